@@ -1,0 +1,33 @@
+// The program object: made once in main(), owns the state of every subsystem until exit.
+#pragma once
+
+#include "maintenance/update_status.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+
+#include <string>
+
+namespace velorin::app {
+
+inline constexpr const char* PROGRAMM_VERSION = "7.0";
+
+// The program title: product name, edition and version, as the main window's caption has it.
+inline std::string programmTitel() {
+    return std::string("V e l o r i n  professional  ") + PROGRAMM_VERSION;
+}
+
+struct Program {
+    Program(store::MessageSink& sink, store::Sound& sound, store::Clock& clock,
+            const std::string& programFolder)
+        : common(sink, sound, clock) {
+        db.DATENPFAD_SETZEN(programFolder);
+    }
+
+    const std::string PROGRAMM_TITEL = programmTitel();
+
+    store::Common common;
+    store::Database db;
+    maintenance::UpdateStatus updStatus;
+};
+
+} // namespace velorin::app

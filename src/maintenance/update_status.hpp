@@ -1,0 +1,44 @@
+// The update status of the active family: which side is active and, for each of its six
+// databases, whether a delivered database was swapped in, and whether update records were
+// written ("aktualisiert") or appended ("ergänzt"), each with its day. Kept in one line of
+// 40 items in "HOM_STAT.UPD", "TCM_STAT.UPD" or "NUT_STAT.UPD".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velorin::store {
+struct Common;
+struct Database;
+} // namespace velorin::store
+
+namespace velorin::maintenance {
+
+// The six databases a delivery can replace or extend, in the order of the status line.
+enum UpdDb : int { DB1 = 0, DB1_TCM, DB2, DB2_TCM, DB3, DB4, kUpdDbCount };
+
+struct UpdateStatus {
+    // DB_FAMILIE (item 1) is kept in the database state.
+    std::array<std::int16_t, kUpdDbCount> TAUSCH{};
+    std::array<std::string, kUpdDbCount> TAUSCH_DATUM{};
+    std::array<std::int16_t, kUpdDbCount> AKTUAL{};
+    std::array<std::string, kUpdDbCount> AKTUAL_DATUM{};
+    std::array<std::int16_t, kUpdDbCount> ERGAENZT{};
+    std::array<std::string, kUpdDbCount> ERGAENZT_DATUM{};
+    std::int16_t SCHALT_MERKER = 0;
+};
+
+// The status line as written: 40 items, CR LF.
+std::string statusLine(std::int16_t dbFamilie, const UpdateStatus& status);
+
+// Reads the active family's file; stops silently at the first bad or missing item, leaving
+// the later variables as they were.
+void UPD_STATUS_LESEN(store::Database& db, UpdateStatus& status);
+
+// Writes the whole status to the active family's file, replacing it; a failure is shown by
+// the common error exit and leaves the variables unchanged.
+void UPD_STATUS_SCHREIBEN(const store::Database& db, const UpdateStatus& status,
+                          store::Common& common);
+
+} // namespace velorin::maintenance

@@ -1,0 +1,38 @@
+#include "platform/desktop_services.hpp"
+
+#include <QApplication>
+#include <QDate>
+#include <QMessageBox>
+
+namespace velorin::platform {
+
+DesktopServices::DesktopServices() {
+    timer_.start();
+}
+
+int DesktopServices::show(const std::string& text, int /*style*/, const std::string& title) {
+    QMessageBox::information(QApplication::activeWindow(), QString::fromStdString(title),
+                             QString::fromStdString(text));
+    return store::kOk;
+}
+
+void DesktopServices::beep() {
+    QApplication::beep();
+}
+
+void DesktopServices::play(const std::string& /*path*/) {}
+
+double DesktopServices::now() {
+    return static_cast<double>(timer_.nsecsElapsed()) / 1e9;
+}
+
+store::CalendarDate DesktopServices::today() {
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+void DesktopServices::yield() {
+    QCoreApplication::processEvents();
+}
+
+} // namespace velorin::platform

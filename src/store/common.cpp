@@ -1,0 +1,259 @@
+#include "store/common.hpp"
+
+#include "store/files.hpp"
+#include "store/text.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velorin::store {
+
+namespace {
+
+// The leading number of a text with "." as decimal point; 0 when there is none.
+double leadingValue(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    double v = 0, scale = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            if (scale == 0) {
+                v = v * 10 + (c - '0');
+            } else {
+                v += (c - '0') * scale;
+                scale /= 10;
+            }
+        } else if (c == '.' && scale == 0) {
+            scale = 0.1;
+        } else {
+            break;
+        }
+    }
+    return negative ? -v : v;
+}
+
+// Characters from 1-based position start, at most count of them (as the classic Mid).
+std::string mid(std::string_view s, std::size_t start, std::size_t count) {
+    if (start < 1 || start > s.size()) return {};
+    return std::string(s.substr(start - 1, count));
+}
+
+} // namespace
+
+int Common::MELDUNG_ZEIGEN(const std::string& text, std::int32_t style) {
+    MELDUNG_TEXT = text;
+    MELDUNG_STIL = style;
+    return sink->show(MELDUNG_TEXT, MELDUNG_STIL, MELDUNG_TITEL);
+}
+
+void Common::FEHLER_MELDUNG(const Error& error) {
+    BESCHAEFTIGT = false;
+    MELDUNG_ZEIGEN("Fehler " + std::to_string(error.number()) + " - " + error.description(),
+                   kStyleWarning);
+}
+
+void Common::FEHLER_MELDUNG(const std::exception& error) {
+    if (const auto* e = dynamic_cast<const Error*>(&error)) return FEHLER_MELDUNG(*e);
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return FEHLER_MELDUNG(Error(7, "Nicht genügend Speicher"));
+    FEHLER_MELDUNG(Error(51, std::string("Interner Fehler: ") + error.what()));
+}
+
+void Common::DATENBANK_VOLL_MELD() {
+    sound->beep();
+    MELDUNG_ZEIGEN("Die aktuelle Datenbank ist voll", kStyleWarning);
+}
+
+void Common::PLATTE_VOLL_MELD() {
+    MELDUNG_ZEIGEN("Plattenspeicher nicht ausreichend", kStyleWarning);
+}
+
+std::int16_t DATEI_VORHANDEN(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct stat st {};
+    const bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    ::close(fd);
+    return ok ? 1 : 0;
+}
+
+void Common::PLATZ_FREI(const std::string& path, double& bytes, std::string& text) {
+    std::error_code ec;
+    const auto info = std::filesystem::space(path, ec);
+    if (ec) {
+        bytes = -1;
+        return;
+    }
+    clock->yield();
+    bytes = static_cast<double>(info.available);
+    PLATZ_TEXT(bytes, text);
+}
+
+void PLATZ_TEXT(double bytes, std::string& text) {
+    double v = bytes / 1024;
+    const char* unit = "KB";
+    if (v >= 1000) {
+        v /= 1024;
+        unit = "MB";
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f %s", v, unit);
+    text = buf;
+}
+
+void Common::WARTEN(double seconds) {
+    const double end = clock->now() + seconds;
+    while (clock->now() < end)
+        clock->yield();
+}
+
+void BETRAG_TEXT(double& amount, std::string& text) {
+    const double scaled = amount * 1000;
+    if (!std::isfinite(scaled) || std::fabs(scaled) > 9.0e15) throw Error(kOverflow, "Überlauf");
+    // Everything below works on whole thousandths.
+    const auto m = static_cast<long long>(std::nearbyint(scaled)); // halves to the even number
+    amount = static_cast<double>(m) / 1000;
+
+    const bool negative = m < 0;
+    const unsigned long long a =
+        negative ? 0ULL - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
+    const unsigned long long whole = a / 1000, frac = a % 1000;
+    std::string s = negative ? "-" : "";
+    if (whole != 0 || frac == 0) s += std::to_string(whole);
+    if (frac != 0) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%03llu", frac);
+        std::string d = digits;
+        while (d.back() == '0')
+            d.pop_back();
+        s += "." + d;
+    }
+    if (s.size() > 9) s.resize(9);
+    if (m > 0 && m < 1000) s = "0" + s;
+    if (frac == 0) {
+        s += ".00";
+    } else if (frac % 100 == 0) {
+        s += "0";
+    }
+    std::size_t width;
+    if (!negative) {
+        width = whole < 10 ? 4 : whole < 100 ? 5 : whole < 1000 ? 6 : whole < 10000 ? 7 : 9;
+    } else {
+        width = whole < 10 ? 5 : whole < 100 ? 6 : whole < 1000 ? 7 : whole < 10000 ? 8 : 9;
+    }
+    text = padRight(s, width);
+}
+
+void Common::DATUM_KORREKTUR() {
+    // Runs of points collapse to one point; blanks around the text go.
+    std::string d;
+    for (char c : DATUM_EINGABE) {
+        if (c == '.' && !d.empty() && d.back() == '.') continue;
+        d += c;
+    }
+    d = trimBlanks(d);
+    if (!d.empty() && d[0] == '.') d.erase(0, 1);
+
+    // A year is typed when a second point is followed by digits.
+    std::string typedYear;
+    const auto p1 = d.find('.');
+    const auto p2 = p1 == std::string::npos ? std::string::npos : d.find('.', p1 + 1);
+    if (p2 != std::string::npos) {
+        std::string digits;
+        for (std::size_t i = p2 + 1; i < d.size() && d[i] >= '0' && d[i] <= '9'; ++i)
+            digits += d[i];
+        if (digits.size() == 1) {
+            typedYear = "0" + digits;
+        } else if (digits.size() >= 2) {
+            typedYear = digits.substr(digits.size() - 2);
+        }
+    }
+
+    std::string t = mid(d, 1, 2);
+    if (leadingValue(t) < 10 && !t.empty() && t.back() == '.') {
+        t = std::string("0") + t[0];
+        d = "0" + d;
+    }
+    if (t == "00") t = "01";
+    if (leadingValue(t) > 31) t = "31";
+
+    std::string m = mid(d, 4, 2);
+    if ((leadingValue(m) < 10 && !m.empty() && m.back() == '.') || m.size() < 2)
+        m = ("0" + m).substr(0, 2);
+    if (m == "00") m = "01";
+    if (leadingValue(m) > 12) m = "12";
+    if (leadingValue(m) == 2 && leadingValue(t) > 29) t = "29";
+
+    std::string y = typedYear;
+    if (y.empty()) y = DATUM_HEUTE.size() >= 2 ? DATUM_HEUTE.substr(DATUM_HEUTE.size() - 2) : "";
+    DATUM_EINGABE = trimBlanks(t + "." + m + "." + y);
+}
+
+void Common::DATUM_WAEHRUNG_SETZEN() {
+    const CalendarDate today = clock->today();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%02d", today.day % 100, today.month % 100,
+                  ((today.year % 100) + 100) % 100);
+    DATUM_HEUTE = buf;
+    DATUM_HEUTE_LAENGE = static_cast<std::int16_t>(DATUM_HEUTE.size());
+    WAEHRUNG = today.year < 2002 ? " DM" : " EUR";
+}
+
+void Common::TASTEN_FILTER(const std::string& allowed, std::int16_t& key) {
+    if (key == 13) {
+        key = 0;
+        return;
+    }
+    const bool passes = key >= 0 && key <= 255 &&
+                        (allowed + '\b').find(static_cast<char>(key)) != std::string::npos;
+    if (!passes) {
+        key = 0;
+        sound->beep();
+    }
+}
+
+void Common::GROSS_KLEIN_SCHREIBUNG(std::string& text, std::int16_t formNr) {
+    if (text.empty()) return;
+    ESC_ABBRUCH = 0;
+    const std::string lower = toLower(trimBlanks(text));
+    std::string s;
+    s.reserve(lower.size());
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const bool capital =
+            i == 0 || lower[i - 1] == '(' || lower[i - 1] == '>' || lower[i - 1] == '[';
+        const auto c = static_cast<unsigned char>(lower[i]);
+        s += static_cast<char>(capital ? upperByte(c) : c);
+    }
+    // p and w are 1-based positions as in the rule's wording.
+    std::size_t p = s.find(' ') + 1; // 0 when there is no blank
+    while (p != 0 && p < s.size()) {
+        std::size_t w = p + 1;
+        if (s[w - 1] == '(' || s[w - 1] == '[') w = p + 2;
+        const bool w3 = trimBlanks(mid(s, w, 3)).size() == 3;
+        const bool w4 = trimBlanks(mid(s, w, 4)).size() == 4;
+        const bool w5 = trimBlanks(mid(s, w, 5)).size() == 5;
+        if (w3 && w4 && (formNr == 3 || w5))
+            s[w - 1] = static_cast<char>(upperByte(static_cast<unsigned char>(s[w - 1])));
+        if (ESC_ABBRUCH == 1) break;
+        p = s.find(' ', p) + 1; // the next blank after position p
+    }
+    text = s;
+}
+
+void Common::KLANG_SPIELEN(const std::string& datenpfad) {
+    try {
+        sound->play(findFile(datenpfad, "velo.wav"));
+    } catch (...) {
+        // The start sound is optional.
+    }
+}
+
+} // namespace velorin::store

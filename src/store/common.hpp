@@ -1,0 +1,79 @@
+// The common helpers every subsystem calls: the message pattern, the error exit, fixed
+// messages, the file test, free disk space, waiting, money and date texts, the key filter,
+// capitalisation and the start sound.
+#pragma once
+
+#include "store/error.hpp"
+#include "store/services.hpp"
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+namespace velorin::store {
+
+inline constexpr const char* kProduktName = "Velorin";
+
+struct Common {
+    Common(MessageSink& sink, Sound& sound, Clock& clock)
+        : sink(&sink), sound(&sound), clock(&clock) {}
+
+    MessageSink* sink;
+    Sound* sound;
+    Clock* clock;
+
+    // Message box being shown (texts in UTF-8).
+    std::string MELDUNG_TEXT;
+    std::int32_t MELDUNG_STIL = 0;
+    std::string MELDUNG_TITEL = std::string(" ") + kProduktName;
+
+    std::string DATUM_EINGABE; // date text normalised in place by DATUM_KORREKTUR
+    std::string DATUM_HEUTE;   // today as dd.mm.yy, set at start
+    std::int16_t DATUM_HEUTE_LAENGE = 0;
+    std::string WAEHRUNG; // " EUR" or " DM"
+
+    bool BESCHAEFTIGT = false;    // busy guard of long actions
+    std::int16_t ESC_ABBRUCH = 0; // abort flag
+
+    // Sets MELDUNG_TEXT and MELDUNG_STIL, shows the box titled MELDUNG_TITEL, returns the answer.
+    int MELDUNG_ZEIGEN(const std::string& text, std::int32_t style);
+
+    // The common error exit: clears the busy guard and shows "Fehler <n> - <description>".
+    void FEHLER_MELDUNG(const Error& error);
+    void FEHLER_MELDUNG(const std::exception& error);
+
+    void DATENBANK_VOLL_MELD();
+    void PLATTE_VOLL_MELD();
+
+    // Free bytes available to the user on the drive that holds path, and their text;
+    // bytes = -1 (text unchanged) when the drive cannot be used.
+    void PLATZ_FREI(const std::string& path, double& bytes, std::string& text);
+
+    // Returns after the given seconds, letting the window system handle events meanwhile.
+    void WARTEN(double seconds);
+
+    void DATUM_KORREKTUR();
+    void DATUM_WAEHRUNG_SETZEN();
+
+    // Sets key to 0 for keys that must not reach a number box (Enter without a beep).
+    void TASTEN_FILTER(const std::string& allowed, std::int16_t& key);
+
+    // The text trimmed, lower case with capitals at its start, after "(", ">" and "[", and on
+    // longer words (four letters and more on form 3, five and more elsewhere).
+    void GROSS_KLEIN_SCHREIBUNG(std::string& text, std::int16_t formNr);
+
+    // Starts "velo.wav" of the data folder.
+    void KLANG_SPIELEN(const std::string& datenpfad);
+};
+
+// 1 when the file can be opened for reading (a folder counts as missing), else 0.
+std::int16_t DATEI_VORHANDEN(const std::string& path);
+
+// A byte count as text in KB or MB with three decimals.
+void PLATZ_TEXT(double bytes, std::string& text);
+
+// Rounds amount in place to thousandths and gives its text with two decimals, padded on the
+// right to a width of 4 to 9 by magnitude.
+void BETRAG_TEXT(double& amount, std::string& text);
+
+} // namespace velorin::store

@@ -1,0 +1,88 @@
+// Which database kind and set are active, the data folder, the file names of the active set,
+// the paths of the current kind and the record numbers remembered per side.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velorin::maintenance {
+struct UpdateStatus;
+}
+
+namespace velorin::store {
+
+struct Common;
+
+// Record lengths of the library data files and of their index files.
+inline constexpr std::size_t SATZ_LAENGE = 32256;
+inline constexpr std::size_t INDEX_SATZ_LAENGE = 160;
+
+// Build switch of the NUTRIMENTE set: 0, so that set is never offered.
+inline constexpr int NUT_AUSGABE = 0;
+
+// Database kinds (DB_ART).
+enum Kind : std::int16_t {
+    kKeineArt = 0,
+    kDrogen = 1,       // drugs, single remedies
+    kRezepturen = 2,   // recipes, complexes
+    kArzneimittel = 3, // finished medicines
+    kKrankheiten = 4,  // diseases
+};
+
+struct SetFiles {
+    const char* data1;
+    const char* index1;
+    const char* data2;
+    const char* index2;
+    const char* updData1;
+    const char* updIndex1;
+    const char* updData2;
+    const char* updIndex2;
+};
+
+// The files of kinds 1 and 2 and the update pairs of the set chosen by the three flags.
+SetFiles setFiles(std::int16_t tcmOption, std::int16_t nutOption, std::int16_t dbFamilie);
+
+// The family's update-status file name: "HOM_STAT.UPD", "TCM_STAT.UPD" or "NUT_STAT.UPD".
+const char* statusFileName(std::int16_t tcmOption, std::int16_t nutOption);
+
+struct Database {
+    std::int16_t DB_ART = kKeineArt;
+    std::int16_t TCM_OPTION = 1; // AYURVEDA/TCM until the family file says otherwise
+    std::int16_t NUT_OPTION = 0;
+    std::int16_t DB_FAMILIE = 0;
+
+    std::string DATENPFAD; // the program's folder, ending in "/"
+
+    std::string DATEI_DB1, DATEI_DB2, DATEI_DB3, DATEI_DB4;
+    std::string INDEX_DB1, INDEX_DB2, INDEX_DB3, INDEX_DB4;
+    std::string UPD_DATEI_DB1, UPD_INDEX_DB1, UPD_DATEI_DB2, UPD_INDEX_DB2;
+
+    std::string DATEN_DATEI; // full path of the current kind's data file
+    std::string INDEX_DATEI; // and of its index file
+
+    std::int16_t SATZ_NR = 0;     // the current record
+    std::int16_t SATZ_ZAHL = 0;   // count of the open database (last record in use)
+    std::int16_t SATZNR_AYUR = 0; // last record shown on side 0 (PHYTO, AYURVEDA)
+    std::int16_t SATZNR_TCM = 0;  // last record shown on side 1 (HOM, TCM)
+
+    // DATENPFAD := the given folder with a trailing "/".
+    void DATENPFAD_SETZEN(const std::string& programFolder);
+    void DATEINAMEN_SETZEN();
+    void DATEIPFADE_SETZEN();
+    void SATZNR_MERKEN();
+    void SATZNR_AYUR_HOLEN();
+    void SATZNR_TCM_HOLEN();
+
+    // The full path of a file of the data folder, found as the folder spells it.
+    std::string pfad(const std::string& name) const;
+    // Data and index file names of a kind (1 to 4) in the active set.
+    const std::string& datenDateiName(int kind) const;
+    const std::string& indexDateiName(int kind) const;
+};
+
+// Loads the active side from the family's update-status file, or creates the file with the
+// side set to 0 when it is missing.
+void UPD_STATUS_LADEN(Database& db, maintenance::UpdateStatus& status, Common& common);
+
+} // namespace velorin::store

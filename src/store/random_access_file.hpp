@@ -1,0 +1,55 @@
+// Files of equal-sized records: record n begins at byte (n - 1) x record length. Record 1
+// holds a 16-bit little-endian count; a text is a 16-bit little-endian length followed by
+// that many Windows-1252 bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velorin::store {
+
+class RandomAccessFile {
+  public:
+    enum class Mode {
+        Read,      // a missing file reads as empty and is not created
+        ReadWrite, // a missing file is created
+    };
+
+    RandomAccessFile(std::string path, std::size_t recordLength, Mode mode);
+    ~RandomAccessFile();
+    RandomAccessFile(const RandomAccessFile&) = delete;
+    RandomAccessFile& operator=(const RandomAccessFile&) = delete;
+    RandomAccessFile(RandomAccessFile&& other) noexcept;
+    RandomAccessFile& operator=(RandomAccessFile&& other) noexcept;
+
+    const std::string& path() const { return path_; }
+    std::size_t recordLength() const { return recordLength_; }
+    bool exists() const { return fd_ >= 0; }
+
+    // The count in record 1: 0 for a missing or empty file.
+    std::int16_t readCount() const;
+    void writeCount(std::int16_t count);
+
+    // The text of record n (n >= 1). A record past the end of the file, or one whose text
+    // the file cuts off, reads as empty text. A stored length that does not fit the record
+    // raises a damaged-file error.
+    std::string readText(long n) const;
+    // Writes the text into record n and fills the rest of the record with zero bytes.
+    void writeText(long n, std::string_view text);
+
+    // Number of whole or partial records the file holds.
+    long recordsInFile() const;
+    void close();
+
+  private:
+    std::uint64_t offset(long n) const;
+    std::string readBytes(std::uint64_t offset, std::size_t count) const;
+    void writeBytes(std::uint64_t offset, std::string_view bytes);
+
+    std::string path_;
+    std::size_t recordLength_;
+    int fd_ = -1;
+};
+
+} // namespace velorin::store

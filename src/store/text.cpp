@@ -1,0 +1,176 @@
+#include "store/text.hpp"
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+namespace velorin::store {
+
+namespace {
+
+// Code points of bytes 0x80..0x9F; the rest of the code page equals Latin-1.
+constexpr std::array<char32_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t codePoint(unsigned char b) {
+    return (b >= 0x80 && b <= 0x9F) ? kHigh[b - 0x80] : char32_t(b);
+}
+
+const std::unordered_map<char32_t, unsigned char>& reverseTable() {
+    static const std::unordered_map<char32_t, unsigned char> table = [] {
+        std::unordered_map<char32_t, unsigned char> t;
+        for (int b = 0; b < 256; ++b)
+            t.emplace(codePoint(static_cast<unsigned char>(b)), b);
+        return t;
+    }();
+    return table;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+} // namespace
+
+std::string cp1252ToUtf8(std::string_view cp1252) {
+    std::string out;
+    out.reserve(cp1252.size() + cp1252.size() / 4);
+    for (char c : cp1252)
+        appendUtf8(out, codePoint(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string utf8ToCp1252(std::string_view utf8) {
+    const auto& table = reverseTable();
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto b0 = static_cast<unsigned char>(utf8[i]);
+        std::size_t len = b0 < 0x80           ? 1
+                          : (b0 >> 5) == 0x6  ? 2
+                          : (b0 >> 4) == 0xE  ? 3
+                          : (b0 >> 3) == 0x1E ? 4
+                                              : 0;
+        char32_t cp = 0;
+        bool ok = len != 0 && i + len <= utf8.size();
+        if (ok) {
+            cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+            for (std::size_t k = 1; k < len; ++k) {
+                const auto bk = static_cast<unsigned char>(utf8[i + k]);
+                if ((bk & 0xC0) != 0x80) {
+                    ok = false;
+                    break;
+                }
+                cp = (cp << 6) | (bk & 0x3F);
+            }
+        }
+        if (!ok) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        auto it = table.find(cp);
+        out += it == table.end() ? '?' : static_cast<char>(it->second);
+        i += len;
+    }
+    return out;
+}
+
+unsigned char upperByte(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+    case 0x9A:
+        return 0x8A; // š
+    case 0x9C:
+        return 0x8C; // œ
+    case 0x9E:
+        return 0x8E; // ž
+    case 0xFF:
+        return 0x9F; // ÿ
+    default:
+        return c;
+    }
+}
+
+unsigned char lowerByte(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+    case 0x8A:
+        return 0x9A;
+    case 0x8C:
+        return 0x9C;
+    case 0x8E:
+        return 0x9E;
+    case 0x9F:
+        return 0xFF;
+    default:
+        return c;
+    }
+}
+
+std::string toUpper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(upperByte(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string toLower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(lowerByte(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string trimLeadingBlanks(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
+}
+
+std::string trimTrailingBlanks(std::string_view s) {
+    const auto last = s.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
+}
+
+std::string trimBlanks(std::string_view s) {
+    return trimLeadingBlanks(trimTrailingBlanks(s));
+}
+
+std::string padRight(std::string_view s, std::size_t width) {
+    std::string out(s.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string toCrLf(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 16);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '\r') {
+            out += CRLF;
+            if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            out += CRLF;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace velorin::store

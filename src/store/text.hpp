@@ -1,0 +1,37 @@
+// Text kit for stored text: Windows-1252 bytes held in std::string, one byte per character.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velorin::store {
+
+// Windows-1252 bytes to UTF-8. Every byte maps to one code point; the five bytes that
+// Windows-1252 leaves undefined map to the C1 control of the same value so they round-trip.
+std::string cp1252ToUtf8(std::string_view cp1252);
+
+// UTF-8 to Windows-1252. Characters the code page cannot hold become '?'; malformed UTF-8
+// sequences become '?' as well.
+std::string utf8ToCp1252(std::string_view utf8);
+
+// Upper and lower case of one byte in the Western European code page. The length never
+// changes: "ß" and "µ" have no one-byte capital and stay as they are.
+unsigned char upperByte(unsigned char c);
+unsigned char lowerByte(unsigned char c);
+std::string toUpper(std::string_view s);
+std::string toLower(std::string_view s);
+
+// Trimming removes blanks (0x20) only, never tabs or line breaks.
+std::string trimBlanks(std::string_view s);
+std::string trimLeadingBlanks(std::string_view s);
+std::string trimTrailingBlanks(std::string_view s);
+
+// Pads with blanks on the right to width, or cuts to width.
+std::string padRight(std::string_view s, std::size_t width);
+
+// Stored text keeps its line breaks as CR LF; text from an editor may bring lone LF or CR.
+std::string toCrLf(std::string_view s);
+
+inline constexpr std::string_view CRLF = "\r\n";
+
+} // namespace velorin::store

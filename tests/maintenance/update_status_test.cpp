@@ -1,0 +1,127 @@
+#include "maintenance/update_status.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "support/fakes.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace velorin::maintenance;
+using velorin::store::Common;
+using velorin::store::Database;
+using velorin::test::RecordingServices;
+using velorin::test::TempDir;
+
+namespace {
+
+const std::string kResetLine =
+    " 0 , 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 "
+    ",, 0 ,,\r\n";
+const std::string kSecondExample =
+    " 1 , 1 ,05.03.12, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 1 ,07.03.12, 0 ,, 0 "
+    ",, 0 ,, 0 ,, 0 ,, 1 ,,\r\n";
+
+struct UpdateStatusTest : ::testing::Test {
+    TempDir dir;
+    RecordingServices services;
+    Common common{services, services, services};
+    Database db;
+    UpdateStatus status;
+
+    UpdateStatusTest() {
+        db.DATENPFAD_SETZEN(dir.path());
+        db.TCM_OPTION = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(UpdateStatusTest, ExampleLinesReadAndWriteBackByteForByte) {
+    for (const std::string& line : {kResetLine, kSecondExample}) {
+        dir.write("HOM_STAT.UPD", line);
+        status = UpdateStatus{};
+        db.DB_FAMILIE = 0;
+        UPD_STATUS_LESEN(db, status);
+        std::filesystem::remove(dir.file("HOM_STAT.UPD"));
+        UPD_STATUS_SCHREIBEN(db, status, common);
+        EXPECT_EQ(dir.read("HOM_STAT.UPD"), line);
+    }
+    // The second example's values.
+    EXPECT_EQ(db.DB_FAMILIE, 1);
+    EXPECT_EQ(status.TAUSCH[DB1], 1);
+    EXPECT_EQ(status.TAUSCH_DATUM[DB1], "05.03.12");
+    EXPECT_EQ(status.ERGAENZT[DB1], 1);
+    EXPECT_EQ(status.ERGAENZT_DATUM[DB1], "07.03.12");
+    EXPECT_EQ(status.AKTUAL[DB1], 0);
+    EXPECT_EQ(status.SCHALT_MERKER, 1);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(UpdateStatusTest, EveryItemHasItsPlace) {
+    for (int i = 0; i < kUpdDbCount; ++i) {
+        status.TAUSCH[i] = static_cast<std::int16_t>(10 + i);
+        status.TAUSCH_DATUM[i] = "T" + std::to_string(i);
+        status.AKTUAL[i] = static_cast<std::int16_t>(20 + i);
+        status.AKTUAL_DATUM[i] = "A" + std::to_string(i);
+        status.ERGAENZT[i] = static_cast<std::int16_t>(30 + i);
+        status.ERGAENZT_DATUM[i] = "E" + std::to_string(i);
+    }
+    status.SCHALT_MERKER = 1;
+    EXPECT_EQ(statusLine(1, status),
+              " 1 , 10 ,T0, 11 ,T1, 12 ,T2, 13 ,T3, 14 ,T4, 15 ,T5, 20 ,A0, 21 ,A1, 22 ,A2, 23 ,A3,"
+              " 24 ,A4, 25 ,A5, 30 ,E0, 31 ,E1, 32 ,E2, 33 ,E3, 34 ,E4, 35 ,E5, 1 ,,\r\n");
+}
+
+TEST_F(UpdateStatusTest, HandEditedFlagsPassThroughUnchanged) {
+    const std::string line =
+        " 0 , 2 ,01.01.12,-1 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,"
+        " 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,\r\n";
+    dir.write("HOM_STAT.UPD", line);
+    UPD_STATUS_LESEN(db, status);
+    EXPECT_EQ(status.TAUSCH[DB1], 2);
+    EXPECT_EQ(status.TAUSCH[DB1_TCM], -1);
+    UPD_STATUS_SCHREIBEN(db, status, common);
+    EXPECT_EQ(dir.read("HOM_STAT.UPD"), line);
+}
+
+TEST_F(UpdateStatusTest, ShortOrDamagedFileFillsWhatItHas) {
+    status.TAUSCH[DB1_TCM] = 7;
+    status.SCHALT_MERKER = 1;
+    dir.write("HOM_STAT.UPD", " 1 , 1 ,05.03.12");
+    UPD_STATUS_LESEN(db, status);
+    EXPECT_EQ(db.DB_FAMILIE, 1);
+    EXPECT_EQ(status.TAUSCH_DATUM[DB1], "05.03.12");
+    EXPECT_EQ(status.TAUSCH[DB1_TCM], 7);
+    EXPECT_EQ(status.SCHALT_MERKER, 1);
+
+    dir.write("HOM_STAT.UPD", " 0 , 0 ,, x ,, 1 ,,");
+    UPD_STATUS_LESEN(db, status);
+    EXPECT_EQ(db.DB_FAMILIE, 0);
+    EXPECT_EQ(status.TAUSCH[DB1], 0);
+    EXPECT_EQ(status.TAUSCH_DATUM[DB1], "");
+    EXPECT_EQ(status.TAUSCH[DB1_TCM], 7);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(UpdateStatusTest, TheFamilyChoosesTheFileNotTheSide) {
+    db.TCM_OPTION = 1;
+    db.DB_FAMILIE = 1;
+    UPD_STATUS_SCHREIBEN(db, status, common);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("TCM_STAT.UPD")));
+    db.NUT_OPTION = 1;
+    UPD_STATUS_SCHREIBEN(db, status, common);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("NUT_STAT.UPD")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("HOM_STAT.UPD")));
+}
+
+TEST_F(UpdateStatusTest, WriteFailureIsShownAndTheCallerGoesOn) {
+    std::filesystem::create_directory(dir.file("HOM_STAT.UPD"));
+    common.BESCHAEFTIGT = true;
+    status.SCHALT_MERKER = 1;
+    UPD_STATUS_SCHREIBEN(db, status, common);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
+    EXPECT_EQ(services.messages[0].style, 48);
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_EQ(status.SCHALT_MERKER, 1);
+}

@@ -1,0 +1,34 @@
+// The desktop services: a monotonic clock, today's date and the event-loop yield.
+#include "platform/desktop_services.hpp"
+
+#include <QApplication>
+#include <QDate>
+#include <QTest>
+#include <QTimer>
+
+class DesktopServicesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void clockIsMonotonicAndDateIsToday() {
+        velorin::platform::DesktopServices s;
+        const double a = s.now();
+        QTest::qWait(5);
+        QVERIFY(s.now() > a);
+        const QDate d = QDate::currentDate();
+        const auto t = s.today();
+        QCOMPARE(t.year, d.year());
+        QCOMPARE(t.month, d.month());
+        QCOMPARE(t.day, d.day());
+    }
+
+    void yieldRunsPendingEvents() {
+        velorin::platform::DesktopServices s;
+        bool ran = false;
+        QTimer::singleShot(0, [&] { ran = true; });
+        s.yield();
+        QVERIFY(ran);
+    }
+};
+
+QTEST_MAIN(DesktopServicesTest)
+#include "desktop_services_test.moc"

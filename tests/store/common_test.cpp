@@ -1,0 +1,220 @@
+#include "store/common.hpp"
+#include "support/fakes.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace velorin::store;
+using velorin::test::RecordingServices;
+using velorin::test::TempDir;
+
+namespace {
+
+struct CommonTest : ::testing::Test {
+    RecordingServices services;
+    Common common{services, services, services};
+};
+
+} // namespace
+
+TEST_F(CommonTest, ErrorExitClearsTheBusyGuardAndShowsTheError) {
+    common.BESCHAEFTIGT = true;
+    common.FEHLER_MELDUNG(Error(53, "Datei nicht gefunden"));
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Fehler 53 - Datei nicht gefunden");
+    EXPECT_EQ(services.messages[0].style, 48);
+    EXPECT_EQ(services.messages[0].title, " Velorin");
+    EXPECT_EQ(common.MELDUNG_TEXT, "Fehler 53 - Datei nicht gefunden");
+    EXPECT_EQ(common.MELDUNG_STIL, 48);
+}
+
+TEST_F(CommonTest, FixedMessages) {
+    common.DATENBANK_VOLL_MELD();
+    common.PLATTE_VOLL_MELD();
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[0].text, "Die aktuelle Datenbank ist voll");
+    EXPECT_EQ(services.messages[1].text, "Plattenspeicher nicht ausreichend");
+    EXPECT_EQ(services.messages[1].style, 48);
+    EXPECT_EQ(services.beeps, 1); // only the full database beeps
+}
+
+TEST_F(CommonTest, MessageReturnsTheAnswer) {
+    services.answers.push_back(kNo);
+    EXPECT_EQ(common.MELDUNG_ZEIGEN("Programm wirklich verlassen?", kStyleQuestion), kNo);
+    EXPECT_EQ(services.messages.back().style, 36);
+}
+
+TEST(FileTest, ExistingReadableFilesOnly) {
+    TempDir dir;
+    dir.write("A.MED", "");
+    EXPECT_EQ(DATEI_VORHANDEN(dir.file("A.MED")), 1);
+    EXPECT_EQ(DATEI_VORHANDEN(dir.file("B.MED")), 0);
+    std::filesystem::create_directory(dir.file("FOLDER"));
+    EXPECT_EQ(DATEI_VORHANDEN(dir.file("FOLDER")), 0);
+}
+
+TEST(SpaceText, KilobytesBelowAThousandElseMegabytes) {
+    std::string t;
+    PLATZ_TEXT(500.0 * 1024, t);
+    EXPECT_EQ(t, "500.000 KB");
+    PLATZ_TEXT(999.0 * 1024, t);
+    EXPECT_EQ(t, "999.000 KB");
+    PLATZ_TEXT(1000.0 * 1024, t);
+    EXPECT_EQ(t, "0.977 MB");
+    PLATZ_TEXT(2000.0 * 1024, t);
+    EXPECT_EQ(t, "1.953 MB");
+}
+
+TEST_F(CommonTest, FreeSpaceOfAFolderAndOfNoDrive) {
+    TempDir dir;
+    double bytes = 0;
+    std::string text = "unchanged";
+    common.PLATZ_FREI(dir.path(), bytes, text);
+    const auto info = std::filesystem::space(dir.path());
+    EXPECT_GT(bytes, 0);
+    EXPECT_LE(bytes, static_cast<double>(info.free)); // available to the user, not all free
+    EXPECT_NE(text, "unchanged");
+    EXPECT_EQ(services.yields, 1);
+
+    text = "unchanged";
+    common.PLATZ_FREI("/no/such/drive/", bytes, text);
+    EXPECT_EQ(bytes, -1);
+    EXPECT_EQ(text, "unchanged");
+}
+
+TEST_F(CommonTest, WaitYieldsUntilTheTimeHasPassed) {
+    services.secondsPerYield = 0.25;
+    const double start = services.seconds;
+    common.WARTEN(2);
+    EXPECT_GE(services.seconds - start, 2.0);
+    EXPECT_EQ(services.yields, 8);
+    services.yields = 0;
+    common.WARTEN(0);
+    EXPECT_EQ(services.yields, 0);
+}
+
+TEST(AmountText, RoundsToThousandthsAndPadsByMagnitude) {
+    const struct {
+        double in;
+        const char* text;
+        double rounded;
+    } cases[] = {
+        {0, "0.00", 0},
+        {0.05, "0.05", 0.05},
+        {7, "7.00", 7},
+        {1234.5, "1234.50", 1234.5},
+        {12.3449, "12.34", 12.345},
+        {-3.5, "-3.50", -3.5},
+        {-0.5, "-.50 ", -0.5},
+        {12345.6, "12345.60 ", 12345.6},
+        {0.5, "0.50", 0.5},
+        {12.7, "12.70", 12.7},
+        {99.999, "99.99", 99.999},
+        {100, "100.00", 100},
+        {0.0625, "0.06", 0.062},
+        {0.1875, "0.18", 0.188},
+        {40000.25, "40000.25 ", 40000.25},
+        {-12345.678, "-12345.67", -12345.678},
+        {1e-9, "0.00", 0},
+    };
+    for (const auto& c : cases) {
+        double amount = c.in;
+        std::string text;
+        BETRAG_TEXT(amount, text);
+        EXPECT_EQ(text, c.text) << c.in;
+        EXPECT_DOUBLE_EQ(amount, c.rounded) << c.in;
+    }
+}
+
+TEST_F(CommonTest, DateCorrection) {
+    services.date = {2026, 12, 12};
+    common.DATUM_WAEHRUNG_SETZEN();
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"5.3.95", "05.03.95"},   {"05.03.2011", "05.03.11"}, {"1..2.2011", "01.02.11"},
+        {".5.3", "05.03.26"},     {"5.3", "05.03.26"},        {"5.3.", "05.03.26"},
+        {"31.02.11", "29.02.11"}, {"00.00.11", "01.01.11"},   {"45.13.2011", "31.12.11"},
+        {"5.3.11", "05.03.11"},   {"15.3.11", "15.03.11"},    {"5.3.1", "05.03.01"},
+        {"5.3.2011", "05.03.11"}, {" 24.12.98 ", "24.12.98"}, {"15.03.2011", "15.03.11"},
+    };
+    for (const auto& c : cases) {
+        common.DATUM_EINGABE = c.in;
+        common.DATUM_KORREKTUR();
+        EXPECT_EQ(common.DATUM_EINGABE, c.out) << c.in;
+    }
+}
+
+TEST_F(CommonTest, TodayAndCurrency) {
+    const struct {
+        velorin::store::CalendarDate date;
+        const char* today;
+        const char* currency;
+    } cases[] = {{{2001, 12, 31}, "31.12.01", " DM"},
+                 {{2002, 1, 1}, "01.01.02", " EUR"},
+                 {{1999, 6, 5}, "05.06.99", " DM"},
+                 {{2100, 3, 4}, "04.03.00", " EUR"}};
+    for (const auto& c : cases) {
+        services.date = c.date;
+        common.DATUM_WAEHRUNG_SETZEN();
+        EXPECT_EQ(common.DATUM_HEUTE, c.today);
+        EXPECT_EQ(common.DATUM_HEUTE_LAENGE, 8);
+        EXPECT_EQ(common.WAEHRUNG, c.currency);
+    }
+}
+
+TEST_F(CommonTest, KeyFilter) {
+    const struct {
+        std::int16_t key;
+        std::int16_t after;
+        int beeps;
+    } cases[] = {{'7', '7', 0}, {'a', 0, 1}, {8, 8, 0}, {13, 0, 0}, {',', ',', 0}, {300, 0, 1}};
+    for (const auto& c : cases) {
+        services.beeps = 0;
+        std::int16_t key = c.key;
+        common.TASTEN_FILTER("1234567890.,", key);
+        EXPECT_EQ(key, c.after) << c.key;
+        EXPECT_EQ(services.beeps, c.beeps) << c.key;
+    }
+    std::int16_t point = '.';
+    common.TASTEN_FILTER("1234567890", point);
+    EXPECT_EQ(point, 0);
+}
+
+TEST_F(CommonTest, Capitalisation) {
+    const struct {
+        const char* in;
+        std::int16_t form;
+        const char* out;
+    } cases[] = {
+        {"DIE (akute) ENTZ\xdcNDUNG der haut", 4, "Die (Akute) Entz\xfcndung der haut"},
+        {"DIE (akute) ENTZ\xdcNDUNG der haut", 3, "Die (Akute) Entz\xfcndung der Haut"},
+        {"   ", 4, ""},
+        {"[x", 4, "[X"},
+        {"  \xc4RGER >wut< \xfc"
+         "ber alles ",
+         9,
+         "\xc4rger >Wut< \xfc"
+         "ber Alles"},
+        {"kopf [schmerz] und", 18, "Kopf [Schmerz] und"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        common.GROSS_KLEIN_SCHREIBUNG(text, c.form);
+        EXPECT_EQ(text, c.out) << c.in;
+    }
+    std::string empty;
+    common.ESC_ABBRUCH = 1;
+    common.GROSS_KLEIN_SCHREIBUNG(empty, 3);
+    EXPECT_EQ(common.ESC_ABBRUCH, 1); // an empty text is returned at once
+}
+
+TEST_F(CommonTest, StartSoundIsTheDataFoldersFile) {
+    TempDir dir;
+    dir.write("Velo.WAV", "RIFF");
+    common.KLANG_SPIELEN(dir.path());
+    ASSERT_EQ(services.played.size(), 1u);
+    EXPECT_EQ(services.played[0], dir.file("Velo.WAV"));
+}

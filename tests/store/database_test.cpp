@@ -1,0 +1,174 @@
+#include "maintenance/update_status.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/random_access_file.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace velorin::store;
+using velorin::maintenance::UpdateStatus;
+using velorin::test::RecordingServices;
+using velorin::test::TempDir;
+
+TEST(Database, DataFolderEndsInOneSlash) {
+    Database db;
+    db.DATENPFAD_SETZEN("/opt/velorin");
+    EXPECT_EQ(db.DATENPFAD, "/opt/velorin/");
+    db.DATENPFAD_SETZEN("/opt/velorin/");
+    EXPECT_EQ(db.DATENPFAD, "/opt/velorin/");
+    db.DATENPFAD_SETZEN("/");
+    EXPECT_EQ(db.DATENPFAD, "/");
+}
+
+TEST(Database, FileNamesOfEverySet) {
+    const struct {
+        std::int16_t tcm, nut, familie;
+        const char* names[12]; // data/index 1, data/index 2, update pairs 1 and 2
+        const char* status;
+    } sets[] = {
+        {0,
+         0,
+         0,
+         {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND", "DATV1.UPM", "DATV1.UPI", "DATV2.UPM",
+          "DATV2.UPI"},
+         "HOM_STAT.UPD"},
+        {0,
+         1,
+         1,
+         {"DATV1.HOM", "DATV1.HOI", "DATV2.HOM", "DATV2.HOI", "HOM1.UPM", "HOM1.UPI", "HOM2.UPM",
+          "HOM2.UPI"},
+         "HOM_STAT.UPD"},
+        {1,
+         0,
+         0,
+         {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND", "DATV1.UPM", "DATV1.UPI", "DATV2.UPM",
+          "DATV2.UPI"},
+         "TCM_STAT.UPD"},
+        {1,
+         0,
+         1,
+         {"DATV1.TCM", "DATV1.TCI", "DATV2.TCM", "DATV2.TCI", "TCM1.UPM", "TCM1.UPI", "TCM2.UPM",
+          "TCM2.UPI"},
+         "TCM_STAT.UPD"},
+        {1,
+         1,
+         1,
+         {"DATV1.TCM", "DATV1.TCI", "DATV2.TCM", "DATV2.TCI", "TCM1.UPM", "TCM1.UPI", "TCM2.UPM",
+          "TCM2.UPI"},
+         "NUT_STAT.UPD"},
+        {1,
+         1,
+         0,
+         {"DATV1.NUT", "DATV1.NUI", "DATV2.TCM", "DATV2.TCI", "NUT1.UPM", "NUT1.UPI", "TCM2.UPM",
+          "TCM2.UPI"},
+         "NUT_STAT.UPD"},
+    };
+    for (const auto& s : sets) {
+        Database db;
+        db.TCM_OPTION = s.tcm;
+        db.NUT_OPTION = s.nut;
+        db.DB_FAMILIE = s.familie;
+        db.DATEINAMEN_SETZEN();
+        const std::string got[] = {db.DATEI_DB1,     db.INDEX_DB1,     db.DATEI_DB2,
+                                   db.INDEX_DB2,     db.UPD_DATEI_DB1, db.UPD_INDEX_DB1,
+                                   db.UPD_DATEI_DB2, db.UPD_INDEX_DB2};
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(got[i], s.names[i]) << s.tcm << s.nut << s.familie;
+        EXPECT_EQ(db.DATEI_DB3, "DATV3.MED");
+        EXPECT_EQ(db.INDEX_DB3, "DATV3.IND");
+        EXPECT_EQ(db.DATEI_DB4, "DATV4.MED");
+        EXPECT_EQ(db.INDEX_DB4, "DATV4.IND");
+        EXPECT_STREQ(statusFileName(s.tcm, s.nut), s.status);
+    }
+}
+
+TEST(Database, PathsFollowTheKindAndTheFolderSpelling) {
+    TempDir dir;
+    dir.write("datv2.med", "");
+    Database db;
+    db.DATENPFAD_SETZEN(dir.path());
+    db.TCM_OPTION = 0;
+    db.DATEINAMEN_SETZEN();
+    db.DB_ART = 0;
+    db.DATEIPFADE_SETZEN();
+    EXPECT_EQ(db.DATEN_DATEI, "");
+    db.DB_ART = 2;
+    db.DATEIPFADE_SETZEN();
+    EXPECT_EQ(db.DATEN_DATEI, dir.file("datv2.med"));
+    EXPECT_EQ(db.INDEX_DATEI, dir.file("DATV2.IND"));
+    db.DB_ART = 0;
+    db.DATEIPFADE_SETZEN();
+    EXPECT_EQ(db.DATEN_DATEI, dir.file("datv2.med"));
+    db.DB_ART = 4;
+    db.DATEIPFADE_SETZEN();
+    EXPECT_EQ(db.DATEN_DATEI, dir.file("DATV4.MED"));
+    EXPECT_EQ(db.INDEX_DATEI, dir.file("DATV4.IND"));
+}
+
+TEST(Database, RememberedRecordNumbersPerSide) {
+    TempDir dir;
+    Database db;
+    db.DATENPFAD_SETZEN(dir.path());
+    db.DATEINAMEN_SETZEN();
+    {
+        RandomAccessFile f(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        f.writeCount(40);
+    }
+    db.DB_ART = 2;
+    db.DB_FAMILIE = 0;
+    db.SATZ_NR = 17;
+    db.SATZNR_MERKEN();
+    db.DB_ART = 1; // one number serves kinds 1 and 2 of a side
+    db.SATZ_NR = 25;
+    db.SATZNR_MERKEN();
+    EXPECT_EQ(db.SATZNR_AYUR, 25);
+    db.DB_FAMILIE = 1;
+    db.SATZ_NR = 9;
+    db.SATZNR_MERKEN();
+    EXPECT_EQ(db.SATZNR_TCM, 9);
+    for (std::int16_t kind : {3, 4, 0}) {
+        db.DB_ART = kind;
+        db.SATZ_NR = 33;
+        db.SATZNR_MERKEN();
+    }
+    EXPECT_EQ(db.SATZNR_AYUR, 25);
+    EXPECT_EQ(db.SATZNR_TCM, 9);
+
+    db.DB_ART = 1;
+    db.DATEIPFADE_SETZEN();
+    const struct {
+        std::int16_t remembered, taken;
+    } cases[] = {{0, 2}, {1, 2}, {-5, 2}, {25, 25}, {40, 40}, {41, 40}, {3000, 40}};
+    for (const auto& c : cases) {
+        db.SATZNR_AYUR = c.remembered;
+        db.SATZNR_AYUR_HOLEN();
+        EXPECT_EQ(db.SATZ_NR, c.taken) << c.remembered;
+        db.SATZNR_TCM = c.remembered;
+        db.SATZNR_TCM_HOLEN();
+        EXPECT_EQ(db.SATZ_NR, c.taken) << c.remembered;
+    }
+}
+
+TEST(Database, StatusLoadCreatesAMissingFileOnSideZero) {
+    TempDir dir;
+    RecordingServices services;
+    Common common(services, services, services);
+    Database db;
+    db.DATENPFAD_SETZEN(dir.path());
+    UpdateStatus status;
+    db.DB_FAMILIE = 1;
+    UPD_STATUS_LADEN(db, status, common); // first start: the AYURVEDA/TCM family
+    EXPECT_EQ(db.DB_FAMILIE, 0);
+    EXPECT_EQ(dir.read("TCM_STAT.UPD"),
+              " 0 , 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,"
+              " 0 ,, 0 ,, 0 ,,\r\n");
+
+    dir.write("hom_stat.upd", " 1 , 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, "
+                              "0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 1 ,,\r\n");
+    db.TCM_OPTION = 0; // the family switch to PHYTO/HOM reads its own file
+    UPD_STATUS_LADEN(db, status, common);
+    EXPECT_EQ(db.DB_FAMILIE, 1);
+    EXPECT_EQ(status.SCHALT_MERKER, 1);
+    EXPECT_TRUE(services.messages.empty());
+}

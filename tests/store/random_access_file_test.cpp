@@ -1,0 +1,100 @@
+#include "store/error.hpp"
+#include "store/random_access_file.hpp"
+#include "support/fakes.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace velorin::store;
+using velorin::test::TempDir;
+
+TEST(RandomAccessFile, LaysOutCountAndTextsAtTheirOffsets) {
+    TempDir dir;
+    {
+        RandomAccessFile f(dir.file("X.IND"), 160, RandomAccessFile::Mode::ReadWrite);
+        f.writeCount(3);
+        f.writeText(3, "K\xe4mille");
+        f.writeCount(-2);
+        f.writeCount(300);
+    }
+    const std::string bytes = dir.read("X.IND");
+    ASSERT_EQ(bytes.size(), 3u * 160);
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\x2c\x01", 2)); // 300, little-endian
+    EXPECT_EQ(bytes.substr(320, 2), std::string("\x07\x00", 2));
+    EXPECT_EQ(bytes.substr(322, 7), "K\xe4mille");
+    EXPECT_EQ(bytes.substr(329), std::string(160 - 9, '\0'));
+
+    RandomAccessFile r(dir.file("X.IND"), 160, RandomAccessFile::Mode::Read);
+    EXPECT_EQ(r.readCount(), 300);
+    EXPECT_EQ(r.readText(3), "K\xe4mille");
+    EXPECT_EQ(r.readText(2), ""); // the gap reads as an empty text
+    EXPECT_EQ(r.readText(9), ""); // past the end
+    EXPECT_EQ(r.recordsInFile(), 3);
+}
+
+TEST(RandomAccessFile, MissingFileReadsEmptyAndIsNotCreated) {
+    TempDir dir;
+    RandomAccessFile r(dir.file("NONE.MED"), 32256, RandomAccessFile::Mode::Read);
+    EXPECT_FALSE(r.exists());
+    EXPECT_EQ(r.readCount(), 0);
+    EXPECT_EQ(r.readText(2), "");
+    EXPECT_EQ(dir.read("NONE.MED"), "");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("NONE.MED")));
+    EXPECT_THROW(
+        RandomAccessFile(dir.file("NONE.MED"), 64, RandomAccessFile::Mode::Read).writeText(2, "x"),
+        Error);
+}
+
+TEST(RandomAccessFile, ShortOrDamagedRecords) {
+    TempDir dir;
+    // A last record cut within its text reads empty; one whose text is whole reads in full
+    // even though the record's unused tail is missing.
+    std::string bytes(64, '\0');
+    bytes += std::string("\x05\x00"
+                         "abcde",
+                         7);
+    bytes += std::string(57, '\0');
+    bytes += std::string("\x0a\x00"
+                         "abc",
+                         5);
+    dir.write("K.MED", bytes);
+    RandomAccessFile r(dir.file("K.MED"), 64, RandomAccessFile::Mode::Read);
+    EXPECT_EQ(r.readText(2), "abcde");
+    EXPECT_EQ(r.readText(3), "");
+
+    // A stored length larger than the record allows is a damaged file.
+    dir.write("D.MED", std::string(64, '\0') + std::string("\x3f\x00", 2) + std::string(62, 'x'));
+    RandomAccessFile d(dir.file("D.MED"), 64, RandomAccessFile::Mode::Read);
+    try {
+        d.readText(2);
+        FAIL() << "damaged record read";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kDamagedFile);
+    }
+
+    // A file of one byte has no count yet.
+    dir.write("ONE.MED", "\x05");
+    EXPECT_EQ(RandomAccessFile(dir.file("ONE.MED"), 64, RandomAccessFile::Mode::Read).readCount(),
+              0);
+}
+
+TEST(RandomAccessFile, RefusesTextsLongerThanTheRecord) {
+    TempDir dir;
+    RandomAccessFile f(dir.file("K.MED"), 64, RandomAccessFile::Mode::ReadWrite);
+    EXPECT_NO_THROW(f.writeText(2, std::string(62, 'a')));
+    EXPECT_THROW(f.writeText(2, std::string(63, 'a')), Error);
+    EXPECT_EQ(f.readText(2), std::string(62, 'a'));
+    EXPECT_THROW(f.readText(0), Error);
+}
+
+TEST(RandomAccessFile, FullLibraryRecordRoundTrips) {
+    TempDir dir;
+    std::string text;
+    for (int i = 0; i < 32177; ++i)
+        text += static_cast<char>(32 + i % 200);
+    RandomAccessFile f(dir.file("DATV1.MED"), 32256, RandomAccessFile::Mode::ReadWrite);
+    f.writeText(2, text);
+    f.writeCount(2);
+    EXPECT_EQ(f.readText(2), text);
+    EXPECT_EQ(f.readCount(), 2);
+}

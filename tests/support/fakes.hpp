@@ -1,0 +1,65 @@
+// Test doubles of the desktop services: they record messages, beeps and sounds, answer
+// questions from a queue, and run a clock that moves only when told or when yielded to.
+#pragma once
+
+#include "store/services.hpp"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace velorin::test {
+
+struct ShownMessage {
+    std::string text;
+    int style;
+    std::string title;
+};
+
+class RecordingServices : public store::MessageSink, public store::Sound, public store::Clock {
+  public:
+    int show(const std::string& text, int style, const std::string& title) override {
+        messages.push_back({text, style, title});
+        if (answers.empty()) return store::kOk;
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void beep() override { ++beeps; }
+    void play(const std::string& path) override { played.push_back(path); }
+    double now() override { return seconds; }
+    store::CalendarDate today() override { return date; }
+    void yield() override {
+        ++yields;
+        seconds += secondsPerYield;
+    }
+
+    std::vector<ShownMessage> messages;
+    std::deque<int> answers;
+    int beeps = 0;
+    std::vector<std::string> played;
+    double seconds = 1000.0;
+    double secondsPerYield = 0.25;
+    int yields = 0;
+    store::CalendarDate date{2026, 12, 12};
+};
+
+// A fresh folder under the system's temporary folder, removed with its content at the end.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    // The folder with a trailing "/".
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + name; }
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+
+  private:
+    std::string path_;
+};
+
+} // namespace velorin::test
