@@ -2,8 +2,12 @@
 // the paths of the current kind and the record numbers remembered per side.
 #pragma once
 
+#include "store/records.hpp"
+
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velorin::maintenance {
 struct UpdateStatus;
@@ -65,6 +69,39 @@ struct Database {
     std::int16_t SATZ_ZAHL = 0;   // count of the open database (last record in use)
     std::int16_t SATZNR_AYUR = 0; // last record shown on side 0 (PHYTO, AYURVEDA)
     std::int16_t SATZNR_TCM = 0;  // last record shown on side 1 (HOM, TCM)
+
+    // The current record: its fields, its stored text and, after a read, the date of its
+    // tail (during a save the whole 17-character tail).
+    Felder FELD;
+    std::string SATZ_TEXT;
+    std::string SATZ_STEMPEL;
+    // Upper-cased copies of the fields under test, and print lines of an archived recipe;
+    // cleared together with FELD.
+    std::array<std::string, 301> FELD_GROSS;
+    std::array<std::int16_t, 301> FELD_GROSS_LAENGE{};
+    std::array<std::string, 61> REZ_ZEILE, REZ_LINKS, REZ_RECHTS;
+
+    // Edit state of the shown record.
+    std::int16_t NEUER_SATZ = 0;
+    std::int16_t NAME_GEAENDERT = 0;
+    std::int16_t TEXT_GEAENDERT = 0;
+    std::int16_t SCHREIBSCHUTZ = 0;
+    std::string URHEBER_MARKE; // the maker's 8-character record tag
+    std::int16_t URHEBER_MARKE_LAENGE = 0;
+    std::string FELD_TEXT; // input of the change test: a box's text
+    std::int16_t FELD_NUMMER = 0;
+
+    // The in-memory name index of the open database: the four key parts by record number.
+    std::vector<std::string> NAMEN1 = std::vector<std::string>(3002);
+    std::vector<std::string> NAMEN2 = std::vector<std::string>(3002);
+    std::vector<std::string> NAMEN3 = std::vector<std::string>(3002);
+    std::vector<std::string> NAMEN4 = std::vector<std::string>(3002);
+    std::string SUCH_NAME;
+    std::int16_t SUCH_NAME_LAENGE = 0;
+    std::string NAME_ERSTES_ZEICHEN;
+    std::int16_t NAME_GEFUNDEN = 0;
+    std::int16_t NAMEN_SPRACHE = 0;
+    std::int16_t NAMENLISTE_NEU = 0;
 
     // DATENPFAD := the given folder with a trailing "/".
     void DATENPFAD_SETZEN(const std::string& programFolder);

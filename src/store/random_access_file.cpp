@@ -106,15 +106,16 @@ void RandomAccessFile::writeCount(std::int16_t count) {
 }
 
 std::string RandomAccessFile::readText(long n) const {
-    const std::uint64_t off = offset(n);
-    const std::string head = readBytes(off, 2);
-    if (head.size() < 2) return {};
-    const std::size_t len = static_cast<unsigned char>(head[0]) |
-                            (static_cast<std::size_t>(static_cast<unsigned char>(head[1])) << 8);
+    // One read of the whole record: the length word and the text behind it.
+    std::string rec = readBytes(offset(n), recordLength_);
+    if (rec.size() < 2) return {};
+    const std::size_t len = static_cast<unsigned char>(rec[0]) |
+                            (static_cast<std::size_t>(static_cast<unsigned char>(rec[1])) << 8);
     if (len > recordLength_ - 2) throw damagedFile(path_);
-    std::string text = readBytes(off + 2, len);
-    if (text.size() < len) return {};
-    return text;
+    if (rec.size() < len + 2) return {};
+    rec.erase(0, 2);
+    rec.resize(len);
+    return rec;
 }
 
 void RandomAccessFile::writeText(long n, std::string_view text) {

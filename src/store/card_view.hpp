@@ -1,0 +1,68 @@
+// What the record store needs of the record card pages, the disease card and the record
+// picker: their boxes and the few card procedures the readers and the save prompt run.
+// All texts are Windows-1252 bytes; the windows convert them at their edge.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velorin::store {
+
+class CardView {
+  public:
+    virtual ~CardView() = default;
+
+    // Record card page 1: boxes 1 to 25 show fields 1 to 25.
+    virtual std::string form3Box(int k) const = 0;
+    virtual void setForm3Box(int k, const std::string& text) = 0;
+    // Record card page 2: box 1 the long text (field 27), box 2 the synonyms (field 26),
+    // Text5 the title line.
+    virtual std::string form4Box(int k) const = 0;
+    virtual void setForm4Box(int k, const std::string& text) = 0;
+    virtual std::string form4Text5() const = 0;
+    virtual void setForm4Text5(const std::string& text) = 0;
+    // Disease card: boxes 1 to 12 show fields 1 to 12.
+    virtual std::string form18Box(int k) const = 0;
+    virtual void setForm18Box(int k, const std::string& text) = 0;
+
+    // Run after a recipe was read: re-lays page 1 when the kind of recipe changed.
+    virtual void MASKE_PRUF() {}
+    // Colour the photo buttons by whether the shown record has a photo.
+    virtual void FOTO_KNOPF_PRUF() {}
+    virtual void FOTO_KNOPF_PRUF_KRANKHEIT() {}
+    // Set the command captions of both card pages again.
+    virtual void KNOPF_TEXTE() {}
+};
+
+class PickerView {
+  public:
+    virtual ~PickerView() = default;
+    // Replaces the picker's list with these names (the list sorts them itself).
+    virtual void setNameList(const std::vector<std::string>& names) = 0;
+};
+
+// A card held in memory: serves tools that write records without windows, and tests.
+class MemoryCard : public CardView {
+  public:
+    std::string form3Box(int k) const override { return form3[k]; }
+    void setForm3Box(int k, const std::string& text) override { form3[k] = text; }
+    std::string form4Box(int k) const override { return form4[k]; }
+    void setForm4Box(int k, const std::string& text) override { form4[k] = text; }
+    std::string form4Text5() const override { return text5; }
+    void setForm4Text5(const std::string& text) override { text5 = text; }
+    std::string form18Box(int k) const override { return form18[k]; }
+    void setForm18Box(int k, const std::string& text) override { form18[k] = text; }
+
+    std::string form3[26];
+    std::string form4[3];
+    std::string text5;
+    std::string form18[13];
+};
+
+class MemoryPicker : public PickerView {
+  public:
+    void setNameList(const std::vector<std::string>& n) override { names = n; }
+    std::vector<std::string> names;
+};
+
+} // namespace velorin::store

@@ -1,0 +1,111 @@
+// The in-memory name index: loading it, looking a name up, filling the picker.
+#include "store/record_store.hpp"
+#include "store/text.hpp"
+
+#include <algorithm>
+
+namespace velorin::store {
+
+std::int16_t RecordStore::indexZahl() const {
+    RandomAccessFile index(db.INDEX_DATEI, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Read);
+    const std::int16_t zahl = index.readCount();
+    if (zahl < 0 || zahl > MAX_SATZ_NR) throw damagedFile(db.INDEX_DATEI);
+    return zahl;
+}
+
+void RecordStore::INDEX_LESEN() {
+    if (DATEI_VORHANDEN(db.INDEX_DATEI) == 0) return;
+    try {
+        RandomAccessFile index(db.INDEX_DATEI, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Read);
+        const std::int16_t zahl = index.readCount();
+        if (zahl < 0 || zahl > MAX_SATZ_NR) throw damagedFile(db.INDEX_DATEI);
+        const bool krankheit = db.DB_ART == kKrankheiten;
+        // Read every key first, so a failing file leaves the index as it was.
+        std::vector<std::array<std::string, 4>> teile;
+        for (int n = 2; n <= zahl; ++n)
+            teile.push_back(schluesselTeile(index.readText(n), krankheit));
+        if (zahl == 0) {
+            // An empty database: nothing of the database loaded before may stay listed.
+            db.SATZ_ZAHL = 2;
+            db.NAMEN1[2] = db.NAMEN2[2] = db.NAMEN3[2] = db.NAMEN4[2] = std::string();
+            return;
+        }
+        db.SATZ_ZAHL = zahl;
+        for (int n = 2; n <= zahl; ++n) {
+            auto& t = teile[static_cast<std::size_t>(n - 2)];
+            db.NAMEN1[n] = std::move(t[0]);
+            db.NAMEN2[n] = std::move(t[1]);
+            db.NAMEN3[n] = std::move(t[2]);
+            db.NAMEN4[n] = std::move(t[3]);
+        }
+    } catch (const Error& e) {
+        common.FEHLER_MELDUNG(e);
+    }
+}
+
+bool RecordStore::NAMEN_TEILSUCHE(int n) const {
+    const std::string joined = trimBlanks(db.NAMEN1[n]) + "~" + trimBlanks(db.NAMEN2[n]) + "~" +
+                               trimBlanks(db.NAMEN3[n]) + "~" + trimBlanks(db.NAMEN4[n]);
+    return toUpper(joined).find(db.SUCH_NAME) != std::string::npos;
+}
+
+void RecordStore::BEGRIFF_FINDEN() {
+    if (trimBlanks(db.SUCH_NAME).empty()) {
+        common.sound->beep();
+        return;
+    }
+    db.NAME_GEFUNDEN = 0;
+    db.SUCH_NAME = toUpper(trimBlanks(db.SUCH_NAME));
+    db.SUCH_NAME_LAENGE = static_cast<std::int16_t>(db.SUCH_NAME.size());
+    try {
+        db.SATZ_ZAHL = indexZahl();
+    } catch (const Error& e) {
+        common.FEHLER_MELDUNG(e);
+        return;
+    }
+    const std::size_t l = db.SUCH_NAME.size();
+    auto prefix = [&](const std::string& entry) {
+        return toUpper(entry.substr(0, l)) == db.SUCH_NAME;
+    };
+    int gefunden = 0;
+    for (int n = 2; n <= db.SATZ_ZAHL && !gefunden; ++n) {
+        if (prefix(db.NAMEN2[n]) || prefix(db.NAMEN1[n]) || prefix(db.NAMEN3[n])) gefunden = n;
+    }
+    for (int n = 2; n <= db.SATZ_ZAHL && !gefunden; ++n) {
+        if (NAMEN_TEILSUCHE(n)) gefunden = n;
+    }
+    if (!gefunden) return;
+    const std::int16_t vorher = db.SATZ_NR;
+    db.SATZ_NR = static_cast<std::int16_t>(gefunden);
+    const bool gelesen =
+        db.DB_ART == kKrankheiten ? KRANKHEIT_LESEN_ZEIGEN() : DATENSATZ_LESEN_ZEIGEN();
+    if (gelesen) {
+        db.NAME_GEFUNDEN = 1;
+    } else {
+        db.SATZ_NR = vorher;
+    }
+}
+
+void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t spracheHom,
+                                     std::int16_t spracheKrank) {
+    db.NAMENLISTE_NEU = 0;
+    if (db.DB_ART == kDrogen) db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? spracheHom : spracheDrogen;
+    if (db.DB_ART == kKrankheiten) db.NAMEN_SPRACHE = spracheKrank;
+
+    const bool alternativ = db.NAMEN_SPRACHE == 1;
+    const std::vector<std::string>* namen = &db.NAMEN1;
+    if (db.TCM_OPTION == 1) {
+        if ((db.DB_ART == kDrogen || db.DB_ART == kKrankheiten) && alternativ) namen = &db.NAMEN3;
+    } else if (db.DB_ART == kDrogen && db.DB_FAMILIE == 1) {
+        namen = alternativ ? &db.NAMEN1 : &db.NAMEN3; // HOM single remedies: Latin first
+    } else if (alternativ) {
+        namen = &db.NAMEN3;
+    }
+    std::vector<std::string> liste;
+    const int letzte = std::min<int>(db.SATZ_ZAHL, MAX_SATZ_NR + 1);
+    for (int n = 2; n <= letzte; ++n)
+        liste.push_back((*namen)[n]);
+    picker.setNameList(liste);
+}
+
+} // namespace velorin::store

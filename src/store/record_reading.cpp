@@ -1,0 +1,90 @@
+// Reading records of the current kind into FELD, with and without showing them.
+#include "store/record_store.hpp"
+#include "store/records.hpp"
+
+namespace velorin::store {
+
+namespace {
+
+std::string readRecord(const std::string& path, std::int16_t satzNr) {
+    RandomAccessFile datei(path, SATZ_LAENGE, RandomAccessFile::Mode::Read);
+    return datei.readText(satzNr);
+}
+
+} // namespace
+
+void RecordStore::DATENSATZ_HOLEN() {
+    if (db.DB_ART == kKrankheiten) {
+        KRANKHEIT_LESEN_ZEIGEN();
+    } else {
+        DATENSATZ_LESEN_ZEIGEN();
+    }
+}
+
+bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
+    db.NEUER_SATZ = 0;
+    if (db.SATZ_NR == 0) db.SATZ_NR = 2;
+    db.TEXT_GEAENDERT = 0;
+    db.NAME_GEAENDERT = 0;
+    try {
+        db.SATZ_TEXT = readRecord(db.DATEN_DATEI, db.SATZ_NR);
+    } catch (const Error& e) {
+        common.FEHLER_MELDUNG(e);
+        return false;
+    }
+    bibSatzZerlegen(db.SATZ_TEXT, db.FELD, true);
+    db.SATZ_STEMPEL = stempelDatum(db.SATZ_TEXT);
+    if (db.DB_ART == kRezepturen) card.MASKE_PRUF();
+    if (db.DB_ART == kRezepturen || db.DB_ART == kArzneimittel) {
+        SCHREIBSCHUTZ_PRUF();
+    } else {
+        db.SCHREIBSCHUTZ = 0;
+    }
+    DATENSATZ_ZEIGEN();
+    db.SATZNR_MERKEN();
+    card.FOTO_KNOPF_PRUF();
+    return true;
+}
+
+bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
+    db.NEUER_SATZ = 0;
+    if (db.SATZ_NR == 0) db.SATZ_NR = 2;
+    db.TEXT_GEAENDERT = 0;
+    db.NAME_GEAENDERT = 0;
+    db.SCHREIBSCHUTZ = 0;
+    try {
+        db.SATZ_TEXT = readRecord(db.DATEN_DATEI, db.SATZ_NR);
+    } catch (const Error& e) {
+        common.FEHLER_MELDUNG(e);
+        return false;
+    }
+    krankheitSatzZerlegen(db.SATZ_TEXT, db.FELD, true);
+    KRANKHEIT_IN_MASKE();
+    card.FOTO_KNOPF_PRUF_KRANKHEIT();
+    return true;
+}
+
+bool RecordStore::DATENSATZ_LESEN(const RandomAccessFile& datei) {
+    db.TEXT_GEAENDERT = 0;
+    db.NAME_GEAENDERT = 0;
+    try {
+        db.SATZ_TEXT = datei.readText(db.SATZ_NR < 2 ? 2 : db.SATZ_NR);
+    } catch (const Error& e) {
+        common.FEHLER_MELDUNG(e);
+        return false;
+    }
+    bibSatzZerlegen(db.SATZ_TEXT, db.FELD, true);
+    if (db.DB_ART == kRezepturen) card.MASKE_PRUF();
+    return true;
+}
+
+void SATZ_ZERLEGEN(Database& db) {
+    // Fields 5 to 7 keep their earlier contents: cut into a scratch buffer and copy the rest.
+    Felder teile;
+    bibSatzZerlegen(db.SATZ_TEXT, teile, false);
+    for (int k = 1; k <= BIB_FELDER; ++k) {
+        if (k < 5 || k > 7) db.FELD[k] = std::move(teile[k]);
+    }
+}
+
+} // namespace velorin::store

@@ -1,0 +1,209 @@
+// Saving records: the slot rule, the savers of both layouts, the delete mark, the save prompt.
+#include "store/record_store.hpp"
+#include "store/text.hpp"
+
+#include <algorithm>
+
+namespace velorin::store {
+
+namespace {
+
+constexpr int kFieldTooLong = 322;
+
+bool beginsWithStar(const std::string& s) {
+    return !s.empty() && s[0] == '*';
+}
+
+} // namespace
+
+std::string RecordStore::nameBox() const {
+    return db.DB_ART == kKrankheiten ? card.form18Box(1) : card.form3Box(1);
+}
+
+void RecordStore::setNameBox(const std::string& text) {
+    if (db.DB_ART == kKrankheiten) {
+        card.setForm18Box(1, text);
+    } else {
+        card.setForm3Box(1, text);
+    }
+}
+
+void RecordStore::SPEICHERPLATZ_FINDEN() {
+    if (trimBlanks(db.SUCH_NAME).empty()) {
+        common.sound->beep();
+        return;
+    }
+    db.SUCH_NAME = toUpper(trimBlanks(db.SUCH_NAME));
+    db.NAME_ERSTES_ZEICHEN = db.SUCH_NAME.substr(0, 1);
+    if (beginsWithStar(db.SUCH_NAME)) db.SUCH_NAME.erase(0, 1);
+    db.SUCH_NAME_LAENGE = static_cast<std::int16_t>(db.SUCH_NAME.size());
+    const std::size_t l = db.SUCH_NAME.size();
+
+    try {
+        db.SATZ_ZAHL = indexZahl();
+    } catch (const Error& e) {
+        common.FEHLER_MELDUNG(e);
+        return;
+    }
+    auto slot = [&](int n) {
+        db.SATZ_NR = static_cast<std::int16_t>(n);
+        SPEICHERN_WAHL();
+    };
+    if (db.SATZ_ZAHL == 0) {
+        db.SATZ_ZAHL = 2;
+        return slot(2);
+    }
+    const int zahl = db.SATZ_ZAHL;
+    auto name = [&](int n) { return toUpper(trimBlanks(db.NAMEN1[n])); };
+    // A live record of the same name wins wherever it stands.
+    for (int n = 2; n <= zahl; ++n) {
+        const std::string s = name(n);
+        if (!beginsWithStar(s) && s == db.SUCH_NAME) return slot(n);
+    }
+    // A deleted record whose old name begins with the name is revived in its own slot.
+    for (int n = 2; n <= zahl; ++n) {
+        const std::string s = name(n);
+        if (beginsWithStar(s) && s.substr(1, l) == db.SUCH_NAME) return slot(n);
+    }
+    for (int n = 2; n <= zahl; ++n) {
+        if (beginsWithStar(name(n))) return slot(n);
+    }
+    if (zahl >= MAX_SATZ_NR) {
+        common.DATENBANK_VOLL_MELD();
+        return;
+    }
+    db.SATZ_ZAHL = static_cast<std::int16_t>(zahl + 1);
+    slot(zahl + 1);
+}
+
+void RecordStore::SPEICHERN_WAHL() {
+    if (db.DB_ART == kKrankheiten) {
+        KRANKHEIT_SPEICHERN();
+    } else {
+        DATENSATZ_SPEICHERN();
+    }
+}
+
+void RecordStore::DATENSATZ_SPEICHERN() {
+    speichern(false);
+}
+
+void RecordStore::KRANKHEIT_SPEICHERN() {
+    speichern(true);
+}
+
+void RecordStore::speichern(bool krankheit) {
+    if (db.SCHREIBSCHUTZ == 1) return;
+    if (trimBlanks(nameBox()).empty()) {
+        common.sound->beep();
+        return;
+    }
+    try {
+        // The box texts as they stand, padded to their widths; a text too long for its field
+        // is refused before any file is opened.
+        Felder felder;
+        const int anzahl = krankheit ? KRANKHEIT_FELDER : BIB_FELDER;
+        if (krankheit) {
+            for (int k = 1; k <= KRANKHEIT_FELDER; ++k)
+                felder[k] = card.form18Box(k);
+        } else {
+            for (int k = 1; k <= 25; ++k)
+                felder[k] = card.form3Box(k);
+            felder[26] = card.form4Box(2);
+            felder[27] = card.form4Box(1);
+        }
+        for (int k = 1; k <= anzahl; ++k) {
+            const std::size_t width = krankheit ? krankheitFeld(k).width : bibFeld(k).width;
+            if (felder[k].size() > width)
+                throw Error(kFieldTooLong, "Der Text von Feld " + std::to_string(k) +
+                                               " ist länger als " + std::to_string(width) +
+                                               " Zeichen");
+            felder[k] = padRight(felder[k], width);
+        }
+        const std::string stempel = padRight(db.URHEBER_MARKE, 8);
+        const std::string tail = padRight(common.DATUM_HEUTE, 8) + " " + stempel;
+        const std::string text =
+            krankheit ? krankheitSatzBilden(felder, tail) : bibSatzBilden(felder, tail);
+        const std::string key = krankheit ? krankheitSchluessel(felder) : bibSchluessel(felder);
+
+        if (db.SATZ_NR == 0) db.SATZ_NR = 2;
+        if (db.SATZ_NR < 2 || db.SATZ_NR > MAX_SATZ_NR)
+            throw Error(kBadRecordNumber, "Falsche Datensatznummer");
+        // The count never falls below the one the index file holds.
+        const std::int16_t zahl = std::max(indexZahl(), db.SATZ_NR);
+
+        {
+            RandomAccessFile daten(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+            daten.writeCount(zahl);
+            daten.writeText(db.SATZ_NR, text);
+        }
+        {
+            RandomAccessFile index(db.INDEX_DATEI, INDEX_SATZ_LAENGE,
+                                   RandomAccessFile::Mode::ReadWrite);
+            index.writeCount(zahl);
+            index.writeText(db.SATZ_NR, key);
+        }
+        db.SATZ_ZAHL = zahl;
+        db.SATZ_STEMPEL = tail;
+        db.SATZ_TEXT = text;
+        const int n = db.SATZ_NR;
+        db.NAMEN1[n] = felder[1];
+        db.NAMEN2[n] = felder[2];
+        db.NAMEN3[n] = felder[3];
+        db.NAMEN4[n] = krankheit ? felder[4] : felder[26];
+        for (int k = 1; k <= anzahl; ++k)
+            db.FELD[k] = std::move(felder[k]);
+        db.NAMENLISTE_NEU = 1;
+        db.NEUER_SATZ = 0;
+        db.TEXT_GEAENDERT = 0;
+        db.NAME_GEAENDERT = 0;
+    } catch (const Error& e) {
+        common.FEHLER_MELDUNG(e);
+    }
+}
+
+void RecordStore::LOESCHMARKE_SETZEN() {
+    if (db.SCHREIBSCHUTZ == 1 || beginsWithStar(db.FELD[1])) return;
+    db.FELD[1] = trimBlanks(("*" + db.FELD[1]).substr(0, 32));
+    setNameBox(db.FELD[1]);
+}
+
+std::string RecordStore::namensBezeichnung() const {
+    switch (db.DB_ART) {
+    case kDrogen:
+        if (db.TCM_OPTION == 0 && db.DB_FAMILIE == 1) return "Der deutsche Name des Einzelmittels";
+        if (db.TCM_OPTION == 1 && db.NUT_OPTION == 1 && db.DB_FAMILIE == 0)
+            return "Die Nutrimentbezeichnung";
+        return "Die Drogenbezeichnung";
+    case kRezepturen:
+        return db.TCM_OPTION == 0 ? "Die Komplexbezeichnung" : "Die Rezepturbezeichnung";
+    case kArzneimittel:
+        return "Der Arzneimittelname";
+    default:
+        return "Die Krankheitsbezeichnung";
+    }
+}
+
+void RecordStore::SPEICHERN_FRAGE() {
+    try {
+        db.SUCH_NAME = trimBlanks(nameBox());
+        if (db.SUCH_NAME.empty() || db.SCHREIBSCHUTZ == 1) return;
+        if (db.TEXT_GEAENDERT != 1 && db.NAME_GEAENDERT != 1) return;
+        const std::string frage = db.NAME_GEAENDERT == 1
+                                      ? namensBezeichnung() + " wurde geändert - '" +
+                                            cp1252ToUtf8(db.SUCH_NAME) +
+                                            "' als neuen Datensatz speichern?"
+                                      : std::string("Text wurde geändert - Änderungen speichern?");
+        if (common.MELDUNG_ZEIGEN(frage, kStyleWarningNo) == kYes) {
+            SPEICHERPLATZ_FINDEN();
+            card.KNOPF_TEXTE();
+        } else {
+            db.TEXT_GEAENDERT = 0;
+            db.NAME_GEAENDERT = 0;
+        }
+    } catch (const Error& e) {
+        common.FEHLER_MELDUNG(e);
+    }
+}
+
+} // namespace velorin::store

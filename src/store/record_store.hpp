@@ -1,0 +1,79 @@
+// Reading, finding, saving and delete-marking library and disease records, the in-memory
+// name index, the field buffer with the card's edit state, and the save prompt. The state
+// lives in Database; a RecordStore only ties it to the messages and to the card windows.
+#pragma once
+
+#include "store/card_view.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/random_access_file.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace velorin::store {
+
+class RecordStore {
+  public:
+    RecordStore(Common& common, Database& db, CardView& card, PickerView& picker)
+        : common(common), db(db), card(card), picker(picker) {}
+
+    // Reading.
+    void DATENSATZ_HOLEN();
+    // Read record SATZ_NR of the current kind and show it; false after an error (shown).
+    bool DATENSATZ_LESEN_ZEIGEN();
+    bool KRANKHEIT_LESEN_ZEIGEN();
+    // Read record SATZ_NR of a data file a search run holds open, without showing it.
+    bool DATENSATZ_LESEN(const RandomAccessFile& datei);
+
+    // Name index and lookup.
+    void INDEX_LESEN();
+    void BEGRIFF_FINDEN();
+    // The substring pass of the lookup for record n.
+    bool NAMEN_TEILSUCHE(int n) const;
+    // Fills the picker; the three name-language options choose the listed name part.
+    void NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t spracheHom,
+                            std::int16_t spracheKrank);
+
+    // Field buffer and card.
+    void FELDER_IN_MASKE();
+    void DATENSATZ_ZEIGEN();
+    void FELDER_AUS_MASKE();
+    void KRANKHEIT_IN_MASKE();
+    void KRANKHEIT_AUS_MASKE();
+    void FELDER_LOESCHEN();
+    void SCHREIBSCHUTZ_PRUF();
+    void URHEBER_MARKE_BILDEN();
+    // The change test of a box being left (FELD_TEXT, FELD_NUMMER); grossschrift: the
+    // option that upper-cases the first record page.
+    void FELD_AENDERUNG_PRUF(bool grossschrift);
+
+    // Saving.
+    void SPEICHERPLATZ_FINDEN();
+    void SPEICHERN_WAHL();
+    void DATENSATZ_SPEICHERN();
+    void KRANKHEIT_SPEICHERN();
+    void LOESCHMARKE_SETZEN();
+    void SPEICHERN_FRAGE();
+
+    // The label of the record's name in the save prompt, by kind and set.
+    std::string namensBezeichnung() const;
+
+    Common& common;
+    Database& db;
+    CardView& card;
+    PickerView& picker;
+
+  private:
+    // The count in record 1 of the index file, checked to lie within 0..3000.
+    std::int16_t indexZahl() const;
+    std::string nameBox() const;
+    void setNameBox(const std::string& text);
+    void speichern(bool krankheit);
+    void zeigen(bool titel);
+};
+
+// Cuts SATZ_TEXT into fields 1-4 and 8-27 with their padding; fields 5-7 stay as they are.
+void SATZ_ZERLEGEN(Database& db);
+
+} // namespace velorin::store

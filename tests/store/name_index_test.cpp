@@ -1,0 +1,161 @@
+#include "store/text.hpp"
+#include "support/record_fixture.hpp"
+
+using namespace velorin::store;
+using velorin::test::RecordFixture;
+
+namespace {
+
+struct Entry {
+    const char* n1;
+    const char* n2;
+    const char* n3;
+    const char* n4;
+};
+
+} // namespace
+
+struct LookupTest : RecordFixture {
+    // Records 2, 3, ... with the given key parts (field 4 is written to field 26's place).
+    void build(std::initializer_list<Entry> entries) {
+        for (const auto& e : entries) {
+            card = velorin::test::CountingCard{};
+            card.form3[1] = utf8ToCp1252(e.n1);
+            card.form3[2] = utf8ToCp1252(e.n2);
+            card.form3[3] = utf8ToCp1252(e.n3);
+            card.form4[2] = utf8ToCp1252(e.n4);
+            db.SUCH_NAME = card.form3[1];
+            store.SPEICHERPLATZ_FINDEN();
+        }
+        store.INDEX_LESEN();
+    }
+
+    // The record the lookup opens for a term, or 0.
+    int find(const std::string& term) {
+        db.SUCH_NAME = utf8ToCp1252(term);
+        store.BEGRIFF_FINDEN();
+        return db.NAME_GEFUNDEN == 1 ? db.SATZ_NR : 0;
+    }
+};
+
+TEST_F(LookupTest, PrefixPassBeforeSubstringPassLowerNumberFirst) {
+    build({{"Salbei", "Salvia officinalis", "Lippenblütler", "Echter Salbei"},        // 2
+           {"Muskatellersalbei", "Salvia sclarea", "Lippenblütler", ""},              // 3
+           {"Ringelblume", "Calendula officinalis", "Korbblütler", "Studentenblume"}, // 4
+           {"Rosmarin", "Rosmarinus officinalis", "Salbeiverwandte", ""},             // 5
+           {"Äpfel", "Malus", "Rosengewächse", ""},                                   // 6
+           {"Sägepalme", "Serenoa repens", "Palmen", ""}});                           // 7
+    const struct {
+        const char* term;
+        int record;
+    } cases[] = {
+        {"salb", 2},           // prefix of record 2's name; record 3 has it inside
+        {"SALVIA S", 3},       // prefix of field 2
+        {"salbeiverw", 5},     // prefix of field 3 wins over record 2's synonym pass
+        {"studentenblume", 4}, // only in the synonyms: second pass
+        {"TELLERSALBEI", 3},   // inside a name: second pass
+        {"salbei~salvia", 2},  // a term may span the joins of the key
+        {"äpfel", 6},          // umlauts are upper-cased too
+        {"SÄGEPALME", 7},      {"korbblütler~studentenblume", 4}, {"Veilchen", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(find(c.term), c.record) << c.term;
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(LookupTest, LongTermsEmptyTermsAndMisses) {
+    build({{"Weißdorn", "Crataegus monogyna", "Rosengewächse", "Hagedorn, Mehlbeere"},
+           {"Kamille", "Matricaria chamomilla", "Korbblütler", ""}});
+    // 33 characters: longer than any key part, found only within the joined key.
+    EXPECT_EQ(find("weißdorn~crataegus monogyna~roseng"), 2);
+
+    db.SATZ_NR = 3;
+    store.DATENSATZ_LESEN_ZEIGEN();
+    card.form3[1] = "Kamille (auf der Karte)";
+    EXPECT_EQ(find("Holunder"), 0);
+    EXPECT_EQ(db.SATZ_NR, 3); // a miss changes neither the number nor the card
+    EXPECT_EQ(card.form3[1], "Kamille (auf der Karte)");
+
+    db.NAME_GEFUNDEN = 1;
+    const int beeps = services.beeps;
+    for (const char* empty : {"", "   "}) {
+        db.SUCH_NAME = empty;
+        store.BEGRIFF_FINDEN();
+        EXPECT_EQ(db.NAME_GEFUNDEN, 1);
+    }
+    EXPECT_EQ(services.beeps, beeps + 2);
+}
+
+TEST_F(LookupTest, EmptyAndMissingIndexFiles) {
+    build({{"Kamille", "", "", ""}});
+    // Another kind whose index file is missing keeps the names loaded before.
+    db.DB_ART = kArzneimittel;
+    db.DATEIPFADE_SETZEN();
+    store.INDEX_LESEN();
+    EXPECT_EQ(trimBlanks(db.NAMEN1[2]), "Kamille");
+    EXPECT_EQ(db.SATZ_ZAHL, 2);
+    EXPECT_EQ(find("Kamille"), 0); // the file's count (none) finds nothing
+
+    // An index holding count 0: an empty database, nothing listed from before.
+    dir.write("DATV3.IND", std::string(160, '\0'));
+    store.INDEX_LESEN();
+    EXPECT_EQ(db.SATZ_ZAHL, 2);
+    EXPECT_EQ(db.NAMEN1[2], "");
+    EXPECT_EQ(find("Kamille"), 0);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(LookupTest, CountOutsideTheDatabaseIsReportedAndChangesNothing) {
+    build({{"Kamille", "", "", ""}, {"Salbei", "", "", ""}});
+    const std::string data = bytes("DATV1.MED");
+    for (const char* count : {"\xb9\x0b", "\xff\xff"}) { // 3001 and -1
+        std::string index = bytes("DATV1.IND");
+        index.replace(0, 2, count, 2);
+        dir.write("DATV1.IND", index);
+        services.messages.clear();
+        store.INDEX_LESEN();
+        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(db.SATZ_ZAHL, 3);
+        EXPECT_EQ(trimBlanks(db.NAMEN1[3]), "Salbei");
+
+        EXPECT_EQ(find("Salbei"), 0);
+        save("Melisse");
+        EXPECT_EQ(bytes("DATV1.MED"), data);
+        EXPECT_EQ(bytes("DATV1.IND"), index);
+    }
+}
+
+TEST_F(LookupTest, PickerListByKindSetAndLanguage) {
+    const struct {
+        std::int16_t tcm, familie, kind, spracheDrogen, spracheHom, spracheKrank, vorher;
+        const char* listed; // "1" NAMEN1 or "3" NAMEN3
+        std::int16_t sprache;
+    } cases[] = {
+        {1, 0, kDrogen, 0, 1, 1, 0, "1", 0},      {1, 0, kDrogen, 1, 0, 0, 0, "3", 1},
+        {1, 1, kDrogen, 0, 1, 0, 0, "3", 1},      {1, 0, kKrankheiten, 0, 0, 1, 0, "3", 1},
+        {1, 0, kRezepturen, 0, 0, 0, 1, "1", 1},  {1, 0, kArzneimittel, 1, 1, 1, 0, "1", 0},
+        {0, 1, kDrogen, 0, 0, 0, 0, "3", 0},      {0, 1, kDrogen, 0, 1, 0, 0, "1", 1},
+        {0, 0, kDrogen, 1, 0, 0, 0, "3", 1},      {0, 0, kDrogen, 0, 1, 1, 0, "1", 0},
+        {0, 0, kRezepturen, 1, 1, 1, 1, "3", 1},  {0, 1, kArzneimittel, 0, 0, 0, 0, "1", 0},
+        {0, 0, kKrankheiten, 0, 0, 1, 0, "3", 1},
+    };
+    build({{"Ginster", "", "Cytisus", ""}, {"*Gelöscht", "", "Deletus", ""}});
+    for (const auto& c : cases) {
+        db.TCM_OPTION = c.tcm;
+        db.DB_FAMILIE = c.familie;
+        db.DB_ART = c.kind;
+        db.NAMEN_SPRACHE = c.vorher;
+        db.NAMENLISTE_NEU = 1;
+        store.NAMENLISTE_FUELLEN(c.spracheDrogen, c.spracheHom, c.spracheKrank);
+        EXPECT_EQ(db.NAMEN_SPRACHE, c.sprache);
+        EXPECT_EQ(db.NAMENLISTE_NEU, 0);
+        ASSERT_EQ(picker.names.size(), 2u);
+        const std::string first = std::string(c.listed) == "1" ? "Ginster" : "Cytisus";
+        EXPECT_EQ(picker.names[0], padRight(first, 32)) << c.tcm << c.familie << c.kind;
+    }
+    db.TCM_OPTION = 0;
+    db.DB_FAMILIE = 0;
+    db.DB_ART = kDrogen;
+    store.NAMENLISTE_FUELLEN(0, 0, 0);
+    EXPECT_EQ(picker.names[1], padRight(utf8ToCp1252("*Gelöscht"), 32)); // deleted ones listed
+}

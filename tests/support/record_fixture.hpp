@@ -1,0 +1,75 @@
+// A record store on a temporary data folder, with a card in memory that counts its hooks.
+#pragma once
+
+#include "store/card_view.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/record_store.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace velorin::test {
+
+class CountingCard : public store::MemoryCard {
+  public:
+    void MASKE_PRUF() override { ++maskePruef; }
+    void FOTO_KNOPF_PRUF() override { ++fotoKnopf; }
+    void FOTO_KNOPF_PRUF_KRANKHEIT() override { ++fotoKnopfKrankheit; }
+    void KNOPF_TEXTE() override { ++knopfTexte; }
+    int maskePruef = 0, fotoKnopf = 0, fotoKnopfKrankheit = 0, knopfTexte = 0;
+};
+
+struct RecordFixture : ::testing::Test {
+    TempDir dir;
+    RecordingServices services;
+    store::Common common{services, services, services};
+    store::Database db;
+    CountingCard card;
+    store::MemoryPicker picker;
+    store::RecordStore store{common, db, card, picker};
+
+    RecordFixture() {
+        db.DATENPFAD_SETZEN(dir.path());
+        db.TCM_OPTION = 0;
+        db.DB_FAMILIE = 0;
+        db.DATEINAMEN_SETZEN();
+        common.DATUM_WAEHRUNG_SETZEN(); // 12.12.26
+        store.URHEBER_MARKE_BILDEN();
+        open(store::kDrogen);
+    }
+
+    void open(std::int16_t kind) {
+        db.DB_ART = kind;
+        db.DATEIPFADE_SETZEN();
+        store.INDEX_LESEN();
+    }
+
+    // Puts a library record on the card and saves it under its name.
+    void save(const std::string& name, const std::string& field3 = "",
+              const std::string& longText = "") {
+        card = CountingCard{};
+        card.form3[1] = name;
+        card.form3[3] = field3;
+        card.form4[1] = longText;
+        db.SCHREIBSCHUTZ = 0;
+        db.SUCH_NAME = name;
+        store.SPEICHERPLATZ_FINDEN();
+    }
+
+    std::string bytes(const std::string& file) const { return dir.read(file); }
+
+    // The stored text of record n of a file.
+    std::string record(const std::string& file, long n, std::size_t length) const {
+        return store::RandomAccessFile(dir.file(file), length, store::RandomAccessFile::Mode::Read)
+            .readText(n);
+    }
+
+    std::int16_t count(const std::string& file, std::size_t length) const {
+        return store::RandomAccessFile(dir.file(file), length, store::RandomAccessFile::Mode::Read)
+            .readCount();
+    }
+};
+
+} // namespace velorin::test
