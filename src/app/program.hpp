@@ -1,9 +1,12 @@
 // The program object: made once in main(), owns the state of every subsystem until exit.
 #pragma once
 
+#include "app/settings.hpp"
 #include "maintenance/update_status.hpp"
+#include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "store/record_store.hpp"
 
 #include <string>
 
@@ -28,6 +31,16 @@ struct Program {
     store::Common common;
     store::Database db;
     maintenance::UpdateStatus updStatus;
+    Options options;
+
+    // The record card and picker the record store fills: held in memory until the windows
+    // that show them are plugged in.
+    store::MemoryCard memoryCard;
+    store::MemoryPicker memoryPicker;
+    store::CardView* card = &memoryCard;
+    store::PickerView* picker = &memoryPicker;
+
+    store::RecordStore records() { return store::RecordStore(common, db, *card, *picker); }
 };
 
 } // namespace velorin::app

@@ -103,6 +103,21 @@ struct Database {
     std::int16_t NAMEN_SPRACHE = 0;
     std::int16_t NAMENLISTE_NEU = 0;
 
+    // How the record card was opened (0 by name, 1 from a search) and the flags of the
+    // switching sequences.
+    std::int16_t SUCH_MODUS = 0;
+    std::int16_t DB_WECHSEL_LAEUFT = 0; // a record screen runs a set switch
+    std::int16_t FOKUS_ZURUECK = 0;     // the card page to refocus when the picker closes
+    std::int16_t LETZTE_DB = 0;         // the kind in use when the search screen was left
+    std::int16_t VON_VOLLINFO = 0;      // the card shows a record looked up from the card
+    std::int16_t VON_KARTEI = 0;        // the card shows a record opened from a patient card
+    std::int16_t VON_LISTE = 0;         // the card shows a record opened from the list screen
+    std::int16_t VORHER_DB = 0;         // kind, card mode, name and record number shown
+    std::int16_t VORHER_MODUS = 0;      // before a look-up
+    std::string VORHER_NAME;
+    std::int16_t VORHER_SATZ = 0;
+    std::int16_t VORHER_NEU = 0; // that record had never been saved
+
     // DATENPFAD := the given folder with a trailing "/".
     void DATENPFAD_SETZEN(const std::string& programFolder);
     void DATEINAMEN_SETZEN();

@@ -1,0 +1,520 @@
+#include "app/switching.hpp"
+
+#include "app/program.hpp"
+#include "app/settings.hpp"
+#include "store/text.hpp"
+
+namespace velorin::app {
+
+using store::kArzneimittel;
+using store::kDrogen;
+using store::kKrankheiten;
+using store::kRezepturen;
+
+const char* stepName(Step step) {
+    switch (step) {
+#define VELORIN_STEP(s)                                                                            \
+    case Step::s:                                                                                  \
+        return #s;
+        VELORIN_STEP(FENSTER_TITEL)
+        VELORIN_STEP(MASKE_WAEHLEN)
+        VELORIN_STEP(KNOPF_TEXTE_SEITE1)
+        VELORIN_STEP(KNOPF_TEXTE_SEITE2)
+        VELORIN_STEP(KNOPF_TEXTE_KRANKHEIT)
+        VELORIN_STEP(SPRACH_KNOPF)
+        VELORIN_STEP(PICKER_TITEL)
+        VELORIN_STEP(PICKER_ZEIGEN)
+        VELORIN_STEP(PICKER_NAMENSFELD)
+        VELORIN_STEP(KARTE_ZEIGEN)
+        VELORIN_STEP(KARTEN_VERBERGEN)
+        VELORIN_STEP(FOTO_AUS_FORM3)
+        VELORIN_STEP(FOTO_AUS_FORM4)
+        VELORIN_STEP(UMSCHALT_SUCH_FORM3)
+        VELORIN_STEP(UMSCHALT_SUCH_FORM4)
+        VELORIN_STEP(FORTSCHRITT_SETZEN)
+        VELORIN_STEP(PATREZEPT_DRUCKEN)
+        VELORIN_STEP(POPUP_VERBERGEN)
+        VELORIN_STEP(FAMILIE_BESCHRIFTEN)
+        VELORIN_STEP(SETUP_TEXTE)
+        VELORIN_STEP(SETUP_ANZEIGEN)
+        VELORIN_STEP(LISTE2_FARBEN)
+        VELORIN_STEP(SYMPTOMLISTEN_VERBERGEN)
+        VELORIN_STEP(SYMPTOMLISTEN_ZEIGEN)
+        VELORIN_STEP(INDIKAT_INDI)
+        VELORIN_STEP(INDIKAT_SYMP)
+        VELORIN_STEP(INDIKAT_INDI_REZ)
+        VELORIN_STEP(INDIKAT_SYMP_REZ)
+        VELORIN_STEP(INDIKAT_INDI_ARZ)
+        VELORIN_STEP(INDIKAT_SYMP_ARZ)
+        VELORIN_STEP(SYMPTOM_SUCHFELD_LEEREN)
+        VELORIN_STEP(SUCHFELDER_SETZEN)
+        VELORIN_STEP(SUCHMASKE_ZEIGEN)
+        VELORIN_STEP(SUCHFELD_FOKUS)
+        VELORIN_STEP(AYUR_GRUEN)
+        VELORIN_STEP(TCM_GRUEN)
+        VELORIN_STEP(STATUS_UPD)
+        VELORIN_STEP(FORM19_SANDUHR)
+        VELORIN_STEP(FORM19_ZEIGER)
+        VELORIN_STEP(SANDUHR)
+        VELORIN_STEP(ZEIGER)
+#undef VELORIN_STEP
+    }
+    return "?";
+}
+
+namespace {
+
+// Clears the busy guard when a sequence ends, however it ends.
+struct BusyGuard {
+    explicit BusyGuard(store::Common& c) : common(c) { common.BESCHAEFTIGT = true; }
+    ~BusyGuard() { common.BESCHAEFTIGT = false; }
+    store::Common& common;
+};
+
+} // namespace
+
+void Switching::namenlisteFuellen() {
+    p.records().NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
+                                   p.options.SPRACHE_KRANK);
+}
+
+void Switching::kernSchritte() {
+    p.db.DATEIPFADE_SETZEN();
+    p.records().INDEX_LESEN();
+    screens.run(Step::FENSTER_TITEL);
+    if (p.db.DB_ART != kKrankheiten) screens.run(Step::MASKE_WAEHLEN);
+    namenlisteFuellen();
+}
+
+void Switching::stichwortListen(std::int16_t kind) {
+    if (kind == kDrogen) {
+        screens.run(Step::INDIKAT_INDI);
+        screens.run(Step::INDIKAT_SYMP);
+    } else if (kind == kRezepturen) {
+        screens.run(Step::INDIKAT_INDI_REZ);
+        screens.run(Step::INDIKAT_SYMP_REZ);
+    } else if (kind == kArzneimittel) {
+        screens.run(Step::INDIKAT_INDI_ARZ);
+        screens.run(Step::INDIKAT_SYMP_ARZ);
+    }
+}
+
+void Switching::oeffnen(std::int16_t kind, bool creating) {
+    auto& db = p.db;
+    if (p.common.BESCHAEFTIGT) {
+        p.common.sound->beep();
+        return;
+    }
+    auto records = p.records();
+    if (creating) {
+        records.FELDER_LOESCHEN();
+        if (kind == kKrankheiten) {
+            records.KRANKHEIT_IN_MASKE();
+        } else {
+            records.FELDER_IN_MASKE();
+        }
+        db.TEXT_GEAENDERT = 0;
+    }
+    db.SUCH_MODUS = 0;
+    if (db.DB_ART != kind || (!creating && db.NAMENLISTE_NEU == 1)) {
+        db.DB_ART = kind;
+        kernSchritte();
+    }
+    if (!creating) screens.run(Step::PICKER_TITEL);
+    db.NEUER_SATZ = creating ? 1 : 0;
+    if (kind == kKrankheiten) {
+        screens.run(Step::KNOPF_TEXTE_KRANKHEIT);
+    } else {
+        screens.run(Step::KNOPF_TEXTE_SEITE1);
+        screens.run(Step::KNOPF_TEXTE_SEITE2);
+    }
+    screens.run(creating ? Step::KARTE_ZEIGEN : Step::PICKER_ZEIGEN);
+}
+
+void Switching::sucheOeffnen() {
+    auto& db = p.db;
+    p.records().FELDER_LOESCHEN();
+    db.SUCH_MODUS = 1;
+    db.DB_ART = db.LETZTE_DB == 0 ? std::int16_t(kDrogen) : db.LETZTE_DB;
+    db.DATEIPFADE_SETZEN();
+    stichwortListen(db.DB_ART);
+    p.records().INDEX_LESEN();
+    screens.run(Step::FENSTER_TITEL);
+    screens.run(Step::MASKE_WAEHLEN);
+    namenlisteFuellen();
+    screens.run(Step::SUCHFELDER_SETZEN);
+    screens.run(Step::SUCHMASKE_ZEIGEN);
+}
+
+void Switching::suchArtWaehlen(std::int16_t kind) {
+    auto& db = p.db;
+    if (db.DB_ART == kind) return;
+    screens.run(Step::KARTEN_VERBERGEN);
+    db.DB_ART = kind;
+    db.DATEIPFADE_SETZEN();
+    screens.run(Step::SYMPTOMLISTEN_VERBERGEN);
+    stichwortListen(kind);
+    screens.run(Step::SYMPTOMLISTEN_ZEIGEN);
+    p.records().INDEX_LESEN();
+    namenlisteFuellen();
+    screens.run(Step::KNOPF_TEXTE_SEITE1);
+    screens.run(Step::KNOPF_TEXTE_SEITE2);
+    screens.run(Step::FENSTER_TITEL);
+    screens.run(Step::MASKE_WAEHLEN);
+}
+
+bool Switching::vollinfo(std::int16_t kind, const std::string& markedText,
+                         const std::string& leerMeldung, const std::string& nichtGefundenMeldung) {
+    return lookUp(kind, markedText, true, leerMeldung, nichtGefundenMeldung);
+}
+
+bool Switching::vollinfoKartei(std::int16_t kind, const std::string& markedText,
+                               const std::string& leerMeldung,
+                               const std::string& nichtGefundenMeldung) {
+    return lookUp(kind, markedText, false, leerMeldung, nichtGefundenMeldung);
+}
+
+bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const std::string& leer,
+                       const std::string& nichtGefunden) {
+    auto& db = p.db;
+    if (p.common.BESCHAEFTIGT) {
+        p.common.sound->beep();
+        return false;
+    }
+    BusyGuard busy(p.common);
+    auto records = p.records();
+    if (fromCard) {
+        // Unsaved edits are offered first; the way back returns to the record as saved.
+        records.SPEICHERN_FRAGE();
+        db.VON_VOLLINFO = 1;
+        db.VORHER_DB = db.DB_ART;
+        db.VORHER_MODUS = db.SUCH_MODUS;
+        db.VORHER_NAME = store::toUpper(records.card.form3Box(1));
+        db.VORHER_SATZ = db.SATZ_NR;
+        db.VORHER_NEU = db.NEUER_SATZ;
+        const auto cr = name.find('\r');
+        if (cr != std::string::npos) name.erase(cr);
+    } else {
+        db.VON_KARTEI = 1;
+        db.VORHER_DB = db.DB_ART;
+    }
+    db.SUCH_NAME = store::toUpper(name);
+    db.DB_ART = kind;
+    auto zurueck = [&] {
+        db.DB_ART = db.VORHER_DB;
+        (fromCard ? db.VON_VOLLINFO : db.VON_KARTEI) = 0;
+    };
+    if (store::trimBlanks(db.SUCH_NAME).empty()) {
+        zurueck();
+        p.common.MELDUNG_ZEIGEN(leer, store::kStyleWarning);
+        return false;
+    }
+    db.DATEIPFADE_SETZEN();
+    records.INDEX_LESEN();
+    namenlisteFuellen();
+    records.BEGRIFF_FINDEN();
+    if (db.NAME_GEFUNDEN == 1) {
+        if (fromCard) db.SUCH_MODUS = 0;
+        screens.run(Step::FENSTER_TITEL);
+        if (kind == kKrankheiten) {
+            screens.run(Step::KNOPF_TEXTE_KRANKHEIT);
+            screens.run(Step::MASKE_WAEHLEN);
+        } else {
+            screens.run(Step::KNOPF_TEXTE_SEITE1);
+            screens.run(Step::MASKE_WAEHLEN);
+            screens.run(Step::KNOPF_TEXTE_SEITE2);
+        }
+        screens.run(Step::KARTE_ZEIGEN);
+        return true;
+    }
+    zurueck();
+    db.DATEIPFADE_SETZEN();
+    records.INDEX_LESEN();
+    namenlisteFuellen();
+    p.common.MELDUNG_ZEIGEN(nichtGefunden, store::kStyleWarning);
+    return false;
+}
+
+void Switching::vollinfoZurueck() {
+    auto& db = p.db;
+    auto records = p.records();
+    db.VON_VOLLINFO = 0;
+    db.DB_ART = db.VORHER_DB;
+    db.SUCH_MODUS = db.VORHER_MODUS;
+    db.DATEIPFADE_SETZEN();
+    records.INDEX_LESEN();
+    namenlisteFuellen();
+    if (db.VORHER_NEU == 1) {
+        // The card showed a record never saved: back to that kind with an empty card.
+        records.FELDER_LOESCHEN();
+        if (db.DB_ART == kKrankheiten) {
+            records.KRANKHEIT_IN_MASKE();
+        } else {
+            records.FELDER_IN_MASKE();
+        }
+        db.NEUER_SATZ = 1;
+    } else {
+        db.SATZ_NR = db.VORHER_SATZ;
+        records.DATENSATZ_HOLEN();
+    }
+    screens.run(Step::FOTO_AUS_FORM3);
+    screens.run(Step::FENSTER_TITEL);
+    screens.run(Step::KNOPF_TEXTE_SEITE1);
+    screens.run(Step::MASKE_WAEHLEN);
+    screens.run(Step::KNOPF_TEXTE_SEITE2);
+    screens.run(Step::FOTO_AUS_FORM4);
+}
+
+void Switching::satzWechsel(SwitchCaller caller) {
+    auto& db = p.db;
+    const bool page = caller == SwitchCaller::Page1 || caller == SwitchCaller::Page2;
+    switch (caller) {
+    case SwitchCaller::Picker:
+        if (!(db.DB_ART == kDrogen || (db.DB_ART == kRezepturen && db.NUT_OPTION == 0))) return;
+        break;
+    case SwitchCaller::Page1:
+    case SwitchCaller::Page2:
+        if (db.DB_ART != kDrogen) {
+            if (p.common.BESCHAEFTIGT) {
+                p.common.sound->beep();
+            } else {
+                screens.run(Step::PATREZEPT_DRUCKEN);
+            }
+            return;
+        }
+        if (db.VON_VOLLINFO == 1) {
+            p.common.sound->beep();
+            return;
+        }
+        break;
+    case SwitchCaller::SearchScreen:
+        if (db.DB_ART != kDrogen && db.DB_ART != kRezepturen) return;
+        break;
+    }
+
+    p.common.ESC_ABBRUCH = 0;
+    if (p.common.BESCHAEFTIGT) {
+        p.common.sound->beep();
+        return;
+    }
+    BusyGuard busy(p.common);
+    auto records = p.records();
+    if (caller == SwitchCaller::Page1) db.FOKUS_ZURUECK = 3;
+    if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = 4;
+    if (caller == SwitchCaller::SearchScreen) screens.run(Step::POPUP_VERBERGEN);
+    records.SPEICHERN_FRAGE();
+    screens.run(Step::SANDUHR);
+    db.DB_WECHSEL_LAEUFT = 1;
+    if (caller == SwitchCaller::Page2) {
+        screens.run(Step::FOTO_AUS_FORM3);
+        screens.run(Step::FOTO_AUS_FORM4);
+    } else {
+        screens.run(Step::FOTO_AUS_FORM4);
+        screens.run(Step::FOTO_AUS_FORM3);
+    }
+    const bool zuSeite0 = db.DB_FAMILIE == 1;
+    const bool geschaltet = zuSeite0 ? SCHALT_AYUR() : SCHALT_TCM();
+    db.DB_WECHSEL_LAEUFT = 0;
+    if (!geschaltet) {
+        // A refused switch leaves the screen on the set it had: nothing of the other side.
+        screens.run(Step::ZEIGER);
+        return;
+    }
+    screens.run(Step::SANDUHR);
+    db.DATEIPFADE_SETZEN();
+    records.INDEX_LESEN();
+    if (!page) namenlisteFuellen();
+    if (zuSeite0) {
+        db.SATZNR_AYUR_HOLEN();
+    } else {
+        db.SATZNR_TCM_HOLEN();
+    }
+    if (page && db.SUCH_MODUS == 1) screens.run(Step::FORTSCHRITT_SETZEN);
+    records.DATENSATZ_LESEN_ZEIGEN();
+    screens.run(Step::MASKE_WAEHLEN);
+    screens.run(Step::FENSTER_TITEL);
+    switch (caller) {
+    case SwitchCaller::Picker:
+        screens.run(Step::SPRACH_KNOPF);
+        p.common.clock->yield();
+        screens.run(Step::ZEIGER);
+        screens.run(Step::PICKER_NAMENSFELD);
+        break;
+    case SwitchCaller::Page1:
+    case SwitchCaller::Page2:
+        p.common.clock->yield();
+        namenlisteFuellen();
+        screens.run(caller == SwitchCaller::Page1 ? Step::UMSCHALT_SUCH_FORM3
+                                                  : Step::UMSCHALT_SUCH_FORM4);
+        screens.run(Step::ZEIGER);
+        break;
+    case SwitchCaller::SearchScreen:
+        screens.run(Step::SYMPTOM_SUCHFELD_LEEREN);
+        p.common.clock->yield();
+        screens.run(Step::ZEIGER);
+        screens.run(Step::SUCHFELD_FOKUS);
+        break;
+    }
+}
+
+bool Switching::SCHALT_AYUR() {
+    return schalten(0);
+}
+
+bool Switching::SCHALT_TCM() {
+    return schalten(1);
+}
+
+std::string Switching::fehlendeDateienMeldung(std::int16_t side) const {
+    const store::SetFiles f = store::setFiles(p.db.TCM_OPTION, p.db.NUT_OPTION, side);
+    return std::string("Die Dateien  ") + f.data1 + ",  " + f.index1 + ",  " + f.data2 + ",  " +
+           f.index2 + "  sind entweder teilweise oder komplett nicht vorhanden";
+}
+
+bool Switching::schalten(std::int16_t side) {
+    auto& db = p.db;
+    const store::SetFiles f = store::setFiles(db.TCM_OPTION, db.NUT_OPTION, side);
+    for (const char* name : {f.data1, f.index1, f.data2, f.index2}) {
+        if (store::DATEI_VORHANDEN(db.pfad(name)) == 0) {
+            p.common.MELDUNG_ZEIGEN(fehlendeDateienMeldung(side), store::kStyleWarning);
+            return false;
+        }
+    }
+
+    // The new set's options and name languages are read first, then the languages of the set
+    // being left are written; only when that succeeded does the new set take effect, all at once.
+    store::Database neu;
+    neu.DATENPFAD = db.DATENPFAD;
+    neu.TCM_OPTION = db.TCM_OPTION;
+    neu.NUT_OPTION = db.NUT_OPTION;
+    neu.DB_FAMILIE = side;
+    Options optionen = p.options;
+    USER_DEF_LESEN(neu, optionen);
+    SPRACHE_LESEN(neu, optionen);
+    if (!SPRACHE_SCHREIBEN(db, p.options, p.common)) return false;
+    db.DB_FAMILIE = side;
+    p.options = optionen;
+    db.DATEINAMEN_SETZEN();
+    p.updStatus.SCHALT_MERKER = p.updStatus.SCHALT_MERKER == 0 ? 1 : 0;
+
+    try {
+        screens.run(Step::FORM19_SANDUHR);
+        screens.run(side == 0 ? Step::AYUR_GRUEN : Step::TCM_GRUEN);
+        screens.run(Step::FAMILIE_BESCHRIFTEN);
+        screens.run(Step::SETUP_TEXTE);
+        screens.run(Step::SETUP_ANZEIGEN);
+        maintenance::UPD_STATUS_SCHREIBEN(db, p.updStatus, p.common);
+        screens.run(Step::LISTE2_FARBEN);
+        screens.run(Step::SYMPTOMLISTEN_VERBERGEN);
+        if (db.DB_ART == kDrogen || db.DB_ART == kRezepturen) stichwortListen(db.DB_ART);
+        screens.run(Step::SYMPTOMLISTEN_ZEIGEN);
+        p.common.clock->yield();
+        screens.run(Step::STATUS_UPD);
+        screens.run(Step::FORM19_ZEIGER);
+        if (db.DB_WECHSEL_LAEUFT == 0) {
+            SCHALT_MELD();
+            db.DB_ART = store::kKeineArt;
+        }
+    } catch (const std::exception& e) {
+        screens.run(Step::FORM19_ZEIGER);
+        p.common.FEHLER_MELDUNG(e);
+    }
+    return true;
+}
+
+std::string Switching::schaltMeldung() const {
+    const auto& db = p.db;
+    const char* text;
+    if (db.TCM_OPTION == 0) {
+        text = db.DB_FAMILIE == 1 ? "Die HOM-Einzelmittel-Datenbank und die Komplexmittel-Datenbank"
+                                  : "Die PHYTO-Drogen-Datenbank und die REZEPTUR-Datenbank";
+    } else if (db.DB_FAMILIE == 1) {
+        text = "Die TCM-Drogen-Datenbank und die TCM-Rezeptur-Datenbank";
+    } else if (db.NUT_OPTION == 1) {
+        text = "Die NUTRIMENTE-Datenbank und die TCM-Rezeptur-Datenbank";
+    } else {
+        text = "Die AYURVEDA-Drogen-Datenbank und die REZEPTUR-Datenbank";
+    }
+    return std::string(text) + " sind jetzt die aktuellen Datenbanken";
+}
+
+void Switching::SCHALT_MELD() {
+    p.common.MELDUNG_ZEIGEN(schaltMeldung(), store::kStyleWarning);
+}
+
+namespace {
+
+enum Family { kPhytoHom, kAyurTcm, kNutTcm };
+
+Family family(const store::Database& db) {
+    if (db.TCM_OPTION == 0) return kPhytoHom;
+    return db.NUT_OPTION == 1 ? kNutTcm : kAyurTcm;
+}
+
+} // namespace
+
+std::string Switching::bereitsAktivMeldung(SetPanel panel) const {
+    const Family f = family(p.db);
+    if (panel == SetPanel::SSPanel17) {
+        switch (f) {
+        case kPhytoHom:
+            return "Sie arbeiten bereits mit der PHYTO-Drogen-Datenbank und der REZEPTUR-Datenbank";
+        case kAyurTcm:
+            return "Sie arbeiten bereits mit der AYURVEDA-Drogen-Datenbank und der "
+                   "REZEPTUR-Datenbank";
+        case kNutTcm:
+            return "Sie arbeiten bereits mit der NUTRIMENTE-Datenbank und der "
+                   "TCM-Rezeptur-Datenbank";
+        }
+    }
+    return f == kPhytoHom
+               ? "Sie arbeiten bereits mit der HOM-Einzelmittel- und der Komplexmittel-Datenbank"
+               : "Sie arbeiten bereits mit der TCM-Drogen- und der TCM-Rezeptur-Datenbank";
+}
+
+bool Switching::panelMouseDown(SetPanel) const {
+    return !p.common.BESCHAEFTIGT;
+}
+
+std::string Switching::panelHoverText(SetPanel panel, const std::string& statusLine) const {
+    if (p.options.HILFE_ANZEIGEN != 1 || p.common.BESCHAEFTIGT) return {};
+    static const char* const kTexte[2][3][2] = {
+        // SSPanel17: active, not active; by family PHYTO/HOM, AYURVEDA/TCM, NUTRIMENTE/TCM
+        {{"Die PHYTO-Drogen-Datenbank und die REZEPTUR-Datenbank sind aktiv ",
+          "Umschalten auf die PHYTO-Drogen-Datenbank und die REZEPTUR-Datenbank"},
+         {"Die AYURVEDA-Drogen-Datenbank und die REZEPTUR-Datenbank sind aktiv ",
+          "Umschalten auf die AYURVEDA-Drogen-Datenbank und die REZEPTUR-Datenbank"},
+         {"Die NUTRIMENTE-Datenbank und die TCM-Rezeptur-Datenbank sind aktiv ",
+          "Umschalten auf die NUTRIMENTE-Datenbank"}},
+        // SSPanel18
+        {{"Die HOM-Einzelmittel-Datenbank und die Komplexmittel-Datenbank sind aktiv ",
+          "Umschalten auf die HOM-Einzelmittel-Datenbank und die Komplexmittel-Datenbank"},
+         {"Die TCM-Drogen-Datenbank und die TCM-Rezeptur-Datenbank sind aktiv ",
+          "Umschalten auf TCM-Drogen-Datenbank und die TCM-Rezeptur-Datenbank"},
+         {"Die TCM-Drogen-Datenbank und die TCM-Rezeptur-Datenbank sind aktiv ",
+          "Umschalten auf die TCM-Drogen-Datenbank"}}};
+    const int side = static_cast<int>(panel);
+    const bool aktiv = p.db.DB_FAMILIE == side;
+    std::string text = kTexte[side][family(p.db)][aktiv ? 0 : 1];
+    if (aktiv) text += "@";
+    return text == statusLine ? std::string() : text;
+}
+
+void Switching::panelMouseUp(SetPanel panel) {
+    p.common.ESC_ABBRUCH = 0;
+    if (p.common.BESCHAEFTIGT) {
+        p.common.sound->beep();
+        return;
+    }
+    BusyGuard busy(p.common);
+    const std::int16_t side = static_cast<std::int16_t>(panel);
+    if (p.db.DB_FAMILIE != side) {
+        p.db.DB_ART = kDrogen;
+        schalten(side);
+        p.db.DB_ART = store::kKeineArt;
+    } else {
+        p.common.MELDUNG_ZEIGEN(bereitsAktivMeldung(panel), store::kStyleWarning);
+    }
+}
+
+} // namespace velorin::app
