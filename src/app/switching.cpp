@@ -267,7 +267,6 @@ void Switching::vollinfoZurueck() {
 
 void Switching::satzWechsel(SwitchCaller caller) {
     auto& db = p.db;
-    const bool page = caller == SwitchCaller::Page1 || caller == SwitchCaller::Page2;
     switch (caller) {
     case SwitchCaller::Picker:
         if (!(db.DB_ART == kDrogen || (db.DB_ART == kRezepturen && db.NUT_OPTION == 0))) return;
@@ -298,6 +297,18 @@ void Switching::satzWechsel(SwitchCaller caller) {
         return;
     }
     BusyGuard busy(p.common);
+    try {
+        satzWechselSchritte(caller);
+    } catch (const std::exception& e) {
+        db.DB_WECHSEL_LAEUFT = 0;
+        screens.run(Step::ZEIGER);
+        p.common.FEHLER_MELDUNG(e);
+    }
+}
+
+void Switching::satzWechselSchritte(SwitchCaller caller) {
+    auto& db = p.db;
+    const bool page = caller == SwitchCaller::Page1 || caller == SwitchCaller::Page2;
     auto records = p.records();
     if (caller == SwitchCaller::Page1) db.FOKUS_ZURUECK = 3;
     if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = 4;

@@ -118,6 +118,7 @@ class Switching {
 
   private:
     bool schalten(std::int16_t side);
+    void satzWechselSchritte(SwitchCaller caller);
     bool lookUp(std::int16_t kind, std::string name, bool fromCard, const std::string& leer,
                 const std::string& nichtGefunden);
     void stichwortListen(std::int16_t kind);

@@ -1,0 +1,380 @@
+#include "app/program.hpp"
+#include "app/settings.hpp"
+#include "app/switching.hpp"
+#include "store/text.hpp"
+#include "support/fakes.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace velorin;
+using app::Step;
+using app::SwitchCaller;
+
+namespace {
+
+class RecordingScreens : public app::Screens {
+  public:
+    void run(Step step) override { steps.emplace_back(app::stepName(step)); }
+    std::vector<std::string> steps;
+};
+
+struct SwitchingTest : ::testing::Test {
+    test::TempDir dir;
+    test::RecordingServices services;
+    app::Program program{services, services, services, dir.path()};
+    RecordingScreens screens;
+    app::Switching switching{program, screens};
+    store::Database& db = program.db;
+
+    SwitchingTest() {
+        services.date = {2026, 12, 12};
+        program.common.DATUM_WAEHRUNG_SETZEN();
+        program.records().URHEBER_MARKE_BILDEN();
+        db.TCM_OPTION = 0;
+        // PHYTO and HOM drugs and recipes, finished medicines and diseases.
+        write(0, store::kDrogen, {"Kamille", "Salbei"});
+        write(0, store::kRezepturen, {"Magentee"});
+        write(1, store::kDrogen, {"Arnica montana", "Belladonna", "Nux vomica"});
+        write(1, store::kRezepturen, {"Komplex Nr. 1"});
+        write(0, store::kArzneimittel, {"Tropfen"});
+        write(0, store::kKrankheiten, {"Gastritis", "Migräne"});
+        db.DB_FAMILIE = 0;
+        db.DATEINAMEN_SETZEN();
+        db.DB_ART = store::kKeineArt;
+        program.updStatus = {};
+        maintenance::UPD_STATUS_SCHREIBEN(db, program.updStatus, program.common);
+        services.messages.clear();
+    }
+
+    void write(std::int16_t side, std::int16_t kind, std::initializer_list<const char*> names) {
+        db.DB_FAMILIE = side;
+        db.DATEINAMEN_SETZEN();
+        db.DB_ART = kind;
+        db.DATEIPFADE_SETZEN();
+        auto records = program.records();
+        records.INDEX_LESEN();
+        for (const char* n : names) {
+            program.memoryCard = store::MemoryCard{};
+            (kind == store::kKrankheiten ? program.memoryCard.form18
+                                         : program.memoryCard.form3)[1] = store::utf8ToCp1252(n);
+            program.memoryCard.form3[3] = side == 1 ? "Latein" : "";
+            db.SUCH_NAME = store::utf8ToCp1252(n);
+            records.SPEICHERPLATZ_FINDEN();
+        }
+    }
+
+    std::vector<std::string> listed() const {
+        std::vector<std::string> out;
+        for (const auto& n : program.memoryPicker.names)
+            out.push_back(store::trimBlanks(n));
+        return out;
+    }
+
+    std::vector<std::string> takeSteps() { return std::exchange(screens.steps, {}); }
+};
+
+using Steps = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(SwitchingTest, OpeningAKindForEditingOrCreating) {
+    switching.oeffnen(store::kDrogen, false);
+    EXPECT_EQ(takeSteps(), (Steps{"FENSTER_TITEL", "MASKE_WAEHLEN", "PICKER_TITEL",
+                                  "KNOPF_TEXTE_SEITE1", "KNOPF_TEXTE_SEITE2", "PICKER_ZEIGEN"}));
+    EXPECT_EQ(db.DB_ART, store::kDrogen);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Kamille", "Salbei"}));
+    EXPECT_EQ(db.NEUER_SATZ, 0);
+
+    // The same kind again runs no core steps unless a record was saved since.
+    switching.oeffnen(store::kDrogen, false);
+    EXPECT_EQ(takeSteps().front(), "PICKER_TITEL");
+    db.NAMENLISTE_NEU = 1;
+    switching.oeffnen(store::kDrogen, false);
+    EXPECT_EQ(takeSteps().front(), "FENSTER_TITEL");
+
+    db.FELD[1] = "alt";
+    db.SCHREIBSCHUTZ = 1;
+    switching.oeffnen(store::kKrankheiten, true);
+    EXPECT_EQ(takeSteps(), (Steps{"FENSTER_TITEL", "KNOPF_TEXTE_KRANKHEIT", "KARTE_ZEIGEN"}));
+    EXPECT_EQ(db.FELD[1], "");
+    EXPECT_EQ(db.SCHREIBSCHUTZ, 0);
+    EXPECT_EQ(db.NEUER_SATZ, 1);
+    EXPECT_EQ(db.SUCH_MODUS, 0);
+
+    program.common.BESCHAEFTIGT = true;
+    switching.oeffnen(store::kArzneimittel, false);
+    EXPECT_TRUE(takeSteps().empty());
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(db.DB_ART, store::kKrankheiten);
+}
+
+TEST_F(SwitchingTest, OpeningForSearchAndTheKindPanels) {
+    switching.sucheOeffnen();
+    EXPECT_EQ(takeSteps(), (Steps{"INDIKAT_INDI", "INDIKAT_SYMP", "FENSTER_TITEL", "MASKE_WAEHLEN",
+                                  "SUCHFELDER_SETZEN", "SUCHMASKE_ZEIGEN"}));
+    EXPECT_EQ(db.DB_ART, store::kDrogen);
+    EXPECT_EQ(db.SUCH_MODUS, 1);
+    switching.suchArtWaehlen(store::kArzneimittel);
+    EXPECT_EQ(takeSteps(), (Steps{"KARTEN_VERBERGEN", "SYMPTOMLISTEN_VERBERGEN", "INDIKAT_INDI_ARZ",
+                                  "INDIKAT_SYMP_ARZ", "SYMPTOMLISTEN_ZEIGEN", "KNOPF_TEXTE_SEITE1",
+                                  "KNOPF_TEXTE_SEITE2", "FENSTER_TITEL", "MASKE_WAEHLEN"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Tropfen"}));
+    switching.suchArtWaehlen(store::kArzneimittel);
+    EXPECT_TRUE(takeSteps().empty());
+    db.LETZTE_DB = store::kRezepturen;
+    switching.sucheOeffnen();
+    EXPECT_EQ(takeSteps().front(), "INDIKAT_INDI_REZ");
+}
+
+TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
+    switching.oeffnen(store::kRezepturen, false);
+    db.SUCH_NAME = "MAGENTEE";
+    program.records().BEGRIFF_FINDEN();
+    ASSERT_EQ(db.NAME_GEFUNDEN, 1);
+    takeSteps();
+
+    EXPECT_TRUE(switching.vollinfo(store::kDrogen, "salbei\r\nmehr", "leer", "fehlt"));
+    EXPECT_EQ(takeSteps(), (Steps{"FENSTER_TITEL", "KNOPF_TEXTE_SEITE1", "MASKE_WAEHLEN",
+                                  "KNOPF_TEXTE_SEITE2", "KARTE_ZEIGEN"}));
+    EXPECT_EQ(db.DB_ART, store::kDrogen);
+    EXPECT_EQ(db.FELD[1], "Salbei");
+    EXPECT_EQ(db.VON_VOLLINFO, 1);
+    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+
+    switching.vollinfoZurueck(); // back by record number, not by a name search
+    EXPECT_EQ(db.DB_ART, store::kRezepturen);
+    EXPECT_EQ(db.FELD[1], "Magentee");
+    EXPECT_EQ(db.VON_VOLLINFO, 0);
+    EXPECT_EQ(takeSteps(), (Steps{"FOTO_AUS_FORM3", "FENSTER_TITEL", "KNOPF_TEXTE_SEITE1",
+                                  "MASKE_WAEHLEN", "KNOPF_TEXTE_SEITE2", "FOTO_AUS_FORM4"}));
+
+    // A name the target kind does not hold: back to the kind, index and list before.
+    EXPECT_FALSE(switching.vollinfo(store::kDrogen, "Holunder", "leer", "nicht gefunden"));
+    EXPECT_EQ(db.DB_ART, store::kRezepturen);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Magentee"}));
+    EXPECT_EQ(db.VON_VOLLINFO, 0);
+    EXPECT_EQ(services.messages.back().text, "nicht gefunden");
+    EXPECT_EQ(db.FELD[1], "Magentee");
+
+    EXPECT_FALSE(switching.vollinfo(store::kDrogen, "\r\nx", "Bitte markieren", "fehlt"));
+    EXPECT_EQ(services.messages.back().text, "Bitte markieren");
+    EXPECT_EQ(db.DB_ART, store::kRezepturen);
+}
+
+TEST_F(SwitchingTest, LookUpFromANeverSavedRecordComesBackToAnEmptyCard) {
+    switching.oeffnen(store::kDrogen, true);
+    program.memoryCard.form3[5] = "getippt";
+    ASSERT_TRUE(switching.vollinfo(store::kKrankheiten, "gastritis", "leer", "fehlt"));
+    EXPECT_EQ(program.memoryCard.form18[1], "Gastritis");
+    switching.vollinfoZurueck();
+    EXPECT_EQ(db.DB_ART, store::kDrogen);
+    EXPECT_EQ(db.NEUER_SATZ, 1);
+    EXPECT_EQ(program.memoryCard.form3[5], "");
+}
+
+TEST_F(SwitchingTest, SetSwitchFromThePicker) {
+    program.options.SPRACHE_SPEICHERN = 1;
+    program.options.SPRACHE_DROGEN = 1;
+    program.options.SPRACHE_KRANK = 1;
+    app::Options homOptions;
+    homOptions.SPRACHE_SPEICHERN = 1;
+    homOptions.HILFE_ANZEIGEN = 1;
+    app::USER_DEF_SCHREIBEN(db, homOptions, program.common); // "USER_HOM.DEF"
+    dir.write("SPR_HOM.DEF", " 0 , 1 , 1 \r\n");
+    switching.oeffnen(store::kDrogen, false);
+    takeSteps();
+
+    switching.satzWechsel(SwitchCaller::Picker);
+    EXPECT_EQ(dir.read("SPR_AYU.DEF"), " 1 , 1 , 0 \r\n"); // the set left keeps its languages
+    EXPECT_EQ(db.DB_FAMILIE, 1);
+    EXPECT_EQ(db.DATEI_DB1, "DATV1.HOM");
+    EXPECT_EQ(program.options.HILFE_ANZEIGEN, 1);
+    EXPECT_EQ(program.options.SPRACHE_HOM, 1);
+    EXPECT_EQ(db.DB_ART, store::kDrogen);
+    EXPECT_EQ(dir.read("HOM_STAT.UPD").substr(0, 4), " 1 ,");
+    EXPECT_EQ(program.updStatus.SCHALT_MERKER, 1);
+    EXPECT_TRUE(services.messages.empty()); // no confirmation on a record screen
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Arnica montana", "Belladonna", "Nux vomica"}));
+    EXPECT_EQ(db.SATZ_NR, 2);
+    EXPECT_EQ(db.FELD[1], "Arnica montana");
+    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_EQ(db.DB_WECHSEL_LAEUFT, 0);
+    EXPECT_EQ(takeSteps(), (Steps{"SANDUHR",
+                                  "FOTO_AUS_FORM4",
+                                  "FOTO_AUS_FORM3",
+                                  "FORM19_SANDUHR",
+                                  "TCM_GRUEN",
+                                  "FAMILIE_BESCHRIFTEN",
+                                  "SETUP_TEXTE",
+                                  "SETUP_ANZEIGEN",
+                                  "LISTE2_FARBEN",
+                                  "SYMPTOMLISTEN_VERBERGEN",
+                                  "INDIKAT_INDI",
+                                  "INDIKAT_SYMP",
+                                  "SYMPTOMLISTEN_ZEIGEN",
+                                  "STATUS_UPD",
+                                  "FORM19_ZEIGER",
+                                  "SANDUHR",
+                                  "MASKE_WAEHLEN",
+                                  "FENSTER_TITEL",
+                                  "SPRACH_KNOPF",
+                                  "ZEIGER",
+                                  "PICKER_NAMENSFELD"}));
+
+    // Two switches leave the switch marker as it was; the record last shown on a side returns.
+    db.SATZ_NR = 3;
+    program.records().DATENSATZ_LESEN_ZEIGEN(); // Belladonna, remembered for side 1
+    switching.satzWechsel(SwitchCaller::Page2);
+    EXPECT_EQ(db.DB_FAMILIE, 0);
+    EXPECT_EQ(program.updStatus.SCHALT_MERKER, 0);
+    EXPECT_EQ(db.FELD[1], "Kamille");
+    switching.satzWechsel(SwitchCaller::Page1);
+    EXPECT_EQ(db.FELD[1], "Belladonna");
+}
+
+TEST_F(SwitchingTest, SwitchFromTheUpdateWindowPanels) {
+    switching.panelMouseUp(app::SetPanel::SSPanel18);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "Die HOM-Einzelmittel-Datenbank und die "
+              "Komplexmittel-Datenbank sind jetzt die aktuellen Datenbanken");
+    EXPECT_EQ(services.messages[0].style, 48);
+    EXPECT_EQ(db.DB_ART, store::kKeineArt);
+    EXPECT_EQ(db.DB_FAMILIE, 1);
+    takeSteps();
+
+    switching.panelMouseUp(app::SetPanel::SSPanel18); // the side already active
+    EXPECT_EQ(services.messages.back().text,
+              "Sie arbeiten bereits mit der HOM-Einzelmittel- und der Komplexmittel-Datenbank");
+    EXPECT_TRUE(takeSteps().empty());
+    EXPECT_EQ(db.DB_FAMILIE, 1);
+
+    program.common.BESCHAEFTIGT = true;
+    EXPECT_FALSE(switching.panelMouseDown(app::SetPanel::SSPanel17));
+    switching.panelMouseUp(app::SetPanel::SSPanel17);
+    EXPECT_EQ(db.DB_FAMILIE, 1);
+    EXPECT_EQ(services.beeps, 1);
+}
+
+TEST_F(SwitchingTest, RefusedSwitchChangesNothing) {
+    db.TCM_OPTION = 1; // AYURVEDA, without any TCM files
+    db.DATEINAMEN_SETZEN();
+    dir.write("DATV1.TCM", "");
+    dir.write("DATV2.TCM", "");
+    dir.write("DATV2.TCI", "");
+    maintenance::UPD_STATUS_SCHREIBEN(db, program.updStatus, program.common);
+    const std::string status = dir.read("TCM_STAT.UPD");
+    switching.oeffnen(store::kDrogen, false);
+    db.SATZ_NR = 2;
+    program.records().DATENSATZ_LESEN_ZEIGEN();
+    takeSteps();
+
+    switching.satzWechsel(SwitchCaller::Page1);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "Die Dateien  DATV1.TCM,  DATV1.TCI,  DATV2.TCM,  DATV2.TCI  sind entweder "
+              "teilweise oder komplett nicht vorhanden");
+    EXPECT_EQ(db.DB_FAMILIE, 0);
+    EXPECT_EQ(db.DATEI_DB1, "DATV1.MED");
+    EXPECT_EQ(program.updStatus.SCHALT_MERKER, 0);
+    EXPECT_EQ(dir.read("TCM_STAT.UPD"), status);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("SPR_AYU.DEF")));
+    EXPECT_EQ(db.FELD[1], "Kamille"); // no record of the other side was read
+    EXPECT_EQ(takeSteps(), (Steps{"SANDUHR", "FOTO_AUS_FORM4", "FOTO_AUS_FORM3", "ZEIGER"}));
+    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+}
+
+TEST_F(SwitchingTest, FailedLanguageWriteKeepsTheOldSet) {
+    std::filesystem::create_directory(dir.file("SPR_AYU.DEF"));
+    switching.oeffnen(store::kDrogen, false);
+    switching.satzWechsel(SwitchCaller::Picker);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
+    EXPECT_EQ(db.DB_FAMILIE, 0);
+    EXPECT_EQ(program.updStatus.SCHALT_MERKER, 0);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Kamille", "Salbei"}));
+}
+
+TEST_F(SwitchingTest, StatusItemsOtherThanSideAndMarkerStayByteIdentical) {
+    const std::string before = " 0 , 1 ,05.03.12, 0 ,, 1 ,06.03.12, 0 ,, 0 ,, 2 ,01.01.11, 1 ,"
+                               "07.03.12, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 1 ,08.03.12,-1 ,, 0 ,, 0 ,, 0 "
+                               ",, 0 ,, 0 ,,\r\n";
+    dir.write("HOM_STAT.UPD", before);
+    store::UPD_STATUS_LADEN(db, program.updStatus, program.common);
+    switching.panelMouseUp(app::SetPanel::SSPanel18);
+    std::string expected = before;
+    expected[1] = '1';
+    expected[expected.size() - 6] = '1'; // the switch marker
+    EXPECT_EQ(dir.read("HOM_STAT.UPD"), expected);
+}
+
+TEST_F(SwitchingTest, RecipeCardPrintsAPrescriptionPickerStillSwitches) {
+    switching.oeffnen(store::kRezepturen, false);
+    takeSteps();
+    switching.satzWechsel(SwitchCaller::Page1);
+    EXPECT_EQ(takeSteps(), (Steps{"PATREZEPT_DRUCKEN"}));
+    EXPECT_EQ(db.DB_FAMILIE, 0);
+    switching.satzWechsel(SwitchCaller::Picker);
+    EXPECT_EQ(db.DB_FAMILIE, 1);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Komplex Nr. 1"}));
+}
+
+TEST_F(SwitchingTest, PanelTextsByFamily) {
+    program.options.HILFE_ANZEIGEN = 1;
+    const struct {
+        std::int16_t tcm, nut, familie;
+        app::SetPanel panel;
+        const char* hover;
+        const char* already;
+    } cases[] = {
+        {0, 0, 0, app::SetPanel::SSPanel17,
+         "Die PHYTO-Drogen-Datenbank und die REZEPTUR-Datenbank sind aktiv @",
+         "Sie arbeiten bereits mit der PHYTO-Drogen-Datenbank und der REZEPTUR-Datenbank"},
+        {0, 0, 0, app::SetPanel::SSPanel18,
+         "Umschalten auf die HOM-Einzelmittel-Datenbank und die Komplexmittel-Datenbank",
+         "Sie arbeiten bereits mit der HOM-Einzelmittel- und der Komplexmittel-Datenbank"},
+        {1, 0, 1, app::SetPanel::SSPanel17,
+         "Umschalten auf die AYURVEDA-Drogen-Datenbank und die REZEPTUR-Datenbank",
+         "Sie arbeiten bereits mit der AYURVEDA-Drogen-Datenbank und der REZEPTUR-Datenbank"},
+        {1, 0, 1, app::SetPanel::SSPanel18,
+         "Die TCM-Drogen-Datenbank und die TCM-Rezeptur-Datenbank sind aktiv @",
+         "Sie arbeiten bereits mit der TCM-Drogen- und der TCM-Rezeptur-Datenbank"},
+        {1, 0, 0, app::SetPanel::SSPanel18,
+         "Umschalten auf TCM-Drogen-Datenbank und die TCM-Rezeptur-Datenbank",
+         "Sie arbeiten bereits mit der TCM-Drogen- und der TCM-Rezeptur-Datenbank"},
+        {1, 1, 0, app::SetPanel::SSPanel17,
+         "Die NUTRIMENTE-Datenbank und die TCM-Rezeptur-Datenbank sind aktiv @",
+         "Sie arbeiten bereits mit der NUTRIMENTE-Datenbank und der TCM-Rezeptur-Datenbank"},
+        {1, 1, 0, app::SetPanel::SSPanel18, "Umschalten auf die TCM-Drogen-Datenbank",
+         "Sie arbeiten bereits mit der TCM-Drogen- und der TCM-Rezeptur-Datenbank"},
+    };
+    for (const auto& c : cases) {
+        db.TCM_OPTION = c.tcm;
+        db.NUT_OPTION = c.nut;
+        db.DB_FAMILIE = c.familie;
+        EXPECT_EQ(switching.panelHoverText(c.panel, ""), c.hover);
+        EXPECT_EQ(switching.panelHoverText(c.panel, c.hover), ""); // already in the status line
+        EXPECT_EQ(switching.bereitsAktivMeldung(c.panel), c.already);
+    }
+    program.options.HILFE_ANZEIGEN = 0;
+    EXPECT_EQ(switching.panelHoverText(app::SetPanel::SSPanel17, ""), "");
+
+    const struct {
+        std::int16_t tcm, nut, familie;
+        const char* text;
+    } meldungen[] = {
+        {0, 0, 0, "Die PHYTO-Drogen-Datenbank und die REZEPTUR-Datenbank"},
+        {0, 0, 1, "Die HOM-Einzelmittel-Datenbank und die Komplexmittel-Datenbank"},
+        {1, 0, 0, "Die AYURVEDA-Drogen-Datenbank und die REZEPTUR-Datenbank"},
+        {1, 0, 1, "Die TCM-Drogen-Datenbank und die TCM-Rezeptur-Datenbank"},
+        {1, 1, 0, "Die NUTRIMENTE-Datenbank und die TCM-Rezeptur-Datenbank"},
+    };
+    for (const auto& m : meldungen) {
+        db.TCM_OPTION = m.tcm;
+        db.NUT_OPTION = m.nut;
+        db.DB_FAMILIE = m.familie;
+        EXPECT_EQ(switching.schaltMeldung(),
+                  std::string(m.text) + " sind jetzt die aktuellen Datenbanken");
+    }
+}
