@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/settings.hpp"
+#include "app/startup.hpp"
 #include "maintenance/update_status.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
@@ -32,6 +33,7 @@ struct Program {
     store::Database db;
     maintenance::UpdateStatus updStatus;
     Options options;
+    MainWindowState main;
 
     // The record card and picker the record store fills: held in memory until the windows
     // that show them are plugged in.

@@ -85,7 +85,10 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return out;
 }
 
-void writeFileReplacing(const std::string& path, std::string_view bytes) {
+namespace {
+
+// Writes a temporary file next to path through fill(fd), then renames it over path.
+template <typename Fill> void replaceFile(const std::string& path, Fill fill) {
     static std::atomic<unsigned> counter{0};
     const auto slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -100,15 +103,7 @@ void writeFileReplacing(const std::string& path, std::string_view bytes) {
         ::unlink(tmp.c_str());
         throw systemError(e, path);
     };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        done += static_cast<std::size_t>(w);
-    }
+    if (const int e = fill(fd)) fail(e);
     if (::fsync(fd) != 0) fail(errno);
     if (::close(fd) != 0) {
         const int e = errno;
@@ -120,6 +115,49 @@ void writeFileReplacing(const std::string& path, std::string_view bytes) {
         ::unlink(tmp.c_str());
         throw systemError(e, path);
     }
+}
+
+// Writes all bytes to fd; 0 or the errno of the failure.
+int writeAll(int fd, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t w = ::write(fd, data + done, size - done);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(w);
+    }
+    return 0;
+}
+
+} // namespace
+
+void writeFileReplacing(const std::string& path, std::string_view bytes) {
+    replaceFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+}
+
+void copyFileReplacing(const std::string& from, const std::string& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) throw systemError(errno, from);
+    try {
+        replaceFile(to, [&](int fd) {
+            std::vector<char> buf(1 << 20);
+            for (;;) {
+                const ssize_t r = ::read(in, buf.data(), buf.size());
+                if (r < 0) {
+                    if (errno == EINTR) continue;
+                    return errno;
+                }
+                if (r == 0) return 0;
+                if (const int e = writeAll(fd, buf.data(), static_cast<std::size_t>(r))) return e;
+            }
+        });
+    } catch (...) {
+        ::close(in);
+        throw;
+    }
+    ::close(in);
 }
 
 } // namespace velorin::store

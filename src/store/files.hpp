@@ -21,4 +21,8 @@ std::optional<std::string> readWholeFile(const std::string& path);
 // Raises store::Error on failure.
 void writeFileReplacing(const std::string& path, std::string_view bytes);
 
+// Copies the file at from over the file at to, through a temporary file in to's folder that
+// is renamed once complete. Raises store::Error on failure.
+void copyFileReplacing(const std::string& from, const std::string& to);
+
 } // namespace velorin::store

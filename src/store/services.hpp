@@ -52,4 +52,12 @@ class Clock {
     virtual void yield() = 0;
 };
 
+class Launcher {
+  public:
+    virtual ~Launcher() = default;
+    // Starts the program at an absolute path as a process of its own, without a shell, and
+    // returns at once; false when it could not be started.
+    virtual bool startProgram(const std::string& path) = 0;
+};
+
 } // namespace velorin::store

@@ -1,0 +1,297 @@
+#include "app/startup.hpp"
+
+#include "app/program.hpp"
+#include "app/settings.hpp"
+#include "store/files.hpp"
+#include "store/text.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velorin::app {
+
+const std::array<const char*, 47> kSicherungsDateien = {
+    "DATV1.MED",    "DATV1.IND",    "DATV2.MED",    "DATV2.IND",    "DATV3.MED",    "DATV3.IND",
+    "DATV4.MED",    "DATV4.IND",    "DATV1.HOM",    "DATV1.HOI",    "DATV2.HOM",    "DATV2.HOI",
+    "DATV1.TCM",    "DATV1.TCI",    "DATV2.TCM",    "DATV2.TCI",    "GEBUR1.MDB",   "GEBUR2.MDB",
+    "GEBUR3.MDB",   "GEBUR4.MDB",   "GEBUR5.MDB",   "GEBUR6.MDB",   "GEBUR7.MDB",   "RECHKOPF.MDB",
+    "VELPAT.MDB",   "GLWTXT.MED",   "REZKOPF.MED",  "VLHILF.MED",   "UPHILF.MED",   "HOM_STAT.UPD",
+    "TCM_STAT.UPD", "NUT_STAT.UPD", "HOM_SYMP.MED", "HOM_INDK.MED", "TCM_SYMP.MED", "TCM_INDK.MED",
+    "AYU_SYMP.MED", "AYU_INDK.MED", "NUT_SYMP.MED", "NUT_INDK.MED", "BRKOPF.MED",   "RECHNR.MED",
+    "STEUNR.MED",   "TCM_HOM.DEF",  "USER_HOM.DEF", "USER_TCM.DEF", "USER_NUT.DEF"};
+
+std::string mountPoint(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(path, ec).lexically_normal();
+    // The nearest folder that exists stands for a path not yet created.
+    while (!p.empty() && !std::filesystem::exists(p, ec) && p != p.root_path())
+        p = p.parent_path();
+    struct stat st {};
+    if (p.empty() || ::stat(p.c_str(), &st) != 0) return "/";
+    while (p != p.root_path()) {
+        struct stat parent {};
+        if (::stat(p.parent_path().c_str(), &parent) != 0 || parent.st_dev != st.st_dev) break;
+        p = p.parent_path();
+    }
+    std::string s = p.string();
+    if (s.empty() || s.back() != '/') s += '/';
+    return s;
+}
+
+namespace {
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/tmp";
+}
+
+std::string withSlash(std::string s) {
+    if (s.empty() || s.back() != '/') s += '/';
+    return s;
+}
+
+// A folder that exists and can be written, or that can be made in a folder that can be.
+bool usable(const std::string& folder) {
+    std::error_code ec;
+    const std::filesystem::path f(folder);
+    if (std::filesystem::is_directory(f, ec)) return ::access(f.c_str(), W_OK | X_OK) == 0;
+    if (std::filesystem::exists(f, ec)) return false;
+    const auto parent = f.parent_path();
+    return std::filesystem::is_directory(parent, ec) && ::access(parent.c_str(), W_OK | X_OK) == 0;
+}
+
+double fileSize(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return static_cast<double>(st.st_size);
+}
+
+} // namespace
+
+void StartUp::FORM1_LADEN() {
+    auto& db = p.db;
+    // Constants and defaults, before anything is read.
+    db.NUT_OPTION = 0;
+    db.TCM_OPTION = 1;
+    p.common.MELDUNG_TITEL = std::string(" ") + store::kProduktName;
+    p.options.LABEL_RAHMEN = 0;
+    if (store::NUT_AUSGABE == 1 || db.NUT_OPTION == 1) db.TCM_OPTION = 1;
+
+    db.DATENPFAD_SETZEN(db.DATENPFAD);
+    TCM_HOM_LESEN(db);
+    store::UPD_STATUS_LADEN(db, p.updStatus, p.common);
+    USER_DEF_LESEN(db, p.options);
+    SPRACHE_LESEN(db, p.options);
+    screens.run(Step::STARTBILD_ZEIGEN);
+    screens.run(Step::FORMEN_MASS_WERTE);
+    screens.run(Step::FAMILIE_BESCHRIFTEN);
+    screens.run(Step::SETUP_TEXTE);
+    screens.run(Step::INDIKAT_INDI);
+    screens.run(Step::INDIKAT_SYMP);
+    screens.run(Step::STEUERNR_LESEN);
+    p.records().URHEBER_MARKE_BILDEN();
+    db.DATEINAMEN_SETZEN();
+    screens.run(Step::FENSTER_TITEL_FAMILIE);
+    screens.run(db.TCM_OPTION == 1 ? Step::FARBSCHEMA_TCM : Step::FARBSCHEMA_HOM);
+    screens.run(Step::KNOPF_TEXTE_SEITE1);
+    screens.run(Step::KNOPF_TEXTE_SEITE2);
+    screens.run(Step::FELDFARBEN_SETZEN);
+    p.common.DATUM_WAEHRUNG_SETZEN();
+    sicherungsOrdnerWaehlen();
+    screens.run(Step::HAUPTFENSTER_TITEL);
+    screens.run(Step::BERUF_LABEL);
+    screens.run(Step::FORMEN_SIZE_KORREKTUR);
+    if (p.options.FENSTER_MERKEN == 1) {
+        screens.run(Step::POSITIONEN_LESEN);
+        screens.run(Step::FORMEN_SIZE_LESEN);
+    } else {
+        screens.run(Step::FORMEN_POSITION_STANDARD);
+    }
+    if (p.options.FESTE_SCHRIFT == 1) {
+        screens.run(Step::SCHRIFT_FEST);
+        screens.run(Step::MENGENFELD_AN_LISTE);
+        screens.run(Step::FORMEN_FEST);
+    } else {
+        screens.run(Step::SCHRIFT_DEHNBAR);
+        screens.run(Step::MENGENFELD_AN_LABEL);
+        screens.run(Step::FORMEN_DEHNBAR);
+    }
+    screens.run(Step::KARTEI_SKALIEREN);
+    p.common.KLANG_SPIELEN(db.DATENPFAD);
+    startDateiTest();
+}
+
+std::string StartUp::startDateiMeldung(const std::string& daten1, const std::string& index1,
+                                       const std::string& daten2, const std::string& index2) {
+    return "Die in der Klammer aufgeführten Dateinen fehlen ( " + daten1 + ", " + index1 + ", " +
+           daten2 + ", " + index2 +
+           " ) - Entweder wurden diese Dateien nicht installiert oder sind beschädigt, oder  Sie  "
+           "haben  bislang  mit  einer Programmversion kleiner als 3.7 gearbeitet und gerade ein "
+           "UPDATE erhalten.  In diesem  Fall  wurde  ihre  Datenbank noch nicht auf das neue "
+           "Format umgestellt.  Wählen Sie nach dem Programmstart <Toolbox, Convert, Prüfen>";
+}
+
+void StartUp::startDateiTest() {
+    const auto& db = p.db;
+    const std::string names[4] = {db.DATEI_DB1, db.INDEX_DB1, db.DATEI_DB2, db.INDEX_DB2};
+    std::string places[4];
+    bool present[4];
+    bool all = true;
+    for (int i = 0; i < 4; ++i) {
+        present[i] = store::DATEI_VORHANDEN(db.pfad(names[i])) == 1;
+        if (!present[i]) places[i] = names[i];
+        all = all && present[i];
+    }
+    if (all) return;
+    if (present[1] && !present[3]) p.main.KONVERT_OHNE_DB1 = 1;
+    p.common.MELDUNG_ZEIGEN(startDateiMeldung(places[0], places[1], places[2], places[3]),
+                            store::kStyleWarning);
+}
+
+void StartUp::startWarten(double seconds) {
+    p.common.WARTEN(seconds);
+}
+
+bool StartUp::mQuit() {
+    p.common.ESC_ABBRUCH = 0;
+    if (p.common.BESCHAEFTIGT) {
+        p.common.sound->beep();
+        return false;
+    }
+    return p.common.MELDUNG_ZEIGEN("Programm wirklich verlassen?", store::kStyleQuestion) ==
+           store::kYes;
+}
+
+bool StartUp::sicherungsOrdnerWaehlen() {
+    auto& m = p.main;
+    if (m.sicherungsOrte.empty()) {
+        m.sicherungsOrte = {mountPoint(p.db.DATENPFAD) + "VEVOZER",
+                            withSlash(homeFolder()) + "VEVOZER"};
+    }
+    for (const auto& ort : m.sicherungsOrte) {
+        if (usable(ort)) {
+            m.sicherungsOrdner = withSlash(ort);
+            m.AktuPlatte = mountPoint(ort);
+            return true;
+        }
+    }
+    m.sicherungsOrdner = withSlash(m.sicherungsOrte.back());
+    m.AktuPlatte = mountPoint(m.sicherungsOrdner);
+    return false;
+}
+
+void StartUp::PLATZ_VB_BEDARF_PRUF() {
+    double sum = 0;
+    for (const char* name : kSicherungsDateien)
+        sum += fileSize(p.db.pfad(name));
+    p.main.SichVB_Bedarf = sum;
+}
+
+void StartUp::PLATZ_VL_BEDARF_PRUF() {
+    double sum = 0;
+    for (const char* name : kSicherungsDateien)
+        sum += fileSize(store::findFile(p.main.sicherungsOrdner, name));
+    p.main.SichVL_Bedarf = sum;
+}
+
+std::vector<std::string> StartUp::sichern() {
+    std::vector<std::string> fehler;
+    const std::string& ordner = p.main.sicherungsOrdner;
+    std::error_code ec;
+    std::filesystem::create_directories(ordner, ec);
+    for (const char* name : kSicherungsDateien) {
+        const std::string quelle = p.db.pfad(name);
+        if (store::DATEI_VORHANDEN(quelle) == 0) continue;
+        try {
+            store::copyFileReplacing(quelle, store::findFile(ordner, name));
+        } catch (const store::Error&) {
+            fehler.emplace_back(name);
+        }
+        p.common.clock->yield();
+    }
+    return fehler;
+}
+
+void StartUp::herunterfahren() {
+    auto& m = p.main;
+    auto& common = p.common;
+    common.ESC_ABBRUCH = 0;
+    try {
+        sicherungsOrdnerWaehlen();
+        PLATZ_VB_BEDARF_PRUF();
+        PLATZ_VL_BEDARF_PRUF();
+        m.SichTO_Bedarf = m.SichVB_Bedarf - m.SichVL_Bedarf;
+        // The free space where the backup goes: the folder, or the nearest folder above it.
+        std::filesystem::path ort(m.sicherungsOrdner);
+        std::error_code ec;
+        while (!ort.empty() && !std::filesystem::exists(ort, ec) && ort != ort.root_path())
+            ort = ort.parent_path();
+        common.PLATZ_FREI(ort.string(), m.FreierPlatz, m.MbytesPub);
+
+        screens.run(Step::POSITIONEN_SCHREIBEN);
+        screens.run(Step::FORMEN_SIZE_SCHREIBEN);
+        SPRACHE_SCHREIBEN(p.db, p.options, common);
+        TCM_HOM_SCHREIBEN(p.db, common, p.PROGRAMM_TITEL);
+        screens.run(Step::FENSTER_ENTLADEN);
+
+        if (common.MELDUNG_ZEIGEN("Datenbanken vor Verlassen sichern?", store::kStyleQuestionNo) !=
+            store::kYes)
+            return;
+        m.MBedarf = std::fabs(m.SichTO_Bedarf) / 1024 / 1024;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.3f ", m.MBedarf);
+        m.PlatzBedarf = buf;
+        if (m.SichTO_Bedarf >= m.FreierPlatz) {
+            common.MELDUNG_ZEIGEN("Der verfügbare Speicherplatz auf Datenträger " + m.AktuPlatte +
+                                      " ist mit " + m.MbytesPub + " nicht ausreichend",
+                                  store::kStyleWarning);
+            return;
+        }
+        const std::string kopf = "Der verfügbare Speicherplatz auf Datenträger " + m.AktuPlatte +
+                                 " beträgt " + m.MbytesPub + "\r\r";
+        common.MELDUNG_ZEIGEN(
+            m.SichTO_Bedarf > 0
+                ? kopf + "            Für die Sicherung werden zusätzlich " + m.PlatzBedarf +
+                      "MB benötigt"
+                : kopf + "       Für die Sicherung wird kein zusätzlicher Speicherplatz benötigt",
+            store::kStyleNotice);
+        const std::vector<std::string> fehler = sichern();
+        if (fehler.empty()) {
+            std::string ziel = m.sicherungsOrdner;
+            if (ziel.size() > 1) ziel.pop_back();
+            common.MELDUNG_ZEIGEN("Datenbanken wurden nach " + ziel + " gesichert",
+                                  store::kStyleNotice);
+        } else {
+            std::string liste;
+            for (const auto& n : fehler)
+                liste += (liste.empty() ? "" : ", ") + n;
+            common.MELDUNG_ZEIGEN("Sicherung fehlgeschlagen: " + liste, store::kStyleWarning);
+        }
+    } catch (const std::exception& e) {
+        common.FEHLER_MELDUNG(e);
+    }
+}
+
+void StartUp::mDatSich(store::Launcher& launcher) {
+    p.common.ESC_ABBRUCH = 0;
+    const std::string programm = p.db.pfad("velobackup");
+    if (store::DATEI_VORHANDEN(programm) == 0 || !launcher.startProgram(programm)) {
+        p.common.MELDUNG_ZEIGEN(
+            "Benennen Sie Ihr Sicherungsprogramm in 'velobackup' um und kopieren Sie es ins "
+            "Verzeichnis [" +
+                p.db.DATENPFAD + "]",
+            store::kStyleWarning);
+    }
+}
+
+void StartUp::DATEI_NICHT_GEFUNDEN() {
+    p.common.MELDUNG_ZEIGEN("Datei nicht vorhanden", store::kStyleWarning);
+}
+
+} // namespace velorin::app

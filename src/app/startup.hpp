@@ -1,0 +1,83 @@
+// The program's start-up and shut-down: the main window's load step, the test for the
+// databases of kinds 1 and 2, the quit question, the shut-down with its backup of the data
+// files, and the backup-program command.
+#pragma once
+
+#include "app/screens.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velorin::store {
+class Launcher;
+}
+
+namespace velorin::app {
+
+struct Program;
+
+// Build switches and constants the start-up fixes.
+inline constexpr int TCM_AUSGABE = 1; // the family switch to AYURVEDA/TCM is offered
+inline constexpr const char* ESC_STOP_TEXT = "   ESC STOP";
+
+// The 47 files of the backup set, in the order they are summed and copied.
+extern const std::array<const char*, 47> kSicherungsDateien;
+
+// State of the main window used by the start-file test and the shut-down.
+struct MainWindowState {
+    std::string AktuPlatte;            // mount point of the backup folder, ending in "/"
+    double SichVB_Bedarf = 0;          // bytes of the backup set in the data folder
+    double SichVL_Bedarf = 0;          // bytes of its copies in the backup folder
+    double SichTO_Bedarf = 0;          // the extra bytes the backup needs
+    double FreierPlatz = 0;            // bytes free for the backup folder
+    std::string MbytesPub;             // the same as text
+    double MBedarf = 0;                // the extra need in MB
+    std::string PlatzBedarf;           // and as text
+    std::int16_t KONVERT_OHNE_DB1 = 0; // the conversion begins with the second database
+
+    // Where the backup goes: the first of these folders that can be created and written.
+    // Filled at start with "VEVOZER" at the mount point of the data folder, then "VEVOZER"
+    // in the user's home folder.
+    std::vector<std::string> sicherungsOrte;
+    std::string sicherungsOrdner; // the folder chosen, ending in "/"
+};
+
+// The mount point of the file system that holds path, ending in "/".
+std::string mountPoint(const std::string& path);
+
+class StartUp {
+  public:
+    StartUp(Program& program, Screens& screens) : p(program), screens(screens) {}
+
+    // The main window's load step, all of it, ending with the start-file test.
+    void FORM1_LADEN();
+    // The test for the data and index files of kinds 1 and 2 of the active set.
+    void startDateiTest();
+    static std::string startDateiMeldung(const std::string& daten1, const std::string& index1,
+                                         const std::string& daten2, const std::string& index2);
+    // The start window's wait before the main window shows.
+    void startWarten(double seconds = 6);
+
+    // "&Quit": true when the program is to shut down.
+    bool mQuit();
+    // The shut-down: sizes of the backup set, settings written, windows closed, the backup.
+    void herunterfahren();
+    void PLATZ_VB_BEDARF_PRUF();
+    void PLATZ_VL_BEDARF_PRUF();
+    // Copies the backup set into the backup folder; the names that could not be copied.
+    std::vector<std::string> sichern();
+
+    // "&Datensicherung": starts the user's backup program of the data folder.
+    void mDatSich(store::Launcher& launcher);
+
+    void DATEI_NICHT_GEFUNDEN();
+
+  private:
+    bool sicherungsOrdnerWaehlen();
+    Program& p;
+    Screens& screens;
+};
+
+} // namespace velorin::app

@@ -1,0 +1,208 @@
+#include "app/program.hpp"
+#include "app/startup.hpp"
+#include "store/services.hpp"
+#include "support/fakes.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace velorin;
+using app::Step;
+
+namespace {
+
+class RecordingScreens : public app::Screens {
+  public:
+    void run(Step step) override { steps.emplace_back(app::stepName(step)); }
+    std::vector<std::string> steps;
+};
+
+class FakeLauncher : public store::Launcher {
+  public:
+    bool startProgram(const std::string& path) override {
+        started.push_back(path);
+        return works;
+    }
+    std::vector<std::string> started;
+    bool works = true;
+};
+
+struct StartUpTest : ::testing::Test {
+    test::TempDir dir;
+    test::TempDir backup;
+    test::RecordingServices services;
+    app::Program program{services, services, services, dir.path()};
+    RecordingScreens screens;
+    app::StartUp startUp{program, screens};
+
+    StartUpTest() { program.main.sicherungsOrte = {backup.path() + "VEVOZER"}; }
+
+    std::string text(std::size_t i) const { return services.messages.at(i).text; }
+};
+
+using Steps = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(StartUpTest, FirstStartWithoutAnyFile) {
+    startUp.FORM1_LADEN();
+    EXPECT_EQ(program.db.TCM_OPTION, 1); // the AYURVEDA set of the AYURVEDA/TCM family
+    EXPECT_EQ(program.db.DB_FAMILIE, 0);
+    EXPECT_EQ(program.db.DB_ART, 0);
+    EXPECT_EQ(dir.read("TCM_STAT.UPD").substr(0, 8), " 0 , 0 ,");
+    EXPECT_EQ(program.db.URHEBER_MARKE.size(), 8u);
+    EXPECT_EQ(program.common.DATUM_HEUTE, "12.12.26");
+    EXPECT_EQ(program.common.WAEHRUNG, " EUR");
+    EXPECT_EQ(program.main.AktuPlatte, app::mountPoint(backup.path()));
+    EXPECT_EQ(screens.steps, (Steps{"STARTBILD_ZEIGEN",      "FORMEN_MASS_WERTE",
+                                    "FAMILIE_BESCHRIFTEN",   "SETUP_TEXTE",
+                                    "INDIKAT_INDI",          "INDIKAT_SYMP",
+                                    "STEUERNR_LESEN",        "FENSTER_TITEL_FAMILIE",
+                                    "FARBSCHEMA_TCM",        "KNOPF_TEXTE_SEITE1",
+                                    "KNOPF_TEXTE_SEITE2",    "FELDFARBEN_SETZEN",
+                                    "HAUPTFENSTER_TITEL",    "BERUF_LABEL",
+                                    "FORMEN_SIZE_KORREKTUR", "FORMEN_POSITION_STANDARD",
+                                    "SCHRIFT_DEHNBAR",       "MENGENFELD_AN_LABEL",
+                                    "FORMEN_DEHNBAR",        "KARTEI_SKALIEREN"}));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(text(0),
+              app::StartUp::startDateiMeldung("DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND"));
+    EXPECT_EQ(services.messages[0].style, 48);
+    EXPECT_EQ(program.main.KONVERT_OHNE_DB1, 0);
+    EXPECT_EQ(services.played.size(), 1u);
+}
+
+TEST_F(StartUpTest, SettingsChooseFamilyLayoutAndFontMode) {
+    dir.write("TCM_HOM.DEF", " 0 ,irgendein Titel\r\n");
+    dir.write("HOM_STAT.UPD",
+              " 1 , 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 "
+              ",, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,\r\n");
+    app::Options o;
+    o.FENSTER_MERKEN = 1;
+    o.FESTE_SCHRIFT = 1;
+    program.db.TCM_OPTION = 0;
+    app::USER_DEF_SCHREIBEN(program.db, o, program.common);
+    for (const char* f : {"DATV1.HOM", "DATV1.HOI", "DATV2.HOM", "DATV2.HOI"})
+        dir.write(f, "");
+    startUp.FORM1_LADEN();
+    EXPECT_EQ(program.db.TCM_OPTION, 0);
+    EXPECT_EQ(program.db.DB_FAMILIE, 1);
+    EXPECT_EQ(program.db.DATEI_DB1, "DATV1.HOM");
+    EXPECT_TRUE(services.messages.empty()); // all four files of the HOM set are there
+    const Steps& s = screens.steps;
+    auto has = [&](const char* step) { return std::find(s.begin(), s.end(), step) != s.end(); };
+    EXPECT_TRUE(has("FARBSCHEMA_HOM") && has("POSITIONEN_LESEN") && has("FORMEN_SIZE_LESEN"));
+    EXPECT_TRUE(has("SCHRIFT_FEST") && has("MENGENFELD_AN_LISTE") && has("FORMEN_FEST"));
+    EXPECT_FALSE(has("FORMEN_POSITION_STANDARD") || has("SCHRIFT_DEHNBAR"));
+}
+
+TEST_F(StartUpTest, StartFileMessageNamesOnlyTheMissingFiles) {
+    for (const char* f : {"DATV1.MED", "DATV1.IND", "datv2.med"})
+        dir.write(f, "");
+    startUp.FORM1_LADEN();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(text(0), app::StartUp::startDateiMeldung("", "", "", "DATV2.IND"));
+    EXPECT_EQ(program.main.KONVERT_OHNE_DB1, 1);
+}
+
+TEST_F(StartUpTest, QuitAsksAndBusyOnlyBeeps) {
+    program.common.BESCHAEFTIGT = true;
+    EXPECT_FALSE(startUp.mQuit());
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_TRUE(services.messages.empty());
+    program.common.BESCHAEFTIGT = false;
+    services.answers = {store::kNo, store::kYes};
+    EXPECT_FALSE(startUp.mQuit());
+    EXPECT_TRUE(startUp.mQuit());
+    EXPECT_EQ(text(0), "Programm wirklich verlassen?");
+    EXPECT_EQ(services.messages[0].style, 36);
+}
+
+TEST_F(StartUpTest, ShutDownWritesSettingsAndBacksUpOnYes) {
+    startUp.FORM1_LADEN();
+    services.messages.clear();
+    dir.write("DATV1.MED", std::string(2621440, 'x')); // 2.5 MB more than the copies
+    dir.write("USER_TCM.DEF", "opt");
+    program.options.SPRACHE_DROGEN = 1;
+
+    services.answers = {store::kNo};
+    startUp.herunterfahren();
+    EXPECT_EQ(dir.read("SPR_AYU.DEF"), " 1 , 0 , 0 \r\n");
+    EXPECT_EQ(dir.read("TCM_HOM.DEF"), " 1 ," + program.PROGRAMM_TITEL + "\r\n");
+    EXPECT_EQ(screens.steps.back(), "FENSTER_ENTLADEN");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(text(0), "Datenbanken vor Verlassen sichern?");
+    EXPECT_EQ(services.messages[0].style, 292);
+    EXPECT_FALSE(std::filesystem::exists(backup.file("VEVOZER")));
+
+    services.messages.clear();
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_GE(program.main.SichVB_Bedarf, 2621440.0);
+    EXPECT_EQ(program.main.SichVL_Bedarf, 0);
+    ASSERT_EQ(services.messages.size(), 3u);
+    EXPECT_NE(text(1).find(" beträgt " + program.main.MbytesPub +
+                           "\r\r            Für die Sicherung werden zusätzlich 2.5"),
+              std::string::npos);
+    EXPECT_EQ(text(1).substr(text(1).size() - 15), "00 MB benötigt");
+    EXPECT_EQ(text(2), "Datenbanken wurden nach " + backup.path() + "VEVOZER gesichert");
+    EXPECT_EQ(backup.read("VEVOZER/DATV1.MED").size(), 2621440u);
+    EXPECT_EQ(backup.read("VEVOZER/USER_TCM.DEF"), "opt");
+    EXPECT_FALSE(std::filesystem::exists(backup.file("VEVOZER/DATV2.MED")));
+
+    // The copies are now as large as the data: no extra space is needed.
+    services.messages.clear();
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_NE(
+        text(1).find("       Für die Sicherung wird kein zusätzlicher Speicherplatz benötigt"),
+        std::string::npos);
+}
+
+TEST_F(StartUpTest, AFailedCopyIsNamed) {
+    dir.write("DATV1.MED", "daten");
+    dir.write("DATV1.IND", "index");
+    std::filesystem::create_directories(backup.file("VEVOZER/DATV1.IND")); // a folder in the way
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_EQ(services.messages.back().text, "Sicherung fehlgeschlagen: DATV1.IND");
+    EXPECT_EQ(services.messages.back().style, 48);
+    EXPECT_EQ(backup.read("VEVOZER/DATV1.MED"), "daten");
+}
+
+TEST_F(StartUpTest, UnusableBackupFolderFallsBackToTheNext) {
+    dir.write("DATV1.MED", "daten");
+    backup.write("blocked", "a file where the folder would be");
+    program.main.sicherungsOrte = {backup.file("blocked/VEVOZER"), backup.file("second")};
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_EQ(program.main.sicherungsOrdner, backup.file("second/"));
+    EXPECT_EQ(backup.read("second/DATV1.MED"), "daten");
+}
+
+TEST_F(StartUpTest, BackupProgram) {
+    FakeLauncher launcher;
+    startUp.mDatSich(launcher);
+    EXPECT_TRUE(launcher.started.empty());
+    const std::string meldung = "Benennen Sie Ihr Sicherungsprogramm in 'velobackup' um und "
+                                "kopieren Sie es ins Verzeichnis [" +
+                                dir.path() + "]";
+    EXPECT_EQ(text(0), meldung);
+
+    dir.write("velobackup", "#!/bin/sh\n");
+    startUp.mDatSich(launcher);
+    EXPECT_EQ(launcher.started, (std::vector<std::string>{dir.file("velobackup")}));
+    EXPECT_EQ(services.messages.size(), 1u);
+    launcher.works = false;
+    startUp.mDatSich(launcher);
+    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(text(1), meldung);
+}
+
+TEST(MountPoint, EndsInASlashAndContainsThePath) {
+    EXPECT_EQ(app::mountPoint("/"), "/");
+    test::TempDir d;
+    const std::string m = app::mountPoint(d.file("not/yet/made"));
+    EXPECT_EQ(m.back(), '/');
+    EXPECT_EQ(d.path().rfind(m, 0), 0u);
+}
