@@ -1,8 +1,10 @@
 #include "platform/desktop_services.hpp"
 
+#include "platform/message_box.hpp"
+
 #include <QApplication>
 #include <QDate>
-#include <QMessageBox>
+#include <QFile>
 
 namespace velorin::platform {
 
@@ -10,17 +12,17 @@ DesktopServices::DesktopServices() {
     timer_.start();
 }
 
-int DesktopServices::show(const std::string& text, int /*style*/, const std::string& title) {
-    QMessageBox::information(QApplication::activeWindow(), QString::fromStdString(title),
-                             QString::fromStdString(text));
-    return store::kOk;
+int DesktopServices::show(const std::string& text, int style, const std::string& title) {
+    return showMessageBox(QApplication::activeWindow(), text, style, title);
 }
 
 void DesktopServices::beep() {
     QApplication::beep();
 }
 
-void DesktopServices::play(const std::string& /*path*/) {}
+void DesktopServices::play(const std::string& path) {
+    sound_.play(QFile::decodeName(path.c_str()));
+}
 
 double DesktopServices::now() {
     return static_cast<double>(timer_.nsecsElapsed()) / 1e9;

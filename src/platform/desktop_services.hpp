@@ -1,6 +1,7 @@
 // The desktop side of the core's services: message boxes, beep, sound, clocks, event loop.
 #pragma once
 
+#include "platform/sound_player.hpp"
 #include "store/services.hpp"
 
 #include <QElapsedTimer>
@@ -11,8 +12,10 @@ class DesktopServices : public store::MessageSink, public store::Sound, public s
   public:
     DesktopServices();
 
+    // The message box over the active window.
     int show(const std::string& text, int style, const std::string& title) override;
     void beep() override;
+    // path: a file name in the system's encoding.
     void play(const std::string& path) override;
     double now() override;
     store::CalendarDate today() override;
@@ -20,6 +23,7 @@ class DesktopServices : public store::MessageSink, public store::Sound, public s
 
   private:
     QElapsedTimer timer_;
+    SoundPlayer sound_;
 };
 
 } // namespace velorin::platform

@@ -1,5 +1,6 @@
 // The desktop services: a monotonic clock, today's date and the event-loop yield.
 #include "platform/desktop_services.hpp"
+#include "platform/message_box.hpp"
 
 #include <QApplication>
 #include <QDate>
@@ -27,6 +28,17 @@ class DesktopServicesTest : public QObject {
         QTimer::singleShot(0, [&] { ran = true; });
         s.yield();
         QVERIFY(ran);
+    }
+
+    // The core's messages come up as the program's message box and return its answer.
+    void showAsksTheMessageBox() {
+        velorin::platform::DesktopServices s;
+        velorin::platform::MessageBoxResponder responder({velorin::platform::kPressEscape});
+        QCOMPARE(s.show("Daten speichern?", velorin::store::kStyleWarningNo, " Velorin"),
+                 int(velorin::store::kNo));
+        QVERIFY(responder.done());
+        QCOMPARE(responder.shown().front().title, QString(" Velorin"));
+        QCOMPARE(responder.shown().front().buttons, (QStringList{"&Ja", "&Nein"}));
     }
 };
 

@@ -1,0 +1,202 @@
+#include "platform/message_box.hpp"
+
+#include "store/services.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace velorin::platform {
+
+namespace {
+
+// Parts of a style number.
+constexpr int kButtonsMask = 0x0F;
+constexpr int kIconMask = 0xF0;
+constexpr int kDefaultMask = 0xF00;
+
+constexpr int kButtonsOk = 0;
+constexpr int kButtonsOkCancel = 1;
+constexpr int kButtonsYesNoCancel = 3;
+constexpr int kButtonsYesNo = 4;
+
+constexpr int kIconCritical = 16;
+constexpr int kIconQuestion = 32;
+constexpr int kIconExclamation = 48;
+constexpr int kIconInformation = 64;
+
+// Property on each button of a shown box: the answer the button gives.
+constexpr const char* kAnswerProperty = "velorinAnswer";
+
+std::vector<int> buttonAnswers(int buttons) {
+    switch (buttons) {
+    case kButtonsOkCancel:
+        return {store::kOk, store::kCancel};
+    case kButtonsYesNoCancel:
+        return {store::kYes, store::kNo, store::kCancel};
+    case kButtonsYesNo:
+        return {store::kYes, store::kNo};
+    case kButtonsOk:
+    default:
+        return {store::kOk};
+    }
+}
+
+QMessageBox::Icon boxIcon(int icon) {
+    switch (icon) {
+    case kIconCritical:
+        return QMessageBox::Critical;
+    case kIconQuestion:
+        return QMessageBox::Question;
+    case kIconExclamation:
+        return QMessageBox::Warning;
+    case kIconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+bool offers(const std::vector<int>& answers, int answer) {
+    return std::find(answers.begin(), answers.end(), answer) != answers.end();
+}
+
+// The message text with CR LF and lone CR as line breaks.
+QString boxText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+// The buttons of a box in their order on screen.
+QList<QAbstractButton*> buttonsLeftToRight(const QMessageBox* box) {
+    QList<QAbstractButton*> buttons = box->buttons();
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const QAbstractButton* a, const QAbstractButton* b) {
+                         return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+                     });
+    return buttons;
+}
+
+// Presses a key as the user would: on the widget with the focus, from where it travels up to
+// the box.
+void pressKey(QMessageBox* box, int key) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target || !box->isAncestorOf(target)) target = box;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+} // namespace
+
+MessageBoxLayout messageBoxLayout(int style) {
+    MessageBoxLayout layout;
+    layout.icon = boxIcon(style & kIconMask);
+    layout.answers = buttonAnswers(style & kButtonsMask);
+    // 256 makes the second button the default, 512 the third; one that is not there falls
+    // back to the first.
+    const std::size_t defaultIndex = static_cast<std::size_t>((style & kDefaultMask) >> 8);
+    layout.defaultAnswer = layout.answers[defaultIndex < layout.answers.size() ? defaultIndex : 0];
+    if (offers(layout.answers, store::kCancel)) {
+        layout.escapeAnswer = store::kCancel;
+    } else if (offers(layout.answers, store::kNo)) {
+        layout.escapeAnswer = store::kNo;
+    } else {
+        layout.escapeAnswer = store::kOk;
+    }
+    return layout;
+}
+
+QString answerText(int answer) {
+    switch (answer) {
+    case store::kYes:
+        return QStringLiteral("&Ja");
+    case store::kNo:
+        return QStringLiteral("&Nein");
+    case store::kCancel:
+        return QStringLiteral("Abbrechen");
+    case store::kOk:
+    default:
+        return QStringLiteral("OK");
+    }
+}
+
+int showMessageBox(QWidget* parent, const std::string& text, int style, const std::string& title) {
+    const MessageBoxLayout layout = messageBoxLayout(style);
+    QMessageBox box(parent);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setIcon(layout.icon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(boxText(text));
+    for (const int answer : layout.answers) {
+        // One role for all keeps the buttons in the classic order on every desktop.
+        QPushButton* button = box.addButton(answerText(answer), QMessageBox::ActionRole);
+        button->setProperty(kAnswerProperty, answer);
+        if (answer == layout.defaultAnswer) box.setDefaultButton(button);
+        if (answer == layout.escapeAnswer) box.setEscapeButton(button);
+    }
+    // The box shows the normal pointer even while a busy pointer is set.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    QApplication::restoreOverrideCursor();
+    const QAbstractButton* chosen = box.clickedButton();
+    return chosen ? chosen->property(kAnswerProperty).toInt() : layout.escapeAnswer;
+}
+
+MessageBoxResponder::MessageBoxResponder(std::vector<int> answers, QObject* parent)
+    : QObject(parent), answers_(std::move(answers)) {
+    connect(&timer_, &QTimer::timeout, this, &MessageBoxResponder::poll);
+    timer_.start(10);
+}
+
+void MessageBoxResponder::poll() {
+    if (done()) {
+        timer_.stop();
+        return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    // Answer once the box has become the active window, as a user would see it; give up
+    // waiting after a while where the window system activates no window.
+    constexpr int kActivationPolls = 50;
+    if (!box->isActiveWindow() && ++activationPolls_ < kActivationPolls) return;
+    activationPolls_ = 0;
+
+    ShownMessage seen;
+    seen.text = box->text();
+    seen.title = box->windowTitle();
+    seen.icon = box->icon();
+    for (const QAbstractButton* button : buttonsLeftToRight(box)) {
+        seen.buttons << button->text();
+    }
+    if (box->defaultButton()) seen.defaultButton = box->defaultButton()->text();
+    if (auto* focus = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+        seen.focusButton = focus->text();
+    }
+    const int answer = answers_[shown_.size()];
+    shown_.push_back(seen);
+
+    if (answer == kPressEnter) {
+        pressKey(box, Qt::Key_Return);
+    } else if (answer == kPressEscape) {
+        pressKey(box, Qt::Key_Escape);
+    } else {
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->property(kAnswerProperty).toInt() == answer) {
+                button->click();
+                return;
+            }
+        }
+        // No such button: close the box rather than leave the test hanging.
+        pressKey(box, Qt::Key_Escape);
+    }
+}
+
+} // namespace velorin::platform

@@ -1,0 +1,70 @@
+// The program's message box: the classic style numbers (buttons + icon + default button)
+// mapped onto a QMessageBox with German button texts, and a responder that answers boxes
+// in tests.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+namespace velorin::platform {
+
+// What a style number asks for: the icon, the buttons from left to right by the answer each
+// gives (store::kOk, kCancel, kYes, kNo), the default button and the answer of Esc.
+struct MessageBoxLayout {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<int> answers;
+    int defaultAnswer = 0;
+    int escapeAnswer = 0;
+};
+
+MessageBoxLayout messageBoxLayout(int style);
+
+// The button text for an answer: "OK", "&Ja", "&Nein", "Abbrechen".
+QString answerText(int answer);
+
+// Shows the modal message box (texts in UTF-8, shown as plain text; CR and CR LF break
+// lines) over parent and returns the answer of the button chosen.
+int showMessageBox(QWidget* parent, const std::string& text, int style, const std::string& title);
+
+// What a message box showed, as the responder saw it.
+struct ShownMessage {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;   // button texts from left to right
+    QString defaultButton; // text of the default button
+    QString focusButton;   // text of the button that has the focus
+};
+
+// Keys the responder can press instead of clicking a button.
+inline constexpr int kPressEnter = -1;
+inline constexpr int kPressEscape = -2;
+
+// Answers the next message boxes in turn from the event loop, for tests: each entry of
+// answers clicks the button of that answer, or presses Enter or Esc. It records what each
+// box showed.
+class MessageBoxResponder : public QObject {
+    Q_OBJECT
+  public:
+    explicit MessageBoxResponder(std::vector<int> answers, QObject* parent = nullptr);
+
+    const std::vector<ShownMessage>& shown() const { return shown_; }
+    // True when every answer was given.
+    bool done() const { return shown_.size() >= answers_.size(); }
+
+  private:
+    void poll();
+
+    std::vector<int> answers_;
+    std::vector<ShownMessage> shown_;
+    QTimer timer_;
+    int activationPolls_ = 0;
+};
+
+} // namespace velorin::platform

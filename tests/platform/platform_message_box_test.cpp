@@ -1,0 +1,158 @@
+// The message box: style numbers to icon, buttons and default, the shown box and its answers.
+#include "platform/busy_cursor.hpp"
+#include "platform/message_box.hpp"
+#include "store/services.hpp"
+
+#include <QApplication>
+#include <QTest>
+
+#include <vector>
+
+using velorin::platform::kPressEnter;
+using velorin::platform::kPressEscape;
+using velorin::platform::messageBoxLayout;
+using velorin::platform::MessageBoxResponder;
+using velorin::platform::showMessageBox;
+namespace store = velorin::store;
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void styleLayout_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<std::vector<int>>("answers");
+        QTest::addColumn<int>("defaultAnswer");
+        QTest::addColumn<int>("escapeAnswer");
+
+        const std::vector<int> ok{store::kOk};
+        const std::vector<int> yesNo{store::kYes, store::kNo};
+        const std::vector<int> yesNoCancel{store::kYes, store::kNo, store::kCancel};
+        const int none = QMessageBox::NoIcon;
+        const int question = QMessageBox::Question;
+        const int warning = QMessageBox::Warning;
+        QTest::newRow("0 notice") << 0 << none << ok << int(store::kOk) << int(store::kOk);
+        QTest::newRow("32 about") << 32 << question << ok << int(store::kOk) << int(store::kOk);
+        QTest::newRow("36 question")
+            << 36 << question << yesNo << int(store::kYes) << int(store::kNo);
+        QTest::newRow("48 warning") << 48 << warning << ok << int(store::kOk) << int(store::kOk);
+        QTest::newRow("52 continue")
+            << 52 << warning << yesNo << int(store::kYes) << int(store::kNo);
+        QTest::newRow("292 question, No default")
+            << 292 << question << yesNo << int(store::kNo) << int(store::kNo);
+        QTest::newRow("308 warning, No default")
+            << 308 << warning << yesNo << int(store::kNo) << int(store::kNo);
+        QTest::newRow("563 Yes/No/Cancel, Cancel default")
+            << 563 << warning << yesNoCancel << int(store::kCancel) << int(store::kCancel);
+        // A third-button default on a two-button box falls back to the first.
+        QTest::newRow("516 Yes/No, default out of range")
+            << 516 << none << yesNo << int(store::kYes) << int(store::kNo);
+        QTest::newRow("2 unsupported buttons give OK")
+            << 2 << none << ok << int(store::kOk) << int(store::kOk);
+    }
+
+    void styleLayout() {
+        QFETCH(int, style);
+        QFETCH(int, icon);
+        QFETCH(std::vector<int>, answers);
+        QFETCH(int, defaultAnswer);
+        QFETCH(int, escapeAnswer);
+        const auto layout = messageBoxLayout(style);
+        QCOMPARE(int(layout.icon), icon);
+        QCOMPARE(layout.answers, answers);
+        QCOMPARE(layout.defaultAnswer, defaultAnswer);
+        QCOMPARE(layout.escapeAnswer, escapeAnswer);
+    }
+
+    // The box on screen: German buttons in the classic order, the default button focused,
+    // and the answer of a click, Enter or Esc.
+    void shownBox_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("defaultButton");
+        QTest::addColumn<int>("answer");
+
+        const QStringList ok{"OK"};
+        const QStringList yesNo{"&Ja", "&Nein"};
+        const QStringList yesNoCancel{"&Ja", "&Nein", "Abbrechen"};
+        QTest::newRow("0 Enter") << 0 << kPressEnter << ok << "OK" << int(store::kOk);
+        QTest::newRow("48 Esc") << 48 << kPressEscape << ok << "OK" << int(store::kOk);
+        QTest::newRow("36 Ja") << 36 << int(store::kYes) << yesNo << "&Ja" << int(store::kYes);
+        QTest::newRow("36 Nein") << 36 << int(store::kNo) << yesNo << "&Ja" << int(store::kNo);
+        QTest::newRow("36 Enter") << 36 << kPressEnter << yesNo << "&Ja" << int(store::kYes);
+        QTest::newRow("36 Esc") << 36 << kPressEscape << yesNo << "&Ja" << int(store::kNo);
+        QTest::newRow("52 Esc") << 52 << kPressEscape << yesNo << "&Ja" << int(store::kNo);
+        QTest::newRow("292 Enter") << 292 << kPressEnter << yesNo << "&Nein" << int(store::kNo);
+        QTest::newRow("308 Enter") << 308 << kPressEnter << yesNo << "&Nein" << int(store::kNo);
+        QTest::newRow("308 Ja") << 308 << int(store::kYes) << yesNo << "&Nein" << int(store::kYes);
+        QTest::newRow("563 Enter")
+            << 563 << kPressEnter << yesNoCancel << "Abbrechen" << int(store::kCancel);
+        QTest::newRow("563 Esc") << 563 << kPressEscape << yesNoCancel << "Abbrechen"
+                                 << int(store::kCancel);
+        QTest::newRow("563 Nein") << 563 << int(store::kNo) << yesNoCancel << "Abbrechen"
+                                  << int(store::kNo);
+        QTest::newRow("563 Ja") << 563 << int(store::kYes) << yesNoCancel << "Abbrechen"
+                                << int(store::kYes);
+    }
+
+    void shownBox() {
+        QFETCH(int, style);
+        QFETCH(int, action);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, defaultButton);
+        QFETCH(int, answer);
+
+        MessageBoxResponder responder({action});
+        QCOMPARE(showMessageBox(nullptr, "Programm wirklich verlassen?", style, " Velorin"),
+                 answer);
+        QVERIFY(responder.done());
+        const auto& seen = responder.shown().front();
+        QCOMPARE(seen.title, QString(" Velorin"));
+        QCOMPARE(seen.text, QString("Programm wirklich verlassen?"));
+        QCOMPARE(int(seen.icon), int(messageBoxLayout(style).icon));
+        QCOMPARE(seen.buttons, buttons);
+        QCOMPARE(seen.defaultButton, defaultButton);
+        QCOMPARE(seen.focusButton, defaultButton);
+    }
+
+    // UTF-8 arrives as such, angle brackets stay text, CR and CR LF break lines.
+    void textIsPlainUtf8WithLineBreaks() {
+        MessageBoxResponder responder({kPressEnter});
+        const std::string text = "beträgt 1,5 MB\r\rWählen Sie <Toolbox, Convert, Prüfen>\r\nEnde";
+        showMessageBox(nullptr, text, 48, " Velorin");
+        QVERIFY(responder.done());
+        QCOMPARE(
+            responder.shown().front().text,
+            QString::fromUtf8("beträgt 1,5 MB\n\nWählen Sie <Toolbox, Convert, Prüfen>\nEnde"));
+    }
+
+    // A box shown during a long action has the normal pointer; the hourglass returns after.
+    void arrowPointerOverBusyPointer() {
+        velorin::platform::BusyCursor busy;
+        Qt::CursorShape during = Qt::BlankCursor;
+        QTimer::singleShot(0, [&] {
+            if (QApplication::overrideCursor()) during = QApplication::overrideCursor()->shape();
+        });
+        MessageBoxResponder responder({kPressEnter});
+        showMessageBox(nullptr, "Datei nicht vorhanden", 48, " Velorin");
+        QCOMPARE(during, Qt::ArrowCursor);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+
+    // Several boxes in a row are answered in turn.
+    void responderAnswersInTurn() {
+        MessageBoxResponder responder({int(store::kNo), kPressEscape, int(store::kYes)});
+        QCOMPARE(showMessageBox(nullptr, "eins", 308, " Velorin"), int(store::kNo));
+        QCOMPARE(showMessageBox(nullptr, "zwei", 563, " Velorin"), int(store::kCancel));
+        QCOMPARE(showMessageBox(nullptr, "drei", 36, " Velorin"), int(store::kYes));
+        QCOMPARE(responder.shown().size(), std::size_t(3));
+        QCOMPARE(responder.shown()[1].text, QString("zwei"));
+    }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "platform_message_box_test.moc"
