@@ -1,0 +1,144 @@
+// Reading a full library database through the record store (the index loaded into the name
+// index, then every record read and cut into its trimmed fields, as a search run does) against
+// a plain sequential read of the same data file as the baseline.
+#include "store/card_view.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/random_access_file.hpp"
+#include "store/record_store.hpp"
+#include "store/records.hpp"
+#include "store/services.hpp"
+#include "store/text.hpp"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace velorin::store;
+
+// A drugs database filled to the last record number (records 2 to 3000) in a temporary
+// folder, written once for all benchmarks of the run and removed at exit.
+class VolleDatenbank {
+  public:
+    VolleDatenbank() {
+        std::string vorlage =
+            (std::filesystem::temp_directory_path() / "velorin-bench-XXXXXX").string();
+        if (::mkdtemp(vorlage.data()) == nullptr) throw std::runtime_error("mkdtemp");
+        ordner = vorlage + "/";
+        RandomAccessFile daten(ordner + "DATV1.MED", SATZ_LAENGE,
+                               RandomAccessFile::Mode::ReadWrite);
+        RandomAccessFile index(ordner + "DATV1.IND", INDEX_SATZ_LAENGE,
+                               RandomAccessFile::Mode::ReadWrite);
+        daten.writeCount(MAX_SATZ_NR);
+        index.writeCount(MAX_SATZ_NR);
+        for (int n = 2; n <= MAX_SATZ_NR; ++n) {
+            const Felder feld = beispielFelder(n);
+            daten.writeText(n, bibSatzBilden(feld, "14.03.25 VELOR-HP"));
+            index.writeText(n, bibSchluessel(feld));
+        }
+        datenBytes = static_cast<std::int64_t>(MAX_SATZ_NR) * SATZ_LAENGE;
+    }
+    ~VolleDatenbank() {
+        std::error_code ignoriert;
+        std::filesystem::remove_all(ordner, ignoriert);
+    }
+
+    std::string ordner;
+    std::int64_t datenBytes = 0;
+
+  private:
+    // Record n with names, indication lines and a long text of 0.5 to 4.5 KB, each field
+    // padded to its width as a saved record holds it.
+    static Felder beispielFelder(int n) {
+        Felder feld;
+        const std::string nr = std::to_string(n);
+        feld[1] = "Droge " + nr;
+        feld[2] = "Matricaria recutita L. " + nr;
+        feld[3] = "Matricariae flos";
+        feld[4] = "Asteraceae";
+        for (int k = 5; k <= 25; k += 2)
+            feld[k] = "Magenbeschwerden, Bl\xe4hungen, Entz\xfcndung der Mundschleimhaut";
+        feld[26] = "Echte Kamille, Feldkamille";
+        while (feld[27].size() < 500 + static_cast<std::size_t>(n * 37 % 4000))
+            feld[27] += ">krampfartige Bauchschmerzen< und Bl\xe4hungen nach dem Essen.\r\n";
+        for (int k = 1; k <= BIB_FELDER; ++k)
+            feld[k] = padRight(feld[k], bibFeld(k).width);
+        return feld;
+    }
+};
+
+const VolleDatenbank& volleDatenbank() {
+    static const VolleDatenbank datenbank;
+    return datenbank;
+}
+
+// Desktop services that only count messages: a message would mean a failed read.
+class StilleDienste : public MessageSink, public Sound, public Clock {
+  public:
+    int show(const std::string&, int, const std::string&) override {
+        ++meldungen;
+        return kOk;
+    }
+    void beep() override {}
+    void play(const std::string&) override {}
+    double now() override { return 0.0; }
+    CalendarDate today() override { return {2025, 3, 14}; }
+    void yield() override {}
+
+    int meldungen = 0;
+};
+
+void BM_DatendateiSequenziellLesen(benchmark::State& state) {
+    const VolleDatenbank& datenbank = volleDatenbank();
+    const std::string pfad = datenbank.ordner + "DATV1.MED";
+    std::vector<char> puffer(1 << 20);
+    for (auto _ : state) {
+        const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+        std::int64_t gelesen = 0;
+        for (ssize_t r; (r = ::read(fd, puffer.data(), puffer.size())) > 0;)
+            gelesen += r;
+        ::close(fd);
+        benchmark::DoNotOptimize(gelesen);
+        if (gelesen != datenbank.datenBytes) state.SkipWithError("short read");
+    }
+    state.SetBytesProcessed(state.iterations() * datenbank.datenBytes);
+}
+BENCHMARK(BM_DatendateiSequenziellLesen)->Unit(benchmark::kMillisecond);
+
+void BM_IndexUndAlleDatensaetzeLesen(benchmark::State& state) {
+    const VolleDatenbank& datenbank = volleDatenbank();
+    StilleDienste dienste;
+    Common common(dienste, dienste, dienste);
+    Database db;
+    MemoryCard card;
+    MemoryPicker picker;
+    RecordStore store(common, db, card, picker);
+    db.DATENPFAD_SETZEN(datenbank.ordner);
+    db.TCM_OPTION = 0;
+    db.DB_FAMILIE = 0;
+    db.DATEINAMEN_SETZEN();
+    db.DB_ART = kDrogen;
+    db.DATEIPFADE_SETZEN();
+    for (auto _ : state) {
+        store.INDEX_LESEN();
+        const RandomAccessFile datei(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::Read);
+        for (int n = 2; n <= db.SATZ_ZAHL; ++n) {
+            db.SATZ_NR = static_cast<std::int16_t>(n);
+            store.DATENSATZ_LESEN(datei);
+        }
+        benchmark::DoNotOptimize(db.FELD[27].data());
+    }
+    if (db.SATZ_ZAHL != MAX_SATZ_NR || dienste.meldungen > 0)
+        state.SkipWithError("the database did not read back whole");
+    state.SetBytesProcessed(state.iterations() * datenbank.datenBytes);
+}
+BENCHMARK(BM_IndexUndAlleDatensaetzeLesen)->Unit(benchmark::kMillisecond);
+
+} // namespace

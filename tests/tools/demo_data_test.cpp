@@ -1,0 +1,261 @@
+// Runs the demo-data generator into fresh folders and checks the library it leaves there, by the
+// record layouts and through the record store that the program opens it with.
+#include "store/card_view.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/random_access_file.hpp"
+#include "store/record_store.hpp"
+#include "store/records.hpp"
+#include "store/text.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+using namespace velorin::store;
+using velorin::test::RecordingServices;
+using velorin::test::TempDir;
+
+namespace {
+
+// Runs the generator on a folder and returns its exit code.
+int generatorLaufen(const std::string& ordner) {
+    const std::string befehl =
+        std::string("'") + VELORIN_DEMODATA + "' '" + ordner + "' >/dev/null";
+    const int status = std::system(befehl.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> dateienIn(const TempDir& ordner) {
+    std::map<std::string, std::string> dateien;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner.path())) {
+        const std::string name = eintrag.path().filename().string();
+        dateien[name] = ordner.read(name);
+    }
+    return dateien;
+}
+
+// Compares two folders file by file, naming the files that differ rather than their bytes.
+void gleicheDateien(const std::map<std::string, std::string>& a,
+                    const std::map<std::string, std::string>& b) {
+    std::set<std::string> namenA, namenB;
+    for (const auto& [name, bytes] : a)
+        namenA.insert(name);
+    for (const auto& [name, bytes] : b)
+        namenB.insert(name);
+    ASSERT_EQ(namenA, namenB);
+    for (const auto& [name, bytes] : a)
+        EXPECT_TRUE(bytes == b.at(name)) << name << " differs";
+}
+
+// The stored texts of records 2 to the count of a data file.
+std::vector<std::string> datensaetze(const std::string& pfad) {
+    RandomAccessFile datei(pfad, SATZ_LAENGE, RandomAccessFile::Mode::Read);
+    std::vector<std::string> texte;
+    for (long n = 2; n <= datei.readCount(); ++n)
+        texte.push_back(datei.readText(n));
+    return texte;
+}
+
+// A record store on a folder with the database of one kind in one set opened, as the
+// switching sequence opens it.
+struct GeoeffneteDatenbank {
+    GeoeffneteDatenbank(const std::string& ordner, std::int16_t tcmOption, std::int16_t dbFamilie,
+                        Kind kind) {
+        db.DATENPFAD_SETZEN(ordner);
+        db.TCM_OPTION = tcmOption;
+        db.DB_FAMILIE = dbFamilie;
+        db.DATEINAMEN_SETZEN();
+        db.DB_ART = kind;
+        db.DATEIPFADE_SETZEN();
+        store.URHEBER_MARKE_BILDEN();
+        store.INDEX_LESEN();
+    }
+
+    RecordingServices dienste;
+    Common common{dienste, dienste, dienste};
+    Database db;
+    MemoryCard card;
+    MemoryPicker picker;
+    RecordStore store{common, db, card, picker};
+};
+
+struct Dateipaar {
+    const char* daten;
+    const char* index;
+    bool krankheit;
+};
+
+constexpr Dateipaar kDateipaare[] = {
+    {"DATV1.MED", "DATV1.IND", false}, {"DATV2.MED", "DATV2.IND", false},
+    {"DATV1.HOM", "DATV1.HOI", false}, {"DATV2.HOM", "DATV2.HOI", false},
+    {"DATV1.TCM", "DATV1.TCI", false}, {"DATV2.TCM", "DATV2.TCI", false},
+    {"DATV3.MED", "DATV3.IND", false}, {"DATV4.MED", "DATV4.IND", true},
+};
+
+class DemoData : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ordner = std::make_unique<TempDir>();
+        ersterLauf = generatorLaufen(ordner->path());
+    }
+    static void TearDownTestSuite() { ordner.reset(); }
+
+    void SetUp() override { ASSERT_EQ(ersterLauf, 0) << "the generator failed"; }
+
+    static inline std::unique_ptr<TempDir> ordner;
+    static inline int ersterLauf = -1;
+};
+
+TEST_F(DemoData, WritesTheFilesOfEverySetAndKindAndNothingElse) {
+    std::set<std::string> namen;
+    for (const auto& [name, bytes] : dateienIn(*ordner))
+        namen.insert(name);
+    const std::set<std::string> erwartet = {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND",
+                                            "DATV1.HOM", "DATV1.HOI", "DATV2.HOM", "DATV2.HOI",
+                                            "DATV1.TCM", "DATV1.TCI", "DATV2.TCM", "DATV2.TCI",
+                                            "DATV3.MED", "DATV3.IND", "DATV4.MED", "DATV4.IND"};
+    EXPECT_EQ(namen, erwartet);
+}
+
+TEST_F(DemoData, EveryDatabaseHoldsWholeRecordsWithMatchingKeysAndOneTail) {
+    const std::string marke = GeoeffneteDatenbank(ordner->path(), 0, 0, kDrogen).db.URHEBER_MARKE;
+    for (const Dateipaar& paar : kDateipaare) {
+        SCOPED_TRACE(paar.daten);
+        RandomAccessFile daten(ordner->file(paar.daten), SATZ_LAENGE, RandomAccessFile::Mode::Read);
+        RandomAccessFile index(ordner->file(paar.index), INDEX_SATZ_LAENGE,
+                               RandomAccessFile::Mode::Read);
+        const std::int16_t zahl = daten.readCount();
+        EXPECT_GE(zahl, 2);
+        EXPECT_EQ(index.readCount(), zahl);
+        EXPECT_EQ(daten.recordsInFile(), zahl);
+        EXPECT_EQ(index.recordsInFile(), zahl);
+
+        std::set<std::string> lebendeNamen;
+        int geloescht = 0;
+        const std::string stempel = daten.readText(2).substr(STEMPEL_POSITION);
+        for (long n = 2; n <= zahl; ++n) {
+            const std::string text = daten.readText(n);
+            ASSERT_EQ(text.size(), SATZ_TEXT_LAENGE) << "record " << n;
+            Felder feld;
+            if (paar.krankheit) {
+                krankheitSatzZerlegen(text, feld, false);
+                EXPECT_EQ(index.readText(n), krankheitSchluessel(feld)) << "record " << n;
+            } else {
+                bibSatzZerlegen(text, feld, false);
+                EXPECT_EQ(index.readText(n), bibSchluessel(feld)) << "record " << n;
+            }
+            EXPECT_EQ(text.substr(STEMPEL_POSITION), stempel) << "record " << n;
+            const std::string name = trimBlanks(feld[1]);
+            if (name.starts_with('*')) {
+                ++geloescht;
+            } else {
+                EXPECT_TRUE(lebendeNamen.insert(toUpper(name)).second) << "twice: " << name;
+            }
+        }
+        EXPECT_GE(geloescht, 1);
+        EXPECT_GE(lebendeNamen.size(), 5u);
+
+        // The tail: a date dd.mm.yy, a blank and the maker's tag.
+        ASSERT_EQ(stempel.size(), STEMPEL_LAENGE);
+        for (int i : {0, 1, 3, 4, 6, 7})
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(stempel[i]))) << stempel;
+        EXPECT_EQ(stempel.substr(2, 1) + stempel.substr(5, 1), "..");
+        EXPECT_EQ(stempel.substr(8), " " + marke);
+    }
+}
+
+TEST_F(DemoData, TextsAreWindows1252WithUmlautsAndMarkedSymptoms) {
+    for (const Dateipaar& paar : kDateipaare) {
+        SCOPED_TRACE(paar.daten);
+        std::string alle;
+        bool symptomMarkiert = false;
+        for (const std::string& text : datensaetze(ordner->file(paar.daten))) {
+            alle += text;
+            Felder feld;
+            bibSatzZerlegen(text, feld, true);
+            const std::size_t auf = feld[27].find('>');
+            const std::size_t zu = auf == std::string::npos ? auf : feld[27].find('<', auf + 1);
+            symptomMarkiert |= zu != std::string::npos && zu > auf + 1;
+        }
+        EXPECT_NE(alle.find_first_of("\xe4\xf6\xfc\xc4\xd6\xdc\xdf"), std::string::npos)
+            << "no umlaut";
+        EXPECT_EQ(alle.find('?'), std::string::npos) << "a character the code page lacks";
+        for (std::size_t p = alle.find('\xc3'); p != std::string::npos;
+             p = alle.find('\xc3', p + 1))
+            EXPECT_FALSE(p + 1 < alle.size() &&
+                         (static_cast<unsigned char>(alle[p + 1]) & 0xC0) == 0x80)
+                << "UTF-8 bytes at " << p;
+        if (!paar.krankheit) {
+            EXPECT_TRUE(symptomMarkiert) << "no >symptom< in the long texts";
+        }
+    }
+}
+
+TEST_F(DemoData, EverySetAndKindOpensThroughTheStoreAndFindsItsRecords) {
+    const struct {
+        std::int16_t tcmOption, dbFamilie;
+        Kind kind;
+        const char* suche; // a name, or the start of the remedy name for single remedies
+        const char* name;
+    } faelle[] = {
+        {0, 0, kDrogen, "kamille", "Kamille"},
+        {1, 0, kDrogen, "Ashwagandha", "Ashwagandha"},
+        {0, 1, kDrogen, "Arnica", "Bergwohlverleih"},
+        {1, 1, kDrogen, "Dang Gui", "Dang Gui"},
+        {0, 0, kRezepturen, "Magen-Darm-Tee", "Magen-Darm-Tee"},
+        {1, 0, kRezepturen, "Triphala", "Triphala"},
+        {0, 1, kRezepturen, "Erkältungskomplex", "Erkältungskomplex"},
+        {1, 1, kRezepturen, "Xiao Yao San", "Xiao Yao San"},
+        {0, 0, kArzneimittel, "Gastrolind", "Gastrolind Tropfen"},
+        {1, 1, kKrankheiten, "MIGRÄNE", "Migräne"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        GeoeffneteDatenbank g(ordner->path(), fall.tcmOption, fall.dbFamilie, fall.kind);
+        EXPECT_GE(g.db.SATZ_ZAHL, 2);
+        g.db.SUCH_NAME = utf8ToCp1252(fall.suche);
+        g.store.BEGRIFF_FINDEN();
+        EXPECT_EQ(g.db.NAME_GEFUNDEN, 1);
+        EXPECT_EQ(cp1252ToUtf8(g.db.FELD[1]), fall.name);
+        EXPECT_TRUE(g.dienste.messages.empty());
+    }
+}
+
+TEST_F(DemoData, EachRecipeDatabaseHoldsOneWriteProtectedRecipe) {
+    const std::int16_t seiten[][2] = {{0, 0}, {0, 1}, {1, 1}};
+    for (const auto& seite : seiten) {
+        SCOPED_TRACE(testing::Message()
+                     << "TCM_OPTION " << seite[0] << ", DB_FAMILIE " << seite[1]);
+        GeoeffneteDatenbank g(ordner->path(), seite[0], seite[1], kRezepturen);
+        int geschuetzt = 0;
+        for (std::int16_t n = 2; n <= g.db.SATZ_ZAHL; ++n) {
+            g.db.SATZ_NR = n;
+            ASSERT_TRUE(g.store.DATENSATZ_LESEN_ZEIGEN());
+            geschuetzt += g.db.SCHREIBSCHUTZ;
+        }
+        EXPECT_EQ(geschuetzt, 1);
+    }
+}
+
+TEST_F(DemoData, ASecondRunChangesNothingAndEveryRunWritesTheSameBytes) {
+    const auto vorher = dateienIn(*ordner);
+    EXPECT_EQ(generatorLaufen(ordner->path()), 0);
+    gleicheDateien(dateienIn(*ordner), vorher);
+
+    TempDir anderer;
+    EXPECT_EQ(generatorLaufen(anderer.path()), 0);
+    gleicheDateien(dateienIn(anderer), vorher);
+}
+
+} // namespace
