@@ -22,8 +22,8 @@ void RecordStore::INDEX_LESEN() {
         const bool krankheit = db.DB_ART == kKrankheiten;
         // Read every key first, so a failing file leaves the index as it was.
         std::vector<std::array<std::string, 4>> teile;
-        for (int n = 2; n <= zahl; ++n)
-            teile.push_back(schluesselTeile(index.readText(n), krankheit));
+        for (const std::string& key : index.readTexts(2, zahl))
+            teile.push_back(schluesselTeile(key, krankheit));
         if (zahl == 0) {
             // An empty database: nothing of the database loaded before may stay listed.
             db.SATZ_ZAHL = 2;

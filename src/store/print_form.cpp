@@ -10,7 +10,10 @@
 namespace velorin::store {
 
 std::string printInteger(long long value) {
-    return (value < 0 ? "" : " ") + std::to_string(value) + " ";
+    std::string s = value < 0 ? "" : " ";
+    s += std::to_string(value);
+    s += ' ';
+    return s;
 }
 
 std::string printSingle(float value) {

@@ -2,13 +2,26 @@
 
 #include "store/error.hpp"
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <utility>
 
 namespace velorin::store {
+
+namespace {
+
+// Counts the writes of this process to random-access files; a read-ahead taken before a
+// write is not used after it.
+std::atomic<std::uint64_t> writeGeneration{0};
+
+constexpr std::size_t kReadAheadBytes = 1 << 20;
+
+} // namespace
 
 RandomAccessFile::RandomAccessFile(std::string path, std::size_t recordLength, Mode mode)
     : path_(std::move(path)), recordLength_(recordLength) {
@@ -44,6 +57,8 @@ RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept
         path_ = std::move(other.path_);
         recordLength_ = other.recordLength_;
         fd_ = std::exchange(other.fd_, -1);
+        aheadCount_ = 0;
+        lastRead_ = 0;
     }
     return *this;
 }
@@ -58,14 +73,15 @@ std::uint64_t RandomAccessFile::offset(long n) const {
     return static_cast<std::uint64_t>(n - 1) * recordLength_;
 }
 
-std::string RandomAccessFile::readBytes(std::uint64_t off, std::size_t count) const {
-    std::string out;
-    if (fd_ < 0 || count == 0) return out;
-    out.resize(count);
+std::size_t RandomAccessFile::readInto(std::string& buffer, std::uint64_t off,
+                                       std::size_t count) const {
+    // The buffer keeps its size between calls, so a reused buffer is neither cleared nor
+    // allocated again.
+    if (buffer.size() < count) buffer.resize(count);
     std::size_t got = 0;
-    while (got < count) {
+    while (fd_ >= 0 && got < count) {
         const ssize_t r =
-            ::pread(fd_, out.data() + got, count - got, static_cast<off_t>(off + got));
+            ::pread(fd_, buffer.data() + got, count - got, static_cast<off_t>(off + got));
         if (r < 0) {
             if (errno == EINTR) continue;
             throw systemError(errno, path_);
@@ -73,12 +89,19 @@ std::string RandomAccessFile::readBytes(std::uint64_t off, std::size_t count) co
         if (r == 0) break;
         got += static_cast<std::size_t>(r);
     }
-    out.resize(got);
+    return got;
+}
+
+std::string RandomAccessFile::readBytes(std::uint64_t off, std::size_t count) const {
+    std::string out;
+    out.resize(readInto(out, off, count));
     return out;
 }
 
 void RandomAccessFile::writeBytes(std::uint64_t off, std::string_view bytes) {
     if (fd_ < 0) throw systemError(EBADF, path_);
+    ++writeGeneration;
+    aheadCount_ = 0;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t w =
@@ -105,17 +128,83 @@ void RandomAccessFile::writeCount(std::int16_t count) {
     writeBytes(0, std::string_view(b, 2));
 }
 
-std::string RandomAccessFile::readText(long n) const {
-    // One read of the whole record: the length word and the text behind it.
-    std::string rec = readBytes(offset(n), recordLength_);
+std::string_view RandomAccessFile::textOfRecord(std::string_view rec) const {
     if (rec.size() < 2) return {};
     const std::size_t len = static_cast<unsigned char>(rec[0]) |
                             (static_cast<std::size_t>(static_cast<unsigned char>(rec[1])) << 8);
     if (len > recordLength_ - 2) throw damagedFile(path_);
     if (rec.size() < len + 2) return {};
-    rec.erase(0, 2);
-    rec.resize(len);
-    return rec;
+    return rec.substr(2, len);
+}
+
+std::string RandomAccessFile::readText(long n) const {
+    std::string text;
+    readTextInto(n, text);
+    return text;
+}
+
+void RandomAccessFile::readTextInto(long n, std::string& text) const {
+    if (fd_ < 0) {
+        text.clear();
+        return;
+    }
+    const std::uint64_t off = offset(n);
+    const bool following = n == lastRead_ + 1;
+    lastRead_ = n;
+    if (aheadCount_ > 0 && aheadGeneration_ != writeGeneration) aheadCount_ = 0;
+    if (following && !(n >= aheadFirst_ && n < aheadFirst_ + aheadCount_) &&
+        recordLength_ <= kReadAheadBytes / 4) {
+        // Records read one after the other: read the next megabyte of them at once.
+        aheadGeneration_ = writeGeneration;
+        aheadFirst_ = n;
+        aheadCount_ = static_cast<long>(
+            readInto(ahead_, off, kReadAheadBytes / recordLength_ * recordLength_) / recordLength_);
+    }
+    if (n >= aheadFirst_ && n < aheadFirst_ + aheadCount_) {
+        const std::size_t at = static_cast<std::size_t>(n - aheadFirst_) * recordLength_;
+        text.assign(textOfRecord(std::string_view(ahead_).substr(at, recordLength_)));
+        return;
+    }
+    // One read of the whole record: the length word apart, the text straight into the result,
+    // whose buffer is reused from call to call.
+    text.resize(recordLength_ - 2);
+    unsigned char head[2];
+    iovec parts[2] = {{head, 2}, {text.data(), text.size()}};
+    std::size_t got = 0;
+    for (;;) {
+        const ssize_t r = ::preadv(fd_, parts, 2, static_cast<off_t>(off));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            throw systemError(errno, path_);
+        }
+        got = static_cast<std::size_t>(r);
+        break;
+    }
+    if (got >= 2 && got < recordLength_) {
+        // A short read inside the file (rare): read the rest the slow way.
+        const std::string rest = readBytes(off + got, recordLength_ - got);
+        std::memcpy(text.data() + (got - 2), rest.data(), rest.size());
+        got += rest.size();
+    }
+    const std::size_t len = got < 2 ? 0 : head[0] | (static_cast<std::size_t>(head[1]) << 8);
+    if (len > recordLength_ - 2) throw damagedFile(path_);
+    text.resize(got < len + 2 ? 0 : len);
+}
+
+std::vector<std::string> RandomAccessFile::readTexts(long first, long last) const {
+    std::vector<std::string> texts;
+    if (last < first) return texts;
+    // One read for the whole run of records.
+    const std::string block =
+        readBytes(offset(first), static_cast<std::size_t>(last - first + 1) * recordLength_);
+    texts.reserve(static_cast<std::size_t>(last - first + 1));
+    for (long n = first; n <= last; ++n) {
+        const std::size_t at = static_cast<std::size_t>(n - first) * recordLength_;
+        texts.emplace_back(at >= block.size()
+                               ? std::string_view()
+                               : textOfRecord(std::string_view(block).substr(at, recordLength_)));
+    }
+    return texts;
 }
 
 void RandomAccessFile::writeText(long n, std::string_view text) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velorin::store {
 
@@ -35,6 +36,10 @@ class RandomAccessFile {
     // the file cuts off, reads as empty text. A stored length that does not fit the record
     // raises a damaged-file error.
     std::string readText(long n) const;
+    // The same into text, reusing its buffer.
+    void readTextInto(long n, std::string& text) const;
+    // The texts of records first to last, read in one go; the same rules per record.
+    std::vector<std::string> readTexts(long first, long last) const;
     // Writes the text into record n and fills the rest of the record with zero bytes.
     void writeText(long n, std::string_view text);
 
@@ -44,12 +49,23 @@ class RandomAccessFile {
 
   private:
     std::uint64_t offset(long n) const;
+    std::string_view textOfRecord(std::string_view record) const;
     std::string readBytes(std::uint64_t offset, std::size_t count) const;
+    // Reads up to count bytes into the front of buffer; the number of bytes read.
+    std::size_t readInto(std::string& buffer, std::uint64_t offset, std::size_t count) const;
     void writeBytes(std::uint64_t offset, std::string_view bytes);
 
     std::string path_;
     std::size_t recordLength_;
     int fd_ = -1;
+
+    // Records read ahead while records are read one after the other (a search run reads a
+    // whole database that way); dropped by any write of the process to any such file.
+    mutable std::string ahead_;
+    mutable long aheadFirst_ = 0;
+    mutable long aheadCount_ = 0;
+    mutable std::uint64_t aheadGeneration_ = 0;
+    mutable long lastRead_ = 0;
 };
 
 } // namespace velorin::store

@@ -68,7 +68,7 @@ bool RecordStore::DATENSATZ_LESEN(const RandomAccessFile& datei) {
     db.TEXT_GEAENDERT = 0;
     db.NAME_GEAENDERT = 0;
     try {
-        db.SATZ_TEXT = datei.readText(db.SATZ_NR < 2 ? 2 : db.SATZ_NR);
+        datei.readTextInto(db.SATZ_NR < 2 ? 2 : db.SATZ_NR, db.SATZ_TEXT);
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);
         return false;

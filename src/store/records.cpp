@@ -18,10 +18,10 @@ FieldSpan krankheitFeld(int k) {
 
 namespace {
 
-std::string cut(std::string_view text, FieldSpan span, bool trimmed) {
+std::string_view cut(std::string_view text, FieldSpan span, bool trimmed) {
     if (span.start >= text.size()) return {};
     const std::string_view part = text.substr(span.start, span.width);
-    return trimmed ? trimBlanks(part) : std::string(part);
+    return trimmed ? trimBlanksView(part) : part;
 }
 
 template <typename Layout>
@@ -47,7 +47,7 @@ void krankheitSatzZerlegen(std::string_view satzText, Felder& feld, bool trimmed
 }
 
 std::string stempelDatum(std::string_view satzText) {
-    return cut(satzText, {STEMPEL_POSITION, 8}, false);
+    return std::string(cut(satzText, {STEMPEL_POSITION, 8}, false));
 }
 
 std::string bibSatzBilden(const Felder& padded, std::string_view stempel) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace velorin::store {
@@ -136,18 +137,54 @@ std::string toLower(std::string_view s) {
     return out;
 }
 
+namespace {
+
+// Index of the first byte that is not a blank, or size when there is none.
+std::size_t firstNonBlank(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    return i;
+}
+
+// One past the last byte that is not a blank, or 0. Long runs of padding are skipped a block
+// at a time: stored fields are padded with blanks to widths of up to 31458.
+std::size_t endNonBlank(std::string_view s) {
+    static const std::string kBlanks(256, ' ');
+    std::size_t end = s.size();
+    while (end >= kBlanks.size() &&
+           std::memcmp(s.data() + end - kBlanks.size(), kBlanks.data(), kBlanks.size()) == 0)
+        end -= kBlanks.size();
+    constexpr std::uint64_t kWord = 0x2020202020202020ULL;
+    while (end >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + end - 8, 8);
+        if (word != kWord) break;
+        end -= 8;
+    }
+    while (end > 0 && s[end - 1] == ' ')
+        --end;
+    return end;
+}
+
+} // namespace
+
 std::string trimLeadingBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
+    return std::string(s.substr(firstNonBlank(s)));
 }
 
 std::string trimTrailingBlanks(std::string_view s) {
-    const auto last = s.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
+    return std::string(s.substr(0, endNonBlank(s)));
+}
+
+std::string_view trimBlanksView(std::string_view s) {
+    const std::size_t end = endNonBlank(s);
+    const std::size_t begin = firstNonBlank(s.substr(0, end));
+    return s.substr(begin, end - begin);
 }
 
 std::string trimBlanks(std::string_view s) {
-    return trimLeadingBlanks(trimTrailingBlanks(s));
+    return std::string(trimBlanksView(s));
 }
 
 std::string padRight(std::string_view s, std::size_t width) {

@@ -23,6 +23,7 @@ std::string toLower(std::string_view s);
 
 // Trimming removes blanks (0x20) only, never tabs or line breaks.
 std::string trimBlanks(std::string_view s);
+std::string_view trimBlanksView(std::string_view s);
 std::string trimLeadingBlanks(std::string_view s);
 std::string trimTrailingBlanks(std::string_view s);
 
