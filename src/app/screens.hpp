@@ -74,6 +74,16 @@ enum class Step {
     POSITIONEN_SCHREIBEN, // the window layout files
     FORMEN_SIZE_SCHREIBEN,
     FENSTER_ENTLADEN, // close every window, last loaded first
+
+    // Setup dialog and family switch.
+    STARTBILD_LADEN,           // load the family's start picture into the main window, hidden
+    SETUP_ZEIGEN,              // main window: start picture hidden, setup tabs shown
+    SETUP_VERBERGEN,           // main window: setup tabs hidden, start picture shown
+    HAUPTFENSTER_NORMAL,       // main window from minimised or maximised back to normal
+    HAUPTFENSTER_WIN7_GROESSE, // main window 9165 x 8340 twips
+    FORM3_SIZE_SETZEN,         // record card page 1 to its standard, then its stored size
+    FORM6_SIZE_SETZEN,         // list and recipe screen to its size for the font mode
+    FENSTER_GEDEHNT_AUS,       // the card pages count as not enlarged (FENSTER_GEDEHNT := 0)
 };
 
 const char* stepName(Step step);

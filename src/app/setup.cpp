@@ -1,0 +1,323 @@
+#include "app/setup.hpp"
+
+#include "app/family.hpp"
+#include "app/program.hpp"
+#include "app/startup.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace velorin::app {
+
+using O = Options;
+
+const std::array<CheckBoxDesign, kCheckBoxCount> kCheckBoxes = {{
+    {1, "Interaktive Hilfe", rgb(192, 192, 192), &O::HILFE_ANZEIGEN, false},
+    {2, "PatRezept immer mit PatNamen drucken", rgb(255, 255, 192), &O::REZEPT_MIT_PATNAME, false},
+    {3, "1. Daten-Seite (Drogen etc.) automatisch in Großschrift", rgb(255, 192, 255),
+     &O::GROSSSCHRIFT, false},
+    {4, "Hinter Komma oder Punkt automatisch Leerzeichen", rgb(255, 192, 255), &O::SATZZEICHEN_LEER,
+     false},
+    {5, "Abschlußlinie für Gebührenrechnung durchgehend", rgb(192, 255, 255), &O::ABSCHLUSSLINIE,
+     false},
+    {6, "PatNamen ÜBER anstatt unter PatRezeptur drucken", rgb(255, 255, 192), &O::PATNAME_OBEN,
+     false},
+    {7, "Rechnungen mit selbst erstelltem Briefkopf drucken", rgb(192, 255, 255),
+     &O::RECHNUNG_BRIEFKOPF, false},
+    {8, "", rgb(255, 192, 192), &O::TEXTSUCHE_FORTSETZEN, false},
+    {9, "PatRezept mit Rp. und Datum drucken", rgb(255, 255, 192), &O::REZEPT_RP_DATUM, false},
+    {10, "Fenster-Positionen und -Größen merken und speichern", rgb(255, 224, 192),
+     &O::FENSTER_MERKEN, false},
+    {11, "Modus für Windows 7 oder Vista aktivieren", rgb(128, 128, 255), &O::WIN7_MODUS, false},
+    {12, "Feste Schrift für Bibliotheken - normale Bildschirmfenster", rgb(192, 255, 255),
+     &O::FESTE_SCHRIFT, false},
+    {13, "Textfeld zweite Datenseite hellgrau darstellen", rgb(192, 192, 255),
+     &O::ZWEITE_SEITE_GRAU, false},
+    {14, "Farbgestaltungsvariante", rgb(192, 192, 255), &O::FARB_VARIANTE, false},
+    {15, "Rechnungen mit Zahlungsfrist 14 Tage drucken", rgb(192, 255, 255), &O::ZAHLUNGSFRIST,
+     false},
+    {16, "9. Textfeld in Karteikarte für Berufsbezeichnung nutzen", rgb(192, 192, 192),
+     &O::BERUF_FELD, false},
+    {17, "Patienten-Adresse auf der Rechnung in Courier New", rgb(192, 255, 255),
+     &O::ADRESSE_COURIER, false},
+    {18, "PatRezept mit selbst erstelltem  Rezeptkopf drucken", rgb(255, 255, 192),
+     &O::REZEPTKOPF_EIGEN, false},
+    {19, "Rechnung in Fettschrift drucken", rgb(192, 255, 255), &O::RECHNUNG_FETT, false},
+    {20, "Wirkung in AYUR-Indikations-Stichwortliste übernehmen", rgb(192, 255, 192),
+     &O::WIRKUNG_STICHWORT, false},
+    {21, "Spracheinstellungen bei Programmende speichern", rgb(192, 192, 192),
+     &O::SPRACHE_SPEICHERN, false},
+    {22, "Schrift für REZEPTUR im PatRezept    1 Nr. größer", rgb(255, 255, 192),
+     &O::REZEPTUR_GROESSER, false},
+    {23, "Schrift für DOSIERUNG im PatRezept  1 Nr. größer", rgb(255, 255, 192),
+     &O::DOSIERUNG_GROESSER, false},
+    {24, "RechnungsNr bei Wahl von &Neue Rech um 1 erhöhen", rgb(192, 255, 255), &O::RECHNR_FEST,
+     true},
+    {25, "PatRezept ohne die Leerzeilen einer Rezeptur drucken", rgb(255, 255, 192),
+     &O::OHNE_LEERZEILEN, false},
+    {26, "Bei STD-Rezepturen Wirkung anstatt Herstellung", rgb(255, 192, 128), &O::STD_WIRKUNG,
+     false},
+    {27, "", rgb(255, 192, 128), &O::KOMPLEX_WIRKUNG, false},
+    {28, "TCM- anstatt HOM-Datenbanken aktivieren", rgb(255, 192, 128), nullptr, false},
+    {29, "", rgb(0, 192, 192), &O::AEHNLICHE_MITTEL, false},
+    {30, "", rgb(0, 192, 192), &O::MASKE_KURZ, false},
+    {31, "", rgb(0, 192, 192), &O::MODALITAETEN_3ZEILEN, false},
+    {32, "", rgb(0, 192, 192), &O::MODALITAETEN_3ZEILEN, true},
+    {33, "", rgb(0, 192, 192), &O::MODALITAETEN_STICHWORT, false},
+    {34, "", rgb(0, 192, 192), &O::ZIFFERN_IGNORIEREN, false},
+    {35, "", rgb(0, 192, 192), &O::KLAMMERN_IGNORIEREN, false},
+}};
+
+const std::array<MarginBoxDesign, 8> kMarginBoxes = {{
+    {1, "Frame1", 1, "Label3", "PatientenRezept ", &O::RAND_LINKS_PATREZEPT, 2},
+    {2, "Frame1", 2, "Label4", "", &O::RAND_LINKS_DATEN, 2},
+    {3, "Frame1", 3, "Label5", "Kartei, Rechnungen ", &O::RAND_LINKS_KARTEI, 2},
+    {4, "Frame2", 1, "Label6", "PatientenRezept ", &O::RAND_OBEN_PATREZEPT, 2},
+    {5, "Frame2", 3, "Label7", "Rechnungen ", &O::RAND_OBEN_RECHNUNG, 2},
+    {6, "Frame2", 2, "Label9", "", &O::RAND_OBEN_DATEN, 0},
+    {7, "Frame1", 4, "Label10", "EntwicklungsRezept ", &O::RAND_LINKS_ENTWICKLUNG, 0},
+    {8, "Frame2", 4, "Label11", "EntwicklungsRezept ", &O::RAND_OBEN_ENTWICKLUNG, 0},
+}};
+
+const CheckBoxDesign& checkBox(int number) {
+    return kCheckBoxes.at(static_cast<std::size_t>(number - 1));
+}
+
+const MarginBoxDesign& marginBox(int number) {
+    return kMarginBoxes.at(static_cast<std::size_t>(number - 1));
+}
+
+float randWert(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    const bool minus = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const std::size_t start = i;
+    bool point = false;
+    while (i < text.size() && ((text[i] >= '0' && text[i] <= '9') || (text[i] == '.' && !point))) {
+        point = point || text[i] == '.';
+        ++i;
+    }
+    double value = 0;
+    if (std::from_chars(text.data() + start, text.data() + i, value).ec != std::errc{}) return 0;
+    if (value > std::numeric_limits<float>::max()) return 0;
+    return static_cast<float>(minus ? -value : value);
+}
+
+std::string randText(float value) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    // The shortest decimal text that reads back as the same value.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
+namespace {
+
+constexpr std::uint32_t kSchwarz = store::kSchwarz;
+constexpr std::uint32_t kBlau = rgb(0, 0, 255);
+
+// A family-dependent check box: its text colour and caption in the PHYTO/HOM family and in
+// the AYURVEDA/TCM family.
+struct FamilienText {
+    int box;
+    std::uint32_t farbeHom, farbeTcm;
+    const char* textHom;
+    const char* textTcm;
+};
+
+const FamilienText kFamilienTexte[] = {
+    {8, kSchwarz, kSchwarz, "Textsuche nach Umschalten auf HOM, Phyto fortsetzen",
+     "Textsuche nach Umschalten auf TCM, AYUR fortsetzen"},
+    {21, kBlau, kBlau, "Spracheinstellungen bei Programmende speichern",
+     "Spracheinstellungen bei Programmende speichern"},
+    {27, kBlau, kBlau, "Bei Komplexmittel Wirkung anstatt Herstellung",
+     "Bei TCM-Rezepturen Wirkung anstatt Herstellung"},
+    {28, kSchwarz, kSchwarz, "TCM- anstatt HOM-Datenbanken aktivieren",
+     "TCM- anstatt HOM-Datenbanken aktivieren"},
+    {29, kSchwarz, kBlau, "Probatus in HOM-Maske mit nur einer Bildschirmzeile",
+     "Kombination anstatt Synergeten in TCM-Drogen-Maske"},
+    {30, kSchwarz, kSchwarz, "HOM-Maske ohne Organspezifität, Probatus etc.",
+     "TCM-Drogen-Maske ohne Kombination bzw. Synergeten"},
+    {31, kBlau, kBlau, "Modalitäten in HOM-Maske mit 3 Bildschirmzeilen",
+     "Wirkung in TCM-Drogen-Maske mit 3 Bildschirmzeilen"},
+    {32, kSchwarz, kSchwarz, "Modalitäten in HOM-Maske mit 4 Bildschirmzeilen",
+     "Wirkung in TCM-Drogen-Maske mit 4 Bildschirmzeilen"},
+    {33, kSchwarz, kBlau, "Modalitäten in Indikations-Stichwortliste übernehmen",
+     "Wirkung in TCM-Indikations-Stichwortliste übernehmen"},
+    {34, kBlau, kBlau, "0-99 .. für HOM-Indikations-Stichwortliste ignorieren",
+     "0-99 .. für TCM-Indikations-Stichwortliste ignorieren"},
+    {35, kBlau, kBlau, "( )  > / =  für HOM-Indikations-Stichwortliste ignorieren",
+     "( )  > / =  für TCM-Indikations-Stichwortliste ignorieren"},
+};
+
+} // namespace
+
+SetupTexte SETUP_TEXTE(store::DbSet set) {
+    SetupTexte t;
+    const bool hom = set == store::DbSet::Hom;
+    t.Label4 = hom ? "Einzlm, Kompl, Arzn " : "Drog, Rezep, Arzn ";
+    t.Label9 = hom ? "Einzlm, Kompl, Kartei " : "Drog, Rezep, Kartei ";
+    const bool phytoHom = set == store::DbSet::Phyto || hom;
+    for (const FamilienText& f : kFamilienTexte)
+        t.boxes.push_back(
+            {f.box, phytoHom ? f.textHom : f.textTcm, phytoHom ? f.farbeHom : f.farbeTcm});
+    return t;
+}
+
+void Setup::oeffnen() {
+    screens.run(Step::SETUP_ZEIGEN);
+    p.common.clock->yield();
+    SPRACHE_SCHREIBEN(p.db, p.options, p.common);
+    screens.run(Step::SETUP_ANZEIGEN);
+}
+
+SetupTexte Setup::SETUP_TEXTE() const {
+    return app::SETUP_TEXTE(store::dbSet(p.db));
+}
+
+SetupAnzeige Setup::SETUP_ANZEIGEN() {
+    SetupAnzeige a;
+    for (const MarginBoxDesign& m : kMarginBoxes)
+        a.text[static_cast<std::size_t>(m.number)] = randText(p.options.*m.margin);
+    for (const CheckBoxDesign& b : kCheckBoxes) {
+        const auto n = static_cast<std::size_t>(b.number);
+        if (b.number == kFamilienBox) {
+            a.tick[n] = p.db.TCM_OPTION == 1;
+            continue;
+        }
+        // Each box is set by its option as that stands now, after the boxes before it.
+        const std::int16_t value = p.options.*b.option;
+        a.tick[n] = b.inverted ? value == 0 : value == 1;
+        for (const BoxState& s : klickRegel(b.number, a.tick[n]))
+            a.tick[static_cast<std::size_t>(s.box)] = s.ticked;
+    }
+    a.check28Enabled = TCM_AUSGABE == 1;
+    return a;
+}
+
+std::vector<BoxState> Setup::klickRegel(int box, bool ticked) {
+    auto setzen = [this](int n, bool t) {
+        const CheckBoxDesign& b = checkBox(n);
+        p.options.*b.option = t != b.inverted ? 1 : 0;
+    };
+    setzen(box, ticked);
+    // The pairs: ZWEITE_SEITE_GRAU needs FARB_VARIANTE; Check31 and Check32 exclude each other.
+    std::optional<BoxState> folge;
+    if (box == 13 && ticked) folge = BoxState{14, true};
+    if (box == 14 && !ticked) folge = BoxState{13, false};
+    if (box == 31) folge = BoxState{32, !ticked};
+    if (box == 32) folge = BoxState{31, !ticked};
+    if (!folge) return {};
+    setzen(folge->box, folge->ticked);
+    return {*folge};
+}
+
+std::vector<BoxState> Setup::klick(int box, bool ticked) {
+    if (box == kFamilienBox) {
+        familieGeaendert(ticked);
+        return {};
+    }
+    return klickRegel(box, ticked);
+}
+
+void Setup::familieGeaendert(bool ticked) {
+    auto& db = p.db;
+    const std::int16_t familie = ticked ? 1 : 0;
+    if (db.TCM_OPTION == familie) return;
+    db.TCM_OPTION = familie;
+    if (familie == 0) db.NUT_OPTION = 0;
+    TCM_HOM_WECHSEL(p, screens);
+    screens.run(Step::STATUS_UPD);
+    db.SATZNR_AYUR = 2;
+    db.SATZNR_TCM = 2;
+}
+
+void Setup::maskeNeu(std::int16_t kind) {
+    p.db.DB_ART = kind;
+    screens.run(Step::MASKE_WAEHLEN);
+    p.db.DB_ART = store::kKeineArt;
+}
+
+void Setup::mouseUp(int box, bool form1Normal) {
+    switch (box) {
+    case 11:
+        if (!form1Normal) {
+            screens.run(Step::HAUPTFENSTER_NORMAL);
+            return;
+        }
+        screens.run(Step::HAUPTFENSTER_WIN7_GROESSE);
+        screens.run(Step::FAMILIE_BESCHRIFTEN);
+        screens.run(Step::FORM3_SIZE_SETZEN);
+        return;
+    case 12:
+        if (p.options.FESTE_SCHRIFT == 1) {
+            screens.run(Step::SCHRIFT_FEST);
+            screens.run(Step::FORM6_SIZE_SETZEN);
+            screens.run(Step::FENSTER_GEDEHNT_AUS);
+        } else {
+            screens.run(Step::FORMEN_SIZE_LESEN);
+            screens.run(Step::SCHRIFT_DEHNBAR);
+            p.common.clock->yield();
+            screens.run(Step::FORM6_SIZE_SETZEN);
+        }
+        return;
+    case 13:
+    case 14:
+        maskeNeu(store::kDrogen);
+        screens.run(Step::FELDFARBEN_SETZEN);
+        return;
+    case 16:
+        screens.run(Step::BERUF_LABEL);
+        return;
+    case 26:
+    case 27:
+        maskeNeu(store::kRezepturen);
+        return;
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+        maskeNeu(store::kDrogen);
+        return;
+    default:
+        return;
+    }
+}
+
+void Setup::randGeaendert(int box, std::string_view text) {
+    p.options.*marginBox(box).margin = randWert(text);
+}
+
+std::optional<std::string> Setup::text6LostFocus() {
+    if (p.options.RAND_OBEN_DATEN != 0) return std::nullopt;
+    p.options.RAND_OBEN_DATEN = 10;
+    return "10";
+}
+
+void Setup::neuLegen() {
+    screens.run(p.db.TCM_OPTION == 1 ? Step::FARBSCHEMA_TCM : Step::FARBSCHEMA_HOM);
+    screens.run(Step::MASKE_WAEHLEN);
+    screens.run(Step::FELDFARBEN_SETZEN);
+}
+
+void Setup::verbergen() {
+    screens.run(Step::SETUP_VERBERGEN);
+    p.common.clock->yield();
+}
+
+void Setup::SET_ABBRECHEN() {
+    neuLegen();
+    verbergen();
+}
+
+void Setup::SET_SPEICHERN() {
+    neuLegen();
+    // A failed write is shown by the error exit; the dialog closes all the same.
+    USER_DEF_SCHREIBEN(p.db, p.options, p.common);
+    verbergen();
+}
+
+} // namespace velorin::app

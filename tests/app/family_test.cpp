@@ -1,0 +1,326 @@
+#include "app/family.hpp"
+#include "app/program.hpp"
+#include "app/setup.hpp"
+#include "maintenance/update_status.hpp"
+#include "store/text.hpp"
+#include "support/fakes.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace velorin;
+using app::Step;
+using store::DbSet;
+
+namespace {
+
+using Steps = std::vector<std::string>;
+
+// Records the window steps, and a "yield" wherever the core yielded in between.
+class RecordingScreens : public app::Screens {
+  public:
+    explicit RecordingScreens(const test::RecordingServices& s) : services(s) {}
+    void run(Step step) override {
+        if (services.yields != yields) steps.emplace_back("yield");
+        yields = services.yields;
+        steps.emplace_back(app::stepName(step));
+    }
+    const test::RecordingServices& services;
+    int yields = 0;
+    Steps steps;
+};
+
+// The column (from 1) at which word begins in line, or 0.
+std::size_t column(const std::string& line, const std::string& word) {
+    const auto at = line.find(word);
+    return at == std::string::npos ? 0 : at + 1;
+}
+
+} // namespace
+
+TEST(FamilyCaptions, MainMenuByFamilySetAndWindowsMode) {
+    struct Case {
+        DbSet set;
+        std::int16_t win7;
+        const char* mDrogen;
+        const char* mRezept;
+        const char* sortDrogen;
+        const char* sortRezept;
+    };
+    const Case cases[] = {
+        {DbSet::Phyto, 0, "                &Drogen   ", "&Rezepturen   ", "&Drogen", "&Rezepturen"},
+        {DbSet::Phyto, 1, "      &Drogen   ", "&Rezepturen   ", "&Drogen", "&Rezepturen"},
+        {DbSet::Hom, 0, "               &Einzelmittel   ", "&Komplexe   ", "&Einzelmittel",
+         "&Komplexe"},
+        {DbSet::Hom, 1, "     &Einzelmittel   ", "&Komplexe   ", "&Einzelmittel", "&Komplexe"},
+        {DbSet::Ayurveda, 0, "                &Drogen   ", "&Rezepturen   ", "&Drogen",
+         "&Rezepturen"},
+        {DbSet::Tcm, 1, "      &Drogen   ", "&Rezepturen   ", "&Drogen", "&Rezepturen"},
+        {DbSet::Nutrimente, 0, "             &Nutrimente   ", "&Rezepturen   ", "&Nutrimente",
+         "&Rezepturen"},
+        {DbSet::Nutrimente, 1, "  &Nutrimente   ", "&Rezepturen   ", "&Nutrimente", "&Rezepturen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mDrogen));
+        const auto m = app::FAMILIE_BESCHRIFTEN(c.set, 0, c.win7).Form1;
+        EXPECT_EQ(m.mDrogen, c.mDrogen);
+        EXPECT_EQ(m.mRezept, c.mRezept);
+        EXPECT_EQ(m.mDrogenSort, c.sortDrogen);
+        EXPECT_EQ(m.mIndexDrog, c.sortDrogen);
+        EXPECT_EQ(m.mRezeptSort, c.sortRezept);
+        EXPECT_EQ(m.mIndexRez, c.sortRezept);
+        EXPECT_EQ(m.mArzn, "&Arzneimittel   ");
+        EXPECT_EQ(m.mKrank, "&Krankheiten   ");
+        EXPECT_EQ(m.mTool, "&Toolbox   ");
+        EXPECT_EQ(m.mEntw, "&Repertorium   ");
+        EXPECT_EQ(m.mKart, "&Kartei   ");
+        EXPECT_EQ(m.mQuit, "&Quit ");
+    }
+}
+
+TEST(FamilyCaptions, UpdateWindowFrameHeaderHasItsWordsAtTheirColumns) {
+    struct Case {
+        DbSet set;
+        const char* title;
+        const char* kind2;
+    };
+    for (const Case& c : {Case{DbSet::Phyto, "UPD-Status Drogen", "Rezepturen"},
+                          Case{DbSet::Hom, "UPD-Status Einzelmittel", "Komplexmittel"},
+                          Case{DbSet::Tcm, "UPD-Status Drogen", "Rezepturen"},
+                          Case{DbSet::Nutrimente, "UPD-Status Nutrimente", "Rezepturen"}}) {
+        SCOPED_TRACE(c.title);
+        const std::string frame = app::FAMILIE_BESCHRIFTEN(c.set, 0, 0).Form19.SSFrame3;
+        EXPECT_EQ(frame.size(), 166u);
+        EXPECT_EQ(column(frame, c.title), 9u);
+        EXPECT_EQ(column(frame, c.kind2), 53u);
+        EXPECT_EQ(column(frame, "Arzneimittel"), 103u);
+        EXPECT_EQ(column(frame, "Krankheiten"), 155u);
+        // Nothing but blanks around the four words, one blank at the end.
+        std::string words;
+        for (char ch : frame)
+            if (ch != ' ' || (!words.empty() && words.back() != ' ')) words += ch;
+        EXPECT_EQ(words, std::string(c.title) + " " + c.kind2 + " Arzneimittel Krankheiten ");
+    }
+    // The header as the update window shows it in the HOM set.
+    EXPECT_EQ(app::FAMILIE_BESCHRIFTEN(DbSet::Hom, 0, 0).Form19.SSFrame3,
+              "        UPD-Status Einzelmittel                     Komplexmittel                 "
+              "                    Arzneimittel                                        "
+              "Krankheiten ");
+}
+
+TEST(FamilyCaptions, PanelsAndSwitchButtonsNameTheSets) {
+    struct Case {
+        DbSet set;
+        const char* umschalt; // names the set switched to
+        const char *suche1, *suche2, *suche6;
+        const char *upd1, *upd2, *upd17, *upd18;
+    };
+    const Case cases[] = {
+        {DbSet::Phyto, "&HOM", "Drogen", "Rezepturen", "Contraind", "&Drogen", "&Rezepturen",
+         "&PHYTO", "&H O M"},
+        {DbSet::Hom, "&Phyto", "Einzelmittel", "Komplexe", "Causa", "&Einzelmittel",
+         "&Komplexmittel", "&PHYTO", "&H O M"},
+        {DbSet::Ayurveda, "&TCM", "Drogen", "Rezepturen", "Contraind", "&Drogen", "&Rezepturen",
+         "&AYURVEDA", "&T C M"},
+        {DbSet::Tcm, "&Ayurveda", "TCM-Drogen", "TCM-Rezepturen", "Contraind", "&Drogen",
+         "&Rezepturen", "&AYURVEDA", "&T C M"},
+        {DbSet::Nutrimente, "&Drogen", "Nutrimente", "TCM-Rezepturen", "Contraind", "&Nutrimente",
+         "&Rezepturen", "&Nutrimente", "&Drogen"},
+        {DbSet::TcmBesideNutrimente, "&Nutrimente", "TCM-Drogen", "TCM-Rezepturen", "Contraind",
+         "&Drogen", "&Rezepturen", "&Nutrimente", "&Drogen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.umschalt);
+        const auto f = app::FAMILIE_BESCHRIFTEN(c.set, store::kDrogen, 0);
+        EXPECT_EQ(f.umschaltKnopf, c.umschalt);
+        EXPECT_EQ((std::vector<std::string>{f.Form5.SSPanel1, f.Form5.SSPanel2, f.Form5.SSPanel6,
+                                            f.Form5.Command8, f.Form5.Command9}),
+                  (std::vector<std::string>{c.suche1, c.suche2, c.suche6, "Listen demarkieren",
+                                            "Select übernehmen"}));
+        const auto& u = f.Form19;
+        EXPECT_EQ((std::vector<std::string>{u.SSPanel6, u.SSPanel10, u.SSPanel7, u.SSPanel11,
+                                            u.SSPanel17, u.SSPanel18}),
+                  (std::vector<std::string>{c.upd1, c.upd1, c.upd2, c.upd2, c.upd17, c.upd18}));
+    }
+    // The card pages' buttons follow only while drugs are open: on a recipe they print the
+    // patient prescription and keep their caption.
+    EXPECT_TRUE(app::FAMILIE_BESCHRIFTEN(DbSet::Hom, store::kDrogen, 0).kartenKnoepfe);
+    EXPECT_FALSE(app::FAMILIE_BESCHRIFTEN(DbSet::Hom, store::kRezepturen, 0).kartenKnoepfe);
+    EXPECT_FALSE(app::FAMILIE_BESCHRIFTEN(DbSet::Tcm, store::kKeineArt, 0).kartenKnoepfe);
+}
+
+TEST(FamilyCaptions, AboutTextNamesTheFamilysTherapies) {
+    EXPECT_EQ(app::FAMILIE_BESCHRIFTEN(DbSet::Hom, 0, 0).Text9,
+              "\r\nV e l o r i n  professional  7.0\r\n\r\n"
+              "Repertorium der Homöopathie und Phytotherapie mit Praxisverwaltung für "
+              "Heilpraktiker\r\nund naturheilkundige Ärzte");
+    EXPECT_EQ(app::FAMILIE_BESCHRIFTEN(DbSet::Ayurveda, 0, 0).Text9,
+              "\r\nV e l o r i n  professional  7.0\r\n\r\n"
+              "Repertorium der Phytotherapie mit Praxisverwaltung für Heilpraktiker\r\n"
+              "und naturheilkundige Ärzte");
+}
+
+TEST(FieldColours, OnlyTheUpdateButtonHasAForeColour) {
+    int withFore = 0;
+    for (const auto& f : app::FELDFARBEN_SETZEN()) {
+        if (!f.foreColor) continue;
+        ++withFore;
+        EXPECT_STREQ(f.window, "Form19");
+        EXPECT_STREQ(f.control, "SSPanel1");
+        EXPECT_EQ(f.backColor, 0xC0FFC0u);
+        EXPECT_EQ(*f.foreColor, 0x800000u);
+    }
+    EXPECT_EQ(withFore, 1);
+}
+
+TEST(StartPicture, TheFamilysPictureUnderAnySpellingOrNothing) {
+    test::TempDir dir;
+    store::Database db;
+    db.DATENPFAD_SETZEN(dir.path());
+    db.TCM_OPTION = 1;
+    EXPECT_FALSE(app::STARTBILD_ZEIGEN(db));
+    EXPECT_FALSE(app::STARTBILD_LADEN(db));
+
+    std::filesystem::create_directory(dir.file("velphoto"));
+    dir.write("velphoto/HOM.JPG", "jpeg");
+    EXPECT_FALSE(app::STARTBILD_LADEN(db)); // only the other family's picture
+    dir.write("velphoto/Tcm.jpg", "jpeg");
+    const auto shown = app::STARTBILD_ZEIGEN(db);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->path, dir.file("velphoto/Tcm.jpg"));
+    EXPECT_TRUE(shown->visible);
+    const auto loaded = app::STARTBILD_LADEN(db);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->visible);
+
+    db.TCM_OPTION = 0;
+    EXPECT_EQ(app::STARTBILD_ZEIGEN(db)->path, dir.file("velphoto/HOM.JPG"));
+}
+
+TEST(PatientCardScale, FactorsAreCorrectedAndPlaceTheDataControl) {
+    struct Case {
+        float breite, hoehe;
+        float breiteNeu, hoeheNeu;
+        bool standard;
+    };
+    const Case cases[] = {
+        {1.5f, 2.0f, 1.5f, 2.0f, false},  {0.8f, 1.0f, 1.0f, 1.0f, true},
+        {1.0f, 0.5f, 1.0f, 1.0f, true},   {3.5f, 1.2f, 1.3f, 1.2f, false},
+        {3.0f, 3.01f, 3.0f, 1.3f, false}, {0.9f, 4.0f, 1.0f, 1.3f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.breite << " x " << c.hoehe);
+        const auto k = app::KARTEI_SKALIEREN(c.breite, c.hoehe);
+        EXPECT_FLOAT_EQ(k.breiteFaktor, c.breiteNeu);
+        EXPECT_FLOAT_EQ(k.hoeheFaktor, c.hoeheNeu);
+        EXPECT_EQ(k.standardGroesse, c.standard);
+        EXPECT_FLOAT_EQ(k.left, 8 * c.breiteNeu);
+        EXPECT_FLOAT_EQ(k.top, 285 * c.hoeheNeu);
+        EXPECT_FLOAT_EQ(k.height, 23 * c.hoeheNeu);
+        EXPECT_FLOAT_EQ(k.width, 171 * c.breiteNeu);
+    }
+}
+
+namespace {
+
+struct FamilySwitchTest : ::testing::Test {
+    test::TempDir dir;
+    test::RecordingServices services;
+    app::Program program{services, services, services, dir.path()};
+    RecordingScreens screens{services};
+    store::Database& db = program.db;
+
+    FamilySwitchTest() {
+        program.records().URHEBER_MARKE_BILDEN();
+        // The PHYTO/HOM family on its HOM side, with a swap recorded in its status.
+        db.TCM_OPTION = 0;
+        db.DB_FAMILIE = 1;
+        db.DATEINAMEN_SETZEN();
+        program.updStatus.TAUSCH[maintenance::DB1] = 1;
+        program.updStatus.TAUSCH_DATUM[maintenance::DB1] = "01.02.26";
+        maintenance::UPD_STATUS_SCHREIBEN(db, program.updStatus, program.common);
+        saveDrugs("DATV1.MED", "DATV1.IND", {"Ashwagandha", "Brahmi"});
+        saveDrugs("DATV1.HOM", "DATV1.HOI", {"Arnica montana"});
+        db.DB_ART = store::kKeineArt;
+        db.SATZNR_AYUR = 7;
+        db.SATZNR_TCM = 9;
+    }
+
+    void saveDrugs(const std::string& data, const std::string& index,
+                   std::initializer_list<const char*> names) {
+        db.DB_ART = store::kDrogen;
+        db.DATEN_DATEI = dir.file(data);
+        db.INDEX_DATEI = dir.file(index);
+        auto records = program.records();
+        records.INDEX_LESEN();
+        for (const char* n : names) {
+            program.memoryCard = store::MemoryCard{};
+            program.memoryCard.form3[1] = n;
+            program.memoryCard.form3[3] = n; // the name HOM lists first
+            db.SUCH_NAME = n;
+            records.SPEICHERPLATZ_FINDEN();
+        }
+    }
+
+    std::vector<std::string> listed() const {
+        std::vector<std::string> out;
+        for (const auto& n : program.memoryPicker.names)
+            out.push_back(store::trimBlanks(n));
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(FamilySwitchTest, ToAFamilyWithoutStatusFileStartsOnSideZeroAndCreatesTheFile) {
+    const std::string homStatus = dir.read("HOM_STAT.UPD");
+    app::Options tcm;
+    tcm.WIN7_MODUS = 1;
+    tcm.RAND_OBEN_DATEN = 12;
+    dir.write("USER_TCM.DEF", app::optionLine(tcm));
+
+    app::Setup setup(program, screens);
+    setup.familieGeaendert(true);
+
+    EXPECT_EQ(
+        screens.steps,
+        (Steps{"STARTBILD_LADEN", "INDIKAT_INDI", "INDIKAT_SYMP", "FENSTER_TITEL_FAMILIE",
+               "FENSTER_TITEL", "MASKE_WAEHLEN", "FARBSCHEMA_TCM", "SETUP_TEXTE", "SETUP_ANZEIGEN",
+               "FAMILIE_BESCHRIFTEN", "KNOPF_TEXTE_SEITE1", "KNOPF_TEXTE_SEITE2",
+               "FELDFARBEN_SETZEN", "yield", "STEUERNR_LESEN", "STATUS_UPD"}));
+    EXPECT_EQ(db.TCM_OPTION, 1);
+    EXPECT_EQ(db.DB_FAMILIE, 0);
+    EXPECT_EQ(db.DB_ART, store::kDrogen);
+    EXPECT_EQ(db.DATEI_DB1, "DATV1.MED");
+    EXPECT_EQ(db.DATEN_DATEI, dir.file("DATV1.MED"));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Ashwagandha", "Brahmi"}));
+    EXPECT_EQ(program.options.WIN7_MODUS, 1);
+    EXPECT_EQ(program.options.RAND_OBEN_DATEN, 12);
+    EXPECT_EQ(db.SATZNR_AYUR, 2);
+    EXPECT_EQ(db.SATZNR_TCM, 2);
+    // The new family's status starts afresh, nothing of the other family's swap in it.
+    EXPECT_EQ(dir.read("TCM_STAT.UPD"), maintenance::statusLine(0, {}));
+    EXPECT_EQ(dir.read("HOM_STAT.UPD"), homStatus);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(FamilySwitchTest, BackToAFamilyOnItsRememberedSide) {
+    app::Setup setup(program, screens);
+    setup.familieGeaendert(true);
+    screens.steps.clear();
+
+    setup.familieGeaendert(false);
+    EXPECT_EQ(db.TCM_OPTION, 0);
+    EXPECT_EQ(db.NUT_OPTION, 0);
+    EXPECT_EQ(db.DB_FAMILIE, 1); // HOM, as its status file says
+    EXPECT_EQ(program.updStatus.TAUSCH[maintenance::DB1], 1);
+    EXPECT_EQ(db.DATEN_DATEI, dir.file("DATV1.HOM"));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Arnica montana"}));
+    EXPECT_EQ(screens.steps.at(6), "FARBSCHEMA_HOM");
+    EXPECT_EQ(screens.steps.back(), "STATUS_UPD");
+
+    // The family already active: nothing runs.
+    screens.steps.clear();
+    setup.familieGeaendert(false);
+    EXPECT_TRUE(screens.steps.empty());
+}
