@@ -4,6 +4,7 @@
 #include "app/settings.hpp"
 #include "app/startup.hpp"
 #include "maintenance/update_status.hpp"
+#include "search/search_state.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -33,6 +34,7 @@ struct Program {
     store::Database db;
     maintenance::UpdateStatus updStatus;
     Options options;
+    search::SearchState search;
     MainWindowState main;
 
     // The record card and picker the record store fills: held in memory until the windows

@@ -1,0 +1,152 @@
+// The record tests: plain substring matching of the upper-cased terms in the upper-cased
+// fields, every occurrence noted for the hit colouring.
+#include "search/search_state.hpp"
+#include "search/text_view.hpp"
+#include "store/database.hpp"
+#include "store/text.hpp"
+
+#include <algorithm>
+
+namespace velorin::search {
+
+namespace {
+
+// The store's upper case of every byte, looked up instead of computed: the test runs over
+// every searched byte of every record.
+const std::array<char, 256>& grossTabelle() {
+    static const std::array<char, 256> tabelle = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[static_cast<std::size_t>(b)] =
+                static_cast<char>(store::upperByte(static_cast<unsigned char>(b)));
+        return t;
+    }();
+    return tabelle;
+}
+
+} // namespace
+
+void grossInPlace(std::string& s) {
+    const auto& tabelle = grossTabelle();
+    for (char& c : s)
+        c = tabelle[static_cast<unsigned char>(c)];
+}
+
+void SearchState::FELDER_GROSS(store::Database& db) const {
+    const int von = std::max<int>(ERSTES_FELD, 1);
+    const int bis = std::min<int>(LETZTES_FELD, static_cast<int>(db.FELD.size()) - 1);
+    for (int f = von; f <= bis; ++f) {
+        std::string& gross = db.FELD_GROSS[static_cast<std::size_t>(f)];
+        gross.assign(ohneRandBlanks(db.FELD[static_cast<std::size_t>(f)]));
+        grossInPlace(gross);
+        db.FELD_GROSS_LAENGE[static_cast<std::size_t>(f)] = static_cast<std::int16_t>(gross.size());
+    }
+}
+
+void SearchState::FARB_TABELLE_LOESCHEN() {
+    // Entries above the highest one written are empty already.
+    const int bis = std::min<int>(std::max(farbBelegt, FARB_ZAHL), kFarbEintraegeMax);
+    for (int i = 1; i <= bis; ++i) {
+        FARB_BEGRIFF_SEITE1[static_cast<std::size_t>(i)].clear();
+        FARB_BEGRIFF_SEITE2[static_cast<std::size_t>(i)].clear();
+    }
+    farbBelegt = 0;
+}
+
+void SearchState::FARBE_MERKEN(std::size_t position) {
+    if (FARB_ZAEHLER < kFarbEintraegeMax) ++FARB_ZAEHLER;
+    farbBelegt = std::max(farbBelegt, FARB_ZAEHLER);
+    const auto i = static_cast<std::size_t>(FARB_ZAEHLER);
+    const std::string& begriff = SUCH_BEGRIFF[static_cast<std::size_t>(FARB_BEGRIFF_NR)];
+    if (FELD_NR <= 25) {
+        FARB_BEGRIFF_SEITE1[i] = begriff;
+        FARB_BEGRIFF_SEITE2[i].clear();
+    } else {
+        FARB_BEGRIFF_SEITE2[i] = begriff;
+        FARB_BEGRIFF_SEITE1[i].clear();
+    }
+    FARB_START[i] = static_cast<std::int16_t>(position);
+}
+
+void SearchState::TEXT_SUCHEN(const store::Database& db) {
+    const std::string_view feld = db.FELD_GROSS[static_cast<std::size_t>(FELD_NR)];
+    const std::string_view begriff = SUCH_BEGRIFF_GROSS[static_cast<std::size_t>(BEGRIFF_NR)];
+    if (begriff.empty()) return;
+    // The long text (field 27) notes overlapping occurrences too; the other fields go on
+    // behind each occurrence.
+    const std::size_t schritt = FELD_NR == 27 ? 1 : begriff.size();
+    for (std::size_t p = feld.find(begriff); p != std::string_view::npos;
+         p = feld.find(begriff, p + schritt)) {
+        FARBE_MERKEN(p);
+        BEGRIFF_GEFUNDEN[static_cast<std::size_t>(BEGRIFF_NR)] = 1;
+    }
+}
+
+void SearchState::vergleichen(store::Database& db, int letztesCausaFeld) {
+    FARB_TABELLE_LOESCHEN();
+    ERSTES_FELD = 2;
+    LETZTES_FELD = SEITE2_SUCHE == 1 ? 27 : 25;
+    FELDER_GROSS(db);
+
+    const int zahl = std::clamp<int>(BEGRIFF_ZAHL, 0, BEGRIFF_SLOTS);
+    bool alleGefunden = true;
+    bool begriffGeprueft = false;
+    for (int t = 1; t <= zahl; ++t) {
+        const auto ti = static_cast<std::size_t>(t);
+        BEGRIFF_NR = static_cast<std::int16_t>(t);
+        FARB_BEGRIFF_NR = BEGRIFF_NR;
+        BEGRIFF_LAENGE = static_cast<std::int16_t>(SUCH_BEGRIFF[ti].size());
+        // An empty slot is no term: it would be found everywhere.
+        if (SUCH_BEGRIFF_GROSS[ti].empty()) continue;
+        begriffGeprueft = true;
+        for (int f = ERSTES_FELD; f <= LETZTES_FELD; ++f) {
+            if (db.FELD_GROSS_LAENGE[static_cast<std::size_t>(f)] == 0) continue;
+            if (CAUSA_SUCHE != 1 && f >= 6 && f <= letztesCausaFeld) continue;
+            FELD_NR = static_cast<std::int16_t>(f);
+            TEXT_SUCHEN(db);
+        }
+        if (BEGRIFF_GEFUNDEN[ti] == 0) {
+            alleGefunden = false;
+            break;
+        }
+    }
+    SATZ_TREFFER = alleGefunden && begriffGeprueft ? 1 : 0;
+
+    std::fill(BEGRIFF_GEFUNDEN.begin() + 1, BEGRIFF_GEFUNDEN.begin() + 1 + BEGRIFF_SLOTS,
+              std::int16_t{0});
+    FARB_ZAHL = FARB_ZAEHLER;
+    FARB_ZAEHLER = 0;
+}
+
+void SearchState::DATENSATZ_VERGLEICH(store::Database& db) {
+    vergleichen(db, 7);
+}
+
+void SearchState::DATENSATZ_VERGLEICH_HOM(store::Database& db) {
+    vergleichen(db, 8);
+}
+
+void SearchState::TEXT_VERGLEICH(store::Database& db) {
+    for (int i = 1; i <= BEGRIFF_SLOTS; ++i) {
+        SUCH_BEGRIFF[i].clear();
+        SUCH_BEGRIFF_GROSS[i].clear();
+        DRUCK_BEGRIFF[i].clear();
+    }
+    SUCH_BEGRIFF[1] = store::toUpper(VERGLEICH_TEXT);
+    SUCH_BEGRIFF_GROSS[1] = SUCH_BEGRIFF[1];
+    BEGRIFF_ZAHL = 1;
+    DRUCK_BEGRIFF_ZAHL = 1;
+    DRUCK_BEGRIFF[1] = SUCH_BEGRIFF[1];
+    // Fields 6 and 7 only with the Causa switch, whatever the kind and set.
+    vergleichen(db, 7);
+}
+
+void SearchState::satzVergleich(store::Database& db) {
+    if (homSeite(db)) {
+        DATENSATZ_VERGLEICH_HOM(db);
+    } else {
+        DATENSATZ_VERGLEICH(db);
+    }
+}
+
+} // namespace velorin::search

@@ -1,0 +1,226 @@
+#include "search/search_run.hpp"
+
+#include "search/hit_colouring.hpp"
+#include "search/search_texts.hpp"
+#include "store/captions.hpp"
+#include "store/random_access_file.hpp"
+
+#include <algorithm>
+#include <exception>
+
+namespace velorin::search {
+
+namespace {
+
+constexpr std::uint32_t kStatusRot = 0x0000FF;
+constexpr std::uint32_t kHellgruen = 0xC0FFC0;
+
+} // namespace
+
+void SearchRun::SUCHLAUF() {
+    store::Common& common = records.common;
+    store::Database& db = records.db;
+    store::Clock& clock = *common.clock;
+    const bool warBeschaeftigt = common.BESCHAEFTIGT;
+    common.BESCHAEFTIGT = true;
+    Verlauf v = s.verlauf(db);
+
+    screen.setStatusFett(true);
+    screen.setStatusFarbe(kStatusRot);
+    screen.setStatusText(suchStatusText(db.DB_ART, store::dbSet(db), s.REPERT_LISTE, s.LAUF_NR));
+    clock.yield();
+    common.ESC_ABBRUCH = 0;
+    s.SATZ_TREFFER = 0;
+    screen.setFortschrittMax(db.SATZ_ZAHL);
+    card.setFortschrittMax(db.SATZ_ZAHL);
+
+    // A record that cannot be read ends the run once reported: testing the fields of the
+    // record before under this number would give wrong hits.
+    bool fehler = false;
+    try {
+        const store::RandomAccessFile datei(db.DATEN_DATEI, store::SATZ_LAENGE,
+                                            store::RandomAccessFile::Mode::Read);
+        bool ende = true; // the loop ran past the last record
+        for (int n = std::max<int>(v.START_SATZ, kErsterSatz); n <= db.SATZ_ZAHL; ++n) {
+            db.SATZ_NR = static_cast<std::int16_t>(n);
+            if (common.ESC_ABBRUCH == 1) {
+                ende = false;
+                break;
+            }
+            screen.setFortschritt(n);
+            card.setFortschritt(n);
+            // When extending the list, a record whose name is listed is passed over unread.
+            if (s.LISTE_ERGAENZEN == 1 && s.REPERT_LAEUFT == 0 && s.MERKLISTE_NAME_PRUF(db) == 1) {
+                clock.yield();
+                continue;
+            }
+            if (!records.DATENSATZ_LESEN(datei)) {
+                fehler = true;
+                ende = false;
+                break;
+            }
+            db.SATZNR_MERKEN();
+            s.satzVergleich(db);
+            if (s.SATZ_TREFFER == 1) {
+                if (s.SCHNELLSUCHE != 1) {
+                    schrittTreffer(v);
+                    ende = false;
+                    break;
+                }
+                schnellTreffer(v);
+            }
+            if (common.ESC_ABBRUCH == 1) {
+                ende = false;
+                break;
+            }
+            clock.yield();
+        }
+        if (ende && s.SATZ_TREFFER == 0 && !SUCHE_ENDE(datei, v)) fehler = true;
+    } catch (const std::exception& e) {
+        common.FEHLER_MELDUNG(e);
+        fehler = true;
+    }
+    if (!fehler && common.ESC_ABBRUCH == 1) abbruch();
+
+    // The run's terms leave the print heading again while the search has added no entry.
+    if (s.MERKLISTE_ANZAHL == s.MERKLISTE_ANZAHL_VORHER && s.DRUCK_BEGRIFF_ZAHL >= s.BEGRIFF_ZAHL)
+        s.DRUCK_BEGRIFF_ZAHL = static_cast<std::int16_t>(s.DRUCK_BEGRIFF_ZAHL - s.BEGRIFF_ZAHL);
+    if (s.SCHNELLSUCHE == 1 && s.REPERT_LAEUFT == 0) windows.MERKLISTE_ZEIGEN();
+    screen.setStatusText("");
+    screen.setStatusFett(false);
+    screen.setStatusFarbe(store::kDunkelblau);
+    // The error exit has cleared the busy guard already.
+    if (!fehler) common.BESCHAEFTIGT = warBeschaeftigt;
+}
+
+void SearchRun::schnellTreffer(Verlauf& v) {
+    store::Database& db = records.db;
+    v.trefferSpeichern(db.SATZ_NR);
+    s.SUCHE_ERFOLGLOS = 0;
+    // A repertorisation lists a record once for every keyword it matched.
+    if (s.REPERT_LAEUFT == 1 || s.MERKLISTE_PRUF(db) == 0) s.MERKLISTE_ANHAENGEN(db);
+    records.DATENSATZ_ZEIGEN();
+    listenZahlZeigen();
+    schreibschutzPruefen();
+    if (s.REPERT_LAEUFT != 1) {
+        if (windows.form22Sichtbar()) windows.form22Verbergen();
+        if (windows.form7Sichtbar()) windows.form7Verbergen();
+        if (!card.form3Sichtbar()) {
+            card.form3Zeigen();
+            records.common.clock->yield();
+        }
+    }
+    s.SATZ_TREFFER = 0;
+}
+
+void SearchRun::schrittTreffer(Verlauf& v) {
+    store::Database& db = records.db;
+    farbeZurueck();
+    v.trefferSpeichern(db.SATZ_NR);
+    s.SUCHE_ERFOLGLOS = 0;
+    if (s.MERKLISTE_PRUF(db) == 0) s.MERKLISTE_ANHAENGEN(db);
+    records.DATENSATZ_ZEIGEN();
+    records.card.FOTO_KNOPF_PRUF();
+    listenZahlZeigen();
+    schreibschutzPruefen();
+    if (!card.form3Sichtbar() && !card.form4Sichtbar()) {
+        if (windows.form22Sichtbar()) windows.form22Verbergen();
+        if (windows.form7Sichtbar()) windows.form7Verbergen();
+        card.form3Zeigen();
+        card.form3Box1Fokus();
+        records.common.clock->yield();
+    }
+    suchworteFaerben();
+}
+
+bool SearchRun::SUCHE_ENDE(const store::RandomAccessFile& datei, Verlauf& v) {
+    store::Common& common = records.common;
+    store::Database& db = records.db;
+    if (s.SATZ_TREFFER == 1 || s.REPERT_LAEUFT == 1) return true;
+    screen.setStatusText("");
+
+    // Put the last hit back, so that field buffer, record number and card agree again.
+    db.SATZ_NR =
+        v.START_SATZ - 1 < kErsterSatz ? v.START_SATZ : static_cast<std::int16_t>(v.START_SATZ - 1);
+    if (db.DB_ART == store::kDrogen) db.SATZNR_MERKEN();
+    if (!records.DATENSATZ_LESEN(datei)) return false;
+    records.DATENSATZ_ZEIGEN();
+    card.setFortschrittMax(db.SATZ_ZAHL);
+    card.setFortschritt(db.SATZ_NR);
+    common.clock->yield();
+    farbeZurueck();
+    TREFFER_MARKIEREN();
+
+    const store::DbSet set = store::dbSet(db);
+    if (s.MERKLISTE_ANZAHL != 0) {
+        common.MELDUNG_ZEIGEN(suchEndeMeldung(db.DB_ART, set, s.SCHNELLSUCHE),
+                              store::kStyleWarning);
+        s.SUCHE_ERFOLGLOS = 0;
+        if (s.SCHNELLSUCHE == 1) {
+            s.SCHNELLSUCHE = 0;
+            screen.setCommand2Caption("&Suchen");
+            screen.setCommand6Caption("&Schnellsuche");
+        }
+    } else {
+        s.SUCHE_ERFOLGLOS = 1;
+        windows.form7Zeigen();
+        if (!screen.sichtbar()) screen.zeigen();
+        screen.text1Fokus();
+        common.clock->yield();
+        common.MELDUNG_ZEIGEN(suchErfolglosMeldung(db.DB_ART, set), store::kStyleWarning);
+    }
+    return true;
+}
+
+void SearchRun::abbruch() {
+    store::Common& common = records.common;
+    common.ESC_ABBRUCH = 0;
+    screen.setStatusText("");
+    screen.setStatusFett(false);
+    common.MELDUNG_ZEIGEN(suchAbbruchMeldung(s.REPERT_LISTE, s.LAUF_NR), store::kStyleWarning);
+    s.HINWEIS_HALTEN = 1;
+    if (card.form4Sichtbar()) card.form4Verbergen();
+    if (card.form3Sichtbar()) card.form3Verbergen();
+    if (!windows.form7Sichtbar()) windows.form7Zeigen();
+    if (screen.sichtbar()) {
+        screen.text1Fokus();
+        common.clock->yield();
+    } else {
+        screen.zeigen();
+        screen.text1Fokus();
+    }
+}
+
+void SearchRun::TREFFER_MARKIEREN() {
+    s.satzVergleich(records.db);
+    suchworteFaerben();
+}
+
+void SearchRun::listenZahlZeigen() {
+    card.setText27(std::to_string(s.MERKLISTE_ANZAHL), kHellgruen);
+}
+
+void SearchRun::schreibschutzPruefen() {
+    store::Database& db = records.db;
+    if (db.DB_ART == store::kRezepturen || db.DB_ART == store::kArzneimittel) {
+        records.SCHREIBSCHUTZ_PRUF();
+    } else {
+        db.SCHREIBSCHUTZ = 0;
+    }
+}
+
+void SearchRun::farbeZurueck() {
+    card.faerben(FARBE_ZURUECK_SEITE1(records.card));
+    records.common.clock->yield();
+    card.faerben(FARBE_ZURUECK_SEITE2(records.card));
+    records.common.clock->yield();
+}
+
+void SearchRun::suchworteFaerben() {
+    card.faerben(SUCHWORTE_FAERBEN_SEITE1(s, records.card));
+    records.common.clock->yield();
+    card.faerben(SUCHWORTE_FAERBEN_SEITE2(s, records.card));
+    records.common.clock->yield();
+}
+
+} // namespace velorin::search

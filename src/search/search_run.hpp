@@ -1,0 +1,47 @@
+// One search run over the open library database of the current kind (kinds 1 to 3): from the
+// start record to the last record in use, each record tested against the terms. Step search
+// stops at the next hit and shows it on the record card; quick search collects every hit
+// into the result list. Also the re-marking of the record shown on the card.
+#pragma once
+
+#include "search/search_state.hpp"
+#include "search/search_views.hpp"
+#include "store/record_store.hpp"
+
+namespace velorin::search {
+
+class SearchRun {
+  public:
+    SearchRun(SearchState& state, store::RecordStore records, SearchScreenView& screen,
+              HitCardView& card, SearchWindowsView& windows)
+        : s(state), records(records), screen(screen), card(card), windows(windows) {}
+
+    // One run. Holds the busy guard while it runs, yields after every record and stops
+    // at the next record once Esc has set the abort flag. Leaves SATZ_TREFFER = 1 when a
+    // step search stopped at a hit.
+    void SUCHLAUF();
+
+    // Tests the record in FELD again and colours its occurrences on both card pages (the
+    // callers set the colours back first).
+    void TREFFER_MARKIEREN();
+
+  private:
+    void schnellTreffer(Verlauf& v);
+    void schrittTreffer(Verlauf& v);
+    // The end of a run without a further hit; false when the record to show again could not
+    // be read (reported).
+    bool SUCHE_ENDE(const store::RandomAccessFile& datei, Verlauf& v);
+    void abbruch();
+    void listenZahlZeigen();
+    void schreibschutzPruefen();
+    void farbeZurueck();
+    void suchworteFaerben();
+
+    SearchState& s;
+    store::RecordStore records;
+    SearchScreenView& screen;
+    HitCardView& card;
+    SearchWindowsView& windows;
+};
+
+} // namespace velorin::search

@@ -1,0 +1,163 @@
+// The search side's shared state: the sixteen term slots, the terms printed in list headings,
+// the search switches, the start records and hit histories of both sides, the work fields of
+// the record test, the colouring table and the result list MERKLISTE, with the operations that
+// clear, fill, count, compact and query them and the record tests themselves.
+// Arrays keep their fixed bounds and are indexed from 1; index 0 is never used.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velorin::store {
+struct Database;
+class Clock;
+} // namespace velorin::store
+
+namespace velorin::search {
+
+class SearchScreenView;
+
+inline constexpr int BEGRIFF_SLOTS = 16;       // term slots in use, one per term box
+inline constexpr int kBegriffFelder = 301;     // highest index of the term arrays
+inline constexpr int kDruckBegriffeMax = 300;  // print terms kept
+inline constexpr int kFarbEintraegeMax = 300;  // colouring-table entries per record
+inline constexpr int kMerklisteMax = 2000;     // result-list entries
+inline constexpr int kTrefferMax = 2000;       // stored hits per history
+inline constexpr std::int16_t kErsterSatz = 2; // first data record of a database
+
+using Begriffe = std::array<std::string, kBegriffFelder + 1>;
+using TrefferListe = std::array<std::int16_t, kTrefferMax + 2>;
+
+// The start record and hit history of one side, as references into the search state.
+struct Verlauf {
+    std::int16_t& START_SATZ;
+    TrefferListe& TREFFER_LISTE;
+    std::int16_t& TREFFER_POS;
+    std::int16_t& TREFFER_ENDE;
+
+    // Stores a hit: the position grows up to 2000 (the end with it), the record number goes
+    // to the position, and the next run starts behind it. From the 2001st hit on, position
+    // 2000 is overwritten.
+    void trefferSpeichern(std::int16_t satzNr);
+};
+
+struct SearchState {
+    // Search terms and switches.
+    Begriffe SUCH_BEGRIFF;       // slots 1..16: the term boxes' texts as typed
+    Begriffe SUCH_BEGRIFF_GROSS; // their upper-case copies, made when a search starts
+    std::int16_t BEGRIFF_ZAHL = 0;
+    Begriffe DRUCK_BEGRIFF; // upper-cased terms for list-print headings
+    std::int16_t DRUCK_BEGRIFF_ZAHL = 0;
+    std::string VERGLEICH_TEXT; // the one text TEXT_VERGLEICH tests
+    Begriffe UEBERNAHME_BEGRIFF;
+    Begriffe REPERT_BEGRIFF;
+    std::int16_t REPERT_ZAHL = 0;
+    std::int16_t SEITE2_SUCHE = 0;    // fields 26 and 27 are searched too
+    std::int16_t CAUSA_SUCHE = 0;     // fields 6 and 7 (HOM/TCM drugs also 8) are searched too
+    std::int16_t SCHNELLSUCHE = 0;    // 0 step search, 1 quick search
+    std::int16_t REPERT_LAEUFT = 0;   // a repertorisation executes its runs
+    std::int16_t REPERT_LISTE = 0;    // the result list comes from a repertorisation
+    std::int16_t LISTE_ERGAENZEN = 0; // the next search extends the result list
+    std::int16_t LAUF_NR = 0;
+    std::int16_t SUCHE_ERFOLGLOS = 0;
+    std::int16_t HINWEIS_HALTEN = 0;
+
+    // Step-search positions and hit histories: the _HOM set serves kind 1 of the second set
+    // (HOM single remedies, TCM drugs), the other every other kind and set.
+    std::int16_t START_SATZ = kErsterSatz;
+    std::int16_t START_SATZ_HOM = kErsterSatz;
+    TrefferListe TREFFER_LISTE{};
+    TrefferListe TREFFER_LISTE_HOM{};
+    std::int16_t TREFFER_POS = 0;
+    std::int16_t TREFFER_POS_HOM = 0;
+    std::int16_t TREFFER_ENDE = 0;
+    std::int16_t TREFFER_ENDE_HOM = 0;
+
+    // Work fields of the record test (the upper-cased fields are FELD_GROSS of the database).
+    std::array<std::int16_t, kBegriffFelder + 1> BEGRIFF_GEFUNDEN{};
+    std::int16_t ERSTES_FELD = 2;
+    std::int16_t LETZTES_FELD = 25;
+    std::int16_t FELD_NR = 0;
+    std::int16_t BEGRIFF_NR = 0;
+    std::int16_t BEGRIFF_LAENGE = 0;
+    std::int16_t SATZ_TREFFER = 0;
+
+    // Colouring table: one entry per occurrence of a term in the record tested last.
+    std::array<std::string, kFarbEintraegeMax + 1> FARB_BEGRIFF_SEITE1; // fields 2..25
+    std::array<std::string, kFarbEintraegeMax + 1> FARB_BEGRIFF_SEITE2; // fields 26, 27
+    std::array<std::int16_t, kFarbEintraegeMax + 1> FARB_START{};       // zero-based
+    std::int16_t FARB_BEGRIFF_NR = 0;
+    std::int16_t FARB_ZAEHLER = 0;
+    std::int16_t FARB_ZAHL = 0;
+
+    // The result list MERKLISTE: entries 1..MERKLISTE_ANZAHL.
+    std::int16_t MERKLISTE_ANZAHL = 0;
+    std::int16_t MERKLISTE_ANZAHL_VORHER = 0;
+    std::vector<std::string> LISTE_NAME1 = std::vector<std::string>(kMerklisteMax + 2);
+    std::vector<std::string> LISTE_NAME3 = std::vector<std::string>(kMerklisteMax + 2);
+    std::vector<std::string> LISTE_ENERGETIK = std::vector<std::string>(kMerklisteMax + 2);
+    std::vector<float> LISTE_MENGE = std::vector<float>(kMerklisteMax + 2);
+    std::vector<std::string> LISTE_ZEILE1 = std::vector<std::string>(kMerklisteMax + 2);
+    std::vector<std::string> LISTE_ZEILE2 = std::vector<std::string>(kMerklisteMax + 2);
+    std::int16_t IN_MERKLISTE = 0;
+
+    // The result list.
+    void MERKLISTE_LOESCHEN();
+    // Appends fields 1, 3 and 5 of FELD while the list holds fewer than 2000 entries.
+    void MERKLISTE_ANHAENGEN(const store::Database& db);
+    // 1 when the record in FELD is listed (by field 3 for drugs listed by their Latin or
+    // Chinese name, else by field 1; trimmed, exact); sets IN_MERKLISTE.
+    std::int16_t MERKLISTE_PRUF(const store::Database& db);
+    // 1 when the index name of record SATZ_NR is listed; reads no file.
+    std::int16_t MERKLISTE_NAME_PRUF(const store::Database& db) const;
+
+    // The term slots.
+    void DRUCK_BEGRIFF_LOESCHEN();
+    void BEGRIFFE_ZAEHLEN();
+    // Moves the non-empty slots to the front in their order.
+    void BEGRIFFE_VERDICHTEN(store::Clock& clock);
+    // Slots i..16 take slots i+1..17; limit falls by one while it is 2 or more.
+    void BEGRIFF_NACHRUECKEN(int i, int& limit);
+    // Upper-case copies, the count, and the terms appended to the print terms (up to 300).
+    void BEGRIFFE_VORBEREITEN();
+    // The term boxes show slots 1..16, resp. the entries taken over from the symptom lists.
+    void SUCHFELDER_SETZEN(SearchScreenView& screen) const;
+    void UEBERNAHME_ANZEIGEN(SearchScreenView& screen) const;
+
+    // The search state's part of a search started from the search screen: slots compacted,
+    // the result list kept (extending) or cleared with the print terms, hit histories and
+    // start records reset, terms prepared.
+    void neueSuche(store::Clock& clock);
+
+    // The start record and hit history of the active kind and set.
+    static bool homSeite(const store::Database& db);
+    Verlauf verlauf(const store::Database& db);
+
+    // The record tests: whether the record in FELD holds every term of slots
+    // 1..BEGRIFF_ZAHL in its searched fields (SATZ_TREFFER), each occurrence noted in the
+    // colouring table. Empty slots are no terms; with no term no record is a hit.
+    void DATENSATZ_VERGLEICH(store::Database& db);
+    void DATENSATZ_VERGLEICH_HOM(store::Database& db);
+    // The same with VERGLEICH_TEXT as the only term, which also becomes the print term.
+    void TEXT_VERGLEICH(store::Database& db);
+    // DATENSATZ_VERGLEICH_HOM for kind 1 of the second set, DATENSATZ_VERGLEICH otherwise.
+    void satzVergleich(store::Database& db);
+
+    // FELD_GROSS(f) := field f trimmed and upper-cased, for f = ERSTES_FELD..LETZTES_FELD.
+    void FELDER_GROSS(store::Database& db) const;
+    void FARB_TABELLE_LOESCHEN();
+
+  private:
+    // Which fields from 6 on a test passes over without the Causa switch: 6 and 7 up to
+    // this one.
+    void vergleichen(store::Database& db, int letztesCausaFeld);
+    void TEXT_SUCHEN(const store::Database& db);
+    void FARBE_MERKEN(std::size_t position);
+
+    // Highest colouring-table entry written since the table was last cleared.
+    std::int16_t farbBelegt = 0;
+};
+
+} // namespace velorin::search

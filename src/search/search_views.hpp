@@ -1,0 +1,96 @@
+// What the search side needs of the windows it drives: the search screen (Form5), the parts of
+// the record card pages (Form3, Form4) beyond the boxes the record store fills, and the other
+// windows a search run shows or hides. The windows implement these; tests record them.
+// Term texts are Windows-1252 bytes; status texts and captions are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velorin::search {
+
+// The two pages of the record card.
+enum class KartenSeite { Form3, Form4 };
+
+// One stretch of a card box to colour: page, box number as the page numbers its boxes,
+// zero-based start and length in the box's text (as the record store put it there: one byte
+// per character, a line break CR LF counts two), colour as &HBBGGRR.
+struct FarbSpanne {
+    KartenSeite seite;
+    int box;
+    std::size_t start;
+    std::size_t laenge;
+    std::uint32_t farbe;
+
+    bool operator==(const FarbSpanne&) const = default;
+};
+
+// The search screen Form5.
+class SearchScreenView {
+  public:
+    virtual ~SearchScreenView() = default;
+
+    // Term box Text1 .. Text16.
+    virtual void setSuchfeld(int n, const std::string& text) = 0;
+
+    // The status line Label6.
+    virtual void setStatusText(const std::string& caption) = 0;
+    virtual void setStatusFett(bool bold) = 0;
+    virtual void setStatusFarbe(std::uint32_t colour) = 0;
+
+    // ProgressBar1.
+    virtual void setFortschrittMax(int maximum) = 0;
+    virtual void setFortschritt(int value) = 0;
+
+    // Captions of the search button Command2 and the mode button Command6.
+    virtual void setCommand2Caption(const std::string& caption) = 0;
+    virtual void setCommand6Caption(const std::string& caption) = 0;
+
+    virtual bool sichtbar() const = 0;
+    virtual void zeigen() = 0;
+    virtual void text1Fokus() = 0;
+};
+
+// The record card pages as a search run drives them.
+class HitCardView {
+  public:
+    virtual ~HitCardView() = default;
+
+    virtual bool form3Sichtbar() const = 0;
+    virtual bool form4Sichtbar() const = 0;
+    virtual void form3Zeigen() = 0;
+    virtual void form3Verbergen() = 0;
+    virtual void form4Verbergen() = 0;
+    // The focus to page 1's first box, the name.
+    virtual void form3Box1Fokus() = 0;
+
+    // Page 1's ProgressBar1.
+    virtual void setFortschrittMax(int maximum) = 0;
+    virtual void setFortschritt(int value) = 0;
+
+    // Page 1's result-list count box Text27.
+    virtual void setText27(const std::string& text, std::uint32_t backColour) = 0;
+
+    // Colours the stretches in the order given. Colouring never counts as an edit of the
+    // record, and what is typed afterwards is black.
+    virtual void faerben(const std::vector<FarbSpanne>& spannen) = 0;
+};
+
+// The symptom-list window Form7, the keyword popup Form22 and the list screen.
+class SearchWindowsView {
+  public:
+    virtual ~SearchWindowsView() = default;
+
+    virtual bool form7Sichtbar() const = 0;
+    // Shows the symptom lists and brings them to the front.
+    virtual void form7Zeigen() = 0;
+    virtual void form7Verbergen() = 0;
+    virtual bool form22Sichtbar() const = 0;
+    virtual void form22Verbergen() = 0;
+
+    // Refreshes the list screen's name list from the result list.
+    virtual void MERKLISTE_ZEIGEN() = 0;
+};
+
+} // namespace velorin::search

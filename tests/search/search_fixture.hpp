@@ -1,0 +1,183 @@
+// A record store on a temporary data folder with the search state, a search run and recording
+// stand-ins for the search screen, the card pages and the other windows.
+#pragma once
+
+#include "search/search_run.hpp"
+#include "search/search_state.hpp"
+#include "search/search_views.hpp"
+#include "store/text.hpp"
+#include "support/record_fixture.hpp"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velorin::test {
+
+class RecordingSearchScreen : public search::SearchScreenView {
+  public:
+    void setSuchfeld(int n, const std::string& text) override { suchfeld.at(n) = text; }
+    void setStatusText(const std::string& caption) override {
+        status = caption;
+        statusTexte.push_back(caption);
+    }
+    void setStatusFett(bool bold) override { statusFett = bold; }
+    void setStatusFarbe(std::uint32_t colour) override { statusFarbe = colour; }
+    void setFortschrittMax(int m) override { fortschrittMax = m; }
+    void setFortschritt(int v) override { fortschritt = v; }
+    void setCommand2Caption(const std::string& c) override { command2 = c; }
+    void setCommand6Caption(const std::string& c) override { command6 = c; }
+    bool sichtbar() const override { return visible; }
+    void zeigen() override { visible = true; }
+    void text1Fokus() override { ++text1Fokusse; }
+
+    // The last caption a run put up (the run empties the line when it ends).
+    std::string letzterStatus() const {
+        for (auto it = statusTexte.rbegin(); it != statusTexte.rend(); ++it) {
+            if (!it->empty()) return *it;
+        }
+        return {};
+    }
+
+    std::array<std::string, 17> suchfeld;
+    std::string status;
+    std::vector<std::string> statusTexte;
+    bool statusFett = false;
+    std::uint32_t statusFarbe = 0;
+    int fortschrittMax = 0, fortschritt = 0;
+    std::string command2 = "&Suchen @", command6 = "&SequenzSuche";
+    bool visible = true;
+    int text1Fokusse = 0;
+};
+
+class RecordingHitCard : public search::HitCardView {
+  public:
+    bool form3Sichtbar() const override { return form3; }
+    bool form4Sichtbar() const override { return form4; }
+    void form3Zeigen() override { form3 = true; }
+    void form3Verbergen() override { form3 = false; }
+    void form4Verbergen() override { form4 = false; }
+    void form3Box1Fokus() override { ++box1Fokusse; }
+    void setFortschrittMax(int m) override { fortschrittMax = m; }
+    void setFortschritt(int v) override { fortschritt = v; }
+    void setText27(const std::string& text, std::uint32_t back) override {
+        text27 = text;
+        text27Farbe = back;
+    }
+    void faerben(const std::vector<search::FarbSpanne>& spannen) override {
+        faerbungen.push_back(spannen);
+    }
+
+    // The blue stretches of every colouring since the last reset to black.
+    std::vector<search::FarbSpanne> blau() const {
+        std::vector<search::FarbSpanne> out;
+        for (const auto& f : faerbungen) {
+            for (const auto& s : f) {
+                if (s.farbe == 0) out.clear();
+                if (s.farbe != 0) out.push_back(s);
+            }
+        }
+        return out;
+    }
+
+    bool form3 = false, form4 = false;
+    int box1Fokusse = 0;
+    int fortschrittMax = 0, fortschritt = 0;
+    std::string text27;
+    std::uint32_t text27Farbe = 0;
+    std::vector<std::vector<search::FarbSpanne>> faerbungen;
+};
+
+class RecordingSearchWindows : public search::SearchWindowsView {
+  public:
+    bool form7Sichtbar() const override { return form7; }
+    void form7Zeigen() override {
+        form7 = true;
+        ++form7Gezeigt;
+    }
+    void form7Verbergen() override { form7 = false; }
+    bool form22Sichtbar() const override { return form22; }
+    void form22Verbergen() override { form22 = false; }
+    void MERKLISTE_ZEIGEN() override { ++merklisteGezeigt; }
+
+    bool form7 = true, form22 = false;
+    int form7Gezeigt = 0;
+    int merklisteGezeigt = 0;
+};
+
+// The recording clock with a hook run after every yield (to press Esc in the middle of a run).
+class HookClock : public store::Clock {
+  public:
+    explicit HookClock(RecordingServices& services) : services(services) {}
+    double now() override { return services.now(); }
+    store::CalendarDate today() override { return services.today(); }
+    void yield() override {
+        services.yield();
+        if (onYield) onYield();
+    }
+
+    RecordingServices& services;
+    std::function<void()> onYield;
+};
+
+struct SearchFixture : RecordFixture {
+    HookClock clock{services};
+    search::SearchState state;
+    RecordingSearchScreen screen;
+    RecordingHitCard hitCard;
+    RecordingSearchWindows windows;
+    search::SearchRun run{state, store, screen, hitCard, windows};
+    std::int16_t letzterSatz = 1;
+
+    SearchFixture() { common.clock = &clock; }
+
+    // Saves a library record with the given fields (UTF-8 texts) as the next record.
+    std::int16_t saveRecord(const std::map<int, std::string>& fields) {
+        card = CountingCard{};
+        for (const auto& [k, text] : fields) {
+            const std::string t = store::utf8ToCp1252(text);
+            if (k <= 25) card.form3[k] = t;
+            if (k == 26) card.form4[2] = t;
+            if (k == 27) card.form4[1] = t;
+        }
+        db.SCHREIBSCHUTZ = 0;
+        db.SATZ_NR = ++letzterSatz;
+        store.SPEICHERN_WAHL();
+        return letzterSatz;
+    }
+
+    // Opens kind 1 or 2 of the PHYTO (side 0) or HOM (side 1) set, still empty.
+    void openSet(std::int16_t side, std::int16_t kind) {
+        db.DB_FAMILIE = side;
+        db.DATEINAMEN_SETZEN();
+        open(kind);
+        db.SATZ_ZAHL = 0;
+        letzterSatz = 1;
+    }
+
+    // Puts the terms (UTF-8) into the slots and starts a search as the search screen does.
+    void suchen(const std::vector<std::string>& terms, bool schnell) {
+        for (int i = 1; i <= search::BEGRIFF_SLOTS; ++i)
+            state.SUCH_BEGRIFF[i].clear();
+        for (std::size_t i = 0; i < terms.size(); ++i)
+            state.SUCH_BEGRIFF[i + 1] = store::utf8ToCp1252(terms[i]);
+        state.SCHNELLSUCHE = schnell ? 1 : 0;
+        state.neueSuche(clock);
+        run.SUCHLAUF();
+    }
+
+    std::string name(int entry) const {
+        return store::cp1252ToUtf8(state.LISTE_NAME1[static_cast<std::size_t>(entry)]);
+    }
+
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> out;
+        for (const auto& m : services.messages)
+            out.push_back(m.text);
+        return out;
+    }
+};
+
+} // namespace velorin::test

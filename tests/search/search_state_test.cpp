@@ -1,0 +1,280 @@
+#include "search/search_state.hpp"
+
+#include "search/search_views.hpp"
+#include "store/database.hpp"
+#include "store/text.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velorin;
+using search::SearchState;
+
+namespace {
+
+std::vector<std::string> slots(const SearchState& s) {
+    return {s.SUCH_BEGRIFF.begin() + 1, s.SUCH_BEGRIFF.begin() + 17};
+}
+
+void setSlots(SearchState& s, const std::vector<std::string>& terms) {
+    for (int i = 1; i <= 17; ++i)
+        s.SUCH_BEGRIFF[i].clear();
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        s.SUCH_BEGRIFF[i + 1] = terms[i];
+}
+
+} // namespace
+
+TEST(SearchStateTest, CompactingKeepsTheOrderOfTheTerms) {
+    struct Case {
+        std::vector<std::string> before;
+        std::vector<std::string> after; // slots 1.. the rest empty
+        int yields;
+    };
+    const std::vector<Case> cases = {
+        {{"A", "", "B", "", "", "", "", "", "", "", "", "", "", "", "", ""}, {"A", "B"}, 1},
+        {{}, {}, 0}, // sixteen empty slots: nothing happens, not even a yield
+        {{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "P"}, {"P"}, 1},
+        {{"", "A", "", "B", "", "C", "", "D", "", "E", "", "F", "", "G", "", "H"},
+         {"A", "B", "C", "D", "E", "F", "G", "H"},
+         1},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"},
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"},
+         1},
+        {{"x", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "y"}, {"x", "y"}, 1},
+    };
+    for (const auto& c : cases) {
+        test::RecordingServices clock;
+        SearchState s;
+        setSlots(s, c.before);
+        s.BEGRIFFE_VERDICHTEN(clock);
+        std::vector<std::string> expected = c.after;
+        expected.resize(16);
+        EXPECT_EQ(slots(s), expected);
+        EXPECT_EQ(s.BEGRIFF_ZAHL, static_cast<std::int16_t>(c.after.size()));
+        EXPECT_EQ(clock.yields, c.yields);
+        EXPECT_TRUE(s.SUCH_BEGRIFF[17].empty());
+    }
+}
+
+TEST(SearchStateTest, MovingUpLowersTheLimitDownToOne) {
+    SearchState s;
+    setSlots(s, {"A", "B", "C"});
+    int limit = 2;
+    s.BEGRIFF_NACHRUECKEN(1, limit);
+    EXPECT_EQ(slots(s)[0], "B");
+    EXPECT_EQ(slots(s)[1], "C");
+    EXPECT_EQ(slots(s)[2], "");
+    EXPECT_EQ(limit, 1);
+    s.BEGRIFF_NACHRUECKEN(1, limit);
+    EXPECT_EQ(slots(s)[0], "C");
+    EXPECT_EQ(limit, 1);
+}
+
+TEST(SearchStateTest, PreparingUpperCasesCountsAndCollectsPrintTerms) {
+    SearchState s;
+    setSlots(s, {store::utf8ToCp1252("übel"), "", "Kopf schmerz "});
+    s.BEGRIFFE_VORBEREITEN();
+    EXPECT_EQ(s.SUCH_BEGRIFF_GROSS[1], store::utf8ToCp1252("ÜBEL"));
+    EXPECT_EQ(s.SUCH_BEGRIFF_GROSS[2], "");
+    EXPECT_EQ(s.SUCH_BEGRIFF_GROSS[3], "KOPF SCHMERZ "); // not trimmed again
+    EXPECT_EQ(s.SUCH_BEGRIFF[1], store::utf8ToCp1252("übel"));
+    EXPECT_EQ(s.BEGRIFF_ZAHL, 2);
+    EXPECT_EQ(s.DRUCK_BEGRIFF_ZAHL, 2);
+    EXPECT_EQ(s.DRUCK_BEGRIFF[1], store::utf8ToCp1252("ÜBEL"));
+    EXPECT_EQ(s.DRUCK_BEGRIFF[2], "KOPF SCHMERZ ");
+
+    // Each preparation appends; beyond 300 print terms the terms still count for the search.
+    s.DRUCK_BEGRIFF_ZAHL = 299;
+    s.DRUCK_BEGRIFF[300] = "ALT";
+    setSlots(s, {"a", "b", "c"});
+    s.BEGRIFFE_VORBEREITEN();
+    EXPECT_EQ(s.DRUCK_BEGRIFF_ZAHL, 300);
+    EXPECT_EQ(s.DRUCK_BEGRIFF[300], "A");
+    EXPECT_EQ(s.BEGRIFF_ZAHL, 3);
+    EXPECT_EQ(s.SUCH_BEGRIFF_GROSS[3], "C");
+
+    s.DRUCK_BEGRIFF_LOESCHEN();
+    EXPECT_EQ(s.DRUCK_BEGRIFF_ZAHL, 0);
+    EXPECT_EQ(s.DRUCK_BEGRIFF[300], "");
+}
+
+TEST(SearchStateTest, ResultListTakesNameField3AndField5UpTo2000Entries) {
+    SearchState s;
+    store::Database db;
+    db.FELD[1] = "Kamille";
+    db.FELD[3] = "Matricaria";
+    db.FELD[5] = "warm";
+    for (int i = 0; i < 2000; ++i)
+        s.MERKLISTE_ANHAENGEN(db);
+    EXPECT_EQ(s.MERKLISTE_ANZAHL, 2000);
+    EXPECT_EQ(s.LISTE_NAME1[2000], "Kamille");
+    EXPECT_EQ(s.LISTE_NAME3[2000], "Matricaria");
+    EXPECT_EQ(s.LISTE_ENERGETIK[2000], "warm");
+    EXPECT_EQ(s.LISTE_MENGE[2000], 0.0f);
+
+    db.FELD[1] = "Salbei";
+    s.MERKLISTE_ANHAENGEN(db); // full: nothing happens
+    EXPECT_EQ(s.MERKLISTE_ANZAHL, 2000);
+    EXPECT_EQ(s.LISTE_NAME1[2001], "");
+
+    s.LISTE_MENGE[5] = 2.5f;
+    s.LISTE_ZEILE1[5] = "Zeile";
+    s.TREFFER_LISTE[7] = 9;
+    s.TREFFER_LISTE_HOM[2000] = 9;
+    s.MERKLISTE_LOESCHEN();
+    EXPECT_EQ(s.LISTE_NAME1[1] + s.LISTE_NAME3[2000] + s.LISTE_ZEILE1[5], "");
+    EXPECT_EQ(s.LISTE_MENGE[5], 0.0f);
+    EXPECT_EQ(s.TREFFER_LISTE[7] + s.TREFFER_LISTE_HOM[2000], 0);
+    EXPECT_EQ(s.MERKLISTE_ANZAHL, 2000); // the count is the caller's
+}
+
+TEST(SearchStateTest, ListTestComparesTrimmedNamesExactly) {
+    SearchState s;
+    store::Database db;
+    db.DB_ART = store::kDrogen;
+    db.FELD[1] = "Kamille";
+    EXPECT_EQ(s.MERKLISTE_PRUF(db), 0); // empty list
+    s.IN_MERKLISTE = 1;
+    EXPECT_EQ(s.MERKLISTE_PRUF(db), 0);
+    EXPECT_EQ(s.IN_MERKLISTE, 0);
+
+    s.MERKLISTE_ANZAHL = 2;
+    s.LISTE_NAME1[1] = "Salbei";
+    s.LISTE_NAME3[1] = "Salvia";
+    s.LISTE_NAME1[2] = "  Kamille blüten ";
+    s.LISTE_NAME3[2] = "Matricaria";
+    s.LISTE_NAME1[3] = "Kamille"; // beyond the count
+    struct Case {
+        std::int16_t kind, sprache;
+        std::string f1, f3;
+        std::int16_t found;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, "Kamille blüten", "", 1},    // blanks around do not count
+        {1, 0, " Kamille blüten  ", "", 1}, //
+        {1, 0, "KAMILLE BLÜTEN", "", 0},    // case does
+        {1, 0, "Kamille  blüten", "", 0},   // inner blanks do
+        {1, 0, "Kamille", "", 0},           // entries past the count are not searched
+        {1, 1, "Andere", " Matricaria", 1}, // drugs by their second name: field 3
+        {1, 1, "Salbei", "Anderes", 0},     //
+        {2, 1, "Salbei", "Anderes", 1},     // recipes always by name
+        {1, 0, "Andere", "Matricaria", 0},  //
+    };
+    for (const auto& c : cases) {
+        db.DB_ART = c.kind;
+        db.NAMEN_SPRACHE = c.sprache;
+        db.FELD[1] = c.f1;
+        db.FELD[3] = c.f3;
+        EXPECT_EQ(s.MERKLISTE_PRUF(db), c.found) << c.f1 << "/" << c.f3;
+        EXPECT_EQ(s.IN_MERKLISTE, c.found);
+    }
+
+    // The index name of record SATZ_NR, with its key padding.
+    db.NAMEN1[7] = "Salbei                          ";
+    db.NAMEN1[8] = "Salbeiblatt                     ";
+    db.SATZ_NR = 7;
+    EXPECT_EQ(s.MERKLISTE_NAME_PRUF(db), 1);
+    db.SATZ_NR = 8;
+    EXPECT_EQ(s.MERKLISTE_NAME_PRUF(db), 0);
+}
+
+TEST(SearchStateTest, HitHistoryKeepsOverwritingItsLastPosition) {
+    SearchState s;
+    store::Database db;
+    db.DB_ART = store::kDrogen;
+    db.DB_FAMILIE = 1; // HOM single remedies use their own history
+    search::Verlauf hom = s.verlauf(db);
+    for (int n = 1; n <= 2001; ++n)
+        hom.trefferSpeichern(static_cast<std::int16_t>(n + 1));
+    EXPECT_EQ(s.TREFFER_POS_HOM, 2000);
+    EXPECT_EQ(s.TREFFER_ENDE_HOM, 2000);
+    EXPECT_EQ(s.TREFFER_LISTE_HOM[1999], 2000);
+    EXPECT_EQ(s.TREFFER_LISTE_HOM[2000], 2002); // the 2001st hit
+    EXPECT_EQ(s.START_SATZ_HOM, 2003);
+    EXPECT_EQ(s.TREFFER_POS, 0);
+    EXPECT_EQ(s.START_SATZ, 2);
+
+    // HOM recipes and the first side's drugs share the other history.
+    db.DB_ART = store::kRezepturen;
+    s.verlauf(db).trefferSpeichern(5);
+    db.DB_ART = store::kDrogen;
+    db.DB_FAMILIE = 0;
+    s.verlauf(db).trefferSpeichern(9);
+    EXPECT_EQ(s.TREFFER_ENDE, 2);
+    EXPECT_EQ(s.TREFFER_LISTE[1], 5);
+    EXPECT_EQ(s.TREFFER_LISTE[2], 9);
+    EXPECT_EQ(s.START_SATZ, 10);
+}
+
+TEST(SearchStateTest, NewSearchClearsOrExtendsTheList) {
+    struct Case {
+        std::int16_t ergaenzen;
+        std::int16_t anzahl; // count and count before the search afterwards
+        const char* name1;
+        std::int16_t druckZahl;
+    };
+    for (const Case& c : {Case{0, 0, "", 2}, Case{1, 3, "Kamille", 3}}) {
+        test::RecordingServices clock;
+        SearchState s;
+        s.LISTE_ERGAENZEN = c.ergaenzen;
+        s.MERKLISTE_ANZAHL = 3;
+        s.LISTE_NAME1[1] = "Kamille";
+        s.DRUCK_BEGRIFF_ZAHL = 1;
+        s.DRUCK_BEGRIFF[1] = "ALT";
+        s.REPERT_LISTE = 1;
+        s.TREFFER_POS = s.TREFFER_ENDE = s.TREFFER_POS_HOM = s.TREFFER_ENDE_HOM = 4;
+        s.START_SATZ = s.START_SATZ_HOM = 40;
+        setSlots(s, {"", "magen", "", "tee"});
+
+        s.neueSuche(clock);
+        EXPECT_EQ(s.MERKLISTE_ANZAHL, c.anzahl);
+        EXPECT_EQ(s.MERKLISTE_ANZAHL_VORHER, c.anzahl);
+        EXPECT_EQ(s.LISTE_NAME1[1], c.name1);
+        EXPECT_EQ(s.DRUCK_BEGRIFF_ZAHL, c.druckZahl);
+        EXPECT_EQ(s.DRUCK_BEGRIFF[c.druckZahl], "TEE");
+        EXPECT_EQ(s.SUCH_BEGRIFF[1], "magen");
+        EXPECT_EQ(s.SUCH_BEGRIFF[2], "tee");
+        EXPECT_EQ(s.SUCH_BEGRIFF_GROSS[2], "TEE");
+        EXPECT_EQ(s.BEGRIFF_ZAHL, 2);
+        EXPECT_EQ(s.REPERT_LISTE, 0);
+        EXPECT_EQ(s.TREFFER_POS + s.TREFFER_ENDE + s.TREFFER_POS_HOM + s.TREFFER_ENDE_HOM, 0);
+        EXPECT_EQ(s.START_SATZ, 2);
+        EXPECT_EQ(s.START_SATZ_HOM, 2);
+    }
+}
+
+TEST(SearchStateTest, TermBoxesShowTheSlots) {
+    struct Boxes : search::SearchScreenView {
+        void setSuchfeld(int n, const std::string& text) override { box.at(n) = text; }
+        void setStatusText(const std::string&) override {}
+        void setStatusFett(bool) override {}
+        void setStatusFarbe(std::uint32_t) override {}
+        void setFortschrittMax(int) override {}
+        void setFortschritt(int) override {}
+        void setCommand2Caption(const std::string&) override {}
+        void setCommand6Caption(const std::string&) override {}
+        bool sichtbar() const override { return true; }
+        void zeigen() override {}
+        void text1Fokus() override {}
+        std::array<std::string, 18> box{};
+    } boxes;
+    SearchState s;
+    boxes.box.fill("alt");
+    setSlots(s, {"eins", "", "drei"});
+    s.SUCH_BEGRIFF[17] = "nie";
+    s.SUCHFELDER_SETZEN(boxes);
+    EXPECT_EQ(boxes.box[1], "eins");
+    EXPECT_EQ(boxes.box[2], "");
+    EXPECT_EQ(boxes.box[3], "drei");
+    EXPECT_EQ(boxes.box[16], "");
+    EXPECT_EQ(boxes.box[17], "alt");
+
+    s.UEBERNAHME_BEGRIFF[1] = "Ödem";
+    s.UEBERNAHME_ANZEIGEN(boxes);
+    EXPECT_EQ(boxes.box[1], "Ödem");
+    EXPECT_EQ(boxes.box[3], "");
+}
