@@ -1,20 +1,24 @@
-// Velorin: starts the Qt application and the program object on the folder of the program file.
+// Velorin: the program object on the folder of the program file, then the start window's
+// start-up and the event loop until the main window's shut-down ends the program.
 #include "app/program.hpp"
+#include "app/ui/form1.hpp"
+#include "app/ui/windows.hpp"
 #include "platform/desktop_services.hpp"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QFile>
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    // Only the shut-down ends the program, not the last window hidden or closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     velorin::platform::DesktopServices services;
-    velorin::app::Program program(services, services, services,
-                                  QCoreApplication::applicationDirPath().toStdString());
-
-    QMainWindow Form1; // the main window
-    Form1.setObjectName("Form1");
-    Form1.setWindowTitle(QString::fromStdString(program.PROGRAMM_TITEL));
-    Form1.resize(800, 560);
-    Form1.show();
+    velorin::app::Program program(
+        services, services, services,
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    velorin::app::ui::Windows windows(program, services);
+    QObject::connect(&windows.form1(), &velorin::app::ui::Form1::programmEnde, &qapp,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    windows.starten();
     return qapp.exec();
 }

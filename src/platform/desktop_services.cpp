@@ -1,6 +1,7 @@
 #include "platform/desktop_services.hpp"
 
 #include "platform/message_box.hpp"
+#include "platform/program_start.hpp"
 
 #include <QApplication>
 #include <QDate>
@@ -35,6 +36,10 @@ store::CalendarDate DesktopServices::today() {
 
 void DesktopServices::yield() {
     QCoreApplication::processEvents();
+}
+
+bool DesktopServices::startProgram(const std::string& path) {
+    return platform::startProgram(QFile::decodeName(path.c_str()));
 }
 
 } // namespace velorin::platform

@@ -1,4 +1,5 @@
-// The desktop side of the core's services: message boxes, beep, sound, clocks, event loop.
+// The desktop side of the core's services: message boxes, beep, sound, clocks, event loop,
+// starting other programs.
 #pragma once
 
 #include "platform/sound_player.hpp"
@@ -8,7 +9,10 @@
 
 namespace velorin::platform {
 
-class DesktopServices : public store::MessageSink, public store::Sound, public store::Clock {
+class DesktopServices : public store::MessageSink,
+                        public store::Sound,
+                        public store::Clock,
+                        public store::Launcher {
   public:
     DesktopServices();
 
@@ -20,6 +24,8 @@ class DesktopServices : public store::MessageSink, public store::Sound, public s
     double now() override;
     store::CalendarDate today() override;
     void yield() override;
+    // path: an absolute path in the system's encoding; started without a shell.
+    bool startProgram(const std::string& path) override;
 
   private:
     QElapsedTimer timer_;

@@ -1,0 +1,395 @@
+#include "app/ui/form1.hpp"
+
+#include "app/program.hpp"
+#include "app/startup.hpp"
+#include "app/switching.hpp"
+#include "app/ui/start_picture.hpp"
+#include "app/ui/windows.hpp"
+#include "platform/design_units.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+namespace velorin::app::ui {
+
+namespace {
+
+// The menu bar as designed, in order: a menu is an entry that others name as their parent.
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+    const char* parent; // nullptr: on the menu bar
+    Guard guard;
+};
+
+using enum Guard;
+
+constexpr MenuEntry kMenu[] = {
+    {"mDrogen", "      &Drogen   ", nullptr, None},
+    {"mDrogAnleg", "&Anlegen", "mDrogen", AbortAndBusy},
+    {"mDrogBearb", "&Bearbeiten", "mDrogen", AbortAndBusy},
+    {"mRezept", "&Rezepturen   ", nullptr, None},
+    {"mRezAnleg", "&Anlegen", "mRezept", AbortAndBusy},
+    {"mRezBearb", "&Bearbeiten", "mRezept", AbortAndBusy},
+    {"mArzn", "&Arzneimittel   ", nullptr, None},
+    {"mArznAnleg", "&Anlegen", "mArzn", AbortAndBusy},
+    {"mArznBearb", "&Bearbeiten", "mArzn", AbortAndBusy},
+    {"mKrank", "&Krankheiten   ", nullptr, None},
+    {"mKrankAnleg", "&Anlegen", "mKrank", AbortAndBusy},
+    {"mKrankBearb", "&Bearbeiten", "mKrank", AbortAndBusy},
+    {"mTool", "&Toolbox   ", nullptr, None},
+    {"mDatSort", "&Sortieren der Datenbanken", "mTool", None},
+    {"mDrogenSort", "&Drogen", "mDatSort", AbortAndBusy},
+    {"mRezeptSort", "&Rezepturen", "mDatSort", AbortAndBusy},
+    {"mArzneiSort", "&Arzneimittel", "mDatSort", AbortAndBusy},
+    {"mIndiAkt", "&Indikationen aktualisieren", "mTool", AbortAndBusy},
+    {"mIndexReorg", "&Index-Reorganisation", "mTool", None},
+    {"mIndexDrog", "&Drogen", "mIndexReorg", BusyOnly},
+    {"mIndexRez", "&Rezepturen", "mIndexReorg", BusyOnly},
+    {"mIndexArzn", "&Arzneimittel", "mIndexReorg", BusyOnly},
+    {"mIndexKrank", "&Krankheiten", "mIndexReorg", BusyOnly},
+    {"mFensterResize", "&Resize Fenstergröße", "mTool", None},
+    {"mFensterPositionen", "&Fenster-Positionen", "mTool", None},
+    {"mBildschirmMitte", "&Bildschirm-Mitte", "mFensterPositionen", None},
+    {"mBildschirmStandard", "&Windows-Standard", "mFensterPositionen", None},
+    {"mMultiFuText", "&Multifunktionaltext", "mTool", BusyOnly},
+    {"mDatSich", "&Datensicherung", "mTool", AbortOnly},
+    {"mSerieText", "&Serienbrieftext", "mTool", BusyOnly},
+    {"mPriMan", "&PrintManager", "mTool", None},
+    {"mAlkMix", "&Alkohol-Mixer", "mTool", AbortAndBusy},
+    {"mMahn", "&Mahnwesen", "mTool", AbortAndBusy},
+    {"mRezeptKopf", "&Rezeptkopf", "mTool", BusyOnly},
+    {"mBriefKopf", "&Briefkopf", "mTool", BusyOnly},
+    {"mDatConv", "&Convert", "mTool", BusyOnly},
+    {"mStatistik", "&Statistik", "mTool", AbortAndBusy},
+    {"mDatSet", "&Setup", "mTool", None},
+    {"mInfo", "&Info", "mTool", None},
+    {"mEntw", "&Repertorium   ", nullptr, AbortAndBusy},
+    {"mKart", "&Kartei   ", nullptr, AbortAndBusy},
+    {"mQuit", "&Quit", nullptr, AbortAndBusy},
+};
+
+bool istMenue(const MenuEntry& entry) {
+    return std::any_of(std::begin(kMenu), std::end(kMenu), [&](const MenuEntry& e) {
+        return e.parent && std::strcmp(e.parent, entry.name) == 0;
+    });
+}
+
+const MenuEntry& eintrag(const char* name) {
+    return *std::find_if(std::begin(kMenu), std::end(kMenu),
+                         [&](const MenuEntry& e) { return std::strcmp(e.name, name) == 0; });
+}
+
+// The "&Anlegen" and "&Bearbeiten" commands of the four database kinds.
+struct Bibliotheksbefehl {
+    const char* name;
+    std::int16_t kind;
+    bool creating;
+};
+
+constexpr Bibliotheksbefehl kBibliotheksbefehle[] = {
+    {"mDrogAnleg", store::kDrogen, true},       {"mDrogBearb", store::kDrogen, false},
+    {"mRezAnleg", store::kRezepturen, true},    {"mRezBearb", store::kRezepturen, false},
+    {"mArznAnleg", store::kArzneimittel, true}, {"mArznBearb", store::kArzneimittel, false},
+    {"mKrankAnleg", store::kKrankheiten, true}, {"mKrankBearb", store::kKrankheiten, false},
+};
+
+constexpr std::uint32_t kHintergrund = 0x400000; // dark blue
+constexpr double kBreite = 9165;                 // twips
+constexpr double kHoehe = 8340;
+
+void faerben(QWidget* w, std::uint32_t back, std::uint32_t fore) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, platform::colorFromBgr(back));
+    palette.setColor(QPalette::WindowText, platform::colorFromBgr(fore));
+    w->setPalette(palette);
+}
+
+} // namespace
+
+Form1::Form1(Program& program, Windows& windows, store::Launcher& launcher)
+    : p(program), windows(windows), launcher(launcher) {
+    setObjectName("Form1");
+    // The designed window has no border and no close box; on Linux it keeps the window
+    // manager's frame, so it can be moved, with no maximise button. Its close box runs
+    // "&Quit" (see closeEvent).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    flaeche = new QWidget(this);
+    flaeche->setAutoFillBackground(true);
+    faerben(flaeche, kHintergrund, kHintergrund);
+    setCentralWidget(flaeche);
+
+    Text9 = new QTextEdit(flaeche);
+    Text9->setObjectName("Text9");
+    Text9->setReadOnly(true);
+    Text9->setFocusPolicy(Qt::NoFocus);
+    QFont about("MS Sans Serif");
+    about.setPointSizeF(8.25);
+    about.setBold(true);
+    Text9->setFont(about);
+    Text9->hide();
+
+    Picture1 = new ClickLabel(flaeche);
+    Picture1->setObjectName("Picture1");
+    const QPixmap entwurf = designedStartPicture();
+    Picture1->setPixmap(entwurf);
+    Picture1->resize(entwurf.size());
+
+    Label1 = new ClickLabel(flaeche);
+    Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignCenter);
+    faerben(Label1, kHintergrund, 0x80FFFF); // transparent, light yellow
+    Label1->setFont(QFont("Tahoma", 9));
+
+    Label2 = new QLabel(flaeche);
+    Label2->setObjectName("Label2");
+    Label2->setTextFormat(Qt::PlainText); // "&" shows as such
+    Label2->setAutoFillBackground(true);
+    faerben(Label2, kHintergrund, 0x00FFFF); // yellow
+    Label2->setFont(QFont("Arial", 9));
+    Label2->resize(platform::twipsToPixels(8400, logicalDpiX()),
+                   platform::twipsToPixels(255, logicalDpiY()));
+    Label2->hide();
+
+    connect(Picture1, &ClickLabel::clicked, this, &Form1::Picture1_Click);
+    connect(Label1, &ClickLabel::clicked, this, &Form1::Label1_Click);
+    // The window sees every key before its controls, and clicks on its free area.
+    qApp->installEventFilter(this);
+
+    menueBauen();
+    standardGroesse();
+    layoutSteuerelemente();
+}
+
+void Form1::menueBauen() {
+    std::map<std::string, QMenu*> menues;
+    for (const MenuEntry& e : kMenu) {
+        const QString caption = QString::fromUtf8(e.caption);
+        QMenu* parent = e.parent ? menues.at(e.parent) : nullptr;
+        QAction* action = nullptr;
+        if (istMenue(e)) {
+            auto* menu = new QMenu(caption, parent ? static_cast<QWidget*>(parent) : menuBar());
+            menu->setObjectName(e.name);
+            action = parent ? parent->addMenu(menu) : menuBar()->addMenu(menu);
+            menues[e.name] = menu;
+        } else {
+            action = parent ? parent->addAction(caption) : menuBar()->addAction(caption);
+            // A command works once its window is there and it is wired (befehl).
+            action->setEnabled(false);
+        }
+        action->setObjectName(e.name);
+    }
+
+    befehl("mQuit", true, [this] { mQuit_Click(); });
+    befehl("mDatSich", true, [this] { mDatSich_Click(); });
+    connect(menues.at("mTool"), &QMenu::aboutToShow, this, &Form1::mTool_Click);
+
+    // The library commands and the Repertorium run the core now; they stay disabled until
+    // the picker, the record cards and the search screen are there to show what they open.
+    for (const Bibliotheksbefehl& b : kBibliotheksbefehle)
+        befehl(b.name, false, [this, b] { bibliothekOeffnen(b.kind, b.creating); });
+    befehl("mEntw", false, [this] { mEntw_Click(); });
+}
+
+void Form1::befehl(const char* name, bool enabled, std::function<void()> handler) {
+    const Guard guard = eintrag(name).guard;
+    QAction* action = menuAction(name);
+    connect(action, &QAction::triggered, this, [this, guard, handler = std::move(handler)] {
+        auto& common = p.common;
+        if (guard == AbortAndBusy || guard == AbortOnly) common.ESC_ABBRUCH = 0;
+        if ((guard == AbortAndBusy || guard == BusyOnly) && common.BESCHAEFTIGT) {
+            common.sound->beep();
+            return;
+        }
+        handler();
+    });
+    action->setEnabled(enabled);
+}
+
+QAction* Form1::menuAction(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+QPixmap Form1::startbild() const {
+    return Picture1->pixmap();
+}
+
+void Form1::Form_Load() {
+    StartUp(p, windows).FORM1_LADEN();
+}
+
+void Form1::startbildSetzen(const std::optional<Startbild>& bild) {
+    if (!bild) return;
+    const QPixmap picture = loadPicture(bild->path);
+    if (picture.isNull()) return; // a picture that cannot be read counts as missing
+    Picture1->setPixmap(picture);
+    Picture1->resize(picture.size());
+    Picture1->setVisible(bild->visible);
+}
+
+void Form1::HAUPTFENSTER_TITEL() {
+    Label1->setText(QString::fromStdString(p.PROGRAMM_TITEL));
+    Label1->adjustSize();
+    Label2->hide();
+    Text9->hide();
+}
+
+void Form1::standardGroesse() {
+    platform::sizeWindowTwips(this, kBreite, kHoehe);
+    // The desktop's menu font is wider than the designed one: the window grows to show the
+    // whole menu bar in one line.
+    const int menueBreite = menuBar()->sizeHint().width();
+    if (width() < menueBreite) resize(menueBreite, height());
+}
+
+void Form1::normalZustand() {
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void Form1::sizeKorrektur() {
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+        normalZustand();
+    } else {
+        standardGroesse();
+    }
+    layoutSteuerelemente();
+}
+
+void Form1::layoutSteuerelemente() {
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    // A centred control: Left = (width of the window - 100 twips - width of the control) / 2.
+    const int frei = width() - platform::twipsToPixels(100, dpiX);
+    auto mitte = [frei](const QWidget* w) { return (frei - w->width()) / 2; };
+    Text9->resize(platform::twipsToPixels(5940, dpiX), platform::twipsToPixels(3870, dpiY));
+    Text9->move(mitte(Text9), platform::twipsToPixels(865, dpiY));
+    Picture1->move(mitte(Picture1), platform::twipsToPixels(415, dpiY));
+    Label1->move(mitte(Label1), Picture1->y() + Picture1->height() +
+                                    static_cast<int>(std::lround(1.5 * Label1->height())));
+    Label2->move(mitte(Label2), Label1->y());
+}
+
+void Form1::positionStandard() {
+    move(platform::twipsToPixels(495, logicalDpiX()), platform::twipsToPixels(495, logicalDpiY()));
+}
+
+void Form1::menueBeschriften(const MainMenuCaptions& c) {
+    const std::pair<const char*, const std::string&> captions[] = {
+        {"mDrogen", c.mDrogen},
+        {"mRezept", c.mRezept},
+        {"mArzn", c.mArzn},
+        {"mKrank", c.mKrank},
+        {"mTool", c.mTool},
+        {"mEntw", c.mEntw},
+        {"mKart", c.mKart},
+        {"mQuit", c.mQuit},
+        {"mDrogenSort", c.mDrogenSort},
+        {"mIndexDrog", c.mIndexDrog},
+        {"mRezeptSort", c.mRezeptSort},
+        {"mIndexRez", c.mIndexRez},
+    };
+    for (const auto& [name, caption] : captions)
+        menuAction(name)->setText(QString::fromStdString(caption));
+}
+
+void Form1::aboutTextSetzen(const std::string& text) {
+    Text9->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
+    Text9->selectAll();
+    Text9->setAlignment(Qt::AlignCenter);
+    QTextCursor cursor = Text9->textCursor();
+    cursor.clearSelection();
+    Text9->setTextCursor(cursor);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        // Each key once: where it arrives first, at the control with the focus.
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* fokus = QApplication::focusWidget();
+        if (widget->window() == this && (widget == fokus || (!fokus && widget == this)))
+            Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    } else if (watched == flaeche && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            flaeche->rect().contains(mouse->position().toPoint()))
+            Form_Click();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::Form_KeyDown(int key) {
+    p.common.ESC_ABBRUCH = key == Qt::Key_Escape ? 1 : 0;
+    if (key == Qt::Key_F1) windows.hilfeZeigen();
+}
+
+void Form1::Form_Click() {
+    windows.suchfensterVerbergen();
+}
+
+void Form1::Label1_Click() {
+    windows.suchfensterVerbergen();
+}
+
+void Form1::Picture1_Click() {
+    windows.suchfensterVerbergen();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The window manager's close box (a Linux addition) asks and shuts down as "&Quit" does.
+    event->ignore();
+    if (!entladen_) menuAction("mQuit")->trigger();
+}
+
+void Form1::mQuit_Click() {
+    if (StartUp(p, windows).mQuit()) herunterfahren();
+}
+
+void Form1::herunterfahren() {
+    entladen_ = true;
+    StartUp(p, windows).herunterfahren();
+    emit programmEnde();
+}
+
+void Form1::mDatSich_Click() {
+    StartUp(p, windows).mDatSich(launcher);
+}
+
+void Form1::mTool_Click() {
+    windows.DROGEN_EX();
+    windows.KRANKHEIT_CONVERT_EX();
+}
+
+void Form1::bibliothekOeffnen(std::int16_t kind, bool creating) {
+    // Diseases hide the record cards; the other kinds hide the disease card and the update
+    // window, and "&Bearbeiten" also the record cards when the kind is opened afresh.
+    if (kind == store::kKrankheiten) {
+        windows.DROGEN_EX();
+    } else {
+        windows.KRANKHEIT_CONVERT_EX();
+        if (!creating && (p.db.DB_ART != kind || p.db.NAMENLISTE_NEU == 1)) windows.DROGEN_EX();
+    }
+    Switching(p, windows).oeffnen(kind, creating);
+}
+
+void Form1::mEntw_Click() {
+    windows.KRANKHEIT_CONVERT_EX();
+    Switching(p, windows).sucheOeffnen();
+    if (isVisible()) hide();
+    p.common.clock->yield();
+}
+
+} // namespace velorin::app::ui

@@ -1,0 +1,99 @@
+// Form1, the main window: the menu bar that opens every work screen, the family's start
+// picture, the title line, the progress line of long jobs and the about text. Its load step
+// is the program's start-up; its unloading is the shut-down.
+#pragma once
+
+#include "app/family.hpp"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QTextEdit;
+
+namespace velorin::store {
+class Launcher;
+}
+
+namespace velorin::app {
+struct Program;
+}
+
+namespace velorin::app::ui {
+
+class ClickLabel;
+class Windows;
+
+// The guards that open a menu command: the abort reset (ESC_ABBRUCH := 0) and the busy test
+// (while BESCHAEFTIGT is set: beep, nothing else).
+enum class Guard { AbortAndBusy, BusyOnly, AbortOnly, None };
+
+// Form1: the main window.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    Form1(Program& program, Windows& windows, store::Launcher& launcher);
+
+    // The load step: the whole start-up.
+    void Form_Load();
+
+    // A menu, submenu or command of the menu bar by its name ("mDrogen", "mDrogAnleg", ...);
+    // menus by their menu action.
+    QAction* menuAction(const QString& name) const;
+    QPixmap startbild() const;
+
+    // Steps the core hands to the main window.
+    void startbildSetzen(const std::optional<Startbild>& bild); // missing: nothing changes
+    void HAUPTFENSTER_TITEL();
+    void standardGroesse(); // 9165 x 8340 twips, at least as wide as the menu bar
+    void normalZustand();   // from minimised or maximised back to normal
+    void sizeKorrektur();   // normal state or standard size, then the layout of the controls
+    void positionStandard();
+    // Where the family's captions go: the top-level menus and the family's entries of the
+    // sort and index menus, and the about text (lines ended by CR LF).
+    void menueBeschriften(const MainMenuCaptions& captions);
+    void aboutTextSetzen(const std::string& text);
+    // The shut-down: the windows unloaded, the backup offered, then the program ends.
+    void herunterfahren();
+
+  signals:
+    // The shut-down is through: the program ends.
+    void programmEnde();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void menueBauen();
+    // Runs a menu command behind the guards of the menu table.
+    void befehl(const char* name, bool enabled, std::function<void()> handler);
+    void layoutSteuerelemente();
+
+    void Form_KeyDown(int key);
+    void Form_Click();
+    void Label1_Click();
+    void Picture1_Click();
+    void mQuit_Click();
+    void mDatSich_Click();
+    void mTool_Click();
+    void bibliothekOeffnen(std::int16_t kind, bool creating);
+    void mEntw_Click();
+
+    Program& p;
+    Windows& windows;
+    store::Launcher& launcher;
+    bool entladen_ = false;
+
+    QWidget* flaeche;     // the window's area below the menu bar
+    ClickLabel* Picture1; // the start picture, sized to the picture
+    ClickLabel* Label1;   // the title line
+    QLabel* Label2;       // the progress line of long jobs, hidden
+    QTextEdit* Text9;     // the about text, hidden
+};
+
+} // namespace velorin::app::ui

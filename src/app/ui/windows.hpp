@@ -1,0 +1,58 @@
+// The program's windows, in their load order, and the one object that carries out the steps
+// the core hands to windows. Windows of later work screens join here: they are made in the
+// constructor, loaded in FORMEN_LADEN and get their steps in run().
+#pragma once
+
+#include "app/screens.hpp"
+
+#include <memory>
+
+namespace velorin::store {
+class Launcher;
+}
+
+namespace velorin::app {
+struct Program;
+}
+
+namespace velorin::app::ui {
+
+class Form1;
+class Form23;
+
+class Windows : public Screens {
+  public:
+    // Every window is made here, as designed and hidden; none has run its load step yet.
+    Windows(Program& program, store::Launcher& launcher);
+    ~Windows() override;
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
+
+    // The start window's load step: the windows loaded hidden (the main window's start-up
+    // runs first, with its messages), the start window shown for its wait, then the main
+    // window shown.
+    void starten();
+    // The load steps of the windows, in the load order.
+    void FORMEN_LADEN();
+
+    void run(Step step) override;
+
+    // Window helpers of the main window's commands.
+    void DROGEN_EX();            // hide both record-card pages
+    void KRANKHEIT_CONVERT_EX(); // hide the disease card, the update window, the progress bar
+    void suchfensterVerbergen(); // hide the keyword popup, the symptom lists, the search screen
+    void hilfeZeigen();          // show and focus the help window
+
+    Form1& form1() const { return *form1_; }
+    Form23& form23() const { return *form23_; }
+
+  private:
+    // Closes the windows, last loaded first; the start window last.
+    void entladen();
+
+    Program& p;
+    std::unique_ptr<Form23> form23_;
+    std::unique_ptr<Form1> form1_;
+};
+
+} // namespace velorin::app::ui

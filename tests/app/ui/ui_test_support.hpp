@@ -1,0 +1,80 @@
+// What the window tests share: desktop services with real message boxes (answered by a
+// MessageBoxResponder), a clock that moves only when the program yields, counted beeps; and
+// a program with its windows on a temporary data folder and a temporary backup folder.
+#pragma once
+
+#include "app/program.hpp"
+#include "app/ui/form1.hpp"
+#include "app/ui/form23.hpp"
+#include "app/ui/windows.hpp"
+#include "platform/desktop_services.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+
+namespace velorin::test {
+
+// The object names of the program's windows on screen, message boxes left out.
+inline QStringList sichtbareFenster() {
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !qobject_cast<QMessageBox*>(w)) names << w->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+class TestServices : public platform::DesktopServices {
+  public:
+    int show(const std::string& text, int style, const std::string& title) override {
+        sichtbarBeimMelden << sichtbareFenster().join(",");
+        return DesktopServices::show(text, style, title);
+    }
+    void beep() override { ++beeps; }
+    void play(const std::string& path) override { played.push_back(path); }
+    double now() override { return seconds; }
+    void yield() override {
+        DesktopServices::yield();
+        seconds += 0.25;
+        sichtbarBeimWarten << sichtbareFenster().join(",");
+    }
+
+    int beeps = 0;
+    double seconds = 1000.0;
+    std::vector<std::string> played;
+    QStringList sichtbarBeimMelden; // the windows on screen as each message came up
+    QStringList sichtbarBeimWarten; // and at each yield
+};
+
+inline std::string mitSchraegstrich(const QString& path) {
+    return QFile::encodeName(path).toStdString() + "/";
+}
+
+struct Umgebung {
+    QTemporaryDir daten;
+    QTemporaryDir sicherung;
+    TestServices services;
+    app::Program program{services, services, services, mitSchraegstrich(daten.path())};
+    app::ui::Windows windows{program, services};
+
+    Umgebung() { program.main.sicherungsOrte = {sicherungsOrdner()}; }
+
+    app::ui::Form1& form1() { return windows.form1(); }
+    std::string sicherungsOrdner() const { return mitSchraegstrich(sicherung.path()) + "VEVOZER"; }
+    QString datei(const QString& name) const { return daten.filePath(name); }
+    void schreiben(const QString& name, const QByteArray& bytes) const {
+        QDir(daten.path()).mkpath(QFileInfo(datei(name)).path());
+        QFile f(datei(name));
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    }
+};
+
+} // namespace velorin::test
