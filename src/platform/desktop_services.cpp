@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QThread>
 
 namespace velorin::platform {
 
@@ -36,6 +37,13 @@ store::CalendarDate DesktopServices::today() {
 
 void DesktopServices::yield() {
     QCoreApplication::processEvents();
+}
+
+void DesktopServices::idle() {
+    // Up to 20 ms of events, then a short sleep, so a timed wait keeps the windows alive
+    // without keeping a processor busy.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
 }
 
 bool DesktopServices::startProgram(const std::string& path) {

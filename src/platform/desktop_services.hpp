@@ -24,6 +24,7 @@ class DesktopServices : public store::MessageSink,
     double now() override;
     store::CalendarDate today() override;
     void yield() override;
+    void idle() override;
     // path: an absolute path in the system's encoding; started without a shell.
     bool startProgram(const std::string& path) override;
 

@@ -112,7 +112,7 @@ void PLATZ_TEXT(double bytes, std::string& text) {
 void Common::WARTEN(double seconds) {
     const double end = clock->now() + seconds;
     while (clock->now() < end)
-        clock->yield();
+        clock->idle();
 }
 
 void BETRAG_TEXT(double& amount, std::string& text) {

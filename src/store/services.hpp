@@ -50,6 +50,9 @@ class Clock {
     virtual CalendarDate today() = 0;
     // Lets the window system handle pending events once.
     virtual void yield() = 0;
+    // Lets the window system handle events for a short while without using the processor:
+    // the step of a timed wait.
+    virtual void idle() { yield(); }
 };
 
 class Launcher {

@@ -46,6 +46,7 @@ class TestServices : public platform::DesktopServices {
         seconds += 0.25;
         sichtbarBeimWarten << sichtbareFenster().join(",");
     }
+    void idle() override { yield(); } // timed waits run on the test clock
 
     int beeps = 0;
     double seconds = 1000.0;
