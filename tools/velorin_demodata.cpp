@@ -1,11 +1,16 @@
 // Writes a small demo library into a folder: the drugs and recipes of every database set, the
 // finished medicines and the diseases. Each record is typed into an in-memory card and saved
 // with the record store's own save command, so the files are exactly what the program writes.
+// Then the keyword files of every set are built from them as the keyword rebuild builds them.
 //
 //     velorin_demodata <folder>
 //
 // A folder that already holds library files (DATV*.*) is left alone. Any message or beep of
 // the store during the run means it refused a record: the run then fails with exit code 1.
+#include "app/settings.hpp"
+#include "search/keyword_builder.hpp"
+#include "search/keyword_files.hpp"
+#include "search/sorting.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -950,7 +955,8 @@ const Satz kKrankheitsbilder[] = {
 
 // Services of a program without windows: messages and beeps go to stderr and are counted,
 // since any of them means the store refused something; the date is fixed so that every run
-// writes the same bytes.
+// writes the same bytes, and each yield moves the clock a second on, so that the pauses of the
+// keyword builders pass at once.
 class Konsole : public MessageSink, public Sound, public Clock {
   public:
     int show(const std::string& text, int, const std::string& title) override {
@@ -963,11 +969,12 @@ class Konsole : public MessageSink, public Sound, public Clock {
         ++meldungen;
     }
     void play(const std::string&) override {}
-    double now() override { return 0.0; }
+    double now() override { return sekunden; }
     CalendarDate today() override { return {2025, 3, 14}; }
-    void yield() override {}
+    void yield() override { sekunden += 1; }
 
     int meldungen = 0;
+    double sekunden = 0;
 };
 
 std::runtime_error fehler(std::string_view name, const std::string& was) {
@@ -1088,6 +1095,43 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
               << " Datensätze, davon " << zuLoeschen.size() << " gelöscht\n";
 }
 
+// The progress line of a program without windows: shows nothing.
+class OhneFortschritt : public velorin::search::ProgressLineView {
+  public:
+    void label2Text(const std::string&) override {}
+    void label2Sichtbar(bool) override {}
+    void label2Zentriert(bool) override {}
+    void sanduhr(bool) override {}
+};
+
+// Builds the six keyword files of each set the program offers with the keyword rebuild, on
+// the options of a first start. PHYTO and AYURVEDA share their files, so the second of them
+// writes the same bytes again.
+void stichwortDateienSchreiben(Common& common, const std::string& pfad) {
+    using namespace velorin::search;
+    const std::int16_t saetze[][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}}; // TCM_OPTION, DB_FAMILIE
+    const velorin::app::Options optionen;
+    WorkLines zeilen;
+    OhneFortschritt fortschritt;
+    for (const auto& satz : saetze) {
+        Database db;
+        db.DATENPFAD_SETZEN(pfad);
+        db.TCM_OPTION = satz[0];
+        db.NUT_OPTION = 0;
+        db.DB_FAMILIE = satz[1];
+        db.DATEINAMEN_SETZEN();
+        KeywordLists listen;
+        KeywordBuilder(common, db, optionen, zeilen, listen, fortschritt).SUCH_INDEX();
+        for (const std::int16_t kind : {kArzneimittel, kRezepturen, kDrogen}) {
+            for (const Stichwortart art : {Stichwortart::Indikation, Stichwortart::Symptom}) {
+                const char* name = stichwortDateiName(db, kind, art);
+                std::cout << name << ": " << stichworteLesen(db.pfad(name), art).size()
+                          << " Stichwörter\n";
+            }
+        }
+    }
+}
+
 // True when the folder already holds a library file.
 bool hatBibliothek(const std::filesystem::path& ordner) {
     for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
@@ -1109,6 +1153,7 @@ void bibliothekSchreiben(Common& common, const std::string& pfad) {
     datenbankSchreiben(common, pfad, 1, 1, kRezepturen, kRezepturMaske, {kTcmRezepturen});
     datenbankSchreiben(common, pfad, 0, 0, kArzneimittel, kArzneiMaske, {kFertigarzneien});
     datenbankSchreiben(common, pfad, 0, 0, kKrankheiten, kKrankheitMaske, {kKrankheitsbilder});
+    stichwortDateienSchreiben(common, pfad);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "app/settings.hpp"
 #include "app/startup.hpp"
 #include "maintenance/update_status.hpp"
+#include "search/keyword_files.hpp"
 #include "search/search_state.hpp"
+#include "search/sorting.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -35,6 +37,8 @@ struct Program {
     maintenance::UpdateStatus updStatus;
     Options options;
     search::SearchState search;
+    search::WorkLines workLines;       // SORTIER_ZEILEN, ZZ
+    search::KeywordLists keywordLists; // the indication and symptom keyword lists
     MainWindowState main;
 
     // The record card and picker the record store fills: held in memory until the windows

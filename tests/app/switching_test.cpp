@@ -2,7 +2,7 @@
 #include "app/settings.hpp"
 #include "app/switching.hpp"
 #include "store/text.hpp"
-#include "support/fakes.hpp"
+#include "support/program_fixture.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,65 +13,8 @@ using app::SwitchCaller;
 
 namespace {
 
-class RecordingScreens : public app::Screens {
-  public:
-    void run(Step step) override { steps.emplace_back(app::stepName(step)); }
-    std::vector<std::string> steps;
-};
-
-struct SwitchingTest : ::testing::Test {
-    test::TempDir dir;
-    test::RecordingServices services;
-    app::Program program{services, services, services, dir.path()};
-    RecordingScreens screens;
+struct SwitchingTest : test::ProgramFixture {
     app::Switching switching{program, screens};
-    store::Database& db = program.db;
-
-    SwitchingTest() {
-        services.date = {2026, 12, 12};
-        program.common.DATUM_WAEHRUNG_SETZEN();
-        program.records().URHEBER_MARKE_BILDEN();
-        db.TCM_OPTION = 0;
-        // PHYTO and HOM drugs and recipes, finished medicines and diseases.
-        write(0, store::kDrogen, {"Kamille", "Salbei"});
-        write(0, store::kRezepturen, {"Magentee"});
-        write(1, store::kDrogen, {"Arnica montana", "Belladonna", "Nux vomica"});
-        write(1, store::kRezepturen, {"Komplex Nr. 1"});
-        write(0, store::kArzneimittel, {"Tropfen"});
-        write(0, store::kKrankheiten, {"Gastritis", "Migräne"});
-        db.DB_FAMILIE = 0;
-        db.DATEINAMEN_SETZEN();
-        db.DB_ART = store::kKeineArt;
-        program.updStatus = {};
-        maintenance::UPD_STATUS_SCHREIBEN(db, program.updStatus, program.common);
-        services.messages.clear();
-    }
-
-    void write(std::int16_t side, std::int16_t kind, std::initializer_list<const char*> names) {
-        db.DB_FAMILIE = side;
-        db.DATEINAMEN_SETZEN();
-        db.DB_ART = kind;
-        db.DATEIPFADE_SETZEN();
-        auto records = program.records();
-        records.INDEX_LESEN();
-        for (const char* n : names) {
-            program.memoryCard = store::MemoryCard{};
-            (kind == store::kKrankheiten ? program.memoryCard.form18
-                                         : program.memoryCard.form3)[1] = store::utf8ToCp1252(n);
-            program.memoryCard.form3[3] = side == 1 ? "Latein" : "";
-            db.SUCH_NAME = store::utf8ToCp1252(n);
-            records.SPEICHERPLATZ_FINDEN();
-        }
-    }
-
-    std::vector<std::string> listed() const {
-        std::vector<std::string> out;
-        for (const auto& n : program.memoryPicker.names)
-            out.push_back(store::trimBlanks(n));
-        return out;
-    }
-
-    std::vector<std::string> takeSteps() { return std::exchange(screens.steps, {}); }
 };
 
 using Steps = std::vector<std::string>;
@@ -111,8 +54,12 @@ TEST_F(SwitchingTest, OpeningAKindForEditingOrCreating) {
 
 TEST_F(SwitchingTest, OpeningForSearchAndTheKindPanels) {
     switching.sucheOeffnen();
-    EXPECT_EQ(takeSteps(), (Steps{"INDIKAT_INDI", "INDIKAT_SYMP", "FENSTER_TITEL", "MASKE_WAEHLEN",
-                                  "SUCHFELDER_SETZEN", "SUCHMASKE_ZEIGEN"}));
+    EXPECT_EQ(
+        takeSteps(),
+        (Steps{"KRANKHEIT_CONVERT_EX", "INDIKAT_INDI", "INDIKAT_SYMP", "FENSTER_TITEL",
+               "MASKE_WAEHLEN", "SUCHFELDER_SETZEN", "SUCH_UMSCHALTER_FARBE", "SUCH_ART_PANELS",
+               "SYMPTOMFENSTER_ZEIGEN", "SUCHMASKE_ZEIGEN", "HAUPTFENSTER_VERBERGEN"}));
+    EXPECT_EQ(program.search.SEITE2_SUCHE, 1);
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(db.SUCH_MODUS, 1);
     switching.suchArtWaehlen(store::kArzneimittel);
@@ -124,7 +71,7 @@ TEST_F(SwitchingTest, OpeningForSearchAndTheKindPanels) {
     EXPECT_TRUE(takeSteps().empty());
     db.LETZTE_DB = store::kRezepturen;
     switching.sucheOeffnen();
-    EXPECT_EQ(takeSteps().front(), "INDIKAT_INDI_REZ");
+    EXPECT_EQ(takeSteps()[1], "INDIKAT_INDI_REZ");
 }
 
 TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {

@@ -1,5 +1,7 @@
 // Runs the demo-data generator into fresh folders and checks the library it leaves there, by the
-// record layouts and through the record store that the program opens it with.
+// record layouts and through the record store that the program opens it with, and the keyword
+// files built from it.
+#include "search/keyword_files.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -121,10 +123,15 @@ TEST_F(DemoData, WritesTheFilesOfEverySetAndKindAndNothingElse) {
     std::set<std::string> namen;
     for (const auto& [name, bytes] : dateienIn(*ordner))
         namen.insert(name);
-    const std::set<std::string> erwartet = {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND",
-                                            "DATV1.HOM", "DATV1.HOI", "DATV2.HOM", "DATV2.HOI",
-                                            "DATV1.TCM", "DATV1.TCI", "DATV2.TCM", "DATV2.TCI",
-                                            "DATV3.MED", "DATV3.IND", "DATV4.MED", "DATV4.IND"};
+    const std::set<std::string> erwartet = {
+        "DATV1.MED",        "DATV1.IND",        "DATV2.MED",    "DATV2.IND",
+        "DATV1.HOM",        "DATV1.HOI",        "DATV2.HOM",    "DATV2.HOI",
+        "DATV1.TCM",        "DATV1.TCI",        "DATV2.TCM",    "DATV2.TCI",
+        "DATV3.MED",        "DATV3.IND",        "DATV4.MED",    "DATV4.IND",
+        "ARZ_INDK.MED",     "ARZ_SYMP.MED",     "AYU_INDK.MED", "AYU_SYMP.MED",
+        "REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "HOM_INDK.MED", "HOM_SYMP.MED",
+        "REZ_HOM_INDK.MED", "REZ_HOM_SYMP.MED", "TCM_INDK.MED", "TCM_SYMP.MED",
+        "REZ_TCM_INDK.MED", "REZ_TCM_SYMP.MED"};
     EXPECT_EQ(namen, erwartet);
 }
 
@@ -245,6 +252,58 @@ TEST_F(DemoData, EachRecipeDatabaseHoldsOneWriteProtectedRecipe) {
             geschuetzt += g.db.SCHREIBSCHUTZ;
         }
         EXPECT_EQ(geschuetzt, 1);
+    }
+}
+
+TEST_F(DemoData, KeywordFilesOfEverySetAreSortedWithoutDuplicates) {
+    using velorin::search::Stichwortart;
+    const struct {
+        const char* name;
+        Stichwortart art;
+    } dateien[] = {
+        {"ARZ_INDK.MED", Stichwortart::Indikation},     {"ARZ_SYMP.MED", Stichwortart::Symptom},
+        {"AYU_INDK.MED", Stichwortart::Indikation},     {"AYU_SYMP.MED", Stichwortart::Symptom},
+        {"REZ_AYU_INDK.MED", Stichwortart::Indikation}, {"REZ_AYU_SYMP.MED", Stichwortart::Symptom},
+        {"HOM_INDK.MED", Stichwortart::Indikation},     {"HOM_SYMP.MED", Stichwortart::Symptom},
+        {"REZ_HOM_INDK.MED", Stichwortart::Indikation}, {"REZ_HOM_SYMP.MED", Stichwortart::Symptom},
+        {"TCM_INDK.MED", Stichwortart::Indikation},     {"TCM_SYMP.MED", Stichwortart::Symptom},
+        {"REZ_TCM_INDK.MED", Stichwortart::Indikation}, {"REZ_TCM_SYMP.MED", Stichwortart::Symptom},
+    };
+    for (const auto& datei : dateien) {
+        SCOPED_TRACE(datei.name);
+        const bool indikation = datei.art == Stichwortart::Indikation;
+        const std::size_t breite = velorin::search::stichwortBreite(datei.art);
+        const std::size_t laenge = breite + 2;
+        const std::string bytes = ordner->read(datei.name);
+        auto wort = [&](std::size_t at) {
+            return static_cast<unsigned char>(bytes[at]) |
+                   (static_cast<unsigned char>(bytes[at + 1]) << 8);
+        };
+        ASSERT_EQ(bytes.size() % laenge, 0u);
+        const std::size_t zahl = wort(0);
+        EXPECT_GT(zahl, 1u);
+        EXPECT_EQ(bytes.size() / laenge, zahl);
+        EXPECT_EQ(bytes.substr(2, breite), std::string(breite, ' '));
+
+        std::set<std::string> gesehen;
+        std::string vorher;
+        for (std::size_t at = laenge; at < bytes.size(); at += laenge) {
+            EXPECT_EQ(wort(at), breite);
+            const std::string stichwort = trimTrailingBlanks(bytes.substr(at + 2, breite));
+            ASSERT_FALSE(stichwort.empty());
+            EXPECT_NE(stichwort[0], ' ');
+            EXPECT_TRUE(gesehen.insert(stichwort).second) << "twice: " << stichwort;
+            EXPECT_LE(toUpper(vorher), toUpper(stichwort)) << vorher << " / " << stichwort;
+            if (indikation) {
+                EXPECT_EQ(toUpper(stichwort), stichwort);
+                EXPECT_EQ(stichwort.find_first_of(",(+)>/:"), std::string::npos) << stichwort;
+            } else {
+                EXPECT_EQ(stichwort.find_first_of("<>\r\n\t"), std::string::npos) << stichwort;
+            }
+            vorher = stichwort;
+        }
+        EXPECT_EQ(velorin::search::stichworteLesen(ordner->file(datei.name), datei.art).size(),
+                  zahl - 1);
     }
 }
 

@@ -64,7 +64,11 @@ void Windows::run(Step step) {
         form1_->standardGroesse();
         break;
     case Step::KARTEN_VERBERGEN:
+    case Step::DROGEN_EX:
         DROGEN_EX();
+        break;
+    case Step::KRANKHEIT_CONVERT_EX:
+        KRANKHEIT_CONVERT_EX();
         break;
     case Step::FENSTER_ENTLADEN:
         entladen();
@@ -134,6 +138,12 @@ void Windows::run(Step step) {
     case Step::FORM3_SIZE_SETZEN:
     case Step::FORM6_SIZE_SETZEN:
     case Step::FENSTER_GEDEHNT_AUS:
+    case Step::SUCH_UMSCHALTER_FARBE:
+    case Step::SUCH_ART_PANELS:
+    case Step::SYMPTOMFENSTER_ZEIGEN:
+    case Step::HAUPTFENSTER_VERBERGEN:
+    case Step::ABOUT_ZEIGEN:
+    case Step::ABOUT_VERBERGEN:
         break;
     }
 }

@@ -1,0 +1,93 @@
+#include "app/main_menu.hpp"
+
+#include "app/program.hpp"
+#include "app/switching.hpp"
+
+namespace velorin::app {
+
+using store::kKrankheiten;
+
+bool MainMenu::guards(bool abortReset, bool busyTest) {
+    if (abortReset) p.common.ESC_ABBRUCH = 0;
+    if (busyTest && p.common.BESCHAEFTIGT) {
+        p.common.sound->beep();
+        return false;
+    }
+    return true;
+}
+
+// Opening steps of a kind from the main menu: the picker lists the kind's names in the name
+// language of its side (recipes and finished medicines always in the first).
+void MainMenu::artOeffnen(std::int16_t kind) {
+    auto& db = p.db;
+    db.DB_ART = kind;
+    if (kind == store::kDrogen) {
+        db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
+    } else if (kind == kKrankheiten) {
+        db.NAMEN_SPRACHE = p.options.SPRACHE_KRANK;
+    } else {
+        db.NAMEN_SPRACHE = 0;
+    }
+    Switching(p, screens).kernSchritte();
+}
+
+void MainMenu::knopfTexte(std::int16_t kind) {
+    if (kind == kKrankheiten) {
+        screens.run(Step::KNOPF_TEXTE_KRANKHEIT);
+    } else {
+        screens.run(Step::KNOPF_TEXTE_SEITE1);
+        screens.run(Step::KNOPF_TEXTE_SEITE2);
+    }
+}
+
+void MainMenu::anlegen(std::int16_t kind) {
+    if (!guards(true, true)) return;
+    auto records = p.records();
+    // The shown record is offered for saving before the card is cleared.
+    records.SPEICHERN_FRAGE();
+    screens.run(kind == kKrankheiten ? Step::DROGEN_EX : Step::KRANKHEIT_CONVERT_EX);
+    records.FELDER_LOESCHEN();
+    if (kind == kKrankheiten) {
+        records.KRANKHEIT_IN_MASKE();
+    } else {
+        records.FELDER_IN_MASKE();
+    }
+    p.db.TEXT_GEAENDERT = 0;
+    p.db.SUCH_MODUS = 0;
+    if (p.db.DB_ART != kind) artOeffnen(kind);
+    p.db.NEUER_SATZ = 1;
+    knopfTexte(kind);
+    screens.run(Step::KARTE_ZEIGEN);
+}
+
+void MainMenu::bearbeiten(std::int16_t kind) {
+    if (!guards(true, true)) return;
+    p.records().SPEICHERN_FRAGE();
+    screens.run(kind == kKrankheiten ? Step::DROGEN_EX : Step::KRANKHEIT_CONVERT_EX);
+    p.db.SUCH_MODUS = 0;
+    if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != kind) {
+        if (kind != kKrankheiten) screens.run(Step::DROGEN_EX);
+        artOeffnen(kind);
+    }
+    screens.run(Step::PICKER_TITEL);
+    p.db.NEUER_SATZ = 0;
+    knopfTexte(kind);
+    screens.run(Step::PICKER_ZEIGEN);
+}
+
+void MainMenu::repertorium() {
+    if (!guards(true, true)) return;
+    // The shown record is offered for saving and the card pages are hidden before the kind
+    // changes, so no card can later write into another kind's file.
+    p.records().SPEICHERN_FRAGE();
+    screens.run(Step::DROGEN_EX);
+    Switching(p, screens).sucheOeffnen();
+}
+
+void MainMenu::info() {
+    screens.run(Step::ABOUT_ZEIGEN);
+    p.common.MELDUNG_ZEIGEN("Zur Kenntnis genommen?", store::kStyleAbout);
+    screens.run(Step::ABOUT_VERBERGEN);
+}
+
+} // namespace velorin::app

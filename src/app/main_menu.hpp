@@ -1,0 +1,36 @@
+// The library commands of the main menu and its about text: the guards every command opens
+// with, opening a kind for creating or editing, the search screen, and "&Info".
+#pragma once
+
+#include "app/screens.hpp"
+
+#include <cstdint>
+
+namespace velorin::app {
+
+struct Program;
+
+class MainMenu {
+  public:
+    MainMenu(Program& program, Screens& screens) : p(program), screens(screens) {}
+
+    // The two guards: the abort reset and the busy test (a beep, and false, while busy).
+    bool guards(bool abortReset, bool busyTest);
+
+    // "&Anlegen" of a kind: an empty record on the card.
+    void anlegen(std::int16_t kind);
+    // "&Bearbeiten" of a kind: the record picker.
+    void bearbeiten(std::int16_t kind);
+    // "&Repertorium": the search screen on the kind searched last.
+    void repertorium();
+    // "&Info": the about text until the message is answered.
+    void info();
+
+  private:
+    void artOeffnen(std::int16_t kind);
+    void knopfTexte(std::int16_t kind);
+    Program& p;
+    Screens& screens;
+};
+
+} // namespace velorin::app

@@ -1,0 +1,295 @@
+#include "search/keyword_builder.hpp"
+
+#include "app/settings.hpp"
+#include "store/captions.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/files.hpp"
+#include "store/random_access_file.hpp"
+#include "store/record_store.hpp"
+#include "store/text.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <string_view>
+#include <utility>
+
+namespace velorin::search {
+
+namespace {
+
+// The pause between the phases of a builder, in seconds.
+constexpr double kPause = 2;
+
+// The progress line shows the compaction every this many removals.
+constexpr int kBusySchritt = 33;
+
+using Umwandlung = void (*)(const store::Database&, const app::Options&, WorkLines&, store::Clock&);
+
+// The texts of a builder's progress line in the active set (UTF-8).
+struct Worte {
+    std::string lesen;     // before the line count while records are read
+    std::string objekt;    // behind it, before the record's name
+    std::string sortieren; // while the lines are sorted
+    std::string schreiben; // while the file is written
+    std::string fertig;    // when the file is in place
+};
+
+Worte worteFuer(std::int16_t kind, Stichwortart art, store::DbSet set) {
+    using store::DbSet;
+    const bool hom = set == DbSet::Hom;
+    Worte w;
+    if (kind == store::kArzneimittel) {
+        w.objekt = " von Arzneimittel...";
+    } else if (kind == store::kRezepturen) {
+        w.objekt = hom                                             ? " von Komplexmittel..."
+                   : set == DbSet::Phyto || set == DbSet::Ayurveda ? " von Rezeptur..."
+                                                                   : " von TCM-Rezeptur...";
+    } else {
+        w.objekt = hom                                             ? " von Einzelmittel..."
+                   : set == DbSet::Nutrimente                      ? " von Nutriment..."
+                   : set == DbSet::Phyto || set == DbSet::Ayurveda ? " von Droge..."
+                                                                   : " von TCM-Droge...";
+    }
+    if (art == Stichwortart::Indikation) {
+        w.lesen = " Lese Indikation...";
+        w.sortieren = " Indikationen werden sortiert ";
+        w.schreiben = " Schreibe Indikations-Stichwortliste ";
+        w.fertig = " Indikations-Stichwortliste ist aktualisiert ";
+        return w;
+    }
+    // Single remedies and complexes have symptoms; everywhere else the passages are marked
+    // texts.
+    const bool symptome = hom && kind != store::kArzneimittel;
+    w.lesen = symptome ? " Lese Symptom..." : " Lese markierten Text...";
+    w.sortieren = std::string(symptome ? "Symptome" : "Markierte Texte") + " werden sortiert ";
+    w.schreiben = symptome ? " Schreibe Symptom-Stichwortliste " : " Schreibe Stichwortliste ";
+    w.fertig = " Stichwortliste ist aktualisiert ";
+    return w;
+}
+
+// A number as the progress line shows the count: digits without leading zeros, nothing for 0.
+std::string anzahlText(int n) {
+    return n == 0 ? std::string() : std::to_string(n);
+}
+
+// A number with the place of its sign: a blank before one that is not negative.
+std::string zahlText(int n) {
+    return (n < 0 ? "" : " ") + std::to_string(n);
+}
+
+// The compaction's progress: shown when start lies just before end or the counter has
+// reached kBusySchritt, which then starts again.
+void BUSY(int anf, int kaz, int& zaehler, ProgressLineView& label2) {
+    if (anf == kaz - 1 || zaehler >= kBusySchritt) {
+        label2.label2Text(" Prüfe von Satz " + zahlText(anf) + "  bis " + zahlText(kaz) + "  ");
+        zaehler = 0;
+    }
+}
+
+// A line as the duplicate test compares it.
+std::string_view vergleichsText(const std::string& zeile, std::size_t breite) {
+    return store::trimBlanksView(std::string_view(zeile).substr(0, breite));
+}
+
+} // namespace
+
+struct KeywordBuilder::Plan {
+    std::int16_t kind;
+    Stichwortart art;
+    Umwandlung umwandlung;
+};
+
+void KeywordBuilder::mIndiAkt() {
+    common.ESC_ABBRUCH = 0;
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
+    label2.sanduhr(true);
+    SUCH_INDEX();
+    label2.sanduhr(false);
+}
+
+void KeywordBuilder::SUCH_INDEX() {
+    using Builder = void (KeywordBuilder::*)();
+    static constexpr Builder kBuilder[] = {
+        &KeywordBuilder::SUCHINDEX_INDI_ARZ, &KeywordBuilder::SUCHINDEX_SYMP_ARZ,
+        &KeywordBuilder::SUCHINDEX_INDI_REZ, &KeywordBuilder::SUCHINDEX_SYMP_REZ,
+        &KeywordBuilder::SUCHINDEX_INDI,     &KeywordBuilder::SUCHINDEX_SYMP,
+    };
+    for (const Builder builder : kBuilder) {
+        // An Esc pressed for one builder, even in its closing pause, stops no other.
+        common.ESC_ABBRUCH = 0;
+        (this->*builder)();
+    }
+    INDIKAT_INDI(db, lists);
+    INDIKAT_SYMP(db, lists);
+}
+
+void KeywordBuilder::SUCHINDEX_INDI_ARZ() {
+    bauen({store::kArzneimittel, Stichwortart::Indikation, UMWANDLUNG_INDI_ARZ});
+}
+
+void KeywordBuilder::SUCHINDEX_SYMP_ARZ() {
+    bauen({store::kArzneimittel, Stichwortart::Symptom, UMWANDLUNG_SYMP});
+}
+
+void KeywordBuilder::SUCHINDEX_INDI_REZ() {
+    bauen({store::kRezepturen, Stichwortart::Indikation, UMWANDLUNG_INDI_REZ});
+}
+
+void KeywordBuilder::SUCHINDEX_SYMP_REZ() {
+    bauen({store::kRezepturen, Stichwortart::Symptom, UMWANDLUNG_SYMP});
+}
+
+void KeywordBuilder::SUCHINDEX_INDI() {
+    bauen({store::kDrogen, Stichwortart::Indikation, UMWANDLUNG_INDI});
+}
+
+void KeywordBuilder::SUCHINDEX_SYMP() {
+    bauen({store::kDrogen, Stichwortart::Symptom, UMWANDLUNG_SYMP});
+}
+
+void KeywordBuilder::bauen(const Plan& plan) {
+    const store::DbSet set = store::dbSet(db);
+    const Worte worte = worteFuer(plan.kind, plan.art, set);
+    lists.IndikatBank = stichwortDateiName(plan.kind, plan.art, set);
+    if (store::DATEI_VORHANDEN(db.pfad(db.datenDateiName(plan.kind))) == 0) {
+        common.MELDUNG_ZEIGEN(kDateiNichtVorhanden, store::kStyleWarning);
+        return;
+    }
+
+    lines.LISTENZEILEN_LOESCHEN();
+    common.BESCHAEFTIGT = true;
+    lines.ZZ = 0;
+    try {
+        if (lesen(plan, worte.lesen, worte.objekt)) {
+            common.WARTEN(kPause);
+            label2.label2Zentriert(true);
+            label2.label2Text(worte.sortieren);
+            SORTING(lines);
+            SPACE_ANALYSE(lines, stichwortBreite(plan.art), common, label2);
+            common.WARTEN(kPause);
+            if (common.ESC_ABBRUCH == 0) {
+                label2.label2Text(worte.schreiben);
+                schreiben(plan, db.pfad(lists.IndikatBank));
+            }
+            common.WARTEN(kPause);
+        }
+    } catch (const std::exception& e) {
+        // The old file stands as it was; the list shows it again.
+        common.FEHLER_MELDUNG(e);
+        lines.ZZ = 0;
+        lines.LISTENZEILEN_LOESCHEN();
+        laden(plan);
+        return;
+    }
+
+    if (common.ESC_ABBRUCH == 0) {
+        label2.label2Text(worte.fertig);
+    } else {
+        label2.label2Zentriert(true);
+        label2.label2Text(kRoutineAbgebrochen);
+        common.ESC_ABBRUCH = 0;
+    }
+    common.WARTEN(kPause);
+    lines.LISTENZEILEN_LOESCHEN();
+    laden(plan);
+    lines.ZZ = 0;
+    if (plan.art == Stichwortart::Symptom) {
+        label2.label2Sichtbar(false);
+        label2.label2Text("");
+        label2.label2Zentriert(false);
+    }
+    common.BESCHAEFTIGT = false;
+}
+
+bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
+                           const std::string& objektwort) {
+    const store::RandomAccessFile quelle(db.pfad(db.datenDateiName(plan.kind)), store::SATZ_LAENGE,
+                                         store::RandomAccessFile::Mode::Read);
+    // The record under extraction lives in a database of its own with the flags of the
+    // active set, so the current record and its fields stay untouched.
+    store::Database satz;
+    satz.TCM_OPTION = db.TCM_OPTION;
+    satz.NUT_OPTION = db.NUT_OPTION;
+    satz.DB_FAMILIE = db.DB_FAMILIE;
+    const long zahl = quelle.readCount();
+    label2.label2Text("");
+    label2.label2Sichtbar(true);
+    label2.label2Zentriert(false);
+    // Records the file does not hold would read as empty slots: the loop stops at its end.
+    const long letzte = std::min<long>(zahl, quelle.recordsInFile());
+    for (long n = 2; n <= letzte; ++n) {
+        if (common.ESC_ABBRUCH != 0) return false;
+        quelle.readTextInto(n, satz.SATZ_TEXT);
+        store::SATZ_ZERLEGEN(satz);
+        const std::string& name = satz.FELD[1];
+        // Deleted records ("*") and empty slots give no keywords.
+        if (name.empty() || name[0] == '*' || name[0] == ' ') continue;
+        plan.umwandlung(satz, options, lines, *common.clock);
+        label2.label2Text(lesewort + anzahlText(lines.ZZ) + objektwort + store::cp1252ToUtf8(name) +
+                          " ");
+        common.clock->yield();
+    }
+    return true;
+}
+
+void KeywordBuilder::schreiben(const Plan& plan, const std::string& pfad) {
+    const std::size_t breite = stichwortBreite(plan.art);
+    const bool gross = plan.art == Stichwortart::Indikation;
+    std::string datei = stichwortKopf(static_cast<std::int16_t>(lines.ZZ + 1), breite);
+    datei.reserve(static_cast<std::size_t>(lines.ZZ + 1) * (breite + 2));
+    for (int z = 1; z <= lines.ZZ; ++z) {
+        const std::string& zeile = lines.SORTIER_ZEILEN[z];
+        stichwortSatzAnhaengen(datei, gross ? store::toUpper(zeile) : zeile, breite);
+        if (common.ESC_ABBRUCH != 0) return;
+        common.clock->yield();
+    }
+    store::writeFileReplacing(pfad, datei);
+}
+
+void KeywordBuilder::laden(const Plan& plan) {
+    stichwortListeLaden(db, lists, plan.kind, plan.art);
+}
+
+void SPACE_ANALYSE(WorkLines& lines, std::size_t breite, store::Common& common,
+                   ProgressLineView& label2) {
+    auto& z = lines.SORTIER_ZEILEN;
+    // Of a run of equal neighbours the last stays; the line behind ZZ is always empty.
+    for (int i = 1; i <= lines.ZZ; ++i) {
+        if (common.ESC_ABBRUCH != 0) return;
+        if (vergleichsText(z[i], breite) == vergleichsText(z[i + 1], breite)) z[i].clear();
+    }
+    // The empty lines go one at a time, the others move up in order. A removal happens at
+    // the position the line has reached by then, which the progress line shows.
+    int ende = lines.ZZ;
+    int zaehler = kBusySchritt;
+    BUSY(1, ende, zaehler, label2);
+    int ziel = 1;
+    for (int quelle = 1; quelle <= lines.ZZ; ++quelle) {
+        if (common.ESC_ABBRUCH != 0) return;
+        if (z[quelle].empty()) {
+            ++zaehler;
+            --ende;
+            BUSY(ziel, ende, zaehler, label2);
+            common.clock->yield();
+        } else {
+            // The line at ziel is empty: removed, or emptied by an earlier exchange.
+            if (ziel != quelle) std::swap(z[ziel], z[quelle]);
+            ++ziel;
+        }
+    }
+    lines.ZZ = static_cast<std::int16_t>(ende);
+}
+
+void SPACE_ANALYSE_INDI(WorkLines& lines, store::Common& common, ProgressLineView& label2) {
+    SPACE_ANALYSE(lines, INDI_BREITE, common, label2);
+}
+
+void SPACE_ANALYSE_SYMP(WorkLines& lines, store::Common& common, ProgressLineView& label2) {
+    SPACE_ANALYSE(lines, SYMP_BREITE, common, label2);
+}
+
+} // namespace velorin::search

@@ -1,0 +1,83 @@
+#include "app/main_menu.hpp"
+#include "support/program_fixture.hpp"
+
+using namespace velorin;
+using Steps = std::vector<std::string>;
+
+namespace {
+
+struct MainMenuTest : test::ProgramFixture {
+    app::MainMenu menu{program, screens};
+};
+
+} // namespace
+
+TEST_F(MainMenuTest, EditingRereadsTheIndexOnlyOnAKindChangeOrAfterASave) {
+    program.options.SPRACHE_DROGEN = 1;
+    menu.bearbeiten(store::kDrogen);
+    EXPECT_EQ(takeSteps(),
+              (Steps{"KRANKHEIT_CONVERT_EX", "DROGEN_EX", "FENSTER_TITEL", "MASKE_WAEHLEN",
+                     "PICKER_TITEL", "KNOPF_TEXTE_SEITE1", "KNOPF_TEXTE_SEITE2", "PICKER_ZEIGEN"}));
+    EXPECT_EQ(db.NAMEN_SPRACHE, 1);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"", ""})); // listed by NAMEN3: none given
+    menu.bearbeiten(store::kDrogen);
+    EXPECT_EQ(takeSteps()[1], "PICKER_TITEL");
+    db.NAMENLISTE_NEU = 1;
+    menu.bearbeiten(store::kDrogen);
+    EXPECT_EQ(takeSteps()[1], "DROGEN_EX");
+
+    // Recipes and finished medicines are listed in the first name language.
+    menu.bearbeiten(store::kRezepturen);
+    EXPECT_EQ(db.NAMEN_SPRACHE, 0);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Magentee"}));
+}
+
+TEST_F(MainMenuTest, CreatingClearsTheCardAndOpensTheKind) {
+    menu.anlegen(store::kRezepturen);
+    takeSteps();
+    db.FELD[1] = "alt";
+    menu.anlegen(store::kRezepturen); // the kind is open: no index read, the card cleared
+    EXPECT_EQ(takeSteps(), (Steps{"KRANKHEIT_CONVERT_EX", "KNOPF_TEXTE_SEITE1",
+                                  "KNOPF_TEXTE_SEITE2", "KARTE_ZEIGEN"}));
+    EXPECT_EQ(db.FELD[1], "");
+    EXPECT_EQ(db.NEUER_SATZ, 1);
+
+    menu.anlegen(store::kKrankheiten);
+    EXPECT_EQ(takeSteps(),
+              (Steps{"DROGEN_EX", "FENSTER_TITEL", "KNOPF_TEXTE_KRANKHEIT", "KARTE_ZEIGEN"}));
+}
+
+TEST_F(MainMenuTest, RepertoriumOffersTheSaveAndHidesTheCardsFirst) {
+    menu.bearbeiten(store::kDrogen);
+    db.SUCH_NAME = "Kamille";
+    program.records().BEGRIFF_FINDEN();
+    program.memoryCard.form3[5] = "geändert";
+    db.TEXT_GEAENDERT = 1;
+    takeSteps();
+    services.answers.push_back(store::kNo);
+    menu.repertorium();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Text wurde geändert - Änderungen speichern?");
+    const Steps steps = takeSteps();
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[0], "DROGEN_EX");
+    EXPECT_EQ(steps[1], "KRANKHEIT_CONVERT_EX");
+    EXPECT_EQ(steps.back(), "HAUPTFENSTER_VERBERGEN");
+    EXPECT_EQ(db.SUCH_MODUS, 1);
+}
+
+TEST_F(MainMenuTest, BusyCommandsOnlyBeepAndInfoAsks) {
+    program.common.BESCHAEFTIGT = true;
+    program.common.ESC_ABBRUCH = 1;
+    menu.anlegen(store::kDrogen);
+    menu.bearbeiten(store::kDrogen);
+    menu.repertorium();
+    EXPECT_EQ(services.beeps, 3);
+    EXPECT_TRUE(takeSteps().empty());
+    EXPECT_EQ(program.common.ESC_ABBRUCH, 0);
+
+    menu.info(); // no guard
+    EXPECT_EQ(takeSteps(), (Steps{"ABOUT_ZEIGEN", "ABOUT_VERBERGEN"}));
+    EXPECT_EQ(services.messages.back().text, "Zur Kenntnis genommen?");
+    EXPECT_EQ(services.messages.back().style, 32);
+}

@@ -1,0 +1,77 @@
+// A program object on a temporary data folder with a small library of every kind (PHYTO and
+// HOM drugs and recipes, finished medicines, diseases), and a window-step recorder.
+#pragma once
+
+#include "app/program.hpp"
+#include "app/screens.hpp"
+#include "store/text.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velorin::test {
+
+class RecordingScreens : public app::Screens {
+  public:
+    void run(app::Step step) override { steps.emplace_back(app::stepName(step)); }
+    std::vector<std::string> steps;
+};
+
+struct ProgramFixture : ::testing::Test {
+    TempDir dir;
+    RecordingServices services;
+    app::Program program{services, services, services, dir.path()};
+    RecordingScreens screens;
+    store::Database& db = program.db;
+
+    ProgramFixture() {
+        services.date = {2026, 12, 12};
+        program.common.DATUM_WAEHRUNG_SETZEN();
+        program.records().URHEBER_MARKE_BILDEN();
+        db.TCM_OPTION = 0;
+        // PHYTO and HOM drugs and recipes, finished medicines and diseases.
+        write(0, store::kDrogen, {"Kamille", "Salbei"});
+        write(0, store::kRezepturen, {"Magentee"});
+        write(1, store::kDrogen, {"Arnica montana", "Belladonna", "Nux vomica"});
+        write(1, store::kRezepturen, {"Komplex Nr. 1"});
+        write(0, store::kArzneimittel, {"Tropfen"});
+        write(0, store::kKrankheiten, {"Gastritis", "Migräne"});
+        db.DB_FAMILIE = 0;
+        db.DATEINAMEN_SETZEN();
+        db.DB_ART = store::kKeineArt;
+        program.updStatus = {};
+        maintenance::UPD_STATUS_SCHREIBEN(db, program.updStatus, program.common);
+        services.messages.clear();
+    }
+
+    void write(std::int16_t side, std::int16_t kind, std::initializer_list<const char*> names) {
+        db.DB_FAMILIE = side;
+        db.DATEINAMEN_SETZEN();
+        db.DB_ART = kind;
+        db.DATEIPFADE_SETZEN();
+        auto records = program.records();
+        records.INDEX_LESEN();
+        for (const char* n : names) {
+            program.memoryCard = store::MemoryCard{};
+            (kind == store::kKrankheiten ? program.memoryCard.form18
+                                         : program.memoryCard.form3)[1] = store::utf8ToCp1252(n);
+            program.memoryCard.form3[3] = side == 1 ? "Latein" : "";
+            db.SUCH_NAME = store::utf8ToCp1252(n);
+            records.SPEICHERPLATZ_FINDEN();
+        }
+    }
+
+    std::vector<std::string> listed() const {
+        std::vector<std::string> out;
+        for (const auto& n : program.memoryPicker.names)
+            out.push_back(store::trimBlanks(n));
+        return out;
+    }
+
+    std::vector<std::string> takeSteps() { return std::exchange(screens.steps, {}); }
+};
+
+} // namespace velorin::test
