@@ -17,22 +17,14 @@ constexpr std::uint32_t kHellgruen = 0xC0FFC0;
 
 } // namespace
 
-void SearchRun::SUCHLAUF() {
+bool SearchRun::SUCHLAUF() {
     store::Common& common = records.common;
     store::Database& db = records.db;
     store::Clock& clock = *common.clock;
     const bool warBeschaeftigt = common.BESCHAEFTIGT;
     common.BESCHAEFTIGT = true;
     Verlauf v = s.verlauf(db);
-
-    screen.setStatusFett(true);
-    screen.setStatusFarbe(kStatusRot);
-    screen.setStatusText(suchStatusText(db.DB_ART, store::dbSet(db), s.REPERT_LISTE, s.LAUF_NR));
-    clock.yield();
-    common.ESC_ABBRUCH = 0;
-    s.SATZ_TREFFER = 0;
-    screen.setFortschrittMax(db.SATZ_ZAHL);
-    card.setFortschrittMax(db.SATZ_ZAHL);
+    laufBeginnen();
 
     // A record that cannot be read ends the run once reported: testing the fields of the
     // record before under this number would give wrong hits.
@@ -81,16 +73,32 @@ void SearchRun::SUCHLAUF() {
         fehler = true;
     }
     if (!fehler && common.ESC_ABBRUCH == 1) abbruch();
+    laufBeenden();
+    // The error exit has cleared the busy guard already.
+    if (!fehler) common.BESCHAEFTIGT = warBeschaeftigt;
+    return !fehler;
+}
 
-    // The run's terms leave the print heading again while the search has added no entry.
+void SearchRun::laufBeginnen() {
+    store::Common& common = records.common;
+    const store::Database& db = records.db;
+    screen.setStatusFett(true);
+    screen.setStatusFarbe(kStatusRot);
+    screen.setStatusText(suchStatusText(db.DB_ART, store::dbSet(db), s.REPERT_LISTE, s.LAUF_NR));
+    common.clock->yield();
+    common.ESC_ABBRUCH = 0;
+    s.SATZ_TREFFER = 0;
+    screen.setFortschrittMax(db.SATZ_ZAHL);
+    card.setFortschrittMax(db.SATZ_ZAHL);
+}
+
+void SearchRun::laufBeenden() {
     if (s.MERKLISTE_ANZAHL == s.MERKLISTE_ANZAHL_VORHER && s.DRUCK_BEGRIFF_ZAHL >= s.BEGRIFF_ZAHL)
         s.DRUCK_BEGRIFF_ZAHL = static_cast<std::int16_t>(s.DRUCK_BEGRIFF_ZAHL - s.BEGRIFF_ZAHL);
     if (s.SCHNELLSUCHE == 1 && s.REPERT_LAEUFT == 0) windows.MERKLISTE_ZEIGEN();
     screen.setStatusText("");
     screen.setStatusFett(false);
     screen.setStatusFarbe(store::kDunkelblau);
-    // The error exit has cleared the busy guard already.
-    if (!fehler) common.BESCHAEFTIGT = warBeschaeftigt;
 }
 
 void SearchRun::schnellTreffer(Verlauf& v) {

@@ -18,12 +18,25 @@ class SearchRun {
 
     // One run. Holds the busy guard while it runs, yields after every record and stops
     // at the next record once Esc has set the abort flag. Leaves SATZ_TREFFER = 1 when a
-    // step search stopped at a hit.
-    void SUCHLAUF();
+    // step search stopped at a hit. False when an error ended the run (reported).
+    bool SUCHLAUF();
 
     // Tests the record in FELD again and colours its occurrences on both card pages (the
     // callers set the colours back first).
     void TREFFER_MARKIEREN();
+
+    // Pieces of a run, also used by the repertorisation, which runs many at once.
+    // The start: status line, a yield, the abort flag and SATZ_TREFFER cleared, progress maxima.
+    void laufBeginnen();
+    // The end: the run's terms leave the print heading again while the search has added no
+    // entry; the list screen refreshed after a quick search outside a repertorisation; the
+    // status line cleared.
+    void laufBeenden();
+    // The report of a run stopped by Esc.
+    void abbruch();
+    // The result-list count on the card, and the write protection of the record in FELD.
+    void listenZahlZeigen();
+    void schreibschutzPruefen();
 
   private:
     void schnellTreffer(Verlauf& v);
@@ -31,9 +44,6 @@ class SearchRun {
     // The end of a run without a further hit; false when the record to show again could not
     // be read (reported).
     bool SUCHE_ENDE(const store::RandomAccessFile& datei, Verlauf& v);
-    void abbruch();
-    void listenZahlZeigen();
-    void schreibschutzPruefen();
     void farbeZurueck();
     void suchworteFaerben();
 

@@ -33,11 +33,16 @@ void SearchState::MERKLISTE_LOESCHEN() {
 }
 
 void SearchState::MERKLISTE_ANHAENGEN(const store::Database& db) {
+    MERKLISTE_ANHAENGEN(db.FELD[1], db.FELD[3], db.FELD[5]);
+}
+
+void SearchState::MERKLISTE_ANHAENGEN(std::string_view name1, std::string_view name3,
+                                      std::string_view energetik) {
     if (MERKLISTE_ANZAHL >= kMerklisteMax) return;
     ++MERKLISTE_ANZAHL;
-    LISTE_NAME1[MERKLISTE_ANZAHL] = db.FELD[1];
-    LISTE_NAME3[MERKLISTE_ANZAHL] = db.FELD[3];
-    LISTE_ENERGETIK[MERKLISTE_ANZAHL] = db.FELD[5];
+    LISTE_NAME1[MERKLISTE_ANZAHL] = name1;
+    LISTE_NAME3[MERKLISTE_ANZAHL] = name3;
+    LISTE_ENERGETIK[MERKLISTE_ANZAHL] = energetik;
 }
 
 namespace {

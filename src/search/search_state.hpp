@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velorin::store {
@@ -107,6 +108,9 @@ struct SearchState {
     void MERKLISTE_LOESCHEN();
     // Appends fields 1, 3 and 5 of FELD while the list holds fewer than 2000 entries.
     void MERKLISTE_ANHAENGEN(const store::Database& db);
+    // The same with the three fields given.
+    void MERKLISTE_ANHAENGEN(std::string_view name1, std::string_view name3,
+                             std::string_view energetik);
     // 1 when the record in FELD is listed (by field 3 for drugs listed by their Latin or
     // Chinese name, else by field 1; trimmed, exact); sets IN_MERKLISTE.
     std::int16_t MERKLISTE_PRUF(const store::Database& db);

@@ -1,0 +1,520 @@
+#include "search/repertorisation.hpp"
+
+#include "search/search_run.hpp"
+#include "store/files.hpp"
+#include "store/print_form.hpp"
+#include "store/random_access_file.hpp"
+#include "store/records.hpp"
+#include "store/text.hpp"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <map>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace velorin::search {
+
+namespace {
+
+constexpr std::uint32_t kGrau = 0xC0C0C0;
+constexpr std::uint32_t kHellgruen = 0xC0FFC0;
+
+const char* const kKeinBegriff = "Vor der Repertorisation müssen Sie zumindest in einer der "
+                                 "beiden Listen einen Suchbegriff markieren";
+const char* const kZuVieleBegriffe = "Es können höchstens 300 Begriffe repertorisiert werden";
+const char* const kErfolglosSeite2 =
+    "Repertorisation war erfolglos - keine Übereinstimmungen gefunden";
+const char* const kErfolglos = "Repertorisation war erfolglos - bitte die Extensivsuche zuschalten";
+const char* const kErfolgreich =
+    "Die Repertorisation war erfolgreich - bitte wählen Sie als nächstes den Knopf "
+    "[Bearbeiten], danach klicken Sie versuchsweise auf einen Namen in der rechten Liste und "
+    "wählen dann [Vollinformation]. Die Namen, die in der Liste mehrfach auftauchen, sind die "
+    "Datensätze mit den meisten Treffern bzw. Übereinstimmungen.";
+
+// Finds which of many keywords occur in a text, in one pass over the text: an Aho-Corasick
+// automaton over the upper-cased keywords, fed each byte of the text upper-cased by the
+// store's table, so that it finds what the record test finds in the upper-cased field.
+class StichwortAutomat {
+  public:
+    // muster: distinct, non-empty, upper-cased.
+    explicit StichwortAutomat(const std::vector<std::string>& muster) {
+        // Bytes that occur in no pattern share class 0; each other byte has a class of its
+        // own, and a state's row holds one next state per class.
+        std::array<std::uint32_t, 256> klasseGross{};
+        std::uint32_t klassen = 1;
+        for (const std::string& m : muster) {
+            laengstes_ = std::max(laengstes_, m.size());
+            for (const char c : m) {
+                std::uint32_t& k = klasseGross[static_cast<unsigned char>(c)];
+                if (k == 0) k = klassen++;
+            }
+        }
+        while ((1u << breiteBits_) < klassen)
+            ++breiteBits_;
+        const std::size_t breite = std::size_t{1} << breiteBits_;
+        for (int b = 0; b < 256; ++b)
+            klasse_[static_cast<std::size_t>(b)] =
+                klasseGross[store::upperByte(static_cast<unsigned char>(b))];
+
+        // The trie; -1 marks a missing edge.
+        std::vector<std::int32_t> weiter(breite, -1);
+        std::vector<std::vector<std::uint32_t>> treffer(1);
+        for (std::uint32_t p = 0; p < muster.size(); ++p) {
+            std::size_t z = 0;
+            for (const char c : muster[p]) {
+                const std::size_t i = z * breite + klasseGross[static_cast<unsigned char>(c)];
+                if (weiter[i] < 0) {
+                    weiter[i] = static_cast<std::int32_t>(treffer.size());
+                    treffer.emplace_back();
+                    weiter.resize(weiter.size() + breite, -1);
+                }
+                z = static_cast<std::size_t>(weiter[i]);
+            }
+            treffer[z].push_back(p);
+        }
+
+        // Breadth first: each missing edge takes the edge of the longest proper suffix, and
+        // each state reports the patterns of that suffix besides its own.
+        const std::size_t zustaende = treffer.size();
+        std::vector<std::size_t> suffix(zustaende, 0);
+        std::vector<std::size_t> reihe;
+        reihe.reserve(zustaende);
+        for (std::size_t k = 0; k < breite; ++k) {
+            if (weiter[k] < 0) {
+                weiter[k] = 0;
+            } else {
+                reihe.push_back(static_cast<std::size_t>(weiter[k]));
+            }
+        }
+        for (std::size_t r = 0; r < reihe.size(); ++r) {
+            const std::size_t z = reihe[r];
+            const std::vector<std::uint32_t>& geerbt = treffer[suffix[z]];
+            treffer[z].insert(treffer[z].end(), geerbt.begin(), geerbt.end());
+            for (std::size_t k = 0; k < breite; ++k) {
+                std::int32_t& kante = weiter[z * breite + k];
+                const std::int32_t vonSuffix = weiter[suffix[z] * breite + k];
+                if (kante < 0) {
+                    kante = vonSuffix;
+                } else {
+                    suffix[static_cast<std::size_t>(kante)] = static_cast<std::size_t>(vonSuffix);
+                    reihe.push_back(static_cast<std::size_t>(kante));
+                }
+            }
+        }
+
+        // Each edge holds the start of the next state's row, shifted left by one, with the
+        // lowest bit set when that state reports patterns.
+        tabelle_.resize(weiter.size());
+        for (std::size_t i = 0; i < weiter.size(); ++i) {
+            const auto ziel = static_cast<std::uint32_t>(weiter[i]);
+            tabelle_[i] = (ziel << breiteBits_ << 1) | (treffer[ziel].empty() ? 0u : 1u);
+        }
+        ausgabeAnfang_.reserve(zustaende + 1);
+        for (const std::vector<std::uint32_t>& t : treffer) {
+            ausgabeAnfang_.push_back(static_cast<std::uint32_t>(ausgabe_.size()));
+            ausgabe_.insert(ausgabe_.end(), t.begin(), t.end());
+        }
+        ausgabeAnfang_.push_back(static_cast<std::uint32_t>(ausgabe_.size()));
+        stempel_.assign(zustaende, 0);
+    }
+
+    // Calls gefunden(p) for every pattern p that occurs in text. A state reports its
+    // patterns once per stempel, so one stempel per record saves reporting them again.
+    // A long text is walked as four pieces side by side, each piece running on past its end
+    // by the longest pattern less one byte so that no occurrence across the joins is lost:
+    // independent walks keep the processor busy where one would wait on each step.
+    template <typename Gefunden>
+    void suchen(std::string_view text, std::uint32_t stempel, Gefunden&& gefunden) {
+        const std::size_t laenge = text.size();
+        if (laenge < kStuecke * 256) {
+            std::uint32_t z = 0;
+            gehen(text, z, stempel, gefunden);
+            return;
+        }
+        const std::size_t stueck = (laenge + kStuecke - 1) / kStuecke;
+        std::array<std::string_view, kStuecke> teile;
+        std::array<const unsigned char*, kStuecke> zeiger;
+        std::size_t gemeinsam = laenge;
+        for (std::size_t j = 0; j < kStuecke; ++j) {
+            teile[j] = text.substr(std::min(j * stueck, laenge), stueck + laengstes_ - 1);
+            zeiger[j] = reinterpret_cast<const unsigned char*>(teile[j].data());
+            gemeinsam = std::min(gemeinsam, teile[j].size());
+        }
+        const std::uint32_t* tabelle = tabelle_.data();
+        const std::uint32_t* klasse = klasse_.data();
+        std::array<std::uint32_t, kStuecke> z{};
+        for (std::size_t i = 0; i < gemeinsam; ++i) {
+            std::uint32_t alle = 0;
+            for (std::size_t j = 0; j < kStuecke; ++j) {
+                z[j] = tabelle[(z[j] >> 1) | klasse[zeiger[j][i]]];
+                alle |= z[j];
+            }
+            if ((alle & 1) == 0) continue;
+            for (std::size_t j = 0; j < kStuecke; ++j) {
+                if (z[j] & 1) melden(z[j], stempel, gefunden);
+            }
+        }
+        for (std::size_t j = 0; j < kStuecke; ++j)
+            gehen(teile[j].substr(gemeinsam), z[j], stempel, gefunden);
+    }
+
+  private:
+    static constexpr std::size_t kStuecke = 4;
+
+    // Walks text on from state z.
+    template <typename Gefunden>
+    void gehen(std::string_view text, std::uint32_t& z, std::uint32_t stempel, Gefunden& gefunden) {
+        const std::uint32_t* tabelle = tabelle_.data();
+        for (const char c : text) {
+            z = tabelle[(z >> 1) | klasse_[static_cast<unsigned char>(c)]];
+            if (z & 1) melden(z, stempel, gefunden);
+        }
+    }
+
+    template <typename Gefunden>
+    void melden(std::uint32_t z, std::uint32_t stempel, Gefunden& gefunden) {
+        const std::uint32_t zustand = z >> 1 >> breiteBits_;
+        if (stempel_[zustand] == stempel) return;
+        stempel_[zustand] = stempel;
+        for (std::uint32_t i = ausgabeAnfang_[zustand]; i < ausgabeAnfang_[zustand + 1]; ++i)
+            gefunden(ausgabe_[i]);
+    }
+
+    std::size_t laengstes_ = 1;               // the longest pattern
+    std::array<std::uint32_t, 256> klasse_{}; // class of each byte, upper-cased first
+    unsigned breiteBits_ = 0;                 // a row holds 2^breiteBits_ classes
+    std::vector<std::uint32_t> tabelle_;
+    std::vector<std::uint32_t> ausgabeAnfang_; // per state: its patterns in ausgabe_
+    std::vector<std::uint32_t> ausgabe_;
+    std::vector<std::uint32_t> stempel_; // per state: the stempel it last reported under
+};
+
+std::string_view feldText(std::string_view satzText, int k) {
+    const store::FieldSpan span = store::bibFeld(k);
+    if (span.start >= satzText.size()) return {};
+    return store::trimBlanksView(satzText.substr(span.start, span.width));
+}
+
+// What the pass finds: for each keyword the records that hold it in their searched fields,
+// in record order, and fields 1, 3 and 5 of those records for the result list.
+class Fundbuch {
+  public:
+    Fundbuch(const SearchState& s, const store::Database& db)
+        : musterNr_(static_cast<std::size_t>(s.REPERT_ZAHL) + 1, -1),
+          letztesFeld_(s.SEITE2_SUCHE == 1 ? 27 : 25),
+          letztesCausaFeld_(s.CAUSA_SUCHE == 1          ? 5
+                            : SearchState::homSeite(db) ? 8
+                                                        : 7),
+          felder_(static_cast<std::size_t>(std::max<int>(db.SATZ_ZAHL, 1)) + 1) {
+        // The keywords upper-cased as BEGRIFFE_VORBEREITEN makes them; equal ones share a
+        // pattern, an empty one has none and finds nothing.
+        std::vector<std::string> muster;
+        std::map<std::string, int> nummern;
+        for (int k = 1; k <= s.REPERT_ZAHL; ++k) {
+            std::string gross = store::toUpper(s.REPERT_BEGRIFF[static_cast<std::size_t>(k)]);
+            if (gross.empty()) continue;
+            const auto [it, neu] = nummern.emplace(gross, static_cast<int>(muster.size()));
+            if (neu) muster.push_back(std::move(gross));
+            musterNr_[static_cast<std::size_t>(k)] = it->second;
+        }
+        automat_.emplace(muster);
+        saetze_.resize(muster.size());
+        stempel_.assign(muster.size(), 0);
+    }
+
+    // Record n, its stored text: the searched fields as the record test chooses them.
+    void satzPruefen(std::string_view text, std::int16_t n) {
+        const auto stempel = static_cast<std::uint32_t>(n);
+        bool getroffen = false;
+        for (int f = 2; f <= letztesFeld_; ++f) {
+            if (f >= 6 && f <= letztesCausaFeld_) continue;
+            automat_->suchen(feldText(text, f), stempel, [&](std::uint32_t p) {
+                if (stempel_[p] == stempel) return;
+                stempel_[p] = stempel;
+                saetze_[p].push_back(n);
+                getroffen = true;
+            });
+        }
+        if (getroffen) {
+            felder_[static_cast<std::size_t>(n)] = {std::string(feldText(text, 1)),
+                                                    std::string(feldText(text, 3)),
+                                                    std::string(feldText(text, 5))};
+        }
+    }
+
+    std::span<const std::int16_t> saetze(int k) const {
+        const int p = musterNr_[static_cast<std::size_t>(k)];
+        if (p < 0) return {};
+        return saetze_[static_cast<std::size_t>(p)];
+    }
+
+    // Fields 1, 3 and 5 of a record that holds a keyword.
+    struct ListenFelder {
+        std::string name1, name3, energetik;
+    };
+    const ListenFelder& felder(std::int16_t n) const {
+        return felder_[static_cast<std::size_t>(n)];
+    }
+
+  private:
+    std::vector<int> musterNr_; // per keyword its pattern, -1 for none
+    int letztesFeld_;
+    int letztesCausaFeld_; // fields 6 up to this one are passed over
+    std::optional<StichwortAutomat> automat_;
+    std::vector<std::vector<std::int16_t>> saetze_; // per pattern
+    std::vector<std::uint32_t> stempel_;            // per pattern: the record it was last seen in
+    std::vector<ListenFelder> felder_;              // per record number
+};
+
+} // namespace
+
+void Repertorisation::repertorisieren(const std::vector<std::string>& markiert) {
+    store::Common& common = records.common;
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
+    common.BESCHAEFTIGT = true;
+    if (windows.form22Sichtbar()) windows.form22Verbergen();
+    HOM_Listen_Auswahl(markiert);
+    common.BESCHAEFTIGT = false;
+}
+
+void Repertorisation::HOM_Listen_Auswahl(const std::vector<std::string>& markiert) {
+    store::Common& common = records.common;
+    if (markiert.empty() || markiert.size() > kRepertBegriffeMax) {
+        common.MELDUNG_ZEIGEN(markiert.empty() ? kKeinBegriff : kZuVieleBegriffe,
+                              store::kStyleWarning);
+        screen.text1Fokus();
+        return;
+    }
+
+    s.MERKLISTE_LOESCHEN();
+    s.DRUCK_BEGRIFF_LOESCHEN();
+    records.FELDER_LOESCHEN();
+    s.MERKLISTE_ANZAHL = 0;
+    s.MERKLISTE_ANZAHL_VORHER = 0;
+    view.listenPlatzLoeschen();
+    view.setCommand3Farbe(kGrau);
+    s.REPERT_ZAHL = 0;
+    for (const std::string& eintrag : markiert)
+        s.REPERT_BEGRIFF[static_cast<std::size_t>(++s.REPERT_ZAHL)] = store::trimBlanks(eintrag);
+    for (int i = 1; i <= BEGRIFF_SLOTS; ++i)
+        s.SUCH_BEGRIFF[static_cast<std::size_t>(i)].clear();
+    s.SUCHFELDER_SETZEN(screen);
+    s.SUCHE_ERFOLGLOS = 0; // as the term boxes' change handlers do
+
+    s.REPERT_LISTE = 1;
+    laufModus(true);
+    const bool ohneFehler =
+        maschine == Maschine::JeBegriff ? laeufeJeBegriff() : laeufeEinDurchlauf();
+    laufModus(false);
+    // After an error (reported) the result list stands as far as the runs got.
+    if (ohneFehler) ergebnisMelden();
+    screen.text1Fokus();
+}
+
+void Repertorisation::laufModus(bool an) {
+    s.SCHNELLSUCHE = an ? 1 : 0;
+    s.REPERT_LAEUFT = an ? 1 : 0;
+    view.setSanduhr(an);
+    screen.setCommand2Caption(an ? "&Suchen @" : "&Suchen");
+    screen.setCommand6Caption(an ? "&SequenzSuche" : "&Schnellsuche");
+    view.setFortschrittSichtbar(an);
+}
+
+void Repertorisation::begriffSetzen(int k) {
+    std::string& slot = s.SUCH_BEGRIFF[1];
+    slot = s.REPERT_BEGRIFF[static_cast<std::size_t>(k)];
+    screen.setSuchfeld(1, slot);
+    s.SUCHE_ERFOLGLOS = 0;
+}
+
+void Repertorisation::laufVorbereiten(int k) {
+    s.LAUF_NR = static_cast<std::int16_t>(k);
+    begriffSetzen(k);
+    s.START_SATZ = kErsterSatz;
+    s.START_SATZ_HOM = kErsterSatz;
+    s.BEGRIFFE_VORBEREITEN();
+}
+
+bool Repertorisation::laeufeJeBegriff() {
+    SearchRun lauf(s, records, screen, card, windows);
+    for (int k = 1; k <= s.REPERT_ZAHL; ++k) {
+        laufVorbereiten(k);
+        const bool ohneFehler = lauf.SUCHLAUF();
+        s.MERKLISTE_PRUF(records.db);
+        if (!ohneFehler) return false;
+    }
+    return true;
+}
+
+// One pass over the data file stands for the runs of all keywords, run k being the quick
+// search for keyword k from record 2. Record n of the pass is record n of every run still
+// going, and the lowest-numbered run still going is "the run in progress": the status line
+// shows its number. The pass yields where that run would yield: at its start, after each
+// record and in an abort report. So Esc seen at record n (or after the last record) ends the
+// run in progress exactly as Esc after record n - 1 (or the last) ends that run on its own:
+// it keeps the hits up to there, its abort report shows, and the next run starts with its
+// yield and the flag cleared; the pass goes on with that run and the ones after it. An Esc
+// during the last run's report stays set, as it does after the last run. A record that
+// cannot be read ends the run in progress with the error, and no later run starts.
+// Then the runs are laid out one after the other from what the pass found: each run's hits
+// up to where it ended, in record order, through the hit history, the result list (at most
+// 2000 entries) and the print terms with their take-back, as SUCHLAUF leaves them. Last, the
+// last hit is read again and shown on the card, and the last record the last run tested is
+// read and tested again, which leaves the field buffer, record number, upper-cased fields and
+// colouring table as that run leaves them. (Only the record test's scratch registers
+// FELD_NR, BEGRIFF_NR, BEGRIFF_LAENGE and FARB_BEGRIFF_NR can differ, where that last test
+// does not set them for want of text or term; nothing reads them.)
+bool Repertorisation::laeufeEinDurchlauf() {
+    store::Common& common = records.common;
+    store::Database& db = records.db;
+    const int zahl = s.REPERT_ZAHL;
+    SearchRun lauf(s, records, screen, card, windows);
+    const bool warBeschaeftigt = common.BESCHAEFTIGT;
+    common.BESCHAEFTIGT = true;
+
+    // Per run the last record it tested (1: none yet).
+    std::vector<std::int16_t> ende(static_cast<std::size_t>(zahl) + 1, 1);
+
+    int laufend = 1; // the run in progress
+    std::int16_t zuletzt = 1;
+    std::int16_t fehlerSatz = 0;
+    bool fehler = false;
+    auto laufStarten = [&] {
+        begriffSetzen(laufend);
+        s.LAUF_NR = static_cast<std::int16_t>(laufend);
+        lauf.laufBeginnen();
+    };
+    auto laufAbbrechen = [&] {
+        ende[static_cast<std::size_t>(laufend)] = zuletzt;
+        lauf.abbruch();
+        if (++laufend <= zahl) laufStarten();
+    };
+
+    laufStarten();
+    std::optional<Fundbuch> funde;
+    std::optional<store::RandomAccessFile> datei;
+    try {
+        funde.emplace(s, db);
+        datei.emplace(db.DATEN_DATEI, store::SATZ_LAENGE, store::RandomAccessFile::Mode::Read);
+        std::string text;
+        for (int n = kErsterSatz; n <= db.SATZ_ZAHL; ++n) {
+            db.SATZ_NR = static_cast<std::int16_t>(n);
+            if (common.ESC_ABBRUCH == 1) {
+                laufAbbrechen();
+                if (laufend > zahl) break;
+            }
+            screen.setFortschritt(n);
+            card.setFortschritt(n);
+            try {
+                datei->readTextInto(n, text);
+            } catch (const store::Error&) {
+                fehlerSatz = static_cast<std::int16_t>(n);
+                break;
+            }
+            funde->satzPruefen(text, static_cast<std::int16_t>(n));
+            zuletzt = static_cast<std::int16_t>(n);
+            common.clock->yield();
+        }
+        if (fehlerSatz == 0 && laufend <= zahl && common.ESC_ABBRUCH == 1) laufAbbrechen();
+    } catch (const std::exception& e) {
+        common.FEHLER_MELDUNG(e);
+        fehler = true;
+    }
+    // The last run that ran: the one an error ended, else the last.
+    const int letzter = fehler || fehlerSatz != 0 ? std::min(laufend, zahl) : zahl;
+    for (int k = laufend; k <= letzter; ++k)
+        ende[static_cast<std::size_t>(k)] = zuletzt;
+
+    // The runs one after the other.
+    const std::int16_t satzNr = db.SATZ_NR;
+    Verlauf verlauf = s.verlauf(db);
+    std::int16_t letzterTreffer = 0;
+    for (int k = 1; k <= letzter; ++k) {
+        laufVorbereiten(k);
+        for (const std::int16_t n : funde ? funde->saetze(k) : std::span<const std::int16_t>()) {
+            if (n > ende[static_cast<std::size_t>(k)]) break;
+            verlauf.trefferSpeichern(n);
+            const Fundbuch::ListenFelder& felder = funde->felder(n);
+            s.MERKLISTE_ANHAENGEN(felder.name1, felder.name3, felder.energetik);
+            letzterTreffer = n;
+        }
+        lauf.laufBeenden();
+    }
+
+    // The card shows the last hit; the field buffer holds the last record tested.
+    if (datei && !fehler) {
+        if (letzterTreffer != 0) {
+            db.SATZ_NR = letzterTreffer;
+            fehler = !records.DATENSATZ_LESEN(*datei);
+            if (!fehler) {
+                records.DATENSATZ_ZEIGEN();
+                lauf.listenZahlZeigen();
+                lauf.schreibschutzPruefen();
+            }
+        }
+        const std::int16_t getestet = ende[static_cast<std::size_t>(letzter)];
+        if (!fehler && getestet >= kErsterSatz) {
+            db.SATZ_NR = getestet;
+            fehler = !records.DATENSATZ_LESEN(*datei);
+            if (!fehler) {
+                db.SATZNR_MERKEN();
+                s.satzVergleich(db);
+                s.SATZ_TREFFER = 0;
+            }
+        }
+        // Read again, the unreadable record reports its error as the run did.
+        if (!fehler && fehlerSatz != 0) {
+            db.SATZ_NR = fehlerSatz;
+            records.DATENSATZ_LESEN(*datei);
+            fehler = true;
+        }
+        db.SATZ_NR = satzNr;
+    }
+    s.MERKLISTE_PRUF(db);
+    // The error exit has cleared the busy guard already.
+    if (!fehler) common.BESCHAEFTIGT = warBeschaeftigt;
+    return !fehler;
+}
+
+void Repertorisation::ergebnisMelden() {
+    if (s.MERKLISTE_ANZAHL < 1) {
+        view.setCommand3Farbe(kGrau);
+        records.common.MELDUNG_ZEIGEN(s.SEITE2_SUCHE == 1 ? kErfolglosSeite2 : kErfolglos,
+                                      store::kStyleWarning);
+        return;
+    }
+    view.setCommand3Farbe(kHellgruen);
+    erfolgMelden();
+}
+
+void Repertorisation::erfolgMelden() {
+    store::Common& common = records.common;
+    const std::string pfad = records.db.pfad(kHilfzahlDatei);
+    // The counter counts the showings of the success message; a file that holds no readable
+    // counter counts as 0 and is written again.
+    std::int16_t zaehler = 0;
+    try {
+        if (store::DATEI_VORHANDEN(pfad) == 0) {
+            store::writeFileReplacing(pfad, store::ItemLineWriter().integer(0).line());
+        } else if (std::optional<std::string> inhalt = store::readWholeFile(pfad)) {
+            store::ItemReader(std::move(*inhalt)).readInt16(zaehler);
+        }
+        if (zaehler >= kHilfzahlGrenze) return;
+        store::writeFileReplacing(pfad, store::ItemLineWriter().integer(zaehler + 1).line());
+    } catch (const store::Error& e) {
+        common.FEHLER_MELDUNG(e);
+        return;
+    }
+    common.MELDUNG_ZEIGEN(std::string(kErfolgreich) + "\r\n\r\n" + std::string(67, ' ') +
+                              "Diese Meldung wird noch " + std::to_string(11 - zaehler) +
+                              " mal angezeigt.",
+                          store::kStyleNotice);
+}
+
+} // namespace velorin::search

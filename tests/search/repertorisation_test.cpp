@@ -1,0 +1,743 @@
+#include "search/repertorisation.hpp"
+
+#include "search/search_fixture.hpp"
+#include "store/random_access_file.hpp"
+#include "store/records.hpp"
+#include "store/text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace velorin;
+using Maschine = search::Repertorisation::Maschine;
+using store::utf8ToCp1252;
+
+namespace {
+
+constexpr std::uint32_t kGrau = 0xC0C0C0;
+constexpr std::uint32_t kHellgruen = 0xC0FFC0;
+
+const std::string kErfolgAnfang = "Die Repertorisation war erfolgreich - bitte wählen Sie";
+
+std::string erfolgEnde(int mal) {
+    return "Übereinstimmungen.\r\n\r\n" + std::string(67, ' ') + "Diese Meldung wird noch " +
+           std::to_string(mal) + " mal angezeigt.";
+}
+
+class RecordingRepertView : public search::RepertorisationView {
+  public:
+    void setSanduhr(bool an) override {
+        sanduhr = an;
+        sanduhrGesehen = sanduhrGesehen || an;
+    }
+    void setFortschrittSichtbar(bool sichtbar) override { fortschrittSichtbar = sichtbar; }
+    void setCommand3Farbe(std::uint32_t farbe) override { command3 = farbe; }
+    void listenPlatzLoeschen() override { ++platzGeloescht; }
+
+    bool sanduhr = false, sanduhrGesehen = false, fortschrittSichtbar = false;
+    std::uint32_t command3 = 0;
+    int platzGeloescht = 0;
+};
+
+// Esc pressed at chosen yields: after record n of run k, and during the abort report of a run.
+// A yield right after the status line changed is the start of a run, not a record's.
+struct EscPlan {
+    std::vector<std::pair<int, int>> nachSatz; // (run, record)
+    int imBerichtVon = 0;                      // run whose abort report sees Esc
+};
+
+struct RepertFixture : test::SearchFixture {
+    RecordingRepertView repertView;
+    search::Repertorisation repert{state, store, screen, hitCard, windows, repertView};
+
+    // PHYTO drugs: Kamille matches three keywords below, the others one each; Pfefferminze's
+    // inflammation stands on page 2 and Melisse's unrest in the Causa field 6.
+    void kraeuter() {
+        saveRecord({{1, "Kamille"},
+                    {3, "Matricaria"},
+                    {5, "warm"},
+                    {10, "Magenschmerzen, Blähungen"},
+                    {12, "Entzündung"}});
+        saveRecord({{1, "Salbei"}, {12, "Halsentzündung"}});
+        saveRecord({{1, "Fenchel"}, {9, "Blähungen bei Säuglingen"}});
+        saveRecord({{1, "Pfefferminze"}, {10, "Magenkrämpfe"}, {27, "Entzündung der Haut"}});
+        saveRecord({{1, "Melisse"}, {6, "Unruhe"}});
+        services.messages.clear();
+    }
+
+    void repertorisieren(const std::vector<std::string>& markiert) {
+        std::vector<std::string> eintraege;
+        for (const std::string& m : markiert)
+            eintraege.push_back(utf8ToCp1252(m));
+        repert.repertorisieren(eintraege);
+    }
+
+    std::vector<std::string> namen() const {
+        std::vector<std::string> out;
+        for (int i = 1; i <= state.MERKLISTE_ANZAHL; ++i)
+            out.push_back(name(i));
+        return out;
+    }
+
+    std::vector<int> verlauf() const {
+        return {state.TREFFER_LISTE.begin() + 1,
+                state.TREFFER_LISTE.begin() + 1 + state.TREFFER_ENDE};
+    }
+
+    std::string zaehlerDatei() const { return dir.read(search::kHilfzahlDatei); }
+
+    void escPlanen(const EscPlan& plan) {
+        std::size_t statusZahl = 0;
+        std::size_t naechster = 0;
+        clock.onYield = [this, plan, statusZahl, naechster]() mutable {
+            const bool laufStart = screen.statusTexte.size() != statusZahl;
+            statusZahl = screen.statusTexte.size();
+            if (screen.status.empty()) {
+                if (plan.imBerichtVon == state.LAUF_NR) common.ESC_ABBRUCH = 1;
+                return;
+            }
+            if (laufStart || naechster >= plan.nachSatz.size()) return;
+            if (plan.nachSatz[naechster] ==
+                std::pair<int, int>(state.LAUF_NR, screen.fortschritt)) {
+                common.ESC_ABBRUCH = 1;
+                ++naechster;
+            }
+        };
+    }
+};
+
+struct MaschinenTest : RepertFixture, ::testing::WithParamInterface<Maschine> {
+    MaschinenTest() {
+        repert.maschine = GetParam();
+        kraeuter();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BeideMaschinen, MaschinenTest,
+                         ::testing::Values(Maschine::EinDurchlauf, Maschine::JeBegriff),
+                         [](const auto& info) {
+                             return info.param == Maschine::EinDurchlauf ? "EinDurchlauf"
+                                                                         : "JeBegriff";
+                         });
+
+struct RepertTest : RepertFixture {
+    RepertTest() { kraeuter(); }
+};
+
+} // namespace
+
+TEST_P(MaschinenTest, ListsARecordOnceForEveryKeywordItMatches) {
+    // What a previous search left.
+    state.TREFFER_POS = state.TREFFER_ENDE = 3;
+    state.TREFFER_LISTE[1] = state.TREFFER_LISTE[2] = state.TREFFER_LISTE[3] = 9;
+    state.SUCH_BEGRIFF[3] = "Tee";
+    screen.suchfeld[3] = "Tee";
+    state.SCHNELLSUCHE = 1;
+    windows.form22 = true;
+
+    for (const int seite2 : {0, 1}) {
+        SCOPED_TRACE(seite2);
+        state.SEITE2_SUCHE = static_cast<std::int16_t>(seite2);
+        services.messages.clear();
+        repertorisieren({"Zimt", "  entzündung ", "Blähungen", "MAGEN", "Unruhe"});
+
+        // Run by run, record by record; the name and the Causa field are not searched.
+        if (seite2 == 0) {
+            EXPECT_EQ(namen(), (std::vector<std::string>{"Kamille", "Salbei", "Kamille", "Fenchel",
+                                                         "Kamille", "Pfefferminze"}));
+        } else {
+            EXPECT_EQ(namen(),
+                      (std::vector<std::string>{"Kamille", "Salbei", "Pfefferminze", "Kamille",
+                                                "Fenchel", "Kamille", "Pfefferminze"}));
+        }
+        EXPECT_EQ(state.LISTE_NAME3[1], "Matricaria");
+        EXPECT_EQ(state.LISTE_ENERGETIK[1], "warm");
+        EXPECT_EQ(state.REPERT_ZAHL, 5);
+        EXPECT_EQ(state.REPERT_BEGRIFF[2], utf8ToCp1252("entzündung"));
+        // The keyword before the first hit leaves the print heading; the one after stays.
+        ASSERT_EQ(state.DRUCK_BEGRIFF_ZAHL, 4);
+        EXPECT_EQ(state.DRUCK_BEGRIFF[1], utf8ToCp1252("ENTZÜNDUNG"));
+        EXPECT_EQ(state.DRUCK_BEGRIFF[4], "UNRUHE");
+
+        EXPECT_EQ(state.SCHNELLSUCHE, 0);
+        EXPECT_EQ(state.REPERT_LAEUFT, 0);
+        EXPECT_EQ(state.REPERT_LISTE, 1);
+        EXPECT_EQ(state.LAUF_NR, 5);
+        EXPECT_EQ(state.SUCH_BEGRIFF[1], "Unruhe");
+        EXPECT_EQ(state.SUCH_BEGRIFF[3], "");
+        EXPECT_EQ(screen.suchfeld[1], "Unruhe");
+        EXPECT_EQ(screen.suchfeld[3], "");
+        EXPECT_EQ(screen.command2, "&Suchen");
+        EXPECT_EQ(screen.command6, "&Schnellsuche");
+        EXPECT_EQ(screen.status, "");
+        EXPECT_FALSE(screen.statusFett);
+        EXPECT_EQ(screen.statusTexte.front(), "PHYTO-Drogen - Repertorisation aktiv - Lauf  1");
+        EXPECT_TRUE(repertView.sanduhrGesehen);
+        EXPECT_FALSE(repertView.sanduhr);
+        EXPECT_FALSE(repertView.fortschrittSichtbar);
+        EXPECT_EQ(repertView.command3, kHellgruen);
+        EXPECT_FALSE(windows.form22);
+        EXPECT_FALSE(common.BESCHAEFTIGT);
+
+        // The card shows the last hit; the field buffer holds the last record read.
+        EXPECT_EQ(card.form3[1], "Pfefferminze");
+        EXPECT_EQ(hitCard.text27, std::to_string(state.MERKLISTE_ANZAHL));
+        EXPECT_FALSE(hitCard.form3);
+        EXPECT_EQ(db.FELD[1], "Melisse");
+        EXPECT_EQ(db.SATZ_NR, 6);
+        EXPECT_EQ(db.SATZNR_AYUR, 6);
+        EXPECT_EQ(state.IN_MERKLISTE, 0);
+        EXPECT_EQ(state.START_SATZ, 2);
+        EXPECT_EQ(screen.fortschritt, 6);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text.rfind(kErfolgAnfang, 0), 0u);
+        EXPECT_EQ(services.messages[0].style, 0);
+    }
+    // The hit history keeps its position: the hits of each repertorisation follow the earlier
+    // positions, whose record numbers the emptying of the result list has cleared.
+    EXPECT_EQ(state.TREFFER_ENDE, 3 + 6 + 7);
+    EXPECT_EQ(state.TREFFER_LISTE[9], 0);
+    EXPECT_EQ(state.TREFFER_LISTE[10], 2);
+    EXPECT_EQ(state.TREFFER_LISTE[16], 5);
+}
+
+TEST_P(MaschinenTest, ThreeHundredKeywordsRunThreeHundredTimes) {
+    openSet(0, store::kRezepturen);
+    saveRecord({{1, "Erste"}, {2, "K001 K150"}});
+    saveRecord({{1, "Zweite"}, {2, "k300"}});
+    std::vector<std::string> markiert;
+    for (int i = 1; i <= 300; ++i)
+        markiert.push_back("K" +
+                           std::string(i < 10    ? "00"
+                                       : i < 100 ? "0"
+                                                 : "") +
+                           std::to_string(i));
+    repertorisieren(markiert);
+
+    EXPECT_EQ(namen(), (std::vector<std::string>{"Erste", "Erste", "Zweite"}));
+    EXPECT_EQ(state.REPERT_ZAHL, 300);
+    EXPECT_EQ(state.LAUF_NR, 300);
+    EXPECT_EQ(state.DRUCK_BEGRIFF_ZAHL, 300);
+    EXPECT_EQ(state.DRUCK_BEGRIFF[300], "K300");
+    EXPECT_EQ(state.SUCH_BEGRIFF[1], "K300");
+}
+
+TEST_P(MaschinenTest, FindsAKeywordAnywhereInALongText) {
+    // A long text is searched in pieces; the keyword at the start, across each join of a
+    // 3000-character text cut in four, and at the end.
+    openSet(1, store::kDrogen);
+    state.SEITE2_SUCHE = 1;
+    const std::vector<int> stellen = {0, 742, 746, 749, 750, 1495, 2241, 2249, 2991};
+    for (const int stelle : stellen) {
+        std::string text(3000, 'x');
+        text.replace(static_cast<std::size_t>(stelle), 9, "Blähungen");
+        saveRecord({{1, "Mittel " + std::to_string(stelle)}, {27, text}});
+    }
+    repertorisieren({"blähungen"});
+    ASSERT_EQ(state.MERKLISTE_ANZAHL, static_cast<int>(stellen.size()));
+    EXPECT_EQ(name(2), "Mittel 742");
+    EXPECT_EQ(name(9), "Mittel 2991");
+}
+
+TEST_F(RepertTest, RefusedBeforeAnythingChanges) {
+    const std::vector<std::string> zuViele(301, "Magen");
+    const struct {
+        std::vector<std::string> markiert;
+        const char* meldung;
+    } faelle[] = {
+        {{},
+         "Vor der Repertorisation müssen Sie zumindest in einer der beiden Listen einen "
+         "Suchbegriff markieren"},
+        {zuViele, "Es können höchstens 300 Begriffe repertorisiert werden"},
+    };
+    repertorisieren({"Blähungen"});
+    state.LISTE_MENGE[1] = 12.5f;
+    state.SUCH_BEGRIFF[2] = "Tee";
+    screen.suchfeld[2] = "Tee";
+    const search::SearchState vorher = state;
+    const auto karte = card.form3[1];
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        services.messages.clear();
+        screen.statusTexte.clear();
+        repertorisieren(fall.markiert);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, fall.meldung);
+        EXPECT_EQ(services.messages[0].style, 48);
+        EXPECT_TRUE(screen.statusTexte.empty()); // no run
+        EXPECT_EQ(state.MERKLISTE_ANZAHL, 2);
+        EXPECT_EQ(state.LISTE_NAME1, vorher.LISTE_NAME1);
+        EXPECT_EQ(state.LISTE_MENGE[1], 12.5f);
+        EXPECT_EQ(state.DRUCK_BEGRIFF_ZAHL, 1);
+        EXPECT_EQ(state.DRUCK_BEGRIFF, vorher.DRUCK_BEGRIFF);
+        EXPECT_EQ(state.SUCH_BEGRIFF, vorher.SUCH_BEGRIFF);
+        EXPECT_EQ(screen.suchfeld[2], "Tee");
+        EXPECT_EQ(state.REPERT_ZAHL, 1);
+        EXPECT_EQ(state.REPERT_BEGRIFF, vorher.REPERT_BEGRIFF);
+        EXPECT_EQ(state.TREFFER_ENDE, vorher.TREFFER_ENDE);
+        EXPECT_EQ(card.form3[1], karte);
+        EXPECT_EQ(repertView.platzGeloescht, 1);
+        EXPECT_GE(screen.text1Fokusse, 1);
+        EXPECT_FALSE(common.BESCHAEFTIGT);
+    }
+
+    // While another action runs the button only beeps.
+    services.messages.clear();
+    common.BESCHAEFTIGT = true;
+    repertorisieren({"Magen"});
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(state.MERKLISTE_ANZAHL, 2);
+    EXPECT_TRUE(common.BESCHAEFTIGT);
+}
+
+TEST_F(RepertTest, NothingFoundSuggestsThePage2SearchUnlessItIsOn) {
+    const struct {
+        std::int16_t seite2;
+        const char* meldung;
+    } faelle[] = {
+        {0, "Repertorisation war erfolglos - bitte die Extensivsuche zuschalten"},
+        {1, "Repertorisation war erfolglos - keine Übereinstimmungen gefunden"},
+    };
+    for (const auto& fall : faelle) {
+        services.messages.clear();
+        repertView.command3 = kHellgruen;
+        state.SEITE2_SUCHE = fall.seite2;
+        repertorisieren({"Zimt", "Anis"});
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, fall.meldung);
+        EXPECT_EQ(services.messages[0].style, 48);
+        EXPECT_EQ(repertView.command3, kGrau);
+        EXPECT_EQ(state.MERKLISTE_ANZAHL, 0);
+        EXPECT_EQ(state.DRUCK_BEGRIFF_ZAHL, 0);
+        EXPECT_EQ(state.SUCH_BEGRIFF[1], "Anis");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file(search::kHilfzahlDatei)));
+}
+
+TEST_F(RepertTest, SuccessMessageShowsTwelveTimesCountedInTheHintFile) {
+    for (int i = 0; i <= 12; ++i) {
+        SCOPED_TRACE(i);
+        services.messages.clear();
+        repertorisieren({"Magen"});
+        if (i < 12) {
+            ASSERT_EQ(services.messages.size(), 1u);
+            const std::string& text = services.messages[0].text;
+            EXPECT_EQ(text.rfind(kErfolgAnfang, 0), 0u);
+            EXPECT_EQ(text.substr(text.rfind("Übereinstimmungen.")), erfolgEnde(11 - i));
+            EXPECT_EQ(zaehlerDatei(), " " + std::to_string(i + 1) + " \r\n");
+        } else {
+            EXPECT_TRUE(services.messages.empty());
+            EXPECT_EQ(zaehlerDatei(), " 12 \r\n");
+        }
+        EXPECT_EQ(repertView.command3, kHellgruen);
+    }
+
+    // A counter file that holds no readable number counts as 0 and is written again.
+    for (const char* inhalt : {"", "abc\r\n", " 40000 \r\n"}) {
+        SCOPED_TRACE(inhalt);
+        dir.write(search::kHilfzahlDatei, inhalt);
+        services.messages.clear();
+        repertorisieren({"Magen"});
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text.substr(services.messages[0].text.rfind("Überein")),
+                  erfolgEnde(11));
+        EXPECT_EQ(zaehlerDatei(), " 1 \r\n");
+    }
+}
+
+TEST_P(MaschinenTest, EscEndsOnlyTheRunInProgress) {
+    // Esc after record 2 of run 1 and after record 3 of run 2: the first run lists only
+    // Kamille, the second only the Kamille before Fenchel, the third runs whole.
+    hitCard.form3 = true;
+    windows.form7 = false;
+    escPlanen({{{1, 2}, {2, 3}}, 0});
+    repertorisieren({"entzünd", "Blähungen", "Magen"});
+
+    EXPECT_EQ(namen(), (std::vector<std::string>{"Kamille", "Kamille", "Kamille", "Pfefferminze"}));
+    ASSERT_EQ(services.messages.size(), 3u);
+    EXPECT_EQ(services.messages[0].text, "Repertorisation - Lauf  1  wurde mit ESC abgebrochen");
+    EXPECT_EQ(services.messages[1].text, "Repertorisation - Lauf  2  wurde mit ESC abgebrochen");
+    EXPECT_EQ(services.messages[1].style, 48);
+    EXPECT_EQ(services.messages[2].text.rfind(kErfolgAnfang, 0), 0u);
+    EXPECT_EQ(state.HINWEIS_HALTEN, 1);
+    EXPECT_EQ(common.ESC_ABBRUCH, 0);
+    EXPECT_FALSE(hitCard.form3);
+    EXPECT_TRUE(windows.form7);
+    EXPECT_EQ(db.SATZ_NR, 6);
+    EXPECT_EQ(state.DRUCK_BEGRIFF_ZAHL, 3);
+}
+
+TEST_P(MaschinenTest, EscDuringTheAbortReportIsClearedByTheNextRunOnly) {
+    const struct {
+        std::vector<std::string> markiert;
+        std::int16_t escDanach;
+    } faelle[] = {
+        {{"entzünd", "Magen"}, 0}, {{"entzünd"}, 1}, // the last run: no run follows to clear it
+    };
+    for (const auto& fall : faelle) {
+        services.messages.clear();
+        escPlanen({{{1, 3}}, 1});
+        repertorisieren(fall.markiert);
+        EXPECT_EQ(services.messages[0].text,
+                  "Repertorisation - Lauf  1  wurde mit ESC abgebrochen");
+        EXPECT_EQ(common.ESC_ABBRUCH, fall.escDanach);
+        EXPECT_EQ(name(2), "Salbei");
+        EXPECT_EQ(state.MERKLISTE_ANZAHL, static_cast<int>(fall.markiert.size()) * 2);
+    }
+}
+
+TEST_P(MaschinenTest, UnreadableRecordEndsTheRepertorisation) {
+    std::string bytes = dir.read("DATV1.MED");
+    bytes[3 * store::SATZ_LAENGE] = bytes[3 * store::SATZ_LAENGE + 1] = '\xFF'; // record 4
+    dir.write("DATV1.MED", bytes);
+    repertorisieren({"entzünd", "Magen"});
+
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
+    EXPECT_EQ(namen(), (std::vector<std::string>{"Kamille", "Salbei"}));
+    EXPECT_EQ(state.SUCH_BEGRIFF[1], utf8ToCp1252("entzünd"));
+    EXPECT_EQ(state.DRUCK_BEGRIFF_ZAHL, 1);
+    EXPECT_EQ(state.SCHNELLSUCHE, 0);
+    EXPECT_EQ(state.REPERT_LAEUFT, 0);
+    EXPECT_EQ(screen.command2, "&Suchen");
+    EXPECT_FALSE(repertView.fortschrittSichtbar);
+    EXPECT_EQ(db.SATZ_NR, 4);
+    EXPECT_EQ(db.FELD[1], "Salbei");
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(std::filesystem::exists(dir.file(search::kHilfzahlDatei)));
+}
+
+namespace {
+
+// One side of a comparison: a program of its own on a folder of its own.
+struct Welt : RepertFixture {
+    void TestBody() override {}
+};
+
+// A random database with its options, keyword list, Esc presses and what an earlier search
+// left, the same for both sides.
+struct Zufallsfall {
+    std::int16_t art = 1, seite = 0, seite2 = 0, causa = 0, namenSprache = 0, ergaenzen = 0;
+    std::vector<std::string> saetze; // stored texts of records 2, 3, ...
+    std::int16_t satzZahl = 1;
+    int kaputt = 0; // a record whose length word is damaged
+    std::vector<std::string> markiert;
+    EscPlan esc;
+    bool suchSichtbar = true, form3 = false, form4 = false, form7 = true, form22 = false;
+    std::int16_t trefferVorher = 0;
+    std::int16_t listeVorher = 0;
+};
+
+class Zufall {
+  public:
+    explicit Zufall(unsigned seed) : rng(seed) {}
+
+    int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(rng); }
+    bool ja(double p) { return std::bernoulli_distribution(p)(rng); }
+
+    // A word of the vocabulary as the records and lists write it: as it stands, upper or
+    // lower case.
+    std::string wort() {
+        static const std::vector<std::string> woerter = {
+            "Entzündung", "Magen",   "Blähungen", "Übelkeit", "Ärger",       "Öl",
+            "Straße",     "Süßholz", "Husten",    "Fieber",   "Kopfschmerz", "Unruhe",
+            "Haut",       "Leber",   "Galle",     "Niere",    "Blase",       "Krampf"};
+        const std::string w = utf8ToCp1252(
+            woerter[static_cast<std::size_t>(zahl(0, static_cast<int>(woerter.size()) - 1))]);
+        const int fall = zahl(0, 3);
+        return fall == 1 ? store::toUpper(w) : fall == 2 ? store::toLower(w) : w;
+    }
+
+    std::string text(int worte) {
+        std::string t;
+        for (int i = 0; i < worte; ++i) {
+            if (i > 0) t += ja(0.2) ? ", " : ja(0.1) ? "\r\n" : " ";
+            t += wort();
+        }
+        return t;
+    }
+
+    std::string satz(std::int16_t art) {
+        static const std::vector<std::string> namen = {"Kamille",  "Salbei",    "Arnika",
+                                                       "*Melisse", "Kamille  ", "Zimtrinde"};
+        store::Felder feld;
+        feld[1] = namen[static_cast<std::size_t>(zahl(0, 5))];
+        for (int k = 2; k <= store::BIB_FELDER; ++k) {
+            if (ja(0.45)) continue;
+            // Now and then a long text of some thousand characters on page 2.
+            feld[k] = text(k != 27 ? zahl(1, 4) : ja(0.15) ? zahl(200, 700) : zahl(1, 40));
+        }
+        if (ja(0.3)) feld[3] = art == 1 ? "Matricaria" : "VELOR-HP Labor";
+        for (int k = 1; k <= store::BIB_FELDER; ++k)
+            feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
+        std::string t = store::bibSatzBilden(feld, "12.12.26 VELOR-HP");
+        if (ja(0.1)) t.resize(static_cast<std::size_t>(zahl(0, 2500))); // a short record
+        return t;
+    }
+
+    // A marked entry: mostly a piece or the whole of a word, sometimes two words, blanks
+    // around, only blanks, a word of no record, or a text longer than a field.
+    std::string stichwort(bool kurz) {
+        const std::string w = wort();
+        if (kurz) return w.substr(static_cast<std::size_t>(zahl(0, 2)), 1);
+        const int art = zahl(0, 99);
+        if (art < 50) {
+            const auto von = static_cast<std::size_t>(zahl(0, static_cast<int>(w.size()) - 1));
+            return w.substr(von, static_cast<std::size_t>(zahl(1, static_cast<int>(w.size()))));
+        }
+        if (art < 68) return w;
+        if (art < 78) return w + " " + wort();
+        if (art < 86) return "  " + w + " ";
+        if (art < 90) return "   ";
+        if (art < 95) return "Zimt";
+        return std::string(90, 'E');
+    }
+
+    Zufallsfall fall() {
+        Zufallsfall f;
+        f.art = static_cast<std::int16_t>(zahl(1, 3));
+        f.seite = static_cast<std::int16_t>(zahl(0, 1));
+        f.seite2 = static_cast<std::int16_t>(zahl(0, 1));
+        f.causa = static_cast<std::int16_t>(ja(0.3));
+        f.namenSprache = static_cast<std::int16_t>(zahl(0, 1));
+        f.ergaenzen = static_cast<std::int16_t>(ja(0.2));
+        // Now and then many records and many short keywords, so that the result list reaches
+        // its 2000 entries.
+        const bool viele = ja(0.12);
+        const int saetze = viele ? zahl(35, 49) : ja(0.08) ? 0 : zahl(1, 49);
+        for (int i = 0; i < saetze; ++i)
+            f.saetze.push_back(satz(f.art));
+        f.satzZahl = static_cast<std::int16_t>(saetze + 1 + (ja(0.15) ? zahl(1, 2) : 0));
+        if (saetze > 0 && ja(0.12)) f.kaputt = zahl(2, saetze + 1);
+
+        const int begriffe = viele ? zahl(60, 80) : zahl(1, 10);
+        for (int i = 0; i < begriffe; ++i)
+            f.markiert.push_back(stichwort(viele && ja(0.9)));
+
+        if (f.satzZahl >= 2 && ja(0.45)) {
+            std::vector<int> nach;
+            for (int n = 2; n <= f.satzZahl; ++n)
+                nach.push_back(n);
+            std::shuffle(nach.begin(), nach.end(), rng);
+            nach.resize(static_cast<std::size_t>(
+                std::min({zahl(1, 3), begriffe, static_cast<int>(nach.size())})));
+            std::sort(nach.begin(), nach.end());
+            for (std::size_t i = 0; i < nach.size(); ++i)
+                f.esc.nachSatz.emplace_back(static_cast<int>(i) + 1, nach[i]);
+            if (ja(0.35)) f.esc.imBerichtVon = zahl(1, static_cast<int>(nach.size()));
+        }
+        f.suchSichtbar = ja(0.8);
+        f.form3 = ja(0.5);
+        f.form4 = ja(0.3);
+        f.form7 = ja(0.7);
+        f.form22 = ja(0.3);
+        const std::int16_t treffer[] = {0, 7, 1995, 2000};
+        f.trefferVorher = treffer[zahl(0, 3)];
+        f.listeVorher = static_cast<std::int16_t>(zahl(0, 30));
+        return f;
+    }
+
+  private:
+    std::mt19937 rng;
+};
+
+// Puts the case into one side: database, options, windows and what an earlier search left.
+void einrichten(Welt& w, const Zufallsfall& f) {
+    w.openSet(f.seite, f.art);
+    {
+        store::RandomAccessFile daten(w.db.DATEN_DATEI, store::SATZ_LAENGE,
+                                      store::RandomAccessFile::Mode::ReadWrite);
+        for (std::size_t i = 0; i < f.saetze.size(); ++i)
+            daten.writeText(static_cast<long>(i) + 2, f.saetze[i]);
+    }
+    if (f.kaputt != 0) {
+        const std::string name = std::filesystem::path(w.db.DATEN_DATEI).filename().string();
+        std::string bytes = w.dir.read(name);
+        bytes[static_cast<std::size_t>(f.kaputt - 1) * store::SATZ_LAENGE + 1] = '\x7F';
+        w.dir.write(name, bytes);
+    }
+    w.db.SATZ_ZAHL = f.satzZahl;
+    w.db.NAMEN_SPRACHE = f.namenSprache;
+    w.db.SCHREIBSCHUTZ = 1;
+    w.db.FELD_GROSS[27] = "ALT";
+    w.db.SATZ_NR = 17;
+
+    search::SearchState& s = w.state;
+    s.SEITE2_SUCHE = f.seite2;
+    s.CAUSA_SUCHE = f.causa;
+    s.LISTE_ERGAENZEN = f.ergaenzen;
+    s.SCHNELLSUCHE = 1;
+    s.START_SATZ = 17;
+    s.START_SATZ_HOM = 23;
+    for (auto* verlauf : {&s.TREFFER_LISTE, &s.TREFFER_LISTE_HOM}) {
+        for (int i = 1; i <= f.trefferVorher; ++i)
+            (*verlauf)[static_cast<std::size_t>(i)] = 99;
+    }
+    s.TREFFER_POS = s.TREFFER_ENDE = s.TREFFER_POS_HOM = s.TREFFER_ENDE_HOM = f.trefferVorher;
+    s.MERKLISTE_ANZAHL = f.listeVorher;
+    for (int i = 1; i <= f.listeVorher; ++i) {
+        s.LISTE_NAME1[static_cast<std::size_t>(i)] = "Alt " + std::to_string(i);
+        s.LISTE_MENGE[static_cast<std::size_t>(i)] = 2.5f;
+    }
+    s.DRUCK_BEGRIFF_ZAHL = 5;
+    for (int i = 1; i <= 7; ++i)
+        s.DRUCK_BEGRIFF[static_cast<std::size_t>(i)] = "ALT";
+    for (int i = 1; i <= 3; ++i)
+        s.SUCH_BEGRIFF[static_cast<std::size_t>(i)] =
+            w.screen.suchfeld[static_cast<std::size_t>(i)] = "Alt";
+    s.REPERT_ZAHL = 20;
+    for (int i = 1; i <= 20; ++i)
+        s.REPERT_BEGRIFF[static_cast<std::size_t>(i)] = "Alt " + std::to_string(i);
+    s.FARB_ZAHL = 4;
+    for (int i = 1; i <= 4; ++i)
+        s.FARB_BEGRIFF_SEITE1[static_cast<std::size_t>(i)] = "Alt";
+
+    w.screen.visible = f.suchSichtbar;
+    w.hitCard.form3 = f.form3;
+    w.hitCard.form4 = f.form4;
+    w.windows.form7 = f.form7;
+    w.windows.form22 = f.form22;
+    w.escPlanen(f.esc);
+    w.services.messages.clear();
+}
+
+// Everything a repertorisation leaves, but the record test's scratch registers (FELD_NR,
+// BEGRIFF_NR, BEGRIFF_LAENGE, FARB_BEGRIFF_NR) and the colouring positions of entries
+// without a term, which nothing reads.
+void gleicherStand(const Welt& a, const Welt& b) {
+#define GLEICH(feld) EXPECT_EQ(a.feld, b.feld) << #feld
+    GLEICH(state.SUCH_BEGRIFF);
+    GLEICH(state.SUCH_BEGRIFF_GROSS);
+    GLEICH(state.BEGRIFF_ZAHL);
+    GLEICH(state.DRUCK_BEGRIFF);
+    GLEICH(state.DRUCK_BEGRIFF_ZAHL);
+    GLEICH(state.REPERT_BEGRIFF);
+    GLEICH(state.REPERT_ZAHL);
+    GLEICH(state.SCHNELLSUCHE);
+    GLEICH(state.REPERT_LAEUFT);
+    GLEICH(state.REPERT_LISTE);
+    GLEICH(state.LAUF_NR);
+    GLEICH(state.SUCHE_ERFOLGLOS);
+    GLEICH(state.HINWEIS_HALTEN);
+    GLEICH(state.START_SATZ);
+    GLEICH(state.START_SATZ_HOM);
+    GLEICH(state.TREFFER_LISTE);
+    GLEICH(state.TREFFER_LISTE_HOM);
+    GLEICH(state.TREFFER_POS);
+    GLEICH(state.TREFFER_POS_HOM);
+    GLEICH(state.TREFFER_ENDE);
+    GLEICH(state.TREFFER_ENDE_HOM);
+    GLEICH(state.BEGRIFF_GEFUNDEN);
+    GLEICH(state.ERSTES_FELD);
+    GLEICH(state.LETZTES_FELD);
+    GLEICH(state.SATZ_TREFFER);
+    GLEICH(state.FARB_BEGRIFF_SEITE1);
+    GLEICH(state.FARB_BEGRIFF_SEITE2);
+    GLEICH(state.FARB_ZAEHLER);
+    GLEICH(state.FARB_ZAHL);
+    for (int i = 1; i <= a.state.FARB_ZAHL; ++i)
+        GLEICH(state.FARB_START[static_cast<std::size_t>(i)]);
+    GLEICH(state.MERKLISTE_ANZAHL);
+    GLEICH(state.MERKLISTE_ANZAHL_VORHER);
+    GLEICH(state.LISTE_NAME1);
+    GLEICH(state.LISTE_NAME3);
+    GLEICH(state.LISTE_ENERGETIK);
+    GLEICH(state.LISTE_MENGE);
+    GLEICH(state.IN_MERKLISTE);
+
+    GLEICH(db.SATZ_NR);
+    GLEICH(db.SATZNR_AYUR);
+    GLEICH(db.SATZNR_TCM);
+    GLEICH(db.FELD);
+    GLEICH(db.SATZ_TEXT);
+    GLEICH(db.FELD_GROSS);
+    GLEICH(db.FELD_GROSS_LAENGE);
+    GLEICH(db.SCHREIBSCHUTZ);
+    GLEICH(db.TEXT_GEAENDERT);
+    GLEICH(db.NAME_GEAENDERT);
+    for (std::size_t k = 0; k < std::size(a.card.form3); ++k)
+        GLEICH(card.form3[k]);
+    for (std::size_t k = 0; k < std::size(a.card.form4); ++k)
+        GLEICH(card.form4[k]);
+    GLEICH(card.text5);
+
+    GLEICH(screen.suchfeld);
+    GLEICH(screen.status);
+    GLEICH(screen.statusFett);
+    GLEICH(screen.statusFarbe);
+    GLEICH(screen.fortschritt);
+    GLEICH(screen.fortschrittMax);
+    GLEICH(screen.command2);
+    GLEICH(screen.command6);
+    GLEICH(screen.visible);
+    GLEICH(screen.text1Fokusse);
+    GLEICH(hitCard.form3);
+    GLEICH(hitCard.form4);
+    GLEICH(hitCard.text27);
+    GLEICH(hitCard.text27Farbe);
+    GLEICH(hitCard.fortschritt);
+    GLEICH(hitCard.fortschrittMax);
+    GLEICH(windows.form7);
+    GLEICH(windows.form7Gezeigt);
+    GLEICH(windows.form22);
+    GLEICH(windows.merklisteGezeigt);
+    GLEICH(repertView.command3);
+    GLEICH(repertView.sanduhr);
+    GLEICH(repertView.fortschrittSichtbar);
+    GLEICH(repertView.platzGeloescht);
+
+    GLEICH(common.ESC_ABBRUCH);
+    GLEICH(common.BESCHAEFTIGT);
+    GLEICH(common.MELDUNG_STIL);
+    GLEICH(services.beeps);
+#undef GLEICH
+    // Error messages name the file, each side in its own folder.
+    auto meldung = [](const Welt& w, std::string text) {
+        for (std::size_t p; (p = text.find(w.dir.path())) != std::string::npos;)
+            text.replace(p, w.dir.path().size(), "<ordner>/");
+        return text;
+    };
+    EXPECT_EQ(meldung(a, a.common.MELDUNG_TEXT), meldung(b, b.common.MELDUNG_TEXT));
+    ASSERT_EQ(a.services.messages.size(), b.services.messages.size());
+    for (std::size_t i = 0; i < a.services.messages.size(); ++i) {
+        EXPECT_EQ(meldung(a, a.services.messages[i].text), meldung(b, b.services.messages[i].text));
+        EXPECT_EQ(a.services.messages[i].style, b.services.messages[i].style);
+    }
+    const bool zaehler = std::filesystem::exists(a.dir.file(search::kHilfzahlDatei));
+    ASSERT_EQ(zaehler, std::filesystem::exists(b.dir.file(search::kHilfzahlDatei)));
+    if (zaehler) {
+        EXPECT_EQ(a.zaehlerDatei(), b.zaehlerDatei());
+    }
+}
+
+} // namespace
+
+TEST(RepertorisationEquivalenceTest, OnePassLeavesWhatOneRunPerKeywordLeaves) {
+    int abbrueche = 0, fehler = 0, volleListen = 0;
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Zufallsfall fall = Zufall(seed).fall();
+        Welt schnell, woertlich;
+        woertlich.repert.maschine = Maschine::JeBegriff;
+        for (Welt* w : {&schnell, &woertlich}) {
+            einrichten(*w, fall);
+            w->repert.repertorisieren(fall.markiert);
+        }
+        gleicherStand(schnell, woertlich);
+        if (testing::Test::HasFailure()) break;
+        abbrueche += woertlich.state.HINWEIS_HALTEN;
+        fehler += woertlich.common.MELDUNG_TEXT.rfind("Fehler ", 0) == 0;
+        volleListen += woertlich.state.MERKLISTE_ANZAHL == search::kMerklisteMax;
+    }
+    // The cases reach the paths that matter.
+    EXPECT_GE(abbrueche, 10);
+    EXPECT_GE(fehler, 3);
+    EXPECT_GE(volleListen, 3);
+}
