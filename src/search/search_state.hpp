@@ -64,6 +64,9 @@ struct SearchState {
     std::int16_t LAUF_NR = 0;
     std::int16_t SUCHE_ERFOLGLOS = 0;
     std::int16_t HINWEIS_HALTEN = 0;
+    // The term box that had the focus last (1..16), 0 before any: the target of the symptom
+    // lists' take-over and of "&Entfernen".
+    std::int16_t AKTIV_SUCHFELD = 0;
 
     // Step-search positions and hit histories: the _HOM set serves kind 1 of the second set
     // (HOM single remedies, TCM drugs), the other every other kind and set.

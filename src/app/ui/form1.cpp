@@ -1,8 +1,11 @@
 #include "app/ui/form1.hpp"
 
+#include "app/main_menu.hpp"
 #include "app/program.hpp"
+#include "app/setup.hpp"
 #include "app/startup.hpp"
-#include "app/switching.hpp"
+#include "app/ui/colours.hpp"
+#include "app/ui/setup_tabs.hpp"
 #include "app/ui/start_picture.hpp"
 #include "app/ui/windows.hpp"
 #include "platform/design_units.hpp"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 
@@ -108,13 +112,6 @@ constexpr std::uint32_t kHintergrund = 0x400000; // dark blue
 constexpr double kBreite = 9165;                 // twips
 constexpr double kHoehe = 8340;
 
-void faerben(QWidget* w, std::uint32_t back, std::uint32_t fore) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, platform::colorFromBgr(back));
-    palette.setColor(QPalette::WindowText, platform::colorFromBgr(fore));
-    w->setPalette(palette);
-}
-
 } // namespace
 
 Form1::Form1(Program& program, Windows& windows, store::Launcher& launcher)
@@ -129,7 +126,7 @@ Form1::Form1(Program& program, Windows& windows, store::Launcher& launcher)
 
     flaeche = new QWidget(this);
     flaeche->setAutoFillBackground(true);
-    faerben(flaeche, kHintergrund, kHintergrund);
+    farbenSetzen(flaeche, kHintergrund, kHintergrund);
     setCentralWidget(flaeche);
 
     Text9 = new QTextEdit(flaeche);
@@ -152,18 +149,20 @@ Form1::Form1(Program& program, Windows& windows, store::Launcher& launcher)
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);
-    faerben(Label1, kHintergrund, 0x80FFFF); // transparent, light yellow
+    farbenSetzen(Label1, kHintergrund, 0x80FFFF); // transparent, light yellow
     Label1->setFont(QFont("Tahoma", 9));
 
     Label2 = new QLabel(flaeche);
     Label2->setObjectName("Label2");
     Label2->setTextFormat(Qt::PlainText); // "&" shows as such
     Label2->setAutoFillBackground(true);
-    faerben(Label2, kHintergrund, 0x00FFFF); // yellow
+    farbenSetzen(Label2, kHintergrund, 0x00FFFF); // yellow
     Label2->setFont(QFont("Arial", 9));
     Label2->resize(platform::twipsToPixels(8400, logicalDpiX()),
                    platform::twipsToPixels(255, logicalDpiY()));
     Label2->hide();
+
+    SSTab1 = new SetupTabs(p, windows, flaeche);
 
     connect(Picture1, &ClickLabel::clicked, this, &Form1::Picture1_Click);
     connect(Label1, &ClickLabel::clicked, this, &Form1::Label1_Click);
@@ -198,11 +197,25 @@ void Form1::menueBauen() {
     befehl("mDatSich", true, [this] { mDatSich_Click(); });
     connect(menues.at("mTool"), &QMenu::aboutToShow, this, &Form1::mTool_Click);
 
-    // The library commands and the Repertorium run the core now; they stay disabled until
-    // the picker, the record cards and the search screen are there to show what they open.
-    for (const Bibliotheksbefehl& b : kBibliotheksbefehle)
-        befehl(b.name, false, [this, b] { bibliothekOeffnen(b.kind, b.creating); });
-    befehl("mEntw", false, [this] { mEntw_Click(); });
+    befehl("mDatSet", true, [this] { Setup(p, windows).oeffnen(); });
+    befehl("mInfo", true, [this] { MainMenu(p, windows).info(); });
+    kernBefehl("mIndiAkt", true, [this] {
+        search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
+            .mIndiAkt();
+    });
+
+    // The library commands run the core now; they stay disabled until the picker and the
+    // record cards are there to show what they open. The Repertorium opens the search screen.
+    for (const Bibliotheksbefehl& b : kBibliotheksbefehle) {
+        kernBefehl(b.name, false, [this, b] {
+            if (b.creating) {
+                MainMenu(p, windows).anlegen(b.kind);
+            } else {
+                MainMenu(p, windows).bearbeiten(b.kind);
+            }
+        });
+    }
+    kernBefehl("mEntw", true, [this] { MainMenu(p, windows).repertorium(); });
 }
 
 void Form1::befehl(const char* name, bool enabled, std::function<void()> handler) {
@@ -217,6 +230,12 @@ void Form1::befehl(const char* name, bool enabled, std::function<void()> handler
         }
         handler();
     });
+    action->setEnabled(enabled);
+}
+
+void Form1::kernBefehl(const char* name, bool enabled, std::function<void()> handler) {
+    QAction* action = menuAction(name);
+    connect(action, &QAction::triggered, this, std::move(handler));
     action->setEnabled(enabled);
 }
 
@@ -246,6 +265,7 @@ void Form1::HAUPTFENSTER_TITEL() {
     Label1->adjustSize();
     Label2->hide();
     Text9->hide();
+    SSTab1->hide();
 }
 
 void Form1::standardGroesse() {
@@ -315,6 +335,36 @@ void Form1::aboutTextSetzen(const std::string& text) {
     Text9->setTextCursor(cursor);
 }
 
+void Form1::setupZeigen(bool zeigen) {
+    Picture1->setVisible(!zeigen);
+    SSTab1->setVisible(zeigen);
+}
+
+void Form1::aboutZeigen(bool zeigen) {
+    Picture1->setVisible(!zeigen);
+    Text9->setVisible(zeigen);
+}
+
+void Form1::label2Text(const std::string& caption) {
+    Label2->setText(QString::fromStdString(caption));
+}
+
+void Form1::label2Sichtbar(bool visible) {
+    Label2->setVisible(visible);
+}
+
+void Form1::label2Zentriert(bool centred) {
+    Label2->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void Form1::sanduhr(bool busy) {
+    if (busy) {
+        if (!sanduhr_) sanduhr_.emplace();
+    } else {
+        sanduhr_.reset();
+    }
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         // Each key once: where it arrives first, at the control with the focus.
@@ -371,25 +421,6 @@ void Form1::mDatSich_Click() {
 void Form1::mTool_Click() {
     windows.DROGEN_EX();
     windows.KRANKHEIT_CONVERT_EX();
-}
-
-void Form1::bibliothekOeffnen(std::int16_t kind, bool creating) {
-    // Diseases hide the record cards; the other kinds hide the disease card and the update
-    // window, and "&Bearbeiten" also the record cards when the kind is opened afresh.
-    if (kind == store::kKrankheiten) {
-        windows.DROGEN_EX();
-    } else {
-        windows.KRANKHEIT_CONVERT_EX();
-        if (!creating && (p.db.DB_ART != kind || p.db.NAMENLISTE_NEU == 1)) windows.DROGEN_EX();
-    }
-    Switching(p, windows).oeffnen(kind, creating);
-}
-
-void Form1::mEntw_Click() {
-    windows.KRANKHEIT_CONVERT_EX();
-    Switching(p, windows).sucheOeffnen();
-    if (isVisible()) hide();
-    p.common.clock->yield();
 }
 
 } // namespace velorin::app::ui

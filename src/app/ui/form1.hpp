@@ -4,10 +4,11 @@
 #pragma once
 
 #include "app/family.hpp"
+#include "platform/busy_cursor.hpp"
+#include "search/keyword_builder.hpp"
 
 #include <QMainWindow>
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -26,14 +27,15 @@ struct Program;
 namespace velorin::app::ui {
 
 class ClickLabel;
+class SetupTabs;
 class Windows;
 
 // The guards that open a menu command: the abort reset (ESC_ABBRUCH := 0) and the busy test
 // (while BESCHAEFTIGT is set: beep, nothing else).
 enum class Guard { AbortAndBusy, BusyOnly, AbortOnly, None };
 
-// Form1: the main window.
-class Form1 : public QMainWindow {
+// Form1: the main window. Its Label2 is the progress line of the keyword builders.
+class Form1 : public QMainWindow, public search::ProgressLineView {
     Q_OBJECT
   public:
     Form1(Program& program, Windows& windows, store::Launcher& launcher);
@@ -57,6 +59,17 @@ class Form1 : public QMainWindow {
     // sort and index menus, and the about text (lines ended by CR LF).
     void menueBeschriften(const MainMenuCaptions& captions);
     void aboutTextSetzen(const std::string& text);
+    // The setup tabs, or the about text, in the place of the start picture, or the picture
+    // again.
+    void setupZeigen(bool zeigen);
+    void aboutZeigen(bool zeigen);
+    SetupTabs& setupTabs() const { return *SSTab1; }
+
+    // The progress line and the hourglass of long jobs.
+    void label2Text(const std::string& caption) override;
+    void label2Sichtbar(bool visible) override;
+    void label2Zentriert(bool centred) override;
+    void sanduhr(bool busy) override;
     // The shut-down: the windows unloaded, the backup offered, then the program ends.
     void herunterfahren();
 
@@ -72,6 +85,8 @@ class Form1 : public QMainWindow {
     void menueBauen();
     // Runs a menu command behind the guards of the menu table.
     void befehl(const char* name, bool enabled, std::function<void()> handler);
+    // Runs a menu command whose guards the core runs itself.
+    void kernBefehl(const char* name, bool enabled, std::function<void()> handler);
     void layoutSteuerelemente();
 
     void Form_KeyDown(int key);
@@ -81,8 +96,6 @@ class Form1 : public QMainWindow {
     void mQuit_Click();
     void mDatSich_Click();
     void mTool_Click();
-    void bibliothekOeffnen(std::int16_t kind, bool creating);
-    void mEntw_Click();
 
     Program& p;
     Windows& windows;
@@ -94,6 +107,8 @@ class Form1 : public QMainWindow {
     ClickLabel* Label1;   // the title line
     QLabel* Label2;       // the progress line of long jobs, hidden
     QTextEdit* Text9;     // the about text, hidden
+    SetupTabs* SSTab1;    // the setup dialog, hidden
+    std::optional<platform::BusyCursor> sanduhr_;
 };
 
 } // namespace velorin::app::ui

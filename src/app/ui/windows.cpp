@@ -5,13 +5,26 @@
 #include "app/startup.hpp"
 #include "app/ui/form1.hpp"
 #include "app/ui/form23.hpp"
+#include "app/ui/setup_tabs.hpp"
+#include "search/keyword_files.hpp"
+#include "search/ui/form22.hpp"
+#include "search/ui/form5.hpp"
+#include "search/ui/form7.hpp"
 #include "store/captions.hpp"
 
 namespace velorin::app::ui {
 
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), form23_(std::make_unique<Form23>()),
-      form1_(std::make_unique<Form1>(program, *this, launcher)) {}
+      form1_(std::make_unique<Form1>(program, *this, launcher)),
+      form22_(std::make_unique<search::ui::Form22>()),
+      form7_(std::make_unique<search::ui::Form7>(program, *this, *form22_)),
+      form5_(std::make_unique<search::ui::Form5>(program, *this)) {
+    // The search screen and the symptom lists beside it: docked, marks and term boxes.
+    form5_->setNachbarn(form7_.get(), form22_.get(), [this] { form7_->andocken(*form5_); });
+    form5_->setMarkierteListen(&form7_->listen());
+    form7_->setSuchmaske(form5_.get(), form5_.get());
+}
 
 Windows::~Windows() = default;
 
@@ -28,6 +41,7 @@ void Windows::starten() {
 
 void Windows::FORMEN_LADEN() {
     form1_->Form_Load();
+    form5_->Form_Load();
 }
 
 void Windows::entladen() {
@@ -47,10 +61,14 @@ void Windows::run(Step step) {
     case Step::HAUPTFENSTER_TITEL:
         form1_->HAUPTFENSTER_TITEL();
         break;
-    case Step::FENSTER_TITEL_FAMILIE:
-        form1_->setWindowTitle(QString::fromStdString(
-            store::FENSTER_TITEL_FAMILIE(store::dbSet(p.db), PROGRAMM_VERSION).Form1));
+    case Step::FENSTER_TITEL_FAMILIE: {
+        const store::FamilyCaptions titel =
+            store::FENSTER_TITEL_FAMILIE(store::dbSet(p.db), PROGRAMM_VERSION);
+        form1_->setWindowTitle(QString::fromStdString(titel.Form1));
+        form7_->setWindowTitle(QString::fromStdString(titel.Form7));
+        form5_->titelSetzen(titel.Form5);
         break;
+    }
     case Step::FORMEN_SIZE_KORREKTUR:
         form1_->sizeKorrektur();
         break;
@@ -73,10 +91,92 @@ void Windows::run(Step step) {
     case Step::FENSTER_ENTLADEN:
         entladen();
         break;
+    case Step::HAUPTFENSTER_VERBERGEN:
+        if (form1_->isVisible()) form1_->hide();
+        break;
+    case Step::ABOUT_ZEIGEN:
+    case Step::ABOUT_VERBERGEN:
+        form1_->aboutZeigen(step == Step::ABOUT_ZEIGEN);
+        break;
+    case Step::FAMILIE_BESCHRIFTEN: {
+        // The main window's captions; those of the other windows join as they are built.
+        const Familienbeschriftung f = FAMILIE_BESCHRIFTEN(p);
+        form1_->menueBeschriften(f.Form1);
+        form1_->aboutTextSetzen(f.Text9);
+        form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
+        break;
+    }
 
-    // Steps of windows and dialogs not built yet: nothing to do until they are. The family's
-    // captions reach the main window through Form1::menueBeschriften and aboutTextSetzen.
+    // The setup dialog on the main window.
+    case Step::SETUP_ZEIGEN:
+    case Step::SETUP_VERBERGEN:
+        form1_->setupZeigen(step == Step::SETUP_ZEIGEN);
+        break;
+    case Step::SETUP_TEXTE:
+        form1_->setupTabs().texteSetzen(Setup(p, *this).SETUP_TEXTE());
+        break;
+    case Step::SETUP_ANZEIGEN:
+        form1_->setupTabs().anzeigen(Setup(p, *this).SETUP_ANZEIGEN());
+        break;
+
+    // The keyword lists of the symptom-list window.
+    case Step::INDIKAT_INDI:
+    case Step::INDIKAT_SYMP:
+    case Step::INDIKAT_INDI_REZ:
+    case Step::INDIKAT_SYMP_REZ:
+    case Step::INDIKAT_INDI_ARZ:
+    case Step::INDIKAT_SYMP_ARZ:
+        search::stichwortSchritt(step, p.db, p.keywordLists);
+        break;
+
+    // The symptom lists and the keyword popup.
+    case Step::POPUP_VERBERGEN:
+        if (form22_->isVisible()) form22_->hide();
+        break;
+    case Step::LISTE2_FARBEN:
+        form7_->LISTE2_FARBEN();
+        break;
+    case Step::SYMPTOMLISTEN_VERBERGEN:
+    case Step::SYMPTOMLISTEN_ZEIGEN:
+        form7_->listenZeigen(step == Step::SYMPTOMLISTEN_ZEIGEN);
+        break;
+    case Step::SYMPTOM_SUCHFELD_LEEREN:
+        form7_->suchfeldLeeren();
+        break;
+    case Step::SYMPTOMFENSTER_ZEIGEN:
+        form7_->SYMPTOMFENSTER_ZEIGEN();
+        break;
+    case Step::FARBSCHEMA_TCM:
+    case Step::FARBSCHEMA_HOM:
+        form7_->farbschema(); // the other work windows' parts join as they are built
+        form5_->farbschema();
+        break;
+
+    // The search screen.
     case Step::FENSTER_TITEL:
+        // The search screen's caption; those of the other windows join as they are built.
+        if (const auto titel =
+                store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form5)
+            form5_->titelSetzen(*titel);
+        break;
+    case Step::SUCHFELDER_SETZEN:
+        p.search.SUCHFELDER_SETZEN(*form5_);
+        break;
+    case Step::SUCHMASKE_ZEIGEN:
+        form5_->zeigen();
+        form5_->text1Fokus();
+        break;
+    case Step::SUCHFELD_FOKUS:
+        form5_->text1Fokus();
+        break;
+    case Step::SUCH_UMSCHALTER_FARBE:
+        form5_->maske().umschalterGruen();
+        break;
+    case Step::SUCH_ART_PANELS:
+        form5_->maske().artPanelsZeigen();
+        break;
+
+    // Steps of windows and dialogs not built yet: nothing to do until they are.
     case Step::MASKE_WAEHLEN:
     case Step::KNOPF_TEXTE_SEITE1:
     case Step::KNOPF_TEXTE_SEITE2:
@@ -92,23 +192,6 @@ void Windows::run(Step step) {
     case Step::UMSCHALT_SUCH_FORM4:
     case Step::FORTSCHRITT_SETZEN:
     case Step::PATREZEPT_DRUCKEN:
-    case Step::POPUP_VERBERGEN:
-    case Step::FAMILIE_BESCHRIFTEN:
-    case Step::SETUP_TEXTE:
-    case Step::SETUP_ANZEIGEN:
-    case Step::LISTE2_FARBEN:
-    case Step::SYMPTOMLISTEN_VERBERGEN:
-    case Step::SYMPTOMLISTEN_ZEIGEN:
-    case Step::INDIKAT_INDI:
-    case Step::INDIKAT_SYMP:
-    case Step::INDIKAT_INDI_REZ:
-    case Step::INDIKAT_SYMP_REZ:
-    case Step::INDIKAT_INDI_ARZ:
-    case Step::INDIKAT_SYMP_ARZ:
-    case Step::SYMPTOM_SUCHFELD_LEEREN:
-    case Step::SUCHFELDER_SETZEN:
-    case Step::SUCHMASKE_ZEIGEN:
-    case Step::SUCHFELD_FOKUS:
     case Step::AYUR_GRUEN:
     case Step::TCM_GRUEN:
     case Step::STATUS_UPD:
@@ -118,8 +201,6 @@ void Windows::run(Step step) {
     case Step::ZEIGER:
     case Step::FORMEN_MASS_WERTE:
     case Step::STEUERNR_LESEN:
-    case Step::FARBSCHEMA_TCM:
-    case Step::FARBSCHEMA_HOM:
     case Step::FELDFARBEN_SETZEN:
     case Step::BERUF_LABEL:
     case Step::POSITIONEN_LESEN:
@@ -133,26 +214,23 @@ void Windows::run(Step step) {
     case Step::KARTEI_SKALIEREN:
     case Step::POSITIONEN_SCHREIBEN:
     case Step::FORMEN_SIZE_SCHREIBEN:
-    case Step::SETUP_ZEIGEN:
-    case Step::SETUP_VERBERGEN:
     case Step::FORM3_SIZE_SETZEN:
     case Step::FORM6_SIZE_SETZEN:
     case Step::FENSTER_GEDEHNT_AUS:
-    case Step::SUCH_UMSCHALTER_FARBE:
-    case Step::SUCH_ART_PANELS:
-    case Step::SYMPTOMFENSTER_ZEIGEN:
-    case Step::HAUPTFENSTER_VERBERGEN:
-    case Step::ABOUT_ZEIGEN:
-    case Step::ABOUT_VERBERGEN:
         break;
     }
 }
 
 // The window helpers act on windows not built yet (record cards, disease card, update window,
-// search screen, symptom lists, keyword popup, help window): nothing to do until they are.
+// search screen, help window): nothing to do until they are.
 void Windows::DROGEN_EX() {}
 void Windows::KRANKHEIT_CONVERT_EX() {}
-void Windows::suchfensterVerbergen() {}
 void Windows::hilfeZeigen() {}
+
+void Windows::suchfensterVerbergen() {
+    if (form22_->isVisible()) form22_->hide();
+    if (form7_->isVisible()) form7_->hide();
+    if (form5_->isVisible()) form5_->hide();
+}
 
 } // namespace velorin::app::ui

@@ -15,6 +15,12 @@ namespace velorin::app {
 struct Program;
 }
 
+namespace velorin::search::ui {
+class Form5;
+class Form7;
+class Form22;
+} // namespace velorin::search::ui
+
 namespace velorin::app::ui {
 
 class Form1;
@@ -45,6 +51,9 @@ class Windows : public Screens {
 
     Form1& form1() const { return *form1_; }
     Form23& form23() const { return *form23_; }
+    search::ui::Form5& form5() const { return *form5_; }
+    search::ui::Form7& form7() const { return *form7_; }
+    search::ui::Form22& form22() const { return *form22_; }
 
   private:
     // Closes the windows, last loaded first; the start window last.
@@ -53,6 +62,9 @@ class Windows : public Screens {
     Program& p;
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
+    std::unique_ptr<search::ui::Form22> form22_; // the keyword popup
+    std::unique_ptr<search::ui::Form7> form7_;   // the symptom lists
+    std::unique_ptr<search::ui::Form5> form5_;   // the search screen
 };
 
 } // namespace velorin::app::ui

@@ -55,7 +55,7 @@ class Form1Test : public QObject {
         row("mDrogenSort", "mDatSort", 0, "&Drogen", false);
         row("mRezeptSort", "mDatSort", 1, "&Rezepturen", false);
         row("mArzneiSort", "mDatSort", 2, "&Arzneimittel", false);
-        row("mIndiAkt", "mTool", 1, "&Indikationen aktualisieren", false);
+        row("mIndiAkt", "mTool", 1, "&Indikationen aktualisieren", true);
         row("mIndexReorg", "mTool", 2, "&Index-Reorganisation", true);
         row("mIndexDrog", "mIndexReorg", 0, "&Drogen", false);
         row("mIndexRez", "mIndexReorg", 1, "&Rezepturen", false);
@@ -75,9 +75,9 @@ class Form1Test : public QObject {
         row("mBriefKopf", "mTool", 12, "&Briefkopf", false);
         row("mDatConv", "mTool", 13, "&Convert", false);
         row("mStatistik", "mTool", 14, "&Statistik", false);
-        row("mDatSet", "mTool", 15, "&Setup", false);
-        row("mInfo", "mTool", 16, "&Info", false);
-        row("mEntw", "", 5, "&Repertorium   ", false);
+        row("mDatSet", "mTool", 15, "&Setup", true);
+        row("mInfo", "mTool", 16, "&Info", true);
+        row("mEntw", "", 5, "&Repertorium   ", true);
         row("mKart", "", 6, "&Kartei   ", false);
         row("mQuit", "", 7, "&Quit", true);
     }

@@ -34,12 +34,6 @@ void bildSchreiben(test::Umgebung& u, const QString& name, QSize size) {
     QVERIFY(bild.save(u.datei("VelPhoto/" + name), "JPG"));
 }
 
-void artefaktSpeichern(QWidget& fenster, const QString& name) {
-    const QString ordner = QCoreApplication::applicationDirPath() + "/artefacts";
-    QDir().mkpath(ordner);
-    QVERIFY(fenster.grab().save(ordner + "/" + name));
-}
-
 } // namespace
 
 class StartTest : public QObject {
@@ -135,9 +129,9 @@ class StartTest : public QObject {
         for (const char* f : {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND"})
             u.schreiben(f, "");
         u.windows.starten();
-        artefaktSpeichern(u.form1(), "Form1.png");
+        QVERIFY(test::artefaktSpeichern(u.form1(), "Form1.png"));
         u.windows.form23().show();
-        artefaktSpeichern(u.windows.form23(), "Form23.png");
+        QVERIFY(test::artefaktSpeichern(u.windows.form23(), "Form23.png"));
     }
 
     // "&Quit" and the window's close box ask first; the shut-down writes the settings files,

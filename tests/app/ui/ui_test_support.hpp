@@ -36,6 +36,7 @@ class TestServices : public platform::DesktopServices {
   public:
     int show(const std::string& text, int style, const std::string& title) override {
         sichtbarBeimMelden << sichtbareFenster().join(",");
+        if (beimMelden) beimMelden();
         return DesktopServices::show(text, style, title);
     }
     void beep() override { ++beeps; }
@@ -45,15 +46,25 @@ class TestServices : public platform::DesktopServices {
         DesktopServices::yield();
         seconds += 0.25;
         sichtbarBeimWarten << sichtbareFenster().join(",");
+        if (beimWarten) beimWarten();
     }
     void idle() override { yield(); } // timed waits run on the test clock
 
     int beeps = 0;
     double seconds = 1000.0;
     std::vector<std::string> played;
-    QStringList sichtbarBeimMelden; // the windows on screen as each message came up
-    QStringList sichtbarBeimWarten; // and at each yield
+    QStringList sichtbarBeimMelden;   // the windows on screen as each message came up
+    QStringList sichtbarBeimWarten;   // and at each yield
+    std::function<void()> beimMelden; // runs as each message comes up
+    std::function<void()> beimWarten; // runs at each yield
 };
+
+// Saves a picture of a window into artefacts/ beside the test program, for review.
+inline bool artefaktSpeichern(QWidget& fenster, const QString& name) {
+    const QString ordner = QCoreApplication::applicationDirPath() + "/artefacts";
+    QDir().mkpath(ordner);
+    return fenster.grab().save(ordner + "/" + name);
+}
 
 inline std::string mitSchraegstrich(const QString& path) {
     return QFile::encodeName(path).toStdString() + "/";

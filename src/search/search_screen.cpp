@@ -1,0 +1,609 @@
+#include "search/search_screen.hpp"
+
+#include "app/program.hpp"
+#include "app/screens.hpp"
+#include "app/switching.hpp"
+#include "search/search_run.hpp"
+#include "store/database.hpp"
+#include "store/text.hpp"
+
+#include <exception>
+
+namespace velorin::search {
+
+namespace {
+
+const char* const kTippHinweisMitListe =
+    "Suchbegriff eintippen, oder Feld anklicken und Begriff aus Liste wählen!";
+const char* const kTippHinweis = "Bitte Suchbegriff eintippen!";
+
+bool giltFeld(int n) {
+    return n >= 1 && n <= BEGRIFF_SLOTS;
+}
+
+// The four sets as the hover texts tell them apart: PHYTO, HOM, AYURVEDA, TCM.
+enum class Satz { Phyto, Hom, Ayurveda, Tcm };
+
+Satz satzVon(const store::Database& db) {
+    if (db.TCM_OPTION == 0) return db.DB_FAMILIE == 1 ? Satz::Hom : Satz::Phyto;
+    return db.DB_FAMILIE == 1 ? Satz::Tcm : Satz::Ayurveda;
+}
+
+const char* satzName(Satz satz) {
+    switch (satz) {
+    case Satz::Phyto:
+        return "PHYTO";
+    case Satz::Hom:
+        return "HOM";
+    case Satz::Ayurveda:
+        return "AYURVEDA";
+    case Satz::Tcm:
+        return "TCM";
+    }
+    return "";
+}
+
+// The other set of the family, which the set switch turns to.
+Satz andererSatz(Satz satz) {
+    switch (satz) {
+    case Satz::Phyto:
+        return Satz::Hom;
+    case Satz::Hom:
+        return Satz::Phyto;
+    case Satz::Ayurveda:
+        return Satz::Tcm;
+    case Satz::Tcm:
+        return Satz::Ayurveda;
+    }
+    return satz;
+}
+
+// The side of the family that speaks of symptoms (HOM, TCM) rather than texts.
+bool symptomSeite(Satz satz) {
+    return satz == Satz::Hom || satz == Satz::Tcm;
+}
+
+std::string umschaltText(Satz satz, std::int16_t dbArt) {
+    if (dbArt == store::kDrogen || dbArt == store::kRezepturen)
+        return std::string("Auf die ") + satzName(andererSatz(satz)) + "-Datenbanken umschalten";
+    switch (satz) {
+    case Satz::Hom:
+        return "Zuerst von Arzneimittel auf HOM-Einzelmittel oder Komplexmittel umschalten!";
+    case Satz::Tcm:
+        return "Zuerst von Arzneimittel auf TCM-Drogen oder TCM-Rezepturen umschalten!";
+    default:
+        return "Zuerst von Arzneimittel auf DROGEN oder REZEPTUREN umschalten!";
+    }
+}
+
+std::string modusText(Satz satz, std::int16_t dbArt, std::int16_t schnellsuche) {
+    if (dbArt != store::kDrogen) {
+        return schnellsuche == 1
+                   ? "Umschalten auf SequenzSuche = Datensätze einzeln anzeigen"
+                   : "Umschalten auf Schnellsuche = durchsucht ganze Datenbank ohne Stops";
+    }
+    const std::string name = satzName(satz);
+    if (schnellsuche == 1)
+        return "Umschalten auf " + name + "-SequenzSuche = Datensätze einzeln anzeigen";
+    if (satz == Satz::Hom)
+        return "Umschalten auf HOM-Schnellsuche = durchsucht ganze Datenbank ohne Stops";
+    return "Umschalten auf " + name + "-Schnellsuche = automatischer Rezepturvorschlag";
+}
+
+std::string rezepturDatenbank(Satz satz) {
+    switch (satz) {
+    case Satz::Hom:
+        return "HOM-Komplexmittel";
+    case Satz::Tcm:
+        return "TCM-Rezeptur";
+    default:
+        return "REZEPTUR";
+    }
+}
+
+std::string panelText(Steuer steuer, Satz satz, const SearchState& s, std::int16_t dbArt) {
+    auto aktuell = [](const std::string& datenbank) {
+        return "Die " + datenbank + "-Datenbank ist die aktuelle Such-Datenbank";
+    };
+    auto wechsel = [](const std::string& datenbank) {
+        return "Auf Suche innerhalb der " + datenbank + "-Datenbank umschalten";
+    };
+    auto schalter = [](std::int16_t an) { return an != 0 ? "ausschalten" : "einschalten"; };
+    switch (steuer) {
+    case Steuer::SSPanel1: {
+        const std::string db = std::string(satzName(satz)) + "-Drogen";
+        return dbArt == store::kDrogen ? aktuell(db) : wechsel(db);
+    }
+    case Steuer::SSPanel2:
+        return dbArt == store::kRezepturen ? aktuell(rezepturDatenbank(satz))
+                                           : wechsel(rezepturDatenbank(satz));
+    case Steuer::SSPanel3:
+        return dbArt == store::kArzneimittel ? aktuell("ARZNEIMITTEL") : wechsel("ARZNEIMITTEL");
+    case Steuer::SSPanel4:
+        return std::string("Suche inclusive Seite 2 eines Datensatzes ") + schalter(s.SEITE2_SUCHE);
+    case Steuer::SSPanel5:
+        if (s.MERKLISTE_ANZAHL < 1)
+            return "Rezeptur bzw. Liste per Suche erweitern - erst nach einem Suchlauf möglich";
+        return std::string("Rezeptur bzw. Liste per Text-Suche um ") +
+               (satz == Satz::Phyto || satz == Satz::Hom ? "Einzelmittel" : "Drogen") +
+               " ergänzen - " + schalter(s.LISTE_ERGAENZEN);
+    case Steuer::SSPanel6:
+        if (satz == Satz::Hom)
+            return std::string("Suche inclusive Causa ") + schalter(s.CAUSA_SUCHE);
+        return std::string("Suche inclusive der Contra-Indikationen ") + schalter(s.CAUSA_SUCHE);
+    default:
+        return {};
+    }
+}
+
+// Sets the busy guard for the time a command works.
+struct Beschaeftigt {
+    explicit Beschaeftigt(store::Common& c) : common(c) { common.BESCHAEFTIGT = true; }
+    ~Beschaeftigt() { common.BESCHAEFTIGT = false; }
+    Beschaeftigt(const Beschaeftigt&) = delete;
+    Beschaeftigt& operator=(const Beschaeftigt&) = delete;
+    store::Common& common;
+};
+
+} // namespace
+
+PanelFarben panelFarben(bool an) {
+    return an ? PanelFarben{kTuerkis, kWeiss, 1} : PanelFarben{kGrau, kNavy, 2};
+}
+
+std::optional<std::array<bool, 3>> artPanels(std::int16_t dbArt) {
+    if (dbArt < store::kDrogen || dbArt > store::kArzneimittel) return std::nullopt;
+    return std::array<bool, 3>{dbArt == store::kDrogen, dbArt == store::kRezepturen,
+                               dbArt == store::kArzneimittel};
+}
+
+bool echterBegriff(std::string_view text1) {
+    const std::string_view t = store::trimBlanksView(text1);
+    return !t.empty() && t != kPlatzhalter;
+}
+
+std::uint32_t suchenFarbe(std::string_view text1) {
+    return echterBegriff(text1) ? kHellgruen : kGrau;
+}
+
+std::uint32_t bearbeitenFarbe(std::int16_t merklisteAnzahl) {
+    return merklisteAnzahl <= 0 ? kGrau : kHellgruen;
+}
+
+std::uint32_t umschalterFarbe(std::int16_t dbArt) {
+    return dbArt == store::kDrogen || dbArt == store::kRezepturen ? kHellgruen : kGrau;
+}
+
+ModusKnoepfe modusKnoepfe(std::int16_t schnellsuche) {
+    if (schnellsuche == 1) return {"&Suchen @", "&SequenzSuche"};
+    return {"&Suchen", "&Schnellsuche"};
+}
+
+std::optional<bool> optionUmschalten(SearchState& s, OptionPanel panel) {
+    std::int16_t& wert = panel == OptionPanel::SSPanel4   ? s.SEITE2_SUCHE
+                         : panel == OptionPanel::SSPanel5 ? s.LISTE_ERGAENZEN
+                                                          : s.CAUSA_SUCHE;
+    if (wert == 1) {
+        wert = 0;
+        return false;
+    }
+    if (wert != 0) return std::nullopt;
+    if (panel == OptionPanel::SSPanel5 && s.MERKLISTE_ANZAHL <= 0) return std::nullopt;
+    wert = 1;
+    return true;
+}
+
+int naechstesFeld(int n, FeldTaste taste) {
+    if (!giltFeld(n)) return 0;
+    if (taste == FeldTaste::Hoch) return n == 1 ? 0 : n - 1;
+    return n == BEGRIFF_SLOTS ? 1 : n + 1;
+}
+
+std::optional<std::string> hoverText(Steuer steuer, const SearchState& s, const store::Database& db,
+                                     std::int16_t hilfeAnzeigen, bool beschaeftigt) {
+    const bool waehrendLauf = steuer == Steuer::Command5 || steuer == Steuer::Command6;
+    if (beschaeftigt && !waehrendLauf) return std::nullopt;
+    if (steuer == Steuer::Command3 && s.HINWEIS_HALTEN == 1)
+        return "Zuerst suchen, dann bearbeiten!";
+    if (hilfeAnzeigen != 1) return std::nullopt;
+
+    const Satz satz = satzVon(db);
+    switch (steuer) {
+    case Steuer::Command1:
+        return "Zurück zum Hauptmenü";
+    case Steuer::Command2:
+        if (!echterBegriff(s.SUCH_BEGRIFF[1])) return "Bitte Suchbegriff eingeben!";
+        return s.SCHNELLSUCHE == 1 ? "Schnellsuche innerhalb der gewählten Datenbank starten"
+                                   : "SequenzSuche innerhalb der gewählten Datenbank starten";
+    case Steuer::Command3:
+        return std::string("Liste bzw. ") + (satz == Satz::Hom ? "Komplexmittel" : "Rezeptur") +
+               " bearbeiten: Mengeneingabe, archivieren etc.";
+    case Steuer::Command4:
+        return "Zu löschendes Textfeld unten anklicken und Knopf betätigen";
+    case Steuer::Command5:
+        return umschaltText(satz, db.DB_ART);
+    case Steuer::Command6:
+        return modusText(satz, db.DB_ART, s.SCHNELLSUCHE);
+    case Steuer::Command7:
+        return std::string("UND-ODER-SUCHE nach den markierten ") +
+               (symptomSeite(satz) ? ">Symptomen<" : ">Texten<") + " und/oder Indikationen";
+    case Steuer::Command8:
+        return std::string("Alle in den Listen markierten Indikationen und ") +
+               (satz == Satz::Hom ? "Symptome" : "Suchtexte") + " demarkieren";
+    case Steuer::Command9:
+        return std::string("Markierte ") + (symptomSeite(satz) ? ">Symptome<" : ">Texte<") +
+               " und/oder Indikationen in blaue Textfelder übernehmen";
+    default:
+        return panelText(steuer, satz, s, db.DB_ART);
+    }
+}
+
+namespace {
+
+// The typing hint when the box is empty or the first box holds the placeholder.
+std::optional<std::string> tippHinweis(const SearchState& s, int n, bool form7Sichtbar) {
+    const bool leer = !giltFeld(n) || s.SUCH_BEGRIFF[static_cast<std::size_t>(n)].empty();
+    if (!leer && s.SUCH_BEGRIFF[1] != kPlatzhalter) return std::nullopt;
+    return form7Sichtbar ? kTippHinweisMitListe : kTippHinweis;
+}
+
+} // namespace
+
+std::optional<std::string> HILFE_ANZ(const SearchState& s, int hilfUber, std::int16_t hilfeAnzeigen,
+                                     bool beschaeftigt, bool form7Sichtbar) {
+    if (beschaeftigt || hilfeAnzeigen != 1) return std::nullopt;
+    return tippHinweis(s, hilfUber, form7Sichtbar);
+}
+
+std::optional<std::string> HILFE_PRUF(const SearchState& s, std::int16_t hilfeAnzeigen,
+                                      bool form7Sichtbar) {
+    if (s.HINWEIS_HALTEN == 1 || s.SUCHE_ERFOLGLOS == 1 || hilfeAnzeigen != 1) return std::nullopt;
+    return tippHinweis(s, s.AKTIV_SUCHFELD, form7Sichtbar);
+}
+
+std::string trefferText(const store::Database& db) {
+    return "Treffer: " + store::cp1252ToUtf8(store::trimBlanks(db.FELD[1])) + " - Datensatz " +
+           std::to_string(db.SATZ_NR);
+}
+
+GroessenFolge groesseGeaendert(bool normal, double breite, double hoehe, Form5Masse& masse) {
+    GroessenFolge folge;
+    if (normal && (breite < STANDARD_BREITE_FORM5 || hoehe < STANDARD_HOEHE_FORM5)) {
+        folge.neueGroesse = {std::max(breite, STANDARD_BREITE_FORM5),
+                             std::max(hoehe, STANDARD_HOEHE_FORM5)};
+        return folge;
+    }
+    folge.andocken = true;
+    if (breite > STANDARD_BREITE_FORM5) masse.USER_BREITE_FORM5 = breite;
+    if (hoehe > STANDARD_HOEHE_FORM5) masse.USER_HOEHE_FORM5 = hoehe;
+    folge.fett = hoehe > 11055 && breite > 8615;
+    return folge;
+}
+
+bool eintragUebernehmen(SearchState& s, SearchScreenView& screen, std::string_view eintrag) {
+    const int n = s.AKTIV_SUCHFELD;
+    if (!giltFeld(n)) return false;
+    std::string& slot = s.SUCH_BEGRIFF[static_cast<std::size_t>(n)];
+    slot = store::trimBlanks(eintrag);
+    screen.setSuchfeld(n, slot);
+    return true;
+}
+
+int uebernehmen(SearchState& s, SearchScreenView& screen,
+                const std::vector<std::string>& markiert) {
+    int n = 0;
+    for (const std::string& eintrag : markiert) {
+        if (n > kRepertBegriffeMax) break;
+        s.UEBERNAHME_BEGRIFF[static_cast<std::size_t>(++n)] = store::trimBlanks(eintrag);
+    }
+    // The boxes' change events carry the entries into the slots as well.
+    for (int i = 1; i <= BEGRIFF_SLOTS; ++i)
+        s.SUCH_BEGRIFF[static_cast<std::size_t>(i)] =
+            s.UEBERNAHME_BEGRIFF[static_cast<std::size_t>(i)];
+    s.UEBERNAHME_ANZEIGEN(screen);
+    for (int i = 1; i <= n; ++i)
+        s.UEBERNAHME_BEGRIFF[static_cast<std::size_t>(i)].clear();
+    return n;
+}
+
+// --- Suchmaske ---
+
+bool Suchmaske::besetzt() {
+    if (!p.common.BESCHAEFTIGT) return false;
+    p.common.sound->beep();
+    return true;
+}
+
+void Suchmaske::status(const std::optional<std::string>& text) {
+    if (text) view.setStatusText(*text);
+}
+
+void Suchmaske::Form_Load() {
+    umschalterGruen();
+    artPanelsZeigen();
+}
+
+void Suchmaske::umschalterGruen() {
+    view.setKnopfFarbe(SuchmaskeView::Knopf::Command5, umschalterFarbe(p.db.DB_ART));
+}
+
+void Suchmaske::artPanelsZeigen() {
+    if (const auto an = artPanels(p.db.DB_ART)) {
+        for (int k = 0; k < 3; ++k)
+            view.setPanel(k + 1, panelFarben((*an)[static_cast<std::size_t>(k)]));
+    }
+}
+
+void Suchmaske::abbrechen() {
+    if (besetzt()) return;
+    Beschaeftigt b(p.common);
+    p.common.ESC_ABBRUCH = 0;
+    p.search.LISTE_ERGAENZEN = 0;
+    p.db.FOKUS_ZURUECK = 0;
+    p.db.LETZTE_DB = p.db.DB_ART;
+    p.search.SUCHE_ERFOLGLOS = 0;
+    p.records().FELDER_LOESCHEN();
+    view.verlassen();
+}
+
+void Suchmaske::suchen() {
+    store::Common& common = p.common;
+    SearchState& s = p.search;
+    store::Database& db = p.db;
+    if (besetzt()) return;
+    common.BESCHAEFTIGT = true;
+    common.ESC_ABBRUCH = 0;
+    s.SUCHE_ERFOLGLOS = 0;
+    if (!echterBegriff(s.SUCH_BEGRIFF[1])) {
+        if (p.options.HILFE_ANZEIGEN == 1) feldSchreiben(1, kPlatzhalter);
+        view.text1Fokus();
+        common.clock->yield();
+        common.BESCHAEFTIGT = false;
+        return;
+    }
+    view.setSanduhr(true);
+    try {
+        db.SUCH_MODUS = 1;
+        screens.run(app::Step::KNOPF_TEXTE_SEITE1);
+        screens.run(app::Step::KNOPF_TEXTE_SEITE2);
+        // Compacts the slots, keeps or clears the result list, resets the hit histories and
+        // start records and prepares the terms.
+        s.neueSuche(*common.clock);
+        suchfelderZeigen();
+        if (s.LISTE_ERGAENZEN != 1) view.listenPlatzLoeschen();
+        s.AKTIV_SUCHFELD = 1;
+        db.NEUER_SATZ = 0;
+        db.TEXT_GEAENDERT = 0;
+        db.NAME_GEAENDERT = 0;
+        db.SATZNR_AYUR = kErsterSatz;
+        db.SATZNR_TCM = kErsterSatz;
+        const bool schritt = s.SCHNELLSUCHE != 1;
+        SearchRun lauf(s, p.records(), view, card, windows);
+        if (lauf.SUCHLAUF()) {
+            s.MERKLISTE_PRUF(db);
+            // A step search that stopped at a hit has stored it in the fresh hit history.
+            if (schritt && s.verlauf(db).TREFFER_ENDE > 0) view.trefferZeigen(trefferText(db));
+        }
+    } catch (const std::exception& e) {
+        common.FEHLER_MELDUNG(e);
+    }
+    view.setSanduhr(false);
+    common.BESCHAEFTIGT = false;
+}
+
+void Suchmaske::entfernen() {
+    if (besetzt()) return;
+    Beschaeftigt b(p.common);
+    p.common.ESC_ABBRUCH = 0;
+    const int n = p.search.AKTIV_SUCHFELD;
+    if (!giltFeld(n)) return;
+    feldSchreiben(n, "");
+    view.suchfeldFokus(n);
+}
+
+void Suchmaske::umschalten() {
+    if (p.db.DB_ART == store::kDrogen || p.db.DB_ART == store::kRezepturen) {
+        app::Switching(p, screens).satzWechsel(app::SwitchCaller::SearchScreen);
+        return;
+    }
+    // With finished medicines the switch only clears the abort flag and hides the popup.
+    p.common.ESC_ABBRUCH = 0;
+    if (besetzt()) return;
+    if (windows.form22Sichtbar()) windows.form22Verbergen();
+}
+
+void Suchmaske::modusUmschalten() {
+    p.search.SCHNELLSUCHE = p.search.SCHNELLSUCHE == 1 ? 0 : 1;
+    const ModusKnoepfe k = modusKnoepfe(p.search.SCHNELLSUCHE);
+    view.setCommand2Caption(k.Command2);
+    view.setCommand6Caption(k.Command6);
+}
+
+void Suchmaske::modusKlick() {
+    if (besetzt()) return;
+    if (windows.form22Sichtbar()) windows.form22Verbergen();
+    modusUmschalten();
+    view.text1Fokus();
+}
+
+void Suchmaske::repertorisation() {
+    const std::vector<std::string> markiert =
+        listen ? listen->markierteEintraege() : std::vector<std::string>{};
+    Repertorisation(p.search, p.records(), view, card, windows, view).repertorisieren(markiert);
+}
+
+void Suchmaske::demarkieren() {
+    if (p.common.BESCHAEFTIGT) return;
+    if (listen) listen->markierungenLoeschen();
+    view.setKnopfFarbe(SuchmaskeView::Knopf::Command7, kGrau);
+    view.text1Fokus();
+}
+
+void Suchmaske::selectUebernehmen() {
+    if (p.common.BESCHAEFTIGT) return;
+    uebernehmen(p.search, view, listen ? listen->markierteEintraege() : std::vector<std::string>{});
+    view.text1Fokus();
+}
+
+void Suchmaske::artPanelKlick(std::int16_t kind) {
+    store::Common& common = p.common;
+    if (besetzt()) return;
+    common.BESCHAEFTIGT = true;
+    common.ESC_ABBRUCH = 0;
+    for (int k = 1; k <= 3; ++k)
+        view.setPanel(k, panelFarben(k == kind));
+    common.clock->yield();
+    try {
+        if (p.db.DB_ART != kind) {
+            app::Switching(p, screens).suchArtWaehlen(kind);
+            umschalterGruen();
+        }
+    } catch (const std::exception& e) {
+        common.FEHLER_MELDUNG(e);
+    }
+    if (!windows.form7Sichtbar()) windows.form7Zeigen();
+    common.BESCHAEFTIGT = false;
+    view.text1Fokus();
+    common.clock->yield();
+}
+
+void Suchmaske::optionPanelKlick(OptionPanel panel) {
+    if (besetzt()) return;
+    {
+        Beschaeftigt b(p.common);
+        p.common.ESC_ABBRUCH = 0;
+        if (const auto an = optionUmschalten(p.search, panel))
+            view.setPanel(static_cast<int>(panel) + 4, panelFarben(*an));
+    }
+    view.text1Fokus();
+    p.common.clock->yield();
+}
+
+void Suchmaske::tasteUnten(Taste taste) {
+    p.common.ESC_ABBRUCH = taste == Taste::Esc ? 1 : 0;
+    if (taste == Taste::F2) modusUmschalten();
+}
+
+void Suchmaske::mausFlaeche() {
+    p.common.ESC_ABBRUCH = 0;
+    p.search.HINWEIS_HALTEN = 0;
+    mausRahmen();
+}
+
+void Suchmaske::mausRahmen() {
+    if (!p.common.BESCHAEFTIGT) view.setStatusText("");
+}
+
+void Suchmaske::mausBand() {
+    p.common.ESC_ABBRUCH = 0;
+    p.search.HINWEIS_HALTEN = 0;
+}
+
+void Suchmaske::flaecheKlick() {
+    if (windows.form22Sichtbar()) windows.form22Verbergen();
+}
+
+void Suchmaske::fensterFokusVerloren() {
+    p.search.HINWEIS_HALTEN = 0;
+}
+
+void Suchmaske::mausUeber(Steuer steuer) {
+    status(hoverText(steuer, p.search, p.db, p.options.HILFE_ANZEIGEN, p.common.BESCHAEFTIGT));
+}
+
+void Suchmaske::feldGeaendert(int n, const std::string& text) {
+    if (!giltFeld(n)) return;
+    p.search.SUCH_BEGRIFF[static_cast<std::size_t>(n)] = text;
+    p.search.SUCHE_ERFOLGLOS = 0;
+    if (n == 1) view.setKnopfFarbe(SuchmaskeView::Knopf::Command2, suchenFarbe(text));
+}
+
+void Suchmaske::feldZeigen(int n) {
+    const std::string& slot = p.search.SUCH_BEGRIFF[static_cast<std::size_t>(n)];
+    if (view.suchfeld(n) != slot) view.setSuchfeld(n, slot);
+}
+
+void Suchmaske::feldSchreiben(int n, const std::string& text) {
+    p.search.SUCH_BEGRIFF[static_cast<std::size_t>(n)] = text;
+    feldZeigen(n);
+}
+
+void Suchmaske::suchfelderZeigen() {
+    for (int i = 1; i <= BEGRIFF_SLOTS; ++i)
+        feldZeigen(i);
+}
+
+void Suchmaske::verdichten() {
+    p.search.BEGRIFFE_VERDICHTEN(*p.common.clock);
+    suchfelderZeigen();
+}
+
+void Suchmaske::hilfePruf() {
+    status(HILFE_PRUF(p.search, p.options.HILFE_ANZEIGEN, windows.form7Sichtbar()));
+}
+
+void Suchmaske::feldFokus(int n) {
+    SearchState& s = p.search;
+    if (!giltFeld(n)) return;
+    if (n != 1) {
+        s.AKTIV_SUCHFELD = static_cast<std::int16_t>(n);
+        hilfePruf();
+        return;
+    }
+    s.AKTIV_SUCHFELD = 1;
+    for (int i = 1; i <= BEGRIFF_SLOTS; ++i)
+        s.SUCH_BEGRIFF[static_cast<std::size_t>(i)] = view.suchfeld(i);
+    if (s.SEITE2_SUCHE == 1) view.setPanel(4, panelFarben(true));
+    view.setPanel(5, panelFarben(s.LISTE_ERGAENZEN != 0));
+    umschalterGruen();
+    view.setKnopfFarbe(SuchmaskeView::Knopf::Command3, bearbeitenFarbe(s.MERKLISTE_ANZAHL));
+    const std::int16_t art = p.db.DB_ART;
+    if ((art == store::kDrogen || art == store::kRezepturen) && !windows.form7Sichtbar()) {
+        windows.form7Zeigen();
+        view.suchfeldFokus(1);
+    }
+}
+
+int Suchmaske::feldVerlassen(int n) {
+    SearchState& s = p.search;
+    if (!giltFeld(n)) return 0;
+    auto slot = [&s](int i) -> const std::string& {
+        return s.SUCH_BEGRIFF[static_cast<std::size_t>(i)];
+    };
+    feldSchreiben(n, store::trimBlanks(view.suchfeld(n)));
+
+    int zurueck = 0;
+    // Boxes 1 and 2: a term in box 2 under an empty first box, or one holding the
+    // placeholder, moves up.
+    if (n <= 2 && !slot(2).empty() && (slot(1).empty() || slot(1) == kPlatzhalter)) {
+        feldSchreiben(1, "");
+        verdichten();
+        zurueck = 1;
+    }
+    if (n == 1) {
+        if (zurueck != 0) view.suchfeldFokus(zurueck);
+        hilfePruf();
+        return zurueck;
+    }
+    // A box emptied between two terms closes the gap and keeps the focus.
+    if (n < BEGRIFF_SLOTS && !slot(n + 1).empty() && slot(n).empty()) {
+        verdichten();
+        zurueck = n;
+    }
+    // After box 2 the focus returns to box 1 while that holds no real term.
+    if (n == 2 && (slot(1).empty() || slot(1) == kPlatzhalter)) zurueck = 1;
+    verdichten();
+    if (zurueck != 0) view.suchfeldFokus(zurueck);
+    return zurueck;
+}
+
+void Suchmaske::mausUeberFeld(int n) {
+    status(HILFE_ANZ(p.search, n, p.options.HILFE_ANZEIGEN, p.common.BESCHAEFTIGT,
+                     windows.form7Sichtbar()));
+}
+
+bool Suchmaske::platzhalterLeeren() const {
+    return p.search.SUCH_BEGRIFF[1] == kPlatzhalter;
+}
+
+} // namespace velorin::search

@@ -1,0 +1,150 @@
+// Form5, the search screen: the sixteen term boxes, the kind and option panels, the search and
+// list commands, the status line and the progress bar of a running search; the symptom-list
+// window docks at its right edge.
+#pragma once
+
+#include "platform/busy_cursor.hpp"
+#include "search/search_screen.hpp"
+
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+
+namespace velorin::app {
+struct Program;
+struct SearchScreenCaptions;
+} // namespace velorin::app
+namespace velorin::app::ui {
+class Windows;
+}
+namespace velorin::platform {
+class SSCommand;
+class SSPanel;
+class ThreeDControl;
+} // namespace velorin::platform
+
+namespace velorin::search::ui {
+
+// Form5: the search screen.
+class Form5 : public QWidget, public SuchmaskeView {
+    Q_OBJECT
+  public:
+    Form5(app::Program& program, app::ui::Windows& windows);
+    ~Form5() override;
+
+    // The window's rules, made for each event.
+    Suchmaske maske();
+
+    // The load step.
+    void Form_Load();
+
+    // The windows beside it: the symptom lists, which andocken docks at this window's right
+    // edge, and the keyword popup; the marks of the symptom lists; the record card pages a
+    // step search shows its hits on. Until they are given, none is there.
+    void setNachbarn(QWidget* form7, QWidget* form22, std::function<void()> andocken);
+    void setMarkierteListen(MarkierteListenView* listen) { listen_ = listen; }
+    void setKarte(HitCardView* karte);
+
+    // Captions: the window's title, the family's captions (panels, list buttons, set switch),
+    // and the work windows' colour scheme.
+    void titelSetzen(const std::string& titel);
+    void familieBeschriften(const app::SearchScreenCaptions& captions,
+                            const std::string& umschaltKnopf);
+    void farbschema();
+
+    // SearchScreenView.
+    void setSuchfeld(int n, const std::string& text) override;
+    void setStatusText(const std::string& caption) override;
+    void setStatusFett(bool bold) override;
+    void setStatusFarbe(std::uint32_t colour) override;
+    void setFortschrittMax(int maximum) override;
+    void setFortschritt(int value) override;
+    void setCommand2Caption(const std::string& caption) override;
+    void setCommand6Caption(const std::string& caption) override;
+    bool sichtbar() const override;
+    void zeigen() override;
+    void text1Fokus() override;
+
+    // RepertorisationView.
+    void setSanduhr(bool an) override;
+    void setFortschrittSichtbar(bool sichtbar) override;
+    void setCommand3Farbe(std::uint32_t farbe) override;
+    void listenPlatzLoeschen() override;
+
+    // SuchmaskeView.
+    std::string suchfeld(int n) const override;
+    void suchfeldFokus(int n) override;
+    void setPanel(int k, const PanelFarben& farben) override;
+    void setKnopfFarbe(Knopf knopf, std::uint32_t farbe) override;
+    void verlassen() override;
+    void trefferZeigen(const std::string& text) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    class Nachbarn;
+
+    void steuerelementeBauen();
+    void panelVerbinden(platform::SSPanel* panel);
+    // A click on a button or panel.
+    void klick(Steuer steuer);
+    platform::SSCommand* knopf(Steuer steuer) const {
+        return knopf_[static_cast<std::size_t>(steuer)];
+    }
+    // The controls at their design places, scaled with the window.
+    void anordnen();
+    void andocken();
+    // Resizes the window to an outer size in twips, frame included.
+    void aussenGroesse(double breite, double hoehe);
+    // F3: the standard size, and the term boxes between the fixed and the scalable font.
+    void SCHRIFT_WECHSEL_FORM5();
+    int feldNummer(const QObject* o) const;
+    bool tasteUnten(QObject* watched, QKeyEvent* event);
+    bool feldEreignis(int n, QEvent* event);
+
+    app::Program& p;
+    app::ui::Windows& windows;
+    std::unique_ptr<Nachbarn> nachbarn_;
+    std::function<void()> andocken_;
+    KeineKarte keineKarte_;
+    HitCardView* karte_ = &keineKarte_;
+    MarkierteListenView* listen_ = nullptr;
+    std::optional<platform::BusyCursor> sanduhr_;
+    std::vector<std::pair<QWidget*, QRectF>> plaetze_; // controls and their design places
+    Form5Masse masse_;
+    int fokusFeld_ = 0; // the term box whose focus event ran last, 0 after it lost the focus
+    bool fett_ = false; // the term boxes in the scalable font are bold
+
+    QLabel* Label6;                               // the status line
+    QLabel* Label8;                               // band behind the top buttons
+    QLabel* Label1;                               // frame of the kind panels
+    QLabel* Label2;                               // frame of the option panels
+    QLabel* Label4;                               // frame of the list buttons
+    QLabel* Label3;                               // frame of the bottom buttons
+    std::array<platform::SSCommand*, 9> knopf_{}; // Command1 .. Command9, by Steuer
+    std::array<platform::SSPanel*, 7> SSPanel{};  // 1 .. 6
+    std::array<QLineEdit*, 17> Text{};            // 1 .. 16
+    QProgressBar* ProgressBar1;
+};
+
+} // namespace velorin::search::ui

@@ -1,0 +1,116 @@
+// Form7: the symptom-list window beside the search screen. Its two keyword lists with a check
+// box per entry, List1 the indications and List2 the symptoms (search texts), in the list
+// order; Text1 shows the current entry; Command1 takes it into the search screen's focused
+// term box. The keyword loaders fill the lists through it.
+#pragma once
+
+#include "search/keyword_files.hpp"
+#include "search/symptom_lists.hpp"
+
+#include <QListWidget>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace velorin::app {
+struct Program;
+}
+namespace velorin::app::ui {
+class Windows;
+}
+
+namespace velorin::search::ui {
+
+class Form22;
+
+// A keyword list with a check box per entry. A left click on an entry's check box makes it the
+// current entry too, as a click on its text does. The list reports a released mouse button and
+// a released Space once it has handled them, so marks set by them are counted.
+class Stichwortliste : public QListWidget {
+    Q_OBJECT
+  public:
+    explicit Stichwortliste(QWidget* parent) : QListWidget(parent) {}
+
+  signals:
+    void losgelassen();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
+    Q_OBJECT
+  public:
+    Form7(app::Program& program, app::ui::Windows& windows, Form22& popup);
+    ~Form7() override;
+
+    // The window's rules; the search screen reads and clears the marks through them.
+    SymptomLists& listen() { return listen_; }
+
+    // The search screen beside it: its window, which takes this window's top and height when
+    // this one is resized, and what the lists drive on it. Null for none.
+    void setSuchmaske(QWidget* fenster, SuchmaskeView* view);
+    // Docks at the right edge of a window: its top, its height, right beside it.
+    void andocken(const QWidget& links);
+
+    // Steps of the core.
+    void LISTE2_FARBEN();             // List2 black on light grey
+    void farbschema();                // the colour scheme of the work windows
+    void listenZeigen(bool sichtbar); // both lists hidden or shown
+    void suchfeldLeeren();            // Text1 emptied
+    void SYMPTOMFENSTER_ZEIGEN();     // shown when hidden, with Text1 emptied
+    void SCHRIFT_WECHSEL_FORM7();     // F3
+    void standardGroesse();
+
+    // KeywordListsView: the loaders fill the lists.
+    void listeFuellen(Stichwortart art, std::vector<std::string> stichworte) override;
+    void repertorisationGrau() override;
+
+    // SymptomListsView.
+    std::vector<std::string> markierte(Stichwortart liste) const override;
+    std::string aktuellerEintrag(Stichwortart liste) const override;
+    void markierungenLoeschen(Stichwortart liste) override;
+    std::string text1() const override;
+    void setText1(const std::string& text) override;
+    void setText1Hinweis(const std::string& text) override;
+    void zwischenablage(const std::string& text) override;
+    bool popupSichtbar() const override;
+    void popupText(const std::string& text, bool zeigen) override;
+
+    UserGroesse USER_FORM7; // remembered width and height
+
+    Stichwortliste* List1; // indications
+    QLineEdit* Text1;      // the current entry of the list last clicked
+    QPushButton* Command1; // "&Begriff in blaues Feld übernehmen"
+    Stichwortliste* List2; // symptoms, search texts
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    Stichwortliste* liste(Stichwortart art) const;
+    // The list a control is or belongs to.
+    std::optional<Stichwortart> artVon(QObject* steuer) const;
+    void tasteUnten(QObject* watched, const QKeyEvent& key, bool& schlucken);
+    // The controls at their design places, scaled with the window.
+    void layoutSteuerelemente();
+    // The controls in the scalable font bold or not.
+    void fettSetzen(bool fett);
+
+    app::Program& p;
+    app::ui::Windows& windows;
+    Form22& popup;
+    SymptomLists listen_;
+    QWidget* suchmaskeFenster_ = nullptr;
+};
+
+} // namespace velorin::search::ui
