@@ -4,6 +4,7 @@
 #include "search/text_view.hpp"
 #include "store/captions.hpp"
 #include "store/card_view.hpp"
+#include "store/text.hpp"
 
 #include <algorithm>
 #include <string>
@@ -41,7 +42,7 @@ std::vector<FarbSpanne> faerben(const SearchState& state, KartenSeite seite, Box
         grossInPlace(box.second);
     const int zahl = std::clamp<int>(state.FARB_ZAHL, 0, kFarbEintraegeMax);
     for (int i = 1; i <= zahl; ++i) {
-        std::string begriff(ohneRandBlanks(begriffe[static_cast<std::size_t>(i)]));
+        std::string begriff(store::trimBlanksView(begriffe[static_cast<std::size_t>(i)]));
         if (begriff.empty()) continue;
         grossInPlace(begriff);
         const auto start = static_cast<std::size_t>(

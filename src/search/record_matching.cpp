@@ -37,7 +37,7 @@ void SearchState::FELDER_GROSS(store::Database& db) const {
     const int bis = std::min<int>(LETZTES_FELD, static_cast<int>(db.FELD.size()) - 1);
     for (int f = von; f <= bis; ++f) {
         std::string& gross = db.FELD_GROSS[static_cast<std::size_t>(f)];
-        gross.assign(ohneRandBlanks(db.FELD[static_cast<std::size_t>(f)]));
+        gross.assign(store::trimBlanksView(db.FELD[static_cast<std::size_t>(f)]));
         grossInPlace(gross);
         db.FELD_GROSS_LAENGE[static_cast<std::size_t>(f)] = static_cast<std::int16_t>(gross.size());
     }

@@ -49,10 +49,10 @@ namespace {
 
 // 1 when the trimmed name equals the trimmed name of one of the first anzahl entries.
 std::int16_t gelistet(std::string_view name, const std::vector<std::string>& liste, int anzahl) {
-    name = ohneRandBlanks(name);
+    name = store::trimBlanksView(name);
     const int bis = std::min(anzahl, kMerklisteMax);
     for (int i = 1; i <= bis; ++i) {
-        if (ohneRandBlanks(liste[static_cast<std::size_t>(i)]) == name) return 1;
+        if (store::trimBlanksView(liste[static_cast<std::size_t>(i)]) == name) return 1;
     }
     return 0;
 }
