@@ -7,9 +7,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <clocale>
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    // The settings and counter files write numbers with "." as the decimal point whatever the
+    // desktop's language; Qt has just taken the system locale for the C library.
+    std::setlocale(LC_NUMERIC, "C");
     // Only the shut-down ends the program, not the last window hidden or closed.
     QApplication::setQuitOnLastWindowClosed(false);
     velorin::platform::DesktopServices services;
