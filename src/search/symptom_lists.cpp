@@ -54,17 +54,23 @@ std::string SYMPTOM_ANALYSE(std::string_view eintrag) {
     if (e.empty()) return {};
     const std::string zeilenwechsel = std::string(store::CRLF) + std::string(store::CRLF);
     const std::size_t klammer = e.find('(');
-    const std::string_view kopf =
-        klammer == std::string_view::npos ? e : store::trimBlanksView(e.substr(0, klammer));
-    if (klammer == std::string_view::npos || kopf.empty()) return std::string(e) + zeilenwechsel;
-    std::string rest;
-    for (char c : e.substr(klammer + 1))
-        if (c != '(') rest += c;
-    rest = store::trimBlanks(rest);
-    // The bracket that closes the detail at its end goes with the opening one.
-    if (!rest.empty() && rest.back() == ')')
-        rest = store::trimBlanks(rest.substr(0, rest.size() - 1));
-    return std::string(kopf) + zeilenwechsel + rest;
+    // An entry beginning with "(" has no head: it is shown whole.
+    if (klammer == 0) return std::string(e) + zeilenwechsel;
+    // c: the characters before the first "(", all of them when there is none.
+    const std::size_t c = klammer == std::string_view::npos ? e.size() : klammer;
+    std::string s;
+    for (const char ch : e)
+        if (ch != '(') s += ch;
+    s = store::trimBlanks(s);
+    const std::string_view ohne(s);
+    const std::string_view kopf = store::trimBlanksView(ohne.substr(0, c));
+    // The rest: the L - c characters from (1-based) position c on, so it begins with the
+    // character before the former "(" and ends before the last character; none when the
+    // entry without its brackets is shorter than c.
+    const std::string_view rest = c <= ohne.size()
+                                      ? store::trimBlanksView(ohne.substr(c - 1, ohne.size() - c))
+                                      : std::string_view{};
+    return std::string(kopf) + zeilenwechsel + std::string(rest);
 }
 
 const char* listenHinweis(Stichwortart liste, std::int16_t tcmOption, std::int16_t dbFamilie) {

@@ -98,13 +98,14 @@ void Database::SATZNR_MERKEN() {
 
 namespace {
 
-// A remembered number taken back within 2 .. the count of the current data file.
+// A remembered number taken back within 2 .. the count of the current data file; 2 when the
+// database holds no record.
 std::int16_t withinDatabase(std::int16_t remembered, const std::string& dataFile) {
     std::int16_t n = remembered < 2 ? std::int16_t(2) : remembered;
     try {
         const std::int16_t count =
             RandomAccessFile(dataFile, SATZ_LAENGE, RandomAccessFile::Mode::Read).readCount();
-        if (count >= 2 && n > count) n = count;
+        if (n > count) n = count < 2 ? std::int16_t(2) : count;
     } catch (const Error&) {
         // An unreadable file is reported by the reader that follows.
     }

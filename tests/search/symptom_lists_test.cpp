@@ -135,18 +135,20 @@ TEST(SymptomAnalyse, HeadThenEmptyLineThenDetail) {
     EXPECT_EQ(search::SYMPTOM_ANALYSE("HEAD (detail)"), "HEAD" + CRLF + CRLF + "detail");
     EXPECT_EQ(search::SYMPTOM_ANALYSE("  Kopfschmerz ( links )  "),
               "Kopfschmerz" + CRLF + CRLF + "links");
-    // Text behind the closing bracket stays; only a bracket at the detail's end goes.
-    EXPECT_EQ(search::SYMPTOM_ANALYSE("Kopfschmerz (links) bei Kälte"),
-              "Kopfschmerz" + CRLF + CRLF + "links) bei Kälte");
+    // The rest ends before the last character, whatever that is.
+    EXPECT_EQ(search::SYMPTOM_ANALYSE("Kopfschmerz (links) bei Nacht"),
+              "Kopfschmerz" + CRLF + CRLF + "links) bei Nach");
     // Every further "(" is removed.
     EXPECT_EQ(search::SYMPTOM_ANALYSE("Husten (trocken (nachts))"),
               "Husten" + CRLF + CRLF + "trocken nachts)");
 }
 
-TEST(SymptomAnalyse, DetailWithoutABlankBeforeTheBracketKeepsItsOwnLetters) {
-    // Neither a letter of the head repeated nor the detail's last letter dropped.
-    EXPECT_EQ(search::SYMPTOM_ANALYSE("XY(Z)"), "XY" + CRLF + CRLF + "Z");
-    EXPECT_EQ(search::SYMPTOM_ANALYSE("Angst (abends"), "Angst" + CRLF + CRLF + "abends");
+TEST(SymptomAnalyse, RestStartsWithTheCharacterBeforeTheBracket) {
+    // Without a blank before the bracket the head's last letter begins the rest too.
+    EXPECT_EQ(search::SYMPTOM_ANALYSE("XY(Z)"), "XY" + CRLF + CRLF + "YZ");
+    EXPECT_EQ(search::SYMPTOM_ANALYSE("Angst (abends"), "Angst" + CRLF + CRLF + "abend");
+    // Brackets alone behind the head leave no rest.
+    EXPECT_EQ(search::SYMPTOM_ANALYSE("AB   ((("), "AB" + CRLF + CRLF);
 }
 
 TEST(SymptomAnalyse, EntriesWithoutAHeadShowWhole) {

@@ -150,6 +150,25 @@ TEST(Database, RememberedRecordNumbersPerSide) {
     }
 }
 
+TEST(Database, RememberedNumberInAnEmptyOrMissingDatabaseIsTwo) {
+    TempDir dir;
+    Database db;
+    db.DATENPFAD_SETZEN(dir.path());
+    db.DATEINAMEN_SETZEN();
+    db.DB_ART = 2;
+    db.DATEIPFADE_SETZEN();
+    db.SATZNR_AYUR = 40; // remembered from the drugs of the same side
+    db.SATZNR_TCM = 40;
+    db.SATZNR_AYUR_HOLEN(); // no recipe file yet
+    EXPECT_EQ(db.SATZ_NR, 2);
+    for (std::int16_t zahl : {0, 1}) {
+        RandomAccessFile(dir.file("DATV2.MED"), SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite)
+            .writeCount(zahl);
+        db.SATZNR_TCM_HOLEN();
+        EXPECT_EQ(db.SATZ_NR, 2) << zahl;
+    }
+}
+
 TEST(Database, StatusLoadCreatesAMissingFileOnSideZero) {
     TempDir dir;
     RecordingServices services;

@@ -96,15 +96,21 @@ QListWidgetItem* eintrag(const QListWidget* l, const char* utf8) {
 }
 
 // The middle of an entry's text, and of its check box.
+// Scrolls the entry into view: where it stands depends on the desktop's fonts.
+QRect sichtbar(const QListWidget* l, const QListWidgetItem* item) {
+    const_cast<QListWidget*>(l)->scrollToItem(item);
+    return l->visualItemRect(item);
+}
+
 QPoint textMitte(const QListWidget* l, const QListWidgetItem* item) {
-    const QRect r = l->visualItemRect(item);
+    const QRect r = sichtbar(l, item);
     return {r.left() + r.width() / 2, r.center().y()};
 }
 
 QPoint hakenMitte(const QListWidget* l, const QListWidgetItem* item) {
     QStyleOptionViewItem opt;
     opt.initFrom(l);
-    opt.rect = l->visualItemRect(item);
+    opt.rect = sichtbar(l, item);
     opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
     opt.text = item->text();
     return l->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, l).center();
@@ -337,7 +343,7 @@ class Form7Test : public QObject {
         test::artefaktSpeichern(popup, "form22.png");
 
         klick(f.List2, textMitte(f.List2, f.List2->item(2)));
-        QCOMPARE(popup.text(), "XY\n\nZ");
+        QCOMPARE(popup.text(), "XY\n\nYZ"); // no blank before the bracket: its letter repeats
         klick(f.List2, textMitte(f.List2, f.List2->item(1)));
         QCOMPARE(popup.text(), "Schwindel beim Aufstehen\n\n");
 
