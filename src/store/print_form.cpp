@@ -2,6 +2,7 @@
 
 #include "store/text.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +19,13 @@ std::string printInteger(long long value) {
 
 std::string printSingle(float value) {
     if (value == 0.0f || !std::isfinite(value)) return " 0 ";
+    // Up to 7 significant digits, "." as the decimal point whatever the locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
-    std::string s = buf;
+    const auto written = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
+                                       std::chars_format::general, 7);
+    std::string s(buf, written.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
     // Exponent form as "1E+08"; otherwise a decimal text without zero before the point.
     const auto e = s.find('E');
     std::string mantissa = e == std::string::npos ? s : s.substr(0, e);
@@ -138,8 +143,11 @@ bool parseNumber(const std::string& item, double& out) {
         i = j;
     }
     if (i != item.size()) return false;
-    out = std::strtod(item.c_str(), nullptr);
-    return std::isfinite(out);
+    // Read with "." as the decimal point whatever the locale; from_chars takes no "+".
+    const char* first = item.data() + (item[0] == '+' ? 1 : 0);
+    const auto read = std::from_chars(first, item.data() + item.size(), out);
+    if (read.ec == std::errc::result_out_of_range) return false;
+    return read.ec == std::errc() && std::isfinite(out);
 }
 
 } // namespace
