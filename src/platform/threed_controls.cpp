@@ -96,6 +96,16 @@ void ThreeDControl::mousePressEvent(QMouseEvent* event) {
         update();
     }
     emit mouseDown(event->button(), pos.x(), pos.y());
+    // Its release has already come: the click is complete.
+    const bool released =
+        event->button() == Qt::LeftButton && earlyRelease_ && *earlyRelease_ >= event->timestamp();
+    earlyRelease_.reset();
+    if (released && leftHeld_) {
+        leftHeld_ = false;
+        update();
+        emit mouseUp(event->button(), pos.x(), pos.y());
+        if (isEnabled()) emit clicked();
+    }
 }
 
 void ThreeDControl::mouseMoveEvent(QMouseEvent* event) {
@@ -110,6 +120,8 @@ void ThreeDControl::mouseMoveEvent(QMouseEvent* event) {
 void ThreeDControl::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const bool click = event->button() == Qt::LeftButton && leftHeld_ && rect().contains(pos);
+    if (event->button() == Qt::LeftButton && !leftHeld_ && rect().contains(pos))
+        earlyRelease_ = event->timestamp();
     if (event->button() == Qt::LeftButton) {
         leftHeld_ = false;
         update();

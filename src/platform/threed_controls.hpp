@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 namespace velorin::platform {
 
@@ -61,6 +62,10 @@ class ThreeDControl : public QWidget {
     int bevelOuter_ = kBevelRaised;
     bool leftHeld_ = false;
     bool inside_ = false;
+    // The time of a left-button release that came while no press was held: the press that
+    // gave this control the focus can reach it after its own release, when a handler of the
+    // focus change lets pending events through.
+    std::optional<quint64> earlyRelease_;
 };
 
 // 3-D panel: a bevelled area with a centred caption.

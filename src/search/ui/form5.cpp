@@ -8,6 +8,7 @@
 #include "platform/threed_controls.hpp"
 #include "store/text.hpp"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -354,8 +355,11 @@ void Form5::farbschema() {
 
 void Form5::setSuchfeld(int n, const std::string& t) {
     if (n < 1 || n > BEGRIFF_SLOTS) return;
-    // Setting the text raises the box's change event, which writes the slot.
-    Text[static_cast<std::size_t>(n)]->setText(text(store::cp1252ToUtf8(t)));
+    // Setting the text raises the box's change event, which writes the slot. The box shows
+    // the text from its beginning, as a text box does when its text is set.
+    QLineEdit* box = Text[static_cast<std::size_t>(n)];
+    box->setText(text(store::cp1252ToUtf8(t)));
+    box->setCursorPosition(0);
 }
 
 void Form5::setStatusText(const std::string& caption) {
@@ -562,6 +566,13 @@ void Form5::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         maske().fensterFokusVerloren();
     QWidget::changeEvent(event);
+}
+
+void Form5::closeEvent(QCloseEvent* event) {
+    // The designed window has no close box; the window manager's one leaves the screen as
+    // "&Abbrechen" does, back to the main window.
+    event->ignore();
+    klick(Steuer::Command1);
 }
 
 void Form5::anordnen() {

@@ -100,6 +100,7 @@ class Form5 : public QWidget, public SuchmaskeView {
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     class Nachbarn;

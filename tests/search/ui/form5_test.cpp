@@ -469,6 +469,47 @@ class Form5Test : public QObject {
         QCOMPARE(t.status(), QString("Auf Suche innerhalb der REZEPTUR-Datenbank umschalten"));
     }
 
+    // A quick click on a button while a term box has the focus: leaving the box closes the
+    // gaps and lets pending events through, so the window system's release of the click can
+    // arrive before its press. The click still counts, once, and the button comes up again.
+    void quickClickFromATermBox() {
+        Suche t;
+        QVERIFY(t.oeffnen());
+        t.tippen(1, "Fieber");
+        QTest::keyClick(t.box(1), Qt::Key_Return);
+        QTest::keyClicks(t.box(2), "Husten");
+        QCOMPARE(QApplication::focusWidget(), t.box(2));
+        SSCommand* modus = t.knopf(6);
+        // The release comes through at the first yield after the press.
+        bool losgelassen = false;
+        t.u.services.beimWarten = [&] {
+            if (losgelassen) return;
+            losgelassen = true;
+            QTest::mouseRelease(modus, Qt::LeftButton);
+        };
+        QTest::mousePress(modus, Qt::LeftButton);
+        t.u.services.beimWarten = nullptr;
+        QVERIFY(losgelassen);
+        QCOMPARE(modus->caption(), QString("&SequenzSuche"));
+        QVERIFY(!modus->isDown());
+        QTest::qWait(20);
+        QCOMPARE(modus->caption(), QString("&SequenzSuche")); // counted once
+        QCOMPARE(t.boxen(), (QStringList{"Fieber", "Husten"}));
+    }
+
+    // A term the program writes into a box shows from its beginning, also when it is longer
+    // than the box.
+    void writtenTermsShowTheirBeginning() {
+        Suche t;
+        QVERIFY(t.oeffnen());
+        const QString lang = QString::fromUtf8("festsitzender Husten mit zähem Schleim");
+        t.markieren("List2", {lang});
+        QTest::mouseClick(t.knopf(9), Qt::LeftButton);
+        QCOMPARE(t.box(1)->text(), lang);
+        QVERIFY(t.box(1)->fontMetrics().horizontalAdvance(lang) > t.box(1)->width() - 8);
+        QCOMPARE(t.box(1)->cursorPosition(), 0);
+    }
+
     // "&Abbrechen" goes back to the main window; the Repertorium reopens the kind left.
     void leaveAndReopen() {
         Suche t;
@@ -482,6 +523,16 @@ class Form5Test : public QObject {
         QCOMPARE(t.u.program.db.DB_ART, std::int16_t(2));
         QCOMPARE(t.panel(2)->backColor(), kTuerkis);
         QCOMPARE(t.boxen(), QStringList{"Tee"});
+    }
+
+    // The window manager's close box leaves the screen as "&Abbrechen" does.
+    void closeBoxGoesBackToTheMainWindow() {
+        Suche t;
+        QVERIFY(t.oeffnen());
+        t.form5.close();
+        QCOMPARE(test::sichtbareFenster(), QStringList{"Form1"});
+        QVERIFY(t.oeffnen());
+        QCOMPARE(test::sichtbareFenster(), (QStringList{"Form5", "Form7"}));
     }
 
     // The size rule: never below the standard size, the symptom lists follow, the scalable
