@@ -3,6 +3,7 @@
 // baseline a pass that only reads the file and upper-cases the searched fields once. Each
 // with page 2 (fields 26 and 27) searched and not.
 #include "search/repertorisation.hpp"
+#include "search/search_screen.hpp"
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
 #include "search/text_view.hpp"
@@ -256,7 +257,7 @@ class Stille : public store::MessageSink,
                public store::Sound,
                public store::Clock,
                public search::SearchScreenView,
-               public search::HitCardView,
+               public search::KeineKarte,
                public search::SearchWindowsView,
                public search::RepertorisationView {
   public:
@@ -281,15 +282,6 @@ class Stille : public store::MessageSink,
     bool sichtbar() const override { return true; }
     void zeigen() override {}
     void text1Fokus() override {}
-
-    bool form3Sichtbar() const override { return false; }
-    bool form4Sichtbar() const override { return false; }
-    void form3Zeigen() override {}
-    void form3Verbergen() override {}
-    void form4Verbergen() override {}
-    void form3Box1Fokus() override {}
-    void setText27(const std::string&, std::uint32_t) override {}
-    void faerben(const std::vector<search::FarbSpanne>&) override {}
 
     bool form7Sichtbar() const override { return true; }
     void form7Zeigen() override {}

@@ -25,12 +25,22 @@ const std::array<const char*, 47> kSicherungsDateien = {
     "AYU_SYMP.MED", "AYU_INDK.MED", "NUT_SYMP.MED", "NUT_INDK.MED", "BRKOPF.MED",   "RECHNR.MED",
     "STEUNR.MED",   "TCM_HOM.DEF",  "USER_HOM.DEF", "USER_TCM.DEF", "USER_NUT.DEF"};
 
-std::string mountPoint(const std::string& path) {
+namespace {
+
+// The path itself when it exists, else the nearest folder above it that does: it stands for
+// a folder not yet created.
+std::filesystem::path nearestExisting(const std::string& path) {
     std::error_code ec;
     std::filesystem::path p = std::filesystem::absolute(path, ec).lexically_normal();
-    // The nearest folder that exists stands for a path not yet created.
     while (!p.empty() && !std::filesystem::exists(p, ec) && p != p.root_path())
         p = p.parent_path();
+    return p;
+}
+
+} // namespace
+
+std::string mountPoint(const std::string& path) {
+    std::filesystem::path p = nearestExisting(path);
     struct stat st {};
     if (p.empty() || ::stat(p.c_str(), &st) != 0) return "/";
     while (p != p.root_path()) {
@@ -228,11 +238,7 @@ void StartUp::herunterfahren() {
         PLATZ_VL_BEDARF_PRUF();
         m.SichTO_Bedarf = m.SichVB_Bedarf - m.SichVL_Bedarf;
         // The free space where the backup goes: the folder, or the nearest folder above it.
-        std::filesystem::path ort(m.sicherungsOrdner);
-        std::error_code ec;
-        while (!ort.empty() && !std::filesystem::exists(ort, ec) && ort != ort.root_path())
-            ort = ort.parent_path();
-        common.PLATZ_FREI(ort.string(), m.FreierPlatz, m.MbytesPub);
+        common.PLATZ_FREI(nearestExisting(m.sicherungsOrdner).string(), m.FreierPlatz, m.MbytesPub);
 
         screens.run(Step::POSITIONEN_SCHREIBEN);
         screens.run(Step::FORMEN_SIZE_SCHREIBEN);

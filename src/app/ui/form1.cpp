@@ -222,13 +222,9 @@ void Form1::befehl(const char* name, bool enabled, std::function<void()> handler
     const Guard guard = eintrag(name).guard;
     QAction* action = menuAction(name);
     connect(action, &QAction::triggered, this, [this, guard, handler = std::move(handler)] {
-        auto& common = p.common;
-        if (guard == AbortAndBusy || guard == AbortOnly) common.ESC_ABBRUCH = 0;
-        if ((guard == AbortAndBusy || guard == BusyOnly) && common.BESCHAEFTIGT) {
-            common.sound->beep();
-            return;
-        }
-        handler();
+        const bool abortReset = guard == AbortAndBusy || guard == AbortOnly;
+        const bool busyTest = guard == AbortAndBusy || guard == BusyOnly;
+        if (MainMenu(p, windows).guards(abortReset, busyTest)) handler();
     });
     action->setEnabled(enabled);
 }
