@@ -102,6 +102,10 @@ struct Database {
     std::int16_t NAME_GEFUNDEN = 0;
     std::int16_t NAMEN_SPRACHE = 0;
     std::int16_t NAMENLISTE_NEU = 0;
+    // The index file whose last load failed or found no file; empty after a load succeeded.
+    // While it is the current kind's index, the name index is empty and nothing saves into
+    // or looks up in that kind.
+    std::string INDEX_UNBRAUCHBAR;
 
     // How the record card was opened (0 by name, 1 from a search) and the flags of the
     // switching sequences.

@@ -9,21 +9,51 @@ namespace velorin::store {
 std::int16_t RecordStore::indexZahl() const {
     RandomAccessFile index(db.INDEX_DATEI, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Read);
     const std::int16_t zahl = index.readCount();
-    if (zahl < 0 || zahl > MAX_SATZ_NR) throw damagedFile(db.INDEX_DATEI);
+    // An index that could not be loaded would pair its keys with names it does not hold.
+    if (zahl < 0 || zahl > MAX_SATZ_NR || indexUnbrauchbar()) throw damagedFile(db.INDEX_DATEI);
     return zahl;
 }
 
+bool RecordStore::indexUnbrauchbar() const {
+    return !db.INDEX_UNBRAUCHBAR.empty() && db.INDEX_UNBRAUCHBAR == db.INDEX_DATEI;
+}
+
+void RecordStore::indexVerwerfen() {
+    db.INDEX_UNBRAUCHBAR = db.INDEX_DATEI;
+    for (auto* namen : {&db.NAMEN1, &db.NAMEN2, &db.NAMEN3, &db.NAMEN4})
+        std::fill(namen->begin(), namen->end(), std::string());
+    // Searches run over the data file's own count, never over the kind loaded before.
+    db.SATZ_ZAHL = 0;
+    if (DATEI_VORHANDEN(db.DATEN_DATEI) == 0) return;
+    RandomAccessFile daten(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::Read);
+    const std::int16_t zahl = daten.readCount();
+    if (zahl < 0 || zahl > MAX_SATZ_NR) throw damagedFile(db.DATEN_DATEI);
+    db.SATZ_ZAHL = zahl;
+}
+
 void RecordStore::INDEX_LESEN() {
-    if (DATEI_VORHANDEN(db.INDEX_DATEI) == 0) return;
+    bool verworfen = false;
     try {
+        if (DATEI_VORHANDEN(db.INDEX_DATEI) == 0) {
+            verworfen = true;
+            indexVerwerfen();
+            // Without records in the data file either, this is a new, empty database that a
+            // save may begin; otherwise the index is missing and the kind stays unusable.
+            if (db.SATZ_ZAHL == 0) {
+                db.INDEX_UNBRAUCHBAR.clear();
+                db.SATZ_ZAHL = 2;
+            }
+            return;
+        }
         RandomAccessFile index(db.INDEX_DATEI, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Read);
         const std::int16_t zahl = index.readCount();
         if (zahl < 0 || zahl > MAX_SATZ_NR) throw damagedFile(db.INDEX_DATEI);
         const bool krankheit = db.DB_ART == kKrankheiten;
-        // Read every key first, so a failing file leaves the index as it was.
+        // Read every key first, so a failing file is refused before any name is replaced.
         std::vector<std::array<std::string, 4>> teile;
         for (const std::string& key : index.readTexts(2, zahl))
             teile.push_back(schluesselTeile(key, krankheit));
+        db.INDEX_UNBRAUCHBAR.clear();
         if (zahl == 0) {
             // An empty database: nothing of the database loaded before may stay listed.
             db.SATZ_ZAHL = 2;
@@ -40,6 +70,12 @@ void RecordStore::INDEX_LESEN() {
         }
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);
+        if (verworfen) return; // the data file's count failed after a missing index
+        try {
+            indexVerwerfen();
+        } catch (const Error& daten) {
+            common.FEHLER_MELDUNG(daten);
+        }
     }
 }
 
@@ -102,7 +138,8 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
         namen = &db.NAMEN3;
     }
     std::vector<std::string> liste;
-    const int letzte = std::min<int>(db.SATZ_ZAHL, MAX_SATZ_NR + 1);
+    // An index that could not be loaded lists nothing until a load succeeds.
+    const int letzte = indexUnbrauchbar() ? 0 : std::min<int>(db.SATZ_ZAHL, MAX_SATZ_NR + 1);
     for (int n = 2; n <= letzte; ++n)
         liste.push_back((*namen)[n]);
     picker.setNameList(liste);

@@ -65,8 +65,13 @@ class RecordStore {
     PickerView& picker;
 
   private:
-    // The count in record 1 of the index file, checked to lie within 0..3000.
+    // The count in record 1 of the index file, checked to lie within 0..3000; refused while
+    // the index could not be loaded.
     std::int16_t indexZahl() const;
+    // Whether the current kind's index could not be loaded last time.
+    bool indexUnbrauchbar() const;
+    // After a failed load: an empty name index and the data file's own count.
+    void indexVerwerfen();
     std::string nameBox() const;
     void setNameBox(const std::string& text);
     void speichern(bool krankheit);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,36 @@ TEST_F(RunTest, EmptyDatabase) {
               (std::vector<std::string>{"Suche innerhalb der REZEPTUR-Datenbank war erfolglos - "
                                         "keine Übereinstimmungen gefunden"}));
     EXPECT_EQ(card.form3[1], "");
+}
+
+// A kind whose index could not be loaded is searched over its data file's own count, never
+// over the count of the kind loaded before.
+TEST_F(RunTest, KindWithAnUnusableIndexIsSearchedOverItsOwnCount) {
+    openSet(0, store::kRezepturen);
+    for (int n = 2; n <= 11; ++n)
+        saveRecord({{1, "Tee " + std::to_string(n)}, {10, "Husten"}});
+    saveRecord({{1, "Kraftmischung"}, {10, "mit Ashwagandha"}});
+    const std::string index = bytes("DATV2.IND");
+    std::string countMinus5 = index, damagedKey = index;
+    countMinus5.replace(0, 2, "\xfb\xff", 2);
+    damagedKey.replace(3 * 160, 2, "\xff\x00", 2);
+    const struct {
+        const char* what;
+        const std::string* index; // nullptr: the file is missing
+    } cases[] = {{"missing", nullptr}, {"count -5", &countMinus5}, {"damaged key", &damagedKey}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.file("DATV2.IND"));
+        if (c.index) dir.write("DATV2.IND", *c.index);
+        open(store::kDrogen); // six drugs: the count loaded before
+        ASSERT_EQ(db.SATZ_ZAHL, 6);
+        open(store::kRezepturen);
+        services.messages.clear();
+        suchen({"ashwagandha"}, true);
+        ASSERT_EQ(state.MERKLISTE_ANZAHL, 1);
+        EXPECT_EQ(name(1), "Kraftmischung");
+        EXPECT_EQ(db.SATZ_NR, 12);
+    }
 }
 
 TEST_F(RunTest, HomDrugsKeepTheirOwnPositionAndPassOverField8) {

@@ -1,6 +1,8 @@
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 
+#include <filesystem>
+
 using namespace velorin::store;
 using velorin::test::RecordFixture;
 
@@ -88,41 +90,111 @@ TEST_F(LookupTest, LongTermsEmptyTermsAndMisses) {
 
 TEST_F(LookupTest, EmptyAndMissingIndexFiles) {
     build({{"Kamille", "", "", ""}});
-    // Another kind whose index file is missing keeps the names loaded before.
+    // Another kind with neither file: a new, empty database that nothing of before stays in,
+    // and that a save may begin.
     db.DB_ART = kArzneimittel;
     db.DATEIPFADE_SETZEN();
     store.INDEX_LESEN();
-    EXPECT_EQ(trimBlanks(db.NAMEN1[2]), "Kamille");
+    EXPECT_EQ(db.NAMEN1[2], "");
     EXPECT_EQ(db.SATZ_ZAHL, 2);
-    EXPECT_EQ(find("Kamille"), 0); // the file's count (none) finds nothing
+    EXPECT_EQ(find("Kamille"), 0);
+    save("Aspirin");
+    EXPECT_EQ(count("DATV3.IND", 160), 2);
 
     // An index holding count 0: an empty database, nothing listed from before.
     dir.write("DATV3.IND", std::string(160, '\0'));
     store.INDEX_LESEN();
     EXPECT_EQ(db.SATZ_ZAHL, 2);
     EXPECT_EQ(db.NAMEN1[2], "");
-    EXPECT_EQ(find("Kamille"), 0);
+    EXPECT_EQ(find("Aspirin"), 0);
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(LookupTest, CountOutsideTheDatabaseIsReportedAndChangesNothing) {
+// Loads that fail leave an empty name index and the data file's own count, and no save or
+// lookup touches the kind until a load succeeds.
+TEST_F(LookupTest, AnIndexThatCouldNotBeLoadedRefusesSavesAndLookups) {
     build({{"Kamille", "", "", ""}, {"Salbei", "", "", ""}});
-    const std::string data = bytes("DATV1.MED");
-    for (const char* count : {"\xb9\x0b", "\xff\xff"}) { // 3001 and -1
-        std::string index = bytes("DATV1.IND");
-        index.replace(0, 2, count, 2);
-        dir.write("DATV1.IND", index);
+    const std::string goodIndex = bytes("DATV1.IND");
+    std::string damagedKey = goodIndex; // record 3's length word exceeds its record
+    damagedKey.replace(2 * 160, 2, "\xff\x00", 2);
+    std::string count3001 = goodIndex, countMinus1 = goodIndex;
+    count3001.replace(0, 2, "\xb9\x0b", 2);
+    countMinus1.replace(0, 2, "\xff\xff", 2);
+    const struct {
+        const char* what;
+        const std::string* index; // nullptr: the file is missing
+        std::size_t messages;
+    } cases[] = {
+        {"damaged key", &damagedKey, 1},
+        {"count 3001", &count3001, 1},
+        {"count -1", &countMinus1, 1},
+        {"missing", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("DATV1.IND", goodIndex);
+        store.INDEX_LESEN();
+        ASSERT_EQ(trimBlanks(db.NAMEN1[3]), "Salbei");
+        if (c.index) {
+            dir.write("DATV1.IND", *c.index);
+        } else {
+            std::filesystem::remove(dir.file("DATV1.IND"));
+        }
+        const std::string data = bytes("DATV1.MED");
         services.messages.clear();
         store.INDEX_LESEN();
-        EXPECT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(db.SATZ_ZAHL, 3);
-        EXPECT_EQ(trimBlanks(db.NAMEN1[3]), "Salbei");
+        EXPECT_EQ(services.messages.size(), c.messages);
+        EXPECT_EQ(db.SATZ_ZAHL, 3); // the data file's count
+        EXPECT_EQ(db.NAMEN1[2], "");
+        EXPECT_EQ(db.NAMEN1[3], "");
+        store.NAMENLISTE_FUELLEN(0, 0, 0);
+        EXPECT_TRUE(picker.names.empty());
 
+        services.messages.clear();
         EXPECT_EQ(find("Salbei"), 0);
         save("Melisse");
+        save("Kamille");
+        EXPECT_EQ(services.messages.size(), 3u); // each refused with the common message
         EXPECT_EQ(bytes("DATV1.MED"), data);
-        EXPECT_EQ(bytes("DATV1.IND"), index);
+        if (c.index) {
+            EXPECT_EQ(bytes("DATV1.IND"), *c.index);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(dir.file("DATV1.IND")));
+        }
     }
+    // A load that succeeds makes the kind usable again.
+    dir.write("DATV1.IND", goodIndex);
+    store.INDEX_LESEN();
+    services.messages.clear();
+    EXPECT_EQ(find("Salbei"), 3);
+    save("Melisse");
+    EXPECT_EQ(count("DATV1.MED", SATZ_LAENGE), 4);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// A damaged recipe index must not let a new recipe take the slot of another one through the
+// drug names loaded before.
+TEST_F(LookupTest, ADamagedIndexOfAnotherKindLosesNoRecord) {
+    build({{"Baldrian", "", "", ""}, {"Arnika", "", "", ""}});
+    open(kRezepturen);
+    save("Schlaftee");
+    save("Magentee");
+    save("Hustentee");
+    std::string index = bytes("DATV2.IND");
+    index.replace(2 * 160, 2, "\xff\x00", 2); // record 3's key is damaged
+    dir.write("DATV2.IND", index);
+    const std::string data = bytes("DATV2.MED");
+
+    open(kDrogen);
+    ASSERT_EQ(trimBlanks(db.NAMEN1[3]), "Arnika");
+    services.messages.clear();
+    open(kRezepturen);
+    EXPECT_EQ(services.messages.size(), 1u);
+    save("Arnika");
+    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(bytes("DATV2.MED"), data);
+    EXPECT_EQ(bytes("DATV2.IND"), index);
+    EXPECT_EQ(trimBlanks(record("DATV2.MED", 3, SATZ_LAENGE).substr(0, 32)), "Magentee");
 }
 
 TEST_F(LookupTest, PickerListByKindSetAndLanguage) {
