@@ -4,6 +4,7 @@
 #include "app/screens.hpp"
 #include "app/switching.hpp"
 #include "search/search_run.hpp"
+#include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
 
@@ -177,6 +178,22 @@ std::uint32_t umschalterFarbe(std::int16_t dbArt) {
 ModusKnoepfe modusKnoepfe(std::int16_t schnellsuche) {
     if (schnellsuche == 1) return {"&Suchen @", "&SequenzSuche"};
     return {"&Suchen", "&Schnellsuche"};
+}
+
+void modusUmschalten(SearchState& s, SearchScreenView& screen) {
+    s.SCHNELLSUCHE = s.SCHNELLSUCHE == 1 ? 0 : 1;
+    const ModusKnoepfe k = modusKnoepfe(s.SCHNELLSUCHE);
+    screen.setCommand2Caption(k.Command2);
+    screen.setCommand6Caption(k.Command6);
+}
+
+void tasteUnten(SearchState& s, store::Common& common, SearchScreenView& screen, Taste taste) {
+    if (taste == Taste::F2 && s.REPERT_LAEUFT == 1) {
+        common.sound->beep();
+        return;
+    }
+    common.ESC_ABBRUCH = taste == Taste::Esc ? 1 : 0;
+    if (taste == Taste::F2) modusUmschalten(s, screen);
 }
 
 std::optional<bool> optionUmschalten(SearchState& s, OptionPanel panel) {
@@ -412,17 +429,10 @@ void Suchmaske::umschalten() {
     if (windows.form22Sichtbar()) windows.form22Verbergen();
 }
 
-void Suchmaske::modusUmschalten() {
-    p.search.SCHNELLSUCHE = p.search.SCHNELLSUCHE == 1 ? 0 : 1;
-    const ModusKnoepfe k = modusKnoepfe(p.search.SCHNELLSUCHE);
-    view.setCommand2Caption(k.Command2);
-    view.setCommand6Caption(k.Command6);
-}
-
 void Suchmaske::modusKlick() {
     if (besetzt()) return;
     if (windows.form22Sichtbar()) windows.form22Verbergen();
-    modusUmschalten();
+    modusUmschalten(p.search, view);
     view.text1Fokus();
 }
 
@@ -480,8 +490,7 @@ void Suchmaske::optionPanelKlick(OptionPanel panel) {
 }
 
 void Suchmaske::tasteUnten(Taste taste) {
-    p.common.ESC_ABBRUCH = taste == Taste::Esc ? 1 : 0;
-    if (taste == Taste::F2) modusUmschalten();
+    search::tasteUnten(p.search, p.common, view, taste);
 }
 
 void Suchmaske::mausFlaeche() {

@@ -22,8 +22,9 @@ struct Program;
 class Screens;
 } // namespace velorin::app
 namespace velorin::store {
+struct Common;
 struct Database;
-}
+} // namespace velorin::store
 
 namespace velorin::search {
 
@@ -66,6 +67,14 @@ struct ModusKnoepfe {
     const char* Command6;
 };
 ModusKnoepfe modusKnoepfe(std::int16_t schnellsuche);
+// The mode toggle of the mode button and F2: SCHNELLSUCHE and the two captions.
+void modusUmschalten(SearchState& s, SearchScreenView& screen);
+
+// The window's keys: Esc sets the abort flag, every other key clears it; F2 toggles the
+// search mode, also during a search run. While a repertorisation runs, F2 is refused with a
+// beep and changes nothing, so that every run of it stays a quick search.
+enum class Taste { Esc, F2, Andere };
+void tasteUnten(SearchState& s, store::Common& common, SearchScreenView& screen, Taste taste);
 
 // The option panels and what a click does to their setting: the panel's new state, or none
 // when nothing changed ("Adjuvantien" comes on only over a non-empty result list; values
@@ -211,12 +220,9 @@ class Suchmaske {
     void artPanelKlick(std::int16_t kind);
     void optionPanelKlick(OptionPanel panel);
 
-    // The window's keys: Esc sets the abort flag, every other key clears it; F2 toggles the
-    // search mode (also during a run).
-    enum class Taste { Esc, F2, Andere };
+    // The window's keys (tasteUnten above).
+    using Taste = search::Taste;
     void tasteUnten(Taste taste);
-    // The mode toggle of the mode button and F2.
-    void modusUmschalten();
 
     // The mouse over the window's free area, over the frames Label1 .. Label3, over the band
     // Label8; a click on the free area; the window losing the focus.

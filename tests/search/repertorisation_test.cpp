@@ -1,6 +1,7 @@
 #include "search/repertorisation.hpp"
 
 #include "search/search_fixture.hpp"
+#include "search/search_screen.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
@@ -45,11 +46,13 @@ class RecordingRepertView : public search::RepertorisationView {
     int platzGeloescht = 0;
 };
 
-// Esc pressed at chosen yields: after record n of run k, and during the abort report of a run.
+// Keys pressed at chosen yields: Esc after record n of run k and during the abort report of a
+// run; F2 after record n of run k (after an Esc at the same yield).
 // A yield right after the status line changed is the start of a run, not a record's.
 struct EscPlan {
-    std::vector<std::pair<int, int>> nachSatz; // (run, record)
-    int imBerichtVon = 0;                      // run whose abort report sees Esc
+    std::vector<std::pair<int, int>> nachSatz;        // (run, record)
+    int imBerichtVon = 0;                             // run whose abort report sees Esc
+    std::vector<std::pair<int, int>> f2NachSatz = {}; // (run, record)
 };
 
 struct RepertFixture : test::SearchFixture {
@@ -102,12 +105,15 @@ struct RepertFixture : test::SearchFixture {
                 if (plan.imBerichtVon == state.LAUF_NR) common.ESC_ABBRUCH = 1;
                 return;
             }
-            if (laufStart || naechster >= plan.nachSatz.size()) return;
-            if (plan.nachSatz[naechster] ==
-                std::pair<int, int>(state.LAUF_NR, screen.fortschritt)) {
+            if (laufStart) return;
+            const std::pair<int, int> hier(state.LAUF_NR, screen.fortschritt);
+            if (naechster < plan.nachSatz.size() && plan.nachSatz[naechster] == hier) {
                 common.ESC_ABBRUCH = 1;
                 ++naechster;
             }
+            if (std::find(plan.f2NachSatz.begin(), plan.f2NachSatz.end(), hier) !=
+                plan.f2NachSatz.end())
+                search::tasteUnten(state, common, screen, search::Taste::F2);
         };
     }
 };
@@ -374,6 +380,34 @@ TEST_P(MaschinenTest, EscEndsOnlyTheRunInProgress) {
     EXPECT_EQ(state.DRUCK_BEGRIFF_ZAHL, 3);
 }
 
+TEST_P(MaschinenTest, F2DuringTheRunsOnlyBeeps) {
+    // F2 right after Esc in run 1 and alone in run 2: each press beeps and leaves the quick
+    // search, its captions and the abort flag as they were; the runs go on as without it.
+    escPlanen({{{1, 3}}, 0, {{1, 3}, {2, 4}}});
+    const auto tasten = clock.onYield;
+    int abgelehnt = 0;
+    clock.onYield = [&, tasten] {
+        const int beeps = services.beeps;
+        tasten();
+        if (services.beeps == beeps) return;
+        ++abgelehnt;
+        EXPECT_EQ(state.SCHNELLSUCHE, 1);
+        EXPECT_EQ(screen.command2, "&Suchen @");
+        EXPECT_EQ(screen.command6, "&SequenzSuche");
+        EXPECT_EQ(common.ESC_ABBRUCH, state.LAUF_NR == 1 ? 1 : 0);
+    };
+    repertorisieren({"entzünd", "Magen"});
+
+    EXPECT_EQ(abgelehnt, 2);
+    EXPECT_EQ(services.beeps, 2);
+    EXPECT_EQ(namen(), (std::vector<std::string>{"Kamille", "Salbei", "Kamille", "Pfefferminze"}));
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[0].text, "Repertorisation - Lauf  1  wurde mit ESC abgebrochen");
+    EXPECT_EQ(services.messages[1].text.rfind(kErfolgAnfang, 0), 0u);
+    EXPECT_EQ(state.SCHNELLSUCHE, 0);
+    EXPECT_EQ(screen.command2, "&Suchen");
+}
+
 TEST_P(MaschinenTest, EscDuringTheAbortReportIsClearedByTheNextRunOnly) {
     const struct {
         std::vector<std::string> markiert;
@@ -541,6 +575,17 @@ class Zufall {
         const std::int16_t treffer[] = {0, 7, 1995, 2000};
         f.trefferVorher = treffer[zahl(0, 3)];
         f.listeVorher = static_cast<std::int16_t>(zahl(0, 30));
+        // F2 now and then after a record, in the run in progress there: the one after those
+        // that Esc has ended at earlier records.
+        if (f.satzZahl >= 2 && ja(0.35)) {
+            for (int i = zahl(1, 3); i > 0; --i) {
+                const int n = zahl(2, f.satzZahl);
+                int lauf = 1;
+                for (const auto& esc : f.esc.nachSatz)
+                    lauf += esc.second < n;
+                if (lauf <= begriffe) f.esc.f2NachSatz.emplace_back(lauf, n);
+            }
+        }
         return f;
     }
 
@@ -720,7 +765,7 @@ void gleicherStand(const Welt& a, const Welt& b) {
 } // namespace
 
 TEST(RepertorisationEquivalenceTest, OnePassLeavesWhatOneRunPerKeywordLeaves) {
-    int abbrueche = 0, fehler = 0, volleListen = 0;
+    int abbrueche = 0, fehler = 0, volleListen = 0, f2 = 0;
     for (unsigned seed = 1; seed <= 120; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Zufallsfall fall = Zufall(seed).fall();
@@ -735,9 +780,11 @@ TEST(RepertorisationEquivalenceTest, OnePassLeavesWhatOneRunPerKeywordLeaves) {
         abbrueche += woertlich.state.HINWEIS_HALTEN;
         fehler += woertlich.common.MELDUNG_TEXT.rfind("Fehler ", 0) == 0;
         volleListen += woertlich.state.MERKLISTE_ANZAHL == search::kMerklisteMax;
+        f2 += woertlich.services.beeps > 0;
     }
     // The cases reach the paths that matter.
     EXPECT_GE(abbrueche, 10);
     EXPECT_GE(fehler, 3);
     EXPECT_GE(volleListen, 3);
+    EXPECT_GE(f2, 10);
 }

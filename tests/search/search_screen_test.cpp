@@ -541,6 +541,16 @@ TEST_F(SearchScreenTest, ModeToggleAndKeys) {
     ui().modusKlick();
     EXPECT_EQ(s.SCHNELLSUCHE, 1);
     EXPECT_EQ(services.beeps, 1);
+    // During a repertorisation F2 only beeps; it does not even clear the abort flag.
+    s.REPERT_LAEUFT = 1;
+    program.common.ESC_ABBRUCH = 1;
+    ui().tasteUnten(Suchmaske::Taste::F2);
+    EXPECT_EQ(services.beeps, 2);
+    EXPECT_EQ(s.SCHNELLSUCHE, 1);
+    EXPECT_EQ(maske.command2, "&Suchen @");
+    EXPECT_EQ(maske.command6, "&SequenzSuche");
+    EXPECT_EQ(program.common.ESC_ABBRUCH, 1);
+    s.REPERT_LAEUFT = 0;
     // Esc sets the abort flag, any other key clears it.
     ui().tasteUnten(Suchmaske::Taste::Esc);
     EXPECT_EQ(program.common.ESC_ABBRUCH, 1);

@@ -497,11 +497,19 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         if (const int n = feldNummer(watched)) {
             maske().mausUeberFeld(n);
-        } else if (watched == Label1 || watched == Label2 || watched == Label3) {
-            maske().mausRahmen();
-        } else if (watched == Label8) {
-            maske().mausBand();
+            break;
         }
+        // The frames and the band have rules of their own and pass no move on to the
+        // window's free area, which would also run its rule; Label4 has none.
+        if (watched == Label1 || watched == Label2 || watched == Label3) {
+            maske().mausRahmen();
+            return true;
+        }
+        if (watched == Label8) {
+            maske().mausBand();
+            return true;
+        }
+        if (watched == Label4) return true;
         break;
     default:
         break;

@@ -469,6 +469,39 @@ class Form5Test : public QObject {
         QCOMPARE(t.status(), QString("Auf Suche innerhalb der REZEPTUR-Datenbank umschalten"));
     }
 
+    // Each frame and the band have their own rule for a mouse move, and the move does not
+    // reach the free area's rule: the frames of the panels and bottom buttons empty the
+    // status line, the band clears the abort flag and the kept hint, the frame of the list
+    // buttons does nothing; the free area does both.
+    void labelsHaveTheirOwnMouseRules() {
+        Suche t;
+        QVERIFY(t.oeffnen());
+        const struct {
+            const char* ort; // none: the free area
+            bool zeileLeer, flagsAus;
+        } faelle[] = {
+            {"Label1", true, false},  {"Label2", true, false}, {"Label3", true, false},
+            {"Label4", false, false}, {"Label8", false, true}, {nullptr, true, true},
+        };
+        auto& s = t.u.program.search;
+        auto& common = t.u.program.common;
+        for (const auto& fall : faelle) {
+            const char* ort = fall.ort ? fall.ort : "free area";
+            t.form5.setStatusText("Hinweis");
+            common.ESC_ABBRUCH = 1;
+            s.HINWEIS_HALTEN = 1;
+            // A corner of the label, outside the controls on it.
+            if (fall.ort) {
+                QTest::mouseMove(t.w(fall.ort), QPoint(3, 3));
+            } else {
+                QTest::mouseMove(&t.form5, QPoint(2, t.form5.height() - 2));
+            }
+            QVERIFY2(t.status() == (fall.zeileLeer ? QString() : QString("Hinweis")), ort);
+            QVERIFY2(common.ESC_ABBRUCH == (fall.flagsAus ? 0 : 1), ort);
+            QVERIFY2(s.HINWEIS_HALTEN == (fall.flagsAus ? 0 : 1), ort);
+        }
+    }
+
     // A quick click on a button while a term box has the focus: leaving the box closes the
     // gaps and lets pending events through, so the window system's release of the click can
     // arrive before its press. The click still counts, once, and the button comes up again.
