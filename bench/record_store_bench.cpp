@@ -1,6 +1,7 @@
 // Reading a full library database through the record store (the index loaded into the name
 // index, then every record read and cut into its trimmed fields, as a search run does) against
 // a plain sequential read of the same data file as the baseline.
+#include "bench_support.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -11,10 +12,7 @@
 #include "store/text.hpp"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -28,10 +26,6 @@ using namespace velorin::store;
 class VolleDatenbank {
   public:
     VolleDatenbank() {
-        std::string vorlage =
-            (std::filesystem::temp_directory_path() / "velorin-bench-XXXXXX").string();
-        if (::mkdtemp(vorlage.data()) == nullptr) throw std::runtime_error("mkdtemp");
-        ordner = vorlage + "/";
         RandomAccessFile daten(ordner + "DATV1.MED", SATZ_LAENGE,
                                RandomAccessFile::Mode::ReadWrite);
         RandomAccessFile index(ordner + "DATV1.IND", INDEX_SATZ_LAENGE,
@@ -45,12 +39,12 @@ class VolleDatenbank {
         }
         datenBytes = static_cast<std::int64_t>(MAX_SATZ_NR) * SATZ_LAENGE;
     }
-    ~VolleDatenbank() {
-        std::error_code ignoriert;
-        std::filesystem::remove_all(ordner, ignoriert);
-    }
 
-    std::string ordner;
+  private:
+    velorin::bench::TempOrdner temp{"velorin-bench"};
+
+  public:
+    const std::string ordner = temp.ordner;
     std::int64_t datenBytes = 0;
 
   private:
@@ -79,22 +73,6 @@ const VolleDatenbank& volleDatenbank() {
     return datenbank;
 }
 
-// Desktop services that only count messages: a message would mean a failed read.
-class StilleDienste : public MessageSink, public Sound, public Clock {
-  public:
-    int show(const std::string&, int, const std::string&) override {
-        ++meldungen;
-        return kOk;
-    }
-    void beep() override {}
-    void play(const std::string&) override {}
-    double now() override { return 0.0; }
-    CalendarDate today() override { return {2025, 3, 14}; }
-    void yield() override {}
-
-    int meldungen = 0;
-};
-
 void BM_DatendateiSequenziellLesen(benchmark::State& state) {
     const VolleDatenbank& datenbank = volleDatenbank();
     const std::string pfad = datenbank.ordner + "DATV1.MED";
@@ -114,7 +92,7 @@ BENCHMARK(BM_DatendateiSequenziellLesen)->Unit(benchmark::kMillisecond);
 
 void BM_IndexUndAlleDatensaetzeLesen(benchmark::State& state) {
     const VolleDatenbank& datenbank = volleDatenbank();
-    StilleDienste dienste;
+    velorin::bench::StilleDienste dienste;
     Common common(dienste, dienste, dienste);
     Database db;
     MemoryCard card;

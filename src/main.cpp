@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     velorin::app::Program program(
         services, services, services,
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    // Numbers shown to the user take the desktop's decimal separator.
+    program.common.dezimalzeichen = velorin::platform::decimalSeparator();
     velorin::app::ui::Windows windows(program, services);
     QObject::connect(&windows.form1(), &velorin::app::ui::Form1::programmEnde, &qapp,
                      &QCoreApplication::quit, Qt::QueuedConnection);

@@ -1,12 +1,16 @@
 // Writes a small demo library into a folder: the drugs and recipes of every database set, the
 // finished medicines and the diseases. Each record is typed into an in-memory card and saved
 // with the record store's own save command, so the files are exactly what the program writes.
-// Then the keyword files of every set are built from them as the keyword rebuild builds them.
+// Then the keyword files of every set are built from them as the keyword rebuild builds them,
+// and the settings files of a first start are written with the interactive help switched on.
 //
 //     velorin_demodata <folder>
 //
-// A folder that already holds library files (DATV*.*) is left alone. Any message or beep of
-// the store during the run means it refused a record: the run then fails with exit code 1.
+// A folder that already holds library files (DATV*.*) is left alone, and a settings file
+// (*.DEF) that the folder holds under any spelling of case is never replaced. Any message or
+// beep of the store during the run means it refused a record or a file: the run then fails
+// with exit code 1.
+#include "app/program.hpp"
 #include "app/settings.hpp"
 #include "search/keyword_builder.hpp"
 #include "search/keyword_files.hpp"
@@ -1104,13 +1108,21 @@ class OhneFortschritt : public velorin::search::ProgressLineView {
     void sanduhr(bool) override {}
 };
 
+// The options of a first start (all 0, as when no option file has been read), but with the
+// interactive help on, so that a new user sees the hints in the status lines.
+velorin::app::Options ersteOptionen() {
+    velorin::app::Options optionen;
+    optionen.HILFE_ANZEIGEN = 1;
+    return optionen;
+}
+
 // Builds the six keyword files of each set the program offers with the keyword rebuild, on
 // the options of a first start. PHYTO and AYURVEDA share their files, so the second of them
 // writes the same bytes again.
 void stichwortDateienSchreiben(Common& common, const std::string& pfad) {
     using namespace velorin::search;
     const std::int16_t saetze[][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}}; // TCM_OPTION, DB_FAMILIE
-    const velorin::app::Options optionen;
+    const velorin::app::Options optionen = ersteOptionen();
     WorkLines zeilen;
     OhneFortschritt fortschritt;
     for (const auto& satz : saetze) {
@@ -1130,6 +1142,30 @@ void stichwortDateienSchreiben(Common& common, const std::string& pfad) {
             }
         }
     }
+}
+
+// The settings files of a first start, by the program's own writers: the option files of both
+// families, and the family file naming the AYURVEDA/TCM family that a start without settings
+// files opens. No name-language file: without one a start shows the German names, as it does
+// with one while the option that keeps them is off. A writer that fails reports through the
+// store's messages.
+void einstellungenSchreiben(Common& common, const std::string& pfad) {
+    using namespace velorin::app;
+    Database db; // TCM_OPTION 1 and NUT_OPTION 0, as the start sets them before reading
+    db.DATENPFAD_SETZEN(pfad);
+    const std::int16_t familie = db.TCM_OPTION;
+    const Options optionen = ersteOptionen();
+    for (const std::int16_t tcmOption : {0, 1}) {
+        db.TCM_OPTION = tcmOption;
+        USER_DEF_SCHREIBEN(db, optionen, common);
+    }
+    db.TCM_OPTION = familie;
+    TCM_HOM_SCHREIBEN(db, common, programmTitel());
+}
+
+// True for a settings file: the options, name languages, family, window sizes and positions.
+bool istEinstellungsDatei(const std::string& name) {
+    return toUpper(name).ends_with(".DEF");
 }
 
 // True when the folder already holds a library file.
@@ -1154,6 +1190,7 @@ void bibliothekSchreiben(Common& common, const std::string& pfad) {
     datenbankSchreiben(common, pfad, 0, 0, kArzneimittel, kArzneiMaske, {kFertigarzneien});
     datenbankSchreiben(common, pfad, 0, 0, kKrankheiten, kKrankheitMaske, {kKrankheitsbilder});
     stichwortDateienSchreiben(common, pfad);
+    einstellungenSchreiben(common, pfad);
 }
 
 } // namespace
@@ -1186,9 +1223,19 @@ int main(int argc, char** argv) {
             throw std::runtime_error("der Datenspeicher hat " + std::to_string(konsole.meldungen) +
                                      " Meldung(en) gegeben");
 
-        for (const auto& datei : fs::directory_iterator(arbeit))
-            fs::rename(datei.path(), ordner / datei.path().filename());
-        fs::remove(arbeit);
+        // The user's own settings stay: a settings file the folder holds under any spelling of
+        // case is kept, and the demo's copy dropped.
+        Database ziel;
+        ziel.DATENPFAD_SETZEN(ordner.string());
+        for (const auto& datei : fs::directory_iterator(arbeit)) {
+            const std::string name = datei.path().filename().string();
+            if (istEinstellungsDatei(name) && fs::exists(fs::symlink_status(ziel.pfad(name)))) {
+                std::cout << name << ": schon vorhanden, bleibt wie es ist\n";
+                continue;
+            }
+            fs::rename(datei.path(), ordner / name);
+        }
+        fs::remove_all(arbeit);
     } catch (const std::exception& e) {
         std::error_code ignoriert;
         fs::remove_all(arbeit, ignoriert);

@@ -3,6 +3,7 @@
 #include "app/program.hpp"
 #include "app/settings.hpp"
 #include "store/common.hpp"
+#include "store/files.hpp"
 
 #include <string_view>
 
@@ -151,7 +152,9 @@ const FeldFarbe kFeldFarben[] = {
 
 std::optional<Startbild> startbild(const store::Database& db, bool visible) {
     const std::string path = db.pfad(db.TCM_OPTION == 1 ? "VelPhoto/tcm.jpg" : "VelPhoto/hom.jpg");
-    if (store::DATEI_VORHANDEN(path) == 0) return std::nullopt;
+    // A picture that cannot be read, or a FIFO or device under its name, counts as missing:
+    // the window would wait on it or fail.
+    if (!store::readableRegularFile(path)) return std::nullopt;
     return Startbild{path, visible};
 }
 

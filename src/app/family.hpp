@@ -75,7 +75,8 @@ std::span<const FeldFarbe> FELDFARBEN_SETZEN();
 
 // The family's start picture: "VelPhoto/tcm.jpg" in the AYURVEDA/TCM family, else
 // "VelPhoto/hom.jpg", in the data folder under any spelling of case. Nothing when the picture
-// is missing: the picture box then keeps what it shows and its visibility.
+// is missing, cannot be read or is no regular file: the picture box then keeps what it shows
+// and its visibility.
 struct Startbild {
     std::string path;
     bool visible; // the picture box's visibility after loading

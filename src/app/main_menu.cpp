@@ -84,6 +84,13 @@ void MainMenu::repertorium() {
     Switching(p, screens).sucheOeffnen();
 }
 
+void MainMenu::toolbox() {
+    // Hiding the cards would leave their edits behind unsaved: they are offered first.
+    p.records().SPEICHERN_FRAGE();
+    screens.run(Step::DROGEN_EX);
+    screens.run(Step::KRANKHEIT_CONVERT_EX);
+}
+
 void MainMenu::info() {
     screens.run(Step::ABOUT_ZEIGEN);
     p.common.MELDUNG_ZEIGEN("Zur Kenntnis genommen?", store::kStyleAbout);

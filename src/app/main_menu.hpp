@@ -1,5 +1,6 @@
 // The library commands of the main menu and its about text: the guards every command opens
-// with, opening a kind for creating or editing, the search screen, and "&Info".
+// with, opening a kind for creating or editing, the search screen, opening the Toolbox menu,
+// and "&Info".
 #pragma once
 
 #include "app/screens.hpp"
@@ -23,6 +24,9 @@ class MainMenu {
     void bearbeiten(std::int16_t kind);
     // "&Repertorium": the search screen on the kind searched last.
     void repertorium();
+    // Opening the "&Toolbox" menu: the shown record offered for saving, then the record
+    // cards, the disease card and the update window hidden; no guard.
+    void toolbox();
     // "&Info": the about text until the message is answered.
     void info();
 

@@ -71,11 +71,23 @@ bool writeSettingsFile(const store::Database& db, const char* name, const std::s
     }
 }
 
-// A reader over the named file of the data folder, or nothing when it cannot be read.
+// A reader over the named file of the data folder, or nothing when the file is missing.
+// Raises store::Error for a file that is no regular file, cannot be read or is larger than
+// any settings file (a FIFO or device is never waited on).
 std::optional<store::ItemReader> openSettingsFile(const store::Database& db, const char* name) {
-    auto content = store::readWholeFile(db.pfad(name));
+    auto content = store::readSmallFile(db.pfad(name));
     if (!content) return std::nullopt;
     return store::ItemReader(std::move(*content));
+}
+
+// The same for a file whose errors are passed over: nothing also when it cannot be read.
+std::optional<store::ItemReader> openOptionalSettingsFile(const store::Database& db,
+                                                          const char* name) {
+    try {
+        return openSettingsFile(db, name);
+    } catch (const store::Error&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -115,12 +127,16 @@ std::string languageLine(const Options& o) {
         .line();
 }
 
-void TCM_HOM_LESEN(store::Database& db) {
-    if (auto r = openSettingsFile(db, kFamilienDatei)) r->readInt16(db.TCM_OPTION);
+void TCM_HOM_LESEN(store::Database& db, store::Common& common) {
+    try {
+        if (auto r = openSettingsFile(db, kFamilienDatei)) r->readInt16(db.TCM_OPTION);
+    } catch (const store::Error& e) {
+        common.FEHLER_MELDUNG(e);
+    }
 }
 
 void USER_DEF_LESEN(const store::Database& db, Options& options) {
-    auto r = openSettingsFile(db, optionFileName(db.TCM_OPTION, db.NUT_OPTION));
+    auto r = openOptionalSettingsFile(db, optionFileName(db.TCM_OPTION, db.NUT_OPTION));
     if (!r) return;
     // After the first bad item every later read fails, so the rest keep their values.
     forEachOption(options, [&r](auto& value) {
@@ -133,8 +149,8 @@ void USER_DEF_LESEN(const store::Database& db, Options& options) {
 }
 
 void SPRACHE_LESEN(const store::Database& db, Options& o) {
-    if (auto r =
-            openSettingsFile(db, languageFileName(db.TCM_OPTION, db.NUT_OPTION, db.DB_FAMILIE))) {
+    if (auto r = openOptionalSettingsFile(
+            db, languageFileName(db.TCM_OPTION, db.NUT_OPTION, db.DB_FAMILIE))) {
         r->readInt16(o.SPRACHE_DROGEN);
         r->readInt16(o.SPRACHE_KRANK);
         r->readInt16(o.SPRACHE_HOM);

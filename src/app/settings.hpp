@@ -82,10 +82,13 @@ std::string optionLine(const Options& options);
 std::string languageLine(const Options& options);
 
 // Readers: a missing file, or the items from the first bad one on, leave the values as they
-// were; nothing is reported.
+// were; nothing is reported. A file that is no regular file (a FIFO, a device), cannot be
+// read or is larger than store::kSmallFileLimit is not read either, and never waited on.
 
-// TCM_OPTION from the family file (only its first item is read).
-void TCM_HOM_LESEN(store::Database& db);
+// TCM_OPTION from the family file (only its first item is read). A family file that exists
+// but cannot be read, is no regular file or is too large goes to the common error exit, so
+// that the user learns why the family chosen is not used.
+void TCM_HOM_LESEN(store::Database& db, store::Common& common);
 // The options of the active family.
 void USER_DEF_LESEN(const store::Database& db, Options& options);
 // The name languages of the active set; all three become 0 afterwards unless
@@ -93,7 +96,8 @@ void USER_DEF_LESEN(const store::Database& db, Options& options);
 void SPRACHE_LESEN(const store::Database& db, Options& options);
 
 // Writers: each replaces its file as a whole; a failure goes to the common error exit, leaves
-// the old file as it was and returns false.
+// the old file as it was and returns false. A file the user made read-only, or one that is
+// no regular file, is not replaced; a replaced file keeps its permissions.
 
 // TCM_OPTION and the program title (written for the reader of the file only).
 bool TCM_HOM_SCHREIBEN(const store::Database& db, store::Common& common,

@@ -6,7 +6,6 @@
 #include "store/text.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
@@ -94,7 +93,7 @@ void StartUp::FORM1_LADEN() {
     if (store::NUT_AUSGABE == 1 || db.NUT_OPTION == 1) db.TCM_OPTION = 1;
 
     db.DATENPFAD_SETZEN(db.DATENPFAD);
-    TCM_HOM_LESEN(db);
+    TCM_HOM_LESEN(db, p.common);
     store::UPD_STATUS_LADEN(db, p.updStatus, p.common);
     USER_DEF_LESEN(db, p.options);
     SPRACHE_LESEN(db, p.options);
@@ -217,7 +216,14 @@ std::vector<std::string> StartUp::sichern() {
     std::filesystem::create_directories(ordner, ec);
     for (const char* name : kSicherungsDateien) {
         const std::string quelle = p.db.pfad(name);
-        if (store::DATEI_VORHANDEN(quelle) == 0) continue;
+        // A missing name is not part of this backup; one that is there but is no regular file
+        // (a folder, a device) cannot be copied.
+        const auto status = std::filesystem::status(quelle, ec);
+        if (status.type() == std::filesystem::file_type::not_found) continue;
+        if (!std::filesystem::is_regular_file(status)) {
+            fehler.emplace_back(name);
+            continue;
+        }
         try {
             store::copyFileReplacing(quelle, store::findFile(ordner, name));
         } catch (const store::Error&) {
@@ -250,9 +256,7 @@ void StartUp::herunterfahren() {
             store::kYes)
             return;
         m.MBedarf = std::fabs(m.SichTO_Bedarf) / 1024 / 1024;
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.3f ", m.MBedarf);
-        m.PlatzBedarf = buf;
+        m.PlatzBedarf = store::dreiDezimalen(m.MBedarf, common.dezimalzeichen) + " ";
         if (m.SichTO_Bedarf >= m.FreierPlatz) {
             common.MELDUNG_ZEIGEN("Der verfügbare Speicherplatz auf Datenträger " + m.AktuPlatte +
                                       " ist mit " + m.MbytesPub + " nicht ausreichend",

@@ -5,6 +5,8 @@
 #include "store/files.hpp"
 #include "store/print_form.hpp"
 
+#include <optional>
+
 namespace velorin::maintenance {
 
 namespace {
@@ -28,8 +30,14 @@ std::string statusLine(std::int16_t dbFamilie, const UpdateStatus& s) {
     return w.line();
 }
 
-void UPD_STATUS_LESEN(store::Database& db, UpdateStatus& s) {
-    const auto content = store::readWholeFile(statusPath(db));
+void UPD_STATUS_LESEN(store::Database& db, UpdateStatus& s, store::Common& common) {
+    std::optional<std::string> content;
+    try {
+        content = store::readSmallFile(statusPath(db));
+    } catch (const store::Error& e) {
+        common.FEHLER_MELDUNG(e);
+        return;
+    }
     if (!content) return;
     store::ItemReader r(*content);
     if (!r.readInt16(db.DB_FAMILIE)) return;

@@ -33,11 +33,14 @@ struct UpdateStatus {
 std::string statusLine(std::int16_t dbFamilie, const UpdateStatus& status);
 
 // Reads the active family's file; stops silently at the first bad or missing item, leaving
-// the later variables as they were.
-void UPD_STATUS_LESEN(store::Database& db, UpdateStatus& status);
+// the later variables as they were. A file that exists but cannot be read, is no regular
+// file (a FIFO, a device) or is larger than store::kSmallFileLimit goes to the common error
+// exit and leaves every variable as it was; the file itself is not touched.
+void UPD_STATUS_LESEN(store::Database& db, UpdateStatus& status, store::Common& common);
 
 // Writes the whole status to the active family's file, replacing it; a failure is shown by
-// the common error exit and leaves the variables unchanged.
+// the common error exit and leaves the variables unchanged. A file the user made read-only,
+// or one that is no regular file, is not replaced.
 void UPD_STATUS_SCHREIBEN(const store::Database& db, const UpdateStatus& status,
                           store::Common& common);
 

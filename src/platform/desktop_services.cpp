@@ -10,6 +10,10 @@
 
 namespace velorin::platform {
 
+std::string decimalSeparator(const QLocale& locale) {
+    return locale.decimalPoint().toStdString();
+}
+
 DesktopServices::DesktopServices() {
     timer_.start();
 }

@@ -1,13 +1,19 @@
 // The desktop side of the core's services: message boxes, beep, sound, clocks, event loop,
-// starting other programs.
+// starting other programs, the decimal separator of the desktop's language.
 #pragma once
 
 #include "platform/sound_player.hpp"
 #include "store/services.hpp"
 
 #include <QElapsedTimer>
+#include <QLocale>
+
+#include <string>
 
 namespace velorin::platform {
+
+// The decimal separator of the desktop's language (UTF-8), for numbers shown to the user.
+std::string decimalSeparator(const QLocale& locale = QLocale::system());
 
 class DesktopServices : public store::MessageSink,
                         public store::Sound,

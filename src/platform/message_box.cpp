@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -65,13 +68,78 @@ bool offers(const std::vector<int>& answers, int answer) {
     return std::find(answers.begin(), answers.end(), answer) != answers.end();
 }
 
-// The message text with CR LF and lone CR as line breaks.
+// The message text with its line breaks as "\n": CR LF and LF CR are one break each, a lone
+// CR or LF one break.
 QString boxText(const std::string& text) {
-    QString s = QString::fromStdString(text);
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
+    const QString s = QString::fromStdString(text);
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            out += c;
+            continue;
+        }
+        out += QLatin1Char('\n');
+        const QChar other = c == QLatin1Char('\r') ? QLatin1Char('\n') : QLatin1Char('\r');
+        if (i + 1 < s.size() && s.at(i + 1) == other) ++i;
+    }
+    return out;
 }
+
+// A message box as wide as the longest line of its text, so that the text breaks only where
+// it has a line break; a line wider than the screen wraps at the screen's width. QMessageBox
+// itself wraps at about half the screen.
+class ProgramMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    bool event(QEvent* e) override {
+        const bool result = QMessageBox::event(e);
+        switch (e->type()) {
+        case QEvent::LayoutRequest:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+            fitText();
+            break;
+        default:
+            break;
+        }
+        return result;
+    }
+
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e); // sizes the box and places it over its parent
+        if (fitText() && !e->spontaneous()) adjustPosition(parentWidget());
+    }
+
+  private:
+    // Sizes the box to its text; true when the size changed.
+    bool fitText() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLayout* grid = layout();
+        if (!isVisible() || !label || !grid) return false;
+        const QSize before = size();
+        int limit = QWIDGETSIZE_MAX;
+        if (const QScreen* s = screen())
+            limit = s->availableGeometry().width() - (frameGeometry().width() - width());
+        label->setWordWrap(false);
+        grid->activate();
+        int w = grid->totalMinimumSize().width();
+        if (w > limit) {
+            label->setWordWrap(true);
+            w = limit;
+        }
+        grid->activate();
+        const int h = grid->hasHeightForWidth() ? grid->totalHeightForWidth(w)
+                                                : grid->totalMinimumSize().height();
+        setFixedSize(w, h);
+        // The label's own layout requests are answered by now.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        return size() != before;
+    }
+};
 
 // The buttons of a box in their order on screen.
 QList<QAbstractButton*> buttonsLeftToRight(const QMessageBox* box) {
@@ -130,7 +198,7 @@ QString answerText(int answer) {
 
 int showMessageBox(QWidget* parent, const std::string& text, int style, const std::string& title) {
     const MessageBoxLayout layout = messageBoxLayout(style);
-    QMessageBox box(parent);
+    ProgramMessageBox box(parent);
     box.setWindowTitle(QString::fromStdString(title));
     box.setIcon(layout.icon);
     box.setTextFormat(Qt::PlainText);
@@ -173,6 +241,12 @@ void MessageBoxResponder::poll() {
     seen.text = box->text();
     seen.title = box->windowTitle();
     seen.icon = box->icon();
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        seen.textFont = label->font();
+        seen.textSize = label->contentsRect().size();
+    }
+    seen.boxSize = box->frameGeometry().size();
+    if (const QScreen* screen = box->screen()) seen.screenSize = screen->availableGeometry().size();
     for (const QAbstractButton* button : buttonsLeftToRight(box)) {
         seen.buttons << button->text();
     }

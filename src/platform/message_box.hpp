@@ -3,8 +3,10 @@
 // in tests.
 #pragma once
 
+#include <QFont>
 #include <QMessageBox>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -28,8 +30,10 @@ MessageBoxLayout messageBoxLayout(int style);
 // The button text for an answer: "OK", "&Ja", "&Nein", "Abbrechen".
 QString answerText(int answer);
 
-// Shows the modal message box (texts in UTF-8, shown as plain text; CR and CR LF break
-// lines) over parent and returns the answer of the button chosen.
+// Shows the modal message box (texts in UTF-8, shown as plain text; CR LF, LF CR, a lone CR
+// and a lone LF each break the line once) over parent and returns the answer of the button
+// chosen. The box is as wide as the longest line up to the width of the screen, so lines
+// break only where the text breaks them.
 int showMessageBox(QWidget* parent, const std::string& text, int style, const std::string& title);
 
 // What a message box showed, as the responder saw it.
@@ -40,6 +44,10 @@ struct ShownMessage {
     QStringList buttons;   // button texts from left to right
     QString defaultButton; // text of the default button
     QString focusButton;   // text of the button that has the focus
+    QFont textFont;        // the font of the text
+    QSize textSize;        // the space the text was laid out in
+    QSize boxSize;         // the box with its frame
+    QSize screenSize;      // the screen's available area
 };
 
 // Keys the responder can press instead of clicking a button.

@@ -7,6 +7,7 @@
 #include "store/files.hpp"
 #include "store/random_access_file.hpp"
 #include "store/record_store.hpp"
+#include "store/services.hpp"
 #include "store/text.hpp"
 
 #include <algorithm>
@@ -86,6 +87,21 @@ void BUSY(int anf, int kaz, int& zaehler, ProgressLineView& label2) {
         zaehler = 0;
     }
 }
+
+// The clock handed to the extractions: the builder yields once per record itself, so the
+// yields within a record, after every character of its fields, are left out. A record's
+// extraction takes well under a millisecond.
+class RecordClock : public store::Clock {
+  public:
+    explicit RecordClock(store::Clock& clock) : clock(clock) {}
+    double now() override { return clock.now(); }
+    store::CalendarDate today() override { return clock.today(); }
+    void yield() override {}
+    void idle() override { clock.idle(); }
+
+  private:
+    store::Clock& clock;
+};
 
 // A line as the duplicate test compares it.
 std::string_view vergleichsText(const std::string& zeile, std::size_t breite) {
@@ -221,6 +237,7 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
     label2.label2Zentriert(false);
     // Records the file does not hold would read as empty slots: the loop stops at its end.
     const long letzte = std::min<long>(zahl, quelle.recordsInFile());
+    RecordClock jeSatz(*common.clock);
     for (long n = 2; n <= letzte; ++n) {
         if (common.ESC_ABBRUCH != 0) return false;
         quelle.readTextInto(n, satz.SATZ_TEXT);
@@ -228,7 +245,7 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
         const std::string& name = satz.FELD[1];
         // Deleted records ("*") and empty slots give no keywords.
         if (name.empty() || name[0] == '*' || name[0] == ' ') continue;
-        plan.umwandlung(satz, options, lines, *common.clock);
+        plan.umwandlung(satz, options, lines, jeSatz);
         label2.label2Text(lesewort + anzahlText(lines.ZZ) + objektwort + store::cp1252ToUtf8(name) +
                           " ");
         common.clock->yield();

@@ -7,7 +7,8 @@
 // before that leaves the old file as it was, and the list is loaded from it again. Esc stops
 // only the builder that runs; the next one starts with the abort flag cleared. The builders
 // read the databases with their own record counter and buffer: the current record, its
-// fields and the count of the open database stay as they are.
+// fields and the count of the open database stay as they are. While reading they yield to
+// the window system once per live record, not within a record's extraction.
 #pragma once
 
 #include "search/keyword_files.hpp"

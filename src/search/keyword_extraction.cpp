@@ -17,10 +17,9 @@ namespace {
 // the field is seen like a character of its own.
 constexpr std::size_t kLetztePosition = 83;
 
-// The characters of s from the 1-based position pos, at most count of them; nothing past
-// the end.
-std::string_view mid(std::string_view s, std::size_t pos, std::size_t count) {
-    return pos - 1 < s.size() ? s.substr(pos - 1, count) : std::string_view{};
+// The byte at the 1-based position pos of text as a code 0 to 255, or -1 past the end.
+int byteAt(std::string_view text, std::size_t pos) {
+    return pos - 1 < text.size() ? static_cast<unsigned char>(text[pos - 1]) : -1;
 }
 
 // The text trimmed of blanks and cut to width (a blank at the cut stays).
@@ -44,9 +43,9 @@ IndicationRules withOptionalRules(int erstesFeld, int letztesFeld, bool rulesAll
             rulesAllowed && options.KLAMMERN_IGNORIEREN == 1};
 }
 
-bool isListMark(std::string_view c3) {
-    return c3.size() == 3 && (c3[0] == '(' || c3[0] == ' ') && c3[1] >= 'a' && c3[1] <= 'd' &&
-           c3[2] == ')';
+// "(a)" to "(d)", or the same with a blank for the opening bracket.
+bool isListMark(int c1, int c2, int c3) {
+    return (c1 == '(' || c1 == ' ') && c2 >= 'a' && c2 <= 'd' && c3 == ')';
 }
 
 // A complete keyword: trimmed, cut to INDI_BREITE, upper case, put behind line ZZ; then cut
@@ -66,18 +65,23 @@ void cutIndications(const store::Felder& feld, const IndicationRules& rules, Wor
     int previous = 0;
     int next = 0;
     int afterNext = 0;
+    std::string collected;
     for (int f = rules.erstesFeld; f <= rules.letztesFeld; ++f) {
         const std::string_view text = feld[f];
-        if (store::trimBlanks(text).empty()) continue;
+        if (store::trimBlanksView(text).empty()) continue;
         const auto remember = [text](int& code, std::size_t pos) {
-            const std::string_view c = mid(text, pos, 1);
-            if (!c.empty() && c[0] != ' ') code = static_cast<unsigned char>(c[0]);
+            const int c = byteAt(text, pos);
+            if (c >= 0 && c != ' ') code = c;
         };
-        std::string collected;
+        collected.clear();
+        // c is the character at i as the rules leave it (-1: none); the raw character and the
+        // raw one behind it decide on the two-character patterns.
         for (std::size_t i = 1; i <= kLetztePosition; ++i) {
-            std::string c(mid(text, i, 1));
-            const std::string_view c2 = mid(text, i, 2);
-            if (i >= 2) {
+            const int roh = byteAt(text, i);
+            const int dahinter = byteAt(text, i + 1);
+            int c = roh;
+            // Only the digit rule looks at the remembered codes.
+            if (rules.ziffern && i >= 2) {
                 remember(next, i + 1);
                 remember(previous, i - 1);
                 remember(afterNext, i + 2);
@@ -85,22 +89,24 @@ void cutIndications(const store::Felder& feld, const IndicationRules& rules, Wor
             if (rules.ziffern) {
                 // 57 is "9": a point after a digit, punctuation or nothing is part of a
                 // number, as is one that is not followed by two letters.
-                if (c.size() == 1 && c[0] >= '0' && c[0] <= '9')
-                    c.clear();
-                else if (c == "." && (previous <= 57 || (next > 57 && afterNext > 57)))
-                    c.clear();
+                if (c >= '0' && c <= '9')
+                    c = -1;
+                else if (c == '.' && (previous <= 57 || (next > 57 && afterNext > 57)))
+                    c = -1;
             }
             if (rules.klammern) {
-                if (c == ")") c.clear();
-                if (c == ">" || c == "(" || c == "/" || c == "=" || c == ";") c = ",";
-                if (c2 == "/\xe4" || c2 == "/\xc4") c.clear(); // "/ä" joins, it does not cut
-                if (i >= 2 && isListMark(mid(text, i - 1, 3))) c.clear();
+                if (c == ')') c = -1;
+                if (c == '>' || c == '(' || c == '/' || c == '=' || c == ';') c = ',';
+                // "/ä" joins, it does not cut.
+                if (roh == '/' && (dahinter == 0xE4 || dahinter == 0xC4)) c = -1;
+                if (i >= 2 && isListMark(byteAt(text, i - 1), roh, dahinter)) c = -1;
             }
-            if (c == "[" || c == "*" || c == "]") c.clear();
+            if (c == '[' || c == '*' || c == ']') c = -1;
             // The raw text decides: the comma before a blank and a blank before a blank are
             // not collected, so runs of blanks shrink to one.
-            if (c2 != ", " && c2 != "  ") collected += c;
-            if (c == ",") {
+            const bool paar = dahinter == ' ' && (roh == ',' || roh == ' ');
+            if (c >= 0 && !paar) collected += static_cast<char>(c);
+            if (c == ',') {
                 takeIndication(collected, lines);
                 collected.clear();
             }
@@ -140,22 +146,25 @@ void UMWANDLUNG_INDI_ARZ(const store::Database& db, const app::Options& options,
 
 void UMWANDLUNG_SYMP(const store::Database& db, const app::Options& /*options*/, WorkLines& lines,
                      store::Clock& clock) {
-    const std::string text = store::trimBlanks(db.FELD[27]);
+    const std::string_view text = store::trimBlanksView(db.FELD[27]);
     if (text.empty()) return;
-    bool collecting = false;
+    // Only the marks count between the passages, so the text is searched for them instead of
+    // being walked character by character. Every "<" ends a passage: the one opened by the
+    // first ">" before it, or else an empty one.
+    constexpr auto npos = std::string_view::npos;
+    std::size_t auf = text.find('>');
     std::string passage;
-    for (const char ch : text) {
-        // Line breaks and tabs vanish without a blank in their place.
-        if (static_cast<unsigned char>(ch) < 32) continue;
-        if (ch == '>') collecting = true;
-        if (collecting) passage += ch;
-        if (ch == '<') {
-            std::string k = trimmedCut(passage, SYMP_BREITE);
-            std::erase_if(k, [](char m) { return m == '<' || m == '>'; });
-            lines.append(store::trimBlanks(k));
-            collecting = false;
-            passage.clear();
+    for (std::size_t zu = text.find('<'); zu != npos; zu = text.find('<', zu + 1)) {
+        passage.clear();
+        if (auf < zu) {
+            // Line breaks and tabs vanish without a blank in their place.
+            for (const char ch : text.substr(auf, zu + 1 - auf))
+                if (static_cast<unsigned char>(ch) >= 32) passage += ch;
         }
+        std::string k = trimmedCut(passage, SYMP_BREITE);
+        std::erase_if(k, [](char m) { return m == '<' || m == '>'; });
+        lines.append(store::trimBlanks(k));
+        if (auf != npos && auf < zu) auf = text.find('>', zu + 1);
     }
     clock.yield();
 }

@@ -3,6 +3,8 @@
 #include "store/files.hpp"
 #include "store/text.hpp"
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
@@ -77,12 +79,12 @@ void Common::PLATTE_VOLL_MELD() {
 }
 
 std::int16_t DATEI_VORHANDEN(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
+    // Only a name under which nothing stands counts as missing, and a folder, which is no
+    // file. A file that cannot be read is left to its reader, which reports it rather than
+    // replacing it. Nothing is opened, so a FIFO does not hold the caller up.
     struct stat st {};
-    const bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-    ::close(fd);
-    return ok ? 1 : 0;
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? 0 : 1;
+    return S_ISDIR(st.st_mode) ? 0 : 1;
 }
 
 void Common::PLATZ_FREI(const std::string& path, double& bytes, std::string& text) {
@@ -94,19 +96,28 @@ void Common::PLATZ_FREI(const std::string& path, double& bytes, std::string& tex
     }
     clock->yield();
     bytes = static_cast<double>(info.available);
-    PLATZ_TEXT(bytes, text);
+    PLATZ_TEXT(bytes, text, dezimalzeichen);
 }
 
-void PLATZ_TEXT(double bytes, std::string& text) {
+void PLATZ_TEXT(double bytes, std::string& text, std::string_view dezimalzeichen) {
     double v = bytes / 1024;
-    const char* unit = "KB";
+    const char* unit = " KB";
     if (v >= 1000) {
         v /= 1024;
-        unit = "MB";
+        unit = " MB";
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f %s", v, unit);
-    text = buf;
+    text = dreiDezimalen(v, dezimalzeichen) + unit;
+}
+
+std::string dreiDezimalen(double value, std::string_view dezimalzeichen) {
+    // to_chars writes a decimal point whatever the locale; the separator takes its place.
+    char buf[400];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3);
+    if (ec != std::errc()) return "0" + std::string(dezimalzeichen) + "000";
+    std::string s(buf, end);
+    if (const auto point = s.find('.'); point != std::string::npos)
+        s.replace(point, 1, dezimalzeichen);
+    return s;
 }
 
 void Common::WARTEN(double seconds) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace velorin::store {
 
@@ -35,6 +36,10 @@ struct Common {
     bool BESCHAEFTIGT = false;    // busy guard of long actions
     std::int16_t ESC_ABBRUCH = 0; // abort flag
 
+    // The desktop's decimal separator (UTF-8) for numbers shown to the user, set at start by
+    // the window layer; files keep the decimal point.
+    std::string dezimalzeichen = ".";
+
     // Sets MELDUNG_TEXT and MELDUNG_STIL, shows the box titled MELDUNG_TITEL, returns the answer.
     int MELDUNG_ZEIGEN(const std::string& text, std::int32_t style);
 
@@ -45,8 +50,8 @@ struct Common {
     void DATENBANK_VOLL_MELD();
     void PLATTE_VOLL_MELD();
 
-    // Free bytes available to the user on the drive that holds path, and their text;
-    // bytes = -1 (text unchanged) when the drive cannot be used.
+    // Free bytes available to the user on the drive that holds path, and their text with the
+    // desktop's decimal separator; bytes = -1 (text unchanged) when the drive cannot be used.
     void PLATZ_FREI(const std::string& path, double& bytes, std::string& text);
 
     // Returns after the given seconds, letting the window system handle events meanwhile.
@@ -66,11 +71,16 @@ struct Common {
     void KLANG_SPIELEN(const std::string& datenpfad);
 };
 
-// 1 when the file can be opened for reading (a folder counts as missing), else 0.
+// 0 when nothing but a folder stands under the name, else 1: a file that exists but cannot
+// be read counts as present, so that its reader reports it.
 std::int16_t DATEI_VORHANDEN(const std::string& path);
 
-// A byte count as text in KB or MB with three decimals.
-void PLATZ_TEXT(double bytes, std::string& text);
+// A byte count as text in KB or MB with three decimals and the given decimal separator.
+void PLATZ_TEXT(double bytes, std::string& text, std::string_view dezimalzeichen = ".");
+
+// A number with exactly three decimals and the given decimal separator, whatever the C
+// library's locale.
+std::string dreiDezimalen(double value, std::string_view dezimalzeichen);
 
 // Rounds amount in place to thousandths and gives its text with two decimals, padded on the
 // right to a width of 4 to 9 by magnitude.

@@ -125,7 +125,7 @@ void Database::SATZNR_TCM_HOLEN() {
 void UPD_STATUS_LADEN(Database& db, maintenance::UpdateStatus& status, Common& common) {
     const std::string path = db.pfad(statusFileName(db.TCM_OPTION, db.NUT_OPTION));
     if (DATEI_VORHANDEN(path) == 1) {
-        maintenance::UPD_STATUS_LESEN(db, status);
+        maintenance::UPD_STATUS_LESEN(db, status, common);
     } else {
         db.DB_FAMILIE = 0;
         maintenance::UPD_STATUS_SCHREIBEN(db, status, common);

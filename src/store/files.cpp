@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -61,38 +62,117 @@ std::string findFile(const std::string& dir, std::string_view relative) {
     return result;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+namespace {
+
+// 0, or EACCES (or what access() says) when the file st describes may not be read, or read
+// and written. The permission bits are looked at first, so that the superuser, whom the
+// system lets through, keeps off a file without them too.
+int refusedAccess(const std::string& path, const struct stat& st, FileAccess access) {
+    const bool write = access == FileAccess::ReadWrite;
+    if ((st.st_mode & 0444) == 0 || (write && (st.st_mode & 0222) == 0)) return EACCES;
+    if (::access(path.c_str(), write ? R_OK | W_OK : R_OK) != 0) return errno;
+    return 0;
+}
+
+// Raises the error for a file that is no regular file or may not be used as asked.
+void checkRegular(const std::string& path, const struct stat& st, FileAccess access) {
+    if (S_ISDIR(st.st_mode)) throw systemError(EISDIR, path);
+    if (!S_ISREG(st.st_mode)) throw damagedFile(path);
+    if (const int e = refusedAccess(path, st, access)) throw systemError(e, path);
+}
+
+} // namespace
+
+int openRegularFile(const std::string& path, FileAccess access, bool create) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
+    if (::stat(path.c_str(), &st) == 0) {
+        checkRegular(path, st, access);
+    } else if (errno != ENOENT) {
+        throw systemError(errno, path);
+    } else if (!create) {
+        return -1;
     }
+    const int flags = (access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY) |
+                      (create ? O_CREAT : 0) | O_NONBLOCK | O_CLOEXEC;
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) {
+        if (errno == ENOENT && !create) return -1;
+        throw systemError(errno, path);
+    }
+    // Another file may have taken the name between the look and the open.
+    try {
+        if (::fstat(fd, &st) != 0) throw systemError(errno, path);
+        checkRegular(path, st, access);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    return fd;
+}
+
+bool readableRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           refusedAccess(path, st, FileAccess::Read) == 0;
+}
+
+std::optional<std::string> readSmallFile(const std::string& path, std::size_t limit) {
+    const int fd = openRegularFile(path, FileAccess::Read);
+    if (fd < 0) return std::nullopt;
     std::string out;
     char buf[65536];
     for (;;) {
         const ssize_t r = ::read(fd, buf, sizeof buf);
         if (r < 0) {
             if (errno == EINTR) continue;
+            const int e = errno;
             ::close(fd);
-            return std::nullopt;
+            throw systemError(e, path);
         }
         if (r == 0) break;
         out.append(buf, static_cast<std::size_t>(r));
+        if (out.size() > limit) {
+            ::close(fd);
+            throw damagedFile(path);
+        }
     }
     ::close(fd);
     return out;
 }
 
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) {
+    try {
+        return readSmallFile(path, limit);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 namespace {
 
-// Writes a temporary file next to path through fill(fd), then renames it over path.
+// Writes a temporary file next to the file at path through fill(fd), then renames it over
+// that file. An existing file must be a regular one that may be read and written.
 template <typename Fill> void replaceFile(const std::string& path, Fill fill) {
     static std::atomic<unsigned> counter{0};
-    const auto slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) throw systemError(errno, path);
+    // The file replaced is the one a link names, so that the link stays.
+    std::string target = path;
+    if (exists) {
+        checkRegular(path, old, FileAccess::ReadWrite);
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            char* real = ::realpath(path.c_str(), nullptr);
+            if (!real) throw systemError(errno, path);
+            target = real;
+            std::free(real);
+        }
+    }
+    const auto slash = target.rfind('/');
+    const std::string dir =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     const std::string tmp = dir + "." + base + "." + std::to_string(::getpid()) + "." +
                             std::to_string(counter++) + ".tmp";
 
@@ -103,6 +183,14 @@ template <typename Fill> void replaceFile(const std::string& path, Fill fill) {
         ::unlink(tmp.c_str());
         throw systemError(e, path);
     };
+    if (exists) {
+        // The new file keeps the old one's permissions, and its owner where that is allowed
+        // (otherwise it becomes this user's).
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+        if (::fchmod(fd, old.st_mode & 07777) != 0) fail(errno);
+    }
     if (const int e = fill(fd)) fail(e);
     if (::fsync(fd) != 0) fail(errno);
     if (::close(fd) != 0) {
@@ -110,7 +198,7 @@ template <typename Fill> void replaceFile(const std::string& path, Fill fill) {
         ::unlink(tmp.c_str());
         throw systemError(e, path);
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
         const int e = errno;
         ::unlink(tmp.c_str());
         throw systemError(e, path);
@@ -138,8 +226,8 @@ void writeFileReplacing(const std::string& path, std::string_view bytes) {
 }
 
 void copyFileReplacing(const std::string& from, const std::string& to) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) throw systemError(errno, from);
+    const int in = openRegularFile(from, FileAccess::Read);
+    if (in < 0) throw systemError(ENOENT, from);
     try {
         replaceFile(to, [&](int fd) {
             std::vector<char> buf(1 << 20);

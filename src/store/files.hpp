@@ -1,6 +1,7 @@
 // File-system helpers of the data folder: name lookup, whole-file reading and replacing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,16 +14,43 @@ namespace velorin::store {
 // keeps the spelling given. dir ends in "/"; the result is dir followed by the resolved name.
 std::string findFile(const std::string& dir, std::string_view relative);
 
-// The whole content of a file, or nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
+// Largest settings, status or counter file a reader takes in; no valid one comes near it.
+inline constexpr std::size_t kSmallFileLimit = 1 << 20;
+
+enum class FileAccess { Read, ReadWrite };
+
+// Opens a data file without ever waiting: a FIFO or device under the name is refused before it
+// is opened, and the open itself does not block. The file must be a regular file that may be
+// read (and written for ReadWrite); one without any read (write) permission bit counts as
+// unreadable (read-only) for the superuser too, as a read-only file does on Windows.
+// Returns the descriptor, or -1 when nothing stands under the name and create is false.
+// Raises store::Error otherwise: a folder (error 75), another kind of file (damaged file), no
+// permission (error 70), any other failure of the system.
+int openRegularFile(const std::string& path, FileAccess access, bool create = false);
+
+// A regular file that may be read stands under the name; nothing is opened.
+bool readableRegularFile(const std::string& path);
+
+// The whole content of a regular file of at most limit bytes; nothing when no file stands
+// under the name. Raises store::Error when one does but is no regular file, cannot be read
+// or is longer than limit (a damaged file).
+std::optional<std::string> readSmallFile(const std::string& path,
+                                         std::size_t limit = kSmallFileLimit);
+
+// The same, with nothing also for a file that cannot be read.
+std::optional<std::string> readWholeFile(const std::string& path,
+                                         std::size_t limit = kSmallFileLimit);
 
 // Replaces the file at path with bytes: writes a temporary file in the same folder and
 // renames it over the old one, so the old content stays whole until the new one is complete.
+// An existing file must be a regular file that may be read and written: one the user made
+// read-only, a folder, a FIFO or a device is refused and left as it is. The new file keeps
+// the old one's permissions; a symbolic link is followed and the file it names replaced.
 // Raises store::Error on failure.
 void writeFileReplacing(const std::string& path, std::string_view bytes);
 
-// Copies the file at from over the file at to, through a temporary file in to's folder that
-// is renamed once complete. Raises store::Error on failure.
+// Copies the regular file at from over the file at to by the same rules, through a temporary
+// file in to's folder that is renamed once complete. Raises store::Error on failure.
 void copyFileReplacing(const std::string& from, const std::string& to);
 
 } // namespace velorin::store

@@ -101,7 +101,9 @@ bool ItemReader::nextItem(std::string& item) {
     } else {
         const auto end = content_.find_first_of(",\r\n", pos_);
         const std::size_t stop = end == std::string::npos ? content_.size() : end;
-        item = trimTrailingBlanks(std::string_view(content_).substr(pos_, stop - pos_));
+        // A text keeps its trailing blanks, so that a file read and written back stays the
+        // same; a number drops them when it is parsed.
+        item.assign(content_, pos_, stop - pos_);
         pos_ = stop;
     }
     if (pos_ < content_.size() && content_[pos_] == ',') {
@@ -117,8 +119,10 @@ bool ItemReader::nextItem(std::string& item) {
 
 namespace {
 
-// A number item: optional sign, digits with at most one point, optional exponent.
-bool parseNumber(const std::string& item, double& out) {
+// A number item: optional sign, digits with at most one point, optional exponent, and
+// blanks behind it.
+bool parseNumber(std::string_view item, double& out) {
+    item = trimBlanksView(item);
     if (item.empty()) return false;
     std::size_t i = 0;
     if (item[i] == '-' || item[i] == '+') ++i;

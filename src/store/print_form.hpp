@@ -31,7 +31,8 @@ class ItemLineWriter {
 // Reads the items of such a file in order. Each read either sets its variable and returns
 // true, or fails and returns false; after the first failure (end of file, a text where a
 // number is due, a number out of range) every later read fails too, so the variables not
-// yet read keep their values.
+// yet read keep their values. Blanks before an item are skipped; a text keeps the blanks
+// behind it up to the next ",", and a number may have blanks behind it.
 class ItemReader {
   public:
     explicit ItemReader(std::string content);

@@ -1,11 +1,11 @@
 #include "store/random_access_file.hpp"
 
 #include "store/error.hpp"
+#include "store/files.hpp"
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -26,21 +26,9 @@ constexpr std::size_t kReadAheadBytes = 1 << 20;
 RandomAccessFile::RandomAccessFile(std::string path, std::size_t recordLength, Mode mode)
     : path_(std::move(path)), recordLength_(recordLength) {
     if (recordLength_ < 2) throw Error(kBadRecordLength, "Falsche Datensatzlänge");
-    if (mode == Mode::ReadWrite) {
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ < 0) throw systemError(errno, path_);
-    } else {
-        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0 && errno != ENOENT) throw systemError(errno, path_);
-    }
-    if (fd_ >= 0) {
-        struct stat st {};
-        if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-            ::close(fd_);
-            fd_ = -1;
-            throw systemError(EISDIR, path_);
-        }
-    }
+    // A FIFO or device under the name is refused, never waited on.
+    const bool write = mode == Mode::ReadWrite;
+    fd_ = openRegularFile(path_, write ? FileAccess::ReadWrite : FileAccess::Read, write);
 }
 
 RandomAccessFile::~RandomAccessFile() {

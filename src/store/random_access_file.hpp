@@ -17,6 +17,8 @@ class RandomAccessFile {
         ReadWrite, // a missing file is created
     };
 
+    // Raises store::Error for a name under which stands no regular file (a folder, a FIFO, a
+    // device) or a file that may not be read, or written in ReadWrite mode.
     RandomAccessFile(std::string path, std::size_t recordLength, Mode mode);
     ~RandomAccessFile();
     RandomAccessFile(const RandomAccessFile&) = delete;

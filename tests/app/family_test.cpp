@@ -195,6 +195,15 @@ TEST(StartPicture, TheFamilysPictureUnderAnySpellingOrNothing) {
 
     db.TCM_OPTION = 0;
     EXPECT_EQ(app::STARTBILD_ZEIGEN(db)->path, dir.file("velphoto/HOM.JPG"));
+
+    // A picture the window could not read, or would wait on, counts as missing.
+    test::HangGuard guard;
+    std::filesystem::remove(dir.file("velphoto/HOM.JPG"));
+    dir.fifo("velphoto/HOM.JPG");
+    EXPECT_FALSE(app::STARTBILD_ZEIGEN(db));
+    std::filesystem::permissions(dir.file("velphoto/Tcm.jpg"), std::filesystem::perms::none);
+    db.TCM_OPTION = 1;
+    EXPECT_FALSE(app::STARTBILD_LADEN(db));
 }
 
 TEST(PatientCardScale, FactorsAreCorrectedAndPlaceTheDataControl) {
@@ -323,4 +332,23 @@ TEST_F(FamilySwitchTest, BackToAFamilyOnItsRememberedSide) {
     screens.steps.clear();
     setup.familieGeaendert(false);
     EXPECT_TRUE(screens.steps.empty());
+}
+
+TEST_F(FamilySwitchTest, AStatusFileThatCannotBeReadIsReportedAndKept) {
+    dir.write("TCM_STAT.UPD", maintenance::statusLine(1, {}));
+    std::filesystem::permissions(dir.file("TCM_STAT.UPD"), std::filesystem::perms::none);
+
+    app::Setup setup(program, screens);
+    setup.familieGeaendert(true);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "Fehler 70 - Zugriff verweigert (" + dir.file("TCM_STAT.UPD") + ")");
+    // The switch goes on with a fresh status; the file is neither read nor replaced.
+    EXPECT_EQ(db.TCM_OPTION, 1);
+    EXPECT_EQ(program.updStatus.TAUSCH[maintenance::DB1], 0);
+    EXPECT_EQ(screens.steps.back(), "STATUS_UPD");
+    EXPECT_EQ(std::filesystem::status(dir.file("TCM_STAT.UPD")).permissions(),
+              std::filesystem::perms::none);
+    std::filesystem::permissions(dir.file("TCM_STAT.UPD"), std::filesystem::perms::owner_read);
+    EXPECT_EQ(dir.read("TCM_STAT.UPD"), maintenance::statusLine(1, {}));
 }

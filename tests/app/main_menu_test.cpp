@@ -8,6 +8,16 @@ namespace {
 
 struct MainMenuTest : test::ProgramFixture {
     app::MainMenu menu{program, screens};
+
+    // "Kamille" on the card with its fifth field edited, the steps so far taken.
+    void karteGeaendert(const char* feld5) {
+        menu.bearbeiten(store::kDrogen);
+        db.SUCH_NAME = "Kamille";
+        program.records().BEGRIFF_FINDEN();
+        program.memoryCard.form3[5] = feld5;
+        db.TEXT_GEAENDERT = 1;
+        takeSteps();
+    }
 };
 
 } // namespace
@@ -48,12 +58,7 @@ TEST_F(MainMenuTest, CreatingClearsTheCardAndOpensTheKind) {
 }
 
 TEST_F(MainMenuTest, RepertoriumOffersTheSaveAndHidesTheCardsFirst) {
-    menu.bearbeiten(store::kDrogen);
-    db.SUCH_NAME = "Kamille";
-    program.records().BEGRIFF_FINDEN();
-    program.memoryCard.form3[5] = "geändert";
-    db.TEXT_GEAENDERT = 1;
-    takeSteps();
+    karteGeaendert("geändert");
     services.answers.push_back(store::kNo);
     menu.repertorium();
     ASSERT_EQ(services.messages.size(), 1u);
@@ -64,6 +69,27 @@ TEST_F(MainMenuTest, RepertoriumOffersTheSaveAndHidesTheCardsFirst) {
     EXPECT_EQ(steps[1], "KRANKHEIT_CONVERT_EX");
     EXPECT_EQ(steps.back(), "HAUPTFENSTER_VERBERGEN");
     EXPECT_EQ(db.SUCH_MODUS, 1);
+}
+
+// Opening the Toolbox menu hides the cards: their edits are offered for saving first, and a
+// Yes saves them into the record shown.
+TEST_F(MainMenuTest, ToolboxOffersTheSaveBeforeHidingTheCards) {
+    karteGeaendert("neu");
+    program.common.BESCHAEFTIGT = true; // the menu's opening has no guard
+    services.answers.push_back(store::kYes);
+    menu.toolbox();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Text wurde geändert - Änderungen speichern?");
+    EXPECT_EQ(services.messages[0].style, 308);
+    EXPECT_EQ(db.TEXT_GEAENDERT, 0);
+    EXPECT_EQ(takeSteps(), (Steps{"DROGEN_EX", "KRANKHEIT_CONVERT_EX"}));
+    program.memoryCard.form3[5] = "";
+    program.records().DATENSATZ_LESEN_ZEIGEN();
+    EXPECT_EQ(store::trimBlanks(program.memoryCard.form3[5]), "neu");
+
+    // Nothing changed: no question.
+    menu.toolbox();
+    EXPECT_EQ(services.messages.size(), 1u);
 }
 
 TEST_F(MainMenuTest, BusyCommandsOnlyBeepAndInfoAsks) {

@@ -14,6 +14,7 @@ using velorin::store::Common;
 using velorin::store::Database;
 using velorin::test::RecordingServices;
 using velorin::test::TempDir;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(SettingsTest, ShortOrDamagedOptionFileSetsTheItemsBeforeTheFirstBadOne) {
 TEST_F(SettingsTest, MissingFilesLeaveEverythingButUnkeptLanguages) {
     setAll(1);
     options.SPRACHE_DROGEN = options.SPRACHE_KRANK = options.SPRACHE_HOM = 1;
-    TCM_HOM_LESEN(db);
+    TCM_HOM_LESEN(db, common);
     USER_DEF_LESEN(db, options);
     SPRACHE_LESEN(db, options);
     EXPECT_EQ(db.TCM_OPTION, 1);
@@ -264,7 +265,7 @@ TEST_F(SettingsTest, FamilyFileReadsOnlyItsFirstItem) {
     for (const auto& c : cases) {
         db.TCM_OPTION = 7;
         dir.write("TCM_HOM.DEF", c.content);
-        TCM_HOM_LESEN(db);
+        TCM_HOM_LESEN(db, common);
         EXPECT_EQ(db.TCM_OPTION, c.tcmOption) << c.content;
     }
 
@@ -282,7 +283,7 @@ TEST_F(SettingsTest, FilesAreFoundAndReplacedUnderTheFoldersSpelling) {
     dir.write("Spr_Ayu.Def", " 1 , 1 , 1 \r\n");
     dir.write("tcm_hom.def", " 1 ,alt\r\n");
     db.TCM_OPTION = 0;
-    TCM_HOM_LESEN(db);
+    TCM_HOM_LESEN(db, common);
     EXPECT_EQ(db.TCM_OPTION, 1);
     USER_DEF_LESEN(db, options);
     options.SPRACHE_SPEICHERN = 1;
@@ -318,4 +319,102 @@ TEST_F(SettingsTest, WriteFailureGoesToTheErrorExitAndLeavesNoFileBehind) {
         EXPECT_EQ(filesIn(dir), std::set<std::string>{c.file});
         std::filesystem::remove(dir.file(c.file));
     }
+}
+
+TEST_F(SettingsTest, FilesReadAndWrittenBackUnchangedStayByteForByte) {
+    db.TCM_OPTION = 0;
+    db.DB_FAMILIE = 1;
+    const std::string family = " 0 ," + programmTitel() + "\r\n";
+    std::string optionen = kMixedLine; // with SPRACHE_SPEICHERN on
+    optionen.replace(optionen.find(" 29 "), 4, " 1 ");
+    dir.write("TCM_HOM.DEF", family);
+    dir.write("USER_HOM.DEF", optionen);
+    dir.write("SPR_HOM.DEF", " 1 , 0 , 1 \r\n");
+    TCM_HOM_LESEN(db, common);
+    USER_DEF_LESEN(db, options);
+    SPRACHE_LESEN(db, options);
+    TCM_HOM_SCHREIBEN(db, common, programmTitel());
+    USER_DEF_SCHREIBEN(db, options, common);
+    SPRACHE_SCHREIBEN(db, options, common);
+    EXPECT_EQ(dir.read("TCM_HOM.DEF"), family);
+    EXPECT_EQ(dir.read("USER_HOM.DEF"), optionen);
+    EXPECT_EQ(dir.read("SPR_HOM.DEF"), " 1 , 0 , 1 \r\n");
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(SettingsTest, UnusableFilesAreNotReadAndOnlyTheFamilyFileIsReported) {
+    velorin::test::HangGuard guard;
+    const std::string family = dir.file("TCM_HOM.DEF");
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        std::string message; // of the family file
+    } cases[] = {
+        {"no permission",
+         [&](const std::string& name) {
+             dir.write(name, " 0 , 0 , 0 \r\n");
+             fs::permissions(dir.file(name), fs::perms::none);
+         },
+         "Fehler 70 - Zugriff verweigert (" + family + ")"},
+        {"a FIFO", [&](const std::string& name) { dir.fifo(name); },
+         "Fehler 321 - Datei beschädigt: " + family},
+        {"a device",
+         [&](const std::string& name) { fs::create_symlink("/dev/zero", dir.file(name)); },
+         "Fehler 321 - Datei beschädigt: " + family},
+        {"3 GB",
+         [&](const std::string& name) {
+             dir.write(name, " 0 , 0 , 0 \r\n");
+             fs::resize_file(dir.file(name), 3ULL << 30); // sparse: takes no room
+         },
+         "Fehler 321 - Datei beschädigt: " + family},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"TCM_HOM.DEF", "USER_TCM.DEF", "SPR_AYU.DEF"})
+            c.make(name);
+        setAll(1);
+        options.SPRACHE_DROGEN = 1;
+        services.messages.clear();
+
+        USER_DEF_LESEN(db, options);
+        SPRACHE_LESEN(db, options);
+        EXPECT_TRUE(services.messages.empty());
+        TCM_HOM_LESEN(db, common);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, c.message);
+        EXPECT_EQ(db.TCM_OPTION, 1);
+        for (const auto& item : kItems)
+            EXPECT_EQ(item.get(options), 1.0) << item.name;
+        EXPECT_EQ(options.SPRACHE_DROGEN, 1);
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            fs::remove(e.path());
+    }
+}
+
+TEST_F(SettingsTest, WritersLeaveAFileTheUserLockedAsItIs) {
+    velorin::test::HangGuard guard;
+    const struct {
+        const char* file;
+        fs::perms mode;
+        std::function<void()> write;
+    } cases[] = {
+        {"TCM_HOM.DEF", fs::perms::none, [&] { TCM_HOM_SCHREIBEN(db, common, kTitel); }},
+        {"USER_TCM.DEF", fs::perms::owner_read | fs::perms::others_read,
+         [&] { USER_DEF_SCHREIBEN(db, options, common); }},
+        {"SPR_AYU.DEF", fs::perms::owner_read, [&] { SPRACHE_SCHREIBEN(db, options, common); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        dir.write(c.file, " 0 ,alt \r\n");
+        fs::permissions(dir.file(c.file), c.mode);
+        services.messages.clear();
+        c.write();
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text,
+                  "Fehler 70 - Zugriff verweigert (" + dir.file(c.file) + ")");
+        EXPECT_EQ(fs::status(dir.file(c.file)).permissions(), c.mode);
+        fs::permissions(dir.file(c.file), fs::perms::owner_read);
+        EXPECT_EQ(dir.read(c.file), " 0 ,alt \r\n");
+    }
+    EXPECT_EQ(filesIn(dir), (std::set<std::string>{"TCM_HOM.DEF", "USER_TCM.DEF", "SPR_AYU.DEF"}));
 }

@@ -105,6 +105,36 @@ TEST_F(StartUpTest, StartFileMessageNamesOnlyTheMissingFiles) {
     EXPECT_EQ(program.main.KONVERT_OHNE_DB1, 1);
 }
 
+// FIFOs under the names of the settings, status and index files neither hold the start or
+// the shut-down up nor are replaced; the family and status files' are reported.
+TEST_F(StartUpTest, FifosUnderDataFileNamesNeitherHoldUpNorAreReplaced) {
+    test::HangGuard guard;
+    const char* const fifos[] = {"TCM_HOM.DEF", "TCM_STAT.UPD", "USER_TCM.DEF", "SPR_AYU.DEF",
+                                 "DATV1.IND"};
+    for (const char* f : fifos)
+        dir.fifo(f);
+    auto shown = [this](const std::string& message) {
+        for (const auto& m : services.messages)
+            if (m.text == message) return true;
+        return false;
+    };
+    startUp.FORM1_LADEN();
+    EXPECT_EQ(program.db.TCM_OPTION, 1);
+    EXPECT_TRUE(shown("Fehler 321 - Datei beschädigt: " + dir.file("TCM_HOM.DEF")));
+    EXPECT_TRUE(shown("Fehler 321 - Datei beschädigt: " + dir.file("TCM_STAT.UPD")));
+    EXPECT_EQ(services.messages.back().text,
+              app::StartUp::startDateiMeldung("DATV1.MED", "", "DATV2.MED", "DATV2.IND"));
+
+    services.messages.clear();
+    services.answers = {store::kOk, store::kOk, store::kNo};
+    startUp.herunterfahren();
+    EXPECT_TRUE(shown("Fehler 321 - Datei beschädigt: " + dir.file("TCM_HOM.DEF")));
+    EXPECT_TRUE(shown("Fehler 321 - Datei beschädigt: " + dir.file("SPR_AYU.DEF")));
+    EXPECT_EQ(services.messages.back().text, "Datenbanken vor Verlassen sichern?");
+    for (const char* f : fifos)
+        EXPECT_TRUE(std::filesystem::is_fifo(dir.file(f))) << f;
+}
+
 TEST_F(StartUpTest, QuitAsksAndBusyOnlyBeeps) {
     program.common.BESCHAEFTIGT = true;
     EXPECT_FALSE(startUp.mQuit());
@@ -159,15 +189,31 @@ TEST_F(StartUpTest, ShutDownWritesSettingsAndBacksUpOnYes) {
         std::string::npos);
 }
 
+// A name that could not be copied is named: one with a folder in its way in the backup
+// folder, and one of the set that is there but is no regular file.
 TEST_F(StartUpTest, AFailedCopyIsNamed) {
     dir.write("DATV1.MED", "daten");
     dir.write("DATV1.IND", "index");
     std::filesystem::create_directories(backup.file("VEVOZER/DATV1.IND")); // a folder in the way
+    std::filesystem::create_directory(dir.file("DATV2.MED"));
     services.answers = {store::kYes};
     startUp.herunterfahren();
-    EXPECT_EQ(services.messages.back().text, "Sicherung fehlgeschlagen: DATV1.IND");
+    EXPECT_EQ(services.messages.back().text, "Sicherung fehlgeschlagen: DATV1.IND, DATV2.MED");
     EXPECT_EQ(services.messages.back().style, 48);
     EXPECT_EQ(backup.read("VEVOZER/DATV1.MED"), "daten");
+}
+
+// The space texts show the desktop's decimal separator.
+TEST_F(StartUpTest, SpaceTextsWithTheDesktopsSeparator) {
+    program.common.dezimalzeichen = ",";
+    dir.write("DATV1.MED", std::string(2621440, 'x'));
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_EQ(program.main.PlatzBedarf, "2,500 ");
+    ASSERT_GE(services.messages.size(), 2u);
+    EXPECT_NE(text(1).find(" beträgt " + program.main.MbytesPub + "\r\r"), std::string::npos);
+    EXPECT_NE(program.main.MbytesPub.find(','), std::string::npos);
+    EXPECT_NE(text(1).find("zusätzlich 2,500 MB benötigt"), std::string::npos);
 }
 
 TEST_F(StartUpTest, UnusableBackupFolderFallsBackToTheNext) {

@@ -4,6 +4,7 @@
 #include "support/fakes.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velorin::maintenance;
@@ -11,6 +12,7 @@ using velorin::store::Common;
 using velorin::store::Database;
 using velorin::test::RecordingServices;
 using velorin::test::TempDir;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,11 +39,15 @@ struct UpdateStatusTest : ::testing::Test {
 } // namespace
 
 TEST_F(UpdateStatusTest, ExampleLinesReadAndWriteBackByteForByte) {
-    for (const std::string& line : {kResetLine, kSecondExample}) {
+    // Dates followed by blanks, as an editor may leave them, keep their blanks.
+    std::string blanks = kSecondExample;
+    blanks.replace(blanks.find("05.03.12"), 8, "05.03.12 ");
+    blanks.replace(blanks.find("07.03.12"), 8, "07.03.12  ");
+    for (const std::string& line : {blanks, kResetLine, kSecondExample}) {
         dir.write("HOM_STAT.UPD", line);
         status = UpdateStatus{};
         db.DB_FAMILIE = 0;
-        UPD_STATUS_LESEN(db, status);
+        UPD_STATUS_LESEN(db, status, common);
         std::filesystem::remove(dir.file("HOM_STAT.UPD"));
         UPD_STATUS_SCHREIBEN(db, status, common);
         EXPECT_EQ(dir.read("HOM_STAT.UPD"), line);
@@ -77,7 +83,7 @@ TEST_F(UpdateStatusTest, HandEditedFlagsPassThroughUnchanged) {
         " 0 , 2 ,01.01.12,-1 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,"
         " 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,\r\n";
     dir.write("HOM_STAT.UPD", line);
-    UPD_STATUS_LESEN(db, status);
+    UPD_STATUS_LESEN(db, status, common);
     EXPECT_EQ(status.TAUSCH[DB1], 2);
     EXPECT_EQ(status.TAUSCH[DB1_TCM], -1);
     UPD_STATUS_SCHREIBEN(db, status, common);
@@ -88,14 +94,14 @@ TEST_F(UpdateStatusTest, ShortOrDamagedFileFillsWhatItHas) {
     status.TAUSCH[DB1_TCM] = 7;
     status.SCHALT_MERKER = 1;
     dir.write("HOM_STAT.UPD", " 1 , 1 ,05.03.12");
-    UPD_STATUS_LESEN(db, status);
+    UPD_STATUS_LESEN(db, status, common);
     EXPECT_EQ(db.DB_FAMILIE, 1);
     EXPECT_EQ(status.TAUSCH_DATUM[DB1], "05.03.12");
     EXPECT_EQ(status.TAUSCH[DB1_TCM], 7);
     EXPECT_EQ(status.SCHALT_MERKER, 1);
 
     dir.write("HOM_STAT.UPD", " 0 , 0 ,, x ,, 1 ,,");
-    UPD_STATUS_LESEN(db, status);
+    UPD_STATUS_LESEN(db, status, common);
     EXPECT_EQ(db.DB_FAMILIE, 0);
     EXPECT_EQ(status.TAUSCH[DB1], 0);
     EXPECT_EQ(status.TAUSCH_DATUM[DB1], "");
@@ -123,5 +129,63 @@ TEST_F(UpdateStatusTest, WriteFailureIsShownAndTheCallerGoesOn) {
     EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
     EXPECT_EQ(services.messages[0].style, 48);
     EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_EQ(status.SCHALT_MERKER, 1);
+}
+
+TEST_F(UpdateStatusTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
+    velorin::test::HangGuard guard;
+    const std::string path = dir.file("HOM_STAT.UPD");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string message;
+    } cases[] = {
+        {"no permission",
+         [&] {
+             dir.write("HOM_STAT.UPD", kSecondExample);
+             fs::permissions(path, fs::perms::none);
+         },
+         "Fehler 70 - Zugriff verweigert (" + path + ")"},
+        {"a FIFO", [&] { dir.fifo("HOM_STAT.UPD"); }, "Fehler 321 - Datei beschädigt: " + path},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const fs::file_status before = fs::status(path);
+        services.messages.clear();
+        db.DB_FAMILIE = 0;
+        status = UpdateStatus{};
+        status.TAUSCH[DB4] = 1;
+
+        velorin::store::UPD_STATUS_LADEN(db, status, common);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, c.message);
+        EXPECT_EQ(services.messages[0].style, 48);
+        EXPECT_EQ(db.DB_FAMILIE, 0);
+        EXPECT_EQ(status.TAUSCH[DB4], 1);
+        EXPECT_EQ(status.TAUSCH[DB1], 0);
+
+        // A later write of the status is refused the same way.
+        UPD_STATUS_SCHREIBEN(db, status, common);
+        ASSERT_EQ(services.messages.size(), 2u);
+        EXPECT_EQ(services.messages[1].text.rfind(c.message.substr(0, 10), 0), 0u);
+        EXPECT_EQ(fs::status(path).type(), before.type());
+        EXPECT_EQ(fs::status(path).permissions(), before.permissions());
+        if (fs::is_regular_file(path)) {
+            fs::permissions(path, fs::perms::owner_read);
+            EXPECT_EQ(dir.read("HOM_STAT.UPD"), kSecondExample);
+        }
+        fs::remove(path);
+    }
+}
+
+TEST_F(UpdateStatusTest, AHugeFileIsReportedAsDamagedWithoutReadingItWhole) {
+    dir.write("HOM_STAT.UPD", kSecondExample);
+    fs::resize_file(dir.file("HOM_STAT.UPD"), 3ULL << 30); // sparse: takes no room
+    status.SCHALT_MERKER = 1;
+    UPD_STATUS_LESEN(db, status, common);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text.rfind("Fehler 321 - ", 0), 0u);
+    EXPECT_EQ(db.DB_FAMILIE, 0);
     EXPECT_EQ(status.SCHALT_MERKER, 1);
 }

@@ -1,9 +1,11 @@
-// The desktop services: a monotonic clock, today's date and the event-loop yield.
+// The desktop services: a monotonic clock, today's date, the event-loop yield and the
+// decimal separator.
 #include "platform/desktop_services.hpp"
 #include "platform/message_box.hpp"
 
 #include <QApplication>
 #include <QDate>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +30,14 @@ class DesktopServicesTest : public QObject {
         QTimer::singleShot(0, [&] { ran = true; });
         s.yield();
         QVERIFY(ran);
+    }
+
+    // Numbers shown to the user take the separator of the desktop's language.
+    void decimalSeparatorOfTheLanguage() {
+        using velorin::platform::decimalSeparator;
+        QCOMPARE(decimalSeparator(QLocale(QLocale::German, QLocale::Germany)), std::string(","));
+        QCOMPARE(decimalSeparator(QLocale(QLocale::English, QLocale::UnitedStates)),
+                 std::string("."));
     }
 
     // The core's messages come up as the program's message box and return its answer.

@@ -1,9 +1,14 @@
-// The message box: style numbers to icon, buttons and default, the shown box and its answers.
+// The message box: style numbers to icon, buttons and default, the shown box, its line
+// breaks and width, and its answers.
 #include "platform/busy_cursor.hpp"
 #include "platform/message_box.hpp"
+#include "search/search_texts.hpp"
+#include "store/captions.hpp"
+#include "store/database.hpp"
 #include "store/services.hpp"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <vector>
@@ -16,6 +21,16 @@ using velorin::platform::showMessageBox;
 namespace store = velorin::store;
 
 Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+// The lines the box shows its text in: the height of the text over the font's line spacing.
+int shownLines(const velorin::platform::ShownMessage& seen) {
+    const QFontMetrics fm(seen.textFont);
+    return qRound(double(seen.textSize.height()) / fm.lineSpacing());
+}
+
+} // namespace
 
 class MessageBoxTest : public QObject {
     Q_OBJECT
@@ -127,6 +142,88 @@ class MessageBoxTest : public QObject {
         QCOMPARE(
             responder.shown().front().text,
             QString::fromUtf8("beträgt 1,5 MB\n\nWählen Sie <Toolbox, Convert, Prüfen>\nEnde"));
+    }
+
+    // CR LF and LF CR are one line break each, a lone CR or LF one break.
+    void lineBreaks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("CR LF") << "a\r\nb"
+                               << "a\nb";
+        QTest::newRow("LF CR") << "a\n\rb"
+                               << "a\nb";
+        QTest::newRow("CR CR") << "a\r\rb"
+                               << "a\n\nb";
+        QTest::newRow("LF") << "a\nb"
+                            << "a\nb";
+        QTest::newRow("CR LF CR LF") << "a\r\n\r\nb"
+                                     << "a\n\nb";
+        QTest::newRow("LF CR LF CR") << "a\n\r\n\rb"
+                                     << "a\n\nb";
+    }
+    void lineBreaks() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        MessageBoxResponder responder({kPressEnter});
+        showMessageBox(nullptr, text.toStdString(), 0, " Velorin");
+        QVERIFY(responder.done());
+        QCOMPARE(responder.shown().front().text, shown);
+    }
+
+    // The quick-search end message shows its two lines as they are, each on one line, in a
+    // box no wider than the screen.
+    void quickSearchEndMessageInItsTwoLines_data() {
+        QTest::addColumn<int>("set");
+        QTest::newRow("PHYTO") << int(store::DbSet::Phyto);
+        QTest::newRow("HOM") << int(store::DbSet::Hom);
+        QTest::newRow("AYURVEDA") << int(store::DbSet::Ayurveda);
+        QTest::newRow("TCM") << int(store::DbSet::Tcm);
+        QTest::newRow("NUTRIMENTE") << int(store::DbSet::Nutrimente);
+    }
+    void quickSearchEndMessageInItsTwoLines() {
+        QFETCH(int, set);
+        const std::string text =
+            velorin::search::suchEndeMeldung(store::kDrogen, store::DbSet(set), 1);
+        MessageBoxResponder responder({kPressEnter});
+        showMessageBox(nullptr, text, 0, " Velorin");
+        QVERIFY(responder.done());
+        const auto& seen = responder.shown().front();
+        const QStringList lines = seen.text.split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].endsWith("beendet - Rezep-") || lines[0].endsWith("-  Rezeptur-"));
+        const QFontMetrics fm(seen.textFont);
+        for (const QString& line : lines)
+            QVERIFY2(fm.horizontalAdvance(line) <= seen.textSize.width(), qPrintable(line));
+        QCOMPARE(shownLines(seen), 2);
+        QVERIFY(seen.boxSize.width() <= seen.screenSize.width());
+    }
+
+    // The repertorisation hint: its long first line wraps at the screen's width, the counter
+    // line after the empty line, 67 blanks and its words, stands whole.
+    void repertorisationCounterLineWhole() {
+        const QString counter = QString(67, ' ') + "Diese Meldung wird noch 11 mal angezeigt.";
+        const std::string text =
+            "Die Repertorisation war erfolgreich - bitte wählen Sie als nächstes den Knopf "
+            "[Bearbeiten], danach klicken Sie versuchsweise auf einen Namen in der rechten Liste "
+            "und wählen dann [Vollinformation]. Die Namen, die in der Liste mehrfach auftauchen, "
+            "sind die Datensätze mit den meisten Treffern bzw. Übereinstimmungen.\r\n\r\n" +
+            counter.toStdString();
+        MessageBoxResponder responder({kPressEnter});
+        showMessageBox(nullptr, text, 0, " Velorin");
+        QVERIFY(responder.done());
+        const auto& seen = responder.shown().front();
+        QVERIFY(seen.text.endsWith("\n\n" + counter));
+        const QFontMetrics fm(seen.textFont);
+        QVERIFY(fm.horizontalAdvance(counter) <= seen.textSize.width());
+        QVERIFY(seen.boxSize.width() <= seen.screenSize.width());
+        const QString first = seen.text.section('\n', 0, 0);
+        if (fm.horizontalAdvance(first) > seen.textSize.width()) {
+            // The first line wraps: the box takes the screen's width.
+            QVERIFY(seen.boxSize.width() >= seen.screenSize.width() * 9 / 10);
+            QVERIFY(shownLines(seen) > 3);
+        } else {
+            QCOMPARE(shownLines(seen), 3);
+        }
     }
 
     // A box shown during a long action has the normal pointer; the hourglass returns after.

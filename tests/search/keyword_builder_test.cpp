@@ -11,10 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace velorin;
@@ -500,6 +503,125 @@ TEST_F(KeywordBuilding, AReadErrorKeepsTheOldFileAndTheRebuildGoesOn) {
     builder.SUCH_INDEX();
     EXPECT_EQ(services.messages.size(), 2u + 4u); // kinds 2 and 1 are missing here
     EXPECT_EQ(view.fills, Lines({"ARZ_INDK.MED", "ARZ_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED"}));
+}
+
+TEST_F(KeywordBuilding, AReadOnlyKeywordFileSurvivesARebuildWithTheMessage) {
+    medicines();
+    const std::string old = keywordFile({"ALT"}, Stichwortart::Indikation);
+    dir.write("ARZ_INDK.MED", old);
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+    std::filesystem::permissions(dir.file("ARZ_INDK.MED"), readOnly);
+
+    builder.SUCHINDEX_INDI_ARZ();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "Fehler 70 - Zugriff verweigert (" + dir.file("ARZ_INDK.MED") + ")");
+    EXPECT_EQ(dir.read("ARZ_INDK.MED"), old);
+    EXPECT_EQ(std::filesystem::status(dir.file("ARZ_INDK.MED")).permissions(), readOnly);
+    EXPECT_EQ(view.list1, Lines{"ALT"});
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
+namespace {
+
+// FNV-1a over bytes, continuing from h: a fingerprint of files whose bytes must not change.
+std::uint64_t fingerprint(std::string_view bytes, std::uint64_t h = 14695981039346656037ull) {
+    for (const char c : bytes)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+} // namespace
+
+// A rebuild of every set over libraries of random text made of the pieces that the extraction
+// rules look at (commas and blanks, digits and points, brackets, list marks, slashes before
+// umlauts, marks of deleted and marked text, control characters) writes the very bytes it
+// always wrote. The fingerprints were taken from the builders that extracted character by
+// character.
+TEST_F(KeywordBuilding, RebuildsOfMixedLibrariesKeepEveryByteOfTheirFiles) {
+    static const char* const stuecke[] = {
+        "Kopf", "kopf", "HALS", "Übelkeit", "Magen", "ß",   "äh", ", ", ",",   " ",
+        "  ",   ".",    "..",   "1",        "42",    "3.5", "9.", " a", "(a)", " b)",
+        "(d)",  "(e)",  "(",    ")",        ">",     "<",   "/",  "/ä", "/Ä",  "=",
+        ";",    ":",    "+",    "[",        "]",     "*",   "-",  "\t", "\r\n"};
+    std::mt19937 rng(20251214);
+    auto pick = [&rng](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+    // Pieces while they fit the width (in Windows-1252 characters).
+    auto text = [&](std::size_t breite) {
+        std::string s;
+        std::size_t laenge = 0;
+        const std::size_t ziel = pick(breite + 1);
+        for (;;) {
+            const std::string stueck = stuecke[pick(std::size(stuecke))];
+            const std::size_t n = cp(stueck).size();
+            if (laenge + n > ziel) return s;
+            s += stueck;
+            laenge += n;
+        }
+    };
+    auto bibliothek = [&](const std::string& name) {
+        std::vector<Fields> saetze;
+        for (int n = 0; n < 200; ++n) {
+            Fields f;
+            // Some deleted records and empty slots among them.
+            f[1] = n % 17 == 5 ? "*Gelöscht" : n % 23 == 7 ? "" : "Satz " + std::to_string(n);
+            for (int k = 2; k <= 25; ++k)
+                f[k] = text(store::bibFeld(k).width);
+            std::string lang;
+            for (int t = 0; t < 12; ++t)
+                lang += text(70);
+            f[27] = lang;
+            saetze.push_back(f);
+        }
+        database(name, saetze);
+    };
+    for (const char* name : {"DATV1.MED", "DATV2.MED", "DATV3.MED", "DATV1.HOM", "DATV2.HOM",
+                             "DATV1.TCM", "DATV2.TCM"})
+        bibliothek(name);
+
+    struct Lauf {
+        const char* was;
+        std::int16_t tcm, familie;
+        std::function<void(app::Options&)> optionen;
+        std::uint64_t erwartet;
+    };
+    const Lauf laeufe[] = {
+        {"PHYTO, first start", 0, 0, [](app::Options&) {}, 5680207314448547381ull},
+        {"PHYTO, effect field", 0, 0, [](app::Options& o) { o.WIRKUNG_STICHWORT = 1; },
+         7843576354651601955ull},
+        {"HOM, both rules, modalities, complex effect", 0, 1,
+         [](app::Options& o) {
+             o.ZIFFERN_IGNORIEREN = o.KLAMMERN_IGNORIEREN = 1;
+             o.MODALITAETEN_STICHWORT = o.KOMPLEX_WIRKUNG = 1;
+         },
+         5264761921473569316ull},
+        {"HOM, no rules", 0, 1, [](app::Options&) {}, 17129504554922140700ull},
+        {"TCM, digit rule, three lines, short mask", 1, 1,
+         [](app::Options& o) {
+             o.ZIFFERN_IGNORIEREN = 1;
+             o.MODALITAETEN_3ZEILEN = o.MASKE_KURZ = 1;
+         },
+         12683325980358722147ull},
+        {"TCM, bracket rule", 1, 1, [](app::Options& o) { o.KLAMMERN_IGNORIEREN = 1; },
+         2342073956752110875ull},
+    };
+    for (const Lauf& lauf : laeufe) {
+        SCOPED_TRACE(lauf.was);
+        options = app::Options{};
+        lauf.optionen(options);
+        set(lauf.tcm, 0, lauf.familie);
+        builder.SUCH_INDEX();
+        ASSERT_TRUE(services.messages.empty());
+        std::uint64_t h = fingerprint("");
+        for (const std::int16_t kind : {store::kArzneimittel, store::kRezepturen, store::kDrogen}) {
+            for (const Stichwortart art : {Stichwortart::Indikation, Stichwortart::Symptom}) {
+                const std::string name = search::stichwortDateiName(db, kind, art);
+                EXPECT_GE(keywords(name, art).size(), 40u) << name;
+                h = fingerprint(dir.read(name), h);
+            }
+        }
+        EXPECT_EQ(h, lauf.erwartet);
+    }
 }
 
 TEST_F(KeywordBuilding, TheMenuCommandRebuildsUnderTheHourglassUnlessBusy) {

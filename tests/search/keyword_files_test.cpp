@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,10 +186,28 @@ TEST_F(KeywordLoaders, SymptomFilesHave384ByteRecordsAndKeepTheCase) {
     EXPECT_EQ(view.list2, Lines({store::utf8ToCp1252("Übelkeit, morgens"), "kopfweh", lang}));
 }
 
-TEST_F(KeywordLoaders, AnUnreadableFileGivesAnEmptyList) {
-    std::filesystem::create_directory(dir.file("HOM_INDK.MED"));
-    search::INDIKAT_INDI(db, lists);
-    EXPECT_EQ(view.calls, Lines({"List1:0", "grau"}));
+TEST_F(KeywordLoaders, AnUnreadableFileGivesAnEmptyListWithoutWaiting) {
+    test::HangGuard guard;
+    namespace fs = std::filesystem;
+    const std::string path = dir.file("HOM_INDK.MED");
+    const std::function<void()> kinds[] = {
+        [&] { fs::create_directory(path); },
+        [&] { dir.fifo("HOM_INDK.MED"); },
+        [&] { fs::create_symlink("/dev/zero", path); },
+        [&] {
+            dir.write("HOM_INDK.MED", keywordFile(2, {"KOPF"}));
+            fs::permissions(path, fs::perms::none);
+        },
+    };
+    for (const auto& make : kinds) {
+        make();
+        const fs::file_type type = fs::symlink_status(path).type();
+        view = RecordingLists{};
+        search::INDIKAT_INDI(db, lists);
+        EXPECT_EQ(view.calls, Lines({"List1:0", "grau"})) << int(type);
+        EXPECT_EQ(fs::symlink_status(path).type(), type);
+        fs::remove(path);
+    }
 }
 
 TEST_F(KeywordLoaders, PhytoAndAyurvedaLoadTheSameDrugFiles) {

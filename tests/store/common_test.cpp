@@ -45,13 +45,22 @@ TEST_F(CommonTest, MessageReturnsTheAnswer) {
     EXPECT_EQ(services.messages.back().style, 36);
 }
 
-TEST(FileTest, ExistingReadableFilesOnly) {
+TEST(FileTest, OnlyANameWithoutAFileCountsAsMissing) {
+    velorin::test::HangGuard guard;
     TempDir dir;
     dir.write("A.MED", "");
-    EXPECT_EQ(DATEI_VORHANDEN(dir.file("A.MED")), 1);
-    EXPECT_EQ(DATEI_VORHANDEN(dir.file("B.MED")), 0);
     std::filesystem::create_directory(dir.file("FOLDER"));
-    EXPECT_EQ(DATEI_VORHANDEN(dir.file("FOLDER")), 0);
+    // A file that cannot be read is there: its reader reports it instead of replacing it.
+    dir.write("LOCKED.UPD", "x");
+    std::filesystem::permissions(dir.file("LOCKED.UPD"), std::filesystem::perms::none);
+    dir.fifo("FIFO.DEF");
+    const struct {
+        const char* name;
+        int found;
+    } cases[] = {{"A.MED", 1},      {"B.MED", 0},    {"FOLDER", 0},
+                 {"LOCKED.UPD", 1}, {"FIFO.DEF", 1}, {"NONE/B.MED", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DATEI_VORHANDEN(dir.file(c.name)), c.found) << c.name;
 }
 
 TEST(SpaceText, KilobytesBelowAThousandElseMegabytes) {
@@ -64,6 +73,39 @@ TEST(SpaceText, KilobytesBelowAThousandElseMegabytes) {
     EXPECT_EQ(t, "0.977 MB");
     PLATZ_TEXT(2000.0 * 1024, t);
     EXPECT_EQ(t, "1.953 MB");
+}
+
+// The number shows the desktop's decimal separator, whatever the C library's locale says.
+TEST(SpaceText, TheGivenDecimalSeparator) {
+    const struct {
+        double bytes;
+        const char* separator;
+        const char* text;
+    } cases[] = {
+        {2000.0 * 1024, ",", "1,953 MB"},
+        {500.0 * 1024, ",", "500,000 KB"},
+        {2.5 * 1024 * 1024 * 1024, "\u066B", "2560\u066B000 MB"}, // a separator of two bytes
+    };
+    for (const auto& c : cases) {
+        std::string t;
+        PLATZ_TEXT(c.bytes, t, c.separator);
+        EXPECT_EQ(t, c.text) << c.bytes;
+    }
+    EXPECT_EQ(dreiDezimalen(2.5, ","), "2,500");
+}
+
+TEST_F(CommonTest, FreeSpaceTextWithTheDesktopsSeparator) {
+    TempDir dir;
+    common.dezimalzeichen = ",";
+    double bytes = 0;
+    std::string text;
+    common.PLATZ_FREI(dir.path(), bytes, text);
+    ASSERT_GT(bytes, 0);
+    std::string expected;
+    PLATZ_TEXT(bytes, expected, ",");
+    EXPECT_EQ(text, expected);
+    EXPECT_NE(text.find(','), std::string::npos);
+    EXPECT_EQ(text.find('.'), std::string::npos);
 }
 
 TEST_F(CommonTest, FreeSpaceOfAFolderAndOfNoDrive) {

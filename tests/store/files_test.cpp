@@ -4,9 +4,52 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace velorin::store;
+using velorin::test::HangGuard;
 using velorin::test::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The error number a call raises, or 0.
+template <class F> int errorOf(F f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// A name of the zoo and the error number a call on it raises (0: none).
+struct NameAndError {
+    const char* name;
+    int error;
+};
+
+fs::perms mode(const std::string& path) {
+    return fs::status(path).permissions();
+}
+
+// A folder with a file of every kind a reader or writer may meet under a data file's name.
+struct Zoo {
+    TempDir dir;
+    Zoo() {
+        dir.write("OK.DEF", "0123456789");
+        dir.write("LONG.DEF", "0123456789A");
+        dir.write("LOCKED.DEF", "locked");
+        fs::permissions(dir.file("LOCKED.DEF"), fs::perms::none);
+        dir.write("READONLY.DEF", "read-only");
+        fs::permissions(dir.file("READONLY.DEF"), fs::perms::owner_read | fs::perms::group_read);
+        dir.fifo("FIFO.DEF");
+        fs::create_symlink("/dev/zero", dir.file("ZERO.DEF"));
+        fs::create_directory(dir.file("FOLDER.DEF"));
+    }
+};
+
+} // namespace
 
 TEST(FindFile, ExactNameFirstThenAnyCaseFirstInByteOrder) {
     TempDir dir;
@@ -48,4 +91,78 @@ TEST(WriteFileReplacing, FailureKeepsTheOldFile) {
     std::filesystem::create_directory(dir.file("X.DEF")); // a folder in the way
     EXPECT_THROW(writeFileReplacing(dir.file("X.DEF"), "x"), Error);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("X.DEF")));
+}
+
+TEST(ReadSmallFile, OnlyARegularReadableFileUpToTheLimitWithoutWaiting) {
+    HangGuard guard;
+    Zoo zoo;
+    const NameAndError cases[] = {
+        {"OK.DEF", 0},
+        {"MISSING.DEF", 0},
+        {"READONLY.DEF", 0},
+        {"LONG.DEF", kDamagedFile},
+        {"LOCKED.DEF", kPermissionDenied}, // also for the superuser
+        {"FIFO.DEF", kDamagedFile},
+        {"ZERO.DEF", kDamagedFile},
+        {"FOLDER.DEF", kPathFileAccess},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = zoo.dir.file(c.name);
+        std::optional<std::string> content;
+        EXPECT_EQ(errorOf([&] { content = readSmallFile(path, 10); }), c.error);
+        EXPECT_EQ(readWholeFile(path, 10).has_value(), c.error == 0 && fs::exists(path));
+    }
+    EXPECT_EQ(readSmallFile(zoo.dir.file("OK.DEF"), 10), "0123456789");
+    EXPECT_FALSE(readSmallFile(zoo.dir.file("MISSING.DEF")).has_value());
+}
+
+TEST(WriteFileReplacing, LeavesReadOnlyAndSpecialFilesAsTheyAre) {
+    HangGuard guard;
+    Zoo zoo;
+    // No device here: a writer that went wrong would replace it for the whole system.
+    const NameAndError cases[] = {
+        {"READONLY.DEF", kPermissionDenied}, // also for the superuser
+        {"LOCKED.DEF", kPermissionDenied},
+        {"FIFO.DEF", kDamagedFile},
+        {"FOLDER.DEF", kPathFileAccess},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = zoo.dir.file(c.name);
+        const fs::file_status before = fs::symlink_status(path);
+        EXPECT_EQ(errorOf([&] { writeFileReplacing(path, "new"); }), c.error);
+        EXPECT_EQ(errorOf([&] { copyFileReplacing(zoo.dir.file("OK.DEF"), path); }), c.error);
+        EXPECT_EQ(fs::symlink_status(path).type(), before.type());
+        EXPECT_EQ(fs::symlink_status(path).permissions(), before.permissions());
+    }
+    fs::permissions(zoo.dir.file("LOCKED.DEF"), fs::perms::owner_read);
+    EXPECT_EQ(zoo.dir.read("LOCKED.DEF"), "locked");
+    EXPECT_EQ(zoo.dir.read("READONLY.DEF"), "read-only");
+    // Nor is a FIFO or device copied from.
+    EXPECT_EQ(errorOf([&] { copyFileReplacing(zoo.dir.file("FIFO.DEF"), zoo.dir.file("X")); }),
+              kDamagedFile);
+    EXPECT_EQ(errorOf([&] { copyFileReplacing(zoo.dir.file("ZERO.DEF"), zoo.dir.file("X")); }),
+              kDamagedFile);
+    EXPECT_FALSE(fs::exists(zoo.dir.file("X")));
+    for (const auto& e : fs::directory_iterator(zoo.dir.path()))
+        EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << e.path();
+}
+
+TEST(WriteFileReplacing, ReplacedFileKeepsItsModeAndALinkStays) {
+    TempDir dir;
+    dir.write("USER_TCM.DEF", "old");
+    const auto own = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(dir.file("USER_TCM.DEF"), own);
+    writeFileReplacing(dir.file("USER_TCM.DEF"), "new");
+    EXPECT_EQ(dir.read("USER_TCM.DEF"), "new");
+    EXPECT_EQ(mode(dir.file("USER_TCM.DEF")), own);
+
+    // A link is followed: the file it names is replaced, and the link keeps naming it.
+    fs::create_directory(dir.file("elsewhere"));
+    dir.write("elsewhere/status", "old");
+    fs::create_symlink(dir.file("elsewhere/status"), dir.file("TCM_STAT.UPD"));
+    writeFileReplacing(dir.file("TCM_STAT.UPD"), "new");
+    EXPECT_TRUE(fs::is_symlink(dir.file("TCM_STAT.UPD")));
+    EXPECT_EQ(dir.read("elsewhere/status"), "new");
 }

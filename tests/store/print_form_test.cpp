@@ -29,18 +29,20 @@ TEST(PrintForm, LineJoinsItemsAndEndsWithCrLf) {
 }
 
 TEST(ItemReader, ReadsNumbersAndTextsInOrder) {
-    ItemReader r(" 7.5 , .5 ,-2 ,05.03.12,, 1 \r\n");
+    ItemReader r(" 7.5 , .5 ,-2 ,05.03.12,, 1 ,07.03.12  ,\r\n");
     float a = 0, b = 0;
     std::int16_t c = 0, e = 0;
-    std::string d = "x", empty = "x";
+    std::string d = "x", empty = "x", blanks = "x";
     EXPECT_TRUE(r.readSingle(a) && r.readSingle(b) && r.readInt16(c) && r.readText(d) &&
-                r.readText(empty) && r.readInt16(e));
+                r.readText(empty) && r.readInt16(e) && r.readText(blanks));
     EXPECT_FLOAT_EQ(a, 7.5f);
     EXPECT_FLOAT_EQ(b, 0.5f);
     EXPECT_EQ(c, -2);
     EXPECT_EQ(d, "05.03.12");
     EXPECT_EQ(empty, "");
     EXPECT_EQ(e, 1);
+    // A text keeps the blanks behind it, so that it is written back as it was read.
+    EXPECT_EQ(blanks, "07.03.12  ");
 }
 
 TEST(ItemReader, StopsAtTheFirstBadItemAndStaysStopped) {

@@ -45,6 +45,37 @@ TEST(RandomAccessFile, MissingFileReadsEmptyAndIsNotCreated) {
         Error);
 }
 
+TEST(RandomAccessFile, RefusesFifosDevicesAndReadOnlyFilesWithoutWaiting) {
+    velorin::test::HangGuard guard;
+    TempDir dir;
+    dir.fifo("DATV1.IND");
+    std::filesystem::create_symlink("/dev/zero", dir.file("DATV1.MED"));
+    dir.write("DATV2.MED", std::string("\x05\x00", 2));
+    std::filesystem::permissions(dir.file("DATV2.MED"), std::filesystem::perms::owner_read);
+    const struct {
+        const char* name;
+        RandomAccessFile::Mode mode;
+        int error;
+    } cases[] = {
+        {"DATV1.IND", RandomAccessFile::Mode::Read, kDamagedFile},
+        {"DATV1.IND", RandomAccessFile::Mode::ReadWrite, kDamagedFile},
+        {"DATV1.MED", RandomAccessFile::Mode::Read, kDamagedFile},
+        {"DATV2.MED", RandomAccessFile::Mode::ReadWrite, kPermissionDenied}, // for root too
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            RandomAccessFile f(dir.file(c.name), 160, c.mode);
+            ADD_FAILURE() << "opened";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), c.error);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("DATV1.IND")));
+    RandomAccessFile readOnly(dir.file("DATV2.MED"), 160, RandomAccessFile::Mode::Read);
+    EXPECT_EQ(readOnly.readCount(), 5);
+}
+
 TEST(RandomAccessFile, ShortOrDamagedRecords) {
     TempDir dir;
     // A last record cut within its text reads empty; one whose text is whole reads in full

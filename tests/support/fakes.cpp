@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velorin::test {
 
@@ -29,6 +31,18 @@ std::string TempDir::read(const std::string& name) const {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+void TempDir::fifo(const std::string& name) const {
+    if (::mkfifo((path_ + name).c_str(), 0666) != 0) throw std::runtime_error("mkfifo failed");
+}
+
+HangGuard::HangGuard(unsigned seconds) {
+    ::alarm(seconds);
+}
+
+HangGuard::~HangGuard() {
+    ::alarm(0);
 }
 
 } // namespace velorin::test

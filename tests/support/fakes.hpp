@@ -57,9 +57,21 @@ class TempDir {
     std::string file(const std::string& name) const { return path_ + name; }
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
+    // Makes a FIFO under name; write() and read() must not be used on it, they would wait.
+    void fifo(const std::string& name) const;
 
   private:
     std::string path_;
+};
+
+// Ends the test process when it has not been destroyed within the given seconds: code that
+// waits on a FIFO by mistake then fails the test instead of holding the run up for ever.
+class HangGuard {
+  public:
+    explicit HangGuard(unsigned seconds = 30);
+    ~HangGuard();
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
 };
 
 } // namespace velorin::test

@@ -1,6 +1,8 @@
 // Runs the demo-data generator into fresh folders and checks the library it leaves there, by the
-// record layouts and through the record store that the program opens it with, and the keyword
-// files built from it.
+// record layouts and through the record store that the program opens it with, the keyword
+// files built from it, and the settings files of a first start.
+#include "app/program.hpp"
+#include "app/settings.hpp"
 #include "search/keyword_files.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
@@ -131,7 +133,8 @@ TEST_F(DemoData, WritesTheFilesOfEverySetAndKindAndNothingElse) {
         "ARZ_INDK.MED",     "ARZ_SYMP.MED",     "AYU_INDK.MED", "AYU_SYMP.MED",
         "REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "HOM_INDK.MED", "HOM_SYMP.MED",
         "REZ_HOM_INDK.MED", "REZ_HOM_SYMP.MED", "TCM_INDK.MED", "TCM_SYMP.MED",
-        "REZ_TCM_INDK.MED", "REZ_TCM_SYMP.MED"};
+        "REZ_TCM_INDK.MED", "REZ_TCM_SYMP.MED", "TCM_HOM.DEF",  "USER_HOM.DEF",
+        "USER_TCM.DEF"};
     EXPECT_EQ(namen, erwartet);
 }
 
@@ -305,6 +308,48 @@ TEST_F(DemoData, KeywordFilesOfEverySetAreSortedWithoutDuplicates) {
         EXPECT_EQ(velorin::search::stichworteLesen(ordner->file(datei.name), datei.art).size(),
                   zahl - 1);
     }
+}
+
+// A first start on the demo data opens the AYURVEDA/TCM family, as one without settings files,
+// and both families start with every option off except the interactive help.
+TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithTheInteractiveHelpOn) {
+    std::string optionen;
+    for (int item = 1; item <= 42; ++item)
+        optionen += item == 6 ? " 1 ," : " 0 ,";
+    optionen += ",,,\r\n";
+    EXPECT_EQ(ordner->read("USER_HOM.DEF"), optionen);
+    EXPECT_EQ(ordner->read("USER_TCM.DEF"), optionen);
+    EXPECT_EQ(ordner->read("TCM_HOM.DEF"), " 1 ," + velorin::app::programmTitel() + "\r\n");
+
+    // As the start reads them.
+    Database db;
+    db.DATENPFAD_SETZEN(ordner->path());
+    db.TCM_OPTION = 0;
+    RecordingServices dienste;
+    Common common{dienste, dienste, dienste};
+    velorin::app::TCM_HOM_LESEN(db, common);
+    EXPECT_EQ(db.TCM_OPTION, 1);
+    EXPECT_TRUE(dienste.messages.empty());
+    velorin::app::Options gelesen;
+    velorin::app::USER_DEF_LESEN(db, gelesen);
+    EXPECT_EQ(gelesen.HILFE_ANZEIGEN, 1);
+}
+
+// The generator runs where no library is; settings the user already keeps there, under any
+// spelling of case, stay as they are, and only the missing ones are added.
+TEST(DemoDataSettings, ASettingsFileThatIsThereIsNeverReplaced) {
+    TempDir eigener;
+    eigener.write("USER_TCM.DEF", " 0 , 0 , 7.5 ,\r\n");
+    eigener.write("tcm_hom.def", " 0 ,Eigener Titel\r\n");
+    ASSERT_EQ(generatorLaufen(eigener.path()), 0);
+
+    const auto dateien = dateienIn(eigener);
+    EXPECT_EQ(dateien.at("USER_TCM.DEF"), " 0 , 0 , 7.5 ,\r\n");
+    EXPECT_EQ(dateien.at("tcm_hom.def"), " 0 ,Eigener Titel\r\n");
+    EXPECT_FALSE(dateien.contains("TCM_HOM.DEF"));
+    EXPECT_TRUE(dateien.contains("USER_HOM.DEF"));
+    EXPECT_TRUE(dateien.contains("DATV1.MED"));
+    EXPECT_FALSE(dateien.contains(".velorin_demodata"));
 }
 
 TEST_F(DemoData, ASecondRunChangesNothingAndEveryRunWritesTheSameBytes) {

@@ -266,8 +266,12 @@ void Form1::HAUPTFENSTER_TITEL() {
 
 void Form1::standardGroesse() {
     platform::sizeWindowTwips(this, kBreite, kHoehe);
+    menueBreiteSichern();
+}
+
+void Form1::menueBreiteSichern() {
     // The desktop's menu font is wider than the designed one: the window grows to show the
-    // whole menu bar in one line.
+    // whole menu bar in one line, so that no menu (not "&Quit") goes into the overflow button.
     const int menueBreite = menuBar()->sizeHint().width();
     if (width() < menueBreite) resize(menueBreite, height());
 }
@@ -320,6 +324,10 @@ void Form1::menueBeschriften(const MainMenuCaptions& c) {
     };
     for (const auto& [name, caption] : captions)
         menuAction(name)->setText(QString::fromStdString(caption));
+    // Other captions may be wider than those before.
+    const int vorher = width();
+    menueBreiteSichern();
+    if (width() != vorher) layoutSteuerelemente();
 }
 
 void Form1::aboutTextSetzen(const std::string& text) {
@@ -415,8 +423,7 @@ void Form1::mDatSich_Click() {
 }
 
 void Form1::mTool_Click() {
-    windows.DROGEN_EX();
-    windows.KRANKHEIT_CONVERT_EX();
+    MainMenu(p, windows).toolbox();
 }
 
 } // namespace velorin::app::ui

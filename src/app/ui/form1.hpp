@@ -88,6 +88,8 @@ class Form1 : public QMainWindow, public search::ProgressLineView {
     // Runs a menu command whose guards the core runs itself.
     void kernBefehl(const char* name, bool enabled, std::function<void()> handler);
     void layoutSteuerelemente();
+    // Widens the window to its menu bar when the bar is wider.
+    void menueBreiteSichern();
 
     void Form_KeyDown(int key);
     void Form_Click();

@@ -1,6 +1,7 @@
-// The main window: its menu bar as designed, the guards of its commands, its keys and the
-// backup-program command.
+// The main window: its menu bar as designed and as wide as the window, the guards of its
+// commands, the Toolbox menu's save question, its keys and the backup-program command.
 #include "app/program.hpp"
+#include "app/switching.hpp"
 #include "app/ui/form1.hpp"
 #include "platform/message_box.hpp"
 #include "store/database.hpp"
@@ -150,6 +151,51 @@ class Form1Test : public QObject {
         QCOMPARE(db.SUCH_MODUS, std::int16_t(suchModus));
         // The search screen takes the main window's place.
         QCOMPARE(u.form1().isVisible(), suchModus == 0);
+    }
+
+    // Opening the Toolbox menu hides the record cards: an edited record is offered for
+    // saving first.
+    void toolboxAsksToSaveChangedFields() {
+        test::Umgebung u;
+        u.program.db.DB_ART = store::kDrogen;
+        u.program.memoryCard.form3[1] = "Kamille";
+        u.program.db.TEXT_GEAENDERT = 1;
+        u.form1().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&u.form1()));
+        platform::MessageBoxResponder responder({store::kNo});
+        QMenuBar* bar = u.form1().menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(u.form1().menuAction("mTool")).center());
+        QTRY_VERIFY(responder.done());
+        QCOMPARE(responder.shown().at(0).text,
+                 QString::fromUtf8("Text wurde geändert - Änderungen speichern?"));
+        QCOMPARE(u.program.db.TEXT_GEAENDERT, std::int16_t(0));
+        QTRY_VERIFY(u.form1().findChild<QMenu*>("mTool")->isVisible());
+        u.form1().findChild<QMenu*>("mTool")->hide();
+    }
+
+    // After a switch to the HOM set the menu captions are wider: the window grows with its
+    // menu bar, so that "&Quit" stays on the bar and nothing goes into its overflow button.
+    void menuBarWholeAfterASwitchToHom() {
+        test::Umgebung u;
+        for (const char* f : {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND", "DATV1.HOM",
+                              "DATV1.HOI", "DATV2.HOM", "DATV2.HOI"})
+            u.schreiben(f, "");
+        u.schreiben("TCM_HOM.DEF", " 0 ,Titel\r\n"); // the PHYTO/HOM family, PHYTO set
+        u.form1().Form_Load();
+        u.form1().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&u.form1()));
+        platform::MessageBoxResponder responder({store::kOk});
+        QVERIFY(app::Switching(u.program, u.windows).SCHALT_TCM());
+        QVERIFY(responder.done());
+        QVERIFY(u.form1().menuAction("mDrogen")->text().contains("&Einzelmittel"));
+        QMenuBar* bar = u.form1().menuBar();
+        QVERIFY(u.form1().width() >= bar->sizeHint().width());
+        QTRY_VERIFY(bar->width() >= bar->sizeHint().width());
+        QVERIFY(bar->rect().contains(bar->actionGeometry(u.form1().menuAction("mQuit"))));
+        const auto* ueberlauf = bar->findChild<QWidget*>("qt_menubar_ext_button");
+        QVERIFY(!ueberlauf || !ueberlauf->isVisible());
+        test::artefaktSpeichern(u.form1(), "form1_hom.png");
     }
 
     // Esc sets the abort flag, any other key clears it.

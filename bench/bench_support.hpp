@@ -1,0 +1,56 @@
+// What the benchmarks share besides their databases: a temporary folder to write them into,
+// and the desktop services of a program that shows nothing.
+#pragma once
+
+#include "store/services.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace velorin::bench {
+
+// A fresh folder under the system's temporary folder, removed with its content at the end.
+class TempOrdner {
+  public:
+    explicit TempOrdner(const std::string& vorsilbe) {
+        std::string vorlage =
+            (std::filesystem::temp_directory_path() / (vorsilbe + "-XXXXXX")).string();
+        if (::mkdtemp(vorlage.data()) == nullptr) throw std::runtime_error("mkdtemp");
+        ordner = vorlage + "/";
+    }
+    ~TempOrdner() {
+        std::error_code ignoriert;
+        std::filesystem::remove_all(ordner, ignoriert);
+    }
+    TempOrdner(const TempOrdner&) = delete;
+    TempOrdner& operator=(const TempOrdner&) = delete;
+
+    std::string ordner; // with a trailing "/"
+};
+
+// Messages, sounds and clock of a desktop that shows nothing. Messages are counted, error
+// messages also on their own; a timed pause ends at its first step; yields are counted.
+class StilleDienste : public store::MessageSink, public store::Sound, public store::Clock {
+  public:
+    int show(const std::string& text, int, const std::string&) override {
+        ++meldungen;
+        if (text.starts_with("Fehler")) ++fehler;
+        return store::kOk;
+    }
+    void beep() override {}
+    void play(const std::string&) override {}
+    double now() override { return sekunden; }
+    store::CalendarDate today() override { return {2025, 3, 14}; }
+    void yield() override { ++yields; }
+    void idle() override { sekunden += 3600; }
+
+    int meldungen = 0;
+    int fehler = 0;
+    long yields = 0;
+    double sekunden = 0;
+};
+
+} // namespace velorin::bench
