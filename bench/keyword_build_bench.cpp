@@ -1,12 +1,12 @@
 // Rebuilding the keyword files of the PHYTO set (SUCH_INDEX) from the full drugs database, the
 // pauses between the phases passing at once, against a baseline that reads the data file once
 // and upper-cases the fields the drug builders read (8 to 15 and 27).
-#include "app/settings.hpp"
 #include "bench_support.hpp"
 #include "drug_database.hpp"
 #include "search/keyword_builder.hpp"
 #include "search/keyword_files.hpp"
 #include "search/sorting.hpp"
+#include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 
@@ -37,7 +37,7 @@ void BM_StichwortdateienAufbauen(benchmark::State& st) {
     db.NUT_OPTION = 0;
     db.DB_FAMILIE = 0;
     db.DATEINAMEN_SETZEN();
-    const app::Options optionen;
+    const settings::Options optionen;
     search::WorkLines zeilen;
     search::KeywordLists listen;
     search::KeywordBuilder builder(common, db, optionen, zeilen, listen, stille);

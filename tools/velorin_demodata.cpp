@@ -11,10 +11,10 @@
 // beep of the store during the run means it refused a record or a file: the run then fails
 // with exit code 1.
 #include "app/program.hpp"
-#include "app/settings.hpp"
 #include "search/keyword_builder.hpp"
 #include "search/keyword_files.hpp"
 #include "search/sorting.hpp"
+#include "settings/settings.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -1110,8 +1110,8 @@ class OhneFortschritt : public velorin::search::ProgressLineView {
 
 // The options of a first start (all 0, as when no option file has been read), but with the
 // interactive help on, so that a new user sees the hints in the status lines.
-velorin::app::Options ersteOptionen() {
-    velorin::app::Options optionen;
+velorin::settings::Options ersteOptionen() {
+    velorin::settings::Options optionen;
     optionen.HILFE_ANZEIGEN = 1;
     return optionen;
 }
@@ -1122,7 +1122,7 @@ velorin::app::Options ersteOptionen() {
 void stichwortDateienSchreiben(Common& common, const std::string& pfad) {
     using namespace velorin::search;
     const std::int16_t saetze[][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}}; // TCM_OPTION, DB_FAMILIE
-    const velorin::app::Options optionen = ersteOptionen();
+    const velorin::settings::Options optionen = ersteOptionen();
     WorkLines zeilen;
     OhneFortschritt fortschritt;
     for (const auto& satz : saetze) {
@@ -1150,7 +1150,7 @@ void stichwortDateienSchreiben(Common& common, const std::string& pfad) {
 // with one while the option that keeps them is off. A writer that fails reports through the
 // store's messages.
 void einstellungenSchreiben(Common& common, const std::string& pfad) {
-    using namespace velorin::app;
+    using namespace velorin::settings;
     Database db; // TCM_OPTION 1 and NUT_OPTION 0, as the start sets them before reading
     db.DATENPFAD_SETZEN(pfad);
     const std::int16_t familie = db.TCM_OPTION;
@@ -1160,7 +1160,7 @@ void einstellungenSchreiben(Common& common, const std::string& pfad) {
         USER_DEF_SCHREIBEN(db, optionen, common);
     }
     db.TCM_OPTION = familie;
-    TCM_HOM_SCHREIBEN(db, common, programmTitel());
+    TCM_HOM_SCHREIBEN(db, common, velorin::app::programmTitel());
 }
 
 // True for a settings file: the options, name languages, family, window sizes and positions.

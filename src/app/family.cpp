@@ -1,7 +1,7 @@
 #include "app/family.hpp"
 
 #include "app/program.hpp"
-#include "app/settings.hpp"
+#include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/files.hpp"
 
@@ -225,35 +225,35 @@ KarteiSkalierung KARTEI_SKALIEREN(float breiteFaktor, float hoeheFaktor) {
     return k;
 }
 
-void TCM_HOM_WECHSEL(Program& p, Screens& screens) {
+void TCM_HOM_WECHSEL(Program& p, store::Screens& screens) {
     auto& db = p.db;
     try {
         db.DB_ART = store::kDrogen;
         // The status in memory is the family's being left; the new family's is read into a
         // fresh one, so a missing or short status file takes nothing over from the other.
         p.updStatus = {};
-        store::UPD_STATUS_LADEN(db, p.updStatus, p.common);
-        USER_DEF_LESEN(db, p.options);
-        SPRACHE_LESEN(db, p.options);
-        screens.run(Step::STARTBILD_LADEN);
-        screens.run(Step::INDIKAT_INDI);
-        screens.run(Step::INDIKAT_SYMP);
+        maintenance::UPD_STATUS_LADEN(db, p.updStatus, p.common);
+        settings::USER_DEF_LESEN(db, p.options);
+        settings::SPRACHE_LESEN(db, p.options);
+        screens.run(store::Step::STARTBILD_LADEN);
+        screens.run(store::Step::INDIKAT_INDI);
+        screens.run(store::Step::INDIKAT_SYMP);
         auto records = p.records();
         records.URHEBER_MARKE_BILDEN();
         db.DATEINAMEN_SETZEN();
         db.DATEIPFADE_SETZEN();
-        screens.run(Step::FENSTER_TITEL_FAMILIE);
-        screens.run(Step::FENSTER_TITEL);
-        screens.run(Step::MASKE_WAEHLEN);
-        screens.run(db.TCM_OPTION == 1 ? Step::FARBSCHEMA_TCM : Step::FARBSCHEMA_HOM);
-        screens.run(Step::SETUP_TEXTE);
-        screens.run(Step::SETUP_ANZEIGEN);
-        screens.run(Step::FAMILIE_BESCHRIFTEN);
-        screens.run(Step::KNOPF_TEXTE_SEITE1);
-        screens.run(Step::KNOPF_TEXTE_SEITE2);
-        screens.run(Step::FELDFARBEN_SETZEN);
+        screens.run(store::Step::FENSTER_TITEL_FAMILIE);
+        screens.run(store::Step::FENSTER_TITEL);
+        screens.run(store::Step::MASKE_WAEHLEN);
+        screens.run(db.TCM_OPTION == 1 ? store::Step::FARBSCHEMA_TCM : store::Step::FARBSCHEMA_HOM);
+        screens.run(store::Step::SETUP_TEXTE);
+        screens.run(store::Step::SETUP_ANZEIGEN);
+        screens.run(store::Step::FAMILIE_BESCHRIFTEN);
+        screens.run(store::Step::KNOPF_TEXTE_SEITE1);
+        screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+        screens.run(store::Step::FELDFARBEN_SETZEN);
         p.common.clock->yield();
-        screens.run(Step::STEUERNR_LESEN);
+        screens.run(store::Step::STEUERNR_LESEN);
         records.INDEX_LESEN();
         records.NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
                                    p.options.SPRACHE_KRANK);

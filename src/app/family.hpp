@@ -5,8 +5,8 @@
 // The functions return what the windows are to show; the windows apply it.
 #pragma once
 
-#include "app/screens.hpp"
 #include "store/captions.hpp"
+#include "store/screens.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -98,6 +98,6 @@ KarteiSkalierung KARTEI_SKALIEREN(float breiteFaktor, float hoeheFaktor);
 // status, options, name languages, start picture, keyword lists, file names, captions,
 // colours and drug index, in this order. Its own steps report nothing; errors of the reading
 // steps go to the common error exit.
-void TCM_HOM_WECHSEL(Program& program, Screens& screens);
+void TCM_HOM_WECHSEL(Program& program, store::Screens& screens);
 
 } // namespace velorin::app

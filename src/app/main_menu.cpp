@@ -33,10 +33,10 @@ void MainMenu::artOeffnen(std::int16_t kind) {
 
 void MainMenu::knopfTexte(std::int16_t kind) {
     if (kind == kKrankheiten) {
-        screens.run(Step::KNOPF_TEXTE_KRANKHEIT);
+        screens.run(store::Step::KNOPF_TEXTE_KRANKHEIT);
     } else {
-        screens.run(Step::KNOPF_TEXTE_SEITE1);
-        screens.run(Step::KNOPF_TEXTE_SEITE2);
+        screens.run(store::Step::KNOPF_TEXTE_SEITE1);
+        screens.run(store::Step::KNOPF_TEXTE_SEITE2);
     }
 }
 
@@ -45,7 +45,7 @@ void MainMenu::anlegen(std::int16_t kind) {
     auto records = p.records();
     // The shown record is offered for saving before the card is cleared.
     records.SPEICHERN_FRAGE();
-    screens.run(kind == kKrankheiten ? Step::DROGEN_EX : Step::KRANKHEIT_CONVERT_EX);
+    screens.run(kind == kKrankheiten ? store::Step::DROGEN_EX : store::Step::KRANKHEIT_CONVERT_EX);
     records.FELDER_LOESCHEN();
     if (kind == kKrankheiten) {
         records.KRANKHEIT_IN_MASKE();
@@ -57,22 +57,22 @@ void MainMenu::anlegen(std::int16_t kind) {
     if (p.db.DB_ART != kind) artOeffnen(kind);
     p.db.NEUER_SATZ = 1;
     knopfTexte(kind);
-    screens.run(Step::KARTE_ZEIGEN);
+    screens.run(store::Step::KARTE_ZEIGEN);
 }
 
 void MainMenu::bearbeiten(std::int16_t kind) {
     if (!guards(true, true)) return;
     p.records().SPEICHERN_FRAGE();
-    screens.run(kind == kKrankheiten ? Step::DROGEN_EX : Step::KRANKHEIT_CONVERT_EX);
+    screens.run(kind == kKrankheiten ? store::Step::DROGEN_EX : store::Step::KRANKHEIT_CONVERT_EX);
     p.db.SUCH_MODUS = 0;
     if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != kind) {
-        if (kind != kKrankheiten) screens.run(Step::DROGEN_EX);
+        if (kind != kKrankheiten) screens.run(store::Step::DROGEN_EX);
         artOeffnen(kind);
     }
-    screens.run(Step::PICKER_TITEL);
+    screens.run(store::Step::PICKER_TITEL);
     p.db.NEUER_SATZ = 0;
     knopfTexte(kind);
-    screens.run(Step::PICKER_ZEIGEN);
+    screens.run(store::Step::PICKER_ZEIGEN);
 }
 
 void MainMenu::repertorium() {
@@ -80,21 +80,21 @@ void MainMenu::repertorium() {
     // The shown record is offered for saving and the card pages are hidden before the kind
     // changes, so no card can later write into another kind's file.
     p.records().SPEICHERN_FRAGE();
-    screens.run(Step::DROGEN_EX);
+    screens.run(store::Step::DROGEN_EX);
     Switching(p, screens).sucheOeffnen();
 }
 
 void MainMenu::toolbox() {
     // Hiding the cards would leave their edits behind unsaved: they are offered first.
     p.records().SPEICHERN_FRAGE();
-    screens.run(Step::DROGEN_EX);
-    screens.run(Step::KRANKHEIT_CONVERT_EX);
+    screens.run(store::Step::DROGEN_EX);
+    screens.run(store::Step::KRANKHEIT_CONVERT_EX);
 }
 
 void MainMenu::info() {
-    screens.run(Step::ABOUT_ZEIGEN);
+    screens.run(store::Step::ABOUT_ZEIGEN);
     p.common.MELDUNG_ZEIGEN("Zur Kenntnis genommen?", store::kStyleAbout);
-    screens.run(Step::ABOUT_VERBERGEN);
+    screens.run(store::Step::ABOUT_VERBERGEN);
 }
 
 } // namespace velorin::app

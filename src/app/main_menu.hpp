@@ -3,7 +3,7 @@
 // and "&Info".
 #pragma once
 
-#include "app/screens.hpp"
+#include "store/screens.hpp"
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ struct Program;
 
 class MainMenu {
   public:
-    MainMenu(Program& program, Screens& screens) : p(program), screens(screens) {}
+    MainMenu(Program& program, store::Screens& screens) : p(program), screens(screens) {}
 
     // The two guards: the abort reset and the busy test (a beep, and false, while busy).
     bool guards(bool abortReset, bool busyTest);
@@ -34,7 +34,7 @@ class MainMenu {
     void artOeffnen(std::int16_t kind);
     void knopfTexte(std::int16_t kind);
     Program& p;
-    Screens& screens;
+    store::Screens& screens;
 };
 
 } // namespace velorin::app

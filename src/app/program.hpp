@@ -1,12 +1,12 @@
 // The program object: made once in main(), owns the state of every subsystem until exit.
 #pragma once
 
-#include "app/settings.hpp"
 #include "app/startup.hpp"
 #include "maintenance/update_status.hpp"
 #include "search/keyword_files.hpp"
 #include "search/search_state.hpp"
 #include "search/sorting.hpp"
+#include "settings/settings.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -35,7 +35,7 @@ struct Program {
     store::Common common;
     store::Database db;
     maintenance::UpdateStatus updStatus;
-    Options options;
+    settings::Options options;
     search::SearchState search;
     search::WorkLines workLines;       // SORTIER_ZEILEN, ZZ
     search::KeywordLists keywordLists; // the indication and symptom keyword lists

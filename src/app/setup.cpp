@@ -10,7 +10,7 @@
 
 namespace velorin::app {
 
-using O = Options;
+using O = settings::Options;
 
 const std::array<CheckBoxDesign, kCheckBoxCount> kCheckBoxes = {{
     {1, "Interaktive Hilfe", rgb(192, 192, 192), &O::HILFE_ANZEIGEN, false},
@@ -168,10 +168,10 @@ SetupTexte SETUP_TEXTE(store::DbSet set) {
 }
 
 void Setup::oeffnen() {
-    screens.run(Step::SETUP_ZEIGEN);
+    screens.run(store::Step::SETUP_ZEIGEN);
     p.common.clock->yield();
-    SPRACHE_SCHREIBEN(p.db, p.options, p.common);
-    screens.run(Step::SETUP_ANZEIGEN);
+    settings::SPRACHE_SCHREIBEN(p.db, p.options, p.common);
+    screens.run(store::Step::SETUP_ANZEIGEN);
 }
 
 SetupTexte Setup::SETUP_TEXTE() const {
@@ -230,14 +230,14 @@ void Setup::familieGeaendert(bool ticked) {
     db.TCM_OPTION = familie;
     if (familie == 0) db.NUT_OPTION = 0;
     TCM_HOM_WECHSEL(p, screens);
-    screens.run(Step::STATUS_UPD);
+    screens.run(store::Step::STATUS_UPD);
     db.SATZNR_AYUR = 2;
     db.SATZNR_TCM = 2;
 }
 
 void Setup::maskeNeu(std::int16_t kind) {
     p.db.DB_ART = kind;
-    screens.run(Step::MASKE_WAEHLEN);
+    screens.run(store::Step::MASKE_WAEHLEN);
     p.db.DB_ART = store::kKeineArt;
 }
 
@@ -245,32 +245,32 @@ void Setup::mouseUp(int box, bool form1Normal) {
     switch (box) {
     case 11:
         if (!form1Normal) {
-            screens.run(Step::HAUPTFENSTER_NORMAL);
+            screens.run(store::Step::HAUPTFENSTER_NORMAL);
             return;
         }
-        screens.run(Step::HAUPTFENSTER_WIN7_GROESSE);
-        screens.run(Step::FAMILIE_BESCHRIFTEN);
-        screens.run(Step::FORM3_SIZE_SETZEN);
+        screens.run(store::Step::HAUPTFENSTER_WIN7_GROESSE);
+        screens.run(store::Step::FAMILIE_BESCHRIFTEN);
+        screens.run(store::Step::FORM3_SIZE_SETZEN);
         return;
     case 12:
         if (p.options.FESTE_SCHRIFT == 1) {
-            screens.run(Step::SCHRIFT_FEST);
-            screens.run(Step::FORM6_SIZE_SETZEN);
-            screens.run(Step::FENSTER_GEDEHNT_AUS);
+            screens.run(store::Step::SCHRIFT_FEST);
+            screens.run(store::Step::FORM6_SIZE_SETZEN);
+            screens.run(store::Step::FENSTER_GEDEHNT_AUS);
         } else {
-            screens.run(Step::FORMEN_SIZE_LESEN);
-            screens.run(Step::SCHRIFT_DEHNBAR);
+            screens.run(store::Step::FORMEN_SIZE_LESEN);
+            screens.run(store::Step::SCHRIFT_DEHNBAR);
             p.common.clock->yield();
-            screens.run(Step::FORM6_SIZE_SETZEN);
+            screens.run(store::Step::FORM6_SIZE_SETZEN);
         }
         return;
     case 13:
     case 14:
         maskeNeu(store::kDrogen);
-        screens.run(Step::FELDFARBEN_SETZEN);
+        screens.run(store::Step::FELDFARBEN_SETZEN);
         return;
     case 16:
-        screens.run(Step::BERUF_LABEL);
+        screens.run(store::Step::BERUF_LABEL);
         return;
     case 26:
     case 27:
@@ -298,13 +298,13 @@ std::optional<std::string> Setup::text6LostFocus() {
 }
 
 void Setup::neuLegen() {
-    screens.run(p.db.TCM_OPTION == 1 ? Step::FARBSCHEMA_TCM : Step::FARBSCHEMA_HOM);
-    screens.run(Step::MASKE_WAEHLEN);
-    screens.run(Step::FELDFARBEN_SETZEN);
+    screens.run(p.db.TCM_OPTION == 1 ? store::Step::FARBSCHEMA_TCM : store::Step::FARBSCHEMA_HOM);
+    screens.run(store::Step::MASKE_WAEHLEN);
+    screens.run(store::Step::FELDFARBEN_SETZEN);
 }
 
 void Setup::verbergen() {
-    screens.run(Step::SETUP_VERBERGEN);
+    screens.run(store::Step::SETUP_VERBERGEN);
     p.common.clock->yield();
 }
 
@@ -316,7 +316,7 @@ void Setup::SET_ABBRECHEN() {
 void Setup::SET_SPEICHERN() {
     neuLegen();
     // A failed write is shown by the error exit; the dialog closes all the same.
-    USER_DEF_SCHREIBEN(p.db, p.options, p.common);
+    settings::USER_DEF_SCHREIBEN(p.db, p.options, p.common);
     verbergen();
 }
 

@@ -4,9 +4,9 @@
 // shows what these functions return and calls them from its events.
 #pragma once
 
-#include "app/screens.hpp"
-#include "app/settings.hpp"
+#include "settings/settings.hpp"
 #include "store/captions.hpp"
+#include "store/screens.hpp"
 
 #include <array>
 #include <cstdint>
@@ -30,11 +30,11 @@ inline constexpr int kFamilienBox = 28; // Check28: the family, TCM_OPTION
 // A check box as designed. A ticked box means 1, an unticked one 0; an inverted box the
 // other way round.
 struct CheckBoxDesign {
-    int number;                    // CheckN
-    const char* caption;           // empty: set by family (SETUP_TEXTE)
-    std::uint32_t backColor;       // &HBBGGRR
-    std::int16_t Options::*option; // nullptr for Check28, which shows TCM_OPTION
-    bool inverted;                 // Check24 (RECHNR_FEST) and Check32 (MODALITAETEN_3ZEILEN)
+    int number;                              // CheckN
+    const char* caption;                     // empty: set by family (SETUP_TEXTE)
+    std::uint32_t backColor;                 // &HBBGGRR
+    std::int16_t settings::Options::*option; // nullptr for Check28, which shows TCM_OPTION
+    bool inverted; // Check24 (RECHNR_FEST) and Check32 (MODALITAETEN_3ZEILEN)
 };
 
 // Check1 to Check35 in order; tabs 2 to 6 hold seven each.
@@ -48,7 +48,7 @@ struct MarginBoxDesign {
     int row;                  // 1 to 4 within the frame
     const char* label;        // the label at its left
     const char* labelCaption; // empty: set by family (SETUP_TEXTE)
-    float Options::*margin;
+    float settings::Options::*margin;
     int maxLength; // the longest entry in characters; 0 for unlimited
 };
 
@@ -95,7 +95,7 @@ struct BoxState {
 
 class Setup {
   public:
-    Setup(Program& program, Screens& screens) : p(program), screens(screens) {}
+    Setup(Program& program, store::Screens& screens) : p(program), screens(screens) {}
 
     // "&Setup": the tabs replace the start picture, the name languages of the active set are
     // written, the options go onto the controls (Step::SETUP_ANZEIGEN).
@@ -141,7 +141,7 @@ class Setup {
     void verbergen();
 
     Program& p;
-    Screens& screens;
+    store::Screens& screens;
 };
 
 } // namespace velorin::app

@@ -1,7 +1,7 @@
 #include "app/startup.hpp"
 
 #include "app/program.hpp"
-#include "app/settings.hpp"
+#include "settings/settings.hpp"
 #include "store/files.hpp"
 #include "store/text.hpp"
 
@@ -93,45 +93,45 @@ void StartUp::FORM1_LADEN() {
     if (store::NUT_AUSGABE == 1 || db.NUT_OPTION == 1) db.TCM_OPTION = 1;
 
     db.DATENPFAD_SETZEN(db.DATENPFAD);
-    TCM_HOM_LESEN(db, p.common);
-    store::UPD_STATUS_LADEN(db, p.updStatus, p.common);
-    USER_DEF_LESEN(db, p.options);
-    SPRACHE_LESEN(db, p.options);
-    screens.run(Step::STARTBILD_ZEIGEN);
-    screens.run(Step::FORMEN_MASS_WERTE);
-    screens.run(Step::FAMILIE_BESCHRIFTEN);
-    screens.run(Step::SETUP_TEXTE);
-    screens.run(Step::INDIKAT_INDI);
-    screens.run(Step::INDIKAT_SYMP);
-    screens.run(Step::STEUERNR_LESEN);
+    settings::TCM_HOM_LESEN(db, p.common);
+    maintenance::UPD_STATUS_LADEN(db, p.updStatus, p.common);
+    settings::USER_DEF_LESEN(db, p.options);
+    settings::SPRACHE_LESEN(db, p.options);
+    screens.run(store::Step::STARTBILD_ZEIGEN);
+    screens.run(store::Step::FORMEN_MASS_WERTE);
+    screens.run(store::Step::FAMILIE_BESCHRIFTEN);
+    screens.run(store::Step::SETUP_TEXTE);
+    screens.run(store::Step::INDIKAT_INDI);
+    screens.run(store::Step::INDIKAT_SYMP);
+    screens.run(store::Step::STEUERNR_LESEN);
     p.records().URHEBER_MARKE_BILDEN();
     db.DATEINAMEN_SETZEN();
-    screens.run(Step::FENSTER_TITEL_FAMILIE);
-    screens.run(db.TCM_OPTION == 1 ? Step::FARBSCHEMA_TCM : Step::FARBSCHEMA_HOM);
-    screens.run(Step::KNOPF_TEXTE_SEITE1);
-    screens.run(Step::KNOPF_TEXTE_SEITE2);
-    screens.run(Step::FELDFARBEN_SETZEN);
+    screens.run(store::Step::FENSTER_TITEL_FAMILIE);
+    screens.run(db.TCM_OPTION == 1 ? store::Step::FARBSCHEMA_TCM : store::Step::FARBSCHEMA_HOM);
+    screens.run(store::Step::KNOPF_TEXTE_SEITE1);
+    screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+    screens.run(store::Step::FELDFARBEN_SETZEN);
     p.common.DATUM_WAEHRUNG_SETZEN();
     sicherungsOrdnerWaehlen();
-    screens.run(Step::HAUPTFENSTER_TITEL);
-    screens.run(Step::BERUF_LABEL);
-    screens.run(Step::FORMEN_SIZE_KORREKTUR);
+    screens.run(store::Step::HAUPTFENSTER_TITEL);
+    screens.run(store::Step::BERUF_LABEL);
+    screens.run(store::Step::FORMEN_SIZE_KORREKTUR);
     if (p.options.FENSTER_MERKEN == 1) {
-        screens.run(Step::POSITIONEN_LESEN);
-        screens.run(Step::FORMEN_SIZE_LESEN);
+        screens.run(store::Step::POSITIONEN_LESEN);
+        screens.run(store::Step::FORMEN_SIZE_LESEN);
     } else {
-        screens.run(Step::FORMEN_POSITION_STANDARD);
+        screens.run(store::Step::FORMEN_POSITION_STANDARD);
     }
     if (p.options.FESTE_SCHRIFT == 1) {
-        screens.run(Step::SCHRIFT_FEST);
-        screens.run(Step::MENGENFELD_AN_LISTE);
-        screens.run(Step::FORMEN_FEST);
+        screens.run(store::Step::SCHRIFT_FEST);
+        screens.run(store::Step::MENGENFELD_AN_LISTE);
+        screens.run(store::Step::FORMEN_FEST);
     } else {
-        screens.run(Step::SCHRIFT_DEHNBAR);
-        screens.run(Step::MENGENFELD_AN_LABEL);
-        screens.run(Step::FORMEN_DEHNBAR);
+        screens.run(store::Step::SCHRIFT_DEHNBAR);
+        screens.run(store::Step::MENGENFELD_AN_LABEL);
+        screens.run(store::Step::FORMEN_DEHNBAR);
     }
-    screens.run(Step::KARTEI_SKALIEREN);
+    screens.run(store::Step::KARTEI_SKALIEREN);
     p.common.KLANG_SPIELEN(db.DATENPFAD);
     startDateiTest();
 }
@@ -246,11 +246,11 @@ void StartUp::herunterfahren() {
         // The free space where the backup goes: the folder, or the nearest folder above it.
         common.PLATZ_FREI(nearestExisting(m.sicherungsOrdner).string(), m.FreierPlatz, m.MbytesPub);
 
-        screens.run(Step::POSITIONEN_SCHREIBEN);
-        screens.run(Step::FORMEN_SIZE_SCHREIBEN);
-        SPRACHE_SCHREIBEN(p.db, p.options, common);
-        TCM_HOM_SCHREIBEN(p.db, common, p.PROGRAMM_TITEL);
-        screens.run(Step::FENSTER_ENTLADEN);
+        screens.run(store::Step::POSITIONEN_SCHREIBEN);
+        screens.run(store::Step::FORMEN_SIZE_SCHREIBEN);
+        settings::SPRACHE_SCHREIBEN(p.db, p.options, common);
+        settings::TCM_HOM_SCHREIBEN(p.db, common, p.PROGRAMM_TITEL);
+        screens.run(store::Step::FENSTER_ENTLADEN);
 
         if (common.MELDUNG_ZEIGEN("Datenbanken vor Verlassen sichern?", store::kStyleQuestionNo) !=
             store::kYes)

@@ -3,7 +3,7 @@
 // files, and the backup-program command.
 #pragma once
 
-#include "app/screens.hpp"
+#include "store/screens.hpp"
 
 #include <array>
 #include <cstdint>
@@ -49,7 +49,7 @@ std::string mountPoint(const std::string& path);
 
 class StartUp {
   public:
-    StartUp(Program& program, Screens& screens) : p(program), screens(screens) {}
+    StartUp(Program& program, store::Screens& screens) : p(program), screens(screens) {}
 
     // The main window's load step, all of it, ending with the start-file test.
     void FORM1_LADEN();
@@ -77,7 +77,7 @@ class StartUp {
   private:
     bool sicherungsOrdnerWaehlen();
     Program& p;
-    Screens& screens;
+    store::Screens& screens;
 };
 
 } // namespace velorin::app

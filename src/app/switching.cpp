@@ -1,7 +1,7 @@
 #include "app/switching.hpp"
 
 #include "app/program.hpp"
-#include "app/settings.hpp"
+#include "settings/settings.hpp"
 #include "store/text.hpp"
 
 namespace velorin::app {
@@ -10,17 +10,6 @@ using store::kArzneimittel;
 using store::kDrogen;
 using store::kKrankheiten;
 using store::kRezepturen;
-
-const char* stepName(Step step) {
-    switch (step) {
-#define VELORIN_STEP_NAME(s)                                                                       \
-    case Step::s:                                                                                  \
-        return #s;
-        VELORIN_STEPS(VELORIN_STEP_NAME)
-#undef VELORIN_STEP_NAME
-    }
-    return "?";
-}
 
 namespace {
 
@@ -41,21 +30,21 @@ void Switching::namenlisteFuellen() {
 void Switching::kernSchritte() {
     p.db.DATEIPFADE_SETZEN();
     p.records().INDEX_LESEN();
-    screens.run(Step::FENSTER_TITEL);
-    if (p.db.DB_ART != kKrankheiten) screens.run(Step::MASKE_WAEHLEN);
+    screens.run(store::Step::FENSTER_TITEL);
+    if (p.db.DB_ART != kKrankheiten) screens.run(store::Step::MASKE_WAEHLEN);
     namenlisteFuellen();
 }
 
 void Switching::stichwortListen(std::int16_t kind) {
     if (kind == kDrogen) {
-        screens.run(Step::INDIKAT_INDI);
-        screens.run(Step::INDIKAT_SYMP);
+        screens.run(store::Step::INDIKAT_INDI);
+        screens.run(store::Step::INDIKAT_SYMP);
     } else if (kind == kRezepturen) {
-        screens.run(Step::INDIKAT_INDI_REZ);
-        screens.run(Step::INDIKAT_SYMP_REZ);
+        screens.run(store::Step::INDIKAT_INDI_REZ);
+        screens.run(store::Step::INDIKAT_SYMP_REZ);
     } else if (kind == kArzneimittel) {
-        screens.run(Step::INDIKAT_INDI_ARZ);
-        screens.run(Step::INDIKAT_SYMP_ARZ);
+        screens.run(store::Step::INDIKAT_INDI_ARZ);
+        screens.run(store::Step::INDIKAT_SYMP_ARZ);
     }
 }
 
@@ -80,20 +69,20 @@ void Switching::oeffnen(std::int16_t kind, bool creating) {
         db.DB_ART = kind;
         kernSchritte();
     }
-    if (!creating) screens.run(Step::PICKER_TITEL);
+    if (!creating) screens.run(store::Step::PICKER_TITEL);
     db.NEUER_SATZ = creating ? 1 : 0;
     if (kind == kKrankheiten) {
-        screens.run(Step::KNOPF_TEXTE_KRANKHEIT);
+        screens.run(store::Step::KNOPF_TEXTE_KRANKHEIT);
     } else {
-        screens.run(Step::KNOPF_TEXTE_SEITE1);
-        screens.run(Step::KNOPF_TEXTE_SEITE2);
+        screens.run(store::Step::KNOPF_TEXTE_SEITE1);
+        screens.run(store::Step::KNOPF_TEXTE_SEITE2);
     }
-    screens.run(creating ? Step::KARTE_ZEIGEN : Step::PICKER_ZEIGEN);
+    screens.run(creating ? store::Step::KARTE_ZEIGEN : store::Step::PICKER_ZEIGEN);
 }
 
 void Switching::sucheOeffnen() {
     auto& db = p.db;
-    screens.run(Step::KRANKHEIT_CONVERT_EX);
+    screens.run(store::Step::KRANKHEIT_CONVERT_EX);
     p.records().FELDER_LOESCHEN();
     db.SUCH_MODUS = 1;
     db.DB_ART = db.LETZTE_DB == 0 ? std::int16_t(kDrogen) : db.LETZTE_DB;
@@ -101,34 +90,34 @@ void Switching::sucheOeffnen() {
     db.DATEIPFADE_SETZEN();
     stichwortListen(db.DB_ART);
     p.records().INDEX_LESEN();
-    screens.run(Step::FENSTER_TITEL);
-    screens.run(Step::MASKE_WAEHLEN);
+    screens.run(store::Step::FENSTER_TITEL);
+    screens.run(store::Step::MASKE_WAEHLEN);
     namenlisteFuellen();
-    screens.run(Step::SUCHFELDER_SETZEN);
+    screens.run(store::Step::SUCHFELDER_SETZEN);
     p.search.SEITE2_SUCHE = 1;
-    screens.run(Step::SUCH_UMSCHALTER_FARBE);
-    screens.run(Step::SUCH_ART_PANELS);
-    screens.run(Step::SYMPTOMFENSTER_ZEIGEN);
-    screens.run(Step::SUCHMASKE_ZEIGEN);
-    screens.run(Step::HAUPTFENSTER_VERBERGEN);
+    screens.run(store::Step::SUCH_UMSCHALTER_FARBE);
+    screens.run(store::Step::SUCH_ART_PANELS);
+    screens.run(store::Step::SYMPTOMFENSTER_ZEIGEN);
+    screens.run(store::Step::SUCHMASKE_ZEIGEN);
+    screens.run(store::Step::HAUPTFENSTER_VERBERGEN);
     p.common.clock->yield();
 }
 
 void Switching::suchArtWaehlen(std::int16_t kind) {
     auto& db = p.db;
     if (db.DB_ART == kind) return;
-    screens.run(Step::KARTEN_VERBERGEN);
+    screens.run(store::Step::KARTEN_VERBERGEN);
     db.DB_ART = kind;
     db.DATEIPFADE_SETZEN();
-    screens.run(Step::SYMPTOMLISTEN_VERBERGEN);
+    screens.run(store::Step::SYMPTOMLISTEN_VERBERGEN);
     stichwortListen(kind);
-    screens.run(Step::SYMPTOMLISTEN_ZEIGEN);
+    screens.run(store::Step::SYMPTOMLISTEN_ZEIGEN);
     p.records().INDEX_LESEN();
     namenlisteFuellen();
-    screens.run(Step::KNOPF_TEXTE_SEITE1);
-    screens.run(Step::KNOPF_TEXTE_SEITE2);
-    screens.run(Step::FENSTER_TITEL);
-    screens.run(Step::MASKE_WAEHLEN);
+    screens.run(store::Step::KNOPF_TEXTE_SEITE1);
+    screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+    screens.run(store::Step::FENSTER_TITEL);
+    screens.run(store::Step::MASKE_WAEHLEN);
 }
 
 bool Switching::vollinfo(std::int16_t kind, const std::string& markedText,
@@ -183,16 +172,16 @@ bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const
     records.BEGRIFF_FINDEN();
     if (db.NAME_GEFUNDEN == 1) {
         if (fromCard) db.SUCH_MODUS = 0;
-        screens.run(Step::FENSTER_TITEL);
+        screens.run(store::Step::FENSTER_TITEL);
         if (kind == kKrankheiten) {
-            screens.run(Step::KNOPF_TEXTE_KRANKHEIT);
-            screens.run(Step::MASKE_WAEHLEN);
+            screens.run(store::Step::KNOPF_TEXTE_KRANKHEIT);
+            screens.run(store::Step::MASKE_WAEHLEN);
         } else {
-            screens.run(Step::KNOPF_TEXTE_SEITE1);
-            screens.run(Step::MASKE_WAEHLEN);
-            screens.run(Step::KNOPF_TEXTE_SEITE2);
+            screens.run(store::Step::KNOPF_TEXTE_SEITE1);
+            screens.run(store::Step::MASKE_WAEHLEN);
+            screens.run(store::Step::KNOPF_TEXTE_SEITE2);
         }
-        screens.run(Step::KARTE_ZEIGEN);
+        screens.run(store::Step::KARTE_ZEIGEN);
         return true;
     }
     zurueck();
@@ -225,12 +214,12 @@ void Switching::vollinfoZurueck() {
         db.SATZ_NR = db.VORHER_SATZ;
         records.DATENSATZ_HOLEN();
     }
-    screens.run(Step::FOTO_AUS_FORM3);
-    screens.run(Step::FENSTER_TITEL);
-    screens.run(Step::KNOPF_TEXTE_SEITE1);
-    screens.run(Step::MASKE_WAEHLEN);
-    screens.run(Step::KNOPF_TEXTE_SEITE2);
-    screens.run(Step::FOTO_AUS_FORM4);
+    screens.run(store::Step::FOTO_AUS_FORM3);
+    screens.run(store::Step::FENSTER_TITEL);
+    screens.run(store::Step::KNOPF_TEXTE_SEITE1);
+    screens.run(store::Step::MASKE_WAEHLEN);
+    screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+    screens.run(store::Step::FOTO_AUS_FORM4);
 }
 
 void Switching::satzWechsel(SwitchCaller caller) {
@@ -245,7 +234,7 @@ void Switching::satzWechsel(SwitchCaller caller) {
             if (p.common.BESCHAEFTIGT) {
                 p.common.sound->beep();
             } else {
-                screens.run(Step::PATREZEPT_DRUCKEN);
+                screens.run(store::Step::PATREZEPT_DRUCKEN);
             }
             return;
         }
@@ -269,7 +258,7 @@ void Switching::satzWechsel(SwitchCaller caller) {
         satzWechselSchritte(caller);
     } catch (const std::exception& e) {
         db.DB_WECHSEL_LAEUFT = 0;
-        screens.run(Step::ZEIGER);
+        screens.run(store::Step::ZEIGER);
         p.common.FEHLER_MELDUNG(e);
     }
 }
@@ -280,26 +269,26 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     auto records = p.records();
     if (caller == SwitchCaller::Page1) db.FOKUS_ZURUECK = 3;
     if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = 4;
-    if (caller == SwitchCaller::SearchScreen) screens.run(Step::POPUP_VERBERGEN);
+    if (caller == SwitchCaller::SearchScreen) screens.run(store::Step::POPUP_VERBERGEN);
     records.SPEICHERN_FRAGE();
-    screens.run(Step::SANDUHR);
+    screens.run(store::Step::SANDUHR);
     db.DB_WECHSEL_LAEUFT = 1;
     if (caller == SwitchCaller::Page2) {
-        screens.run(Step::FOTO_AUS_FORM3);
-        screens.run(Step::FOTO_AUS_FORM4);
+        screens.run(store::Step::FOTO_AUS_FORM3);
+        screens.run(store::Step::FOTO_AUS_FORM4);
     } else {
-        screens.run(Step::FOTO_AUS_FORM4);
-        screens.run(Step::FOTO_AUS_FORM3);
+        screens.run(store::Step::FOTO_AUS_FORM4);
+        screens.run(store::Step::FOTO_AUS_FORM3);
     }
     const bool zuSeite0 = db.DB_FAMILIE == 1;
     const bool geschaltet = zuSeite0 ? SCHALT_AYUR() : SCHALT_TCM();
     db.DB_WECHSEL_LAEUFT = 0;
     if (!geschaltet) {
         // A refused switch leaves the screen on the set it had: nothing of the other side.
-        screens.run(Step::ZEIGER);
+        screens.run(store::Step::ZEIGER);
         return;
     }
-    screens.run(Step::SANDUHR);
+    screens.run(store::Step::SANDUHR);
     db.DATEIPFADE_SETZEN();
     records.INDEX_LESEN();
     if (!page) namenlisteFuellen();
@@ -308,30 +297,30 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     } else {
         db.SATZNR_TCM_HOLEN();
     }
-    if (page && db.SUCH_MODUS == 1) screens.run(Step::FORTSCHRITT_SETZEN);
+    if (page && db.SUCH_MODUS == 1) screens.run(store::Step::FORTSCHRITT_SETZEN);
     records.DATENSATZ_LESEN_ZEIGEN();
-    screens.run(Step::MASKE_WAEHLEN);
-    screens.run(Step::FENSTER_TITEL);
+    screens.run(store::Step::MASKE_WAEHLEN);
+    screens.run(store::Step::FENSTER_TITEL);
     switch (caller) {
     case SwitchCaller::Picker:
-        screens.run(Step::SPRACH_KNOPF);
+        screens.run(store::Step::SPRACH_KNOPF);
         p.common.clock->yield();
-        screens.run(Step::ZEIGER);
-        screens.run(Step::PICKER_NAMENSFELD);
+        screens.run(store::Step::ZEIGER);
+        screens.run(store::Step::PICKER_NAMENSFELD);
         break;
     case SwitchCaller::Page1:
     case SwitchCaller::Page2:
         p.common.clock->yield();
         namenlisteFuellen();
-        screens.run(caller == SwitchCaller::Page1 ? Step::UMSCHALT_SUCH_FORM3
-                                                  : Step::UMSCHALT_SUCH_FORM4);
-        screens.run(Step::ZEIGER);
+        screens.run(caller == SwitchCaller::Page1 ? store::Step::UMSCHALT_SUCH_FORM3
+                                                  : store::Step::UMSCHALT_SUCH_FORM4);
+        screens.run(store::Step::ZEIGER);
         break;
     case SwitchCaller::SearchScreen:
-        screens.run(Step::SYMPTOM_SUCHFELD_LEEREN);
+        screens.run(store::Step::SYMPTOM_SUCHFELD_LEEREN);
         p.common.clock->yield();
-        screens.run(Step::ZEIGER);
-        screens.run(Step::SUCHFELD_FOKUS);
+        screens.run(store::Step::ZEIGER);
+        screens.run(store::Step::SUCHFELD_FOKUS);
         break;
     }
 }
@@ -367,35 +356,35 @@ bool Switching::schalten(std::int16_t side) {
     neu.TCM_OPTION = db.TCM_OPTION;
     neu.NUT_OPTION = db.NUT_OPTION;
     neu.DB_FAMILIE = side;
-    Options optionen = p.options;
-    USER_DEF_LESEN(neu, optionen);
-    SPRACHE_LESEN(neu, optionen);
-    if (!SPRACHE_SCHREIBEN(db, p.options, p.common)) return false;
+    settings::Options optionen = p.options;
+    settings::USER_DEF_LESEN(neu, optionen);
+    settings::SPRACHE_LESEN(neu, optionen);
+    if (!settings::SPRACHE_SCHREIBEN(db, p.options, p.common)) return false;
     db.DB_FAMILIE = side;
     p.options = optionen;
     db.DATEINAMEN_SETZEN();
     p.updStatus.SCHALT_MERKER = p.updStatus.SCHALT_MERKER == 0 ? 1 : 0;
 
     try {
-        screens.run(Step::FORM19_SANDUHR);
-        screens.run(side == 0 ? Step::AYUR_GRUEN : Step::TCM_GRUEN);
-        screens.run(Step::FAMILIE_BESCHRIFTEN);
-        screens.run(Step::SETUP_TEXTE);
-        screens.run(Step::SETUP_ANZEIGEN);
+        screens.run(store::Step::FORM19_SANDUHR);
+        screens.run(side == 0 ? store::Step::AYUR_GRUEN : store::Step::TCM_GRUEN);
+        screens.run(store::Step::FAMILIE_BESCHRIFTEN);
+        screens.run(store::Step::SETUP_TEXTE);
+        screens.run(store::Step::SETUP_ANZEIGEN);
         maintenance::UPD_STATUS_SCHREIBEN(db, p.updStatus, p.common);
-        screens.run(Step::LISTE2_FARBEN);
-        screens.run(Step::SYMPTOMLISTEN_VERBERGEN);
+        screens.run(store::Step::LISTE2_FARBEN);
+        screens.run(store::Step::SYMPTOMLISTEN_VERBERGEN);
         if (db.DB_ART == kDrogen || db.DB_ART == kRezepturen) stichwortListen(db.DB_ART);
-        screens.run(Step::SYMPTOMLISTEN_ZEIGEN);
+        screens.run(store::Step::SYMPTOMLISTEN_ZEIGEN);
         p.common.clock->yield();
-        screens.run(Step::STATUS_UPD);
-        screens.run(Step::FORM19_ZEIGER);
+        screens.run(store::Step::STATUS_UPD);
+        screens.run(store::Step::FORM19_ZEIGER);
         if (db.DB_WECHSEL_LAEUFT == 0) {
             SCHALT_MELD();
             db.DB_ART = store::kKeineArt;
         }
     } catch (const std::exception& e) {
-        screens.run(Step::FORM19_ZEIGER);
+        screens.run(store::Step::FORM19_ZEIGER);
         p.common.FEHLER_MELDUNG(e);
     }
     return true;

@@ -5,7 +5,8 @@
 // out the steps that reach them through the Screens interface.
 #pragma once
 
-#include "app/screens.hpp"
+#include "search/search_views.hpp"
+#include "store/screens.hpp"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ enum class SetPanel { SSPanel17 = 0, SSPanel18 = 1 };
 
 class Switching {
   public:
-    Switching(Program& program, Screens& screens) : p(program), screens(screens) {}
+    Switching(Program& program, store::Screens& screens) : p(program), screens(screens) {}
 
     // The five steps that follow every change of DB_ART.
     void kernSchritte();
@@ -74,7 +75,20 @@ class Switching {
     void namenlisteFuellen();
 
     Program& p;
-    Screens& screens;
+    store::Screens& screens;
+};
+
+// The search screen's switches, carried out by the sequences above.
+class SearchScreenSwitching : public search::SearchSwitching {
+  public:
+    SearchScreenSwitching(Program& program, store::Screens& screens)
+        : p(program), screens(screens) {}
+    void satzWechsel() override { Switching(p, screens).satzWechsel(SwitchCaller::SearchScreen); }
+    void suchArtWaehlen(std::int16_t kind) override { Switching(p, screens).suchArtWaehlen(kind); }
+
+  private:
+    Program& p;
+    store::Screens& screens;
 };
 
 } // namespace velorin::app

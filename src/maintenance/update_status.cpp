@@ -62,4 +62,14 @@ void UPD_STATUS_SCHREIBEN(const store::Database& db, const UpdateStatus& s, stor
     }
 }
 
+void UPD_STATUS_LADEN(store::Database& db, UpdateStatus& status, store::Common& common) {
+    const std::string path = db.pfad(store::statusFileName(db.TCM_OPTION, db.NUT_OPTION));
+    if (store::DATEI_VORHANDEN(path) == 1) {
+        UPD_STATUS_LESEN(db, status, common);
+    } else {
+        db.DB_FAMILIE = 0;
+        UPD_STATUS_SCHREIBEN(db, status, common);
+    }
+}
+
 } // namespace velorin::maintenance

@@ -44,4 +44,8 @@ void UPD_STATUS_LESEN(store::Database& db, UpdateStatus& status, store::Common& 
 void UPD_STATUS_SCHREIBEN(const store::Database& db, const UpdateStatus& status,
                           store::Common& common);
 
+// Loads the active side from the family's update-status file, or creates the file with the
+// side set to 0 when it is missing.
+void UPD_STATUS_LADEN(store::Database& db, UpdateStatus& status, store::Common& common);
+
 } // namespace velorin::maintenance

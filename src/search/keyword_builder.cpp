@@ -1,6 +1,6 @@
 #include "search/keyword_builder.hpp"
 
-#include "app/settings.hpp"
+#include "settings/settings.hpp"
 #include "store/captions.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -25,7 +25,8 @@ constexpr double kPause = 2;
 // The progress line shows the compaction every this many removals.
 constexpr int kBusySchritt = 33;
 
-using Umwandlung = void (*)(const store::Database&, const app::Options&, WorkLines&, store::Clock&);
+using Umwandlung = void (*)(const store::Database&, const settings::Options&, WorkLines&,
+                            store::Clock&);
 
 // The texts of a builder's progress line in the active set (UTF-8).
 struct Worte {

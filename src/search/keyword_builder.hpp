@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <string>
 
-namespace velorin::app {
+namespace velorin::settings {
 struct Options;
 }
 namespace velorin::store {
@@ -44,8 +44,9 @@ inline constexpr const char* kRoutineAbgebrochen = " Routine mit ESC abgebrochen
 
 class KeywordBuilder {
   public:
-    KeywordBuilder(store::Common& common, const store::Database& db, const app::Options& options,
-                   WorkLines& lines, KeywordLists& lists, ProgressLineView& label2)
+    KeywordBuilder(store::Common& common, const store::Database& db,
+                   const settings::Options& options, WorkLines& lines, KeywordLists& lists,
+                   ProgressLineView& label2)
         : common(common), db(db), options(options), lines(lines), lists(lists), label2(label2) {}
 
     // The menu command mIndiAkt: clears the abort flag; while the busy guard is set it only
@@ -76,7 +77,7 @@ class KeywordBuilder {
 
     store::Common& common;
     const store::Database& db;
-    const app::Options& options;
+    const settings::Options& options;
     WorkLines& lines;
     KeywordLists& lists;
     ProgressLineView& label2;

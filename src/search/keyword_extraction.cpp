@@ -1,6 +1,6 @@
 #include "search/keyword_extraction.hpp"
 
-#include "app/settings.hpp"
+#include "settings/settings.hpp"
 #include "store/database.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
@@ -38,7 +38,7 @@ struct IndicationRules {
 };
 
 IndicationRules withOptionalRules(int erstesFeld, int letztesFeld, bool rulesAllowed,
-                                  const app::Options& options) {
+                                  const settings::Options& options) {
     return {erstesFeld, letztesFeld, rulesAllowed && options.ZIFFERN_IGNORIEREN == 1,
             rulesAllowed && options.KLAMMERN_IGNORIEREN == 1};
 }
@@ -118,7 +118,7 @@ void cutIndications(const store::Felder& feld, const IndicationRules& rules, Wor
 
 } // namespace
 
-void UMWANDLUNG_INDI(const store::Database& db, const app::Options& options, WorkLines& lines,
+void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options, WorkLines& lines,
                      store::Clock& clock) {
     int erstes = 8;
     int letztes = options.WIRKUNG_STICHWORT == 1 ? 18 : 15;
@@ -132,20 +132,20 @@ void UMWANDLUNG_INDI(const store::Database& db, const app::Options& options, Wor
                    clock);
 }
 
-void UMWANDLUNG_INDI_REZ(const store::Database& db, const app::Options& options, WorkLines& lines,
-                         store::Clock& clock) {
+void UMWANDLUNG_INDI_REZ(const store::Database& db, const settings::Options& options,
+                         WorkLines& lines, store::Clock& clock) {
     const bool homTcmNut = db.DB_FAMILIE == 1 || db.NUT_OPTION == 1;
     const int letztes = options.KOMPLEX_WIRKUNG == 1 && homTcmNut ? 25 : 21;
     cutIndications(db.FELD, withOptionalRules(19, letztes, homTcmNut, options), lines, clock);
 }
 
-void UMWANDLUNG_INDI_ARZ(const store::Database& db, const app::Options& options, WorkLines& lines,
-                         store::Clock& clock) {
+void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& options,
+                         WorkLines& lines, store::Clock& clock) {
     cutIndications(db.FELD, withOptionalRules(16, 25, false, options), lines, clock);
 }
 
-void UMWANDLUNG_SYMP(const store::Database& db, const app::Options& /*options*/, WorkLines& lines,
-                     store::Clock& clock) {
+void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& /*options*/,
+                     WorkLines& lines, store::Clock& clock) {
     const std::string_view text = store::trimBlanksView(db.FELD[27]);
     if (text.empty()) return;
     // Only the marks count between the passages, so the text is searched for them instead of

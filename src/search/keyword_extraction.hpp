@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-namespace velorin::app {
+namespace velorin::settings {
 struct Options;
 }
 namespace velorin::store {
@@ -31,19 +31,19 @@ inline constexpr std::size_t SYMP_BREITE = 382; // width of a symptom keyword
 // Kind 1: PHYTO and AYURVEDA read fields 8 to 15 (to 18 with WIRKUNG_STICHWORT); HOM, TCM and
 // NUTRIMENTE from field 9 (MODALITAETEN_STICHWORT), 12 (MODALITAETEN_3ZEILEN) or 13 up to
 // field 19 (24 with MASKE_KURZ). The digit and bracket rules apply in HOM and TCM.
-void UMWANDLUNG_INDI(const store::Database& db, const app::Options& options, WorkLines& lines,
+void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options, WorkLines& lines,
                      store::Clock& clock);
 // Kind 2: fields 19 to 21; 19 to 25 with KOMPLEX_WIRKUNG in HOM, TCM and NUTRIMENTE, where the
 // digit and bracket rules apply as well.
-void UMWANDLUNG_INDI_REZ(const store::Database& db, const app::Options& options, WorkLines& lines,
-                         store::Clock& clock);
+void UMWANDLUNG_INDI_REZ(const store::Database& db, const settings::Options& options,
+                         WorkLines& lines, store::Clock& clock);
 // Kind 3: fields 16 to 25 in every set, never with the digit or bracket rule.
-void UMWANDLUNG_INDI_ARZ(const store::Database& db, const app::Options& options, WorkLines& lines,
-                         store::Clock& clock);
+void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& options,
+                         WorkLines& lines, store::Clock& clock);
 // Kinds 1 to 3: every passage ">...<" of field 27, case kept, the marks and control
 // characters removed, cut to SYMP_BREITE; a "<" outside a passage gives an empty line, an
 // unclosed passage at the end gives none.
-void UMWANDLUNG_SYMP(const store::Database& db, const app::Options& options, WorkLines& lines,
+void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& options, WorkLines& lines,
                      store::Clock& clock);
 
 // Line ZZ becomes the text before its first comma (untrimmed); a line without one stays.

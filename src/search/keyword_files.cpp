@@ -1,9 +1,9 @@
 #include "search/keyword_files.hpp"
 
-#include "app/screens.hpp"
 #include "store/captions.hpp"
 #include "store/database.hpp"
 #include "store/random_access_file.hpp"
+#include "store/screens.hpp"
 #include "store/text.hpp"
 
 #include <algorithm>
@@ -137,8 +137,8 @@ void INDIKAT_SYMP_ARZ(const store::Database& db, KeywordLists& lists) {
     stichwortListeLaden(db, lists, store::kArzneimittel, Stichwortart::Symptom);
 }
 
-bool stichwortSchritt(app::Step step, const store::Database& db, KeywordLists& lists) {
-    using app::Step;
+bool stichwortSchritt(store::Step step, const store::Database& db, KeywordLists& lists) {
+    using store::Step;
     static constexpr struct {
         Step step;
         std::int16_t kind;

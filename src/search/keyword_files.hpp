@@ -16,12 +16,10 @@
 #include <string_view>
 #include <vector>
 
-namespace velorin::app {
-enum class Step;
-}
 namespace velorin::store {
 struct Database;
 enum class DbSet;
+enum class Step;
 } // namespace velorin::store
 
 namespace velorin::search {
@@ -97,6 +95,6 @@ void INDIKAT_SYMP_ARZ(const store::Database& db, KeywordLists& lists);
 
 // Runs the loader of one of the window steps INDIKAT_INDI .. INDIKAT_SYMP_ARZ; false (and
 // nothing done) for any other step.
-bool stichwortSchritt(app::Step step, const store::Database& db, KeywordLists& lists);
+bool stichwortSchritt(store::Step step, const store::Database& db, KeywordLists& lists);
 
 } // namespace velorin::search

@@ -1,11 +1,10 @@
 #include "search/search_screen.hpp"
 
-#include "app/program.hpp"
-#include "app/screens.hpp"
-#include "app/switching.hpp"
 #include "search/search_run.hpp"
+#include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "store/screens.hpp"
 #include "store/text.hpp"
 
 #include <exception>
@@ -326,8 +325,8 @@ int uebernehmen(SearchState& s, SearchScreenView& screen,
 // --- Suchmaske ---
 
 bool Suchmaske::besetzt() {
-    if (!p.common.BESCHAEFTIGT) return false;
-    p.common.sound->beep();
+    if (!common.BESCHAEFTIGT) return false;
+    common.sound->beep();
     return true;
 }
 
@@ -341,11 +340,11 @@ void Suchmaske::Form_Load() {
 }
 
 void Suchmaske::umschalterGruen() {
-    view.setKnopfFarbe(SuchmaskeView::Knopf::Command5, umschalterFarbe(p.db.DB_ART));
+    view.setKnopfFarbe(SuchmaskeView::Knopf::Command5, umschalterFarbe(db.DB_ART));
 }
 
 void Suchmaske::artPanelsZeigen() {
-    if (const auto an = artPanels(p.db.DB_ART)) {
+    if (const auto an = artPanels(db.DB_ART)) {
         for (int k = 0; k < 3; ++k)
             view.setPanel(k + 1, panelFarben((*an)[static_cast<std::size_t>(k)]));
     }
@@ -353,26 +352,24 @@ void Suchmaske::artPanelsZeigen() {
 
 void Suchmaske::abbrechen() {
     if (besetzt()) return;
-    Beschaeftigt b(p.common);
-    p.common.ESC_ABBRUCH = 0;
-    p.search.LISTE_ERGAENZEN = 0;
-    p.db.FOKUS_ZURUECK = 0;
-    p.db.LETZTE_DB = p.db.DB_ART;
-    p.search.SUCHE_ERFOLGLOS = 0;
-    p.records().FELDER_LOESCHEN();
+    Beschaeftigt b(common);
+    common.ESC_ABBRUCH = 0;
+    search.LISTE_ERGAENZEN = 0;
+    db.FOKUS_ZURUECK = 0;
+    db.LETZTE_DB = db.DB_ART;
+    search.SUCHE_ERFOLGLOS = 0;
+    records.FELDER_LOESCHEN();
     view.verlassen();
 }
 
 void Suchmaske::suchen() {
-    store::Common& common = p.common;
-    SearchState& s = p.search;
-    store::Database& db = p.db;
+    SearchState& s = search;
     if (besetzt()) return;
     common.BESCHAEFTIGT = true;
     common.ESC_ABBRUCH = 0;
     s.SUCHE_ERFOLGLOS = 0;
     if (!echterBegriff(s.SUCH_BEGRIFF[1])) {
-        if (p.options.HILFE_ANZEIGEN == 1) feldSchreiben(1, kPlatzhalter);
+        if (options.HILFE_ANZEIGEN == 1) feldSchreiben(1, kPlatzhalter);
         view.text1Fokus();
         common.clock->yield();
         common.BESCHAEFTIGT = false;
@@ -381,8 +378,8 @@ void Suchmaske::suchen() {
     view.setSanduhr(true);
     try {
         db.SUCH_MODUS = 1;
-        screens.run(app::Step::KNOPF_TEXTE_SEITE1);
-        screens.run(app::Step::KNOPF_TEXTE_SEITE2);
+        screens.run(store::Step::KNOPF_TEXTE_SEITE1);
+        screens.run(store::Step::KNOPF_TEXTE_SEITE2);
         // Compacts the slots, keeps or clears the result list, resets the hit histories and
         // start records and prepares the terms.
         s.neueSuche(*common.clock);
@@ -395,7 +392,7 @@ void Suchmaske::suchen() {
         db.SATZNR_AYUR = kErsterSatz;
         db.SATZNR_TCM = kErsterSatz;
         const bool schritt = s.SCHNELLSUCHE != 1;
-        SearchRun lauf(s, p.records(), view, card, windows);
+        SearchRun lauf(s, records, view, card, windows);
         if (lauf.SUCHLAUF()) {
             s.MERKLISTE_PRUF(db);
             // A step search that stopped at a hit has stored it in the fresh hit history.
@@ -410,21 +407,21 @@ void Suchmaske::suchen() {
 
 void Suchmaske::entfernen() {
     if (besetzt()) return;
-    Beschaeftigt b(p.common);
-    p.common.ESC_ABBRUCH = 0;
-    const int n = p.search.AKTIV_SUCHFELD;
+    Beschaeftigt b(common);
+    common.ESC_ABBRUCH = 0;
+    const int n = search.AKTIV_SUCHFELD;
     if (!giltFeld(n)) return;
     feldSchreiben(n, "");
     view.suchfeldFokus(n);
 }
 
 void Suchmaske::umschalten() {
-    if (p.db.DB_ART == store::kDrogen || p.db.DB_ART == store::kRezepturen) {
-        app::Switching(p, screens).satzWechsel(app::SwitchCaller::SearchScreen);
+    if (db.DB_ART == store::kDrogen || db.DB_ART == store::kRezepturen) {
+        umschaltung.satzWechsel();
         return;
     }
     // With finished medicines the switch only clears the abort flag and hides the popup.
-    p.common.ESC_ABBRUCH = 0;
+    common.ESC_ABBRUCH = 0;
     if (besetzt()) return;
     if (windows.form22Sichtbar()) windows.form22Verbergen();
 }
@@ -432,31 +429,30 @@ void Suchmaske::umschalten() {
 void Suchmaske::modusKlick() {
     if (besetzt()) return;
     if (windows.form22Sichtbar()) windows.form22Verbergen();
-    modusUmschalten(p.search, view);
+    modusUmschalten(search, view);
     view.text1Fokus();
 }
 
 void Suchmaske::repertorisation() {
     const std::vector<std::string> markiert =
         listen ? listen->markierteEintraege() : std::vector<std::string>{};
-    Repertorisation(p.search, p.records(), view, card, windows, view).repertorisieren(markiert);
+    Repertorisation(search, records, view, card, windows, view).repertorisieren(markiert);
 }
 
 void Suchmaske::demarkieren() {
-    if (p.common.BESCHAEFTIGT) return;
+    if (common.BESCHAEFTIGT) return;
     if (listen) listen->markierungenLoeschen();
     view.setKnopfFarbe(SuchmaskeView::Knopf::Command7, kGrau);
     view.text1Fokus();
 }
 
 void Suchmaske::selectUebernehmen() {
-    if (p.common.BESCHAEFTIGT) return;
-    uebernehmen(p.search, view, listen ? listen->markierteEintraege() : std::vector<std::string>{});
+    if (common.BESCHAEFTIGT) return;
+    uebernehmen(search, view, listen ? listen->markierteEintraege() : std::vector<std::string>{});
     view.text1Fokus();
 }
 
 void Suchmaske::artPanelKlick(std::int16_t kind) {
-    store::Common& common = p.common;
     if (besetzt()) return;
     common.BESCHAEFTIGT = true;
     common.ESC_ABBRUCH = 0;
@@ -464,8 +460,8 @@ void Suchmaske::artPanelKlick(std::int16_t kind) {
         view.setPanel(k, panelFarben(k == kind));
     common.clock->yield();
     try {
-        if (p.db.DB_ART != kind) {
-            app::Switching(p, screens).suchArtWaehlen(kind);
+        if (db.DB_ART != kind) {
+            umschaltung.suchArtWaehlen(kind);
             umschalterGruen();
         }
     } catch (const std::exception& e) {
@@ -480,32 +476,32 @@ void Suchmaske::artPanelKlick(std::int16_t kind) {
 void Suchmaske::optionPanelKlick(OptionPanel panel) {
     if (besetzt()) return;
     {
-        Beschaeftigt b(p.common);
-        p.common.ESC_ABBRUCH = 0;
-        if (const auto an = optionUmschalten(p.search, panel))
+        Beschaeftigt b(common);
+        common.ESC_ABBRUCH = 0;
+        if (const auto an = optionUmschalten(search, panel))
             view.setPanel(static_cast<int>(panel) + 4, panelFarben(*an));
     }
     view.text1Fokus();
-    p.common.clock->yield();
+    common.clock->yield();
 }
 
 void Suchmaske::tasteUnten(Taste taste) {
-    search::tasteUnten(p.search, p.common, view, taste);
+    search::tasteUnten(search, common, view, taste);
 }
 
 void Suchmaske::mausFlaeche() {
-    p.common.ESC_ABBRUCH = 0;
-    p.search.HINWEIS_HALTEN = 0;
+    common.ESC_ABBRUCH = 0;
+    search.HINWEIS_HALTEN = 0;
     mausRahmen();
 }
 
 void Suchmaske::mausRahmen() {
-    if (!p.common.BESCHAEFTIGT) view.setStatusText("");
+    if (!common.BESCHAEFTIGT) view.setStatusText("");
 }
 
 void Suchmaske::mausBand() {
-    p.common.ESC_ABBRUCH = 0;
-    p.search.HINWEIS_HALTEN = 0;
+    common.ESC_ABBRUCH = 0;
+    search.HINWEIS_HALTEN = 0;
 }
 
 void Suchmaske::flaecheKlick() {
@@ -513,27 +509,27 @@ void Suchmaske::flaecheKlick() {
 }
 
 void Suchmaske::fensterFokusVerloren() {
-    p.search.HINWEIS_HALTEN = 0;
+    search.HINWEIS_HALTEN = 0;
 }
 
 void Suchmaske::mausUeber(Steuer steuer) {
-    status(hoverText(steuer, p.search, p.db, p.options.HILFE_ANZEIGEN, p.common.BESCHAEFTIGT));
+    status(hoverText(steuer, search, db, options.HILFE_ANZEIGEN, common.BESCHAEFTIGT));
 }
 
 void Suchmaske::feldGeaendert(int n, const std::string& text) {
     if (!giltFeld(n)) return;
-    p.search.SUCH_BEGRIFF[static_cast<std::size_t>(n)] = text;
-    p.search.SUCHE_ERFOLGLOS = 0;
+    search.SUCH_BEGRIFF[static_cast<std::size_t>(n)] = text;
+    search.SUCHE_ERFOLGLOS = 0;
     if (n == 1) view.setKnopfFarbe(SuchmaskeView::Knopf::Command2, suchenFarbe(text));
 }
 
 void Suchmaske::feldZeigen(int n) {
-    const std::string& slot = p.search.SUCH_BEGRIFF[static_cast<std::size_t>(n)];
+    const std::string& slot = search.SUCH_BEGRIFF[static_cast<std::size_t>(n)];
     if (view.suchfeld(n) != slot) view.setSuchfeld(n, slot);
 }
 
 void Suchmaske::feldSchreiben(int n, const std::string& text) {
-    p.search.SUCH_BEGRIFF[static_cast<std::size_t>(n)] = text;
+    search.SUCH_BEGRIFF[static_cast<std::size_t>(n)] = text;
     feldZeigen(n);
 }
 
@@ -543,16 +539,16 @@ void Suchmaske::suchfelderZeigen() {
 }
 
 void Suchmaske::verdichten() {
-    p.search.BEGRIFFE_VERDICHTEN(*p.common.clock);
+    search.BEGRIFFE_VERDICHTEN(*common.clock);
     suchfelderZeigen();
 }
 
 void Suchmaske::hilfePruf() {
-    status(HILFE_PRUF(p.search, p.options.HILFE_ANZEIGEN, windows.form7Sichtbar()));
+    status(HILFE_PRUF(search, options.HILFE_ANZEIGEN, windows.form7Sichtbar()));
 }
 
 void Suchmaske::feldFokus(int n) {
-    SearchState& s = p.search;
+    SearchState& s = search;
     if (!giltFeld(n)) return;
     if (n != 1) {
         s.AKTIV_SUCHFELD = static_cast<std::int16_t>(n);
@@ -566,7 +562,7 @@ void Suchmaske::feldFokus(int n) {
     view.setPanel(5, panelFarben(s.LISTE_ERGAENZEN != 0));
     umschalterGruen();
     view.setKnopfFarbe(SuchmaskeView::Knopf::Command3, bearbeitenFarbe(s.MERKLISTE_ANZAHL));
-    const std::int16_t art = p.db.DB_ART;
+    const std::int16_t art = db.DB_ART;
     if ((art == store::kDrogen || art == store::kRezepturen) && !windows.form7Sichtbar()) {
         windows.form7Zeigen();
         view.suchfeldFokus(1);
@@ -574,7 +570,7 @@ void Suchmaske::feldFokus(int n) {
 }
 
 int Suchmaske::feldVerlassen(int n) {
-    SearchState& s = p.search;
+    SearchState& s = search;
     if (!giltFeld(n)) return 0;
     auto slot = [&s](int i) -> const std::string& {
         return s.SUCH_BEGRIFF[static_cast<std::size_t>(i)];
@@ -607,12 +603,12 @@ int Suchmaske::feldVerlassen(int n) {
 }
 
 void Suchmaske::mausUeberFeld(int n) {
-    status(HILFE_ANZ(p.search, n, p.options.HILFE_ANZEIGEN, p.common.BESCHAEFTIGT,
-                     windows.form7Sichtbar()));
+    status(
+        HILFE_ANZ(search, n, options.HILFE_ANZEIGEN, common.BESCHAEFTIGT, windows.form7Sichtbar()));
 }
 
 bool Suchmaske::platzhalterLeeren() const {
-    return p.search.SUCH_BEGRIFF[1] == kPlatzhalter;
+    return search.SUCH_BEGRIFF[1] == kPlatzhalter;
 }
 
 } // namespace velorin::search

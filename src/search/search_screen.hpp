@@ -9,6 +9,7 @@
 #include "search/repertorisation.hpp"
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
+#include "store/record_store.hpp"
 
 #include <array>
 #include <cstdint>
@@ -17,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
-namespace velorin::app {
-struct Program;
-class Screens;
-} // namespace velorin::app
+namespace velorin::settings {
+struct Options;
+} // namespace velorin::settings
 namespace velorin::store {
+class Screens;
 struct Common;
 struct Database;
 } // namespace velorin::store
@@ -194,13 +195,16 @@ bool eintragUebernehmen(SearchState& s, SearchScreenView& screen, std::string_vi
 // Returns how many were taken.
 int uebernehmen(SearchState& s, SearchScreenView& screen, const std::vector<std::string>& markiert);
 
-// The search screen's commands and events over the program's state. Made for each event, as
-// the window calls it.
+// The search screen's commands and events over the search state, the record store and the
+// options. Made for each event, as the window calls it.
 class Suchmaske {
   public:
-    Suchmaske(app::Program& program, app::Screens& screens, SuchmaskeView& view, HitCardView& card,
-              SearchWindowsView& windows, MarkierteListenView* listen)
-        : p(program), screens(screens), view(view), card(card), windows(windows), listen(listen) {}
+    Suchmaske(SearchState& search, store::RecordStore records, const settings::Options& options,
+              store::Screens& screens, SearchSwitching& umschaltung, SuchmaskeView& view,
+              HitCardView& card, SearchWindowsView& windows, MarkierteListenView* listen)
+        : search(search), records(records), common(records.common), db(records.db),
+          options(options), screens(screens), umschaltung(umschaltung), view(view), card(card),
+          windows(windows), listen(listen) {}
 
     // The load step: the set switch and the kind panels by DB_ART.
     void Form_Load();
@@ -257,8 +261,13 @@ class Suchmaske {
     void status(const std::optional<std::string>& text);
     bool besetzt();
 
-    app::Program& p;
-    app::Screens& screens;
+    SearchState& search;
+    store::RecordStore records;
+    store::Common& common;
+    store::Database& db;
+    const settings::Options& options;
+    store::Screens& screens;
+    SearchSwitching& umschaltung;
     SuchmaskeView& view;
     HitCardView& card;
     SearchWindowsView& windows;

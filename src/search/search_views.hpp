@@ -26,6 +26,15 @@ struct FarbSpanne {
     bool operator==(const FarbSpanne&) const = default;
 };
 
+// The switches the search screen asks for and the program carries out: the set switch of its
+// set-switch button, and opening another kind for searching from a kind panel.
+class SearchSwitching {
+  public:
+    virtual ~SearchSwitching() = default;
+    virtual void satzWechsel() = 0;
+    virtual void suchArtWaehlen(std::int16_t kind) = 0;
+};
+
 // The search screen Form5.
 class SearchScreenView {
   public:

@@ -1,8 +1,8 @@
 #include "search/symptom_lists.hpp"
 
-#include "app/settings.hpp"
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
+#include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"

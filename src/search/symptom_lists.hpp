@@ -19,7 +19,7 @@ namespace velorin::store {
 struct Common;
 struct Database;
 } // namespace velorin::store
-namespace velorin::app {
+namespace velorin::settings {
 struct Options;
 }
 
@@ -111,7 +111,7 @@ bool form7Fett(double breite, double hoehe);
 class SymptomLists : public MarkierteListenView {
   public:
     SymptomLists(store::Common& common, SearchState& search, const store::Database& db,
-                 const app::Options& options, SymptomListsView& view)
+                 const settings::Options& options, SymptomListsView& view)
         : common(common), search(search), db(db), options(options), view(view) {}
 
     // The search screen beside the window: its term boxes, status line and repertorisation
@@ -160,7 +160,7 @@ class SymptomLists : public MarkierteListenView {
     store::Common& common;
     SearchState& search;
     const store::Database& db;
-    const app::Options& options;
+    const settings::Options& options;
     SymptomListsView& view;
 };
 

@@ -1,6 +1,5 @@
 #include "store/database.hpp"
 
-#include "maintenance/update_status.hpp"
 #include "store/common.hpp"
 #include "store/files.hpp"
 #include "store/random_access_file.hpp"
@@ -120,16 +119,6 @@ void Database::SATZNR_AYUR_HOLEN() {
 
 void Database::SATZNR_TCM_HOLEN() {
     SATZ_NR = withinDatabase(SATZNR_TCM, DATEN_DATEI);
-}
-
-void UPD_STATUS_LADEN(Database& db, maintenance::UpdateStatus& status, Common& common) {
-    const std::string path = db.pfad(statusFileName(db.TCM_OPTION, db.NUT_OPTION));
-    if (DATEI_VORHANDEN(path) == 1) {
-        maintenance::UPD_STATUS_LESEN(db, status, common);
-    } else {
-        db.DB_FAMILIE = 0;
-        maintenance::UPD_STATUS_SCHREIBEN(db, status, common);
-    }
 }
 
 } // namespace velorin::store

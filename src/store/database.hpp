@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace velorin::maintenance {
-struct UpdateStatus;
-}
-
 namespace velorin::store {
 
 struct Common;
@@ -136,9 +132,5 @@ struct Database {
     const std::string& datenDateiName(int kind) const;
     const std::string& indexDateiName(int kind) const;
 };
-
-// Loads the active side from the family's update-status file, or creates the file with the
-// side set to 0 when it is missing.
-void UPD_STATUS_LADEN(Database& db, maintenance::UpdateStatus& status, Common& common);
 
 } // namespace velorin::store

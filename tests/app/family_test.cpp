@@ -9,21 +9,21 @@
 #include <gtest/gtest.h>
 
 using namespace velorin;
-using app::Step;
 using store::DbSet;
+using store::Step;
 
 namespace {
 
 using Steps = std::vector<std::string>;
 
 // Records the window steps, and a "yield" wherever the core yielded in between.
-class RecordingScreens : public app::Screens {
+class RecordingScreens : public store::Screens {
   public:
     explicit RecordingScreens(const test::RecordingServices& s) : services(s) {}
     void run(Step step) override {
         if (services.yields != yields) steps.emplace_back("yield");
         yields = services.yields;
-        steps.emplace_back(app::stepName(step));
+        steps.emplace_back(store::stepName(step));
     }
     const test::RecordingServices& services;
     int yields = 0;
@@ -283,10 +283,10 @@ struct FamilySwitchTest : ::testing::Test {
 
 TEST_F(FamilySwitchTest, ToAFamilyWithoutStatusFileStartsOnSideZeroAndCreatesTheFile) {
     const std::string homStatus = dir.read("HOM_STAT.UPD");
-    app::Options tcm;
+    settings::Options tcm;
     tcm.WIN7_MODUS = 1;
     tcm.RAND_OBEN_DATEN = 12;
-    dir.write("USER_TCM.DEF", app::optionLine(tcm));
+    dir.write("USER_TCM.DEF", settings::optionLine(tcm));
 
     app::Setup setup(program, screens);
     setup.familieGeaendert(true);

@@ -1,7 +1,7 @@
 #include "app/program.hpp"
-#include "app/settings.hpp"
 #include "app/setup.hpp"
 #include "maintenance/update_status.hpp"
+#include "settings/settings.hpp"
 #include "support/fakes.hpp"
 
 #include <filesystem>
@@ -10,8 +10,8 @@
 
 using namespace velorin;
 using app::BoxState;
-using app::Options;
-using app::Step;
+using settings::Options;
+using store::Step;
 
 namespace {
 
@@ -19,14 +19,14 @@ using Steps = std::vector<std::string>;
 
 // Records the window steps, with the kind a mask is laid for and a "yield" wherever the core
 // yielded in between.
-class RecordingScreens : public app::Screens {
+class RecordingScreens : public store::Screens {
   public:
     RecordingScreens(const test::RecordingServices& s, const store::Database& d)
         : services(s), db(d) {}
     void run(Step step) override {
         if (services.yields != yields) steps.emplace_back("yield");
         yields = services.yields;
-        std::string name = app::stepName(step);
+        std::string name = store::stepName(step);
         if (step == Step::MASKE_WAEHLEN) name += " " + std::to_string(db.DB_ART);
         steps.push_back(name);
     }
@@ -93,7 +93,7 @@ TEST_F(SetupTest, EachBoxSetsItsOwnOptionAndNoOther) {
             Options expected = before;
             expected.*b.option = ticked != b.inverted ? 1 : 0;
             if (b.box == 13 && ticked) expected.FARB_VARIANTE = 1;
-            EXPECT_EQ(app::optionLine(o), app::optionLine(expected));
+            EXPECT_EQ(settings::optionLine(o), settings::optionLine(expected));
         }
     }
     EXPECT_TRUE(screens.steps.empty());
@@ -320,7 +320,7 @@ TEST_F(SetupTest, OpeningCancellingAndSaving) {
     o.SPRACHE_HOM = 1;
     setup.oeffnen();
     EXPECT_EQ(screens.take(), (Steps{"SETUP_ZEIGEN", "yield", "SETUP_ANZEIGEN"}));
-    EXPECT_EQ(dir.read("SPR_AYU.DEF"), app::languageLine(o));
+    EXPECT_EQ(dir.read("SPR_AYU.DEF"), settings::languageLine(o));
 
     // Cancelling leaves the changed option in force and the file unwritten.
     setup.klick(5, true);
@@ -334,7 +334,7 @@ TEST_F(SetupTest, OpeningCancellingAndSaving) {
     setup.SET_SPEICHERN();
     EXPECT_EQ(screens.take(), (Steps{"yield", "FARBSCHEMA_HOM", "MASKE_WAEHLEN 2",
                                      "FELDFARBEN_SETZEN", "SETUP_VERBERGEN"}));
-    EXPECT_EQ(dir.read("USER_HOM.DEF"), app::optionLine(o));
+    EXPECT_EQ(dir.read("USER_HOM.DEF"), settings::optionLine(o));
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -347,15 +347,15 @@ TEST_F(SetupTest, FamilyBoxSwitchesTheWholeFamilyAndSavesIntoTheNewFamilysFile) 
     tcm.FESTE_SCHRIFT = 1;
     tcm.RAND_LINKS_DATEN = 25;
     tcm.MODALITAETEN_3ZEILEN = 1;
-    dir.write("USER_HOM.DEF", app::optionLine(hom));
-    dir.write("USER_TCM.DEF", app::optionLine(tcm));
+    dir.write("USER_HOM.DEF", settings::optionLine(hom));
+    dir.write("USER_TCM.DEF", settings::optionLine(tcm));
     maintenance::UpdateStatus status;
     status.AKTUAL[maintenance::DB2] = 1;
     status.AKTUAL_DATUM[maintenance::DB2] = "03.04.26";
     dir.write("HOM_STAT.UPD", maintenance::statusLine(0, status));
     dir.write("TCM_STAT.UPD", maintenance::statusLine(1, {}));
-    app::USER_DEF_LESEN(program.db, o);
-    store::UPD_STATUS_LADEN(program.db, program.updStatus, program.common);
+    settings::USER_DEF_LESEN(program.db, o);
+    maintenance::UPD_STATUS_LADEN(program.db, program.updStatus, program.common);
     const std::string homOptions = dir.read("USER_HOM.DEF");
     const std::string homStatus = dir.read("HOM_STAT.UPD");
     const std::string tcmStatus = dir.read("TCM_STAT.UPD");
@@ -385,7 +385,7 @@ TEST_F(SetupTest, FamilyBoxSwitchesTheWholeFamilyAndSavesIntoTheNewFamilysFile) 
     setup.SET_SPEICHERN();
 
     tcm.ABSCHLUSSLINIE = 1;
-    EXPECT_EQ(dir.read("USER_TCM.DEF"), app::optionLine(tcm));
+    EXPECT_EQ(dir.read("USER_TCM.DEF"), settings::optionLine(tcm));
     EXPECT_EQ(dir.read("USER_HOM.DEF"), homOptions);
     EXPECT_EQ(dir.read("HOM_STAT.UPD"), homStatus);
     EXPECT_EQ(dir.read("TCM_STAT.UPD"), tcmStatus);

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 using namespace velorin;
-using app::Step;
+using store::Step;
 
 namespace {
 
-class RecordingScreens : public app::Screens {
+class RecordingScreens : public store::Screens {
   public:
-    void run(Step step) override { steps.emplace_back(app::stepName(step)); }
+    void run(Step step) override { steps.emplace_back(store::stepName(step)); }
     std::vector<std::string> steps;
 };
 
@@ -77,11 +77,11 @@ TEST_F(StartUpTest, SettingsChooseFamilyLayoutAndFontMode) {
     dir.write("HOM_STAT.UPD",
               " 1 , 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 "
               ",, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,\r\n");
-    app::Options o;
+    settings::Options o;
     o.FENSTER_MERKEN = 1;
     o.FESTE_SCHRIFT = 1;
     program.db.TCM_OPTION = 0;
-    app::USER_DEF_SCHREIBEN(program.db, o, program.common);
+    settings::USER_DEF_SCHREIBEN(program.db, o, program.common);
     for (const char* f : {"DATV1.HOM", "DATV1.HOI", "DATV2.HOM", "DATV2.HOI"})
         dir.write(f, "");
     startUp.FORM1_LADEN();

@@ -1,6 +1,6 @@
 #include "app/program.hpp"
-#include "app/settings.hpp"
 #include "app/switching.hpp"
+#include "settings/settings.hpp"
 #include "store/text.hpp"
 #include "support/program_fixture.hpp"
 
@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace velorin;
-using app::Step;
 using app::SwitchCaller;
+using store::Step;
 
 namespace {
 
@@ -124,10 +124,10 @@ TEST_F(SwitchingTest, SetSwitchFromThePicker) {
     program.options.SPRACHE_SPEICHERN = 1;
     program.options.SPRACHE_DROGEN = 1;
     program.options.SPRACHE_KRANK = 1;
-    app::Options homOptions;
+    settings::Options homOptions;
     homOptions.SPRACHE_SPEICHERN = 1;
     homOptions.HILFE_ANZEIGEN = 1;
-    app::USER_DEF_SCHREIBEN(db, homOptions, program.common); // "USER_HOM.DEF"
+    settings::USER_DEF_SCHREIBEN(db, homOptions, program.common); // "USER_HOM.DEF"
     dir.write("SPR_HOM.DEF", " 0 , 1 , 1 \r\n");
     switching.oeffnen(store::kDrogen, false);
     takeSteps();
@@ -248,7 +248,7 @@ TEST_F(SwitchingTest, StatusItemsOtherThanSideAndMarkerStayByteIdentical) {
                                "07.03.12, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 1 ,08.03.12,-1 ,, 0 ,, 0 ,, 0 "
                                ",, 0 ,, 0 ,,\r\n";
     dir.write("HOM_STAT.UPD", before);
-    store::UPD_STATUS_LADEN(db, program.updStatus, program.common);
+    maintenance::UPD_STATUS_LADEN(db, program.updStatus, program.common);
     switching.panelMouseUp(app::SetPanel::SSPanel18);
     std::string expected = before;
     expected[1] = '1';

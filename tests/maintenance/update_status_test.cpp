@@ -157,7 +157,7 @@ TEST_F(UpdateStatusTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
         status = UpdateStatus{};
         status.TAUSCH[DB4] = 1;
 
-        velorin::store::UPD_STATUS_LADEN(db, status, common);
+        velorin::maintenance::UPD_STATUS_LADEN(db, status, common);
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text, c.message);
         EXPECT_EQ(services.messages[0].style, 48);
@@ -188,4 +188,27 @@ TEST_F(UpdateStatusTest, AHugeFileIsReportedAsDamagedWithoutReadingItWhole) {
     EXPECT_EQ(services.messages[0].text.rfind("Fehler 321 - ", 0), 0u);
     EXPECT_EQ(db.DB_FAMILIE, 0);
     EXPECT_EQ(status.SCHALT_MERKER, 1);
+}
+
+TEST(UpdateStatusFile, LoadCreatesAMissingFileOnSideZero) {
+    TempDir dir;
+    RecordingServices services;
+    Common common(services, services, services);
+    Database db;
+    db.DATENPFAD_SETZEN(dir.path());
+    UpdateStatus status;
+    db.DB_FAMILIE = 1;
+    UPD_STATUS_LADEN(db, status, common); // first start: the AYURVEDA/TCM family
+    EXPECT_EQ(db.DB_FAMILIE, 0);
+    EXPECT_EQ(dir.read("TCM_STAT.UPD"),
+              " 0 , 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,"
+              " 0 ,, 0 ,, 0 ,,\r\n");
+
+    dir.write("hom_stat.upd", " 1 , 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, "
+                              "0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 1 ,,\r\n");
+    db.TCM_OPTION = 0; // the family switch to PHYTO/HOM reads its own file
+    UPD_STATUS_LADEN(db, status, common);
+    EXPECT_EQ(db.DB_FAMILIE, 1);
+    EXPECT_EQ(status.SCHALT_MERKER, 1);
+    EXPECT_TRUE(services.messages.empty());
 }

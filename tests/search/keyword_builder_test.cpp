@@ -1,6 +1,6 @@
 #include "search/keyword_builder.hpp"
 
-#include "app/settings.hpp"
+#include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/random_access_file.hpp"
@@ -108,7 +108,7 @@ struct KeywordBuilding : ::testing::Test {
     EscServices services;
     store::Common common{services, services, services};
     store::Database db;
-    app::Options options;
+    settings::Options options;
     search::WorkLines lines;
     search::KeywordLists lists;
     RecordingLists view{lists, services};
@@ -582,32 +582,32 @@ TEST_F(KeywordBuilding, RebuildsOfMixedLibrariesKeepEveryByteOfTheirFiles) {
     struct Lauf {
         const char* was;
         std::int16_t tcm, familie;
-        std::function<void(app::Options&)> optionen;
+        std::function<void(settings::Options&)> optionen;
         std::uint64_t erwartet;
     };
     const Lauf laeufe[] = {
-        {"PHYTO, first start", 0, 0, [](app::Options&) {}, 5680207314448547381ull},
-        {"PHYTO, effect field", 0, 0, [](app::Options& o) { o.WIRKUNG_STICHWORT = 1; },
+        {"PHYTO, first start", 0, 0, [](settings::Options&) {}, 5680207314448547381ull},
+        {"PHYTO, effect field", 0, 0, [](settings::Options& o) { o.WIRKUNG_STICHWORT = 1; },
          7843576354651601955ull},
         {"HOM, both rules, modalities, complex effect", 0, 1,
-         [](app::Options& o) {
+         [](settings::Options& o) {
              o.ZIFFERN_IGNORIEREN = o.KLAMMERN_IGNORIEREN = 1;
              o.MODALITAETEN_STICHWORT = o.KOMPLEX_WIRKUNG = 1;
          },
          5264761921473569316ull},
-        {"HOM, no rules", 0, 1, [](app::Options&) {}, 17129504554922140700ull},
+        {"HOM, no rules", 0, 1, [](settings::Options&) {}, 17129504554922140700ull},
         {"TCM, digit rule, three lines, short mask", 1, 1,
-         [](app::Options& o) {
+         [](settings::Options& o) {
              o.ZIFFERN_IGNORIEREN = 1;
              o.MODALITAETEN_3ZEILEN = o.MASKE_KURZ = 1;
          },
          12683325980358722147ull},
-        {"TCM, bracket rule", 1, 1, [](app::Options& o) { o.KLAMMERN_IGNORIEREN = 1; },
+        {"TCM, bracket rule", 1, 1, [](settings::Options& o) { o.KLAMMERN_IGNORIEREN = 1; },
          2342073956752110875ull},
     };
     for (const Lauf& lauf : laeufe) {
         SCOPED_TRACE(lauf.was);
-        options = app::Options{};
+        options = settings::Options{};
         lauf.optionen(options);
         set(lauf.tcm, 0, lauf.familie);
         builder.SUCH_INDEX();

@@ -1,6 +1,6 @@
 #include "search/keyword_extraction.hpp"
 
-#include "app/settings.hpp"
+#include "settings/settings.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
@@ -14,7 +14,7 @@ using namespace velorin;
 
 namespace {
 
-using Extraction = void (*)(const store::Database&, const app::Options&, search::WorkLines&,
+using Extraction = void (*)(const store::Database&, const settings::Options&, search::WorkLines&,
                             store::Clock&);
 
 using Lines = std::vector<std::string>;
@@ -51,15 +51,15 @@ Record hom() {
 }
 
 // The lines an extraction appends to empty work lines.
-Lines extract(Extraction f, const Record& r, const app::Options& options = {}) {
+Lines extract(Extraction f, const Record& r, const settings::Options& options = {}) {
     search::WorkLines w;
     test::RecordingServices clock;
     f(r.db, options, w, clock);
     return {w.SORTIER_ZEILEN.begin() + 1, w.SORTIER_ZEILEN.begin() + w.ZZ + 1};
 }
 
-app::Options rules(bool ziffern, bool klammern) {
-    app::Options o;
+settings::Options rules(bool ziffern, bool klammern) {
+    settings::Options o;
     o.ZIFFERN_IGNORIEREN = ziffern ? 1 : 0;
     o.KLAMMERN_IGNORIEREN = klammern ? 1 : 0;
     return o;
@@ -128,34 +128,34 @@ TEST(IndicationExtraction, FieldsAndRulesFollowKindSetAndOptions) {
         const char* what;
         Extraction f;
         std::int16_t tcm, nut, familie;
-        void (*options)(app::Options&);
+        void (*options)(settings::Options&);
         int erstes, letztes;
         bool rulesApply;
     };
-    const auto none = [](app::Options&) {};
+    const auto none = [](settings::Options&) {};
     const std::vector<Case> cases = {
         {"PHYTO drugs", search::UMWANDLUNG_INDI, 0, 0, 0, none, 8, 15, false},
         {"AYURVEDA drugs with the effect", search::UMWANDLUNG_INDI, 1, 0, 0,
-         [](app::Options& o) { o.WIRKUNG_STICHWORT = 1; }, 8, 18, false},
+         [](settings::Options& o) { o.WIRKUNG_STICHWORT = 1; }, 8, 18, false},
         {"HOM single remedies", search::UMWANDLUNG_INDI, 0, 0, 1, none, 13, 19, true},
         {"HOM with three modality lines", search::UMWANDLUNG_INDI, 0, 0, 1,
-         [](app::Options& o) { o.MODALITAETEN_3ZEILEN = 1; }, 12, 19, true},
+         [](settings::Options& o) { o.MODALITAETEN_3ZEILEN = 1; }, 12, 19, true},
         {"TCM drugs with modalities, short mask", search::UMWANDLUNG_INDI, 1, 0, 1,
-         [](app::Options& o) {
+         [](settings::Options& o) {
              o.MASKE_KURZ = 1;
              o.MODALITAETEN_3ZEILEN = 1;
              o.MODALITAETEN_STICHWORT = 1;
          },
          9, 24, true},
         {"NUTRIMENTE nutriments", search::UMWANDLUNG_INDI, 1, 1, 0,
-         [](app::Options& o) { o.WIRKUNG_STICHWORT = 1; }, 13, 19, false},
+         [](settings::Options& o) { o.WIRKUNG_STICHWORT = 1; }, 13, 19, false},
         {"PHYTO recipes", search::UMWANDLUNG_INDI_REZ, 0, 0, 0,
-         [](app::Options& o) { o.KOMPLEX_WIRKUNG = 1; }, 19, 21, false},
+         [](settings::Options& o) { o.KOMPLEX_WIRKUNG = 1; }, 19, 21, false},
         {"HOM complexes with the effect", search::UMWANDLUNG_INDI_REZ, 0, 0, 1,
-         [](app::Options& o) { o.KOMPLEX_WIRKUNG = 1; }, 19, 25, true},
+         [](settings::Options& o) { o.KOMPLEX_WIRKUNG = 1; }, 19, 25, true},
         {"TCM recipes", search::UMWANDLUNG_INDI_REZ, 1, 0, 1, none, 19, 21, true},
         {"NUTRIMENTE recipes with the effect", search::UMWANDLUNG_INDI_REZ, 1, 1, 0,
-         [](app::Options& o) { o.KOMPLEX_WIRKUNG = 1; }, 19, 25, true},
+         [](settings::Options& o) { o.KOMPLEX_WIRKUNG = 1; }, 19, 25, true},
         {"finished medicines", search::UMWANDLUNG_INDI_ARZ, 0, 0, 1, none, 16, 25, false},
     };
     for (const auto& c : cases) {
@@ -164,7 +164,7 @@ TEST(IndicationExtraction, FieldsAndRulesFollowKindSetAndOptions) {
         Record r(c.tcm, c.nut, c.familie);
         for (int k = 8; k <= 25; ++k)
             r.field(k, std::string(1, static_cast<char>('A' + k - 8)) + "9,");
-        app::Options options = rules(true, false);
+        settings::Options options = rules(true, false);
         c.options(options);
 
         Lines expected;
@@ -178,7 +178,7 @@ TEST(IndicationExtraction, FieldsAndRulesFollowKindSetAndOptions) {
 TEST(IndicationExtraction, RememberedCodesCarryOverFieldsButNotRecords) {
     // The point in field 14 has only blanks before it in its field; it sees the "h" that
     // ended field 13, so it stays. In a record of its own it sees nothing and goes.
-    const app::Options digits = rules(true, false);
+    const settings::Options digits = rules(true, false);
     EXPECT_EQ(
         extract(search::UMWANDLUNG_INDI, hom().field(13, "Kopf, Bauch").field(14, " .5a,"), digits),
         Lines({"KOPF", ".A"}));

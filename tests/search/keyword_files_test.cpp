@@ -1,8 +1,8 @@
 #include "search/keyword_files.hpp"
 
-#include "app/screens.hpp"
 #include "store/captions.hpp"
 #include "store/database.hpp"
+#include "store/screens.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 
@@ -100,17 +100,17 @@ TEST(KeywordFileNames, FollowKindAndSet) {
 
 TEST_F(KeywordLoaders, EachStepLoadsItsFileIntoItsList) {
     struct Case {
-        app::Step step;
+        store::Step step;
         const char* file;
         Stichwortart art;
     };
     const Case cases[] = {
-        {app::Step::INDIKAT_INDI, "HOM_INDK.MED", Stichwortart::Indikation},
-        {app::Step::INDIKAT_SYMP, "HOM_SYMP.MED", Stichwortart::Symptom},
-        {app::Step::INDIKAT_INDI_REZ, "REZ_HOM_INDK.MED", Stichwortart::Indikation},
-        {app::Step::INDIKAT_SYMP_REZ, "REZ_HOM_SYMP.MED", Stichwortart::Symptom},
-        {app::Step::INDIKAT_INDI_ARZ, "ARZ_INDK.MED", Stichwortart::Indikation},
-        {app::Step::INDIKAT_SYMP_ARZ, "ARZ_SYMP.MED", Stichwortart::Symptom},
+        {store::Step::INDIKAT_INDI, "HOM_INDK.MED", Stichwortart::Indikation},
+        {store::Step::INDIKAT_SYMP, "HOM_SYMP.MED", Stichwortart::Symptom},
+        {store::Step::INDIKAT_INDI_REZ, "REZ_HOM_INDK.MED", Stichwortart::Indikation},
+        {store::Step::INDIKAT_SYMP_REZ, "REZ_HOM_SYMP.MED", Stichwortart::Symptom},
+        {store::Step::INDIKAT_INDI_ARZ, "ARZ_INDK.MED", Stichwortart::Indikation},
+        {store::Step::INDIKAT_SYMP_ARZ, "ARZ_SYMP.MED", Stichwortart::Symptom},
     };
     for (const Case& c : cases) {
         const bool indi = c.art == Stichwortart::Indikation;
@@ -129,7 +129,7 @@ TEST_F(KeywordLoaders, EachStepLoadsItsFileIntoItsList) {
         EXPECT_EQ(indi ? view.list2 : view.list1, Lines{"alt"});
     }
     view.calls.clear();
-    EXPECT_FALSE(search::stichwortSchritt(app::Step::FENSTER_TITEL, db, lists));
+    EXPECT_FALSE(search::stichwortSchritt(store::Step::FENSTER_TITEL, db, lists));
     EXPECT_TRUE(view.calls.empty());
 }
 

@@ -1,6 +1,7 @@
 // The search screen's rules: panel and button looks, mode captions, the term boxes' change,
 // focus, gap-closing and key rules, the take-over into the boxes, hover and typing hints, the
 // size rule, and its commands on a small library.
+#include "app/switching.hpp"
 #include "search/search_screen.hpp"
 
 #include "search/search_views.hpp"
@@ -95,7 +96,12 @@ struct SearchScreenTest : test::ProgramFixture {
         maske.aenderung = [this](int n, const std::string& t) { ui().feldGeaendert(n, t); };
     }
 
-    Suchmaske ui() { return Suchmaske(program, screens, maske, karte, fenster, &listen); }
+    app::SearchScreenSwitching umschaltung{program, screens};
+
+    Suchmaske ui() {
+        return Suchmaske(program.search, program.records(), program.options, screens, umschaltung,
+                         maske, karte, fenster, &listen);
+    }
 
     // Opens kind 1 or 2 of PHYTO (side 0) or HOM (side 1) for searching.
     void oeffnen(std::int16_t side, std::int16_t kind) {

@@ -1,8 +1,8 @@
 #include "search/symptom_lists.hpp"
 
-#include "app/settings.hpp"
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
+#include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
@@ -113,7 +113,7 @@ struct SymptomListsTest : ::testing::Test {
     store::Common common{services, services, services};
     search::SearchState search;
     store::Database db;
-    app::Options options;
+    settings::Options options;
     FakeListen fenster;
     FakeSuchmaske form5;
     search::SymptomLists listen{common, search, db, options, fenster};

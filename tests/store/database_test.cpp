@@ -1,4 +1,3 @@
-#include "maintenance/update_status.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/random_access_file.hpp"
@@ -7,7 +6,6 @@
 #include <gtest/gtest.h>
 
 using namespace velorin::store;
-using velorin::maintenance::UpdateStatus;
 using velorin::test::RecordingServices;
 using velorin::test::TempDir;
 
@@ -167,27 +165,4 @@ TEST(Database, RememberedNumberInAnEmptyOrMissingDatabaseIsTwo) {
         db.SATZNR_TCM_HOLEN();
         EXPECT_EQ(db.SATZ_NR, 2) << zahl;
     }
-}
-
-TEST(Database, StatusLoadCreatesAMissingFileOnSideZero) {
-    TempDir dir;
-    RecordingServices services;
-    Common common(services, services, services);
-    Database db;
-    db.DATENPFAD_SETZEN(dir.path());
-    UpdateStatus status;
-    db.DB_FAMILIE = 1;
-    UPD_STATUS_LADEN(db, status, common); // first start: the AYURVEDA/TCM family
-    EXPECT_EQ(db.DB_FAMILIE, 0);
-    EXPECT_EQ(dir.read("TCM_STAT.UPD"),
-              " 0 , 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,"
-              " 0 ,, 0 ,, 0 ,,\r\n");
-
-    dir.write("hom_stat.upd", " 1 , 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, "
-                              "0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 1 ,,\r\n");
-    db.TCM_OPTION = 0; // the family switch to PHYTO/HOM reads its own file
-    UPD_STATUS_LADEN(db, status, common);
-    EXPECT_EQ(db.DB_FAMILIE, 1);
-    EXPECT_EQ(status.SCHALT_MERKER, 1);
-    EXPECT_TRUE(services.messages.empty());
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/program.hpp"
-#include "app/screens.hpp"
+#include "store/screens.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 
@@ -14,9 +14,9 @@
 
 namespace velorin::test {
 
-class RecordingScreens : public app::Screens {
+class RecordingScreens : public store::Screens {
   public:
-    void run(app::Step step) override { steps.emplace_back(app::stepName(step)); }
+    void run(store::Step step) override { steps.emplace_back(store::stepName(step)); }
     std::vector<std::string> steps;
 };
 

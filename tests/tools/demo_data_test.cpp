@@ -2,8 +2,8 @@
 // record layouts and through the record store that the program opens it with, the keyword
 // files built from it, and the settings files of a first start.
 #include "app/program.hpp"
-#include "app/settings.hpp"
 #include "search/keyword_files.hpp"
+#include "settings/settings.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -327,11 +327,11 @@ TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithTheInteractiveHelpOn) {
     db.TCM_OPTION = 0;
     RecordingServices dienste;
     Common common{dienste, dienste, dienste};
-    velorin::app::TCM_HOM_LESEN(db, common);
+    velorin::settings::TCM_HOM_LESEN(db, common);
     EXPECT_EQ(db.TCM_OPTION, 1);
     EXPECT_TRUE(dienste.messages.empty());
-    velorin::app::Options gelesen;
-    velorin::app::USER_DEF_LESEN(db, gelesen);
+    velorin::settings::Options gelesen;
+    velorin::settings::USER_DEF_LESEN(db, gelesen);
     EXPECT_EQ(gelesen.HILFE_ANZEIGEN, 1);
 }
 

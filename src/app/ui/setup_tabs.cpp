@@ -115,7 +115,7 @@ void SetupCheckBox::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseUp();
 }
 
-SetupTabs::SetupTabs(Program& program, Screens& screens, QWidget* parent)
+SetupTabs::SetupTabs(Program& program, store::Screens& screens, QWidget* parent)
     : QTabWidget(parent), p(program), screens(screens) {
     setObjectName("SSTab1");
     // Clicks on the tabs are the dialog's, not the main window's.

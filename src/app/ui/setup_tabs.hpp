@@ -2,8 +2,8 @@
 // start picture, where every box sets its option at once.
 #pragma once
 
-#include "app/screens.hpp"
 #include "app/setup.hpp"
+#include "store/screens.hpp"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -37,7 +37,7 @@ class SetupCheckBox : public QCheckBox {
 class SetupTabs : public QTabWidget {
     Q_OBJECT
   public:
-    SetupTabs(Program& program, Screens& screens, QWidget* parent);
+    SetupTabs(Program& program, store::Screens& screens, QWidget* parent);
 
     // SETUP_TEXTE: the captions and text colours of the family.
     void texteSetzen(const SetupTexte& texte);
@@ -57,7 +57,7 @@ class SetupTabs : public QTabWidget {
     void Check_MouseUp(int box);
 
     Program& p;
-    Screens& screens;
+    store::Screens& screens;
     std::array<SetupCheckBox*, kCheckBoxCount + 1> Check{}; // Check1 to Check35
     std::array<QLineEdit*, 9> Text{};                       // Text1 to Text8, the margins
     std::array<QLabel*, 6> grau{}; // tabs 2 to 6: Label8, Label12 to Label15

@@ -49,19 +49,19 @@ void Windows::entladen() {
     form23_->hide();
 }
 
-void Windows::run(Step step) {
+void Windows::run(store::Step step) {
     switch (step) {
     // The main window.
-    case Step::STARTBILD_ZEIGEN:
+    case store::Step::STARTBILD_ZEIGEN:
         form1_->startbildSetzen(STARTBILD_ZEIGEN(p.db));
         break;
-    case Step::STARTBILD_LADEN:
+    case store::Step::STARTBILD_LADEN:
         form1_->startbildSetzen(STARTBILD_LADEN(p.db));
         break;
-    case Step::HAUPTFENSTER_TITEL:
+    case store::Step::HAUPTFENSTER_TITEL:
         form1_->HAUPTFENSTER_TITEL();
         break;
-    case Step::FENSTER_TITEL_FAMILIE: {
+    case store::Step::FENSTER_TITEL_FAMILIE: {
         const store::FamilyCaptions titel =
             store::FENSTER_TITEL_FAMILIE(store::dbSet(p.db), PROGRAMM_VERSION);
         form1_->setWindowTitle(QString::fromStdString(titel.Form1));
@@ -69,36 +69,36 @@ void Windows::run(Step step) {
         form5_->titelSetzen(titel.Form5);
         break;
     }
-    case Step::FORMEN_SIZE_KORREKTUR:
+    case store::Step::FORMEN_SIZE_KORREKTUR:
         form1_->sizeKorrektur();
         break;
-    case Step::FORMEN_POSITION_STANDARD:
+    case store::Step::FORMEN_POSITION_STANDARD:
         form1_->positionStandard();
         break;
-    case Step::HAUPTFENSTER_NORMAL:
+    case store::Step::HAUPTFENSTER_NORMAL:
         form1_->normalZustand();
         break;
-    case Step::HAUPTFENSTER_WIN7_GROESSE:
+    case store::Step::HAUPTFENSTER_WIN7_GROESSE:
         form1_->standardGroesse();
         break;
-    case Step::KARTEN_VERBERGEN:
-    case Step::DROGEN_EX:
+    case store::Step::KARTEN_VERBERGEN:
+    case store::Step::DROGEN_EX:
         DROGEN_EX();
         break;
-    case Step::KRANKHEIT_CONVERT_EX:
+    case store::Step::KRANKHEIT_CONVERT_EX:
         KRANKHEIT_CONVERT_EX();
         break;
-    case Step::FENSTER_ENTLADEN:
+    case store::Step::FENSTER_ENTLADEN:
         entladen();
         break;
-    case Step::HAUPTFENSTER_VERBERGEN:
+    case store::Step::HAUPTFENSTER_VERBERGEN:
         if (form1_->isVisible()) form1_->hide();
         break;
-    case Step::ABOUT_ZEIGEN:
-    case Step::ABOUT_VERBERGEN:
-        form1_->aboutZeigen(step == Step::ABOUT_ZEIGEN);
+    case store::Step::ABOUT_ZEIGEN:
+    case store::Step::ABOUT_VERBERGEN:
+        form1_->aboutZeigen(step == store::Step::ABOUT_ZEIGEN);
         break;
-    case Step::FAMILIE_BESCHRIFTEN: {
+    case store::Step::FAMILIE_BESCHRIFTEN: {
         // The main window's captions; those of the other windows join as they are built.
         const Familienbeschriftung f = FAMILIE_BESCHRIFTEN(p);
         form1_->menueBeschriften(f.Form1);
@@ -108,115 +108,115 @@ void Windows::run(Step step) {
     }
 
     // The setup dialog on the main window.
-    case Step::SETUP_ZEIGEN:
-    case Step::SETUP_VERBERGEN:
-        form1_->setupZeigen(step == Step::SETUP_ZEIGEN);
+    case store::Step::SETUP_ZEIGEN:
+    case store::Step::SETUP_VERBERGEN:
+        form1_->setupZeigen(step == store::Step::SETUP_ZEIGEN);
         break;
-    case Step::SETUP_TEXTE:
+    case store::Step::SETUP_TEXTE:
         form1_->setupTabs().texteSetzen(Setup(p, *this).SETUP_TEXTE());
         break;
-    case Step::SETUP_ANZEIGEN:
+    case store::Step::SETUP_ANZEIGEN:
         form1_->setupTabs().anzeigen(Setup(p, *this).SETUP_ANZEIGEN());
         break;
 
     // The keyword lists of the symptom-list window.
-    case Step::INDIKAT_INDI:
-    case Step::INDIKAT_SYMP:
-    case Step::INDIKAT_INDI_REZ:
-    case Step::INDIKAT_SYMP_REZ:
-    case Step::INDIKAT_INDI_ARZ:
-    case Step::INDIKAT_SYMP_ARZ:
+    case store::Step::INDIKAT_INDI:
+    case store::Step::INDIKAT_SYMP:
+    case store::Step::INDIKAT_INDI_REZ:
+    case store::Step::INDIKAT_SYMP_REZ:
+    case store::Step::INDIKAT_INDI_ARZ:
+    case store::Step::INDIKAT_SYMP_ARZ:
         search::stichwortSchritt(step, p.db, p.keywordLists);
         break;
 
     // The symptom lists and the keyword popup.
-    case Step::POPUP_VERBERGEN:
+    case store::Step::POPUP_VERBERGEN:
         if (form22_->isVisible()) form22_->hide();
         break;
-    case Step::LISTE2_FARBEN:
+    case store::Step::LISTE2_FARBEN:
         form7_->LISTE2_FARBEN();
         break;
-    case Step::SYMPTOMLISTEN_VERBERGEN:
-    case Step::SYMPTOMLISTEN_ZEIGEN:
-        form7_->listenZeigen(step == Step::SYMPTOMLISTEN_ZEIGEN);
+    case store::Step::SYMPTOMLISTEN_VERBERGEN:
+    case store::Step::SYMPTOMLISTEN_ZEIGEN:
+        form7_->listenZeigen(step == store::Step::SYMPTOMLISTEN_ZEIGEN);
         break;
-    case Step::SYMPTOM_SUCHFELD_LEEREN:
+    case store::Step::SYMPTOM_SUCHFELD_LEEREN:
         form7_->suchfeldLeeren();
         break;
-    case Step::SYMPTOMFENSTER_ZEIGEN:
+    case store::Step::SYMPTOMFENSTER_ZEIGEN:
         form7_->SYMPTOMFENSTER_ZEIGEN();
         break;
-    case Step::FARBSCHEMA_TCM:
-    case Step::FARBSCHEMA_HOM:
+    case store::Step::FARBSCHEMA_TCM:
+    case store::Step::FARBSCHEMA_HOM:
         form7_->farbschema(); // the other work windows' parts join as they are built
         form5_->farbschema();
         break;
 
     // The search screen.
-    case Step::FENSTER_TITEL:
+    case store::Step::FENSTER_TITEL:
         // The search screen's caption; those of the other windows join as they are built.
         if (const auto titel =
                 store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form5)
             form5_->titelSetzen(*titel);
         break;
-    case Step::SUCHFELDER_SETZEN:
+    case store::Step::SUCHFELDER_SETZEN:
         p.search.SUCHFELDER_SETZEN(*form5_);
         break;
-    case Step::SUCHMASKE_ZEIGEN:
+    case store::Step::SUCHMASKE_ZEIGEN:
         form5_->zeigen();
         form5_->text1Fokus();
         break;
-    case Step::SUCHFELD_FOKUS:
+    case store::Step::SUCHFELD_FOKUS:
         form5_->text1Fokus();
         break;
-    case Step::SUCH_UMSCHALTER_FARBE:
+    case store::Step::SUCH_UMSCHALTER_FARBE:
         form5_->maske().umschalterGruen();
         break;
-    case Step::SUCH_ART_PANELS:
+    case store::Step::SUCH_ART_PANELS:
         form5_->maske().artPanelsZeigen();
         break;
 
     // Steps of windows and dialogs not built yet: nothing to do until they are.
-    case Step::MASKE_WAEHLEN:
-    case Step::KNOPF_TEXTE_SEITE1:
-    case Step::KNOPF_TEXTE_SEITE2:
-    case Step::KNOPF_TEXTE_KRANKHEIT:
-    case Step::SPRACH_KNOPF:
-    case Step::PICKER_TITEL:
-    case Step::PICKER_ZEIGEN:
-    case Step::PICKER_NAMENSFELD:
-    case Step::KARTE_ZEIGEN:
-    case Step::FOTO_AUS_FORM3:
-    case Step::FOTO_AUS_FORM4:
-    case Step::UMSCHALT_SUCH_FORM3:
-    case Step::UMSCHALT_SUCH_FORM4:
-    case Step::FORTSCHRITT_SETZEN:
-    case Step::PATREZEPT_DRUCKEN:
-    case Step::AYUR_GRUEN:
-    case Step::TCM_GRUEN:
-    case Step::STATUS_UPD:
-    case Step::FORM19_SANDUHR:
-    case Step::FORM19_ZEIGER:
-    case Step::SANDUHR:
-    case Step::ZEIGER:
-    case Step::FORMEN_MASS_WERTE:
-    case Step::STEUERNR_LESEN:
-    case Step::FELDFARBEN_SETZEN:
-    case Step::BERUF_LABEL:
-    case Step::POSITIONEN_LESEN:
-    case Step::FORMEN_SIZE_LESEN:
-    case Step::SCHRIFT_FEST:
-    case Step::MENGENFELD_AN_LISTE:
-    case Step::FORMEN_FEST:
-    case Step::SCHRIFT_DEHNBAR:
-    case Step::MENGENFELD_AN_LABEL:
-    case Step::FORMEN_DEHNBAR:
-    case Step::KARTEI_SKALIEREN:
-    case Step::POSITIONEN_SCHREIBEN:
-    case Step::FORMEN_SIZE_SCHREIBEN:
-    case Step::FORM3_SIZE_SETZEN:
-    case Step::FORM6_SIZE_SETZEN:
-    case Step::FENSTER_GEDEHNT_AUS:
+    case store::Step::MASKE_WAEHLEN:
+    case store::Step::KNOPF_TEXTE_SEITE1:
+    case store::Step::KNOPF_TEXTE_SEITE2:
+    case store::Step::KNOPF_TEXTE_KRANKHEIT:
+    case store::Step::SPRACH_KNOPF:
+    case store::Step::PICKER_TITEL:
+    case store::Step::PICKER_ZEIGEN:
+    case store::Step::PICKER_NAMENSFELD:
+    case store::Step::KARTE_ZEIGEN:
+    case store::Step::FOTO_AUS_FORM3:
+    case store::Step::FOTO_AUS_FORM4:
+    case store::Step::UMSCHALT_SUCH_FORM3:
+    case store::Step::UMSCHALT_SUCH_FORM4:
+    case store::Step::FORTSCHRITT_SETZEN:
+    case store::Step::PATREZEPT_DRUCKEN:
+    case store::Step::AYUR_GRUEN:
+    case store::Step::TCM_GRUEN:
+    case store::Step::STATUS_UPD:
+    case store::Step::FORM19_SANDUHR:
+    case store::Step::FORM19_ZEIGER:
+    case store::Step::SANDUHR:
+    case store::Step::ZEIGER:
+    case store::Step::FORMEN_MASS_WERTE:
+    case store::Step::STEUERNR_LESEN:
+    case store::Step::FELDFARBEN_SETZEN:
+    case store::Step::BERUF_LABEL:
+    case store::Step::POSITIONEN_LESEN:
+    case store::Step::FORMEN_SIZE_LESEN:
+    case store::Step::SCHRIFT_FEST:
+    case store::Step::MENGENFELD_AN_LISTE:
+    case store::Step::FORMEN_FEST:
+    case store::Step::SCHRIFT_DEHNBAR:
+    case store::Step::MENGENFELD_AN_LABEL:
+    case store::Step::FORMEN_DEHNBAR:
+    case store::Step::KARTEI_SKALIEREN:
+    case store::Step::POSITIONEN_SCHREIBEN:
+    case store::Step::FORMEN_SIZE_SCHREIBEN:
+    case store::Step::FORM3_SIZE_SETZEN:
+    case store::Step::FORM6_SIZE_SETZEN:
+    case store::Step::FENSTER_GEDEHNT_AUS:
         break;
     }
 }

@@ -3,7 +3,7 @@
 // constructor, loaded in FORMEN_LADEN and get their steps in run().
 #pragma once
 
-#include "app/screens.hpp"
+#include "store/screens.hpp"
 
 #include <memory>
 
@@ -26,7 +26,7 @@ namespace velorin::app::ui {
 class Form1;
 class Form23;
 
-class Windows : public Screens {
+class Windows : public store::Screens {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -41,7 +41,7 @@ class Windows : public Screens {
     // The load steps of the windows, in the load order.
     void FORMEN_LADEN();
 
-    void run(Step step) override;
+    void run(store::Step step) override;
 
     // Window helpers of the main window's commands.
     void DROGEN_EX();            // hide both record-card pages

@@ -106,7 +106,8 @@ class Form5::Nachbarn : public SearchWindowsView {
 };
 
 Form5::Form5(app::Program& program, app::ui::Windows& windows)
-    : p(program), windows(windows), nachbarn_(std::make_unique<Nachbarn>()) {
+    : p(program), windows(windows), umschaltung_(program, windows),
+      nachbarn_(std::make_unique<Nachbarn>()) {
     setObjectName("Form5");
     // No minimise or maximise button and no control box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -121,7 +122,8 @@ Form5::Form5(app::Program& program, app::ui::Windows& windows)
 Form5::~Form5() = default;
 
 Suchmaske Form5::maske() {
-    return Suchmaske(p, windows, *this, *karte_, *nachbarn_, listen_);
+    return Suchmaske(p.search, p.records(), p.options, windows, umschaltung_, *this, *karte_,
+                     *nachbarn_, listen_);
 }
 
 void Form5::steuerelementeBauen() {

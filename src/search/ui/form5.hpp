@@ -3,6 +3,7 @@
 // window docks at its right edge.
 #pragma once
 
+#include "app/switching.hpp"
 #include "platform/busy_cursor.hpp"
 #include "search/search_screen.hpp"
 
@@ -125,6 +126,7 @@ class Form5 : public QWidget, public SuchmaskeView {
 
     app::Program& p;
     app::ui::Windows& windows;
+    app::SearchScreenSwitching umschaltung_;
     std::unique_ptr<Nachbarn> nachbarn_;
     std::function<void()> andocken_;
     KeineKarte keineKarte_;

@@ -1,7 +1,6 @@
 // The symptom-list window and its keyword popup: the lists as the loaders fill them, in the list
 // order; marking by mouse and keyboard; taking an entry into the search screen's focused term
 // box; the clipboard copies; Del; the popup; the keys and the abort flag; docking and sizes.
-#include "app/screens.hpp"
 #include "app/ui/ui_test_support.hpp"
 #include "platform/design_units.hpp"
 #include "platform/message_box.hpp"
@@ -10,6 +9,7 @@
 #include "search/ui/form22.hpp"
 #include "search/ui/form5.hpp"
 #include "search/ui/form7.hpp"
+#include "store/screens.hpp"
 #include "store/text.hpp"
 
 #include <QApplication>
@@ -23,10 +23,10 @@
 #include <QTest>
 
 using namespace velorin;
-using app::Step;
 using search::Stichwortart;
 using search::ui::Form22;
 using search::ui::Form7;
+using store::Step;
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The steps that the core's procedures hand to the windows (or to procedures of other
-// subsystems that carry them out), in the order the procedures fix.
+// subsystems that carry them out), in the order the procedures fix. Any subsystem may ask
+// for a step; the window owner carries it out.
 #pragma once
 
-namespace velorin::app {
+namespace velorin::store {
 
 // Steps carried out by windows (or by procedures of other subsystems that fill them later).
 // Every step, with what it does; expanded into the enum and into stepName().
@@ -108,4 +109,4 @@ class Screens {
     virtual void run(Step step) = 0;
 };
 
-} // namespace velorin::app
+} // namespace velorin::store

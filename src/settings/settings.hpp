@@ -12,7 +12,7 @@ struct Common;
 struct Database;
 } // namespace velorin::store
 
-namespace velorin::app {
+namespace velorin::settings {
 
 // The options of the setup dialog, in the order of the option file, and the name languages.
 // Margins are millimetres; switches are 1 for on and 0 for off. All are 0 until a file is read.
@@ -107,4 +107,4 @@ bool USER_DEF_SCHREIBEN(const store::Database& db, const Options& options, store
 // The name languages into the file of the set active now.
 bool SPRACHE_SCHREIBEN(const store::Database& db, const Options& options, store::Common& common);
 
-} // namespace velorin::app
+} // namespace velorin::settings

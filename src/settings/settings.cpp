@@ -1,4 +1,4 @@
-#include "app/settings.hpp"
+#include "settings/settings.hpp"
 
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace velorin::app {
+namespace velorin::settings {
 
 namespace {
 
@@ -174,4 +174,4 @@ bool SPRACHE_SCHREIBEN(const store::Database& db, const Options& options, store:
                              languageLine(options), common);
 }
 
-} // namespace velorin::app
+} // namespace velorin::settings

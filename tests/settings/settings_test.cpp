@@ -1,5 +1,5 @@
 #include "app/program.hpp"
-#include "app/settings.hpp"
+#include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "support/fakes.hpp"
@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
-using namespace velorin::app;
+using namespace velorin::settings;
+using velorin::app::programmTitel;
 using velorin::store::Common;
 using velorin::store::Database;
 using velorin::test::RecordingServices;

@@ -1,0 +1,3 @@
+// Fixture for the layer check: a subsystem using the store.
+#pragma once
+#include "store/records.hpp"
