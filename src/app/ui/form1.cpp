@@ -9,6 +9,7 @@
 #include "app/ui/start_picture.hpp"
 #include "app/ui/windows.hpp"
 #include "platform/design_units.hpp"
+#include "platform/picture_box.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -139,17 +140,15 @@ Form1::Form1(Program& program, Windows& windows, store::Launcher& launcher)
     Text9->setFont(about);
     Text9->hide();
 
-    Picture1 = new ClickLabel(flaeche);
+    Picture1 = new platform::PictureBox(flaeche);
     Picture1->setObjectName("Picture1");
-    const QPixmap entwurf = designedStartPicture();
-    Picture1->setPixmap(entwurf);
-    Picture1->resize(entwurf.size());
+    Picture1->setPicture(designedStartPicture());
 
-    Label1 = new ClickLabel(flaeche);
+    Label1 = new platform::Label({}, flaeche);
     Label1->setObjectName("Label1");
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setAlignment(Qt::AlignCenter);
-    farbenSetzen(Label1, kHintergrund, 0x80FFFF); // transparent, light yellow
+    Label1->setAlignment(Qt::AlignHCenter);
+    Label1->setBackStyle(platform::kTransparent);
+    Label1->setForeColor(0x80FFFF); // light yellow
     Label1->setFont(QFont("Tahoma", 9));
 
     Label2 = new QLabel(flaeche);
@@ -164,8 +163,8 @@ Form1::Form1(Program& program, Windows& windows, store::Launcher& launcher)
 
     SSTab1 = new SetupTabs(p, windows, flaeche);
 
-    connect(Picture1, &ClickLabel::clicked, this, &Form1::Picture1_Click);
-    connect(Label1, &ClickLabel::clicked, this, &Form1::Label1_Click);
+    connect(Picture1, &platform::Label::clicked, this, &Form1::Picture1_Click);
+    connect(Label1, &platform::Label::clicked, this, &Form1::Label1_Click);
     // The window sees every key before its controls, and clicks on its free area.
     qApp->installEventFilter(this);
 
@@ -249,10 +248,8 @@ void Form1::Form_Load() {
 
 void Form1::startbildSetzen(const std::optional<Startbild>& bild) {
     if (!bild) return;
-    const QPixmap picture = loadPicture(bild->path);
-    if (picture.isNull()) return; // a picture that cannot be read counts as missing
-    Picture1->setPixmap(picture);
-    Picture1->resize(picture.size());
+    // A picture that cannot be read counts as missing.
+    if (!Picture1->loadPicture(bild->path)) return;
     Picture1->setVisible(bild->visible);
 }
 

@@ -20,13 +20,17 @@ namespace velorin::store {
 class Launcher;
 }
 
+namespace velorin::platform {
+class Label;
+class PictureBox;
+} // namespace velorin::platform
+
 namespace velorin::app {
 struct Program;
 }
 
 namespace velorin::app::ui {
 
-class ClickLabel;
 class SetupTabs;
 class Windows;
 
@@ -104,12 +108,12 @@ class Form1 : public QMainWindow, public search::ProgressLineView {
     store::Launcher& launcher;
     bool entladen_ = false;
 
-    QWidget* flaeche;     // the window's area below the menu bar
-    ClickLabel* Picture1; // the start picture, sized to the picture
-    ClickLabel* Label1;   // the title line
-    QLabel* Label2;       // the progress line of long jobs, hidden
-    QTextEdit* Text9;     // the about text, hidden
-    SetupTabs* SSTab1;    // the setup dialog, hidden
+    QWidget* flaeche;               // the window's area below the menu bar
+    platform::PictureBox* Picture1; // the start picture, sized to the picture
+    platform::Label* Label1;        // the title line
+    QLabel* Label2;                 // the progress line of long jobs, hidden
+    QTextEdit* Text9;               // the about text, hidden
+    SetupTabs* SSTab1;              // the setup dialog, hidden
     std::optional<platform::BusyCursor> sanduhr_;
 };
 

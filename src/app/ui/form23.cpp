@@ -3,11 +3,11 @@
 #include "app/program.hpp"
 #include "app/ui/start_picture.hpp"
 #include "platform/design_units.hpp"
+#include "platform/picture_box.hpp"
 #include "store/common.hpp"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 
 namespace velorin::app::ui {
@@ -29,13 +29,11 @@ Form23::Form23() {
     platform::sizeWindowTwips(this, kBreite, kHoehe);
     setFixedSize(size());
 
-    Picture1 = new QLabel(this);
+    Picture1 = new platform::PictureBox(this);
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(rect());
-    Picture1->setAutoFillBackground(true);
-    QPalette palette = Picture1->palette();
-    palette.setColor(QPalette::Window, platform::colorFromBgr(0x400000));
-    Picture1->setPalette(palette);
+    Picture1->setBackStyle(platform::kOpaque);
+    Picture1->setBackColor(0x400000);
     startbildSetzen(designedStartPicture());
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -51,7 +49,7 @@ void Form23::startbildSetzen(const QPixmap& picture) {
         picture.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     QRect ausschnitt = rect();
     ausschnitt.moveCenter(scaled.rect().center());
-    Picture1->setPixmap(scaled.copy(ausschnitt));
+    Picture1->setPicture(scaled.copy(ausschnitt));
 }
 
 void Form23::closeEvent(QCloseEvent* event) {

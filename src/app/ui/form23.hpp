@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
-class QLabel;
+namespace velorin::platform {
+class PictureBox;
+}
 
 namespace velorin::app::ui {
 
@@ -21,7 +23,7 @@ class Form23 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QLabel* Picture1;
+    platform::PictureBox* Picture1;
 };
 
 } // namespace velorin::app::ui

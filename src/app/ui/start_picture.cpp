@@ -3,27 +3,10 @@
 #include "app/program.hpp"
 #include "store/common.hpp"
 
-#include <QFile>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace velorin::app::ui {
-
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
-
-void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) emit clicked();
-}
 
 QPixmap designedStartPicture() {
     constexpr int kWidth = 560;
@@ -57,12 +40,6 @@ QPixmap designedStartPicture() {
     painter.setFont(edition);
     painter.drawText(QRect(0, 150, kWidth, 40), Qt::AlignCenter,
                      QStringLiteral("professional  ") + PROGRAMM_VERSION);
-    return picture;
-}
-
-QPixmap loadPicture(const std::string& path) {
-    QPixmap picture;
-    picture.load(QFile::decodeName(path.c_str()));
     return picture;
 }
 

@@ -1,0 +1,29 @@
+#include "platform/picture_box.hpp"
+
+#include <QFile>
+
+namespace velorin::platform {
+
+QPixmap loadPicture(const std::string& path) {
+    QPixmap picture;
+    picture.load(QFile::decodeName(path.c_str()));
+    return picture;
+}
+
+PictureBox::PictureBox(QWidget* parent) : Label({}, parent) {
+    setBackStyle(kTransparent);
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    setPixmap(picture);
+    resize(sizeHint());
+}
+
+bool PictureBox::loadPicture(const std::string& path) {
+    const QPixmap picture = platform::loadPicture(path);
+    if (picture.isNull()) return false;
+    setPicture(picture);
+    return true;
+}
+
+} // namespace velorin::platform

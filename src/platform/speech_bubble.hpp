@@ -1,0 +1,52 @@
+// The speech bubble of the cards: a one-line read-only box, grey with black text in
+// "MS Sans Serif" 8.25, whose text, place and size its window sets in pixels. Its Timer1
+// runs from the moment the bubble is made and hides the bubble at its tick; when the bubble
+// shows is the window's business.
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace velorin::platform {
+
+class SpeechBubble : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kTimerInterval = 3700; // ms
+    static constexpr std::uint32_t kBack = 0xC0C0C0;
+
+    explicit SpeechBubble(QWidget* parent = nullptr);
+
+    // The text in one line, blanks as given.
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    // The width in pixels of a text in the bubble's font.
+    int textWidth(const QString& text) const;
+
+    std::uint32_t backColor() const { return backColor_; }
+    void setBackColor(std::uint32_t bgr);
+
+    // Place and size in pixels of the parent, each rounded to the nearest pixel.
+    void setPlace(double left, double top, double width, double height);
+
+    // Interval 3700 ms; its tick hides the bubble and stops the timer.
+    QTimer& timer1() { return timer1_; }
+
+  signals:
+    // Positions in pixels of the bubble.
+    void mouseMove(int x, int y);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    QString text_;
+    std::uint32_t backColor_ = kBack;
+    QTimer timer1_;
+};
+
+} // namespace velorin::platform
