@@ -1,6 +1,7 @@
 // The program object: made once in main(), owns the state of every subsystem until exit.
 #pragma once
 
+#include "app/program_card.hpp"
 #include "app/startup.hpp"
 #include "maintenance/update_status.hpp"
 #include "search/keyword_files.hpp"
@@ -41,9 +42,11 @@ struct Program {
     search::KeywordLists keywordLists; // the indication and symptom keyword lists
     MainWindowState main;
 
+    cards::masks::MaskState masken; // KOMPLEX_SATZ, the last complex test of a recipe read
+
     // The record card and picker the record store fills: held in memory until the windows
     // that show them are plugged in.
-    store::MemoryCard memoryCard;
+    ProgramCard memoryCard{db, masken};
     store::MemoryPicker memoryPicker;
     store::CardView* card = &memoryCard;
     store::PickerView* picker = &memoryPicker;

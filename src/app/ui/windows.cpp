@@ -24,9 +24,13 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     form5_->setNachbarn(form7_.get(), form22_.get(), [this] { form7_->andocken(*form5_); });
     form5_->setMarkierteListen(&form7_->listen());
     form7_->setSuchmaske(form5_.get(), form5_.get());
+    // A recipe read whose complex test changes its answer chooses the card mask again.
+    p.memoryCard.setScreens(this);
 }
 
-Windows::~Windows() = default;
+Windows::~Windows() {
+    p.memoryCard.setScreens(nullptr);
+}
 
 void Windows::starten() {
     // The data folder was set when the program object was made on the program's folder.

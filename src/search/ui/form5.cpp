@@ -2,6 +2,7 @@
 
 #include "app/family.hpp"
 #include "app/program.hpp"
+#include "app/ui/colour_scheme.hpp"
 #include "app/ui/form1.hpp"
 #include "app/ui/windows.hpp"
 #include "platform/design_units.hpp"
@@ -348,9 +349,7 @@ void Form5::familieBeschriften(const app::SearchScreenCaptions& c,
 }
 
 void Form5::farbschema() {
-    faerben(this, kGrau, kNavy);
-    faerben(Label1, kGrau);
-    faerben(Label2, kGrau);
+    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
 }
 
 // --- SearchScreenView ---

@@ -1,6 +1,7 @@
 #include "search/ui/form7.hpp"
 
 #include "app/program.hpp"
+#include "app/ui/colour_scheme.hpp"
 #include "app/ui/windows.hpp"
 #include "platform/design_units.hpp"
 #include "search/ui/form22.hpp"
@@ -25,7 +26,6 @@ namespace {
 constexpr std::uint32_t kSchwarz = 0x000000;
 constexpr std::uint32_t kHellgrau = 0xE0E0E0;
 constexpr std::uint32_t kCyan = 0xFFFF00;
-constexpr std::uint32_t kNavyText = 0x800000;
 
 // The inside of the window as designed, and the places of its controls (twips); the controls
 // scale with the window from there.
@@ -185,8 +185,7 @@ void Form7::LISTE2_FARBEN() {
 }
 
 void Form7::farbschema() {
-    fensterFarbe(this, kGrau);
-    feldFarben(List1, kGrau, kNavyText);
+    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
 }
 
 void Form7::listenZeigen(bool sichtbar) {

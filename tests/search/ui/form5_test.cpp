@@ -180,6 +180,9 @@ class Form5Test : public QObject {
         QCOMPARE(t.form7.height(), t.form5.height());
         // The lists of the AYURVEDA drugs.
         QVERIFY(t.form7.findChild<QListWidget*>("List1")->count() > 0);
+        // The start's colour scheme: the window and its two framed panels grey.
+        for (QWidget* c : {static_cast<QWidget*>(&t.form5), t.w("Label1"), t.w("Label2")})
+            QCOMPARE(c->palette().color(QPalette::Window), QColor(192, 192, 192));
     }
 
     // The controls in their design arrangement: sixteen boxes one under the other, the
