@@ -3,6 +3,7 @@
 
 #include "app/program_card.hpp"
 #include "app/startup.hpp"
+#include "layout/layout_state.hpp"
 #include "maintenance/update_status.hpp"
 #include "search/keyword_files.hpp"
 #include "search/search_state.hpp"
@@ -41,6 +42,7 @@ struct Program {
     search::WorkLines workLines;       // SORTIER_ZEILEN, ZZ
     search::KeywordLists keywordLists; // the indication and symptom keyword lists
     MainWindowState main;
+    layout::LayoutState layout; // window sizes, user sizes, layout values
 
     cards::masks::MaskState masken; // KOMPLEX_SATZ, the last complex test of a recipe read
 

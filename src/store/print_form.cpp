@@ -156,6 +156,12 @@ bool parseNumber(std::string_view item, double& out) {
 
 } // namespace
 
+std::optional<double> itemNumber(std::string_view item) {
+    double v = 0;
+    if (!parseNumber(item, v)) return std::nullopt;
+    return v;
+}
+
 bool ItemReader::readInt16(std::int16_t& out) {
     std::string item;
     double v = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ namespace velorin::store {
 std::string printInteger(long long value);
 // A single-precision number in print form: up to 7 significant digits.
 std::string printSingle(float value);
+
+// The number an item holds: optional sign, digits with at most one point, optional exponent,
+// blanks around it; nothing for any other item (empty, a text, "nan", beyond double range).
+std::optional<double> itemNumber(std::string_view item);
 
 // Builds one line of items; line() joins them with "," and ends the line with CR LF.
 class ItemLineWriter {

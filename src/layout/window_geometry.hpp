@@ -1,0 +1,83 @@
+// The program's windows as the layout sees them: window n (Form1 .. Form22) by its number, its
+// outer size and frame position in twips, its state, the few controls the layout places, and
+// the faces of its font-set controls. The windows implement it; tests fake it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velorin::layout {
+
+// Form1 .. Form22; the start window Form23 has no layout.
+inline constexpr int kFensterZahl = 22;
+
+enum class Zustand { Normal, Minimiert, Maximiert };
+
+// A place and size: twips for windows and screens, the window's own scale unit for controls.
+struct Rechteck {
+    float left = 0;
+    float top = 0;
+    float breite = 0;
+    float hoehe = 0;
+
+    bool operator==(const Rechteck&) const = default;
+};
+
+// A control's face: the font name as requested (never the substitute drawn in its place), the
+// point size and bold.
+struct Schrift {
+    std::string name;
+    float groesse = 0;
+    bool fett = false;
+
+    bool operator==(const Schrift&) const = default;
+};
+
+class Fenster {
+  public:
+    virtual ~Fenster() = default;
+
+    // Whether window n is built. The layout asks a window that is not built nothing else: it
+    // keeps that window's remembered place and size itself.
+    virtual bool gebaut(int n) const = 0;
+
+    virtual Zustand zustand(int n) const = 0;
+    // Outer size and frame position, in twips at the screen's logical dpi.
+    virtual float breite(int n) const = 0;
+    virtual float hoehe(int n) const = 0;
+    virtual float left(int n) const = 0;
+    virtual float top(int n) const = 0;
+    // A change of the state or of the size runs the window's resize handler before it returns
+    // (Form1's keeps the window at least as wide as its menu bar).
+    virtual void normalZustand(int n) = 0;
+    virtual void setBreite(int n, float twips) = 0;
+    virtual void setHoehe(int n, float twips) = 0;
+    virtual void setLeft(int n, float twips) = 0;
+    virtual void setTop(int n, float twips) = 0;
+    // False where the window system does not report where windows are: left() and top() then
+    // mean nothing, and the layout uses the places it gave.
+    virtual bool plaetzeBekannt() const { return true; }
+    // Every screen's whole area in twips, the primary screen first.
+    virtual std::vector<Rechteck> bildschirme() const = 0;
+
+    // Place and size of a control of window n in the window's scale unit (twips; characters,
+    // 120 twips across, for Form6): Form1's SSTab1, Text9, Picture1, Label1, Label2 and Form6's
+    // Text1, List1, Label5.
+    virtual Rechteck steuer(int n, std::string_view name) const = 0;
+    virtual void setSteuer(int n, std::string_view name, const Rechteck& platz) = 0;
+
+    // The face of a control of the font set (font_set.hpp), its visibility, and the two
+    // changes the layout makes: name and size together (bold stays), or bold alone.
+    virtual Schrift schrift(int n, std::string_view steuer) const = 0;
+    virtual void setSchrift(int n, std::string_view steuer, const std::string& name,
+                            float groesse) = 0;
+    virtual void setFett(int n, std::string_view steuer, bool fett) = 0;
+    virtual bool sichtbar(int n, std::string_view steuer) const = 0;
+
+    // The resize wizard of Form3 and Form9: its on/off switch and its re-layout.
+    virtual bool wizardAn(int n) const = 0;
+    virtual void wizardNeuAnordnen(int n) = 0;
+};
+
+} // namespace velorin::layout
