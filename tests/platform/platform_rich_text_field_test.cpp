@@ -1,0 +1,387 @@
+// The rich-text field: stored text with CR LF and the code page, the maximum on typing, paste
+// and inserts, the find and colour runs at stored positions, the change and leave signals,
+// plain-text paste and the mouse signals.
+#include "platform/rich_text_field.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+#include <string>
+
+using namespace velorin::platform;
+using Kind = RichTextField::Kind;
+
+namespace {
+
+const std::string kTee = "Tee trinken.\r\nTEE kochen.";
+
+// A window with two fields, shown and active.
+struct TestWindow : QWidget {
+    RichTextField field1{Kind::ShortField, this};
+    RichTextField field2{Kind::LongText, this};
+    TestWindow() {
+        resize(400, 200);
+        field1.setGeometry(10, 10, 300, 24);
+        field2.setGeometry(10, 50, 300, 120);
+    }
+    bool showActive() {
+        show();
+        return QTest::qWaitForWindowActive(this);
+    }
+};
+
+// The colour of a character, found by block and offset in the document itself.
+QColor colourAt(const RichTextField& field, int block, int offset) {
+    const QTextBlock b = field.document()->findBlockByNumber(block);
+    QTextCursor c(b);
+    c.setPosition(b.position() + offset + 1);
+    return c.charFormat().foreground().color();
+}
+
+// Puts text on the clipboard and pastes it into the field.
+void paste(RichTextField& field, QMimeData* data) {
+    QApplication::clipboard()->setMimeData(data);
+    field.paste();
+}
+
+void typeText(QWidget* w, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+} // namespace
+
+class RichTextFieldTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // The caller's CR LF and code-page bytes come back as they went in; the widget shows
+    // "\n" breaks and the characters of the code page.
+    void textRoundTrip_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("back");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line break")
+            << QByteArray("a\r\nb") << QByteArray("a\r\nb") << 4 << QString("a\nb");
+        QTest::newRow("lone LF") << QByteArray("a\nb") << QByteArray("a\r\nb") << 4
+                                 << QString("a\nb");
+        QTest::newRow("break at the end")
+            << QByteArray("a\r\n") << QByteArray("a\r\n") << 3 << QString("a\n");
+        QTest::newRow("euro, o slash, no-break space")
+            << QByteArray("\x80\xF8\xA0") << QByteArray("\x80\xF8\xA0") << 3
+            << QString::fromUtf8("€ø\u00A0");
+        QTest::newRow("empty") << QByteArray() << QByteArray() << 0 << QString();
+    }
+
+    void textRoundTrip() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, back);
+        QFETCH(int, length);
+        QFETCH(QString, shown);
+        RichTextField field(Kind::LongText);
+        field.setText(stored.toStdString());
+        QCOMPARE(QByteArray::fromStdString(field.text()), back);
+        QCOMPARE(field.length(), length);
+        QCOMPARE(field.document()->toRawText().replace(QChar::ParagraphSeparator, '\n'), shown);
+    }
+
+    // Typed and pasted characters the code page lacks become "?"; the others stay.
+    void outsideCodePageBecomesQuestionMark() {
+        RichTextField field;
+        typeText(&field, QString::fromUtf8("Ω"));
+        typeText(&field, QString::fromUtf8("€"));
+        auto* data = new QMimeData;
+        data->setText(QString::fromUtf8("\u4E2Dø"));
+        paste(field, data);
+        QCOMPARE(field.text(), std::string("?\x80?\xF8"));
+        QCOMPARE(field.toPlainText(), QString::fromUtf8("?€?ø"));
+    }
+
+    // The maximum counts stored characters: typing stops at it, a paste and an insert keep
+    // their beginning, a line break needs room for two.
+    void maximumHeld_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("typing") << "type" << QByteArray() << 0 << 0 << QByteArray("abcdefghijkl")
+                                << QByteArray("abcdefghij") << 10;
+        QTest::newRow("typing over a selection of a full field")
+            << "type" << QByteArray("abcdefghij") << 2 << 1 << QByteArray("XY")
+            << QByteArray("abXdefghij") << 3;
+        QTest::newRow("paste keeps its beginning")
+            << "paste" << QByteArray("abc") << 3 << 0 << QByteArray("0123456789")
+            << QByteArray("abc0123456") << 10;
+        QTest::newRow("paste, break does not fit")
+            << "paste" << QByteArray("abcdefgh") << 8 << 0 << QByteArray("1\r\n23")
+            << QByteArray("abcdefgh1") << 9;
+        QTest::newRow("paste, break fits")
+            << "paste" << QByteArray("abcdef") << 6 << 0 << QByteArray("1\r\n23")
+            << QByteArray("abcdef1\r\n2") << 10;
+        QTest::newRow("insert through SelText")
+            << "seltext" << QByteArray("abcdefgh") << 2 << 2 << QByteArray("XYZ12345")
+            << QByteArray("abXYZ1efgh") << 6;
+        QTest::newRow("Enter needs two") << "enter" << QByteArray("abcdefghi") << 9 << 0
+                                         << QByteArray() << QByteArray("abcdefghi") << 9;
+        QTest::newRow("Enter fits") << "enter" << QByteArray("abcdefgh") << 8 << 0 << QByteArray()
+                                    << QByteArray("abcdefgh\r\n") << 10;
+    }
+
+    void maximumHeld() {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, before);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, after);
+        QFETCH(int, caret);
+        RichTextField field(Kind::LongText);
+        field.setMaxLength(10);
+        field.setText(before.toStdString());
+        field.select(selStart, selLength);
+        if (how == "type") {
+            QTest::keyClicks(&field, QString::fromLatin1(input));
+        } else if (how == "paste") {
+            auto* data = new QMimeData;
+            data->setText(QString::fromLatin1(input));
+            paste(field, data);
+        } else if (how == "seltext") {
+            field.setSelText(input.toStdString());
+        } else {
+            QTest::keyClick(&field, Qt::Key_Return);
+        }
+        QCOMPARE(QByteArray::fromStdString(field.text()), after);
+        QCOMPARE(field.selStart(), caret);
+        QCOMPARE(field.selLength(), 0);
+    }
+
+    // Enter breaks the line of a long text only; a paste into a short field ends at its first
+    // line break.
+    void shortFieldStaysOneLine() {
+        RichTextField shortField(Kind::ShortField);
+        RichTextField longText(Kind::LongText);
+        for (RichTextField* f : {&shortField, &longText}) {
+            QTest::keyClicks(f, "a");
+            QTest::keyClick(f, Qt::Key_Return);
+            QTest::keyClick(f, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(f, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::keyClicks(f, "b");
+            auto* data = new QMimeData;
+            data->setText("c\r\nd");
+            paste(*f, data);
+        }
+        QCOMPARE(shortField.text(), std::string("abc"));
+        QCOMPARE(longText.text(), std::string("a\r\n\r\n\r\nbc\r\nd"));
+    }
+
+    // The find answers stored positions, from the start and after the first hit, and selects
+    // the hit; no hit leaves the selection.
+    void findAtStoredPositions() {
+        RichTextField field(Kind::LongText);
+        field.setText(kTee);
+        QCOMPARE(field.find("tee", 0), 0);
+        QCOMPARE(field.selText(), std::string("Tee"));
+        QCOMPARE(field.find("tee", 3), 14);
+        QCOMPARE(field.selStart(), 14);
+        QCOMPARE(field.selLength(), 3);
+        QCOMPARE(field.textCursor().selectedText(), QString("TEE"));
+        QCOMPARE(field.find("tee", 15), -1);
+        QCOMPARE(field.selStart(), 14);
+        QCOMPARE(field.selLength(), 3);
+        QCOMPARE(field.find("INKEN.\r\nt", 0), 6); // inside a word and over the break
+        QCOMPARE(field.selText(), std::string("inken.\r\nT"));
+
+        // Umlauts compare by the store's upper-casing.
+        field.setText("Tr\xE4nen \xC4RGER");
+        QCOMPARE(field.find("\xE4rger", 0), 7);
+        QCOMPARE(field.find("", 0), -1);
+    }
+
+    // Colour runs and the black reset colour the characters at the stored positions and are
+    // no change; fills and inserts by the program are.
+    void colourRunsAreNoChange() {
+        RichTextField field(Kind::LongText);
+        field.setText(kTee);
+        QSignalSpy changed(&field, &RichTextField::changed);
+        field.select(1, 2);
+
+        field.colourRun(14, 3, 0x0000FF); // "TEE" red
+        field.colourRun(10, 6, 0x00FF00); // "n." CR LF "TE" green
+        const QColor red(255, 0, 0), green(0, 255, 0), black(0, 0, 0);
+        QCOMPARE(colourAt(field, 0, 9), black);
+        QCOMPARE(colourAt(field, 0, 10), green);
+        QCOMPARE(colourAt(field, 0, 11), green);
+        QCOMPARE(colourAt(field, 1, 0), green);
+        QCOMPARE(colourAt(field, 1, 1), green);
+        QCOMPARE(colourAt(field, 1, 2), red);
+        QCOMPARE(colourAt(field, 1, 3), black);
+        QCOMPARE(field.selStart(), 1);
+        QCOMPARE(field.selLength(), 2);
+
+        field.select(16, 3);
+        QCOMPARE(field.selColor(), std::uint32_t(0x0000FF));
+        field.setSelColor(0xFF0000);
+        QCOMPARE(colourAt(field, 1, 2), QColor(0, 0, 255));
+        field.allBlack();
+        for (int k = 0; k < 11; ++k)
+            QCOMPARE(colourAt(field, 1, k), black);
+        field.undo(); // takes a colouring back, still no change
+        QCOMPARE(changed.size(), 0);
+
+        field.setText(kTee);
+        QCOMPARE(changed.size(), 1);
+        field.select(0, 3);
+        field.setSelText("Kaffee");
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(field.text(), "Kaffee" + kTee.substr(3));
+    }
+
+    // Typing after a colour change goes on in that colour; a fill is black again.
+    void fillIsPlainBlack() {
+        RichTextField field;
+        field.setSelColor(0x0000FF);
+        QTest::keyClicks(&field, "ab");
+        QCOMPARE(colourAt(field, 0, 1), QColor(255, 0, 0));
+        field.setText("cd");
+        QCOMPARE(colourAt(field, 0, 0), QColor(0, 0, 0));
+        QCOMPARE(field.selColor(), std::uint32_t(0));
+    }
+
+    // Leave fires when the focus moves on within the window, not for a popup menu or another
+    // window, nor when the focus comes back with the window.
+    void leaveWithinWindowOnly() {
+        TestWindow w;
+        QVERIFY(w.showActive());
+        w.field1.setFocus();
+        QSignalSpy leave1(&w.field1, &RichTextField::leave);
+        QSignalSpy leave2(&w.field2, &RichTextField::leave);
+
+        QTest::mouseClick(w.field2.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(w.field2.hasFocus());
+        QCOMPARE(leave1.size(), 1);
+
+        QMenu menu(&w);
+        menu.addAction("Kopieren");
+        menu.popup(w.mapToGlobal(QPoint(20, 20)));
+        QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
+        menu.close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        // A popup that takes the focus into a control of its own.
+        QWidget popup(&w, Qt::Popup);
+        QLineEdit popupLine(&popup);
+        popupLine.setFocus();
+        popup.show();
+        QTRY_VERIFY(popupLine.hasFocus());
+        popup.close();
+        QTRY_VERIFY(w.field2.hasFocus());
+
+        QWidget other;
+        other.resize(100, 100);
+        QLineEdit otherLine(&other);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(otherLine.hasFocus());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_VERIFY(w.field2.hasFocus());
+        QCOMPARE(leave2.size(), 0);
+
+        w.field1.setFocus(Qt::TabFocusReason);
+        QCOMPARE(leave2.size(), 1);
+        QCOMPARE(leave1.size(), 1);
+    }
+
+    // A paste takes the plain text only; a copy gives plain text.
+    void pastePlainTextOnly() {
+        RichTextField field(Kind::LongText);
+        auto* data = new QMimeData;
+        data->setHtml("<b><span style='color:#ff0000'>Rot</span></b><br>Zwei");
+        data->setText("Rot\nZwei");
+        paste(field, data);
+        QCOMPARE(field.text(), std::string("Rot\r\nZwei"));
+        QCOMPARE(colourAt(field, 0, 0), QColor(0, 0, 0));
+        QCOMPARE(field.textCursor().charFormat().fontWeight(), int(QFont::Normal));
+
+        field.select(0, 6);
+        field.copy();
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QCOMPARE(copied->formats(), QStringList{"text/plain"});
+        QCOMPARE(copied->text(), QString("Rot\nZ"));
+    }
+
+    // Mouse down, move and up with the field's coordinates and the buttons; the right button
+    // is reported instead of a context menu; the selection is complete at mouse up.
+    void mouseSignals() {
+        TestWindow w;
+        w.field2.setText("Tee trinken");
+        QVERIFY(w.showActive());
+        QSignalSpy down(&w.field2, &RichTextField::mouseDown);
+        QSignalSpy move(&w.field2, &RichTextField::mouseMove);
+        QSignalSpy right(&w.field2, &RichTextField::rightButton);
+        std::string selectedAtUp;
+        connect(&w.field2, &RichTextField::mouseUp, this,
+                [&] { selectedAtUp = w.field2.selText(); });
+
+        QWidget* vp = w.field2.viewport();
+        const QPoint offset = vp->mapTo(&w.field2, QPoint(0, 0));
+        QTest::mouseMove(vp, QPoint(30, 8));
+        QVERIFY(!move.isEmpty());
+        QCOMPARE(move.last().at(1).toInt(), 30 + offset.x());
+        QCOMPARE(move.last().at(2).toInt(), 8 + offset.y());
+
+        QTest::mousePress(vp, Qt::RightButton, {}, QPoint(20, 8));
+        QCOMPARE(down.size(), 1);
+        QCOMPARE(down.last().at(0).value<Qt::MouseButton>(), Qt::RightButton);
+        QCOMPARE(right.size(), 1);
+        QCOMPARE(right.last(), (QList<QVariant>{20 + offset.x(), 8 + offset.y()}));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(20, 8),
+                                    vp->mapToGlobal(QPoint(20, 8)));
+        QApplication::sendEvent(vp, &menuEvent);
+        QTest::mouseRelease(vp, Qt::RightButton, {}, QPoint(20, 8));
+        QVERIFY(!QApplication::activePopupWidget());
+
+        QTextCursor insideTee(w.field2.document());
+        insideTee.setPosition(1);
+        const QPoint teePoint = w.field2.cursorRect(insideTee).center();
+        QTest::mouseDClick(vp, Qt::LeftButton, {}, teePoint);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, teePoint);
+        QCOMPARE(selectedAtUp, std::string("Tee"));
+    }
+
+    // A locked field takes no typing or pasting but still reports its keys; the program may
+    // fill it. The font name stays as asked for, whether or not the system has the font.
+    void lockedAndFont() {
+        RichTextField field;
+        field.setText("fest");
+        field.setLocked(true);
+        int keys = 0;
+        connect(&field, &RichTextField::keyPress, this, [&](int&) { ++keys; });
+        QTest::keyClicks(&field, "xy");
+        auto* data = new QMimeData;
+        data->setText("z");
+        paste(field, data);
+        QCOMPARE(field.text(), std::string("fest"));
+        QCOMPARE(keys, 2);
+        field.setSelText("!");
+        QCOMPARE(field.text(), std::string("!fest"));
+
+        field.setFontName("Nirgendwo Sans");
+        field.setBold(true);
+        QCOMPARE(field.fontName(), QString("Nirgendwo Sans"));
+        QVERIFY(field.bold());
+    }
+};
+
+QTEST_MAIN(RichTextFieldTest)
+#include "platform_rich_text_field_test.moc"
