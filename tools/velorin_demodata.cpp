@@ -3,6 +3,8 @@
 // with the record store's own save command, so the files are exactly what the program writes.
 // Then the keyword files of every set are built from them as the keyword rebuild builds them,
 // and the settings files of a first start are written with the interactive help switched on.
+// The patient cards are typed in through the table binding the program uses, and the seven fee
+// schedules and the invoice heads are created empty.
 //
 //     velorin_demodata <folder>
 //
@@ -21,6 +23,8 @@
 #include "store/record_store.hpp"
 #include "store/records.hpp"
 #include "store/services.hpp"
+#include "store/table_binding.hpp"
+#include "store/table_files.hpp"
 #include "store/text.hpp"
 
 #include <algorithm>
@@ -1163,6 +1167,134 @@ void einstellungenSchreiben(Common& common, const std::string& pfad) {
     TCM_HOM_SCHREIBEN(db, common, velorin::app::programmTitel());
 }
 
+// One line of an invoice text: fee number, description and price as the fee list shows them.
+struct Posten {
+    const char* nr;
+    const char* text;
+    const char* preis; // nullptr for a remark
+};
+
+// One patient card: the columns up to the date of the last invoice in their order (UTF-8),
+// nullptr for a column never typed in; the invoice text as its first line and its fee lines;
+// the notes.
+struct Karte {
+    const char* spalten[17];
+    const char* rechnung;
+    Posten posten[3];
+    const char* notizen;
+};
+
+// A dozen cards: namesakes, an apostrophe, umlauts and "ß", notes that name drugs of the demo
+// library, open balances with their invoice text and date, a credit, and cards with few columns.
+const Karte kKarten[] = {
+    {{"Meier", "Hans", "Hauptstraße 5", "80331 München", "AOK Bayern", "12.04.61", "089 1234567",
+      "089 7654321", "Dr. Schulz", "P-1001", "Allergie gegen Korbblütler", nullptr, "Reizdarm",
+      nullptr, "120.00", "M", "03.02.25"},
+     "Rechnung Nr. 1001 vom 03.02.25",
+     {{"01", "Erstanamnese", "60.00"}, {"05", "Beratung", "30.00"}, {"05", "Beratung", "30.00"}},
+     "Blähungen nach dem Essen; Pfefferminze und Fenchel als Tee.\nKeine Kamille (Korbblütler)."},
+    {{"Meier", "Anna", "Hauptstraße 5", "80331 München", "AOK Bayern", "30.09.64", "089 1234567",
+      nullptr, "Dr. Schulz", "P-1002", nullptr, nullptr, "Migräne", nullptr, "0.00", "W", nullptr},
+     nullptr,
+     {},
+     "Migräne seit der Jugend; Melisse und Baldrian am Abend."},
+    {{"O'Brien", "Sean", "Lindenallee 12", "50667 Köln", "Techniker Krankenkasse", "01.03.79",
+      "0221 998877", nullptr, "Lehrer", "P-1003", nullptr, nullptr, nullptr, nullptr, "0.00", "M",
+      nullptr},
+     nullptr,
+     {},
+     "Erkältung im Herbst; Thymian und Salbei zum Gurgeln."},
+    {{"Müller", "Jürgen", "Goethestraße 17", "04109 Leipzig", "Barmer", "23.11.55", "0341 445566",
+      "0341 112233", "Dr. Öztürk", "P-1004", "Blutverdünner", nullptr, "Bluthochdruck",
+      "Schlafstörungen", "45.50", "M", "10.01.25"},
+     "Rechnung Nr. 1002 vom 10.01.25",
+     {{"05", "Beratung", "30.00"}, {"12", "Infusion", "15.50"}},
+     "Weißdorn zur Stärkung des Herzens; kein Johanniskraut wegen des Blutverdünners."},
+    {{"Weiß", "Grete", "Schloßstraße 3", "01067 Dresden", "DAK", "07.07.47", "0351 223344", nullptr,
+      "Dr. Groß", "P-1005", nullptr, nullptr, "Arthrose", nullptr, "0.00", "W", nullptr},
+     nullptr,
+     {},
+     "Gelenkschmerzen; Brennnessel als Tee, Ringelblume äußerlich."},
+    {{"Schäfer", "Lotte", "Am Bächle 8", "79098 Freiburg", "privat", "15.05.88", "0761 556677",
+      nullptr, "Architektin", "P-1006", nullptr, nullptr, nullptr, nullptr, "-25.00", "W",
+      "20.12.24"},
+     "Rechnung Nr. 998 vom 20.12.24",
+     {{"05", "Beratung", "30.00"}, {"_Bemerk1", "doppelt bezahlt: 25.00 gutgeschrieben", nullptr}},
+     "Ashwagandha bei Erschöpfung."},
+    {{"Groß", "Käthe", "Mühlweg 21", "97070 Würzburg", "AOK Bayern", "02.02.50", nullptr, nullptr,
+      nullptr, "P-1007", nullptr, nullptr, "Magenschleimhautentzündung", nullptr, "0.00", "W",
+      nullptr},
+     nullptr,
+     {},
+     "Kamille als Rollkur am Morgen."},
+    {{"Becker", "Paul", "Rheinufer 2", "55116 Mainz", "IKK", "19.08.93", "06131 778899", nullptr,
+      "Dr. Schulz", "P-1008", nullptr, nullptr, nullptr, nullptr, "80.00", "M", "14.02.25"},
+     "Rechnung Nr. 1003 vom 14.02.25",
+     {{"01", "Erstanamnese", "60.00"},
+      {"_Bemerk1", "Laborwerte folgen", nullptr},
+      {"20", "Laboruntersuchung", "20.00"}},
+     nullptr},
+    {{"Özdemir", "Elif", "Kaiserstraße 40", "60311 Frankfurt", "Barmer", "11.12.85", nullptr,
+      "069 334455", nullptr, "P-1009", nullptr, nullptr, nullptr, nullptr, "0.00", "W", nullptr},
+     nullptr,
+     {},
+     "Kurkuma bei Verdauungsbeschwerden."},
+    {{"Krause", "Dieter", nullptr, "10115 Berlin", nullptr, "05.06.58", nullptr, nullptr, nullptr,
+      "P-1010", nullptr, nullptr, nullptr, nullptr, nullptr, "M", nullptr},
+     nullptr,
+     {},
+     nullptr},
+    {{"Lehmann", "Ilse", "Domplatz 1", "48143 Münster", "DAK", "27.01.42", "0251 667788", nullptr,
+      "Dr. Groß", "P-1011", "Herzschrittmacher", nullptr, "Herzschwäche", nullptr, "0.00", "W",
+      nullptr},
+     nullptr,
+     {},
+     "Weißdorn seit zwei Jahren."},
+    {{"Fuchs", "Jonas"}, nullptr, {}, nullptr},
+};
+
+// A fee line as the fee list lays it out: the number in 8 columns, two blanks, the
+// description in 44, the price right-aligned to column 61 and filled to 62.
+std::string gebuehrenZeile(const Posten& posten) {
+    std::string zeile =
+        padRight(utf8ToCp1252(posten.nr), 8) + "  " + padRight(utf8ToCp1252(posten.text), 44);
+    if (!posten.preis) return trimTrailingBlanks(zeile);
+    const std::string preis = posten.preis;
+    return zeile + std::string(7 - preis.size(), ' ') + preis +
+           std::string(preis.size() < 6 ? 6 - preis.size() : 0, ' ');
+}
+
+// The patient file with the demo cards, each typed in at the end and stored as the patient
+// card's "&Speichern" stores a new card; then the fee schedules and the invoice heads, empty.
+void tabellenSchreiben(Common& common, const std::string& pfad) {
+    TableFileLog protokoll;
+    TableBinding tabelle(common, protokoll);
+    if (!tabelle.open(pfad + kPatientenDatei, kKartei, TableBinding::Sharing::Exclusive))
+        throw std::runtime_error(std::string(kPatientenDatei) + " nicht angelegt");
+    tabelle.writeGroup([&] {
+        for (const Karte& karte : kKarten) {
+            tabelle.addNew();
+            for (int i = 0; i < 17; ++i)
+                if (karte.spalten[i]) tabelle.setValue(i, utf8ToCp1252(karte.spalten[i]));
+            if (karte.rechnung) {
+                std::string text = utf8ToCp1252(karte.rechnung) + "\r\n";
+                for (const Posten& posten : karte.posten)
+                    if (posten.nr) text += "\r\n" + gebuehrenZeile(posten);
+                tabelle.setValue(kartei::textrech, text);
+            }
+            if (karte.notizen)
+                tabelle.setValue(kartei::textkart, toCrLf(utf8ToCp1252(karte.notizen)));
+            tabelle.update();
+        }
+    });
+    std::cout << kPatientenDatei << ": " << tabelle.recordCount() << " Karten\n";
+    tabelle.close();
+    for (const char* datei : kGebuehrenDateien)
+        tabelle.open(pfad + datei, kHpgeburen, TableBinding::Sharing::Shared);
+    tabelle.open(pfad + kKopfDatei, kRechkopf, TableBinding::Sharing::Shared);
+    tabelle.close();
+}
+
 // True for a settings file: the options, name languages, family, window sizes and positions.
 bool istEinstellungsDatei(const std::string& name) {
     return toUpper(name).ends_with(".DEF");
@@ -1191,6 +1323,7 @@ void bibliothekSchreiben(Common& common, const std::string& pfad) {
     datenbankSchreiben(common, pfad, 0, 0, kKrankheiten, kKrankheitMaske, {kKrankheitsbilder});
     stichwortDateienSchreiben(common, pfad);
     einstellungenSchreiben(common, pfad);
+    tabellenSchreiben(common, pfad + "/");
 }
 
 } // namespace

@@ -15,14 +15,16 @@
 namespace velorin::app {
 
 const std::array<const char*, 47> kSicherungsDateien = {
-    "DATV1.MED",    "DATV1.IND",    "DATV2.MED",    "DATV2.IND",    "DATV3.MED",    "DATV3.IND",
-    "DATV4.MED",    "DATV4.IND",    "DATV1.HOM",    "DATV1.HOI",    "DATV2.HOM",    "DATV2.HOI",
-    "DATV1.TCM",    "DATV1.TCI",    "DATV2.TCM",    "DATV2.TCI",    "GEBUR1.MDB",   "GEBUR2.MDB",
-    "GEBUR3.MDB",   "GEBUR4.MDB",   "GEBUR5.MDB",   "GEBUR6.MDB",   "GEBUR7.MDB",   "RECHKOPF.MDB",
-    "VELPAT.MDB",   "GLWTXT.MED",   "REZKOPF.MED",  "VLHILF.MED",   "UPHILF.MED",   "HOM_STAT.UPD",
-    "TCM_STAT.UPD", "NUT_STAT.UPD", "HOM_SYMP.MED", "HOM_INDK.MED", "TCM_SYMP.MED", "TCM_INDK.MED",
-    "AYU_SYMP.MED", "AYU_INDK.MED", "NUT_SYMP.MED", "NUT_INDK.MED", "BRKOPF.MED",   "RECHNR.MED",
-    "STEUNR.MED",   "TCM_HOM.DEF",  "USER_HOM.DEF", "USER_TCM.DEF", "USER_NUT.DEF"};
+    "DATV1.MED",     "DATV1.IND",     "DATV2.MED",     "DATV2.IND",       "DATV3.MED",
+    "DATV3.IND",     "DATV4.MED",     "DATV4.IND",     "DATV1.HOM",       "DATV1.HOI",
+    "DATV2.HOM",     "DATV2.HOI",     "DATV1.TCM",     "DATV1.TCI",       "DATV2.TCM",
+    "DATV2.TCI",     "GEBUR1.sqlite", "GEBUR2.sqlite", "GEBUR3.sqlite",   "GEBUR4.sqlite",
+    "GEBUR5.sqlite", "GEBUR6.sqlite", "GEBUR7.sqlite", "RECHKOPF.sqlite", "VELPAT.sqlite",
+    "GLWTXT.MED",    "REZKOPF.MED",   "VLHILF.MED",    "UPHILF.MED",      "HOM_STAT.UPD",
+    "TCM_STAT.UPD",  "NUT_STAT.UPD",  "HOM_SYMP.MED",  "HOM_INDK.MED",    "TCM_SYMP.MED",
+    "TCM_INDK.MED",  "AYU_SYMP.MED",  "AYU_INDK.MED",  "NUT_SYMP.MED",    "NUT_INDK.MED",
+    "BRKOPF.MED",    "RECHNR.MED",    "STEUNR.MED",    "TCM_HOM.DEF",     "USER_HOM.DEF",
+    "USER_TCM.DEF",  "USER_NUT.DEF"};
 
 namespace {
 
@@ -221,6 +223,15 @@ std::vector<std::string> StartUp::sichern() {
         const auto status = std::filesystem::status(quelle, ec);
         if (status.type() == std::filesystem::file_type::not_found) continue;
         if (!std::filesystem::is_regular_file(status)) {
+            fehler.emplace_back(name);
+            continue;
+        }
+        // A table file the binding refused in this run may be damaged, and one it created
+        // empty in this run must not replace a copy that holds the cards: both keep the copy.
+        const auto& tabellen = p.db.tabellenDateien;
+        if (tabellen.refused.contains(quelle) ||
+            (tabellen.created.contains(quelle) &&
+             std::filesystem::exists(store::findFile(ordner, name), ec))) {
             fehler.emplace_back(name);
             continue;
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "store/records.hpp"
+#include "store/table_files.hpp"
 
 #include <array>
 #include <cstdint>
@@ -117,6 +118,9 @@ struct Database {
     std::string VORHER_NAME;
     std::int16_t VORHER_SATZ = 0;
     std::int16_t VORHER_NEU = 0; // that record had never been saved
+
+    // The patient, fee and head files the table bindings refused or created in this run.
+    TableFileLog tabellenDateien;
 
     // DATENPFAD := the given folder with a trailing "/".
     void DATENPFAD_SETZEN(const std::string& programFolder);

@@ -83,15 +83,18 @@ void checkRegular(const std::string& path, const struct stat& st, FileAccess acc
 
 } // namespace
 
-int openRegularFile(const std::string& path, FileAccess access, bool create) {
+bool checkRegularFile(const std::string& path, FileAccess access) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        checkRegular(path, st, access);
-    } else if (errno != ENOENT) {
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return false;
         throw systemError(errno, path);
-    } else if (!create) {
-        return -1;
     }
+    checkRegular(path, st, access);
+    return true;
+}
+
+int openRegularFile(const std::string& path, FileAccess access, bool create) {
+    if (!checkRegularFile(path, access) && !create) return -1;
     const int flags = (access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY) |
                       (create ? O_CREAT : 0) | O_NONBLOCK | O_CLOEXEC;
     const int fd = ::open(path.c_str(), flags, 0666);
@@ -101,6 +104,7 @@ int openRegularFile(const std::string& path, FileAccess access, bool create) {
     }
     // Another file may have taken the name between the look and the open.
     try {
+        struct stat st {};
         if (::fstat(fd, &st) != 0) throw systemError(errno, path);
         checkRegular(path, st, access);
     } catch (...) {

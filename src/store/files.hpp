@@ -31,6 +31,12 @@ int openRegularFile(const std::string& path, FileAccess access, bool create = fa
 // A regular file that may be read stands under the name; nothing is opened.
 bool readableRegularFile(const std::string& path);
 
+// Looks at the file under the name by the rules of openRegularFile without opening it, for
+// files another part of the program may hold locked (closing any descriptor of a file drops
+// the process's locks on it). False when nothing stands under the name; raises store::Error
+// as openRegularFile does otherwise.
+bool checkRegularFile(const std::string& path, FileAccess access);
+
 // The whole content of a regular file of at most limit bytes; nothing when no file stands
 // under the name. Raises store::Error when one does but is no regular file, cannot be read
 // or is longer than limit (a damaged file).

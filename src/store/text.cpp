@@ -59,15 +59,20 @@ std::string utf8ToCp1252(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto b0 = static_cast<unsigned char>(utf8[i]);
-        std::size_t len = b0 < 0x80           ? 1
-                          : (b0 >> 5) == 0x6  ? 2
-                          : (b0 >> 4) == 0xE  ? 3
-                          : (b0 >> 3) == 0x1E ? 4
-                                              : 0;
+        if (b0 < 0x80) {
+            // A run of ASCII stays as it is.
+            std::size_t end = i + 1;
+            while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
+                ++end;
+            out.append(utf8, i, end - i);
+            i = end;
+            continue;
+        }
+        std::size_t len = (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
         char32_t cp = 0;
         bool ok = len != 0 && i + len <= utf8.size();
         if (ok) {
-            cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+            cp = len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
             for (std::size_t k = 1; k < len; ++k) {
                 const auto bk = static_cast<unsigned char>(utf8[i + k]);
                 if ((bk & 0xC0) != 0x80) {
@@ -82,8 +87,12 @@ std::string utf8ToCp1252(std::string_view utf8) {
             ++i;
             continue;
         }
-        auto it = table.find(cp);
-        out += it == table.end() ? '?' : static_cast<char>(it->second);
+        if (cp >= 0xA0 && cp <= 0xFF) {
+            out += static_cast<char>(cp); // the code page equals Latin-1 there
+        } else {
+            auto it = table.find(cp);
+            out += it == table.end() ? '?' : static_cast<char>(it->second);
+        }
         i += len;
     }
     return out;

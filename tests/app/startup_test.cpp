@@ -1,6 +1,8 @@
 #include "app/program.hpp"
 #include "app/startup.hpp"
 #include "store/services.hpp"
+#include "store/table_binding.hpp"
+#include "store/table_files.hpp"
 #include "support/fakes.hpp"
 
 #include <filesystem>
@@ -201,6 +203,47 @@ TEST_F(StartUpTest, AFailedCopyIsNamed) {
     EXPECT_EQ(services.messages.back().text, "Sicherung fehlgeschlagen: DATV1.IND, DATV2.MED");
     EXPECT_EQ(services.messages.back().style, 48);
     EXPECT_EQ(backup.read("VEVOZER/DATV1.MED"), "daten");
+}
+
+// The nine table files take the places of the Access databases in the set.
+TEST(BackupSet, NamesTheTableFilesAndNoAccessDatabase) {
+    const std::vector<std::string> set(app::kSicherungsDateien.begin(),
+                                       app::kSicherungsDateien.end());
+    const std::vector<std::string> tabellen(set.begin() + 16, set.begin() + 25);
+    EXPECT_EQ(tabellen,
+              (std::vector<std::string>{"GEBUR1.sqlite", "GEBUR2.sqlite", "GEBUR3.sqlite",
+                                        "GEBUR4.sqlite", "GEBUR5.sqlite", "GEBUR6.sqlite",
+                                        "GEBUR7.sqlite", "RECHKOPF.sqlite", "VELPAT.sqlite"}));
+    for (const auto& name : set)
+        EXPECT_FALSE(name.ends_with(".MDB")) << name;
+}
+
+// A table file the binding refused in this run, or created while the backup holds a copy,
+// keeps the copy and is named; one created without a copy there is copied.
+TEST_F(StartUpTest, TheBackupKeepsTheCopyOfARefusedOrNewlyCreatedTableFile) {
+    std::filesystem::create_directories(backup.file("VEVOZER"));
+    backup.write("VEVOZER/VELPAT.sqlite", "die Karten von gestern");
+    backup.write("VEVOZER/GEBUR1.sqlite", "die Gebühren von gestern");
+    dir.write("VELPAT.sqlite", "beschädigt");
+    const std::string karten = dir.read("VELPAT.sqlite");
+    {
+        store::TableBinding patienten(program.common, program.db.tabellenDateien);
+        store::TableBinding gebuehren(program.common, program.db.tabellenDateien);
+        EXPECT_FALSE(patienten.open(program.db.pfad(store::kPatientenDatei), store::kKartei,
+                                    store::TableBinding::Sharing::Exclusive));
+        for (const char* datei : {"GEBUR1.sqlite", "GEBUR2.sqlite"})
+            EXPECT_TRUE(gebuehren.open(program.db.pfad(datei), store::kHpgeburen,
+                                       store::TableBinding::Sharing::Shared));
+    }
+    services.messages.clear();
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_EQ(services.messages.back().text,
+              "Sicherung fehlgeschlagen: GEBUR1.sqlite, VELPAT.sqlite");
+    EXPECT_EQ(backup.read("VEVOZER/VELPAT.sqlite"), "die Karten von gestern");
+    EXPECT_EQ(backup.read("VEVOZER/GEBUR1.sqlite"), "die Gebühren von gestern");
+    EXPECT_EQ(backup.read("VEVOZER/GEBUR2.sqlite"), dir.read("GEBUR2.sqlite"));
+    EXPECT_EQ(dir.read("VELPAT.sqlite"), karten);
 }
 
 // The space texts show the desktop's decimal separator.

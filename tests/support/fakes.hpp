@@ -34,6 +34,14 @@ class RecordingServices : public store::MessageSink, public store::Sound, public
         seconds += secondsPerYield;
     }
 
+    // The texts of the messages shown, in their order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& m : messages)
+            out.push_back(m.text);
+        return out;
+    }
+
     std::vector<ShownMessage> messages;
     std::deque<int> answers;
     int beeps = 0;

@@ -10,6 +10,8 @@
 #include "store/random_access_file.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
+#include "store/table_binding.hpp"
+#include "store/table_files.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 
@@ -126,15 +128,17 @@ TEST_F(DemoData, WritesTheFilesOfEverySetAndKindAndNothingElse) {
     for (const auto& [name, bytes] : dateienIn(*ordner))
         namen.insert(name);
     const std::set<std::string> erwartet = {
-        "DATV1.MED",        "DATV1.IND",        "DATV2.MED",    "DATV2.IND",
-        "DATV1.HOM",        "DATV1.HOI",        "DATV2.HOM",    "DATV2.HOI",
-        "DATV1.TCM",        "DATV1.TCI",        "DATV2.TCM",    "DATV2.TCI",
-        "DATV3.MED",        "DATV3.IND",        "DATV4.MED",    "DATV4.IND",
-        "ARZ_INDK.MED",     "ARZ_SYMP.MED",     "AYU_INDK.MED", "AYU_SYMP.MED",
-        "REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "HOM_INDK.MED", "HOM_SYMP.MED",
-        "REZ_HOM_INDK.MED", "REZ_HOM_SYMP.MED", "TCM_INDK.MED", "TCM_SYMP.MED",
-        "REZ_TCM_INDK.MED", "REZ_TCM_SYMP.MED", "TCM_HOM.DEF",  "USER_HOM.DEF",
-        "USER_TCM.DEF"};
+        "DATV1.MED",        "DATV1.IND",        "DATV2.MED",     "DATV2.IND",
+        "DATV1.HOM",        "DATV1.HOI",        "DATV2.HOM",     "DATV2.HOI",
+        "DATV1.TCM",        "DATV1.TCI",        "DATV2.TCM",     "DATV2.TCI",
+        "DATV3.MED",        "DATV3.IND",        "DATV4.MED",     "DATV4.IND",
+        "ARZ_INDK.MED",     "ARZ_SYMP.MED",     "AYU_INDK.MED",  "AYU_SYMP.MED",
+        "REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "HOM_INDK.MED",  "HOM_SYMP.MED",
+        "REZ_HOM_INDK.MED", "REZ_HOM_SYMP.MED", "TCM_INDK.MED",  "TCM_SYMP.MED",
+        "REZ_TCM_INDK.MED", "REZ_TCM_SYMP.MED", "TCM_HOM.DEF",   "USER_HOM.DEF",
+        "USER_TCM.DEF",     "VELPAT.sqlite",    "GEBUR1.sqlite", "GEBUR2.sqlite",
+        "GEBUR3.sqlite",    "GEBUR4.sqlite",    "GEBUR5.sqlite", "GEBUR6.sqlite",
+        "GEBUR7.sqlite",    "RECHKOPF.sqlite"};
     EXPECT_EQ(namen, erwartet);
 }
 
@@ -308,6 +312,69 @@ TEST_F(DemoData, KeywordFilesOfEverySetAreSortedWithoutDuplicates) {
         EXPECT_EQ(velorin::search::stichworteLesen(ordner->file(datei.name), datei.art).size(),
                   zahl - 1);
     }
+}
+
+// The patient cards as the patient card index walks them: namesakes, an apostrophe, umlauts
+// and "ß", notes naming drugs of the demo library, open balances in the money text with their
+// invoice text and date, a credit, and columns never typed into left NULL.
+TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
+    RecordingServices dienste;
+    Common common{dienste, dienste, dienste};
+    TableFileLog protokoll;
+    TableBinding kartei(common, protokoll);
+    ASSERT_TRUE(
+        kartei.open(ordner->file(kPatientenDatei), kKartei, TableBinding::Sharing::Exclusive));
+    EXPECT_TRUE(protokoll.created.empty());
+
+    std::map<std::string, int> namen;
+    int offen = 0, guthaben = 0, nullSpalten = 0, mitDrogen = 0;
+    std::string alleNamen;
+    for (kartei.moveFirst(); !kartei.eof(); kartei.moveNext()) {
+        const std::string name = kartei.field(kartei::name).value_or("");
+        ++namen[cp1252ToUtf8(name)];
+        alleNamen += name;
+        for (int i = 0; i < static_cast<int>(kKartei.columns.size()); ++i)
+            nullSpalten += !kartei.field(i).has_value();
+        if (const auto schulden = kartei.field(kartei::schulden)) {
+            double betrag = std::atof(schulden->c_str());
+            std::string text;
+            BETRAG_TEXT(betrag, text);
+            EXPECT_EQ(*schulden, text) << name;
+            if (betrag > 0) {
+                ++offen;
+                EXPECT_FALSE(kartei.field(kartei::textrech).value_or("").empty()) << name;
+                const std::string datum = kartei.field(kartei::zusatz2).value_or("");
+                EXPECT_EQ(datum.size(), 8u) << name;
+                EXPECT_EQ(datum.substr(2, 1) + datum.substr(5, 1), "..") << name;
+            }
+            guthaben += betrag < 0;
+        }
+        const std::string notizen = kartei.field(kartei::textkart).value_or("");
+        mitDrogen += notizen.find("Kamille") != std::string::npos ||
+                     notizen.find("Pfefferminze") != std::string::npos;
+    }
+    EXPECT_EQ(kartei.recordCount(), 12);
+    EXPECT_EQ(namen["Meier"], 2);
+    EXPECT_EQ(namen["O'Brien"], 1);
+    EXPECT_NE(alleNamen.find_first_of("\xe4\xf6\xfc\xc4\xd6\xdc"), std::string::npos);
+    EXPECT_NE(alleNamen.find('\xdf'), std::string::npos);
+    EXPECT_GE(offen, 2);
+    EXPECT_GE(guthaben, 1);
+    EXPECT_GE(nullSpalten, 1);
+    EXPECT_GE(mitDrogen, 1);
+    EXPECT_TRUE(kartei.findFirst(kartei::name, "O'Brien"));
+    EXPECT_TRUE(dienste.messages.empty());
+    kartei.close();
+
+    // The fee schedules and the invoice heads are there, empty.
+    for (const char* datei : kGebuehrenDateien) {
+        ASSERT_TRUE(kartei.open(ordner->file(datei), kHpgeburen, TableBinding::Sharing::Shared))
+            << datei;
+        EXPECT_EQ(kartei.recordCount(), 0) << datei;
+    }
+    ASSERT_TRUE(kartei.open(ordner->file(kKopfDatei), kRechkopf, TableBinding::Sharing::Shared));
+    EXPECT_EQ(kartei.recordCount(), 0);
+    EXPECT_TRUE(protokoll.created.empty());
 }
 
 // A first start on the demo data opens the AYURVEDA/TCM family, as one without settings files,

@@ -1,0 +1,93 @@
+#include "platform/bound_widgets.hpp"
+
+#include "platform/rich_text_field.hpp"
+#include "store/text.hpp"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace velorin::platform {
+
+namespace {
+
+QString shown(const std::string& cp1252) {
+    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
+}
+
+} // namespace
+
+BoundWidgets::BoundWidgets(store::TableBinding& binding, QObject* parent)
+    : QObject(parent), binding_(binding) {
+    binding_.setBoundView(this);
+}
+
+BoundWidgets::~BoundWidgets() {
+    binding_.setBoundView(nullptr);
+}
+
+void BoundWidgets::add(QWidget* widget, int column, Kind kind) {
+    boxes_.push_back({widget, column, kind});
+    connect(widget, &QObject::destroyed, this, [this, widget] {
+        std::erase_if(boxes_, [widget](const Box& b) { return b.widget == widget; });
+    });
+    fill(boxes_.back());
+}
+
+void BoundWidgets::bind(QLineEdit* box, int column) {
+    add(box, column, Kind::LineEdit);
+    connect(box, &QLineEdit::textChanged, this, [this, box, column] {
+        if (!filling_) binding_.setValue(column, store::utf8ToCp1252(box->text().toStdString()));
+    });
+}
+
+void BoundWidgets::bind(RichTextField* box, int column) {
+    add(box, column, Kind::RichText);
+    connect(box, &RichTextField::changed, this, [this, box, column] {
+        if (!filling_) binding_.setValue(column, box->text());
+    });
+}
+
+void BoundWidgets::bind(QLabel* label, int column) {
+    label->setTextFormat(Qt::PlainText);
+    add(label, column, Kind::Label);
+}
+
+std::string BoundWidgets::text(const Box& box) {
+    switch (box.kind) {
+    case Kind::LineEdit:
+        return store::utf8ToCp1252(static_cast<QLineEdit*>(box.widget)->text().toStdString());
+    case Kind::RichText:
+        return static_cast<RichTextField*>(box.widget)->text();
+    case Kind::Label:
+        return store::utf8ToCp1252(static_cast<QLabel*>(box.widget)->text().toStdString());
+    }
+    return {};
+}
+
+// A box already showing the value is left alone, so its caret and selection stay.
+void BoundWidgets::fill(const Box& box) {
+    const std::string& value = binding_.value(box.column);
+    if (text(box) == value) return;
+    filling_ = true;
+    switch (box.kind) {
+    case Kind::LineEdit:
+        static_cast<QLineEdit*>(box.widget)->setText(shown(value));
+        break;
+    case Kind::RichText:
+        static_cast<RichTextField*>(box.widget)->setText(value);
+        break;
+    case Kind::Label:
+        static_cast<QLabel*>(box.widget)->setText(shown(value));
+        break;
+    }
+    filling_ = false;
+}
+
+void BoundWidgets::boundValuesFilled() {
+    for (const Box& box : boxes_)
+        fill(box);
+}
+
+} // namespace velorin::platform

@@ -1,0 +1,760 @@
+#include "store/table_binding.hpp"
+
+#include "store/common.hpp"
+#include "store/error.hpp"
+#include "store/files.hpp"
+#include "store/text.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <atomic>
+#include <cerrno>
+#include <limits>
+#include <map>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <utility>
+
+namespace velorin::store {
+
+namespace {
+
+constexpr std::int64_t kBeforeAll = std::numeric_limits<std::int64_t>::min();
+
+// A name of the schema as an SQL identifier.
+std::string ident(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
+
+// The columns of the table after the hidden id, as a select list.
+std::string columnList(const TableSchema& schema) {
+    std::string list;
+    for (const TableColumn& c : schema.columns)
+        list += ", " + ident(c.name);
+    return list;
+}
+
+Error lockedFile(const std::string& path) {
+    return Error(kPathFileAccess, "Datei wird von einem anderen Programm benutzt (" + path + ")");
+}
+
+Error invalidFormat(const std::string& path) {
+    return Error(kDamagedFile, "Ungültiges Dateiformat: " + path);
+}
+
+// The error of the catalogue for a failure of SQLite on the file at path.
+Error sqliteError(const SQLite::Exception& e, sqlite3* handle, const std::string& path) {
+    switch (e.getErrorCode()) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return lockedFile(path);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return damagedFile(path);
+    case SQLITE_FULL:
+        return systemError(ENOSPC, path);
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
+        return systemError(EACCES, path);
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        switch (handle ? sqlite3_system_errno(handle) : 0) {
+        case ENOSPC:
+        case EDQUOT:
+            return systemError(ENOSPC, path);
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return systemError(EACCES, path);
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return systemError(EIO, path);
+}
+
+// The statements that create a table file's schema, in one transaction.
+std::string schemaSql(const TableSchema& schema) {
+    std::string sql =
+        "BEGIN; CREATE TABLE " + ident(schema.table) + " (id INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (const TableColumn& c : schema.columns) {
+        sql += ", " + ident(c.name) + " TEXT";
+        if (c.width > 0)
+            sql += " CHECK (length(" + ident(c.name) + ") <= " + std::to_string(c.width) + ")";
+    }
+    sql += ");";
+    if (schema.indexedColumn)
+        sql += " CREATE INDEX " + ident(std::string(schema.table) + "_" + schema.indexedColumn) +
+               " ON " + ident(schema.table) + " (" + ident(schema.indexedColumn) + ");";
+    sql += " PRAGMA user_version = " + std::to_string(kTabellenFormat) + "; COMMIT;";
+    return sql;
+}
+
+// Creates the file with its schema under a temporary name in the same folder and renames it
+// into place once complete.
+void createFile(const std::string& path, const TableSchema& schema) {
+    static std::atomic<unsigned> counter{0};
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string tmp = dir + "." + base + "." + std::to_string(::getpid()) + "." +
+                            std::to_string(counter++) + ".tmp";
+    auto removeTmp = [&] {
+        ::unlink(tmp.c_str());
+        ::unlink((tmp + "-journal").c_str());
+    };
+    try {
+        SQLite::Database db(tmp, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        try {
+            db.exec(schemaSql(schema));
+        } catch (const SQLite::Exception& e) {
+            throw sqliteError(e, db.getHandle(), path);
+        }
+    } catch (const SQLite::Exception& e) {
+        removeTmp();
+        throw sqliteError(e, nullptr, path);
+    } catch (...) {
+        removeTmp();
+        throw;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int e = errno;
+        removeTmp();
+        throw systemError(e, path);
+    }
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return toUpper(a) == toUpper(b);
+}
+
+// Refuses a file of a newer format, or one whose table lacks the id or a column.
+void checkFormat(SQLite::Database& db, const TableSchema& schema, const std::string& path) {
+    if (db.execAndGet("PRAGMA user_version").getInt() > kTabellenFormat) throw invalidFormat(path);
+    SQLite::Statement info(db, "SELECT name FROM pragma_table_info(?1)");
+    info.bind(1, schema.table);
+    std::vector<std::string> names;
+    while (info.executeStep())
+        names.push_back(info.getColumn(0).getString());
+    auto has = [&](const char* column) {
+        for (const auto& n : names)
+            if (sameName(n, column)) return true;
+        return false;
+    };
+    if (!has("id")) throw invalidFormat(path);
+    for (const TableColumn& c : schema.columns)
+        if (!has(c.name)) throw invalidFormat(path);
+}
+
+// Resets a statement when it goes out of scope, so that no read lock outlives its use.
+struct Resetting {
+    SQLite::Statement& s;
+    explicit Resetting(SQLite::Statement& s) : s(s) { s.tryReset(); }
+    ~Resetting() { s.tryReset(); }
+};
+
+// Counts a handler running, also when it throws.
+struct InHandler {
+    int& depth;
+    explicit InHandler(int& depth) : depth(depth) { ++depth; }
+    ~InHandler() { --depth; }
+};
+
+} // namespace
+
+// The open file with the statements the binding reuses.
+struct TableBinding::Sql {
+    Sql(std::unique_ptr<SQLite::Database> database, const TableSchema& schema)
+        : db(std::move(database)), table(ident(schema.table)),
+          select("SELECT id" + columnList(schema) + " FROM " + table),
+          first(*db, select + " ORDER BY id LIMIT 1"),
+          last(*db, select + " ORDER BY id DESC LIMIT 1"),
+          next(*db, select + " WHERE id > ?1 ORDER BY id LIMIT 1"),
+          previous(*db, select + " WHERE id < ?1 ORDER BY id DESC LIMIT 1"),
+          byId(*db, select + " WHERE id = ?1"), count(*db, "SELECT count(*) FROM " + table),
+          insert(*db, insertSql(schema)), update(*db, updateSql(schema)),
+          remove(*db, "DELETE FROM " + table + " WHERE id = ?1") {}
+
+    // Every column is written; unchanged ones as NULL.
+    static std::string insertSql(const TableSchema& schema) {
+        std::string names, values;
+        for (std::size_t i = 0; i < schema.columns.size(); ++i) {
+            names += (i ? ", " : "") + ident(schema.columns[i].name);
+            values += (i ? ", ?" : "?") + std::to_string(i + 1);
+        }
+        return "INSERT INTO " + ident(schema.table) + " (" + names + ") VALUES (" + values + ")";
+    }
+
+    // Parameter 2i+1 says whether column i is written, 2i+2 is its value; the last one is the id.
+    static std::string updateSql(const TableSchema& schema) {
+        std::string sql = "UPDATE " + ident(schema.table) + " SET ";
+        const std::size_t n = schema.columns.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string c = ident(schema.columns[i].name);
+            sql += (i ? ", " : "") + c + " = CASE WHEN ?" + std::to_string(2 * i + 1) + " THEN ?" +
+                   std::to_string(2 * i + 2) + " ELSE " + c + " END";
+        }
+        return sql + " WHERE id = ?" + std::to_string(2 * n + 1);
+    }
+
+    // The statement that finds the first (forward) or last row after a given id whose column
+    // equals a text.
+    SQLite::Statement& find(const TableSchema& schema, int column, bool forward) {
+        auto key = std::make_pair(column, forward);
+        auto it = finds.find(key);
+        if (it == finds.end()) {
+            const std::string sql =
+                "SELECT id FROM " + table + " WHERE " + ident(schema.columns[column].name) +
+                " = ?1 AND id > ?2 ORDER BY id" + (forward ? "" : " DESC") + " LIMIT 1";
+            it = finds.try_emplace(key, *db, sql).first;
+        }
+        return it->second;
+    }
+
+    std::unique_ptr<SQLite::Database> db;
+    std::string table;
+    std::string select;
+    SQLite::Statement first, last, next, previous, byId, count, insert, update, remove;
+    std::map<std::pair<int, bool>, SQLite::Statement> finds;
+};
+
+TableBinding::TableBinding(Common& common, TableFileLog& log) : common_(common), log_(log) {}
+
+TableBinding::~TableBinding() = default;
+
+bool TableBinding::isOpen() const {
+    return sql_ != nullptr;
+}
+
+bool TableBinding::open(const std::string& path, const TableSchema& schema, Sharing sharing) {
+    if (isOpen()) close();
+    schema_ = &schema;
+    sharing_ = sharing;
+    path_ = path;
+    place_ = Place::End;
+    id_ = 0;
+    stored_.assign(schema.columns.size(), std::nullopt);
+    typed_.assign(schema.columns.size(), std::nullopt);
+    try {
+        bool created = false;
+        if (!checkRegularFile(path, FileAccess::ReadWrite)) {
+            createFile(path, schema);
+            created = true;
+        }
+        auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE);
+        try {
+            if (sharing == Sharing::Exclusive) {
+                // The lock is taken now and, in this locking mode, kept until closing.
+                db->exec("PRAGMA locking_mode = EXCLUSIVE");
+                db->exec("BEGIN EXCLUSIVE");
+            }
+            checkFormat(*db, schema, path);
+            if (sharing == Sharing::Exclusive) db->exec("COMMIT");
+            sql_ = std::make_unique<Sql>(std::move(db), schema);
+        } catch (const SQLite::Exception& e) {
+            throw sqliteError(e, db ? db->getHandle() : nullptr, path);
+        }
+        if (created) log_.created.insert(path);
+        go(Step::First);
+    } catch (const std::exception& e) {
+        sql_.reset();
+        log_.refused.insert(path);
+        place_ = Place::End;
+        stored_.assign(schema.columns.size(), std::nullopt);
+        fail(e);
+        filled();
+        return false;
+    }
+    filled();
+    reposition();
+    return true;
+}
+
+bool TableBinding::reopen(const std::string& path) {
+    if (!schema_) return false;
+    const TableSchema& schema = *schema_;
+    const Sharing sharing = sharing_;
+    close();
+    return open(path, schema, sharing);
+}
+
+void TableBinding::close() {
+    if (!isOpen()) return;
+    if (onValidate && handlerDepth_ == 0) {
+        InHandler in(handlerDepth_);
+        onValidate(kClose);
+    }
+    // Writes a group made before the close stay.
+    if (groupBegun_) {
+        sql_->db->tryExec("COMMIT");
+        groupBegun_ = false;
+    }
+    sql_.reset();
+    place_ = Place::End;
+    showNone();
+    filled();
+}
+
+// Runs an operation of an open binding outside a failed group; a failure inside it is
+// reported and makes it return false.
+template <class F> bool TableBinding::guarded(F body) {
+    if (!isOpen() || groupFailed()) return false;
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        fail(e);
+        return false;
+    }
+}
+
+// Runs the statements of one write in a transaction of its own, or in the group's.
+template <class F> void TableBinding::writing(F body) {
+    SQLite::Database& db = *sql_->db;
+    if (groupDepth_ > 0) {
+        if (!groupBegun_) {
+            db.exec("BEGIN");
+            groupBegun_ = true;
+        }
+        body();
+        return;
+    }
+    db.exec("BEGIN");
+    try {
+        body();
+        db.exec("COMMIT");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db.getHandle())) db.tryExec("ROLLBACK");
+        throw;
+    }
+}
+
+void TableBinding::fail(const std::exception& error) {
+    Error err = Error(0, "");
+    if (const auto* s = dynamic_cast<const SQLite::Exception*>(&error)) {
+        err = sqliteError(*s, sql_ ? sql_->db->getHandle() : nullptr, path_);
+    } else if (const auto* e = dynamic_cast<const Error*>(&error)) {
+        err = *e;
+    } else {
+        err = systemError(EIO, path_);
+    }
+    if (groupDepth_ > 0 && !groupFailed_) {
+        groupFailed_ = true;
+        if (sql_) {
+            SQLite::Database& db = *sql_->db;
+            if (!sqlite3_get_autocommit(db.getHandle())) db.tryExec("ROLLBACK");
+            groupBegun_ = false;
+            // The file is as it was when the command began: so are the position and the edits.
+            place_ = groupStart_.place;
+            id_ = groupStart_.id;
+            try {
+                if (place_ == Place::Row && !goTo(Place::Row, id_)) place_ = Place::End;
+            } catch (const std::exception&) {
+                place_ = Place::End;
+            }
+            if (place_ != Place::Row) showNone();
+            typed_ = groupStart_.typed;
+        }
+    }
+    int code = err.number();
+    int response = kDisplay;
+    if (onError) {
+        InHandler in(handlerDepth_);
+        onError(code, response);
+    }
+    common_.FEHLER_MELDUNG(err);
+    if (groupFailed_ && groupDepth_ > 0) {
+        filled();
+        reposition();
+    }
+}
+
+bool TableBinding::validate(int action) {
+    if (handlerDepth_ > 0 || !onValidate) return true;
+    ValidateAnswer answer;
+    {
+        InHandler in(handlerDepth_);
+        answer = onValidate(action);
+    }
+    if (!isOpen() || groupFailed()) return false;
+    switch (answer) {
+    case ValidateAnswer::GoOn:
+        return true;
+    case ValidateAnswer::Cancel:
+        return false;
+    case ValidateAnswer::CancelToLast:
+        if (place_ == Place::End) dropTyped();
+        writePending(false);
+        go(Step::Last);
+        filled();
+        reposition();
+        return false;
+    }
+    return false;
+}
+
+bool TableBinding::writePending(bool always) {
+    if (place_ == Place::Deleted) return false;
+    bool any = false;
+    for (const auto& t : typed_)
+        any = any || t.has_value();
+    if (!any && !(always && place_ == Place::End)) return false;
+    Sql& sql = *sql_;
+    if (place_ == Place::Row) {
+        writing([&] {
+            Resetting r(sql.update);
+            for (std::size_t i = 0; i < typed_.size(); ++i) {
+                const int p = static_cast<int>(2 * i + 1);
+                sql.update.bind(p, typed_[i] ? 1 : 0);
+                if (typed_[i]) {
+                    sql.update.bind(p + 1, cp1252ToUtf8(*typed_[i]));
+                } else {
+                    sql.update.bind(p + 1);
+                }
+            }
+            sql.update.bind(static_cast<int>(2 * typed_.size() + 1), id_);
+            sql.update.exec();
+        });
+        for (std::size_t i = 0; i < typed_.size(); ++i)
+            if (typed_[i]) stored_[i] = std::exchange(typed_[i], std::nullopt);
+    } else {
+        writing([&] {
+            Resetting r(sql.insert);
+            for (std::size_t i = 0; i < typed_.size(); ++i) {
+                if (typed_[i]) {
+                    sql.insert.bind(static_cast<int>(i + 1), cp1252ToUtf8(*typed_[i]));
+                } else {
+                    sql.insert.bind(static_cast<int>(i + 1));
+                }
+            }
+            sql.insert.exec();
+        });
+        dropTyped();
+    }
+    return true;
+}
+
+namespace {
+
+// The values of a row read by a statement whose first column is the id.
+void readRow(SQLite::Statement& s, std::int64_t& id, std::vector<std::optional<std::string>>& out) {
+    id = s.getColumn(0).getInt64();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const SQLite::Column c = s.getColumn(static_cast<int>(i + 1));
+        if (c.isNull()) {
+            out[i].reset();
+        } else {
+            out[i] =
+                utf8ToCp1252(std::string_view(c.getText(), static_cast<std::size_t>(c.getBytes())));
+        }
+    }
+}
+
+} // namespace
+
+bool TableBinding::take(SQLite::Statement& s, std::optional<Bookmark> parameter) {
+    std::vector<std::optional<std::string>> values(stored_.size());
+    std::int64_t id = 0;
+    {
+        Resetting r(s);
+        if (parameter) s.bind(1, *parameter);
+        if (!s.executeStep()) return false;
+        readRow(s, id, values);
+    }
+    place_ = Place::Row;
+    id_ = id;
+    stored_ = std::move(values);
+    dropTyped();
+    return true;
+}
+
+bool TableBinding::go(Step step) {
+    Sql& sql = *sql_;
+    bool found = false;
+    switch (step) {
+    case Step::First:
+        found = take(sql.first);
+        break;
+    case Step::Last:
+        found = take(sql.last);
+        break;
+    case Step::Next:
+        if (place_ == Place::End) {
+            dropTyped();
+            return true;
+        }
+        found = take(sql.next, id_);
+        break;
+    case Step::Previous:
+        found = place_ == Place::End ? take(sql.last) : take(sql.previous, id_);
+        break;
+    }
+    if (found) return true;
+    // Nothing there: the first row stays, the place of a deleted first row goes to the new
+    // first row, everything else reaches the end.
+    if (step == Step::Previous && place_ == Place::Row) return goTo(Place::Row, id_);
+    if (step == Step::Previous && place_ == Place::Deleted) return go(Step::First);
+    place_ = Place::End;
+    showNone();
+    return step == Step::Next;
+}
+
+bool TableBinding::goTo(Place place, Bookmark id) {
+    if (place == Place::Row) return take(sql_->byId, id);
+    place_ = place;
+    showNone();
+    return true;
+}
+
+void TableBinding::dropTyped() {
+    std::fill(typed_.begin(), typed_.end(), std::nullopt);
+}
+
+void TableBinding::showNone() {
+    std::fill(stored_.begin(), stored_.end(), std::nullopt);
+    dropTyped();
+}
+
+void TableBinding::filled() {
+    if (view_) view_->boundValuesFilled();
+}
+
+void TableBinding::reposition() {
+    if (!onReposition) return;
+    InHandler in(handlerDepth_);
+    onReposition();
+}
+
+bool TableBinding::moveBy(int action, Step step) {
+    return guarded([&] {
+        if (!validate(action)) return false;
+        writePending(false);
+        go(step);
+        filled();
+        reposition();
+        return true;
+    });
+}
+
+bool TableBinding::moveFirst() {
+    return moveBy(kMoveFirst, Step::First);
+}
+
+bool TableBinding::moveLast() {
+    return moveBy(kMoveLast, Step::Last);
+}
+
+bool TableBinding::moveNext() {
+    return moveBy(kMoveNext, Step::Next);
+}
+
+bool TableBinding::movePrevious() {
+    return moveBy(kMovePrevious, Step::Previous);
+}
+
+bool TableBinding::eof() const {
+    return !isOpen() || place_ == Place::End;
+}
+
+bool TableBinding::lastRow() {
+    if (!isOpen() || place_ != Place::Row) return false;
+    bool last = false;
+    guarded([&] {
+        Resetting r(sql_->next);
+        sql_->next.bind(1, id_);
+        last = !sql_->next.executeStep();
+        return true;
+    });
+    return last;
+}
+
+long TableBinding::recordCount() {
+    long n = 0;
+    guarded([&] {
+        Resetting r(sql_->count);
+        if (sql_->count.executeStep()) n = static_cast<long>(sql_->count.getColumn(0).getInt64());
+        return true;
+    });
+    return n;
+}
+
+const std::optional<std::string>& TableBinding::field(int position) const {
+    static const std::optional<std::string> none;
+    if (!isOpen() || place_ != Place::Row || position < 0 ||
+        position >= static_cast<int>(stored_.size()))
+        return none;
+    return stored_[static_cast<std::size_t>(position)];
+}
+
+std::optional<TableBinding::Bookmark> TableBinding::bookmark() const {
+    if (!isOpen() || place_ != Place::Row) return std::nullopt;
+    return id_;
+}
+
+bool TableBinding::setBookmark(Bookmark bookmark) {
+    return guarded([&] {
+        if (!validate(kBookmark)) return false;
+        {
+            Resetting r(sql_->byId);
+            sql_->byId.bind(1, bookmark);
+            if (!sql_->byId.executeStep()) return false;
+        }
+        writePending(false);
+        if (!goTo(Place::Row, bookmark)) return false;
+        filled();
+        reposition();
+        return true;
+    });
+}
+
+bool TableBinding::find(int column, std::string_view text, bool forward, bool fromCurrent) {
+    if (!schema_ || column < 0 || column >= static_cast<int>(schema_->columns.size())) return false;
+    return guarded([&] {
+        if (!validate(kFind)) return false;
+        const std::string utf8 = cp1252ToUtf8(text);
+        auto search = [&]() -> std::optional<Bookmark> {
+            if (fromCurrent && place_ == Place::End) return std::nullopt;
+            SQLite::Statement& s = sql_->find(*schema_, column, forward);
+            Resetting r(s);
+            s.bind(1, utf8);
+            s.bind(2, fromCurrent ? id_ : kBeforeAll);
+            if (!s.executeStep()) return std::nullopt;
+            return s.getColumn(0).getInt64();
+        };
+        std::optional<Bookmark> target = search();
+        if (!target) return false;
+        // A written row may change what the criterion finds.
+        if (writePending(false)) target = search();
+        if (!target || !goTo(Place::Row, *target)) return false;
+        filled();
+        reposition();
+        return true;
+    });
+}
+
+bool TableBinding::findFirst(int column, std::string_view text) {
+    return find(column, text, true, false);
+}
+
+bool TableBinding::findNext(int column, std::string_view text) {
+    return find(column, text, true, true);
+}
+
+bool TableBinding::findLast(int column, std::string_view text) {
+    return find(column, text, false, false);
+}
+
+bool TableBinding::addNew() {
+    return guarded([&] {
+        if (!validate(kAddNew)) return false;
+        writePending(false);
+        goTo(Place::End, 0);
+        filled();
+        reposition();
+        return true;
+    });
+}
+
+bool TableBinding::edit() const {
+    return isOpen() && place_ == Place::Row;
+}
+
+bool TableBinding::update() {
+    return guarded([&] {
+        if (!validate(kUpdate) || place_ == Place::Deleted) return false;
+        writePending(true);
+        filled();
+        return true;
+    });
+}
+
+bool TableBinding::updateRecord() {
+    return guarded([&] {
+        if (place_ == Place::Deleted) return false;
+        writePending(true);
+        filled();
+        return true;
+    });
+}
+
+bool TableBinding::deleteRecord() {
+    return guarded([&] {
+        if (!validate(kDelete) || place_ != Place::Row) return false;
+        writing([&] {
+            Resetting r(sql_->remove);
+            sql_->remove.bind(1, id_);
+            sql_->remove.exec();
+        });
+        place_ = Place::Deleted;
+        showNone();
+        filled();
+        reposition();
+        return true;
+    });
+}
+
+const std::string& TableBinding::value(int position) const {
+    static const std::string empty;
+    if (position < 0 || position >= static_cast<int>(typed_.size())) return empty;
+    const auto i = static_cast<std::size_t>(position);
+    if (typed_[i]) return *typed_[i];
+    return stored_[i] ? *stored_[i] : empty;
+}
+
+void TableBinding::setValue(int position, std::string_view text) {
+    if (!isOpen() || position < 0 || position >= static_cast<int>(typed_.size())) return;
+    const auto i = static_cast<std::size_t>(position);
+    const std::string_view shown = stored_[i] ? std::string_view(*stored_[i]) : std::string_view();
+    if (text == shown) {
+        typed_[i].reset();
+    } else {
+        typed_[i] = std::string(text);
+    }
+}
+
+bool TableBinding::changed(int position) const {
+    if (position < 0 || position >= static_cast<int>(typed_.size())) return false;
+    return typed_[static_cast<std::size_t>(position)].has_value();
+}
+
+bool TableBinding::writeGroup(const std::function<void()>& command) {
+    if (groupDepth_ == 0) {
+        groupFailed_ = false;
+        groupBegun_ = false;
+        groupStart_ = {place_, id_, typed_};
+    }
+    ++groupDepth_;
+    try {
+        command();
+    } catch (...) {
+        if (--groupDepth_ == 0 && groupBegun_ && sql_) {
+            sql_->db->tryExec("ROLLBACK");
+            groupBegun_ = false;
+        }
+        throw;
+    }
+    if (--groupDepth_ > 0) return !groupFailed_;
+    bool ok = isOpen() && !groupFailed_;
+    if (ok && groupBegun_) {
+        ++groupDepth_;
+        try {
+            sql_->db->exec("COMMIT");
+        } catch (const std::exception& e) {
+            fail(e);
+            ok = false;
+        }
+        --groupDepth_;
+    }
+    groupBegun_ = false;
+    groupFailed_ = false;
+    return ok;
+}
+
+void TableBinding::setPageLimit(long pages) {
+    if (!isOpen()) return;
+    sql_->db->exec("PRAGMA max_page_count = " + std::to_string(pages));
+}
+
+} // namespace velorin::store

@@ -1,0 +1,197 @@
+// The data control of the patient card, the fee schedules and the invoice heads: one table of
+// a SQLite file with a current position, the values of the boxes bound to it, and the events
+// the windows handle. Texts cross it as Windows-1252 bytes (memo texts with CR LF); the file
+// holds them as UTF-8, converted here once each way.
+#pragma once
+
+#include "store/table_files.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace SQLite {
+class Statement;
+}
+
+namespace velorin::store {
+
+struct Common;
+
+// What the bound values are shown in: filled anew from the binding whenever they were read
+// again (a move, an open, a write).
+class BoundView {
+  public:
+    virtual ~BoundView() = default;
+    virtual void boundValuesFilled() = 0;
+};
+
+// The position is on a row, or at the end after the last row, where a new record is typed (the
+// add state: the boxes show NULL; an empty table is always there). After a delete it is the
+// deleted row's place until the next move. Every write is one transaction; every failure of
+// the file fires Error, shows one message through FEHLER_MELDUNG and leaves the file, the
+// position and the bound values as they were (in a group of writes: when the group began).
+// A closed binding does nothing.
+class TableBinding {
+  public:
+    enum class Sharing { Exclusive, Shared };
+    // The action a Validate handler is asked about.
+    enum Action : int {
+        kMoveFirst = 1,
+        kMovePrevious = 2,
+        kMoveNext = 3,
+        kMoveLast = 4,
+        kAddNew = 5,
+        kUpdate = 6,
+        kDelete = 7,
+        kFind = 8,
+        kBookmark = 9,
+        kClose = 10,
+    };
+    // GoOn lets the action run. CancelToLast drops the values typed at the end and moves to
+    // the last row (without asking again), then Reposition runs; the action does not happen.
+    enum class ValidateAnswer { GoOn, Cancel, CancelToLast };
+    // Error responses as the handler receives them: the message shows in either case.
+    enum Response : int { kContinue = 0, kDisplay = 1 };
+    using Bookmark = std::int64_t;
+
+    TableBinding(Common& common, TableFileLog& log);
+    ~TableBinding();
+    TableBinding(const TableBinding&) = delete;
+    TableBinding& operator=(const TableBinding&) = delete;
+
+    // Opens the table of the file at path, on its first row. An exclusive open takes the lock
+    // at once and holds it until closing; a shared one locks only while it reads or writes. A
+    // missing file is created with its schema. A file that cannot be opened is left as it is;
+    // the binding stays closed, the bound values show NULL. False after a failure.
+    bool open(const std::string& path, const TableSchema& schema, Sharing sharing);
+    // Closes and opens another file of the same table in the same way.
+    bool reopen(const std::string& path);
+    // Runs Validate (its answer cannot keep the file open), writes nothing and closes.
+    void close();
+    bool isOpen() const;
+    const std::string& path() const { return path_; }
+
+    // Each move first runs Validate, then writes the changed values of the position it
+    // leaves (at the end: inserts a row when a value was typed), then moves and runs
+    // Reposition. False when Validate cancelled, nothing was found, or the write failed.
+    bool moveFirst();
+    bool moveLast();
+    // From the last row to the end; at the end it stays there.
+    bool moveNext();
+    // From the end to the last row; on the first row it stays there.
+    bool movePrevious();
+    bool eof() const; // at the end, or closed
+    // True on the table's last row.
+    bool lastRow();
+    long recordCount();
+
+    // The stored value of the current row at a position; nothing for NULL, at the end, and
+    // after a delete.
+    const std::optional<std::string>& field(int position) const;
+
+    // The current row's bookmark; nothing at the end.
+    std::optional<Bookmark> bookmark() const;
+    // Makes the bookmarked row current; false, with the position kept, when it is gone.
+    bool setBookmark(Bookmark bookmark);
+
+    // The first, next (after the current position) or last row whose column holds exactly the
+    // text (case and blanks count; NULL never matches). Without a match the position stays.
+    bool findFirst(int column, std::string_view text);
+    bool findNext(int column, std::string_view text);
+    bool findLast(int column, std::string_view text);
+
+    // Goes to the end (the add state).
+    bool addNew();
+    // True when there is a current row whose values may be set and stored.
+    bool edit() const;
+    // Stores the changed bound values: into the current row, or at the end as a new last row
+    // (all NULL when nothing was typed), staying at the end. update() runs Validate first,
+    // updateRecord() does not.
+    bool update();
+    bool updateRecord();
+    // Deletes the current row; afterwards movePrevious() reaches the row before it and
+    // moveNext() the row after it or the end.
+    bool deleteRecord();
+
+    // The bound values: per column the text shown ("" for NULL) and whether it differs from
+    // the stored value as shown. Setting the stored text again clears the change.
+    const std::string& value(int position) const;
+    void setValue(int position, std::string_view text);
+    bool changed(int position) const;
+
+    // Runs a command whose writes become one transaction. When one of them fails, all are
+    // rolled back, the position and the bound values return to where they were when the
+    // command began, and the rest of the command does nothing. False after a failure.
+    bool writeGroup(const std::function<void()>& command);
+
+    // The most pages the open file may grow to (SQLite's page-count limit): a write beyond it
+    // fails as on a full disk.
+    void setPageLimit(long pages);
+
+    void setBoundView(BoundView* view) { view_ = view; }
+    const TableSchema* schema() const { return schema_; }
+
+    // Events. A move started inside a handler runs without Validate.
+    std::function<ValidateAnswer(int action)> onValidate;
+    std::function<void()> onReposition;
+    std::function<void(int& code, int& response)> onError;
+
+  private:
+    struct Sql;
+    enum class Place { End, Row, Deleted };
+    enum class Step { First, Last, Next, Previous };
+
+    // Validate for an action; false when the action is not to run. Handles CancelToLast.
+    bool validate(int action);
+    // Writes the changed values of the position; at the end only when something was typed,
+    // unless always. False after a failure.
+    bool writePending(bool always);
+    // Moves without Validate and without writing; false when nothing was found.
+    bool go(Step step);
+    bool goTo(Place place, Bookmark id);
+    // Makes the row a statement finds current (its parameter 1 bound to the given value);
+    // false, with nothing changed, when it finds none.
+    bool take(SQLite::Statement& statement, std::optional<Bookmark> parameter = std::nullopt);
+    bool moveBy(int action, Step step);
+    bool find(int column, std::string_view text, bool forward, bool fromCurrent);
+    // The bound values without the typed ones; with nothing stored either (the end).
+    void dropTyped();
+    void showNone();
+    void filled();
+    void reposition();
+    // Reports a failure: one message, Error, and for a group the rollback.
+    void fail(const std::exception& error);
+    template <class F> bool guarded(F body);
+    template <class F> void writing(F body);
+    bool groupFailed() const { return groupDepth_ > 0 && groupFailed_; }
+
+    struct Snapshot {
+        Place place;
+        Bookmark id;
+        std::vector<std::optional<std::string>> typed;
+    };
+
+    Common& common_;
+    TableFileLog& log_;
+    std::unique_ptr<Sql> sql_;
+    const TableSchema* schema_ = nullptr;
+    Sharing sharing_ = Sharing::Exclusive;
+    std::string path_;
+    Place place_ = Place::End;
+    Bookmark id_ = 0;
+    std::vector<std::optional<std::string>> stored_;
+    std::vector<std::optional<std::string>> typed_;
+    BoundView* view_ = nullptr;
+    int handlerDepth_ = 0;
+    int groupDepth_ = 0;
+    bool groupFailed_ = false;
+    bool groupBegun_ = false;
+    Snapshot groupStart_;
+};
+
+} // namespace velorin::store

@@ -1,0 +1,395 @@
+// The table binding on a patient table: moves and the end, bookmarks, finds, the bound values
+// and what a move writes, Validate and its answers, and groups of writes.
+#include "store/table_binding.hpp"
+#include "store/text.hpp"
+#include "table_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace velorin::store;
+using velorin::test::TableFixture;
+using ValidateAnswer = TableBinding::ValidateAnswer;
+using Sharing = TableBinding::Sharing;
+
+namespace {
+
+using Names = std::vector<std::optional<std::string>>;
+
+struct TableBindingTest : TableFixture {
+    std::string at() const { return kartei.eof() ? "<end>" : kartei.value(kartei::name); }
+};
+
+// The file change counter of the SQLite header: one more for every committed write.
+unsigned changeCounter(const std::string& bytes) {
+    unsigned n = 0;
+    for (int i = 24; i < 28; ++i)
+        n = n << 8 | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+    return n;
+}
+
+} // namespace
+
+TEST_F(TableBindingTest, MovesReachTheEndAfterTheLastRowAndStayOnTheFirst) {
+    ASSERT_TRUE(open());
+    // An empty table is always at the end.
+    EXPECT_TRUE(kartei.eof());
+    EXPECT_EQ(kartei.recordCount(), 0);
+    for (auto move : {&TableBinding::moveFirst, &TableBinding::moveLast, &TableBinding::moveNext,
+                      &TableBinding::movePrevious}) {
+        EXPECT_TRUE((kartei.*move)());
+        EXPECT_TRUE(kartei.eof());
+    }
+    EXPECT_EQ(kartei.recordCount(), 0);
+
+    cards({"Abel", "Bauer", "Claus"});
+    EXPECT_EQ(kartei.recordCount(), 3);
+    const struct {
+        bool (TableBinding::*move)();
+        int action;
+        const char* at;
+    } steps[] = {
+        {&TableBinding::moveFirst, TableBinding::kMoveFirst, "Abel"},
+        {&TableBinding::movePrevious, TableBinding::kMovePrevious, "Abel"},
+        {&TableBinding::moveNext, TableBinding::kMoveNext, "Bauer"},
+        {&TableBinding::moveNext, TableBinding::kMoveNext, "Claus"},
+        {&TableBinding::moveNext, TableBinding::kMoveNext, "<end>"},
+        {&TableBinding::moveNext, TableBinding::kMoveNext, "<end>"},
+        {&TableBinding::movePrevious, TableBinding::kMovePrevious, "Claus"},
+        {&TableBinding::moveLast, TableBinding::kMoveLast, "Claus"},
+        {&TableBinding::moveFirst, TableBinding::kMoveFirst, "Abel"},
+    };
+    for (const auto& step : steps) {
+        validations.clear();
+        repositions.clear();
+        EXPECT_TRUE((kartei.*step.move)());
+        EXPECT_EQ(at(), step.at);
+        EXPECT_EQ(validations, std::vector<int>{step.action}) << step.at;
+        EXPECT_EQ(repositions.size(), 1u) << step.at;
+    }
+    EXPECT_EQ(kartei.recordCount(), 3); // no move from the end inserted anything
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(TableBindingTest, BookmarksReturnToTheirRowButNotToADeletedOne) {
+    ASSERT_TRUE(open());
+    cards({"Abel", "Bauer", "Claus"});
+    kartei.moveFirst();
+    kartei.moveNext();
+    const auto bauer = kartei.bookmark();
+    ASSERT_TRUE(bauer);
+    kartei.moveLast();
+    validations.clear();
+    EXPECT_TRUE(kartei.setBookmark(*bauer));
+    EXPECT_EQ(at(), "Bauer");
+    EXPECT_EQ(validations, std::vector<int>{TableBinding::kBookmark});
+
+    EXPECT_TRUE(kartei.deleteRecord());
+    kartei.moveLast();
+    EXPECT_FALSE(kartei.setBookmark(*bauer));
+    EXPECT_EQ(at(), "Claus");
+    kartei.moveNext();
+    EXPECT_FALSE(kartei.bookmark()); // the end has none
+    // A new row never takes a deleted row's bookmark.
+    cards({"Dora"});
+    EXPECT_FALSE(kartei.setBookmark(*bauer));
+}
+
+TEST_F(TableBindingTest, FindsCompareTheStoredTextExactlyAndNullNeverMatches) {
+    ASSERT_TRUE(open());
+    cards({"Meier", "O'Brien", "meier", "Meier ", nullptr, "leer", "Meier", "MEIER"});
+    // A stored text cleared in its box is "", not NULL.
+    ASSERT_TRUE(kartei.findFirst(kartei::name, "leer"));
+    kartei.setValue(kartei::name, "");
+    const struct {
+        bool (TableBinding::*find)(int, std::string_view);
+        const char* text;
+        int row; // 1-based in table order, 0: no match
+    } cases[] = {
+        {&TableBinding::findFirst, "O'Brien", 2}, {&TableBinding::findFirst, "o'brien", 0},
+        {&TableBinding::findFirst, "Meier", 1},   {&TableBinding::findLast, "Meier", 7},
+        {&TableBinding::findFirst, "meier", 3},   {&TableBinding::findFirst, "Meier ", 4},
+        {&TableBinding::findFirst, "", 6},        {&TableBinding::findLast, "MEIER", 8},
+        {&TableBinding::findFirst, "Mei", 0},
+    };
+    std::vector<TableBinding::Bookmark> rows;
+    for (kartei.moveFirst(); !kartei.eof(); kartei.moveNext())
+        rows.push_back(*kartei.bookmark());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        kartei.setBookmark(rows[4]); // the NULL name
+        validations.clear();
+        EXPECT_EQ((kartei.*c.find)(kartei::name, c.text), c.row != 0);
+        EXPECT_EQ(kartei.bookmark(), rows[c.row ? c.row - 1 : 4]);
+        EXPECT_EQ(validations, std::vector<int>{TableBinding::kFind});
+    }
+    // The next match after the current row; none after the last one.
+    kartei.findFirst(kartei::name, "Meier");
+    EXPECT_TRUE(kartei.findNext(kartei::name, "Meier"));
+    EXPECT_EQ(kartei.bookmark(), rows[6]);
+    EXPECT_FALSE(kartei.findNext(kartei::name, "Meier"));
+    EXPECT_EQ(kartei.bookmark(), rows[6]);
+}
+
+TEST_F(TableBindingTest, UntypedColumnsStayNullAndShowEmpty) {
+    ASSERT_TRUE(open());
+    cards({"Abel"});
+    kartei.moveFirst();
+    EXPECT_EQ(kartei.field(kartei::name), "Abel");
+    EXPECT_EQ(kartei.field(kartei::vorname), std::nullopt);
+    EXPECT_EQ(kartei.value(kartei::vorname), "");
+
+    // Typing "" into a NULL column changes nothing; clearing a stored text stores "".
+    kartei.setValue(kartei::vorname, "");
+    kartei.setValue(kartei::strasse, "Hauptstr. 1");
+    EXPECT_FALSE(kartei.changed(kartei::vorname));
+    kartei.moveNext();
+    kartei.moveFirst();
+    EXPECT_EQ(kartei.field(kartei::vorname), std::nullopt);
+    EXPECT_EQ(kartei.field(kartei::strasse), "Hauptstr. 1");
+    kartei.setValue(kartei::strasse, "");
+    EXPECT_TRUE(kartei.changed(kartei::strasse));
+    kartei.moveLast();
+    EXPECT_EQ(kartei.field(kartei::strasse), "");
+    EXPECT_EQ(kartei.field(kartei::kasse), std::nullopt);
+}
+
+// Two shared bindings on one file: a move writes only the columns changed in its own boxes,
+// so another binding's write to the same row stays.
+TEST_F(TableBindingTest, AMoveWritesOnlyTheChangedValues) {
+    ASSERT_TRUE(open(Sharing::Shared));
+    cards({"Abel", "Bauer"});
+    TableBinding andere(common, log);
+    ASSERT_TRUE(andere.open(path(), kKartei, Sharing::Shared));
+
+    kartei.moveFirst();
+    kartei.setValue(kartei::vorname, "Anna");
+    andere.setValue(kartei::kasse, "AOK");
+    EXPECT_TRUE(andere.moveNext());
+    EXPECT_TRUE(kartei.moveNext());
+    andere.close();
+
+    kartei.moveFirst();
+    EXPECT_EQ(kartei.field(kartei::name), "Abel");
+    EXPECT_EQ(kartei.field(kartei::vorname), "Anna");
+    EXPECT_EQ(kartei.field(kartei::kasse), "AOK");
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// A value the program sets is written by the next move; one typed back to the stored text
+// is no change, and the move writes nothing.
+TEST_F(TableBindingTest, AValueSetByTheProgramIsWrittenAndOneTypedBackIsNot) {
+    ASSERT_TRUE(open());
+    cards({"Abel", "Bauer"});
+    kartei.close();
+    const std::string before = dir.read(kPatientenDatei);
+
+    ASSERT_TRUE(open());
+    kartei.setValue(kartei::name, "Abele");
+    EXPECT_TRUE(kartei.changed(kartei::name));
+    EXPECT_EQ(kartei.value(kartei::name), "Abele");
+    kartei.setValue(kartei::name, "Abel");
+    EXPECT_FALSE(kartei.changed(kartei::name));
+    kartei.moveNext();
+    kartei.moveFirst();
+    kartei.close();
+    EXPECT_EQ(dir.read(kPatientenDatei), before);
+
+    ASSERT_TRUE(open());
+    kartei.setValue(kartei::zusatz2, "12.03.25"); // no box shows it
+    kartei.moveNext();
+    EXPECT_EQ(column(kartei::zusatz2), (Names{"12.03.25", std::nullopt}));
+}
+
+TEST_F(TableBindingTest, ValidateCancelLeavesPositionAndEdits) {
+    ASSERT_TRUE(open());
+    cards({"Abel", "Bauer"});
+    kartei.moveFirst();
+    kartei.setValue(kartei::vorname, "Anna");
+    repositions.clear();
+    kartei.onValidate = [](int) { return ValidateAnswer::Cancel; };
+    EXPECT_FALSE(kartei.moveNext());
+    EXPECT_FALSE(kartei.findFirst(kartei::name, "Bauer"));
+    EXPECT_FALSE(kartei.deleteRecord());
+    EXPECT_FALSE(kartei.update());
+    EXPECT_EQ(at(), "Abel");
+    EXPECT_EQ(kartei.value(kartei::vorname), "Anna");
+    EXPECT_TRUE(repositions.empty());
+    EXPECT_EQ(kartei.field(kartei::vorname), std::nullopt);
+    // UpdateRecord stores without asking.
+    EXPECT_TRUE(kartei.updateRecord());
+    EXPECT_EQ(kartei.field(kartei::vorname), "Anna");
+}
+
+// The Parts' rule for an empty new card: leaving the end with a blank name is cancelled and
+// the last row is shown; the values typed there are dropped.
+TEST_F(TableBindingTest, CancelToLastDropsTheTypedValuesAndStandsOnTheLastRow) {
+    ASSERT_TRUE(open());
+    cards({"Abel", "Bauer"});
+    kartei.onValidate = [this](int action) {
+        validations.push_back(action);
+        return kartei.eof() && trimBlanks(kartei.value(kartei::name)).empty() &&
+                       kartei.recordCount() > 0
+                   ? ValidateAnswer::CancelToLast
+                   : ValidateAnswer::GoOn;
+    };
+    ASSERT_TRUE(kartei.eof());
+    kartei.setValue(kartei::name, "   ");
+    kartei.setValue(kartei::vorname, "Anna");
+    validations.clear();
+    repositions.clear();
+    EXPECT_FALSE(kartei.movePrevious());
+    EXPECT_EQ(validations, std::vector<int>{TableBinding::kMovePrevious});
+    EXPECT_EQ(repositions, std::vector<std::string>{"Bauer"});
+    EXPECT_EQ(kartei.value(kartei::vorname), "");
+    EXPECT_EQ(kartei.recordCount(), 2);
+
+    // With an empty table the move is not cancelled.
+    ASSERT_TRUE(kartei.open(dir.file("LEER.sqlite"), kKartei, Sharing::Exclusive));
+    kartei.setValue(kartei::vorname, "Anna");
+    EXPECT_TRUE(kartei.moveFirst());
+    EXPECT_EQ(kartei.recordCount(), 1);
+}
+
+TEST_F(TableBindingTest, AMoveInsideAHandlerRunsWithoutValidate) {
+    ASSERT_TRUE(open());
+    cards({"Abel", "Bauer", "Claus"});
+    kartei.moveFirst();
+    // The Parts' list marking: a find from Reposition that brings the first namesake back.
+    kartei.onReposition = [this] {
+        repositions.push_back(kartei.value(kartei::name));
+        if (kartei.value(kartei::name) == "Claus") kartei.findFirst(kartei::name, "Abel");
+    };
+    validations.clear();
+    repositions.clear();
+    kartei.moveLast();
+    EXPECT_EQ(at(), "Abel");
+    EXPECT_EQ(validations, std::vector<int>{TableBinding::kMoveLast});
+    EXPECT_EQ(repositions, (std::vector<std::string>{"Claus", "Abel"}));
+}
+
+TEST_F(TableBindingTest, TheEndIsTheAddState) {
+    ASSERT_TRUE(open());
+    // AddNew and Update with nothing typed insert one all-NULL row ("&Neuer Patient").
+    validations.clear();
+    EXPECT_TRUE(kartei.addNew());
+    EXPECT_TRUE(kartei.update());
+    EXPECT_EQ(validations, (std::vector<int>{TableBinding::kAddNew, TableBinding::kUpdate}));
+    EXPECT_EQ(kartei.recordCount(), 1);
+    EXPECT_TRUE(kartei.eof());
+    kartei.moveFirst();
+    for (int i = 0; i < static_cast<int>(kKartei.columns.size()); ++i)
+        EXPECT_EQ(kartei.field(i), std::nullopt) << i;
+
+    // Update at the end stays there; the row before the end is the new one.
+    cards({"Bauer"});
+    kartei.addNew();
+    kartei.setValue(kartei::name, "Claus");
+    EXPECT_TRUE(kartei.updateRecord());
+    EXPECT_TRUE(kartei.eof());
+    EXPECT_EQ(kartei.value(kartei::name), "");
+    EXPECT_TRUE(kartei.movePrevious());
+    EXPECT_EQ(at(), "Claus");
+
+    // A move from the end inserts a row only when something was typed.
+    kartei.addNew();
+    kartei.moveFirst();
+    EXPECT_EQ(kartei.recordCount(), 3);
+    kartei.addNew();
+    kartei.setValue(kartei::name, "Dora");
+    kartei.moveFirst();
+    EXPECT_EQ(column(kartei::name), (Names{std::nullopt, "Bauer", "Claus", "Dora"}));
+}
+
+TEST_F(TableBindingTest, AfterADeleteTheMovesGoFromTheDeletedRowsPlace) {
+    const struct {
+        const char* deleted;
+        bool (TableBinding::*move)();
+        const char* then;
+    } cases[] = {
+        {"Bauer", &TableBinding::movePrevious, "Abel"},
+        {"Bauer", &TableBinding::moveNext, "Claus"},
+        {"Claus", &TableBinding::moveNext, "<end>"},
+        {"Claus", &TableBinding::movePrevious, "Bauer"},
+        {"Abel", &TableBinding::movePrevious, "Bauer"},
+    };
+    int table = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.deleted) + " then " + c.then);
+        ASSERT_TRUE(kartei.open(dir.file(std::to_string(++table) + ".sqlite"), kKartei,
+                                Sharing::Exclusive));
+        cards({"Abel", "Bauer", "Claus"});
+        ASSERT_TRUE(kartei.findFirst(kartei::name, c.deleted));
+        validations.clear();
+        repositions.clear();
+        ASSERT_TRUE(kartei.deleteRecord());
+        EXPECT_EQ(validations, std::vector<int>{TableBinding::kDelete});
+        EXPECT_EQ(repositions.size(), 1u);
+        EXPECT_FALSE(kartei.edit());
+        EXPECT_FALSE(kartei.deleteRecord());
+        EXPECT_TRUE((kartei.*c.move)());
+        EXPECT_EQ(at(), c.then);
+    }
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// Shared, so that every transaction counts in the file's header.
+TEST_F(TableBindingTest, AGroupOfWritesIsOneTransaction) {
+    auto counterAfter = [&](auto command) {
+        open(Sharing::Shared);
+        command();
+        kartei.close();
+        return changeCounter(dir.read(kPatientenDatei));
+    };
+    const unsigned start = counterAfter([] {});
+    const unsigned single = counterAfter([&] { cards({"Abel", "Bauer", "Claus"}); });
+    EXPECT_EQ(single, start + 3);
+    const unsigned grouped = counterAfter([&] {
+        EXPECT_TRUE(kartei.writeGroup([&] {
+            cards({"Dora", "Emil"});
+            kartei.moveFirst();
+            kartei.setValue(kartei::vorname, "Anna");
+            kartei.moveNext();
+        }));
+    });
+    EXPECT_EQ(grouped, single + 1);
+    open();
+    EXPECT_EQ(column(kartei::name), (Names{"Abel", "Bauer", "Claus", "Dora", "Emil"}));
+    kartei.moveFirst();
+    EXPECT_EQ(kartei.field(kartei::vorname), "Anna");
+}
+
+// A failing write in a group rolls back the writes before it: the file, the position and the
+// edits are as they were when the command began, and the rest of the command does nothing.
+TEST_F(TableBindingTest, AFailedWriteRollsBackItsWholeGroup) {
+    ASSERT_TRUE(open());
+    cards({"Abel", "Bauer"});
+    kartei.moveFirst();
+    kartei.setValue(kartei::vorname, "Anna");
+    int errors = 0;
+    kartei.onError = [&](int& code, int&) {
+        ++errors;
+        EXPECT_EQ(code, 57);
+        code = 0;
+    };
+    repositions.clear();
+    bool lastStep = false;
+    EXPECT_FALSE(kartei.writeGroup([&] {
+        EXPECT_TRUE(kartei.moveNext()); // writes "Anna"
+        kartei.addNew();
+        kartei.setValue(kartei::name, std::string(26, 'x'));
+        EXPECT_FALSE(kartei.update()); // the name is too long
+        EXPECT_FALSE(kartei.moveFirst());
+        lastStep = true;
+    }));
+    EXPECT_TRUE(lastStep);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(at(), "Abel");
+    EXPECT_EQ(kartei.value(kartei::vorname), "Anna");
+    EXPECT_TRUE(kartei.changed(kartei::vorname));
+    EXPECT_EQ(repositions.back(), "Abel");
+    kartei.onError = nullptr;
+    // The binding works on after the group.
+    EXPECT_TRUE(kartei.moveNext());
+    EXPECT_EQ(column(kartei::vorname), (Names{"Anna", std::nullopt}));
+}
