@@ -1,7 +1,8 @@
 // What the benchmarks share besides their databases: a temporary folder to write them into,
-// and the desktop services of a program that shows nothing.
+// and the desktop services and progress line of a program that shows nothing.
 #pragma once
 
+#include "search/keyword_builder.hpp"
 #include "store/services.hpp"
 
 #include <cstdlib>
@@ -51,6 +52,15 @@ class StilleDienste : public store::MessageSink, public store::Sound, public sto
     int fehler = 0;
     long yields = 0;
     double sekunden = 0;
+};
+
+// The same with a main-window progress line that shows nothing.
+class StilleMitZeile : public StilleDienste, public search::ProgressLineView {
+  public:
+    void label2Text(const std::string&) override {}
+    void label2Sichtbar(bool) override {}
+    void label2Zentriert(bool) override {}
+    void sanduhr(bool) override {}
 };
 
 } // namespace velorin::bench

@@ -17,14 +17,7 @@ namespace {
 
 using namespace velorin;
 
-// Desktop and progress line that show nothing.
-class Stille : public bench::StilleDienste, public search::ProgressLineView {
-  public:
-    void label2Text(const std::string&) override {}
-    void label2Sichtbar(bool) override {}
-    void label2Zentriert(bool) override {}
-    void sanduhr(bool) override {}
-};
+using Stille = bench::StilleMitZeile;
 
 // SUCH_INDEX in the PHYTO set on the options of a first start. Only the drugs database is
 // there: the builders of kinds 2 and 3 report the missing file and end.

@@ -39,8 +39,10 @@ struct Range {
 } // namespace
 
 void WorkLines::LISTENZEILEN_LOESCHEN() {
-    for (int k = 1; k <= MAX_ZEILEN; ++k)
-        SORTIER_ZEILEN[k].clear();
+    // Lines already empty are not written to, so that their memory stays untouched.
+    for (int k = 1; k <= MAX_ZEILEN; ++k) {
+        if (!SORTIER_ZEILEN[k].empty()) SORTIER_ZEILEN[k].clear();
+    }
 }
 
 void WorkLines::append(std::string line) {

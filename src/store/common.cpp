@@ -56,17 +56,21 @@ int Common::MELDUNG_ZEIGEN(const std::string& text, std::int32_t style) {
     return sink->show(MELDUNG_TEXT, MELDUNG_STIL, MELDUNG_TITEL);
 }
 
+std::string fehlerText(const std::exception& error) {
+    if (const auto* e = dynamic_cast<const Error*>(&error))
+        return "Fehler " + std::to_string(e->number()) + " - " + e->description();
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return fehlerText(Error(7, "Nicht genügend Speicher"));
+    return fehlerText(Error(51, std::string("Interner Fehler: ") + error.what()));
+}
+
 void Common::FEHLER_MELDUNG(const Error& error) {
-    BESCHAEFTIGT = false;
-    MELDUNG_ZEIGEN("Fehler " + std::to_string(error.number()) + " - " + error.description(),
-                   kStyleWarning);
+    FEHLER_MELDUNG(static_cast<const std::exception&>(error));
 }
 
 void Common::FEHLER_MELDUNG(const std::exception& error) {
-    if (const auto* e = dynamic_cast<const Error*>(&error)) return FEHLER_MELDUNG(*e);
-    if (dynamic_cast<const std::bad_alloc*>(&error))
-        return FEHLER_MELDUNG(Error(7, "Nicht genügend Speicher"));
-    FEHLER_MELDUNG(Error(51, std::string("Interner Fehler: ") + error.what()));
+    BESCHAEFTIGT = false;
+    MELDUNG_ZEIGEN(fehlerText(error), kStyleWarning);
 }
 
 void Common::DATENBANK_VOLL_MELD() {

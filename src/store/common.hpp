@@ -71,6 +71,9 @@ struct Common {
     void KLANG_SPIELEN(const std::string& datenpfad);
 };
 
+// The text of the common error exit: "Fehler <number> - <description>".
+std::string fehlerText(const std::exception& error);
+
 // 0 when nothing but a folder stands under the name, else 1: a file that exists but cannot
 // be read counts as present, so that its reader reports it.
 std::int16_t DATEI_VORHANDEN(const std::string& path);

@@ -131,11 +131,7 @@ std::string RandomAccessFile::readText(long n) const {
     return text;
 }
 
-void RandomAccessFile::readTextInto(long n, std::string& text) const {
-    if (fd_ < 0) {
-        text.clear();
-        return;
-    }
+std::optional<std::string_view> RandomAccessFile::readAhead(long n) const {
     const std::uint64_t off = offset(n);
     const bool following = n == lastRead_ + 1;
     lastRead_ = n;
@@ -148,9 +144,26 @@ void RandomAccessFile::readTextInto(long n, std::string& text) const {
         aheadCount_ = static_cast<long>(
             readInto(ahead_, off, kReadAheadBytes / recordLength_ * recordLength_) / recordLength_);
     }
-    if (n >= aheadFirst_ && n < aheadFirst_ + aheadCount_) {
-        const std::size_t at = static_cast<std::size_t>(n - aheadFirst_) * recordLength_;
-        text.assign(textOfRecord(std::string_view(ahead_).substr(at, recordLength_)));
+    if (n < aheadFirst_ || n >= aheadFirst_ + aheadCount_) return std::nullopt;
+    const std::size_t at = static_cast<std::size_t>(n - aheadFirst_) * recordLength_;
+    return textOfRecord(std::string_view(ahead_).substr(at, recordLength_));
+}
+
+std::string_view RandomAccessFile::readTextView(long n) const {
+    if (fd_ < 0) return {};
+    if (const auto text = readAhead(n)) return *text;
+    readTextInto(n, viewed_);
+    return viewed_;
+}
+
+void RandomAccessFile::readTextInto(long n, std::string& text) const {
+    if (fd_ < 0) {
+        text.clear();
+        return;
+    }
+    const std::uint64_t off = offset(n);
+    if (const auto ahead = readAhead(n)) {
+        text.assign(*ahead);
         return;
     }
     // One read of the whole record: the length word apart, the text straight into the result,

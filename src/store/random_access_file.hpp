@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ class RandomAccessFile {
     std::string readText(long n) const;
     // The same into text, reusing its buffer.
     void readTextInto(long n, std::string& text) const;
+    // The same as a view that lasts until the next read of this file: records read one after
+    // the other come straight from the read-ahead, without a copy.
+    std::string_view readTextView(long n) const;
     // The texts of records first to last, read in one go; the same rules per record.
     std::vector<std::string> readTexts(long first, long last) const;
     // Writes the text into record n and fills the rest of the record with zero bytes.
@@ -52,6 +56,9 @@ class RandomAccessFile {
   private:
     std::uint64_t offset(long n) const;
     std::string_view textOfRecord(std::string_view record) const;
+    // The text of record n from the read-ahead, which is refilled when records are read one
+    // after the other; nothing when the record is not there.
+    std::optional<std::string_view> readAhead(long n) const;
     std::string readBytes(std::uint64_t offset, std::size_t count) const;
     // Reads up to count bytes into the front of buffer; the number of bytes read.
     std::size_t readInto(std::string& buffer, std::uint64_t offset, std::size_t count) const;
@@ -68,6 +75,7 @@ class RandomAccessFile {
     mutable long aheadCount_ = 0;
     mutable std::uint64_t aheadGeneration_ = 0;
     mutable long lastRead_ = 0;
+    mutable std::string viewed_; // a record read outside the read-ahead for a view
 };
 
 } // namespace velorin::store

@@ -1,0 +1,163 @@
+// Sorting a full drugs database and rebuilding its index (the Toolbox commands, the pauses
+// between the phases passing at once), against baselines in the same run: reading the data
+// file once and writing and flushing a file of its size once, and the read alone.
+#include "bench_support.hpp"
+#include "maintenance/database_sort.hpp"
+#include "maintenance/file_operations.hpp"
+#include "search/keyword_builder.hpp"
+#include "search/sorting.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/random_access_file.hpp"
+#include "store/records.hpp"
+#include "store/text.hpp"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace velorin;
+
+using Stille = bench::StilleMitZeile;
+
+// A PHYTO drugs database of 2999 records (records 2 to 3000, 96 MB) whose names stand in
+// random order, with fields 2 to 26 and a long text of 2 to 20 KB filled; kept as
+// "ORIG.MED"/"ORIG.IND" and linked to the current names before each sort.
+class UnsortierteDatenbank {
+  public:
+    UnsortierteDatenbank() {
+        std::mt19937 rng(4711);
+        store::RandomAccessFile daten(ordner + "ORIG.MED", store::SATZ_LAENGE,
+                                      store::RandomAccessFile::Mode::ReadWrite);
+        store::RandomAccessFile index(ordner + "ORIG.IND", store::INDEX_SATZ_LAENGE,
+                                      store::RandomAccessFile::Mode::ReadWrite);
+        daten.writeCount(store::MAX_SATZ_NR);
+        index.writeCount(store::MAX_SATZ_NR);
+        auto buchstabe = [&rng](char erster) {
+            return static_cast<char>(erster + std::uniform_int_distribution<int>(0, 25)(rng));
+        };
+        for (int n = 2; n <= store::MAX_SATZ_NR; ++n) {
+            store::Felder feld;
+            feld[1] += buchstabe('A');
+            for (int i = 0; i < 9; ++i)
+                feld[1] += buchstabe('a');
+            feld[2] = "Matricaria recutita L.";
+            feld[3] = "Matricariae flos";
+            for (int k = 5; k <= 25; ++k)
+                feld[k] = "Magenbeschwerden, Bl\xe4hungen, Entz\xfcndung der Mundschleimhaut";
+            feld[26] = "Echte Kamille";
+            const std::size_t lang = std::uniform_int_distribution<std::size_t>(2000, 20000)(rng);
+            while (feld[27].size() < lang)
+                feld[27] += "Krampfartige Bauchschmerzen und Bl\xe4hungen nach dem Essen.\r\n";
+            for (int k = 1; k <= store::BIB_FELDER; ++k)
+                feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
+            daten.writeText(n, store::bibSatzBilden(feld, "14.03.25 VELOR-HP"));
+            index.writeText(n, store::bibSchluessel(feld));
+        }
+    }
+
+  private:
+    bench::TempOrdner temp{"velorin-sort"};
+
+  public:
+    const std::string ordner = temp.ordner;
+
+    // The unsorted pair under the current names, and no work pair.
+    void bereitstellen() const {
+        for (const char* name : {"DATV1.MED", "DATV1.IND", "DATV1.BAK", "INDV1.BAK"})
+            std::filesystem::remove(ordner + name);
+        std::filesystem::create_hard_link(ordner + "ORIG.MED", ordner + "DATV1.MED");
+        std::filesystem::create_hard_link(ordner + "ORIG.IND", ordner + "DATV1.IND");
+    }
+};
+
+const UnsortierteDatenbank& unsortierteDatenbank() {
+    static const UnsortierteDatenbank datenbank;
+    return datenbank;
+}
+
+struct Lauf {
+    Stille stille;
+    store::Common common{stille, stille, stille};
+    store::Database db;
+    search::WorkLines zeilen;
+    maintenance::DatabaseSort sort{common, db, zeilen, stille, maintenance::systemDateien()};
+
+    Lauf() {
+        db.DATENPFAD_SETZEN(unsortierteDatenbank().ordner);
+        db.TCM_OPTION = 0;
+        db.DB_FAMILIE = 0;
+        db.DATEINAMEN_SETZEN();
+    }
+};
+
+void BM_DatenbankSortieren(benchmark::State& st) {
+    const UnsortierteDatenbank& datenbank = unsortierteDatenbank();
+    Lauf lauf;
+    for (auto _ : st) {
+        st.PauseTiming();
+        datenbank.bereitstellen();
+        st.ResumeTiming();
+        lauf.sort.sortieren(store::kDrogen);
+    }
+    if (lauf.stille.meldungen > 0 || lauf.db.SATZ_ZAHL != store::MAX_SATZ_NR)
+        st.SkipWithError("the database was not sorted");
+}
+BENCHMARK(BM_DatenbankSortieren)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_IndexReorganisieren(benchmark::State& st) {
+    unsortierteDatenbank().bereitstellen();
+    Lauf lauf;
+    for (auto _ : st)
+        lauf.sort.indexReorganisieren(store::kDrogen);
+    if (lauf.stille.meldungen != st.iterations() || lauf.stille.fehler > 0)
+        st.SkipWithError("the index was not rebuilt");
+}
+BENCHMARK(BM_IndexReorganisieren)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Reads the data file once in 1 MiB pieces; the bytes read.
+std::int64_t datendateiLesen(const std::string& pfad, std::vector<char>& puffer) {
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    std::int64_t gelesen = 0;
+    for (ssize_t r; (r = ::read(fd, puffer.data(), puffer.size())) > 0;)
+        gelesen += r;
+    ::close(fd);
+    return gelesen;
+}
+
+// The baseline of the sort: the data file read once, a file of its size written and flushed.
+void BM_SortGrundlinie(benchmark::State& st) {
+    const std::string ordner = unsortierteDatenbank().ordner;
+    std::vector<char> puffer(1 << 20);
+    for (auto _ : st) {
+        const std::int64_t groesse = datendateiLesen(ordner + "ORIG.MED", puffer);
+        const std::string ziel = ordner + "GRUNDLINIE.TMP";
+        const int fd = ::open(ziel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        for (std::int64_t geschrieben = 0; geschrieben < groesse;)
+            geschrieben +=
+                ::write(fd, puffer.data(),
+                        static_cast<std::size_t>(std::min<std::int64_t>(
+                            static_cast<std::int64_t>(puffer.size()), groesse - geschrieben)));
+        ::fsync(fd);
+        ::close(fd);
+        ::unlink(ziel.c_str());
+    }
+}
+BENCHMARK(BM_SortGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The baseline of the index rebuild: the data file read once.
+void BM_LesenGrundlinie(benchmark::State& st) {
+    const std::string ordner = unsortierteDatenbank().ordner;
+    std::vector<char> puffer(1 << 20);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(datendateiLesen(ordner + "ORIG.MED", puffer));
+}
+BENCHMARK(BM_LesenGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,155 @@
+// Replacing whole database files in the data folder so that a crash at any moment leaves
+// either the old files or the new ones, never a mixture.
+//
+// A replacement writes its new files complete under temporary names and flushes them. Its
+// commit is the journal "VELORIN.JNL": written under a temporary name, flushed and renamed to
+// its name. The journal holds the renames in order (bare names), the size of each new file and
+// a checksum. The renames follow, each flushed in the folder and noted in the journal; then
+// the journal goes, and last the files the replacement dropped (renamed to temporary names
+// among the renames). A failing rename turns the replacement back: a note marks the turn and
+// the renames made are undone in reverse order, each noted.
+//
+// A journal left by a crash is carried on at the next start, in its direction, from its first
+// rename not noted; one that fails a check is refused and nothing is touched. Replacements and
+// recoveries hold an exclusive lock on "VELORIN.LCK".
+#pragma once
+
+#include "maintenance/file_operations.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velorin::store {
+struct Common;
+}
+
+namespace velorin::maintenance {
+
+inline constexpr const char* kJournalName = "VELORIN.JNL";
+inline constexpr const char* kLockName = "VELORIN.LCK";
+
+// Whether a bare name is a temporary file of a replacement: "VELORIN_<n>_<n>.TMP".
+bool isTemporaryName(std::string_view name);
+// Whether a replacement may name a file in its journal: a temporary name, or (in any case) a
+// library file of a set, a sort work file, a swap work file, a saved file of the conversion,
+// an update file or an update-status file.
+bool isReplaceableName(std::string_view name);
+
+// The journal of a replacement as its commit writes it, before any note: the first line,
+// the renames in order, the size of each new file by its temporary name, the checksum line.
+struct JournalRename {
+    std::string from, to;
+};
+std::string journalText(const std::vector<JournalRename>& renames,
+                        const std::vector<std::pair<std::string, std::uint64_t>>& sizes);
+
+// The exclusive lock of the data folder's replacements, taken at once or not at all, and held
+// while the object lives.
+class ReplacementLock {
+  public:
+    explicit ReplacementLock(const std::string& folder);
+    ~ReplacementLock();
+    ReplacementLock(const ReplacementLock&) = delete;
+    ReplacementLock& operator=(const ReplacementLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+    // Why it is not held: the system's error of the lock file, or EWOULDBLOCK while another
+    // holds it.
+    int error() const { return error_; }
+
+  private:
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+// A new file written under a temporary name in the data folder.
+class NewFile {
+  public:
+    NewFile(const std::string& folder, FileOperations& ops, unsigned mode);
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    const std::string& name() const { return name_; } // the bare temporary name
+    std::uint64_t size() const { return size_; }
+    void write(std::string_view bytes);
+    // Writes what is buffered, flushes and closes the file.
+    void finish();
+
+  private:
+    void drain();
+    std::string path_;
+    std::string name_;
+    FileOperations& ops_;
+    int fd_ = -1;
+    std::string buffer_;
+    std::uint64_t size_ = 0;
+};
+
+// One replacement of whole files of the data folder. Its owner holds the lock. Until
+// commit(), nothing but new temporary files exists; an object given up before its commit
+// removes them.
+class FileReplacement {
+  public:
+    FileReplacement(std::string folder, FileOperations& ops);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // A new file; mode: its permission bits (0: those of a new file of the process).
+    NewFile& newFile(unsigned mode = 0);
+    // Renames in the order given: an existing file dropped (renamed to a temporary name and
+    // removed after the journal), or renamed to another name. A new file is named by name().
+    void drop(const std::string& name);
+    void rename(const std::string& from, const std::string& to);
+
+    // Finishes the new files and carries the renames out. Raises the error that stopped it:
+    // before the journal stands, the temporary files are removed and every file is as it
+    // was; after, the renames made are undone and the journal removed, or, when that cannot
+    // be done, the journal stays for the next start to carry on.
+    void commit();
+
+  private:
+    void removeTemporaries();
+    std::string folder_;
+    FileOperations& ops_;
+    std::vector<std::unique_ptr<NewFile>> newFiles_;
+    std::vector<std::string> dropped_; // temporary names of dropped files
+    std::vector<JournalRename> renames_;
+    bool committed_ = false;
+};
+
+// What became of a left-over journal.
+enum class Recovery {
+    None,       // no journal
+    Completed,  // carried on to its end and removed
+    Incomplete, // a rename failed: the journal stays
+    Refused,    // it failed a check: nothing was touched
+};
+
+struct RecoveryResult {
+    Recovery outcome = Recovery::None;
+    std::string names; // the files of the replacement, ", " between them
+};
+
+// Carries a left-over journal of the folder on; the caller holds the lock.
+RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops);
+
+// Shows the notice of a recovery: nothing for None.
+void showRecovery(const RecoveryResult& result, store::Common& common);
+
+// The start's recovery, once the data folder is known: under the lock (when it cannot be taken
+// at once, nothing happens) a left-over journal is carried on with its notice; with no journal
+// left, temporary files of replacements are removed silently.
+void recoverAtStart(const std::string& folder, store::Common& common, FileOperations& ops);
+
+// The beginning of a replacement command: the lock taken (store::Error when it cannot be, as
+// while another program holds it) and a left-over journal carried on, or refused, with its
+// notice; the command must then not go on, and no lock is returned.
+std::unique_ptr<ReplacementLock> beginReplacement(const std::string& folder, store::Common& common,
+                                                  FileOperations& ops);
+
+} // namespace velorin::maintenance

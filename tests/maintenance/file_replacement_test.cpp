@@ -1,0 +1,318 @@
+// Replacing whole files: the rename that never replaces, the commit and what is given up
+// before it, the recovery of a journal in both directions, the checks that refuse a journal,
+// the lock, and the start's removal of temporary files.
+#include "maintenance_fixture.hpp"
+
+using namespace velorin;
+using maintenance::JournalRename;
+
+namespace {
+
+const std::string kBeschaedigt = "Die Datei VELORIN.JNL ist beschädigt oder stammt nicht von "
+                                 "diesem Programm - es wurde nichts verändert";
+const std::string kAbgeschlossen = "Eine unterbrochene Dateiumstellung wurde abgeschlossen: "
+                                   "DATV1.BAK, DATV1.MED, DATV1.IND, INDV1.BAK";
+const std::string kNichtAbgeschlossen =
+    "Eine unterbrochene Dateiumstellung konnte nicht abgeschlossen werden: DATV1.BAK, DATV1.MED, "
+    "DATV1.IND, INDV1.BAK";
+
+// A folder as a sort leaves it at its commit: the current pair, the previous work data file
+// (no work index), both new files under temporary names, and the journal of the renames.
+struct RecoveryTest : test::MaintenanceFixture {
+    const std::vector<JournalRename> renames = {{"DATV1.BAK", "VELORIN_7_3.TMP"},
+                                                {"DATV1.MED", "DATV1.BAK"},
+                                                {"DATV1.IND", "INDV1.BAK"},
+                                                {"VELORIN_7_1.TMP", "DATV1.MED"},
+                                                {"VELORIN_7_2.TMP", "DATV1.IND"}};
+    const std::string journal =
+        maintenance::journalText(renames, {{"VELORIN_7_1.TMP", 8}, {"VELORIN_7_2.TMP", 9}});
+    const std::map<std::string, std::string> before = {
+        {"DATV1.MED", "old data"}, {"DATV1.IND", "old index"}, {"DATV1.BAK", "previous"}};
+    const std::map<std::string, std::string> after = {{"DATV1.MED", "new data"},
+                                                      {"DATV1.IND", "new index"},
+                                                      {"DATV1.BAK", "old data"},
+                                                      {"INDV1.BAK", "old index"}};
+
+    RecoveryTest() { reset(); }
+
+    void reset() const {
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directory(dir.path());
+        for (const auto& [n, b] : before)
+            dir.write(n, b);
+        dir.write("VELORIN_7_1.TMP", "new data");
+        dir.write("VELORIN_7_2.TMP", "new index");
+    }
+
+    // Makes renames first .. last of the journal, or undoes them (last first).
+    void apply(int first, int last, bool undo = false) const {
+        for (int i = undo ? last : first; undo ? i >= first : i <= last; i += undo ? -1 : 1) {
+            const auto& r = renames[static_cast<std::size_t>(i - 1)];
+            std::filesystem::rename(dir.file(undo ? r.to : r.from), dir.file(undo ? r.from : r.to));
+        }
+    }
+
+    void recover() {
+        services.messages.clear();
+        maintenance::recoverAtStart(dir.path(), common, ops);
+    }
+};
+
+// A sound journal goes on from its first rename not noted: a cut last note counts as missing,
+// a rename made but not noted counts as done, a journal with every rename noted only goes.
+TEST_F(RecoveryTest, ASoundJournalIsCarriedOnToItsEnd) {
+    struct Fall {
+        const char* notes;
+        int made;
+    };
+    const Fall faelle[] = {{"", 0},
+                           {"D 1;\n", 1},
+                           {"D 1;\nD 2", 1},
+                           {"D 1;\nD 2;\nD", 2},
+                           {"D 1;\n", 2},
+                           {"D 1;\nD 2;\nD 3;\nD 4;\nD 5;\n", 5},
+                           {"D 1;\nD 2;\n\nD 3;\n", 3}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.notes);
+        reset();
+        apply(1, f.made);
+        dir.write("VELORIN.JNL", journal + f.notes);
+        recover();
+        EXPECT_TRUE(folder() == after) << describe(folder());
+        EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
+    }
+}
+
+// A journal with the turn is undone from its last rename, each undo noted; the new files,
+// back under their temporary names, go.
+TEST_F(RecoveryTest, ATurnedJournalIsUndone) {
+    struct Fall {
+        const char* notes;
+        int made;   // renames made
+        int undone; // of them undone, from the last
+    };
+    const Fall faelle[] = {{"T;\n", 0, 0},
+                           {"D 1;\nD 2;\nD 3;\nT;\n", 3, 0},
+                           {"D 1;\nD 2;\nD 3;\nT;\n", 4, 0},
+                           {"D 1;\nD 2;\nD 3;\nT;\nU 4;\n", 4, 1},
+                           {"D 1;\nD 2;\nD 3;\nT;\nU 3;\n", 3, 1},
+                           {"D 1;\nD 2;\nD 3;\nT;\nU 3;\nU 2", 3, 2}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.notes);
+        reset();
+        apply(1, f.made);
+        if (f.undone > 0) apply(f.made - f.undone + 1, f.made, true);
+        dir.write("VELORIN.JNL", journal + f.notes);
+        recover();
+        EXPECT_TRUE(folder() == before) << describe(folder());
+        EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
+    }
+}
+
+// Where a rename was made by linking the new name and the old name is still there, the
+// recovery finishes it: forwards the old name goes, backwards the new one.
+TEST_F(RecoveryTest, ARenameCutShortBetweenLinkAndRemovalIsFinished) {
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        reset();
+        apply(1, 1);
+        std::filesystem::create_hard_link(dir.file("DATV1.MED"), dir.file("DATV1.BAK"));
+        dir.write("VELORIN.JNL", journal + (turned ? "D 1;\nT;\n" : "D 1;\n"));
+        recover();
+        EXPECT_TRUE(folder() == (turned ? before : after)) << describe(folder());
+        EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
+    }
+}
+
+// A journal that fails a check is refused: nothing is renamed or removed, temporary files
+// neither, the journal stays, one notice.
+TEST_F(RecoveryTest, AJournalThatFailsACheckTouchesNothing) {
+    std::vector<std::pair<std::string, std::string>> faelle; // what, journal
+    for (std::size_t n = 0; n < journal.size(); ++n)
+        faelle.emplace_back("cut at " + std::to_string(n), journal.substr(0, n));
+    std::string falsch = journal;
+    falsch[falsch.find("DATV1.IND")] = 'X';
+    faelle.emplace_back("bad checksum", falsch);
+    faelle.emplace_back("another program's file", "Irgendein Text\n");
+    faelle.emplace_back("a path", maintenance::journalText({{"DATV1.MED", "../x"}}, {}));
+    faelle.emplace_back("an unknown file",
+                        maintenance::journalText({{"DATV1.MED", "FOO.BAR"}}, {}));
+    faelle.emplace_back("no renames", maintenance::journalText({}, {}));
+    faelle.emplace_back(
+        "a missing source",
+        maintenance::journalText({{"DATV1.MED", "INDV1.BAK"}, {"DATV1.TCM", "DATV1.TCI"}}, {}));
+    faelle.emplace_back("a new file of another size",
+                        maintenance::journalText(renames, {{"VELORIN_7_1.TMP", 9}}));
+    faelle.emplace_back("notes out of order", journal + "D 2;\n");
+    faelle.emplace_back("a note past the renames",
+                        journal + "D 1;\nD 2;\nD 3;\nD 4;\nD 5;\nD 6;\n");
+    faelle.emplace_back("an undo without the turn", journal + "D 1;\nU 1;\n");
+    faelle.emplace_back("an unknown note", journal + "X 1;\n");
+    for (const auto& [was, text] : faelle) {
+        SCOPED_TRACE(was);
+        dir.write("VELORIN.JNL", text);
+        const auto vorher = folder();
+        recover();
+        EXPECT_TRUE(folder() == vorher) << describe(folder());
+        EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
+    }
+    // A missing new file, and a journal that is a folder.
+    dir.write("VELORIN.JNL", journal);
+    std::filesystem::remove(dir.file("VELORIN_7_2.TMP"));
+    auto vorher = folder();
+    recover();
+    EXPECT_TRUE(folder() == vorher);
+    EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
+    std::filesystem::remove(dir.file("VELORIN.JNL"));
+    std::filesystem::create_directory(dir.file("VELORIN.JNL"));
+    recover();
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("VELORIN.JNL")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("VELORIN_7_1.TMP")));
+    EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
+}
+
+// A rename that fails keeps the journal with what was done noted; once the name is free, the
+// next start finishes.
+TEST_F(RecoveryTest, AFailingRenameKeepsTheJournal) {
+    dir.write("INDV1.BAK", "in the way");
+    dir.write("VELORIN.JNL", journal);
+    recover();
+    EXPECT_EQ(messages(), std::vector<std::string>{kNichtAbgeschlossen});
+    EXPECT_EQ(bytes("VELORIN.JNL"), journal + "D 1;\nD 2;\n");
+    EXPECT_EQ(bytes("VELORIN_7_3.TMP"), "previous");
+    std::filesystem::remove(dir.file("INDV1.BAK"));
+    recover();
+    EXPECT_TRUE(folder() == after) << describe(folder());
+    EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
+}
+
+// Without a journal the start removes the temporary files of replacements silently and
+// nothing else; with a refused journal, or while another program holds the lock, it removes
+// nothing.
+TEST_F(RecoveryTest, TheStartRemovesTemporaryFilesOnlyWithoutAJournal) {
+    dir.write("VELORIN_1.TMP", "not of the pattern");
+    dir.write("velorin_7_9.tmp", "not of the pattern");
+    auto rest = before;
+    rest["VELORIN_1.TMP"] = "not of the pattern";
+    rest["velorin_7_9.tmp"] = "not of the pattern";
+
+    dir.write("VELORIN.JNL", "damaged");
+    recover();
+    EXPECT_TRUE(std::filesystem::exists(dir.file("VELORIN_7_1.TMP")));
+    std::filesystem::remove(dir.file("VELORIN.JNL"));
+    {
+        const maintenance::ReplacementLock andere(dir.path());
+        recover();
+        EXPECT_TRUE(std::filesystem::exists(dir.file("VELORIN_7_1.TMP")));
+    }
+    recover();
+    EXPECT_TRUE(folder() == rest) << describe(folder());
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(RecoveryTest, ANoticeAtStartOnlyForAJournal) {
+    dir.write("VELORIN.JNL", journal);
+    {
+        // Another program holding the lock: nothing happens, no notice.
+        const maintenance::ReplacementLock andere(dir.path());
+        recover();
+        EXPECT_TRUE(services.messages.empty());
+        EXPECT_TRUE(std::filesystem::exists(dir.file("VELORIN.JNL")));
+    }
+    recover();
+    EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
+    recover();
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// A rename never replaces: onto a name that is taken it renames nothing and says so, with the
+// system's rename and with link and removal alike.
+TEST(NoReplaceRename, ATakenNameIsNotReplaced) {
+    for (const bool linkOnly : {false, true}) {
+        SCOPED_TRACE(linkOnly);
+        test::TempDir dir;
+        dir.write("A.MED", "a");
+        dir.write("B.MED", "b");
+        maintenance::PosixFileOperations ops(linkOnly);
+        try {
+            ops.rename(dir.file("A.MED"), dir.file("B.MED"));
+            ADD_FAILURE() << "renamed onto a taken name";
+        } catch (const maintenance::NameTaken& e) {
+            EXPECT_EQ(e.description(),
+                      "Die Datei B.MED ist bereits vorhanden und wird nicht ersetzt");
+        }
+        EXPECT_EQ(dir.read("A.MED"), "a");
+        EXPECT_EQ(dir.read("B.MED"), "b");
+        ops.rename(dir.file("A.MED"), dir.file("C.MED"));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("A.MED")));
+        EXPECT_EQ(dir.read("C.MED"), "a");
+    }
+}
+
+struct ReplacementTest : test::MaintenanceFixture {};
+
+// Given up before its commit, a replacement leaves nothing behind; committed, it drops what
+// it drops and leaves neither journal nor temporary files.
+TEST_F(ReplacementTest, GivenUpOrCommitted) {
+    dir.write("DATV1.MED", "old");
+    dir.write("DATV1.BAK", "previous");
+    const auto vorher = folder();
+    {
+        maintenance::FileReplacement r(dir.path(), ops);
+        r.newFile().write("new");
+        r.drop("DATV1.BAK");
+    }
+    EXPECT_TRUE(folder() == vorher) << describe(folder());
+    {
+        maintenance::FileReplacement r(dir.path(), ops);
+        maintenance::NewFile& neu = r.newFile();
+        neu.write("new");
+        r.drop("DATV1.BAK");
+        r.rename("DATV1.MED", "DATV1.BAK");
+        r.rename(neu.name(), "DATV1.MED");
+        r.commit();
+    }
+    EXPECT_TRUE(folder() ==
+                (std::map<std::string, std::string>{{"DATV1.MED", "new"}, {"DATV1.BAK", "old"}}))
+        << describe(folder());
+}
+
+// A failing rename turns the replacement back; a name taken says which.
+TEST_F(ReplacementTest, AFailingRenameTurnsBack) {
+    dir.write("DATV1.MED", "old");
+    dir.write("DATV1.IND", "old index");
+    dir.write("INDV1.BAK", "in the way");
+    const auto vorher = folder();
+    maintenance::FileReplacement r(dir.path(), ops);
+    maintenance::NewFile& neu = r.newFile();
+    neu.write("new");
+    r.rename("DATV1.MED", "DATV1.BAK");
+    r.rename("DATV1.IND", "INDV1.BAK");
+    r.rename(neu.name(), "DATV1.MED");
+    try {
+        r.commit();
+        ADD_FAILURE() << "committed onto a taken name";
+    } catch (const maintenance::NameTaken& e) {
+        EXPECT_EQ(e.description(),
+                  "Die Datei INDV1.BAK ist bereits vorhanden und wird nicht ersetzt");
+    }
+    EXPECT_TRUE(folder() == vorher) << describe(folder());
+}
+
+TEST(ReplacementLock, OneHolderAtATime) {
+    test::TempDir dir;
+    test::RecordingServices services;
+    store::Common common(services, services, services);
+    {
+        const maintenance::ReplacementLock erster(dir.path());
+        EXPECT_TRUE(erster.held());
+        EXPECT_FALSE(maintenance::ReplacementLock(dir.path()).held());
+        EXPECT_THROW(
+            maintenance::beginReplacement(dir.path(), common, maintenance::systemDateien()),
+            store::Error);
+    }
+    EXPECT_TRUE(maintenance::beginReplacement(dir.path(), common, maintenance::systemDateien()));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+} // namespace
