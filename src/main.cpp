@@ -4,13 +4,20 @@
 #include "app/ui/form1.hpp"
 #include "app/ui/windows.hpp"
 #include "platform/desktop_services.hpp"
+#include "platform/font_substitutes.hpp"
 
 #include <QApplication>
 #include <QFile>
 #include <clocale>
 
 int main(int argc, char** argv) {
+    // A Wayland compositor does not let a program place its windows: the windows go through
+    // the X server of the desktop where there is one.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QApplication qapp(argc, argv);
+    velorin::platform::installFontSubstitutes();
     // The settings and counter files write numbers with "." as the decimal point whatever the
     // desktop's language; Qt has just taken the system locale for the C library.
     std::setlocale(LC_NUMERIC, "C");

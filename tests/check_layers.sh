@@ -20,6 +20,7 @@ recipe:print
 patients:print
 billing:print
 texts:print
+maintenance:search
 "
 
 is_subsystem() {
@@ -47,9 +48,11 @@ core_may_use() {
 }
 
 # Whether a window of folder $1 may include the header $2: any core and platform/, the
-# windows of its own folder, and the window owner in app/ui/ (which may include every window).
+# windows of its own folder, the window owner in app/ui/ (which may include every window), and
+# the window layout's adapter in layout/ui/, which every window registers with.
 window_may_use() {
     case $2 in
+    layout/ui/*) return 0 ;;
     */ui/*) [ "$1" = app ] || [ "${2%%/*}" = "$1" ] || [ "${2%%/*}" = app ] ;;
     *) return 0 ;;
     esac

@@ -2,6 +2,8 @@
 
 #include "app/program.hpp"
 #include "app/switching.hpp"
+#include "maintenance/database_sort.hpp"
+#include "maintenance/file_operations.hpp"
 
 namespace velorin::app {
 
@@ -95,6 +97,16 @@ void MainMenu::info() {
     screens.run(store::Step::ABOUT_ZEIGEN);
     p.common.MELDUNG_ZEIGEN("Zur Kenntnis genommen?", store::kStyleAbout);
     screens.run(store::Step::ABOUT_VERBERGEN);
+}
+
+void MainMenu::sortieren(std::int16_t kind, search::ProgressLineView& label2) {
+    maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
+        .sortieren(kind);
+}
+
+void MainMenu::indexReorganisieren(std::int16_t kind, search::ProgressLineView& label2) {
+    maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
+        .indexReorganisieren(kind);
 }
 
 } // namespace velorin::app

@@ -1,11 +1,15 @@
 // The library commands of the main menu and its about text: the guards every command opens
 // with, opening a kind for creating or editing, the search screen, opening the Toolbox menu,
-// and "&Info".
+// sorting a database and rebuilding an index, and "&Info".
 #pragma once
 
 #include "store/screens.hpp"
 
 #include <cstdint>
+
+namespace velorin::search {
+class ProgressLineView;
+}
 
 namespace velorin::app {
 
@@ -29,6 +33,10 @@ class MainMenu {
     void toolbox();
     // "&Info": the about text until the message is answered.
     void info();
+    // The Toolbox's "&Sortieren der Datenbanken" and "&Index-Reorganisation" commands of a
+    // kind, their progress shown in the main window's progress line.
+    void sortieren(std::int16_t kind, search::ProgressLineView& label2);
+    void indexReorganisieren(std::int16_t kind, search::ProgressLineView& label2);
 
   private:
     void artOeffnen(std::int16_t kind);

@@ -1,6 +1,8 @@
 #include "app/startup.hpp"
 
 #include "app/program.hpp"
+#include "maintenance/file_operations.hpp"
+#include "maintenance/file_replacement.hpp"
 #include "settings/settings.hpp"
 #include "store/files.hpp"
 #include "store/text.hpp"
@@ -95,6 +97,9 @@ void StartUp::FORM1_LADEN() {
     if (store::NUT_AUSGABE == 1 || db.NUT_OPTION == 1) db.TCM_OPTION = 1;
 
     db.DATENPFAD_SETZEN(db.DATENPFAD);
+    // A replacement of database files that a crash cut short is finished before any file of
+    // the data folder is read.
+    maintenance::recoverAtStart(db.DATENPFAD, p.common, maintenance::systemDateien());
     settings::TCM_HOM_LESEN(db, p.common);
     maintenance::UPD_STATUS_LADEN(db, p.updStatus, p.common);
     settings::USER_DEF_LESEN(db, p.options);

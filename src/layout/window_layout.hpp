@@ -40,6 +40,9 @@ class Fensterlayout {
     void FORM3_SIZE_SETZEN();
     void FORM6_SIZE_SETZEN();
     void HAUPTFENSTER_WIN7_GROESSE(); // Form1 8340 high, then 9165 wide
+    // Form1's controls: the setup tabs, the about text (sized first when asked), the start
+    // picture, the title line and the progress line, centred.
+    void hauptfensterLayout(bool text9Groesse);
     void FORMEN_SIZE_KORREKTUR();
     void FORMEN_POSITION_STANDARD();
     void FORM_MITTE(int n);
@@ -91,9 +94,6 @@ class Fensterlayout {
     void setLeft(int n, float v);
     void setTop(int n, float v);
 
-    // Form1's controls: the setup tabs, the about text (sized first when asked), the start
-    // picture, the title line and the progress line, centred.
-    void hauptfensterLayout(bool text9Groesse);
     // Form6's amount box: width, left and top in characters.
     void mengenfeld(bool left, bool breite, bool top);
     // The default place of window n with the places the others have now.

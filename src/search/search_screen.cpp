@@ -282,20 +282,6 @@ std::string trefferText(const store::Database& db) {
            std::to_string(db.SATZ_NR);
 }
 
-GroessenFolge groesseGeaendert(bool normal, double breite, double hoehe, Form5Masse& masse) {
-    GroessenFolge folge;
-    if (normal && (breite < STANDARD_BREITE_FORM5 || hoehe < STANDARD_HOEHE_FORM5)) {
-        folge.neueGroesse = {std::max(breite, STANDARD_BREITE_FORM5),
-                             std::max(hoehe, STANDARD_HOEHE_FORM5)};
-        return folge;
-    }
-    folge.andocken = true;
-    if (breite > STANDARD_BREITE_FORM5) masse.USER_BREITE_FORM5 = breite;
-    if (hoehe > STANDARD_HOEHE_FORM5) masse.USER_HOEHE_FORM5 = hoehe;
-    folge.fett = hoehe > 11055 && breite > 8615;
-    return folge;
-}
-
 bool eintragUebernehmen(SearchState& s, SearchScreenView& screen, std::string_view eintrag) {
     const int n = s.AKTIV_SUCHFELD;
     if (!giltFeld(n)) return false;

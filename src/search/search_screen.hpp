@@ -1,7 +1,7 @@
 // The search screen's rules: the looks of its panels and coloured buttons, the captions of the
 // search mode, the sixteen term boxes (change, focus, gap closing, keys, typing hints), the
-// take-over of marked keywords into the boxes, the hover texts of the status line, the size
-// rule, and its commands from "&Suchen" to "Select übernehmen". The window reads its
+// take-over of marked keywords into the boxes, the hover texts of the status line, and its
+// commands from "&Suchen" to "Select übernehmen". The window reads its
 // controls, calls these and shows what comes back through SuchmaskeView.
 // Term texts are Windows-1252 bytes; status texts and captions are UTF-8.
 #pragma once
@@ -122,23 +122,6 @@ std::optional<std::string> HILFE_PRUF(const SearchState& s, std::int16_t hilfeAn
 // The status-line text of a hit of step search while the record card is not there: the hit's
 // name (field 1) and record number.
 std::string trefferText(const store::Database& db);
-
-// The size rule of the search screen, sizes in twips. A normal window smaller than the
-// standard size grows to it (and nothing else happens: the new size raises the rule again);
-// otherwise the symptom lists dock at its right edge, sizes above the standard are kept as the
-// user's size, and the term boxes in the scalable font are bold above the bold threshold.
-inline constexpr double STANDARD_BREITE_FORM5 = 6840;
-inline constexpr double STANDARD_HOEHE_FORM5 = 8775;
-struct Form5Masse {
-    double USER_BREITE_FORM5 = 0;
-    double USER_HOEHE_FORM5 = 0;
-};
-struct GroessenFolge {
-    std::optional<std::array<double, 2>> neueGroesse; // width, height
-    bool andocken = false;
-    bool fett = false; // term boxes in the scalable font
-};
-GroessenFolge groesseGeaendert(bool normal, double breite, double hoehe, Form5Masse& masse);
 
 // What the search screen's commands drive of the window beyond the search run's view.
 class SuchmaskeView : public SearchScreenView, public RepertorisationView {

@@ -11,10 +11,6 @@ namespace velorin::search {
 
 namespace {
 
-// Above these sizes (twips, with the frame) the boxes in the scalable font are bold.
-constexpr double kFettAbBreite = 9522;
-constexpr double kFettAbHoehe = 11055;
-
 void sammeln(std::vector<std::string>& ziel, const std::vector<std::string>& liste) {
     for (const std::string& e : liste) {
         if (ziel.size() >= kMarkierteMax) return;
@@ -79,22 +75,6 @@ const char* listenHinweis(Stichwortart liste, std::int16_t tcmOption, std::int16
     if (tcmOption == 0 && dbFamilie == 1)
         return "Symptome markieren oder per DblClick in blaues Textfeld übernehmen";
     return "Suchtexte markieren oder per DblClick in blaues Textfeld übernehmen";
-}
-
-Groessenschritt groessenSchritt(bool normal, double breite, double hoehe, double standardBreite,
-                                double standardHoehe, UserGroesse& user) {
-    Groessenschritt schritt;
-    if (normal && breite < standardBreite) schritt.breite = standardBreite;
-    if (normal && hoehe < standardHoehe) schritt.hoehe = standardHoehe;
-    if (schritt.breite || schritt.hoehe) return schritt;
-    schritt.angenommen = true;
-    if (breite > standardBreite) user.breite = static_cast<float>(breite);
-    if (hoehe > standardHoehe) user.hoehe = static_cast<float>(hoehe);
-    return schritt;
-}
-
-bool form7Fett(double breite, double hoehe) {
-    return hoehe > kFettAbHoehe && breite > kFettAbBreite;
 }
 
 std::vector<std::string> SymptomLists::markierteEintraege() const {

@@ -1,7 +1,7 @@
 // The rules of the symptom-list window (Form7) and its keyword popup (Form22): marking entries
 // of the indication list (List1) and the symptom list (List2), taking an entry into the search
 // screen's focused term box, the clipboard copies, removing the marks, the popup's text, the
-// status-line hints, the busy and abort rules, and the windows' size rules.
+// status-line hints, and the busy and abort rules.
 // Keywords are Windows-1252 bytes; status texts are UTF-8.
 #pragma once
 
@@ -75,36 +75,6 @@ enum class ListenTaste {
     StrgAlt, // Alt pressed while Ctrl is held
     Andere,
 };
-
-// A window's remembered size (twips), 0 for none. Held by the windows until the window
-// layout keeps the sizes of every window.
-struct UserGroesse {
-    float breite = 0;
-    float hoehe = 0;
-};
-
-// Standard sizes of the windows with their frames (twips), their minimum sizes.
-inline constexpr double STANDARD_BREITE_FORM7 = 8535;
-inline constexpr double STANDARD_HOEHE_FORM7 = 8775;
-inline constexpr double STANDARD_BREITE_FORM22 = 6840;
-inline constexpr double STANDARD_HOEHE_FORM22 = 4095;
-
-// What a resize step does: a size below the standard is set to it (and the new size raises a
-// new step); a size at least standard is accepted.
-struct Groessenschritt {
-    std::optional<double> breite;
-    std::optional<double> hoehe;
-    bool angenommen = false;
-};
-
-// The resize step of a window in the normal state (minimised and maximised sizes are
-// accepted): a width below the standard is set to it; a height below the standard is set to it.
-// An accepted width or height above the standard is remembered.
-Groessenschritt groessenSchritt(bool normal, double breite, double hoehe, double standardBreite,
-                                double standardHoehe, UserGroesse& user);
-
-// Whether the symptom-list window's boxes in the scalable font are bold at an accepted size.
-bool form7Fett(double breite, double hoehe);
 
 // The symptom-list window's state and its event rules. The search screen reads and clears
 // the marks through it.

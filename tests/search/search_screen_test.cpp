@@ -1,6 +1,6 @@
 // The search screen's rules: panel and button looks, mode captions, the term boxes' change,
-// focus, gap-closing and key rules, the take-over into the boxes, hover and typing hints, the
-// size rule, and its commands on a small library.
+// focus, gap-closing and key rules, the take-over into the boxes, hover and typing hints, and
+// its commands on a small library.
 #include "app/switching.hpp"
 #include "search/search_screen.hpp"
 
@@ -199,35 +199,6 @@ TEST(SearchScreenRules, KeysLeadFromBoxToBox) {
     EXPECT_EQ(search::naechstesFeld(1, FeldTaste::Hoch), 0);
     EXPECT_EQ(search::naechstesFeld(2, FeldTaste::Hoch), 1);
     EXPECT_EQ(search::naechstesFeld(9, FeldTaste::Hoch), 8);
-}
-
-TEST(SearchScreenRules, SizeRule) {
-    search::Form5Masse m;
-    // Too narrow: the width grows to the standard, nothing else happens.
-    auto f = search::groesseGeaendert(true, 6000, 9000, m);
-    ASSERT_TRUE(f.neueGroesse);
-    EXPECT_EQ(*f.neueGroesse, (std::array<double, 2>{6840, 9000}));
-    EXPECT_FALSE(f.andocken);
-    EXPECT_EQ(m.USER_BREITE_FORM5, 0);
-    // Large with the scalable font: bold, remembered.
-    f = search::groesseGeaendert(true, 9000, 12000, m);
-    EXPECT_FALSE(f.neueGroesse);
-    EXPECT_TRUE(f.andocken);
-    EXPECT_TRUE(f.fett);
-    EXPECT_EQ(m.USER_BREITE_FORM5, 9000);
-    EXPECT_EQ(m.USER_HOEHE_FORM5, 12000);
-    f = search::groesseGeaendert(true, 8000, 12000, m);
-    EXPECT_FALSE(f.fett);
-    // Back to the standard width keeps the remembered width.
-    f = search::groesseGeaendert(true, 6840, 12000, m);
-    EXPECT_EQ(m.USER_BREITE_FORM5, 8000);
-    // The thresholds are strict.
-    EXPECT_FALSE(search::groesseGeaendert(true, 8615, 12000, m).fett);
-    EXPECT_FALSE(search::groesseGeaendert(true, 9000, 11055, m).fett);
-    // Maximised: no minimum, still docked.
-    f = search::groesseGeaendert(false, 5000, 5000, m);
-    EXPECT_FALSE(f.neueGroesse);
-    EXPECT_TRUE(f.andocken);
 }
 
 TEST(SearchScreenRules, HoverTexts) {

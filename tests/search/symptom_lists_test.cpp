@@ -193,46 +193,6 @@ TEST(ListenTexte, HintsOfTheListsBySet) {
     EXPECT_EQ(search::listenHinweis(Stichwortart::Symptom, 1, 1), suchtexte);
 }
 
-TEST(ListenGroesse, BelowTheStandardSnapsBack) {
-    search::UserGroesse u;
-    auto s = search::groessenSchritt(true, 6000, 9000, 8535, 8775, u);
-    EXPECT_EQ(s.breite, 8535.0);
-    EXPECT_FALSE(s.hoehe);
-    EXPECT_FALSE(s.angenommen);
-    s = search::groessenSchritt(true, 6000, 5000, 8535, 8775, u);
-    EXPECT_EQ(s.breite, 8535.0);
-    EXPECT_EQ(s.hoehe, 8775.0);
-    s = search::groessenSchritt(true, 9000, 5000, 8535, 8775, u);
-    EXPECT_FALSE(s.breite);
-    EXPECT_EQ(s.hoehe, 8775.0);
-    EXPECT_EQ(u.breite, 0.0f); // nothing remembered from a size that is put right
-    EXPECT_EQ(u.hoehe, 0.0f);
-}
-
-TEST(ListenGroesse, AcceptedSizesAboveTheStandardAreRemembered) {
-    search::UserGroesse u;
-    auto s = search::groessenSchritt(true, 8535, 8775, 8535, 8775, u);
-    EXPECT_TRUE(s.angenommen);
-    EXPECT_EQ(u.breite, 0.0f);
-    s = search::groessenSchritt(true, 9000, 9500, 8535, 8775, u);
-    EXPECT_TRUE(s.angenommen);
-    EXPECT_EQ(u.breite, 9000.0f);
-    EXPECT_EQ(u.hoehe, 9500.0f);
-    // Back to the standard: the remembered size stays.
-    search::groessenSchritt(true, 8535, 8775, 8535, 8775, u);
-    EXPECT_EQ(u.breite, 9000.0f);
-    // Minimised or maximised: no minimum.
-    s = search::groessenSchritt(false, 100, 100, 8535, 8775, u);
-    EXPECT_TRUE(s.angenommen);
-    EXPECT_FALSE(s.breite);
-}
-
-TEST(ListenGroesse, BoldOnlyAboveBothThresholds) {
-    EXPECT_FALSE(search::form7Fett(9522, 12000));
-    EXPECT_FALSE(search::form7Fett(9600, 11055));
-    EXPECT_TRUE(search::form7Fett(9523, 11056));
-}
-
 TEST_F(SymptomListsTest, MarksColourTheRepertorisationButton) {
     listen.PRUF_LISTEN();
     EXPECT_EQ(listen.LISTEN_MARKIERT, 0);

@@ -8,6 +8,8 @@
 #include "app/ui/setup_tabs.hpp"
 #include "app/ui/start_picture.hpp"
 #include "app/ui/windows.hpp"
+#include "layout/ui/window_adapter.hpp"
+#include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
 
@@ -20,7 +22,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -110,8 +111,6 @@ constexpr Bibliotheksbefehl kBibliotheksbefehle[] = {
 };
 
 constexpr std::uint32_t kHintergrund = 0x400000; // dark blue
-constexpr double kBreite = 9165;                 // twips
-constexpr double kHoehe = 8340;
 
 } // namespace
 
@@ -169,8 +168,17 @@ Form1::Form1(Program& program, Windows& windows, store::Launcher& launcher)
     qApp->installEventFilter(this);
 
     menueBauen();
-    standardGroesse();
-    layoutSteuerelemente();
+    // The layout places the start picture, the title and progress lines, the about text and
+    // the setup tabs, in twips of the area below the menu bar.
+    windows.fenster().anmelden(1, this, [this] { menueBreiteSichern(); },
+                               {{"SSTab1", SSTab1},
+                                {"Text9", Text9},
+                                {"Picture1", Picture1},
+                                {"Label1", Label1},
+                                {"Label2", Label2}});
+    layout::Fensterlayout layout = windows.fensterlayout();
+    layout.HAUPTFENSTER_WIN7_GROESSE();
+    layout.hauptfensterLayout(true);
 }
 
 void Form1::menueBauen() {
@@ -196,12 +204,29 @@ void Form1::menueBauen() {
     befehl("mDatSich", true, [this] { mDatSich_Click(); });
     connect(menues.at("mTool"), &QMenu::aboutToShow, this, &Form1::mTool_Click);
 
+    // The window commands run at once, also while a long job holds the busy guard.
+    befehl("mFensterResize", true, [this] { windows.fensterlayout().mFensterResize(); });
+    befehl("mBildschirmMitte", true, [this] { windows.fensterlayout().mBildschirmMitte(); });
+    befehl("mBildschirmStandard", true, [this] { windows.fensterlayout().mBildschirmStandard(); });
+
     befehl("mDatSet", true, [this] { Setup(p, windows).oeffnen(); });
     befehl("mInfo", true, [this] { MainMenu(p, windows).info(); });
     kernBefehl("mIndiAkt", true, [this] {
         search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
             .mIndiAkt();
     });
+    // Sorting a database and rebuilding an index of a kind; their guards run in the core.
+    for (const auto& [name, kind] :
+         {std::pair{"mDrogenSort", 1}, {"mRezeptSort", 2}, {"mArzneiSort", 3}}) {
+        const auto art = static_cast<std::int16_t>(kind);
+        kernBefehl(name, true, [this, art] { MainMenu(p, windows).sortieren(art, *this); });
+    }
+    for (const auto& [name, kind] :
+         {std::pair{"mIndexDrog", 1}, {"mIndexRez", 2}, {"mIndexArzn", 3}, {"mIndexKrank", 4}}) {
+        const auto art = static_cast<std::int16_t>(kind);
+        kernBefehl(name, true,
+                   [this, art] { MainMenu(p, windows).indexReorganisieren(art, *this); });
+    }
 
     // The library commands run the core now; they stay disabled until the picker and the
     // record cards are there to show what they open. The Repertorium opens the search screen.
@@ -261,47 +286,18 @@ void Form1::HAUPTFENSTER_TITEL() {
     SSTab1->hide();
 }
 
-void Form1::standardGroesse() {
-    platform::sizeWindowTwips(this, kBreite, kHoehe);
-    menueBreiteSichern();
-}
-
 void Form1::menueBreiteSichern() {
     // The desktop's menu font is wider than the designed one: the window grows to show the
     // whole menu bar in one line, so that no menu (not "&Quit") goes into the overflow button.
     const int menueBreite = menuBar()->sizeHint().width();
-    if (width() < menueBreite) resize(menueBreite, height());
+    if (width() >= menueBreite) return;
+    resize(menueBreite, height());
+    windows.fensterlayout().hauptfensterLayout(false);
 }
 
-void Form1::normalZustand() {
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-}
-
-void Form1::sizeKorrektur() {
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
-        normalZustand();
-    } else {
-        standardGroesse();
-    }
-    layoutSteuerelemente();
-}
-
-void Form1::layoutSteuerelemente() {
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    // A centred control: Left = (width of the window - 100 twips - width of the control) / 2.
-    const int frei = width() - platform::twipsToPixels(100, dpiX);
-    auto mitte = [frei](const QWidget* w) { return (frei - w->width()) / 2; };
-    Text9->resize(platform::twipsToPixels(5940, dpiX), platform::twipsToPixels(3870, dpiY));
-    Text9->move(mitte(Text9), platform::twipsToPixels(865, dpiY));
-    Picture1->move(mitte(Picture1), platform::twipsToPixels(415, dpiY));
-    Label1->move(mitte(Label1), Picture1->y() + Picture1->height() +
-                                    static_cast<int>(std::lround(1.5 * Label1->height())));
-    Label2->move(mitte(Label2), Label1->y());
-}
-
-void Form1::positionStandard() {
-    move(platform::twipsToPixels(495, logicalDpiX()), platform::twipsToPixels(495, logicalDpiY()));
+void Form1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    windows.fenster().groesseGeaendert(1);
 }
 
 void Form1::menueBeschriften(const MainMenuCaptions& c) {
@@ -322,9 +318,7 @@ void Form1::menueBeschriften(const MainMenuCaptions& c) {
     for (const auto& [name, caption] : captions)
         menuAction(name)->setText(QString::fromStdString(caption));
     // Other captions may be wider than those before.
-    const int vorher = width();
     menueBreiteSichern();
-    if (width() != vorher) layoutSteuerelemente();
 }
 
 void Form1::aboutTextSetzen(const std::string& text) {

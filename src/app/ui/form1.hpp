@@ -55,10 +55,6 @@ class Form1 : public QMainWindow, public search::ProgressLineView {
     // Steps the core hands to the main window.
     void startbildSetzen(const std::optional<Startbild>& bild); // missing: nothing changes
     void HAUPTFENSTER_TITEL();
-    void standardGroesse(); // 9165 x 8340 twips, at least as wide as the menu bar
-    void normalZustand();   // from minimised or maximised back to normal
-    void sizeKorrektur();   // normal state or standard size, then the layout of the controls
-    void positionStandard();
     // Where the family's captions go: the top-level menus and the family's entries of the
     // sort and index menus, and the about text (lines ended by CR LF).
     void menueBeschriften(const MainMenuCaptions& captions);
@@ -83,6 +79,7 @@ class Form1 : public QMainWindow, public search::ProgressLineView {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -91,8 +88,8 @@ class Form1 : public QMainWindow, public search::ProgressLineView {
     void befehl(const char* name, bool enabled, std::function<void()> handler);
     // Runs a menu command whose guards the core runs itself.
     void kernBefehl(const char* name, bool enabled, std::function<void()> handler);
-    void layoutSteuerelemente();
-    // Widens the window to its menu bar when the bar is wider.
+    // The window's resize rule: it widens to its menu bar when the bar is wider, and its
+    // centred controls follow.
     void menueBreiteSichern();
 
     void Form_KeyDown(int key);

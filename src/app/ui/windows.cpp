@@ -6,6 +6,8 @@
 #include "app/ui/form1.hpp"
 #include "app/ui/form23.hpp"
 #include "app/ui/setup_tabs.hpp"
+#include "layout/ui/window_adapter.hpp"
+#include "layout/window_layout.hpp"
 #include "search/keyword_files.hpp"
 #include "search/ui/form22.hpp"
 #include "search/ui/form5.hpp"
@@ -15,21 +17,26 @@
 namespace velorin::app::ui {
 
 Windows::Windows(Program& program, store::Launcher& launcher)
-    : p(program), form23_(std::make_unique<Form23>()),
+    : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
+      form23_(std::make_unique<Form23>()),
       form1_(std::make_unique<Form1>(program, *this, launcher)),
-      form22_(std::make_unique<search::ui::Form22>()),
+      form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(program, *this, *form22_)),
       form5_(std::make_unique<search::ui::Form5>(program, *this)) {
     // The search screen and the symptom lists beside it: docked, marks and term boxes.
-    form5_->setNachbarn(form7_.get(), form22_.get(), [this] { form7_->andocken(*form5_); });
+    form5_->setNachbarn(form7_.get(), form22_.get(), [this] { form7_->andocken(); });
     form5_->setMarkierteListen(&form7_->listen());
-    form7_->setSuchmaske(form5_.get(), form5_.get());
+    form7_->setSuchmaske(form5_.get());
     // A recipe read whose complex test changes its answer chooses the card mask again.
     p.memoryCard.setScreens(this);
 }
 
 Windows::~Windows() {
     p.memoryCard.setScreens(nullptr);
+}
+
+layout::Fensterlayout Windows::fensterlayout() const {
+    return {p.layout, *fenster_, p.options, p.common, p.db};
 }
 
 void Windows::starten() {
@@ -73,18 +80,6 @@ void Windows::run(store::Step step) {
         form5_->titelSetzen(titel.Form5);
         break;
     }
-    case store::Step::FORMEN_SIZE_KORREKTUR:
-        form1_->sizeKorrektur();
-        break;
-    case store::Step::FORMEN_POSITION_STANDARD:
-        form1_->positionStandard();
-        break;
-    case store::Step::HAUPTFENSTER_NORMAL:
-        form1_->normalZustand();
-        break;
-    case store::Step::HAUPTFENSTER_WIN7_GROESSE:
-        form1_->standardGroesse();
-        break;
     case store::Step::KARTEN_VERBERGEN:
     case store::Step::DROGEN_EX:
         DROGEN_EX();
@@ -110,6 +105,56 @@ void Windows::run(store::Step step) {
         form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
         break;
     }
+
+    // The window layout: sizes, places, the layout files and the font modes.
+    case store::Step::FORMEN_MASS_WERTE:
+        layout::FORMEN_MASS_WERTE(p.layout);
+        break;
+    case store::Step::FORMEN_SIZE_KORREKTUR:
+        fensterlayout().FORMEN_SIZE_KORREKTUR();
+        break;
+    case store::Step::FORMEN_POSITION_STANDARD:
+        fensterlayout().FORMEN_POSITION_STANDARD();
+        break;
+    case store::Step::POSITIONEN_LESEN:
+        fensterlayout().POSITIONEN_LESEN();
+        break;
+    case store::Step::FORMEN_SIZE_LESEN:
+        fensterlayout().FORMEN_SIZE_LESEN();
+        break;
+    case store::Step::POSITIONEN_SCHREIBEN:
+        fensterlayout().POSITIONEN_SCHREIBEN();
+        break;
+    case store::Step::FORMEN_SIZE_SCHREIBEN:
+        fensterlayout().FORMEN_SIZE_SCHREIBEN(p.PROGRAMM_TITEL);
+        break;
+    case store::Step::SCHRIFT_FEST:
+        fensterlayout().SCHRIFT_FEST();
+        break;
+    case store::Step::FORMEN_FEST:
+        fensterlayout().FORMEN_FEST();
+        break;
+    case store::Step::SCHRIFT_DEHNBAR:
+        fensterlayout().SCHRIFT_DEHNBAR();
+        break;
+    case store::Step::FORMEN_DEHNBAR:
+        fensterlayout().FORMEN_DEHNBAR();
+        break;
+    case store::Step::FORM3_SIZE_SETZEN:
+        fensterlayout().FORM3_SIZE_SETZEN();
+        break;
+    case store::Step::FORM6_SIZE_SETZEN:
+        fensterlayout().FORM6_SIZE_SETZEN();
+        break;
+    case store::Step::FENSTER_GEDEHNT_AUS:
+        fensterlayout().FENSTER_GEDEHNT_AUS();
+        break;
+    case store::Step::HAUPTFENSTER_NORMAL:
+        fenster_->normalZustand(1);
+        break;
+    case store::Step::HAUPTFENSTER_WIN7_GROESSE:
+        fensterlayout().HAUPTFENSTER_WIN7_GROESSE();
+        break;
 
     // The setup dialog on the main window.
     case store::Step::SETUP_ZEIGEN:
@@ -203,24 +248,12 @@ void Windows::run(store::Step step) {
     case store::Step::FORM19_ZEIGER:
     case store::Step::SANDUHR:
     case store::Step::ZEIGER:
-    case store::Step::FORMEN_MASS_WERTE:
     case store::Step::STEUERNR_LESEN:
     case store::Step::FELDFARBEN_SETZEN:
     case store::Step::BERUF_LABEL:
-    case store::Step::POSITIONEN_LESEN:
-    case store::Step::FORMEN_SIZE_LESEN:
-    case store::Step::SCHRIFT_FEST:
     case store::Step::MENGENFELD_AN_LISTE:
-    case store::Step::FORMEN_FEST:
-    case store::Step::SCHRIFT_DEHNBAR:
     case store::Step::MENGENFELD_AN_LABEL:
-    case store::Step::FORMEN_DEHNBAR:
     case store::Step::KARTEI_SKALIEREN:
-    case store::Step::POSITIONEN_SCHREIBEN:
-    case store::Step::FORMEN_SIZE_SCHREIBEN:
-    case store::Step::FORM3_SIZE_SETZEN:
-    case store::Step::FORM6_SIZE_SETZEN:
-    case store::Step::FENSTER_GEDEHNT_AUS:
         break;
     }
 }

@@ -15,6 +15,13 @@ namespace velorin::app {
 struct Program;
 }
 
+namespace velorin::layout {
+class Fensterlayout;
+}
+namespace velorin::layout::ui {
+class FensterAdapter;
+}
+
 namespace velorin::search::ui {
 class Form5;
 class Form7;
@@ -49,6 +56,10 @@ class Windows : public store::Screens {
     void suchfensterVerbergen(); // hide the keyword popup, the symptom lists, the search screen
     void hilfeZeigen();          // show and focus the help window
 
+    // The windows as the window layout sees them, and the layout over them.
+    layout::ui::FensterAdapter& fenster() const { return *fenster_; }
+    layout::Fensterlayout fensterlayout() const;
+
     Form1& form1() const { return *form1_; }
     Form23& form23() const { return *form23_; }
     search::ui::Form5& form5() const { return *form5_; }
@@ -60,6 +71,7 @@ class Windows : public store::Screens {
     void entladen();
 
     Program& p;
+    std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<search::ui::Form22> form22_; // the keyword popup

@@ -1,5 +1,8 @@
 #include "search/ui/form22.hpp"
 
+#include "app/ui/windows.hpp"
+#include "layout/ui/window_adapter.hpp"
+#include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
 
 #include <QKeyEvent>
@@ -9,31 +12,15 @@
 
 namespace velorin::search::ui {
 
-QSizeF aussenGroesse(const QWidget* fenster) {
-    const QRect aussen = fenster->frameGeometry();
-    return {platform::pixelsToTwips(aussen.width(), fenster->logicalDpiX()),
-            platform::pixelsToTwips(aussen.height(), fenster->logicalDpiY())};
-}
+namespace {
 
-void aussenGroesseSetzen(QWidget* fenster, double breite, double hoehe) {
-    const QSize rahmen = fenster->frameGeometry().size() - fenster->size();
-    fenster->resize(platform::twipsToPixels(breite, fenster->logicalDpiX()) - rahmen.width(),
-                    platform::twipsToPixels(hoehe, fenster->logicalDpiY()) - rahmen.height());
-}
+// The inside of the window as designed (twips).
+constexpr double kEntwurfBreite = 6720;
+constexpr double kEntwurfHoehe = 3690;
 
-Groessenschritt groessenSchrittAnwenden(QWidget* fenster, double standardBreite,
-                                        double standardHoehe, UserGroesse& user) {
-    const bool normal = !(fenster->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-    const QSizeF groesse = aussenGroesse(fenster);
-    const Groessenschritt schritt = groessenSchritt(normal, groesse.width(), groesse.height(),
-                                                    standardBreite, standardHoehe, user);
-    if (schritt.breite || schritt.hoehe)
-        aussenGroesseSetzen(fenster, schritt.breite.value_or(groesse.width()),
-                            schritt.hoehe.value_or(groesse.height()));
-    return schritt;
-}
+} // namespace
 
-Form22::Form22() {
+Form22::Form22(app::ui::Windows& windows) : windows(windows) {
     setObjectName("Form22");
     // No control box, no minimise or maximise button, not in the task bar; it opens without
     // taking the focus from the symptom list.
@@ -63,7 +50,10 @@ Form22::Form22() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text1);
 
-    standardGroesse();
+    // The layout sizes the window; its resize rule is the layout's alone.
+    windows.fenster().anmelden(22, this,
+                               [&windows] { windows.fensterlayout().GROESSEN_REGEL(22); });
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
 }
 
 void Form22::setText(const std::string& text) {
@@ -74,18 +64,14 @@ QString Form22::text() const {
     return Text1->toPlainText();
 }
 
-void Form22::standardGroesse() {
-    aussenGroesseSetzen(this, STANDARD_BREITE_FORM22, STANDARD_HOEHE_FORM22);
-}
-
 void Form22::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    groessenSchrittAnwenden(this, STANDARD_BREITE_FORM22, STANDARD_HOEHE_FORM22, USER_FORM22);
+    windows.fenster().groesseGeaendert(22);
 }
 
 void Form22::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F3) {
-        standardGroesse();
+        windows.fensterlayout().TASTE_F3(22);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -5,6 +5,8 @@
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/form1.hpp"
 #include "app/ui/windows.hpp"
+#include "layout/ui/window_adapter.hpp"
+#include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/text.hpp"
@@ -35,11 +37,6 @@ constexpr std::uint32_t kHellgrau = 0xE0E0E0;
 constexpr std::uint32_t kDunkelgrau = 0x808080;
 constexpr std::uint32_t kCyan = 0xFFFF00;
 constexpr std::uint32_t kSchwarz = 0x000000;
-
-const char* const kFesteSchrift = "Fixedsys";
-const char* const kDehnbareSchrift = "Courier New";
-constexpr double kFesteGroesse = 9;
-constexpr double kDehnbareGroesse = 12;
 
 void faerben(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore = std::nullopt) {
     QPalette palette = w->palette();
@@ -115,7 +112,13 @@ Form5::Form5(app::Program& program, app::ui::Windows& windows)
     faerben(this, kHellgrau, kNavy);
     setMouseTracking(true);
     steuerelementeBauen();
-    aussenGroesse(STANDARD_BREITE_FORM5, STANDARD_HOEHE_FORM5);
+    // The term boxes are the window's font set; the layout sizes the window.
+    layout::ui::FensterAdapter::Steuerliste boxen;
+    for (int n = 1; n <= BEGRIFF_SLOTS; ++n)
+        boxen.emplace_back("Text" + std::to_string(n), Text[static_cast<std::size_t>(n)]);
+    windows.fenster().anmelden(
+        5, this, [this] { groessenRegel(); }, std::move(boxen));
+    platform::sizeWindowTwips(this, kDesignBreite, kDesignHoehe);
     move(platform::twipsToPixels(60, logicalDpiX()), platform::twipsToPixels(1500, logicalDpiY()));
     anordnen();
 }
@@ -221,7 +224,6 @@ void Form5::steuerelementeBauen() {
         auto* box = new QLineEdit(this);
         const std::string name = "Text" + std::to_string(n);
         platz(box, name.c_str(), 270, 1350 + 330 * (n - 1), 3975, 330);
-        box->setFont(schrift(kFesteSchrift, kFesteGroesse));
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
         palette.setColor(QPalette::Text, platform::colorFromBgr(n <= 9 ? kNavy : kSchwarz));
@@ -527,7 +529,7 @@ bool Form5::tasteUnten(QObject* watched, QKeyEvent* event) {
                        : key == Qt::Key_F2   ? Suchmaske::Taste::F2
                                              : Suchmaske::Taste::Andere);
     if (key == Qt::Key_F1) windows.hilfeZeigen();
-    if (key == Qt::Key_F3) SCHRIFT_WECHSEL_FORM5();
+    if (key == Qt::Key_F3) windows.fensterlayout().TASTE_F3(5);
 
     const int n = feldNummer(watched);
     if (n == 0) return false;
@@ -600,23 +602,14 @@ void Form5::anordnen() {
 void Form5::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     anordnen();
-    // The rule works on the window's outer size, frame included.
-    const QSizeF aussen(platform::pixelsToTwips(frameGeometry().width(), logicalDpiX()),
-                        platform::pixelsToTwips(frameGeometry().height(), logicalDpiY()));
-    const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-    const GroessenFolge folge = groesseGeaendert(normal, aussen.width(), aussen.height(), masse_);
-    if (folge.neueGroesse) {
-        const auto [b, h] = *folge.neueGroesse;
-        aussenGroesse(b, h);
-        return;
-    }
+    windows.fenster().groesseGeaendert(5);
+}
+
+void Form5::groessenRegel() {
+    // The layout's minimum, user size and bold step; then the symptom lists dock at the right
+    // edge, also of a minimised or maximised window.
+    if (windows.fensterlayout().GROESSEN_REGEL(5)) return;
     andocken();
-    fett_ = folge.fett;
-    for (int n = 1; n <= BEGRIFF_SLOTS; ++n) {
-        QLineEdit* box = Text[static_cast<std::size_t>(n)];
-        if (box->font().family() != kDehnbareSchrift) continue;
-        box->setFont(schrift(kDehnbareSchrift, box->font().pointSizeF(), fett_));
-    }
 }
 
 void Form5::moveEvent(QMoveEvent* event) {
@@ -638,29 +631,6 @@ void Form5::hideEvent(QHideEvent* event) {
 
 void Form5::andocken() {
     if (andocken_) andocken_();
-}
-
-void Form5::aussenGroesse(double breite, double hoehe) {
-    // Before the window is shown its frame is not known yet and counts as none.
-    const QSize rahmen = frameGeometry().size() - size();
-    resize(platform::twipsToPixels(breite, logicalDpiX()) - rahmen.width(),
-           platform::twipsToPixels(hoehe, logicalDpiY()) - rahmen.height());
-}
-
-void Form5::SCHRIFT_WECHSEL_FORM5() {
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
-        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    } else {
-        aussenGroesse(STANDARD_BREITE_FORM5, STANDARD_HOEHE_FORM5);
-    }
-    for (int n = 1; n <= BEGRIFF_SLOTS; ++n) {
-        QLineEdit* box = Text[static_cast<std::size_t>(n)];
-        if (box->font().family() == kFesteSchrift) {
-            box->setFont(schrift(kDehnbareSchrift, kDehnbareGroesse));
-        } else {
-            box->setFont(schrift(kFesteSchrift, kFesteGroesse));
-        }
-    }
 }
 
 } // namespace velorin::search::ui

@@ -116,10 +116,8 @@ class Form5 : public QWidget, public SuchmaskeView {
     // The controls at their design places, scaled with the window.
     void anordnen();
     void andocken();
-    // Resizes the window to an outer size in twips, frame included.
-    void aussenGroesse(double breite, double hoehe);
-    // F3: the standard size, and the term boxes between the fixed and the scalable font.
-    void SCHRIFT_WECHSEL_FORM5();
+    // The window's resize rule: the layout's, then the symptom lists dock.
+    void groessenRegel();
     int feldNummer(const QObject* o) const;
     bool tasteUnten(QObject* watched, QKeyEvent* event);
     bool feldEreignis(int n, QEvent* event);
@@ -134,9 +132,7 @@ class Form5 : public QWidget, public SuchmaskeView {
     MarkierteListenView* listen_ = nullptr;
     std::optional<platform::BusyCursor> sanduhr_;
     std::vector<std::pair<QWidget*, QRectF>> plaetze_; // controls and their design places
-    Form5Masse masse_;
     int fokusFeld_ = 0; // the term box whose focus event ran last, 0 after it lost the focus
-    bool fett_ = false; // the term boxes in the scalable font are bold
 
     QLabel* Label6;                               // the status line
     QLabel* Label8;                               // band behind the top buttons

@@ -3,6 +3,8 @@
 #include "app/program.hpp"
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/windows.hpp"
+#include "layout/ui/window_adapter.hpp"
+#include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
 #include "search/ui/form22.hpp"
 #include "store/list_order.hpp"
@@ -39,21 +41,6 @@ constexpr Platz kText1{240, 3930, 4170, 330};
 constexpr Platz kCommand1{4425, 3930, 3750, 330};
 constexpr Platz kList2{240, 4500, 7935, 3630};
 
-// The fixed and the scalable font of the lists and Text1.
-const QString kFixedsys = QStringLiteral("Fixedsys");
-const QString kCourier = QStringLiteral("Courier New");
-
-QFont listenSchrift(const QString& familie, double punkte) {
-    QFont f(familie);
-    f.setPointSizeF(punkte);
-    f.setStyleHint(QFont::TypeWriter); // a fixed-pitch face where the named one is missing
-    return f;
-}
-
-QFont festeSchrift() {
-    return listenSchrift(kFixedsys, 9);
-}
-
 // The back and text colour of a list or text box.
 void feldFarben(QWidget* w, std::uint32_t back, std::uint32_t fore) {
     QPalette palette = w->palette();
@@ -67,12 +54,6 @@ void fensterFarbe(QWidget* w, std::uint32_t back) {
     palette.setColor(QPalette::Window, platform::colorFromBgr(back));
     w->setPalette(palette);
     w->setAutoFillBackground(true);
-}
-
-// A window takes the height of another, frames included.
-void hoeheUebernehmen(QWidget& fenster, const QWidget& von) {
-    const int rahmen = fenster.frameGeometry().height() - fenster.height();
-    fenster.resize(fenster.width(), von.frameGeometry().height() - rahmen);
 }
 
 QString alsText(std::string_view cp1252) {
@@ -129,7 +110,6 @@ Form7::Form7(app::Program& program, app::ui::Windows& windows, Form22& popup)
     LISTE2_FARBEN();
 
     for (Stichwortliste* l : {List1, List2}) {
-        l->setFont(festeSchrift());
         l->setUniformItemSizes(true);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->viewport()->setMouseTracking(true);
@@ -143,14 +123,16 @@ Form7::Form7(app::Program& program, app::ui::Windows& windows, Form22& popup)
         connect(l, &QListWidget::itemDoubleClicked, this,
                 [this, art] { listen_.uebernehmen(art); });
     }
-    Text1->setFont(festeSchrift());
     Text1->setMouseTracking(true);
     Text1->installEventFilter(this);
     Command1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] { listen_.Command1_Click(); });
     installEventFilter(this); // the window sees every key before its controls
 
-    standardGroesse();
+    // The lists and Text1 are the window's font set; the layout sizes the window.
+    windows.fenster().anmelden(7, this, [this] { groessenRegel(); },
+                               {{"Text1", Text1}, {"List1", List1}, {"List2", List2}});
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     layoutSteuerelemente();
     p.keywordLists.view = this;
 }
@@ -159,15 +141,15 @@ Form7::~Form7() {
     if (p.keywordLists.view == this) p.keywordLists.view = &p.keywordLists.memory;
 }
 
-void Form7::setSuchmaske(QWidget* fenster, SuchmaskeView* view) {
-    suchmaskeFenster_ = fenster;
+void Form7::setSuchmaske(SuchmaskeView* view) {
     listen_.screen = view;
 }
 
-void Form7::andocken(const QWidget& links) {
-    const QRect aussen = links.frameGeometry();
-    move(aussen.x() + aussen.width(), aussen.y());
-    hoeheUebernehmen(*this, links);
+void Form7::andocken() {
+    layout::ui::FensterAdapter& f = windows.fenster();
+    f.setTop(7, f.top(5));
+    f.setLeft(7, f.left(5) + f.breite(5));
+    f.setHoehe(7, f.hoehe(5));
 }
 
 Stichwortliste* Form7::liste(Stichwortart art) const {
@@ -203,29 +185,6 @@ void Form7::SYMPTOMFENSTER_ZEIGEN() {
     suchfeldLeeren();
 }
 
-void Form7::standardGroesse() {
-    aussenGroesseSetzen(this, STANDARD_BREITE_FORM7, STANDARD_HOEHE_FORM7);
-}
-
-void Form7::SCHRIFT_WECHSEL_FORM7() {
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
-        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    } else {
-        standardGroesse();
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{Text1, List1, List2})
-        w->setFont(w->font().family() == kFixedsys ? listenSchrift(kCourier, 12) : festeSchrift());
-}
-
-void Form7::fettSetzen(bool fett) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Text1, List1, List2}) {
-        if (w->font().family() != kCourier) continue;
-        QFont f = w->font();
-        f.setBold(fett);
-        w->setFont(f);
-    }
-}
-
 void Form7::layoutSteuerelemente() {
     const QSizeF innen = platform::windowSizeTwips(this);
     const double sx = innen.width() / kEntwurfBreite;
@@ -240,15 +199,16 @@ void Form7::layoutSteuerelemente() {
 void Form7::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutSteuerelemente();
-    const Groessenschritt schritt =
-        groessenSchrittAnwenden(this, STANDARD_BREITE_FORM7, STANDARD_HOEHE_FORM7, USER_FORM7);
-    if (!schritt.angenommen) return;
-    if (suchmaskeFenster_) {
-        suchmaskeFenster_->move(suchmaskeFenster_->x(), y());
-        hoeheUebernehmen(*suchmaskeFenster_, *this);
-    }
-    const QSizeF groesse = aussenGroesse(this);
-    fettSetzen(form7Fett(groesse.width(), groesse.height()));
+    windows.fenster().groesseGeaendert(7);
+}
+
+void Form7::groessenRegel() {
+    // The layout's minimum, user size and bold step; then the search screen takes this
+    // window's top and height.
+    if (windows.fensterlayout().GROESSEN_REGEL(7)) return;
+    layout::ui::FensterAdapter& f = windows.fenster();
+    f.setTop(5, f.top(7));
+    f.setHoehe(5, f.hoehe(7));
 }
 
 void Form7::mouseReleaseEvent(QMouseEvent* event) {
@@ -275,7 +235,7 @@ void Form7::tasteUnten(QObject* watched, const QKeyEvent& key, bool& schlucken) 
         windows.hilfeZeigen();
         break;
     case Qt::Key_F3:
-        SCHRIFT_WECHSEL_FORM7();
+        windows.fensterlayout().TASTE_F3(7);
         break;
     case Qt::Key_F2:
         if (art) listen_.kopieren(*art);

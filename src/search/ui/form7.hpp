@@ -54,11 +54,11 @@ class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
     // The window's rules; the search screen reads and clears the marks through them.
     SymptomLists& listen() { return listen_; }
 
-    // The search screen beside it: its window, which takes this window's top and height when
-    // this one is resized, and what the lists drive on it. Null for none.
-    void setSuchmaske(QWidget* fenster, SuchmaskeView* view);
-    // Docks at the right edge of a window: its top, its height, right beside it.
-    void andocken(const QWidget& links);
+    // What the lists drive on the search screen beside it; null for none. The search screen
+    // takes this window's top and height when this one is resized.
+    void setSuchmaske(SuchmaskeView* view);
+    // Docks at the search screen's right edge: its top, its height, right beside it.
+    void andocken();
 
     // Steps of the core.
     void LISTE2_FARBEN();             // List2 black on light grey
@@ -66,8 +66,6 @@ class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
     void listenZeigen(bool sichtbar); // both lists hidden or shown
     void suchfeldLeeren();            // Text1 emptied
     void SYMPTOMFENSTER_ZEIGEN();     // shown when hidden, with Text1 emptied
-    void SCHRIFT_WECHSEL_FORM7();     // F3
-    void standardGroesse();
 
     // KeywordListsView: the loaders fill the lists.
     void listeFuellen(Stichwortart art, std::vector<std::string> stichworte) override;
@@ -83,8 +81,6 @@ class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
     void zwischenablage(const std::string& text) override;
     bool popupSichtbar() const override;
     void popupText(const std::string& text, bool zeigen) override;
-
-    UserGroesse USER_FORM7; // remembered width and height
 
     Stichwortliste* List1; // indications
     QLineEdit* Text1;      // the current entry of the list last clicked
@@ -103,14 +99,13 @@ class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
     void tasteUnten(QObject* watched, const QKeyEvent& key, bool& schlucken);
     // The controls at their design places, scaled with the window.
     void layoutSteuerelemente();
-    // The controls in the scalable font bold or not.
-    void fettSetzen(bool fett);
+    // The window's resize rule: the layout's, then the search screen follows.
+    void groessenRegel();
 
     app::Program& p;
     app::ui::Windows& windows;
     Form22& popup;
     SymptomLists listen_;
-    QWidget* suchmaskeFenster_ = nullptr;
 };
 
 } // namespace velorin::search::ui

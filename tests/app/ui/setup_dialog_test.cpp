@@ -17,23 +17,11 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <map>
-
 using namespace velorin;
 
 namespace {
 
-// An option file's line: the 42 items in print form, those given by their place (1 to 42)
-// and the others 0, then four empty items.
-QByteArray optionZeile(const std::map<int, const char*>& items) {
-    QByteArray zeile;
-    for (int i = 1; i <= 42; ++i) {
-        const auto it = items.find(i);
-        zeile += it == items.end() ? " 0 " : it->second;
-        zeile += ",";
-    }
-    return zeile + ",,,\r\n";
-}
+using test::optionZeile;
 
 // The program started on a data folder that holds the databases of the sets given, and the
 // files given; the main window shown and active.

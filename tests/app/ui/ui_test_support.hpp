@@ -7,6 +7,7 @@
 #include "app/ui/form1.hpp"
 #include "app/ui/form23.hpp"
 #include "app/ui/windows.hpp"
+#include "platform/design_units.hpp"
 #include "platform/desktop_services.hpp"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace velorin::test {
@@ -64,6 +66,25 @@ inline bool artefaktSpeichern(QWidget& fenster, const QString& name) {
     const QString ordner = QCoreApplication::applicationDirPath() + "/artefacts";
     QDir().mkpath(ordner);
     return fenster.grab().save(ordner + "/" + name);
+}
+
+// An option file's line: the 42 items in print form, those given by their place (1 to 42)
+// and the others 0, then four empty items.
+inline QByteArray optionZeile(const std::map<int, const char*>& items) {
+    QByteArray zeile;
+    for (int i = 1; i <= 42; ++i) {
+        const auto it = items.find(i);
+        zeile += it == items.end() ? " 0 " : it->second;
+        zeile += ",";
+    }
+    return zeile + ",,,\r\n";
+}
+
+// A window sized as the user drags it, to an outer size in twips, frame included.
+inline void ziehen(QWidget& fenster, double breite, double hoehe) {
+    const QSize rahmen = fenster.frameGeometry().size() - fenster.size();
+    fenster.resize(platform::twipsToPixels(breite, fenster.logicalDpiX()) - rahmen.width(),
+                   platform::twipsToPixels(hoehe, fenster.logicalDpiY()) - rahmen.height());
 }
 
 inline std::string mitSchraegstrich(const QString& path) {

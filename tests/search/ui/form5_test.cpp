@@ -70,11 +70,7 @@ struct Suche {
             texte << status();
     }
     // Sizes the search screen to an outer size in twips, frame included.
-    void groesse(double breite, double hoehe) {
-        const QSize rahmen = form5.frameGeometry().size() - form5.size();
-        form5.resize(platform::twipsToPixels(breite, form5.logicalDpiX()) - rahmen.width(),
-                     platform::twipsToPixels(hoehe, form5.logicalDpiY()) - rahmen.height());
-    }
+    void groesse(double breite, double hoehe) { test::ziehen(form5, breite, hoehe); }
     // The outer size in twips.
     QSize groesse() const {
         return {qRound(form5.frameGeometry().width() * 1440.0 / form5.logicalDpiX()),
@@ -571,31 +567,41 @@ class Form5Test : public QObject {
         QCOMPARE(test::sichtbareFenster(), (QStringList{"Form5", "Form7"}));
     }
 
-    // The size rule: never below the standard size, the symptom lists follow, the scalable
-    // font bold on a large window.
+    // The size rule is the layout's: never below the standard size, sizes above it are the
+    // user's, the symptom lists follow, the scalable font bold on a large window. F3 gives the
+    // standard size and switches the fonts, the scalable one at the layout's size.
     void sizeRule() {
         Suche t;
         QVERIFY(t.oeffnen());
+        layout::LayoutState& l = t.u.program.layout;
         // One pixel is 15 twips at 96 dpi.
-        auto etwa = [](int twips, int soll) { return qAbs(twips - soll) <= 15; };
+        auto etwa = [](double twips, double soll) { return qAbs(twips - soll) <= 15; };
+        // Started in the scalable mode.
+        QCOMPARE(t.box(1)->font().family(), QString("Courier New"));
+        QCOMPARE(t.box(1)->font().pointSizeF(), 12.0);
         t.groesse(6000, 9000);
         QTRY_VERIFY(etwa(t.groesse().width(), 6840));
         QVERIFY(etwa(t.groesse().height(), 9000));
         QTRY_COMPARE(t.form7.height(), t.form5.height());
-        // F3: the scalable font; bold on a large window, regular again below the threshold.
-        QTest::keyClick(t.box(1), Qt::Key_F3);
-        QCOMPARE(t.box(1)->font().family(), QString("Courier New"));
+        QCOMPARE(l.USER_BREITE_FORM[5], 0.0f);
+        QVERIFY(etwa(l.USER_HOEHE_FORM[5], 9000));
         QVERIFY(!t.box(1)->font().bold());
         t.groesse(9000, 12000);
         QTRY_VERIFY(t.box(16)->font().bold());
         QCOMPARE(t.form7.height(), t.form5.height());
         t.groesse(8000, 12000);
         QTRY_VERIFY(!t.box(16)->font().bold());
-        // F3 again: the standard size and the fixed font.
+        // F3: the standard size and the fixed font; the user size stays.
         QTest::keyClick(t.box(1), Qt::Key_F3);
         QCOMPARE(t.box(1)->font().family(), QString("Fixedsys"));
+        QCOMPARE(t.box(16)->font().pointSizeF(), 9.0);
         QTRY_VERIFY(etwa(t.groesse().width(), 6840));
         QTRY_COMPARE(t.form7.height(), t.form5.height());
+        QVERIFY(etwa(l.USER_BREITE_FORM[5], 8000));
+        l.SCHRIFTGROESSE_FORM[5] = 14;
+        QTest::keyClick(t.box(1), Qt::Key_F3);
+        QCOMPARE(t.box(16)->font().family(), QString("Courier New"));
+        QCOMPARE(t.box(16)->font().pointSizeF(), 14.0);
     }
 
     // The look of the search screen with the symptom lists beside it, for review.

@@ -423,12 +423,16 @@ class Form7Test : public QObject {
     }
 
     // Docked at the search screen's right edge; its own resize gives the search screen its top
-    // and height. Below the standard size it snaps back; sizes above it are remembered; large
-    // enough, the boxes in Courier New turn bold. F3 switches the fonts and the standard size.
+    // and height. The layout's resize rule and F3 run in both windows: below the standard size
+    // it snaps back, sizes above it are the user's, large enough the boxes in Courier New turn
+    // bold; F3 switches the fonts and gives the standard size.
     void dockingSizesAndFonts() {
         Listen u;
+        u.windows.run(Step::FORMEN_MASS_WERTE);
+        u.windows.run(Step::FORMEN_SIZE_KORREKTUR);
         u.zeigen();
         Form7& f = u.form7;
+        const layout::LayoutState& l = u.program.layout;
         const auto pixel = [&f](double breite, double hoehe) {
             return QSize(platform::twipsToPixels(breite, f.logicalDpiX()),
                          platform::twipsToPixels(hoehe, f.logicalDpiY()));
@@ -438,17 +442,17 @@ class Form7Test : public QObject {
         QCOMPARE(f.y(), u.form5.y());
         QCOMPARE(f.height(), u.form5.height());
 
-        // Sizes with the frame.
+        // Sizes with the frame; the frame that came with the first show is no user size.
         const auto aussen = [](const QWidget& w) { return w.frameGeometry().size(); };
         const QSize standard = pixel(8535, 8775);
-        f.standardGroesse();
         QCOMPARE(aussen(f), standard);
-        f.USER_FORM7 = {}; // what opening before the frame was known left
+        QCOMPARE(l.USER_BREITE_FORM[7], 0.0f);
+        QCOMPARE(l.USER_HOEHE_FORM[7], 0.0f);
         f.resize(f.width() - 100, f.height() + 40);
         QCOMPARE(aussen(f), QSize(standard.width(), standard.height() + 40));
         QCOMPARE(u.form5.height(), f.height());
-        QCOMPARE(f.USER_FORM7.breite, 0.0f);
-        QCOMPARE(f.USER_FORM7.hoehe,
+        QCOMPARE(l.USER_BREITE_FORM[7], 0.0f);
+        QCOMPARE(l.USER_HOEHE_FORM[7],
                  float(platform::pixelsToTwips(aussen(f).height(), f.logicalDpiY())));
 
         QTest::keyClick(f.List1, Qt::Key_F3);
@@ -470,14 +474,12 @@ class Form7Test : public QObject {
         // The popup's minimum and F3.
         Form22& popup = u.form22;
         popup.show();
-        popup.standardGroesse();
         const QSize klein = pixel(6840, 4095);
         QCOMPARE(aussen(popup), klein);
-        popup.USER_FORM22 = {}; // what opening before the frame was known left
         popup.resize(popup.width() - 30, popup.height() + 30);
         QCOMPARE(aussen(popup), QSize(klein.width(), klein.height() + 30));
-        QCOMPARE(popup.USER_FORM22.breite, 0.0f);
-        QVERIFY(popup.USER_FORM22.hoehe > 4095);
+        QCOMPARE(l.USER_BREITE_FORM[22], 0.0f);
+        QVERIFY(l.USER_HOEHE_FORM[22] > 4095);
         QTest::keyClick(&popup, Qt::Key_F3);
         QCOMPARE(aussen(popup), klein);
     }

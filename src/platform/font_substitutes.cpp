@@ -1,0 +1,24 @@
+#include "platform/font_substitutes.hpp"
+
+#include <QFont>
+#include <QStringList>
+
+namespace velorin::platform {
+
+void installFontSubstitutes() {
+    struct Ersatz {
+        QStringList namen;
+        QStringList ersatz;
+    };
+    const Ersatz tabelle[] = {
+        {{"Courier New", "Fixedsys"}, {"Liberation Mono", "DejaVu Sans Mono"}},
+        {{"Arial", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma"},
+         {"Liberation Sans", "DejaVu Sans"}},
+        {{"Times New Roman", "MS Serif"}, {"Liberation Serif", "DejaVu Serif"}},
+    };
+    for (const Ersatz& e : tabelle)
+        for (const QString& name : e.namen)
+            QFont::insertSubstitutions(name, e.ersatz);
+}
+
+} // namespace velorin::platform

@@ -1,0 +1,12 @@
+// The faces the windows are designed in, drawn by metric-compatible faces of the desktop. A
+// control keeps the requested name (QFont::family()); only drawing takes the substitute.
+#pragma once
+
+namespace velorin::platform {
+
+// Sets the program's substitution table: "Courier New" and "Fixedsys" by Liberation Mono;
+// "Arial", "MS Sans Serif", "Microsoft Sans Serif" and "Tahoma" by Liberation Sans; "Times New
+// Roman" and "MS Serif" by Liberation Serif; DejaVu where Liberation is missing.
+void installFontSubstitutes();
+
+} // namespace velorin::platform
