@@ -29,20 +29,57 @@ const std::unordered_map<char32_t, unsigned char>& reverseTable() {
     return table;
 }
 
+} // namespace
+
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
-} // namespace
+char32_t nextUtf8(std::string_view utf8, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(utf8[i]);
+    const std::size_t len = b0 < 0x80           ? 1
+                            : (b0 >> 5) == 0x6  ? 2
+                            : (b0 >> 4) == 0xE  ? 3
+                            : (b0 >> 3) == 0x1E ? 4
+                                                : 0;
+    if (len == 0 || i + len > utf8.size()) {
+        ++i;
+        return U'?';
+    }
+    char32_t cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto bk = static_cast<unsigned char>(utf8[i + k]);
+        if ((bk & 0xC0) != 0x80) {
+            ++i;
+            return U'?';
+        }
+        cp = (cp << 6) | (bk & 0x3F);
+    }
+    i += len;
+    return cp;
+}
+
+int cp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<int>(cp); // the code page equals Latin-1 there
+    const auto& table = reverseTable();
+    const auto it = table.find(cp);
+    return it == table.end() ? -1 : it->second;
+}
 
 std::string cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
@@ -53,13 +90,11 @@ std::string cp1252ToUtf8(std::string_view cp1252) {
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {
-    const auto& table = reverseTable();
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto b0 = static_cast<unsigned char>(utf8[i]);
-        if (b0 < 0x80) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
             // A run of ASCII stays as it is.
             std::size_t end = i + 1;
             while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
@@ -68,32 +103,8 @@ std::string utf8ToCp1252(std::string_view utf8) {
             i = end;
             continue;
         }
-        std::size_t len = (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-        char32_t cp = 0;
-        bool ok = len != 0 && i + len <= utf8.size();
-        if (ok) {
-            cp = len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-            for (std::size_t k = 1; k < len; ++k) {
-                const auto bk = static_cast<unsigned char>(utf8[i + k]);
-                if ((bk & 0xC0) != 0x80) {
-                    ok = false;
-                    break;
-                }
-                cp = (cp << 6) | (bk & 0x3F);
-            }
-        }
-        if (!ok) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        if (cp >= 0xA0 && cp <= 0xFF) {
-            out += static_cast<char>(cp); // the code page equals Latin-1 there
-        } else {
-            auto it = table.find(cp);
-            out += it == table.end() ? '?' : static_cast<char>(it->second);
-        }
-        i += len;
+        const int b = cp1252Byte(nextUtf8(utf8, i));
+        out += b < 0 ? '?' : static_cast<char>(b);
     }
     return out;
 }

@@ -14,6 +14,16 @@ std::string cp1252ToUtf8(std::string_view cp1252);
 // sequences become '?' as well.
 std::string utf8ToCp1252(std::string_view utf8);
 
+// One code point as UTF-8, up to four bytes.
+void appendUtf8(std::string& out, char32_t cp);
+
+// Decodes the UTF-8 sequence at i and moves i past it; a malformed sequence gives '?' and
+// moves one byte on.
+char32_t nextUtf8(std::string_view utf8, std::size_t& i);
+
+// The Windows-1252 byte of a code point, or -1 when the code page lacks it.
+int cp1252Byte(char32_t cp);
+
 // Upper and lower case of one byte in the Western European code page. The length never
 // changes: "ß" and "µ" have no one-byte capital and stay as they are.
 unsigned char upperByte(unsigned char c);
