@@ -32,6 +32,7 @@ enum ErrorNumber : int {
     kPathFileAccess = 75,
     kPathNotFound = 76,
     kDamagedFile = 321,
+    kPrinterError = 482,
 };
 
 // The error for a failed system call with the given errno.

@@ -1,0 +1,118 @@
+#include "print/print_run.hpp"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace velorin::print {
+
+std::string druckerZeile(const store::PrinterInfo& printer) {
+    std::string row = printer.device;
+    if (row.size() < 33)
+        row.resize(33, ' ');
+    else
+        row += ' '; // a longer name stays whole, the port one blank behind it
+    return row + printer.port;
+}
+
+void Druck::DRUCKER_WAHL() {
+    DRUCK_OK = 0;
+    auto& service = printer.service();
+    const auto printers = service.printers();
+    std::vector<std::string> rows;
+    for (const auto& p : printers)
+        rows.push_back(druckerZeile(p));
+    const int current = service.currentPrinter();
+    const std::string deviceLine =
+        current >= 0 && current < static_cast<int>(rows.size()) ? rows[current] : std::string();
+    const ChoiceAnswer answer = choice_->choose(deviceLine, rows);
+    if (!answer.confirmed) return;
+    if (answer.row >= 0 && answer.row < static_cast<int>(rows.size()))
+        service.setCurrentPrinter(answer.row);
+    DRUCK_OK = 1;
+    DRUCKER_MERKEN();
+}
+
+void Druck::DRUCKER_MERKEN() {
+    DRUCKER_SKALA = printer.scaleMode();
+    DRUCKER_GROESSE = static_cast<float>(printer.font.size);
+    DRUCKER_SCHRIFT = printer.font.name;
+}
+
+void Druck::DRUCKER_ZURUECK() {
+    printer.setScaleMode(DRUCKER_SKALA);
+    printer.font.size = DRUCKER_GROESSE;
+    printer.font.name = DRUCKER_SCHRIFT;
+    printer.font.bold = false;
+}
+
+void Druck::DRUCK_RAND() {
+    printer.print(" ");
+    printer.setScaleMode(kTwips);
+    const store::PageGeometry g = printer.service().pageGeometry();
+    DRUCK_OFFSET_X = static_cast<std::int32_t>(std::lround(g.offsetX * kTwipsPerMillimetre));
+}
+
+void Druck::RTF_DRUCK(const store::RtfDocument& document, std::int32_t left, double top,
+                      double right, double bottom) {
+    printer.print(" ");
+    printer.setScaleMode(kTwips);
+    auto& service = printer.service();
+    const store::PageGeometry g = service.pageGeometry();
+    const double ox = std::round(g.offsetX * kTwipsPerMillimetre);
+    const double oy = std::round(g.offsetY * kTwipsPerMillimetre);
+    // The target rectangle in twips from the printable area's top-left corner.
+    const double sheetWidth = g.sheetWidth * kTwipsPerMillimetre;
+    const double sheetHeight = g.sheetHeight * kTwipsPerMillimetre;
+    const store::PrintRect rect{(left - ox) / kTwipsPerMillimetre, (top - oy) / kTwipsPerMillimetre,
+                                (sheetWidth - right - ox) / kTwipsPerMillimetre,
+                                (sheetHeight - bottom - oy) / kTwipsPerMillimetre};
+
+    const auto shared = std::make_shared<const store::RtfDocument>(document);
+    std::vector<int> starts = service.richTextPages(document, rect.width(), rect.height());
+    // A page that lays out no further character is dropped: the block cannot loop.
+    std::vector<int> pages{0};
+    for (int s : starts)
+        if (s > pages.back()) pages.push_back(s);
+    starts = std::move(pages);
+    // One page per laid-out page: the count is fixed before printing, so the loop ends.
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (i > 0) {
+            printer.newPage();
+            printer.print(" ");
+        }
+        const int end = i + 1 < starts.size() ? starts[i + 1] : -1;
+        printer.richText({shared, rect, static_cast<int>(i), starts[i], end});
+    }
+}
+
+bool Druck::DRUCKLAUF(const std::function<void()>& output, RunEnd end) {
+    if (common_->BESCHAEFTIGT) {
+        common_->sound->beep();
+        return false;
+    }
+    common_->BESCHAEFTIGT = true;
+    DRUCKER_WAHL();
+    if (DRUCK_OK != 1) {
+        common_->BESCHAEFTIGT = false;
+        return false;
+    }
+    pointer_->setHourglass(true);
+    try {
+        // A document left open by an earlier failure does not carry over into this one.
+        printer.killDoc();
+        output();
+        if (end == RunEnd::Restore) DRUCKER_ZURUECK();
+        printer.endDoc();
+    } catch (const std::exception& e) {
+        printer.killDoc();
+        pointer_->setHourglass(false);
+        common_->FEHLER_MELDUNG(e);
+        return false;
+    }
+    pointer_->setHourglass(false);
+    common_->BESCHAEFTIGT = false;
+    return true;
+}
+
+} // namespace velorin::print

@@ -1,0 +1,89 @@
+// The print services every print command uses: the printer choice with its answer DRUCK_OK,
+// keeping and restoring the printer's settings, the page offset, rich-text page printing and
+// the order of a print run.
+#pragma once
+
+#include "print/printer.hpp"
+#include "store/common.hpp"
+#include "store/print_job.hpp"
+#include "store/rtf.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velorin::print {
+
+// The printer choice window's answer: confirmed or not, and the row clicked (-1 for none).
+struct ChoiceAnswer {
+    bool confirmed = false;
+    int row = -1;
+};
+
+// The printer choice window: shows the device line and one row per printer, locks the other
+// windows and returns when the user confirms or cancels.
+class PrinterChoice {
+  public:
+    virtual ~PrinterChoice() = default;
+    virtual ChoiceAnswer choose(const std::string& deviceLine,
+                                const std::vector<std::string>& rows) = 0;
+};
+
+// The mouse pointer: hourglass during the output, normal after it.
+class BusyPointer {
+  public:
+    virtual ~BusyPointer() = default;
+    virtual void setHourglass(bool on) = 0;
+};
+
+// A printer's row of the choice: device name padded with blanks to 33 characters, then the
+// port; a longer name is kept whole and followed by one blank.
+std::string druckerZeile(const store::PrinterInfo& printer);
+
+// How a print run ends: with DRUCKER_ZURUECK before the end of the document, or without it
+// (the test prints of the letterhead, the prescription header and the serial-letter text).
+enum class RunEnd { Restore, NoRestore };
+
+class Druck {
+  public:
+    Druck(store::Common& common, store::PrinterService& service, PrinterChoice& choice,
+          BusyPointer& pointer)
+        : printer(service), common_(&common), choice_(&choice), pointer_(&pointer) {}
+
+    Printer printer;
+
+    std::int16_t DRUCK_OK = 0;       // 1 after a confirmed choice, 0 after a cancel
+    std::int32_t DRUCK_OFFSET_X = 0; // the printable area's left offset in twips
+    std::int16_t DRUCKER_SKALA = kTwips;
+    float DRUCKER_GROESSE = 10;
+    std::string DRUCKER_SCHRIFT = "Arial";
+
+    // The printer choice; its answer is DRUCK_OK. A confirmed row becomes the current printer,
+    // whose settings DRUCKER_MERKEN then keeps.
+    void DRUCKER_WAHL();
+    void DRUCKER_MERKEN();
+    // Unit, font size and font name as kept, bold off.
+    void DRUCKER_ZURUECK();
+
+    // Begins the document with a blank line, switches to twips and measures the left offset.
+    void DRUCK_RAND();
+    // Prints the rich text over as many pages as it takes, from left, top (twips from the
+    // sheet's left and top edges) to right, bottom (twips from its right and bottom edges);
+    // the print position stays on the block's last page, one blank line down.
+    void RTF_DRUCK(const store::RtfDocument& document, std::int32_t left, double top, double right,
+                   double bottom);
+
+    // The order of a print run: refuses with a beep while busy, else sets the busy guard,
+    // runs the choice and, when confirmed, the output under the hourglass, then the restore
+    // and the end of the document. A failure drops the job and ends in the common error exit.
+    // Returns true when the document was printed.
+    bool DRUCKLAUF(const std::function<void()>& output, RunEnd end = RunEnd::Restore);
+
+  private:
+    store::Common* common_;
+    PrinterChoice* choice_;
+    BusyPointer* pointer_;
+};
+
+} // namespace velorin::print

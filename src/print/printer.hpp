@@ -1,0 +1,82 @@
+// The printer as the print commands use it: a print position in the current unit, a font,
+// printing with or without a line end, new pages and the end of the document. It collects
+// the document as a print job and hands it to the printer service at its end.
+#pragma once
+
+#include "store/print_job.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velorin::print {
+
+// Units of positions, numbered as the classic scale modes.
+enum ScaleMode : std::int16_t { kTwips = 1, kMillimetres = 6 };
+
+inline constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
+
+class Printer {
+  public:
+    explicit Printer(store::PrinterService& service) : service_(&service) {}
+
+    store::PrinterService& service() { return *service_; }
+
+    std::int16_t scaleMode() const { return scaleMode_; }
+    void setScaleMode(std::int16_t mode);
+
+    // The print position in the current unit.
+    double currentX() const { return fromMm(x_); }
+    double currentY() const { return fromMm(y_); }
+    void setCurrentX(double x) { x_ = toMm(x); }
+    void setCurrentY(double y) { y_ = toMm(y); }
+
+    store::PrintFont font;
+
+    // Prints text at the print position. With a line end the position goes to the start of
+    // the next line (one line height of the font down); without, it moves right by the
+    // text's width. The first output begins the document and its first page.
+    void print(std::string_view text, bool lineEnd = true);
+    // A number as a number prints with a blank in the sign's place and a blank after it.
+    void printNumber(long long value, bool lineEnd = true);
+    // A line from x1, y1 to x2, y2 in the current unit.
+    void line(double x1, double y1, double x2, double y2);
+    // Adds a page's share of a rich-text block (rectangle in millimetres) to the current page.
+    void richText(store::PrintRichText block);
+
+    // Ends the current page and begins the next; the print position goes to 0, 0.
+    void newPage();
+    // The number of the current page, from 1.
+    int page() const { return page_; }
+    bool documentOpen() const { return open_; }
+
+    // Where the next document goes: the current printer, or a PDF file.
+    void setPdfOutput(std::optional<std::string> path) { pdfPath_ = std::move(path); }
+
+    // Ends the document and hands it to the service. A failing render throws error 482; the
+    // job is dropped either way, and the next output begins a new one.
+    void endDoc();
+    // Drops the document without printing it.
+    void killDoc();
+
+    // The document so far.
+    const store::PrintJob& job() const { return job_; }
+
+  private:
+    double toMm(double v) const { return scaleMode_ == kTwips ? v / kTwipsPerMillimetre : v; }
+    double fromMm(double v) const { return scaleMode_ == kTwips ? v * kTwipsPerMillimetre : v; }
+    void begin();
+    void reset();
+
+    store::PrinterService* service_;
+    std::int16_t scaleMode_ = kTwips;
+    double x_ = 0; // millimetres
+    double y_ = 0;
+    bool open_ = false;
+    int page_ = 1;
+    store::PrintJob job_;
+    std::optional<std::string> pdfPath_;
+};
+
+} // namespace velorin::print

@@ -1,0 +1,119 @@
+// Print jobs as data and the printer service the desktop implements: the core lays pages out
+// as text runs, lines and rich-text blocks; the platform renders them on a printer or into a
+// PDF file. Positions and sizes are millimetres from the top-left corner of the printable
+// area.
+#pragma once
+
+#include "store/rtf.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velorin::store {
+
+// A font as requested; the job keeps the name even when the printer substitutes another.
+struct PrintFont {
+    std::string name = "Arial";
+    double size = 10; // points
+    bool bold = false;
+    bool underline = false;
+    bool operator==(const PrintFont&) const = default;
+};
+
+// A run of text whose line box has its top-left corner at x, y (the baseline lies the
+// font's ascent below y).
+struct PrintText {
+    double x = 0;
+    double y = 0;
+    PrintFont font;
+    std::string text; // UTF-8
+    bool operator==(const PrintText&) const = default;
+};
+
+struct PrintLine {
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    double width = 0.2;
+    bool operator==(const PrintLine&) const = default;
+};
+
+struct PrintRect {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+    bool operator==(const PrintRect&) const = default;
+};
+
+// One page's share of a rich-text block: the characters from firstChar up to endChar
+// (exclusive, -1 for the end of the text), laid out in rect as the service laid them out.
+struct PrintRichText {
+    std::shared_ptr<const RtfDocument> document;
+    PrintRect rect;
+    int blockPage = 0; // the page of the block, from 0
+    int firstChar = 0;
+    int endChar = -1;
+};
+
+struct PrintPage {
+    std::vector<PrintText> texts;
+    std::vector<PrintLine> lines;
+    std::vector<PrintRichText> richTexts;
+};
+
+struct PrintJob {
+    std::vector<PrintPage> pages;
+};
+
+// A printer of the system.
+struct PrinterInfo {
+    std::string device;
+    std::string port;
+    bool operator==(const PrinterInfo&) const = default;
+};
+
+// The current printer's paper in millimetres: the whole sheet, the printable area and the
+// area's offset from the sheet's top-left corner.
+struct PageGeometry {
+    double sheetWidth = 210;
+    double sheetHeight = 297;
+    double areaWidth = 200;
+    double areaHeight = 287;
+    double offsetX = 5;
+    double offsetY = 5;
+};
+
+// Line metrics of a font on the current printer, in millimetres.
+struct FontMetrics {
+    double height = 0; // from one line's top to the next
+    double ascent = 0; // from the line's top to the baseline
+};
+
+class PrinterService {
+  public:
+    virtual ~PrinterService() = default;
+    // The system's printers in the system's order.
+    virtual std::vector<PrinterInfo> printers() = 0;
+    // Index of the current printer in printers(); -1 when there is none.
+    virtual int currentPrinter() = 0;
+    virtual void setCurrentPrinter(int index) = 0;
+    virtual PageGeometry pageGeometry() = 0;
+    virtual FontMetrics fontMetrics(const PrintFont& font) = 0;
+    virtual double textWidth(const PrintFont& font, std::string_view text) = 0;
+    // Lays the rich text out in pages of width x height millimetres and returns the first
+    // character of each page: at least one page, first entry 0, strictly rising.
+    virtual std::vector<int> richTextPages(const RtfDocument& document, double width,
+                                           double height) = 0;
+    // Renders the job on the current printer, or into a PDF file at path; false when the
+    // printer cannot be opened, the file cannot be written or the output fails half-way.
+    virtual bool print(const PrintJob& job) = 0;
+    virtual bool writePdf(const PrintJob& job, const std::string& path) = 0;
+};
+
+} // namespace velorin::store

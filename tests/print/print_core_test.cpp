@@ -1,0 +1,293 @@
+#include "print/print_run.hpp"
+#include "print/printer.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace velorin;
+using namespace velorin::print;
+using store::PrinterInfo;
+using velorin::test::RecordingServices;
+
+namespace {
+
+// A printer service with fixed metrics: a line is half the point size in millimetres, a
+// character 2 mm wide; the printable area starts 360 twips right and 240 twips down.
+class FakePrinterService : public store::PrinterService {
+  public:
+    std::vector<PrinterInfo> printers() override { return list; }
+    int currentPrinter() override { return current; }
+    void setCurrentPrinter(int index) override { current = index; }
+    store::PageGeometry pageGeometry() override { return geometry; }
+    store::FontMetrics fontMetrics(const store::PrintFont& font) override {
+        return {font.size * 0.5, font.size * 0.4};
+    }
+    double textWidth(const store::PrintFont&, std::string_view text) override {
+        return 2.0 * static_cast<double>(text.size());
+    }
+    std::vector<int> richTextPages(const store::RtfDocument&, double width,
+                                   double height) override {
+        askedWidth = width;
+        askedHeight = height;
+        return pageStarts;
+    }
+    bool print(const store::PrintJob& job) override {
+        log->push_back("print");
+        printed.push_back(job);
+        return printOk;
+    }
+    bool writePdf(const store::PrintJob& job, const std::string& path) override {
+        pdfPaths.push_back(path);
+        printed.push_back(job);
+        return printOk;
+    }
+
+    std::vector<PrinterInfo> list{
+        {"HP LaserJet", "LPT1:"}, {"Fax", "FAX:"}, {"Etikettendrucker", "USB001"}};
+    int current = 0;
+    store::PageGeometry geometry{210, 297, 200, 290, 6.35, 240 / kTwipsPerMillimetre};
+    std::vector<int> pageStarts{0};
+    double askedWidth = 0;
+    double askedHeight = 0;
+    bool printOk = true;
+    std::vector<store::PrintJob> printed;
+    std::vector<std::string> pdfPaths;
+    std::vector<std::string>* log = nullptr;
+};
+
+// The choice and the pointer record what they were asked into one log.
+class FakeWindows : public PrinterChoice, public BusyPointer {
+  public:
+    ChoiceAnswer choose(const std::string& deviceLine,
+                        const std::vector<std::string>& rows) override {
+        log->push_back("choice");
+        shownDeviceLine = deviceLine;
+        shownRows = rows;
+        return answer;
+    }
+    void setHourglass(bool on) override { log->push_back(on ? "hourglass" : "normal"); }
+
+    ChoiceAnswer answer{true, -1};
+    std::string shownDeviceLine;
+    std::vector<std::string> shownRows;
+    std::vector<std::string>* log = nullptr;
+};
+
+struct PrintCoreTest : ::testing::Test {
+    PrintCoreTest() {
+        service.log = &log;
+        windows.log = &log;
+    }
+    std::vector<std::string> log;
+    RecordingServices services;
+    store::Common common{services, services, services};
+    FakePrinterService service;
+    FakeWindows windows;
+    Druck druck{common, service, windows, windows};
+    Printer& printer = druck.printer;
+};
+
+} // namespace
+
+TEST_F(PrintCoreTest, PrinterMovesByLineEndsTextWidthsAndPages) {
+    printer.setScaleMode(kMillimetres);
+    printer.font = {"Courier New", 10, true, false};
+    EXPECT_FALSE(printer.documentOpen());
+    printer.setCurrentX(20);
+    printer.setCurrentY(30);
+    printer.print("Name:", false); // stays on the line, 5 characters to the right
+    EXPECT_DOUBLE_EQ(printer.currentX(), 30);
+    EXPECT_DOUBLE_EQ(printer.currentY(), 30);
+    printer.printNumber(3); // a number carries a blank before and after it
+    EXPECT_DOUBLE_EQ(printer.currentX(), 0);
+    EXPECT_DOUBLE_EQ(printer.currentY(), 35); // one line of 10 points
+    EXPECT_EQ(printer.page(), 1);
+
+    printer.newPage();
+    EXPECT_EQ(printer.page(), 2);
+    EXPECT_DOUBLE_EQ(printer.currentY(), 0);
+    printer.setScaleMode(kTwips); // the position keeps its place in the new unit
+    printer.setCurrentY(1440);
+    EXPECT_DOUBLE_EQ(printer.currentY(), 1440);
+    printer.setScaleMode(kMillimetres);
+    EXPECT_DOUBLE_EQ(printer.currentY(), 25.4);
+    printer.line(10, 25.4, 190, 25.4);
+
+    const store::PrintJob& job = printer.job();
+    ASSERT_EQ(job.pages.size(), 2u);
+    ASSERT_EQ(job.pages[0].texts.size(), 2u);
+    EXPECT_EQ(job.pages[0].texts[0], (store::PrintText{20, 30, printer.font, "Name:"}));
+    EXPECT_EQ(job.pages[0].texts[1].text, " 3 ");
+    EXPECT_DOUBLE_EQ(job.pages[0].texts[1].x, 30);
+    EXPECT_EQ(job.pages[1].lines, (std::vector<store::PrintLine>{{10, 25.4, 190, 25.4}}));
+
+    printer.endDoc();
+    ASSERT_EQ(service.printed.size(), 1u);
+    EXPECT_EQ(service.printed[0].pages.size(), 2u);
+    EXPECT_FALSE(printer.documentOpen());
+    EXPECT_EQ(printer.page(), 1);
+}
+
+TEST_F(PrintCoreTest, ChoiceListsPrintersAndRestoreGoesBackToTheKeptSettings) {
+    service.list[1].device = "Fax 10 chr"; // ten characters: 23 blanks, then the port
+    EXPECT_EQ(druckerZeile(service.list[1]), "Fax 10 chr" + std::string(23, ' ') + "FAX:");
+    EXPECT_EQ(druckerZeile({std::string(40, 'x'), "P"}), std::string(40, 'x') + " P");
+
+    printer.setScaleMode(kMillimetres);
+    printer.font = {"Times New Roman", 12, false, false};
+    windows.answer = {true, 2};
+    druck.DRUCKER_WAHL();
+    EXPECT_EQ(druck.DRUCK_OK, 1);
+    EXPECT_EQ(service.current, 2);
+    EXPECT_EQ(windows.shownDeviceLine, druckerZeile(service.list[0]));
+    EXPECT_EQ(windows.shownRows.size(), 3u);
+    EXPECT_EQ(druck.DRUCKER_SKALA, kMillimetres);
+    EXPECT_EQ(druck.DRUCKER_GROESSE, 12.0f);
+    EXPECT_EQ(druck.DRUCKER_SCHRIFT, "Times New Roman");
+
+    printer.setScaleMode(kTwips);
+    printer.font = {"Arial", 8, true, true};
+    druck.DRUCKER_ZURUECK();
+    EXPECT_EQ(printer.scaleMode(), kMillimetres);
+    EXPECT_EQ(printer.font, (store::PrintFont{"Times New Roman", 12, false, true}));
+
+    // The next choice shows the printer chosen; a cancel keeps printer and settings.
+    windows.answer = {false, 0};
+    druck.DRUCKER_WAHL();
+    EXPECT_EQ(windows.shownDeviceLine, druckerZeile(service.list[2]));
+    EXPECT_EQ(druck.DRUCK_OK, 0);
+    EXPECT_EQ(service.current, 2);
+    EXPECT_EQ(druck.DRUCKER_SCHRIFT, "Times New Roman");
+}
+
+TEST_F(PrintCoreTest, RichTextFillsItsRectanglesAndTheCallerGoesOnOnItsLastPage) {
+    service.pageStarts = {0, 120, 260};
+    const auto document = store::readRtf("{\\rtf1 Praxis Dr. Muster\\par}").document;
+
+    druck.DRUCK_RAND();
+    EXPECT_EQ(druck.DRUCK_OFFSET_X, 360);
+    EXPECT_EQ(printer.scaleMode(), kTwips);
+    printer.setCurrentY(0);
+    druck.RTF_DRUCK(document, druck.DRUCK_OFFSET_X, 0, 0, 0);
+
+    // From the printable area's left edge and the sheet's top edge over the whole sheet.
+    const store::PrintRect expected{0, -240 / kTwipsPerMillimetre, 210 - 6.35,
+                                    297 - 240 / kTwipsPerMillimetre};
+    EXPECT_DOUBLE_EQ(service.askedWidth, expected.width());
+    EXPECT_DOUBLE_EQ(service.askedHeight, expected.height());
+    EXPECT_EQ(printer.page(), 3);
+    printer.setScaleMode(kMillimetres);
+    printer.setCurrentY(100);
+    printer.print("Rezept");
+
+    const store::PrintJob& job = printer.job();
+    ASSERT_EQ(job.pages.size(), 3u);
+    const int ranges[3][2] = {{0, 120}, {120, 260}, {260, -1}};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(job.pages[i].richTexts.size(), 1u) << i;
+        const store::PrintRichText& block = job.pages[i].richTexts[0];
+        EXPECT_EQ(*block.document, document);
+        EXPECT_EQ(block.blockPage, i);
+        EXPECT_EQ(block.firstChar, ranges[i][0]);
+        EXPECT_EQ(block.endChar, ranges[i][1]);
+        EXPECT_NEAR(block.rect.left, expected.left, 1e-9);
+        EXPECT_NEAR(block.rect.top, expected.top, 1e-9);
+        EXPECT_NEAR(block.rect.right, expected.right, 1e-9);
+        EXPECT_NEAR(block.rect.bottom, expected.bottom, 1e-9);
+    }
+    // Each new page of the block begins with a blank line; the caller's line is on the last.
+    EXPECT_EQ(job.pages[1].texts.size(), 1u);
+    ASSERT_EQ(job.pages[2].texts.size(), 2u);
+    EXPECT_EQ(job.pages[2].texts[1].text, "Rezept");
+    EXPECT_DOUBLE_EQ(job.pages[2].texts[1].y, 100);
+}
+
+TEST_F(PrintCoreTest, RichTextPagesWithoutProgressAreNotPrinted) {
+    service.pageStarts = {0, 50, 50, 40, 80};
+    druck.RTF_DRUCK({}, 0, 0, 0, 0);
+    ASSERT_EQ(printer.job().pages.size(), 3u);
+    EXPECT_EQ(printer.job().pages[1].richTexts[0].endChar, 80);
+    EXPECT_EQ(printer.job().pages[2].richTexts[0].firstChar, 80);
+}
+
+TEST_F(PrintCoreTest, RunPrintsOnlyAfterAConfirmedChoice) {
+    const auto output = [&] {
+        log.push_back("output");
+        EXPECT_TRUE(common.BESCHAEFTIGT);
+        printer.font.bold = true;
+        printer.setScaleMode(kMillimetres);
+        printer.print("Zeile");
+    };
+
+    windows.answer = {false, -1};
+    EXPECT_FALSE(druck.DRUCKLAUF(output));
+    EXPECT_EQ(druck.DRUCK_OK, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"choice"}));
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+
+    log.clear();
+    windows.answer = {true, -1};
+    EXPECT_TRUE(druck.DRUCKLAUF(output));
+    EXPECT_EQ(druck.DRUCK_OK, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"choice", "hourglass", "output", "print", "normal"}));
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(printer.font.bold); // restored before the end of the document
+    EXPECT_EQ(printer.scaleMode(), kTwips);
+
+    // The test prints end without the restore.
+    EXPECT_TRUE(druck.DRUCKLAUF(output, RunEnd::NoRestore));
+    EXPECT_TRUE(printer.font.bold);
+
+    // While busy, a print command only beeps.
+    log.clear();
+    common.BESCHAEFTIGT = true;
+    EXPECT_FALSE(druck.DRUCKLAUF(output));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(PrintCoreTest, FailingPrintDropsItsJobAndTheNextStartsAfresh) {
+    const auto output = [&](const std::string& text) {
+        return [&, text] {
+            printer.print(text);
+            printer.newPage();
+            printer.print(text);
+        };
+    };
+
+    service.printOk = false;
+    EXPECT_FALSE(druck.DRUCKLAUF(output("erster")));
+    EXPECT_EQ(services.texts(), (std::vector<std::string>{
+                                    "Fehler 482 - Der Druck auf HP LaserJet ist fehlgeschlagen"}));
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_EQ(log.back(), "normal");
+    EXPECT_FALSE(printer.documentOpen());
+
+    // A failure half-way through the output: nothing of the job reaches the printer.
+    service.printOk = true;
+    service.printed.clear();
+    EXPECT_FALSE(druck.DRUCKLAUF([&] {
+        printer.print("halb");
+        throw store::Error(53, "Datei nicht gefunden");
+    }));
+    EXPECT_EQ(services.texts().back(), "Fehler 53 - Datei nicht gefunden");
+    EXPECT_TRUE(service.printed.empty());
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+
+    EXPECT_TRUE(druck.DRUCKLAUF(output("zweiter")));
+    ASSERT_EQ(service.printed.size(), 1u);
+    ASSERT_EQ(service.printed[0].pages.size(), 2u);
+    EXPECT_EQ(service.printed[0].pages[0].texts.size(), 1u);
+    EXPECT_EQ(service.printed[0].pages[0].texts[0].text, "zweiter");
+    EXPECT_DOUBLE_EQ(service.printed[0].pages[0].texts[0].y, 0);
+
+    // A PDF that cannot be written names its file.
+    service.printOk = false;
+    printer.setPdfOutput("/tmp/rezept.pdf");
+    EXPECT_FALSE(druck.DRUCKLAUF(output("dritter")));
+    EXPECT_EQ(service.pdfPaths, (std::vector<std::string>{"/tmp/rezept.pdf"}));
+    EXPECT_EQ(services.texts().back(),
+              "Fehler 482 - Die PDF-Datei /tmp/rezept.pdf konnte nicht geschrieben werden");
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+}
