@@ -1,0 +1,52 @@
+// The printer service on Qt's print support: the system's printers, metrics on the current
+// printer, and print jobs rendered on that printer or into an A4 PDF file.
+#pragma once
+
+#include "store/print_job.hpp"
+
+#include <QList>
+#include <QPrinterInfo>
+
+#include <memory>
+
+class QFont;
+class QPrinter;
+class QTextDocument;
+class QPaintDevice;
+
+namespace velorin::platform {
+
+// The job's font as a QFont: the requested name, drawn by its substitute.
+QFont printFont(const store::PrintFont& font);
+
+// The rich text as a QTextDocument laid out on device in pages of width x height
+// millimetres, without a document margin.
+std::unique_ptr<QTextDocument> richTextDocument(const store::RtfDocument& document,
+                                                QPaintDevice* device, double width, double height);
+
+class QtPrinterService : public store::PrinterService {
+  public:
+    QtPrinterService();
+    ~QtPrinterService() override;
+
+    std::vector<store::PrinterInfo> printers() override;
+    int currentPrinter() override;
+    void setCurrentPrinter(int index) override;
+    store::PageGeometry pageGeometry() override;
+    store::FontMetrics fontMetrics(const store::PrintFont& font) override;
+    double textWidth(const store::PrintFont& font, std::string_view text) override;
+    std::vector<int> richTextPages(const store::RtfDocument& document, double width,
+                                   double height) override;
+    bool print(const store::PrintJob& job) override;
+    bool writePdf(const store::PrintJob& job, const std::string& path) override;
+
+  private:
+    // The printer the metrics come from: the current printer, or the PDF page without one.
+    QPrinter& metricsPrinter();
+
+    QList<QPrinterInfo> infos_;
+    int current_ = -1;
+    std::unique_ptr<QPrinter> metrics_;
+};
+
+} // namespace velorin::platform
