@@ -1,0 +1,69 @@
+// Form11: the printer choice. Shows the device that will print and one row per printer, with
+// the row "PDF-Datei" last; OK takes the clicked row, cancel or closing keeps the printer.
+#pragma once
+
+#include "print/print_run.hpp"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QListWidget;
+class QLineEdit;
+
+namespace velorin::platform {
+class Label;
+class SSCommand;
+} // namespace velorin::platform
+
+namespace velorin::print::ui {
+
+class Form11 : public QDialog, public print::PrinterChoice {
+    Q_OBJECT
+  public:
+    explicit Form11(QWidget* parent = nullptr);
+
+    // Shows the window application-modal and returns the user's answer. A confirmed PDF row
+    // answers with no row, so the printer stays, and hands the file name to the PDF target.
+    ChoiceAnswer choose(const std::string& deviceLine,
+                        const std::vector<std::string>& rows) override;
+
+    // Where the output goes after a confirmed choice: a PDF file name, or nothing for the
+    // printer.
+    void setPdfZiel(std::function<void(std::optional<std::string>)> ziel) {
+        pdfZiel_ = std::move(ziel);
+    }
+    // Asks for the PDF file name, starting from the suggested one; empty when cancelled.
+    // By default a save dialog that asks before replacing a file.
+    void setDateiFrage(std::function<QString(const QString& vorschlag)> frage) {
+        dateiFrage_ = std::move(frage);
+    }
+
+    static const QString kPdfZeile;
+    static const QString kKeinDrucker;
+
+  private:
+    void zeileGeklickt();
+    void ok();
+    void abbrechen();
+    QString dateiFragen();
+
+    platform::Label* Label1;
+    QLineEdit* Text1;
+    QListWidget* List1;
+    platform::SSCommand* SSCommand1;
+    platform::SSCommand* SSCommand2;
+
+    std::function<void(std::optional<std::string>)> pdfZiel_;
+    std::function<QString(const QString&)> dateiFrage_;
+    QString letzterPdfOrdner_;
+    int druckerZahl_ = 0;
+    bool pdfAktuell_ = false;
+    ChoiceAnswer antwort_;
+};
+
+} // namespace velorin::print::ui
