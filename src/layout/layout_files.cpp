@@ -18,15 +18,6 @@ namespace velorin::layout {
 
 namespace {
 
-// The file's content, or nothing when it is missing or cannot be read.
-std::optional<std::string> lesen(const std::string& path) {
-    try {
-        return store::readWholeFile(path);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 // A number item as a single-precision number: an empty item counts as 0; anything that is no
 // finite number in that range is none.
 std::optional<float> single(std::string_view item) {
@@ -92,7 +83,7 @@ bool Fensterlayout::aufBildschirm(int n) const {
 
 void Fensterlayout::POSITIONEN_LESEN() {
     // A missing, short or damaged file sends every window to its default place.
-    const auto inhalt = lesen(db.pfad(kPositionenDatei));
+    const auto inhalt = store::readWholeFile(db.pfad(kPositionenDatei));
     if (!inhalt) return FORMEN_POSITION_STANDARD();
     store::ItemReader r(*inhalt);
     std::array<float, 2 * kFensterZahl + 1> platz{};
@@ -113,7 +104,7 @@ void Fensterlayout::POSITIONEN_LESEN() {
 }
 
 void Fensterlayout::FORMEN_SIZE_LESEN() {
-    const auto inhalt = lesen(db.pfad(kGroessenDatei));
+    const auto inhalt = store::readWholeFile(db.pfad(kGroessenDatei));
     if (!inhalt) return;
     store::ItemReader r(*inhalt);
     // Items 1 .. 49 as read; the title is not read. A size item that is not a number is none;

@@ -5,13 +5,12 @@
 #include "app/ui/windows.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/clipboard.hpp"
 #include "platform/design_units.hpp"
 #include "search/ui/form22.hpp"
 #include "store/list_order.hpp"
 #include "store/text.hpp"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -341,9 +340,7 @@ void Form7::setText1Hinweis(const std::string& text) {
 }
 
 void Form7::zwischenablage(const std::string& text) {
-    QClipboard* ablage = QApplication::clipboard();
-    ablage->clear();
-    ablage->setText(alsText(text));
+    platform::putClipboardText(alsText(text));
 }
 
 bool Form7::popupSichtbar() const {
