@@ -5,6 +5,7 @@
 #include "app/ui/windows.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/font_substitutes.hpp"
+#include "platform/translations.hpp"
 
 #include <QApplication>
 #include <QFile>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QApplication qapp(argc, argv);
     velorin::platform::installFontSubstitutes();
+    velorin::platform::installGermanTranslations();
     // The settings and counter files write numbers with "." as the decimal point whatever the
     // desktop's language; Qt has just taken the system locale for the C library.
     std::setlocale(LC_NUMERIC, "C");

@@ -20,8 +20,10 @@
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "store/files.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
+#include "store/rtf.hpp"
 #include "store/services.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
@@ -1309,6 +1311,49 @@ bool hatBibliothek(const std::filesystem::path& ordner) {
     return false;
 }
 
+// A paragraph of one run.
+velorin::store::RtfParagraph absatz(std::string text, velorin::store::RtfCharFormat format,
+                                    velorin::store::RtfAlignment ausrichtung,
+                                    int abstandDanach = 0) {
+    velorin::store::RtfParagraph p;
+    p.alignment = ausrichtung;
+    p.spaceAfter = abstandDanach;
+    p.runs.push_back({format, std::move(text)});
+    return p;
+}
+
+// The demo practice's letterhead and prescription header, rich text as their editors write
+// it: the practice's name large and bold in dark green, the address line small below it.
+void koepfeSchreiben(const std::string& pfad) {
+    using namespace velorin::store;
+    RtfDocument kopf;
+    kopf.fonts = {{"Times New Roman", "roman", 0}, {"Arial", "swiss", 0}};
+    kopf.colors = {{0, 0, 0, true}, {0, 96, 48}};
+    const RtfCharFormat name{.font = 0, .size = 32, .bold = true, .color = 1};
+    const RtfCharFormat zeile{.font = 1, .size = 18};
+    const RtfCharFormat klein{.font = 1, .size = 16, .italic = true};
+    RtfDocument brief = kopf;
+    brief.paragraphs = {
+        absatz("Naturheilpraxis Clara Brandt", name, RtfAlignment::Center, 60),
+        absatz("Heilpraktikerin · Phytotherapie · Ayurveda · Traditionelle Chinesische Medizin",
+               zeile, RtfAlignment::Center, 60),
+        absatz("Lindenstraße 14 · 79098 Freiburg · Telefon 0761 123456 · praxis@brandt-freiburg.de",
+               klein, RtfAlignment::Center, 240),
+    };
+    writeFileReplacing(pfad + "/BRKOPF.MED", writeRtf(brief));
+
+    RtfDocument rezept = kopf;
+    rezept.paragraphs = {
+        absatz("Clara Brandt", name, RtfAlignment::Left, 0),
+        absatz("Heilpraktikerin", zeile, RtfAlignment::Left, 0),
+        absatz("Lindenstraße 14\n79098 Freiburg\nTelefon 0761 123456", zeile, RtfAlignment::Left,
+               360),
+    };
+    rezept.paragraphs[0].leftIndent = rezept.paragraphs[1].leftIndent =
+        rezept.paragraphs[2].leftIndent = 1247;
+    writeFileReplacing(pfad + "/REZKOPF.MED", writeRtf(rezept));
+}
+
 // The whole library: PHYTO and AYURVEDA share the files of kinds 1 and 2, HOM and TCM have
 // their own, and kinds 3 and 4 serve every set.
 void bibliothekSchreiben(Common& common, const std::string& pfad) {
@@ -1324,6 +1369,7 @@ void bibliothekSchreiben(Common& common, const std::string& pfad) {
     stichwortDateienSchreiben(common, pfad);
     einstellungenSchreiben(common, pfad);
     tabellenSchreiben(common, pfad + "/");
+    koepfeSchreiben(pfad);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The Qt printer service: a text run lands at its millimetre position in the PDF, a rich text
 // of two and a half pages fills three, and a PDF that cannot be written leaves no file.
 #include "platform/font_substitutes.hpp"
+#include "platform/pdf_tools.hpp"
 #include "platform/qt_printer_service.hpp"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,21 +27,8 @@ int pdfPageCount(const QString& path) {
     return int(bytes.count(QRegularExpression("/Type\\s*/Page(?!s)")));
 }
 
-// Runs a poppler tool; empty when it is missing or fails.
-QString runTool(const QString& tool, const QStringList& args) {
-    if (QStandardPaths::findExecutable(tool).isEmpty()) return {};
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 store::RtfDocument lines(int count) {
-    store::RtfDocument doc;
-    doc.fonts.push_back({"Arial", "swiss", 0});
-    for (int i = 1; i <= count; ++i)
-        doc.paragraphs.push_back({.runs = {{{}, "Zeile " + std::to_string(i)}}});
-    return doc;
+    return test::numberedLines(count, "Zeile", {"Arial", "swiss", 0});
 }
 
 } // namespace
@@ -66,7 +53,7 @@ class PrinterServiceTest : public QObject {
         QVERIFY(service.writePdf(job, path.toStdString()));
         QCOMPARE(pdfPageCount(path), 2);
 
-        const QString html = runTool("pdftotext", {"-bbox", path, "-"});
+        const QString html = test::runTool("pdftotext", {"-bbox", path, "-"});
         QVERIFY(!html.isEmpty());
         // The page size and each word's box, in points.
         QVERIFY2(html.contains(
@@ -128,7 +115,7 @@ class PrinterServiceTest : public QObject {
         QCOMPARE(pdfPageCount(path), 3);
 
         // Every line printed exactly once, none lost or doubled at a page's end.
-        const QString text = runTool("pdftotext", {"-layout", path, "-"});
+        const QString text = test::runTool("pdftotext", {"-layout", path, "-"});
         if (text.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
         const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
         QCOMPARE(pages.size(), 3);

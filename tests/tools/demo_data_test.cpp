@@ -10,6 +10,7 @@
 #include "store/random_access_file.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
+#include "store/rtf.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
@@ -138,8 +139,22 @@ TEST_F(DemoData, WritesTheFilesOfEverySetAndKindAndNothingElse) {
         "REZ_TCM_INDK.MED", "REZ_TCM_SYMP.MED", "TCM_HOM.DEF",   "USER_HOM.DEF",
         "USER_TCM.DEF",     "VELPAT.sqlite",    "GEBUR1.sqlite", "GEBUR2.sqlite",
         "GEBUR3.sqlite",    "GEBUR4.sqlite",    "GEBUR5.sqlite", "GEBUR6.sqlite",
-        "GEBUR7.sqlite",    "RECHKOPF.sqlite"};
+        "GEBUR7.sqlite",    "RECHKOPF.sqlite",  "BRKOPF.MED",    "REZKOPF.MED"};
     EXPECT_EQ(namen, erwartet);
+}
+
+// The letterhead and the prescription header are whole RTF in the writer's form, with the
+// practice's name and an umlaut.
+TEST_F(DemoData, HeadsAreRichTextInTheWritersForm) {
+    for (const char* name : {"BRKOPF.MED", "REZKOPF.MED"}) {
+        const std::string bytes = ordner->read(name);
+        const RtfReadResult r = readRtf(bytes);
+        EXPECT_EQ(r.report, RtfReport{}) << name;
+        EXPECT_EQ(writeRtf(r.document), bytes) << name;
+        ASSERT_FALSE(r.document.paragraphs.empty()) << name;
+        EXPECT_NE(r.document.paragraphs[0].runs.at(0).text.find("Brandt"), std::string::npos);
+        EXPECT_NE(bytes.find("Lindenstra\\'dfe"), std::string::npos) << name;
+    }
 }
 
 TEST_F(DemoData, EveryDatabaseHoldsWholeRecordsWithMatchingKeysAndOneTail) {

@@ -211,6 +211,7 @@ void Form1::menueBauen() {
 
     befehl("mDatSet", true, [this] { Setup(p, windows).oeffnen(); });
     befehl("mInfo", true, [this] { MainMenu(p, windows).info(); });
+    befehl("mPriMan", true, [this] { windows.druckerDialog(); });
     kernBefehl("mIndiAkt", true, [this] {
         search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
             .mIndiAkt();

@@ -8,13 +8,37 @@
 #include "app/ui/setup_tabs.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/busy_cursor.hpp"
+#include "platform/qt_printer_service.hpp"
+#include "print/print_run.hpp"
+#include "print/ui/form11.hpp"
 #include "search/keyword_files.hpp"
 #include "search/ui/form22.hpp"
 #include "search/ui/form5.hpp"
 #include "search/ui/form7.hpp"
 #include "store/captions.hpp"
 
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <optional>
+
 namespace velorin::app::ui {
+
+// The hourglass of a print's output, over every window.
+class Sanduhr : public print::BusyPointer {
+  public:
+    void setHourglass(bool on) override {
+        if (on) {
+            if (!guard_) guard_.emplace();
+        } else {
+            guard_.reset();
+        }
+    }
+
+  private:
+    std::optional<platform::BusyCursor> guard_;
+};
 
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
@@ -22,7 +46,15 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form1_(std::make_unique<Form1>(program, *this, launcher)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(program, *this, *form22_)),
-      form5_(std::make_unique<search::ui::Form5>(program, *this)) {
+      form5_(std::make_unique<search::ui::Form5>(program, *this)),
+      form11_(std::make_unique<print::ui::Form11>(program, *this)),
+      drucker_(std::make_unique<platform::QtPrinterService>()),
+      sanduhr_(std::make_unique<Sanduhr>()),
+      druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
+    // A choice confirmed on the PDF row sends the output into that file, else to the printer.
+    form11_->setPdfZiel([this](std::optional<std::string> datei) {
+        druck_->printer.setPdfOutput(std::move(datei));
+    });
     // The search screen and the symptom lists beside it: docked, marks and term boxes.
     form5_->setNachbarn(form7_.get(), form22_.get(), [this] { form7_->andocken(); });
     form5_->setMarkierteListen(&form7_->listen());
@@ -199,6 +231,7 @@ void Windows::run(store::Step step) {
     case store::Step::FARBSCHEMA_HOM:
         form7_->farbschema(); // the other work windows' parts join as they are built
         form5_->farbschema();
+        form11_->farbschema();
         break;
 
     // The search screen.
@@ -263,6 +296,17 @@ void Windows::run(store::Step step) {
 void Windows::DROGEN_EX() {}
 void Windows::KRANKHEIT_CONVERT_EX() {}
 void Windows::hilfeZeigen() {}
+
+void Windows::druckerDialog() {
+    // The dialog on the printer the prints go to; what the user sets there is the system's.
+    QPrinter drucker;
+    const std::vector<store::PrinterInfo> liste = drucker_->printers();
+    const int aktuell = drucker_->currentPrinter();
+    if (aktuell >= 0 && aktuell < static_cast<int>(liste.size()))
+        drucker.setPrinterName(QString::fromStdString(liste[aktuell].device));
+    QPrintDialog dialog(&drucker, form1_.get());
+    dialog.exec();
+}
 
 void Windows::suchfensterVerbergen() {
     if (form22_->isVisible()) form22_->hide();

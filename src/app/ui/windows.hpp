@@ -22,6 +22,16 @@ namespace velorin::layout::ui {
 class FensterAdapter;
 }
 
+namespace velorin::print {
+class Druck;
+}
+namespace velorin::print::ui {
+class Form11;
+}
+namespace velorin::platform {
+class QtPrinterService;
+}
+
 namespace velorin::search::ui {
 class Form5;
 class Form7;
@@ -32,6 +42,7 @@ namespace velorin::app::ui {
 
 class Form1;
 class Form23;
+class Sanduhr;
 
 class Windows : public store::Screens {
   public:
@@ -65,6 +76,12 @@ class Windows : public store::Screens {
     search::ui::Form5& form5() const { return *form5_; }
     search::ui::Form7& form7() const { return *form7_; }
     search::ui::Form22& form22() const { return *form22_; }
+    print::ui::Form11& form11() const { return *form11_; }
+    // The print services every print command runs through, on the system's printers.
+    print::Druck& druck() const { return *druck_; }
+
+    // "&PrintManager": the system's printer dialog; the program takes no result from it.
+    void druckerDialog();
 
   private:
     // Closes the windows, last loaded first; the start window last.
@@ -77,6 +94,10 @@ class Windows : public store::Screens {
     std::unique_ptr<search::ui::Form22> form22_; // the keyword popup
     std::unique_ptr<search::ui::Form7> form7_;   // the symptom lists
     std::unique_ptr<search::ui::Form5> form5_;   // the search screen
+    std::unique_ptr<print::ui::Form11> form11_;  // the printer choice
+    std::unique_ptr<platform::QtPrinterService> drucker_;
+    std::unique_ptr<Sanduhr> sanduhr_;
+    std::unique_ptr<print::Druck> druck_;
 };
 
 } // namespace velorin::app::ui

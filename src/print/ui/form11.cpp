@@ -1,12 +1,19 @@
 #include "print/ui/form11.hpp"
 
+#include "app/program.hpp"
+#include "app/ui/colour_scheme.hpp"
+#include "app/ui/windows.hpp"
+#include "layout/ui/window_adapter.hpp"
+#include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
 #include "platform/label.hpp"
+#include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -32,7 +39,7 @@ QFont festeSchrift() {
 
 } // namespace
 
-Form11::Form11(QWidget* parent) : QDialog(parent) {
+Form11::Form11(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
     setObjectName("Form11");
     // No control box, no minimise or maximise button; it locks every other window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -82,7 +89,65 @@ Form11::Form11(QWidget* parent) : QDialog(parent) {
     connect(SSCommand1, &platform::SSCommand::clicked, this, [this] { abbrechen(); });
     connect(SSCommand2, &platform::SSCommand::clicked, this, [this] { ok(); });
 
+    // The window sees the keys and mouse moves of its controls first.
+    setMouseTracking(true);
+    for (QWidget* w :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1),
+          static_cast<QWidget*>(List1), List1->viewport(), static_cast<QWidget*>(SSCommand1),
+          static_cast<QWidget*>(SSCommand2)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    ReSize1 = new platform::ProportionalResize(this, size());
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(List1),
+          static_cast<QWidget*>(SSCommand1), static_cast<QWidget*>(SSCommand2)})
+        ReSize1->add(w);
+    windows.fenster().anmelden(11, this,
+                               [this] { this->windows.fensterlayout().GROESSEN_REGEL(11); },
+                               {{"Text1", Text1}, {"List1", List1}});
+}
+
+void Form11::farbschema() {
+    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+}
+
+void Form11::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    windows.fenster().groesseGeaendert(11);
+}
+
+bool Form11::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        windows.fensterlayout().TASTE_F3(11);
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove) hover(watched);
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form11::hover(QObject* watched) {
+    // With no printer the notice stays: it says where the output goes.
+    if (pdfAktuell_) return;
+    if (watched == this || watched == Label1) {
+        if (!Label1->text().isEmpty()) Label1->clear();
+        return;
+    }
+    if (p.options.HILFE_ANZEIGEN != 1) return;
+    QString text;
+    if (watched == List1 || watched == List1->viewport())
+        text = QString::fromUtf8("Fax oder Drucker per Click aus dieser Liste wählen");
+    else if (watched == Text1)
+        text = "Anzeige des aktuellen bzw. des gewählten Gerätes";
+    else if (watched == SSCommand1)
+        text = "Druckauftrag stornieren";
+    else if (watched == SSCommand2)
+        text = "Druckauftrag ausführen auf " + Text1->text().trimmed();
+    else
+        return;
+    if (Label1->text() != text) Label1->setText(text);
 }
 
 ChoiceAnswer Form11::choose(const std::string& deviceLine, const std::vector<std::string>& rows) {

@@ -15,8 +15,16 @@
 class QListWidget;
 class QLineEdit;
 
+namespace velorin::app {
+struct Program;
+}
+namespace velorin::app::ui {
+class Windows;
+}
+
 namespace velorin::platform {
 class Label;
+class ProportionalResize;
 class SSCommand;
 } // namespace velorin::platform
 
@@ -25,7 +33,9 @@ namespace velorin::print::ui {
 class Form11 : public QDialog, public print::PrinterChoice {
     Q_OBJECT
   public:
-    explicit Form11(QWidget* parent = nullptr);
+    // Made hidden with the program's windows; registers with the window layout (F3, the
+    // resize rule, its font set).
+    Form11(app::Program& program, app::ui::Windows& windows);
 
     // Shows the window application-modal and returns the user's answer. A confirmed PDF row
     // answers with no row, so the printer stays, and hands the file name to the PDF target.
@@ -43,20 +53,32 @@ class Form11 : public QDialog, public print::PrinterChoice {
         dateiFrage_ = std::move(frage);
     }
 
+    // Its rows of the colour scheme.
+    void farbschema();
+
     static const QString kPdfZeile;
     static const QString kKeinDrucker;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    // The status line's text for the mouse over a control; the free area and Label1 empty it.
+    void hover(QObject* watched);
     void zeileGeklickt();
     void ok();
     void abbrechen();
     QString dateiFragen();
 
+    app::Program& p;
+    app::ui::Windows& windows;
     platform::Label* Label1;
     QLineEdit* Text1;
     QListWidget* List1;
     platform::SSCommand* SSCommand1;
     platform::SSCommand* SSCommand2;
+    platform::ProportionalResize* ReSize1;
 
     std::function<void(std::optional<std::string>)> pdfZiel_;
     std::function<QString(const QString&)> dateiFrage_;

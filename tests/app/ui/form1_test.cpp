@@ -69,7 +69,7 @@ class Form1Test : public QObject {
         row("mMultiFuText", "mTool", 5, "&Multifunktionaltext", false);
         row("mDatSich", "mTool", 6, "&Datensicherung", true);
         row("mSerieText", "mTool", 7, "&Serienbrieftext", false);
-        row("mPriMan", "mTool", 8, "&PrintManager", false);
+        row("mPriMan", "mTool", 8, "&PrintManager", true);
         row("mAlkMix", "mTool", 9, "&Alkohol-Mixer", false);
         row("mMahn", "mTool", 10, "&Mahnwesen", false);
         row("mRezeptKopf", "mTool", 11, "&Rezeptkopf", false);

@@ -1,15 +1,20 @@
-// The printer choice window on a fixed printer list: its rows, the PDF row, and how OK, a
-// clicked row and cancel end the choice.
+// The printer choice window on a fixed printer list: its rows, the PDF row, how OK, a
+// clicked row and cancel end the choice; its hover texts, F3 and resize rule.
+#include "app/ui/ui_test_support.hpp"
+#include "platform/label.hpp"
 #include "platform/threed_controls.hpp"
+#include "platform/translations.hpp"
 #include "print/print_run.hpp"
 #include "print/ui/form11.hpp"
-#include "store/common.hpp"
-#include "store/services.hpp"
+#include "store/screens.hpp"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -20,16 +25,6 @@ using namespace velorin;
 using print::ui::Form11;
 
 namespace {
-
-class QuietServices : public store::MessageSink, public store::Sound, public store::Clock {
-  public:
-    int show(const std::string&, int, const std::string&) override { return 1; }
-    void beep() override {}
-    void play(const std::string&) override {}
-    double now() override { return 0; }
-    store::CalendarDate today() override { return {}; }
-    void yield() override {}
-};
 
 // A printer service that only knows its list and the current printer.
 class ListPrinterService : public store::PrinterService {
@@ -63,8 +58,7 @@ class NoPointer : public print::BusyPointer {
 class Form11Test : public QObject {
     Q_OBJECT
 
-    QuietServices services;
-    store::Common common{services, services, services};
+    test::Umgebung* u = nullptr;
     ListPrinterService service;
     NoPointer pointer;
     Form11* form = nullptr;
@@ -86,6 +80,7 @@ class Form11Test : public QObject {
                 gezeigt << liste()->item(i)->text();
             geraet = form->findChild<QLineEdit*>("Text1")->text();
             hinweis = form->findChild<QLabel*>("Label1")->text();
+            test::artefaktSpeichern(*form, "form11.png");
             handeln();
         });
         offenModal = false;
@@ -105,14 +100,15 @@ class Form11Test : public QObject {
   private slots:
     void init() {
         service = ListPrinterService();
-        form = new Form11;
+        u = new test::Umgebung;
+        form = &u->windows.form11();
         form->setPdfZiel([this](std::optional<std::string> ziel) { pdfZiel = ziel; });
-        druck = new print::Druck(common, service, *form, pointer);
+        druck = new print::Druck(u->program.common, service, *form, pointer);
         pdfZiel.reset();
     }
     void cleanup() {
         delete druck;
-        delete form;
+        delete u;
     }
 
     void captionNamesTheChoice() {
@@ -175,6 +171,9 @@ class Form11Test : public QObject {
         });
         QCOMPARE(druck->DRUCK_OK, druckOk);
         QCOMPARE(service.current, drucker);
+        // The next choice shows the printer now current.
+        waehlen([this] { klicke("SSCommand1"); });
+        QCOMPARE(geraet, gezeigt[drucker]);
         // A printer chosen sends the output to the printer, not into a file.
         if (druckOk == 1) QVERIFY(pdfZiel && !*pdfZiel);
     }
@@ -204,6 +203,111 @@ class Form11Test : public QObject {
         QVERIFY(!pdfZiel);
         QVERIFY(vorschlaege[0].startsWith(QDir::homePath()));
         QVERIFY(vorschlaege[1].startsWith("/tmp/ablage/")); // where the last one went
+    }
+
+    // Hover texts in Label1 with the option on; the free area and Label1 empty it whatever
+    // the option; with no printer the notice stays.
+    void hoverTexts() {
+        const auto ueber = [this](QWidget* w) {
+            QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &bewegung);
+            return form->findChild<QLabel*>("Label1")->text();
+        };
+        QStringList gesehen;
+        u->program.options.HILFE_ANZEIGEN = 1;
+        waehlen([&] {
+            gesehen << ueber(liste()->viewport()) << ueber(form->findChild<QLineEdit*>("Text1"))
+                    << ueber(form->findChild<platform::SSCommand*>("SSCommand1"))
+                    << ueber(form->findChild<platform::SSCommand*>("SSCommand2")) << ueber(form);
+            klicke("SSCommand1");
+        });
+        QCOMPARE(gesehen,
+                 (QStringList{
+                     "Fax oder Drucker per Click aus dieser Liste wählen",
+                     "Anzeige des aktuellen bzw. des gewählten Gerätes", "Druckauftrag stornieren",
+                     "Druckauftrag ausführen auf LaserJet 4" + QString(23, ' ') + "LPT1:", ""}));
+
+        gesehen.clear();
+        u->program.options.HILFE_ANZEIGEN = 0;
+        waehlen([&] {
+            gesehen << ueber(liste()->viewport());
+            form->findChild<QLabel*>("Label1")->setText("alt");
+            gesehen << ueber(form->findChild<QLabel*>("Label1"));
+            klicke("SSCommand1");
+        });
+        QCOMPARE(gesehen, (QStringList{"", ""}));
+
+        gesehen.clear();
+        service.list.clear();
+        u->program.options.HILFE_ANZEIGEN = 1;
+        waehlen([&] {
+            gesehen << ueber(liste()->viewport()) << ueber(form);
+            klicke("SSCommand1");
+        });
+        QCOMPARE(gesehen, (QStringList{Form11::kKeinDrucker, Form11::kKeinDrucker}));
+    }
+
+    // Below the standard size it snaps back; a larger size is the user's, and at 10000 x 5000
+    // twips the fields in Courier New turn bold; F3 switches the fonts and gives the standard
+    // size.
+    void resizeRuleAndF3() {
+        u->windows.run(store::Step::FORMEN_MASS_WERTE);
+        u->windows.run(store::Step::FORMEN_SIZE_KORREKTUR);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const auto pixel = [this](double breite, double hoehe) {
+            return QSize(platform::twipsToPixels(breite, form->logicalDpiX()),
+                         platform::twipsToPixels(hoehe, form->logicalDpiY()));
+        };
+        const QSize standard = pixel(7725, 2670);
+        auto* text1 = form->findChild<QLineEdit*>("Text1");
+        QCOMPARE(form->frameGeometry().size(), standard);
+
+        test::ziehen(*form, 6000, 2000);
+        QCOMPARE(form->frameGeometry().size(), standard);
+
+        QTest::keyClick(liste(), Qt::Key_F3);
+        QCOMPARE(liste()->font().family(), "Courier New");
+        QCOMPARE(text1->font().family(), "Courier New");
+        QVERIFY(!liste()->font().bold());
+        test::ziehen(*form, 10000, 5000);
+        QVERIFY(liste()->font().bold() && text1->font().bold());
+        QCOMPARE(
+            u->program.layout.USER_BREITE_FORM[11],
+            float(platform::pixelsToTwips(form->frameGeometry().width(), form->logicalDpiX())));
+        // The controls grow with the window.
+        QVERIFY(liste()->width() > pixel(5280, 0).width());
+
+        QTest::keyClick(liste(), Qt::Key_F3);
+        QCOMPARE(form->frameGeometry().size(), standard);
+        QCOMPARE(liste()->font().family(), "Fixedsys");
+        QCOMPARE(liste()->font().pointSize(), 9);
+        QVERIFY(!liste()->font().bold());
+        form->hide();
+    }
+
+    // The colour scheme greys the window and its list.
+    void colourScheme() {
+        u->windows.run(store::Step::FARBSCHEMA_TCM);
+        QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(liste()->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QCOMPARE(liste()->palette().color(QPalette::Text), QColor(0, 0, 128));
+    }
+
+    // "&PrintManager" opens the system's printer dialog, in German, and closes again.
+    void printManagerOpensTheSystemDialog() {
+        QVERIFY(platform::installGermanTranslations());
+        QString titel;
+        QTimer::singleShot(0, [&titel] {
+            if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                titel = d->windowTitle();
+                d->reject();
+            }
+        });
+        u->form1().findChild<QAction*>("mPriMan")->trigger();
+        QCOMPARE(titel, "Drucken");
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -1,0 +1,158 @@
+// Print runs end to end into PDF files: the letterhead's rich text with the caller's line after
+// it on the block's last page, an empty box that adds no page, the fonts embedded, and a PDF
+// that cannot be written, which ends in the error and leaves the next print whole.
+#include "platform/font_substitutes.hpp"
+#include "platform/pdf_tools.hpp"
+#include "platform/qt_printer_service.hpp"
+#include "print/print_run.hpp"
+#include "store/common.hpp"
+#include "store/services.hpp"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using namespace velorin;
+
+namespace {
+
+class Services : public store::MessageSink, public store::Sound, public store::Clock {
+  public:
+    int show(const std::string& text, int, const std::string&) override {
+        messages.push_back(text);
+        return store::kOk;
+    }
+    void beep() override {}
+    void play(const std::string&) override {}
+    double now() override { return 0; }
+    store::CalendarDate today() override { return {}; }
+    void yield() override {}
+    std::vector<std::string> messages;
+};
+
+// Confirms every choice without a row: the output goes where the printer model was told.
+class Confirm : public print::PrinterChoice {
+  public:
+    print::ChoiceAnswer choose(const std::string&, const std::vector<std::string>&) override {
+        return {true, -1};
+    }
+};
+
+class NoPointer : public print::BusyPointer {
+  public:
+    void setHourglass(bool) override {}
+};
+
+store::RtfDocument letterhead(int lines) {
+    return test::numberedLines(lines, "Kopfzeile", {"Times New Roman", "roman", 0});
+}
+
+} // namespace
+
+class PrintPdfTest : public QObject {
+    Q_OBJECT
+
+    Services services;
+    store::Common common{services, services, services};
+    platform::QtPrinterService service;
+    Confirm choice;
+    NoPointer pointer;
+    QTemporaryDir dir;
+
+    // A print run in the callers' order: the page offset, the rich text from the printable
+    // area's left edge and the sheet's top, then the caller's own line.
+    bool letterRun(print::Druck& druck, const store::RtfDocument& doc, const QString& pdf) {
+        druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
+        return druck.DRUCKLAUF([&] {
+            druck.DRUCK_RAND();
+            druck.printer.setCurrentY(0);
+            druck.RTF_DRUCK(doc, druck.DRUCK_OFFSET_X, 0, 0, 0);
+            druck.printer.setScaleMode(print::kMillimetres);
+            druck.printer.setCurrentX(20);
+            druck.printer.setCurrentY(280);
+            druck.printer.print("Rechnungsende");
+        });
+    }
+
+  private slots:
+    void initTestCase() {
+        platform::installFontSubstitutes();
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+
+    // The caller's line follows on the rich text's last page: 1 page for a short text, 3 for
+    // two and a half pages of it; an empty box adds no page.
+    void callersLineFollowsOnTheLastPage_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("pages");
+        // A4 without margins holds about 58 lines of 12 points.
+        QTest::newRow("one page") << 5 << 1;
+        QTest::newRow("two and a half pages") << 145 << 3;
+        QTest::newRow("empty box") << 0 << 1;
+    }
+    void callersLineFollowsOnTheLastPage() {
+        QFETCH(int, lines);
+        QFETCH(int, pages);
+        print::Druck druck(common, service, choice, pointer);
+        const QString pdf = dir.filePath(QString("brief%1.pdf").arg(lines));
+        QVERIFY(letterRun(druck, letterhead(lines), pdf));
+        QVERIFY(services.messages.empty());
+        const QStringList text = test::pdfPages(pdf);
+        QCOMPARE(text.size(), pages);
+        QVERIFY(text.last().contains("Rechnungsende"));
+        if (lines > 0) {
+            QVERIFY(text.first().contains(QRegularExpression("\\bKopfzeile 1\\b")));
+            QVERIFY(text.last().contains(QString("Kopfzeile %1").arg(lines)));
+        }
+        QCOMPARE(common.BESCHAEFTIGT, false);
+    }
+
+    // The fonts of the job are drawn by their substitutes, which the PDF embeds.
+    void substitutesAreEmbedded() {
+        const QString pdf = dir.filePath("brief5.pdf");
+        if (!QFile::exists(pdf)) QSKIP("the one-page letter was not printed");
+        const QString fonts = test::runTool("pdffonts", {pdf});
+        if (fonts.isEmpty()) QSKIP("pdffonts (poppler-utils) is not installed");
+        QVERIFY2(fonts.contains("LiberationSerif") || fonts.contains("DejaVuSerif"),
+                 qPrintable(fonts));
+        for (const QString& line : fonts.split('\n').mid(2, -1)) {
+            if (line.trimmed().isEmpty()) continue;
+            // name, type, encoding, emb, sub, uni, object, ID: "emb" is the fourth from the end
+            const QStringList cols = line.split(' ', Qt::SkipEmptyParts);
+            QVERIFY2(cols.size() >= 7 && cols[cols.size() - 5] == "yes", qPrintable(line));
+        }
+    }
+
+    // A PDF that cannot be written: error 482 naming the file, no file, the guard cleared; the
+    // next print is whole and holds nothing of the failed one.
+    void unwritablePdfThenAGoodPrint() {
+        print::Druck druck(common, service, choice, pointer);
+        const QString bad = dir.filePath("fehlt/brief.pdf");
+        services.messages.clear();
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        druck.printer.setPdfOutput(QFile::encodeName(bad).toStdString());
+        QVERIFY(!druck.DRUCKLAUF([&] { druck.printer.print("Erster Auftrag"); }));
+        QCOMPARE(services.messages.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(services.messages[0]),
+                 "Fehler 482 - Die PDF-Datei " + bad + " konnte nicht geschrieben werden");
+        QVERIFY(!QFile::exists(bad));
+        QCOMPARE(common.BESCHAEFTIGT, false);
+
+        const QString good = dir.filePath("zweiter.pdf");
+        druck.printer.setPdfOutput(QFile::encodeName(good).toStdString());
+        QVERIFY(druck.DRUCKLAUF([&] { druck.printer.print("Zweiter Auftrag"); }));
+        const QStringList text = test::pdfPages(good);
+        QCOMPARE(text.size(), 1);
+        QVERIFY(text[0].contains("Zweiter Auftrag"));
+        QVERIFY(!text[0].contains("Erster"));
+    }
+};
+
+QTEST_MAIN(PrintPdfTest)
+#include "platform_print_pdf_test.moc"
