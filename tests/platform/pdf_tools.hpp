@@ -1,10 +1,12 @@
-// What the PDF tests share: the poppler tools that read the files back, and rich texts of
-// numbered lines.
+// What the PDF tests share: the poppler tools that read the files back, the words of the pages
+// with their places, and rich texts of numbered lines.
 #pragma once
 
 #include "store/rtf.hpp"
 
+#include <QList>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,53 @@ inline QStringList pdfPages(const QString& path) {
     QStringList pages = runTool("pdftotext", {"-layout", path, "-"}).split('\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
+}
+
+// A word of a PDF page: its text and the top-left corner of its box, in millimetres from the
+// page's top-left corner (the box's top is the font's ascent above the baseline).
+struct PdfWord {
+    QString text;
+    double x = 0;
+    double y = 0;
+};
+
+// The words of each page of a PDF, as pdftotext -bbox finds them; empty when it is missing.
+inline QList<QList<PdfWord>> pdfWords(const QString& path) {
+    const QString html = runTool("pdftotext", {"-bbox", path, "-"});
+    static const QRegularExpression item(
+        R"re(<page |<word xMin="([-\d.]+)" yMin="([-\d.]+)"[^>]*>([^<]*)</word>)re");
+    constexpr double kMmPerPoint = 25.4 / 72;
+    QList<QList<PdfWord>> pages;
+    for (auto it = item.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1).isEmpty()) {
+            pages.append(QList<PdfWord>());
+        } else if (!pages.isEmpty()) {
+            QString text = m.captured(3);
+            text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+            text.replace("&amp;", "&");
+            pages.last().append({text, m.captured(1).toDouble() * kMmPerPoint,
+                                 m.captured(2).toDouble() * kMmPerPoint});
+        }
+    }
+    return pages;
+}
+
+// The fonts of a PDF as pdffonts lists them, and the rows of those it does not embed; the
+// listing is empty when pdffonts is missing.
+struct PdfFonts {
+    QString listing;
+    QStringList notEmbedded;
+};
+inline PdfFonts pdfFonts(const QString& path) {
+    PdfFonts fonts{runTool("pdffonts", {path}), {}};
+    for (const QString& line : fonts.listing.split('\n').mid(2, -1)) {
+        if (line.trimmed().isEmpty()) continue;
+        // name, type, encoding, emb, sub, uni, object, ID: "emb" is the fifth from the end
+        const QStringList cols = line.split(' ', Qt::SkipEmptyParts);
+        if (cols.size() < 7 || cols[cols.size() - 5] != "yes") fonts.notEmbedded.append(line);
+    }
+    return fonts;
 }
 
 // A rich text of count paragraphs "<word> 1", "<word> 2", ... in one font.

@@ -117,16 +117,11 @@ class PrintPdfTest : public QObject {
     void substitutesAreEmbedded() {
         const QString pdf = dir.filePath("brief5.pdf");
         if (!QFile::exists(pdf)) QSKIP("the one-page letter was not printed");
-        const QString fonts = test::runTool("pdffonts", {pdf});
-        if (fonts.isEmpty()) QSKIP("pdffonts (poppler-utils) is not installed");
-        QVERIFY2(fonts.contains("LiberationSerif") || fonts.contains("DejaVuSerif"),
-                 qPrintable(fonts));
-        for (const QString& line : fonts.split('\n').mid(2, -1)) {
-            if (line.trimmed().isEmpty()) continue;
-            // name, type, encoding, emb, sub, uni, object, ID: "emb" is the fourth from the end
-            const QStringList cols = line.split(' ', Qt::SkipEmptyParts);
-            QVERIFY2(cols.size() >= 7 && cols[cols.size() - 5] == "yes", qPrintable(line));
-        }
+        const test::PdfFonts fonts = test::pdfFonts(pdf);
+        if (fonts.listing.isEmpty()) QSKIP("pdffonts (poppler-utils) is not installed");
+        QVERIFY2(fonts.listing.contains("LiberationSerif") || fonts.listing.contains("DejaVuSerif"),
+                 qPrintable(fonts.listing));
+        QVERIFY2(fonts.notEmbedded.isEmpty(), qPrintable(fonts.notEmbedded.join('\n')));
     }
 
     // A PDF that cannot be written: error 482 naming the file, no file, the guard cleared; the

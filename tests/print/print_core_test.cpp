@@ -1,3 +1,4 @@
+#include "print/print_fakes.hpp"
 #include "print/print_run.hpp"
 #include "print/printer.hpp"
 #include "support/fakes.hpp"
@@ -7,71 +8,11 @@
 using namespace velorin;
 using namespace velorin::print;
 using store::PrinterInfo;
+using velorin::test::FakePrinterService;
+using velorin::test::FakeWindows;
 using velorin::test::RecordingServices;
 
 namespace {
-
-// A printer service with fixed metrics: a line is half the point size in millimetres, a
-// character 2 mm wide; the printable area starts 360 twips right and 240 twips down.
-class FakePrinterService : public store::PrinterService {
-  public:
-    std::vector<PrinterInfo> printers() override { return list; }
-    int currentPrinter() override { return current; }
-    void setCurrentPrinter(int index) override { current = index; }
-    store::PageGeometry pageGeometry() override { return geometry; }
-    store::FontMetrics fontMetrics(const store::PrintFont& font) override {
-        return {font.size * 0.5, font.size * 0.4};
-    }
-    double textWidth(const store::PrintFont&, std::string_view text) override {
-        return 2.0 * static_cast<double>(text.size());
-    }
-    std::vector<int> richTextPages(const store::RtfDocument&, double width,
-                                   double height) override {
-        askedWidth = width;
-        askedHeight = height;
-        return pageStarts;
-    }
-    bool print(const store::PrintJob& job) override {
-        log->push_back("print");
-        printed.push_back(job);
-        return printOk;
-    }
-    bool writePdf(const store::PrintJob& job, const std::string& path) override {
-        pdfPaths.push_back(path);
-        printed.push_back(job);
-        return printOk;
-    }
-
-    std::vector<PrinterInfo> list{
-        {"HP LaserJet", "LPT1:"}, {"Fax", "FAX:"}, {"Etikettendrucker", "USB001"}};
-    int current = 0;
-    store::PageGeometry geometry{210, 297, 200, 290, 6.35, 240 / kTwipsPerMillimetre};
-    std::vector<int> pageStarts{0};
-    double askedWidth = 0;
-    double askedHeight = 0;
-    bool printOk = true;
-    std::vector<store::PrintJob> printed;
-    std::vector<std::string> pdfPaths;
-    std::vector<std::string>* log = nullptr;
-};
-
-// The choice and the pointer record what they were asked into one log.
-class FakeWindows : public PrinterChoice, public BusyPointer {
-  public:
-    ChoiceAnswer choose(const std::string& deviceLine,
-                        const std::vector<std::string>& rows) override {
-        log->push_back("choice");
-        shownDeviceLine = deviceLine;
-        shownRows = rows;
-        return answer;
-    }
-    void setHourglass(bool on) override { log->push_back(on ? "hourglass" : "normal"); }
-
-    ChoiceAnswer answer{true, -1};
-    std::string shownDeviceLine;
-    std::vector<std::string> shownRows;
-    std::vector<std::string>* log = nullptr;
-};
 
 struct PrintCoreTest : ::testing::Test {
     PrintCoreTest() {

@@ -1,0 +1,99 @@
+// The record prints: one library record or disease on paper in the layout of its kind, from
+// the card's boxes (unsaved edits print as shown). Every kind shares one page model: the
+// program title, the field section of labels and values, the long text word-wrapped with page
+// breaks and page headers; the layouts give each kind's rows.
+//
+// A print command of the record card or the disease card runs the print core's order around
+// the dispatch:
+//     print::Datensatzdruck druck(records, options, druckKern, {PROGRAMM_TITEL, KOMPLEX_SATZ});
+//     druck.DRUCKBEFEHL(); // = druckKern.DRUCKLAUF([&] { druck.DATENSATZ_DRUCKEN(); })
+#pragma once
+
+#include "print/print_run.hpp"
+#include "settings/settings.hpp"
+#include "store/record_store.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velorin::print {
+
+// Where the long text goes to a new page, and where a new page puts its header and the text.
+inline constexpr float kSeitenende = 271.2158f; // mm, single precision
+inline constexpr double kKopfzeileY = 7;        // mm
+inline constexpr double kTextNachKopfY = 20;    // mm
+
+// A line of the field section: a label with field feld after it, or an empty line (feld 0).
+struct Feldzeile {
+    std::string label; // Windows-1252
+    int feld = 0;
+};
+
+// What is particular to a kind: its field section, the value column's distance from the label
+// column, the long-text field with its wrap width, and the underlined heading above the long
+// text (empty for none).
+struct Datensatzlayout {
+    std::vector<Feldzeile> zeilen;
+    double wertAbstand = 26; // mm
+    int langtextFeld = 27;
+    std::size_t umbruchBreite = 92;
+    std::string ueberschrift;
+};
+
+// What the record prints read beyond the record store and the options, handed in by the
+// caller: the program title (Windows-1252) and whether the card shows a complex.
+struct DatensatzdruckWerte {
+    std::string PROGRAMM_TITEL;
+    std::int16_t KOMPLEX_SATZ = 0;
+};
+
+// The six layouts for the active set and options.
+Datensatzlayout drogenLayout(const store::Database& db, const settings::Options& options);
+Datensatzlayout homLayout(const settings::Options& options);
+Datensatzlayout nutrimentLayout(const settings::Options& options);
+Datensatzlayout rezepturLayout(const store::Database& db, const settings::Options& options,
+                               std::int16_t komplexSatz);
+Datensatzlayout arzneimittelLayout();
+Datensatzlayout krankheitLayout();
+
+class Datensatzdruck {
+  public:
+    Datensatzdruck(store::RecordStore records, const settings::Options& options, Druck& druck,
+                   DatensatzdruckWerte werte)
+        : records_(records), options_(&options), druck_(&druck), werte_(std::move(werte)) {}
+
+    // The print command: the print core's run (busy guard, printer choice, hourglass, failure
+    // report) around DATENSATZ_DRUCKEN. False when refused, cancelled or failed.
+    bool DRUCKBEFEHL();
+
+    // Takes the fields from the card (the disease card for kind 4) and prints them in the
+    // layout of the kind and set; any other kind prints nothing. Expects a confirmed printer
+    // choice; a failing print throws, and the print core's run reports it.
+    void DATENSATZ_DRUCKEN();
+
+    // One complete document each, from the fields in FELD; the drug, single-remedy and
+    // nutriment prints set NAMEN_SPRACHE to the set's stored name language first, which
+    // chooses the name in the page headers.
+    void DRUCK_DROGE();
+    void DRUCK_HOM();
+    void DRUCK_NUTRIMENT();
+    void DRUCK_REZEPTUR();
+    void DRUCK_ARZNEIMITTEL();
+    void DRUCK_KRANKHEIT();
+
+  private:
+    // The page model: opening, title, field section, long text with page breaks and headers
+    // naming kopfName (trimmed), restore and end of the document.
+    void drucken(const Datensatzlayout& layout, const std::string& kopfName);
+    // The name of page 1 or 3 of the record card, by NAMEN_SPRACHE.
+    std::string namensfeld() const;
+
+    store::RecordStore records_;
+    const settings::Options* options_;
+    Druck* druck_;
+    DatensatzdruckWerte werte_;
+};
+
+} // namespace velorin::print
