@@ -17,6 +17,7 @@ billing:patients
 texts:patients
 cards:print
 recipe:print
+recipe:search
 patients:print
 billing:print
 texts:print

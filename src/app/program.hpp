@@ -5,6 +5,8 @@
 #include "app/startup.hpp"
 #include "layout/layout_state.hpp"
 #include "maintenance/update_status.hpp"
+#include "recipe/composer_view.hpp"
+#include "recipe/recipe_state.hpp"
 #include "search/keyword_files.hpp"
 #include "search/search_state.hpp"
 #include "search/sorting.hpp"
@@ -43,6 +45,11 @@ struct Program {
     search::KeywordLists keywordLists; // the indication and symptom keyword lists
     MainWindowState main;
     layout::LayoutState layout; // window sizes, user sizes, layout values
+
+    recipe::RecipeState rezept; // the recipe list's sums, the exchange-file mode, the energetics
+    // The list and recipe screen's lists, held in memory until its window is plugged in.
+    recipe::MemoryComposer memoryComposer;
+    recipe::ComposerView* composer = &memoryComposer;
 
     cards::masks::MaskState masken; // KOMPLEX_SATZ, the last complex test of a recipe read
 

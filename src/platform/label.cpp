@@ -2,10 +2,19 @@
 
 #include "platform/design_units.hpp"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace velorin::platform {
+
+QFont passendeSchrift(QFont schrift, double groesse, const QString& text, int platz, int flags) {
+    for (;; groesse -= 0.25) {
+        schrift.setPointSizeF(groesse);
+        if (groesse <= 6 || QFontMetrics(schrift).size(flags, text).width() <= platz) break;
+    }
+    return schrift;
+}
 
 namespace {
 

@@ -239,9 +239,9 @@ class Fundbuch {
             });
         }
         if (getroffen) {
-            felder_[static_cast<std::size_t>(n)] = {std::string(feldText(text, 1)),
-                                                    std::string(feldText(text, 3)),
-                                                    std::string(feldText(text, 5))};
+            felder_[static_cast<std::size_t>(n)] = {
+                std::string(feldText(text, 1)), std::string(feldText(text, 2)),
+                std::string(feldText(text, 3)), std::string(feldText(text, 5))};
         }
     }
 
@@ -251,9 +251,9 @@ class Fundbuch {
         return saetze_[static_cast<std::size_t>(p)];
     }
 
-    // Fields 1, 3 and 5 of a record that holds a keyword.
+    // Fields 1, 2, 3 and 5 of a record that holds a keyword.
     struct ListenFelder {
-        std::string name1, name3, energetik;
+        std::string name1, feld2, name3, energetik;
     };
     const ListenFelder& felder(std::int16_t n) const {
         return felder_[static_cast<std::size_t>(n)];
@@ -441,7 +441,7 @@ bool Repertorisation::laeufeEinDurchlauf() {
             if (n > ende[static_cast<std::size_t>(k)]) break;
             verlauf.trefferSpeichern(n);
             const Fundbuch::ListenFelder& felder = funde->felder(n);
-            s.MERKLISTE_ANHAENGEN(felder.name1, felder.name3, felder.energetik);
+            s.MERKLISTE_ANHAENGEN(felder.name1, felder.feld2, felder.name3, felder.energetik);
             letzterTreffer = n;
         }
         lauf.laufBeenden();

@@ -22,6 +22,7 @@ void Verlauf::trefferSpeichern(std::int16_t satzNr) {
 void SearchState::MERKLISTE_LOESCHEN() {
     for (int i = 1; i <= kMerklisteMax; ++i) {
         LISTE_NAME1[i].clear();
+        LISTE_FELD2[i].clear();
         LISTE_NAME3[i].clear();
         LISTE_ENERGETIK[i].clear();
         LISTE_ZEILE1[i].clear();
@@ -33,14 +34,15 @@ void SearchState::MERKLISTE_LOESCHEN() {
 }
 
 void SearchState::MERKLISTE_ANHAENGEN(const store::Database& db) {
-    MERKLISTE_ANHAENGEN(db.FELD[1], db.FELD[3], db.FELD[5]);
+    MERKLISTE_ANHAENGEN(db.FELD[1], db.FELD[2], db.FELD[3], db.FELD[5]);
 }
 
-void SearchState::MERKLISTE_ANHAENGEN(std::string_view name1, std::string_view name3,
-                                      std::string_view energetik) {
+void SearchState::MERKLISTE_ANHAENGEN(std::string_view name1, std::string_view feld2,
+                                      std::string_view name3, std::string_view energetik) {
     if (MERKLISTE_ANZAHL >= kMerklisteMax) return;
     ++MERKLISTE_ANZAHL;
     LISTE_NAME1[MERKLISTE_ANZAHL] = name1;
+    LISTE_FELD2[MERKLISTE_ANZAHL] = feld2;
     LISTE_NAME3[MERKLISTE_ANZAHL] = name3;
     LISTE_ENERGETIK[MERKLISTE_ANZAHL] = energetik;
 }

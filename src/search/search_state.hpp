@@ -100,19 +100,21 @@ struct SearchState {
     std::int16_t MERKLISTE_ANZAHL = 0;
     std::int16_t MERKLISTE_ANZAHL_VORHER = 0;
     std::vector<std::string> LISTE_NAME1 = std::vector<std::string>(kMerklisteMax + 2);
+    std::vector<std::string> LISTE_FELD2 = std::vector<std::string>(kMerklisteMax + 2);
     std::vector<std::string> LISTE_NAME3 = std::vector<std::string>(kMerklisteMax + 2);
     std::vector<std::string> LISTE_ENERGETIK = std::vector<std::string>(kMerklisteMax + 2);
-    std::vector<float> LISTE_MENGE = std::vector<float>(kMerklisteMax + 2);
+    // Amounts in whole ten-thousandths (12.5 is 125000), exact; 0 for none.
+    std::vector<std::int64_t> LISTE_MENGE = std::vector<std::int64_t>(kMerklisteMax + 2);
     std::vector<std::string> LISTE_ZEILE1 = std::vector<std::string>(kMerklisteMax + 2);
     std::vector<std::string> LISTE_ZEILE2 = std::vector<std::string>(kMerklisteMax + 2);
     std::int16_t IN_MERKLISTE = 0;
 
     // The result list.
     void MERKLISTE_LOESCHEN();
-    // Appends fields 1, 3 and 5 of FELD while the list holds fewer than 2000 entries.
+    // Appends fields 1, 2, 3 and 5 of FELD while the list holds fewer than 2000 entries.
     void MERKLISTE_ANHAENGEN(const store::Database& db);
-    // The same with the three fields given.
-    void MERKLISTE_ANHAENGEN(std::string_view name1, std::string_view name3,
+    // The same with the four fields given.
+    void MERKLISTE_ANHAENGEN(std::string_view name1, std::string_view feld2, std::string_view name3,
                              std::string_view energetik);
     // 1 when the record in FELD is listed (by field 3 for drugs listed by their Latin or
     // Chinese name, else by field 1; trimmed, exact); sets IN_MERKLISTE.

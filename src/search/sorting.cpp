@@ -55,9 +55,13 @@ void WorkLines::append(std::string line) {
 // entries, but inputs whose passes keep splitting off two or three lines (a rising run
 // followed by a falling one, for instance) pile up hundreds, so the stack grows as needed.
 void SORTING(WorkLines& lines) {
+    SORTING(lines, lines.ZZ);
+}
+
+void SORTING(WorkLines& lines, std::int32_t bis, std::vector<std::int32_t>* mitlaufend) {
     auto& z = lines.SORTIER_ZEILEN;
     std::vector<Range> stack;
-    stack.push_back({0, lines.ZZ});
+    stack.push_back({0, bis});
     while (!stack.empty()) {
         auto [lo, hi] = stack.back();
         stack.pop_back();
@@ -75,6 +79,7 @@ void SORTING(WorkLines& lines) {
                     --j;
                 if (i > j) break;
                 std::swap(z[i], z[j]);
+                if (mitlaufend) std::swap((*mitlaufend)[i], (*mitlaufend)[j]);
                 ++i;
                 --j;
             }

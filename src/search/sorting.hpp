@@ -34,5 +34,9 @@ struct WorkLines {
 // which the keyword files show through their case-sensitive removal of duplicates; the order
 // is therefore part of the contract, not only the sortedness.
 void SORTING(WorkLines& lines);
+// The same on lines 0 to bis (bis at most 30001). When mitlaufend is given (positions 0 to
+// bis), its values take the same exchanges as the lines, so that it tells where each sorted
+// line stood before.
+void SORTING(WorkLines& lines, std::int32_t bis, std::vector<std::int32_t>* mitlaufend = nullptr);
 
 } // namespace velorin::search

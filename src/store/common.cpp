@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +131,78 @@ void Common::WARTEN(double seconds) {
         clock->idle();
 }
 
+ZahlWert ZAHL_WERT(std::string_view text, int dezimalen) {
+    constexpr auto kGrenze = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    std::uint64_t betrag = 0;
+    bool zuGross = false;
+    // betrag := betrag * 10 + ziffer, noting a value beyond 64 bits.
+    const auto anhaengen = [&](int ziffer) {
+        if (zuGross) return;
+        if (__builtin_mul_overflow(betrag, 10u, &betrag) ||
+            __builtin_add_overflow(betrag, static_cast<std::uint64_t>(ziffer), &betrag) ||
+            betrag > kGrenze)
+            zuGross = true;
+    };
+    std::size_t i = 0;
+    // The next character that is no blank, or -1 at the end.
+    const auto naechstes = [&]() -> int {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : -1;
+    };
+    bool negativ = false;
+    if (const int c = naechstes(); c == '+' || c == '-') {
+        negativ = c == '-';
+        ++i;
+    }
+    bool punkt = false;
+    int nachkomma = 0;
+    int ersteWeg = -1;    // the first digit beyond the units kept
+    bool restWeg = false; // a digit other than 0 behind it
+    for (int c = naechstes(); c != -1; c = naechstes()) {
+        if (c >= '0' && c <= '9') {
+            if (!punkt || nachkomma < dezimalen) {
+                anhaengen(c - '0');
+                if (punkt) ++nachkomma;
+            } else if (ersteWeg < 0) {
+                ersteWeg = c - '0';
+            } else if (c != '0') {
+                restWeg = true;
+            }
+        } else if (c == '.' && !punkt) {
+            punkt = true;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    for (; nachkomma < dezimalen; ++nachkomma)
+        anhaengen(0);
+    if (ersteWeg > 5 || (ersteWeg == 5 && (restWeg || betrag % 2 == 1))) {
+        if (!zuGross && ++betrag > kGrenze) zuGross = true;
+    }
+    if (zuGross) betrag = kGrenze;
+    const auto wert = static_cast<std::int64_t>(betrag);
+    return {negativ ? -wert : wert, zuGross};
+}
+
+std::string zahlText(std::int64_t wert, int dezimalen) {
+    const bool negativ = wert < 0;
+    std::uint64_t betrag =
+        negativ ? 0ULL - static_cast<std::uint64_t>(wert) : static_cast<std::uint64_t>(wert);
+    std::string nachkomma;
+    for (int k = 0; k < dezimalen; ++k) {
+        nachkomma.insert(nachkomma.begin(), static_cast<char>('0' + betrag % 10));
+        betrag /= 10;
+    }
+    while (!nachkomma.empty() && nachkomma.back() == '0')
+        nachkomma.pop_back();
+    std::string s = negativ ? "-" : "";
+    if (betrag != 0 || nachkomma.empty()) s += std::to_string(betrag);
+    if (!nachkomma.empty()) s += "." + nachkomma;
+    return s;
+}
+
 void BETRAG_TEXT(double& amount, std::string& text) {
     const double scaled = amount * 1000;
     if (!std::isfinite(scaled) || std::fabs(scaled) > 9.0e15) throw Error(kOverflow, "Überlauf");
@@ -141,16 +214,7 @@ void BETRAG_TEXT(double& amount, std::string& text) {
     const unsigned long long a =
         negative ? 0ULL - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
     const unsigned long long whole = a / 1000, frac = a % 1000;
-    std::string s = negative ? "-" : "";
-    if (whole != 0 || frac == 0) s += std::to_string(whole);
-    if (frac != 0) {
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%03llu", frac);
-        std::string d = digits;
-        while (d.back() == '0')
-            d.pop_back();
-        s += "." + d;
-    }
+    std::string s = zahlText(m, 3);
     if (s.size() > 9) s.resize(9);
     if (m > 0 && m < 1000) s = "0" + s;
     if (frac == 0) {

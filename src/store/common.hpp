@@ -85,6 +85,23 @@ void PLATZ_TEXT(double bytes, std::string& text, std::string_view dezimalzeichen
 // library's locale.
 std::string dreiDezimalen(double value, std::string_view dezimalzeichen);
 
+// The number at the start of a text: the one reader of every amount, price, balance, payment
+// and percentage box. Blanks are skipped wherever they stand; an optional "+" or "-", then
+// digits with at most one "."; the first other character ends the number ("12,5" is 12, "1e3"
+// is 1); no number gives 0. The value comes exact in whole units of 10^-dezimalen, a half
+// beyond them going to the even unit. A value beyond 64 bits is reported (zuGross) and held at
+// the largest value of its sign, never wrapped.
+struct ZahlWert {
+    std::int64_t wert = 0;
+    bool zuGross = false;
+};
+ZahlWert ZAHL_WERT(std::string_view text, int dezimalen);
+
+// A value in whole units of 10^-dezimalen as number text: its shortest decimal form with "."
+// as point and no "0" before the point of a value below 1 (5000 in ten-thousandths is ".5",
+// -5 in tenths "-.5", 0 "0").
+std::string zahlText(std::int64_t wert, int dezimalen);
+
 // Rounds amount in place to thousandths and gives its text with two decimals, padded on the
 // right to a width of 4 to 9 by magnitude.
 void BETRAG_TEXT(double& amount, std::string& text);

@@ -154,9 +154,15 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t li
 
 namespace {
 
-// Writes a temporary file next to the file at path through fill(fd), then renames it over
-// that file. An existing file must be a regular one that may be read and written.
-template <typename Fill> void replaceFile(const std::string& path, Fill fill) {
+// A temporary file written complete, the file it is to replace and the name the caller gave.
+struct PreparedFile {
+    std::string path, tmp, target;
+};
+
+// Writes a temporary file next to the file at path through fill(fd), complete and flushed;
+// returns it with the file it is to replace. An existing file must be a regular one that may
+// be read and written.
+template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill fill) {
     static std::atomic<unsigned> counter{0};
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
@@ -202,11 +208,20 @@ template <typename Fill> void replaceFile(const std::string& path, Fill fill) {
         ::unlink(tmp.c_str());
         throw systemError(e, path);
     }
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    return {path, tmp, target};
+}
+
+// Renames the prepared file over its target.
+void commitFile(const PreparedFile& file) {
+    if (::rename(file.tmp.c_str(), file.target.c_str()) != 0) {
         const int e = errno;
-        ::unlink(tmp.c_str());
-        throw systemError(e, path);
+        ::unlink(file.tmp.c_str());
+        throw systemError(e, file.path);
     }
+}
+
+template <typename Fill> void replaceFile(const std::string& path, Fill fill) {
+    commitFile(prepareFile(path, fill));
 }
 
 // Writes all bytes to fd; 0 or the errno of the failure.
@@ -227,6 +242,22 @@ int writeAll(int fd, const char* data, std::size_t size) {
 
 void writeFileReplacing(const std::string& path, std::string_view bytes) {
     replaceFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+}
+
+void writeFilesReplacing(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<PreparedFile> prepared;
+    try {
+        for (const auto& [path, bytes] : files)
+            prepared.push_back(prepareFile(
+                path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }));
+        for (const PreparedFile& file : prepared)
+            commitFile(file);
+    } catch (...) {
+        // Temporary files already renamed are gone under their names.
+        for (const PreparedFile& file : prepared)
+            ::unlink(file.tmp.c_str());
+        throw;
+    }
 }
 
 void copyFileReplacing(const std::string& from, const std::string& to) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace velorin::store {
 
@@ -54,6 +56,11 @@ std::optional<std::string> readWholeFile(const std::string& path,
 // the old one's permissions; a symbolic link is followed and the file it names replaced.
 // Raises store::Error on failure.
 void writeFileReplacing(const std::string& path, std::string_view bytes);
+
+// Replaces several files by the same rules: every new file is written complete under its
+// temporary name first, and only then are they renamed over the old ones, in order. When one
+// cannot be written, no file is replaced and every old one stays as it was.
+void writeFilesReplacing(const std::vector<std::pair<std::string, std::string>>& files);
 
 // Copies the regular file at from over the file at to by the same rules, through a temporary
 // file in to's folder that is renamed once complete. Raises store::Error on failure.

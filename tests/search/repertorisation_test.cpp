@@ -63,6 +63,7 @@ struct RepertFixture : test::SearchFixture {
     // inflammation stands on page 2 and Melisse's unrest in the Causa field 6.
     void kraeuter() {
         saveRecord({{1, "Kamille"},
+                    {2, "Kamillenblüten"},
                     {3, "Matricaria"},
                     {5, "warm"},
                     {10, "Magenschmerzen, Blähungen"},
@@ -162,6 +163,7 @@ TEST_P(MaschinenTest, ListsARecordOnceForEveryKeywordItMatches) {
                       (std::vector<std::string>{"Kamille", "Salbei", "Pfefferminze", "Kamille",
                                                 "Fenchel", "Kamille", "Pfefferminze"}));
         }
+        EXPECT_EQ(state.LISTE_FELD2[1], "Kamillenbl\xFCten");
         EXPECT_EQ(state.LISTE_NAME3[1], "Matricaria");
         EXPECT_EQ(state.LISTE_ENERGETIK[1], "warm");
         EXPECT_EQ(state.REPERT_ZAHL, 5);
@@ -263,7 +265,7 @@ TEST_F(RepertTest, RefusedBeforeAnythingChanges) {
         {zuViele, "Es können höchstens 300 Begriffe repertorisiert werden"},
     };
     repertorisieren({"Blähungen"});
-    state.LISTE_MENGE[1] = 12.5f;
+    state.LISTE_MENGE[1] = 125000;
     state.SUCH_BEGRIFF[2] = "Tee";
     screen.suchfeld[2] = "Tee";
     const search::SearchState vorher = state;
@@ -279,7 +281,7 @@ TEST_F(RepertTest, RefusedBeforeAnythingChanges) {
         EXPECT_TRUE(screen.statusTexte.empty()); // no run
         EXPECT_EQ(state.MERKLISTE_ANZAHL, 2);
         EXPECT_EQ(state.LISTE_NAME1, vorher.LISTE_NAME1);
-        EXPECT_EQ(state.LISTE_MENGE[1], 12.5f);
+        EXPECT_EQ(state.LISTE_MENGE[1], 125000);
         EXPECT_EQ(state.DRUCK_BEGRIFF_ZAHL, 1);
         EXPECT_EQ(state.DRUCK_BEGRIFF, vorher.DRUCK_BEGRIFF);
         EXPECT_EQ(state.SUCH_BEGRIFF, vorher.SUCH_BEGRIFF);
@@ -629,7 +631,7 @@ void einrichten(Welt& w, const Zufallsfall& f) {
     s.MERKLISTE_ANZAHL = f.listeVorher;
     for (int i = 1; i <= f.listeVorher; ++i) {
         s.LISTE_NAME1[static_cast<std::size_t>(i)] = "Alt " + std::to_string(i);
-        s.LISTE_MENGE[static_cast<std::size_t>(i)] = 2.5f;
+        s.LISTE_MENGE[static_cast<std::size_t>(i)] = 25000;
     }
     s.DRUCK_BEGRIFF_ZAHL = 5;
     for (int i = 1; i <= 7; ++i)
@@ -692,6 +694,7 @@ void gleicherStand(const Welt& a, const Welt& b) {
     GLEICH(state.MERKLISTE_ANZAHL);
     GLEICH(state.MERKLISTE_ANZAHL_VORHER);
     GLEICH(state.LISTE_NAME1);
+    GLEICH(state.LISTE_FELD2);
     GLEICH(state.LISTE_NAME3);
     GLEICH(state.LISTE_ENERGETIK);
     GLEICH(state.LISTE_MENGE);

@@ -102,32 +102,34 @@ TEST(SearchStateTest, PreparingUpperCasesCountsAndCollectsPrintTerms) {
     EXPECT_EQ(s.DRUCK_BEGRIFF[300], "");
 }
 
-TEST(SearchStateTest, ResultListTakesNameField3AndField5UpTo2000Entries) {
+TEST(SearchStateTest, ResultListTakesFields1To3AndField5UpTo2000Entries) {
     SearchState s;
     store::Database db;
     db.FELD[1] = "Kamille";
+    db.FELD[2] = "Blüten";
     db.FELD[3] = "Matricaria";
     db.FELD[5] = "warm";
     for (int i = 0; i < 2000; ++i)
         s.MERKLISTE_ANHAENGEN(db);
     EXPECT_EQ(s.MERKLISTE_ANZAHL, 2000);
     EXPECT_EQ(s.LISTE_NAME1[2000], "Kamille");
+    EXPECT_EQ(s.LISTE_FELD2[2000], "Blüten");
     EXPECT_EQ(s.LISTE_NAME3[2000], "Matricaria");
     EXPECT_EQ(s.LISTE_ENERGETIK[2000], "warm");
-    EXPECT_EQ(s.LISTE_MENGE[2000], 0.0f);
+    EXPECT_EQ(s.LISTE_MENGE[2000], 0);
 
     db.FELD[1] = "Salbei";
     s.MERKLISTE_ANHAENGEN(db); // full: nothing happens
     EXPECT_EQ(s.MERKLISTE_ANZAHL, 2000);
     EXPECT_EQ(s.LISTE_NAME1[2001], "");
 
-    s.LISTE_MENGE[5] = 2.5f;
+    s.LISTE_MENGE[5] = 25000;
     s.LISTE_ZEILE1[5] = "Zeile";
     s.TREFFER_LISTE[7] = 9;
     s.TREFFER_LISTE_HOM[2000] = 9;
     s.MERKLISTE_LOESCHEN();
-    EXPECT_EQ(s.LISTE_NAME1[1] + s.LISTE_NAME3[2000] + s.LISTE_ZEILE1[5], "");
-    EXPECT_EQ(s.LISTE_MENGE[5], 0.0f);
+    EXPECT_EQ(s.LISTE_NAME1[1] + s.LISTE_FELD2[2000] + s.LISTE_NAME3[2000] + s.LISTE_ZEILE1[5], "");
+    EXPECT_EQ(s.LISTE_MENGE[5], 0);
     EXPECT_EQ(s.TREFFER_LISTE[7] + s.TREFFER_LISTE_HOM[2000], 0);
     EXPECT_EQ(s.MERKLISTE_ANZAHL, 2000); // the count is the caller's
 }

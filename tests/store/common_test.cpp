@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace velorin::store;
 using velorin::test::RecordingServices;
@@ -167,6 +168,53 @@ TEST(AmountText, RoundsToThousandthsAndPadsByMagnitude) {
         EXPECT_EQ(text, c.text) << c.in;
         EXPECT_DOUBLE_EQ(amount, c.rounded) << c.in;
     }
+}
+
+// The one reader of the number a box's text begins with, exact in units of 10^-n.
+TEST(NumberTest, NumberAtTheStartOfATextIsExact) {
+    const struct {
+        const char* text;
+        int dezimalen;
+        std::int64_t wert;
+    } cases[] = {
+        {"12,5", 4, 120000},
+        {" 1 2.5", 4, 125000},
+        {"-.5", 4, -5000},
+        {".00001", 4, 0},
+        {".00005", 4, 0},
+        {".00015", 4, 2},
+        {".000051", 4, 1},
+        {"abc", 4, 0},
+        {"1e3", 4, 10000},
+        {"+7.25x", 3, 7250},
+        {"1.2.3", 4, 12000},
+        {"", 4, 0},
+        {"- 3", 4, -30000},
+        {"+-5", 4, 0},
+        {"9999", 4, 99990000},
+        {"0.0001", 4, 1},
+        {"12.3456789", 6, 12345679},
+    };
+    for (const auto& c : cases) {
+        const ZahlWert z = ZAHL_WERT(c.text, c.dezimalen);
+        EXPECT_EQ(z.wert, c.wert) << c.text;
+        EXPECT_FALSE(z.zuGross) << c.text;
+    }
+    // Beyond 64 bits: reported and held at the largest value of its sign, never wrapped.
+    const ZahlWert gross = ZAHL_WERT("123456789012345678901234567890", 4);
+    EXPECT_TRUE(gross.zuGross);
+    EXPECT_EQ(gross.wert, std::numeric_limits<std::int64_t>::max());
+    const ZahlWert klein = ZAHL_WERT("-922337203685477.5808", 4);
+    EXPECT_TRUE(klein.zuGross);
+    EXPECT_EQ(klein.wert, -std::numeric_limits<std::int64_t>::max());
+    EXPECT_FALSE(ZAHL_WERT("922337203685477.5807", 4).zuGross);
+    EXPECT_FALSE(ZAHL_WERT("00000000000000000000000000001", 4).zuGross);
+
+    EXPECT_EQ(zahlText(5000, 4), ".5");
+    EXPECT_EQ(zahlText(20004, 4), "2.0004");
+    EXPECT_EQ(zahlText(-5, 1), "-.5");
+    EXPECT_EQ(zahlText(120000, 4), "12");
+    EXPECT_EQ(zahlText(0, 4), "0");
 }
 
 TEST_F(CommonTest, DateCorrection) {

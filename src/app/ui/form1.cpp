@@ -12,6 +12,7 @@
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
+#include "recipe/ui/form8.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -212,6 +213,7 @@ void Form1::menueBauen() {
     befehl("mDatSet", true, [this] { Setup(p, windows).oeffnen(); });
     befehl("mInfo", true, [this] { MainMenu(p, windows).info(); });
     befehl("mPriMan", true, [this] { windows.druckerDialog(); });
+    befehl("mAlkMix", true, [this] { windows.form8().zeigen(); });
     kernBefehl("mIndiAkt", true, [this] {
         search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
             .mIndiAkt();

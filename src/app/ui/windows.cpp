@@ -12,6 +12,7 @@
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
 #include "print/ui/form11.hpp"
+#include "recipe/ui/form8.hpp"
 #include "search/keyword_files.hpp"
 #include "search/ui/form22.hpp"
 #include "search/ui/form5.hpp"
@@ -48,6 +49,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form7_(std::make_unique<search::ui::Form7>(program, *this, *form22_)),
       form5_(std::make_unique<search::ui::Form5>(program, *this)),
       form11_(std::make_unique<print::ui::Form11>(program, *this)),
+      form8_(std::make_unique<recipe::ui::Form8>(program, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<Sanduhr>()),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
@@ -232,6 +234,7 @@ void Windows::run(store::Step step) {
         form7_->farbschema(); // the other work windows' parts join as they are built
         form5_->farbschema();
         form11_->farbschema();
+        form8_->farbschema();
         break;
 
     // The search screen.

@@ -32,6 +32,10 @@ namespace velorin::platform {
 class QtPrinterService;
 }
 
+namespace velorin::recipe::ui {
+class Form8;
+}
+
 namespace velorin::search::ui {
 class Form5;
 class Form7;
@@ -77,6 +81,7 @@ class Windows : public store::Screens {
     search::ui::Form7& form7() const { return *form7_; }
     search::ui::Form22& form22() const { return *form22_; }
     print::ui::Form11& form11() const { return *form11_; }
+    recipe::ui::Form8& form8() const { return *form8_; }
     // The print services every print command runs through, on the system's printers.
     print::Druck& druck() const { return *druck_; }
 
@@ -95,6 +100,7 @@ class Windows : public store::Screens {
     std::unique_ptr<search::ui::Form7> form7_;   // the symptom lists
     std::unique_ptr<search::ui::Form5> form5_;   // the search screen
     std::unique_ptr<print::ui::Form11> form11_;  // the printer choice
+    std::unique_ptr<recipe::ui::Form8> form8_;   // the alcohol mixer
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<Sanduhr> sanduhr_;
     std::unique_ptr<print::Druck> druck_;

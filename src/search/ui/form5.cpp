@@ -8,13 +8,14 @@
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
+#include "platform/label.hpp"
 #include "platform/threed_controls.hpp"
+#include "recipe/recipe_list.hpp"
 #include "store/text.hpp"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace velorin::search::ui {
 
@@ -62,16 +64,10 @@ QString text(const std::string& utf8) {
 const char* const kDesignSchrift = "designSchrift";
 
 void einpassen(QWidget* w, const QString& caption) {
-    QFont f = w->font();
-    double groesse = w->property(kDesignSchrift).toDouble();
     // The status line reaches past the window's edges: only what the window shows counts.
     const int platz = std::min(w->width(), w->parentWidget()->width()) - 8;
-    for (;; groesse -= 0.25) {
-        f.setPointSizeF(groesse);
-        if (groesse <= 6 || QFontMetrics(f).size(Qt::TextShowMnemonic, caption).width() <= platz)
-            break;
-    }
-    w->setFont(f);
+    w->setFont(platform::passendeSchrift(w->font(), w->property(kDesignSchrift).toDouble(), caption,
+                                         platz, Qt::TextShowMnemonic));
 }
 
 void einpassen(platform::ThreeDControl* c) {
@@ -81,7 +77,7 @@ void einpassen(platform::ThreeDControl* c) {
 } // namespace
 
 // The windows a search run shows and hides: the symptom lists and the keyword popup, while
-// they are there. The list screen is not there yet.
+// they are there, and the list screen's name list.
 class Form5::Nachbarn : public SearchWindowsView {
   public:
     bool form7Sichtbar() const override { return form7 && form7->isVisible(); }
@@ -97,9 +93,12 @@ class Form5::Nachbarn : public SearchWindowsView {
     void form22Verbergen() override {
         if (form22) form22->hide();
     }
-    void MERKLISTE_ZEIGEN() override {}
+    void MERKLISTE_ZEIGEN() override {
+        if (merkliste) merkliste();
+    }
 
     QPointer<QWidget> form7;
+    std::function<void()> merkliste;
     QPointer<QWidget> form22;
 };
 
@@ -107,6 +106,10 @@ Form5::Form5(app::Program& program, app::ui::Windows& windows)
     : p(program), windows(windows), umschaltung_(program, windows),
       nachbarn_(std::make_unique<Nachbarn>()) {
     setObjectName("Form5");
+    nachbarn_->merkliste = [this] {
+        recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options)
+            .MERKLISTE_ZEIGEN(*p.composer);
+    };
     // No minimise or maximise button and no control box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     faerben(this, kHellgrau, kNavy);

@@ -70,7 +70,7 @@ class Form1Test : public QObject {
         row("mDatSich", "mTool", 6, "&Datensicherung", true);
         row("mSerieText", "mTool", 7, "&Serienbrieftext", false);
         row("mPriMan", "mTool", 8, "&PrintManager", true);
-        row("mAlkMix", "mTool", 9, "&Alkohol-Mixer", false);
+        row("mAlkMix", "mTool", 9, "&Alkohol-Mixer", true);
         row("mMahn", "mTool", 10, "&Mahnwesen", false);
         row("mRezeptKopf", "mTool", 11, "&Rezeptkopf", false);
         row("mBriefKopf", "mTool", 12, "&Briefkopf", false);

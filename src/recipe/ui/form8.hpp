@@ -1,0 +1,69 @@
+// Form8: the alcohol mixer. Four boxes take the desired percentage, the grams of the liquid at
+// hand, its percentage and the percentage of the liquid to add; "&Berechnen" shows in the
+// banner how many grams to add. Loaded hidden with the other windows; shown and hidden only.
+#pragma once
+
+#include "recipe/alcohol_mixer.hpp"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace velorin::app {
+struct Program;
+}
+namespace velorin::app::ui {
+class Windows;
+}
+namespace velorin::platform {
+class Label;
+class ProportionalResize;
+} // namespace velorin::platform
+
+namespace velorin::recipe::ui {
+
+class Form8 : public QWidget {
+    Q_OBJECT
+  public:
+    // Made as designed and hidden; registers with the window layout (F3, the resize rule).
+    Form8(app::Program& program, app::ui::Windows& windows);
+
+    // "&Alkohol-Mixer": shows the window when hidden and puts the focus into Text1.
+    void zeigen();
+    // Its row of the colour scheme: the back colour.
+    void farbschema();
+    // The values the boxes gave.
+    const AlkoholMixer& werte() const { return mixer_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The window manager's close box acts as "&Abbrechen".
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Form_KeyDown(int& keyCode, int shift);
+    void bannerEinpassen();
+    void Command1_Click(); // "&Berechnen"
+    void Command2_Click(); // "&Abbrechen"
+
+    app::Program& p;
+    app::ui::Windows& windows;
+    platform::Label* Label1;
+    platform::Label* Label2;
+    platform::Label* Label3;
+    platform::Label* Label4;
+    platform::Label* Label5;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    platform::ProportionalResize* ReSize1;
+
+    AlkoholMixer mixer_;
+};
+
+} // namespace velorin::recipe::ui
