@@ -45,6 +45,7 @@ struct Program {
     layout::LayoutState layout; // window sizes, user sizes, layout values
 
     cards::masks::MaskState masken; // KOMPLEX_SATZ, the last complex test of a recipe read
+    cards::RecordCardState karte;   // the record card's own state
 
     // The record card and picker the record store fills: held in memory until the windows
     // that show them are plugged in.
