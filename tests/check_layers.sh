@@ -16,6 +16,7 @@ cards:search
 billing:patients
 texts:patients
 cards:print
+cards:layout
 recipe:print
 recipe:search
 patients:print

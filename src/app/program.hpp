@@ -52,6 +52,7 @@ struct Program {
     recipe::ComposerView* composer = &memoryComposer;
 
     cards::masks::MaskState masken; // KOMPLEX_SATZ, the last complex test of a recipe read
+    cards::RecordCardState karte;   // the record card's own state
 
     // The record card and picker the record store fills: held in memory until the windows
     // that show them are plugged in.

@@ -1,9 +1,10 @@
-// The record card the program's record store fills until the card windows are plugged in: the
-// card held in memory, plus the complex test after every recipe read (shown or read by a
-// search), which has the card mask chosen again when the test's answer changed.
+// The record card the program's record store fills while no card windows are plugged in (tools
+// and tests): the card held in memory, plus the complex test after every recipe read, which has
+// the card mask chosen again when a shown record needs the other mask.
 #pragma once
 
 #include "cards/masks/field_masks.hpp"
+#include "cards/record_card.hpp"
 #include "store/card_view.hpp"
 #include "store/database.hpp"
 #include "store/screens.hpp"
@@ -12,8 +13,7 @@ namespace velorin::app {
 
 class ProgramCard : public store::MemoryCard {
   public:
-    ProgramCard(const store::Database& db, cards::masks::MaskState& masken)
-        : db(db), masken(masken) {}
+    ProgramCard(const store::Database& db, cards::masks::MaskState& masken) : komplex(db, masken) {}
     // Emptying the boxes keeps the card's ties to the program.
     using store::MemoryCard::operator=;
 
@@ -21,10 +21,10 @@ class ProgramCard : public store::MemoryCard {
     void setScreens(store::Screens* s) { screens = s; }
 
     void MASKE_PRUF() override;
+    void DATENSATZ_GEZEIGT() override;
 
   private:
-    const store::Database& db;
-    cards::masks::MaskState& masken;
+    cards::KomplexPruefung komplex;
     store::Screens* screens = nullptr;
 };
 

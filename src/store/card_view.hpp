@@ -25,8 +25,11 @@ class CardView {
     virtual std::string form18Box(int k) const = 0;
     virtual void setForm18Box(int k, const std::string& text) = 0;
 
-    // Run after a recipe was read: re-lays page 1 when the kind of recipe changed.
+    // Run after every recipe read, shown or read by a search: the complex test.
     virtual void MASKE_PRUF() {}
+    // Run after a record was put on both pages (DATENSATZ_ZEIGEN, also inside
+    // DATENSATZ_LESEN_ZEIGEN): re-lays page 1 when the shown record needs another mask.
+    virtual void DATENSATZ_GEZEIGT() {}
     // Colour the photo buttons by whether the shown record has a photo.
     virtual void FOTO_KNOPF_PRUF() {}
     virtual void FOTO_KNOPF_PRUF_KRANKHEIT() {}

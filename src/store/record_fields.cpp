@@ -18,6 +18,7 @@ void RecordStore::FELDER_IN_MASKE() {
 
 void RecordStore::DATENSATZ_ZEIGEN() {
     zeigen(true);
+    card.DATENSATZ_GEZEIGT();
 }
 
 void RecordStore::FELDER_AUS_MASKE() {

@@ -1,5 +1,5 @@
 // The program's card runs the complex test on every recipe read, shown or read by a search,
-// and has the mask chosen again only when the answer changed.
+// and has the mask chosen again only when a shown record needs the other mask.
 #include "support/program_fixture.hpp"
 
 #include "store/random_access_file.hpp"
@@ -19,18 +19,16 @@ struct ProgramCardTest : test::ProgramFixture {
     }
 };
 
-TEST_F(ProgramCardTest, RecipeReadsChooseTheMaskWhenTheComplexTestChanges) {
+TEST_F(ProgramCardTest, ShownRecipesChooseTheMaskWhenTheirAnswerDiffersFromTheMasks) {
     struct Read {
         std::int16_t satzNr;
         bool search; // read by a search run, not shown
         std::int16_t komplex;
         bool newMask;
     };
-    const Read reads[] = {{2, false, 0, false},
-                          {3, false, 1, true},
-                          {4, true, 1, false},
-                          {2, true, 0, true},
-                          {2, false, 0, false}};
+    const Read reads[] = {{2, false, 0, false}, {3, false, 1, true}, {4, true, 1, false},
+                          {2, true, 0, false},  {3, true, 1, false}, {2, true, 0, false},
+                          {2, false, 0, true},  {2, false, 0, false}};
     auto records = program.records();
     store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
                                   store::RandomAccessFile::Mode::Read);

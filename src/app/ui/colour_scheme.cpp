@@ -2,6 +2,7 @@
 
 #include "cards/masks/colour_scheme.hpp"
 #include "platform/design_units.hpp"
+#include "platform/label.hpp"
 
 #include <QAbstractScrollArea>
 #include <QFrame>
@@ -35,6 +36,25 @@ void farbschemaAnwenden(QWidget& fenster, std::int16_t labelRahmen) {
                          : fenster.findChild<QWidget*>(QString::fromUtf8(
                                row.control.data(), static_cast<qsizetype>(row.control.size())));
         if (!w) continue;
+        // The mask labels keep their colours, border and back style themselves.
+        if (auto* label = qobject_cast<platform::Label*>(w)) {
+            switch (row.property) {
+            case SchemeProperty::BackColor:
+                label->setBackColor(row.value);
+                continue;
+            case SchemeProperty::ForeColor:
+                label->setForeColor(row.value);
+                continue;
+            case SchemeProperty::BorderStyle:
+                label->setBorderStyle(static_cast<int>(row.value));
+                continue;
+            case SchemeProperty::BackStyle:
+                label->setBackStyle(static_cast<int>(row.value));
+                continue;
+            case SchemeProperty::Height:
+                break;
+            }
+        }
         switch (row.property) {
         case SchemeProperty::BackColor:
         case SchemeProperty::ForeColor:

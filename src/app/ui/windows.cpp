@@ -6,6 +6,9 @@
 #include "app/ui/form1.hpp"
 #include "app/ui/form23.hpp"
 #include "app/ui/setup_tabs.hpp"
+#include "cards/ui/form3.hpp"
+#include "cards/ui/form4.hpp"
+#include "cards/ui/record_cards.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/busy_cursor.hpp"
@@ -45,6 +48,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
       form23_(std::make_unique<Form23>()),
       form1_(std::make_unique<Form1>(program, *this, launcher)),
+      karten_(std::make_unique<cards::ui::RecordCards>(program, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(program, *this, *form22_)),
       form5_(std::make_unique<search::ui::Form5>(program, *this)),
@@ -63,10 +67,39 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     form7_->setSuchmaske(form5_.get());
     // A recipe read whose complex test changes its answer chooses the card mask again.
     p.memoryCard.setScreens(this);
+    // The record store fills the card pages, a search run shows its hits on them.
+    p.card = karten_.get();
+    form5_->setKarte(karten_.get());
 }
 
 Windows::~Windows() {
+    p.card = &p.memoryCard;
     p.memoryCard.setScreens(nullptr);
+}
+
+search::SearchScreenView& Windows::suchmaske() const {
+    return *form5_;
+}
+
+QWidget* Windows::form(int n) const {
+    switch (n) {
+    case 1:
+        return form1_.get();
+    case 3:
+        return &karten_->form3();
+    case 4:
+        return &karten_->form4();
+    case 5:
+        return form5_.get();
+    case 7:
+        return form7_.get();
+    case 11:
+        return form11_.get();
+    case 22:
+        return form22_.get();
+    default:
+        return nullptr;
+    }
 }
 
 layout::Fensterlayout Windows::fensterlayout() const {
@@ -85,12 +118,14 @@ void Windows::starten() {
 }
 
 void Windows::FORMEN_LADEN() {
+    karten_->hauptfensterLaden(); // the main window's load step takes page 1's font first
     form1_->Form_Load();
     form5_->Form_Load();
 }
 
 void Windows::entladen() {
-    form1_->hide(); // its unloading is the shut-down under way
+    karten_->entladen(); // the card pages offer an edited record for saving once more
+    form1_->hide();      // its unloading is the shut-down under way
     form23_->hide();
 }
 
@@ -114,6 +149,38 @@ void Windows::run(store::Step step) {
         form5_->titelSetzen(titel.Form5);
         break;
     }
+    case store::Step::MASKE_WAEHLEN:
+        karten_->maskeWaehlen();
+        break;
+    case store::Step::KNOPF_TEXTE_SEITE1:
+    case store::Step::KNOPF_TEXTE_SEITE2:
+        karten_->knopfTexte(step == store::Step::KNOPF_TEXTE_SEITE1 ? cards::Seite::Form3
+                                                                    : cards::Seite::Form4);
+        break;
+    case store::Step::UMSCHALT_SUCH_FORM3:
+    case store::Step::UMSCHALT_SUCH_FORM4:
+        karten_->umschaltSuch(step == store::Step::UMSCHALT_SUCH_FORM3 ? cards::Seite::Form3
+                                                                       : cards::Seite::Form4);
+        break;
+    case store::Step::FORTSCHRITT_SETZEN:
+        karten_->FORTSCHRITT_SETZEN();
+        break;
+    case store::Step::KARTE_ZEIGEN:
+        // The disease card joins with its window.
+        if (p.db.DB_ART != store::kKrankheiten) karten_->karteZeigen();
+        break;
+    case store::Step::FOTO_AUS_FORM3:
+    case store::Step::FOTO_AUS_FORM4:
+        karten_->fotoAus(step == store::Step::FOTO_AUS_FORM3 ? cards::Seite::Form3
+                                                             : cards::Seite::Form4);
+        break;
+    case store::Step::SANDUHR:
+    case store::Step::ZEIGER:
+        sanduhr_->setHourglass(step == store::Step::SANDUHR);
+        break;
+    case store::Step::FELDFARBEN_SETZEN:
+        karten_->FELDFARBEN_SETZEN();
+        break;
     case store::Step::KARTEN_VERBERGEN:
     case store::Step::DROGEN_EX:
         DROGEN_EX();
@@ -137,6 +204,7 @@ void Windows::run(store::Step step) {
         form1_->menueBeschriften(f.Form1);
         form1_->aboutTextSetzen(f.Text9);
         form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
+        if (f.kartenKnoepfe) karten_->umschaltKnoepfe(f.umschaltKnopf);
         break;
     }
 
@@ -235,6 +303,7 @@ void Windows::run(store::Step step) {
         form5_->farbschema();
         form11_->farbschema();
         form8_->farbschema();
+        karten_->farbschema();
         break;
 
     // The search screen.
@@ -243,6 +312,7 @@ void Windows::run(store::Step step) {
         if (const auto titel =
                 store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form5)
             form5_->titelSetzen(*titel);
+        karten_->fensterTitel();
         break;
     case store::Step::SUCHFELDER_SETZEN:
         p.search.SUCHFELDER_SETZEN(*form5_);
@@ -262,30 +332,18 @@ void Windows::run(store::Step step) {
         break;
 
     // Steps of windows and dialogs not built yet: nothing to do until they are.
-    case store::Step::MASKE_WAEHLEN:
-    case store::Step::KNOPF_TEXTE_SEITE1:
-    case store::Step::KNOPF_TEXTE_SEITE2:
     case store::Step::KNOPF_TEXTE_KRANKHEIT:
     case store::Step::SPRACH_KNOPF:
     case store::Step::PICKER_TITEL:
     case store::Step::PICKER_ZEIGEN:
     case store::Step::PICKER_NAMENSFELD:
-    case store::Step::KARTE_ZEIGEN:
-    case store::Step::FOTO_AUS_FORM3:
-    case store::Step::FOTO_AUS_FORM4:
-    case store::Step::UMSCHALT_SUCH_FORM3:
-    case store::Step::UMSCHALT_SUCH_FORM4:
-    case store::Step::FORTSCHRITT_SETZEN:
     case store::Step::PATREZEPT_DRUCKEN:
     case store::Step::AYUR_GRUEN:
     case store::Step::TCM_GRUEN:
     case store::Step::STATUS_UPD:
     case store::Step::FORM19_SANDUHR:
     case store::Step::FORM19_ZEIGER:
-    case store::Step::SANDUHR:
-    case store::Step::ZEIGER:
     case store::Step::STEUERNR_LESEN:
-    case store::Step::FELDFARBEN_SETZEN:
     case store::Step::BERUF_LABEL:
     case store::Step::MENGENFELD_AN_LISTE:
     case store::Step::MENGENFELD_AN_LABEL:
@@ -294,11 +352,22 @@ void Windows::run(store::Step step) {
     }
 }
 
-// The window helpers act on windows not built yet (record cards, disease card, update window,
-// search screen, help window): nothing to do until they are.
-void Windows::DROGEN_EX() {}
-void Windows::KRANKHEIT_CONVERT_EX() {}
+void Windows::DROGEN_EX() {
+    karten_->DROGEN_EX();
+}
+
+// The disease card and the update window join with their windows.
+void Windows::KRANKHEIT_CONVERT_EX() {
+    karten_->fortschrittVerbergen();
+}
+
+// The help window joins with its window.
 void Windows::hilfeZeigen() {}
+
+void Windows::LISTENFENSTER_AUS() {
+    if (form22_->isVisible()) form22_->hide();
+    if (form7_->isVisible()) form7_->hide();
+}
 
 void Windows::druckerDialog() {
     // The dialog on the printer the prints go to; what the user sets there is the system's.

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace velorin::store {
 class Launcher;
 }
@@ -36,6 +38,13 @@ namespace velorin::recipe::ui {
 class Form8;
 }
 
+namespace velorin::cards::ui {
+class RecordCards;
+}
+
+namespace velorin::search {
+class SearchScreenView;
+}
 namespace velorin::search::ui {
 class Form5;
 class Form7;
@@ -70,14 +79,21 @@ class Windows : public store::Screens {
     void KRANKHEIT_CONVERT_EX(); // hide the disease card, the update window, the progress bar
     void suchfensterVerbergen(); // hide the keyword popup, the symptom lists, the search screen
     void hilfeZeigen();          // show and focus the help window
+    void LISTENFENSTER_AUS();    // hide the keyword popup and the symptom lists where visible
 
     // The windows as the window layout sees them, and the layout over them.
     layout::ui::FensterAdapter& fenster() const { return *fenster_; }
     layout::Fensterlayout fensterlayout() const;
 
+    // Window n (Form1 .. Form22) as far as it is built, else nullptr.
+    QWidget* form(int n) const;
+
     Form1& form1() const { return *form1_; }
+    cards::ui::RecordCards& karten() const { return *karten_; }
     Form23& form23() const { return *form23_; }
     search::ui::Form5& form5() const { return *form5_; }
+    // The search screen as a search run drives it.
+    search::SearchScreenView& suchmaske() const;
     search::ui::Form7& form7() const { return *form7_; }
     search::ui::Form22& form22() const { return *form22_; }
     print::ui::Form11& form11() const { return *form11_; }
@@ -96,11 +112,12 @@ class Windows : public store::Screens {
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
-    std::unique_ptr<search::ui::Form22> form22_; // the keyword popup
-    std::unique_ptr<search::ui::Form7> form7_;   // the symptom lists
-    std::unique_ptr<search::ui::Form5> form5_;   // the search screen
-    std::unique_ptr<print::ui::Form11> form11_;  // the printer choice
-    std::unique_ptr<recipe::ui::Form8> form8_;   // the alcohol mixer
+    std::unique_ptr<cards::ui::RecordCards> karten_; // the record card's two pages
+    std::unique_ptr<search::ui::Form22> form22_;     // the keyword popup
+    std::unique_ptr<search::ui::Form7> form7_;       // the symptom lists
+    std::unique_ptr<search::ui::Form5> form5_;       // the search screen
+    std::unique_ptr<print::ui::Form11> form11_;      // the printer choice
+    std::unique_ptr<recipe::ui::Form8> form8_;       // the alcohol mixer
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<Sanduhr> sanduhr_;
     std::unique_ptr<print::Druck> druck_;

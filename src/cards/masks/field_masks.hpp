@@ -25,6 +25,8 @@ namespace velorin::cards::masks {
 struct MaskState {
     std::int16_t KOMPLEX_SATZ = 0;
     std::int16_t KOMPLEX_SATZ_VORHER = 0;
+    // The answer the card's page 1 was last laid out for.
+    std::int16_t maskeFuerKomplex = 0;
 };
 
 // The complex test after a recipe read: the name (FELD 1) trimmed and upper-cased begins with

@@ -158,7 +158,7 @@ class Form1Test : public QObject {
     void toolboxAsksToSaveChangedFields() {
         test::Umgebung u;
         u.program.db.DB_ART = store::kDrogen;
-        u.program.memoryCard.form3[1] = "Kamille";
+        u.program.card->setForm3Box(1, "Kamille");
         u.program.db.TEXT_GEAENDERT = 1;
         u.form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&u.form1()));

@@ -301,8 +301,7 @@ class Form5Test : public QObject {
         QVERIFY(t.form7.isVisible());
     }
 
-    // Step search stops at the first hit; until the record card is there, the status line
-    // names it.
+    // Step search stops at the first hit and shows it on the record card.
     void stepSearch() {
         Suche t;
         QVERIFY(t.oeffnen());
@@ -310,7 +309,10 @@ class Form5Test : public QObject {
         t.tippen(2, "warm");
         platform::MessageBoxResponder keine({});
         QTest::mouseClick(t.knopf(2), Qt::LeftButton);
-        QCOMPARE(t.status(), QString("Treffer: Thymian - Datensatz 12"));
+        QCOMPARE(t.status(), QString());
+        QVERIFY(t.u.windows.form(3)->isVisible());
+        QCOMPARE(t.u.program.card->form3Box(1), std::string("Thymian"));
+        QCOMPARE(t.u.program.db.SATZ_NR, std::int16_t(12));
         QCOMPARE(t.liste(), QStringList{"Thymian"});
         QVERIFY(keine.shown().empty());
         QCOMPARE(t.u.program.search.SCHNELLSUCHE, std::int16_t(0));

@@ -1,0 +1,179 @@
+#include "cards/record_card.hpp"
+
+#include "layout/layout_state.hpp"
+#include "layout/window_geometry.hpp"
+#include "layout/window_layout.hpp"
+#include "search/search_run.hpp"
+#include "search/search_state.hpp"
+#include "settings/settings.hpp"
+#include "store/card_view.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/record_store.hpp"
+
+#include <cmath>
+
+namespace velorin::cards {
+
+namespace {
+
+// A number as the status line shows it: a leading blank in the sign position.
+std::string mitVorzeichenStelle(long n) {
+    return (n < 0 ? "" : " ") + std::to_string(n);
+}
+
+// The window numbers the close steps hide.
+constexpr int kForm2 = 2, kForm5 = 5, kForm6 = 6, kForm7 = 7, kForm9 = 9, kForm10 = 10,
+              kForm11 = 11, kForm22 = 22;
+
+// True while the active page gives the other its size: page 1 then keeps its row zoom.
+bool seiteFolgt = false;
+
+Seite andereSeite(Seite seite) {
+    return seite == Seite::Form3 ? Seite::Form4 : Seite::Form3;
+}
+
+// The page's colours back to black, the given page first.
+void farbenZurueck(Seite zuerst, CardWindows& windows) {
+    windows.farbeZurueck(zuerst);
+    windows.farbeZurueck(andereSeite(zuerst));
+}
+
+} // namespace
+
+float ZOOM_FAKTOR_RECHNEN(float hoehe, float standardHoehe, std::int16_t win7Modus) {
+    if (!(standardHoehe > 0) || !(hoehe > standardHoehe)) return 1;
+    const float q = hoehe / standardHoehe;
+    const float k = win7Modus == 1 ? 27.0f : 17.0f;
+    float zoom = q + std::log(q) / std::sin(q) / k;
+    if (!std::isfinite(zoom) || zoom > q + 0.5f) zoom = q;
+    return zoom < 1 ? 1.0f : zoom;
+}
+
+void SEITEN_GROESSEN_REGEL(Seite seite, bool aktiv, layout::LayoutState& s, layout::Fenster& f,
+                           const settings::Options& options, store::Common& common,
+                           const store::Database& db) {
+    const int n = static_cast<int>(seite);
+    layout::Fensterlayout fensterlayout(s, f, options, common, db);
+    if (fensterlayout.MINDESTGROESSE(n)) {
+        s.FENSTER_GEDEHNT = 0;
+        return;
+    }
+    fensterlayout.USER_GROESSE(n);
+    const float standardBreite = s.STANDARD_BREITE_FORM[layout::nr(n)];
+    const float standardHoehe = s.STANDARD_HOEHE_FORM[layout::nr(n)];
+    if (seite == Seite::Form3 && !seiteFolgt)
+        s.ZOOM_FAKTOR = ZOOM_FAKTOR_RECHNEN(f.hoehe(n), standardHoehe, options.WIN7_MODUS);
+    fensterlayout.FETT_STUFE(n);
+    // Both pages keep one size: the active page gives the other its size.
+    const int andere = static_cast<int>(andereSeite(seite));
+    if (aktiv && f.gebaut(andere) && f.zustand(n) == layout::Zustand::Normal &&
+        f.zustand(andere) == layout::Zustand::Normal) {
+        seiteFolgt = true;
+        if (f.breite(andere) != f.breite(n)) f.setBreite(andere, f.breite(n));
+        if (f.hoehe(andere) != f.hoehe(n)) f.setHoehe(andere, f.hoehe(n));
+        seiteFolgt = false;
+    }
+    if (f.breite(n) > standardBreite && f.hoehe(n) > standardHoehe) s.FENSTER_GEDEHNT = 1;
+}
+
+MerkFarben merkFarben(std::int16_t inMerkliste) {
+    using masks::rgb;
+    if (inMerkliste == 1) return {rgb(0, 128, 128), rgb(0, 0, 0), rgb(192, 255, 192)};
+    return {rgb(0, 0, 0), rgb(192, 0, 0), rgb(255, 192, 192)};
+}
+
+std::string ueberarbeitetText(const std::string& satzStempel) {
+    return "Text überarbeitet am " + satzStempel.substr(0, 8);
+}
+
+std::string textLaengeText(long laenge) {
+    return "Die Textlänge beträgt" + mitVorzeichenStelle(laenge) + " Zeichen";
+}
+
+ZaehlerAnzeige LAENGEN_ZAEHLER(long n, long maximum) {
+    if (n == maximum - 5000) return {"Noch Platz für 5000 Zeichen", true};
+    if (n > maximum - 4500 && n < maximum)
+        return {"Noch Platz für " + mitVorzeichenStelle(maximum - n) + " Zeichen", false};
+    if (n == maximum) return {"Maximale Textlänge erreicht!", false};
+    return {};
+}
+
+void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& search,
+                CardWindows& windows) {
+    store::Common& common = records.common;
+    store::Database& db = records.db;
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
+    common.BESCHAEFTIGT = true;
+    db.FOKUS_ZURUECK = 0;
+    // An edited record is offered for saving in every mode; the answer never stops the close.
+    records.SPEICHERN_FRAGE();
+    search.LISTE_ERGAENZEN = 0;
+    search.SUCHE_ERFOLGLOS = 0;
+    if (db.VON_KARTEI == 1) {
+        db.VON_KARTEI = 0;
+        for (int form : {kForm10, kForm9})
+            if (windows.sichtbar(form)) windows.verbergen(form);
+    }
+    windows.pickerEintragLeeren();
+    for (int form : {kForm2, kForm11, kForm22, kForm7, kForm5, kForm6})
+        if (windows.sichtbar(form)) windows.verbergen(form);
+    windows.NULLSPRECH(seite);
+
+    // The other page, then this one, each with its photo; Text27 goes with page 1.
+    const auto seiteVerbergen = [&windows](Seite s) {
+        windows.fotoAus(s);
+        windows.verbergen(static_cast<int>(s));
+        if (s == Seite::Form3) windows.text27Verbergen();
+    };
+    const Seite andere = andereSeite(seite);
+    if (windows.sichtbar(static_cast<int>(andere))) seiteVerbergen(andere);
+    seiteVerbergen(seite);
+
+    if (db.VON_LISTE == 1 || db.VON_VOLLINFO == 1) farbenZurueck(andere, windows);
+    db.VON_VOLLINFO = 0;
+    db.VON_LISTE = 0;
+    windows.fotoKnopfSchwarz(seite);
+    windows.fotoKnopfSchwarz(andere);
+    windows.hauptfensterZeigen();
+    common.BESCHAEFTIGT = false;
+}
+
+void FELDER_8_BIS_18_ZEIGEN(const store::Database& db, store::CardView& card) {
+    for (int FELD_ZAEHLER = 8; FELD_ZAEHLER <= 18; ++FELD_ZAEHLER)
+        card.setForm3Box(FELD_ZAEHLER, db.FELD[FELD_ZAEHLER]);
+}
+
+void MERK_TEST(search::SearchState& search, const store::Database& db, CardPage& page) {
+    page.merkFarbenSetzen(merkFarben(search.MERKLISTE_PRUF(db)));
+}
+
+void UMSCHALT_SUCH(Seite seite, search::SearchRun& lauf, search::SearchState& search,
+                   const store::Database& db, const settings::Options& options,
+                   CardWindows& windows, CardPage& page, store::Common& common) {
+    farbenZurueck(seite, windows);
+    if (db.SUCH_MODUS == 1 && options.TEXTSUCHE_FORTSETZEN == 1) {
+        lauf.SUCHLAUF();
+        MERK_TEST(search, db, page);
+        common.clock->yield();
+    } else {
+        MERK_TEST(search, db, page);
+        lauf.TREFFER_MARKIEREN();
+    }
+}
+
+void KomplexPruefung::gelesen() {
+    masks::MASKE_PRUF(masken, db.FELD[1], db.TCM_OPTION);
+}
+
+bool KomplexPruefung::gezeigt() {
+    if (db.DB_ART != store::kRezepturen || masken.KOMPLEX_SATZ == masken.maskeFuerKomplex)
+        return false;
+    gelegt();
+    return true;
+}
+
+} // namespace velorin::cards

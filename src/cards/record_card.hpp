@@ -1,0 +1,170 @@
+// The rules of the two record-card pages (Form3 page 1, Form4 page 2) that do not need a
+// window: the card's own state, the row zoom and the resize rule, the note-list colours, the
+// status-line texts and the length counter of page 2, the close steps, the set-switch follow-up
+// and the complex test's re-lay. The windows call these and show what comes back.
+#pragma once
+
+#include "cards/masks/field_masks.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velorin::layout {
+struct LayoutState;
+class Fenster;
+} // namespace velorin::layout
+namespace velorin::settings {
+struct Options;
+}
+namespace velorin::store {
+class CardView;
+struct Common;
+struct Database;
+class RecordStore;
+class Screens;
+} // namespace velorin::store
+namespace velorin::search {
+struct SearchState;
+class SearchRun;
+} // namespace velorin::search
+
+namespace velorin::cards {
+
+// Width of the long text, field 27 of a library record.
+inline constexpr long REST_LAENGE = 30256;
+
+// The two pages by their window numbers.
+enum class Seite : int { Form3 = 3, Form4 = 4 };
+
+// The record card's own state, beside the card modes of the record store.
+struct RecordCardState {
+    std::string LadeInfo;           // the text marked in a field of page 1
+    std::int16_t FOTO_AN_FORM3 = 0; // page 1 shows a photo or the placeholder
+    std::int16_t FOTO_AN_FORM4 = 0; // and page 2
+    std::int16_t SPRW_FORM3 = 0;    // page 1's bubble waits out its show delay
+    std::int16_t SPRW_FORM4 = 0;    // and page 2's
+    std::string SCHRIFT_NAME;       // page 1's font name at start, restored after a bubble
+};
+
+// --- Size ---
+
+// The row zoom of page 1 at a window height (twips) against the standard height, in single
+// precision: q + ln q / sin q / k with q = hoehe / standardHoehe, k 27 in the Windows 7 mode and
+// 17 otherwise. Near q = pi the formula runs away: a result that is not finite or lies more
+// than 0.5 above q gives q. Below 1 it is 1; at or below the standard height it is 1.
+float ZOOM_FAKTOR_RECHNEN(float hoehe, float standardHoehe, std::int16_t win7Modus);
+
+// The resize rule of page n (3 or 4), run by each resize of the page: the minimum size (which
+// also counts the pages as not enlarged), the user size, page 1's row zoom, the bold step of the
+// "Courier New" boxes, the other page following while this one is the active window and both
+// are in normal state, and the enlarged flag. Sizes are the layout's, in twips. Page 1 given
+// page 2's size keeps its zoom.
+void SEITEN_GROESSEN_REGEL(Seite seite, bool aktiv, layout::LayoutState& s, layout::Fenster& f,
+                           const settings::Options& options, store::Common& common,
+                           const store::Database& db);
+
+// --- Note list ---
+
+// The colours MERK_TEST gives: the fore colours of the add and the remove button (SSCommand11,
+// SSCommand12 of the page) and the back colour of page 1's count box Text27, &HBBGGRR.
+struct MerkFarben {
+    std::uint32_t SSCommand11;
+    std::uint32_t SSCommand12;
+    std::uint32_t Text27;
+    bool operator==(const MerkFarben&) const = default;
+};
+MerkFarben merkFarben(std::int16_t inMerkliste);
+
+// --- Page 2's status line (texts UTF-8) ---
+
+// "Text überarbeitet am " and the date of the record's last revision (first 8 characters).
+std::string ueberarbeitetText(const std::string& satzStempel);
+// "Die Textlänge beträgt", the length with its sign blank, " Zeichen".
+std::string textLaengeText(long laenge);
+
+// What the length counter of the long text shows after a change to n characters: a new text
+// for the status line (none: it keeps its text) and whether to beep once.
+struct ZaehlerAnzeige {
+    std::optional<std::string> text;
+    bool beep = false;
+    bool operator==(const ZaehlerAnzeige&) const = default;
+};
+ZaehlerAnzeige LAENGEN_ZAEHLER(long n, long maximum = REST_LAENGE);
+
+// --- Close steps ---
+
+// What the close steps do to the windows; the windows carry it out, tests record it.
+class CardWindows {
+  public:
+    virtual ~CardWindows() = default;
+    // Window n (Form1 .. Form22) visible.
+    virtual bool sichtbar(int form) const = 0;
+    virtual void verbergen(int form) = 0;
+    // The picker's name entry emptied.
+    virtual void pickerEintragLeeren() = 0;
+    // The hover bubble of the page hidden.
+    virtual void NULLSPRECH(Seite seite) = 0;
+    virtual void fotoAus(Seite seite) = 0;
+    virtual void text27Verbergen() = 0;
+    // FARBE_ZURUECK_SEITE1 / _SEITE2: the page's field texts back to black.
+    virtual void farbeZurueck(Seite seite) = 0;
+    // The page's photo button's text black.
+    virtual void fotoKnopfSchwarz(Seite seite) = 0;
+    // The main window shown when hidden, and focused.
+    virtual void hauptfensterZeigen() = 0;
+};
+
+// The close steps of a page, run by its close request and its main-menu button; they never
+// refuse. While busy: a beep. Else, holding the busy guard: the save question for an edited
+// record (in every mode), the search flags, the card index and fee window when opened from
+// there, the picker's entry, the work windows over the card, the bubble, the pages and their
+// photos (the other page first), the colours after a list or look-up opening, the flags, the
+// photo buttons, and the main window.
+void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& search,
+                CardWindows& windows);
+
+// FELDER_8_BIS_18_ZEIGEN: fields 8 to 18 (the recipe lines) into boxes 8 to 18 of page 1.
+void FELDER_8_BIS_18_ZEIGEN(const store::Database& db, store::CardView& card);
+
+// --- Set switch and note list on the card ---
+
+class CardPage {
+  public:
+    virtual ~CardPage() = default;
+    // MERK_TEST of the page: its note-list buttons and Text27 coloured.
+    virtual void merkFarbenSetzen(const MerkFarben& farben) = 0;
+};
+
+// MERK_TEST: asks the note list whether the shown record is in it (sets IN_MERKLISTE) and
+// colours the page's buttons.
+void MERK_TEST(search::SearchState& search, const store::Database& db, CardPage& page);
+
+// UMSCHALT_SUCH of a page after a set switch: colours back (this page first), then in search
+// mode with TEXTSUCHE_FORTSETZEN the search run goes on in the new set, else the search words of
+// the shown record are coloured again; MERK_TEST between.
+void UMSCHALT_SUCH(Seite seite, search::SearchRun& lauf, search::SearchState& search,
+                   const store::Database& db, const settings::Options& options,
+                   CardWindows& windows, CardPage& page, store::Common& common);
+
+// --- Complex test ---
+
+// The card's side of the complex test. Every recipe read runs the test, so KOMPLEX_SATZ is that
+// of the last record read (the recipe print reads it); the card's page 1 is laid out again only
+// when a record is shown whose answer differs from the one its mask was laid out for.
+class KomplexPruefung {
+  public:
+    KomplexPruefung(const store::Database& db, masks::MaskState& masken) : db(db), masken(masken) {}
+    // A recipe record was read (shown or by a search).
+    void gelesen();
+    // A record was shown: true when page 1 is to be laid out again; counts it laid out.
+    bool gezeigt();
+    // Page 1 was laid out for the current answer.
+    void gelegt() { masken.maskeFuerKomplex = masken.KOMPLEX_SATZ; }
+
+  private:
+    const store::Database& db;
+    masks::MaskState& masken;
+};
+
+} // namespace velorin::cards

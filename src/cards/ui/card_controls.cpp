@@ -1,0 +1,126 @@
+#include "cards/ui/card_controls.hpp"
+
+#include "app/program.hpp"
+#include "app/ui/windows.hpp"
+#include "layout/ui/window_adapter.hpp"
+#include "layout/window_layout.hpp"
+#include "platform/design_units.hpp"
+#include "platform/key_preview.hpp"
+#include "platform/threed_controls.hpp"
+#include "store/common.hpp"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace velorin::cards::ui {
+
+Kartenseite::Kartenseite(app::Program& program, app::ui::Windows& windows, Seite seite,
+                         std::uint32_t back)
+    : p(program), windows(windows), seite(seite) {
+    setObjectName(QString("Form%1").arg(static_cast<int>(seite)));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, platform::colorFromBgr(back));
+    setPalette(palette);
+}
+
+void Kartenseite::leisteBauen() {
+    const bool seite1 = seite == Seite::Form3;
+    for (const store::CardBarButton& b : store::kCardBarButtons) {
+        const char* name = seite1 ? b.page1 : b.page2;
+        if (!name) continue;
+        const int k = QString(name).mid(9).toInt();
+        const bool umschalter = *b.designCaption == '\0';
+        SSCommand[static_cast<std::size_t>(k)] =
+            barKnopf(this, name, umschalter ? "&Phyto" : b.designCaption, b.place);
+    }
+    // The main-menu button runs the close steps.
+    connect(SSCommand[seite1 ? 7 : 9], &platform::SSCommand::clicked, this, [this] { close(); });
+}
+
+void Kartenseite::leisteSetzen(const store::CommandBar& bar, int druckKnopf, int umschaltKnopf,
+                               std::initializer_list<std::pair<int, bool>> sichtbar) {
+    auto knopfSetzen = [](platform::SSCommand* k, const store::ButtonLook& look) {
+        k->setCaption(QString::fromStdString(look.caption));
+        k->setForeColor(look.foreColor);
+    };
+    knopfSetzen(SSCommand[1], bar.first);
+    knopfSetzen(knopf(druckKnopf), bar.print);
+    SSCommand[14]->setCaption(QString::fromStdString(bar.photo));
+    if (bar.setSwitch) knopf(umschaltKnopf)->setCaption(QString::fromStdString(*bar.setSwitch));
+    for (const auto& [k, an] : sichtbar)
+        knopf(k)->setVisible(an);
+}
+
+void Kartenseite::tastenVorschau() {
+    // Esc sets the abort flag and any other key clears it; F1 the help window; F3 the page's
+    // font switch while a field box has the focus.
+    auto* preview = new platform::KeyPreview(this);
+    connect(preview, &platform::KeyPreview::keyDown, this, [this](int& keyCode, int) {
+        p.common.ESC_ABBRUCH = keyCode == platform::kKeyEscape ? 1 : 0;
+        if (keyCode == platform::kKeyF1) {
+            windows.hilfeZeigen();
+            keyCode = 0;
+        } else if (keyCode == platform::kKeyF1 + 2 &&
+                   qobject_cast<platform::RichTextField*>(focusWidget())) {
+            windows.fensterlayout().TASTE_F3(static_cast<int>(seite));
+            keyCode = 0;
+        }
+    });
+}
+
+void Kartenseite::anmelden(std::vector<std::pair<std::string, QWidget*>> schriftSatz) {
+    windows.fenster().anmelden(
+        static_cast<int>(seite), this,
+        [this] {
+            SEITEN_GROESSEN_REGEL(seite, isActiveWindow(), p.layout, windows.fenster(), p.options,
+                                  p.common, p.db);
+        },
+        std::move(schriftSatz));
+}
+
+void Kartenseite::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (schliessen_) schliessen_();
+}
+
+void Kartenseite::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    windows.fenster().groesseGeaendert(static_cast<int>(seite));
+}
+
+void Kartenseite::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) windows.LISTENFENSTER_AUS();
+}
+
+platform::RichTextField* feldBox(QWidget* parent, int k, platform::RichTextField::Kind kind,
+                                 int maxLength) {
+    auto* box = new platform::RichTextField(kind, parent);
+    box->setObjectName(QString("RichTextBox(%1)").arg(k));
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+platform::SSCommand* barKnopf(QWidget* parent, const char* name, const char* caption, int left) {
+    auto* knopf = new platform::SSCommand(QString::fromUtf8(caption), parent);
+    knopf->setObjectName(name);
+    platform::placeTwips(knopf, left, 0, QString(name) == "SSCommand14" ? 1185 : 1200, 315);
+    return knopf;
+}
+
+void feldFarbe(QWidget* w, std::uint32_t back, std::uint32_t fore) {
+    if (auto* feld = qobject_cast<platform::RichTextField*>(w)) {
+        feld->setBackColor(back);
+        return;
+    }
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, platform::colorFromBgr(back));
+    palette.setColor(QPalette::Text, platform::colorFromBgr(fore));
+    w->setPalette(palette);
+}
+
+} // namespace velorin::cards::ui

@@ -1,0 +1,313 @@
+#include "cards/ui/record_cards.hpp"
+
+#include "app/family.hpp"
+#include "app/program.hpp"
+#include "app/ui/windows.hpp"
+#include "cards/masks/field_masks.hpp"
+#include "cards/ui/card_controls.hpp"
+#include "cards/ui/form3.hpp"
+#include "cards/ui/form4.hpp"
+#include "platform/picture_box.hpp"
+#include "platform/rich_text_field.hpp"
+#include "platform/speech_bubble.hpp"
+#include "platform/threed_controls.hpp"
+#include "search/hit_colouring.hpp"
+#include "search/search_run.hpp"
+#include "store/text.hpp"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace velorin::cards::ui {
+
+RecordCards::RecordCards(app::Program& program, app::ui::Windows& windows)
+    : p(program), windows(windows), form3_(std::make_unique<Form3>(program, windows)),
+      form4_(std::make_unique<Form4>(program, windows, *form3_)),
+      komplex_(program.db, program.masken) {
+    form3_->setSchliessen([this] { schliessen(Seite::Form3); });
+    form4_->setSchliessen([this] { schliessen(Seite::Form4); });
+}
+
+RecordCards::~RecordCards() = default;
+
+store::CardMode RecordCards::modus() const {
+    const store::Database& db = p.db;
+    return {db.SUCH_MODUS,   db.NEUER_SATZ, db.VON_KARTEI,
+            db.VON_VOLLINFO, db.VON_LISTE,  db.NAMEN_SPRACHE};
+}
+
+Kartenseite& RecordCards::seitenFenster(Seite seite) const {
+    return seite == Seite::Form3 ? static_cast<Kartenseite&>(*form3_)
+                                 : static_cast<Kartenseite&>(*form4_);
+}
+
+QWidget* RecordCards::fenster(int form) const {
+    if (form == 3) return form3_.get();
+    if (form == 4) return form4_.get();
+    return windows.form(form);
+}
+
+void RecordCards::schliessen(Seite seite) {
+    auto records = p.records();
+    SCHLIESSEN(seite, records, p.search, *this);
+}
+
+void RecordCards::entladen() {
+    schliessen(Seite::Form4);
+    schliessen(Seite::Form3);
+}
+
+void RecordCards::hauptfensterLaden() {
+    p.karte.SCHRIFT_NAME = form3_->font().family().toStdString();
+    form3_->blase()->hide();
+    form4_->blase()->hide();
+}
+
+// --- Steps ---
+
+void RecordCards::maskeWaehlen() {
+    const std::optional<masks::MaskPlan> plan =
+        masks::MASKE_WAEHLEN(p.db, p.masken, p.options, p.layout.ZOOM_FAKTOR);
+    if (!plan) return;
+    form3_->maskeAnwenden(*plan);
+    if (plan->Form4RichTextBox1BackColor && plan->Form4Text3BackColor)
+        form4_->maskenFarben(*plan->Form4RichTextBox1BackColor, *plan->Form4Text3BackColor);
+    komplex_.gelegt();
+    // Every mask ends with the colour scheme of the work windows.
+    if (plan->farbschema) windows.run(*plan->farbschema);
+}
+
+void RecordCards::knopfTexte(Seite seite) {
+    const store::DbSet set = store::dbSet(p.db);
+    if (seite == Seite::Form3)
+        form3_->knopfTexte(store::KNOPF_TEXTE_SEITE1(p.db.DB_ART, set, modus()));
+    else
+        form4_->knopfTexte(store::KNOPF_TEXTE_SEITE2(p.db.DB_ART, set, modus()));
+}
+
+void RecordCards::umschaltSuch(Seite seite) {
+    auto records = p.records();
+    search::SearchRun lauf(p.search, records, windows.suchmaske(), *this, *this);
+    UMSCHALT_SUCH(seite, lauf, p.search, p.db, p.options, *this, seitenFenster(seite), p.common);
+}
+
+void RecordCards::FORTSCHRITT_SETZEN() {
+    setFortschrittMax(p.db.SATZ_ZAHL);
+    setFortschritt(p.db.SATZ_NR);
+}
+
+void RecordCards::karteZeigen() {
+    form3Zeigen();
+    form3Box1Fokus();
+}
+
+void RecordCards::DROGEN_EX() {
+    if (form4_->isVisible()) form4_->hide();
+    if (form3_->isVisible()) form3_->hide();
+}
+
+void RecordCards::fensterTitel() {
+    const store::WindowCaptions titel =
+        store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), app::PROGRAMM_VERSION);
+    if (titel.Form3) form3_->setWindowTitle(QString::fromStdString(*titel.Form3));
+    if (titel.Form4) form4_->setWindowTitle(QString::fromStdString(*titel.Form4));
+}
+
+void RecordCards::umschaltKnoepfe(const std::string& caption) {
+    form3_->umschaltKnopf(caption);
+    form4_->umschaltKnopf(caption);
+}
+
+void RecordCards::FELDFARBEN_SETZEN() {
+    for (const app::FeldFarbe& f : app::FELDFARBEN_SETZEN()) {
+        QWidget* fenster = this->fenster(QString(f.window).mid(4).toInt());
+        if (fenster != form3_.get() && fenster != form4_.get()) continue;
+        QWidget* w = *f.control ? fenster->findChild<QWidget*>(f.control) : fenster;
+        if (w) feldFarbe(w, f.backColor, f.foreColor.value_or(0x000000));
+    }
+}
+
+void RecordCards::farbschema() {
+    form3_->farbschema();
+    form4_->farbschema();
+}
+
+void RecordCards::fortschrittVerbergen() {
+    form3_->fortschritt()->hide();
+}
+
+void RecordCards::merkTest(Seite seite) {
+    MERK_TEST(p.search, p.db, seitenFenster(seite));
+}
+
+void RecordCards::FELDER_8_BIS_18_ZEIGEN() {
+    cards::FELDER_8_BIS_18_ZEIGEN(p.db, *this);
+}
+
+// --- store::CardView ---
+
+std::string RecordCards::form3Box(int k) const {
+    return form3_->box(k)->text();
+}
+
+void RecordCards::setForm3Box(int k, const std::string& text) {
+    form3_->box(k)->setText(text);
+}
+
+std::string RecordCards::form4Box(int k) const {
+    return form4_->box(k)->text();
+}
+
+void RecordCards::setForm4Box(int k, const std::string& text) {
+    form4_->box(k)->setText(text);
+}
+
+std::string RecordCards::form4Text5() const {
+    return form4_->statusText();
+}
+
+void RecordCards::setForm4Text5(const std::string& text) {
+    form4_->setStatusText(text);
+}
+
+void RecordCards::MASKE_PRUF() {
+    komplex_.gelesen();
+}
+
+void RecordCards::DATENSATZ_GEZEIGT() {
+    if (komplex_.gezeigt()) windows.run(store::Step::MASKE_WAEHLEN);
+}
+
+void RecordCards::KNOPF_TEXTE() {
+    knopfTexte(Seite::Form3);
+    knopfTexte(Seite::Form4);
+}
+
+// --- search::HitCardView ---
+
+bool RecordCards::form3Sichtbar() const {
+    return form3_->isVisible();
+}
+
+bool RecordCards::form4Sichtbar() const {
+    return form4_->isVisible();
+}
+
+void RecordCards::form3Zeigen() {
+    form3_->show();
+    form3_->raise();
+    form3_->activateWindow();
+}
+
+void RecordCards::form3Verbergen() {
+    form3_->hide();
+}
+
+void RecordCards::form4Verbergen() {
+    form4_->hide();
+}
+
+void RecordCards::form3Box1Fokus() {
+    form3_->box1Fokus();
+}
+
+void RecordCards::setFortschrittMax(int maximum) {
+    form3_->fortschritt()->setMaximum(maximum);
+    form3_->fortschritt()->show();
+}
+
+void RecordCards::setFortschritt(int value) {
+    QProgressBar* bar = form3_->fortschritt();
+    bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+}
+
+void RecordCards::setText27(const std::string& text, std::uint32_t backColour) {
+    form3_->text27()->setText(QString::fromStdString(text));
+    form3_->text27Farbe(backColour);
+    form3_->text27()->show();
+}
+
+void RecordCards::faerben(const std::vector<search::FarbSpanne>& spannen) {
+    for (const search::FarbSpanne& s : spannen) {
+        platform::RichTextField* box =
+            s.seite == search::KartenSeite::Form3 ? form3_->box(s.box) : form4_->box(s.box);
+        if (box) box->colourRun(static_cast<int>(s.start), static_cast<int>(s.laenge), s.farbe);
+    }
+}
+
+// --- search::SearchWindowsView ---
+
+bool RecordCards::form7Sichtbar() const {
+    return sichtbar(7);
+}
+
+void RecordCards::form7Zeigen() {
+    if (QWidget* w = fenster(7)) {
+        w->show();
+        w->raise();
+    }
+}
+
+void RecordCards::form7Verbergen() {
+    verbergen(7);
+}
+
+bool RecordCards::form22Sichtbar() const {
+    return sichtbar(22);
+}
+
+void RecordCards::form22Verbergen() {
+    verbergen(22);
+}
+
+// --- CardWindows ---
+
+bool RecordCards::sichtbar(int form) const {
+    const QWidget* w = fenster(form);
+    return w && w->isVisible();
+}
+
+void RecordCards::verbergen(int form) {
+    if (QWidget* w = fenster(form)) w->hide();
+}
+
+void RecordCards::pickerEintragLeeren() {
+    if (QWidget* picker = fenster(2))
+        if (auto* eintrag = picker->findChild<QLineEdit*>("Text1")) eintrag->clear();
+}
+
+void RecordCards::NULLSPRECH(Seite seite) {
+    (seite == Seite::Form3 ? form3_->blase() : form4_->blase())->hide();
+}
+
+void RecordCards::fotoAus(Seite seite) {
+    if (seite == Seite::Form3)
+        form3_->fotoAus();
+    else
+        form4_->fotoAus();
+}
+
+void RecordCards::text27Verbergen() {
+    form3_->text27()->hide();
+}
+
+void RecordCards::farbeZurueck(Seite seite) {
+    faerben(seite == Seite::Form3 ? search::FARBE_ZURUECK_SEITE1(*this)
+                                  : search::FARBE_ZURUECK_SEITE2(*this));
+    p.common.clock->yield();
+}
+
+void RecordCards::fotoKnopfSchwarz(Seite seite) {
+    seitenFenster(seite).knopf(14)->setForeColor(0x000000);
+}
+
+void RecordCards::hauptfensterZeigen() {
+    QWidget* hauptfenster = fenster(1);
+    if (!hauptfenster) return;
+    if (!hauptfenster->isVisible()) hauptfenster->show();
+    hauptfenster->activateWindow();
+    hauptfenster->setFocus();
+}
+
+} // namespace velorin::cards::ui

@@ -1,0 +1,120 @@
+// The two record-card pages as the program sees them: the card the record store fills, the card
+// a search run drives, and the windows the close steps act on. Owns Form3 and Form4 and carries
+// out their steps. The disease card's boxes are held in memory until its window joins.
+#pragma once
+
+#include "cards/record_card.hpp"
+#include "search/search_views.hpp"
+#include "store/captions.hpp"
+#include "store/card_view.hpp"
+
+#include <memory>
+
+class QWidget;
+
+namespace velorin::app {
+struct Program;
+}
+namespace velorin::app::ui {
+class Windows;
+}
+
+namespace velorin::cards::ui {
+
+class Form3;
+class Form4;
+class Kartenseite;
+
+class RecordCards : public store::CardView,
+                    public search::HitCardView,
+                    public search::SearchWindowsView,
+                    public CardWindows {
+  public:
+    RecordCards(app::Program& program, app::ui::Windows& windows);
+    ~RecordCards() override;
+    RecordCards(const RecordCards&) = delete;
+    RecordCards& operator=(const RecordCards&) = delete;
+
+    Form3& form3() const { return *form3_; }
+    Form4& form4() const { return *form4_; }
+
+    // The close steps of a page.
+    void schliessen(Seite seite);
+    // The shut-down's unloading: the close steps of page 2, then of page 1.
+    void entladen();
+    // The main window's load step: SCHRIFT_NAME from page 1, both bubbles hidden.
+    void hauptfensterLaden();
+
+    // Steps of the core.
+    void maskeWaehlen();            // MASKE_WAEHLEN for the kind and set on show
+    void knopfTexte(Seite seite);   // KNOPF_TEXTE_SEITE1 / _SEITE2
+    void umschaltSuch(Seite seite); // UMSCHALT_SUCH_FORM3 / _FORM4
+    void FORTSCHRITT_SETZEN();      // progress bar: maximum SATZ_ZAHL, value SATZ_NR
+    void karteZeigen();             // page 1 shown, the focus in the name
+    void DROGEN_EX();               // page 2, then page 1 hidden
+    void fensterTitel();            // FENSTER_TITEL's captions of both pages
+    void umschaltKnoepfe(const std::string& caption); // the set-switch buttons
+    void FELDFARBEN_SETZEN();                         // the fixed colours of the pages' controls
+    void farbschema();                                // the colour scheme's rows of both pages
+    void fortschrittVerbergen();                      // page 1's progress bar hidden
+    void merkTest(Seite seite);                       // MERK_TEST of a page
+    void FELDER_8_BIS_18_ZEIGEN();                    // the recipe lines of FELD onto page 1
+
+    // store::CardView.
+    std::string form3Box(int k) const override;
+    void setForm3Box(int k, const std::string& text) override;
+    std::string form4Box(int k) const override;
+    void setForm4Box(int k, const std::string& text) override;
+    std::string form4Text5() const override;
+    void setForm4Text5(const std::string& text) override;
+    std::string form18Box(int k) const override { return krankheit_.form18Box(k); }
+    void setForm18Box(int k, const std::string& text) override { krankheit_.setForm18Box(k, text); }
+    void MASKE_PRUF() override;
+    void DATENSATZ_GEZEIGT() override;
+    void KNOPF_TEXTE() override;
+
+    // search::HitCardView.
+    bool form3Sichtbar() const override;
+    bool form4Sichtbar() const override;
+    void form3Zeigen() override;
+    void form3Verbergen() override;
+    void form4Verbergen() override;
+    void form3Box1Fokus() override;
+    void setFortschrittMax(int maximum) override;
+    void setFortschritt(int value) override;
+    void setText27(const std::string& text, std::uint32_t backColour) override;
+    void faerben(const std::vector<search::FarbSpanne>& spannen) override;
+
+    // search::SearchWindowsView: the symptom lists and the keyword popup.
+    bool form7Sichtbar() const override;
+    void form7Zeigen() override;
+    void form7Verbergen() override;
+    bool form22Sichtbar() const override;
+    void form22Verbergen() override;
+    void MERKLISTE_ZEIGEN() override {}
+
+    // CardWindows.
+    bool sichtbar(int form) const override;
+    void verbergen(int form) override;
+    void pickerEintragLeeren() override;
+    void NULLSPRECH(Seite seite) override;
+    void fotoAus(Seite seite) override;
+    void text27Verbergen() override;
+    void farbeZurueck(Seite seite) override;
+    void fotoKnopfSchwarz(Seite seite) override;
+    void hauptfensterZeigen() override;
+
+  private:
+    store::CardMode modus() const;
+    QWidget* fenster(int form) const;
+    Kartenseite& seitenFenster(Seite seite) const;
+
+    app::Program& p;
+    app::ui::Windows& windows;
+    std::unique_ptr<Form3> form3_;
+    std::unique_ptr<Form4> form4_;
+    KomplexPruefung komplex_;
+    store::MemoryCard krankheit_;
+};
+
+} // namespace velorin::cards::ui
