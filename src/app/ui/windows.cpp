@@ -3,9 +3,12 @@
 #include "app/family.hpp"
 #include "app/program.hpp"
 #include "app/startup.hpp"
+#include "app/ui/colour_scheme.hpp"
 #include "app/ui/form1.hpp"
 #include "app/ui/form23.hpp"
 #include "app/ui/setup_tabs.hpp"
+#include "cards/ui/form18.hpp"
+#include "cards/ui/form2.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/busy_cursor.hpp"
@@ -44,10 +47,12 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
       form23_(std::make_unique<Form23>()),
       form1_(std::make_unique<Form1>(program, *this, launcher)),
+      form2_(std::make_unique<cards::ui::Form2>(program, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(program, *this, *form22_)),
       form5_(std::make_unique<search::ui::Form5>(program, *this)),
       form11_(std::make_unique<print::ui::Form11>(program, *this)),
+      form18_(std::make_unique<cards::ui::Form18>(program, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<Sanduhr>()),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
@@ -61,10 +66,39 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     form7_->setSuchmaske(form5_.get());
     // A recipe read whose complex test changes its answer chooses the card mask again.
     p.memoryCard.setScreens(this);
+    // The record store fills the picker's list and the disease card's boxes.
+    p.picker = form2_.get();
+    karte18_ = std::make_unique<cards::ui::Form18Karte>(*p.card, *form18_);
+    p.card = karte18_.get();
 }
 
 Windows::~Windows() {
+    if (p.card == karte18_.get()) p.card = &karte18_->rest;
+    if (p.picker == form2_.get()) p.picker = &p.memoryPicker;
     p.memoryCard.setScreens(nullptr);
+}
+
+QWidget* Windows::fensterNr(int n) const {
+    switch (n) {
+    case 1:
+        return form1_.get();
+    case 2:
+        return form2_.get();
+    case 5:
+        return form5_.get();
+    case 7:
+        return form7_.get();
+    case 11:
+        return form11_.get();
+    case 18:
+        return form18_.get();
+    case 22:
+        return form22_.get();
+    case 23:
+        return form23_.get();
+    default:
+        return nullptr;
+    }
 }
 
 layout::Fensterlayout Windows::fensterlayout() const {
@@ -84,10 +118,13 @@ void Windows::starten() {
 
 void Windows::FORMEN_LADEN() {
     form1_->Form_Load();
+    form2_->Form_Load();
     form5_->Form_Load();
 }
 
 void Windows::entladen() {
+    // The disease card's close steps run once more: an edited disease is offered for saving.
+    form18_->schliessen();
     form1_->hide(); // its unloading is the shut-down under way
     form23_->hide();
 }
@@ -110,6 +147,7 @@ void Windows::run(store::Step step) {
         form1_->setWindowTitle(QString::fromStdString(titel.Form1));
         form7_->setWindowTitle(QString::fromStdString(titel.Form7));
         form5_->titelSetzen(titel.Form5);
+        form18_->titelSetzen(titel.Form18);
         break;
     }
     case store::Step::KARTEN_VERBERGEN:
@@ -135,6 +173,7 @@ void Windows::run(store::Step step) {
         form1_->menueBeschriften(f.Form1);
         form1_->aboutTextSetzen(f.Text9);
         form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
+        form2_->umschaltKnopf(f.umschaltKnopf);
         break;
     }
 
@@ -229,18 +268,26 @@ void Windows::run(store::Step step) {
         break;
     case store::Step::FARBSCHEMA_TCM:
     case store::Step::FARBSCHEMA_HOM:
-        form7_->farbschema(); // the other work windows' parts join as they are built
+        form2_->farbschema(); // the other work windows' parts join as they are built
+        form7_->farbschema();
         form5_->farbschema();
         form11_->farbschema();
+        form18_->farbschema();
+        break;
+    case store::Step::FELDFARBEN_SETZEN:
+        feldfarbenAnwenden(*form18_); // the other windows' colours join as they are built
         break;
 
     // The search screen.
-    case store::Step::FENSTER_TITEL:
-        // The search screen's caption; those of the other windows join as they are built.
-        if (const auto titel =
-                store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form5)
-            form5_->titelSetzen(*titel);
+    case store::Step::FENSTER_TITEL: {
+        // The picker's and the search screen's captions; those of the other windows join as
+        // they are built.
+        const store::WindowCaptions titel =
+            store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION);
+        if (titel.Form2) form2_->titelSetzen(*titel.Form2);
+        if (titel.Form5) form5_->titelSetzen(*titel.Form5);
         break;
+    }
     case store::Step::SUCHFELDER_SETZEN:
         p.search.SUCHFELDER_SETZEN(*form5_);
         break;
@@ -258,16 +305,47 @@ void Windows::run(store::Step step) {
         form5_->maske().artPanelsZeigen();
         break;
 
+    // The record picker and the disease card.
+    case store::Step::PICKER_TITEL:
+        if (const auto titel =
+                store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form2)
+            form2_->titelSetzen(*titel);
+        break;
+    case store::Step::PICKER_ZEIGEN:
+        form2_->zeigen();
+        break;
+    case store::Step::PICKER_NAMENSFELD:
+        form2_->namensfeld();
+        break;
+    case store::Step::SPRACH_KNOPF:
+        form2_->knoepfe(store::SPRACH_KNOPF(p.db.DB_ART, store::dbSet(p.db), p.db.NAMEN_SPRACHE));
+        break;
+    case store::Step::KNOPF_TEXTE_KRANKHEIT: {
+        const store::DiseaseBar bar =
+            store::KNOPF_TEXTE_KRANKHEIT(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db));
+        form18_->knopfTexte(bar.SSCommand1);
+        form2_->knoepfe(bar.picker);
+        break;
+    }
+    case store::Step::KNOPF_TEXTE_SEITE1:
+    case store::Step::KNOPF_TEXTE_SEITE2: {
+        // The picker's buttons; the record card pages' bars join when the pages are built.
+        const auto bar = step == store::Step::KNOPF_TEXTE_SEITE1 ? store::KNOPF_TEXTE_SEITE1
+                                                                 : store::KNOPF_TEXTE_SEITE2;
+        form2_->knoepfe(bar(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db)).picker);
+        break;
+    }
+    case store::Step::KARTE_ZEIGEN:
+        // The disease card; the record card's page 1 joins when it is built.
+        if (p.db.DB_ART == store::kKrankheiten) form18_->zeigen();
+        break;
+    case store::Step::SANDUHR:
+    case store::Step::ZEIGER:
+        sanduhr_->setHourglass(step == store::Step::SANDUHR);
+        break;
+
     // Steps of windows and dialogs not built yet: nothing to do until they are.
     case store::Step::MASKE_WAEHLEN:
-    case store::Step::KNOPF_TEXTE_SEITE1:
-    case store::Step::KNOPF_TEXTE_SEITE2:
-    case store::Step::KNOPF_TEXTE_KRANKHEIT:
-    case store::Step::SPRACH_KNOPF:
-    case store::Step::PICKER_TITEL:
-    case store::Step::PICKER_ZEIGEN:
-    case store::Step::PICKER_NAMENSFELD:
-    case store::Step::KARTE_ZEIGEN:
     case store::Step::FOTO_AUS_FORM3:
     case store::Step::FOTO_AUS_FORM4:
     case store::Step::UMSCHALT_SUCH_FORM3:
@@ -279,10 +357,7 @@ void Windows::run(store::Step step) {
     case store::Step::STATUS_UPD:
     case store::Step::FORM19_SANDUHR:
     case store::Step::FORM19_ZEIGER:
-    case store::Step::SANDUHR:
-    case store::Step::ZEIGER:
     case store::Step::STEUERNR_LESEN:
-    case store::Step::FELDFARBEN_SETZEN:
     case store::Step::BERUF_LABEL:
     case store::Step::MENGENFELD_AN_LISTE:
     case store::Step::MENGENFELD_AN_LABEL:
@@ -291,11 +366,15 @@ void Windows::run(store::Step step) {
     }
 }
 
-// The window helpers act on windows not built yet (record cards, disease card, update window,
-// search screen, help window): nothing to do until they are.
+// The window helpers act on windows not built yet (record cards, update window, help window):
+// nothing to do until they are.
 void Windows::DROGEN_EX() {}
-void Windows::KRANKHEIT_CONVERT_EX() {}
 void Windows::hilfeZeigen() {}
+
+void Windows::KRANKHEIT_CONVERT_EX() {
+    // The disease card; the update window and the card's progress bar join when built.
+    if (form18_->isVisible()) form18_->hide();
+}
 
 void Windows::druckerDialog() {
     // The dialog on the printer the prints go to; what the user sets there is the system's.

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace velorin::store {
 class Launcher;
 }
@@ -31,6 +33,12 @@ class Form11;
 namespace velorin::platform {
 class QtPrinterService;
 }
+
+namespace velorin::cards::ui {
+class Form2;
+class Form18;
+class Form18Karte;
+} // namespace velorin::cards::ui
 
 namespace velorin::search::ui {
 class Form5;
@@ -73,6 +81,10 @@ class Windows : public store::Screens {
 
     Form1& form1() const { return *form1_; }
     Form23& form23() const { return *form23_; }
+    // Window n (Form1 .. Form23) as a widget, or nullptr while it is not built.
+    QWidget* fensterNr(int n) const;
+    cards::ui::Form2& form2() const { return *form2_; }
+    cards::ui::Form18& form18() const { return *form18_; }
     search::ui::Form5& form5() const { return *form5_; }
     search::ui::Form7& form7() const { return *form7_; }
     search::ui::Form22& form22() const { return *form22_; }
@@ -91,10 +103,14 @@ class Windows : public store::Screens {
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
+    std::unique_ptr<cards::ui::Form2> form2_;    // the record picker
     std::unique_ptr<search::ui::Form22> form22_; // the keyword popup
     std::unique_ptr<search::ui::Form7> form7_;   // the symptom lists
     std::unique_ptr<search::ui::Form5> form5_;   // the search screen
     std::unique_ptr<print::ui::Form11> form11_;  // the printer choice
+    std::unique_ptr<cards::ui::Form18> form18_;  // the disease card
+    // The record store's card with the disease card's boxes, and the card it replaced.
+    std::unique_ptr<cards::ui::Form18Karte> karte18_;
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<Sanduhr> sanduhr_;
     std::unique_ptr<print::Druck> druck_;

@@ -7,6 +7,7 @@
 #include "app/ui/windows.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/text.hpp"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,26 +57,7 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The desktop's fonts run wider than the designed ones: a caption that does not fit its
-// control in one line gets a smaller font, down to 6 points; the designed size is the largest.
-const char* const kDesignSchrift = "designSchrift";
-
-void einpassen(QWidget* w, const QString& caption) {
-    QFont f = w->font();
-    double groesse = w->property(kDesignSchrift).toDouble();
-    // The status line reaches past the window's edges: only what the window shows counts.
-    const int platz = std::min(w->width(), w->parentWidget()->width()) - 8;
-    for (;; groesse -= 0.25) {
-        f.setPointSizeF(groesse);
-        if (groesse <= 6 || QFontMetrics(f).size(Qt::TextShowMnemonic, caption).width() <= platz)
-            break;
-    }
-    w->setFont(f);
-}
-
-void einpassen(platform::ThreeDControl* c) {
-    einpassen(c, c->caption());
-}
+using platform::einpassen;
 
 } // namespace
 
@@ -160,7 +141,7 @@ void Form5::steuerelementeBauen() {
     Label6->setAlignment(Qt::AlignCenter);
     Label6->setFrameShape(QFrame::Box);
     Label6->setFont(schrift("Microsoft Sans Serif", 9));
-    Label6->setProperty(kDesignSchrift, 9.0);
+    platform::designSchriftMerken(Label6, 9.0);
     faerben(Label6, kGrau, kNavy);
     platz(Label6, "Label6", -90, 0, 6900, 315);
 
@@ -211,7 +192,7 @@ void Form5::steuerelementeBauen() {
             c = sc;
         }
         c->setFont(schrift("Microsoft Sans Serif", e.schrift, e.fett));
-        c->setProperty(kDesignSchrift, e.schrift);
+        platform::designSchriftMerken(c, e.schrift);
         platz(c, e.name, e.l, e.t, e.b, e.h);
         connect(c, &platform::ThreeDControl::clicked, this, [this, s = e.steuer] { klick(s); });
         connect(c, &platform::ThreeDControl::mouseMove, this,
