@@ -8,14 +8,6 @@
 
 namespace velorin::platform {
 
-QFont passendeSchrift(QFont schrift, double groesse, const QString& text, int platz, int flags) {
-    for (;; groesse -= 0.25) {
-        schrift.setPointSizeF(groesse);
-        if (groesse <= 6 || QFontMetrics(schrift).size(flags, text).width() <= platz) break;
-    }
-    return schrift;
-}
-
 namespace {
 
 // No mnemonic flag: "&" is drawn as such. Blanks at both ends of a line take their room.

@@ -17,12 +17,6 @@ enum BorderStyle : int { kBorderNone = 0, kBorderSingle = 1 };
 inline constexpr std::uint32_t kLabelBack = 0x8000000F;
 inline constexpr std::uint32_t kLabelFore = 0x80000012;
 
-// The font at the largest size from groesse down, in steps of a quarter point and not below 6
-// points, at which text fits into platz pixels in one line (flags as QFontMetrics takes them:
-// Qt::TextShowMnemonic for a caption whose "&" marks its access key). The desktop's fonts run
-// wider than the designed ones; a text that fits keeps the designed size.
-QFont passendeSchrift(QFont schrift, double groesse, const QString& text, int platz, int flags = 0);
-
 // The text wraps at word ends inside the label; the horizontal part of alignment() places each
 // line (left by default), the first line always stands at the top. A picture set with
 // setPixmap() shows at the top-left corner in place of the text.

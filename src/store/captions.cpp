@@ -129,6 +129,11 @@ DbSet dbSet(const Database& db) {
     return dbSet(db.TCM_OPTION, db.NUT_OPTION, db.DB_FAMILIE);
 }
 
+CardMode cardMode(const Database& db) {
+    return {db.SUCH_MODUS,   db.NEUER_SATZ, db.VON_KARTEI,
+            db.VON_VOLLINFO, db.VON_LISTE,  db.NAMEN_SPRACHE};
+}
+
 std::string workWindowCaption(int count, std::string_view version, std::string_view title) {
     return blanks(count) + kProduktNameGesperrt + "   " + std::string(version) + "      " +
            std::string(title);

@@ -87,6 +87,9 @@ struct CardMode {
     std::int16_t NAMEN_SPRACHE = 0; // name language of the current kind
 };
 
+// The card mode as the database state holds it now.
+CardMode cardMode(const Database& db);
+
 struct ButtonLook {
     std::string caption;
     std::uint32_t foreColor = kSchwarz;

@@ -71,6 +71,19 @@ struct Common {
     void KLANG_SPIELEN(const std::string& datenpfad);
 };
 
+// Holds the busy guard while a handler runs and gives back the value it found.
+class BusyHold {
+  public:
+    explicit BusyHold(Common& c) : common(c), vorher(c.BESCHAEFTIGT) { common.BESCHAEFTIGT = true; }
+    ~BusyHold() { common.BESCHAEFTIGT = vorher; }
+    BusyHold(const BusyHold&) = delete;
+    BusyHold& operator=(const BusyHold&) = delete;
+
+  private:
+    Common& common;
+    bool vorher;
+};
+
 // The text of the common error exit: "Fehler <number> - <description>".
 std::string fehlerText(const std::exception& error);
 

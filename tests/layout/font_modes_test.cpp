@@ -110,6 +110,7 @@ TEST_F(FontModesTest, BoldStepOfTheResizeRule) {
         {12, "RichTextBox1", 13681, 9525, false},
         {2, "List1", 8731, 7246, true},
         {2, "Text1", 8730, 7246, false},
+        {2, "List1", 8731, 7245, false},
         {11, "Text1", 9841, 4696, true},
         {11, "List1", 9841, 4695, false},
         {18, "RichTextBox(12)", 14771, 10711, true},

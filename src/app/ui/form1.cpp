@@ -231,10 +231,10 @@ void Form1::menueBauen() {
                    [this, art] { MainMenu(p, windows).indexReorganisieren(art, *this); });
     }
 
-    // The library commands run the core now; they stay disabled until the picker and the
-    // record cards are there to show what they open. The Repertorium opens the search screen.
+    // The library commands open the picker or the card of their kind; the Repertorium opens
+    // the search screen.
     for (const Bibliotheksbefehl& b : kBibliotheksbefehle) {
-        kernBefehl(b.name, false, [this, b] {
+        kernBefehl(b.name, true, [this, b] {
             if (b.creating) {
                 MainMenu(p, windows).anlegen(b.kind);
             } else {

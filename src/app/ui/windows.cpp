@@ -3,9 +3,12 @@
 #include "app/family.hpp"
 #include "app/program.hpp"
 #include "app/startup.hpp"
+#include "app/ui/colour_scheme.hpp"
 #include "app/ui/form1.hpp"
 #include "app/ui/form23.hpp"
 #include "app/ui/setup_tabs.hpp"
+#include "cards/ui/form18.hpp"
+#include "cards/ui/form2.hpp"
 #include "cards/ui/form3.hpp"
 #include "cards/ui/form4.hpp"
 #include "cards/ui/record_cards.hpp"
@@ -15,6 +18,7 @@
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
 #include "print/ui/form11.hpp"
+#include "recipe/recipe_list.hpp"
 #include "recipe/ui/form8.hpp"
 #include "search/keyword_files.hpp"
 #include "search/ui/form22.hpp"
@@ -48,12 +52,14 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
       form23_(std::make_unique<Form23>()),
       form1_(std::make_unique<Form1>(program, *this, launcher)),
+      form2_(std::make_unique<cards::ui::Form2>(program, *this)),
       karten_(std::make_unique<cards::ui::RecordCards>(program, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(program, *this, *form22_)),
       form5_(std::make_unique<search::ui::Form5>(program, *this)),
       form11_(std::make_unique<print::ui::Form11>(program, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program, *this)),
+      form18_(std::make_unique<cards::ui::Form18>(program, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<Sanduhr>()),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
@@ -67,13 +73,17 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     form7_->setSuchmaske(form5_.get());
     // A recipe read whose complex test changes its answer chooses the card mask again.
     p.memoryCard.setScreens(this);
-    // The record store fills the card pages, a search run shows its hits on them.
+    // The record store fills the picker, the card pages and the disease card; a search run
+    // shows its hits on the pages.
+    karten_->setKrankheitskarte(form18_.get());
     p.card = karten_.get();
+    p.picker = form2_.get();
     form5_->setKarte(karten_.get());
 }
 
 Windows::~Windows() {
     p.card = &p.memoryCard;
+    p.picker = &p.memoryPicker;
     p.memoryCard.setScreens(nullptr);
 }
 
@@ -85,6 +95,8 @@ QWidget* Windows::form(int n) const {
     switch (n) {
     case 1:
         return form1_.get();
+    case 2:
+        return form2_.get();
     case 3:
         return &karten_->form3();
     case 4:
@@ -95,8 +107,14 @@ QWidget* Windows::form(int n) const {
         return form7_.get();
     case 11:
         return form11_.get();
+    case 8:
+        return form8_.get();
+    case 18:
+        return form18_.get();
     case 22:
         return form22_.get();
+    case 23:
+        return form23_.get();
     default:
         return nullptr;
     }
@@ -120,12 +138,16 @@ void Windows::starten() {
 void Windows::FORMEN_LADEN() {
     karten_->hauptfensterLaden(); // the main window's load step takes page 1's font first
     form1_->Form_Load();
+    form2_->Form_Load();
     form5_->Form_Load();
 }
 
 void Windows::entladen() {
-    karten_->entladen(); // the card pages offer an edited record for saving once more
-    form1_->hide();      // its unloading is the shut-down under way
+    // The cards' close steps run once more, the disease card (loaded last) first: an edited
+    // record is offered for saving.
+    form18_->schliessen();
+    karten_->entladen();
+    form1_->hide(); // its unloading is the shut-down under way
     form23_->hide();
 }
 
@@ -147,16 +169,21 @@ void Windows::run(store::Step step) {
         form1_->setWindowTitle(QString::fromStdString(titel.Form1));
         form7_->setWindowTitle(QString::fromStdString(titel.Form7));
         form5_->titelSetzen(titel.Form5);
+        form18_->titelSetzen(titel.Form18);
         break;
     }
     case store::Step::MASKE_WAEHLEN:
         karten_->maskeWaehlen();
         break;
     case store::Step::KNOPF_TEXTE_SEITE1:
-    case store::Step::KNOPF_TEXTE_SEITE2:
-        karten_->knopfTexte(step == store::Step::KNOPF_TEXTE_SEITE1 ? cards::Seite::Form3
-                                                                    : cards::Seite::Form4);
+    case store::Step::KNOPF_TEXTE_SEITE2: {
+        // The page's bar and the picker's buttons.
+        const bool seite1 = step == store::Step::KNOPF_TEXTE_SEITE1;
+        karten_->knopfTexte(seite1 ? cards::Seite::Form3 : cards::Seite::Form4);
+        const auto bar = seite1 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
+        form2_->knoepfe(bar(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db)).picker);
         break;
+    }
     case store::Step::UMSCHALT_SUCH_FORM3:
     case store::Step::UMSCHALT_SUCH_FORM4:
         karten_->umschaltSuch(step == store::Step::UMSCHALT_SUCH_FORM3 ? cards::Seite::Form3
@@ -166,8 +193,10 @@ void Windows::run(store::Step step) {
         karten_->FORTSCHRITT_SETZEN();
         break;
     case store::Step::KARTE_ZEIGEN:
-        // The disease card joins with its window.
-        if (p.db.DB_ART != store::kKrankheiten) karten_->karteZeigen();
+        if (p.db.DB_ART == store::kKrankheiten)
+            form18_->zeigen();
+        else
+            karten_->karteZeigen();
         break;
     case store::Step::FOTO_AUS_FORM3:
     case store::Step::FOTO_AUS_FORM4:
@@ -180,6 +209,7 @@ void Windows::run(store::Step step) {
         break;
     case store::Step::FELDFARBEN_SETZEN:
         karten_->FELDFARBEN_SETZEN();
+        feldfarbenAnwenden(*form18_);
         break;
     case store::Step::KARTEN_VERBERGEN:
     case store::Step::DROGEN_EX:
@@ -205,6 +235,7 @@ void Windows::run(store::Step step) {
         form1_->aboutTextSetzen(f.Text9);
         form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
         if (f.kartenKnoepfe) karten_->umschaltKnoepfe(f.umschaltKnopf);
+        form2_->umschaltKnopf(f.umschaltKnopf);
         break;
     }
 
@@ -299,21 +330,26 @@ void Windows::run(store::Step step) {
         break;
     case store::Step::FARBSCHEMA_TCM:
     case store::Step::FARBSCHEMA_HOM:
-        form7_->farbschema(); // the other work windows' parts join as they are built
+        form2_->farbschema(); // the other work windows' parts join as they are built
+        form7_->farbschema();
         form5_->farbschema();
         form11_->farbschema();
         form8_->farbschema();
         karten_->farbschema();
+        form18_->farbschema();
         break;
 
     // The search screen.
-    case store::Step::FENSTER_TITEL:
-        // The search screen's caption; those of the other windows join as they are built.
-        if (const auto titel =
-                store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form5)
-            form5_->titelSetzen(*titel);
+    case store::Step::FENSTER_TITEL: {
+        // The captions of the picker, the search screen and the card pages; those of the other
+        // windows join as they are built.
+        const store::WindowCaptions titel =
+            store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION);
+        if (titel.Form2) form2_->titelSetzen(*titel.Form2);
+        if (titel.Form5) form5_->titelSetzen(*titel.Form5);
         karten_->fensterTitel();
         break;
+    }
     case store::Step::SUCHFELDER_SETZEN:
         p.search.SUCHFELDER_SETZEN(*form5_);
         break;
@@ -331,12 +367,30 @@ void Windows::run(store::Step step) {
         form5_->maske().artPanelsZeigen();
         break;
 
-    // Steps of windows and dialogs not built yet: nothing to do until they are.
-    case store::Step::KNOPF_TEXTE_KRANKHEIT:
-    case store::Step::SPRACH_KNOPF:
+    // The record picker and the disease card.
     case store::Step::PICKER_TITEL:
+        if (const auto titel =
+                store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form2)
+            form2_->titelSetzen(*titel);
+        break;
     case store::Step::PICKER_ZEIGEN:
+        form2_->zeigen();
+        break;
     case store::Step::PICKER_NAMENSFELD:
+        form2_->namensfeld();
+        break;
+    case store::Step::SPRACH_KNOPF:
+        form2_->knoepfe(store::SPRACH_KNOPF(p.db.DB_ART, store::dbSet(p.db), p.db.NAMEN_SPRACHE));
+        break;
+    case store::Step::KNOPF_TEXTE_KRANKHEIT: {
+        const store::DiseaseBar bar =
+            store::KNOPF_TEXTE_KRANKHEIT(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db));
+        form18_->knopfTexte(bar.SSCommand1);
+        form2_->knoepfe(bar.picker);
+        break;
+    }
+
+    // Steps of windows and dialogs not built yet: nothing to do until they are.
     case store::Step::PATREZEPT_DRUCKEN:
     case store::Step::AYUR_GRUEN:
     case store::Step::TCM_GRUEN:
@@ -356,13 +410,19 @@ void Windows::DROGEN_EX() {
     karten_->DROGEN_EX();
 }
 
-// The disease card and the update window join with their windows.
+// The update window joins with its window.
 void Windows::KRANKHEIT_CONVERT_EX() {
+    if (form18_->isVisible()) form18_->hide();
     karten_->fortschrittVerbergen();
 }
 
 // The help window joins with its window.
 void Windows::hilfeZeigen() {}
+
+void Windows::MERKLISTE_ZEIGEN() {
+    recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options)
+        .MERKLISTE_ZEIGEN(*p.composer);
+}
 
 void Windows::LISTENFENSTER_AUS() {
     if (form22_->isVisible()) form22_->hide();

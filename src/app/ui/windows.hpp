@@ -39,8 +39,10 @@ class Form8;
 }
 
 namespace velorin::cards::ui {
+class Form2;
+class Form18;
 class RecordCards;
-}
+} // namespace velorin::cards::ui
 
 namespace velorin::search {
 class SearchScreenView;
@@ -80,17 +82,20 @@ class Windows : public store::Screens {
     void suchfensterVerbergen(); // hide the keyword popup, the symptom lists, the search screen
     void hilfeZeigen();          // show and focus the help window
     void LISTENFENSTER_AUS();    // hide the keyword popup and the symptom lists where visible
+    void MERKLISTE_ZEIGEN();     // the result list into the list screen's name list
 
     // The windows as the window layout sees them, and the layout over them.
     layout::ui::FensterAdapter& fenster() const { return *fenster_; }
     layout::Fensterlayout fensterlayout() const;
 
-    // Window n (Form1 .. Form22) as far as it is built, else nullptr.
+    // Window n (Form1 .. Form23) as far as it is built, else nullptr.
     QWidget* form(int n) const;
 
     Form1& form1() const { return *form1_; }
     cards::ui::RecordCards& karten() const { return *karten_; }
     Form23& form23() const { return *form23_; }
+    cards::ui::Form2& form2() const { return *form2_; }
+    cards::ui::Form18& form18() const { return *form18_; }
     search::ui::Form5& form5() const { return *form5_; }
     // The search screen as a search run drives it.
     search::SearchScreenView& suchmaske() const;
@@ -112,12 +117,14 @@ class Windows : public store::Screens {
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
+    std::unique_ptr<cards::ui::Form2> form2_;        // the record picker
     std::unique_ptr<cards::ui::RecordCards> karten_; // the record card's two pages
     std::unique_ptr<search::ui::Form22> form22_;     // the keyword popup
     std::unique_ptr<search::ui::Form7> form7_;       // the symptom lists
     std::unique_ptr<search::ui::Form5> form5_;       // the search screen
     std::unique_ptr<print::ui::Form11> form11_;      // the printer choice
     std::unique_ptr<recipe::ui::Form8> form8_;       // the alcohol mixer
+    std::unique_ptr<cards::ui::Form18> form18_;      // the disease card
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<Sanduhr> sanduhr_;
     std::unique_ptr<print::Druck> druck_;

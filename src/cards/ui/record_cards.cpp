@@ -5,6 +5,7 @@
 #include "app/ui/windows.hpp"
 #include "cards/masks/field_masks.hpp"
 #include "cards/ui/card_controls.hpp"
+#include "cards/ui/form18.hpp"
 #include "cards/ui/form3.hpp"
 #include "cards/ui/form4.hpp"
 #include "platform/picture_box.hpp"
@@ -171,6 +172,14 @@ void RecordCards::setForm4Text5(const std::string& text) {
     form4_->setStatusText(text);
 }
 
+std::string RecordCards::form18Box(int k) const {
+    return krankheit_ ? krankheit_->box(k) : std::string();
+}
+
+void RecordCards::setForm18Box(int k, const std::string& text) {
+    if (krankheit_) krankheit_->setBox(k, text);
+}
+
 void RecordCards::MASKE_PRUF() {
     komplex_.gelesen();
 }
@@ -251,6 +260,10 @@ void RecordCards::form7Zeigen() {
 
 void RecordCards::form7Verbergen() {
     verbergen(7);
+}
+
+void RecordCards::MERKLISTE_ZEIGEN() {
+    windows.MERKLISTE_ZEIGEN();
 }
 
 bool RecordCards::form22Sichtbar() const {

@@ -23,6 +23,7 @@ namespace velorin::cards::ui {
 
 class Form3;
 class Form4;
+class Form18;
 class Kartenseite;
 
 class RecordCards : public store::CardView,
@@ -34,6 +35,9 @@ class RecordCards : public store::CardView,
     ~RecordCards() override;
     RecordCards(const RecordCards&) = delete;
     RecordCards& operator=(const RecordCards&) = delete;
+
+    // The disease card whose boxes the record store reads and fills.
+    void setKrankheitskarte(Form18* karte) { krankheit_ = karte; }
 
     Form3& form3() const { return *form3_; }
     Form4& form4() const { return *form4_; }
@@ -67,8 +71,8 @@ class RecordCards : public store::CardView,
     void setForm4Box(int k, const std::string& text) override;
     std::string form4Text5() const override;
     void setForm4Text5(const std::string& text) override;
-    std::string form18Box(int k) const override { return krankheit_.form18Box(k); }
-    void setForm18Box(int k, const std::string& text) override { krankheit_.setForm18Box(k, text); }
+    std::string form18Box(int k) const override;
+    void setForm18Box(int k, const std::string& text) override;
     void MASKE_PRUF() override;
     void DATENSATZ_GEZEIGT() override;
     void KNOPF_TEXTE() override;
@@ -91,7 +95,7 @@ class RecordCards : public store::CardView,
     void form7Verbergen() override;
     bool form22Sichtbar() const override;
     void form22Verbergen() override;
-    void MERKLISTE_ZEIGEN() override {}
+    void MERKLISTE_ZEIGEN() override;
 
     // CardWindows.
     bool sichtbar(int form) const override;
@@ -114,7 +118,7 @@ class RecordCards : public store::CardView,
     std::unique_ptr<Form3> form3_;
     std::unique_ptr<Form4> form4_;
     KomplexPruefung komplex_;
-    store::MemoryCard krankheit_;
+    Form18* krankheit_ = nullptr;
 };
 
 } // namespace velorin::cards::ui

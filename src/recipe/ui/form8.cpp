@@ -6,6 +6,7 @@
 #include "app/ui/windows.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"

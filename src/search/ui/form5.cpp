@@ -7,10 +7,9 @@
 #include "app/ui/windows.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
-#include "platform/label.hpp"
 #include "platform/threed_controls.hpp"
-#include "recipe/recipe_list.hpp"
 #include "store/text.hpp"
 
 #include <QCloseEvent>
@@ -59,20 +58,7 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The desktop's fonts run wider than the designed ones: a caption that does not fit its
-// control in one line gets a smaller font, down to 6 points; the designed size is the largest.
-const char* const kDesignSchrift = "designSchrift";
-
-void einpassen(QWidget* w, const QString& caption) {
-    // The status line reaches past the window's edges: only what the window shows counts.
-    const int platz = std::min(w->width(), w->parentWidget()->width()) - 8;
-    w->setFont(platform::passendeSchrift(w->font(), w->property(kDesignSchrift).toDouble(), caption,
-                                         platz, Qt::TextShowMnemonic));
-}
-
-void einpassen(platform::ThreeDControl* c) {
-    einpassen(c, c->caption());
-}
+using platform::einpassen;
 
 } // namespace
 
@@ -106,10 +92,7 @@ Form5::Form5(app::Program& program, app::ui::Windows& windows)
     : p(program), windows(windows), umschaltung_(program, windows),
       nachbarn_(std::make_unique<Nachbarn>()) {
     setObjectName("Form5");
-    nachbarn_->merkliste = [this] {
-        recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options)
-            .MERKLISTE_ZEIGEN(*p.composer);
-    };
+    nachbarn_->merkliste = [&windows] { windows.MERKLISTE_ZEIGEN(); };
     // No minimise or maximise button and no control box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     faerben(this, kHellgrau, kNavy);
@@ -163,7 +146,7 @@ void Form5::steuerelementeBauen() {
     Label6->setAlignment(Qt::AlignCenter);
     Label6->setFrameShape(QFrame::Box);
     Label6->setFont(schrift("Microsoft Sans Serif", 9));
-    Label6->setProperty(kDesignSchrift, 9.0);
+    platform::designSchriftMerken(Label6, 9.0);
     faerben(Label6, kGrau, kNavy);
     platz(Label6, "Label6", -90, 0, 6900, 315);
 
@@ -214,7 +197,7 @@ void Form5::steuerelementeBauen() {
             c = sc;
         }
         c->setFont(schrift("Microsoft Sans Serif", e.schrift, e.fett));
-        c->setProperty(kDesignSchrift, e.schrift);
+        platform::designSchriftMerken(c, e.schrift);
         platz(c, e.name, e.l, e.t, e.b, e.h);
         connect(c, &platform::ThreeDControl::clicked, this, [this, s = e.steuer] { klick(s); });
         connect(c, &platform::ThreeDControl::mouseMove, this,

@@ -2,6 +2,7 @@
 
 #include "app/program.hpp"
 #include "app/ui/colour_scheme.hpp"
+#include "app/ui/colours.hpp"
 #include "app/ui/windows.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
@@ -40,13 +41,7 @@ constexpr Platz kText1{240, 3930, 4170, 330};
 constexpr Platz kCommand1{4425, 3930, 3750, 330};
 constexpr Platz kList2{240, 4500, 7935, 3630};
 
-// The back and text colour of a list or text box.
-void feldFarben(QWidget* w, std::uint32_t back, std::uint32_t fore) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Base, platform::colorFromBgr(back));
-    palette.setColor(QPalette::Text, platform::colorFromBgr(fore));
-    w->setPalette(palette);
-}
+using app::ui::feldFarbenSetzen;
 
 void fensterFarbe(QWidget* w, std::uint32_t back) {
     QPalette palette = w->palette();
@@ -94,11 +89,11 @@ Form7::Form7(app::Program& program, app::ui::Windows& windows, Form22& popup)
 
     List1 = new Stichwortliste(this);
     List1->setObjectName("List1");
-    feldFarben(List1, kGrau, kCyan);
+    feldFarbenSetzen(List1, kGrau, kCyan);
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
-    feldFarben(Text1, kHellgrau, kSchwarz);
+    feldFarbenSetzen(Text1, kHellgrau, kSchwarz);
     Command1 = new QPushButton(QString::fromUtf8("&Begriff in blaues Feld übernehmen"), this);
     Command1->setObjectName("Command1");
     QFont arial("Arial");
@@ -162,7 +157,7 @@ std::optional<Stichwortart> Form7::artVon(QObject* steuer) const {
 }
 
 void Form7::LISTE2_FARBEN() {
-    feldFarben(List2, kHellgrau, kSchwarz);
+    feldFarbenSetzen(List2, kHellgrau, kSchwarz);
 }
 
 void Form7::farbschema() {

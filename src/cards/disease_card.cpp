@@ -1,0 +1,92 @@
+#include "cards/disease_card.hpp"
+
+#include "search/search_state.hpp"
+#include "store/text.hpp"
+
+#include <algorithm>
+
+namespace velorin::cards {
+
+void KrankheitKarte::TEXT_SUCHE() {
+    const std::string begriff = store::toUpper(store::trimBlanks(fenster.suchbegriff()));
+    const std::string text = store::toUpper(fenster.therapieText());
+    const auto n = static_cast<std::int32_t>(begriff.size());
+    if (n == 0) return;
+    if (z.SuchPosition < 1) z.SuchPosition = 1;
+
+    // The field marks what its find selected; when it finds nothing only the colour of what
+    // is typed at the caret changes.
+    const auto laenge = static_cast<std::int32_t>(text.size());
+    fenster.therapieFinden(begriff, std::min(z.SuchPosition - 1, laenge));
+    fenster.therapieAuswahlFarbe(kMarkeRot);
+
+    // The position counted from 1 of the first occurrence from a position on, 0 for none.
+    auto ab = [&](std::int32_t position) -> std::int32_t {
+        if (position - 1 > laenge) return 0;
+        const std::size_t p = text.find(begriff, static_cast<std::size_t>(position - 1));
+        return p == std::string::npos ? 0 : static_cast<std::int32_t>(p) + 1;
+    };
+    z.PosArgument = ab(z.SuchPosition);
+    if (z.PosArgument == 0) {
+        // Past the last occurrence the search starts at the top again.
+        z.SuchPosition = 1;
+        z.PosArgument = ab(1);
+    }
+    if (z.PosArgument == 0) {
+        fenster.NULLSPRECH();
+        common.MELDUNG_ZEIGEN(kBegriffNichtVorhanden, store::kStyleWarning);
+        return;
+    }
+    z.SuchPosition = z.PosArgument + n;
+    fenster.therapieCaret(z.PosArgument - 1 + n);
+}
+
+void KrankheitKarte::fotoAus() {
+    fenster.FOTO_AUS_FORM18();
+    z.FOTO_AN_FORM18 = 0;
+}
+
+void KrankheitKarte::SSCommand5_Click() {
+    common.ESC_ABBRUCH = 0;
+    fotoAus();
+    fenster.pickerVerbergen();
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
+    {
+        store::BusyHold busy(common);
+        TEXT_SUCHE();
+    }
+    fenster.feld1Fokus();
+}
+
+void KrankheitKarte::SSCommand10_Click() {
+    z.SuchPosition = 1;
+    fenster.therapieSchwarz();
+    fenster.therapieCaret(0);
+    fenster.feld1Fokus();
+}
+
+void KrankheitKarte::schliessen() {
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
+    store::BusyHold busy(common);
+    records.SPEICHERN_FRAGE();
+    search.LISTE_ERGAENZEN = 0;
+    if (records.db.VON_KARTEI == 1) {
+        records.db.VON_KARTEI = 0;
+        fenster.karteiVerbergen();
+    }
+    fenster.eintraegeLeeren();
+    fenster.fensterVerbergen();
+    fenster.NULLSPRECH();
+    fotoAus();
+    fenster.verbergen();
+    fenster.fotoKnopfSchwarz();
+    fenster.hauptfensterZeigen();
+}
+
+} // namespace velorin::cards

@@ -1,0 +1,149 @@
+#include "cards/picker.hpp"
+
+#include "search/search_state.hpp"
+#include "settings/settings.hpp"
+#include "store/captions.hpp"
+#include "store/text.hpp"
+
+namespace velorin::cards {
+
+namespace {
+
+std::string alsSuchName(const std::string& eintrag) {
+    return store::toUpper(store::trimBlanks(eintrag));
+}
+
+} // namespace
+
+void Picker::ERFOLGPRUF() {
+    if (store::trimBlanks(fenster.eintrag()).empty()) {
+        fenster.setLabel1(kSuchbegriffFehlt);
+        fenster.eintragFokus();
+        common.sound->beep();
+        return;
+    }
+    // A card behind the picker shows another record next: its changes are offered for saving
+    // first. The question takes SUCH_NAME for the card's name, so the entry is taken again.
+    if (fenster.karteSichtbar(Karte::Seite1) || fenster.karteSichtbar(Karte::Seite2) ||
+        fenster.karteSichtbar(Karte::Krankheit)) {
+        records.SPEICHERN_FRAGE();
+        if (db.NAMENLISTE_NEU == 1)
+            records.NAMENLISTE_FUELLEN(options.SPRACHE_DROGEN, options.SPRACHE_HOM,
+                                       options.SPRACHE_KRANK);
+    }
+    db.SUCH_NAME = alsSuchName(fenster.eintrag());
+
+    screens.run(store::Step::SANDUHR);
+    records.BEGRIFF_FINDEN();
+    screens.run(store::Step::ZEIGER);
+    if (db.NAME_GEFUNDEN != 1) {
+        fenster.setLabel1(kSuchbegriffNichtGefunden);
+        fenster.eintragFokus();
+        common.sound->beep();
+        return;
+    }
+
+    screens.run(store::Step::KNOPF_TEXTE_SEITE1);
+    screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+    fenster.FOTO_AUS_FORM18();
+    screens.run(store::Step::FOTO_AUS_FORM3);
+    screens.run(store::Step::FOTO_AUS_FORM4);
+    fenster.verbergen();
+    karteAnzeigen();
+}
+
+void Picker::karteAnzeigen() {
+    if (db.DB_ART != store::kKrankheiten) {
+        const bool seite1 = fenster.karteSichtbar(Karte::Seite1);
+        const bool seite2 = fenster.karteSichtbar(Karte::Seite2);
+        if (seite1 || seite2) {
+            // The card stays where it is; the page that called the picker gets the focus.
+            if (db.FOKUS_ZURUECK == 3) {
+                if (seite1) fenster.karteFokus(Karte::Seite1);
+                db.FOKUS_ZURUECK = 0;
+            } else if (db.FOKUS_ZURUECK == 4) {
+                if (seite2) fenster.karteFokus(Karte::Seite2);
+                db.FOKUS_ZURUECK = 0;
+            }
+            return;
+        }
+    }
+    screens.run(store::Step::HAUPTFENSTER_VERBERGEN);
+    screens.run(store::Step::KARTE_ZEIGEN);
+    common.clock->yield();
+}
+
+void Picker::oeffnen(const std::optional<std::string>& eintrag) {
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
+    store::BusyHold busy(common);
+    search.HINWEIS_HALTEN = 1;
+    if (eintrag) fenster.setEintrag(*eintrag);
+    db.SUCH_NAME = alsSuchName(fenster.eintrag());
+    ERFOLGPRUF();
+}
+
+void Picker::Command1_Click() {
+    oeffnen(std::nullopt);
+}
+
+void Picker::Command2_Click() {
+    fenster.verbergen();
+    const bool bibliothek = db.DB_ART >= store::kDrogen && db.DB_ART <= store::kArzneimittel;
+    if (db.FOKUS_ZURUECK == 3) {
+        db.FOKUS_ZURUECK = 0;
+        if (bibliothek && fenster.karteSichtbar(Karte::Seite1)) fenster.karteFokus(Karte::Seite1);
+    } else if (db.FOKUS_ZURUECK == 4) {
+        db.FOKUS_ZURUECK = 0;
+        if (bibliothek && fenster.karteSichtbar(Karte::Seite2)) fenster.karteFokus(Karte::Seite2);
+    }
+    db.VON_KARTEI = 0;
+}
+
+void Picker::Command3_Click() {
+    if (db.DB_ART == store::kRezepturen || db.DB_ART == store::kArzneimittel) {
+        fenster.setCommand3("");
+        return;
+    }
+    db.NAMEN_SPRACHE = db.NAMEN_SPRACHE == 1 ? 0 : 1;
+    if (db.DB_ART == store::kKrankheiten) {
+        options.SPRACHE_KRANK = db.NAMEN_SPRACHE;
+    } else if (db.DB_ART == store::kDrogen) {
+        (db.DB_FAMILIE == 1 ? options.SPRACHE_HOM : options.SPRACHE_DROGEN) = db.NAMEN_SPRACHE;
+    }
+    fenster.setCommand3(
+        store::SPRACH_KNOPF(db.DB_ART, store::dbSet(db), db.NAMEN_SPRACHE).Command3);
+    records.NAMENLISTE_FUELLEN(options.SPRACHE_DROGEN, options.SPRACHE_HOM, options.SPRACHE_KRANK);
+    fenster.setEintrag("");
+    fenster.eintragFokus();
+}
+
+std::uint32_t Picker::Text1_Change() {
+    const std::string eintrag = fenster.eintrag();
+    db.SUCH_NAME = store::toUpper(eintrag);
+    return store::trimBlanks(eintrag).empty() ? kOeffnenLeer : kOeffnenBereit;
+}
+
+void Picker::Text1_KeyDown(int keyCode) {
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
+    if (keyCode == 13) oeffnen(std::nullopt);
+}
+
+void Picker::List1_Click(const std::string& zeile) {
+    fenster.setEintrag(store::trimBlanks(zeile));
+}
+
+void Picker::List1_DblClick(const std::string& zeile) {
+    oeffnen(store::trimBlanks(zeile));
+}
+
+void Picker::List1_KeyDown(int keyCode, const std::optional<std::string>& zeile) {
+    if (keyCode == 13) oeffnen(zeile.value_or(std::string()));
+}
+
+} // namespace velorin::cards

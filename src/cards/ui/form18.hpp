@@ -1,0 +1,108 @@
+// Form18: the disease card. The twelve fields of a disease record in twelve rich-text boxes
+// under nine labels, the command bar of ten buttons, the search-term box Text1 with which the
+// therapy field's occurrences of a term are marked red, the hover bubble Text26 with its
+// timer, the disease photo Picture1 and the boxes' popup menu mBearbeit.
+#pragma once
+
+#include "cards/disease_card.hpp"
+#include "store/captions.hpp"
+#include "store/card_view.hpp"
+
+#include <QWidget>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+class QLineEdit;
+
+namespace velorin::app {
+struct Program;
+}
+namespace velorin::app::ui {
+class Windows;
+}
+namespace velorin::platform {
+class KeyPreview;
+class Label;
+class PictureBox;
+class PopupMenu;
+class ProportionalResize;
+class RichTextField;
+class SSCommand;
+class SpeechBubble;
+} // namespace velorin::platform
+
+namespace velorin::cards::ui {
+
+class Form18 : public QWidget, private KrankheitFenster {
+    Q_OBJECT
+  public:
+    // Made hidden with the program's windows; registers with the window layout (its font set,
+    // F3, the resize rule).
+    Form18(app::Program& program, app::ui::Windows& windows);
+    ~Form18() override;
+
+    // Box k (1 to 12) holds field k of the disease record, as Windows-1252 text.
+    std::string box(int k) const;
+    void setBox(int k, const std::string& text);
+
+    // Steps of the core.
+    void zeigen();                                      // shown, the focus in box 1
+    void knopfTexte(const store::ButtonLook& command1); // SSCommand1's caption and colour
+    void titelSetzen(const std::string& caption);       // the family's caption
+    void farbschema();                                  // its rows: the label style
+    // The close steps: the main-menu button, a close request of the desktop and the
+    // shut-down run them.
+    void schliessen();
+    void NULLSPRECH() override; // the hover bubble hidden
+    void fotoAus();             // FOTO_AUS_FORM18: the disease photo hidden
+
+    const KrankheitZustand& zustand() const { return zustand_; }
+
+    std::array<platform::RichTextField*, 13> RichTextBox{}; // 1 to 12
+    std::array<platform::Label*, 10> Label{};               // 1 to 9
+    std::array<platform::SSCommand*, 11> SSCommand{};       // 1 to 10
+    QLineEdit* Text1;                                       // the search term
+    platform::SpeechBubble* Text26;                         // the hover bubble, with Timer1
+    platform::PictureBox* Picture1;                         // the disease photo
+    platform::PopupMenu* mBearbeit;                         // "Kopieren", "Einfügen"
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    KrankheitKarte karte();
+    void Form_KeyDown(int& keyCode);
+    // The windows of these numbers hidden where they are shown, in this order.
+    void ausblenden(std::initializer_list<int> fenster);
+    void LISTENFENSTER_AUS();
+
+    // KrankheitFenster.
+    std::string suchbegriff() const override;
+    std::string therapieText() const override;
+    int therapieFinden(const std::string& begriff, int start) override;
+    void therapieAuswahlFarbe(std::uint32_t bgr) override;
+    void therapieCaret(int position) override;
+    void therapieSchwarz() override;
+    void feld1Fokus() override;
+    void FOTO_AUS_FORM18() override;
+    void pickerVerbergen() override;
+    void karteiVerbergen() override;
+    void eintraegeLeeren() override;
+    void fensterVerbergen() override;
+    void verbergen() override;
+    void fotoKnopfSchwarz() override;
+    void hauptfensterZeigen() override;
+
+    app::Program& p;
+    app::ui::Windows& windows;
+    KrankheitZustand zustand_;
+    platform::KeyPreview* preview_;
+    platform::ProportionalResize* ReSize1;
+};
+
+} // namespace velorin::cards::ui

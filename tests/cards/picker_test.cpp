@@ -1,0 +1,268 @@
+#include "cards/picker.hpp"
+#include "support/program_fixture.hpp"
+
+#include <set>
+
+using namespace velorin;
+using cards::Karte;
+using Steps = std::vector<std::string>;
+
+namespace {
+
+// The picker window in memory: its entry, status line and language caption, the cards shown
+// behind it, and what it was asked to do.
+struct FakePicker : cards::PickerFenster {
+    std::string text;
+    std::string label1;
+    std::string command3 = "&Deutsch";
+    bool sichtbar = true;
+    std::set<Karte> karten;
+    std::vector<std::string> log;
+    const store::Common* common = nullptr;
+    bool beschaeftigtBeimVerbergen = false;
+
+    std::string eintrag() const override { return text; }
+    void setEintrag(const std::string& t) override { text = t; }
+    void eintragFokus() override { log.push_back("Fokus Text1"); }
+    void setLabel1(const std::string& t) override { label1 = t; }
+    void setCommand3(const std::string& c) override { command3 = c; }
+    void verbergen() override {
+        sichtbar = false;
+        beschaeftigtBeimVerbergen = common->BESCHAEFTIGT;
+    }
+    bool karteSichtbar(Karte k) const override { return karten.count(k) > 0; }
+    void karteFokus(Karte k) override { log.push_back("Fokus Form" + std::to_string(int(k))); }
+    void FOTO_AUS_FORM18() override { log.push_back("FOTO_AUS_FORM18"); }
+};
+
+struct PickerTest : test::ProgramFixture {
+    FakePicker fenster;
+
+    PickerTest() { fenster.common = &program.common; }
+
+    cards::Picker picker() {
+        return cards::Picker(program.records(), program.search, program.options, screens, fenster);
+    }
+
+    // Opens a kind as the main menu does and shows its first record on the card.
+    void oeffnen(std::int16_t kind, const char* name) {
+        db.DB_ART = kind;
+        db.DATEIPFADE_SETZEN();
+        program.records().INDEX_LESEN();
+        db.SUCH_NAME = store::utf8ToCp1252(name);
+        program.records().BEGRIFF_FINDEN();
+        ASSERT_EQ(db.NAME_GEFUNDEN, 1);
+        takeSteps();
+        fenster.log.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(PickerTest, BlankOrUnknownNameIsReportedAndLeavesTheCard) {
+    oeffnen(store::kDrogen, "Salbei");
+    const std::pair<const char*, const char*> faelle[] = {
+        {"", cards::kSuchbegriffFehlt},
+        {"   ", cards::kSuchbegriffFehlt},
+        {"xyz", cards::kSuchbegriffNichtGefunden},
+    };
+    int beeps = 0;
+    for (const auto& [eintrag, meldung] : faelle) {
+        SCOPED_TRACE(eintrag);
+        fenster.text = eintrag;
+        picker().Command1_Click();
+        EXPECT_EQ(fenster.label1, meldung);
+        EXPECT_EQ(fenster.log, (Steps{"Fokus Text1"}));
+        EXPECT_EQ(services.beeps, ++beeps);
+        EXPECT_EQ(db.SATZ_NR, 3);
+        EXPECT_EQ(program.memoryCard.form3[1], "Salbei");
+        EXPECT_TRUE(fenster.sichtbar);
+        EXPECT_FALSE(program.common.BESCHAEFTIGT);
+        fenster.log.clear();
+    }
+    EXPECT_EQ(takeSteps(), (Steps{"SANDUHR", "ZEIGER"})); // only the name not found was looked up
+}
+
+TEST_F(PickerTest, FoundRecordOpensOnTheCardOfItsKind) {
+    oeffnen(store::kDrogen, "Salbei");
+    fenster.text = "kam";
+    picker().Command1_Click();
+    EXPECT_EQ(program.memoryCard.form3[1], "Kamille");
+    EXPECT_EQ(db.SATZ_NR, 2);
+    EXPECT_FALSE(fenster.sichtbar);
+    EXPECT_TRUE(fenster.beschaeftigtBeimVerbergen);
+    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_EQ(program.search.HINWEIS_HALTEN, 1);
+    EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18"}));
+    EXPECT_EQ(takeSteps(), (Steps{"SANDUHR", "ZEIGER", "KNOPF_TEXTE_SEITE1", "KNOPF_TEXTE_SEITE2",
+                                  "FOTO_AUS_FORM3", "FOTO_AUS_FORM4", "HAUPTFENSTER_VERBERGEN",
+                                  "KARTE_ZEIGEN"}));
+    EXPECT_GE(services.yields, 1);
+
+    // A disease, by a part of its name, on the disease card.
+    oeffnen(store::kKrankheiten, "Gastritis");
+    fenster.text = "gr";
+    fenster.sichtbar = true;
+    picker().Command1_Click();
+    EXPECT_EQ(program.memoryCard.form18[1], store::utf8ToCp1252("Migräne"));
+    EXPECT_FALSE(fenster.sichtbar);
+    EXPECT_EQ(takeSteps().back(), "KARTE_ZEIGEN");
+}
+
+TEST_F(PickerTest, CardPageBehindKeepsItsPlaceAndGetsTheFocusBack) {
+    oeffnen(store::kDrogen, "Kamille");
+    fenster.karten = {Karte::Seite2};
+    db.FOKUS_ZURUECK = 4;
+    fenster.text = "Salbei";
+    picker().Command1_Click();
+    EXPECT_EQ(program.memoryCard.form3[1], "Salbei");
+    EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18", "Fokus Form4"}));
+    EXPECT_EQ(db.FOKUS_ZURUECK, 0);
+    const Steps steps = takeSteps();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "KARTE_ZEIGEN"), 0);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "HAUPTFENSTER_VERBERGEN"), 0);
+}
+
+// An edited record on a card behind the picker is offered for saving; after either answer the
+// typed record shows, and after Yes the edit is on file.
+TEST_F(PickerTest, EditedCardBehindIsOfferedForSavingThenTheTypedRecordShows) {
+    for (const int antwort : {store::kNo, store::kYes}) {
+        SCOPED_TRACE(antwort);
+        oeffnen(store::kKrankheiten, "Gastritis");
+        fenster.karten = {Karte::Krankheit};
+        program.memoryCard.form18[5] = "Magen";
+        db.TEXT_GEAENDERT = 1;
+        services.answers = {antwort};
+        services.messages.clear();
+        fenster.text = "mig";
+        picker().Command1_Click();
+        ASSERT_EQ(services.texts(), (Steps{"Text wurde geändert - Änderungen speichern?"}));
+        EXPECT_EQ(program.memoryCard.form18[1], store::utf8ToCp1252("Migräne"));
+        EXPECT_EQ(db.TEXT_GEAENDERT, 0);
+
+        db.SUCH_NAME = "Gastritis";
+        program.records().BEGRIFF_FINDEN();
+        EXPECT_EQ(program.memoryCard.form18[5], antwort == store::kYes ? "Magen" : "");
+        // The list shows what the save wrote.
+        EXPECT_EQ(db.NAMENLISTE_NEU, 0);
+    }
+}
+
+TEST_F(PickerTest, CancelGivesTheFocusBackToThePageThatCalled) {
+    oeffnen(store::kDrogen, "Kamille");
+    for (const int seite : {3, 4}) {
+        fenster.log.clear();
+        fenster.karten = {Karte::Seite1, Karte::Seite2};
+        db.FOKUS_ZURUECK = static_cast<std::int16_t>(seite);
+        db.VON_KARTEI = 1;
+        picker().Command2_Click();
+        EXPECT_FALSE(fenster.sichtbar);
+        EXPECT_EQ(fenster.log, (Steps{"Fokus Form" + std::to_string(seite)}));
+        EXPECT_EQ(db.FOKUS_ZURUECK, 0);
+        EXPECT_EQ(db.VON_KARTEI, 0);
+    }
+    // A page no longer shown gets nothing.
+    fenster.log.clear();
+    fenster.karten.clear();
+    db.FOKUS_ZURUECK = 3;
+    picker().Command2_Click();
+    EXPECT_TRUE(fenster.log.empty());
+    EXPECT_EQ(db.FOKUS_ZURUECK, 0);
+}
+
+// The language button's caption names the language the list can switch to next; the new
+// language is kept for the kind (and side); recipes and medicines have no second language.
+TEST_F(PickerTest, LanguageButtonByKindAndSet) {
+    struct Fall {
+        std::int16_t tcm, familie, kind, vorher;
+        const char* caption;
+        std::int16_t settings::Options::*gespeichert;
+    };
+    using O = settings::Options;
+    const Fall faelle[] = {
+        {0, 0, store::kDrogen, 0, "&Deutsch", &O::SPRACHE_DROGEN},
+        {0, 0, store::kDrogen, 1, "&Latein", &O::SPRACHE_DROGEN},
+        {0, 1, store::kDrogen, 0, "&Latein", &O::SPRACHE_HOM},
+        {0, 1, store::kDrogen, 1, "&Deutsch", &O::SPRACHE_HOM},
+        {1, 0, store::kDrogen, 0, "&Deutsch", &O::SPRACHE_DROGEN},
+        {1, 1, store::kDrogen, 0, "&Chinesisch", &O::SPRACHE_HOM},
+        {1, 1, store::kDrogen, 1, "&Latein", &O::SPRACHE_HOM},
+        {0, 0, store::kKrankheiten, 0, "&Deutsch", &O::SPRACHE_KRANK},
+        {1, 0, store::kKrankheiten, 1, "&Latein", &O::SPRACHE_KRANK},
+        {0, 0, store::kRezepturen, 0, "", nullptr},
+        {1, 1, store::kArzneimittel, 1, "", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.tcm) + std::to_string(f.familie) + std::to_string(f.kind) +
+                     std::to_string(f.vorher));
+        program.options = {};
+        db.TCM_OPTION = f.tcm;
+        db.DB_FAMILIE = f.familie;
+        db.DB_ART = f.kind;
+        db.NAMEN_SPRACHE = f.vorher;
+        fenster.text = "abc";
+        fenster.log.clear();
+        picker().Command3_Click();
+        EXPECT_EQ(fenster.command3, f.caption);
+        if (!f.gespeichert) {
+            EXPECT_EQ(db.NAMEN_SPRACHE, f.vorher);
+            EXPECT_EQ(fenster.text, "abc");
+            continue;
+        }
+        EXPECT_EQ(db.NAMEN_SPRACHE, 1 - f.vorher);
+        EXPECT_EQ(program.options.*f.gespeichert, 1 - f.vorher);
+        EXPECT_EQ(fenster.text, "");
+        EXPECT_EQ(fenster.log, (Steps{"Fokus Text1"}));
+    }
+}
+
+TEST_F(PickerTest, LanguageButtonRefillsTheListFromTheOtherNameColumn) {
+    db.DB_FAMILIE = 1;
+    db.DATEINAMEN_SETZEN();
+    oeffnen(store::kDrogen, "Belladonna");
+    program.records().NAMENLISTE_FUELLEN(0, 0, 0);
+    EXPECT_EQ(listed(), (Steps{"Latein", "Latein", "Latein"}));
+    picker().Command3_Click();
+    EXPECT_EQ(listed(), (Steps{"Arnica montana", "Belladonna", "Nux vomica"}));
+    EXPECT_TRUE(services.messages.empty()); // it asks nothing
+}
+
+TEST_F(PickerTest, EntryListAndTheirKeys) {
+    oeffnen(store::kDrogen, "Kamille");
+    // A change: SUCH_NAME follows the entry, the open button shows whether it holds a name.
+    fenster.text = " sal";
+    EXPECT_EQ(picker().Text1_Change(), cards::kOeffnenBereit);
+    EXPECT_EQ(db.SUCH_NAME, " SAL");
+    fenster.text = "  ";
+    EXPECT_EQ(picker().Text1_Change(), cards::kOeffnenLeer);
+
+    // While busy every key only beeps; the guard stays as it was.
+    program.common.BESCHAEFTIGT = true;
+    fenster.text = "sal";
+    picker().Text1_KeyDown(13);
+    picker().Text1_KeyDown('A');
+    EXPECT_EQ(services.beeps, 2);
+    EXPECT_TRUE(program.common.BESCHAEFTIGT);
+    EXPECT_TRUE(fenster.sichtbar);
+    program.common.BESCHAEFTIGT = false;
+
+    picker().Text1_KeyDown('A');
+    EXPECT_TRUE(fenster.sichtbar);
+    picker().Text1_KeyDown(13);
+    EXPECT_EQ(program.memoryCard.form3[1], "Salbei");
+    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+
+    // A click takes the line trimmed, a double click opens it; Enter takes it as it stands.
+    fenster.sichtbar = true;
+    picker().List1_Click("Kamille    ");
+    EXPECT_EQ(fenster.text, "Kamille");
+    picker().List1_DblClick("  Kamille ");
+    EXPECT_EQ(fenster.text, "Kamille");
+    EXPECT_EQ(program.memoryCard.form3[1], "Kamille");
+    fenster.sichtbar = true;
+    picker().List1_KeyDown(13, std::string("Salbei   "));
+    EXPECT_EQ(fenster.text, "Salbei   ");
+    EXPECT_EQ(program.memoryCard.form3[1], "Salbei");
+    picker().List1_KeyDown(13, std::nullopt);
+    EXPECT_EQ(fenster.label1, cards::kSuchbegriffFehlt);
+}
