@@ -86,6 +86,18 @@ void MainMenu::repertorium() {
     Switching(p, screens).sucheOeffnen();
 }
 
+bool MainMenu::kartei() {
+    if (!guards(true, true)) return false;
+    // Hiding the cards would leave their edits behind unsaved: they are offered first.
+    p.records().SPEICHERN_FRAGE();
+    screens.run(store::Step::DROGEN_EX);
+    screens.run(store::Step::KRANKHEIT_CONVERT_EX);
+    p.db.NEUER_SATZ = 0;
+    p.kartei.ZAHLUNG_MODUS = 0;
+    p.db.SUCH_MODUS = 0;
+    return true;
+}
+
 void MainMenu::toolbox() {
     // Hiding the cards would leave their edits behind unsaved: they are offered first.
     p.records().SPEICHERN_FRAGE();

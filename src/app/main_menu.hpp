@@ -31,6 +31,10 @@ class MainMenu {
     // Opening the "&Toolbox" menu: the shown record offered for saving, then the record
     // cards, the disease card and the update window hidden; no guard.
     void toolbox();
+    // "&Kartei   ": the shown record offered for saving, the record cards, the disease card
+    // and the update window hidden, the card's payment mode ended; true when the patient card
+    // index is to be shown (not while busy).
+    bool kartei();
     // "&Info": the about text until the message is answered.
     void info();
     // The Toolbox's "&Sortieren der Datenbanken" and "&Index-Reorganisation" commands of a

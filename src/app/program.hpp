@@ -5,6 +5,7 @@
 #include "app/startup.hpp"
 #include "layout/layout_state.hpp"
 #include "maintenance/update_status.hpp"
+#include "patients/patient_index.hpp"
 #include "recipe/composer_view.hpp"
 #include "recipe/recipe_state.hpp"
 #include "search/keyword_files.hpp"
@@ -53,6 +54,8 @@ struct Program {
 
     cards::masks::MaskState masken; // KOMPLEX_SATZ, the last complex test of a recipe read
     cards::RecordCardState karte;   // the record card's own state
+
+    patients::KarteiZustand kartei{common, db.tabellenDateien}; // the patient table and its list
 
     // The record card and picker the record store fills: held in memory until the windows
     // that show them are plugged in.

@@ -695,6 +695,33 @@ bool TableBinding::deleteRecord() {
     });
 }
 
+void TableBinding::discard() {
+    dropTyped();
+    filled();
+}
+
+std::vector<std::optional<std::string>> TableBinding::columnValues(int position) {
+    std::vector<std::optional<std::string>> values;
+    if (!schema_ || position < 0 || position >= static_cast<int>(schema_->columns.size()))
+        return values;
+    const bool read = guarded([&] {
+        SQLite::Statement s(*sql_->db, "SELECT " + ident(schema_->columns[position].name) +
+                                           " FROM " + sql_->table + " ORDER BY id");
+        while (s.executeStep()) {
+            const SQLite::Column c = s.getColumn(0);
+            if (c.isNull()) {
+                values.emplace_back();
+            } else {
+                values.emplace_back(utf8ToCp1252(
+                    std::string_view(c.getText(), static_cast<std::size_t>(c.getBytes()))));
+            }
+        }
+        return true;
+    });
+    if (!read) values.clear();
+    return values;
+}
+
 const std::string& TableBinding::value(int position) const {
     static const std::string empty;
     if (position < 0 || position >= static_cast<int>(typed_.size())) return empty;

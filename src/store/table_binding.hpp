@@ -117,6 +117,12 @@ class TableBinding {
     // Deletes the current row; afterwards movePrevious() reaches the row before it and
     // moveNext() the row after it or the end.
     bool deleteRecord();
+    // Drops the values typed at the position: the boxes show the stored ones again.
+    void discard();
+
+    // The stored values of one column of every row, in table order, read in one query
+    // (NULL as nothing); empty when closed or when the read fails.
+    std::vector<std::optional<std::string>> columnValues(int position);
 
     // The bound values: per column the text shown ("" for NULL) and whether it differs from
     // the stored value as shown. Setting the stored text again clears the change.

@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFrame>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -38,7 +39,8 @@ void farbeSetzen(QWidget* w, bool hintergrund, std::uint32_t bgr) {
         blase->setBackColor(bgr);
         return;
     }
-    const bool feld = qobject_cast<QAbstractScrollArea*>(w) != nullptr;
+    const bool feld =
+        qobject_cast<QAbstractScrollArea*>(w) != nullptr || qobject_cast<QLineEdit*>(w) != nullptr;
     QPalette palette = w->palette();
     const QPalette::ColorRole rolle = hintergrund ? (feld ? QPalette::Base : QPalette::Window)
                                                   : (feld ? QPalette::Text : QPalette::WindowText);

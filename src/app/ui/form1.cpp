@@ -243,6 +243,9 @@ void Form1::menueBauen() {
         });
     }
     kernBefehl("mEntw", true, [this] { MainMenu(p, windows).repertorium(); });
+    kernBefehl("mKart", true, [this] {
+        if (MainMenu(p, windows).kartei()) windows.karteiZeigen();
+    });
 }
 
 void Form1::befehl(const char* name, bool enabled, std::function<void()> handler) {

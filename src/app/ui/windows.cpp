@@ -14,6 +14,7 @@
 #include "cards/ui/record_cards.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "patients/ui/form9.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
@@ -60,6 +61,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form11_(std::make_unique<print::ui::Form11>(program, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program, *this)),
       form18_(std::make_unique<cards::ui::Form18>(program, *this)),
+      form9_(std::make_unique<patients::ui::Form9>(program, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<Sanduhr>()),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
@@ -109,6 +111,8 @@ QWidget* Windows::form(int n) const {
         return form11_.get();
     case 8:
         return form8_.get();
+    case 9:
+        return form9_.get();
     case 18:
         return form18_.get();
     case 22:
@@ -140,9 +144,12 @@ void Windows::FORMEN_LADEN() {
     form1_->Form_Load();
     form2_->Form_Load();
     form5_->Form_Load();
+    form9_->Form_Load();
 }
 
 void Windows::entladen() {
+    // The patient card asks for its pending edits and closes its file.
+    form9_->schliessen();
     // The cards' close steps run once more, the disease card (loaded last) first: an edited
     // record is offered for saving.
     form18_->schliessen();
@@ -170,6 +177,7 @@ void Windows::run(store::Step step) {
         form7_->setWindowTitle(QString::fromStdString(titel.Form7));
         form5_->titelSetzen(titel.Form5);
         form18_->titelSetzen(titel.Form18);
+        form9_->titelSetzen(titel.Form9);
         break;
     }
     case store::Step::MASKE_WAEHLEN:
@@ -210,6 +218,7 @@ void Windows::run(store::Step step) {
     case store::Step::FELDFARBEN_SETZEN:
         karten_->FELDFARBEN_SETZEN();
         feldfarbenAnwenden(*form18_);
+        form9_->FELDFARBEN_SETZEN();
         break;
     case store::Step::KARTEN_VERBERGEN:
     case store::Step::DROGEN_EX:
@@ -398,10 +407,14 @@ void Windows::run(store::Step step) {
     case store::Step::FORM19_SANDUHR:
     case store::Step::FORM19_ZEIGER:
     case store::Step::STEUERNR_LESEN:
-    case store::Step::BERUF_LABEL:
     case store::Step::MENGENFELD_AN_LISTE:
     case store::Step::MENGENFELD_AN_LABEL:
+        break;
+    case store::Step::BERUF_LABEL:
+        form9_->BERUF_LABEL();
+        break;
     case store::Step::KARTEI_SKALIEREN:
+        form9_->KARTEI_SKALIEREN();
         break;
     }
 }
@@ -422,6 +435,18 @@ void Windows::hilfeZeigen() {}
 void Windows::MERKLISTE_ZEIGEN() {
     recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options)
         .MERKLISTE_ZEIGEN(*p.composer);
+}
+
+void Windows::karteiZeigen() {
+    form9_->zeigen();
+    if (form1_->isVisible()) form1_->hide();
+    p.common.clock->yield();
+}
+
+void Windows::hauptfensterZeigen() {
+    if (!form1_->isVisible()) form1_->show();
+    form1_->activateWindow();
+    form1_->setFocus();
 }
 
 void Windows::LISTENFENSTER_AUS() {

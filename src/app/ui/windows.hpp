@@ -38,6 +38,10 @@ namespace velorin::recipe::ui {
 class Form8;
 }
 
+namespace velorin::patients::ui {
+class Form9;
+}
+
 namespace velorin::cards::ui {
 class Form2;
 class Form18;
@@ -103,6 +107,11 @@ class Windows : public store::Screens {
     search::ui::Form22& form22() const { return *form22_; }
     print::ui::Form11& form11() const { return *form11_; }
     recipe::ui::Form8& form8() const { return *form8_; }
+    patients::ui::Form9& form9() const { return *form9_; }
+    // "&Kartei   ": the patient card index shown, the main window hidden.
+    void karteiZeigen();
+    // The main window shown when hidden, and given the focus (a work window's main-menu path).
+    void hauptfensterZeigen();
     // The print services every print command runs through, on the system's printers.
     print::Druck& druck() const { return *druck_; }
 
@@ -125,6 +134,7 @@ class Windows : public store::Screens {
     std::unique_ptr<print::ui::Form11> form11_;      // the printer choice
     std::unique_ptr<recipe::ui::Form8> form8_;       // the alcohol mixer
     std::unique_ptr<cards::ui::Form18> form18_;      // the disease card
+    std::unique_ptr<patients::ui::Form9> form9_;     // the patient card index
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<Sanduhr> sanduhr_;
     std::unique_ptr<print::Druck> druck_;

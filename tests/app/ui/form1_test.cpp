@@ -79,7 +79,7 @@ class Form1Test : public QObject {
         row("mDatSet", "mTool", 15, "&Setup", true);
         row("mInfo", "mTool", 16, "&Info", true);
         row("mEntw", "", 5, "&Repertorium   ", true);
-        row("mKart", "", 6, "&Kartei   ", false);
+        row("mKart", "", 6, "&Kartei   ", true);
         row("mQuit", "", 7, "&Quit", true);
     }
     void menu() {

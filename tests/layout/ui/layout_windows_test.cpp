@@ -130,8 +130,9 @@ class LayoutWindowsTest : public QObject {
         QVERIFY(groessen.startsWith(" 8340 ,"));
         QVERIFY(groessen.contains(", 5355 , 6390 , 9000 , 11970 , 9000 , 11970 , 8775 , 6840 ,"
                                   " 8340 , 11970 , 8775 , 8535 ,"));
-        // The record card at its standard size keeps its rows unzoomed.
-        QVERIFY(groessen.endsWith(", 4095 , 6840 , 0 , 1 , 0 , 0 , 0 ,V e l o r i n  "
+        // The record card at its standard size keeps its rows unzoomed; the patient card's
+        // scale factors are 1.
+        QVERIFY(groessen.endsWith(", 4095 , 6840 , 0 , 1 , 0 , 1 , 1 ,V e l o r i n  "
                                   "professional  7.0\r\n"));
         const QByteArray plaetze = d.lesen("VELPOS.DEF");
         QVERIFY(plaetze.startsWith(" 495 , 495 , 1635 , 1440 , .3 , 0 , .3 , 0 , 0 , 0 , .3 ,"

@@ -1,0 +1,74 @@
+// Filling the patient list (PATIENTENLISTE_FUELLEN) over the 10,000 cards of the patient table
+// benchmark, against one plain query of all names sorted with the list comparator.
+#include "patient_table.hpp"
+#include "patients/patient_index.hpp"
+#include "store/list_order.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velorin;
+using bench::kKarten;
+using bench::volleKartei;
+
+// A card window that shows nothing; the list is kept for the check.
+class StillesFenster : public patients::KarteiFenster {
+  public:
+    std::string name() const override { return {}; }
+    void setName(const std::string&) override {}
+    std::string notizen() const override { return {}; }
+    void listeZeigen(const std::vector<std::string>& e) override { eintraege = e.size(); }
+    void listeMarkieren(int) override {}
+    void nameFokus() override {}
+    void sanduhr(bool) override {}
+    void NULLSPRECH() override {}
+    void verbergen() override {}
+    void hauptfensterZeigen() override {}
+
+    std::size_t eintraege = 0;
+};
+
+void BM_PatientenlisteFuellen(benchmark::State& state) {
+    const bench::VolleKartei& daten = volleKartei();
+    bench::StilleDienste dienste;
+    store::Common common(dienste, dienste, dienste);
+    store::TableFileLog protokoll;
+    patients::KarteiZustand zustand(common, protokoll);
+    StillesFenster fenster;
+    patients::Kartei::ereignisseSetzen(common, zustand, fenster);
+    patients::Kartei kartei(common, zustand, fenster);
+    kartei.laden(daten.pfad);
+    for (auto _ : state) {
+        // The callers hold the busy guard, so the moves do not mark the list.
+        store::BusyHold busy(common);
+        kartei.PATIENTENLISTE_FUELLEN();
+        if (fenster.eintraege != static_cast<std::size_t>(kKarten))
+            state.SkipWithError("the list did not get every name");
+    }
+    if (dienste.meldungen > 0) state.SkipWithError("the binding reported an error");
+    patients::Kartei::loslassen(zustand);
+}
+BENCHMARK(BM_PatientenlisteFuellen)->Unit(benchmark::kMillisecond);
+
+void BM_PatientenlisteGrundlinie(benchmark::State& state) {
+    const bench::VolleKartei& daten = volleKartei();
+    SQLite::Database db(daten.pfad, SQLite::OPEN_READONLY);
+    SQLite::Statement abfrage(db, "SELECT name FROM KARTEI ORDER BY id");
+    for (auto _ : state) {
+        abfrage.reset();
+        std::vector<std::string> namen;
+        while (abfrage.executeStep())
+            namen.push_back(abfrage.getColumn(0).getString());
+        store::listenSortieren(namen);
+        benchmark::DoNotOptimize(namen.data());
+        if (namen.size() != static_cast<std::size_t>(kKarten))
+            state.SkipWithError("the query did not return every name");
+    }
+}
+BENCHMARK(BM_PatientenlisteGrundlinie)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "patients/patient_index.hpp"
+
+#include "store/common.hpp"
+#include "store/list_order.hpp"
+#include "store/table_files.hpp"
+#include "store/text.hpp"
+
+#include <algorithm>
+
+namespace velorin::patients {
+
+namespace {
+
+using store::TableBinding;
+namespace spalte = store::kartei;
+
+// The name box compares by its first 25 characters, trimmed.
+std::string listenName(const std::string& eintrag) {
+    return store::trimBlanks(std::string_view(eintrag).substr(0, 25));
+}
+
+// The sanduhr while a step runs, also when it leaves early.
+class Sanduhr {
+  public:
+    explicit Sanduhr(KarteiFenster& f) : fenster(f) { fenster.sanduhr(true); }
+    ~Sanduhr() { fenster.sanduhr(false); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+
+  private:
+    KarteiFenster& fenster;
+};
+
+} // namespace
+
+std::uint32_t saldoFarbe(const std::string& schulden) {
+    // Nine decimals: any amount above 0, however small, counts as open.
+    return store::ZAHL_WERT(schulden, 9).wert > 0 ? kSaldoOffen : kSaldoAusgeglichen;
+}
+
+void Kartei::ereignisseSetzen(store::Common& common, KarteiZustand& z, KarteiFenster& fenster) {
+    z.Data1.onValidate = [&common, &z, &fenster](int aktion) {
+        return Kartei(common, z, fenster).validieren(aktion);
+    };
+    z.Data1.onReposition = [&common, &z, &fenster] { Kartei(common, z, fenster).repositioniert(); };
+    z.Data1.onError = [&common, &z, &fenster](int& code, int& response) {
+        Kartei(common, z, fenster).fehler(code, response);
+    };
+}
+
+void Kartei::loslassen(KarteiZustand& z) {
+    z.Data1.onValidate = nullptr;
+    z.Data1.onReposition = nullptr;
+    z.Data1.onError = nullptr;
+}
+
+bool Kartei::laden(const std::string& pfad) {
+    return z.Data1.open(pfad, store::kKartei, TableBinding::Sharing::Exclusive);
+}
+
+bool Kartei::nameLeer() const {
+    return store::trimBlanks(fenster.name()).empty();
+}
+
+void Kartei::PATIENTENLISTE_FUELLEN() {
+    common.clock->yield();
+    // The first move stores what is pending; then the names are read in one query.
+    z.Data1.moveFirst();
+    z.liste.clear();
+    for (auto& name : z.Data1.columnValues(spalte::name))
+        if (name && !name->empty()) z.liste.push_back(std::move(*name));
+    store::listenSortieren(z.liste);
+    z.Data1.moveLast();
+    fenster.listeZeigen(z.liste);
+}
+
+void Kartei::LISTEN_POSITION() {
+    const std::string name = store::trimBlanks(fenster.name());
+    fenster.setName(name);
+    if (z.liste.empty()) return;
+    common.clock->yield();
+    const auto it = std::find_if(z.liste.begin(), z.liste.end(),
+                                 [&](const std::string& e) { return listenName(e) == name; });
+    if (it != z.liste.end()) fenster.listeMarkieren(static_cast<int>(it - z.liste.begin()));
+}
+
+void Kartei::listenWahl(const std::string& eintrag) {
+    z.PATNAME = "'" + eintrag + "'";
+    z.FINDE = "name = " + z.PATNAME;
+    z.findeName = eintrag;
+    z.Data1.findFirst(spalte::name, eintrag);
+    common.clock->yield();
+}
+
+void Kartei::ersterName() {
+    namenssuche(Namenssuche::Erster);
+}
+
+void Kartei::naechsterName() {
+    namenssuche(Namenssuche::Naechster);
+}
+
+void Kartei::letzterName() {
+    namenssuche(Namenssuche::Letzter);
+}
+
+void Kartei::namenssuche(Namenssuche suche) {
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
+    store::BusyHold busy(common);
+    if (z.FINDE.empty()) return;
+    Sanduhr sanduhr(fenster);
+    switch (suche) {
+    case Namenssuche::Erster:
+        z.Data1.findFirst(spalte::name, z.findeName);
+        break;
+    case Namenssuche::Naechster:
+        z.Data1.findNext(spalte::name, z.findeName);
+        break;
+    case Namenssuche::Letzter:
+        z.Data1.findLast(spalte::name, z.findeName);
+        break;
+    }
+}
+
+TableBinding::ValidateAnswer Kartei::validieren(int aktion) {
+    z.EREIGNIS = static_cast<std::int16_t>(aktion);
+    // A blank new card past the last one is not stored: the move goes to the last card.
+    if (z.Data1.eof() && nameLeer() && z.Data1.recordCount() >= 1)
+        return TableBinding::ValidateAnswer::CancelToLast;
+    return TableBinding::ValidateAnswer::GoOn;
+}
+
+void Kartei::repositioniert() {
+    if (common.BESCHAEFTIGT) return;
+    store::BusyHold busy(common);
+    Sanduhr sanduhr(fenster);
+    LISTEN_POSITION();
+}
+
+void Kartei::fehler(int& code, int&) {
+    if (code != 0) code = 0;
+}
+
+void Kartei::navigatorLosgelassen() {
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+    } else {
+        store::BusyHold busy(common);
+        if (!nameLeer() && z.Data1.eof() && z.EREIGNIS == TableBinding::kAddNew) {
+            const std::string name = fenster.name();
+            z.liste.insert(z.liste.begin() + static_cast<std::ptrdiff_t>(
+                                                 store::listenEinfuegeStelle(z.liste, name)),
+                           name);
+            fenster.listeZeigen(z.liste);
+        }
+        fenster.sanduhr(false);
+    }
+    fenster.nameFokus();
+}
+
+void Kartei::notizenVerlassen() {
+    // A card past the end keeps its notes in the box until the card itself is stored.
+    if (!z.Data1.edit()) return;
+    z.Data1.setValue(spalte::textkart, fenster.notizen());
+    z.Data1.updateRecord();
+}
+
+bool Kartei::geaendert() const {
+    // Every column but the date of the last invoice has a box on the card.
+    for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
+        if (i != spalte::zusatz2 && z.Data1.changed(i)) return true;
+    return false;
+}
+
+void Kartei::speichernWieGefragt() {
+    if (nameLeer()) return;
+    Sanduhr sanduhr(fenster);
+    if (z.Data1.eof()) {
+        // The new card is stored at the end; the table stands on it.
+        if (z.Data1.updateRecord()) z.Data1.movePrevious();
+    } else {
+        z.Data1.updateRecord();
+    }
+}
+
+void Kartei::fragen() {
+    if (!geaendert()) return;
+    fenster.NULLSPRECH();
+    if (common.MELDUNG_ZEIGEN(kVerlassenFrage, store::kStyleQuestionNo) == store::kYes) {
+        speichernWieGefragt();
+        return;
+    }
+    // No discards the edits: the stored card shows again, a new card past the end is dropped.
+    z.Data1.discard();
+    if (z.Data1.eof() && z.Data1.recordCount() >= 1) z.Data1.moveLast();
+}
+
+void Kartei::hauptmenue() {
+    fenster.NULLSPRECH();
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+    } else {
+        store::BusyHold busy(common);
+        fragen();
+        fenster.verbergen();
+    }
+    fenster.hauptfensterZeigen();
+}
+
+void Kartei::schliessen() {
+    if (!z.Data1.isOpen()) return;
+    {
+        store::BusyHold busy(common);
+        fragen();
+    }
+    z.Data1.close();
+}
+
+} // namespace velorin::patients

@@ -1,0 +1,118 @@
+// The patient card index: the patient table bound to the card window, the sorted patient
+// list with its marking, finding a patient from the list and stepping through namesakes, the
+// checks when the table moves, the notes saved when their box is left, and leaving the
+// window with the save question. The window (Form9) shows what this decides.
+#pragma once
+
+#include "store/table_binding.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velorin::store {
+struct Common;
+}
+
+namespace velorin::patients {
+
+inline constexpr const char* kVerlassenFrage = "Daten vor Verlassen speichern?";
+
+// What the card index needs of its window.
+class KarteiFenster {
+  public:
+    virtual ~KarteiFenster() = default;
+    // The name box Text1 and the notes box RichTextBox1, as Windows-1252 text.
+    virtual std::string name() const = 0;
+    virtual void setName(const std::string& text) = 0;
+    virtual std::string notizen() const = 0;
+    // The patient list shows these entries, none marked; or marks one (by index) without
+    // picking it.
+    virtual void listeZeigen(const std::vector<std::string>& eintraege) = 0;
+    virtual void listeMarkieren(int index) = 0;
+    virtual void nameFokus() = 0;
+    virtual void sanduhr(bool an) = 0;
+    virtual void NULLSPRECH() = 0;         // the hover bubble hidden
+    virtual void verbergen() = 0;          // the card window hidden
+    virtual void hauptfensterZeigen() = 0; // the main window shown when hidden, and focused
+};
+
+// The state of the card index, owned by the program: the patient table with its current card,
+// which the fee screen, the reminders, the statistics and the letters use as well.
+struct KarteiZustand {
+    KarteiZustand(store::Common& common, store::TableFileLog& log) : Data1(common, log) {}
+
+    store::TableBinding Data1;
+    std::string PATNAME;   // the picked entry in apostrophes
+    std::string FINDE;     // "name = " & PATNAME; empty until the first pick
+    std::string findeName; // the picked entry itself, which the finds compare with
+    std::optional<store::TableBinding::Bookmark> LESEZEICHEN;
+    std::int16_t RECHSCHALT = 0;    // 0 the card view, 1 the invoice view
+    std::int16_t EREIGNIS = 0;      // the action of the last validation
+    std::int16_t ZAHLUNG_MODUS = 0; // the card's payment mode
+    std::vector<std::string> liste; // List1's entries in list order
+};
+
+// The balance box's back colour (&HBBGGRR): red while the balance read as a number is above 0,
+// else dark cyan.
+std::uint32_t saldoFarbe(const std::string& schulden);
+inline constexpr std::uint32_t kSaldoOffen = 0x0000FF;
+inline constexpr std::uint32_t kSaldoAusgeglichen = 0xC0C000;
+
+class Kartei {
+  public:
+    Kartei(store::Common& common, KarteiZustand& zustand, KarteiFenster& fenster)
+        : common(common), z(zustand), fenster(fenster) {}
+
+    // Hands the binding's events to the card index of this window (until loslassen()).
+    static void ereignisseSetzen(store::Common& common, KarteiZustand& zustand,
+                                 KarteiFenster& fenster);
+    static void loslassen(KarteiZustand& zustand);
+
+    // The load step: the patient file of the data folder opened exclusively, on its first
+    // card; false when it cannot be opened (its one message has been shown).
+    bool laden(const std::string& pfad);
+
+    void PATIENTENLISTE_FUELLEN();
+    void LISTEN_POSITION();
+    // A click or double click on a list entry.
+    void listenWahl(const std::string& eintrag);
+    // "&ErsterName", "&NächsterName", "&LetzterName".
+    void ersterName();
+    void naechsterName();
+    void letzterName();
+
+    // The binding's events.
+    store::TableBinding::ValidateAnswer validieren(int aktion);
+    void repositioniert();
+    void fehler(int& code, int& response);
+    // The mouse released over the navigation bar.
+    void navigatorLosgelassen();
+
+    // The notes box lost the focus: the card stored with its notes.
+    void notizenVerlassen();
+
+    // True while a bound box differs from the stored card.
+    bool geaendert() const;
+    // "&Hauptmenü" and the window's close box: the save question, the window hidden, the main
+    // window shown.
+    void hauptmenue();
+    // The program ends: the save question while edits are pending, then the file closed.
+    void schliessen();
+
+  private:
+    enum class Namenssuche { Erster, Naechster, Letzter };
+    void namenssuche(Namenssuche suche);
+    // The card stored as the save question's Yes stores it; nothing with an empty name box.
+    void speichernWieGefragt();
+    // The save question while edits are pending: Yes stores, No discards.
+    void fragen();
+    bool nameLeer() const;
+
+    store::Common& common;
+    KarteiZustand& z;
+    KarteiFenster& fenster;
+};
+
+} // namespace velorin::patients

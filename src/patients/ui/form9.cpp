@@ -1,0 +1,597 @@
+#include "patients/ui/form9.hpp"
+
+#include "app/family.hpp"
+#include "app/program.hpp"
+#include "app/ui/colour_scheme.hpp"
+#include "app/ui/colours.hpp"
+#include "app/ui/windows.hpp"
+#include "layout/ui/window_adapter.hpp"
+#include "layout/window_layout.hpp"
+#include "platform/bound_widgets.hpp"
+#include "platform/busy_cursor.hpp"
+#include "platform/caption_fit.hpp"
+#include "platform/data_navigator.hpp"
+#include "platform/design_units.hpp"
+#include "platform/key_control.hpp"
+#include "platform/key_preview.hpp"
+#include "platform/label.hpp"
+#include "platform/proportional_resize.hpp"
+#include "platform/rich_text_field.hpp"
+#include "platform/speech_bubble.hpp"
+#include "platform/threed_controls.hpp"
+#include "store/table_files.hpp"
+#include "store/text.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include <optional>
+
+namespace velorin::patients::ui {
+
+namespace {
+
+// The inside of the window as designed (twips).
+constexpr double kEntwurfBreite = 11850;
+constexpr double kEntwurfHoehe = 8595;
+// The navigation bar's design place (twips).
+constexpr struct { double left, top, width, height; } kData1{120, 4275, 2565, 345};
+
+constexpr std::uint32_t kGrau = 0xC0C0C0;
+constexpr std::uint32_t kHellgrau = 0xE0E0E0;
+constexpr std::uint32_t kHellgelb = 0xC0FFFF;
+constexpr std::uint32_t kHellcyan = 0xFFFF80; // RGB 80FFFF
+constexpr std::uint32_t kDunkelblau = 0x800000;
+constexpr std::uint32_t kDunkelgruen = 0x008000;
+constexpr std::uint32_t kOliv = 0x008080;
+constexpr std::uint32_t kBlau = 0xFF0000;
+constexpr std::uint32_t kWeiss = 0xFFFFFF;
+constexpr std::uint32_t kSchwarz = 0x000000;
+
+QFont schrift(const char* familie, double groesse, bool fett = false) {
+    QFont f(familie);
+    f.setPointSizeF(groesse);
+    f.setBold(fett);
+    return f;
+}
+
+// The boxes' places (twips: left, top, width; 285 high).
+struct Platz {
+    Feld feld;
+    double left, top, width;
+};
+constexpr Platz kPlaetze[] = {
+    {Feld::Text1, 1740, 630, 3375},   {Feld::Text21, 1740, 930, 255},
+    {Feld::Text2, 2010, 930, 3105},   {Feld::Text3, 1740, 1230, 3375},
+    {Feld::Text4, 1740, 1530, 3375},  {Feld::Text5, 1740, 1830, 3375},
+    {Feld::Text6, 7035, 630, 3375},   {Feld::Text7, 7035, 930, 3375},
+    {Feld::Text8, 7035, 1230, 3375},  {Feld::Text9, 7035, 1530, 3375},
+    {Feld::Text10, 7035, 1830, 3375}, {Feld::Text11, 1740, 2250, 9975},
+    {Feld::Text12, 1740, 2520, 9975}, {Feld::Text13, 1740, 2790, 9975},
+    {Feld::Text14, 1740, 3060, 9975},
+};
+
+// The captions of the boxes: text, place (left, top, width x height).
+struct Beschriftung {
+    int nr;
+    const char* text;
+    double left, top, width, height;
+};
+constexpr Beschriftung kLabels[] = {
+    // The two tall captions first: the others stand above them.
+    {1, "Name ", 120, 630, 1515, 2745},           {6, "Geburtsdatum ", 5415, 630, 1515, 1485},
+    {2, "Vorname ", 120, 930, 1515, 270},         {3, "Straße ", 120, 1230, 1515, 270},
+    {4, "PLZ - Wohnort ", 120, 1530, 1515, 270},  {5, "Krankenkasse ", 120, 1830, 1515, 270},
+    {7, "Telefon privat ", 5415, 930, 1515, 270}, {8, "Telefon dienstl ", 5415, 1230, 1515, 270},
+    {9, "Beruf ", 5415, 1530, 1515, 270},         {10, "Patienten-Nr ", 5415, 1830, 1515, 270},
+    {11, "Cave ", 120, 2250, 1515, 270},          {12, "Dauerdiagnose ", 120, 2790, 1515, 270},
+};
+
+// The command bar: number, caption, left edge, width, caption colour and weight.
+struct Knopf {
+    int nr;
+    const char* caption;
+    double left, top, width, height;
+    std::uint32_t farbe;
+    bool fett;
+};
+constexpr Knopf kKnoepfe[] = {
+    {8, "&PatientenListe", 0, 0, 1200, 315, kSchwarz, false},
+    {3, "&ErsterName", 1185, 0, 1200, 315, kDunkelgruen, false},
+    {4, "&NächsterName", 2370, 0, 1200, 315, kDunkelgruen, false},
+    {5, "&LetzterName", 3555, 0, 1200, 315, kDunkelgruen, false},
+    {9, "&Speichern", 4740, 0, 1200, 315, kSchwarz, false},
+    {10, "&Löschen", 5925, 0, 1200, 315, kSchwarz, false},
+    {12, "&Drucken", 7110, 0, 1200, 315, kSchwarz, false},
+    {1, "&Übernehmen", 7110, 0, 1200, 315, kOliv, true},
+    {11, "&Hauptmenü", 8295, 0, 1200, 315, kSchwarz, false},
+    {2, "&Abbrechen", 8295, 0, 1200, 315, kOliv, true},
+    {13, "&BegriffSuche", 9480, 0, 1200, 315, kSchwarz, false},
+    {7, "&Rechnung", 10665, 0, 1185, 315, kDunkelgruen, true},
+    {6, "&Neuer Patient", 120, 3960, 2565, 330, kDunkelgruen, true},
+};
+
+void feldFarbe(QWidget* w, std::uint32_t back) {
+    app::ui::feldFarbenSetzen(w, back, kSchwarz);
+}
+
+// A focus change inside the window, not to another window or a popup.
+bool innerhalb(const QEvent& event) {
+    const Qt::FocusReason grund = static_cast<const QFocusEvent&>(event).reason();
+    return grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason;
+}
+
+std::string cp1252(const QString& text) {
+    return store::utf8ToCp1252(text.toStdString());
+}
+
+QString gezeigt(const std::string& text) {
+    return QString::fromStdString(store::cp1252ToUtf8(text));
+}
+
+} // namespace
+
+Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+    setObjectName("Form9");
+    // No control box, no minimise or maximise button, not in the task bar; the desktop's close
+    // box acts as "&Hauptmenü".
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette hintergrund = palette();
+    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
+    setPalette(hintergrund);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    for (const Beschriftung& b : kLabels) {
+        auto* label = new platform::Label(QString::fromUtf8(b.text), this);
+        label->setObjectName(QString("Label%1").arg(b.nr));
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        label->setBackStyle(b.nr == 11 ? platform::kOpaque : platform::kTransparent);
+        if (b.nr == 11) label->setBackColor(kHellgelb);
+        label->setFont(schrift("Arial", 9.75));
+        platform::placeTwips(label, b.left, b.top, b.width, b.height);
+        Label[static_cast<std::size_t>(b.nr)] = label;
+    }
+
+    for (const KartenFeld& f : kartenFelder())
+        if (f.feld != Feld::RichTextBox1 && f.feld != Feld::RichTextBox2) feldBauen(f);
+
+    layout::ui::FensterAdapter::Steuerliste boxen;
+    for (auto** box : {&RichTextBox1, &RichTextBox2}) {
+        *box = new platform::RichTextField(platform::RichTextField::Kind::LongText, this);
+        const bool notizen = *box == RichTextBox1;
+        const char* name = notizen ? "RichTextBox1" : "RichTextBox2";
+        (*box)->setObjectName(name);
+        (*box)->setFontName("Fixedsys");
+        platform::placeTwips(*box, 2685, 3615, 9045, 4710);
+        (*box)->hide();
+        boxen.emplace_back(name, *box);
+        const Feld feld = notizen ? Feld::RichTextBox1 : Feld::RichTextBox2;
+        platform::RichTextField* f = *box;
+        connect(f, &platform::RichTextField::keyDown, this, [this, feld](int& code, int) {
+            if (const auto ziel = FELD_WECHSEL(code, feld, RichTextBox1->isVisible()))
+                this->feld(*ziel)->setFocus();
+        });
+        connect(f, &platform::RichTextField::keyPress, this, [this, f, feld](int& ascii) {
+            const Tippergebnis r = tippen(feld, f->text(), f->selStart(), f->selLength(), ascii,
+                                          p.options.SATZZEICHEN_LEER);
+            if (!r.getippt) {
+                ascii = r.zeichen;
+                return;
+            }
+            ascii = 0;
+            f->select(r.von, r.bis - r.von);
+            f->setSelText(r.text.substr(static_cast<std::size_t>(r.von),
+                                        static_cast<std::size_t>(r.caret - r.von)));
+        });
+    }
+    connect(RichTextBox1, &platform::RichTextField::leave, this,
+            [this] { kartei().notizenVerlassen(); });
+    RichTextBox1->installEventFilter(this);
+
+    Data1 = new platform::DataNavigator(this);
+    Data1->setObjectName("Data1");
+    Data1->setCaption("    DATENBANK");
+    Data1->setFont(schrift("Microsoft Sans Serif", 8.25));
+    Data1->setBackColor(kGrau);
+    Data1->setForeColor(kDunkelblau);
+    Data1->setNextAtLast(platform::DataNavigator::NextAtLast::Stay);
+    Data1->setBinding(&p.kartei.Data1);
+    platform::placeTwips(Data1, kData1.left, kData1.top, kData1.width, kData1.height);
+    connect(Data1, &platform::DataNavigator::mouseUp, this,
+            [this] { kartei().navigatorLosgelassen(); });
+
+    auto* label13 = new platform::Label({}, this);
+    label13->setObjectName("Label13");
+    label13->setBackColor(kHellgelb);
+    label13->setBorderStyle(platform::kBorderSingle);
+    label13->setFont(schrift("Microsoft Sans Serif", 9.75));
+    platform::placeTwips(label13, 120, 4620, 2565, 330);
+    connect(label13, &platform::Label::mouseMove, this, [this] { suchfeldAuffrischen(); });
+    Label[13] = label13;
+
+    auto* label14 = new platform::Label({}, this);
+    label14->setObjectName("Label14");
+    label14->setBorderStyle(platform::kBorderSingle);
+    label14->setBackStyle(platform::kTransparent);
+    label14->setEnabled(false);
+    platform::placeTwips(label14, 10560, 630, 1155, 1470);
+    Label[14] = label14;
+
+    auto* list = new platform::KeyControl<QListWidget>(this);
+    list->onKeyPress = [](int& ascii) {
+        if (ascii == platform::kKeyReturn) ascii = 0;
+    };
+    List1 = list;
+    List1->setObjectName("List1");
+    List1->setFont(schrift("Microsoft Sans Serif", 8.25));
+    app::ui::feldFarbenSetzen(List1, kGrau, kDunkelblau);
+    List1->setMouseTracking(true);
+    List1->viewport()->setMouseTracking(true);
+    List1->viewport()->installEventFilter(this);
+    List1->installEventFilter(this);
+    platform::placeTwips(List1, 120, 4950, 2565, 3360);
+    // A pick is the user's click; a marking made by the program only selects the entry.
+    for (auto signal : {&QListWidget::itemClicked, &QListWidget::itemDoubleClicked})
+        connect(List1, signal, this,
+                [this](QListWidgetItem* item) { kartei().listenWahl(cp1252(item->text())); });
+
+    for (const Knopf& k : kKnoepfe) {
+        auto* knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
+        knopf->setObjectName(QString("SSCommand%1").arg(k.nr));
+        knopf->setFont(schrift("Microsoft Sans Serif", 8.25, k.fett));
+        knopf->setForeColor(k.farbe);
+        platform::placeTwips(knopf, k.left, k.top, k.width, k.height);
+        platform::designSchriftMerken(knopf);
+        platform::einpassen(knopf);
+        SSCommand[static_cast<std::size_t>(k.nr)] = knopf;
+    }
+    SSCommand[1]->hide(); // the pick pair shows only while a prescription picks a patient
+    SSCommand[2]->hide();
+    connect(SSCommand[3], &platform::SSCommand::clicked, this, [this] { kartei().ersterName(); });
+    connect(SSCommand[4], &platform::SSCommand::clicked, this,
+            [this] { kartei().naechsterName(); });
+    connect(SSCommand[5], &platform::SSCommand::clicked, this, [this] { kartei().letzterName(); });
+    connect(SSCommand[11], &platform::SSCommand::clicked, this, [this] { kartei().hauptmenue(); });
+    for (std::size_t n = 1; n <= 13; ++n)
+        if (n != 6 && n != 13)
+            connect(SSCommand[n], &platform::SSCommand::mouseMove, this,
+                    [this] { suchfeldAuffrischen(); });
+
+    SSPanel1 = new platform::SSPanel(QString::fromUtf8("&Rechnung && Gebühren"), this);
+    SSPanel1->setObjectName("SSPanel1");
+    SSPanel1->setFont(schrift("Microsoft Sans Serif", 8.25, true));
+    platform::placeTwips(SSPanel1, 120, 3630, 2565, 345);
+    SSPanel1->hide();
+
+    // The payment controls in their frame.
+    SSPanel2 = new platform::SSPanel("&Zahlung", this);
+    SSPanel2->setObjectName("SSPanel2");
+    platform::placeTwips(SSPanel2, 10665, 720, 960, 315);
+    for (int nr : {20, 19}) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString("Text%1").arg(nr));
+        box->setMaxLength(9);
+        box->setFont(schrift("Microsoft Sans Serif", 8.25));
+        feldFarbe(box, nr == 19 ? patients::kSaldoOffen : patients::kSaldoAusgeglichen);
+        platform::placeTwips(box, 10785, nr == 19 ? 1635 : 1200, 705, 285);
+        Text[static_cast<std::size_t>(nr)] = box;
+    }
+    Text[20]->setEnabled(false);
+
+    // The note search box and the hover bubble.
+    auto* text16 = new QLineEdit(this);
+    text16->setObjectName("Text16");
+    text16->setFont(schrift("Microsoft Sans Serif", 9.75));
+    feldFarbe(text16, kGrau);
+    platform::placeTwips(text16, 120, 3630, 2565, 330);
+    Text[16] = text16;
+    Text17 = new platform::SpeechBubble(this);
+    Text17->setObjectName("Text17");
+    Text17->setBackColor(kGrau);
+    platform::placeTwips(Text17, 120, 3105, 315, 285);
+    Text17->hide();
+
+    bindung_ = new platform::BoundWidgets(p.kartei.Data1, this);
+    for (const KartenFeld& f : kartenFelder()) {
+        if (auto* box = qobject_cast<QLineEdit*>(feld(f.feld))) {
+            bindung_->bind(box, f.spalte);
+        } else {
+            bindung_->bind(static_cast<platform::RichTextField*>(feld(f.feld)), f.spalte);
+        }
+    }
+    bindung_->bind(Text[19], store::kartei::schulden);
+    bindung_->bind(static_cast<QLabel*>(label13), store::kartei::vorname);
+    Kartei::ereignisseSetzen(p.common, p.kartei, *this);
+
+    preview_ = new platform::KeyPreview(this);
+    connect(preview_, &platform::KeyPreview::keyDown, this,
+            [this](int& keyCode, int) { Form_KeyDown(keyCode); });
+
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    entwurf_ = size();
+    ReSize1 = new platform::ProportionalResize(this, size());
+    // The navigation bar is placed by KARTEI_SKALIEREN, not by the resize control.
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && w != Data1) ReSize1->add(w);
+    windows.fenster().anmelden(
+        9, this, [this] { groessenRegel(); }, std::move(boxen));
+}
+
+Form9::~Form9() {
+    Kartei::loslassen(p.kartei);
+}
+
+void Form9::feldBauen(const KartenFeld& f) {
+    auto* box = new platform::KeyControl<QLineEdit>(this);
+    box->setObjectName(f.name);
+    box->setMaxLength(f.maxLaenge);
+    box->setFrame(false);
+    const Feld feld = f.feld;
+    const bool cave = feld == Feld::Text11 || feld == Feld::Text12;
+    if (feld == Feld::Text21) {
+        box->setFont(schrift("Microsoft Sans Serif", 8.25));
+        box->setAlignment(Qt::AlignCenter);
+        box->setToolTip(" Geschlecht ");
+        feldFarbe(box, kWeiss);
+        // Every change is upper-cased at once.
+        connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
+            const QString gross = gezeigt(geschlechtGeaendert(cp1252(text)));
+            if (gross != text) box->setText(gross);
+        });
+    } else if (feld == Feld::Text10) {
+        box->setFont(schrift("Tahoma", 8.25, true));
+        feldFarbe(box, kHellgrau);
+    } else {
+        box->setFont(schrift("Arial", 9));
+        feldFarbe(box, cave ? kHellgelb : kHellgrau);
+    }
+    for (const Platz& pl : kPlaetze)
+        if (pl.feld == feld) platform::placeTwips(box, pl.left, pl.top, pl.width, 285);
+
+    box->onKeyDown = [this, feld](int& code, int) {
+        if (const auto ziel = FELD_WECHSEL(code, feld, RichTextBox1->isVisible()))
+            this->feld(*ziel)->setFocus();
+    };
+    box->onKeyPress = [this, box, feld](int& ascii) {
+        const QString text = box->text();
+        const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+        const int laenge = box->hasSelectedText() ? box->selectionLength() : 0;
+        const Tippergebnis r =
+            tippen(feld, cp1252(text), start, laenge, ascii, p.options.SATZZEICHEN_LEER);
+        if (!r.getippt) {
+            ascii = r.zeichen;
+            return;
+        }
+        ascii = 0;
+        // A full box takes no more, as when the mark is typed: its end is never cut off.
+        const QString neu = gezeigt(r.text);
+        if (neu.size() > box->maxLength()) return;
+        box->setText(neu);
+        box->setCursorPosition(r.caret);
+    };
+    box->installEventFilter(this);
+    Text[static_cast<std::size_t>(std::stoi(f.name + 4))] = box;
+}
+
+QWidget* Form9::feld(Feld feld) const {
+    if (feld == Feld::RichTextBox1) return RichTextBox1;
+    if (feld == Feld::RichTextBox2) return RichTextBox2;
+    return Text[static_cast<std::size_t>(std::stoi(kartenFeld(feld).name + 4))];
+}
+
+patients::Kartei Form9::kartei() {
+    return patients::Kartei(p.common, p.kartei, *this);
+}
+
+void Form9::Form_Load() {
+    RichTextBox1->show();
+    freigeben(kartei().laden(p.db.pfad(store::kPatientenDatei)));
+}
+
+void Form9::freigeben(bool offen) {
+    // Without the file nothing typed could be stored: only "&Hauptmenü" works.
+    for (const KartenFeld& f : kartenFelder())
+        feld(f.feld)->setEnabled(offen);
+    for (std::size_t n = 1; n <= 13; ++n)
+        if (n != 11) SSCommand[n]->setEnabled(offen);
+    for (QWidget* w : std::initializer_list<QWidget*>{Data1, List1, Text[16], Text[19],
+                                                      static_cast<QWidget*>(SSPanel2)})
+        w->setEnabled(offen);
+}
+
+void Form9::zeigen() {
+    // The card's payment mode ends without booking.
+    SSPanel2->setCaption("&Zahlung");
+    feldFarbe(Text[20], patients::kSaldoAusgeglichen);
+    Text[20]->setEnabled(false);
+    feldFarbe(Text[19], saldoFarbe(cp1252(Text[19]->text())));
+    Text[19]->setEnabled(p.kartei.Data1.isOpen());
+    if (!isVisible()) show();
+    raise();
+    activateWindow();
+    Text[1]->setFocus();
+}
+
+void Form9::titelSetzen(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void Form9::BERUF_LABEL() {
+    Label[9]->setText(p.options.BERUF_FELD == 1 ? "Beruf " : "behandl. Arzt ");
+}
+
+void Form9::FELDFARBEN_SETZEN() {
+    app::ui::feldfarbenAnwenden(*this);
+}
+
+void Form9::KARTEI_SKALIEREN() {
+    auto& l = p.layout;
+    const app::KarteiSkalierung k =
+        app::KARTEI_SKALIEREN(l.FORM9_BREITE_FAKTOR, l.FORM9_HOEHE_FAKTOR);
+    l.FORM9_BREITE_FAKTOR = k.breiteFaktor;
+    l.FORM9_HOEHE_FAKTOR = k.hoeheFaktor;
+    if (k.standardGroesse) windows.fensterlayout().FORM_SIZE_STANDARD(9);
+    // The bar at its design place, scaled as the resize control scales the other controls: by
+    // the window's inside against its designed inside (the factors count from the standard
+    // size, which is a little larger, and would set the bar off against its neighbours).
+    const double sx = static_cast<double>(width()) / entwurf_.width();
+    const double sy = static_cast<double>(height()) / entwurf_.height();
+    const QRect d = platform::rectFromTwips(kData1.left, kData1.top, kData1.width, kData1.height,
+                                            logicalDpiX(), logicalDpiY());
+    Data1->setGeometry(qRound(d.x() * sx), qRound(d.y() * sy), qRound(d.width() * sx),
+                       qRound(d.height() * sy));
+}
+
+void Form9::groessenRegel() {
+    layout::Fensterlayout layout = windows.fensterlayout();
+    if (layout.GROESSEN_REGEL(9)) return;
+    // The factors of the size above the standard (the resize rule kept it as the user size).
+    auto& l = p.layout;
+    const auto faktor = [](float mass, float standard) {
+        return standard > 0 && mass > standard ? mass / standard : 1.0f;
+    };
+    l.FORM9_BREITE_FAKTOR = faktor(windows.fenster().breite(9), l.STANDARD_BREITE_FORM[9]);
+    l.FORM9_HOEHE_FAKTOR = faktor(windows.fenster().hoehe(9), l.STANDARD_HOEHE_FORM[9]);
+    KARTEI_SKALIEREN();
+}
+
+void Form9::schliessen() {
+    kartei().schliessen();
+    hide();
+}
+
+void Form9::Form_KeyDown(int keyCode) {
+    // The preview never consumes a key: each reaches the box with the focus.
+    if (keyCode == platform::kKeyF1) {
+        windows.hilfeZeigen();
+    } else if (keyCode == platform::kKeyF1 + 2) {
+        windows.fensterlayout().TASTE_F3(9);
+    } else if (keyCode >= platform::kKeyF1 + 9 && keyCode <= platform::kKeyF12) {
+        platform::RichTextField* box = RichTextBox1->hasFocus()   ? RichTextBox1
+                                       : RichTextBox2->hasFocus() ? RichTextBox2
+                                                                  : nullptr;
+        if (!box) return;
+        std::string text = box->selText();
+        if (keyCode == platform::kKeyF1 + 9) {
+            text = store::toUpper(text);
+        } else if (keyCode == platform::kKeyF1 + 10) {
+            text = store::toLower(text);
+        } else {
+            p.common.GROSS_KLEIN_SCHREIBUNG(text, 9);
+        }
+        box->setSelText(text);
+    }
+}
+
+void Form9::suchfeldAuffrischen() {
+    QLineEdit* text16 = Text[16];
+    const QString getrimmt = gezeigt(store::trimBlanks(cp1252(text16->text())));
+    if (getrimmt != text16->text()) text16->setText(getrimmt);
+    const std::uint32_t farbe = getrimmt.isEmpty() ? kGrau : kHellcyan;
+    if (text16->palette().color(QPalette::Base) != platform::colorFromBgr(farbe))
+        feldFarbe(text16, farbe);
+}
+
+bool Form9::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List1->viewport() && event->type() == QEvent::MouseMove) {
+        suchfeldAuffrischen();
+    } else if (watched == List1 && event->type() == QEvent::FocusIn) {
+        if (List1->count() > 0)
+            for (std::size_t n : {3u, 4u, 5u})
+                SSCommand[n]->setForeColor(kBlau);
+    } else if (watched == RichTextBox1 && event->type() == QEvent::FocusIn) {
+        suchfeldAuffrischen();
+    } else if (event->type() == QEvent::MouseButtonPress ||
+               (event->type() == QEvent::FocusOut && innerhalb(*event))) {
+        // The clean-up of a box that is left; a click into the sex box empties it.
+        for (const KartenFeld& f : kartenFelder()) {
+            auto* box = qobject_cast<QLineEdit*>(feld(f.feld));
+            if (!box || box != watched) continue;
+            if (event->type() == QEvent::MouseButtonPress) {
+                if (f.feld == Feld::Text21) box->clear();
+            } else {
+                const QString neu =
+                    gezeigt(feldVerlassen(f.feld, cp1252(box->text()), cp1252(Text[6]->text())));
+                if (neu != box->text()) box->setText(neu);
+            }
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form9::closeEvent(QCloseEvent* event) {
+    // The card window is hidden by its own commands, never destroyed.
+    event->ignore();
+    kartei().hauptmenue();
+}
+
+void Form9::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    p.common.ESC_ABBRUCH = 0;
+    NULLSPRECH();
+}
+
+void Form9::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (std::size_t k = 1; k <= 13; ++k)
+        platform::einpassen(SSCommand[k]);
+    windows.fenster().groesseGeaendert(9);
+}
+
+// --- KarteiFenster ---
+
+std::string Form9::name() const {
+    return cp1252(Text[1]->text());
+}
+
+void Form9::setName(const std::string& text) {
+    const QString neu = gezeigt(text);
+    if (neu != Text[1]->text()) Text[1]->setText(neu);
+}
+
+std::string Form9::notizen() const {
+    return RichTextBox1->text();
+}
+
+void Form9::listeZeigen(const std::vector<std::string>& eintraege) {
+    List1->clear();
+    for (const std::string& e : eintraege)
+        List1->addItem(gezeigt(e));
+}
+
+void Form9::listeMarkieren(int index) {
+    List1->setCurrentRow(index);
+}
+
+void Form9::nameFokus() {
+    Text[1]->setFocus();
+}
+
+void Form9::sanduhr(bool an) {
+    if (an) {
+        if (sanduhrTiefe_++ == 0) sanduhr_.emplace();
+    } else if (sanduhrTiefe_ > 0 && --sanduhrTiefe_ == 0) {
+        sanduhr_.reset();
+    }
+}
+
+void Form9::NULLSPRECH() {
+    if (Text17->isVisible()) Text17->hide();
+}
+
+void Form9::verbergen() {
+    hide();
+}
+
+void Form9::hauptfensterZeigen() {
+    windows.hauptfensterZeigen();
+}
+
+} // namespace velorin::patients::ui

@@ -1,0 +1,115 @@
+// Form9: the patient card index. The current card of the patient table in boxes bound to its
+// columns, the notes and the invoice text, the table's navigation bar Data1, the sorted
+// patient list List1 with the first name of the card above it, the command bar, the payment
+// controls and the note search box. The rules sit in patients/; this window applies them.
+#pragma once
+
+#include "patients/card_fields.hpp"
+#include "patients/patient_index.hpp"
+#include "platform/busy_cursor.hpp"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+
+namespace velorin::app {
+struct Program;
+}
+namespace velorin::app::ui {
+class Windows;
+}
+namespace velorin::platform {
+class BoundWidgets;
+class DataNavigator;
+class KeyPreview;
+class Label;
+class ProportionalResize;
+class RichTextField;
+class SSCommand;
+class SSPanel;
+class SpeechBubble;
+} // namespace velorin::platform
+
+namespace velorin::patients::ui {
+
+class Form9 : public QWidget, private KarteiFenster {
+    Q_OBJECT
+  public:
+    // Made hidden with the program's windows; registers with the window layout (its font set,
+    // F3, the resize rule).
+    Form9(app::Program& program, app::ui::Windows& windows);
+    ~Form9() override;
+
+    // The load step: the notes shown, the patient file opened exclusively on its first card.
+    // Without the file the boxes and commands but "&Hauptmenü" are disabled.
+    void Form_Load();
+    // "&Kartei   ": the payment controls reset, the window shown with the focus in the name.
+    void zeigen();
+    // Steps of the start-up and the setup dialog.
+    void titelSetzen(const std::string& caption);
+    void BERUF_LABEL();
+    void FELDFARBEN_SETZEN();
+    void KARTEI_SKALIEREN();
+    // The program ends: the save question while edits are pending, then the file closed.
+    void schliessen();
+
+    patients::Kartei kartei();
+    void PATIENTENLISTE_FUELLEN() { kartei().PATIENTENLISTE_FUELLEN(); }
+
+    // The box of a field of the card (a line edit or a rich-text box).
+    QWidget* feld(Feld feld) const;
+
+    std::array<QLineEdit*, 22> Text{};                // Text1 .. Text21 (Text15, Text18 unused)
+    std::array<platform::Label*, 15> Label{};         // Label1 .. Label14
+    std::array<platform::SSCommand*, 14> SSCommand{}; // SSCommand1 .. SSCommand13
+    platform::RichTextField* RichTextBox1;            // the notes
+    platform::RichTextField* RichTextBox2;            // the invoice text
+    platform::DataNavigator* Data1;                   // the table's navigation bar
+    QListWidget* List1;                               // the patient list
+    platform::SSPanel* SSPanel1;                      // "&Rechnung && Gebühren", invoice view only
+    platform::SSPanel* SSPanel2;                      // the payment-mode panel
+    platform::SpeechBubble* Text17;                   // the hover bubble
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void feldBauen(const KartenFeld& f);
+    void Form_KeyDown(int keyCode);
+    // The search-field refresh: Text16 trimmed, grey while empty, else light cyan.
+    void suchfeldAuffrischen();
+    void groessenRegel();
+    void freigeben(bool offen);
+
+    // KarteiFenster.
+    std::string name() const override;
+    void setName(const std::string& text) override;
+    std::string notizen() const override;
+    void listeZeigen(const std::vector<std::string>& eintraege) override;
+    void listeMarkieren(int index) override;
+    void nameFokus() override;
+    void sanduhr(bool an) override;
+    void NULLSPRECH() override;
+    void verbergen() override;
+    void hauptfensterZeigen() override;
+
+    app::Program& p;
+    app::ui::Windows& windows;
+    platform::BoundWidgets* bindung_;
+    platform::KeyPreview* preview_;
+    platform::ProportionalResize* ReSize1;
+    QSize entwurf_; // the designed inside, in pixels
+    int sanduhrTiefe_ = 0;
+    std::optional<platform::BusyCursor> sanduhr_;
+};
+
+} // namespace velorin::patients::ui

@@ -1,0 +1,311 @@
+// The patient card index on a small table: the list fill and its marking, the pick from the
+// list and the namesake commands, the check that drops a blank new card, the notes saved when
+// their box is left, leaving with the save question, a missing file, the balance colour.
+#include "patients/patient_index.hpp"
+#include "store/common.hpp"
+#include "store/table_files.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace velorin;
+using patients::Kartei;
+using store::TableBinding;
+namespace spalte = store::kartei;
+
+namespace {
+
+// The window as the binding's boxes make it: the name and notes boxes are the bound values.
+class FakeFenster : public patients::KarteiFenster {
+  public:
+    explicit FakeFenster(TableBinding& b) : binding(b) {}
+    std::string name() const override { return binding.value(spalte::name); }
+    void setName(const std::string& text) override { binding.setValue(spalte::name, text); }
+    std::string notizen() const override { return binding.value(spalte::textkart); }
+    void listeZeigen(const std::vector<std::string>& e) override {
+        liste = e;
+        markiert = -1;
+        ++fuellungen;
+    }
+    void listeMarkieren(int index) override { markiert = index; }
+    void nameFokus() override { ++fokus; }
+    void sanduhr(bool) override {}
+    void NULLSPRECH() override {}
+    void verbergen() override { verborgen = true; }
+    void hauptfensterZeigen() override { hauptfenster = true; }
+
+    TableBinding& binding;
+    std::vector<std::string> liste;
+    int markiert = -1;
+    int fuellungen = 0;
+    int fokus = 0;
+    bool verborgen = false;
+    bool hauptfenster = false;
+};
+
+struct KarteiTest : ::testing::Test {
+    test::TempDir dir;
+    test::RecordingServices services;
+    store::Common common{services, services, services};
+    store::TableFileLog log;
+    patients::KarteiZustand z{common, log};
+    FakeFenster fenster{z.Data1};
+
+    KarteiTest() { Kartei::ereignisseSetzen(common, z, fenster); }
+    ~KarteiTest() override { Kartei::loslassen(z); }
+
+    Kartei kartei() { return Kartei(common, z, fenster); }
+    std::string pfad() const { return dir.file(store::kPatientenDatei); }
+
+    // The table with one card per name (first names numbered from 1), opened as the load
+    // step opens it.
+    void karten(std::initializer_list<const char*> namen) {
+        {
+            TableBinding b(common, log);
+            b.open(pfad(), store::kKartei, TableBinding::Sharing::Exclusive);
+            int n = 0;
+            for (const char* name : namen) {
+                b.addNew();
+                if (name) b.setValue(spalte::name, name);
+                b.setValue(spalte::vorname, "V" + std::to_string(++n));
+                b.update();
+            }
+        }
+        ASSERT_TRUE(kartei().laden(pfad()));
+    }
+
+    // The row of the current card, from 1, by its first name; 0 for none.
+    int zeile() const {
+        const std::string& v = z.Data1.value(spalte::vorname);
+        return v.empty() ? 0 : std::stoi(v.substr(1));
+    }
+
+    // The names stored, read past the binding after it is closed.
+    std::vector<std::string> gespeichert(int position) {
+        z.Data1.close();
+        SQLite::Database db(pfad(), SQLite::OPEN_READONLY);
+        SQLite::Statement s(db, std::string("SELECT \"") + store::kKartei.columns[position].name +
+                                    "\" FROM KARTEI ORDER BY id");
+        std::vector<std::string> out;
+        while (s.executeStep())
+            out.push_back(s.getColumn(0).isNull() ? "<null>" : s.getColumn(0).getString());
+        return out;
+    }
+};
+
+TEST_F(KarteiTest, PickAndNamesakes) {
+    karten({"Meier", "O'Brien", "Schulze", "Meier"});
+    // Before any pick the three commands do nothing and do not beep.
+    kartei().naechsterName();
+    kartei().letzterName();
+    EXPECT_EQ(zeile(), 1);
+    EXPECT_EQ(services.beeps, 0);
+
+    kartei().PATIENTENLISTE_FUELLEN();
+    EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Meier", "Meier", "O'Brien", "Schulze"}));
+    EXPECT_EQ(zeile(), 4); // the fill leaves the table on its last card
+
+    kartei().listenWahl("O'Brien");
+    EXPECT_EQ(zeile(), 2);
+    EXPECT_EQ(z.FINDE, "name = 'O'Brien'");
+    EXPECT_EQ(fenster.markiert, 2);
+
+    kartei().listenWahl("Meier");
+    EXPECT_EQ(zeile(), 1);
+    EXPECT_EQ(fenster.markiert, 0);
+    kartei().naechsterName();
+    EXPECT_EQ(zeile(), 4);
+    kartei().letzterName();
+    EXPECT_EQ(zeile(), 4);
+    kartei().ersterName();
+    EXPECT_EQ(zeile(), 1);
+    EXPECT_EQ(services.beeps, 0);
+
+    // While busy they beep and stay.
+    common.BESCHAEFTIGT = true;
+    kartei().naechsterName();
+    EXPECT_EQ(zeile(), 1);
+    EXPECT_EQ(services.beeps, 1);
+}
+
+TEST_F(KarteiTest, MarkingComparesExactlyAndTrimsTheNameBox) {
+    karten({"MEIER", "Meier", "Abcdefghijklmnopqrstuvwxy"});
+    kartei().PATIENTENLISTE_FUELLEN();
+    fenster.listeMarkieren(-1);
+    z.Data1.moveFirst(); // MEIER
+    EXPECT_EQ(fenster.markiert, 1);
+    fenster.markiert = -1;
+    z.Data1.moveNext(); // Meier: the entry of its own spelling
+    EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
+    // A name box with blanks around is trimmed and still marks its entry.
+    fenster.setName("  Meier ");
+    kartei().LISTEN_POSITION();
+    EXPECT_EQ(fenster.name(), "Meier");
+    EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
+    // A name nobody has leaves the marking.
+    fenster.setName("Zander");
+    kartei().LISTEN_POSITION();
+    EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
+}
+
+TEST_F(KarteiTest, FillKeepsUntrimmedNamesSkipsEmptyOnesAndStoresPendingEdits) {
+    karten({"Erster", nullptr, " Zander", "Abel"});
+    z.Data1.setValue(spalte::name, "Bauer"); // typed on the first card, not stored yet
+    kartei().PATIENTENLISTE_FUELLEN();
+    EXPECT_EQ(fenster.liste, (std::vector<std::string>{" Zander", "Abel", "Bauer"}));
+    EXPECT_EQ(zeile(), 4);
+    EXPECT_EQ(gespeichert(spalte::name),
+              (std::vector<std::string>{"Bauer", "<null>", " Zander", "Abel"}));
+}
+
+TEST_F(KarteiTest, BlankNewCardIsDroppedOnAMoveButNotInAnEmptyTable) {
+    karten({"Meier", "Schulze"});
+    z.Data1.moveFirst();
+    z.Data1.addNew();
+    EXPECT_TRUE(z.Data1.eof());
+    EXPECT_EQ(z.EREIGNIS, TableBinding::kAddNew);
+    z.Data1.moveFirst();
+    EXPECT_FALSE(z.Data1.eof());
+    EXPECT_EQ(zeile(), 2); // the last card, not the first
+    EXPECT_EQ(z.Data1.recordCount(), 2);
+
+    // In an empty table the move goes on.
+    karten({});
+    z.Data1.close();
+    std::remove(pfad().c_str());
+    ASSERT_TRUE(kartei().laden(pfad()));
+    EXPECT_TRUE(z.Data1.moveFirst());
+}
+
+TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
+    karten({"Meier", "Schulze"});
+    // Nothing edited: no question, the window hidden, the main window shown.
+    kartei().hauptmenue();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(fenster.verborgen);
+    EXPECT_TRUE(fenster.hauptfenster);
+
+    // No shows the stored card again.
+    z.Data1.setValue(spalte::strasse, "Weg 1");
+    services.answers = {store::kNo};
+    kartei().hauptmenue();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, patients::kVerlassenFrage);
+    EXPECT_EQ(services.messages[0].style, store::kStyleQuestionNo);
+    EXPECT_EQ(z.Data1.value(spalte::strasse), "");
+    EXPECT_FALSE(kartei().geaendert());
+
+    // Yes with an empty name box writes nothing; the edits stay in the boxes.
+    z.Data1.setValue(spalte::name, "  ");
+    z.Data1.setValue(spalte::strasse, "Weg 2");
+    services.answers = {store::kYes};
+    kartei().hauptmenue();
+    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(z.Data1.field(spalte::name), "Meier");
+    EXPECT_FALSE(z.Data1.field(spalte::strasse));
+    EXPECT_TRUE(kartei().geaendert());
+    z.Data1.discard();
+
+    // Yes on a new card stores it, and the table stands on it.
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::name, "Neu");
+    z.Data1.setValue(spalte::vorname, "V3");
+    services.answers = {store::kYes};
+    kartei().hauptmenue();
+    EXPECT_FALSE(z.Data1.eof());
+    EXPECT_EQ(zeile(), 3);
+    EXPECT_EQ(z.Data1.value(spalte::name), "Neu");
+    EXPECT_EQ(gespeichert(spalte::name), (std::vector<std::string>{"Meier", "Schulze", "Neu"}));
+    EXPECT_EQ(gespeichert(spalte::strasse),
+              (std::vector<std::string>{"<null>", "<null>", "<null>"}));
+}
+
+TEST_F(KarteiTest, LeavingWhileBusyBeepsAndKeepsTheWindow) {
+    karten({"Meier"});
+    z.Data1.setValue(spalte::strasse, "Weg 1");
+    common.BESCHAEFTIGT = true;
+    kartei().hauptmenue();
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_FALSE(fenster.verborgen);
+    EXPECT_TRUE(fenster.hauptfenster);
+    EXPECT_TRUE(kartei().geaendert());
+}
+
+TEST_F(KarteiTest, NewCardWithNoOnLeavingIsDropped) {
+    karten({"Meier", "Schulze"});
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::name, "Neu");
+    services.answers = {store::kNo};
+    kartei().hauptmenue();
+    EXPECT_FALSE(z.Data1.eof());
+    EXPECT_EQ(zeile(), 2);
+    EXPECT_EQ(z.Data1.recordCount(), 2);
+}
+
+TEST_F(KarteiTest, LeavingTheNotesStoresTheCard) {
+    karten({"Meier", "Schulze"});
+    // Nothing typed in the notes: the other edits of the card go in with them.
+    z.Data1.setValue(spalte::telefonp, "089 1");
+    kartei().notizenVerlassen();
+    EXPECT_FALSE(kartei().geaendert());
+    z.Data1.setValue(spalte::textkart, "Tee\r\nam Abend");
+    kartei().notizenVerlassen();
+    // A new card keeps its notes in the box.
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::textkart, "neu");
+    kartei().notizenVerlassen();
+    EXPECT_EQ(z.Data1.recordCount(), 2);
+    EXPECT_EQ(gespeichert(spalte::telefonp), (std::vector<std::string>{"089 1", "<null>"}));
+    EXPECT_EQ(gespeichert(spalte::textkart),
+              (std::vector<std::string>{"Tee\r\nam Abend", "<null>"}));
+}
+
+TEST_F(KarteiTest, ClosingAtTheEndAsksForPendingEdits) {
+    karten({"Meier"});
+    z.Data1.setValue(spalte::strasse, "Weg 1");
+    services.answers = {store::kYes};
+    kartei().schliessen();
+    EXPECT_FALSE(z.Data1.isOpen());
+    EXPECT_EQ(gespeichert(spalte::strasse), (std::vector<std::string>{"Weg 1"}));
+}
+
+TEST_F(KarteiTest, WithoutTheFileTheListIsEmptyAtOnce) {
+    test::HangGuard guard(20);
+    dir.write(store::kPatientenDatei, "kein SQLite");
+    EXPECT_FALSE(kartei().laden(pfad()));
+    EXPECT_EQ(services.messages.size(), 1u); // the binding's one message
+    kartei().PATIENTENLISTE_FUELLEN();
+    EXPECT_TRUE(fenster.liste.empty());
+    EXPECT_EQ(fenster.fuellungen, 1);
+    kartei().listenWahl("Meier");
+    kartei().naechsterName();
+    kartei().hauptmenue();
+    EXPECT_EQ(services.messages.size(), 1u);
+}
+
+TEST_F(KarteiTest, NavigatorReleaseAddsANewCardsName) {
+    karten({"Meier"});
+    kartei().PATIENTENLISTE_FUELLEN();
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::name, "Abel");
+    kartei().navigatorLosgelassen();
+    EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Abel", "Meier"}));
+    EXPECT_EQ(fenster.fokus, 1);
+}
+
+TEST(Saldo, RedWhileSomethingIsOwed) {
+    EXPECT_EQ(patients::saldoFarbe("12.50"), patients::kSaldoOffen);
+    EXPECT_EQ(patients::saldoFarbe("0"), patients::kSaldoAusgeglichen);
+    EXPECT_EQ(patients::saldoFarbe("0.00"), patients::kSaldoAusgeglichen);
+    EXPECT_EQ(patients::saldoFarbe("-25.00"), patients::kSaldoAusgeglichen);
+    EXPECT_EQ(patients::saldoFarbe(""), patients::kSaldoAusgeglichen);
+    EXPECT_EQ(patients::saldoFarbe(" 0.001"), patients::kSaldoOffen);
+}
+
+} // namespace
