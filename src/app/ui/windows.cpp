@@ -25,6 +25,7 @@
 #include "search/ui/form5.hpp"
 #include "search/ui/form7.hpp"
 #include "store/captions.hpp"
+#include "texts/ui/form12.hpp"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -59,6 +60,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form5_(std::make_unique<search::ui::Form5>(program, *this)),
       form11_(std::make_unique<print::ui::Form11>(program, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program, *this)),
+      form12_(std::make_unique<texts::ui::Form12>(program, *this)),
       form18_(std::make_unique<cards::ui::Form18>(program, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<Sanduhr>()),
@@ -109,6 +111,8 @@ QWidget* Windows::form(int n) const {
         return form11_.get();
     case 8:
         return form8_.get();
+    case 12:
+        return form12_.get();
     case 18:
         return form18_.get();
     case 22:
@@ -140,6 +144,7 @@ void Windows::FORMEN_LADEN() {
     form1_->Form_Load();
     form2_->Form_Load();
     form5_->Form_Load();
+    form12_->Form_Load();
 }
 
 void Windows::entladen() {
@@ -335,6 +340,7 @@ void Windows::run(store::Step step) {
         form5_->farbschema();
         form11_->farbschema();
         form8_->farbschema();
+        form12_->farbschema();
         karten_->farbschema();
         form18_->farbschema();
         break;
@@ -416,8 +422,9 @@ void Windows::KRANKHEIT_CONVERT_EX() {
     karten_->fortschrittVerbergen();
 }
 
-// The help window joins with its window.
-void Windows::hilfeZeigen() {}
+void Windows::hilfeZeigen() {
+    form12_->zeigen();
+}
 
 void Windows::MERKLISTE_ZEIGEN() {
     recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options)
