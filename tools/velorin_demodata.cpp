@@ -1354,6 +1354,198 @@ void koepfeSchreiben(const std::string& pfad) {
     writeFileReplacing(pfad + "/REZKOPF.MED", writeRtf(rezept));
 }
 
+// The help texts of the help window: the program help and the help of the update window,
+// plain text in the Western European code page with CR LF, each several printed pages long.
+// A paragraph is one line; the window and the text printer wrap it.
+constexpr const char* kProgrammHilfe[] = {
+    "VELORIN - HILFE ZUM PROGRAMM",
+    "============================",
+    "",
+    "Dieser Text steht im Multifunktionaltext-Fenster. Sie können ihn ändern, ergänzen und mit "
+    "[Speichern] sichern; so dient das Fenster zugleich als Notizblock für Ihre Praxis. Mit "
+    "[Drucken] geben Sie den Text auf dem Drucker aus, 75 Zeichen je Zeile.",
+    "",
+    "1. ÜBERBLICK",
+    "------------",
+    "Velorin verbindet ein Repertorium der Pflanzenheilkunde mit der Verwaltung Ihrer Praxis. "
+    "Die Bibliothek enthält Drogen, Rezepturen, Fertigarzneimittel und Krankheiten. Drogen und "
+    "Rezepturen gibt es in mehreren Datenbanken: PHYTO und HOM bilden die eine Familie, "
+    "AYURVEDA und TCM die andere. Eine Familie ist jeweils aktiv; im Setup wechseln Sie sie.",
+    "Die Praxisverwaltung führt die Patientenkartei mit Behandlungsnotizen, sieben "
+    "Gebührenordnungen, Rechnungen, Mahnungen, Serienbriefe und eine kleine Statistik.",
+    "",
+    "2. DAS HAUPTMENÜ",
+    "----------------",
+    "Drogen, Rezepturen, Arzneimittel und Krankheiten öffnen die Auswahl nach Namen "
+    "([Bearbeiten]) oder eine leere Karteikarte für einen neuen Datensatz ([Anlegen]).",
+    "Repertorium öffnet die Suchmaske mit sechzehn Suchfeldern und die Liste der Indikationen "
+    "und Symptome.",
+    "Kartei öffnet die Patientenkartei.",
+    "Toolbox enthält die Werkzeuge: Sortieren der Datenbanken, Indikationen aktualisieren, "
+    "Index-Reorganisation, Fenstergrößen, Multifunktionaltext, Datensicherung, Serienbrieftext, "
+    "PrintManager, Alkohol-Mixer, Mahnwesen, Rezeptkopf, Briefkopf, Convert, Statistik, Setup "
+    "und Info.",
+    "Quit beendet das Programm. Vorher fragt Velorin, ob die Datenbanken gesichert werden "
+    "sollen.",
+    "",
+    "3. TASTEN, DIE ÜBERALL GELTEN",
+    "-----------------------------",
+    "F1   zeigt dieses Fenster.",
+    "F3   gibt dem Fenster seine Standardgröße und wechselt zwischen fester und dehnbarer "
+    "Schrift.",
+    "Esc  bricht lange Vorgänge ab (Suche, Stichwortlisten, Mahnungen, Serienbriefe) und "
+    "schließt dieses Fenster.",
+    "",
+    "4. DIE KARTEIKARTE",
+    "------------------",
+    "Jeder Datensatz steht auf einer Karteikarte mit zwei Seiten. Seite 1 zeigt die Felder "
+    "der Stammdaten, Seite 2 den langen Text. Mit [Speichern] sichern Sie Änderungen, mit "
+    "[Overwrite] überschreiben Sie einen gleichnamigen Datensatz, mit [Entfernen] markieren "
+    "Sie einen Datensatz als gelöscht. Geschützte Rezepturen des Herstellers lassen sich "
+    "nicht ändern.",
+    "Die Felder der Karte hängen von der Datenbank ab: eine Droge der PHYTO-Datenbank hat "
+    "andere Felder als ein Einzelmittel der HOM-Datenbank oder eine Droge der TCM-Datenbank.",
+    "",
+    "5. SUCHEN UND REPERTORISIEREN",
+    "-----------------------------",
+    "In der Suchmaske tragen Sie bis zu sechzehn Begriffe ein. Die schrittweise Suche zeigt "
+    "einen Treffer nach dem anderen auf der Karteikarte; die Schnellsuche sammelt alle "
+    "Treffer in der Merkliste. Beim Repertorisieren markieren Sie Indikationen und Symptome "
+    "in der Liste; jedes Mittel, das zu einem markierten Eintrag passt, erscheint in der "
+    "Merkliste, und zwar einmal je Symptom.",
+    "Groß- und Kleinschreibung spielt beim Suchen keine Rolle. Umlaute werden wie geschrieben "
+    "gesucht: \"Gänseblümchen\" findet nicht \"Gaenseblümchen\".",
+    "",
+    "6. REZEPTUREN ZUSAMMENSTELLEN",
+    "-----------------------------",
+    "Die Liste zeigt die Merkliste nach Namen sortiert. Tragen Sie zu jeder Droge die Menge "
+    "ein; Velorin summiert die Mengen, meldet doppelte Einträge und berechnet die "
+    "ayurvedische Energetik der Mischung. Aus einer Drogenliste wird auf Wunsch eine neue "
+    "Rezeptur auf der Karteikarte.",
+    "",
+    "7. DRUCKEN",
+    "----------",
+    "Jeder Druck beginnt mit der Druckerwahl. Wählen Sie einen Drucker aus der Liste oder "
+    "die Zeile \"PDF-Datei\", um den Druck als Datei abzulegen. Der linke Rand der Drucke "
+    "wird im Setup eingestellt.",
+    "",
+    "8. DIESES FENSTER",
+    "-----------------",
+    "Tippen Sie einen Begriff in das blaue Feld oder markieren Sie ein Wort im Text und "
+    "klicken Sie auf [BegriffSuche]: der nächste Fund wird rot markiert. Jeder weitere Klick "
+    "springt zum nächsten Fund; nach dem letzten beginnt die Suche wieder oben. [SkipColor] "
+    "hebt alle Markierungen auf.",
+    "Ein Rechtsklick in den Text öffnet das Menü \"Bearbeiten\" mit Kopieren und Einfügen.",
+    "Beim Tippen wird der umgekehrte Schrägstrich (\\) zum Zeichen ø, wie in \"Ørsted\" oder "
+    "\"Søren\". Ein Bindestrich nach einem Wort erhält ein Leerzeichen dahinter. Ist im Setup "
+    "\"Hinter Komma oder Punkt automatisch Leerzeichen\" gewählt, folgt auch jedem Komma, "
+    "Punkt, Ausrufe- und Fragezeichen, Doppelpunkt und Semikolon ein Leerzeichen.",
+    "[Abbrechen] oder Esc schließt das Fenster. Geänderter Text bleibt erhalten, bis Sie das "
+    "Programm beenden; dann fragt Velorin, ob er gespeichert werden soll.",
+    "",
+    "9. DATENSICHERUNG",
+    "-----------------",
+    "Beim Beenden bietet Velorin an, die Datenbanken, Einstellungen und Texte in den Ordner "
+    "VEVOZER zu kopieren. Prüfen Sie regelmäßig, ob die Sicherung vollständig ist, und "
+    "bewahren Sie eine Kopie außer Haus auf.",
+    "",
+    "10. HÄUFIGE FRAGEN",
+    "------------------",
+    "Warum sind manche Menüpunkte grau? - Sie gehören zu Teilen des Programms, die in dieser "
+    "Ausgabe noch fehlen.",
+    "Warum finde ich einen Datensatz nicht? - Prüfen Sie, ob die richtige Datenbank aktiv ist "
+    "(PHYTO, HOM, AYURVEDA oder TCM), und rufen Sie gegebenenfalls "
+    "Toolbox > Index-Reorganisation auf.",
+    "Wie groß darf ein Text werden? - Die Langtexte der Karteikarte fassen gut 30000 Zeichen; "
+    "dieser Text ist nur durch den Speicher begrenzt, gedruckt werden höchstens 3000 Zeilen.",
+    "Wo liegen meine Daten? - Alle Dateien liegen im Programmordner; Fotos in den Unterordnern "
+    "VelPhoto und PatientenPhotos.",
+    "",
+    "11. GLOSSAR",
+    "-----------",
+    "Droge: getrockneter Pflanzenteil, der als Heilmittel dient.",
+    "Rezeptur: Mischung mehrerer Drogen mit Mengenangaben, etwa eine Teemischung.",
+    "Komplexmittel: homöopathisches Fertigpräparat aus mehreren Einzelmitteln.",
+    "Energetik: Wirkung einer Droge nach Geschmack (Rasa), Wirkung (Virya) und Nachwirkung "
+    "(Vipaka) der ayurvedischen Lehre.",
+    "Repertorisieren: Auffinden aller Mittel, die zu einer Reihe von Symptomen passen.",
+    "Merkliste: die Treffer der letzten Suche, in der Liste nach Namen sortiert.",
+    "",
+    "Viel Freude mit Velorin wünscht Ihnen Ihr Velorin-Team.",
+};
+
+constexpr const char* kUpdateHilfe[] = {
+    "VELORIN - HILFE ZU CONVERT & UPDATE",
+    "===================================",
+    "",
+    "Mit diesem Fenster halten Sie die Bibliothek aktuell. Sichern Sie vor jedem Schritt Ihre "
+    "Daten (Toolbox > Datensicherung): Tausch und Übernahme ändern Ihre Datenbanken.",
+    "",
+    "1. DATENBANKEN PRÜFEN",
+    "---------------------",
+    "[Prüfen] sucht Datenbanken älterer Formate im Programmordner und bietet an, sie in das "
+    "aktuelle Format umzustellen. Die alten Dateien bleiben unter neuem Namen erhalten.",
+    "",
+    "2. TAUSCHEN",
+    "-----------",
+    "Eine gelieferte Update-Datenbank (Endung .UPM mit Index .UPI) kann Ihre aktuelle "
+    "Datenbank ersetzen. Dabei wird Ihre bisherige Datenbank aufbewahrt; ein zweiter Tausch "
+    "stellt sie wieder her. Der Status zeigt, welche Datenbank eingetauscht ist.",
+    "",
+    "3. ERGÄNZEN UND AKTUALISIEREN",
+    "-----------------------------",
+    "Beim Ergänzen übernimmt Velorin nur die Datensätze der Lieferung, deren Namen in Ihrer "
+    "Datenbank fehlen. Beim Aktualisieren werden auch gleichnamige Datensätze überschrieben; "
+    "auf Wunsch fragt Velorin vor jedem Datensatz. Eigene Datensätze mit anderem Namen "
+    "bleiben immer erhalten.",
+    "Esc hält die Übernahme an. Bereits übernommene Datensätze bleiben übernommen.",
+    "",
+    "4. SORTIEREN UND INDEX",
+    "----------------------",
+    "Nach vielen Änderungen lohnt es sich, die Datenbanken zu sortieren (Toolbox > Sortieren "
+    "der Datenbanken) und den Index neu aufzubauen (Toolbox > Index-Reorganisation). Beide "
+    "Vorgänge lassen sich nicht abbrechen und dauern bei großen Datenbanken einige Minuten.",
+    "",
+    "5. STATUS",
+    "---------",
+    "Die Statuszeile zeigt für jede Datenbank, ob sie eingetauscht, aktualisiert oder ergänzt "
+    "wurde, jeweils mit Datum. [Zurücksetzen] löscht diese Angaben, ändert aber keine "
+    "Datenbank.",
+    "",
+    "6. SCHRITT FÜR SCHRITT",
+    "----------------------",
+    "1. Datensicherung ausführen (Toolbox > Datensicherung).",
+    "2. Die gelieferten Dateien (.UPM und .UPI) in den Programmordner kopieren.",
+    "3. Toolbox > Convert wählen; das Hauptfenster tritt zurück.",
+    "4. Mit [Prüfen] feststellen, ob ältere Formate umzustellen sind.",
+    "5. Ergänzen oder Aktualisieren wählen und die Datenbank anklicken.",
+    "6. Den Status kontrollieren und das Fenster mit [Abbrechen] schließen.",
+    "7. Im Hauptmenü die Stichwortlisten aktualisieren (Toolbox > Indikationen "
+    "aktualisieren), damit die Suche die neuen Datensätze findet.",
+    "",
+    "7. HINWEISE",
+    "-----------",
+    "Schließen Sie vor einem Update alle Karteikarten. Während eines Laufs sind die übrigen "
+    "Befehle gesperrt; ein Warnton zeigt das an.",
+    "Die Namen der Lieferung müssen zu Ihrer Datenbankfamilie passen: PHYTO und HOM, oder "
+    "AYURVEDA und TCM. Eine Lieferung der falschen Familie wird nicht übernommen.",
+    "Bei Fragen zum Update wenden Sie sich an Ihren Händler, etwa an Herrn Søren Ødegård im "
+    "Vertrieb Nord.",
+};
+
+// Joins the lines with CR LF and writes them in the Western European code page.
+void hilfeSchreiben(const std::string& pfad, std::span<const char* const> zeilen) {
+    std::string text;
+    for (const char* zeile : zeilen)
+        text += std::string(zeile) + "\r\n";
+    writeFileReplacing(pfad, utf8ToCp1252(text));
+}
+
+void hilfeTexteSchreiben(const std::string& pfad) {
+    hilfeSchreiben(pfad + "/VLHILF.MED", kProgrammHilfe);
+    hilfeSchreiben(pfad + "/UPHILF.MED", kUpdateHilfe);
+}
+
 // The whole library: PHYTO and AYURVEDA share the files of kinds 1 and 2, HOM and TCM have
 // their own, and kinds 3 and 4 serve every set.
 void bibliothekSchreiben(Common& common, const std::string& pfad) {
@@ -1370,6 +1562,7 @@ void bibliothekSchreiben(Common& common, const std::string& pfad) {
     einstellungenSchreiben(common, pfad);
     tabellenSchreiben(common, pfad + "/");
     koepfeSchreiben(pfad);
+    hilfeTexteSchreiben(pfad);
 }
 
 } // namespace

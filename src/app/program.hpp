@@ -16,6 +16,7 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/record_store.hpp"
+#include "texts/help_text.hpp"
 
 #include <string>
 
@@ -63,6 +64,10 @@ struct Program {
     store::MemoryPicker memoryPicker;
     store::CardView* card = &memoryCard;
     store::PickerView* picker = &memoryPicker;
+
+    texts::TexteZustand texte; // HILFE_NR and the help window's state
+    // The help window, once it is made; the exit question reads its text.
+    texts::HilfeFenster* hilfeFenster = nullptr;
 
     store::RecordStore records() { return store::RecordStore(common, db, *card, *picker); }
 };

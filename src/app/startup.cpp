@@ -6,6 +6,7 @@
 #include "settings/settings.hpp"
 #include "store/files.hpp"
 #include "store/text.hpp"
+#include "texts/help_text.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -94,6 +95,7 @@ void StartUp::FORM1_LADEN() {
     db.TCM_OPTION = 1;
     p.common.MELDUNG_TITEL = std::string(" ") + store::kProduktName;
     p.options.LABEL_RAHMEN = 0;
+    p.texte.HILFE_NR = 1;
     if (store::NUT_AUSGABE == 1 || db.NUT_OPTION == 1) db.TCM_OPTION = 1;
 
     db.DATENPFAD_SETZEN(db.DATENPFAD);
@@ -180,8 +182,12 @@ bool StartUp::mQuit() {
         p.common.sound->beep();
         return false;
     }
-    return p.common.MELDUNG_ZEIGEN("Programm wirklich verlassen?", store::kStyleQuestion) ==
-           store::kYes;
+    if (p.common.MELDUNG_ZEIGEN("Programm wirklich verlassen?", store::kStyleQuestion) !=
+        store::kYes)
+        return false;
+    // A changed help text is offered for saving before the shut-down, so the backup takes it.
+    return !p.hilfeFenster ||
+           texts::Hilfetext(p.common, p.db, p.texte, *p.hilfeFenster).BEENDEN_FRAGE();
 }
 
 bool StartUp::sicherungsOrdnerWaehlen() {

@@ -60,7 +60,8 @@ class StartUp {
     // The start window's wait before the main window shows.
     void startWarten(double seconds = 6);
 
-    // "&Quit": true when the program is to shut down.
+    // "&Quit": true when the program is to shut down. A changed help text is offered for
+    // saving once the question is answered Yes; a save that fails keeps the program open.
     bool mQuit();
     // The shut-down: sizes of the backup set, settings written, windows closed, the backup.
     void herunterfahren();

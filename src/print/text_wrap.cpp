@@ -4,8 +4,8 @@
 
 namespace velorin::print {
 
-std::vector<std::string> umbrechen(std::string_view text, std::size_t breite,
-                                   std::size_t maxZeilen) {
+std::vector<std::string> umbrechen(std::string_view text, std::size_t breite, std::size_t maxZeilen,
+                                   const std::function<void()>& jeZeile) {
     breite = std::max<std::size_t>(breite, 1);
     constexpr std::size_t kKeine = std::string_view::npos;
     std::vector<std::string> zeilen;
@@ -21,6 +21,7 @@ std::vector<std::string> umbrechen(std::string_view text, std::size_t breite,
         zeilen.push_back(std::move(zeile));
         start = i = ende;
         letzteLuecke = kKeine;
+        if (jeZeile) jeZeile();
         return true;
     };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,11 @@ inline constexpr std::size_t kMaxUmbruchZeilen = 1000;
 //   line, so nothing is lost and the order stays;
 // - the text after the last line end forms the last line when it is not empty.
 // Every line that does not end in CR LF gets CR LF appended. At most maxZeilen lines are
-// formed; the rest of the text is dropped without a word.
+// formed; the rest of the text is dropped without a word. jeZeile, when given, runs after each
+// line formed (the text printer yields to the window system there).
 std::vector<std::string> umbrechen(std::string_view text, std::size_t breite,
-                                   std::size_t maxZeilen = kMaxUmbruchZeilen);
+                                   std::size_t maxZeilen = kMaxUmbruchZeilen,
+                                   const std::function<void()>& jeZeile = {});
 
 // The line without the line breaks at its end, as it is drawn on the page.
 std::string_view ohneZeilenende(std::string_view zeile);

@@ -82,3 +82,33 @@ TEST(WrapRuleTable, ParagraphsEdgesAndTheLineLimit) {
     EXPECT_EQ(cut.back(), "Zeile 1000\r\n");
     EXPECT_EQ(umbrechen(many, 92, 3).size(), 3u);
 }
+
+// The text printer's widths: cuts after a blank, blanks that stay at the start of the next
+// line, paragraphs of W + 1 visible characters, the line limit and words longer than W.
+TEST(WrapRuleTable, TextPrinterCases) {
+    std::string zwanzig;
+    for (int i = 0; i < 20; ++i)
+        zwanzig += i == 0 ? "abcd" : " abcd";
+    ASSERT_EQ(zwanzig.size(), 99u);
+    const Lines zwei = umbrechen(zwanzig, 75);
+    ASSERT_EQ(zwei.size(), 2u);
+    EXPECT_EQ(zwei[0], zwanzig.substr(0, 75) + "\r\n");
+    EXPECT_EQ(zwei[0][74], ' ');
+    EXPECT_EQ(zwei[1], zwanzig.substr(75) + "\r\n");
+    EXPECT_EQ(zwei[1].size(), 24u + 2);
+
+    const std::string x75(75, 'x');
+    EXPECT_EQ(umbrechen(x75 + " y", 75), (Lines{x75 + " \r\n", "y\r\n"}));
+    EXPECT_EQ(umbrechen("abcde  fg", 5), (Lines{"abcde \r\n", " fg\r\n"}));
+    EXPECT_EQ(umbrechen("ab cde\r\n", 5), Lines{"ab cde\r\n"});
+    EXPECT_EQ(umbrechen("abc defg\r\n", 5), (Lines{"abc \r\n", "defg\r\n"}));
+    EXPECT_EQ(umbrechen("aa bb cc dd", 5, 1), Lines{"aa bb \r\n"});
+
+    const std::string lang = std::string(5, 'a') + std::string(5, 'b') + "ccc"; // 2W + 3
+    EXPECT_EQ(umbrechen(lang, 5), (Lines{"aaaaa\r\n", "bbbbb\r\n", "ccc\r\n"}));
+
+    // The caller hears of every line formed, and of nothing else.
+    int gemeldet = 0;
+    EXPECT_EQ(umbrechen(zwanzig + "\r\n" + lang, 75, 3000, [&] { ++gemeldet; }).size(), 3u);
+    EXPECT_EQ(gemeldet, 3);
+}

@@ -2,6 +2,7 @@
 // record layouts and through the record store that the program opens it with, the keyword
 // files built from it, and the settings files of a first start.
 #include "app/program.hpp"
+#include "print/text_wrap.hpp"
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/card_view.hpp"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -139,7 +141,8 @@ TEST_F(DemoData, WritesTheFilesOfEverySetAndKindAndNothingElse) {
         "REZ_TCM_INDK.MED", "REZ_TCM_SYMP.MED", "TCM_HOM.DEF",   "USER_HOM.DEF",
         "USER_TCM.DEF",     "VELPAT.sqlite",    "GEBUR1.sqlite", "GEBUR2.sqlite",
         "GEBUR3.sqlite",    "GEBUR4.sqlite",    "GEBUR5.sqlite", "GEBUR6.sqlite",
-        "GEBUR7.sqlite",    "RECHKOPF.sqlite",  "BRKOPF.MED",    "REZKOPF.MED"};
+        "GEBUR7.sqlite",    "RECHKOPF.sqlite",  "BRKOPF.MED",    "REZKOPF.MED",
+        "VLHILF.MED",       "UPHILF.MED"};
     EXPECT_EQ(namen, erwartet);
 }
 
@@ -154,6 +157,25 @@ TEST_F(DemoData, HeadsAreRichTextInTheWritersForm) {
         ASSERT_FALSE(r.document.paragraphs.empty()) << name;
         EXPECT_NE(r.document.paragraphs[0].runs.at(0).text.find("Brandt"), std::string::npos);
         EXPECT_NE(bytes.find("Lindenstra\\'dfe"), std::string::npos) << name;
+    }
+}
+
+// The help texts are plain Windows-1252 text with CR LF line ends, with umlauts and "ø", and
+// longer than one printed page of the help print (51 lines of 75 characters).
+TEST_F(DemoData, HelpTextsAreGermanPlainTextOfSeveralPages) {
+    for (const char* name : {"VLHILF.MED", "UPHILF.MED"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = ordner->read(name);
+        EXPECT_TRUE(bytes.ends_with("\r\n"));
+        // Every CR and every LF belongs to a CR LF pair.
+        std::ptrdiff_t paare = 0;
+        for (auto p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2))
+            ++paare;
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), paare);
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), paare);
+        for (const char* zeichen : {"\xE4", "\xFC", "\xF6", "\xF8"}) // ä ü ö ø
+            EXPECT_NE(bytes.find(zeichen), std::string::npos) << zeichen;
+        EXPECT_GT(velorin::print::umbrechen(bytes, 75, 3000).size(), 51u);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
 #include "recipe/ui/form8.hpp"
+#include "texts/ui/form12.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -214,6 +215,7 @@ void Form1::menueBauen() {
     befehl("mInfo", true, [this] { MainMenu(p, windows).info(); });
     befehl("mPriMan", true, [this] { windows.druckerDialog(); });
     befehl("mAlkMix", true, [this] { windows.form8().zeigen(); });
+    befehl("mMultiFuText", true, [this] { windows.form12().anzeigen(); });
     kernBefehl("mIndiAkt", true, [this] {
         search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
             .mIndiAkt();
@@ -389,6 +391,11 @@ void Form1::Form_KeyDown(int key) {
 
 void Form1::Form_Click() {
     windows.suchfensterVerbergen();
+    // The update help goes back to the program help.
+    if (p.texte.HILFE_NR == 2) {
+        p.texte.HILFE_NR = 1;
+        windows.form12().HILFE_LESEN();
+    }
 }
 
 void Form1::Label1_Click() {

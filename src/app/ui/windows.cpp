@@ -26,6 +26,7 @@
 #include "search/ui/form5.hpp"
 #include "search/ui/form7.hpp"
 #include "store/captions.hpp"
+#include "texts/ui/form12.hpp"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -60,6 +61,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form5_(std::make_unique<search::ui::Form5>(program, *this)),
       form11_(std::make_unique<print::ui::Form11>(program, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program, *this)),
+      form12_(std::make_unique<texts::ui::Form12>(program, *this)),
       form18_(std::make_unique<cards::ui::Form18>(program, *this)),
       form9_(std::make_unique<patients::ui::Form9>(program, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
@@ -113,6 +115,8 @@ QWidget* Windows::form(int n) const {
         return form8_.get();
     case 9:
         return form9_.get();
+    case 12:
+        return form12_.get();
     case 18:
         return form18_.get();
     case 22:
@@ -145,6 +149,7 @@ void Windows::FORMEN_LADEN() {
     form2_->Form_Load();
     form5_->Form_Load();
     form9_->Form_Load();
+    form12_->Form_Load();
 }
 
 void Windows::entladen() {
@@ -344,6 +349,7 @@ void Windows::run(store::Step step) {
         form5_->farbschema();
         form11_->farbschema();
         form8_->farbschema();
+        form12_->farbschema();
         karten_->farbschema();
         form18_->farbschema();
         break;
@@ -429,8 +435,9 @@ void Windows::KRANKHEIT_CONVERT_EX() {
     karten_->fortschrittVerbergen();
 }
 
-// The help window joins with its window.
-void Windows::hilfeZeigen() {}
+void Windows::hilfeZeigen() {
+    form12_->zeigen();
+}
 
 void Windows::MERKLISTE_ZEIGEN() {
     recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options)

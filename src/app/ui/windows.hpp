@@ -51,6 +51,9 @@ class RecordCards;
 namespace velorin::search {
 class SearchScreenView;
 }
+namespace velorin::texts::ui {
+class Form12;
+}
 namespace velorin::search::ui {
 class Form5;
 class Form7;
@@ -112,6 +115,7 @@ class Windows : public store::Screens {
     void karteiZeigen();
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
     void hauptfensterZeigen();
+    texts::ui::Form12& form12() const { return *form12_; }
     // The print services every print command runs through, on the system's printers.
     print::Druck& druck() const { return *druck_; }
 
@@ -133,6 +137,7 @@ class Windows : public store::Screens {
     std::unique_ptr<search::ui::Form5> form5_;       // the search screen
     std::unique_ptr<print::ui::Form11> form11_;      // the printer choice
     std::unique_ptr<recipe::ui::Form8> form8_;       // the alcohol mixer
+    std::unique_ptr<texts::ui::Form12> form12_;      // the help and multi-purpose text
     std::unique_ptr<cards::ui::Form18> form18_;      // the disease card
     std::unique_ptr<patients::ui::Form9> form9_;     // the patient card index
     std::unique_ptr<platform::QtPrinterService> drucker_;

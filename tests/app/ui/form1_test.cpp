@@ -66,7 +66,7 @@ class Form1Test : public QObject {
         row("mFensterPositionen", "mTool", 4, "&Fenster-Positionen", true);
         row("mBildschirmMitte", "mFensterPositionen", 0, "&Bildschirm-Mitte", true);
         row("mBildschirmStandard", "mFensterPositionen", 1, "&Windows-Standard", true);
-        row("mMultiFuText", "mTool", 5, "&Multifunktionaltext", false);
+        row("mMultiFuText", "mTool", 5, "&Multifunktionaltext", true);
         row("mDatSich", "mTool", 6, "&Datensicherung", true);
         row("mSerieText", "mTool", 7, "&Serienbrieftext", false);
         row("mPriMan", "mTool", 8, "&PrintManager", true);

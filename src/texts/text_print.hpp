@@ -1,0 +1,55 @@
+// The word-wrapping text printer: a plain text broken into lines of a fixed number of
+// characters and printed page by page, with a page header on every page after the first.
+// TEXT_FORMAT prints the serial-letter text into a job its caller ends; HILFE_DRUCKEN prints
+// the help window's text as a job of its own and shows its progress on the print button.
+#pragma once
+
+#include "print/print_run.hpp"
+#include "settings/settings.hpp"
+#include "store/services.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace velorin::texts {
+
+// The serial-letter editor's right margin (pixels) until that editor is built; W = 720 / 8.
+inline constexpr double kSerienbriefRandRechts = 720;
+inline constexpr std::size_t kTextMaxZeilen = 2000;
+inline constexpr std::size_t kHilfeBreite = 75;
+inline constexpr std::size_t kHilfeMaxZeilen = 3000;
+
+// The print button's colours while the help text is formatted, and otherwise.
+inline constexpr std::uint32_t kFormatierenFarbe = 0x808000; // teal
+inline constexpr std::uint32_t kDruckenFarbe = 0x800000;     // dark blue
+inline constexpr const char* kDruckenCaption = "&Drucken";
+
+// The line width of TEXT_FORMAT: the editor's right margin divided by 8, rounded.
+std::size_t textFormatBreite(double rechterRand);
+
+// The help window's print button as HILFE_DRUCKEN drives it.
+class DruckKnopf {
+  public:
+    virtual ~DruckKnopf() = default;
+    virtual void knopfSetzen(const std::string& caption, std::uint32_t foreColor) = 0;
+};
+
+// Prints text (Windows-1252, CR LF) word-wrapped at the width of rechterRand into the current
+// job from the print position the caller left, in Arial 10; the job stays open.
+void TEXT_FORMAT(print::Printer& printer, const settings::Options& options, store::Clock& clock,
+                 const std::string& text, double rechterRand = kSerienbriefRandRechts);
+
+// The output of the help print: a blank line that begins the job, then the text in Courier New
+// 11 from 20 mm down, 75 characters to the line, at most 3000 lines; the button shows
+// "formatieren", then the number of each line printed, and "&Drucken" again at the end, also
+// when the print fails. Runs inside the print core's run, which restores and ends the job.
+void HILFE_DRUCKEN(print::Printer& printer, const settings::Options& options, store::Clock& clock,
+                   DruckKnopf& knopf, const std::string& text);
+
+// "&Drucken" of the help window: the print core's run (busy guard, printer choice, hourglass,
+// restore, end of the job, error report) around HILFE_DRUCKEN. True when printed.
+bool hilfeDruckbefehl(print::Druck& druck, const settings::Options& options, store::Clock& clock,
+                      DruckKnopf& knopf, const std::string& text);
+
+} // namespace velorin::texts
