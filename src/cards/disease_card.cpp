@@ -50,10 +50,7 @@ void KrankheitKarte::SSCommand5_Click() {
     common.ESC_ABBRUCH = 0;
     fotoAus();
     fenster.pickerVerbergen();
-    if (common.BESCHAEFTIGT) {
-        common.sound->beep();
-        return;
-    }
+    if (common.besetzt()) return;
     {
         store::BusyHold busy(common);
         TEXT_SUCHE();
@@ -69,10 +66,7 @@ void KrankheitKarte::SSCommand10_Click() {
 }
 
 void KrankheitKarte::schliessen() {
-    if (common.BESCHAEFTIGT) {
-        common.sound->beep();
-        return;
-    }
+    if (common.besetzt()) return;
     store::BusyHold busy(common);
     records.SPEICHERN_FRAGE();
     search.LISTE_ERGAENZEN = 0;

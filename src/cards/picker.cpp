@@ -74,10 +74,7 @@ void Picker::karteAnzeigen() {
 }
 
 void Picker::oeffnen(const std::optional<std::string>& eintrag) {
-    if (common.BESCHAEFTIGT) {
-        common.sound->beep();
-        return;
-    }
+    if (common.besetzt()) return;
     store::BusyHold busy(common);
     search.HINWEIS_HALTEN = 1;
     if (eintrag) fenster.setEintrag(*eintrag);
@@ -127,10 +124,7 @@ std::uint32_t Picker::Text1_Change() {
 }
 
 void Picker::Text1_KeyDown(int keyCode) {
-    if (common.BESCHAEFTIGT) {
-        common.sound->beep();
-        return;
-    }
+    if (common.besetzt()) return;
     if (keyCode == 13) oeffnen(std::nullopt);
 }
 

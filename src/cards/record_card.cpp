@@ -103,10 +103,7 @@ void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& s
                 CardWindows& windows) {
     store::Common& common = records.common;
     store::Database& db = records.db;
-    if (common.BESCHAEFTIGT) {
-        common.sound->beep();
-        return;
-    }
+    if (common.besetzt()) return;
     common.BESCHAEFTIGT = true;
     db.FOKUS_ZURUECK = 0;
     // An edited record is offered for saving in every mode; the answer never stops the close.

@@ -45,6 +45,10 @@ struct RecordCardState {
     std::int16_t SPRW_FORM3 = 0;    // page 1's bubble waits out its show delay
     std::int16_t SPRW_FORM4 = 0;    // and page 2's
     std::string SCHRIFT_NAME;       // page 1's font name at start, restored after a bubble
+    // The field box whose text changed last (page 1, page 2 or the disease card; one card is
+    // edited at a time), 0 for none; a clean-up sets it back to 0.
+    std::int16_t GEAENDERT_FELD = 0;
+    std::int16_t GEAENDERT_KARTE = 0; // and its card: 3, 4 or 18
 };
 
 // --- Size ---

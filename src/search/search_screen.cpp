@@ -311,9 +311,7 @@ int uebernehmen(SearchState& s, SearchScreenView& screen,
 // --- Suchmaske ---
 
 bool Suchmaske::besetzt() {
-    if (!common.BESCHAEFTIGT) return false;
-    common.sound->beep();
-    return true;
+    return common.besetzt();
 }
 
 void Suchmaske::status(const std::optional<std::string>& text) {
@@ -336,6 +334,10 @@ void Suchmaske::artPanelsZeigen() {
     }
 }
 
+void Suchmaske::kartenAenderungenFragen() {
+    if (card.form3Sichtbar() || card.form4Sichtbar()) records.SPEICHERN_FRAGE();
+}
+
 void Suchmaske::abbrechen() {
     if (besetzt()) return;
     Beschaeftigt b(common);
@@ -344,6 +346,7 @@ void Suchmaske::abbrechen() {
     db.FOKUS_ZURUECK = 0;
     db.LETZTE_DB = db.DB_ART;
     search.SUCHE_ERFOLGLOS = 0;
+    kartenAenderungenFragen();
     records.FELDER_LOESCHEN();
     view.verlassen();
 }
@@ -363,6 +366,7 @@ void Suchmaske::suchen() {
     }
     view.setSanduhr(true);
     try {
+        kartenAenderungenFragen();
         db.SUCH_MODUS = 1;
         screens.run(store::Step::KNOPF_TEXTE_SEITE1);
         screens.run(store::Step::KNOPF_TEXTE_SEITE2);

@@ -232,6 +232,9 @@ class Suchmaske {
     bool platzhalterLeeren() const;
 
   private:
+    // A record card shown with changed fields offers them for saving before the search
+    // replaces or empties it.
+    void kartenAenderungenFragen();
     // Box n shows slot n. Writing a box raises its change event (the view's part), so only
     // a box whose text differs is written.
     void feldZeigen(int n);

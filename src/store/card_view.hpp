@@ -35,6 +35,9 @@ class CardView {
     virtual void FOTO_KNOPF_PRUF_KRANKHEIT() {}
     // Set the command captions of both card pages again.
     virtual void KNOPF_TEXTE() {}
+    // Before the save question: the card in use takes over an edit still standing in its
+    // focused box, as leaving the box would.
+    virtual void EINGABE_UEBERNEHMEN() {}
 };
 
 class PickerView {

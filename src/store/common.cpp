@@ -65,6 +65,12 @@ std::string fehlerText(const std::exception& error) {
     return fehlerText(Error(51, std::string("Interner Fehler: ") + error.what()));
 }
 
+bool Common::besetzt() {
+    if (!BESCHAEFTIGT) return false;
+    sound->beep();
+    return true;
+}
+
 void Common::FEHLER_MELDUNG(const Error& error) {
     FEHLER_MELDUNG(static_cast<const std::exception&>(error));
 }

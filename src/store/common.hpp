@@ -40,6 +40,9 @@ struct Common {
     // the window layer; files keep the decimal point.
     std::string dezimalzeichen = ".";
 
+    // True while the busy guard is held, after a beep: the command asked for stops.
+    bool besetzt();
+
     // Sets MELDUNG_TEXT and MELDUNG_STIL, shows the box titled MELDUNG_TITEL, returns the answer.
     int MELDUNG_ZEIGEN(const std::string& text, std::int32_t style);
 

@@ -186,6 +186,7 @@ std::string RecordStore::namensBezeichnung() const {
 
 void RecordStore::SPEICHERN_FRAGE() {
     try {
+        card.EINGABE_UEBERNEHMEN();
         db.SUCH_NAME = trimBlanks(nameBox());
         if (db.SUCH_NAME.empty() || db.SCHREIBSCHUTZ == 1) return;
         if (db.TEXT_GEAENDERT != 1 && db.NAME_GEAENDERT != 1) return;

@@ -40,15 +40,16 @@ namespace velorin::store {
     X(INDIKAT_SYMP_ARZ)                                                                            \
     X(SYMPTOM_SUCHFELD_LEEREN) /* empty the symptom-list window's search box */                    \
     X(SUCHFELDER_SETZEN)                                                                           \
-    X(SUCHMASKE_ZEIGEN) /* show the search screen with the focus in its first term box */          \
-    X(SUCHFELD_FOKUS)   /* focus the first search-term box */                                      \
-    X(AYUR_GRUEN)       /* update window: side-0 panel light green, side-1 panel red */            \
-    X(TCM_GRUEN)        /* and the other way round */                                              \
-    X(STATUS_UPD)       /* update window: show the update status */                                \
-    X(FORM19_SANDUHR)   /* update window: busy pointer */                                          \
-    X(FORM19_ZEIGER)    /* update window: normal pointer */                                        \
-    X(SANDUHR)          /* busy pointer of the record screens */                                   \
-    X(ZEIGER)           /* normal pointer */                                                       \
+    X(SUCHMASKE_ZEIGEN)    /* show the search screen with the focus in its first term box */       \
+    X(SUCHFELD_FOKUS)      /* focus the first search-term box */                                   \
+    X(LISTEN_SCHALTER_AUS) /* search screen: the list-extension switch SSPanel5 shown off */       \
+    X(AYUR_GRUEN)          /* update window: side-0 panel light green, side-1 panel red */         \
+    X(TCM_GRUEN)           /* and the other way round */                                           \
+    X(STATUS_UPD)          /* update window: show the update status */                             \
+    X(FORM19_SANDUHR)      /* update window: busy pointer */                                       \
+    X(FORM19_ZEIGER)       /* update window: normal pointer */                                     \
+    X(SANDUHR)             /* busy pointer of the record screens */                                \
+    X(ZEIGER)              /* normal pointer */                                                    \
     /* Start-up of the main window. */                                                             \
     X(STARTBILD_ZEIGEN)      /* the family's start picture in the main window */                   \
     X(FORMEN_MASS_WERTE)     /* standard window and font sizes */                                  \
@@ -92,6 +93,8 @@ namespace velorin::store {
     X(SYMPTOMFENSTER_ZEIGEN) /* show the symptom-list window (when hidden) with an empty search    \
                                 box */                                                             \
     X(HAUPTFENSTER_VERBERGEN) /* hide the main window */                                           \
+    X(KARTEI_ZEIGEN)          /* show the patient card index when hidden */                        \
+    X(LISTENMASKE_ZEIGEN)     /* show the list and recipe screen when hidden */                    \
     X(ABOUT_ZEIGEN)           /* main window: start picture hidden, about text shown */            \
     X(ABOUT_VERBERGEN)        /* main window: about text hidden, start picture shown */
 

@@ -238,6 +238,12 @@ void Windows::run(store::Step step) {
     case store::Step::HAUPTFENSTER_VERBERGEN:
         if (form1_->isVisible()) form1_->hide();
         break;
+    // The patient card index and the list screen, once they are built.
+    case store::Step::KARTEI_ZEIGEN:
+    case store::Step::LISTENMASKE_ZEIGEN:
+        if (QWidget* w = form(step == store::Step::KARTEI_ZEIGEN ? 9 : 6); w && !w->isVisible())
+            w->show();
+        break;
     case store::Step::ABOUT_ZEIGEN:
     case store::Step::ABOUT_VERBERGEN:
         form1_->aboutZeigen(step == store::Step::ABOUT_ZEIGEN);
@@ -374,6 +380,9 @@ void Windows::run(store::Step step) {
         break;
     case store::Step::SUCHFELD_FOKUS:
         form5_->text1Fokus();
+        break;
+    case store::Step::LISTEN_SCHALTER_AUS:
+        form5_->setPanel(5, search::panelFarben(false));
         break;
     case store::Step::SUCH_UMSCHALTER_FARBE:
         form5_->maske().umschalterGruen();

@@ -2,6 +2,7 @@
 
 #include "app/program.hpp"
 #include "app/ui/windows.hpp"
+#include "cards/ui/field_editing.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
@@ -55,21 +56,14 @@ void Kartenseite::leisteSetzen(const store::CommandBar& bar, int druckKnopf, int
         knopf(k)->setVisible(an);
 }
 
-void Kartenseite::tastenVorschau() {
-    // Esc sets the abort flag and any other key clears it; F1 the help window; F3 the page's
-    // font switch while a field box has the focus.
+void Kartenseite::tastenVorschau(std::vector<platform::RichTextField*> boxen) {
+    bearbeitung_ = new Feldbearbeitung(this, static_cast<Karte>(static_cast<int>(seite)),
+                                       std::move(boxen), p, windows);
     auto* preview = new platform::KeyPreview(this);
-    connect(preview, &platform::KeyPreview::keyDown, this, [this](int& keyCode, int) {
-        p.common.ESC_ABBRUCH = keyCode == platform::kKeyEscape ? 1 : 0;
-        if (keyCode == platform::kKeyF1) {
-            windows.hilfeZeigen();
-            keyCode = 0;
-        } else if (keyCode == platform::kKeyF1 + 2 &&
-                   qobject_cast<platform::RichTextField*>(focusWidget())) {
-            windows.fensterlayout().TASTE_F3(static_cast<int>(seite));
-            keyCode = 0;
-        }
-    });
+    connect(preview, &platform::KeyPreview::keyDown, this,
+            [this](int& keyCode, int) { bearbeitung_->fensterTaste(keyCode); });
+    connect(preview, &platform::KeyPreview::keyPress, this,
+            [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
 }
 
 void Kartenseite::anmelden(std::vector<std::pair<std::string, QWidget*>> schriftSatz) {

@@ -31,6 +31,8 @@ class SSCommand;
 
 namespace velorin::cards::ui {
 
+class Feldbearbeitung;
+
 // What both pages share: no control box, no minimise or maximise button, not in the task bar;
 // the command bar; the close request, which runs the close steps and never destroys the page;
 // the resize, which runs the page's rule through the window layout; the click on the window.
@@ -41,6 +43,8 @@ class Kartenseite : public QWidget, public CardPage {
     // The close steps, carried out by the card's owner.
     void setSchliessen(std::function<void()> schliessen) { schliessen_ = std::move(schliessen); }
     platform::SSCommand* knopf(int k) const { return SSCommand[static_cast<std::size_t>(k)]; }
+    // The editing of the page's field boxes.
+    Feldbearbeitung& bearbeitung() const { return *bearbeitung_; }
 
   protected:
     // The bar's buttons of this page as designed; the set switch is designed as "&Phyto".
@@ -49,8 +53,8 @@ class Kartenseite : public QWidget, public CardPage {
     // the set switch and the visibilities of the buttons given by number.
     void leisteSetzen(const store::CommandBar& bar, int druckKnopf, int umschaltKnopf,
                       std::initializer_list<std::pair<int, bool>> sichtbar);
-    // The keys every page previews.
-    void tastenVorschau();
+    // The editing of the field boxes (boxen[k] is box k) and the keys the page previews.
+    void tastenVorschau(std::vector<platform::RichTextField*> boxen);
     // Registers the page with the window layout: its resize rule and its font set.
     void anmelden(std::vector<std::pair<std::string, QWidget*>> schriftSatz);
 
@@ -65,6 +69,7 @@ class Kartenseite : public QWidget, public CardPage {
 
   private:
     std::function<void()> schliessen_;
+    Feldbearbeitung* bearbeitung_ = nullptr;
 };
 
 // Field box k ("RichTextBox(k)") with its maximum length.

@@ -5,6 +5,7 @@
 #include "app/ui/form1.hpp"
 #include "app/ui/windows.hpp"
 #include "cards/masks/mask_plan.hpp"
+#include "cards/ui/field_editing.hpp"
 #include "cards/ui/form2.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
@@ -190,9 +191,34 @@ Form18::Form18(app::Program& program, app::ui::Windows& windows) : p(program), w
     connect(Text1, &QLineEdit::textChanged, this, [this] { karte().suchbegriffNeu(); });
     Text1->installEventFilter(this);
 
+    bearbeitung_ = new Feldbearbeitung(
+        this, Karte::Krankheit,
+        std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()), p, windows);
     preview_ = new platform::KeyPreview(this);
     connect(preview_, &platform::KeyPreview::keyDown, this,
             [this](int& keyCode, int) { Form_KeyDown(keyCode); });
+    connect(preview_, &platform::KeyPreview::keyPress, this,
+            [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
+    for (std::size_t k = 1; k <= 12; ++k) {
+        platform::RichTextField* box = RichTextBox[k];
+        connect(box, &platform::RichTextField::mouseDown, this,
+                [this](Qt::MouseButton, int, int) { LISTENFENSTER_AUS(); });
+        // The copy and paste menu of the therapy text, from every box.
+        connect(box, &platform::RichTextField::rightButton, this,
+                [this](int, int) { mBearbeit->popupAtMouse(); });
+        // A selection in the therapy text becomes the search term.
+        connect(box, &platform::RichTextField::mouseUp, this, [this](Qt::MouseButton, int, int) {
+            const std::string auswahl = store::trimBlanks(RichTextBox[12]->selText());
+            if (auswahl.empty()) return;
+            if (!Text1->isVisible()) Text1->show();
+            Text1->setText(QString::fromStdString(store::cp1252ToUtf8(auswahl)));
+        });
+        if (k >= 2 && k <= 5)
+            connect(box, &platform::RichTextField::mouseMove, this,
+                    [this](Qt::MouseButtons, int, int) {
+                        if (Text1->isVisible()) Text1->hide();
+                    });
+    }
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
@@ -254,19 +280,11 @@ void Form18::FOTO_AUS_FORM18() {
 }
 
 void Form18::Form_KeyDown(int& keyCode) {
-    p.common.ESC_ABBRUCH = keyCode == platform::kKeyEscape ? 1 : 0;
-    if (keyCode == platform::kKeyF1) {
-        windows.hilfeZeigen();
-        keyCode = 0;
-    } else if (keyCode == platform::kKeyF1 + 2) {
-        // F3 switches the font while a field box has the focus.
-        for (std::size_t k = 1; k <= 12; ++k)
-            if (RichTextBox[k]->hasFocus()) {
-                windows.fensterlayout().TASTE_F3(18);
-                keyCode = 0;
-                break;
-            }
-    }
+    bearbeitung_->fensterTaste(keyCode);
+}
+
+void Form18::offeneEingabe() {
+    bearbeitung_->offeneEingabe();
 }
 
 void Form18::ausblenden(std::initializer_list<int> fenster) {

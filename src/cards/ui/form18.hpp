@@ -35,6 +35,8 @@ class SpeechBubble;
 
 namespace velorin::cards::ui {
 
+class Feldbearbeitung;
+
 class Form18 : public QWidget, private KrankheitFenster {
     Q_OBJECT
   public:
@@ -57,6 +59,8 @@ class Form18 : public QWidget, private KrankheitFenster {
     void schliessen();
     void NULLSPRECH() override; // the hover bubble hidden
     void fotoAus();             // FOTO_AUS_FORM18: the disease photo hidden
+    // An edit still standing in the focused box taken over, as leaving the box would.
+    void offeneEingabe();
 
     const KrankheitZustand& zustand() const { return zustand_; }
 
@@ -101,6 +105,7 @@ class Form18 : public QWidget, private KrankheitFenster {
     app::Program& p;
     app::ui::Windows& windows;
     KrankheitZustand zustand_;
+    Feldbearbeitung* bearbeitung_;
     platform::KeyPreview* preview_;
     platform::ProportionalResize* ReSize1;
 };

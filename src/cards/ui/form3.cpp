@@ -12,6 +12,9 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/text.hpp"
+
+#include <QAction>
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -47,8 +50,22 @@ Form3::Form3(app::Program& program, app::ui::Windows& windows)
             platform::placeTwips(b, k % 2 == 1 ? 1620 : 7620, k <= 2 ? 690 : 1110, 3975, 330);
         else
             platform::placeTwips(b, 1620, kBoxTop[k - 5], 9975, 330);
+        // A press enables the copy entries of the Info menu but for drugs; the right button
+        // opens it. A release marks the selection black and keeps it for the look-ups.
         connect(b, &platform::RichTextField::mouseDown, this,
-                [this](Qt::MouseButton, int, int) { this->windows.LISTENFENSTER_AUS(); });
+                [this](Qt::MouseButton knopf, int, int) {
+                    this->windows.LISTENFENSTER_AUS();
+                    const bool kopieren = p.db.DB_ART != store::kDrogen;
+                    for (const char* eintrag : {"mDatKopier", "mNurName"})
+                        mInfo->entry(eintrag)->setEnabled(kopieren);
+                    if (knopf == Qt::RightButton) mInfo->popupAtMouse();
+                });
+        connect(b, &platform::RichTextField::mouseUp, this, [this, b](Qt::MouseButton, int, int) {
+            const std::string auswahl = b->selText();
+            if (store::trimBlanks(auswahl).empty()) return;
+            b->setSelColor(0x000000);
+            p.karte.LadeInfo = auswahl;
+        });
         RichTextBox[static_cast<std::size_t>(k)] = b;
     }
     // The labels stand where the mask puts them; their left column and sizes are fixed.
@@ -109,7 +126,7 @@ Form3::Form3(app::Program& program, app::ui::Windows& windows)
     laden->addEntry("mSuchDrog");
     laden->addEntry("mSuchArzn");
 
-    tastenVorschau();
+    tastenVorschau(std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()));
 
     ReSize1 = new platform::ProportionalResize(this, size());
     for (QObject* c : children())

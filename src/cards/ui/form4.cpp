@@ -64,6 +64,10 @@ Form4::Form4(app::Program& program, app::ui::Windows& windows, Form3& form3)
                 [this](Qt::MouseButton, int, int) { this->windows.LISTENFENSTER_AUS(); });
         connect(b, &platform::RichTextField::mouseMove, this,
                 [this](Qt::MouseButtons, int, int) { nameZeigen(); });
+        // The copy and paste menu of the long text, while the long text has the focus.
+        connect(b, &platform::RichTextField::rightButton, this, [this](int, int) {
+            if (RichTextBox[1]->hasFocus()) mBearbeit->popupAtMouse();
+        });
     }
     connect(langtext, &platform::RichTextField::changed, this, [this] { langtextGeaendert(); });
 
@@ -93,7 +97,7 @@ Form4::Form4(app::Program& program, app::ui::Windows& windows, Form3& form3)
     mBearbeit->addEntry("mKopier", "Kopieren");
     mBearbeit->addEntry(QString::fromUtf8("mEinfüg"), QString::fromUtf8("Einfügen"));
 
-    tastenVorschau();
+    tastenVorschau({nullptr, langtext, synonyme});
 
     ReSize1 = new platform::ProportionalResize(this, size());
     for (QObject* c : children()) {

@@ -2,9 +2,11 @@
 
 #include "app/family.hpp"
 #include "app/program.hpp"
+#include "app/switching.hpp"
 #include "app/ui/windows.hpp"
 #include "cards/masks/field_masks.hpp"
 #include "cards/ui/card_controls.hpp"
+#include "cards/ui/field_editing.hpp"
 #include "cards/ui/form18.hpp"
 #include "cards/ui/form3.hpp"
 #include "cards/ui/form4.hpp"
@@ -28,6 +30,62 @@ RecordCards::RecordCards(app::Program& program, app::ui::Windows& windows)
       komplex_(program.db, program.masken) {
     form3_->setSchliessen([this] { schliessen(Seite::Form3); });
     form4_->setSchliessen([this] { schliessen(Seite::Form4); });
+    // The command buttons of both pages: page 1 save 2, overwrite 3, delete-mark 4, new 6;
+    // page 2 save 2, overwrite 7, delete-mark 3, new 8; button 1 on both.
+    struct Knopf {
+        int nr;
+        Schreibbefehl befehl;
+    };
+    for (Seite seite : {Seite::Form3, Seite::Form4}) {
+        Kartenseite& f = seitenFenster(seite);
+        const Karte karte = static_cast<Karte>(static_cast<int>(seite));
+        const bool eins = seite == Seite::Form3;
+        const Knopf knoepfe[] = {{2, Schreibbefehl::Speichern},
+                                 {eins ? 3 : 7, Schreibbefehl::Ueberschreiben},
+                                 {eins ? 4 : 3, Schreibbefehl::Entfernen}};
+        for (const Knopf& k : knoepfe)
+            QObject::connect(f.knopf(k.nr), &platform::SSCommand::clicked, &f,
+                             [this, karte, b = k.befehl] { schreiben(b, karte); });
+        QObject::connect(f.knopf(eins ? 6 : 8), &platform::SSCommand::clicked, &f,
+                         [this, karte] { neuAnlegen(karte); });
+        QObject::connect(f.knopf(1), &platform::SSCommand::clicked, &f,
+                         [this, seite] { zurueck(seite); });
+    }
+}
+
+void RecordCards::setKrankheitskarte(Form18* karte) {
+    krankheit_ = karte;
+    const std::pair<int, Schreibbefehl> knoepfe[] = {{2, Schreibbefehl::Speichern},
+                                                     {3, Schreibbefehl::Ueberschreiben},
+                                                     {4, Schreibbefehl::Entfernen}};
+    for (const auto& [nr, befehl] : knoepfe)
+        QObject::connect(karte->SSCommand[static_cast<std::size_t>(nr)],
+                         &platform::SSCommand::clicked, karte,
+                         [this, b = befehl] { schreiben(b, Karte::Krankheit); });
+    QObject::connect(karte->SSCommand[6], &platform::SSCommand::clicked, karte,
+                     [this] { neuAnlegen(Karte::Krankheit); });
+    QObject::connect(karte->SSCommand[1], &platform::SSCommand::clicked, karte,
+                     [this] { zurueckKrankheit(); });
+}
+
+void RecordCards::schreiben(Schreibbefehl befehl, Karte karte) {
+    auto records = p.records();
+    SCHREIBEN(befehl, karte, records, windows, *this);
+}
+
+void RecordCards::neuAnlegen(Karte karte) {
+    auto records = p.records();
+    NEU_ANLEGEN(karte, records, p.search, windows, *this);
+}
+
+void RecordCards::zurueck(Seite seite) {
+    auto records = p.records();
+    ZURUECK(seite, records, p.search, p.options, windows, *this);
+}
+
+void RecordCards::zurueckKrankheit() {
+    auto records = p.records();
+    ZURUECK_KRANKHEIT(records, p.search, p.options, windows, *this);
 }
 
 RecordCards::~RecordCards() = default;
@@ -193,6 +251,24 @@ void RecordCards::KNOPF_TEXTE() {
     knopfTexte(Seite::Form4);
 }
 
+void RecordCards::EINGABE_UEBERNEHMEN() {
+    // The card whose box changed last, while it shows; its focused box is treated as left.
+    if (p.karte.GEAENDERT_FELD == 0) return;
+    switch (p.karte.GEAENDERT_KARTE) {
+    case 3:
+        if (form3_->isVisible()) form3_->bearbeitung().offeneEingabe();
+        break;
+    case 4:
+        if (form4_->isVisible()) form4_->bearbeitung().offeneEingabe();
+        break;
+    case 18:
+        if (krankheit_ && krankheit_->isVisible()) krankheit_->offeneEingabe();
+        break;
+    default:
+        break;
+    }
+}
+
 // --- search::HitCardView ---
 
 bool RecordCards::form3Sichtbar() const {
@@ -313,6 +389,68 @@ void RecordCards::farbeZurueck(Seite seite) {
 
 void RecordCards::fotoKnopfSchwarz(Seite seite) {
     seitenFenster(seite).knopf(14)->setForeColor(0x000000);
+}
+
+// --- KartenFenster ---
+
+void RecordCards::nullsprech(Karte karte) {
+    if (karte == Karte::Krankheit) {
+        if (krankheit_) krankheit_->NULLSPRECH();
+    } else {
+        NULLSPRECH(static_cast<Seite>(static_cast<int>(karte)));
+    }
+}
+
+void RecordCards::namensFokus(Karte karte) {
+    if (karte == Karte::Krankheit) {
+        if (krankheit_) krankheit_->RichTextBox[1]->setFocus();
+    } else {
+        form3_->box1Fokus();
+    }
+}
+
+void RecordCards::langtextFokus() {
+    form4_->box(1)->setFocus();
+}
+
+void RecordCards::zeigen(int form) {
+    QWidget* w = form == 18 ? krankheit_ : fenster(form);
+    if (!w) return;
+    if (!w->isVisible()) w->show();
+    w->raise();
+    if (form == 3 || form == 5) w->activateWindow();
+}
+
+void RecordCards::krankheitFotoAus() {
+    if (krankheit_) krankheit_->fotoAus();
+}
+
+void RecordCards::krankheitFotoKnopfSchwarz() {
+    if (krankheit_) krankheit_->SSCommand[9]->setForeColor(0x000000);
+}
+
+void RecordCards::krankheitSuchfeldLeeren() {
+    if (krankheit_) krankheit_->Text1->clear();
+}
+
+void RecordCards::vollinfoZurueck() {
+    app::Switching(p, windows).vollinfoZurueck();
+    // Back to search hits: the progress bar and the note-list count again, the search words
+    // coloured again.
+    if (p.db.VORHER_MODUS == 1) {
+        form3_->fortschritt()->show();
+        form3_->text27()->show();
+    }
+    if (p.db.VORHER_MODUS == 1 || p.db.VON_LISTE == 1) {
+        farbeZurueck(Seite::Form3);
+        farbeZurueck(Seite::Form4);
+        auto records = p.records();
+        search::SearchRun(p.search, records, windows.suchmaske(), *this, *this).TREFFER_MARKIEREN();
+    }
+}
+
+void RecordCards::mengeSummeNull() {
+    p.rezept.MENGE_SUMME = 0;
 }
 
 void RecordCards::hauptfensterZeigen() {

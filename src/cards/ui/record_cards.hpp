@@ -3,6 +3,7 @@
 // out their steps. The disease card's boxes are held in memory until its window joins.
 #pragma once
 
+#include "cards/card_commands.hpp"
 #include "cards/record_card.hpp"
 #include "search/search_views.hpp"
 #include "store/captions.hpp"
@@ -29,15 +30,16 @@ class Kartenseite;
 class RecordCards : public store::CardView,
                     public search::HitCardView,
                     public search::SearchWindowsView,
-                    public CardWindows {
+                    public KartenFenster {
   public:
     RecordCards(app::Program& program, app::ui::Windows& windows);
     ~RecordCards() override;
     RecordCards(const RecordCards&) = delete;
     RecordCards& operator=(const RecordCards&) = delete;
 
-    // The disease card whose boxes the record store reads and fills.
-    void setKrankheitskarte(Form18* karte) { krankheit_ = karte; }
+    // The disease card whose boxes the record store reads and fills; its command buttons
+    // run the card commands here.
+    void setKrankheitskarte(Form18* karte);
 
     Form3& form3() const { return *form3_; }
     Form4& form4() const { return *form4_; }
@@ -48,6 +50,12 @@ class RecordCards : public store::CardView,
     void entladen();
     // The main window's load step: SCHRIFT_NAME from page 1, both bubbles hidden.
     void hauptfensterLaden();
+
+    // The card commands: save, overwrite, delete-mark, a new record, the first button.
+    void schreiben(Schreibbefehl befehl, Karte karte);
+    void neuAnlegen(Karte karte);
+    void zurueck(Seite seite);
+    void zurueckKrankheit();
 
     // Steps of the core.
     void maskeWaehlen();            // MASKE_WAEHLEN for the kind and set on show
@@ -76,6 +84,7 @@ class RecordCards : public store::CardView,
     void MASKE_PRUF() override;
     void DATENSATZ_GEZEIGT() override;
     void KNOPF_TEXTE() override;
+    void EINGABE_UEBERNEHMEN() override;
 
     // search::HitCardView.
     bool form3Sichtbar() const override;
@@ -107,6 +116,17 @@ class RecordCards : public store::CardView,
     void farbeZurueck(Seite seite) override;
     void fotoKnopfSchwarz(Seite seite) override;
     void hauptfensterZeigen() override;
+
+    // KartenFenster.
+    void nullsprech(Karte karte) override;
+    void namensFokus(Karte karte) override;
+    void langtextFokus() override;
+    void zeigen(int form) override;
+    void krankheitFotoAus() override;
+    void krankheitFotoKnopfSchwarz() override;
+    void krankheitSuchfeldLeeren() override;
+    void vollinfoZurueck() override;
+    void mengeSummeNull() override;
 
   private:
     store::CardMode modus() const;

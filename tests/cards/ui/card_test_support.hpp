@@ -7,6 +7,11 @@
 #include "cards/ui/form3.hpp"
 #include "cards/ui/form4.hpp"
 #include "cards/ui/record_cards.hpp"
+#include "platform/threed_controls.hpp"
+#include "search/ui/form5.hpp"
+
+#include <QAction>
+#include <QLineEdit>
 
 #include <QProcess>
 #include <QTest>
@@ -42,6 +47,24 @@ struct Kartenumgebung {
         if (db.NAME_GEFUNDEN != 1) return false;
         u.windows.run(store::Step::KARTE_ZEIGEN);
         return QTest::qWaitForWindowExposed(&form3);
+    }
+
+    // The search screen opened from the main menu, the term typed into its first box and
+    // "&Suchen" pressed; true when page 1 then shows the first hit.
+    bool schrittSuche(const char* begriff) {
+        u.form1().menuAction("mEntw")->trigger();
+        search::ui::Form5& form5 = u.windows.form5();
+        if (!QTest::qWaitForWindowActive(&form5)) return false;
+        auto* term = form5.findChild<QLineEdit*>("Text1");
+        QTest::mouseClick(term, Qt::LeftButton);
+        QTest::keyClicks(term, begriff);
+        suchen();
+        return QTest::qWaitFor([this] { return form3.isVisible(); });
+    }
+    // "&Suchen" of the search screen.
+    void suchen() {
+        QTest::mouseClick(u.windows.form5().findChild<platform::SSCommand*>("Command2"),
+                          Qt::LeftButton);
     }
 };
 

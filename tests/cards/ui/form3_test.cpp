@@ -153,15 +153,8 @@ class Form3Test : public QObject {
     void stepSearchHitOnTheCard() {
         Karte k;
         QVERIFY(k.bereit);
-        k.u.form1().menuAction("mEntw")->trigger();
-        search::ui::Form5& form5 = k.u.windows.form5();
-        QVERIFY(QTest::qWaitForWindowActive(&form5));
-        auto* term = form5.findChild<QLineEdit*>("Text1");
-        QTest::mouseClick(term, Qt::LeftButton);
-        QTest::keyClicks(term, "warm");
         platform::MessageBoxResponder keine({});
-        QTest::mouseClick(form5.findChild<platform::SSCommand*>("Command2"), Qt::LeftButton);
-        QTRY_VERIFY(k.form3.isVisible());
+        QVERIFY(k.schrittSuche("warm"));
         QVERIFY(keine.shown().empty());
         QCOMPARE(k.u.program.db.SUCH_MODUS, std::int16_t(1));
         QVERIFY(k.form3.fortschritt()->isVisible());

@@ -1,0 +1,268 @@
+#include "cards/card_commands.hpp"
+
+#include "search/search_state.hpp"
+#include "settings/settings.hpp"
+#include "store/common.hpp"
+#include "store/record_store.hpp"
+#include "store/screens.hpp"
+#include "store/text.hpp"
+
+namespace velorin::cards {
+
+namespace {
+
+using store::Step;
+
+int nr(Seite seite) {
+    return static_cast<int>(seite);
+}
+
+Seite andere(Seite seite) {
+    return seite == Seite::Form3 ? Seite::Form4 : Seite::Form3;
+}
+
+Step knopfTexte(Seite seite) {
+    return seite == Seite::Form3 ? Step::KNOPF_TEXTE_SEITE1 : Step::KNOPF_TEXTE_SEITE2;
+}
+
+// A page hidden together with its photo, when it is visible.
+bool seiteVerbergen(Seite seite, KartenFenster& fenster) {
+    if (!fenster.sichtbar(nr(seite))) return false;
+    fenster.verbergen(nr(seite));
+    fenster.fotoAus(seite);
+    return true;
+}
+
+void namenlisteAuffrischen(store::RecordStore& records, const settings::Options& options) {
+    if (records.db.NAMENLISTE_NEU == 1)
+        records.NAMENLISTE_FUELLEN(options.SPRACHE_DROGEN, options.SPRACHE_HOM,
+                                   options.SPRACHE_KRANK);
+}
+
+} // namespace
+
+std::string namensHinweis(const store::Database& db) {
+    if (db.DB_ART == store::kKrankheiten)
+        return "Zunächst müssen Sie im Feld >Krankheit< die Bezeichnung der Krankheit eintragen";
+    const bool hom = db.TCM_OPTION == 0 && db.DB_FAMILIE == 1;
+    const char* label = "Name";
+    const char* was = "den Namen des Arzneimittels";
+    if (db.DB_ART == store::kDrogen) {
+        if (hom) {
+            label = "Name (dt)";
+            was = "den deutschen Namen des Einzelmittels";
+        } else if (db.TCM_OPTION == 1 && db.NUT_OPTION == 1 && db.DB_FAMILIE == 0) {
+            label = "Nutrimentbez";
+            was = "die Bezeichnung des Nutriments";
+        } else {
+            label = "Drogenbez";
+            was = "die Bezeichnung der Droge";
+        }
+    } else if (db.DB_ART == store::kRezepturen) {
+        label = hom ? "Komplexbez" : "Rezepturbez";
+        was = hom ? "die Bezeichnung des Komplexmittels" : "die Bezeichnung der Rezeptur";
+    }
+    return std::string("Zunächst müssen Sie im Feld >") + label + "< " + was + " eintragen";
+}
+
+void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
+               store::Screens& screens, KartenFenster& fenster) {
+    store::Common& common = records.common;
+    store::Database& db = records.db;
+    if (befehl != Schreibbefehl::Entfernen) common.ESC_ABBRUCH = 0;
+    if (common.besetzt()) return;
+    store::BusyHold busy(common);
+    const Karte namensKarte = karte == Karte::Krankheit ? Karte::Krankheit : Karte::Seite1;
+    const auto fertig = [&] {
+        if (karte == Karte::Seite2)
+            fenster.langtextFokus();
+        else
+            fenster.namensFokus(namensKarte);
+    };
+    const auto melden = [&](const std::string& text) {
+        fenster.nullsprech(karte);
+        common.MELDUNG_ZEIGEN(text, store::kStyleWarning);
+    };
+    // A notice that the name is missing or the record must be saved first: page 2 gives way to
+    // page 1, whose name field gets the focus.
+    const auto hinweis = [&](const std::string& text, bool name) {
+        melden(text);
+        if (karte == Karte::Seite1 && name && fenster.sichtbar(2)) fenster.verbergen(2);
+        if (karte == Karte::Seite2) {
+            for (int form : {2, 4})
+                if (fenster.sichtbar(form)) fenster.verbergen(form);
+            fenster.zeigen(3);
+        }
+        fenster.namensFokus(namensKarte);
+    };
+
+    db.SUCH_NAME = store::trimBlanks(karte == Karte::Krankheit ? records.card.form18Box(1)
+                                                               : records.card.form3Box(1));
+    if (db.SUCH_NAME.empty()) return hinweis(namensHinweis(db), true);
+    if (db.SCHREIBSCHUTZ == 1) {
+        melden(kSchreibgeschuetzt);
+        return fertig();
+    }
+    if (befehl == Schreibbefehl::Speichern) {
+        screens.run(Step::SANDUHR);
+        records.SPEICHERPLATZ_FINDEN();
+        screens.run(Step::ZEIGER);
+        if (karte == Karte::Seite1) {
+            screens.run(Step::KNOPF_TEXTE_SEITE1);
+            screens.run(Step::KNOPF_TEXTE_SEITE2);
+        } else if (karte == Karte::Seite2) {
+            screens.run(Step::KNOPF_TEXTE_SEITE2);
+            screens.run(Step::KNOPF_TEXTE_SEITE1);
+        }
+        return fertig();
+    }
+    const bool loeschen = befehl == Schreibbefehl::Entfernen;
+    if (db.NEUER_SATZ == 1) return hinweis(loeschen ? kVorLoeschen : kVorUeberschreiben, false);
+    fenster.nullsprech(karte);
+    const int antwort = common.MELDUNG_ZEIGEN(loeschen ? kLoeschenFrage : kUeberschreibenFrage,
+                                              store::kStyleQuestionNo);
+    if (antwort == store::kYes && db.NEUER_SATZ == 0) {
+        screens.run(Step::SANDUHR);
+        if (loeschen) records.LOESCHMARKE_SETZEN();
+        records.SPEICHERN_WAHL();
+        screens.run(Step::ZEIGER);
+    }
+    fertig();
+}
+
+void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& search,
+                 store::Screens& screens, KartenFenster& fenster) {
+    store::Common& common = records.common;
+    store::Database& db = records.db;
+    if (common.besetzt()) return;
+    store::BusyHold busy(common);
+    records.SPEICHERN_FRAGE();
+    search.LISTE_ERGAENZEN = 0;
+    db.NEUER_SATZ = 1;
+    records.FELDER_LOESCHEN();
+    if (karte == Karte::Krankheit) {
+        fenster.krankheitFotoKnopfSchwarz();
+        records.KRANKHEIT_IN_MASKE();
+        screens.run(Step::KNOPF_TEXTE_KRANKHEIT);
+        fenster.krankheitFotoAus();
+        fenster.namensFokus(Karte::Krankheit);
+        return;
+    }
+    fenster.fotoKnopfSchwarz(Seite::Form3);
+    fenster.fotoKnopfSchwarz(Seite::Form4);
+    records.FELDER_IN_MASKE();
+    fenster.fotoAus(Seite::Form4);
+    if (karte == Karte::Seite2 && fenster.sichtbar(4)) fenster.verbergen(4);
+    screens.run(Step::KNOPF_TEXTE_SEITE1);
+    fenster.zeigen(3);
+    fenster.fotoAus(Seite::Form3);
+    fenster.namensFokus(Karte::Seite1);
+}
+
+Rueckweg RUECKWEG(const store::Database& db) {
+    if (db.VON_KARTEI == 1) return Rueckweg::Kartei;
+    if (db.VON_VOLLINFO == 1) return Rueckweg::Vollinfo;
+    if (db.VON_LISTE == 1) return Rueckweg::Liste;
+    return db.SUCH_MODUS == 1 ? Rueckweg::SucheVerlassen : Rueckweg::Neuwahl;
+}
+
+void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& search,
+             const settings::Options& options, store::Screens& screens, KartenFenster& fenster) {
+    store::Common& common = records.common;
+    store::Database& db = records.db;
+    if (common.besetzt()) return;
+    bool danachWarten = false;
+    {
+        store::BusyHold busy(common);
+        db.FOKUS_ZURUECK = static_cast<std::int16_t>(nr(seite));
+        fenster.NULLSPRECH(seite);
+        records.SPEICHERN_FRAGE();
+        namenlisteAuffrischen(records, options);
+        switch (RUECKWEG(db)) {
+        case Rueckweg::Kartei:
+            db.VON_KARTEI = 0;
+            db.VON_VOLLINFO = 0;
+            for (Seite s : {andere(seite), seite})
+                if (seiteVerbergen(s, fenster)) screens.run(knopfTexte(s));
+            screens.run(Step::KARTEI_ZEIGEN);
+            danachWarten = true;
+            break;
+        case Rueckweg::Vollinfo:
+            screens.run(Step::SANDUHR);
+            fenster.vollinfoZurueck();
+            fenster.zeigen(3);
+            fenster.namensFokus(Karte::Seite1);
+            screens.run(Step::ZEIGER);
+            break;
+        case Rueckweg::Liste:
+            db.VON_LISTE = 0;
+            seiteVerbergen(andere(seite), fenster);
+            seiteVerbergen(seite, fenster);
+            fenster.farbeZurueck(Seite::Form3);
+            fenster.farbeZurueck(Seite::Form4);
+            screens.run(Step::LISTENMASKE_ZEIGEN);
+            break;
+        case Rueckweg::Neuwahl:
+        case Rueckweg::SucheVerlassen:
+            common.ESC_ABBRUCH = 0;
+            fenster.mengeSummeNull();
+            search.LISTE_ERGAENZEN = 0;
+            search.SUCHE_ERFOLGLOS = 0;
+            if (db.SUCH_MODUS == 0) {
+                screens.run(Step::KNOPF_TEXTE_SEITE1);
+                screens.run(Step::KNOPF_TEXTE_SEITE2);
+                screens.run(Step::PICKER_ZEIGEN);
+                common.clock->yield();
+                break;
+            }
+            records.FELDER_LOESCHEN();
+            seiteVerbergen(andere(seite), fenster);
+            if (fenster.sichtbar(11)) fenster.verbergen(11);
+            fenster.zeigen(7);
+            fenster.NULLSPRECH(seite);
+            seiteVerbergen(seite, fenster);
+            fenster.fotoKnopfSchwarz(Seite::Form3);
+            fenster.fotoKnopfSchwarz(Seite::Form4);
+            fenster.farbeZurueck(Seite::Form3);
+            fenster.farbeZurueck(Seite::Form4);
+            fenster.zeigen(5);
+            screens.run(Step::LISTEN_SCHALTER_AUS);
+            screens.run(Step::SUCHFELD_FOKUS);
+            break;
+        }
+    }
+    if (danachWarten) common.clock->yield();
+}
+
+void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
+                       const settings::Options& options, store::Screens& screens,
+                       KartenFenster& fenster) {
+    store::Common& common = records.common;
+    store::Database& db = records.db;
+    if (common.besetzt()) return;
+    {
+        store::BusyHold busy(common);
+        fenster.nullsprech(Karte::Krankheit);
+        records.SPEICHERN_FRAGE();
+        namenlisteAuffrischen(records, options);
+        common.ESC_ABBRUCH = 0;
+        fenster.mengeSummeNull();
+        search.LISTE_ERGAENZEN = 0;
+        fenster.krankheitSuchfeldLeeren();
+        if (db.VON_KARTEI == 1) {
+            db.VON_KARTEI = 0;
+            if (fenster.sichtbar(18)) {
+                fenster.krankheitFotoAus();
+                fenster.verbergen(18);
+                screens.run(Step::KNOPF_TEXTE_KRANKHEIT);
+            }
+        } else {
+            for (int form : {11, 22, 7})
+                if (fenster.sichtbar(form)) fenster.verbergen(form);
+            screens.run(Step::PICKER_ZEIGEN);
+        }
+    }
+    common.clock->yield();
+}
+
+} // namespace velorin::cards

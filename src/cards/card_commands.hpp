@@ -1,0 +1,81 @@
+// The commands that end or write the work on a card: save, overwrite and delete-mark, a new
+// record, the first button (back to where the card was opened from, a new choice in the
+// picker, or leaving the search hits) on the record-card pages and on the disease card. The
+// record store writes; the windows carry out what these decide through KartenFenster and the
+// steps of store::Screens.
+#pragma once
+
+#include "cards/picker.hpp"
+#include "cards/record_card.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace velorin::search {
+struct SearchState;
+}
+namespace velorin::store {
+class RecordStore;
+class Screens;
+} // namespace velorin::store
+
+namespace velorin::cards {
+
+inline constexpr const char* kVorUeberschreiben =
+    "Bevor der Datensatz überschrieben werden kann, muss er gespeichert werden";
+inline constexpr const char* kVorLoeschen =
+    "Bevor der Datensatz zum Löschen markiert werden kann, muss er gespeichert werden";
+inline constexpr const char* kUeberschreibenFrage = "Möchten Sie den Datensatz überschreiben?";
+inline constexpr const char* kLoeschenFrage = "Möchten Sie den Datensatz zum Löschen markieren?";
+inline constexpr const char* kSchreibgeschuetzt =
+    "Dieser Datensatz ist schreibgeschützt und kann nicht geändert werden";
+
+// The notice for an empty name field, by kind and set (UTF-8).
+std::string namensHinweis(const store::Database& db);
+
+// What the commands need of the three cards beyond the close steps' windows.
+class KartenFenster : public CardWindows {
+  public:
+    // The card's hover bubble hidden (NULLSPRECH of page 1, page 2 or the disease card).
+    virtual void nullsprech(Karte karte) = 0;
+    // The focus into the name field (page 1's box 1, the disease card's box 1) or into page
+    // 2's long text.
+    virtual void namensFokus(Karte karte) = 0;
+    virtual void langtextFokus() = 0;
+    // Window n shown when hidden (page 1, the symptom lists, the search screen).
+    virtual void zeigen(int form) = 0;
+    // The disease card's photo hidden, its photo button's text black, its search box emptied.
+    virtual void krankheitFotoAus() = 0;
+    virtual void krankheitFotoKnopfSchwarz() = 0;
+    virtual void krankheitSuchfeldLeeren() = 0;
+    // The way back from a look-up to the record it started from.
+    virtual void vollinfoZurueck() = 0;
+    // MENGE_SUMME := 0, the sum of the list amounts.
+    virtual void mengeSummeNull() = 0;
+};
+
+enum class Schreibbefehl { Speichern, Ueberschreiben, Entfernen };
+
+// Save, overwrite or delete-mark pressed on a card: the busy test, the name from page 1's or
+// the disease card's name field, the notices, the question, the write through the record store
+// and the end steps with the focus. A write-protected record is refused with its notice.
+void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
+               store::Screens& screens, KartenFenster& fenster);
+
+// "&Anlegen": the save question, the card emptied for a new record of its kind, the focus in
+// page 1's or the disease card's name field.
+void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& search,
+                 store::Screens& screens, KartenFenster& fenster);
+
+// The way the first button of a record-card page takes, the first case that holds.
+enum class Rueckweg { Kartei, Vollinfo, Liste, Neuwahl, SucheVerlassen };
+Rueckweg RUECKWEG(const store::Database& db);
+
+// The first button of a record-card page and of the disease card.
+void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& search,
+             const settings::Options& options, store::Screens& screens, KartenFenster& fenster);
+void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
+                       const settings::Options& options, store::Screens& screens,
+                       KartenFenster& fenster);
+
+} // namespace velorin::cards

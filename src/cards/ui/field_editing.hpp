@@ -1,0 +1,57 @@
+// The editing of one card's field boxes (page 1, page 2 or the disease card): every change
+// noted in GEAENDERT_FELD, the move keys with the clean-up, the typing rules, the clean-up when a
+// box is left and, before a save question, for the box that holds the focus; and the keys the
+// card window previews. The rules are the core's; this applies them to the boxes.
+#pragma once
+
+#include "cards/card_editing.hpp"
+
+#include <QObject>
+
+#include <vector>
+
+class QWidget;
+
+namespace velorin::app {
+struct Program;
+}
+namespace velorin::app::ui {
+class Windows;
+}
+namespace velorin::platform {
+class RichTextField;
+}
+
+namespace velorin::cards::ui {
+
+class Feldbearbeitung : public QObject {
+  public:
+    // boxen[k] is box k (index 0 unused); fenster is the card window that previews the keys.
+    Feldbearbeitung(QWidget* fenster, Karte karte, std::vector<platform::RichTextField*> boxen,
+                    app::Program& program, app::ui::Windows& windows);
+
+    // The leave handling for the box that holds the card's focus, whether or not the window
+    // is active: an edit still standing there is taken over before the save question.
+    void offeneEingabe();
+
+    // The window's key down and key press (the key preview runs them before the box's).
+    void fensterTaste(int& keyCode);
+    void fensterZeichen(int& keyAscii);
+
+    // The index of a box of the card, 0 for another control.
+    int boxNummer(const QWidget* w) const;
+
+  private:
+    class Kasten;
+    void verlassen(int aktiv);
+    void tasteUnten(int box, int& keyCode);
+    void zeichen(int box, int& keyAscii);
+
+    QWidget* fenster_;
+    Karte karte_;
+    std::vector<platform::RichTextField*> boxen_;
+    app::Program& p;
+    app::ui::Windows& windows;
+};
+
+} // namespace velorin::cards::ui

@@ -1,0 +1,327 @@
+// Save, overwrite and delete-mark on a temporary database through the card commands, with
+// their notices and questions; a new record; the first button's ways back in their order.
+#include "cards/card_commands.hpp"
+#include "search/search_state.hpp"
+#include "settings/settings.hpp"
+#include "store/screens.hpp"
+#include "store/text.hpp"
+#include "support/record_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace velorin;
+using cards::Karte;
+using cards::Schreibbefehl;
+using cards::Seite;
+
+namespace {
+
+// The windows and steps as a log; the visible windows as a set.
+class Protokoll : public cards::KartenFenster, public store::Screens {
+  public:
+    bool sichtbar(int form) const override { return offen.contains(form); }
+    void verbergen(int form) override {
+        notieren("verbergen " + std::to_string(form));
+        offen.erase(form);
+    }
+    void zeigen(int form) override {
+        notieren("zeigen " + std::to_string(form));
+        offen.insert(form);
+    }
+    void pickerEintragLeeren() override {}
+    void NULLSPRECH(Seite) override {}
+    void nullsprech(Karte) override {}
+    void fotoAus(Seite s) override { notieren("FOTO_AUS " + std::to_string(int(s))); }
+    void text27Verbergen() override {}
+    void farbeZurueck(Seite s) override { notieren("FARBE_ZURUECK " + std::to_string(int(s))); }
+    void fotoKnopfSchwarz(Seite) override {}
+    void hauptfensterZeigen() override {}
+    void namensFokus(Karte k) override { notieren("Fokus Name " + std::to_string(int(k))); }
+    void langtextFokus() override { notieren("Fokus Langtext"); }
+    void krankheitFotoAus() override {}
+    void krankheitFotoKnopfSchwarz() override {}
+    void krankheitSuchfeldLeeren() override { notieren("Text1 leer"); }
+    void vollinfoZurueck() override { notieren("vollinfoZurueck"); }
+    void mengeSummeNull() override { notieren("MENGE_SUMME 0"); }
+    void run(store::Step step) override { notieren(store::stepName(step)); }
+
+    std::set<int> offen;
+    std::vector<std::string> log;
+
+  private:
+    void notieren(const std::string& was) { log.push_back(was); }
+};
+
+struct Befehle : test::RecordFixture {
+    Protokoll fenster;
+    search::SearchState suche;
+    settings::Options optionen;
+
+    Befehle() {
+        for (const char* n : {"Kamille", "Salbei"})
+            save(n); // records 2, 3
+        lesen(2);
+    }
+    // Record n read onto the card, as the card shows it.
+    void lesen(std::int16_t n) {
+        card = test::CountingCard{};
+        db.SATZ_NR = n;
+        store.DATENSATZ_LESEN_ZEIGEN();
+    }
+    void schreiben(Schreibbefehl b, Karte k = Karte::Seite1) {
+        cards::SCHREIBEN(b, k, store, fenster, fenster);
+    }
+    std::string name(int n) const { return store::trimBlanks(db.NAMEN1[n]); }
+};
+
+} // namespace
+
+TEST_F(Befehle, SaveFindsTheSlotByTheName) {
+    card.form3[7] = "neu";
+    schreiben(Schreibbefehl::Speichern);
+    EXPECT_EQ(db.SATZ_NR, 2); // its own slot
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(fenster.log.back(), "Fokus Name 3");
+
+    card.form3[1] = "kamillenbl\xFC"
+                    "ten"; // renamed: a further record
+    schreiben(Schreibbefehl::Speichern, Karte::Seite2);
+    EXPECT_EQ(db.SATZ_NR, 4);
+    EXPECT_EQ(name(2), "Kamille");
+    EXPECT_EQ(fenster.log.back(), "Fokus Langtext");
+    const std::vector<std::string> bar = {"KNOPF_TEXTE_SEITE2", "KNOPF_TEXTE_SEITE1"};
+    EXPECT_TRUE(std::search(fenster.log.begin(), fenster.log.end(), bar.begin(), bar.end()) !=
+                fenster.log.end());
+}
+
+TEST_F(Befehle, OverwriteKeepsTheSlotAndAsksFirst) {
+    card.form3[1] = "Kamillenkraut";
+    services.answers = {store::kNo};
+    schreiben(Schreibbefehl::Ueberschreiben);
+    EXPECT_EQ(services.texts().back(), cards::kUeberschreibenFrage);
+    EXPECT_EQ(services.messages.back().style, store::kStyleQuestionNo);
+    EXPECT_EQ(name(2), "Kamille"); // No writes nothing
+
+    services.answers = {store::kYes};
+    schreiben(Schreibbefehl::Ueberschreiben);
+    EXPECT_EQ(db.SATZ_NR, 2);
+    EXPECT_EQ(name(2), "Kamillenkraut");
+    for (int n = 2; n <= db.SATZ_ZAHL; ++n)
+        EXPECT_NE(name(n), "Kamille");
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
+TEST_F(Befehle, DeleteMarkAndItsRevival) {
+    const std::string lang(32, 'L');
+    card.form3[1] = lang;
+    schreiben(Schreibbefehl::Speichern); // record 4, a 32-character name
+    services.answers = {store::kYes};
+    schreiben(Schreibbefehl::Entfernen, Karte::Seite2);
+    EXPECT_EQ(services.texts().back(), cards::kLoeschenFrage);
+    EXPECT_EQ(name(4), "*" + lang.substr(0, 31));
+    EXPECT_EQ(card.form3[1], "*" + lang.substr(0, 31)); // page 1's name field shows the mark
+    EXPECT_EQ(fenster.log.back(), "Fokus Langtext");
+
+    // The marked slot is taken by the next new name.
+    card.form3[1] = "Thymian";
+    schreiben(Schreibbefehl::Speichern);
+    EXPECT_EQ(db.SATZ_NR, 4);
+    EXPECT_EQ(db.SATZ_ZAHL, 4);
+}
+
+TEST_F(Befehle, NoticesAndRefusals) {
+    // A new record: overwrite and delete-mark refuse; page 2 gives way to page 1.
+    db.NEUER_SATZ = 1;
+    fenster.offen = {2, 3, 4};
+    schreiben(Schreibbefehl::Ueberschreiben, Karte::Seite2);
+    schreiben(Schreibbefehl::Entfernen, Karte::Seite1);
+    EXPECT_EQ(services.texts(),
+              (std::vector<std::string>{cards::kVorUeberschreiben, cards::kVorLoeschen}));
+    EXPECT_EQ(fenster.offen, (std::set<int>{3}));
+    EXPECT_EQ(name(2), "Kamille");
+
+    // A protected record: the notice, no question, nothing written.
+    services.messages.clear();
+    db.NEUER_SATZ = 0;
+    db.SCHREIBSCHUTZ = 1;
+    card.form3[1] = "Kamille neu";
+    const std::int16_t zahl = db.SATZ_ZAHL;
+    for (Schreibbefehl b :
+         {Schreibbefehl::Speichern, Schreibbefehl::Ueberschreiben, Schreibbefehl::Entfernen})
+        schreiben(b);
+    EXPECT_EQ(services.texts(), std::vector<std::string>(3, cards::kSchreibgeschuetzt));
+    EXPECT_EQ(services.messages[0].style, store::kStyleWarning);
+    EXPECT_EQ(db.SATZ_ZAHL, zahl);
+    EXPECT_EQ(name(2), "Kamille");
+
+    // Busy: a beep only.
+    services.messages.clear();
+    common.BESCHAEFTIGT = true;
+    schreiben(Schreibbefehl::Speichern);
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_TRUE(services.messages.empty());
+    common.BESCHAEFTIGT = false;
+}
+
+TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
+    for (const std::string& datei : {db.DATEN_DATEI, db.INDEX_DATEI}) {
+        store::RandomAccessFile f(datei, datei == db.DATEN_DATEI ? store::SATZ_LAENGE : 160,
+                                  store::RandomAccessFile::Mode::ReadWrite);
+        f.writeCount(3000);
+    }
+    card.form3[1] = "Neuer Name";
+    schreiben(Schreibbefehl::Speichern);
+    EXPECT_EQ(services.texts(), (std::vector<std::string>{"Die aktuelle Datenbank ist voll"}));
+    card.form3[1] = "Salbei";
+    schreiben(Schreibbefehl::Speichern);
+    EXPECT_EQ(db.SATZ_NR, 3);
+    EXPECT_EQ(services.messages.size(), 1u);
+}
+
+TEST_F(Befehle, NameNoticeByKindAndSet) {
+    struct Fall {
+        std::int16_t art, tcm, nut, familie;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {1, 0, 0, 1,
+         "Zunächst müssen Sie im Feld >Name (dt)< den deutschen Namen des "
+         "Einzelmittels eintragen"},
+        {1, 1, 1, 0,
+         "Zunächst müssen Sie im Feld >Nutrimentbez< die Bezeichnung des Nutriments "
+         "eintragen"},
+        {1, 1, 0, 1, "Zunächst müssen Sie im Feld >Drogenbez< die Bezeichnung der Droge eintragen"},
+        {2, 0, 0, 1,
+         "Zunächst müssen Sie im Feld >Komplexbez< die Bezeichnung des Komplexmittels "
+         "eintragen"},
+        {2, 1, 0, 1,
+         "Zunächst müssen Sie im Feld >Rezepturbez< die Bezeichnung der Rezeptur "
+         "eintragen"},
+        {3, 0, 0, 0, "Zunächst müssen Sie im Feld >Name< den Namen des Arzneimittels eintragen"},
+        {4, 0, 0, 0,
+         "Zunächst müssen Sie im Feld >Krankheit< die Bezeichnung der Krankheit "
+         "eintragen"},
+    };
+    for (const Fall& f : faelle) {
+        store::Database d;
+        d.DB_ART = f.art;
+        d.TCM_OPTION = f.tcm;
+        d.NUT_OPTION = f.nut;
+        d.DB_FAMILIE = f.familie;
+        EXPECT_EQ(cards::namensHinweis(d), f.text);
+    }
+    // An empty name on page 1: the notice, the picker hidden, nothing written.
+    fenster.offen = {2, 3};
+    card.form3[1] = "   ";
+    schreiben(Schreibbefehl::Speichern);
+    EXPECT_EQ(services.texts().back(),
+              "Zunächst müssen Sie im Feld >Drogenbez< die Bezeichnung der Droge eintragen");
+    EXPECT_EQ(fenster.offen, (std::set<int>{3}));
+}
+
+TEST_F(Befehle, NewRecordEmptiesThePagesAndAsksFirst) {
+    card.form3[7] = "geändert";
+    card.form4[1] = "Langtext";
+    db.TEXT_GEAENDERT = 1;
+    db.SUCH_MODUS = 1;
+    services.answers = {store::kNo};
+    fenster.offen = {3, 4};
+    cards::NEU_ANLEGEN(Karte::Seite2, store, suche, fenster, fenster);
+    EXPECT_EQ(services.texts(),
+              (std::vector<std::string>{"Text wurde geändert - Änderungen speichern?"}));
+    EXPECT_EQ(db.NEUER_SATZ, 1);
+    EXPECT_EQ(card.form3[1], "");
+    EXPECT_EQ(card.form3[7], "");
+    EXPECT_EQ(card.form4[1], "");
+    EXPECT_EQ(fenster.offen, (std::set<int>{3}));
+    EXPECT_EQ(fenster.log.back(), "Fokus Name 3");
+}
+
+TEST(Rueckweg, CasesInTheirOrder) {
+    struct Fall {
+        std::int16_t kartei, vollinfo, liste, suchModus;
+        cards::Rueckweg weg;
+    };
+    using W = cards::Rueckweg;
+    const Fall faelle[] = {
+        {1, 1, 1, 1, W::Kartei},         {0, 1, 1, 1, W::Vollinfo}, {0, 0, 1, 1, W::Liste},
+        {0, 0, 0, 1, W::SucheVerlassen}, {0, 0, 0, 0, W::Neuwahl},
+    };
+    for (const Fall& f : faelle) {
+        store::Database db;
+        db.VON_KARTEI = f.kartei;
+        db.VON_VOLLINFO = f.vollinfo;
+        db.VON_LISTE = f.liste;
+        db.SUCH_MODUS = f.suchModus;
+        EXPECT_EQ(cards::RUECKWEG(db), f.weg);
+    }
+}
+
+TEST_F(Befehle, FirstButtonWays) {
+    // From the patient card after a look-up: back there in one press, both flags cleared.
+    db.VON_KARTEI = 1;
+    db.VON_VOLLINFO = 1;
+    fenster.offen = {3, 4};
+    cards::ZURUECK(Seite::Form3, store, suche, optionen, fenster, fenster);
+    EXPECT_EQ(fenster.log, (std::vector<std::string>{
+                               "verbergen 4", "FOTO_AUS 4", "KNOPF_TEXTE_SEITE2", "verbergen 3",
+                               "FOTO_AUS 3", "KNOPF_TEXTE_SEITE1", "KARTEI_ZEIGEN"}));
+    EXPECT_EQ(db.VON_VOLLINFO, 0);
+    EXPECT_EQ(db.FOKUS_ZURUECK, 3);
+
+    // Opened from the list after a look-up: first the record before, then the list.
+    db.VON_VOLLINFO = 1;
+    db.VON_LISTE = 1;
+    fenster.log.clear();
+    cards::ZURUECK(Seite::Form4, store, suche, optionen, fenster, fenster);
+    EXPECT_EQ(fenster.log.at(1), "vollinfoZurueck");
+    fenster.log.clear();
+    db.VON_VOLLINFO = 0;
+    cards::ZURUECK(Seite::Form4, store, suche, optionen, fenster, fenster);
+    EXPECT_EQ(fenster.log.back(), "LISTENMASKE_ZEIGEN");
+    EXPECT_EQ(db.VON_LISTE, 0);
+
+    // By name: a new choice, the list refilled after a save.
+    fenster.log.clear();
+    db.NAMENLISTE_NEU = 1;
+    suche.LISTE_ERGAENZEN = 1;
+    cards::ZURUECK(Seite::Form3, store, suche, optionen, fenster, fenster);
+    EXPECT_EQ(fenster.log, (std::vector<std::string>{"MENGE_SUMME 0", "KNOPF_TEXTE_SEITE1",
+                                                     "KNOPF_TEXTE_SEITE2", "PICKER_ZEIGEN"}));
+    EXPECT_FALSE(picker.names.empty());
+    EXPECT_EQ(suche.LISTE_ERGAENZEN, 0);
+
+    // Search hits: the pages go, the search screen comes with the switch off; the edit is
+    // offered for saving first.
+    fenster.log.clear();
+    fenster.offen = {3, 4, 11};
+    db.SUCH_MODUS = 1;
+    db.TEXT_GEAENDERT = 1;
+    services.answers = {store::kNo};
+    cards::ZURUECK(Seite::Form3, store, suche, optionen, fenster, fenster);
+    EXPECT_EQ(services.texts().back(), "Text wurde geändert - Änderungen speichern?");
+    EXPECT_EQ(fenster.offen, (std::set<int>{5, 7}));
+    EXPECT_EQ(fenster.log.back(), "SUCHFELD_FOKUS");
+    EXPECT_EQ(db.FELD[1], "");
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
+TEST_F(Befehle, DiseaseCardFirstButton) {
+    // Opened from the patient card: the card goes, its bar reads "&Neuwahl" again.
+    db.VON_KARTEI = 1;
+    fenster.offen = {18, 7};
+    cards::ZURUECK_KRANKHEIT(store, suche, optionen, fenster, fenster);
+    EXPECT_EQ(fenster.log, (std::vector<std::string>{"MENGE_SUMME 0", "Text1 leer", "verbergen 18",
+                                                     "KNOPF_TEXTE_KRANKHEIT"}));
+    EXPECT_EQ(db.VON_KARTEI, 0);
+
+    // By name: the work windows go, the picker comes; the card stays.
+    fenster.log.clear();
+    fenster.offen = {18, 7, 11, 22};
+    cards::ZURUECK_KRANKHEIT(store, suche, optionen, fenster, fenster);
+    EXPECT_EQ(fenster.offen, (std::set<int>{18}));
+    EXPECT_EQ(fenster.log.back(), "PICKER_ZEIGEN");
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+}

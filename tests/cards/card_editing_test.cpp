@@ -1,0 +1,248 @@
+// Editing on the cards: the move tables, the clean-up with its active-box test and flags, the
+// typing rules with a full field, the window keys, F2 and F9.
+#include "cards/card_editing.hpp"
+#include "store/text.hpp"
+#include "support/record_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace velorin;
+using cards::Karte;
+using cards::Tastenbefehl;
+
+namespace {
+
+constexpr int kEnter = 13, kEsc = 27, kPgUp = 33, kPgDn = 34, kUp = 38, kDown = 40;
+
+// The typed character applied to a box as the window applies it.
+std::string tippen(Karte karte, int box, char c, const std::string& text, int selStart,
+                   int selLength = 0, bool option = true, int maxLength = 0) {
+    const cards::Feldinhalt f{text, selStart, selLength};
+    const cards::Tastendruck t =
+        cards::FELD_TASTENDRUCK(karte, box, static_cast<unsigned char>(c), option, f, maxLength);
+    std::string s = text;
+    if (t.ersatz)
+        return s.replace(static_cast<std::size_t>(selStart), static_cast<std::size_t>(selLength),
+                         *t.ersatz);
+    if (t.zeichen == 0) return s;
+    return s.replace(static_cast<std::size_t>(selStart), static_cast<std::size_t>(selLength),
+                     std::string(1, static_cast<char>(t.zeichen)));
+}
+
+struct Kasten : cards::Feldkasten {
+    std::string boxText(int box) const override { return boxen[box]; }
+    void setBoxText(int box, const std::string& text) override {
+        boxen[box] = text;
+        ++saetze;
+    }
+    int aktiveBox() const override { return aktiv; }
+    std::string boxen[26];
+    int aktiv = 0;
+    int saetze = 0;
+};
+
+} // namespace
+
+TEST(CardEditing, MoveTables) {
+    struct Fall {
+        Karte karte;
+        int box, key;
+        std::int16_t geaendert;
+        cards::FeldZug zug;
+    };
+    const Fall faelle[] = {
+        // Page 1: forward and back, no move at the ends; the clean-up by Enter, Down, Up only.
+        {Karte::Seite1, 1, kEnter, 1, {true, 2, true}},
+        {Karte::Seite1, 24, kPgDn, 24, {false, 25, true}},
+        {Karte::Seite1, 25, kDown, 25, {true, 0, false}},
+        {Karte::Seite1, 1, kUp, 1, {true, 0, false}},
+        {Karte::Seite1, 1, kEsc, 0, {false, 0, false}},
+        {Karte::Seite1, 7, kEsc, 7, {false, 6, true}},
+        {Karte::Seite1, 7, kPgUp, 0, {false, 6, true}},
+        // Page 2: the synonyms to the long text; the key spent only when they were cleaned.
+        {Karte::Seite2, 2, kEnter, 2, {true, 1, true}},
+        {Karte::Seite2, 2, kDown, 0, {false, 1, false}},
+        {Karte::Seite2, 1, kEnter, 2, {false, 1, false}},
+        {Karte::Seite2, 1, kEsc, 1, {false, 2, false}},
+        {Karte::Seite2, 2, kEsc, 0, {false, 0, false}},
+        {Karte::Seite2, 1, kUp, 1, {false, 0, false}},
+        // Disease card: the therapy box keeps Enter and the caret keys, Esc goes to box 11.
+        {Karte::Krankheit, 11, kEnter, 11, {true, 12, true}},
+        {Karte::Krankheit, 12, kEnter, 12, {false, 0, false}},
+        {Karte::Krankheit, 12, kUp, 12, {false, 0, false}},
+        {Karte::Krankheit, 12, kPgUp, 0, {false, 0, false}},
+        {Karte::Krankheit, 12, kEsc, 0, {false, 11, true}},
+        {Karte::Krankheit, 5, kUp, 5, {true, 4, true}},
+        {Karte::Krankheit, 1, kEsc, 0, {false, 0, false}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(cards::FELD_ZUG(f.karte, f.box, f.key, f.geaendert), f.zug)
+            << int(f.karte) << " box " << f.box << " key " << f.key;
+}
+
+TEST(CardEditing, PunctuationRules) {
+    const Karte s1 = Karte::Seite1, lang = Karte::Seite2;
+    struct Fall {
+        Karte karte;
+        int box;
+        char c;
+        const char* text;
+        int start, laenge;
+        bool option;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {s1, 3, ',', "abc def", 3, 0, true, "abc,  def"},
+        {s1, 3, ',', "abc", 3, 0, true, "abc, "},
+        {s1, 3, '.', "a xyz b", 2, 3, true, "a .  b"},
+        {s1, 3, '.', "abc", 3, 0, false, "abc."},
+        {s1, 3, '-', "abc", 3, 0, true, "abc-"}, // no hyphen rule in a short field
+        {s1, 3, '\\', "ab", 2, 0, false, "ab\xF8"},
+        {Karte::Seite2, 2, ';', "x", 1, 0, true, "x; "}, // the synonyms are a short field
+        // The hyphen in a long text, whatever the option.
+        {lang, 1, '-', "Wort", 4, 0, false, "Wort- "},
+        {lang, 1, '-', "Wort ", 5, 0, false, "Wort -"},
+        {lang, 1, '-', "Wort-", 5, 0, false, "Wort--"},
+        {lang, 1, '-', "Wort\r\n", 6, 0, false, "Wort\r\n-"},
+        {lang, 1, '-', "", 0, 0, false, "-"},
+        {lang, 1, '.', "Ende", 4, 0, false, "Ende."},
+        {Karte::Krankheit, 12, '!', "Ruhe", 4, 0, true, "Ruhe! "},
+        {Karte::Krankheit, 12, '\\', "", 0, 0, true, "\xF8"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(tippen(f.karte, f.box, f.c, f.text, f.start, f.laenge, f.option), f.ergebnis)
+            << f.text << " " << f.c;
+
+    // A full field takes the mark without its blank, a field without room nothing.
+    EXPECT_EQ(tippen(s1, 1, ',', std::string(31, 'a'), 31, 0, true, 32),
+              std::string(31, 'a') + ",");
+    EXPECT_EQ(tippen(s1, 1, ',', std::string(32, 'a'), 32, 0, true, 32), std::string(32, 'a'));
+    // Enter: swallowed by the synonyms, by the windows of page 1 and the disease card.
+    EXPECT_EQ(cards::FELD_TASTENDRUCK(Karte::Seite2, 2, kEnter, true, {}, 54).zeichen, 0);
+    EXPECT_EQ(cards::FELD_TASTENDRUCK(Karte::Seite2, 1, kEnter, true, {}, 0).zeichen, kEnter);
+    EXPECT_EQ(cards::FENSTER_TASTENDRUCK(Karte::Seite1, kEnter), 0);
+    EXPECT_EQ(cards::FENSTER_TASTENDRUCK(Karte::Krankheit, kEnter), 0);
+    EXPECT_EQ(cards::FENSTER_TASTENDRUCK(Karte::Seite2, kEnter), kEnter);
+}
+
+struct CleanUp : test::RecordFixture {
+    Kasten kasten;
+    std::int16_t geaendert = 0;
+
+    CleanUp() {
+        db.FELD[1] = "Baldrian";
+        db.FELD[7] = "Schlaf";
+        db.FELD[26] = "Katzenkraut";
+        db.FELD[27] = "Lang";
+    }
+};
+
+TEST_F(CleanUp, TrimsAndSetsTheFlagsOfRealChangesOnly) {
+    // Trailing blanks only: cleaned, no flag.
+    kasten.boxen[1] = "Baldrian  ";
+    kasten.aktiv = 1;
+    geaendert = 1;
+    cards::FELD_VERLASSEN(Karte::Seite1, kasten, store, geaendert, false);
+    EXPECT_EQ(kasten.boxen[1], "Baldrian");
+    EXPECT_EQ(db.NAME_GEAENDERT, 0);
+    EXPECT_EQ(geaendert, 0);
+
+    // One letter changed: the name flag; with GROSSSCHRIFT upper-cased.
+    kasten.boxen[1] = " Baldrin ";
+    geaendert = 1;
+    cards::FELD_VERLASSEN(Karte::Seite1, kasten, store, geaendert, true);
+    EXPECT_EQ(kasten.boxen[1], "BALDRIN");
+    EXPECT_EQ(db.NAME_GEAENDERT, 1);
+    EXPECT_EQ(db.TEXT_GEAENDERT, 0);
+
+    // A box filled by the program, not the active one: left as it is, the index cleared.
+    kasten.boxen[7] = "Schlaf und mehr ";
+    kasten.saetze = 0;
+    geaendert = 7;
+    cards::FELD_VERLASSEN(Karte::Seite1, kasten, store, geaendert, false);
+    EXPECT_EQ(kasten.saetze, 0);
+    EXPECT_EQ(geaendert, 0);
+    EXPECT_EQ(db.TEXT_GEAENDERT, 0);
+}
+
+TEST_F(CleanUp, PageTwoTestsTheLongTextAndCleansTheSynonyms) {
+    kasten.boxen[1] = "Lang ";
+    kasten.boxen[2] = " katzenkraut ";
+    geaendert = 2;
+    cards::FELD_VERLASSEN(Karte::Seite2, kasten, store, geaendert, true);
+    EXPECT_EQ(kasten.boxen[2], "KATZENKRAUT");
+    EXPECT_EQ(kasten.boxen[1], "Lang "); // the long text keeps its case and blanks
+    EXPECT_EQ(db.TEXT_GEAENDERT, 1);     // the synonyms' case changed
+    db.TEXT_GEAENDERT = 0;
+    kasten.boxen[1] = "Lang, länger";
+    cards::FELD_VERLASSEN(Karte::Seite2, kasten, store, geaendert, false);
+    EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+}
+
+TEST(CardEditing, WindowKeys) {
+    using T = Tastenbefehl;
+    struct Fall {
+        Karte karte;
+        int key;
+        bool feld;
+        T befehl;
+    };
+    const Fall faelle[] = {
+        {Karte::Seite1, 112, false, T::Hilfe},     {Karte::Seite2, 115, false, T::Symptomliste},
+        {Karte::Seite1, 117, false, T::RezeptF6},  {Karte::Seite2, 117, true, T::Keiner},
+        {Karte::Seite1, 118, false, T::RezeptF7},  {Karte::Seite1, 120, false, T::Grossklein},
+        {Karte::Krankheit, 120, true, T::Keiner},  {Karte::Seite1, 121, true, T::Gross},
+        {Karte::Seite1, 121, false, T::Keiner},    {Karte::Krankheit, 122, true, T::Klein},
+        {Karte::Seite2, 123, true, T::Woerter},    {Karte::Seite2, 113, true, T::Symptom},
+        {Karte::Seite1, 113, true, T::Keiner},     {Karte::Seite2, 113, false, T::Keiner},
+        {Karte::Krankheit, 114, true, T::Schrift}, {Karte::Seite1, 114, false, T::Keiner},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(cards::KARTEN_TASTE(f.karte, f.key, f.feld), f.befehl) << f.key;
+}
+
+TEST_F(CleanUp, SelectionKeysAndF2) {
+    const auto aendern = [&](Karte k, Tastenbefehl b, const std::string& s) {
+        return cards::AUSWAHL_AENDERN(common, k, b, s);
+    };
+    EXPECT_EQ(aendern(Karte::Seite2, Tastenbefehl::Symptom, "  Kopfschmerz  "), ">Kopfschmerz<");
+    EXPECT_EQ(aendern(Karte::Seite2, Tastenbefehl::Symptom, ""), "><");
+    EXPECT_EQ(aendern(Karte::Seite1, Tastenbefehl::Gross, store::utf8ToCp1252("größe")),
+              store::utf8ToCp1252("GRÖßE"));
+    EXPECT_EQ(aendern(Karte::Seite1, Tastenbefehl::Klein, "ABC Def"), "abc def");
+    EXPECT_EQ(aendern(Karte::Seite1, Tastenbefehl::Woerter, "KOPF UND SCHMERZ"),
+              "Kopf und Schmerz");
+    EXPECT_EQ(aendern(Karte::Seite1, Tastenbefehl::Woerter, ""), "");
+}
+
+TEST_F(CleanUp, F9CleansTheCaseAndMarksWhatItChanged) {
+    for (int k = 1; k <= 25; ++k)
+        card.form3[k] = db.FELD[k] = "";
+    card.form3[1] = db.FELD[1] = "baldrian";
+    card.form3[5] = db.FELD[5] = "BITTER, Warm";
+    card.form3[21] = db.FELD[21] = "BLEIBT SO";
+    card.form3[23] = db.FELD[23] = "auch so";
+    card.form3[9] = db.FELD[9] = "schon Gut";
+    card.form4[2] = db.FELD[26] = "KATZENKRAUT";
+    card.form4[1] = db.FELD[27] = "LANGTEXT";
+    cards::F9_GROSS_KLEIN(common, db, card);
+    EXPECT_EQ(card.form3[1], "Baldrian");
+    EXPECT_EQ(card.form3[5], "bitter, warm");
+    EXPECT_EQ(card.form3[21], "BLEIBT SO");
+    EXPECT_EQ(card.form3[23], "auch so");
+    EXPECT_EQ(card.form3[9], "Schon gut");
+    EXPECT_EQ(card.form4[2], "Katzenkraut");
+    EXPECT_EQ(card.form4[1], "LANGTEXT");
+    EXPECT_EQ(db.NAME_GEAENDERT, 1);
+    EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+    EXPECT_EQ(db.FELD[5], "BITTER, Warm"); // the fields stay as read
+
+    // A record already in its case: F9 changes nothing and marks nothing.
+    db.NAME_GEAENDERT = db.TEXT_GEAENDERT = 0;
+    for (int k : {1, 5, 9})
+        db.FELD[k] = card.form3[k];
+    db.FELD[26] = card.form4[2];
+    cards::F9_GROSS_KLEIN(common, db, card);
+    EXPECT_EQ(db.NAME_GEAENDERT, 0);
+    EXPECT_EQ(db.TEXT_GEAENDERT, 0);
+}
