@@ -20,24 +20,13 @@ void KrankheitKarte::TEXT_SUCHE() {
     fenster.therapieFinden(begriff, std::min(z.SuchPosition - 1, laenge));
     fenster.therapieAuswahlFarbe(kMarkeRot);
 
-    // The position counted from 1 of the first occurrence from a position on, 0 for none.
-    auto ab = [&](std::int32_t position) -> std::int32_t {
-        if (position - 1 > laenge) return 0;
-        const std::size_t p = text.find(begriff, static_cast<std::size_t>(position - 1));
-        return p == std::string::npos ? 0 : static_cast<std::int32_t>(p) + 1;
-    };
-    z.PosArgument = ab(z.SuchPosition);
-    if (z.PosArgument == 0) {
-        // Past the last occurrence the search starts at the top again.
-        z.SuchPosition = 1;
-        z.PosArgument = ab(1);
-    }
+    // Past the last occurrence the search starts at the top again.
+    z.PosArgument = store::naechsteFundstelle(text, begriff, z.SuchPosition);
     if (z.PosArgument == 0) {
         fenster.NULLSPRECH();
         common.MELDUNG_ZEIGEN(kBegriffNichtVorhanden, store::kStyleWarning);
         return;
     }
-    z.SuchPosition = z.PosArgument + n;
     fenster.therapieCaret(z.PosArgument - 1 + n);
 }
 

@@ -207,6 +207,19 @@ std::string trimBlanks(std::string_view s) {
     return std::string(trimBlanksView(s));
 }
 
+std::int32_t naechsteFundstelle(std::string_view text, std::string_view begriff,
+                                std::int32_t& suchPosition) {
+    const auto ab = [&](std::int32_t position) -> std::int32_t {
+        if (position < 1 || static_cast<std::size_t>(position - 1) > text.size()) return 0;
+        const std::size_t p = text.find(begriff, static_cast<std::size_t>(position - 1));
+        return p == std::string_view::npos ? 0 : static_cast<std::int32_t>(p) + 1;
+    };
+    std::int32_t fund = ab(suchPosition);
+    if (fund == 0) fund = ab(1);
+    suchPosition = fund == 0 ? 1 : fund + static_cast<std::int32_t>(begriff.size());
+    return fund;
+}
+
 std::string padRight(std::string_view s, std::size_t width) {
     std::string out(s.substr(0, width));
     out.resize(width, ' ');

@@ -37,6 +37,13 @@ std::string_view trimBlanksView(std::string_view s);
 std::string trimLeadingBlanks(std::string_view s);
 std::string trimTrailingBlanks(std::string_view s);
 
+// One step of a term search that starts over at the top, as the text windows search: the
+// position (from 1) of the next occurrence of begriff in text from suchPosition on, else of the
+// first from the top; 0 when the text holds none. suchPosition moves behind the hit, or to 1
+// when there is none.
+std::int32_t naechsteFundstelle(std::string_view text, std::string_view begriff,
+                                std::int32_t& suchPosition);
+
 // Pads with blanks on the right to width, or cuts to width.
 std::string padRight(std::string_view s, std::size_t width);
 

@@ -21,12 +21,6 @@ const char* hilfeDatei(std::int16_t hilfeNr) {
     return hilfeNr == 1 ? kProgrammHilfe : kUpdateHilfe;
 }
 
-std::int32_t fundstelle(const std::string& text, const std::string& begriff, std::int32_t ab) {
-    if (ab < 1 || static_cast<std::size_t>(ab - 1) > text.size()) return 0;
-    const std::size_t p = text.find(begriff, static_cast<std::size_t>(ab - 1));
-    return p == std::string::npos ? 0 : static_cast<std::int32_t>(p) + 1;
-}
-
 namespace {
 
 // The HILFE_NR of a help file.
@@ -95,16 +89,11 @@ void Hilfetext::TEXT_SUCHE() {
     if (n == 0) return;
     if (z.SuchPosition < 1) z.SuchPosition = 1;
     const std::string text = store::toUpper(fenster.text());
-    z.PosArgument = fundstelle(text, begriff, z.SuchPosition);
-    if (z.PosArgument == 0) {
-        z.SuchPosition = 1;
-        z.PosArgument = fundstelle(text, begriff, 1);
-    }
+    z.PosArgument = store::naechsteFundstelle(text, begriff, z.SuchPosition);
     if (z.PosArgument == 0) {
         common.MELDUNG_ZEIGEN(kBegriffNichtVorhanden, store::kStyleWarning);
         return;
     }
-    z.SuchPosition = z.PosArgument + n;
     fenster.markieren(z.PosArgument - 1, n, kMarkeRot);
     fenster.caret(std::min(z.SuchPosition, static_cast<std::int32_t>(text.size())));
 }

@@ -53,9 +53,6 @@ class HilfeFenster {
     virtual void allesSchwarz() = 0;
 };
 
-// The first occurrence of begriff in text from position ab on (positions from 1), or 0.
-std::int32_t fundstelle(const std::string& text, const std::string& begriff, std::int32_t ab);
-
 class Hilfetext {
   public:
     Hilfetext(store::Common& common, const store::Database& db, TexteZustand& zustand,
