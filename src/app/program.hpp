@@ -4,6 +4,7 @@
 #include "app/program_card.hpp"
 #include "app/startup.hpp"
 #include "layout/layout_state.hpp"
+#include "maintenance/update_display.hpp"
 #include "maintenance/update_status.hpp"
 #include "patients/patient_index.hpp"
 #include "recipe/composer_view.hpp"
@@ -41,6 +42,7 @@ struct Program {
     store::Common common;
     store::Database db;
     maintenance::UpdateStatus updStatus;
+    maintenance::UpdateWindowState wartung; // the convert-and-update window's modes
     settings::Options options;
     search::SearchState search;
     search::WorkLines workLines;       // SORTIER_ZEILEN, ZZ

@@ -172,11 +172,7 @@ std::string indexLabel(std::int16_t kind, DbSet set) {
 
 void DatabaseSort::fehler(const std::exception& e) {
     // The busy guard holds while the message is up, so no other command starts on the files.
-    if (const auto* vergeben = dynamic_cast<const NameTaken*>(&e)) {
-        common.MELDUNG_ZEIGEN(vergeben->description(), store::kStyleWarning);
-    } else {
-        common.MELDUNG_ZEIGEN(store::fehlerText(e), store::kStyleWarning);
-    }
+    fehlerZeigen(common, e);
 }
 
 void DatabaseSort::sortieren(std::int16_t kind) {

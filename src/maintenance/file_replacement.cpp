@@ -694,4 +694,12 @@ std::unique_ptr<ReplacementLock> beginReplacement(const std::string& folder, sto
     return nullptr;
 }
 
+void fehlerZeigen(store::Common& common, const std::exception& e) {
+    if (const auto* vergeben = dynamic_cast<const NameTaken*>(&e)) {
+        common.MELDUNG_ZEIGEN(vergeben->description(), store::kStyleWarning);
+    } else {
+        common.MELDUNG_ZEIGEN(store::fehlerText(e), store::kStyleWarning);
+    }
+}
+
 } // namespace velorin::maintenance

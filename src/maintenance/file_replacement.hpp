@@ -17,6 +17,7 @@
 #include "maintenance/file_operations.hpp"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -145,6 +146,10 @@ void showRecovery(const RecoveryResult& result, store::Common& common);
 // at once, nothing happens) a left-over journal is carried on with its notice; with no journal
 // left, temporary files of replacements are removed silently.
 void recoverAtStart(const std::string& folder, store::Common& common, FileOperations& ops);
+
+// The error that stopped a replacement command, shown without releasing the busy guard: a name
+// taken by its notice, any other as the common error box's text (style 48).
+void fehlerZeigen(store::Common& common, const std::exception& error);
 
 // The beginning of a replacement command: the lock taken (store::Error when it cannot be, as
 // while another program holds it) and a left-over journal carried on, or refused, with its

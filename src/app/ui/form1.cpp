@@ -216,6 +216,7 @@ void Form1::menueBauen() {
     befehl("mPriMan", true, [this] { windows.druckerDialog(); });
     befehl("mAlkMix", true, [this] { windows.form8().zeigen(); });
     befehl("mMultiFuText", true, [this] { windows.form12().anzeigen(); });
+    befehl("mDatConv", true, [this] { windows.convertOeffnen(); });
     kernBefehl("mIndiAkt", true, [this] {
         search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
             .mIndiAkt();

@@ -14,6 +14,7 @@
 #include "cards/ui/record_cards.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "maintenance/ui/form19.hpp"
 #include "patients/ui/form9.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/qt_printer_service.hpp"
@@ -63,6 +64,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form8_(std::make_unique<recipe::ui::Form8>(program, *this)),
       form12_(std::make_unique<texts::ui::Form12>(program, *this)),
       form18_(std::make_unique<cards::ui::Form18>(program, *this)),
+      form19_(std::make_unique<maintenance::ui::Form19>(program, *this)),
       form9_(std::make_unique<patients::ui::Form9>(program, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<Sanduhr>()),
@@ -119,6 +121,8 @@ QWidget* Windows::form(int n) const {
         return form12_.get();
     case 18:
         return form18_.get();
+    case 19:
+        return form19_.get();
     case 22:
         return form22_.get();
     case 23:
@@ -183,6 +187,7 @@ void Windows::run(store::Step step) {
         form5_->titelSetzen(titel.Form5);
         form18_->titelSetzen(titel.Form18);
         form9_->titelSetzen(titel.Form9);
+        form19_->setWindowTitle(QString::fromStdString(titel.Form19));
         break;
     }
     case store::Step::MASKE_WAEHLEN:
@@ -256,6 +261,7 @@ void Windows::run(store::Step step) {
         form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
         if (f.kartenKnoepfe) karten_->umschaltKnoepfe(f.umschaltKnopf);
         form2_->umschaltKnopf(f.umschaltKnopf);
+        form19_->familieBeschriften(f.Form19);
         break;
     }
 
@@ -416,14 +422,22 @@ void Windows::run(store::Step step) {
 
     // Steps of windows and dialogs not built yet: nothing to do until they are.
     case store::Step::PATREZEPT_DRUCKEN:
-    case store::Step::AYUR_GRUEN:
-    case store::Step::TCM_GRUEN:
-    case store::Step::STATUS_UPD:
-    case store::Step::FORM19_SANDUHR:
-    case store::Step::FORM19_ZEIGER:
     case store::Step::STEUERNR_LESEN:
     case store::Step::MENGENFELD_AN_LISTE:
     case store::Step::MENGENFELD_AN_LABEL:
+        break;
+    case store::Step::AYUR_GRUEN:
+        form19_->AYUR_GRUEN();
+        break;
+    case store::Step::TCM_GRUEN:
+        form19_->TCM_GRUEN();
+        break;
+    case store::Step::STATUS_UPD:
+        form19_->STATUS_UPD();
+        break;
+    case store::Step::FORM19_SANDUHR:
+    case store::Step::FORM19_ZEIGER:
+        form19_->sanduhr(step == store::Step::FORM19_SANDUHR);
         break;
     case store::Step::BERUF_LABEL:
         form9_->BERUF_LABEL();
@@ -438,14 +452,24 @@ void Windows::DROGEN_EX() {
     karten_->DROGEN_EX();
 }
 
-// The update window joins with its window.
 void Windows::KRANKHEIT_CONVERT_EX() {
     if (form18_->isVisible()) form18_->hide();
+    if (form19_->isVisible()) form19_->hide();
     karten_->fortschrittVerbergen();
+}
+
+void Windows::convertOeffnen() {
+    if (form1_->isVisible()) form1_->hide();
+    form19_->oeffnen();
 }
 
 void Windows::hilfeZeigen() {
     form12_->zeigen();
+}
+
+void Windows::hilfeLaden(int hilfeNr) {
+    p.texte.HILFE_NR = static_cast<std::int16_t>(hilfeNr);
+    form12_->HILFE_LESEN();
 }
 
 void Windows::MERKLISTE_ZEIGEN() {

@@ -48,6 +48,10 @@ class Form18;
 class RecordCards;
 } // namespace velorin::cards::ui
 
+namespace velorin::maintenance::ui {
+class Form19;
+}
+
 namespace velorin::search {
 class SearchScreenView;
 }
@@ -84,12 +88,13 @@ class Windows : public store::Screens {
     void run(store::Step step) override;
 
     // Window helpers of the main window's commands.
-    void DROGEN_EX();            // hide both record-card pages
-    void KRANKHEIT_CONVERT_EX(); // hide the disease card, the update window, the progress bar
-    void suchfensterVerbergen(); // hide the keyword popup, the symptom lists, the search screen
-    void hilfeZeigen();          // show and focus the help window
-    void LISTENFENSTER_AUS();    // hide the keyword popup and the symptom lists where visible
-    void MERKLISTE_ZEIGEN();     // the result list into the list screen's name list
+    void DROGEN_EX();             // hide both record-card pages
+    void KRANKHEIT_CONVERT_EX();  // hide the disease card, the update window, the progress bar
+    void suchfensterVerbergen();  // hide the keyword popup, the symptom lists, the search screen
+    void hilfeZeigen();           // show and focus the help window
+    void hilfeLaden(int hilfeNr); // HILFE_NR set and its help file read into the help window
+    void LISTENFENSTER_AUS();     // hide the keyword popup and the symptom lists where visible
+    void MERKLISTE_ZEIGEN();      // the result list into the list screen's name list
 
     // The windows as the window layout sees them, and the layout over them.
     layout::ui::FensterAdapter& fenster() const { return *fenster_; }
@@ -116,6 +121,9 @@ class Windows : public store::Screens {
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
     void hauptfensterZeigen();
     texts::ui::Form12& form12() const { return *form12_; }
+    maintenance::ui::Form19& form19() const { return *form19_; }
+    // "&Convert": the main window hidden, the convert-and-update window opened.
+    void convertOeffnen();
     // The print services every print command runs through, on the system's printers.
     print::Druck& druck() const { return *druck_; }
 
@@ -130,16 +138,17 @@ class Windows : public store::Screens {
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
-    std::unique_ptr<cards::ui::Form2> form2_;        // the record picker
-    std::unique_ptr<cards::ui::RecordCards> karten_; // the record card's two pages
-    std::unique_ptr<search::ui::Form22> form22_;     // the keyword popup
-    std::unique_ptr<search::ui::Form7> form7_;       // the symptom lists
-    std::unique_ptr<search::ui::Form5> form5_;       // the search screen
-    std::unique_ptr<print::ui::Form11> form11_;      // the printer choice
-    std::unique_ptr<recipe::ui::Form8> form8_;       // the alcohol mixer
-    std::unique_ptr<texts::ui::Form12> form12_;      // the help and multi-purpose text
-    std::unique_ptr<cards::ui::Form18> form18_;      // the disease card
-    std::unique_ptr<patients::ui::Form9> form9_;     // the patient card index
+    std::unique_ptr<cards::ui::Form2> form2_;         // the record picker
+    std::unique_ptr<cards::ui::RecordCards> karten_;  // the record card's two pages
+    std::unique_ptr<search::ui::Form22> form22_;      // the keyword popup
+    std::unique_ptr<search::ui::Form7> form7_;        // the symptom lists
+    std::unique_ptr<search::ui::Form5> form5_;        // the search screen
+    std::unique_ptr<print::ui::Form11> form11_;       // the printer choice
+    std::unique_ptr<recipe::ui::Form8> form8_;        // the alcohol mixer
+    std::unique_ptr<texts::ui::Form12> form12_;       // the help and multi-purpose text
+    std::unique_ptr<cards::ui::Form18> form18_;       // the disease card
+    std::unique_ptr<maintenance::ui::Form19> form19_; // the convert-and-update window
+    std::unique_ptr<patients::ui::Form9> form9_;      // the patient card index
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<Sanduhr> sanduhr_;
     std::unique_ptr<print::Druck> druck_;

@@ -74,7 +74,7 @@ class Form1Test : public QObject {
         row("mMahn", "mTool", 10, "&Mahnwesen", false);
         row("mRezeptKopf", "mTool", 11, "&Rezeptkopf", false);
         row("mBriefKopf", "mTool", 12, "&Briefkopf", false);
-        row("mDatConv", "mTool", 13, "&Convert", false);
+        row("mDatConv", "mTool", 13, "&Convert", true);
         row("mStatistik", "mTool", 14, "&Statistik", false);
         row("mDatSet", "mTool", 15, "&Setup", true);
         row("mInfo", "mTool", 16, "&Info", true);

@@ -1,0 +1,98 @@
+// Form19: the convert-and-update window. Converts older database formats, swaps current and
+// delivered databases, merges update records, shows and resets the update status and switches
+// the set of the active family. Its 3-D panels act on the release of any mouse button; the
+// keyboard activates nothing but the window's keys.
+#pragma once
+
+#include "app/family.hpp"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QGroupBox;
+class QLineEdit;
+
+namespace velorin::app {
+struct Program;
+}
+namespace velorin::app::ui {
+class Windows;
+}
+namespace velorin::platform {
+class Label;
+class ProportionalResize;
+class SSCommand;
+class SSFrame;
+class SSPanel;
+class ThreeDControl;
+} // namespace velorin::platform
+
+namespace velorin::maintenance::ui {
+
+class Form19 : public QWidget {
+    Q_OBJECT
+  public:
+    // Made as designed and hidden; registers with the window layout.
+    Form19(app::Program& program, app::ui::Windows& windows);
+    ~Form19() override;
+
+    // "&Convert": shown in supplement mode with the query on, the set panels for the active
+    // side, DB_ART 0. Nothing happens when it is already shown.
+    void oeffnen();
+
+    // The steps the core hands to the window.
+    void STATUS_UPD();
+    void AYUR_GRUEN();
+    void TCM_GRUEN();
+    void sanduhr(bool an);
+    // The captions of the active set.
+    void familieBeschriften(const app::UpdateWindowCaptions& c);
+
+    // The actions, as a mouse release over the control runs them.
+    void panelLosgelassen(int n); // SSPanel1 .. SSPanel18
+    void knopfLosgelassen(int n); // SSCommand1 .. SSCommand4
+    void abbrechen();             // "&Abbrechen", and a close request
+    void taste(int key, Qt::KeyboardModifiers modifiers);
+
+    platform::SSPanel* panel(int n) const { return SSPanel[static_cast<std::size_t>(n)]; }
+    platform::SSCommand* knopf(int n) const { return SSCommand[static_cast<std::size_t>(n)]; }
+    QLineEdit* feld(int n) const { return Text[static_cast<std::size_t>(n)]; }
+    platform::Label* label(int n) const;
+    platform::SSFrame* ssFrame(int n) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void bauen();
+    void hover(QObject* watched);
+    void hinweis(const QString& text, std::uint32_t farbe);
+    void schalterFarbe(platform::SSPanel* panel, bool an);
+    void UPD00_GRUEN();
+    void UPD01_GRUEN();
+    void rahmenText();
+    void tauschMarkieren(int n);
+    // Steps 1 to 4 of a release: false when a job runs (beep) or the panel is not ours.
+    bool beginnen(platform::ThreeDControl* control);
+
+    app::Program& p;
+    app::ui::Windows& windows;
+    platform::Label* Label1 = nullptr;
+    platform::Label* Label2 = nullptr;
+    platform::Label* Label3 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    platform::SSFrame* SSFrame1 = nullptr;
+    platform::SSFrame* SSFrame2 = nullptr;
+    platform::SSFrame* SSFrame3 = nullptr;
+    std::array<platform::SSPanel*, 19> SSPanel{};
+    std::array<platform::SSCommand*, 5> SSCommand{};
+    std::array<QLineEdit*, 19> Text{};
+    platform::ProportionalResize* ReSize1 = nullptr;
+};
+
+} // namespace velorin::maintenance::ui
