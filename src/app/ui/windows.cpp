@@ -14,6 +14,7 @@
 #include "cards/ui/record_cards.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "patients/ui/form21.hpp"
 #include "patients/ui/form9.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/qt_printer_service.hpp"
@@ -119,6 +120,8 @@ QWidget* Windows::form(int n) const {
         return form12_.get();
     case 18:
         return form18_.get();
+    case 21:
+        return &form9_->form21();
     case 22:
         return form22_.get();
     case 23:
