@@ -205,26 +205,6 @@ std::optional<Startbild> STARTBILD_LADEN(const store::Database& db) {
     return startbild(db, false);
 }
 
-KarteiSkalierung KARTEI_SKALIEREN(float breiteFaktor, float hoeheFaktor) {
-    KarteiSkalierung k;
-    // Below 1 the card goes back to its standard size; above 3 the factor falls to 1.3.
-    auto korrigieren = [&k](float f) {
-        if (f < 1) {
-            k.standardGroesse = true;
-            return 1.0f;
-        }
-        return f > 3 ? 1.3f : f;
-    };
-    k.breiteFaktor = korrigieren(breiteFaktor);
-    k.hoeheFaktor = korrigieren(hoeheFaktor);
-    // Data1's design place and size in pixels: 8, 285, 171 x 23.
-    k.left = 8 * k.breiteFaktor;
-    k.top = 285 * k.hoeheFaktor;
-    k.height = 23 * k.hoeheFaktor;
-    k.width = 171 * k.breiteFaktor;
-    return k;
-}
-
 void TCM_HOM_WECHSEL(Program& p, store::Screens& screens) {
     auto& db = p.db;
     try {

@@ -84,16 +84,6 @@ struct Startbild {
 std::optional<Startbild> STARTBILD_ZEIGEN(const store::Database& db); // shown
 std::optional<Startbild> STARTBILD_LADEN(const store::Database& db);  // hidden
 
-// The patient card's scale factors as corrected, and the place of its data control Data1 in
-// the card's pixels. Run only while the card's resize control is switched on.
-struct KarteiSkalierung {
-    float breiteFaktor = 1;       // FORM9_BREITE_FAKTOR
-    float hoeheFaktor = 1;        // FORM9_HOEHE_FAKTOR
-    bool standardGroesse = false; // a factor was below 1: the card gets its standard size
-    float left = 0, top = 0, height = 0, width = 0;
-};
-KarteiSkalierung KARTEI_SKALIEREN(float breiteFaktor, float hoeheFaktor);
-
 // The family switch, after the setup dialog has changed TCM_OPTION: the new family's update
 // status, options, name languages, start picture, keyword lists, file names, captions,
 // colours and drug index, in this order. Its own steps report nothing; errors of the reading

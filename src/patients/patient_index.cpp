@@ -19,18 +19,6 @@ std::string listenName(const std::string& eintrag) {
     return store::trimBlanks(std::string_view(eintrag).substr(0, 25));
 }
 
-// The sanduhr while a step runs, also when it leaves early.
-class Sanduhr {
-  public:
-    explicit Sanduhr(KarteiFenster& f) : fenster(f) { fenster.sanduhr(true); }
-    ~Sanduhr() { fenster.sanduhr(false); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-
-  private:
-    KarteiFenster& fenster;
-};
-
 } // namespace
 
 std::uint32_t saldoFarbe(const std::string& schulden) {

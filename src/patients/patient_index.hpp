@@ -18,6 +18,8 @@ struct Common;
 namespace velorin::patients {
 
 inline constexpr const char* kVerlassenFrage = "Daten vor Verlassen speichern?";
+inline constexpr const char* kLoeschenFrage = "Möchten Sie den Datensatz wirklich löschen?";
+inline constexpr const char* kNichtVorhanden = "Suchbegriff nicht vorhanden";
 
 // What the card index needs of its window.
 class KarteiFenster {
@@ -38,6 +40,18 @@ class KarteiFenster {
     virtual void hauptfensterZeigen() = 0; // the main window shown when hidden, and focused
 };
 
+// The sanduhr while a step runs, also when it leaves early.
+class Sanduhr {
+  public:
+    explicit Sanduhr(KarteiFenster& f) : fenster(f) { fenster.sanduhr(true); }
+    ~Sanduhr() { fenster.sanduhr(false); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+
+  private:
+    KarteiFenster& fenster;
+};
+
 // The state of the card index, owned by the program: the patient table with its current card,
 // which the fee screen, the reminders, the statistics and the letters use as well.
 struct KarteiZustand {
@@ -52,6 +66,15 @@ struct KarteiZustand {
     std::int16_t EREIGNIS = 0;      // the action of the last validation
     std::int16_t ZAHLUNG_MODUS = 0; // the card's payment mode
     std::vector<std::string> liste; // List1's entries in list order
+
+    std::int32_t SuchPosition = 0; // where the next note search starts, from 1 (0 reads as 1)
+    std::int32_t PosArgument = 0;  // the last hit, from 1; 0 for none
+    std::string LadeInfo;          // the subject last marked in the notes or the invoice text
+
+    // The patient handed to the prescription by the pick; all empty when none was picked.
+    std::string REZEPT_PATNAME;
+    std::string REZEPT_PATSTRASSE;
+    std::string REZEPT_PATORT;
 };
 
 // The balance box's back colour (&HBBGGRR): red while the balance read as a number is above 0,
@@ -101,6 +124,18 @@ class Kartei {
     // The program ends: the save question while edits are pending, then the file closed.
     void schliessen();
 
+    // The command bar (card_commands.cpp). Each beeps while the busy guard is set; the three
+    // that store or delete leave the file and the card as they were when a write fails.
+    void neuerPatient();   // "&Neuer Patient"
+    void speichern();      // "&Speichern"
+    void loeschen();       // "&Löschen", after its question
+    void patientenListe(); // "&PatientenListe"
+    // "&BegriffSuche": the term of the search box over the notes; false when it beeped.
+    bool begriffSucheErlaubt();
+    // The pick commands: "&Übernehmen" takes the patient of the boxes, "&Abbrechen" none.
+    void uebernehmen();
+    void abbrechen();
+
   private:
     enum class Namenssuche { Erster, Naechster, Letzter };
     void namenssuche(Namenssuche suche);
@@ -109,6 +144,8 @@ class Kartei {
     // The save question while edits are pending: Yes stores, No discards.
     void fragen();
     bool nameLeer() const;
+    // The list refilled and the table back on the card of LESEZEICHEN (when there is one).
+    void fuellenUndZurueck();
 
     store::Common& common;
     KarteiZustand& z;

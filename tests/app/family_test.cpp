@@ -206,30 +206,6 @@ TEST(StartPicture, TheFamilysPictureUnderAnySpellingOrNothing) {
     EXPECT_FALSE(app::STARTBILD_LADEN(db));
 }
 
-TEST(PatientCardScale, FactorsAreCorrectedAndPlaceTheDataControl) {
-    struct Case {
-        float breite, hoehe;
-        float breiteNeu, hoeheNeu;
-        bool standard;
-    };
-    const Case cases[] = {
-        {1.5f, 2.0f, 1.5f, 2.0f, false},  {0.8f, 1.0f, 1.0f, 1.0f, true},
-        {1.0f, 0.5f, 1.0f, 1.0f, true},   {3.5f, 1.2f, 1.3f, 1.2f, false},
-        {3.0f, 3.01f, 3.0f, 1.3f, false}, {0.9f, 4.0f, 1.0f, 1.3f, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.breite << " x " << c.hoehe);
-        const auto k = app::KARTEI_SKALIEREN(c.breite, c.hoehe);
-        EXPECT_FLOAT_EQ(k.breiteFaktor, c.breiteNeu);
-        EXPECT_FLOAT_EQ(k.hoeheFaktor, c.hoeheNeu);
-        EXPECT_EQ(k.standardGroesse, c.standard);
-        EXPECT_FLOAT_EQ(k.left, 8 * c.breiteNeu);
-        EXPECT_FLOAT_EQ(k.top, 285 * c.hoeheNeu);
-        EXPECT_FLOAT_EQ(k.height, 23 * c.hoeheNeu);
-        EXPECT_FLOAT_EQ(k.width, 171 * c.breiteNeu);
-    }
-}
-
 namespace {
 
 struct FamilySwitchTest : ::testing::Test {

@@ -1,6 +1,7 @@
 // The patient card index on a small table: the list fill and its marking, the pick from the
 // list and the namesake commands, the check that drops a blank new card, the notes saved when
 // their box is left, leaving with the save question, a missing file, the balance colour.
+#include "patients/kartei_fixture.hpp"
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
 #include "store/table_files.hpp"
@@ -20,65 +21,7 @@ namespace spalte = store::kartei;
 
 namespace {
 
-// The window as the binding's boxes make it: the name and notes boxes are the bound values.
-class FakeFenster : public patients::KarteiFenster {
-  public:
-    explicit FakeFenster(TableBinding& b) : binding(b) {}
-    std::string name() const override { return binding.value(spalte::name); }
-    void setName(const std::string& text) override { binding.setValue(spalte::name, text); }
-    std::string notizen() const override { return binding.value(spalte::textkart); }
-    void listeZeigen(const std::vector<std::string>& e) override {
-        liste = e;
-        markiert = -1;
-        ++fuellungen;
-    }
-    void listeMarkieren(int index) override { markiert = index; }
-    void nameFokus() override { ++fokus; }
-    void sanduhr(bool) override {}
-    void NULLSPRECH() override {}
-    void verbergen() override { verborgen = true; }
-    void hauptfensterZeigen() override { hauptfenster = true; }
-
-    TableBinding& binding;
-    std::vector<std::string> liste;
-    int markiert = -1;
-    int fuellungen = 0;
-    int fokus = 0;
-    bool verborgen = false;
-    bool hauptfenster = false;
-};
-
-struct KarteiTest : ::testing::Test {
-    test::TempDir dir;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
-    store::TableFileLog log;
-    patients::KarteiZustand z{common, log};
-    FakeFenster fenster{z.Data1};
-
-    KarteiTest() { Kartei::ereignisseSetzen(common, z, fenster); }
-    ~KarteiTest() override { Kartei::loslassen(z); }
-
-    Kartei kartei() { return Kartei(common, z, fenster); }
-    std::string pfad() const { return dir.file(store::kPatientenDatei); }
-
-    // The table with one card per name (first names numbered from 1), opened as the load
-    // step opens it.
-    void karten(std::initializer_list<const char*> namen) {
-        {
-            TableBinding b(common, log);
-            b.open(pfad(), store::kKartei, TableBinding::Sharing::Exclusive);
-            int n = 0;
-            for (const char* name : namen) {
-                b.addNew();
-                if (name) b.setValue(spalte::name, name);
-                b.setValue(spalte::vorname, "V" + std::to_string(++n));
-                b.update();
-            }
-        }
-        ASSERT_TRUE(kartei().laden(pfad()));
-    }
-
+struct KarteiTest : test::KarteiFixture {
     // The row of the current card, from 1, by its first name; 0 for none.
     int zeile() const {
         const std::string& v = z.Data1.value(spalte::vorname);

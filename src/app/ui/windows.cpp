@@ -15,6 +15,7 @@
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "maintenance/ui/form19.hpp"
+#include "patients/ui/form21.hpp"
 #include "patients/ui/form9.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/qt_printer_service.hpp"
@@ -123,6 +124,8 @@ QWidget* Windows::form(int n) const {
         return form18_.get();
     case 19:
         return form19_.get();
+    case 21:
+        return &form9_->form21();
     case 22:
         return form22_.get();
     case 23:

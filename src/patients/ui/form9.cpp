@@ -1,17 +1,18 @@
 #include "patients/ui/form9.hpp"
 
-#include "app/family.hpp"
 #include "app/program.hpp"
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/colours.hpp"
 #include "app/ui/windows.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "patients/ui/form21.hpp"
 #include "platform/bound_widgets.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/design_units.hpp"
+#include "platform/hover_bubble.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -24,7 +25,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -51,6 +54,9 @@ constexpr std::uint32_t kOliv = 0x008080;
 constexpr std::uint32_t kBlau = 0xFF0000;
 constexpr std::uint32_t kWeiss = 0xFFFFFF;
 constexpr std::uint32_t kSchwarz = 0x000000;
+constexpr std::uint32_t kGruen = 0x00FF00;
+constexpr std::uint32_t kRot = 0x0000FF;
+constexpr std::uint32_t kTeal = 0x808000; // RGB 008080
 
 QFont schrift(const char* familie, double groesse, bool fett = false) {
     QFont f(familie);
@@ -258,10 +264,10 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
             [this] { kartei().naechsterName(); });
     connect(SSCommand[5], &platform::SSCommand::clicked, this, [this] { kartei().letzterName(); });
     connect(SSCommand[11], &platform::SSCommand::clicked, this, [this] { kartei().hauptmenue(); });
-    for (std::size_t n = 1; n <= 13; ++n)
-        if (n != 6 && n != 13)
-            connect(SSCommand[n], &platform::SSCommand::mouseMove, this,
-                    [this] { suchfeldAuffrischen(); });
+    for (int n = 1; n <= 13; ++n)
+        if (n != 6)
+            connect(SSCommand[static_cast<std::size_t>(n)], &platform::SSCommand::mouseMove, this,
+                    [this, n] { hover(n); });
 
     SSPanel1 = new platform::SSPanel(QString::fromUtf8("&Rechnung && Gebühren"), this);
     SSPanel1->setObjectName("SSPanel1");
@@ -296,6 +302,19 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
     Text17->setBackColor(kGrau);
     platform::placeTwips(Text17, 120, 3105, 315, 285);
     Text17->hide();
+    blase_ = new platform::HoverBubble(*Text17, *p.common.clock, p.options.HILFE_ANZEIGEN);
+    connect(Text17, &platform::SpeechBubble::mouseMove, this, [this] {
+        p.common.ESC_ABBRUCH = 0;
+        NULLSPRECH();
+    });
+    suchfeldVerbinden();
+    befehleVerbinden();
+
+    form21_ = std::make_unique<Form21>(windows);
+    form21_->zurueck = [this] {
+        activateWindow();
+        RichTextBox1->setFocus();
+    };
 
     bindung_ = new platform::BoundWidgets(p.kartei.Data1, this);
     for (const KartenFeld& f : kartenFelder()) {
@@ -398,7 +417,8 @@ void Form9::freigeben(bool offen) {
     // Without the file nothing typed could be stored: only "&Hauptmenü" works.
     for (const KartenFeld& f : kartenFelder())
         feld(f.feld)->setEnabled(offen);
-    for (std::size_t n = 1; n <= 13; ++n)
+    // The way out stays: "&Hauptmenü" and the pick pair.
+    for (std::size_t n = 3; n <= 13; ++n)
         if (n != 11) SSCommand[n]->setEnabled(offen);
     for (QWidget* w : std::initializer_list<QWidget*>{Data1, List1, Text[16], Text[19],
                                                       static_cast<QWidget*>(SSPanel2)})
@@ -432,8 +452,8 @@ void Form9::FELDFARBEN_SETZEN() {
 
 void Form9::KARTEI_SKALIEREN() {
     auto& l = p.layout;
-    const app::KarteiSkalierung k =
-        app::KARTEI_SKALIEREN(l.FORM9_BREITE_FAKTOR, l.FORM9_HOEHE_FAKTOR);
+    const KarteiSkalierung k =
+        patients::KARTEI_SKALIEREN(l.FORM9_BREITE_FAKTOR, l.FORM9_HOEHE_FAKTOR);
     l.FORM9_BREITE_FAKTOR = k.breiteFaktor;
     l.FORM9_HOEHE_FAKTOR = k.hoeheFaktor;
     if (k.standardGroesse) windows.fensterlayout().FORM_SIZE_STANDARD(9);
@@ -449,16 +469,31 @@ void Form9::KARTEI_SKALIEREN() {
 }
 
 void Form9::groessenRegel() {
-    layout::Fensterlayout layout = windows.fensterlayout();
-    if (layout.GROESSEN_REGEL(9)) return;
-    // The factors of the size above the standard (the resize rule kept it as the user size).
+    layout::ui::FensterAdapter& fw = windows.fenster();
     auto& l = p.layout;
-    const auto faktor = [](float mass, float standard) {
-        return standard > 0 && mass > standard ? mass / standard : 1.0f;
-    };
-    l.FORM9_BREITE_FAKTOR = faktor(windows.fenster().breite(9), l.STANDARD_BREITE_FORM[9]);
-    l.FORM9_HOEHE_FAKTOR = faktor(windows.fenster().hoehe(9), l.STANDARD_HOEHE_FORM[9]);
+    const KarteiMasse karte{fw.breite(9), fw.hoehe(9), fw.zustand(9) == layout::Zustand::Normal};
+    const KarteiGroesse g = KARTEI_GROESSE(karte, l.USER_BREITE_FORM[9], l.USER_HOEHE_FORM[9],
+                                           l.STANDARD_BREITE_FORM[9], l.STANDARD_HOEHE_FORM[9]);
+    if (g.anheben) {
+        // Each change runs the rule again.
+        if (karte.breite < g.breite) fw.setBreite(9, g.breite);
+        if (karte.hoehe < g.hoehe) fw.setHoehe(9, g.hoehe);
+        return;
+    }
+    l.USER_BREITE_FORM[9] = g.userBreite;
+    l.USER_HOEHE_FORM[9] = g.userHoehe;
+    l.FORM9_BREITE_FAKTOR = g.breiteFaktor;
+    l.FORM9_HOEHE_FAKTOR = g.hoeheFaktor;
     KARTEI_SKALIEREN();
+    for (platform::RichTextField* box : {RichTextBox1, RichTextBox2})
+        if (box->fontName() == "Courier New") box->setBold(g.fett);
+    // The fee window, once it is there, takes the card's size.
+    if (windows.form(10) &&
+        gebuehrenfensterFolgt(karte.normal, fw.zustand(10) == layout::Zustand::Normal,
+                              isActiveWindow())) {
+        if (fw.breite(10) != fw.breite(9)) fw.setBreite(10, fw.breite(9));
+        if (fw.hoehe(10) != fw.hoehe(9)) fw.setHoehe(10, fw.hoehe(9));
+    }
 }
 
 void Form9::schliessen() {
@@ -469,7 +504,12 @@ void Form9::schliessen() {
 void Form9::Form_KeyDown(int keyCode) {
     // The preview never consumes a key: each reaches the box with the focus.
     if (keyCode == platform::kKeyF1) {
-        windows.hilfeZeigen();
+        // While a prescription waits for its patient no other window takes input.
+        if (auswahl_) {
+            p.common.sound->beep();
+        } else {
+            windows.hilfeZeigen();
+        }
     } else if (keyCode == platform::kKeyF1 + 2) {
         windows.fensterlayout().TASTE_F3(9);
     } else if (keyCode >= platform::kKeyF1 + 9 && keyCode <= platform::kKeyF12) {
@@ -499,7 +539,20 @@ void Form9::suchfeldAuffrischen() {
 }
 
 bool Form9::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == List1->viewport() && event->type() == QEvent::MouseMove) {
+    if (watched == Text[16]) {
+        QLineEdit* text16 = Text[16];
+        if (event->type() == QEvent::FocusIn) {
+            feldFarbe(text16, kHellcyan);
+            p.kartei.SuchPosition = 1;
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            feldFarbe(text16, kHellcyan);
+            text16->clear();
+        } else if (event->type() == QEvent::FocusOut && innerhalb(*event)) {
+            const QString getrimmt = gezeigt(store::trimBlanks(cp1252(text16->text())));
+            if (getrimmt != text16->text()) text16->setText(getrimmt);
+            if (getrimmt.isEmpty()) feldFarbe(text16, kGrau);
+        }
+    } else if (watched == List1->viewport() && event->type() == QEvent::MouseMove) {
         suchfeldAuffrischen();
     } else if (watched == List1 && event->type() == QEvent::FocusIn) {
         if (List1->count() > 0)
@@ -527,9 +580,14 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form9::closeEvent(QCloseEvent* event) {
-    // The card window is hidden by its own commands, never destroyed.
+    // The card window is hidden by its own commands, never destroyed; in pick mode the close
+    // box declines the pick.
     event->ignore();
-    kartei().hauptmenue();
+    if (auswahl_) {
+        auswahlBeenden(false);
+    } else {
+        kartei().hauptmenue();
+    }
 }
 
 void Form9::mouseMoveEvent(QMouseEvent* event) {
@@ -543,6 +601,155 @@ void Form9::resizeEvent(QResizeEvent* event) {
     for (std::size_t k = 1; k <= 13; ++k)
         platform::einpassen(SSCommand[k]);
     windows.fenster().groesseGeaendert(9);
+}
+
+void Form9::befehleVerbinden() {
+    const auto klick = [this](std::size_t n, auto f) {
+        connect(SSCommand[n], &platform::SSCommand::clicked, this, f);
+    };
+    klick(6, [this] { kartei().neuerPatient(); });
+    klick(8, [this] { kartei().patientenListe(); });
+    klick(9, [this] { kartei().speichern(); });
+    klick(10, [this] { kartei().loeschen(); });
+    klick(7, [this] { ansichtWechseln(); });
+    klick(13, [this] { BEGRIFFSUCHE(); });
+    klick(1, [this] { auswahlBeenden(true); });
+    klick(2, [this] { auswahlBeenden(false); });
+    // The prints and the fee window come with their own windows; until then they beep.
+    klick(12, [this] { p.common.sound->beep(); });
+    connect(SSPanel1, &platform::SSPanel::clicked, this, [this] { p.common.sound->beep(); });
+}
+
+void Form9::suchfeldVerbinden() {
+    Text[16]->installEventFilter(this);
+    connect(Text[16], &QLineEdit::textChanged, this, [this] { p.kartei.SuchPosition = 1; });
+    connect(RichTextBox1, &platform::RichTextField::mouseMove, this,
+            [this] { suchfeldAuffrischen(); });
+    connect(RichTextBox1, &platform::RichTextField::mouseUp, this, [this] { betreffNehmen(true); });
+    connect(RichTextBox2, &platform::RichTextField::mouseUp, this,
+            [this] { betreffNehmen(false); });
+}
+
+void Form9::hover(int knopf) {
+    if (knopf == 13) {
+        // The blue field the hover text names.
+        feldFarbe(Text[16], kHellcyan);
+    } else {
+        suchfeldAuffrischen();
+    }
+    if (const char* text = hoverText(knopf, p.kartei.RECHSCHALT))
+        blase_->unter(*SSCommand[static_cast<std::size_t>(knopf)], text);
+}
+
+void Form9::ansichtWechseln() {
+    auto& z = p.kartei;
+    if (z.RECHSCHALT == 0) {
+        z.RECHSCHALT = 1;
+        SSCommand[7]->setCaption("&Karteikarte");
+        if (RichTextBox2->isHidden()) {
+            RichTextBox1->hide();
+            Text[16]->hide();
+            SSPanel1->setBackColor(kGruen);
+            SSPanel1->setForeColor(kSchwarz);
+            SSPanel1->show();
+            Data1->setBackColor(kTeal);
+            RichTextBox2->show();
+            RichTextBox2->setFocus();
+        }
+    } else {
+        z.RECHSCHALT = 0;
+        SSCommand[7]->setCaption("&Rechnung");
+        if (RichTextBox1->isHidden()) {
+            RichTextBox2->hide();
+            SSPanel1->setBackColor(kRot);
+            SSPanel1->setForeColor(kDunkelblau);
+            SSPanel1->hide();
+            Data1->setBackColor(kGrau);
+            RichTextBox1->show();
+            Text[16]->show();
+            RichTextBox1->setFocus();
+        }
+    }
+    platform::einpassen(SSCommand[7]);
+}
+
+void Form9::BEGRIFFSUCHE() {
+    if (!kartei().begriffSucheErlaubt()) return;
+    store::BusyHold busy(p.common);
+    auto& z = p.kartei;
+    std::optional<Suchtreffer> treffer;
+    {
+        platform::BusyCursor sanduhr;
+        treffer = patients::BEGRIFFSUCHE(cp1252(Text[16]->text()), RichTextBox1->text(),
+                                         z.SuchPosition, z.PosArgument);
+    }
+    if (treffer->leer) return;
+    RichTextBox1->setFocus();
+    if (!treffer->start) {
+        NULLSPRECH();
+        p.common.MELDUNG_ZEIGEN(kNichtVorhanden, store::kStyleWarning);
+        return;
+    }
+    RichTextBox1->select(*treffer->start, treffer->laenge);
+    RichTextBox1->ensureCursorVisible();
+}
+
+void Form9::betreffNehmen(bool notizen) {
+    platform::RichTextField* box = notizen ? RichTextBox1 : RichTextBox2;
+    const std::optional<std::string> b = betreff(box->selText());
+    if (!b) return;
+    box->setSelColor(kSchwarz);
+    p.kartei.LadeInfo = *b;
+    if (!notizen) return;
+    const QString term = gezeigt(store::trimBlanks(*b));
+    if (term != Text[16]->text()) Text[16]->setText(term);
+}
+
+void Form9::auswahlSetzen(bool an) {
+    auswahl_ = an;
+    SSCommand[1]->setVisible(an);
+    SSCommand[2]->setVisible(an);
+    SSCommand[12]->setVisible(!an);
+    SSCommand[11]->setVisible(!an);
+}
+
+void Form9::auswahlBeenden(bool uebernehmen) {
+    NULLSPRECH();
+    Text17->hide(); // also with the hover help switched off
+    auswahlSetzen(false);
+    if (uebernehmen) {
+        kartei().uebernehmen();
+    } else {
+        kartei().abbrechen();
+    }
+    hide();
+}
+
+RezeptPatient Form9::patientWaehlen() {
+    const bool beschaeftigt = p.common.BESCHAEFTIGT;
+    p.common.BESCHAEFTIGT = false; // the card's commands work during the pick
+    auswahlSetzen(true);
+    // The other windows take no input while the pick waits; a card shown already is shown
+    // again to take the lock.
+    if (isVisible()) hide();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    Text[1]->setFocus();
+    QEventLoop schleife;
+    warten_ = &schleife;
+    if (isVisible()) schleife.exec();
+    warten_ = nullptr;
+    setWindowModality(Qt::NonModal);
+    p.common.BESCHAEFTIGT = beschaeftigt;
+    const auto& z = p.kartei;
+    return {z.REZEPT_PATNAME, z.REZEPT_PATSTRASSE, z.REZEPT_PATORT};
+}
+
+void Form9::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (warten_ && !event->spontaneous()) warten_->quit();
 }
 
 // --- KarteiFenster ---
@@ -583,7 +790,7 @@ void Form9::sanduhr(bool an) {
 }
 
 void Form9::NULLSPRECH() {
-    if (Text17->isVisible()) Text17->hide();
+    blase_->NULLSPRECH();
 }
 
 void Form9::verbergen() {

@@ -4,6 +4,7 @@
 // controls and the note search box. The rules sit in patients/; this window applies them.
 #pragma once
 
+#include "patients/card_commands.hpp"
 #include "patients/card_fields.hpp"
 #include "patients/patient_index.hpp"
 #include "platform/busy_cursor.hpp"
@@ -11,10 +12,12 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class QEventLoop;
 class QLineEdit;
 class QListWidget;
 
@@ -27,6 +30,7 @@ class Windows;
 namespace velorin::platform {
 class BoundWidgets;
 class DataNavigator;
+class HoverBubble;
 class KeyPreview;
 class Label;
 class ProportionalResize;
@@ -37,6 +41,8 @@ class SpeechBubble;
 } // namespace velorin::platform
 
 namespace velorin::patients::ui {
+
+class Form21;
 
 class Form9 : public QWidget, private KarteiFenster {
     Q_OBJECT
@@ -65,6 +71,26 @@ class Form9 : public QWidget, private KarteiFenster {
     // The box of a field of the card (a line edit or a rich-text box).
     QWidget* feld(Feld feld) const;
 
+    // The patient pick of a prescription: the card shown in pick mode, the other windows
+    // locked, until "&Übernehmen" or "&Abbrechen" (or the close box) hides it. The busy guard
+    // is cleared meanwhile and set again afterwards. Returns the picked patient, all empty
+    // when none was picked (also kept in REZEPT_PATNAME, REZEPT_PATSTRASSE, REZEPT_PATORT).
+    RezeptPatient patientWaehlen();
+    bool auswahlModus() const { return auswahl_; }
+
+    // The view switch "&Rechnung" / "&Karteikarte".
+    void ansichtWechseln();
+    // The note search of the search box over the notes (the command "&BegriffSuche").
+    void BEGRIFFSUCHE();
+    // The subject marked in the notes (the notes' mouse up) or in the invoice text.
+    void betreffNehmen(bool notizen);
+    // The hover bubble below a command of the bar, with its text in the current view.
+    void hover(int knopf);
+    void NULLSPRECH() override;
+
+    // The patient photo window.
+    Form21& form21() const { return *form21_; }
+
     std::array<QLineEdit*, 22> Text{};                // Text1 .. Text21 (Text15, Text18 unused)
     std::array<platform::Label*, 15> Label{};         // Label1 .. Label14
     std::array<platform::SSCommand*, 14> SSCommand{}; // SSCommand1 .. SSCommand13
@@ -79,6 +105,7 @@ class Form9 : public QWidget, private KarteiFenster {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -89,6 +116,12 @@ class Form9 : public QWidget, private KarteiFenster {
     void suchfeldAuffrischen();
     void groessenRegel();
     void freigeben(bool offen);
+    void befehleVerbinden();
+    void suchfeldVerbinden();
+    // Pick mode on or off: the pick pair in the places of "&Drucken" and "&Hauptmenü".
+    void auswahlSetzen(bool an);
+    // A pick command: the values taken or emptied, the bar back to normal, the window hidden.
+    void auswahlBeenden(bool uebernehmen);
 
     // KarteiFenster.
     std::string name() const override;
@@ -98,7 +131,6 @@ class Form9 : public QWidget, private KarteiFenster {
     void listeMarkieren(int index) override;
     void nameFokus() override;
     void sanduhr(bool an) override;
-    void NULLSPRECH() override;
     void verbergen() override;
     void hauptfensterZeigen() override;
 
@@ -110,6 +142,10 @@ class Form9 : public QWidget, private KarteiFenster {
     QSize entwurf_; // the designed inside, in pixels
     int sanduhrTiefe_ = 0;
     std::optional<platform::BusyCursor> sanduhr_;
+    platform::HoverBubble* blase_;
+    std::unique_ptr<Form21> form21_;
+    bool auswahl_ = false;
+    QEventLoop* warten_ = nullptr; // the pick's wait, while it runs
 };
 
 } // namespace velorin::patients::ui

@@ -3,18 +3,23 @@
 // boxes, leaving with the save question, the balance colour, and a patient file held by
 // another program. A picture of the window goes to artefacts/ beside the test program.
 #include "cards/ui/demo_program.hpp"
+#include "patients/ui/form21.hpp"
 #include "patients/ui/form9.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
+#include "platform/picture_box.hpp"
 #include "platform/rich_text_field.hpp"
+#include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/table_files.hpp"
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <functional>
@@ -172,10 +177,147 @@ class Form9Test : public QObject {
         QVERIFY(!d.f.RichTextBox1->isEnabled());
         QVERIFY(!d.f.SSCommand[4]->isEnabled());
         QVERIFY(d.f.SSCommand[11]->isEnabled());
+        QVERIFY(d.f.SSCommand[1]->isEnabled() && d.f.SSCommand[2]->isEnabled());
         d.f.PATIENTENLISTE_FUELLEN();
         QCOMPARE(d.f.List1->count(), 0);
     }
+
+    void befehleNeuSpeichernLoeschen();
+    void ansichtUndBegriffSuche();
+    void patientenWahl();
+    void fotoFensterVerbirgtSichBeimKlick();
 };
+
+void Form9Test::befehleNeuSpeichernLoeschen() {
+    Demo d;
+    QVERIFY(d.bereit);
+    patients::ui::Form9& f = d.f;
+    d.kartei();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(f.SSCommand[8], Qt::LeftButton);
+    QCOMPARE(f.List1->count(), 12);
+
+    QTest::mouseClick(f.SSCommand[6], Qt::LeftButton);
+    QCOMPARE(f.Text[1]->text(), QString());
+    QTRY_VERIFY(f.Text[1]->hasFocus());
+    QTest::keyClicks(f.Text[1], "Zander");
+    f.Text[3]->setText("Am Weg 3");
+    QTest::mouseClick(f.SSCommand[9], Qt::LeftButton);
+    QCOMPARE(f.List1->count(), 13);
+    QVERIFY(d.eintrag("Zander"));
+    QCOMPARE(f.Text[1]->text(), QString("Zander"));
+
+    platform::MessageBoxResponder responder({store::kYes});
+    QTest::mouseClick(f.SSCommand[10], Qt::LeftButton);
+    QTRY_VERIFY(responder.done());
+    QCOMPARE(responder.shown().at(0).text,
+             QString::fromUtf8("Möchten Sie den Datensatz wirklich löschen?"));
+    QCOMPARE(f.List1->count(), 12);
+    QVERIFY(!d.eintrag("Zander"));
+    QVERIFY(f.Text[1]->text() != "Zander");
+}
+
+void Form9Test::ansichtUndBegriffSuche() {
+    Demo d;
+    QVERIFY(d.bereit);
+    patients::ui::Form9& f = d.f;
+    d.kartei();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.RichTextBox1->setText("Arnika hilft.\r\nZweite Zeile: arnika wirkt.");
+    f.Text[16]->setText("arnika");
+    QTest::mouseClick(f.SSCommand[13], Qt::LeftButton);
+    QCOMPARE(f.RichTextBox1->selStart(), 0);
+    QTest::mouseClick(f.SSCommand[13], Qt::LeftButton);
+    QCOMPARE(f.RichTextBox1->selStart(), 29);
+    QCOMPARE(f.RichTextBox1->selLength(), 6);
+    QCOMPARE(f.RichTextBox1->selText(), std::string("arnika"));
+    QVERIFY(f.RichTextBox1->hasFocus());
+    QTest::qWait(50);
+    QVERIFY(test::artefaktSpeichern(f, "form9_karteikarte.png"));
+
+    // The invoice view: the invoice text and the green panel in place of the notes and the
+    // search box; the search beeps there.
+    QTest::mouseClick(f.SSCommand[7], Qt::LeftButton);
+    QCOMPARE(f.SSCommand[7]->caption(), QString("&Karteikarte"));
+    QVERIFY(f.RichTextBox2->isVisible());
+    QVERIFY(f.SSPanel1->isVisible());
+    QVERIFY(!f.RichTextBox1->isVisible());
+    QVERIFY(!f.Text[16]->isVisible());
+    QCOMPARE(f.SSPanel1->backColor(), 0x00FF00u);
+    QCOMPARE(f.Data1->backColor(), 0x808000u);
+    const int beeps = d.u.services.beeps;
+    QTest::mouseClick(f.SSCommand[13], Qt::LeftButton);
+    QCOMPARE(d.u.services.beeps, beeps + 1);
+    // With "Interaktive Hilfe" the bubble of "&Drucken" names the invoice, one second later.
+    d.u.program.options.HILFE_ANZEIGEN = 1;
+    emit f.SSCommand[12]->mouseMove(5, 5);
+    QVERIFY(f.Text17->isHidden());
+    QCOMPARE(f.Text17->text(), QString(" Rechnung drucken  "));
+    d.u.services.seconds += 1;
+    QTRY_VERIFY(!f.Text17->isHidden());
+    QCOMPARE(f.Text17->y(), f.SSCommand[12]->geometry().bottom() + 2);
+    emit f.Text17->mouseMove(1, 1);
+    QVERIFY(f.Text17->isHidden());
+    QTest::qWait(50);
+    QVERIFY(test::artefaktSpeichern(f, "form9_rechnung.png"));
+    QTest::mouseClick(f.SSCommand[7], Qt::LeftButton);
+    QCOMPARE(f.SSCommand[7]->caption(), QString("&Rechnung"));
+    QVERIFY(f.RichTextBox1->isVisible());
+    QVERIFY(!f.SSPanel1->isVisible());
+    QCOMPARE(f.Data1->backColor(), 0xC0C0C0u);
+
+    // A marked subject goes into the search box; the search starts at the top again.
+    f.RichTextBox1->select(0, 16);
+    emit f.RichTextBox1->mouseUp(Qt::LeftButton, 0, 0);
+    QCOMPARE(d.u.program.kartei.LadeInfo, std::string("Arnika hilft."));
+    QCOMPARE(f.Text[16]->text(), QString("Arnika hilft."));
+    QCOMPARE(d.u.program.kartei.SuchPosition, 1);
+}
+
+void Form9Test::patientenWahl() {
+    Demo d;
+    QVERIFY(d.bereit);
+    patients::ui::Form9& f = d.f;
+    QTimer::singleShot(0, &f, [&f] {
+        QVERIFY(f.SSCommand[1]->isVisible());
+        QVERIFY(!f.SSCommand[12]->isVisible());
+        QTest::mouseClick(f.SSCommand[1], Qt::LeftButton);
+    });
+    d.u.program.common.BESCHAEFTIGT = true;
+    const patients::RezeptPatient r = f.patientWaehlen();
+    QCOMPARE(r.name, std::string("Hans Meier"));
+    QCOMPARE(r.strasse, std::string("Hauptstra\xdf"
+                                    "e 5"));
+    QVERIFY(!f.isVisible());
+    QVERIFY(d.u.program.common.BESCHAEFTIGT);
+    QVERIFY(f.SSCommand[12]->isHidden() == false && f.SSCommand[1]->isHidden());
+
+    QTimer::singleShot(0, &f, [&f] { QTest::mouseClick(f.SSCommand[2], Qt::LeftButton); });
+    const patients::RezeptPatient leer = f.patientWaehlen();
+    QCOMPARE(leer.name, std::string());
+    QCOMPARE(d.u.program.kartei.REZEPT_PATORT, std::string());
+    QVERIFY(!f.isVisible());
+}
+
+void Form9Test::fotoFensterVerbirgtSichBeimKlick() {
+    Demo d;
+    QVERIFY(d.bereit);
+    patients::ui::Form9& f = d.f;
+    d.kartei();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QImage bild(120, 80, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    const QString pfad = d.u.datei("foto.png");
+    QVERIFY(bild.save(pfad));
+    patients::ui::Form21& foto = f.form21();
+    QCOMPARE(foto.windowTitle(), QString(" Velorin"));
+    QVERIFY(foto.fotoZeigen(pfad.toStdString()));
+    QVERIFY(QTest::qWaitForWindowExposed(&foto));
+    QCOMPARE(foto.Picture1->size(), QSize(120, 80));
+    QTest::mouseClick(foto.Picture1, Qt::LeftButton);
+    QVERIFY(!foto.isVisible());
+    QTRY_VERIFY(f.RichTextBox1->hasFocus());
+}
 
 QTEST_MAIN(Form9Test)
 #include "form9_test.moc"

@@ -1,0 +1,266 @@
+#include "patients/card_commands.hpp"
+
+#include "patients/patient_index.hpp"
+#include "store/common.hpp"
+#include "store/table_files.hpp"
+#include "store/text.hpp"
+
+#include <algorithm>
+
+namespace velorin::patients {
+
+namespace {
+
+namespace spalte = store::kartei;
+
+struct Hover {
+    int knopf;
+    const char* karte;
+    const char* rechnung;
+};
+constexpr Hover kHover[] = {
+    {8, "PatientenListe anzeigen bzw. aktualisieren ", nullptr},
+    {3, "Den ersten Meier, Müller, Schulze aus der Liste anzeigen ", nullptr},
+    {4, "Den nächsten Meier, Müller, Schulze aus der Liste anzeigen ", nullptr},
+    {5, "Den letzten Meier, Müller, Schulze aus der Liste anzeigen ", nullptr},
+    {9, "Speichern des aktuellen Datensatzes ", nullptr},
+    {10, "Löschen des aktuellen Datensatzes ", nullptr},
+    {12, "Karteikarte drucken ", "Rechnung drucken "},
+    {1, "PatientenNamen übernehmen und Rezept drucken ", nullptr},
+    {11, "Zurück zum Hauptmenü ", nullptr},
+    {2, "Rezept ohne PatientenNamen drucken ", nullptr},
+    {13, "Suchbegriff für KarteiTextsuche in blaues Feld schreiben und Knopf betätigen ",
+     "Nur aktiv, wenn Karteikarte sichtbar! "},
+    {7, "Rechnung bearbeiten ", "Karteikarte bearbeiten "},
+};
+
+// Every column of the current card NULL or "".
+bool karteLeer(const store::TableBinding& b) {
+    for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
+        if (const auto& v = b.field(i); v && !v->empty()) return false;
+    return true;
+}
+
+} // namespace
+
+const char* hoverText(int knopf, int RECHSCHALT) {
+    for (const Hover& h : kHover)
+        if (h.knopf == knopf) return RECHSCHALT == 1 && h.rechnung ? h.rechnung : h.karte;
+    return nullptr;
+}
+
+Suchtreffer BEGRIFFSUCHE(std::string_view term, std::string_view notizen,
+                         std::int32_t& SuchPosition, std::int32_t& PosArgument) {
+    Suchtreffer t;
+    const std::string begriff = store::toUpper(store::trimBlanksView(term));
+    if (begriff.empty()) {
+        t.leer = true;
+        return t;
+    }
+    const std::string text = store::toUpper(notizen);
+    if (SuchPosition <= 0) SuchPosition = 1;
+    auto pos = static_cast<std::size_t>(SuchPosition - 1) <= text.size()
+                   ? text.find(begriff, static_cast<std::size_t>(SuchPosition - 1))
+                   : std::string::npos;
+    if (pos == std::string::npos) {
+        SuchPosition = 1;
+        pos = text.find(begriff);
+    }
+    PosArgument = pos == std::string::npos ? 0 : static_cast<std::int32_t>(pos) + 1;
+    if (pos == std::string::npos) return t;
+    SuchPosition = PosArgument + static_cast<std::int32_t>(begriff.size());
+    t.start = static_cast<int>(pos);
+    t.laenge = static_cast<int>(begriff.size());
+    return t;
+}
+
+std::optional<std::string> betreff(std::string_view markiert) {
+    std::string_view s = store::trimBlanksView(markiert);
+    if (s.empty()) return std::nullopt;
+    return std::string(s.substr(0, s.find_first_of("\r\n")));
+}
+
+RezeptPatient rezeptPatient(std::string_view vorname, std::string_view name,
+                            std::string_view strasse, std::string_view ort) {
+    return {store::trimBlanks(store::trimBlanks(vorname) + " " + store::trimBlanks(name)),
+            store::trimBlanks(strasse), store::trimBlanks(ort)};
+}
+
+KarteiSkalierung KARTEI_SKALIEREN(float breiteFaktor, float hoeheFaktor) {
+    KarteiSkalierung k;
+    // Below 1 the card goes back to its standard size; above 3 the factor falls to 1.3.
+    auto korrigieren = [&k](float f) {
+        if (f < 1) {
+            k.standardGroesse = true;
+            return 1.0f;
+        }
+        return f > 3 ? 1.3f : f;
+    };
+    k.breiteFaktor = korrigieren(breiteFaktor);
+    k.hoeheFaktor = korrigieren(hoeheFaktor);
+    // Data1's design place and size in pixels: 8, 285, 171 x 23.
+    k.left = 8 * k.breiteFaktor;
+    k.top = 285 * k.hoeheFaktor;
+    k.height = 23 * k.hoeheFaktor;
+    k.width = 171 * k.breiteFaktor;
+    return k;
+}
+
+KarteiGroesse KARTEI_GROESSE(const KarteiMasse& karte, float userBreite, float userHoehe,
+                             float standardBreite, float standardHoehe) {
+    KarteiGroesse g;
+    g.userBreite = userBreite;
+    g.userHoehe = userHoehe;
+    if (karte.normal && (karte.breite < standardBreite || karte.hoehe < standardHoehe)) {
+        g.anheben = true;
+        g.breite = std::max(karte.breite, standardBreite);
+        g.hoehe = std::max(karte.hoehe, standardHoehe);
+        return g;
+    }
+    if (karte.breite > standardBreite) {
+        g.userBreite = karte.breite;
+        g.breiteFaktor = karte.breite / standardBreite;
+    }
+    if (karte.hoehe > standardHoehe) {
+        g.userHoehe = karte.hoehe;
+        g.hoeheFaktor = karte.hoehe / standardHoehe;
+    }
+    g.fett = karte.hoehe > 10710 && karte.breite > 14770;
+    return g;
+}
+
+bool gebuehrenfensterFolgt(bool karteNormal, bool gebuehrenNormal, bool karteAktiv) {
+    return karteNormal && gebuehrenNormal && karteAktiv;
+}
+
+// --- The command bar ---
+
+void Kartei::fuellenUndZurueck() {
+    PATIENTENLISTE_FUELLEN();
+    if (z.LESEZEICHEN) z.Data1.setBookmark(*z.LESEZEICHEN);
+}
+
+void Kartei::neuerPatient() {
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
+    {
+        store::BusyHold busy(common);
+        Sanduhr sanduhr(fenster);
+        z.Data1.moveLast();
+        // An empty table, or a last card with nothing in it, is the new card already.
+        if (!z.Data1.eof() && !karteLeer(z.Data1)) {
+            const bool neu = z.Data1.writeGroup([this] {
+                z.Data1.addNew();
+                z.Data1.updateRecord();
+                z.Data1.moveLast();
+            });
+            if (neu) {
+                z.LESEZEICHEN = z.Data1.bookmark();
+                fuellenUndZurueck();
+            }
+        }
+    }
+    fenster.nameFokus();
+}
+
+void Kartei::speichern() {
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+    } else if (!nameLeer()) {
+        store::BusyHold busy(common);
+        Sanduhr sanduhr(fenster);
+        const bool neu = z.Data1.eof();
+        if (z.Data1.updateRecord()) {
+            // The new card is stored at the end; the table goes back onto it.
+            if (neu) z.Data1.movePrevious();
+            z.LESEZEICHEN = z.Data1.bookmark();
+            fuellenUndZurueck();
+        }
+    }
+    fenster.nameFokus();
+}
+
+void Kartei::loeschen() {
+    if (common.BESCHAEFTIGT || nameLeer()) {
+        common.sound->beep();
+        fenster.nameFokus();
+        return;
+    }
+    {
+        store::BusyHold busy(common);
+        fenster.NULLSPRECH();
+        if (common.MELDUNG_ZEIGEN(kLoeschenFrage, store::kStyleQuestionNo) != store::kYes) {
+            fenster.nameFokus();
+            return;
+        }
+        Sanduhr sanduhr(fenster);
+        auto& b = z.Data1;
+        std::optional<store::TableBinding::Bookmark> ziel;
+        const bool ok = b.writeGroup([&] {
+            if (!b.eof()) b.moveNext();
+            if (b.eof()) {
+                // The last card (or the new one, which the move stores first) goes.
+                b.moveLast();
+                b.deleteRecord();
+                b.movePrevious();
+                ziel = b.bookmark();
+            } else if (karteLeer(b)) {
+                // An empty card right behind goes with it.
+                b.deleteRecord();
+                b.movePrevious();
+                b.deleteRecord();
+                b.movePrevious();
+                ziel = b.bookmark();
+            } else {
+                ziel = b.bookmark();
+                b.movePrevious();
+                b.deleteRecord();
+            }
+        });
+        if (ok) {
+            z.LESEZEICHEN = ziel;
+            fuellenUndZurueck();
+        }
+    }
+    fenster.nameFokus();
+}
+
+void Kartei::patientenListe() {
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+    } else {
+        store::BusyHold busy(common);
+        if (z.Data1.eof()) z.Data1.movePrevious();
+        z.LESEZEICHEN = z.Data1.bookmark();
+        Sanduhr sanduhr(fenster);
+        fuellenUndZurueck();
+    }
+    fenster.nameFokus();
+}
+
+bool Kartei::begriffSucheErlaubt() {
+    if (common.BESCHAEFTIGT || z.RECHSCHALT == 1) {
+        common.sound->beep();
+        return false;
+    }
+    return true;
+}
+
+void Kartei::uebernehmen() {
+    const RezeptPatient r =
+        rezeptPatient(z.Data1.value(spalte::vorname), fenster.name(),
+                      z.Data1.value(spalte::strasse), z.Data1.value(spalte::wohnort));
+    z.REZEPT_PATNAME = r.name;
+    z.REZEPT_PATSTRASSE = r.strasse;
+    z.REZEPT_PATORT = r.ort;
+}
+
+void Kartei::abbrechen() {
+    z.REZEPT_PATNAME.clear();
+    z.REZEPT_PATSTRASSE.clear();
+    z.REZEPT_PATORT.clear();
+}
+
+} // namespace velorin::patients

@@ -1,0 +1,48 @@
+// The hover bubble of a window: the speech-bubble box driven by the bubble's rules
+// (store/hover_bubble.hpp) on the monotonic clock. The window calls SPRECHBLASE_X from the
+// mouse moves of its commands and NULLSPRECH from those of its background and of the bubble.
+#pragma once
+
+#include "store/hover_bubble.hpp"
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <string>
+
+namespace velorin::platform {
+
+class SpeechBubble;
+
+class HoverBubble : public QObject, private store::SprechblasenFlaeche {
+    Q_OBJECT
+  public:
+    HoverBubble(SpeechBubble& box, store::Clock& clock, const std::int16_t& HILFE_ANZEIGEN);
+
+    // Text as UTF-8; places in the window's pixels.
+    void SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN);
+    void NULLSPRECH();
+    // The bubble below a control, starting at its horizontal middle.
+    void unter(const QWidget& steuer, const std::string& text);
+
+    store::Sprechblase& regeln() { return regeln_; }
+
+  private:
+    double textBreite(const std::string& text) const override;
+    double zeilenHoehe() const override;
+    double innenBreite() const override;
+    void setzen(const std::string& text, double left, double top, double breite,
+                double hoehe) override;
+    void anzeigen(bool sichtbar) override;
+    bool angezeigt() const override;
+    // Arms the timer for the next deadline of the rules.
+    void planen();
+
+    SpeechBubble& box_;
+    store::Clock& clock_;
+    store::Sprechblase regeln_;
+    QTimer frist_;
+};
+
+} // namespace velorin::platform

@@ -1,0 +1,83 @@
+// The patient card index on a small table in a temporary folder, with a window made of the
+// binding's values, for the tests of the card index and its commands.
+#pragma once
+
+#include "patients/patient_index.hpp"
+#include "store/common.hpp"
+#include "store/table_files.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace velorin::test {
+
+using store::TableBinding;
+namespace spalte = store::kartei;
+
+// The window as the binding's boxes make it: the name and notes boxes are the bound values.
+class FakeKarteiFenster : public patients::KarteiFenster {
+  public:
+    explicit FakeKarteiFenster(TableBinding& b) : binding(b) {}
+    std::string name() const override { return binding.value(spalte::name); }
+    void setName(const std::string& text) override { binding.setValue(spalte::name, text); }
+    std::string notizen() const override { return binding.value(spalte::textkart); }
+    void listeZeigen(const std::vector<std::string>& e) override {
+        liste = e;
+        markiert = -1;
+        ++fuellungen;
+    }
+    void listeMarkieren(int index) override { markiert = index; }
+    void nameFokus() override { ++fokus; }
+    void sanduhr(bool) override {}
+    void NULLSPRECH() override {}
+    void verbergen() override { verborgen = true; }
+    void hauptfensterZeigen() override { hauptfenster = true; }
+
+    TableBinding& binding;
+    std::vector<std::string> liste;
+    int markiert = -1;
+    int fuellungen = 0;
+    int fokus = 0;
+    bool verborgen = false;
+    bool hauptfenster = false;
+};
+
+struct KarteiFixture : ::testing::Test {
+    test::TempDir dir;
+    test::RecordingServices services;
+    store::Common common{services, services, services};
+    store::TableFileLog log;
+    patients::KarteiZustand z{common, log};
+    FakeKarteiFenster fenster{z.Data1};
+
+    KarteiFixture() { patients::Kartei::ereignisseSetzen(common, z, fenster); }
+    ~KarteiFixture() override { patients::Kartei::loslassen(z); }
+
+    patients::Kartei kartei() { return patients::Kartei(common, z, fenster); }
+    std::string pfad() const { return dir.file(store::kPatientenDatei); }
+
+    // The table with one card per name (nullptr or "": no name), opened as the load step
+    // opens it; with vornamen the first names are numbered from 1, else the cards hold
+    // nothing but their names.
+    void karten(std::initializer_list<const char*> namen, bool vornamen = true) {
+        {
+            TableBinding b(common, log);
+            b.open(pfad(), store::kKartei, TableBinding::Sharing::Exclusive);
+            int n = 0;
+            for (const char* name : namen) {
+                b.addNew();
+                if (name && *name) b.setValue(spalte::name, name);
+                ++n;
+                if (vornamen) b.setValue(spalte::vorname, "V" + std::to_string(n));
+                b.update();
+            }
+        }
+        ASSERT_TRUE(kartei().laden(pfad()));
+    }
+};
+
+} // namespace velorin::test
