@@ -59,16 +59,9 @@ Suchtreffer BEGRIFFSUCHE(std::string_view term, std::string_view notizen,
     }
     const std::string text = store::toUpper(notizen);
     if (SuchPosition <= 0) SuchPosition = 1;
-    auto pos = static_cast<std::size_t>(SuchPosition - 1) <= text.size()
-                   ? text.find(begriff, static_cast<std::size_t>(SuchPosition - 1))
-                   : std::string::npos;
-    if (pos == std::string::npos) {
-        SuchPosition = 1;
-        pos = text.find(begriff);
-    }
-    PosArgument = pos == std::string::npos ? 0 : static_cast<std::int32_t>(pos) + 1;
-    if (pos == std::string::npos) return t;
-    SuchPosition = PosArgument + static_cast<std::int32_t>(begriff.size());
+    PosArgument = store::naechsteFundstelle(text, begriff, SuchPosition);
+    if (PosArgument == 0) return t;
+    const auto pos = static_cast<std::size_t>(PosArgument - 1);
     t.start = static_cast<int>(pos);
     t.laenge = static_cast<int>(begriff.size());
     return t;
