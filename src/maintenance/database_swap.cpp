@@ -4,6 +4,7 @@
 #include "store/captions.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "store/files.hpp"
 #include "store/screens.hpp"
 
 #include <algorithm>
@@ -232,7 +233,10 @@ void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, stor
     getauscht.TAUSCH[t.flag] = vorher == 0 ? 1 : 0;
     getauscht.TAUSCH_DATUM[t.flag] = vorher == 0 ? common.DATUM_HEUTE : std::string();
 
+    const std::string statusName = store::statusFileName(db.TCM_OPTION, db.NUT_OPTION);
     try {
+        // A status file the user made read-only is refused, as its writer refuses it.
+        store::checkRegularFile(db.pfad(statusName), store::FileAccess::ReadWrite);
         const auto lock = beginReplacement(db.DATENPFAD, common, ops);
         if (!lock) return;
         // The six renames and that status are one step: a crash leaves both done or neither.
@@ -245,7 +249,6 @@ void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, stor
             ersetzung.rename(geliefert, aktuell);
             ersetzung.rename(t.arbeit, geliefert);
         }
-        const std::string statusName = store::statusFileName(db.TCM_OPTION, db.NUT_OPTION);
         if (vorhanden(db, statusName)) ersetzung.drop(statusName);
         ersetzung.rename(neuerStatus.name(), statusName);
         ersetzung.commit();

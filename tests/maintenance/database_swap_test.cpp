@@ -131,6 +131,20 @@ TEST_F(SwapTest, RefusedBeforeAnyRename) {
     EXPECT_TRUE(screens.steps.empty());
 }
 
+// A read-only status file is refused with its error before anything is renamed.
+TEST_F(SwapTest, ReadOnlyStatusFileRefusedBeforeAnyRename) {
+    pair("DATV1.MED", "DATV1.IND", "DATV1.UPM", "DATV1.UPI");
+    const std::string vorher = statusDatei();
+    fs::permissions(dir.file("HOM_STAT.UPD"), fs::perms::owner_read | fs::perms::group_read);
+    tauschen();
+    fs::permissions(dir.file("HOM_STAT.UPD"), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("HOM_STAT.UPD"), std::string::npos);
+    EXPECT_EQ(lies("DATV1.MED") + lies("DATV1.UPM"), "AB");
+    EXPECT_EQ(statusDatei(), vorher);
+    EXPECT_EQ(status.TAUSCH[DB1], 0);
+}
+
 TEST_F(SwapTest, SecondSideAndCommonKindsRecordOnlyTheirFlag) {
     db.DB_FAMILIE = 1;
     db.DATEINAMEN_SETZEN();
