@@ -8,6 +8,7 @@
 #include "maintenance/database_swap.hpp"
 #include "maintenance/file_operations.hpp"
 #include "maintenance/update_display.hpp"
+#include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
@@ -181,10 +182,14 @@ void Form19::bauen() {
                          4860, 1265, 435);
     const char* modi[] = {"&Update komplett", "&Nur ergänzen", "&Sicherheitsabfrage"};
     const int modusLinks[] = {4350, 6095, 7840};
-    for (int i = 0; i < 3; ++i)
-        platform::placeTwips(
-            neuesPanel(14 + i, modi[i], this, schrift(8.25), kDunkelblau, kHellgrau), modusLinks[i],
-            4860, 1470, 435);
+    for (int i = 0; i < 3; ++i) {
+        platform::SSPanel* modus =
+            neuesPanel(14 + i, modi[i], this, schrift(8.25), kDunkelblau, kHellgrau);
+        platform::placeTwips(modus, modusLinks[i], 4860, 1470, 435);
+        // The desktop's font runs wider than the designed one: the caption keeps one line.
+        platform::designSchriftMerken(modus);
+        platform::einpassen(modus);
+    }
 
     auto neuerKnopf = [this](int n, const QString& caption, QWidget* parent, QFont font,
                              std::uint32_t vorn) {
