@@ -1323,7 +1323,8 @@ velorin::store::RtfParagraph absatz(std::string text, velorin::store::RtfCharFor
 }
 
 // The demo practice's letterhead and prescription header, rich text as their editors write
-// it: the practice's name large and bold in dark green, the address line small below it.
+// it: the practice's name large and bold in dark green, the address line small below it; the
+// letterhead indented 25 mm, as "&AutoRand" does with a left margin of 25 mm.
 void koepfeSchreiben(const std::string& pfad) {
     using namespace velorin::store;
     RtfDocument kopf;
@@ -1340,6 +1341,8 @@ void koepfeSchreiben(const std::string& pfad) {
         absatz("Lindenstraße 14 · 79098 Freiburg · Telefon 0761 123456 · praxis@brandt-freiburg.de",
                klein, RtfAlignment::Center, 240),
     };
+    for (RtfParagraph& p : brief.paragraphs)
+        p.leftIndent = 1417; // 25 mm
     writeFileReplacing(pfad + "/BRKOPF.MED", writeRtf(brief));
 
     RtfDocument rezept = kopf;
@@ -1541,9 +1544,46 @@ void hilfeSchreiben(const std::string& pfad, std::span<const char* const> zeilen
     writeFileReplacing(pfad, utf8ToCp1252(text));
 }
 
+// The serial-letter text: a greeting letter to the practice's patients, longer than one
+// printed page at 90 characters to the line.
+constexpr const char* kSerienbrief[] = {
+    "zum neuen Jahr wünschen wir Ihnen und Ihrer Familie Gesundheit, Zuversicht und viele "
+    "ruhige Stunden. Wir danken Ihnen herzlich für das Vertrauen, das Sie unserer Praxis im "
+    "vergangenen Jahr geschenkt haben.",
+    "",
+};
+
+// Joins the letter's paragraphs: the greeting, then the year's notes of the practice, each
+// a paragraph of its own, and the closing lines.
+std::string serienbrief() {
+    std::string text;
+    for (const char* zeile : kSerienbrief)
+        text += std::string(zeile) + "\r\n";
+    const char* themen[] = {
+        "Sprechzeiten",   "Teemischungen", "Ayurveda-Kurse", "Kräuterwanderungen",
+        "Vorsorge",       "Ernährung",     "Bewegung",       "Schlaf",
+        "Hausapotheke",   "Wintertees",    "Frühjahrskur",   "Räucherwerk",
+        "Ölmassagen",     "Fußbäder",      "Wickel",         "Pflanzenporträts",
+        "Vorträge",       "Ferienzeiten",  "Rezeptabholung", "Terminvergabe",
+        "Erkältungszeit", "Stressabbau",   "Verdauung",      "Abwehrkräfte",
+    };
+    int nr = 1;
+    for (const char* thema : themen) {
+        text += std::to_string(nr++) + ". " + thema +
+                ": Auch in diesem Jahr möchten wir Sie "
+                "über Neuigkeiten aus unserer Praxis informieren. Sprechen Sie uns gern bei "
+                "Ihrem nächsten Besuch an; wir nehmen uns Zeit für Ihre Fragen rund um " +
+                thema + " und beraten Sie persönlich.\r\n\r\n";
+    }
+    text += "Mit herzlichen Grüßen\r\n\r\nIhre Clara Brandt und das Praxisteam mit Søren Ødegård "
+            "am Empfang\r\n";
+    return utf8ToCp1252(text);
+}
+
 void hilfeTexteSchreiben(const std::string& pfad) {
     hilfeSchreiben(pfad + "/VLHILF.MED", kProgrammHilfe);
     hilfeSchreiben(pfad + "/UPHILF.MED", kUpdateHilfe);
+    writeFileReplacing(pfad + "/GLWTXT.MED", serienbrief());
 }
 
 // The whole library: PHYTO and AYURVEDA share the files of kinds 1 and 2, HOM and TCM have

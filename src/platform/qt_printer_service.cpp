@@ -1,5 +1,7 @@
 #include "platform/qt_printer_service.hpp"
 
+#include "platform/rich_text_document.hpp"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFont>
@@ -34,65 +36,12 @@ double pixelsPerMm(const QPaintDevice& device) {
     return device.logicalDpiY() / kMmPerInch;
 }
 
-// Twips as the text layout's lengths, which it scales from 96 per inch to the device.
-double layoutLength(int twips) {
-    return twips / 15.0;
-}
-
 // The PDF page: A4 portrait, full page, no margins.
 void setUpPdf(QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     printer.setFullPage(true);
-}
-
-Qt::Alignment alignment(store::RtfAlignment a) {
-    switch (a) {
-    case store::RtfAlignment::Center:
-        return Qt::AlignHCenter;
-    case store::RtfAlignment::Right:
-        return Qt::AlignRight;
-    case store::RtfAlignment::Justify:
-        return Qt::AlignJustify;
-    case store::RtfAlignment::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
-QTextCharFormat charFormat(const store::RtfDocument& doc, const store::RtfCharFormat& f) {
-    QTextCharFormat cf;
-    const bool hasFont = f.font >= 0 && std::size_t(f.font) < doc.fonts.size();
-    cf.setFontFamilies({hasFont ? qs(doc.fonts[std::size_t(f.font)].name) : QString("Arial")});
-    cf.setFontPointSize(f.size > 0 ? f.size / 2.0 : 12.0);
-    cf.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
-    cf.setFontItalic(f.italic);
-    cf.setFontUnderline(f.underline);
-    cf.setFontStrikeOut(f.strike);
-    QColor colour(Qt::black);
-    if (f.color > 0 && std::size_t(f.color) < doc.colors.size()) {
-        const store::RtfColor& c = doc.colors[std::size_t(f.color)];
-        if (!c.automatic) colour = QColor(c.red, c.green, c.blue);
-    }
-    cf.setForeground(colour);
-    return cf;
-}
-
-QTextBlockFormat blockFormat(const store::RtfParagraph& p) {
-    QTextBlockFormat bf;
-    bf.setLeftMargin(layoutLength(p.leftIndent));
-    bf.setRightMargin(layoutLength(p.rightIndent));
-    bf.setTextIndent(layoutLength(p.firstIndent));
-    bf.setAlignment(alignment(p.alignment));
-    bf.setTopMargin(layoutLength(p.spaceBefore));
-    bf.setBottomMargin(layoutLength(p.spaceAfter));
-    // \sl: positive at least, negative exactly that distance between lines.
-    if (p.lineSpacing > 0)
-        bf.setLineHeight(layoutLength(p.lineSpacing), QTextBlockFormat::MinimumHeight);
-    else if (p.lineSpacing < 0)
-        bf.setLineHeight(layoutLength(-p.lineSpacing), QTextBlockFormat::FixedHeight);
-    return bf;
 }
 
 // The top of the laid-out line holding the character at pos, in document pixels.
@@ -186,24 +135,7 @@ std::unique_ptr<QTextDocument> richTextDocument(const store::RtfDocument& docume
     const double ppm = pixelsPerMm(*device);
     doc->setPageSize(QSizeF(std::max(1.0, width * ppm), std::max(1.0, height * ppm)));
 
-    QTextCursor cursor(doc.get());
-    bool first = true;
-    for (const store::RtfParagraph& p : document.paragraphs) {
-        const QTextCharFormat blockChars =
-            charFormat(document, p.runs.empty() ? store::RtfCharFormat{} : p.runs.front().format);
-        if (first)
-            cursor.setBlockFormat(blockFormat(p));
-        else
-            cursor.insertBlock(blockFormat(p), blockChars);
-        cursor.setBlockCharFormat(blockChars);
-        first = false;
-        for (const store::RtfRun& run : p.runs) {
-            QString text = qs(run.text);
-            text.remove(QChar('\r'));
-            text.replace(QChar('\n'), QChar::LineSeparator);
-            cursor.insertText(text, charFormat(document, run.format));
-        }
-    }
+    fillTextDocument(*doc, document);
     // Lays the text out now, so the pages are known.
     doc->documentLayout()->documentSize();
     return doc;

@@ -1,6 +1,7 @@
 #include "platform/rich_text_field.hpp"
 
 #include "platform/design_units.hpp"
+#include "platform/rich_text_document.hpp"
 #include "store/text.hpp"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velorin::platform {
 
@@ -102,6 +104,24 @@ void RichTextField::setText(const std::string& cp1252) {
         setCurrentCharFormat(QTextCharFormat());
         setPlainText(widgetText(cp1252));
         lastText_ = document()->toRawText();
+    }
+    emit changed();
+}
+
+store::RtfDocument RichTextField::richText() const {
+    return rtfFromTextDocument(*document(), rtfFonts_);
+}
+
+void RichTextField::setRichText(const store::RtfDocument& document) {
+    {
+        const QScopedValueRollback<bool> quiet(quiet_, true);
+        rtfFonts_ = document.fonts;
+        setCurrentCharFormat(QTextCharFormat());
+        this->document()->clear();
+        fillTextDocument(*this->document(), document);
+        QTextCursor c(this->document());
+        setTextCursor(c);
+        lastText_ = this->document()->toRawText();
     }
     emit changed();
 }
@@ -211,6 +231,50 @@ std::uint32_t RichTextField::selColor() const {
 void RichTextField::setSelColor(std::uint32_t bgr) {
     const QScopedValueRollback<bool> quiet(quiet_, true);
     mergeCurrentCharFormat(foreground(bgr));
+}
+
+void RichTextField::setSelFont(const SelFont& font) {
+    QTextCharFormat format;
+    format.setFontFamilies({font.name});
+    if (font.size > 0) format.setFontPointSize(font.size);
+    format.setFontWeight(font.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(font.italic);
+    format.setFontStrikeOut(font.strikethru);
+    format.setFontUnderline(font.underline);
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    mergeCurrentCharFormat(format);
+}
+
+namespace {
+
+// Millimetres as the text layout's lengths (pixels at 96 per inch).
+constexpr double kLayoutPixelsPerMm = 96 / 25.4;
+
+} // namespace
+
+double RichTextField::selIndent() const {
+    return textCursor().blockFormat().leftMargin() / kLayoutPixelsPerMm;
+}
+
+void RichTextField::setSelIndent(double millimetres) {
+    QTextBlockFormat format;
+    // Stored as whole twips, as the file keeps it.
+    format.setLeftMargin(std::round(millimetres * 1440 / 25.4) / 15);
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    textCursor().mergeBlockFormat(format);
+}
+
+void RichTextField::setRightMargin(double value, MarginUnit unit) {
+    rightMargin_ = value;
+    if (value <= 0) {
+        setLineWrapMode(QTextEdit::WidgetWidth);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return;
+    }
+    const double pixels = unit == MarginUnit::Pixels ? value : value * logicalDpiX() / 25.4;
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(static_cast<int>(std::lround(pixels)));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void RichTextField::colourRun(int start, int length, std::uint32_t bgr) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/key_preview.hpp"
+#include "store/rtf.hpp"
 
 #include <QString>
 #include <QTextCursor>
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velorin::platform {
 
@@ -33,6 +35,12 @@ class RichTextField : public QTextEdit, public KeyHandlingControl {
     // change; lone CR or LF count as line breaks.
     std::string text() const;
     void setText(const std::string& cp1252);
+
+    // The content with its fonts, colours and paragraph formats. Setting it replaces the
+    // content, puts the caret at the start and counts as a change; reading it gives black as
+    // the automatic colour and keeps the family and charset of the fonts last set.
+    store::RtfDocument richText() const;
+    void setRichText(const store::RtfDocument& document);
 
     // Length in stored characters.
     int length() const;
@@ -60,6 +68,28 @@ class RichTextField : public QTextEdit, public KeyHandlingControl {
     // nothing is selected. Setting it colours the selection and what is typed next.
     std::uint32_t selColor() const;
     void setSelColor(std::uint32_t bgr);
+
+    // The font of the selection and of what is typed next.
+    struct SelFont {
+        QString name;
+        double size = 0; // points
+        bool bold = false;
+        bool italic = false;
+        bool strikethru = false;
+        bool underline = false;
+    };
+    void setSelFont(const SelFont& font);
+
+    // The left indent in millimetres of the paragraphs the selection touches (of the first,
+    // when read).
+    double selIndent() const;
+    void setSelIndent(double millimetres);
+
+    // Where the lines wrap: at the field's width (0), or at a fixed right margin in pixels or
+    // millimetres from the text's left edge. The margin is read back in its unit.
+    enum class MarginUnit { Pixels, Millimetres };
+    void setRightMargin(double value, MarginUnit unit = MarginUnit::Pixels);
+    double rightMargin() const { return rightMargin_; }
 
     // Colours length stored characters from start; the selection stays.
     void colourRun(int start, int length, std::uint32_t bgr);
@@ -141,6 +171,9 @@ class RichTextField : public QTextEdit, public KeyHandlingControl {
     Kind kind_;
     int maxLength_ = 0;
     std::uint32_t backColor_;
+    double rightMargin_ = 0;
+    // The fonts of the rich text last set, whose family and charset a read keeps.
+    std::vector<store::RtfFont> rtfFonts_;
     // The text at the last change reported.
     QString lastText_;
     // True while the field fills itself or colours, which it reports itself or not at all.

@@ -65,11 +65,7 @@ bool Hilfetext::HILFE_SCHREIBEN() {
 
 bool Hilfetext::schreiben(const std::string& datei) {
     const std::string pfad = db.pfad(datei);
-    if (z.unlesbar && datei == z.datei &&
-        common.MELDUNG_ZEIGEN("Die Datei " + pfad +
-                                  " konnte nicht gelesen werden - trotzdem überschreiben?",
-                              store::kStyleWarningNo) != store::kYes)
-        return false;
+    if (!ueberschreibenErlaubt(common, pfad, z.unlesbar && datei == z.datei, false)) return false;
     try {
         store::writeFileReplacing(pfad, store::toCrLf(fenster.text()));
     } catch (const std::exception& e) {

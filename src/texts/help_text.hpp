@@ -6,6 +6,7 @@
 
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "texts/text_editor.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,10 @@ struct HilfeZustand {
 struct TexteZustand {
     std::int16_t HILFE_NR = 1;
     HilfeZustand hilfe;
+    // How the files of the letterhead, prescription-header and serial-letter editors were read.
+    EditorZustand briefkopf, rezeptkopf, serienbrief;
+    // The editors' current content once their windows are made (aktuelleTexte).
+    const EditorTexte* editoren = nullptr;
 };
 
 // What the rules need of the help window. Texts are Windows-1252 with CR LF; positions count

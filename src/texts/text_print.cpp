@@ -85,4 +85,20 @@ bool hilfeDruckbefehl(print::Druck& druck, const settings::Options& options, sto
     return druck.DRUCKLAUF([&] { HILFE_DRUCKEN(druck.printer, options, clock, knopf, text); });
 }
 
+bool kopfTestDruck(print::Druck& druck, const store::RtfDocument& kopf) {
+    return druck.DRUCKLAUF(
+        [&] {
+            druck.DRUCK_RAND();
+            druck.printer.setCurrentY(0);
+            druck.RTF_DRUCK(kopf, druck.DRUCK_OFFSET_X, 0, 0, 0);
+        },
+        print::RunEnd::NoRestore);
+}
+
+bool serienbriefTestDruck(print::Druck& druck, const settings::Options& options,
+                          store::Clock& clock, const std::string& text, double rechterRand) {
+    return druck.DRUCKLAUF([&] { TEXT_FORMAT(druck.printer, options, clock, text, rechterRand); },
+                           print::RunEnd::NoRestore);
+}
+
 } // namespace velorin::texts

@@ -6,7 +6,9 @@
 
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
+#include "store/rtf.hpp"
 #include "store/services.hpp"
+#include "texts/text_editor.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +16,6 @@
 
 namespace velorin::texts {
 
-// The serial-letter editor's right margin (pixels) until that editor is built; W = 720 / 8.
-inline constexpr double kSerienbriefRandRechts = 720;
 inline constexpr std::size_t kTextMaxZeilen = 2000;
 inline constexpr std::size_t kHilfeBreite = 75;
 inline constexpr std::size_t kHilfeMaxZeilen = 3000;
@@ -38,7 +38,7 @@ class DruckKnopf {
 // Prints text (Windows-1252, CR LF) word-wrapped at the width of rechterRand into the current
 // job from the print position the caller left, in Arial 10; the job stays open.
 void TEXT_FORMAT(print::Printer& printer, const settings::Options& options, store::Clock& clock,
-                 const std::string& text, double rechterRand = kSerienbriefRandRechts);
+                 const std::string& text, double rechterRand = kSerienbriefRand);
 
 // The output of the help print: a blank line that begins the job, then the text in Courier New
 // 11 from 20 mm down, 75 characters to the line, at most 3000 lines; the button shows
@@ -51,5 +51,16 @@ void HILFE_DRUCKEN(print::Printer& printer, const settings::Options& options, st
 // restore, end of the job, error report) around HILFE_DRUCKEN. True when printed.
 bool hilfeDruckbefehl(print::Druck& druck, const settings::Options& options, store::Clock& clock,
                       DruckKnopf& knopf, const std::string& text);
+
+// TEST_DRUCK of the letterhead and the prescription-header editors, as the prints set their
+// head: the print core's run with DRUCK_RAND, the print position to Y 0, RTF_DRUCK of the head
+// from the printer's left offset with no other margins, and the end of the job without
+// restoring the printer. True when printed.
+bool kopfTestDruck(print::Druck& druck, const store::RtfDocument& kopf);
+
+// TEST_DRUCK of the serial-letter editor: TEXT_FORMAT of the text in the print core's run and
+// the end of the job; no letterhead, whatever RECHNUNG_BRIEFKOPF says. True when printed.
+bool serienbriefTestDruck(print::Druck& druck, const settings::Options& options,
+                          store::Clock& clock, const std::string& text, double rechterRand);
 
 } // namespace velorin::texts

@@ -60,7 +60,7 @@ struct TextDruck : ::testing::Test {
 } // namespace
 
 TEST_F(TextDruck, TextFormatGoesOnAtTheCallersPlaceAndBreaksPagesUnderAHeader) {
-    EXPECT_EQ(texts::textFormatBreite(texts::kSerienbriefRandRechts), 90u);
+    EXPECT_EQ(texts::textFormatBreite(texts::kSerienbriefRand), 90u);
     print::Printer& p = druck.printer;
     p.setScaleMode(print::kMillimetres);
     texts::TEXT_FORMAT(p, options, services, absaetze(60));

@@ -142,7 +142,7 @@ TEST_F(DemoData, WritesTheFilesOfEverySetAndKindAndNothingElse) {
         "USER_TCM.DEF",     "VELPAT.sqlite",    "GEBUR1.sqlite", "GEBUR2.sqlite",
         "GEBUR3.sqlite",    "GEBUR4.sqlite",    "GEBUR5.sqlite", "GEBUR6.sqlite",
         "GEBUR7.sqlite",    "RECHKOPF.sqlite",  "BRKOPF.MED",    "REZKOPF.MED",
-        "VLHILF.MED",       "UPHILF.MED"};
+        "VLHILF.MED",       "UPHILF.MED",       "GLWTXT.MED"};
     EXPECT_EQ(namen, erwartet);
 }
 
@@ -160,10 +160,10 @@ TEST_F(DemoData, HeadsAreRichTextInTheWritersForm) {
     }
 }
 
-// The help texts are plain Windows-1252 text with CR LF line ends, with umlauts and "ø", and
-// longer than one printed page of the help print (51 lines of 75 characters).
+// The help texts and the serial-letter text are plain Windows-1252 text with CR LF line ends,
+// with umlauts and "ø", and longer than one printed page (51 lines of 75 characters).
 TEST_F(DemoData, HelpTextsAreGermanPlainTextOfSeveralPages) {
-    for (const char* name : {"VLHILF.MED", "UPHILF.MED"}) {
+    for (const char* name : {"VLHILF.MED", "UPHILF.MED", "GLWTXT.MED"}) {
         SCOPED_TRACE(name);
         const std::string bytes = ordner->read(name);
         EXPECT_TRUE(bytes.ends_with("\r\n"));

@@ -14,6 +14,7 @@
 #include "platform/picture_box.hpp"
 #include "recipe/ui/form8.hpp"
 #include "texts/ui/form12.hpp"
+#include "texts/ui/text_editor_window.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -217,6 +218,9 @@ void Form1::menueBauen() {
     befehl("mAlkMix", true, [this] { windows.form8().zeigen(); });
     befehl("mMultiFuText", true, [this] { windows.form12().anzeigen(); });
     befehl("mDatConv", true, [this] { windows.convertOeffnen(); });
+    befehl("mBriefKopf", true, [this] { windows.form13().zeigen(); });
+    befehl("mRezeptKopf", true, [this] { windows.form16().zeigen(); });
+    befehl("mSerieText", true, [this] { windows.form17().zeigen(); });
     kernBefehl("mIndiAkt", true, [this] {
         search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
             .mIndiAkt();

@@ -29,6 +29,7 @@
 #include "search/ui/form7.hpp"
 #include "store/captions.hpp"
 #include "texts/ui/form12.hpp"
+#include "texts/ui/text_editor_window.hpp"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -64,6 +65,13 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form11_(std::make_unique<print::ui::Form11>(program, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program, *this)),
       form12_(std::make_unique<texts::ui::Form12>(program, *this)),
+      form13_(std::make_unique<texts::ui::Texteditorfenster>(program, *this,
+                                                             texts::EditorArt::Briefkopf)),
+      form16_(std::make_unique<texts::ui::Texteditorfenster>(program, *this,
+                                                             texts::EditorArt::Rezeptkopf)),
+      form17_(std::make_unique<texts::ui::Texteditorfenster>(program, *this,
+                                                             texts::EditorArt::Serienbrief)),
+      editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
       form18_(std::make_unique<cards::ui::Form18>(program, *this)),
       form19_(std::make_unique<maintenance::ui::Form19>(program, *this)),
       form9_(std::make_unique<patients::ui::Form9>(program, *this)),
@@ -86,12 +94,15 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     p.card = karten_.get();
     p.picker = form2_.get();
     form5_->setKarte(karten_.get());
+    // The prints take the editors' current content.
+    p.texte.editoren = editorInhalte_.get();
 }
 
 Windows::~Windows() {
     p.card = &p.memoryCard;
     p.picker = &p.memoryPicker;
     p.memoryCard.setScreens(nullptr);
+    p.texte.editoren = nullptr;
 }
 
 search::SearchScreenView& Windows::suchmaske() const {
@@ -120,6 +131,12 @@ QWidget* Windows::form(int n) const {
         return form9_.get();
     case 12:
         return form12_.get();
+    case 13:
+        return form13_.get();
+    case 16:
+        return form16_.get();
+    case 17:
+        return form17_.get();
     case 18:
         return form18_.get();
     case 19:
@@ -157,6 +174,9 @@ void Windows::FORMEN_LADEN() {
     form5_->Form_Load();
     form9_->Form_Load();
     form12_->Form_Load();
+    form13_->Form_Load();
+    form16_->Form_Load();
+    form17_->Form_Load();
 }
 
 void Windows::entladen() {
@@ -365,6 +385,8 @@ void Windows::run(store::Step step) {
         form11_->farbschema();
         form8_->farbschema();
         form12_->farbschema();
+        for (texts::ui::Texteditorfenster* editor : {form13_.get(), form16_.get(), form17_.get()})
+            editor->farbschema();
         karten_->farbschema();
         form18_->farbschema();
         break;
@@ -464,6 +486,14 @@ void Windows::KRANKHEIT_CONVERT_EX() {
 void Windows::convertOeffnen() {
     if (form1_->isVisible()) form1_->hide();
     form19_->oeffnen();
+}
+
+print::CommonDialog& Windows::commonDialog() const {
+    return form11_->CommonDialog1;
+}
+
+print::CommonDialogAnzeige& Windows::commonDialogAnzeige() const {
+    return form11_->commonDialogAnzeige();
 }
 
 void Windows::hilfeZeigen() {

@@ -26,7 +26,9 @@ class FensterAdapter;
 
 namespace velorin::print {
 class Druck;
-}
+struct CommonDialog;
+class CommonDialogAnzeige;
+} // namespace velorin::print
 namespace velorin::print::ui {
 class Form11;
 }
@@ -57,7 +59,9 @@ class SearchScreenView;
 }
 namespace velorin::texts::ui {
 class Form12;
-}
+class Texteditorfenster;
+class EditorInhalte;
+} // namespace velorin::texts::ui
 namespace velorin::search::ui {
 class Form5;
 class Form7;
@@ -124,8 +128,16 @@ class Windows : public store::Screens {
     maintenance::ui::Form19& form19() const { return *form19_; }
     // "&Convert": the main window hidden, the convert-and-update window opened.
     void convertOeffnen();
+    // The letterhead, prescription-header and serial-letter text editors.
+    texts::ui::Texteditorfenster& form13() const { return *form13_; }
+    texts::ui::Texteditorfenster& form16() const { return *form16_; }
+    texts::ui::Texteditorfenster& form17() const { return *form17_; }
     // The print services every print command runs through, on the system's printers.
     print::Druck& druck() const { return *druck_; }
+    // The printer choice's common dialog, shared by the letterhead editors: its values and the
+    // dialogs shown on them.
+    print::CommonDialog& commonDialog() const;
+    print::CommonDialogAnzeige& commonDialogAnzeige() const;
 
     // "&PrintManager": the system's printer dialog; the program takes no result from it.
     void druckerDialog();
@@ -138,17 +150,21 @@ class Windows : public store::Screens {
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
-    std::unique_ptr<cards::ui::Form2> form2_;         // the record picker
-    std::unique_ptr<cards::ui::RecordCards> karten_;  // the record card's two pages
-    std::unique_ptr<search::ui::Form22> form22_;      // the keyword popup
-    std::unique_ptr<search::ui::Form7> form7_;        // the symptom lists
-    std::unique_ptr<search::ui::Form5> form5_;        // the search screen
-    std::unique_ptr<print::ui::Form11> form11_;       // the printer choice
-    std::unique_ptr<recipe::ui::Form8> form8_;        // the alcohol mixer
-    std::unique_ptr<texts::ui::Form12> form12_;       // the help and multi-purpose text
-    std::unique_ptr<cards::ui::Form18> form18_;       // the disease card
-    std::unique_ptr<maintenance::ui::Form19> form19_; // the convert-and-update window
-    std::unique_ptr<patients::ui::Form9> form9_;      // the patient card index
+    std::unique_ptr<cards::ui::Form2> form2_;                 // the record picker
+    std::unique_ptr<cards::ui::RecordCards> karten_;          // the record card's two pages
+    std::unique_ptr<search::ui::Form22> form22_;              // the keyword popup
+    std::unique_ptr<search::ui::Form7> form7_;                // the symptom lists
+    std::unique_ptr<search::ui::Form5> form5_;                // the search screen
+    std::unique_ptr<print::ui::Form11> form11_;               // the printer choice
+    std::unique_ptr<recipe::ui::Form8> form8_;                // the alcohol mixer
+    std::unique_ptr<texts::ui::Form12> form12_;               // the help and multi-purpose text
+    std::unique_ptr<texts::ui::Texteditorfenster> form13_;    // the letterhead
+    std::unique_ptr<texts::ui::Texteditorfenster> form16_;    // the prescription header
+    std::unique_ptr<texts::ui::Texteditorfenster> form17_;    // the serial-letter text
+    std::unique_ptr<texts::ui::EditorInhalte> editorInhalte_; // what the prints take of them
+    std::unique_ptr<cards::ui::Form18> form18_;               // the disease card
+    std::unique_ptr<maintenance::ui::Form19> form19_;         // the convert-and-update window
+    std::unique_ptr<patients::ui::Form9> form9_;              // the patient card index
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<Sanduhr> sanduhr_;
     std::unique_ptr<print::Druck> druck_;

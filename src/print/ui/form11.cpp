@@ -10,9 +10,13 @@
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
 
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +40,32 @@ QFont festeSchrift() {
     schrift.setFixedPitch(true);
     return schrift;
 }
+
+// The common dialog on Qt's colour and font dialogs. The font dialog offers no effects: strike
+// out and underline stay as the values hold them.
+class QtCommonDialog : public CommonDialogAnzeige {
+  public:
+    void ShowColor(CommonDialog& d) override {
+        const QColor farbe = QColorDialog::getColor(platform::colorFromBgr(d.Color));
+        if (farbe.isValid()) d.Color = platform::bgrFromColor(farbe);
+    }
+    void ShowFont(CommonDialog& d) override {
+        QFont start(QString::fromStdString(d.FontName));
+        if (d.FontSize > 0) start.setPointSizeF(d.FontSize);
+        start.setBold(d.FontBold);
+        start.setItalic(d.FontItalic);
+        QFontDialog dialog(start);
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        for (QGroupBox* teil : dialog.findChildren<QGroupBox*>())
+            if (!teil->findChildren<QCheckBox*>().isEmpty()) teil->hide(); // the effects
+        if (dialog.exec() != QDialog::Accepted) return;
+        const QFont f = dialog.selectedFont();
+        d.FontName = f.family().toStdString();
+        d.FontSize = static_cast<float>(f.pointSizeF());
+        d.FontBold = f.bold();
+        d.FontItalic = f.italic();
+    }
+};
 
 } // namespace
 
@@ -108,6 +138,11 @@ Form11::Form11(app::Program& program, app::ui::Windows& windows) : p(program), w
     windows.fenster().anmelden(11, this,
                                [this] { this->windows.fensterlayout().GROESSEN_REGEL(11); },
                                {{"Text1", Text1}, {"List1", List1}});
+}
+
+CommonDialogAnzeige& Form11::commonDialogAnzeige() {
+    static QtCommonDialog qt;
+    return anzeige_ ? *anzeige_ : qt;
 }
 
 void Form11::farbschema() {

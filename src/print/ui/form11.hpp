@@ -2,6 +2,7 @@
 // the row "PDF-Datei" last; OK takes the clicked row, cancel or closing keeps the printer.
 #pragma once
 
+#include "print/common_dialog.hpp"
 #include "print/print_run.hpp"
 
 #include <QDialog>
@@ -53,6 +54,12 @@ class Form11 : public QDialog, public print::PrinterChoice {
         dateiFrage_ = std::move(frage);
     }
 
+    // CommonDialog1, the colour and font dialogs the letterhead editors share: its values and
+    // the dialogs shown on them, QColorDialog and QFontDialog unless a test puts its own.
+    print::CommonDialog CommonDialog1;
+    print::CommonDialogAnzeige& commonDialogAnzeige();
+    void setCommonDialogAnzeige(print::CommonDialogAnzeige* anzeige) { anzeige_ = anzeige; }
+
     // Its rows of the colour scheme.
     void farbschema();
 
@@ -86,6 +93,7 @@ class Form11 : public QDialog, public print::PrinterChoice {
     int druckerZahl_ = 0;
     bool pdfAktuell_ = false;
     ChoiceAnswer antwort_;
+    print::CommonDialogAnzeige* anzeige_ = nullptr;
 };
 
 } // namespace velorin::print::ui

@@ -7,7 +7,6 @@
 #include "layout/window_layout.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/caption_fit.hpp"
-#include "platform/clipboard.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -16,8 +15,8 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/text.hpp"
+#include "texts/ui/text_window.hpp"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -31,37 +30,15 @@ namespace {
 constexpr double kEntwurfBreite = 9960;
 constexpr double kEntwurfHoehe = 6510;
 
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kCyan = 0xFFFF00;
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
-
-QString utf8(const std::string& cp1252) {
-    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
-}
-
-std::string cp1252(const QString& text) {
-    return store::utf8ToCp1252(text.toStdString());
-}
 
 } // namespace
 
 Form12::Form12(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
     setObjectName("Form12");
-    // No control box, no minimise or maximise button, not in the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QString(46, ' ') + "Velorin" + QString(6, ' ') + "MULTIFUNKTIONAL-TEXT");
-    setAutoFillBackground(true);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
-    setPalette(hintergrund);
-
-    Label1 = new platform::Label({}, this);
-    Label1->setObjectName("Label1");
-    Label1->setBackColor(kGrau);
-    Label1->setBorderStyle(platform::kBorderSingle);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(QFont("Microsoft Sans Serif", 8));
-    platform::placeTwips(Label1, 0, 0, kEntwurfBreite, 285);
+    textfensterRahmen(*this,
+                      QString(46, ' ') + "Velorin" + QString(6, ' ') + "MULTIFUNKTIONAL-TEXT");
+    Label1 = statuszeile(*this, kEntwurfBreite);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
@@ -101,11 +78,7 @@ Form12::Form12(app::Program& program, app::ui::Windows& windows) : p(program), w
     RichTextBox1->setFontSize(9);
     platform::placeTwips(RichTextBox1, 285, 1095, 9375, 5130);
 
-    mBearbeit = new platform::PopupMenu("mBearbeit", "Bearbeiten", this);
-    connect(mBearbeit->addEntry("mKopier", "Kopieren"), &QAction::triggered, this,
-            [this] { mKopier_Click(); });
-    connect(mBearbeit->addEntry("mEinfueg", QString::fromUtf8("Einfügen")), &QAction::triggered,
-            this, [this] { mEinfueg_Click(); });
+    mBearbeit = bearbeitenMenue(*this, *RichTextBox1, "Bearbeiten");
 
     connect(SSCommand1, &platform::SSCommand::clicked, this, [this] { SSCommand1_Click(); });
     connect(SSCommand2, &platform::SSCommand::clicked, this, [this] { SSCommand2_Click(); });
@@ -117,9 +90,7 @@ Form12::Form12(app::Program& program, app::ui::Windows& windows) : p(program), w
     connect(Text1, &QLineEdit::textChanged, this, [this] { hilfe().suchbegriffNeu(); });
     connect(RichTextBox1, &platform::RichTextField::changed, this, [this] { hilfe().geaendert(); });
     connect(RichTextBox1, &platform::RichTextField::keyPress, this,
-            [this](int& keyAscii) { RichTextBox1_KeyPress(keyAscii); });
-    connect(RichTextBox1, &platform::RichTextField::rightButton, this,
-            [this] { mBearbeit->popupAtMouse(); });
+            [this](int& keyAscii) { tippen(*RichTextBox1, keyAscii, p.options.SATZZEICHEN_LEER); });
     // A word marked in the text becomes the search term.
     connect(RichTextBox1, &platform::RichTextField::mouseUp, this, [this] {
         const std::string markiert = store::trimBlanks(RichTextBox1->selText());
@@ -132,15 +103,7 @@ Form12::Form12(app::Program& program, app::ui::Windows& windows) : p(program), w
 
     // The window sees the mouse moves of its controls (hover texts) and the search box's
     // focus and clicks.
-    setMouseTracking(true);
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w->isWindow()) continue; // the popup menu
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    RichTextBox1->viewport()->setMouseTracking(true);
-    RichTextBox1->viewport()->installEventFilter(this);
+    mausVerfolgen(*this, *RichTextBox1, *this);
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
@@ -233,19 +196,6 @@ void Form12::Form_KeyDown(int& keyCode) {
     }
 }
 
-void Form12::RichTextBox1_KeyPress(int& keyAscii) {
-    const int start = RichTextBox1->selStart();
-    std::optional<char> vorher;
-    if (start > 0) vorher = RichTextBox1->text()[static_cast<std::size_t>(start - 1)];
-    const Tippen t = tippRegel(keyAscii, p.options.SATZZEICHEN_LEER, vorher);
-    if (t.ersatz) {
-        keyAscii = 0;
-        RichTextBox1->setSelText(*t.ersatz);
-    } else {
-        keyAscii = t.zeichen;
-    }
-}
-
 void Form12::SSCommand1_Click() {
     if (p.common.BESCHAEFTIGT) return;
     store::BusyHold busy(p.common);
@@ -273,18 +223,6 @@ void Form12::SSCommand5_Click() {
     hilfe().SKIP_COLOR();
 }
 
-void Form12::mKopier_Click() {
-    const std::string markiert = RichTextBox1->selText();
-    if (markiert.empty()) return;
-    platform::putClipboardText(utf8(markiert).replace("\r\n", "\n"));
-}
-
-void Form12::mEinfueg_Click() {
-    const std::optional<QString> text = platform::clipboardText();
-    if (!text || text->isEmpty()) return;
-    RichTextBox1->setSelText(store::toCrLf(cp1252(*text)));
-}
-
 void Form12::hover(QObject* watched) {
     if (watched == this) {
         if (!Label1->text().isEmpty()) Label1->clear();
@@ -310,9 +248,7 @@ void Form12::hover(QObject* watched) {
         text = "Text drucken";
     else if (watched == SSCommand5)
         text = "Alle Farbmarkierungen gefundener Suchbegriffe aufheben";
-    if (!text) return;
-    const QString neu = QString::fromUtf8(text);
-    if (Label1->text() != neu) Label1->setText(neu);
+    if (text) statusSetzen(*Label1, text);
 }
 
 bool Form12::eventFilter(QObject* watched, QEvent* event) {

@@ -67,14 +67,11 @@ class Form12 : public QWidget, public HilfeFenster, public DruckKnopf {
 
   private:
     void Form_KeyDown(int& keyCode);
-    void RichTextBox1_KeyPress(int& keyAscii);
     void SSCommand1_Click(); // "&BegriffSuche"
     void SSCommand2_Click(); // "&Speichern"
     void SSCommand3_Click(); // "&Abbrechen"
     void SSCommand4_Click(); // "&Drucken"
     void SSCommand5_Click(); // "SkipColor"
-    void mKopier_Click();
-    void mEinfueg_Click();
     // The status line's text for the mouse over a control; the window's area empties it.
     void hover(QObject* watched);
 

@@ -68,12 +68,12 @@ class Form1Test : public QObject {
         row("mBildschirmStandard", "mFensterPositionen", 1, "&Windows-Standard", true);
         row("mMultiFuText", "mTool", 5, "&Multifunktionaltext", true);
         row("mDatSich", "mTool", 6, "&Datensicherung", true);
-        row("mSerieText", "mTool", 7, "&Serienbrieftext", false);
+        row("mSerieText", "mTool", 7, "&Serienbrieftext", true);
         row("mPriMan", "mTool", 8, "&PrintManager", true);
         row("mAlkMix", "mTool", 9, "&Alkohol-Mixer", true);
         row("mMahn", "mTool", 10, "&Mahnwesen", false);
-        row("mRezeptKopf", "mTool", 11, "&Rezeptkopf", false);
-        row("mBriefKopf", "mTool", 12, "&Briefkopf", false);
+        row("mRezeptKopf", "mTool", 11, "&Rezeptkopf", true);
+        row("mBriefKopf", "mTool", 12, "&Briefkopf", true);
         row("mDatConv", "mTool", 13, "&Convert", true);
         row("mStatistik", "mTool", 14, "&Statistik", false);
         row("mDatSet", "mTool", 15, "&Setup", true);

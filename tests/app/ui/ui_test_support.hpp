@@ -98,7 +98,12 @@ struct Umgebung {
     app::Program program{services, services, services, mitSchraegstrich(daten.path())};
     app::ui::Windows windows{program, services};
 
-    Umgebung() { program.main.sicherungsOrte = {sicherungsOrdner()}; }
+    Umgebung() {
+        program.main.sicherungsOrte = {sicherungsOrdner()};
+        // The stored texts the editors read at start, empty: a missing one is reported then.
+        for (const char* text : {"BRKOPF.MED", "REZKOPF.MED", "GLWTXT.MED"})
+            schreiben(text, {});
+    }
 
     app::ui::Form1& form1() { return windows.form1(); }
     std::string sicherungsOrdner() const { return mitSchraegstrich(sicherung.path()) + "VEVOZER"; }

@@ -76,7 +76,9 @@ struct Daten {
     QTemporaryDir sicherung;
 
     explicit Daten(const std::map<QString, QByteArray>& dateien = {}) {
-        for (const char* name : {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND"})
+        // The stored texts too: a missing one is reported at start.
+        for (const char* name : {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND", "BRKOPF.MED",
+                                 "REZKOPF.MED", "GLWTXT.MED"})
             schreiben(name, "");
         for (const auto& [name, inhalt] : dateien)
             schreiben(name, inhalt);

@@ -1,0 +1,56 @@
+// What the stored-text windows (the help window and the three text editors) share: the window
+// frame and its light grey, the status line of the hover texts, the context menu "Kopieren" /
+// "Einfügen" on plain text, the typing rule of their rich-text boxes, and the mouse tracking
+// that brings the hover texts.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QObject;
+class QWidget;
+
+namespace velorin::platform {
+class Label;
+class PopupMenu;
+class RichTextField;
+} // namespace velorin::platform
+
+namespace velorin::texts::ui {
+
+inline constexpr std::uint32_t kGrau = 0xC0C0C0;
+inline constexpr std::uint32_t kCyan = 0xFFFF00;
+
+// No control box, no minimise or maximise button, not in the task bar; the caption and the
+// light grey background.
+void textfensterRahmen(QWidget& fenster, const QString& caption);
+
+// The status line across the top, centred and framed, of the given width in twips.
+platform::Label* statuszeile(QWidget& fenster, double breite);
+
+// The invisible menu "Bearbeiten" (mBearbeit) with "Kopieren" and "Einfügen" on the box,
+// opened by the box's right button.
+platform::PopupMenu* bearbeitenMenue(QWidget& fenster, platform::RichTextField& box,
+                                     const QString& caption);
+
+// "Kopieren": the selection as plain text onto the clipboard, when something is selected.
+void kopieren(platform::RichTextField& box);
+// "Einfügen": the clipboard's text in place of the selection; an empty clipboard changes
+// nothing.
+void einfuegen(platform::RichTextField& box);
+
+// The typing rule of the box (tippRegel) for one typed character.
+void tippen(platform::RichTextField& box, int& keyAscii, std::int16_t satzzeichenLeer);
+
+// Mouse moves over the window, its controls and the box's text area go to filter.
+void mausVerfolgen(QWidget& fenster, platform::RichTextField& box, QObject& filter);
+
+// A hover text into the status line, when it differs from what it shows.
+void statusSetzen(platform::Label& zeile, const char* text);
+
+// A text as the rules take it (Windows-1252) and back.
+QString utf8(const std::string& cp1252);
+std::string cp1252(const QString& text);
+
+} // namespace velorin::texts::ui
