@@ -123,12 +123,12 @@ QWidget* Windows::form(int n) const {
         return form5_.get();
     case 7:
         return form7_.get();
-    case 11:
-        return form11_.get();
     case 8:
         return form8_.get();
     case 9:
         return form9_.get();
+    case 11:
+        return form11_.get();
     case 12:
         return form12_.get();
     case 13:
@@ -266,7 +266,7 @@ void Windows::run(store::Step step) {
     case store::Step::HAUPTFENSTER_VERBERGEN:
         if (form1_->isVisible()) form1_->hide();
         break;
-    // The patient card index and the list screen, once they are built.
+    // The way back to the patient card index, or to the list screen once it is built.
     case store::Step::KARTEI_ZEIGEN:
     case store::Step::LISTENMASKE_ZEIGEN:
         if (QWidget* w = form(step == store::Step::KARTEI_ZEIGEN ? 9 : 6); w && !w->isVisible())
