@@ -1,12 +1,15 @@
 // Print runs end to end into PDF files: the letterhead's rich text with the caller's line after
 // it on the block's last page, an empty box that adds no page, the fonts embedded, and a PDF
-// that cannot be written, which ends in the error and leaves the next print whole.
+// that cannot be written, which ends in the error and leaves the next print whole; the test
+// prints of the letterhead and the serial-letter text.
 #include "platform/font_substitutes.hpp"
 #include "platform/pdf_tools.hpp"
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
+#include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/services.hpp"
+#include "texts/text_print.hpp"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -14,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,6 +151,38 @@ class PrintPdfTest : public QObject {
         QCOMPARE(text.size(), 1);
         QVERIFY(text[0].contains("Zweiter Auftrag"));
         QVERIFY(!text[0].contains("Erster"));
+    }
+
+    // The letterhead's test print: a letterhead of two and a half pages fills three.
+    void letterheadTestPrintOfTwoAndAHalfPages() {
+        print::Druck druck(common, service, choice, pointer);
+        const QString pdf = dir.filePath("kopftest.pdf");
+        druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
+        QVERIFY(texts::kopfTestDruck(druck, letterhead(145)));
+        const QStringList text = test::pdfPages(pdf);
+        QCOMPARE(text.size(), 3);
+        QVERIFY(text.last().contains("Kopfzeile 145"));
+    }
+
+    // The serial letter's test print: the page-2 header at 75 mm / 7 mm.
+    void serialLetterTestPrintHeadsItsSecondPage() {
+        print::Druck druck(common, service, choice, pointer);
+        const QString pdf = dir.filePath("serienbrief.pdf");
+        druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
+        settings::Options optionen;
+        optionen.RECHNUNG_BRIEFKOPF = 1;
+        std::string brief;
+        for (int i = 1; i <= 80; ++i)
+            brief += "Briefzeile " + std::to_string(i) + "\r\n";
+        QVERIFY(texts::serienbriefTestDruck(druck, optionen, services, brief, 720));
+        const auto seiten = test::pdfWords(pdf);
+        QCOMPARE(seiten.size(), 2);
+        const auto seite = std::find_if(seiten[1].begin(), seiten[1].end(),
+                                        [](const test::PdfWord& w) { return w.text == "Seite"; });
+        QVERIFY(seite != seiten[1].end());
+        // "   Seite" starts at 75 mm: the word itself stands three blanks to the right.
+        QVERIFY2(seite->x > 75 && seite->x < 75 + 3 * 2.5, qPrintable(QString::number(seite->x)));
+        QVERIFY2(std::abs(seite->y - 7) < 1, qPrintable(QString::number(seite->y)));
     }
 };
 
