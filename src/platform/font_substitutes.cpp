@@ -5,6 +5,13 @@
 
 namespace velorin::platform {
 
+QFont fixedsys() {
+    QFont f("Fixedsys", 9);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    return f;
+}
+
 void installFontSubstitutes() {
     struct Ersatz {
         QStringList namen;

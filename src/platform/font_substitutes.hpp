@@ -2,7 +2,12 @@
 // control keeps the requested name (QFont::family()); only drawing takes the substitute.
 #pragma once
 
+class QFont;
+
 namespace velorin::platform {
+
+// "Fixedsys" 9, the fixed-width face of lists and status lines that keep columns.
+QFont fixedsys();
 
 // Sets the program's substitution table: "Courier New" and "Fixedsys" by Liberation Mono;
 // "Arial", "MS Sans Serif", "Microsoft Sans Serif" and "Tahoma" by Liberation Sans; "Times New

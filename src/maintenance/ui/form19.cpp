@@ -10,6 +10,7 @@
 #include "maintenance/update_display.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
@@ -46,13 +47,6 @@ QFont schrift(double groesse, bool fett = false) {
     QFont f("MS Sans Serif");
     f.setPointSizeF(groesse);
     f.setBold(fett);
-    return f;
-}
-
-QFont fixedsys() {
-    QFont f("Fixedsys", 9);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
     return f;
 }
 
@@ -150,13 +144,13 @@ void Form19::bauen() {
     Label2->setObjectName("Label2");
     Label2->setBackStyle(platform::kTransparent);
     Label2->setAlignment(Qt::AlignHCenter);
-    Label2->setFont(fixedsys());
+    Label2->setFont(platform::fixedsys());
     Label2->setForeColor(kDunkelblau);
     platform::placeTwips(Label2, 3960, 2250, 7455, 300);
     Label3 = new platform::Label({}, this);
     Label3->setObjectName("Label3");
     Label3->setBackStyle(platform::kTransparent);
-    Label3->setFont(fixedsys());
+    Label3->setFont(platform::fixedsys());
     Label3->setForeColor(kSchwarz);
     platform::placeTwips(Label3, 3960, 2655, 7455, 300);
 

@@ -6,6 +6,7 @@
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
@@ -32,14 +33,6 @@ namespace {
 // The inside of the window as designed (twips).
 constexpr double kEntwurfBreite = 7605;
 constexpr double kEntwurfHoehe = 2265;
-
-// The fixed-width font that keeps the ports in one column.
-QFont festeSchrift() {
-    QFont schrift("Fixedsys", 9);
-    schrift.setStyleHint(QFont::TypeWriter);
-    schrift.setFixedPitch(true);
-    return schrift;
-}
 
 // The common dialog on Qt's colour and font dialogs. The font dialog offers no effects: strike
 // out and underline stay as the values hold them.
@@ -92,7 +85,7 @@ Form11::Form11(app::Program& program, app::ui::Windows& windows) : p(program), w
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
-    Text1->setFont(festeSchrift());
+    Text1->setFont(platform::fixedsys());
     QPalette geraet = Text1->palette();
     geraet.setColor(QPalette::Base, platform::colorFromBgr(0xFFFF00)); // cyan
     geraet.setColor(QPalette::Text, platform::colorFromBgr(0x000000));
@@ -101,7 +94,7 @@ Form11::Form11(app::Program& program, app::ui::Windows& windows) : p(program), w
 
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
-    List1->setFont(festeSchrift());
+    List1->setFont(platform::fixedsys());
     QPalette liste = List1->palette();
     liste.setColor(QPalette::Base, platform::colorFromBgr(0x800000));
     liste.setColor(QPalette::Text, platform::colorFromBgr(0xFFFF00));
