@@ -8,10 +8,13 @@
 #include "print/common_dialog.hpp"
 #include "print/ui/form11.hpp"
 #include "store/rtf.hpp"
+#include "texts/ui/form12.hpp"
 #include "texts/ui/text_editor_window.hpp"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
 
@@ -188,6 +191,84 @@ class TextEditorWindowTest : public QObject {
         QVERIFY(laeufe(f.dokument(), &danach) == erwartet);
         QCOMPARE(danach, einzug);
         QVERIFY(lesen(u->datei("BRKOPF.MED")).contains("\\'80 \\'80 Ende"));
+    }
+
+    // F1 shows the help window; F3 gives Form13 its standard size and switches Form17's font
+    // between "Fixedsys" 9 and "Arial"; Esc does nothing.
+    void keys() {
+        u->windows.run(store::Step::FORMEN_MASS_WERTE);
+        u->windows.run(store::Step::FORMEN_SIZE_KORREKTUR);
+        Texteditorfenster& kopf = u->windows.form13();
+        u->form1().menuAction("mBriefKopf")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&kopf));
+        const QSize standard = kopf.frameGeometry().size();
+        test::ziehen(kopf, 14000, 8000);
+        QVERIFY(kopf.frameGeometry().size() != standard);
+        QTest::keyClick(box(kopf), Qt::Key_F3);
+        QCOMPARE(kopf.frameGeometry().size(), standard);
+        QTest::keyClick(box(kopf), Qt::Key_Escape);
+        QVERIFY(kopf.isVisible());
+        QVERIFY(!u->windows.form12().isVisible());
+        QTest::keyClick(box(kopf), Qt::Key_F1);
+        QVERIFY(u->windows.form12().isVisible());
+        u->windows.form12().hide();
+
+        Texteditorfenster& brief = u->windows.form17();
+        u->form1().menuAction("mSerieText")->trigger();
+        QCOMPARE(box(brief)->font().family(), QString("Microsoft Sans Serif"));
+        QTest::keyClick(box(brief), Qt::Key_F3);
+        QCOMPARE(box(brief)->font().family(), QString("Fixedsys"));
+        QCOMPARE(box(brief)->font().pointSize(), 9);
+        QTest::keyClick(box(brief), Qt::Key_F3);
+        QCOMPARE(box(brief)->font().family(), QString("Arial"));
+        QCOMPARE(box(brief)->font().pointSizeF(),
+                 double(u->program.layout.SCHRIFTGROESSE_FORM[17]));
+    }
+
+    // The hover texts in Label1 by window with the option on; the free area empties it.
+    void hoverTexts() {
+        const auto ueber = [](QWidget* w, Texteditorfenster& f) {
+            QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &bewegung);
+            return f.findChild<QLabel*>("Label1")->text();
+        };
+        u->program.options.HILFE_ANZEIGEN = 1;
+        Texteditorfenster& rezept = u->windows.form16();
+        QCOMPARE(
+            ueber(rezept.findChild<platform::SSCommand*>("SSCommand5"), rezept),
+            QString("Linken Rand automatisch an Randeinstellung des Rezeptformulars anpassen"));
+        QCOMPARE(ueber(rezept.findChild<platform::SSCommand*>("SSCommand2"), rezept),
+                 QString("Bearbeitung des Rezeptkopfes verlassen"));
+        QCOMPARE(ueber(&rezept, rezept), QString());
+        Texteditorfenster& brief = u->windows.form17();
+        QCOMPARE(ueber(brief.findChild<platform::SSCommand*>("SSCommand3"), brief),
+                 QString("Markierten Text einfärben - deaktiviert"));
+        QCOMPARE(ueber(box(brief)->viewport(), brief),
+                 QString("Text für Serienbrief eingeben, formatieren und mehrmals TestDruck "
+                         "wählen!"));
+        u->program.options.HILFE_ANZEIGEN = 0;
+        QCOMPARE(ueber(&brief, brief), QString());
+        QCOMPARE(ueber(brief.findChild<platform::SSCommand*>("SSCommand1"), brief), QString());
+    }
+
+    // Saved by one run of the program, the text and its formatting are back in the next.
+    void savedTextComesBackAfterARestart() {
+        Texteditorfenster& f = u->windows.form16();
+        u->windows.form11().setCommonDialogAnzeige(&skript);
+        u->form1().menuAction("mRezeptKopf")->trigger();
+        box(f)->select(0, 6);
+        klicke(f, 4);
+        klicke(f, 5);
+        klicke(f, 1);
+        const auto erwartet = laeufe(f.dokument(), nullptr);
+        QCOMPARE(erwartet.front().front().font, std::string("Times New Roman"));
+
+        test::TestServices services;
+        app::Program zweites(services, services, services, test::mitSchraegstrich(u->daten.path()));
+        app::ui::Windows fenster(zweites, services);
+        fenster.form16().Form_Load(); // its load step at the next start
+        QVERIFY(laeufe(fenster.form16().dokument(), nullptr) == erwartet);
     }
 
     // Form17: the four format buttons beep and change nothing; its bytes round-trip.
