@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <utility>
 
 namespace velorin::platform {
 
@@ -19,8 +20,9 @@ HoverBubble::HoverBubble(SpeechBubble& box, store::Clock& clock, const std::int1
     });
 }
 
-void HoverBubble::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN) {
-    regeln_.SPRECHBLASE_X(HILFE, X1, Y1, ZEIGEN);
+void HoverBubble::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN,
+                                std::function<void()> nachher) {
+    regeln_.SPRECHBLASE_X(HILFE, X1, Y1, ZEIGEN, std::move(nachher));
     planen();
 }
 
@@ -29,10 +31,11 @@ void HoverBubble::NULLSPRECH() {
     planen();
 }
 
-void HoverBubble::unter(const QWidget& steuer, const std::string& text) {
+void HoverBubble::unter(const QWidget& steuer, const std::string& text, int abstand,
+                        std::function<void()> nachher) {
     std::string hilfe = text;
     double x = steuer.x() + steuer.width() / 2.0;
-    SPRECHBLASE_X(hilfe, x, steuer.y() + steuer.height() + 1, 1);
+    SPRECHBLASE_X(hilfe, x, steuer.y() + steuer.height() + abstand, 1, std::move(nachher));
 }
 
 void HoverBubble::planen() {

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace velorin::platform {
@@ -21,10 +22,13 @@ class HoverBubble : public QObject, private store::SprechblasenFlaeche {
     HoverBubble(SpeechBubble& box, store::Clock& clock, const std::int16_t& HILFE_ANZEIGEN);
 
     // Text as UTF-8; places in the window's pixels.
-    void SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN);
+    void SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN,
+                       std::function<void()> nachher = {});
     void NULLSPRECH();
-    // The bubble below a control, starting at its horizontal middle.
-    void unter(const QWidget& steuer, const std::string& text);
+    // The bubble `abstand` pixels below a control, starting at its horizontal middle;
+    // `nachher` as in SPRECHBLASE_X.
+    void unter(const QWidget& steuer, const std::string& text, int abstand = 1,
+               std::function<void()> nachher = {});
 
     store::Sprechblase& regeln() { return regeln_; }
 

@@ -2,6 +2,8 @@
 
 #include "app/program.hpp"
 #include "app/ui/windows.hpp"
+#include "cards/hover_texts.hpp"
+#include "cards/ui/card_hover.hpp"
 #include "cards/ui/field_editing.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
@@ -28,8 +30,32 @@ Kartenseite::Kartenseite(app::Program& program, app::ui::Windows& windows, Seite
     setPalette(palette);
 }
 
-void Kartenseite::leisteBauen() {
+namespace {
+
+// The record's display name and the list word of the note list's hover text: for a drug the
+// name language of its family first, then field 3 where that language is set and field 3
+// holds a name, else field 1.
+std::pair<std::string, std::string> merkNameUndTitel(app::Program& p) {
+    store::Database& db = p.db;
+    if (db.DB_ART == store::kDrogen)
+        db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
+    const auto getrimmt = [](const std::string& s) {
+        const auto a = s.find_first_not_of(' ');
+        return a == std::string::npos ? std::string()
+                                      : s.substr(a, s.find_last_not_of(' ') - a + 1);
+    };
+    std::string name = getrimmt(db.FELD[1]);
+    if (db.DB_ART == store::kDrogen && db.NAMEN_SPRACHE == 1 && !getrimmt(db.FELD[3]).empty())
+        name = getrimmt(db.FELD[3]);
+    const bool liste = db.DB_ART >= 1 && db.DB_ART <= 3;
+    return {name, liste ? " Merkliste " : ""};
+}
+
+} // namespace
+
+void Kartenseite::leisteBauen(platform::SpeechBubble& blase) {
     const bool seite1 = seite == Seite::Form3;
+    hilfe_ = new Kartenhilfe(*this, blase, p);
     for (const store::CardBarButton& b : store::kCardBarButtons) {
         const char* name = seite1 ? b.page1 : b.page2;
         if (!name) continue;
@@ -40,6 +66,22 @@ void Kartenseite::leisteBauen() {
     }
     // The main-menu button runs the close steps.
     connect(SSCommand[seite1 ? 7 : 9], &platform::SSCommand::clicked, this, [this] { close(); });
+
+    for (int k = 1; k < static_cast<int>(SSCommand.size()); ++k) {
+        const auto rolle = barRolle(seite1 ? 1 : 2, k);
+        if (!rolle || !knopf(k)) continue;
+        hilfe_->knopf(knopf(k), [this, rolle = *rolle, seite1] {
+            HoverLage lage = HoverLage::aus(p.db);
+            lage.IN_MERKLISTE = p.search.IN_MERKLISTE;
+            lage.FOTO = seite1 ? p.karte.FOTO_AN_FORM3 : p.karte.FOTO_AN_FORM4;
+            if (rolle != BarKnopf::AusMerkliste) return barText(rolle, lage);
+            const auto [name, titel] = merkNameUndTitel(p);
+            return barText(rolle, lage, name, titel);
+        });
+    }
+    // Releasing the mouse over the page switch hides the bubble.
+    connect(knopf(seite1 ? 5 : 6), &platform::SSCommand::mouseUp, hilfe_,
+            [this] { hilfe_->NULLSPRECH(); });
 }
 
 void Kartenseite::leisteSetzen(const store::CommandBar& bar, int druckKnopf, int umschaltKnopf,

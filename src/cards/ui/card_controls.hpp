@@ -27,11 +27,13 @@ struct Common;
 }
 namespace velorin::platform {
 class SSCommand;
-}
+class SpeechBubble;
+} // namespace velorin::platform
 
 namespace velorin::cards::ui {
 
 class Feldbearbeitung;
+class Kartenhilfe;
 
 // What both pages share: no control box, no minimise or maximise button, not in the task bar;
 // the command bar; the close request, which runs the close steps and never destroys the page;
@@ -45,10 +47,13 @@ class Kartenseite : public QWidget, public CardPage {
     platform::SSCommand* knopf(int k) const { return SSCommand[static_cast<std::size_t>(k)]; }
     // The editing of the page's field boxes.
     Feldbearbeitung& bearbeitung() const { return *bearbeitung_; }
+    // The page's hover bubble with the texts of its bar.
+    Kartenhilfe& hilfe() const { return *hilfe_; }
 
   protected:
-    // The bar's buttons of this page as designed; the set switch is designed as "&Phyto".
-    void leisteBauen();
+    // The bar's buttons of this page as designed; the set switch is designed as "&Phyto". Their
+    // hover texts show in the page's bubble.
+    void leisteBauen(platform::SpeechBubble& blase);
     // A bar of KNOPF_TEXTE_SEITE1/2: the first button, the print button, the photo button,
     // the set switch and the visibilities of the buttons given by number.
     void leisteSetzen(const store::CommandBar& bar, int druckKnopf, int umschaltKnopf,
@@ -70,6 +75,7 @@ class Kartenseite : public QWidget, public CardPage {
   private:
     std::function<void()> schliessen_;
     Feldbearbeitung* bearbeitung_ = nullptr;
+    Kartenhilfe* hilfe_ = nullptr;
 };
 
 // Field box k ("RichTextBox(k)") with its maximum length.

@@ -4,13 +4,16 @@
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/form1.hpp"
 #include "app/ui/windows.hpp"
+#include "cards/hover_texts.hpp"
 #include "cards/masks/mask_plan.hpp"
+#include "cards/ui/card_hover.hpp"
 #include "cards/ui/field_editing.hpp"
 #include "cards/ui/form2.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
+#include "platform/hover_bubble.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
 #include "platform/picture_box.hpp"
@@ -182,14 +185,30 @@ Form18::Form18(app::Program& program, app::ui::Windows& windows) : p(program), w
     connect(SSCommand[7], &platform::SSCommand::clicked, this, [this] { schliessen(); });
     // The search-term box comes up at the find button and goes at its neighbours and at the
     // labels of the top rows.
-    connect(SSCommand[5], &platform::SSCommand::mouseMove, this, [this] { Text1->show(); });
-    for (std::size_t n : {4u, 8u})
-        connect(SSCommand[n], &platform::SSCommand::mouseMove, this, [this] { Text1->hide(); });
+    // Each button's hover text in the bubble; the search-term box shows before the find
+    // button's call and goes after the calls of its neighbours.
+    hilfe_ = new Kartenhilfe(*this, *Text26, p);
+    for (int n = 1; n <= 10; ++n) {
+        std::function<void()> vorher, nachher;
+        if (krankheitSuchfeld(n) == SuchfeldSchritt::VorherZeigen)
+            vorher = [this] {
+                if (!Text1->isVisible()) Text1->show();
+            };
+        if (krankheitSuchfeld(n) == SuchfeldSchritt::NachherVerbergen)
+            nachher = [this] {
+                if (Text1->isVisible()) Text1->hide();
+            };
+        hilfe_->knopf(
+            SSCommand[static_cast<std::size_t>(n)],
+            [this, n] { return krankheitText(n, p.db.VON_KARTEI, zustand_.FOTO_AN_FORM18); },
+            std::move(vorher), std::move(nachher));
+    }
     for (std::size_t n : {1u, 2u, 3u, 5u})
         connect(Label[n], &platform::Label::mouseMove, this, [this] { Text1->hide(); });
     // A new term, or the box getting the focus, starts the find at the top; a click empties it.
     connect(Text1, &QLineEdit::textChanged, this, [this] { karte().suchbegriffNeu(); });
     Text1->installEventFilter(this);
+    Text1->setMouseTracking(true);
 
     bearbeitung_ = new Feldbearbeitung(
         this, Karte::Krankheit,
@@ -268,7 +287,7 @@ void Form18::schliessen() {
 }
 
 void Form18::NULLSPRECH() {
-    Text26->hide();
+    hilfe_->NULLSPRECH();
 }
 
 void Form18::fotoAus() {
@@ -298,6 +317,9 @@ void Form18::LISTENFENSTER_AUS() {
 
 bool Form18::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1) {
+        // Its own bubble below it.
+        if (event->type() == QEvent::MouseMove)
+            hilfe_->blase().unter(*Text1, "Eingabe des Suchtextes ", 2);
         if (event->type() == QEvent::FocusIn) karte().suchbegriffNeu();
         if (event->type() == QEvent::MouseButtonPress) Text1->clear();
     }

@@ -36,6 +36,7 @@ class SpeechBubble;
 namespace velorin::cards::ui {
 
 class Feldbearbeitung;
+class Kartenhilfe;
 
 class Form18 : public QWidget, private KrankheitFenster {
     Q_OBJECT
@@ -105,6 +106,7 @@ class Form18 : public QWidget, private KrankheitFenster {
     app::Program& p;
     app::ui::Windows& windows;
     KrankheitZustand zustand_;
+    Kartenhilfe* hilfe_ = nullptr;
     Feldbearbeitung* bearbeitung_;
     platform::KeyPreview* preview_;
     platform::ProportionalResize* ReSize1;

@@ -5,8 +5,10 @@
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/colours.hpp"
 #include "app/ui/windows.hpp"
+#include "cards/hover_texts.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "cards/ui/form18.hpp"
+#include "cards/ui/record_cards.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
@@ -118,6 +120,39 @@ Form2::Form2(app::Program& program, app::ui::Windows& windows) : p(program), win
     connect(Command2, &platform::SSCommand::clicked, this, [this] { picker().Command2_Click(); });
     connect(Command3, &platform::SSCommand::clicked, this, [this] { picker().Command3_Click(); });
     connect(Command4, &platform::SSCommand::clicked, this, [this] { Command4_Click(); });
+
+    // The status line's hover texts; the cards' bubbles go first (not for the set switch).
+    const auto hinweis = [this](QWidget* steuer, cards::PickerSteuer welches, bool blasenAus) {
+        const auto zeigen = [this, welches, blasenAus] {
+            if (blasenAus) this->windows.karten().NULLSPRECH_F3();
+            if (p.options.HILFE_ANZEIGEN != 1) return;
+            const std::string text = cards::pickerText(welches, p.db, p.search.HINWEIS_HALTEN);
+            if (!text.empty()) Label1->setText(QString::fromStdString(text));
+        };
+        if (auto* knopf = qobject_cast<platform::SSCommand*>(steuer))
+            connect(knopf, &platform::SSCommand::mouseMove, this, zeigen);
+        else
+            hoverSchritte_[steuer] = zeigen;
+    };
+    hinweis(Command1, cards::PickerSteuer::Command1, true);
+    hinweis(Command2, cards::PickerSteuer::Command2, true);
+    hinweis(Command3, cards::PickerSteuer::Command3, true);
+    hinweis(Command4, cards::PickerSteuer::Command4, false);
+    hinweis(List1->viewport(), cards::PickerSteuer::List1, true);
+    hinweis(Text1, cards::PickerSteuer::Text1, true);
+    // The background and the blue panel empty the status line, Label1 keeps it; all three end
+    // a look-up's hint.
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Label1),
+                       static_cast<QWidget*>(Label2)})
+        hoverSchritte_[w] = [this, w] {
+            this->windows.karten().NULLSPRECH_F3();
+            if (w != Label1 && !Label1->text().isEmpty()) Label1->clear();
+            p.search.HINWEIS_HALTEN = 0;
+        };
+    for (const auto& [w, schritt] : hoverSchritte_) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
 
     preview_ = new platform::KeyPreview(this);
     connect(preview_, &platform::KeyPreview::keyDown, this,
@@ -231,6 +266,14 @@ bool Form2::event(QEvent* event) {
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
     // A click into the entry empties it.
     if (watched == Text1 && event->type() == QEvent::MouseButtonPress) Text1->clear();
+    if (event->type() == QEvent::MouseMove) {
+        const auto it = hoverSchritte_.find(static_cast<QWidget*>(watched));
+        // A move a control passed up to the window is not the background's.
+        const bool vonKind =
+            watched == this &&
+            childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) != nullptr;
+        if (it != hoverSchritte_.end() && !vonKind) it->second();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

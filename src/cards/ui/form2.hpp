@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +97,8 @@ class Form2 : public QWidget, public store::PickerView, private PickerFenster {
     app::ui::Windows& windows;
     platform::KeyPreview* preview_;
     platform::ProportionalResize* ReSize1;
+    // What a mouse move over a control (or the background) does to the status line.
+    std::map<QWidget*, std::function<void()>> hoverSchritte_;
 };
 
 } // namespace velorin::cards::ui

@@ -4,6 +4,7 @@
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/windows.hpp"
 #include "cards/ui/card_controls.hpp"
+#include "cards/ui/card_hover.hpp"
 #include "cards/ui/form3.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
@@ -91,7 +92,7 @@ Form4::Form4(app::Program& program, app::ui::Windows& windows, Form3& form3)
     platform::placeTwips(Picture1, 210, 1035, 465, 225);
     Picture1->hide();
 
-    leisteBauen();
+    leisteBauen(*Text3);
 
     mBearbeit = new platform::PopupMenu("mBearbeit", "Bearbeiten", this);
     mBearbeit->addEntry("mKopier", "Kopieren");
@@ -172,7 +173,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove:
         if (watched == Text5 || watched == Text4) {
-            Text3->hide();
+            hilfe().NULLSPRECH();
             Text5->setText(watched == Text5
                                ? text(form3.box(3)->text())
                                : QString::fromStdString(textLaengeText(RichTextBox[1]->length())));

@@ -6,6 +6,7 @@
 #include "app/ui/windows.hpp"
 #include "cards/masks/field_masks.hpp"
 #include "cards/ui/card_controls.hpp"
+#include "cards/ui/card_hover.hpp"
 #include "cards/ui/field_editing.hpp"
 #include "cards/ui/form18.hpp"
 #include "cards/ui/form3.hpp"
@@ -366,8 +367,14 @@ void RecordCards::pickerEintragLeeren() {
         if (auto* eintrag = picker->findChild<QLineEdit*>("Text1")) eintrag->clear();
 }
 
+void RecordCards::NULLSPRECH_F3() {
+    form3_->hilfe().verbergen();
+    if (krankheit_ && krankheit_->Text26->isVisible()) krankheit_->Text26->hide();
+    form4_->hilfe().verbergen();
+}
+
 void RecordCards::NULLSPRECH(Seite seite) {
-    (seite == Seite::Form3 ? form3_->blase() : form4_->blase())->hide();
+    seitenFenster(seite).hilfe().NULLSPRECH();
 }
 
 void RecordCards::fotoAus(Seite seite) {

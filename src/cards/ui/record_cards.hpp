@@ -110,6 +110,9 @@ class RecordCards : public store::CardView,
     bool sichtbar(int form) const override;
     void verbergen(int form) override;
     void pickerEintragLeeren() override;
+    // The picker's NULLSPRECH_F3: the bubbles of page 1, the disease card and page 2 made
+    // invisible where visible, what they keep left as it is.
+    void NULLSPRECH_F3();
     void NULLSPRECH(Seite seite) override;
     void fotoAus(Seite seite) override;
     void text27Verbergen() override;
