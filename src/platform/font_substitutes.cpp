@@ -19,7 +19,7 @@ void installFontSubstitutes() {
     };
     const Ersatz tabelle[] = {
         {{"Courier New", "Fixedsys"}, {"Liberation Mono", "DejaVu Sans Mono"}},
-        {{"Arial", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma"},
+        {{"Arial", "Sans Serif", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma"},
          {"Liberation Sans", "DejaVu Sans"}},
         {{"Times New Roman", "MS Serif"}, {"Liberation Serif", "DejaVu Serif"}},
     };

@@ -10,8 +10,9 @@ namespace velorin::platform {
 QFont fixedsys();
 
 // Sets the program's substitution table: "Courier New" and "Fixedsys" by Liberation Mono;
-// "Arial", "MS Sans Serif", "Microsoft Sans Serif" and "Tahoma" by Liberation Sans; "Times New
-// Roman" and "MS Serif" by Liberation Serif; DejaVu where Liberation is missing.
+// "Arial", "Sans Serif", "MS Sans Serif", "Microsoft Sans Serif" and "Tahoma" by Liberation
+// Sans; "Times New Roman" and "MS Serif" by Liberation Serif; DejaVu where Liberation is
+// missing.
 void installFontSubstitutes();
 
 } // namespace velorin::platform

@@ -159,6 +159,22 @@ Datensatzlayout krankheitLayout() {
     return layout;
 }
 
+void seitenweiseDrucken(Printer& p, const std::vector<std::string>& zeilen, double links,
+                        const std::string& kopf, const std::function<void()>& vorZeile) {
+    for (const std::string& zeile : zeilen) {
+        if (vorZeile) vorZeile();
+        if (static_cast<float>(p.currentY()) >= kSeitenende) {
+            p.newPage();
+            p.setCurrentX(links);
+            p.setCurrentY(kKopfzeileY);
+            p.print(kopf + store::printInteger(p.page()));
+            p.setCurrentY(kTextNachKopfY);
+        }
+        p.setCurrentX(links);
+        p.print(utf8(ohneZeilenende(zeile)));
+    }
+}
+
 bool Datensatzdruck::DRUCKBEFEHL() {
     return druck_->DRUCKLAUF([this] { DATENSATZ_DRUCKEN(); });
 }
@@ -261,18 +277,8 @@ void Datensatzdruck::drucken(const Datensatzlayout& layout, const std::string& k
     }
 
     // The long text, wrapped; a line at the page end goes to a new page under a header.
-    const std::string kopf = utf8(store::trimBlanks(kopfName)) + " - Seite ";
-    for (const std::string& zeile : umbrechen(feld[layout.langtextFeld], layout.umbruchBreite)) {
-        if (static_cast<float>(p.currentY()) >= kSeitenende) {
-            p.newPage();
-            p.setCurrentX(links);
-            p.setCurrentY(kKopfzeileY);
-            p.print(kopf + store::printInteger(p.page()));
-            p.setCurrentY(kTextNachKopfY);
-        }
-        p.setCurrentX(links);
-        p.print(utf8(ohneZeilenende(zeile)));
-    }
+    seitenweiseDrucken(p, umbrechen(feld[layout.langtextFeld], layout.umbruchBreite), links,
+                       utf8(store::trimBlanks(kopfName)) + " - Seite ");
 
     druck_->DRUCKER_ZURUECK();
     p.endDoc();

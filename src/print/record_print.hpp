@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ namespace velorin::print {
 inline constexpr float kSeitenende = 271.2158f; // mm, single precision
 inline constexpr double kKopfzeileY = 7;        // mm
 inline constexpr double kTextNachKopfY = 20;    // mm
+
+// Prints wrapped lines (Windows-1252, each ending in CR LF) at x links: a line about to be
+// printed at the page end goes to a new page, headed at kKopfzeileY by kopf (UTF-8) and the
+// page number, and goes on at kTextNachKopfY. vorZeile, when given, runs before each line.
+void seitenweiseDrucken(Printer& p, const std::vector<std::string>& zeilen, double links,
+                        const std::string& kopf, const std::function<void()>& vorZeile = {});
 
 // A line of the field section: a label with field feld after it, or an empty line (feld 0).
 struct Feldzeile {

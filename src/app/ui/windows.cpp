@@ -6,6 +6,7 @@
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/form1.hpp"
 #include "app/ui/form23.hpp"
+#include "app/ui/hourglass.hpp"
 #include "app/ui/setup_tabs.hpp"
 #include "cards/ui/form18.hpp"
 #include "cards/ui/form2.hpp"
@@ -37,21 +38,6 @@
 #include <optional>
 
 namespace velorin::app::ui {
-
-// The hourglass of a print's output, over every window.
-class Sanduhr : public print::BusyPointer {
-  public:
-    void setHourglass(bool on) override {
-        if (on) {
-            if (!guard_) guard_.emplace();
-        } else {
-            guard_.reset();
-        }
-    }
-
-  private:
-    std::optional<platform::BusyCursor> guard_;
-};
 
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),

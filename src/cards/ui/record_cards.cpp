@@ -3,6 +3,7 @@
 #include "app/family.hpp"
 #include "app/program.hpp"
 #include "app/switching.hpp"
+#include "app/ui/patient_prescription.hpp"
 #include "app/ui/windows.hpp"
 #include "cards/masks/field_masks.hpp"
 #include "cards/ui/card_controls.hpp"
@@ -51,7 +52,20 @@ RecordCards::RecordCards(app::Program& program, app::ui::Windows& windows)
                          [this, karte] { neuAnlegen(karte); });
         QObject::connect(f.knopf(1), &platform::SSCommand::clicked, &f,
                          [this, seite] { zurueck(seite); });
+        QObject::connect(f.knopf(eins ? 9 : 5), &platform::SSCommand::clicked, &f,
+                         [this, seite] { patRezept(seite); });
     }
+}
+
+void RecordCards::patRezept(Seite seite) {
+    // For drugs the button is the set switch.
+    if (p.db.DB_ART == store::kDrogen) return;
+    NULLSPRECH(seite);
+    if (!app::ui::patientenRezept(p, windows, static_cast<std::int16_t>(seite))) return;
+    if (seite == Seite::Form3)
+        form3_->box(1)->setFocus();
+    else
+        form4_->box(1)->setFocus();
 }
 
 void RecordCards::setKrankheitskarte(Form18* karte) {

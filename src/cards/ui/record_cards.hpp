@@ -56,6 +56,8 @@ class RecordCards : public store::CardView,
     void neuAnlegen(Karte karte);
     void zurueck(Seite seite);
     void zurueckKrankheit();
+    // "&PatRezept" (the set-switch button while a recipe or finished medicine is shown).
+    void patRezept(Seite seite);
 
     // Steps of the core.
     void maskeWaehlen();            // MASKE_WAEHLEN for the kind and set on show

@@ -1,25 +1,31 @@
 #include "patients/ui/form9.hpp"
 
+#include "app/patient_lookups.hpp"
 #include "app/program.hpp"
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/colours.hpp"
 #include "app/ui/windows.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "patients/note_lookups.hpp"
 #include "patients/ui/form21.hpp"
 #include "platform/bound_widgets.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/caption_fit.hpp"
+#include "platform/clipboard.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/design_units.hpp"
 #include "platform/hover_bubble.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
+#include "platform/popup_menu.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
+#include "print/print_run.hpp"
+#include "store/captions.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 
@@ -309,6 +315,7 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
     });
     suchfeldVerbinden();
     befehleVerbinden();
+    menueBauen();
 
     form21_ = std::make_unique<Form21>(windows);
     form21_->zurueck = [this] {
@@ -615,8 +622,8 @@ void Form9::befehleVerbinden() {
     klick(13, [this] { BEGRIFFSUCHE(); });
     klick(1, [this] { auswahlBeenden(true); });
     klick(2, [this] { auswahlBeenden(false); });
-    // The prints and the fee window come with their own windows; until then they beep.
-    klick(12, [this] { p.common.sound->beep(); });
+    klick(12, [this] { drucken(); });
+    // The fee window comes with its own window; until then it beeps.
     connect(SSPanel1, &platform::SSPanel::clicked, this, [this] { p.common.sound->beep(); });
 }
 
@@ -750,6 +757,130 @@ RezeptPatient Form9::patientWaehlen() {
 void Form9::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (warten_ && !event->spontaneous()) warten_->quit();
+}
+
+void Form9::drucken() {
+    // The invoice print comes with the fee window; until then the invoice view beeps.
+    if (p.kartei.RECHSCHALT == 1) {
+        p.common.sound->beep();
+        return;
+    }
+    karteDrucken(windows.druck(), p.options, *p.common.clock, p.PROGRAMM_TITEL, kartenInhalt());
+}
+
+KartenInhalt Form9::kartenInhalt() const {
+    const auto t = [this](std::size_t n) { return cp1252(Text[n]->text()); };
+    return {t(1), t(2), t(21), t(3),  t(4),  t(5),  t(6),  t(7),
+            t(8), t(9), t(10), t(11), t(12), t(13), t(14), RichTextBox1->text()};
+}
+
+void Form9::menueBauen() {
+    mBearbeit = new platform::PopupMenu("mBearbeit", "Bearbeiten", this);
+    auto* fotos = mBearbeit->addSubmenu("mPhotos", "&PatientenFotos");
+    connect(fotos->addEntry("mPhotoAnz", "&Foto zum markierten Text anzeigen"), &QAction::triggered,
+            this, [this] { fotoAnzeigen(); });
+    struct Bibliothek {
+        const char* menue;
+        const char* caption; // empty: set by the set as the menu opens
+        const char* vollinfo;
+        const char* bearbeiten;
+        std::int16_t kind;
+    };
+    constexpr Bibliothek kBibliotheken[] = {
+        {"mDrogen", "", "mVollinfoDro", "mDroBearbeit", store::kDrogen},
+        {"mRezepturen", "", "mVollinfoRez", "mRezBearbeit", store::kRezepturen},
+        {"mArzneimittel", "&Arzneimittel", "mVollinfoArz", "mArzBerarbeit", store::kArzneimittel},
+        {"mKrankheiten", "&Krankheiten", "mVollinfoKra", "mKraBearbeit", store::kKrankheiten},
+    };
+    for (const Bibliothek& b : kBibliotheken) {
+        auto* menue = mBearbeit->addSubmenu(b.menue, b.caption);
+        connect(menue->addEntry(b.vollinfo, "&Vollinformation zum markierten Text"),
+                &QAction::triggered, this, [this, kind = b.kind] { vollinfo(kind); });
+        connect(menue->addEntry(b.bearbeiten, "&Bearbeiten"), &QAction::triggered, this,
+                [this, kind = b.kind] { bearbeiten(kind); });
+    }
+    mBearbeit->addEntry("mLeer");
+    connect(mBearbeit->addEntry("mKopier", "&Kopieren"), &QAction::triggered, this,
+            [this] { kopieren(); });
+    connect(mBearbeit->addEntry(QString::fromUtf8("mEinfüg"), QString::fromUtf8("&Einfügen")),
+            &QAction::triggered, this, [this] { einfuegen(); });
+    for (platform::RichTextField* box : {RichTextBox1, RichTextBox2})
+        connect(box, &platform::RichTextField::mouseDown, this,
+                [this, box](Qt::MouseButton knopf, int, int) {
+                    if (knopf == Qt::RightButton) menueOeffnen(box);
+                });
+}
+
+void Form9::menueOeffnen(platform::RichTextField* box) {
+    if (aktiveBox() != box) box->setFocus();
+    const MenueTitel titel = menueTitel(store::dbSet(p.db));
+    mBearbeit->entry("mDrogen")->setText(QString::fromUtf8(titel.drogen));
+    mBearbeit->entry("mRezepturen")->setText(QString::fromUtf8(titel.rezepturen));
+    mBearbeit->popupAtMouse();
+}
+
+platform::RichTextField* Form9::aktiveBox() const {
+    QWidget* aktiv = focusWidget();
+    for (platform::RichTextField* box : {RichTextBox1, RichTextBox2})
+        if (aktiv && (aktiv == box || box->isAncestorOf(aktiv))) return box;
+    return nullptr;
+}
+
+bool Form9::waehrendAuswahl() {
+    if (!auswahl_) return false;
+    p.common.sound->beep();
+    return true;
+}
+
+void Form9::vollinfo(std::int16_t kind) {
+    if (waehrendAuswahl()) return;
+    // The hourglass while a marked name is looked for (message boxes show the arrow).
+    std::optional<platform::BusyCursor> sanduhr;
+    if (!p.common.BESCHAEFTIGT && !store::trimBlanks(p.kartei.LadeInfo).empty()) sanduhr.emplace();
+    app::KarteiNachschlagen(p, windows).vollinfo(kind, p.kartei.LadeInfo);
+}
+
+void Form9::bearbeiten(std::int16_t kind) {
+    if (waehrendAuswahl()) return;
+    app::KarteiNachschlagen(p, windows).bearbeiten(kind);
+}
+
+void Form9::fotoAnzeigen() {
+    if (waehrendAuswahl()) return;
+    store::Common& common = p.common;
+    common.ESC_ABBRUCH = 0;
+    if (common.besetzt()) return;
+    common.BESCHAEFTIGT = true;
+    const std::string name = store::trimBlanks(p.kartei.LadeInfo);
+    if (name.empty()) {
+        common.MELDUNG_ZEIGEN(kFotoNichtsMarkiert, store::kStyleWarning);
+    } else {
+        NULLSPRECH();
+        if (const std::optional<std::string> datei = fotoDatei(p.db.DATENPFAD, name)) {
+            // A picture that cannot be read leaves the previous one, without a message.
+            form21_->fotoZeigen(*datei);
+        } else {
+            common.MELDUNG_ZEIGEN(fotoNichtGefundenMeldung(p.kartei.LadeInfo, p.db.DATENPFAD),
+                                  store::kStyleWarning);
+        }
+    }
+    common.BESCHAEFTIGT = false;
+}
+
+void Form9::kopieren() {
+    platform::RichTextField* box = aktiveBox();
+    if (!box) return;
+    const std::string markiert = box->selText();
+    if (store::trimBlanks(markiert).empty()) return;
+    platform::putClipboardText(gezeigt(markiert).replace("\r\n", "\n"));
+}
+
+void Form9::einfuegen() {
+    platform::RichTextField* box = aktiveBox();
+    if (!box) return;
+    // An empty clipboard deletes the selection.
+    const std::optional<QString> text = platform::clipboardText();
+    box->setSelText(text ? store::toCrLf(cp1252(*text)) : std::string());
 }
 
 // --- KarteiFenster ---

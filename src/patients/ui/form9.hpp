@@ -6,6 +6,7 @@
 
 #include "patients/card_commands.hpp"
 #include "patients/card_fields.hpp"
+#include "patients/card_print.hpp"
 #include "patients/patient_index.hpp"
 #include "platform/busy_cursor.hpp"
 
@@ -33,6 +34,7 @@ class DataNavigator;
 class HoverBubble;
 class KeyPreview;
 class Label;
+class PopupMenu;
 class ProportionalResize;
 class RichTextField;
 class SSCommand;
@@ -91,6 +93,22 @@ class Form9 : public QWidget, private KarteiFenster {
     // The patient photo window.
     Form21& form21() const { return *form21_; }
 
+    // "&Drucken": the card (card view) after the printer choice; the invoice print is not
+    // there yet and beeps.
+    void drucken();
+    // The card's boxes as they stand, for the card print.
+    KartenInhalt kartenInhalt() const;
+
+    // The context menu of the notes and the invoice text, and its commands on the subject
+    // LadeInfo: full information and "&Bearbeiten" of kind 1 to 4, the photo, copy and paste.
+    void menueOeffnen(platform::RichTextField* box);
+    void vollinfo(std::int16_t kind);
+    void bearbeiten(std::int16_t kind);
+    void fotoAnzeigen();
+    void kopieren();
+    void einfuegen();
+    platform::PopupMenu* mBearbeit;
+
     std::array<QLineEdit*, 22> Text{};                // Text1 .. Text21 (Text15, Text18 unused)
     std::array<platform::Label*, 15> Label{};         // Label1 .. Label14
     std::array<platform::SSCommand*, 14> SSCommand{}; // SSCommand1 .. SSCommand13
@@ -118,6 +136,11 @@ class Form9 : public QWidget, private KarteiFenster {
     void freigeben(bool offen);
     void befehleVerbinden();
     void suchfeldVerbinden();
+    void menueBauen();
+    // The rich-text box that is the window's active control, if one is.
+    platform::RichTextField* aktiveBox() const;
+    // The look-up, edit and photo commands beep while a prescription picks a patient.
+    bool waehrendAuswahl();
     // Pick mode on or off: the pick pair in the places of "&Drucken" and "&Hauptmenü".
     void auswahlSetzen(bool an);
     // A pick command: the values taken or emptied, the bar back to normal, the window hidden.

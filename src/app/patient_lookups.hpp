@@ -1,0 +1,34 @@
+// The patient card's look-ups in the libraries, from the context menu of its notes and invoice
+// text: full information on the marked text in kind 1 to 4, and "&Bearbeiten", which opens a
+// library's picker. Both leave VON_KARTEI set, so that the card shown offers "&Zurück" to the
+// patient card. Unsaved edits of the record card are offered for saving first, so a look-up
+// never overwrites them.
+#pragma once
+
+#include "store/screens.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace velorin::app {
+
+struct Program;
+
+class KarteiNachschlagen {
+  public:
+    KarteiNachschlagen(Program& program, store::Screens& screens) : p(program), screens(screens) {}
+
+    // Full information on the marked text ladeInfo (Windows-1252) in kind 1 to 4, with the
+    // set's messages for nothing marked and a name not found. True when the record is shown.
+    bool vollinfo(std::int16_t kind, const std::string& ladeInfo);
+
+    // "&Bearbeiten" of kind 1 to 4: the other library windows hidden, the library opened when
+    // it is not the open one (or its list is stale), the picker shown with its caption.
+    void bearbeiten(std::int16_t kind);
+
+  private:
+    Program& p;
+    store::Screens& screens;
+};
+
+} // namespace velorin::app

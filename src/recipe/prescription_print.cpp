@@ -1,0 +1,204 @@
+#include "recipe/prescription_print.hpp"
+
+#include "store/database.hpp"
+#include "store/text.hpp"
+
+#include <exception>
+
+namespace velorin::recipe {
+
+namespace {
+
+// The hourglass while the document is laid out, also when it fails.
+class Sanduhr {
+  public:
+    explicit Sanduhr(print::BusyPointer& zeiger) : zeiger_(zeiger) { zeiger_.setHourglass(true); }
+    ~Sanduhr() { zeiger_.setHourglass(false); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+
+  private:
+    print::BusyPointer& zeiger_;
+};
+
+} // namespace
+
+bool Patientenrezept::PATREZEPT_BEFEHL(std::int16_t seite) {
+    store::Common& common = records_.common;
+    store::Database& db = records_.db;
+    common.ESC_ABBRUCH = 0;
+    if (common.BESCHAEFTIGT || db.VON_VOLLINFO == 1) {
+        common.sound->beep();
+        return false;
+    }
+    db.FOKUS_ZURUECK = seite;
+    common.BESCHAEFTIGT = true;
+    druck_->DRUCKER_WAHL();
+    if (druck_->DRUCK_OK != 1) {
+        common.BESCHAEFTIGT = false;
+        return true;
+    }
+    std::int16_t mitPatname = 1;
+    if (options_->REZEPT_MIT_PATNAME != 1)
+        mitPatname = common.MELDUNG_ZEIGEN(kPatnameFrage, store::kStyleQuestionNo) == store::kYes;
+    try {
+        PATREZEPT_DRUCKEN(mitPatname);
+    } catch (const std::exception& e) {
+        common.FEHLER_MELDUNG(e); // clears the busy guard
+        return true;
+    }
+    common.BESCHAEFTIGT = false;
+    return true;
+}
+
+void Patientenrezept::PATREZEPT_DRUCKEN(std::int16_t& MIT_PATNAME) {
+    // A prescription never carries the patient of an earlier one.
+    wahl_->vergessen();
+    patient_ = {};
+    if (options_->REZEPT_MIT_PATNAME == 1 || MIT_PATNAME == 1) patient_ = wahl_->waehlen();
+    Sanduhr sanduhr(*zeiger_);
+    try {
+        // A document left open by an earlier failure does not carry over into this one.
+        druck_->printer.killDoc();
+        if (options_->PATNAME_OBEN == 1)
+            PATREZEPT_NAME_OBEN();
+        else
+            PATREZEPT_NAME_UNTEN();
+    } catch (...) {
+        druck_->printer.killDoc();
+        wahl_->vergessen();
+        patient_ = {};
+        throw;
+    }
+    wahl_->vergessen();
+    patient_ = {};
+}
+
+bool Patientenrezept::fertigarznei() const {
+    return records_.db.DB_ART == store::kArzneimittel;
+}
+
+void Patientenrezept::zeile(std::string_view text) {
+    // A field holding line breaks prints as several lines, each from the left edge.
+    print::Printer& p = druck_->printer;
+    for (;;) {
+        const std::size_t lf = text.find('\n');
+        std::string_view stueck = text.substr(0, lf);
+        if (stueck.ends_with('\r')) stueck.remove_suffix(1);
+        p.setCurrentX(options_->RAND_LINKS_PATREZEPT);
+        p.print(store::cp1252ToUtf8(stueck));
+        if (lf == std::string_view::npos) break;
+        text.remove_prefix(lf + 1);
+    }
+}
+
+void Patientenrezept::leer(int anzahl) {
+    for (int i = 0; i < anzahl; ++i)
+        druck_->printer.print("");
+}
+
+void Patientenrezept::schrift(const char* name, double groesse) {
+    druck_->printer.font = {name, groesse, false, false};
+}
+
+std::string Patientenrezept::eroeffnen() {
+    print::Printer& p = druck_->printer;
+    if (options_->REZEPTKOPF_EIGEN == 1) {
+        druck_->DRUCK_RAND();
+        p.setCurrentY(0);
+        druck_->RTF_DRUCK(kopf_, druck_->DRUCK_OFFSET_X, 0, 0, 0);
+    } else {
+        p.print(" ");
+    }
+    records_.FELDER_AUS_MASKE();
+    p.setScaleMode(print::kMillimetres);
+    schrift("Courier New", options_->REZEPTUR_GROESSER == 1 ? 8 : 7);
+    std::string& erste = records_.db.FELD[8];
+    erste = store::trimBlanks(erste);
+    // With the fixed-pitch recipe font the date ends under the first line's last character.
+    std::size_t luecke = 64;
+    if (!fertigarznei()) luecke = erste.size() <= 11 ? 42 : erste.size() - 11;
+    return "Rp." + std::string(luecke, ' ') + records_.common.DATUM_HEUTE;
+}
+
+void Patientenrezept::rpBlock(const std::string& rp) {
+    if (options_->REZEPT_RP_DATUM != 1) return;
+    zeile(rp);
+    leer();
+}
+
+void Patientenrezept::koerper() {
+    const store::Felder& feld = records_.db.FELD;
+    const double gross = options_->REZEPTUR_GROESSER == 1 ? 1 : 0;
+    if (fertigarznei()) {
+        schrift("Sans Serif", 7 + gross);
+        leer();
+        zeile(feld[1]);
+        leer();
+        zeile(feld[2]);
+        leer();
+        return;
+    }
+    schrift("Courier New", 7 + gross);
+    for (int k = 8; k <= 18; ++k) {
+        if (options_->OHNE_LEERZEILEN == 1 && store::trimBlanks(feld[k]).empty()) continue;
+        zeile(feld[k]);
+    }
+}
+
+void Patientenrezept::dosierungUndInfo() {
+    const store::Felder& feld = records_.db.FELD;
+    schrift("Sans Serif", options_->DOSIERUNG_GROESSER == 1 ? 8 : 7);
+    leer(2);
+    zeile(feld[5]);
+    schrift("Sans Serif", options_->REZEPTUR_GROESSER == 1 ? 9 : 8);
+    leer();
+    zeile(feld[4]);
+}
+
+void Patientenrezept::patientBlock() {
+    zeile(patient_.name);
+    zeile(patient_.strasse);
+    leer();
+    zeile(patient_.ort);
+}
+
+void Patientenrezept::abschliessen() {
+    druck_->DRUCKER_ZURUECK();
+    druck_->printer.endDoc();
+}
+
+void Patientenrezept::PATREZEPT_NAME_UNTEN() {
+    const std::string rp = eroeffnen();
+    const double gross = options_->REZEPTUR_GROESSER == 1 ? 1 : 0;
+    druck_->printer.setCurrentY(options_->RAND_OBEN_PATREZEPT);
+    // A finished medicine's "Rp." line stands in its body's font.
+    if (fertigarznei()) schrift("Sans Serif", 7 + gross);
+    rpBlock(rp);
+    koerper();
+    dosierungUndInfo();
+    leer(3);
+    if (fertigarznei())
+        schrift("Sans Serif", 8 + gross);
+    else
+        schrift("Courier New", 7 + gross);
+    if (!store::trimBlanks(patient_.name).empty()) patientBlock();
+    abschliessen();
+}
+
+void Patientenrezept::PATREZEPT_NAME_OBEN() {
+    const std::string rp = eroeffnen();
+    const double gross = options_->REZEPTUR_GROESSER == 1 ? 1 : 0;
+    if (fertigarznei()) schrift("Sans Serif", 8 + gross);
+    druck_->printer.setCurrentY(options_->RAND_OBEN_PATREZEPT);
+    if (!store::trimBlanks(patient_.name).empty()) {
+        patientBlock();
+        leer(3);
+    }
+    rpBlock(rp);
+    koerper();
+    dosierungUndInfo();
+    abschliessen();
+}
+
+} // namespace velorin::recipe

@@ -1,0 +1,92 @@
+// The patient prescription: the recipe or finished medicine on the record card printed for
+// one patient, under the practitioner's own header when wanted: "Rp." with today's date, the
+// recipe lines (or the medicine's name and dosage form), the dosage, the patient information
+// and the picked patient below or above. The patient is picked before the document is begun,
+// so no print job stands open while the user picks.
+#pragma once
+
+#include "print/print_run.hpp"
+#include "settings/settings.hpp"
+#include "store/record_store.hpp"
+#include "store/rtf.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace velorin::recipe {
+
+inline constexpr const char* kPatnameFrage = "Rezeptur mit Patientennamen drucken?";
+
+// The patient a pick hands over: "first name name", street, post code and town (Windows-1252).
+struct Rezeptpatient {
+    std::string name;
+    std::string strasse;
+    std::string ort;
+};
+
+// The patient pick of the patient card index, and the patient texts it keeps
+// (REZEPT_PATNAME, REZEPT_PATSTRASSE, REZEPT_PATORT).
+class PatientenWahl {
+  public:
+    virtual ~PatientenWahl() = default;
+    // Shows the patient card in its pick mode and waits until the user takes a patient or
+    // none; the busy guard is cleared meanwhile. Returns the patient, all empty for none.
+    virtual Rezeptpatient waehlen() = 0;
+    // Empties the patient texts.
+    virtual void vergessen() = 0;
+};
+
+class Patientenrezept {
+  public:
+    // kopf: the prescription header as the header editor holds it now; zeiger: the mouse
+    // pointer, an hourglass while the document is laid out.
+    Patientenrezept(store::RecordStore records, const settings::Options& options,
+                    print::Druck& druck, print::BusyPointer& zeiger, PatientenWahl& wahl,
+                    store::RtfDocument kopf)
+        : records_(records), options_(&options), druck_(&druck), zeiger_(&zeiger), wahl_(&wahl),
+          kopf_(std::move(kopf)) {}
+
+    // "&PatRezept" of record-card page seite (3 or 4): beeps and returns false while busy or
+    // while the card shows a cross look-up. Otherwise the printer choice, then (unless
+    // REZEPT_MIT_PATNAME) the question whether to print the patient, then PATREZEPT_DRUCKEN;
+    // a failure is reported through the common error exit. True when it ran: the caller puts
+    // the focus back into the page's first box.
+    bool PATREZEPT_BEFEHL(std::int16_t seite);
+
+    // One prescription of the record on the card: the patient texts emptied, the pick when
+    // MIT_PATNAME or REZEPT_MIT_PATNAME is 1, then one document (hourglass shown) in the
+    // layout chosen by PATNAME_OBEN, and the patient texts emptied again. A failing print
+    // drops the document, empties the patient texts and throws.
+    void PATREZEPT_DRUCKEN(std::int16_t& MIT_PATNAME);
+
+    // The two layouts, each one complete document for the patient picked (none: no patient
+    // block).
+    void PATREZEPT_NAME_UNTEN();
+    void PATREZEPT_NAME_OBEN();
+
+  private:
+    // The common opening: the header or a blank line, the card's boxes into FELD, millimetres
+    // and the recipe font, field 8 trimmed; returns the "Rp." line.
+    std::string eroeffnen();
+    void zeile(std::string_view text);
+    void leer(int anzahl = 1);
+    void schrift(const char* name, double groesse);
+    void rpBlock(const std::string& rp);
+    void koerper();
+    void dosierungUndInfo();
+    void patientBlock();
+    void abschliessen();
+    bool fertigarznei() const;
+
+    store::RecordStore records_;
+    const settings::Options* options_;
+    print::Druck* druck_;
+    print::BusyPointer* zeiger_;
+    PatientenWahl* wahl_;
+    store::RtfDocument kopf_;
+    Rezeptpatient patient_;
+};
+
+} // namespace velorin::recipe

@@ -1,0 +1,289 @@
+// The patient prescription laid out with fixed metrics: Courier New 7 and Sans Serif 7 are
+// 3.0 mm a line, Sans Serif 8 3.5 mm, Sans Serif 9 4.0 mm; the prescription from 50 mm down,
+// 25 mm from the left.
+#include "print/print_fakes.hpp"
+#include "recipe/prescription_print.hpp"
+#include "store/database.hpp"
+#include "store/text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velorin;
+
+namespace {
+
+constexpr double kLinks = 25;
+
+class RezeptMetrik : public test::FakePrinterService {
+  public:
+    store::FontMetrics fontMetrics(const store::PrintFont& font) override {
+        double h = 5;
+        if (font.size == 7) h = 3.0;
+        if (font.name == "Sans Serif" && font.size == 8) h = 3.5;
+        if (font.name == "Sans Serif" && font.size == 9) h = 4.0;
+        return {h, h * 0.8};
+    }
+};
+
+// The pick answers with a patient given by the test and logs what it was asked.
+class Wahl : public recipe::PatientenWahl {
+  public:
+    recipe::Rezeptpatient waehlen() override {
+        if (log) log->push_back("pick");
+        ++gewaehlt;
+        gehalten = antwort;
+        return antwort;
+    }
+    void vergessen() override {
+        ++vergessenAnzahl;
+        gehalten = {};
+    }
+    recipe::Rezeptpatient antwort{"Anna Muster", "Hauptstr. 1", "12345 Musterstadt"};
+    recipe::Rezeptpatient gehalten; // what the card index holds
+    int gewaehlt = 0;
+    int vergessenAnzahl = 0;
+    std::vector<std::string>* log = nullptr;
+};
+
+struct Zeile {
+    std::string text;
+    double y;
+    std::string schrift;
+    double groesse;
+};
+
+struct Rezept : ::testing::Test {
+    test::RecordCardBench bench;
+    RezeptMetrik service;
+    test::FakeWindows fenster;
+    print::Druck druck{bench.common, service, fenster, fenster};
+    Wahl wahl;
+
+    Rezept() {
+        bench.common.DATUM_HEUTE = "12.12.26";
+        bench.db.DB_ART = store::kRezepturen;
+        bench.options.RAND_OBEN_PATREZEPT = 50;
+        bench.options.RAND_LINKS_PATREZEPT = kLinks;
+        bench.options.REZEPT_RP_DATUM = 1;
+        auto& f = bench.card.form3;
+        f[1] = "Erkaeltungstee";
+        f[2] = "Tee";
+        f[4] = "Info fuer Patienten";
+        f[5] = "3x taeglich 1 Tasse";
+        for (int k = 8; k <= 18; ++k)
+            f[k] = "Zeile " + std::to_string(k);
+        f[8] = "  Salbei 20g  "; // 9 characters trimmed
+    }
+
+    recipe::Patientenrezept rezept() {
+        return {bench.records(), bench.options, druck, fenster, wahl, {}};
+    }
+
+    // The printed lines of the last document, the opening blank left out.
+    std::vector<Zeile> drucken(std::int16_t mitPatname) {
+        auto r = rezept();
+        r.PATREZEPT_DRUCKEN(mitPatname);
+        EXPECT_FALSE(service.printed.empty());
+        std::vector<Zeile> out;
+        if (service.printed.empty()) return out;
+        for (const auto& page : service.printed.back().pages)
+            for (const auto& t : page.texts)
+                if (!store::trimBlanks(t.text).empty()) {
+                    EXPECT_EQ(t.x, kLinks) << t.text;
+                    out.push_back({t.text, t.y, t.font.name, t.font.size});
+                }
+        return out;
+    }
+};
+
+const Zeile* finde(const std::vector<Zeile>& zeilen, const std::string& text) {
+    for (const auto& z : zeilen)
+        if (z.text == text) return &z;
+    return nullptr;
+}
+
+TEST_F(Rezept, RecipeWithThePatientBelow) {
+    const auto zeilen = drucken(1);
+    EXPECT_EQ(wahl.gewaehlt, 1);
+    ASSERT_EQ(zeilen.size(), 1u + 11 + 2 + 3);
+    EXPECT_EQ(zeilen[0].text, "Rp." + std::string(42, ' ') + "12.12.26");
+    EXPECT_EQ(zeilen[0].y, 50);
+    EXPECT_EQ(zeilen[0].schrift, "Courier New");
+    EXPECT_EQ(zeilen[1].text, "Salbei 20g");
+    EXPECT_EQ(zeilen[1].y, 56);
+    EXPECT_EQ(zeilen[11].text, "Zeile 18");
+    EXPECT_EQ(zeilen[11].y, 86);
+    const Zeile expected[] = {{"3x taeglich 1 Tasse", 95, "Sans Serif", 7},
+                              {"Info fuer Patienten", 101.5, "Sans Serif", 8},
+                              {"Anna Muster", 115.5, "Courier New", 7},
+                              {"Hauptstr. 1", 118.5, "Courier New", 7},
+                              {"12345 Musterstadt", 124.5, "Courier New", 7}};
+    for (const Zeile& e : expected) {
+        const Zeile* z = finde(zeilen, e.text);
+        ASSERT_TRUE(z) << e.text;
+        EXPECT_NEAR(z->y, e.y, 1e-9) << e.text;
+        EXPECT_EQ(z->schrift, e.schrift) << e.text;
+        EXPECT_EQ(z->groesse, e.groesse) << e.text;
+    }
+    // The patient is forgotten at the end.
+    EXPECT_TRUE(wahl.gehalten.name.empty());
+}
+
+TEST_F(Rezept, FinishedMedicineWithThePatientAbove) {
+    bench.db.DB_ART = store::kArzneimittel;
+    bench.options.PATNAME_OBEN = 1;
+    const auto zeilen = drucken(1);
+    const Zeile expected[] = {{"Anna Muster", 50, "Sans Serif", 8},
+                              {"Hauptstr. 1", 53.5, "Sans Serif", 8},
+                              {"12345 Musterstadt", 60.5, "Sans Serif", 8},
+                              {"Rp." + std::string(64, ' ') + "12.12.26", 74.5, "Sans Serif", 8},
+                              {"Erkaeltungstee", 84.5, "Sans Serif", 7},
+                              {"Tee", 90.5, "Sans Serif", 7},
+                              {"3x taeglich 1 Tasse", 102.5, "Sans Serif", 7},
+                              {"Info fuer Patienten", 109, "Sans Serif", 8}};
+    ASSERT_EQ(zeilen.size(), std::size(expected));
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        EXPECT_EQ(zeilen[i].text, expected[i].text);
+        EXPECT_NEAR(zeilen[i].y, expected[i].y, 1e-9) << expected[i].text;
+        EXPECT_EQ(zeilen[i].schrift, expected[i].schrift) << expected[i].text;
+        EXPECT_EQ(zeilen[i].groesse, expected[i].groesse) << expected[i].text;
+    }
+}
+
+TEST_F(Rezept, GapOfTheRpLine) {
+    struct Fall {
+        std::int16_t art;
+        std::string erste;
+        std::size_t luecke;
+    };
+    const Fall faelle[] = {{store::kRezepturen, std::string(11, 'a'), 42},
+                           {store::kRezepturen, std::string(12, 'a'), 1},
+                           {store::kRezepturen, std::string(26, 'a'), 15},
+                           {store::kRezepturen, "  " + std::string(40, 'a') + " ", 29},
+                           {store::kArzneimittel, std::string(30, 'a'), 64}};
+    for (const Fall& f : faelle) {
+        bench.db.DB_ART = f.art;
+        bench.card.form3[8] = f.erste;
+        const auto zeilen = drucken(0);
+        ASSERT_FALSE(zeilen.empty());
+        EXPECT_EQ(zeilen[0].text, "Rp." + std::string(f.luecke, ' ') + "12.12.26") << f.erste;
+    }
+}
+
+TEST_F(Rezept, LinesWithoutEmptyOnesAndWithoutRp) {
+    for (int k : {9, 10, 12, 14, 16, 17})
+        bench.card.form3[k] = k == 12 ? "   " : "";
+    bench.options.OHNE_LEERZEILEN = 1;
+    auto zeilen = drucken(0);
+    // "Rp.", five recipe lines, dosage, information; no patient.
+    ASSERT_EQ(zeilen.size(), 1u + 5 + 2);
+    EXPECT_EQ(zeilen[5].text, "Zeile 18");
+    EXPECT_NEAR(zeilen[5].y, 56 + 4 * 3.0, 1e-9);
+
+    bench.options.OHNE_LEERZEILEN = 0;
+    bench.options.REZEPT_RP_DATUM = 0;
+    zeilen = drucken(0);
+    ASSERT_EQ(zeilen.size(), 5u + 2);
+    EXPECT_EQ(zeilen[0].text, "Salbei 20g");
+    EXPECT_EQ(zeilen[0].y, 50);
+    // All eleven lines take their place, the empty ones as empty lines.
+    EXPECT_NEAR(finde(zeilen, "Zeile 18")->y, 50 + 10 * 3.0, 1e-9);
+}
+
+TEST_F(Rezept, PatientOnlyWhenPickedAndNeverCarriedOver) {
+    bench.options.PATNAME_OBEN = 1;
+    auto zeilen = drucken(1);
+    EXPECT_TRUE(finde(zeilen, "Anna Muster"));
+    // The next prescription without a pick has no patient, and "Rp." stands at the top.
+    wahl.gehalten = {"Bert Alt", "Weg 2", "999 Ort"}; // a stale pick in the card index
+    zeilen = drucken(0);
+    EXPECT_EQ(wahl.gewaehlt, 1);
+    EXPECT_FALSE(finde(zeilen, "Anna Muster"));
+    EXPECT_FALSE(finde(zeilen, "Bert Alt"));
+    EXPECT_TRUE(zeilen[0].text.starts_with("Rp."));
+    EXPECT_EQ(zeilen[0].y, 50);
+    // No patient taken (or only blanks) prints no patient block.
+    wahl.antwort = {" ", "Weg 3", "Ort"};
+    zeilen = drucken(1);
+    EXPECT_FALSE(finde(zeilen, "Weg 3"));
+    // The option asks for the patient whatever the caller passes.
+    bench.options.REZEPT_MIT_PATNAME = 1;
+    wahl.antwort = {"Carl Neu", "", "1 Dorf"};
+    zeilen = drucken(0);
+    EXPECT_EQ(wahl.gewaehlt, 3);
+    EXPECT_TRUE(finde(zeilen, "Carl Neu"));
+}
+
+TEST_F(Rezept, OwnHeaderFirstThenThePrescription) {
+    bench.options.REZEPTKOPF_EIGEN = 1;
+    service.pageStarts = {0};
+    auto r = rezept();
+    std::int16_t mit = 0;
+    r.PATREZEPT_DRUCKEN(mit);
+    ASSERT_EQ(service.printed.size(), 1u);
+    const auto& page = service.printed.back().pages.at(0);
+    ASSERT_EQ(page.richTexts.size(), 1u);
+    bool rp = false;
+    for (const auto& t : page.texts)
+        if (t.text.starts_with("Rp.")) rp = t.y == 50;
+    EXPECT_TRUE(rp);
+}
+
+TEST_F(Rezept, CardCommand) {
+    std::vector<std::string> log;
+    fenster.log = &log;
+    wahl.log = &log;
+    auto& s = bench.services;
+    // Busy, or a cross look-up on the card: a beep only.
+    bench.common.BESCHAEFTIGT = true;
+    EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(3));
+    bench.common.BESCHAEFTIGT = false;
+    bench.db.VON_VOLLINFO = 1;
+    EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(3));
+    bench.db.VON_VOLLINFO = 0;
+    EXPECT_EQ(s.beeps, 2);
+    EXPECT_TRUE(log.empty());
+
+    // A cancelled choice asks nothing and prints nothing.
+    fenster.answer = {false, -1};
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(4));
+    EXPECT_EQ(bench.db.FOKUS_ZURUECK, 4);
+    EXPECT_TRUE(s.messages.empty());
+    EXPECT_TRUE(service.printed.empty());
+    EXPECT_FALSE(bench.common.BESCHAEFTIGT);
+
+    // The question: No prints without a pick, Yes picks first.
+    fenster.answer = {true, -1};
+    s.answers = {store::kNo, store::kYes};
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(3));
+    EXPECT_EQ(wahl.gewaehlt, 0);
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_EQ(s.messages[0].text, recipe::kPatnameFrage);
+    EXPECT_EQ(s.messages[0].style, store::kStyleQuestionNo);
+    log.clear();
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(3));
+    EXPECT_EQ(wahl.gewaehlt, 1);
+    EXPECT_EQ(service.printed.size(), 2u);
+    EXPECT_FALSE(bench.common.BESCHAEFTIGT);
+    // The pick comes before the output: no document is open while the user picks.
+    EXPECT_EQ(log, (std::vector<std::string>{"choice", "pick", "hourglass", "normal"}));
+
+    // The option asks no question.
+    bench.options.REZEPT_MIT_PATNAME = 1;
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(3));
+    EXPECT_EQ(s.messages.size(), 2u);
+    EXPECT_EQ(wahl.gewaehlt, 2);
+
+    // A failing print is reported, leaves no document and no patient.
+    service.printOk = false;
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(3));
+    EXPECT_TRUE(s.messages.back().text.starts_with("Fehler "));
+    EXPECT_FALSE(druck.printer.documentOpen());
+    EXPECT_TRUE(wahl.gehalten.name.empty());
+    EXPECT_FALSE(bench.common.BESCHAEFTIGT);
+}
+
+} // namespace
