@@ -3,10 +3,14 @@
 #pragma once
 
 #include "search/keyword_builder.hpp"
+#include "store/records.hpp"
 #include "store/services.hpp"
+#include "store/text.hpp"
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -62,5 +66,36 @@ class StilleMitZeile : public StilleDienste, public search::ProgressLineView {
     void label2Zentriert(bool) override {}
     void sanduhr(bool) override {}
 };
+
+// A camomile drug record under the given name: fields 2 to 26 filled, a long text of 2 to 20 KB
+// drawn from rng, and the tail. Its fields, padded, go into feld.
+inline std::string kamillenSatz(const std::string& name, std::mt19937& rng, const char* stempel,
+                                store::Felder& feld) {
+    feld = {};
+    feld[1] = name;
+    feld[2] = "Matricaria recutita L.";
+    feld[3] = "Matricariae flos";
+    for (int k = 5; k <= 25; ++k)
+        feld[k] = "Magenbeschwerden, Bl\xe4hungen, Entz\xfcndung der Mundschleimhaut";
+    feld[26] = "Echte Kamille";
+    const std::size_t lang = std::uniform_int_distribution<std::size_t>(2000, 20000)(rng);
+    while (feld[27].size() < lang)
+        feld[27] += "Krampfartige Bauchschmerzen und Bl\xe4hungen nach dem Essen.\r\n";
+    for (int k = 1; k <= store::BIB_FELDER; ++k)
+        feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
+    return store::bibSatzBilden(feld, stempel);
+}
+
+// The pair kept as "ORIG.MED"/"ORIG.IND" in the folder linked to the current drug names
+// "DATV1.MED"/"DATV1.IND", once the current pair and the files named are removed.
+inline void originalPaarVerlinken(const std::string& ordner,
+                                  std::initializer_list<const char*> weg = {}) {
+    for (const char* name : {"DATV1.MED", "DATV1.IND"})
+        std::filesystem::remove(ordner + name);
+    for (const char* name : weg)
+        std::filesystem::remove(ordner + name);
+    std::filesystem::create_hard_link(ordner + "ORIG.MED", ordner + "DATV1.MED");
+    std::filesystem::create_hard_link(ordner + "ORIG.IND", ordner + "DATV1.IND");
+}
 
 } // namespace velorin::bench

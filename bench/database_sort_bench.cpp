@@ -43,21 +43,11 @@ class UnsortierteDatenbank {
             return static_cast<char>(erster + std::uniform_int_distribution<int>(0, 25)(rng));
         };
         for (int n = 2; n <= store::MAX_SATZ_NR; ++n) {
-            store::Felder feld;
-            feld[1] += buchstabe('A');
+            std::string name(1, buchstabe('A'));
             for (int i = 0; i < 9; ++i)
-                feld[1] += buchstabe('a');
-            feld[2] = "Matricaria recutita L.";
-            feld[3] = "Matricariae flos";
-            for (int k = 5; k <= 25; ++k)
-                feld[k] = "Magenbeschwerden, Bl\xe4hungen, Entz\xfcndung der Mundschleimhaut";
-            feld[26] = "Echte Kamille";
-            const std::size_t lang = std::uniform_int_distribution<std::size_t>(2000, 20000)(rng);
-            while (feld[27].size() < lang)
-                feld[27] += "Krampfartige Bauchschmerzen und Bl\xe4hungen nach dem Essen.\r\n";
-            for (int k = 1; k <= store::BIB_FELDER; ++k)
-                feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
-            daten.writeText(n, store::bibSatzBilden(feld, "14.03.25 VELOR-HP"));
+                name += buchstabe('a');
+            store::Felder feld;
+            daten.writeText(n, bench::kamillenSatz(name, rng, "14.03.25 VELOR-HP", feld));
             index.writeText(n, store::bibSchluessel(feld));
         }
     }
@@ -69,12 +59,7 @@ class UnsortierteDatenbank {
     const std::string ordner = temp.ordner;
 
     // The unsorted pair under the current names, and no work pair.
-    void bereitstellen() const {
-        for (const char* name : {"DATV1.MED", "DATV1.IND", "DATV1.BAK", "INDV1.BAK"})
-            std::filesystem::remove(ordner + name);
-        std::filesystem::create_hard_link(ordner + "ORIG.MED", ordner + "DATV1.MED");
-        std::filesystem::create_hard_link(ordner + "ORIG.IND", ordner + "DATV1.IND");
-    }
+    void bereitstellen() const { bench::originalPaarVerlinken(ordner, {"DATV1.BAK", "INDV1.BAK"}); }
 };
 
 const UnsortierteDatenbank& unsortierteDatenbank() {

@@ -89,9 +89,8 @@ void padRecord(std::string& text) {
     if (text.size() < store::SATZ_TEXT_LAENGE) text.resize(store::SATZ_TEXT_LAENGE, ' ');
 }
 
-// The index key of a record: its fields 1, 2, 3 and 26 (a disease record: 1 to 4) at their
-// full widths, as the record text padded with blanks to its full length holds them. The
-// fields go into feld.
+} // namespace
+
 std::string indexSchluessel(std::string_view text, bool krankheit, store::Felder& feld) {
     for (const int k : {1, 2, 3, 4, 26}) {
         const store::FieldSpan span = store::bibFeld(k);
@@ -101,8 +100,6 @@ std::string indexSchluessel(std::string_view text, bool krankheit, store::Felder
     }
     return krankheit ? store::krankheitSchluessel(feld) : store::bibSchluessel(feld);
 }
-
-} // namespace
 
 SortWorkFiles sortWorkFiles(std::int16_t kind, const store::Database& db) {
     std::string zusatz;

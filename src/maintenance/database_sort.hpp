@@ -15,10 +15,12 @@
 #include "search/keyword_builder.hpp"
 #include "search/sorting.hpp"
 #include "store/captions.hpp"
+#include "store/records.hpp"
 
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace velorin::store {
 struct Common;
@@ -38,6 +40,11 @@ struct SortWorkFiles {
     std::string index;
 };
 SortWorkFiles sortWorkFiles(std::int16_t kind, const store::Database& db);
+
+// The index key of a record: its fields 1, 2, 3 and 26 (a disease record: 1 to 4) at their
+// full widths, as the record text padded with blanks to its full length holds them. The
+// fields go into feld.
+std::string indexSchluessel(std::string_view text, bool krankheit, store::Felder& feld);
 
 // The progress line's text when a sort of the kind is written.
 std::string sortClosingText(std::int16_t kind, store::DbSet set);

@@ -28,16 +28,45 @@ void RecordStore::setNameBox(const std::string& text) {
     }
 }
 
+std::string platzName(std::string_view name) {
+    return toUpper(trimBlanksView(name));
+}
+
+std::string suchName(std::string_view name) {
+    std::string s = platzName(name);
+    if (beginsWithStar(s)) s.erase(0, 1);
+    return s;
+}
+
+Speicherplatz SPEICHERPLATZ_WAEHLEN(std::string_view name, int satzZahl,
+                                    const std::vector<std::string>& namen) {
+    if (satzZahl == 0) return {2, Platz::ErsterSatz};
+    const std::size_t l = name.size();
+    int wiederbelebt = 0, frei = 0;
+    for (int n = 2; n <= satzZahl; ++n) {
+        const std::string& s = namen[static_cast<std::size_t>(n)];
+        if (!beginsWithStar(s)) {
+            if (s == name) return {static_cast<std::int16_t>(n), Platz::Namensgleich};
+            continue;
+        }
+        if (!frei) frei = n;
+        if (!wiederbelebt && std::string_view(s).substr(1, l) == name) wiederbelebt = n;
+    }
+    if (wiederbelebt) return {static_cast<std::int16_t>(wiederbelebt), Platz::Wiederbelebt};
+    if (frei) return {static_cast<std::int16_t>(frei), Platz::FreierPlatz};
+    if (satzZahl >= MAX_SATZ_NR) return {0, Platz::Voll};
+    return {static_cast<std::int16_t>(satzZahl + 1), Platz::Anhaengen};
+}
+
 void RecordStore::SPEICHERPLATZ_FINDEN() {
     if (trimBlanks(db.SUCH_NAME).empty()) {
         common.sound->beep();
         return;
     }
-    db.SUCH_NAME = toUpper(trimBlanks(db.SUCH_NAME));
+    db.SUCH_NAME = platzName(db.SUCH_NAME);
     db.NAME_ERSTES_ZEICHEN = db.SUCH_NAME.substr(0, 1);
-    if (beginsWithStar(db.SUCH_NAME)) db.SUCH_NAME.erase(0, 1);
+    db.SUCH_NAME = suchName(db.SUCH_NAME);
     db.SUCH_NAME_LAENGE = static_cast<std::int16_t>(db.SUCH_NAME.size());
-    const std::size_t l = db.SUCH_NAME.size();
 
     try {
         db.SATZ_ZAHL = indexZahl();
@@ -45,35 +74,18 @@ void RecordStore::SPEICHERPLATZ_FINDEN() {
         common.FEHLER_MELDUNG(e);
         return;
     }
-    auto slot = [&](int n) {
-        db.SATZ_NR = static_cast<std::int16_t>(n);
-        SPEICHERN_WAHL();
-    };
-    if (db.SATZ_ZAHL == 0) {
-        db.SATZ_ZAHL = 2;
-        return slot(2);
-    }
-    const int zahl = db.SATZ_ZAHL;
-    auto name = [&](int n) { return toUpper(trimBlanks(db.NAMEN1[n])); };
-    // A live record of the same name wins wherever it stands.
-    for (int n = 2; n <= zahl; ++n) {
-        const std::string s = name(n);
-        if (!beginsWithStar(s) && s == db.SUCH_NAME) return slot(n);
-    }
-    // A deleted record whose old name begins with the name is revived in its own slot.
-    for (int n = 2; n <= zahl; ++n) {
-        const std::string s = name(n);
-        if (beginsWithStar(s) && s.substr(1, l) == db.SUCH_NAME) return slot(n);
-    }
-    for (int n = 2; n <= zahl; ++n) {
-        if (beginsWithStar(name(n))) return slot(n);
-    }
-    if (zahl >= MAX_SATZ_NR) {
+    std::vector<std::string> namen(static_cast<std::size_t>(std::max<int>(db.SATZ_ZAHL, 1) + 1));
+    for (int n = 2; n <= db.SATZ_ZAHL; ++n)
+        namen[static_cast<std::size_t>(n)] = platzName(db.NAMEN1[static_cast<std::size_t>(n)]);
+    const Speicherplatz platz = SPEICHERPLATZ_WAEHLEN(db.SUCH_NAME, db.SATZ_ZAHL, namen);
+    if (platz.fall == Platz::Voll) {
         common.DATENBANK_VOLL_MELD();
         return;
     }
-    db.SATZ_ZAHL = static_cast<std::int16_t>(zahl + 1);
-    slot(zahl + 1);
+    if (platz.fall == Platz::ErsterSatz || platz.fall == Platz::Anhaengen)
+        db.SATZ_ZAHL = platz.satzNr;
+    db.SATZ_NR = platz.satzNr;
+    SPEICHERN_WAHL();
 }
 
 void RecordStore::SPEICHERN_WAHL() {

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velorin::store {
 
@@ -80,5 +82,31 @@ class RecordStore {
 
 // Cuts SATZ_TEXT into fields 1-4 and 8-27 with their padding; fields 5-7 stay as they are.
 void SATZ_ZERLEGEN(Database& db);
+
+// The slot rule of saving a record by name, shared by the record cards and the update merge.
+enum class Platz {
+    Namensgleich, // a live record of the same name
+    Wiederbelebt, // a deleted record whose old name begins with the name
+    FreierPlatz,  // the first deleted record
+    Anhaengen,    // after the last record
+    ErsterSatz,   // record 2 of an empty database (count 0)
+    Voll,         // no slot: the database holds MAX_SATZ_NR records
+};
+struct Speicherplatz {
+    std::int16_t satzNr = 0; // 0 when full
+    Platz fall = Platz::Voll;
+};
+
+// A name as the slot rule compares it: trimmed and upper-cased.
+std::string platzName(std::string_view name);
+// The sought name: platzName without a leading "*" (not trimmed again).
+std::string suchName(std::string_view name);
+
+// The slot for the sought name (suchName) in a database of satzZahl records, whose entry r
+// reads namen[r] (platzName of NAMEN1(r)). A live namesake wins wherever it stands; then a
+// deleted entry whose name after the "*" begins with the name; then the first deleted entry;
+// then the end while the count is below MAX_SATZ_NR.
+Speicherplatz SPEICHERPLATZ_WAEHLEN(std::string_view name, int satzZahl,
+                                    const std::vector<std::string>& namen);
 
 } // namespace velorin::store

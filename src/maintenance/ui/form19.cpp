@@ -340,6 +340,30 @@ void Form19::rahmenText() {
     SSFrame1->setCaption(QString::fromStdString(text + app::ESC_STOP_TEXT));
 }
 
+void Form19::DATV_UPD_GRUEN(int n) {
+    for (int k = 10; k <= 13; ++k) {
+        SSPanel[static_cast<std::size_t>(k)]->setBackColor(k == n ? kSchwarz : kHellgrau);
+        SSPanel[static_cast<std::size_t>(k)]->setForeColor(k == n ? kWeiss : kSchwarz);
+    }
+}
+
+void Form19::jobSchrift() {
+    Label2->setFont(platform::fixedsys());
+    Label3->setFont(platform::fixedsys());
+}
+
+void Form19::leseZeile(const std::string& text) {
+    Label2->setText(QString::fromStdString(text));
+}
+
+void Form19::schreibZeile(const std::string& text) {
+    Label3->setText(QString::fromStdString(text));
+}
+
+void Form19::leseZeileZentriert(bool zentriert) {
+    Label2->setAlignment(zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
 void Form19::tauschMarkieren(int n) {
     for (int k = 6; k <= 9; ++k) {
         SSPanel[static_cast<std::size_t>(k)]->setBackColor(k == n ? kDunkelblau : kHellgrau);
@@ -388,13 +412,29 @@ void Form19::panelLosgelassen(int n) {
         return;
     }
     // A conversion, swap or update panel: marked, painted, then its routine under the
-    // hourglass. The conversion and the merge bring their markings and routines.
+    // hourglass. The conversion brings its markings and routines.
+    const bool update = n >= 10 && n <= 13;
     if (n >= 6 && n <= 9) tauschMarkieren(n);
+    if (update) DATV_UPD_GRUEN(n);
     QCoreApplication::processEvents();
+    if (update) {
+        // The warning before a complete merge into a swapped-in database.
+        if (!tauschWarnung(static_cast<std::int16_t>(n - 9), p.db, p.updStatus, p.wartung,
+                           p.common)) {
+            panel->setBevelOuter(platform::kBevelRaised);
+            p.common.BESCHAEFTIGT = false;
+            return;
+        }
+        schalterFarbe(SSPanel[16], p.wartung.UPD_ABFRAGE == 1);
+        rahmenText();
+    }
     sanduhr(true);
     if (n >= 6 && n <= 9)
         TAUSCHEN(static_cast<std::int16_t>(n - 5), p.db, p.updStatus, p.common, windows,
                  systemDateien());
+    if (update)
+        UpdateMerge(p.common, p.db, p.updStatus, p.wartung, windows, *this, systemDateien())
+            .DATV_UPD(static_cast<std::int16_t>(n - 9));
     sanduhr(false);
     p.common.BESCHAEFTIGT = false;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/family.hpp"
+#include "maintenance/update_merge.hpp"
 
 #include <QWidget>
 
@@ -31,7 +32,7 @@ class ThreeDControl;
 
 namespace velorin::maintenance::ui {
 
-class Form19 : public QWidget {
+class Form19 : public QWidget, public UpdateLines {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout.
@@ -49,6 +50,11 @@ class Form19 : public QWidget {
     void sanduhr(bool an);
     // The captions of the active set.
     void familieBeschriften(const app::UpdateWindowCaptions& c);
+    // The reading and writing lines of the merge and the export.
+    void jobSchrift() override;
+    void leseZeile(const std::string& text) override;
+    void schreibZeile(const std::string& text) override;
+    void leseZeileZentriert(bool zentriert) override;
 
     // The actions, as a mouse release over the control runs them.
     void panelLosgelassen(int n); // SSPanel1 .. SSPanel18
@@ -76,6 +82,8 @@ class Form19 : public QWidget {
     void UPD01_GRUEN();
     void rahmenText();
     void tauschMarkieren(int n);
+    // DATV1_UPD_GRUEN .. DATV4_UPD_GRUEN: update panel n (10 .. 13) chosen.
+    void DATV_UPD_GRUEN(int n);
     // Steps 1 to 4 of a release: false when a job runs (beep) or the panel is not ours.
     bool beginnen(platform::ThreeDControl* control);
 

@@ -1,0 +1,141 @@
+// Merging an update of 2,999 records, 1,500 of them namesakes, into a drugs database of 1,500
+// records in complete mode without the question, against a baseline in the same run: the
+// target pair copied and flushed once and the update file read once.
+#include "bench_support.hpp"
+#include "maintenance/file_operations.hpp"
+#include "maintenance/update_merge.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/random_access_file.hpp"
+#include "store/records.hpp"
+#include "store/screens.hpp"
+#include "store/text.hpp"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace velorin;
+
+constexpr int kEigene = 1500;
+constexpr int kUpdate = 2999;
+
+void paarSchreiben(const std::string& daten, const std::string& index,
+                   const std::vector<std::string>& namen, std::mt19937& rng, const char* stempel) {
+    store::RandomAccessFile d(daten, store::SATZ_LAENGE, store::RandomAccessFile::Mode::ReadWrite);
+    store::RandomAccessFile i(index, store::INDEX_SATZ_LAENGE,
+                              store::RandomAccessFile::Mode::ReadWrite);
+    const auto zahl = static_cast<std::int16_t>(namen.size() + 1);
+    d.writeCount(zahl);
+    i.writeCount(zahl);
+    for (std::size_t n = 0; n < namen.size(); ++n) {
+        store::Felder feld;
+        d.writeText(static_cast<long>(n + 2), bench::kamillenSatz(namen[n], rng, stempel, feld));
+        i.writeText(static_cast<long>(n + 2), store::bibSchluessel(feld));
+    }
+}
+
+// The own pair kept as "ORIG.MED"/"ORIG.IND" and linked to the current names before each run;
+// the update pair "DATV1.UPM"/"DATV1.UPI" holds the 1,500 names of the own records in another
+// order and 1,499 new ones.
+class Datenbanken {
+  public:
+    Datenbanken() {
+        std::mt19937 rng(36);
+        std::vector<std::string> eigene, update;
+        for (int n = 0; n < kEigene; ++n)
+            eigene.push_back("Droge " + std::to_string(n));
+        for (int n = 0; n < kUpdate; ++n)
+            update.push_back(n % 2 == 0 ? "DROGE " + std::to_string(n / 2)
+                                        : "Neue Droge " + std::to_string(n));
+        std::shuffle(update.begin(), update.end(), rng);
+        paarSchreiben(ordner + "ORIG.MED", ordner + "ORIG.IND", eigene, rng, "14.03.25 VELOR-HP");
+        paarSchreiben(ordner + "DATV1.UPM", ordner + "DATV1.UPI", update, rng, "01.12.26 UPDATE  ");
+    }
+
+  private:
+    bench::TempOrdner temp{"velorin-merge"};
+
+  public:
+    const std::string ordner = temp.ordner;
+
+    void bereitstellen() const { bench::originalPaarVerlinken(ordner); }
+};
+
+const Datenbanken& datenbanken() {
+    static const Datenbanken d;
+    return d;
+}
+
+class Still : public store::Screens, public maintenance::UpdateLines {
+  public:
+    void run(store::Step) override {}
+    void jobSchrift() override {}
+    void leseZeile(const std::string&) override {}
+    void schreibZeile(const std::string&) override {}
+    void leseZeileZentriert(bool) override {}
+};
+
+void BM_UpdateKomplett(benchmark::State& st) {
+    const Datenbanken& d = datenbanken();
+    bench::StilleDienste dienste;
+    store::Common common{dienste, dienste, dienste};
+    store::Database db;
+    db.DATENPFAD_SETZEN(d.ordner);
+    db.TCM_OPTION = 0;
+    db.DB_FAMILIE = 0;
+    db.DATEINAMEN_SETZEN();
+    maintenance::UpdateStatus status;
+    maintenance::UpdateWindowState w;
+    w.UPD_MODUS = 1;
+    w.UPD_ABFRAGE = 0;
+    Still still;
+    for (auto _ : st) {
+        st.PauseTiming();
+        d.bereitstellen();
+        st.ResumeTiming();
+        common.BESCHAEFTIGT = true;
+        maintenance::UpdateMerge(common, db, status, w, still, still, maintenance::systemDateien())
+            .DATV_UPD(store::kDrogen);
+    }
+    const store::RandomAccessFile daten(d.ordner + "DATV1.MED", store::SATZ_LAENGE,
+                                        store::RandomAccessFile::Mode::Read);
+    if (dienste.fehler > 0 || daten.readCount() != store::MAX_SATZ_NR)
+        st.SkipWithError("the update was not merged");
+}
+BENCHMARK(BM_UpdateKomplett)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Reads a file once in 1 MiB pieces, writing it to fd when fd is not -1.
+void durchlesen(const std::string& pfad, std::vector<char>& puffer, int fd) {
+    const int quelle = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    for (ssize_t r; (r = ::read(quelle, puffer.data(), puffer.size())) > 0;) {
+        if (fd >= 0 && ::write(fd, puffer.data(), static_cast<std::size_t>(r)) != r) break;
+    }
+    ::close(quelle);
+}
+
+// The baseline: the own pair copied and flushed once, the update file read once.
+void BM_UpdateGrundlinie(benchmark::State& st) {
+    const std::string ordner = datenbanken().ordner;
+    std::vector<char> puffer(1 << 20);
+    for (auto _ : st) {
+        for (const char* name : {"ORIG.MED", "ORIG.IND"}) {
+            const std::string ziel = ordner + "GRUNDLINIE.TMP";
+            const int fd = ::open(ziel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            durchlesen(ordner + name, puffer, fd);
+            ::fsync(fd);
+            ::close(fd);
+            ::unlink(ziel.c_str());
+        }
+        durchlesen(ordner + "DATV1.UPM", puffer, -1);
+    }
+}
+BENCHMARK(BM_UpdateGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,31 @@
+// The record export: the records of a delivered update database, asked for one by one, written
+// into the separate pair "ZIEL_DAT.MED"/"ZIEL_DAT.IND" of the data folder, which the program
+// never reads. Ctrl+X in the convert-and-update window arms it; the next update panel runs it in
+// place of the merge.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velorin::store {
+struct Common;
+struct Database;
+class Screens;
+} // namespace velorin::store
+
+namespace velorin::maintenance {
+
+class UpdateLines;
+
+inline constexpr const char* kZielDaten = "ZIEL_DAT.MED";
+inline constexpr const char* kZielIndex = "ZIEL_DAT.IND";
+
+// PRIV_ROUTINE: the export run over the update data file datUpm (bare name; its index file
+// indUpi must exist). Each record with a name is asked for (style 563); a Yes writes it as the
+// next target record from record 2 on, record 1 of both files holding its number. Cancel, or a
+// Yes after Esc, ends the run with the abort flag set. What was written stays. DB_ART is 0
+// afterwards. The busy guard is left as it is.
+void PRIV_ROUTINE(store::Common& common, store::Database& db, store::Screens& screens,
+                  UpdateLines& lines, const std::string& datUpm, const std::string& indUpi);
+
+} // namespace velorin::maintenance
