@@ -118,6 +118,8 @@ void Switching::suchArtWaehlen(std::int16_t kind) {
     screens.run(store::Step::KNOPF_TEXTE_SEITE2);
     screens.run(store::Step::FENSTER_TITEL);
     screens.run(store::Step::MASKE_WAEHLEN);
+    // The list screen's right list held names of the kind left.
+    p.composer->list2Leeren();
 }
 
 bool Switching::vollinfo(std::int16_t kind, const std::string& markedText,

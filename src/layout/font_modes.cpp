@@ -2,6 +2,8 @@
 #include "layout/font_set.hpp"
 #include "layout/window_layout.hpp"
 
+#include <string>
+
 namespace velorin::layout {
 
 void Fensterlayout::wizardsNeuAnordnen() {
@@ -90,6 +92,31 @@ bool Fensterlayout::GROESSEN_REGEL(int n) {
     USER_GROESSE(n);
     FETT_STUFE(n);
     return false;
+}
+
+bool Fensterlayout::GROESSEN_REGEL_FORM6() {
+    constexpr int n = 6;
+    if (!gebaut(n)) return false;
+    if (MINDESTGROESSE(n)) return false;
+    const float standardBreite = s.STANDARD_BREITE_FORM[nr(n)];
+    const float standardHoehe = s.STANDARD_HOEHE_FORM[nr(n)];
+    const std::string liste = f.schrift(n, "List1").name;
+    if (f.zustand(n) == Zustand::Normal && liste == kFixedsys) {
+        if (f.hoehe(n) > standardHoehe) f.setHoehe(n, standardHoehe);
+        if (f.breite(n) > standardBreite) f.setBreite(n, standardBreite);
+        return false;
+    }
+    bool mengenfeldHoehe = false;
+    if (const float h = f.hoehe(n); h > standardHoehe) {
+        s.USER_HOEHE_FORM[nr(n)] = h;
+        mengenfeldHoehe = true;
+    }
+    if (const float b = f.breite(n); b > standardBreite) {
+        s.USER_BREITE_FORM[nr(n)] = b;
+        if (liste == kCourierNew) mengenfeldHoehe = true;
+    }
+    FETT_STUFE(n);
+    return mengenfeldHoehe;
 }
 
 } // namespace velorin::layout

@@ -80,6 +80,11 @@ class Fensterlayout {
     // Steps 1 to 3; true when step 1 changed the size. Windows with handlers of their own run
     // it first and add their own steps when it returns false.
     bool GROESSEN_REGEL(int n);
+    // The list and recipe screen's rule: below the standard it grows to it; in the fixed face
+    // (List1 in "Fixedsys") a normal window is held at the standard size; otherwise a width or
+    // height above the standard becomes the user size, and the bold step follows. True when
+    // the amount box is to take the height of the sum line Label1.
+    bool GROESSEN_REGEL_FORM6();
 
   private:
     bool gebaut(int n) const;

@@ -42,6 +42,12 @@ struct RecipeState {
     std::int16_t REZ_NAMEN_WECHSEL = 0;
 
     Energetik energetik;
+
+    // The list and recipe screen: the list of the last choice (1 List1, 2 List2) that
+    // "&Vollinformation" takes its name from, and the refusal that its status line keeps
+    // against the hover texts.
+    std::int16_t ZeigVol = 0;
+    std::int16_t HINWEIS_HALTEN = 0;
 };
 
 } // namespace velorin::recipe

@@ -175,3 +175,37 @@ TEST_F(FontModesTest, MinimumAndUserSizeOfTheResizeRule) {
     layout().GROESSEN_REGEL(20);
     EXPECT_EQ(fenster[20].platz.breite, 10);
 }
+
+TEST_F(FontModesTest, ResizeRuleOfTheListScreen) {
+    starten();
+    fenster.handler = [this](int n) {
+        if (n == 6) layout().GROESSEN_REGEL_FORM6();
+    };
+    struct Fall {
+        const char* schrift; // List1's face before the size changes
+        float breite, hoehe;
+        float nachBreite, nachHoehe; // the size the rule leaves
+        float userBreite, userHoehe;
+        bool fett, mengenfeld;
+    };
+    const Fall faelle[] = {
+        {"Courier New", 11000, 8340, 11970, 8340, 0, 0, false, false}, // grows to standard
+        {"Courier New", 15000, 10000, 15000, 10000, 15000, 10000, true, true},
+        {"Courier New", 14770, 10000, 14770, 10000, 14770, 10000, false, true},
+        {"Fixedsys", 13000, 9000, 11970, 8340, 0, 0, false, false}, // the fixed face holds
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.schrift) + " " + std::to_string(f.breite));
+        state.USER_BREITE_FORM[6] = state.USER_HOEHE_FORM[6] = 0;
+        fenster.setSchrift(6, "List1", f.schrift, f.schrift == std::string(kFest.name) ? 9 : 12);
+        fenster.setFett(6, "List1", false);
+        fenster.groesse(6, f.breite, f.hoehe);
+        const bool mengenfeld = layout().GROESSEN_REGEL_FORM6();
+        EXPECT_EQ(fenster.breite(6), f.nachBreite);
+        EXPECT_EQ(fenster.hoehe(6), f.nachHoehe);
+        EXPECT_EQ(state.USER_BREITE_FORM[6], f.userBreite);
+        EXPECT_EQ(state.USER_HOEHE_FORM[6], f.userHoehe);
+        EXPECT_EQ(face(6, "List1").fett, f.fett);
+        EXPECT_EQ(mengenfeld, f.mengenfeld);
+    }
+}

@@ -23,6 +23,7 @@
 #include "print/print_run.hpp"
 #include "print/ui/form11.hpp"
 #include "recipe/recipe_list.hpp"
+#include "recipe/ui/form6.hpp"
 #include "recipe/ui/form8.hpp"
 #include "search/keyword_files.hpp"
 #include "search/ui/form22.hpp"
@@ -48,6 +49,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(program, *this, *form22_)),
       form5_(std::make_unique<search::ui::Form5>(program, *this)),
+      form6_(std::make_unique<recipe::ui::Form6>(program, *this)),
       form11_(std::make_unique<print::ui::Form11>(program, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program, *this)),
       form12_(std::make_unique<texts::ui::Form12>(program, *this)),
@@ -80,6 +82,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     p.card = karten_.get();
     p.picker = form2_.get();
     form5_->setKarte(karten_.get());
+    form6_->setKarte(karten_.get(), karten_.get());
+    p.composer = form6_.get();
     // The prints take the editors' current content.
     p.texte.editoren = editorInhalte_.get();
 }
@@ -87,6 +91,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
 Windows::~Windows() {
     p.card = &p.memoryCard;
     p.picker = &p.memoryPicker;
+    p.composer = &p.memoryComposer;
     p.memoryCard.setScreens(nullptr);
     p.texte.editoren = nullptr;
 }
@@ -107,6 +112,8 @@ QWidget* Windows::form(int n) const {
         return &karten_->form4();
     case 5:
         return form5_.get();
+    case 6:
+        return form6_.get();
     case 7:
         return form7_.get();
     case 8:
@@ -158,6 +165,7 @@ void Windows::FORMEN_LADEN() {
     form1_->Form_Load();
     form2_->Form_Load();
     form5_->Form_Load();
+    form6_->Form_Load();
     form9_->Form_Load();
     form12_->Form_Load();
     form13_->Form_Load();
@@ -194,6 +202,7 @@ void Windows::run(store::Step step) {
         form1_->setWindowTitle(QString::fromStdString(titel.Form1));
         form7_->setWindowTitle(QString::fromStdString(titel.Form7));
         form5_->titelSetzen(titel.Form5);
+        form6_->titelSetzen(titel.Form6);
         form18_->titelSetzen(titel.Form18);
         form9_->titelSetzen(titel.Form9);
         form19_->setWindowTitle(QString::fromStdString(titel.Form19));
@@ -237,6 +246,7 @@ void Windows::run(store::Step step) {
     case store::Step::FELDFARBEN_SETZEN:
         karten_->FELDFARBEN_SETZEN();
         feldfarbenAnwenden(*form18_);
+        form6_->feldfarben();
         form9_->FELDFARBEN_SETZEN();
         break;
     case store::Step::KARTEN_VERBERGEN:
@@ -252,7 +262,7 @@ void Windows::run(store::Step step) {
     case store::Step::HAUPTFENSTER_VERBERGEN:
         if (form1_->isVisible()) form1_->hide();
         break;
-    // The way back to the patient card index, or to the list screen once it is built.
+    // The way back to the patient card index or to the list screen.
     case store::Step::KARTEI_ZEIGEN:
     case store::Step::LISTENMASKE_ZEIGEN:
         if (QWidget* w = form(step == store::Step::KARTEI_ZEIGEN ? 9 : 6); w && !w->isVisible())
@@ -368,6 +378,7 @@ void Windows::run(store::Step step) {
         form2_->farbschema(); // the other work windows' parts join as they are built
         form7_->farbschema();
         form5_->farbschema();
+        form6_->farbschema();
         form11_->farbschema();
         form8_->farbschema();
         form12_->farbschema();
@@ -385,6 +396,7 @@ void Windows::run(store::Step step) {
             store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION);
         if (titel.Form2) form2_->titelSetzen(*titel.Form2);
         if (titel.Form5) form5_->titelSetzen(*titel.Form5);
+        form6_->titelSetzen(titel.Form6);
         karten_->fensterTitel();
         break;
     }
@@ -434,8 +446,10 @@ void Windows::run(store::Step step) {
     // Steps of windows and dialogs not built yet: nothing to do until they are.
     case store::Step::PATREZEPT_DRUCKEN:
     case store::Step::STEUERNR_LESEN:
+        break;
     case store::Step::MENGENFELD_AN_LISTE:
     case store::Step::MENGENFELD_AN_LABEL:
+        form6_->mengenfeldPlatzieren();
         break;
     case store::Step::AYUR_GRUEN:
         form19_->AYUR_GRUEN();
@@ -494,6 +508,10 @@ void Windows::hilfeLaden(int hilfeNr) {
 void Windows::MERKLISTE_ZEIGEN() {
     recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options)
         .MERKLISTE_ZEIGEN(*p.composer);
+}
+
+void Windows::listenmaskeOeffnen() {
+    if (!form6_->bearbeiten()) form5_->text1Fokus();
 }
 
 void Windows::karteiZeigen() {

@@ -37,8 +37,9 @@ class QtPrinterService;
 }
 
 namespace velorin::recipe::ui {
+class Form6;
 class Form8;
-}
+} // namespace velorin::recipe::ui
 
 namespace velorin::patients::ui {
 class Form9;
@@ -118,6 +119,10 @@ class Windows : public store::Screens {
     search::ui::Form7& form7() const { return *form7_; }
     search::ui::Form22& form22() const { return *form22_; }
     print::ui::Form11& form11() const { return *form11_; }
+    recipe::ui::Form6& form6() const { return *form6_; }
+    // The search screen's "&Bearbeiten": the list and recipe screen over the result list, or
+    // the focus back into the first search box when the list is empty.
+    void listenmaskeOeffnen();
     recipe::ui::Form8& form8() const { return *form8_; }
     patients::ui::Form9& form9() const { return *form9_; }
     // "&Kartei   ": the patient card index shown, the main window hidden.
@@ -155,6 +160,7 @@ class Windows : public store::Screens {
     std::unique_ptr<search::ui::Form22> form22_;              // the keyword popup
     std::unique_ptr<search::ui::Form7> form7_;                // the symptom lists
     std::unique_ptr<search::ui::Form5> form5_;                // the search screen
+    std::unique_ptr<recipe::ui::Form6> form6_;                // the list and recipe screen
     std::unique_ptr<print::ui::Form11> form11_;               // the printer choice
     std::unique_ptr<recipe::ui::Form8> form8_;                // the alcohol mixer
     std::unique_ptr<texts::ui::Form12> form12_;               // the help and multi-purpose text

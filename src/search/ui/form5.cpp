@@ -233,9 +233,6 @@ void Form5::steuerelementeBauen() {
 
     for (int k = 1; k <= 6; ++k)
         setPanel(k, panelFarben(false));
-    // "&Bearbeiten" hands the result list to the list and recipe screen, which is not there
-    // yet.
-    knopf(Steuer::Command3)->setEnabled(false);
     knopf(Steuer::Command3)->setBackColor(kGrau);
     knopf(Steuer::Command2)->setBackColor(kGrau);
     knopf(Steuer::Command6)->setBackColor(kHellgruen);
@@ -268,7 +265,8 @@ void Form5::klick(Steuer steuer) {
         m.suchen();
         break;
     case Steuer::Command3:
-        break; // the list and recipe screen is not there yet
+        windows.listenmaskeOeffnen();
+        break;
     case Steuer::Command4:
         m.entfernen();
         break;
@@ -420,7 +418,9 @@ void Form5::setCommand3Farbe(std::uint32_t farbe) {
 }
 
 void Form5::listenPlatzLoeschen() {
-    // The list and recipe screen is not there yet: it has no place in the list to forget.
+    p.rezept.AKT_EINTRAG = 0;
+    p.rezept.SICHT_ZEILE = 0;
+    p.composer->setText1("");
 }
 
 // --- SuchmaskeView ---

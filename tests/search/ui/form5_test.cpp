@@ -168,7 +168,7 @@ class Form5Test : public QObject {
         QCOMPARE(t.panel(4)->backColor(), kTuerkis);
         QCOMPARE(t.knopf(2)->backColor(), kGrau);
         QCOMPARE(t.knopf(3)->backColor(), kGrau);
-        QVERIFY(!t.knopf(3)->isEnabled()); // until the list screen is there
+        QVERIFY(t.knopf(3)->isEnabled());
         QVERIFY(!t.w("ProgressBar1")->isVisible());
         // Docked: the symptom lists at the right edge, same top and height.
         const QRect f5 = t.form5.frameGeometry();
@@ -340,8 +340,7 @@ class Form5Test : public QObject {
         QVERIFY(t.u.program.search.MERKLISTE_ANZAHL <= gestoppt - 1);
         QVERIFY(t.u.program.search.MERKLISTE_ANZAHL < 18);
         // The aborted quick search hands its list to the list screen's name list.
-        QCOMPARE(t.u.program.memoryComposer.list2.size(),
-                 std::size_t(t.u.program.search.MERKLISTE_ANZAHL));
+        QCOMPARE(t.u.program.composer->list2Anzahl(), int(t.u.program.search.MERKLISTE_ANZAHL));
         QCOMPARE(t.u.program.search.HINWEIS_HALTEN, std::int16_t(1));
         QCOMPARE(t.u.program.common.ESC_ABBRUCH, std::int16_t(0));
         QVERIFY(!t.u.program.common.BESCHAEFTIGT);
