@@ -6,7 +6,9 @@
 #include "maintenance_fixture.hpp"
 
 using namespace velorin;
+using test::killPoints;
 using test::libraryRecord;
+using test::point;
 using test::TestOps;
 
 namespace {
@@ -68,34 +70,6 @@ struct CrashTest : test::MaintenanceFixture {
                   journal ? std::vector<std::string>{kAbgeschlossen} : std::vector<std::string>{});
     }
 };
-
-std::string point(bool linkOnly, int k, TestOps::When when) {
-    static const char* const kWann[] = {"before", "after", "half-way through"};
-    return std::string(linkOnly ? "link and remove" : "renameat2") + ", killed " + kWann[when] +
-           " operation " + std::to_string(k);
-}
-
-// The kill points of a run: before each operation, after the last, and half-way through
-// each write. After one operation is before the next, and an operation that changes no name
-// and no content (a flush, which the tests leave out, a close, an open for appending) leaves
-// the folder as the one before it: the point before the operation after it is left out.
-std::vector<std::pair<int, TestOps::When>> killPoints(const std::vector<TestOps::Op>& ops,
-                                                      int from = 1) {
-    auto unveraendert = [](TestOps::Op op) {
-        return op == TestOps::Flush || op == TestOps::FlushFolder || op == TestOps::Close ||
-               op == TestOps::Append;
-    };
-    std::vector<std::pair<int, TestOps::When>> points;
-    const int n = static_cast<int>(ops.size());
-    for (int k = from; k <= n; ++k) {
-        const TestOps::Op op = ops[static_cast<std::size_t>(k - 1)];
-        if (k == from || !unveraendert(ops[static_cast<std::size_t>(k - 2)]))
-            points.emplace_back(k, TestOps::Before);
-        if (op == TestOps::Write) points.emplace_back(k, TestOps::Midway);
-    }
-    points.emplace_back(n, TestOps::After);
-    return points;
-}
 
 TEST_F(CrashTest, KilledAtAnyOperationTheSortEndsOldOrNew) {
     for (const bool linkOnly : {false, true}) {

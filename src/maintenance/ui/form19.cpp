@@ -7,6 +7,7 @@
 #include "layout/window_layout.hpp"
 #include "maintenance/database_swap.hpp"
 #include "maintenance/file_operations.hpp"
+#include "maintenance/ui/conversion_panels.hpp"
 #include "maintenance/update_display.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
@@ -340,8 +341,8 @@ void Form19::rahmenText() {
     SSFrame1->setCaption(QString::fromStdString(text + app::ESC_STOP_TEXT));
 }
 
-void Form19::tauschMarkieren(int n) {
-    for (int k = 6; k <= 9; ++k) {
+void Form19::gruppeMarkieren(int erstes, int n) {
+    for (int k = erstes; k < erstes + 4; ++k) {
         SSPanel[static_cast<std::size_t>(k)]->setBackColor(k == n ? kDunkelblau : kHellgrau);
         SSPanel[static_cast<std::size_t>(k)]->setForeColor(k == n ? kWeiss : kDunkelblau);
     }
@@ -388,10 +389,12 @@ void Form19::panelLosgelassen(int n) {
         return;
     }
     // A conversion, swap or update panel: marked, painted, then its routine under the
-    // hourglass. The conversion and the merge bring their markings and routines.
+    // hourglass. The merge brings its markings and routines.
+    if (n >= 2 && n <= 5) formatMarkieren(n);
     if (n >= 6 && n <= 9) tauschMarkieren(n);
     QCoreApplication::processEvents();
     sanduhr(true);
+    if (n <= 5) konvertierungsPanel(*this, p, n);
     if (n >= 6 && n <= 9)
         TAUSCHEN(static_cast<std::int16_t>(n - 5), p.db, p.updStatus, p.common, windows,
                  systemDateien());

@@ -49,6 +49,8 @@ class Form19 : public QWidget {
     void sanduhr(bool an);
     // The captions of the active set.
     void familieBeschriften(const app::UpdateWindowCaptions& c);
+    // DATZ1_GRUEN .. DAT01_GRUEN: SSPanel n (2 .. 5) marked as the chosen old format.
+    void formatMarkieren(int n) { gruppeMarkieren(2, n); }
 
     // The actions, as a mouse release over the control runs them.
     void panelLosgelassen(int n); // SSPanel1 .. SSPanel18
@@ -75,7 +77,9 @@ class Form19 : public QWidget {
     void UPD00_GRUEN();
     void UPD01_GRUEN();
     void rahmenText();
-    void tauschMarkieren(int n);
+    void tauschMarkieren(int n) { gruppeMarkieren(6, n); }
+    // SSPanel n marked as the chosen one of the four panels from the first on.
+    void gruppeMarkieren(int erstes, int n);
     // Steps 1 to 4 of a release: false when a job runs (beep) or the panel is not ours.
     bool beginnen(platform::ThreeDControl* control);
 
