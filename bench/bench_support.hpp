@@ -7,13 +7,18 @@
 #include "store/services.hpp"
 #include "store/text.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <initializer_list>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <unistd.h>
+#include <vector>
 
 namespace velorin::bench {
 
@@ -35,6 +40,31 @@ class TempOrdner {
 
     std::string ordner; // with a trailing "/"
 };
+
+// Reads a file once in pieces of the buffer's size; the bytes read.
+inline std::int64_t dateiLesen(const std::string& pfad, std::vector<char>& puffer) {
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    std::int64_t gelesen = 0;
+    for (ssize_t r; (r = ::read(fd, puffer.data(), puffer.size())) > 0;)
+        gelesen += r;
+    ::close(fd);
+    return gelesen;
+}
+
+// Writes a file of the given size from the buffer, flushes it and removes it again: the
+// writing half of a baseline.
+inline void dateiSchreiben(const std::string& pfad, std::int64_t groesse,
+                           const std::vector<char>& puffer) {
+    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (std::int64_t geschrieben = 0; geschrieben < groesse;)
+        geschrieben +=
+            ::write(fd, puffer.data(),
+                    static_cast<std::size_t>(std::min<std::int64_t>(
+                        static_cast<std::int64_t>(puffer.size()), groesse - geschrieben)));
+    ::fsync(fd);
+    ::close(fd);
+    ::unlink(pfad.c_str());
+}
 
 // Messages, sounds and clock of a desktop that shows nothing. Messages are counted, error
 // messages also on their own; a timed pause ends at its first step; yields are counted.

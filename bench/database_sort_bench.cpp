@@ -106,32 +106,13 @@ void BM_IndexReorganisieren(benchmark::State& st) {
 }
 BENCHMARK(BM_IndexReorganisieren)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Reads the data file once in 1 MiB pieces; the bytes read.
-std::int64_t datendateiLesen(const std::string& pfad, std::vector<char>& puffer) {
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    std::int64_t gelesen = 0;
-    for (ssize_t r; (r = ::read(fd, puffer.data(), puffer.size())) > 0;)
-        gelesen += r;
-    ::close(fd);
-    return gelesen;
-}
-
 // The baseline of the sort: the data file read once, a file of its size written and flushed.
 void BM_SortGrundlinie(benchmark::State& st) {
     const std::string ordner = unsortierteDatenbank().ordner;
     std::vector<char> puffer(1 << 20);
     for (auto _ : st) {
-        const std::int64_t groesse = datendateiLesen(ordner + "ORIG.MED", puffer);
-        const std::string ziel = ordner + "GRUNDLINIE.TMP";
-        const int fd = ::open(ziel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        for (std::int64_t geschrieben = 0; geschrieben < groesse;)
-            geschrieben +=
-                ::write(fd, puffer.data(),
-                        static_cast<std::size_t>(std::min<std::int64_t>(
-                            static_cast<std::int64_t>(puffer.size()), groesse - geschrieben)));
-        ::fsync(fd);
-        ::close(fd);
-        ::unlink(ziel.c_str());
+        const std::int64_t groesse = bench::dateiLesen(ordner + "ORIG.MED", puffer);
+        bench::dateiSchreiben(ordner + "GRUNDLINIE.TMP", groesse, puffer);
     }
 }
 BENCHMARK(BM_SortGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -141,7 +122,7 @@ void BM_LesenGrundlinie(benchmark::State& st) {
     const std::string ordner = unsortierteDatenbank().ordner;
     std::vector<char> puffer(1 << 20);
     for (auto _ : st)
-        benchmark::DoNotOptimize(datendateiLesen(ordner + "ORIG.MED", puffer));
+        benchmark::DoNotOptimize(bench::dateiLesen(ordner + "ORIG.MED", puffer));
 }
 BENCHMARK(BM_LesenGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
 

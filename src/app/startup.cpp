@@ -167,7 +167,7 @@ void StartUp::startDateiTest() {
         all = all && present[i];
     }
     if (all) return;
-    if (present[1] && !present[3]) p.main.KONVERT_OHNE_DB1 = 1;
+    if (present[1] && !present[3]) p.wartung.konvertierung.KONVERT_OHNE_DB1 = 1;
     p.common.MELDUNG_ZEIGEN(startDateiMeldung(places[0], places[1], places[2], places[3]),
                             store::kStyleWarning);
 }

@@ -27,15 +27,14 @@ extern const std::array<const char*, 47> kSicherungsDateien;
 
 // State of the main window used by the start-file test and the shut-down.
 struct MainWindowState {
-    std::string AktuPlatte;            // mount point of the backup folder, ending in "/"
-    double SichVB_Bedarf = 0;          // bytes of the backup set in the data folder
-    double SichVL_Bedarf = 0;          // bytes of its copies in the backup folder
-    double SichTO_Bedarf = 0;          // the extra bytes the backup needs
-    double FreierPlatz = 0;            // bytes free for the backup folder
-    std::string MbytesPub;             // the same as text
-    double MBedarf = 0;                // the extra need in MB
-    std::string PlatzBedarf;           // and as text
-    std::int16_t KONVERT_OHNE_DB1 = 0; // the conversion begins with the second database
+    std::string AktuPlatte;   // mount point of the backup folder, ending in "/"
+    double SichVB_Bedarf = 0; // bytes of the backup set in the data folder
+    double SichVL_Bedarf = 0; // bytes of its copies in the backup folder
+    double SichTO_Bedarf = 0; // the extra bytes the backup needs
+    double FreierPlatz = 0;   // bytes free for the backup folder
+    std::string MbytesPub;    // the same as text
+    double MBedarf = 0;       // the extra need in MB
+    std::string PlatzBedarf;  // and as text
 
     // Where the backup goes: the first of these folders that can be created and written.
     // Filled at start with "VEVOZER" at the mount point of the data folder, then "VEVOZER"

@@ -2,6 +2,7 @@
 
 #include "maintenance/file_operations.hpp"
 #include "maintenance/file_replacement.hpp"
+#include "maintenance/record_writer.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/files.hpp"
@@ -54,35 +55,6 @@ std::int16_t checkedCount(const store::RandomAccessFile& file) {
     if (count < 0 || count > store::MAX_SATZ_NR) throw store::damagedFile(file.path());
     return count;
 }
-
-// Writes a file of records one after the other as the store's random-access file lays them
-// out: record 1 holds the count (and zero bytes up to the next record), each later record its
-// text behind its 16-bit length, filled up with zero bytes.
-class RecordWriter {
-  public:
-    RecordWriter(NewFile& file, std::size_t length, std::int16_t count)
-        : file(file), length(length) {
-        const auto u = static_cast<std::uint16_t>(count);
-        const char b[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
-        file.write(std::string_view(b, 2));
-    }
-
-    void append(std::string_view text) {
-        if (first) file.write(std::string(length - 2, '\0'));
-        first = false;
-        record.assign(length, '\0');
-        record[0] = static_cast<char>(text.size() & 0xFF);
-        record[1] = static_cast<char>((text.size() >> 8) & 0xFF);
-        record.replace(2, text.size(), text);
-        file.write(record);
-    }
-
-  private:
-    NewFile& file;
-    std::size_t length;
-    bool first = true;
-    std::string record;
-};
 
 // A record text as the sort copies it: blanks up to the full length.
 void padRecord(std::string& text) {

@@ -2,6 +2,7 @@
 // and the hover texts of the window's controls.
 #pragma once
 
+#include "maintenance/conversion.hpp"
 #include "maintenance/update_status.hpp"
 
 #include <array>
@@ -18,8 +19,10 @@ class Screens;
 namespace velorin::maintenance {
 
 // The convert-and-update window's state: the update mode (1 complete, 0 supplement), the query
-// before every overwrite, the armed record export and the swap date the update warning quotes.
+// before every overwrite, the armed record export and the swap date the update warning quotes;
+// and the conversion's state.
 struct UpdateWindowState {
+    KonvertierungsZustand konvertierung;
     std::int16_t UPD_MODUS = 0;
     std::int16_t UPD_ABFRAGE = 1;
     std::int16_t EinzelUpdate = 0;

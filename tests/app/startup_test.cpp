@@ -70,7 +70,7 @@ TEST_F(StartUpTest, FirstStartWithoutAnyFile) {
     EXPECT_EQ(text(0),
               app::StartUp::startDateiMeldung("DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND"));
     EXPECT_EQ(services.messages[0].style, 48);
-    EXPECT_EQ(program.main.KONVERT_OHNE_DB1, 0);
+    EXPECT_EQ(program.wartung.konvertierung.KONVERT_OHNE_DB1, 0);
     EXPECT_EQ(services.played.size(), 1u);
 }
 
@@ -104,7 +104,7 @@ TEST_F(StartUpTest, StartFileMessageNamesOnlyTheMissingFiles) {
     startUp.FORM1_LADEN();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(text(0), app::StartUp::startDateiMeldung("", "", "", "DATV2.IND"));
-    EXPECT_EQ(program.main.KONVERT_OHNE_DB1, 1);
+    EXPECT_EQ(program.wartung.konvertierung.KONVERT_OHNE_DB1, 1);
 }
 
 // FIFOs under the names of the settings, status and index files neither hold the start or

@@ -8,6 +8,7 @@
 using namespace velorin;
 using test::killPoints;
 using test::libraryRecord;
+using test::point;
 using test::TestOps;
 
 namespace {
@@ -69,12 +70,6 @@ struct CrashTest : test::MaintenanceFixture {
                   journal ? std::vector<std::string>{kAbgeschlossen} : std::vector<std::string>{});
     }
 };
-
-std::string point(bool linkOnly, int k, TestOps::When when) {
-    static const char* const kWann[] = {"before", "after", "half-way through"};
-    return std::string(linkOnly ? "link and remove" : "renameat2") + ", killed " + kWann[when] +
-           " operation " + std::to_string(k);
-}
 
 TEST_F(CrashTest, KilledAtAnyOperationTheSortEndsOldOrNew) {
     for (const bool linkOnly : {false, true}) {

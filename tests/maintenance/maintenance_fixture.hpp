@@ -131,6 +131,12 @@ inline bool inChild(const std::function<void()>& body) {
     return false;
 }
 
+inline std::string point(bool linkOnly, int k, TestOps::When when) {
+    static const char* const kWann[] = {"before", "after", "half-way through"};
+    return std::string(linkOnly ? "link and remove" : "renameat2") + ", killed " + kWann[when] +
+           " operation " + std::to_string(k);
+}
+
 // The kill points of a run: before each operation, after the last, and half-way through
 // each write. After one operation is before the next, and an operation that changes no name
 // and no content (a flush, which the tests leave out, a close, an open for appending) leaves

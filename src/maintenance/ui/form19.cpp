@@ -7,6 +7,7 @@
 #include "layout/window_layout.hpp"
 #include "maintenance/database_swap.hpp"
 #include "maintenance/file_operations.hpp"
+#include "maintenance/ui/conversion_panels.hpp"
 #include "maintenance/update_display.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
@@ -364,8 +365,8 @@ void Form19::leseZeileZentriert(bool zentriert) {
     Label2->setAlignment(zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
-void Form19::tauschMarkieren(int n) {
-    for (int k = 6; k <= 9; ++k) {
+void Form19::gruppeMarkieren(int erstes, int n) {
+    for (int k = erstes; k < erstes + 4; ++k) {
         SSPanel[static_cast<std::size_t>(k)]->setBackColor(k == n ? kDunkelblau : kHellgrau);
         SSPanel[static_cast<std::size_t>(k)]->setForeColor(k == n ? kWeiss : kDunkelblau);
     }
@@ -412,8 +413,9 @@ void Form19::panelLosgelassen(int n) {
         return;
     }
     // A conversion, swap or update panel: marked, painted, then its routine under the
-    // hourglass. The conversion brings its markings and routines.
+    // hourglass.
     const bool update = n >= 10 && n <= 13;
+    if (n >= 2 && n <= 5) formatMarkieren(n);
     if (n >= 6 && n <= 9) tauschMarkieren(n);
     if (update) DATV_UPD_GRUEN(n);
     QCoreApplication::processEvents();
@@ -429,6 +431,7 @@ void Form19::panelLosgelassen(int n) {
         rahmenText();
     }
     sanduhr(true);
+    if (n <= 5) konvertierungsPanel(*this, p, n);
     if (n >= 6 && n <= 9)
         TAUSCHEN(static_cast<std::int16_t>(n - 5), p.db, p.updStatus, p.common, windows,
                  systemDateien());

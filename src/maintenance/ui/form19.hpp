@@ -55,6 +55,8 @@ class Form19 : public QWidget, public UpdateLines {
     void leseZeile(const std::string& text) override;
     void schreibZeile(const std::string& text) override;
     void leseZeileZentriert(bool zentriert) override;
+    // DATZ1_GRUEN .. DAT01_GRUEN: SSPanel n (2 .. 5) marked as the chosen old format.
+    void formatMarkieren(int n) { gruppeMarkieren(2, n); }
 
     // The actions, as a mouse release over the control runs them.
     void panelLosgelassen(int n); // SSPanel1 .. SSPanel18
@@ -81,7 +83,9 @@ class Form19 : public QWidget, public UpdateLines {
     void UPD00_GRUEN();
     void UPD01_GRUEN();
     void rahmenText();
-    void tauschMarkieren(int n);
+    void tauschMarkieren(int n) { gruppeMarkieren(6, n); }
+    // SSPanel n marked as the chosen one of the four panels from the first on.
+    void gruppeMarkieren(int erstes, int n);
     // DATV1_UPD_GRUEN .. DATV4_UPD_GRUEN: update panel n (10 .. 13) chosen.
     void DATV_UPD_GRUEN(int n);
     // Steps 1 to 4 of a release: false when a job runs (beep) or the panel is not ours.

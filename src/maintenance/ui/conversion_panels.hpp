@@ -1,0 +1,16 @@
+// The conversion panels of Form19: "&Prüfen" (SSPanel1) and the four format panels
+// (SSPanel2 .. SSPanel5), with Label2 as the conversion's progress line.
+#pragma once
+
+namespace velorin::app {
+struct Program;
+}
+
+namespace velorin::maintenance::ui {
+
+class Form19;
+
+// The routine of SSPanel n: 1 PRUEFEN, 2 .. 5 the direct conversion of DATZ, DATY, DATX, DAT.
+void konvertierungsPanel(Form19& fenster, app::Program& p, int n);
+
+} // namespace velorin::maintenance::ui
