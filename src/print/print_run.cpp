@@ -101,11 +101,15 @@ bool Druck::DRUCKLAUF(const std::function<void()>& output, RunEnd end) {
     try {
         // A document left open by an earlier failure does not carry over into this one.
         printer.killDoc();
+        // The documents of one run go into one PDF file.
+        printer.sammelnBeginnen();
         output();
         if (end == RunEnd::Restore) DRUCKER_ZURUECK();
         printer.endDoc();
+        printer.sammlungSchreiben();
     } catch (const std::exception& e) {
         printer.killDoc();
+        printer.sammlungVerwerfen();
         pointer_->setHourglass(false);
         common_->FEHLER_MELDUNG(e);
         return false;

@@ -60,14 +60,23 @@ void Printer::reset() {
     job_ = {};
 }
 
+void Printer::pdfSchreiben(const store::PrintJob& job) {
+    if (!service_->writePdf(job, *pdfPath_))
+        throw store::Error(store::kPrinterError,
+                           "Die PDF-Datei " + *pdfPath_ + " konnte nicht geschrieben werden");
+}
+
 void Printer::endDoc() {
     if (!open_) return;
-    const store::PrintJob job = std::move(job_);
+    store::PrintJob job = std::move(job_);
     reset();
+    if (pdfPath_ && sammeln_) {
+        for (auto& page : job.pages)
+            sammlung_.pages.push_back(std::move(page));
+        return;
+    }
     if (pdfPath_) {
-        if (!service_->writePdf(job, *pdfPath_))
-            throw store::Error(store::kPrinterError,
-                               "Die PDF-Datei " + *pdfPath_ + " konnte nicht geschrieben werden");
+        pdfSchreiben(job);
         return;
     }
     if (!service_->print(job)) {
@@ -81,6 +90,22 @@ void Printer::endDoc() {
 
 void Printer::killDoc() {
     reset();
+}
+
+void Printer::sammelnBeginnen() {
+    sammeln_ = true;
+    sammlung_ = {};
+}
+
+void Printer::sammlungSchreiben() {
+    const store::PrintJob job = std::move(sammlung_);
+    sammlungVerwerfen();
+    if (pdfPath_ && !job.pages.empty()) pdfSchreiben(job);
+}
+
+void Printer::sammlungVerwerfen() {
+    sammeln_ = false;
+    sammlung_ = {};
 }
 
 } // namespace velorin::print

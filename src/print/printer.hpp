@@ -60,6 +60,15 @@ class Printer {
     // Drops the document without printing it.
     void killDoc();
 
+    // A run that makes one document after another (a letter per patient): between
+    // sammelnBeginnen() and sammlungSchreiben() the documents ended for a PDF file go into
+    // that one file, one after the other, written by sammlungSchreiben() (error 482 when it
+    // cannot be written; nothing when no document was ended); a printer still gets each
+    // document as it ends. sammlungVerwerfen() drops what was collected.
+    void sammelnBeginnen();
+    void sammlungSchreiben();
+    void sammlungVerwerfen();
+
     // The document so far.
     const store::PrintJob& job() const { return job_; }
 
@@ -68,6 +77,7 @@ class Printer {
     double fromMm(double v) const { return scaleMode_ == kTwips ? v * kTwipsPerMillimetre : v; }
     void begin();
     void reset();
+    void pdfSchreiben(const store::PrintJob& job);
 
     store::PrinterService* service_;
     std::int16_t scaleMode_ = kTwips;
@@ -77,6 +87,8 @@ class Printer {
     int page_ = 1;
     store::PrintJob job_;
     std::optional<std::string> pdfPath_;
+    bool sammeln_ = false;
+    store::PrintJob sammlung_;
 };
 
 } // namespace velorin::print

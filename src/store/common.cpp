@@ -220,21 +220,20 @@ void BETRAG_TEXT(double& amount, std::string& text) {
     const unsigned long long a =
         negative ? 0ULL - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
     const unsigned long long whole = a / 1000, frac = a % 1000;
-    std::string s = zahlText(m, 3);
-    if (s.size() > 9) s.resize(9);
-    if (m > 0 && m < 1000) s = "0" + s;
-    if (frac == 0) {
-        s += ".00";
-    } else if (frac % 100 == 0) {
-        s += "0";
-    }
+    // Two decimals, a third one cut off; the whole part stays whole however large ("0" before
+    // the point of an amount between 0 and 1, none for one between -1 and 0).
+    std::string s = negative ? "-" : "";
+    if (whole > 0 || !negative) s += std::to_string(whole);
+    const unsigned long long hundredths = frac / 10;
+    s += "." + std::string(1, static_cast<char>('0' + hundredths / 10)) +
+         static_cast<char>('0' + hundredths % 10);
     std::size_t width;
     if (!negative) {
         width = whole < 10 ? 4 : whole < 100 ? 5 : whole < 1000 ? 6 : whole < 10000 ? 7 : 9;
     } else {
         width = whole < 10 ? 5 : whole < 100 ? 6 : whole < 1000 ? 7 : whole < 10000 ? 8 : 9;
     }
-    text = padRight(s, width);
+    text = s.size() >= width ? s : padRight(s, width);
 }
 
 void Common::DATUM_KORREKTUR() {

@@ -6,6 +6,7 @@
 #include "store/text.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <limits>
@@ -219,6 +220,8 @@ struct TableBinding::Sql {
     std::string select;
     SQLite::Statement first, last, next, previous, byId, count, insert, update, remove;
     std::map<std::pair<int, bool>, SQLite::Statement> finds;
+    // The statement of a read apart from the position, while one runs.
+    std::unique_ptr<SQLite::Statement> reader;
 };
 
 TableBinding::TableBinding(Common& common, TableFileLog& log) : common_(common), log_(log) {}
@@ -293,6 +296,7 @@ void TableBinding::close() {
         groupBegun_ = false;
     }
     sql_.reset();
+    reading_ = false;
     place_ = Place::End;
     showNone();
     filled();
@@ -371,28 +375,26 @@ void TableBinding::fail(const std::exception& error) {
     }
 }
 
-bool TableBinding::validate(int action) {
-    if (handlerDepth_ > 0 || !onValidate) return true;
+TableBinding::ValidateAnswer TableBinding::validateAnswer(int action) {
+    if (handlerDepth_ > 0 || !onValidate) return ValidateAnswer::GoOn;
     ValidateAnswer answer;
     {
         InHandler in(handlerDepth_);
         answer = onValidate(action);
     }
-    if (!isOpen() || groupFailed()) return false;
-    switch (answer) {
-    case ValidateAnswer::GoOn:
-        return true;
-    case ValidateAnswer::Cancel:
-        return false;
-    case ValidateAnswer::CancelToLast:
+    if (!isOpen() || groupFailed()) return ValidateAnswer::Cancel;
+    if (answer == ValidateAnswer::CancelToLast) {
         if (place_ == Place::End) dropTyped();
         writePending(false);
         go(Step::Last);
         filled();
         reposition();
-        return false;
     }
-    return false;
+    return answer;
+}
+
+bool TableBinding::validate(int action) {
+    return validateAnswer(action) == ValidateAnswer::GoOn;
 }
 
 bool TableBinding::writePending(bool always) {
@@ -693,6 +695,98 @@ bool TableBinding::deleteRecord() {
         reposition();
         return true;
     });
+}
+
+bool TableBinding::storePending(int action) {
+    return guarded([&] {
+        const ValidateAnswer answer = validateAnswer(action);
+        if (answer == ValidateAnswer::Cancel || !isOpen() || groupFailed()) return false;
+        if (answer == ValidateAnswer::GoOn && writePending(false)) filled();
+        return true;
+    });
+}
+
+bool TableBinding::showFirst() {
+    return guarded([&] {
+        if (std::any_of(typed_.begin(), typed_.end(), [](const auto& t) { return t.has_value(); }))
+            return false;
+        go(Step::First);
+        filled();
+        reposition();
+        return true;
+    });
+}
+
+bool TableBinding::readFirst(std::span<const int> positions) {
+    reading_ = false;
+    if (!isOpen() || !schema_) return false;
+    read_.assign(schema_->columns.size(), std::nullopt);
+    std::string sql = "SELECT id";
+    for (int p : positions)
+        if (p >= 0 && p < static_cast<int>(schema_->columns.size()))
+            sql += ", " + ident(schema_->columns[static_cast<std::size_t>(p)].name);
+    sql += " FROM " + sql_->table + " WHERE id > ?1 ORDER BY id";
+    try {
+        sql_->reader = std::make_unique<SQLite::Statement>(*sql_->db, sql);
+    } catch (const SQLite::Exception&) {
+        sql_->reader.reset();
+        return false;
+    }
+    readColumns_.clear();
+    for (int p : positions)
+        if (p >= 0 && p < static_cast<int>(schema_->columns.size())) readColumns_.push_back(p);
+    reading_ = true;
+    readBound_ = false;
+    readId_ = kBeforeAll;
+    return readStep();
+}
+
+bool TableBinding::readNext() {
+    return reading_ && readStep();
+}
+
+bool TableBinding::readStep() {
+    std::fill(read_.begin(), read_.end(), std::nullopt);
+    if (!isOpen() || !sql_->reader) {
+        reading_ = false;
+        return false;
+    }
+    SQLite::Statement& s = *sql_->reader;
+    // A step disturbed by a write of the connection (a rollback) starts again after the last
+    // row read, once.
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        try {
+            if (!readBound_) {
+                s.tryReset();
+                s.bind(1, readId_);
+                readBound_ = true;
+            }
+            if (!s.executeStep()) break;
+            readId_ = s.getColumn(0).getInt64();
+            for (std::size_t i = 0; i < readColumns_.size(); ++i) {
+                const SQLite::Column c = s.getColumn(static_cast<int>(i + 1));
+                if (!c.isNull())
+                    read_[static_cast<std::size_t>(readColumns_[i])] = utf8ToCp1252(
+                        std::string_view(c.getText(), static_cast<std::size_t>(c.getBytes())));
+            }
+            return true;
+        } catch (const SQLite::Exception&) {
+            readBound_ = false;
+        }
+    }
+    readEnd();
+    return false;
+}
+
+void TableBinding::readEnd() {
+    reading_ = false;
+    if (sql_) sql_->reader.reset();
+}
+
+const std::optional<std::string>& TableBinding::readField(int position) const {
+    static const std::optional<std::string> none;
+    if (!reading_ || position < 0 || position >= static_cast<int>(read_.size())) return none;
+    return read_[static_cast<std::size_t>(position)];
 }
 
 void TableBinding::discard() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,27 @@ class TableBinding {
     // (NULL as nothing); empty when closed or when the read fails.
     std::vector<std::optional<std::string>> columnValues(int position);
 
+    // A run that only reads the rows (the statistics, the serial letters) first stores what a
+    // move of the window would store: Validate for the action, then the changed values. An
+    // answer CancelToLast (nothing typed worth keeping) is carried out and counts as stored.
+    // False when Validate cancelled, the write failed or the binding is closed.
+    bool storePending(int action = kMoveFirst);
+    // Makes the first row current without Validate and without writing, and refills the
+    // view; false, with nothing changed, while values are typed at the position.
+    bool showFirst();
+
+    // Reads the rows in table order apart from the position: the position, the bound values
+    // and the view stay as they are, no handler runs and nothing is written. Only the columns
+    // asked for are read (the others read as NULL). readFirst() begins a read on the first
+    // row, readNext() goes on; both are false at the end, which readEof() also tells. A row
+    // that cannot be read ends the read without a message; readEnd() and closing end it too
+    // (a read left standing would hold the file's read lock).
+    bool readFirst(std::span<const int> positions);
+    bool readNext();
+    void readEnd();
+    bool readEof() const { return !reading_; }
+    const std::optional<std::string>& readField(int position) const;
+
     // The bound values: per column the text shown ("" for NULL) and whether it differs from
     // the stored value as shown. Setting the stored text again clears the change.
     const std::string& value(int position) const;
@@ -154,6 +176,11 @@ class TableBinding {
 
     // Validate for an action; false when the action is not to run. Handles CancelToLast.
     bool validate(int action);
+    // Validate's answer (GoOn without a handler, Cancel when the binding went away), with
+    // CancelToLast carried out.
+    ValidateAnswer validateAnswer(int action);
+    // The next row of the read, or its end.
+    bool readStep();
     // Writes the changed values of the position; at the end only when something was typed,
     // unless always. False after a failure.
     bool writePending(bool always);
@@ -198,6 +225,11 @@ class TableBinding {
     bool groupFailed_ = false;
     bool groupBegun_ = false;
     Snapshot groupStart_;
+    bool reading_ = false;
+    std::vector<int> readColumns_;
+    bool readBound_ = false; // the read's statement has its start bound
+    Bookmark readId_ = 0;    // the last row read
+    std::vector<std::optional<std::string>> read_;
 };
 
 } // namespace velorin::store

@@ -393,3 +393,64 @@ TEST_F(TableBindingTest, AFailedWriteRollsBackItsWholeGroup) {
     EXPECT_TRUE(kartei.moveNext());
     EXPECT_EQ(column(kartei::vorname), (Names{"Anna", std::nullopt}));
 }
+
+// A read apart from the position: the binding's row, its typed values and its handlers stay
+// untouched, only the columns asked for are read, a write of the binding in the middle does
+// not end the read, readEnd and closing do. storePending stores what a move stores, and refuses on
+// Cancel; showFirst refuses while values are typed.
+TEST_F(TableBindingTest, ReadingApartFromThePosition) {
+    ASSERT_TRUE(open());
+    cards({"Abel", nullptr, "Claus", "Dora"});
+    kartei.moveFirst();
+    kartei.moveNext();
+    kartei.setValue(kartei::vorname, "Berta");
+    repositions.clear();
+    validations.clear();
+    const int spalten[] = {kartei::name};
+    std::vector<std::string> gelesen;
+    for (kartei.readFirst(spalten); !kartei.readEof(); kartei.readNext()) {
+        gelesen.push_back(kartei.readField(kartei::name).value_or("<null>"));
+        EXPECT_EQ(kartei.readField(kartei::vorname), std::nullopt);
+        // A write of another row while the read stands in the table.
+        if (gelesen.size() == 2) {
+            kartei.moveLast();
+            kartei.setValue(kartei::vorname, "D");
+            kartei.update();
+            kartei.moveFirst();
+            kartei.moveNext();
+            kartei.setValue(kartei::vorname, "Bea");
+        }
+    }
+    EXPECT_EQ(kartei.recordCount(), 4);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(gelesen, (std::vector<std::string>{"Abel", "<null>", "Claus", "Dora"}));
+    EXPECT_EQ(kartei.value(kartei::vorname), "Bea");
+    EXPECT_FALSE(kartei.showFirst());
+    EXPECT_EQ(kartei.value(kartei::vorname), "Bea");
+
+    validations.clear();
+    kartei.onValidate = [this](int action) {
+        validations.push_back(action);
+        return ValidateAnswer::Cancel;
+    };
+    EXPECT_FALSE(kartei.storePending());
+    EXPECT_EQ(kartei.field(kartei::vorname), "Berta");
+    kartei.onValidate = [this](int action) {
+        validations.push_back(action);
+        return ValidateAnswer::GoOn;
+    };
+    EXPECT_TRUE(kartei.storePending());
+    EXPECT_EQ(validations, (std::vector<int>{TableBinding::kMoveFirst, TableBinding::kMoveFirst}));
+    EXPECT_EQ(kartei.field(kartei::vorname), "Bea");
+    EXPECT_TRUE(kartei.showFirst());
+    EXPECT_EQ(at(), "Abel");
+
+    EXPECT_TRUE(kartei.readFirst(spalten));
+    kartei.readEnd();
+    EXPECT_TRUE(kartei.readEof());
+    EXPECT_TRUE(kartei.readFirst(spalten));
+    kartei.close();
+    EXPECT_TRUE(kartei.readEof());
+    EXPECT_FALSE(kartei.readNext());
+    EXPECT_EQ(kartei.readField(kartei::name), std::nullopt);
+}

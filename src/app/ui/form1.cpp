@@ -14,6 +14,7 @@
 #include "platform/picture_box.hpp"
 #include "recipe/ui/form8.hpp"
 #include "texts/ui/form12.hpp"
+#include "texts/ui/form15.hpp"
 #include "texts/ui/text_editor_window.hpp"
 
 #include <QApplication>
@@ -221,6 +222,7 @@ void Form1::menueBauen() {
     befehl("mBriefKopf", true, [this] { windows.form13().zeigen(); });
     befehl("mRezeptKopf", true, [this] { windows.form16().zeigen(); });
     befehl("mSerieText", true, [this] { windows.form17().zeigen(); });
+    befehl("mStatistik", true, [this] { windows.form15().zeigen(); });
     kernBefehl("mIndiAkt", true, [this] {
         search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
             .mIndiAkt();

@@ -31,6 +31,7 @@
 #include "search/ui/form7.hpp"
 #include "store/captions.hpp"
 #include "texts/ui/form12.hpp"
+#include "texts/ui/form15.hpp"
 #include "texts/ui/text_editor_window.hpp"
 
 #include <QPrintDialog>
@@ -63,6 +64,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form18_(std::make_unique<cards::ui::Form18>(program, *this)),
       form19_(std::make_unique<maintenance::ui::Form19>(program, *this)),
       form9_(std::make_unique<patients::ui::Form9>(program, *this)),
+      form15_(std::make_unique<texts::ui::Form15>(program, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<Sanduhr>()),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
@@ -126,6 +128,8 @@ QWidget* Windows::form(int n) const {
         return form12_.get();
     case 13:
         return form13_.get();
+    case 15:
+        return form15_.get();
     case 16:
         return form16_.get();
     case 17:
@@ -382,6 +386,7 @@ void Windows::run(store::Step step) {
         form11_->farbschema();
         form8_->farbschema();
         form12_->farbschema();
+        form15_->farbschema();
         for (texts::ui::Texteditorfenster* editor : {form13_.get(), form16_.get(), form17_.get()})
             editor->farbschema();
         karten_->farbschema();

@@ -60,6 +60,7 @@ class SearchScreenView;
 }
 namespace velorin::texts::ui {
 class Form12;
+class Form15;
 class Texteditorfenster;
 class EditorInhalte;
 } // namespace velorin::texts::ui
@@ -137,6 +138,8 @@ class Windows : public store::Screens {
     texts::ui::Texteditorfenster& form13() const { return *form13_; }
     texts::ui::Texteditorfenster& form16() const { return *form16_; }
     texts::ui::Texteditorfenster& form17() const { return *form17_; }
+    // The statistics and serial letters.
+    texts::ui::Form15& form15() const { return *form15_; }
     // The print services every print command runs through, on the system's printers.
     print::Druck& druck() const { return *druck_; }
     // The printer choice's common dialog, shared by the letterhead editors: its values and the
@@ -171,6 +174,7 @@ class Windows : public store::Screens {
     std::unique_ptr<cards::ui::Form18> form18_;               // the disease card
     std::unique_ptr<maintenance::ui::Form19> form19_;         // the convert-and-update window
     std::unique_ptr<patients::ui::Form9> form9_;              // the patient card index
+    std::unique_ptr<texts::ui::Form15> form15_;               // the statistics
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<Sanduhr> sanduhr_;
     std::unique_ptr<print::Druck> druck_;

@@ -75,7 +75,7 @@ class Form1Test : public QObject {
         row("mRezeptKopf", "mTool", 11, "&Rezeptkopf", true);
         row("mBriefKopf", "mTool", 12, "&Briefkopf", true);
         row("mDatConv", "mTool", 13, "&Convert", true);
-        row("mStatistik", "mTool", 14, "&Statistik", false);
+        row("mStatistik", "mTool", 14, "&Statistik", true);
         row("mDatSet", "mTool", 15, "&Setup", true);
         row("mInfo", "mTool", 16, "&Info", true);
         row("mEntw", "", 5, "&Repertorium   ", true);

@@ -1,0 +1,79 @@
+// Form15: the statistics window. The patient (part) number typed into Text1 selects patient
+// cards, which "&Nur zählen" counts with the sum of their open amounts, "&Statistik drucken"
+// lists on the printer and "&Serienbriefe drucken" writes a letter to each. Loaded hidden
+// with the other windows; shown by the main menu's "&Statistik", hidden by "&Abbrechen".
+#pragma once
+
+#include "texts/statistics.hpp"
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace velorin::app {
+struct Program;
+}
+namespace velorin::app::ui {
+class Windows;
+}
+namespace velorin::platform {
+class Label;
+class ProportionalResize;
+class SSCommand;
+} // namespace velorin::platform
+
+namespace velorin::texts::ui {
+
+class Form15 : public QWidget, private StatistikFenster {
+    Q_OBJECT
+  public:
+    // Made as designed and hidden; registers with the window layout (F3, the resize rule).
+    Form15(app::Program& program, app::ui::Windows& windows);
+
+    // "&Statistik": shown when hidden, the focus in the entry.
+    void zeigen();
+    // Its row of the colour scheme: the back colour.
+    void farbschema();
+
+    Statistik statistik();
+
+    platform::Label* Label1; // the status line
+    platform::SSCommand* SSCommand1;
+    platform::SSCommand* SSCommand2;
+    QLineEdit* Text1;
+    platform::Label* Label2;
+    platform::Label* Label3; // the count
+    platform::Label* Label4;
+    platform::Label* Label5; // the sum
+    platform::SSCommand* SSCommand4;
+    platform::SSCommand* SSCommand3;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The window manager's close request acts as "&Abbrechen".
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Form_KeyDown(int& keyCode);
+    void SSCommand1_Click(); // "&Statistik drucken"
+    void SSCommand2_Click(); // "&Nur zählen"
+    void SSCommand3_Click(); // "&Abbrechen"
+    void SSCommand4_Click(); // "&Serienbriefe drucken"
+    // A press on a run's button while the entry is empty: the message and a beep.
+    void knopfGedrueckt();
+    void hover(QObject* watched);
+
+    // StatistikFenster
+    std::string text1() const override;
+    void setText1(const std::string& text) override;
+    void setLabel3(const std::string& text) override;
+    void setLabel5(const std::string& text) override;
+    void text1Fokus() override;
+
+    app::Program& p;
+    app::ui::Windows& windows;
+    platform::ProportionalResize* ReSize1;
+};
+
+} // namespace velorin::texts::ui
