@@ -29,10 +29,10 @@ void HoverBubble::NULLSPRECH() {
     planen();
 }
 
-void HoverBubble::unter(const QWidget& steuer, const std::string& text) {
+void HoverBubble::unter(const QWidget& steuer, const std::string& text, int abstand) {
     std::string hilfe = text;
     double x = steuer.x() + steuer.width() / 2.0;
-    SPRECHBLASE_X(hilfe, x, steuer.y() + steuer.height() + 1, 1);
+    SPRECHBLASE_X(hilfe, x, steuer.y() + steuer.height() + abstand, 1);
 }
 
 void HoverBubble::planen() {

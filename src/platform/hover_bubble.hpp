@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace velorin::platform {
@@ -23,8 +24,11 @@ class HoverBubble : public QObject, private store::SprechblasenFlaeche {
     // Text as UTF-8; places in the window's pixels.
     void SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN);
     void NULLSPRECH();
-    // The bubble below a control, starting at its horizontal middle.
-    void unter(const QWidget& steuer, const std::string& text);
+    // The bubble below a control (abstand pixels below its lower edge), starting at its
+    // horizontal middle.
+    void unter(const QWidget& steuer, const std::string& text, int abstand = 1);
+    // A step the handler takes after its call returns (store::Sprechblase::danach).
+    void danach(std::function<void()> schritt) { regeln_.danach(std::move(schritt)); }
 
     store::Sprechblase& regeln() { return regeln_; }
 

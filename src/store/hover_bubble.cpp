@@ -1,33 +1,43 @@
 #include "store/hover_bubble.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace velorin::store {
 
 void Sprechblase::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN) {
+    letzterStartete = false;
     if (hilfe == 0) return;
-    BLASE_ZEIGEN = static_cast<std::int16_t>(ZEIGEN);
+    ZEIGEN_ZULETZT = static_cast<std::int16_t>(ZEIGEN);
     if (ZEIGEN == 0) {
         if (f.angezeigt()) f.anzeigen(false);
-        BLASE_AKTIV = 0;
-        BLASE_BEREIT = 0;
+        WARTEN_BEGONNEN = 0;
+        WARTEN_BEENDET = 0;
         timerBis.reset();
         return;
     }
     HILFE = " " + HILFE + " ";
     // Another command's text while a bubble is up shows at once, for a full Timer1 again.
-    if (BLASE_AKTIV == 1 && BLASE_BEREIT == 1 && HILFE != BLASE_TEXT) {
+    if (WARTEN_BEGONNEN == 1 && WARTEN_BEENDET == 1 && HILFE != HILFE_ZULETZT) {
         if (!f.angezeigt()) f.anzeigen(true);
         timerStarten();
     }
-    BLASE_TEXT = HILFE;
+    HILFE_ZULETZT = HILFE;
     const double w = f.textBreite(HILFE);
     if (X1 + w > f.innenBreite()) X1 = f.innenBreite() - w - 1;
     f.setzen(HILFE, X1, Y1 + 0.1, w + 1, f.zeilenHoehe());
-    if (SPRW != 0 || BLASE_AKTIV != 0) return;
+    if (SPRW != 0 || WARTEN_BEGONNEN != 0) return;
     SPRW = 1;
-    BLASE_AKTIV = 1;
+    WARTEN_BEGONNEN = 1;
+    letzterStartete = true;
     verzoegerungBis = clock.now() + kVerzoegerung;
+}
+
+void Sprechblase::danach(std::function<void()> schritt) {
+    if (letzterStartete)
+        nachVerzoegerung.push_back(std::move(schritt));
+    else
+        schritt();
 }
 
 void Sprechblase::NULLSPRECH() {
@@ -40,12 +50,14 @@ void Sprechblase::pruefen() {
     const double jetzt = clock.now();
     if (verzoegerungBis && jetzt >= *verzoegerungBis) {
         verzoegerungBis.reset();
-        BLASE_BEREIT = 1;
-        if (BLASE_ZEIGEN == 1) {
+        WARTEN_BEENDET = 1;
+        if (ZEIGEN_ZULETZT == 1) {
             if (!f.angezeigt()) f.anzeigen(true);
             if (!timerBis) timerStarten();
         }
         SPRW = 0;
+        for (auto& schritt : std::exchange(nachVerzoegerung, {}))
+            schritt();
     }
     if (timerBis && jetzt >= *timerBis) {
         timerBis.reset();

@@ -7,8 +7,10 @@
 #include "store/services.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velorin::store {
 
@@ -40,6 +42,9 @@ class Sprechblase {
     // run past the window's right edge. ZEIGEN 0 hides.
     void SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN);
     void NULLSPRECH();
+    // A step a handler takes after its call returns: at the end of the delay when the latest
+    // call started it, at once otherwise.
+    void danach(std::function<void()> schritt);
     // What is due on the clock: the end of the delay, the tick of Timer1.
     void pruefen();
     // The next deadline (monotonic seconds), when one is pending.
@@ -53,11 +58,13 @@ class Sprechblase {
     SprechblasenFlaeche& f;
     const std::int16_t& hilfe;
     std::int16_t SPRW = 0;
-    std::int16_t BLASE_AKTIV = 0;
-    std::int16_t BLASE_BEREIT = 0;
-    std::int16_t BLASE_ZEIGEN = 0;
-    std::string BLASE_TEXT;
+    std::int16_t WARTEN_BEGONNEN = 0;
+    std::int16_t WARTEN_BEENDET = 0;
+    std::int16_t ZEIGEN_ZULETZT = 0;
+    std::string HILFE_ZULETZT;
     std::optional<double> verzoegerungBis;
+    bool letzterStartete = false; // the latest call started the delay
+    std::vector<std::function<void()>> nachVerzoegerung;
     std::optional<double> timerBis;
 };
 

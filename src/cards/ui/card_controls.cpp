@@ -2,13 +2,23 @@
 
 #include "app/program.hpp"
 #include "app/ui/windows.hpp"
+#include "cards/card_info.hpp"
+#include "cards/hover_texts.hpp"
 #include "cards/ui/field_editing.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/clipboard.hpp"
 #include "platform/design_units.hpp"
+#include "platform/hover_bubble.hpp"
 #include "platform/key_preview.hpp"
+#include "platform/picture_box.hpp"
+#include "platform/popup_menu.hpp"
+#include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/common.hpp"
+#include "store/text.hpp"
+
+#include <QAction>
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -40,6 +50,34 @@ void Kartenseite::leisteBauen() {
     }
     // The main-menu button runs the close steps.
     connect(SSCommand[seite1 ? 7 : 9], &platform::SSCommand::clicked, this, [this] { close(); });
+}
+
+void Kartenseite::blaseEinrichten(platform::SpeechBubble* box) {
+    setMouseTracking(true);
+    hover_ = new platform::HoverBubble(*box, *p.common.clock, p.options.HILFE_ANZEIGEN);
+    connect(box, &platform::SpeechBubble::mouseMove, this, [this] { NULLSPRECH(); });
+    for (std::size_t k = 1; k < SSCommand.size(); ++k)
+        if (SSCommand[k])
+            connect(SSCommand[k], &platform::SSCommand::mouseMove, this,
+                    [this, k] { hover(static_cast<int>(k)); });
+}
+
+void Kartenseite::NULLSPRECH() {
+    if (hover_) hover_->NULLSPRECH();
+}
+
+void Kartenseite::hover(int k) {
+    Leistenknopf rolle;
+    if (!hover_ || !leistenknopf(seite, k, rolle)) return;
+    const std::string text =
+        leistenText(rolle, seite, p.db, p.search.IN_MERKLISTE, p.options, p.karte);
+    hover_->unter(*knopf(k), text, 2);
+}
+
+void Kartenseite::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    p.common.ESC_ABBRUCH = 0;
+    NULLSPRECH();
 }
 
 void Kartenseite::leisteSetzen(const store::CommandBar& bar, int druckKnopf, int umschaltKnopf,
@@ -104,6 +142,39 @@ platform::SSCommand* barKnopf(QWidget* parent, const char* name, const char* cap
     knopf->setObjectName(name);
     platform::placeTwips(knopf, left, 0, QString(name) == "SSCommand14" ? 1185 : 1200, 315);
     return knopf;
+}
+
+void bearbeitMenue(platform::PopupMenu* menu, const QString& einfuegen,
+                   platform::RichTextField* langtext, Karte karte) {
+    QObject::connect(menu->entry("mKopier"), &QAction::triggered, langtext, [langtext, karte] {
+        if (const auto text = LANGTEXT_KOPIE(karte, langtext->selText()))
+            platform::putClipboardText(QString::fromStdString(store::cp1252ToUtf8(*text)));
+    });
+    QObject::connect(menu->entry(einfuegen), &QAction::triggered, langtext, [langtext] {
+        if (const auto text = platform::clipboardText())
+            langtext->setSelText(store::utf8ToCp1252(text->toStdString()));
+    });
+}
+
+bool Bildanzeige::zeigen(const std::string& pfad) {
+    if (!bild_->loadPicture(pfad)) return false;
+    bild_->show();
+    bild_->raise();
+    return true;
+}
+
+bool Bildanzeige::sichtbar() const {
+    return bild_->isVisible();
+}
+
+void Bildanzeige::verbergen() {
+    bild_->hide();
+}
+
+std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name) {
+    for (const std::string& datei : fotoDateien(db, name))
+        if (platform::isPicture(datei)) return masks::rgb(0, 128, 128);
+    return masks::rgb(0, 0, 0);
 }
 
 void feldFarbe(QWidget* w, std::uint32_t back, std::uint32_t fore) {

@@ -5,6 +5,7 @@
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/colours.hpp"
 #include "app/ui/windows.hpp"
+#include "cards/hover_texts.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "cards/ui/form18.hpp"
 #include "layout/ui/window_adapter.hpp"
@@ -18,6 +19,7 @@
 #include "store/text.hpp"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace velorin::cards::ui {
@@ -118,6 +120,25 @@ Form2::Form2(app::Program& program, app::ui::Windows& windows) : p(program), win
     connect(Command2, &platform::SSCommand::clicked, this, [this] { picker().Command2_Click(); });
     connect(Command3, &platform::SSCommand::clicked, this, [this] { picker().Command3_Click(); });
     connect(Command4, &platform::SSCommand::clicked, this, [this] { Command4_Click(); });
+
+    // The status line's hover texts; the background and the panel empty it.
+    const std::pair<platform::SSCommand*, Pickersteuer> knoepfe[] = {
+        {Command1, Pickersteuer::Command1},
+        {Command2, Pickersteuer::Command2},
+        {Command3, Pickersteuer::Command3},
+        {Command4, Pickersteuer::Command4}};
+    for (const auto& [knopf, steuer] : knoepfe)
+        connect(knopf, &platform::SSCommand::mouseMove, this,
+                [this, s = steuer] { statuszeile(s); });
+    connect(Label2, &platform::Label::mouseMove, this, [this] { statuszeileLeeren(); });
+    connect(Label1, &platform::Label::mouseMove, this, [this] {
+        NULLSPRECH_F3();
+        p.search.HINWEIS_HALTEN = 0;
+    });
+    setMouseTracking(true);
+    Text1->setMouseTracking(true);
+    List1->viewport()->setMouseTracking(true);
+    List1->viewport()->installEventFilter(this);
 
     preview_ = new platform::KeyPreview(this);
     connect(preview_, &platform::KeyPreview::keyDown, this,
@@ -231,7 +252,38 @@ bool Form2::event(QEvent* event) {
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
     // A click into the entry empties it.
     if (watched == Text1 && event->type() == QEvent::MouseButtonPress) Text1->clear();
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == Text1) statuszeile(Pickersteuer::Text1);
+        if (watched == List1->viewport()) statuszeile(Pickersteuer::List1);
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form2::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    statuszeileLeeren();
+}
+
+void Form2::NULLSPRECH_F3() {
+    // The cards' bubbles are only hidden; their state stays.
+    const std::pair<int, const char*> blasen[] = {{3, "Text26"}, {18, "Text26"}, {4, "Text3"}};
+    for (const auto& [form, name] : blasen)
+        if (QWidget* fenster = windows.form(form))
+            if (auto* blase = fenster->findChild<QWidget*>(name); blase && blase->isVisible())
+                blase->hide();
+}
+
+void Form2::statuszeile(Pickersteuer steuer) {
+    if (steuer != Pickersteuer::Command4) NULLSPRECH_F3();
+    if (p.options.HILFE_ANZEIGEN != 1) return;
+    const std::string text = pickerText(steuer, p.db, p.search.HINWEIS_HALTEN);
+    if (!text.empty() && Label1->text() != QString::fromStdString(text)) setLabel1(text);
+}
+
+void Form2::statuszeileLeeren() {
+    NULLSPRECH_F3();
+    if (!Label1->text().isEmpty()) Label1->setText({});
+    p.search.HINWEIS_HALTEN = 0;
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

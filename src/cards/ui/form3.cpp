@@ -116,6 +116,7 @@ Form3::Form3(app::Program& program, app::ui::Windows& windows)
     platform::placeTwips(Text26, 240, 4590, 585, 285);
 
     leisteBauen();
+    blaseEinrichten(Text26);
 
     mInfo = new platform::PopupMenu("mInfo", "Info", this);
     mInfo->addEntry("mDatKopier");

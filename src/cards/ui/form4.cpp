@@ -92,10 +92,12 @@ Form4::Form4(app::Program& program, app::ui::Windows& windows, Form3& form3)
     Picture1->hide();
 
     leisteBauen();
+    blaseEinrichten(Text3);
 
     mBearbeit = new platform::PopupMenu("mBearbeit", "Bearbeiten", this);
     mBearbeit->addEntry("mKopier", "Kopieren");
     mBearbeit->addEntry(QString::fromUtf8("mEinfüg"), QString::fromUtf8("Einfügen"));
+    bearbeitMenue(mBearbeit, QString::fromUtf8("mEinfüg"), langtext, Karte::Seite2);
 
     tastenVorschau({nullptr, langtext, synonyme});
 
@@ -172,7 +174,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove:
         if (watched == Text5 || watched == Text4) {
-            Text3->hide();
+            NULLSPRECH();
             Text5->setText(watched == Text5
                                ? text(form3.box(3)->text())
                                : QString::fromStdString(textLaengeText(RichTextBox[1]->length())));
@@ -189,7 +191,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form4::mouseMoveEvent(QMouseEvent* event) {
-    QWidget::mouseMoveEvent(event);
+    Kartenseite::mouseMoveEvent(event);
     nameZeigen();
 }
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "cards/card_commands.hpp"
+#include "cards/hit_steps.hpp"
 #include "cards/record_card.hpp"
 #include "search/search_views.hpp"
 #include "store/captions.hpp"
 #include "store/card_view.hpp"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -57,6 +59,19 @@ class RecordCards : public store::CardView,
     void zurueck(Seite seite);
     void zurueckKrankheit();
 
+    // The buttons and menus around the card.
+    void seiteWechseln(Seite ziel);   // "< Page >" towards page ziel
+    void druckKnopf(Seite seite);     // "&Drucken", or "<< &Zurück" in search mode
+    void umschaltKnopf(Seite seite);  // the set switch of drugs
+    void rezeptNamen();               // "< dt-lat >"
+    void fotoKnopf(Seite seite);      // "&Foto"
+    void vollinfo(std::int16_t ziel); // mSuchDrog, mSuchRez, mSuchArzn
+    void datensatzKopieren();         // mDatKopier
+    void namenKopieren();             // mNurName
+    void infoMenue();                 // mInfo's captions as it opens
+    // The hit and note-list buttons' steps on this card.
+    void mitUmfeld(const std::function<void(Kartenumfeld&)>& schritt);
+
     // Steps of the core.
     void maskeWaehlen();            // MASKE_WAEHLEN for the kind and set on show
     void knopfTexte(Seite seite);   // KNOPF_TEXTE_SEITE1 / _SEITE2
@@ -68,7 +83,7 @@ class RecordCards : public store::CardView,
     void umschaltKnoepfe(const std::string& caption); // the set-switch buttons
     void FELDFARBEN_SETZEN();                         // the fixed colours of the pages' controls
     void farbschema();                                // the colour scheme's rows of both pages
-    void fortschrittVerbergen();                      // page 1's progress bar hidden
+    void fortschrittVerbergen() override;             // page 1's progress bar hidden
     void merkTest(Seite seite);                       // MERK_TEST of a page
     void FELDER_8_BIS_18_ZEIGEN();                    // the recipe lines of FELD onto page 1
 
@@ -83,6 +98,8 @@ class RecordCards : public store::CardView,
     void setForm18Box(int k, const std::string& text) override;
     void MASKE_PRUF() override;
     void DATENSATZ_GEZEIGT() override;
+    void FOTO_KNOPF_PRUF() override;
+    void FOTO_KNOPF_PRUF_KRANKHEIT() override;
     void KNOPF_TEXTE() override;
     void EINGABE_UEBERNEHMEN() override;
 
@@ -129,6 +146,8 @@ class RecordCards : public store::CardView,
     void mengeSummeNull() override;
 
   private:
+    void knoepfeVerbinden(Seite seite);
+    void fokus(Seite seite); // box 1 of the page: page 1's name, page 2's long text
     store::CardMode modus() const;
     QWidget* fenster(int form) const;
     Kartenseite& seitenFenster(Seite seite) const;

@@ -10,6 +10,7 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "print/ui/form11.hpp"
+#include "print/ui/pdf_choice.hpp"
 #include "search/ui/form5.hpp"
 #include "store/text.hpp"
 #include "texts/ui/form12.hpp"
@@ -381,16 +382,8 @@ class Form12Test : public QObject {
             QSKIP("pdftotext (poppler-utils) is not installed");
         u->program.options.RAND_LINKS_KARTEI = 18;
         const QString pdf = u->daten.filePath("hilfe.pdf");
-        print::ui::Form11& wahl = u->windows.form11();
-        wahl.setDateiFrage([pdf](const QString&) { return pdf; });
         oeffnen();
-        QTimer::singleShot(0, &wahl, [&wahl] {
-            auto* liste = wahl.findChild<QListWidget*>("List1");
-            QListWidgetItem* zeile = liste->item(liste->count() - 1);
-            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                              liste->visualItemRect(zeile).center());
-            QTest::mouseClick(wahl.findChild<platform::SSCommand*>("SSCommand2"), Qt::LeftButton);
-        });
+        test::pdfWaehlen(u->windows.form11(), pdf);
         klicke(4);
         QCOMPARE(knopf(4)->caption(), QString("&Drucken"));
         QCOMPARE(knopf(4)->foreColor(), std::uint32_t(0x800000));
