@@ -1586,6 +1586,57 @@ void hilfeTexteSchreiben(const std::string& pfad) {
     writeFileReplacing(pfad + "/GLWTXT.MED", serienbrief());
 }
 
+// ---------------------------------------------------------------------------------------------
+// Record photos
+
+// A small 24-bit BMP of w x h pixels: a frame in the colour r/g/b around a white inside.
+std::string bmp(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+    const int zeile = (w * 3 + 3) / 4 * 4;
+    const std::uint32_t groesse = 54 + static_cast<std::uint32_t>(zeile * h);
+    std::string d(groesse, '\0');
+    const auto setzen = [&d](std::size_t at, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            d[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    setzen(2, groesse, 4);
+    setzen(10, 54, 4);
+    setzen(14, 40, 4);
+    setzen(18, static_cast<std::uint32_t>(w), 4);
+    setzen(22, static_cast<std::uint32_t>(h), 4);
+    setzen(26, 1, 2);
+    setzen(28, 24, 2);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool rand = x < 4 || y < 4 || x >= w - 4 || y >= h - 4;
+            const std::size_t at = 54 + static_cast<std::size_t>(y * zeile + x * 3);
+            d[at] = static_cast<char>(rand ? b : 255);
+            d[at + 1] = static_cast<char>(rand ? g : 255);
+            d[at + 2] = static_cast<char>(rand ? r : 255);
+        }
+    }
+    return d;
+}
+
+// A few photos of the library, named as the cards look them up (a drug by field 2, a disease
+// by field 1), and the placeholders of both families, in "VelPhoto".
+void fotosSchreiben(const std::string& pfad) {
+    const std::string ordner = pfad + "/VelPhoto/";
+    std::filesystem::create_directories(ordner);
+    struct Foto {
+        const char* name;
+        unsigned char r, g, b;
+    };
+    const Foto fotos[] = {{"Matricaria recutita L..bmp", 230, 200, 0},
+                          {"Curcuma longa L..bmp", 230, 140, 0},
+                          {"Bronchitis.bmp", 0, 90, 160},
+                          {"werbung1.bmp", 0, 128, 0},
+                          {"werbung2.bmp", 160, 0, 0}};
+    for (const Foto& f : fotos)
+        writeFileReplacing(ordner + f.name, bmp(160, 120, f.r, f.g, f.b));
+}
+
 // The whole library: PHYTO and AYURVEDA share the files of kinds 1 and 2, HOM and TCM have
 // their own, and kinds 3 and 4 serve every set.
 void bibliothekSchreiben(Common& common, const std::string& pfad) {
@@ -1603,6 +1654,7 @@ void bibliothekSchreiben(Common& common, const std::string& pfad) {
     tabellenSchreiben(common, pfad + "/");
     koepfeSchreiben(pfad);
     hilfeTexteSchreiben(pfad);
+    fotosSchreiben(pfad);
 }
 
 } // namespace
@@ -1641,6 +1693,17 @@ int main(int argc, char** argv) {
         ziel.DATENPFAD_SETZEN(ordner.string());
         for (const auto& datei : fs::directory_iterator(arbeit)) {
             const std::string name = datei.path().filename().string();
+            if (datei.is_directory()) {
+                // A folder joins one the data folder may hold under another spelling; a file
+                // already there stays as it is.
+                const std::string zielOrdner = ziel.pfad(name);
+                fs::create_directories(zielOrdner);
+                for (const auto& bild : fs::directory_iterator(datei.path())) {
+                    const fs::path z = findFile(zielOrdner + "/", bild.path().filename().string());
+                    if (!fs::exists(fs::symlink_status(z))) fs::rename(bild.path(), z);
+                }
+                continue;
+            }
             if (istEinstellungsDatei(name) && fs::exists(fs::symlink_status(ziel.pfad(name)))) {
                 std::cout << name << ": schon vorhanden, bleibt wie es ist\n";
                 continue;

@@ -1,84 +1,74 @@
 #include "cards/hover_texts.hpp"
 
+#include "cards/hit_steps.hpp"
+#include "settings/settings.hpp"
 #include "store/database.hpp"
-
-#include <array>
+#include "store/text.hpp"
 
 namespace velorin::cards {
 
 namespace {
 
-// The five sets as the hover texts tell them apart.
-enum class Satz { Hom, Phyto, Tcm, Nutrimente, Ayurveda };
+// The set test of the bar texts, in its order: HOM, PHYTO, TCM (whatever NUT_OPTION holds),
+// NUTRIMENTE, AYURVEDA.
+enum class Satz { Phyto, Hom, Ayurveda, Tcm, Nutrimente };
 
-Satz satz(const HoverLage& l) {
-    if (l.TCM_OPTION == 0) return l.DB_FAMILIE == 1 ? Satz::Hom : Satz::Phyto;
-    if (l.DB_FAMILIE == 1) return Satz::Tcm;
-    return l.NUT_OPTION != 0 ? Satz::Nutrimente : Satz::Ayurveda;
+Satz satz(const store::Database& db) {
+    if (db.TCM_OPTION == 0) return db.DB_FAMILIE == 1 ? Satz::Hom : Satz::Phyto;
+    if (db.DB_FAMILIE == 1) return Satz::Tcm;
+    return db.NUT_OPTION != 0 ? Satz::Nutrimente : Satz::Ayurveda;
 }
 
-// Rule A: ten tests in order, the last that holds decides.
-std::string neuwahlText(const HoverLage& l) {
-    const Satz s = satz(l);
-    const bool hom = s == Satz::Hom;
-    const bool nut = s == Satz::Nutrimente;
-    const char* e = hom   ? "Neues Einzelmittel auswählen "
-                    : nut ? "Neues Nutriment auswählen "
-                          : "Neue Droge auswählen ";
-    const char* r =
-        hom ? "Zurück zur Komplexmittelbearbeitung " : "Zurück zur Rezepturbearbeitung ";
-    const char* vs = hom ? "Zurück zur Volltext-Suche und weiter zur Komplexmittelbearbeitung "
-                         : "Zurück zur Volltext-Suche und weiter zur Rezepturbearbeitung ";
-    const char* k = hom ? "Neues Komplexmittel auswählen " : "Neue Rezeptur auswählen ";
-    const bool ohneListe = l.VON_LISTE == 0;
-    const struct {
-        bool gilt;
-        const char* text;
-    } tests[] = {
-        {l.DB_ART == 1 && l.SUCH_MODUS == 0 && ohneListe, e},
-        {l.DB_ART == 1 && l.VON_VOLLINFO == 1 && l.VORHER_DB == 2, r},
-        {l.DB_ART == 1 && l.SUCH_MODUS == 1 && ohneListe, vs},
-        {l.DB_ART == 2 && l.SUCH_MODUS == 0 && ohneListe, k},
-        {l.DB_ART == 1 && l.VON_VOLLINFO == 1 && l.VORHER_DB == 3,
-         "Zurück zur Arzneimittelbearbeitung "},
-        {l.DB_ART == 2 && l.SUCH_MODUS == 1 && ohneListe, "Zurück zur Volltext-Suche "},
-        {l.DB_ART == 3 && l.SUCH_MODUS == 0 && ohneListe, "Neues Arzneimittel auswählen "},
-        {l.DB_ART == 3 && l.SUCH_MODUS == 1 && ohneListe, "Zurück zur Volltext-Suche "},
-        {l.VON_KARTEI == 1, "Zurück zur Patientenkartei "},
-        {l.VON_LISTE == 1, "Zurück zur Bearbeitung "},
-    };
-    std::string text;
-    for (const auto& t : tests)
-        if (t.gilt) text = t.text;
-    return text;
+// Rule A: ten tests, the last that holds wins.
+std::string regelA(const store::Database& db) {
+    const Satz s = satz(db);
+    const bool hom = s == Satz::Hom, nut = s == Satz::Nutrimente;
+    const std::string bearbeitung = hom ? "Komplexmittelbearbeitung " : "Rezepturbearbeitung ";
+    const int art = db.DB_ART;
+    const bool name = db.SUCH_MODUS == 0 && db.VON_LISTE == 0;
+    const bool suche = db.SUCH_MODUS == 1 && db.VON_LISTE == 0;
+    std::string t;
+    if (art == 1 && name)
+        t = hom ? "Neues Einzelmittel auswählen "
+                : (nut ? "Neues Nutriment auswählen " : "Neue Droge auswählen ");
+    if (art == 1 && db.VON_VOLLINFO == 1 && db.VORHER_DB == 2) t = "Zurück zur " + bearbeitung;
+    if (art == 1 && suche) t = "Zurück zur Volltext-Suche und weiter zur " + bearbeitung;
+    if (art == 2 && name) t = hom ? "Neues Komplexmittel auswählen " : "Neue Rezeptur auswählen ";
+    if (art == 1 && db.VON_VOLLINFO == 1 && db.VORHER_DB == 3)
+        t = "Zurück zur Arzneimittelbearbeitung ";
+    if (art == 2 && suche) t = "Zurück zur Volltext-Suche ";
+    if (art == 3 && name) t = "Neues Arzneimittel auswählen ";
+    if (art == 3 && suche) t = "Zurück zur Volltext-Suche ";
+    if (db.VON_KARTEI == 1) t = "Zurück zur Patientenkartei ";
+    if (db.VON_LISTE == 1) t = "Zurück zur Bearbeitung ";
+    return t;
 }
 
-// Rules B and C: the same cases with their own beginning and name words.
-std::string speichernText(const HoverLage& l, bool ueberschreiben) {
-    const std::string anfang = ueberschreiben
-                                   ? "Überschreiben des aktuellen Datensatzes mit geänderte"
-                                   : "Speichern des aktuellen Datensatzes unter gleiche";
-    const auto name = [&] { return anfang + "m Namen "; };
-    const auto bez = [&](const char* wort) { return anfang + "r " + wort + "bez "; };
-    const Satz s = satz(l);
-    switch (l.DB_ART) {
+// Rules B and C: the name's word by kind and set.
+std::string regelBC(const store::Database& db, const char* vorne, const char* stamm) {
+    const Satz s = satz(db);
+    std::string wort;
+    switch (db.DB_ART) {
     case 1:
-        if (s == Satz::Hom) return name();
-        return bez(s == Satz::Nutrimente ? "Nutriment" : "Drogen");
+        wort = s == Satz::Hom ? "Namen" : (s == Satz::Nutrimente ? "Nutrimentbez" : "Drogenbez");
+        break;
     case 2:
-        return bez(s == Satz::Hom ? "Komplex" : "Rezeptur");
+        wort = s == Satz::Hom ? "Komplexbez" : "Rezepturbez";
+        break;
     case 3:
-        return name();
+        wort = "Namen";
+        break;
     default:
         return {};
     }
+    // "gleichem Namen" / "geändertem Namen", else "gleicher ..." / "geänderter ...".
+    return std::string(vorne) + stamm + (wort == "Namen" ? "em " : "er ") + wort + " ";
 }
 
-// Rule E: the first case that holds.
-std::string satzRezeptText(const HoverLage& l) {
-    if (l.DB_ART != 1) return "Drucken des PatientenRezeptes auf Formular ";
-    if (l.VON_VOLLINFO != 0) return "Schaltfläche ist deaktiviert ";
-    switch (satz(l)) {
+std::string regelE(const store::Database& db) {
+    if (db.DB_ART != 1) return "Drucken des PatientenRezeptes auf Formular ";
+    if (db.VON_VOLLINFO != 0) return "Schaltfläche ist deaktiviert ";
+    switch (satz(db)) {
     case Satz::Phyto:
         return "Auf die HOM-Datenbank umschalten ";
     case Satz::Hom:
@@ -90,24 +80,17 @@ std::string satzRezeptText(const HoverLage& l) {
     case Satz::Tcm:
         break;
     }
-    return l.NUT_OPTION == 0 ? "Auf die AYURVEDA-Datenbank umschalten "
-                             : "Auf die Nutrimente-Datenbank umschalten ";
+    return db.NUT_OPTION == 0 ? "Auf die AYURVEDA-Datenbank umschalten "
+                              : "Auf die Nutrimente-Datenbank umschalten ";
 }
 
-// Rule H: the page's photo first, then by kind and set.
-std::string fotoText(const HoverLage& l) {
-    if (l.FOTO == 1) return "Ausblenden des Grafikbildes ";
-    switch (l.DB_ART) {
+std::string regelH(const store::Database& db, std::int16_t fotoAn) {
+    if (fotoAn == 1) return "Ausblenden des Grafikbildes ";
+    switch (db.DB_ART) {
     case 1:
-        switch (satz(l)) {
-        case Satz::Phyto:
-        case Satz::Hom:
-            return "Anzeigen der Stammpflanze oder des Stoffes als Grafikbild ";
-        case Satz::Tcm:
-            return "Anzeigen der TCM-Droge als Grafikbild ";
-        default:
-            return "Anzeigen der Stammpflanze als Grafikbild ";
-        }
+        if (db.TCM_OPTION == 0) return "Anzeigen der Stammpflanze oder des Stoffes als Grafikbild ";
+        return satz(db) == Satz::Tcm ? "Anzeigen der TCM-Droge als Grafikbild "
+                                     : "Anzeigen der Stammpflanze als Grafikbild ";
     case 2:
         return "Anzeigen des Grafikbildes ";
     case 3:
@@ -119,79 +102,70 @@ std::string fotoText(const HoverLage& l) {
 
 } // namespace
 
-HoverLage HoverLage::aus(const store::Database& db) {
-    HoverLage l;
-    l.DB_ART = db.DB_ART;
-    l.TCM_OPTION = db.TCM_OPTION;
-    l.NUT_OPTION = db.NUT_OPTION;
-    l.DB_FAMILIE = db.DB_FAMILIE;
-    l.SUCH_MODUS = db.SUCH_MODUS;
-    l.VON_LISTE = db.VON_LISTE;
-    l.VON_KARTEI = db.VON_KARTEI;
-    l.VON_VOLLINFO = db.VON_VOLLINFO;
-    l.VORHER_DB = db.VORHER_DB;
-    return l;
+bool leistenknopf(Seite seite, int k, Leistenknopf& rolle) {
+    using L = Leistenknopf;
+    // Page 1's buttons 1 to 14 and page 2's, by role.
+    static constexpr L seite1[] = {L::Eins,       L::Speichern, L::Ueberschreiben, L::Loeschen,
+                                   L::Seite,      L::Anlegen,   L::Hauptmenue,     L::Drucken,
+                                   L::Umschalten, L::Weiter,    L::Merken,         L::Vergessen,
+                                   L::Namen,      L::Foto};
+    static constexpr L seite2[] = {L::Eins,       L::Speichern, L::Loeschen,       L::Drucken,
+                                   L::Umschalten, L::Seite,     L::Ueberschreiben, L::Anlegen,
+                                   L::Hauptmenue, L::Weiter,    L::Merken,         L::Vergessen,
+                                   L::Namen,      L::Foto};
+    if (k < 1 || k > 14 || (seite == Seite::Form4 && k == 13)) return false;
+    rolle = (seite == Seite::Form3 ? seite1 : seite2)[k - 1];
+    return true;
 }
 
-std::optional<BarKnopf> barRolle(int seite, int n) {
-    using K = BarKnopf;
-    // By button number, 1 to 14; page 2 has no names button.
-    static constexpr std::array<K, 14> seite1 = {
-        K::NeuwahlZurueck, K::Speichern,    K::Ueberschreiben, K::Loeschen,   K::Seitenwechsel,
-        K::Anlegen,        K::Hauptmenue,   K::DruckenZurueck, K::SatzRezept, K::Weiter,
-        K::Vergessen,      K::AusMerkliste, K::Namenswechsel,  K::Foto};
-    static constexpr std::array<K, 14> seite2 = {K::NeuwahlZurueck, K::Speichern,  K::Loeschen,
-                                                 K::DruckenZurueck, K::SatzRezept, K::Seitenwechsel,
-                                                 K::Ueberschreiben, K::Anlegen,    K::Hauptmenue,
-                                                 K::Weiter,         K::Vergessen,  K::AusMerkliste,
-                                                 K::Namenswechsel,  K::Foto};
-    if (n < 1 || n > 14 || (seite != 1 && n == 13)) return std::nullopt;
-    return (seite == 1 ? seite1 : seite2)[n - 1];
-}
-
-std::string barText(BarKnopf knopf, const HoverLage& l, const std::string& MERK_NAME,
-                    const std::string& MERKLISTE_TITEL) {
-    switch (knopf) {
-    case BarKnopf::NeuwahlZurueck:
-        return neuwahlText(l);
-    case BarKnopf::Speichern:
-        return speichernText(l, false);
-    case BarKnopf::Ueberschreiben:
-        return speichernText(l, true);
-    case BarKnopf::Loeschen:
+std::string leistenText(Leistenknopf rolle, Seite seite, store::Database& db,
+                        std::int16_t inMerkliste, const settings::Options& o,
+                        RecordCardState& karte) {
+    switch (rolle) {
+    case Leistenknopf::Eins:
+        return regelA(db);
+    case Leistenknopf::Speichern:
+        return regelBC(db, "Speichern des aktuellen Datensatzes unter ", "gleich");
+    case Leistenknopf::Ueberschreiben:
+        return regelBC(db, "Überschreiben des aktuellen Datensatzes mit ", "geändert");
+    case Leistenknopf::Loeschen:
         return "Aktuellen Datensatz zum Löschen vormerken ";
-    case BarKnopf::Seitenwechsel:
+    case Leistenknopf::Seite:
         return "Zwischen den Textseiten hin- und herschalten ";
-    case BarKnopf::Anlegen:
+    case Leistenknopf::Anlegen:
         return "Aktuellen Text löschen, um neuen Datensatz anzulegen ";
-    case BarKnopf::Hauptmenue:
+    case Leistenknopf::Hauptmenue:
         return "Zurück zum Hauptmenü ";
-    case BarKnopf::DruckenZurueck:
-        return l.SUCH_MODUS == 1 ? "Zurück zum vorherigen Datensatz "
-                                 : "Drucken des aktuellen Datensatzes ";
-    case BarKnopf::SatzRezept:
-        return satzRezeptText(l);
-    case BarKnopf::Weiter:
+    case Leistenknopf::Drucken:
+        return db.SUCH_MODUS == 1 ? "Zurück zum vorherigen Datensatz "
+                                  : "Drucken des aktuellen Datensatzes ";
+    case Leistenknopf::Umschalten:
+        return regelE(db);
+    case Leistenknopf::Weiter:
         return "Suche fortsetzen ";
-    case BarKnopf::Vergessen:
+    case Leistenknopf::Merken:
         return "Betätigen, falls irrtümlich VERGESSEN gewählt wurde ";
-    case BarKnopf::AusMerkliste:
-        return l.IN_MERKLISTE == 1 ? MERK_NAME + " aus der" + MERKLISTE_TITEL + "entfernen "
-                                   : MERK_NAME + " befindet sich nicht in der" + MERKLISTE_TITEL;
-    case BarKnopf::Namenswechsel:
-        return l.TCM_OPTION == 0
+    case Leistenknopf::Vergessen: {
+        MERK_NAME_SETZEN(db, o, karte);
+        MERKLISTE_TITEL_SETZEN(db, karte);
+        const std::string name = store::cp1252ToUtf8(karte.MERK_NAME);
+        if (inMerkliste == 1) return name + " aus der" + karte.MERKLISTE_TITEL + "entfernen ";
+        return name + " befindet sich nicht in der" + karte.MERKLISTE_TITEL;
+    }
+    case Leistenknopf::Namen:
+        return db.TCM_OPTION == 0
                    ? "Umschalten zwischen deutschen und lateinischen Einzelmittelbezeichnungen "
                    : "Umschalten zwischen deutschen und lateinischen Drogenbezeichnungen ";
-    case BarKnopf::Foto:
-        return fotoText(l);
+    case Leistenknopf::Foto:
+        return regelH(db, seite == Seite::Form3 ? karte.FOTO_AN_FORM3 : karte.FOTO_AN_FORM4);
     }
     return {};
 }
 
-std::string krankheitText(int n, std::int16_t VON_KARTEI, std::int16_t FOTO_AN_FORM18) {
-    switch (n) {
+std::string krankheitText(int k, std::int16_t vonKartei, std::int16_t fotoAn) {
+    switch (k) {
     case 1:
-        return VON_KARTEI == 1 ? "Zurück zur Patientenkartei " : "Neue Krankheit auswählen ";
+        return vonKartei == 1 ? "Zurück zur Patientenkartei " : "Neue Krankheit auswählen ";
     case 2:
         return "Speichern des aktuellen Datensatzes unter gleicher Krankheitsbezeichnung ";
     case 3:
@@ -208,8 +182,8 @@ std::string krankheitText(int n, std::int16_t VON_KARTEI, std::int16_t FOTO_AN_F
     case 8:
         return "Drucken des aktuellen Datensatzes ";
     case 9:
-        return FOTO_AN_FORM18 == 1 ? "Ausblenden des Grafikbildes "
-                                   : "Anzeigen der Krankheit als Grafikbild ";
+        return fotoAn == 1 ? "Ausblenden des Grafikbildes "
+                           : "Anzeigen der Krankheit als Grafikbild ";
     case 10:
         return "Farbmarkierung aufheben und zum Textanfang zurückehren ";
     default:
@@ -217,75 +191,63 @@ std::string krankheitText(int n, std::int16_t VON_KARTEI, std::int16_t FOTO_AN_F
     }
 }
 
-SuchfeldSchritt krankheitSuchfeld(int n) {
-    if (n == 5) return SuchfeldSchritt::VorherZeigen;
-    if (n == 4 || n == 8) return SuchfeldSchritt::NachherVerbergen;
-    return SuchfeldSchritt::Keiner;
-}
-
-std::string pickerText(PickerSteuer steuer, const store::Database& db,
-                       std::int16_t HINWEIS_HALTEN) {
-    const std::int16_t art = db.DB_ART;
-    const bool deutsch = db.NAMEN_SPRACHE == 1;
-    const bool hom = db.DB_FAMILIE == 1;
-    const bool nut = db.NUT_OPTION == 1;
+std::string pickerText(Pickersteuer steuer, const store::Database& db, std::int16_t hinweisHalten) {
+    const int art = db.DB_ART;
+    const bool eins = db.NAMEN_SPRACHE == 1;
     switch (steuer) {
-    case PickerSteuer::Command1:
-        return HINWEIS_HALTEN == 0 ? "Gewählten Namen suchen und Datensatz anzeigen" : "";
-    case PickerSteuer::Command2:
+    case Pickersteuer::Command1:
+        return hinweisHalten == 0 ? "Gewählten Namen suchen und Datensatz anzeigen" : "";
+    case Pickersteuer::Command2:
         return "Zurück";
-    case PickerSteuer::List1:
+    case Pickersteuer::List1:
         return "Namen per DblClick auswählen";
-    case PickerSteuer::Text1:
+    case Pickersteuer::Text1:
         switch (art) {
         case 1:
-            return deutsch ? "Droge (dt, lat), Stammpflanze (lat) oder Synonym (dt) eingeben."
-                           : "Droge (lat, dt), Stammpflanze (lat) oder Synonym (dt) eingeben.";
+            return eins ? "Droge (dt, lat), Stammpflanze (lat) oder Synonym (dt) eingeben."
+                        : "Droge (lat, dt), Stammpflanze (lat) oder Synonym (dt) eingeben.";
         case 2:
             return "Rezepturbezeichnung, Urheber oder Synonym (dt) eingeben.";
         case 3:
             return "Arzneimittelname, Hersteller oder Synonym (dt) eingeben.";
         case 4:
-            return deutsch ? "Bezeichnung der Krankheit (dt, lat) oder Synonym (dt) eingeben."
-                           : "Bezeichnung der Krankheit (lat, dt) oder Synonym (dt) eingeben.";
+            return eins ? "Bezeichnung der Krankheit (dt, lat) oder Synonym (dt) eingeben."
+                        : "Bezeichnung der Krankheit (lat, dt) oder Synonym (dt) eingeben.";
         default:
             return {};
         }
-    case PickerSteuer::Command3:
+    case Pickersteuer::Command3: {
+        const bool tcm = db.TCM_OPTION == 1, seite1 = db.DB_FAMILIE == 1, nut = db.NUT_OPTION == 1;
         if (art == 4)
-            return deutsch ? "Krankheitsbezeichnungen in Deutsch anzeigen"
-                           : "Krankheitsbezeichnungen in Latein anzeigen";
+            return eins ? "Krankheitsbezeichnungen in Deutsch anzeigen"
+                        : "Krankheitsbezeichnungen in Latein anzeigen";
         if (art != 1) return "Schaltfläche ist deaktiviert";
-        if (deutsch) {
-            if (db.TCM_OPTION == 0)
-                return hom ? "Einzelmittelnamen in Latein anzeigen"
-                           : "Drogenbezeichnungen in Deutsch anzeigen";
-            if (db.TCM_OPTION == 1) {
-                if (hom) return "Drogenbezeichnungen in Chinesisch anzeigen";
-                return nut ? "Nutrimentsbezeichnungen in Deutsch anzeigen"
-                           : "Drogenbezeichnungen in Deutsch anzeigen";
-            }
-            return {};
+        if (eins) {
+            if (!tcm)
+                return seite1 ? "Einzelmittelnamen in Latein anzeigen"
+                              : "Drogenbezeichnungen in Deutsch anzeigen";
+            if (seite1) return "Drogenbezeichnungen in Chinesisch anzeigen";
+            return nut ? "Nutrimentsbezeichnungen in Deutsch anzeigen"
+                       : "Drogenbezeichnungen in Deutsch anzeigen";
         }
-        if (db.TCM_OPTION == 0)
-            return hom ? "Einzelmittelnamen in Deutsch anzeigen"
-                       : "Drogenbezeichnungen in Latein anzeigen";
-        if (db.TCM_OPTION == 1)
-            return nut && !hom ? "Nutrimentsbezeichnungen in Latein anzeigen"
-                               : "Drogenbezeichnungen in Latein anzeigen";
-        return {};
-    case PickerSteuer::Command4:
+        if (!tcm)
+            return seite1 ? "Einzelmittelnamen in Deutsch anzeigen"
+                          : "Drogenbezeichnungen in Latein anzeigen";
+        return nut && !seite1 ? "Nutrimentsbezeichnungen in Latein anzeigen"
+                              : "Drogenbezeichnungen in Latein anzeigen";
+    }
+    case Pickersteuer::Command4: {
         if (!(art == 1 || (art == 2 && db.NUT_OPTION == 0))) return "Schaltfläche ist deaktiviert";
+        const bool seite1 = db.DB_FAMILIE == 1;
         if (db.TCM_OPTION == 0)
-            return hom ? "Auf die PHYTO-Datenbanken umschalten"
-                       : "Auf die HOM-Datenbanken umschalten";
-        if (db.TCM_OPTION == 1 && db.NUT_OPTION == 0)
-            return hom ? "Auf die AYURVEDA-Datenbanken umschalten"
-                       : "Auf die TCM-Datenbanken umschalten";
-        if (db.TCM_OPTION == 1 && nut)
-            return hom ? "Auf die NUTRIMENTE-Datenbank umschalten"
-                       : "Auf die TCM-Drogen-Datenbank umschalten";
-        return {};
+            return seite1 ? "Auf die PHYTO-Datenbanken umschalten"
+                          : "Auf die HOM-Datenbanken umschalten";
+        if (db.NUT_OPTION == 0)
+            return seite1 ? "Auf die AYURVEDA-Datenbanken umschalten"
+                          : "Auf die TCM-Datenbanken umschalten";
+        return seite1 ? "Auf die NUTRIMENTE-Datenbank umschalten"
+                      : "Auf die TCM-Drogen-Datenbank umschalten";
+    }
     }
     return {};
 }

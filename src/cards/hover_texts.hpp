@@ -1,71 +1,57 @@
-// The hover texts of the record card's command bars, the disease card's bar and the picker's
-// status line. Each is chosen from the card state alone; the windows pass them to the bubble
-// (record and disease cards) or write them into the status line (picker).
+// The hover texts of the cards' command bars and of the picker's controls, as pure functions of
+// the card state: the record card's 27 bar buttons (both pages), the disease card's ten buttons,
+// and the picker's status-line texts. Texts are UTF-8; a record name in them is converted from
+// Windows-1252. An empty text means the rule found no case.
 #pragma once
 
+#include "cards/record_card.hpp"
+
 #include <cstdint>
-#include <optional>
 #include <string>
 
+namespace velorin::settings {
+struct Options;
+}
 namespace velorin::store {
 struct Database;
 }
 
 namespace velorin::cards {
 
-// What the record card's texts read.
-struct HoverLage {
-    std::int16_t DB_ART = 0;
-    std::int16_t TCM_OPTION = 0;
-    std::int16_t NUT_OPTION = 0;
-    std::int16_t DB_FAMILIE = 0;
-    std::int16_t SUCH_MODUS = 0;
-    std::int16_t VON_LISTE = 0;
-    std::int16_t VON_KARTEI = 0;
-    std::int16_t VON_VOLLINFO = 0;
-    std::int16_t VORHER_DB = 0;
-    std::int16_t IN_MERKLISTE = 0;
-    std::int16_t FOTO = 0; // the photo flag of the page the button is on
-
-    static HoverLage aus(const store::Database& db);
+// The role of a record-card bar button; page 1 and page 2 number them differently.
+enum class Leistenknopf {
+    Eins,           // SSCommand1 / SSCommand1: new choice or back (rule A)
+    Speichern,      // SSCommand2 / SSCommand2 (rule B)
+    Ueberschreiben, // SSCommand3 / SSCommand7 (rule C)
+    Loeschen,       // SSCommand4 / SSCommand3
+    Seite,          // SSCommand5 / SSCommand6
+    Anlegen,        // SSCommand6 / SSCommand8
+    Hauptmenue,     // SSCommand7 / SSCommand9
+    Drucken,        // SSCommand8 / SSCommand4 (rule D)
+    Umschalten,     // SSCommand9 / SSCommand5 (rule E)
+    Weiter,         // SSCommand10 / SSCommand10
+    Merken,         // SSCommand11 / SSCommand11
+    Vergessen,      // SSCommand12 / SSCommand12 (rule F)
+    Namen,          // SSCommand13 on page 1 only (rule G)
+    Foto,           // SSCommand14 / SSCommand14 (rule H)
 };
 
-// The roles of the record card's bar buttons; page 1 and page 2 number them differently.
-enum class BarKnopf {
-    NeuwahlZurueck, // rule A
-    Speichern,      // rule B
-    Ueberschreiben, // rule C
-    Loeschen,       // mark for deletion
-    Seitenwechsel,  // switch the text pages
-    Anlegen,        // clear for a new record
-    Hauptmenue,     // close
-    DruckenZurueck, // rule D
-    SatzRezept,     // rule E
-    Weiter,         // continue the search
-    Vergessen,      // back into the note list
-    AusMerkliste,   // rule F
-    Namenswechsel,  // rule G, page 1 only
-    Foto,           // rule H
-};
+// The role of bar button k of a page; false when the page has no such button.
+bool leistenknopf(Seite seite, int k, Leistenknopf& rolle);
 
-// The role of button n on page 1 (seite 1) or page 2; none for a number outside the bar.
-std::optional<BarKnopf> barRolle(int seite, int n);
+// The text of a record-card bar button on a page. Rule F refreshes MERK_NAME, MERKLISTE_TITEL
+// and, for a drug, NAMEN_SPRACHE, as MERK_NAME_SETZEN does.
+std::string leistenText(Leistenknopf rolle, Seite seite, store::Database& db,
+                        std::int16_t inMerkliste, const settings::Options& o,
+                        RecordCardState& karte);
 
-// The text of a bar button. The note-list button's text (rule F) is built from the record's
-// display name and the list word, which the caller has just set (MERK_NAME_SETZEN,
-// MERKLISTE_TITEL_SETZEN). Every text ends in one blank; an empty text where no case holds.
-std::string barText(BarKnopf knopf, const HoverLage& lage, const std::string& MERK_NAME = {},
-                    const std::string& MERKLISTE_TITEL = {});
+// The disease card's button k (1 to 10).
+std::string krankheitText(int k, std::int16_t vonKartei, std::int16_t fotoAn);
 
-// The disease card's button n (1 to 10).
-std::string krankheitText(int n, std::int16_t VON_KARTEI, std::int16_t FOTO_AN_FORM18);
-// What the disease card's search-term box does around a button's hover call.
-enum class SuchfeldSchritt { Keiner, VorherZeigen, NachherVerbergen };
-SuchfeldSchritt krankheitSuchfeld(int n);
-
-// The picker's controls and the texts they write into its status line; an empty text writes
-// nothing.
-enum class PickerSteuer { Command1, Command2, Command3, Command4, List1, Text1 };
-std::string pickerText(PickerSteuer steuer, const store::Database& db, std::int16_t HINWEIS_HALTEN);
+// The picker's controls.
+enum class Pickersteuer { Command1, Command2, Command3, Command4, List1, Text1 };
+// The status-line text of a picker control; empty: the control writes nothing (Command1 while
+// a look-up hint is held, Text1 for another kind).
+std::string pickerText(Pickersteuer steuer, const store::Database& db, std::int16_t hinweisHalten);
 
 } // namespace velorin::cards

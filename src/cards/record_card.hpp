@@ -42,13 +42,13 @@ struct RecordCardState {
     std::string LadeInfo;           // the text marked in a field of page 1
     std::int16_t FOTO_AN_FORM3 = 0; // page 1 shows a photo or the placeholder
     std::int16_t FOTO_AN_FORM4 = 0; // and page 2
-    std::int16_t SPRW_FORM3 = 0;    // page 1's bubble waits out its show delay
-    std::int16_t SPRW_FORM4 = 0;    // and page 2's
     std::string SCHRIFT_NAME;       // page 1's font name at start, restored after a bubble
     // The field box whose text changed last (page 1, page 2 or the disease card; one card is
     // edited at a time), 0 for none; a clean-up sets it back to 0.
     std::int16_t GEAENDERT_FELD = 0;
     std::int16_t GEAENDERT_KARTE = 0; // and its card: 3, 4 or 18
+    std::string MERK_NAME;            // the shown record's name in the note-list messages
+    std::string MERKLISTE_TITEL;      // their list word, " Merkliste "
 };
 
 // --- Size ---
@@ -111,6 +111,8 @@ class CardWindows {
     virtual void NULLSPRECH(Seite seite) = 0;
     virtual void fotoAus(Seite seite) = 0;
     virtual void text27Verbergen() = 0;
+    // Page 1's progress bar hidden.
+    virtual void fortschrittVerbergen() {}
     // FARBE_ZURUECK_SEITE1 / _SEITE2: the page's field texts back to black.
     virtual void farbeZurueck(Seite seite) = 0;
     // The page's photo button's text black.

@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 
 #include <cmath>
-#include <utility>
 
 namespace velorin::platform {
 
@@ -20,9 +19,8 @@ HoverBubble::HoverBubble(SpeechBubble& box, store::Clock& clock, const std::int1
     });
 }
 
-void HoverBubble::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN,
-                                std::function<void()> nachher) {
-    regeln_.SPRECHBLASE_X(HILFE, X1, Y1, ZEIGEN, std::move(nachher));
+void HoverBubble::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN) {
+    regeln_.SPRECHBLASE_X(HILFE, X1, Y1, ZEIGEN);
     planen();
 }
 
@@ -31,11 +29,10 @@ void HoverBubble::NULLSPRECH() {
     planen();
 }
 
-void HoverBubble::unter(const QWidget& steuer, const std::string& text, int abstand,
-                        std::function<void()> nachher) {
+void HoverBubble::unter(const QWidget& steuer, const std::string& text, int abstand) {
     std::string hilfe = text;
     double x = steuer.x() + steuer.width() / 2.0;
-    SPRECHBLASE_X(hilfe, x, steuer.y() + steuer.height() + abstand, 1, std::move(nachher));
+    SPRECHBLASE_X(hilfe, x, steuer.y() + steuer.height() + abstand, 1);
 }
 
 void HoverBubble::planen() {

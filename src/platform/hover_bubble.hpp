@@ -22,13 +22,13 @@ class HoverBubble : public QObject, private store::SprechblasenFlaeche {
     HoverBubble(SpeechBubble& box, store::Clock& clock, const std::int16_t& HILFE_ANZEIGEN);
 
     // Text as UTF-8; places in the window's pixels.
-    void SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN,
-                       std::function<void()> nachher = {});
+    void SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN);
     void NULLSPRECH();
-    // The bubble `abstand` pixels below a control, starting at its horizontal middle;
-    // `nachher` as in SPRECHBLASE_X.
-    void unter(const QWidget& steuer, const std::string& text, int abstand = 1,
-               std::function<void()> nachher = {});
+    // The bubble below a control (abstand pixels below its lower edge), starting at its
+    // horizontal middle.
+    void unter(const QWidget& steuer, const std::string& text, int abstand = 1);
+    // A step the handler takes after its call returns (store::Sprechblase::danach).
+    void danach(std::function<void()> schritt) { regeln_.danach(std::move(schritt)); }
 
     store::Sprechblase& regeln() { return regeln_; }
 

@@ -1,6 +1,7 @@
 #include "platform/picture_box.hpp"
 
 #include <QFile>
+#include <QImageReader>
 
 namespace velorin::platform {
 
@@ -8,6 +9,11 @@ QPixmap loadPicture(const std::string& path) {
     QPixmap picture;
     picture.load(QFile::decodeName(path.c_str()));
     return picture;
+}
+
+bool isPicture(const std::string& path) {
+    QImageReader reader(QFile::decodeName(path.c_str()));
+    return reader.canRead();
 }
 
 PictureBox::PictureBox(QWidget* parent) : Label({}, parent) {

@@ -13,6 +13,8 @@ namespace velorin::platform {
 // A picture file (path in the system's encoding), JPEG, GIF or BMP whatever its name says;
 // a null pixmap when the file is missing or cannot be read as a picture.
 QPixmap loadPicture(const std::string& path);
+// Whether the file can be read as a picture, judged from its header without loading it.
+bool isPicture(const std::string& path);
 
 class PictureBox : public Label {
     Q_OBJECT

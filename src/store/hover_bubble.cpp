@@ -5,16 +5,8 @@
 
 namespace velorin::store {
 
-void Sprechblase::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN,
-                                std::function<void()> nachher) {
-    // The caller's step after the call runs as the call returns, also when the call does
-    // nothing else.
-    struct Danach {
-        std::function<void()> schritt;
-        ~Danach() {
-            if (schritt) schritt();
-        }
-    } danach{std::move(nachher)};
+void Sprechblase::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN) {
+    letzterStartete = false;
     if (hilfe == 0) return;
     ZEIGEN_ZULETZT = static_cast<std::int16_t>(ZEIGEN);
     if (ZEIGEN == 0) {
@@ -33,14 +25,19 @@ void Sprechblase::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int Z
     HILFE_ZULETZT = HILFE;
     const double w = f.textBreite(HILFE);
     if (X1 + w > f.innenBreite()) X1 = f.innenBreite() - w - 1;
-    f.setzen(HILFE, X1, Y1 + 0.1, w + 1, std::max(kHoehe, f.zeilenHoehe()));
+    f.setzen(HILFE, X1, Y1 + 0.1, w + 1, f.zeilenHoehe());
     if (SPRW != 0 || WARTEN_BEGONNEN != 0) return;
-    // This call waits: its own step comes at the end of the delay.
     SPRW = 1;
     WARTEN_BEGONNEN = 1;
+    letzterStartete = true;
     verzoegerungBis = clock.now() + kVerzoegerung;
-    nachDerVerzoegerung = std::move(danach.schritt);
-    danach.schritt = nullptr;
+}
+
+void Sprechblase::danach(std::function<void()> schritt) {
+    if (letzterStartete)
+        nachVerzoegerung.push_back(std::move(schritt));
+    else
+        schritt();
 }
 
 void Sprechblase::NULLSPRECH() {
@@ -59,7 +56,8 @@ void Sprechblase::pruefen() {
             if (!timerBis) timerStarten();
         }
         SPRW = 0;
-        if (auto schritt = std::exchange(nachDerVerzoegerung, nullptr)) schritt();
+        for (auto& schritt : std::exchange(nachVerzoegerung, {}))
+            schritt();
     }
     if (timerBis && jetzt >= *timerBis) {
         timerBis.reset();

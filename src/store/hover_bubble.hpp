@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velorin::store {
 
@@ -37,22 +38,18 @@ class Sprechblase {
     Sprechblase(Clock& clock, SprechblasenFlaeche& flaeche, const std::int16_t& HILFE_ANZEIGEN)
         : clock(clock), f(flaeche), hilfe(HILFE_ANZEIGEN) {}
 
-    // The bubble's height as the box's font size taken as pixels; the box is made at least
-    // one text line high.
-    static constexpr double kHoehe = 8.25;
-
     // HILFE comes back with a blank before and after, X1 moved left when the bubble would
-    // run past the window's right edge. ZEIGEN 0 hides. `nachher` is what the caller does once
-    // the call is over: at the end of the delay when this call starts it, else at once.
-    void SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN,
-                       std::function<void()> nachher = {});
+    // run past the window's right edge. ZEIGEN 0 hides.
+    void SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN);
     void NULLSPRECH();
+    // A step a handler takes after its call returns: at the end of the delay when the latest
+    // call started it, at once otherwise.
+    void danach(std::function<void()> schritt);
     // What is due on the clock: the end of the delay, the tick of Timer1.
     void pruefen();
     // The next deadline (monotonic seconds), when one is pending.
     std::optional<double> naechsteFrist() const;
     bool timer1Laeuft() const { return timerBis.has_value(); }
-    bool wartet() const { return SPRW != 0; }
 
   private:
     void timerStarten() { timerBis = clock.now() + kTimer1; }
@@ -60,13 +57,14 @@ class Sprechblase {
     Clock& clock;
     SprechblasenFlaeche& f;
     const std::int16_t& hilfe;
-    std::int16_t SPRW = 0;            // 1 while the delay runs
-    std::int16_t WARTEN_BEGONNEN = 0; // a delay started since the last hide
-    std::int16_t WARTEN_BEENDET = 0;  // that delay is over
-    std::int16_t ZEIGEN_ZULETZT = 0;  // ZEIGEN of the latest call
-    std::string HILFE_ZULETZT;        // the padded text of the latest show
+    std::int16_t SPRW = 0;
+    std::int16_t WARTEN_BEGONNEN = 0;
+    std::int16_t WARTEN_BEENDET = 0;
+    std::int16_t ZEIGEN_ZULETZT = 0;
+    std::string HILFE_ZULETZT;
     std::optional<double> verzoegerungBis;
-    std::function<void()> nachDerVerzoegerung; // the delaying call's own step after it
+    bool letzterStartete = false; // the latest call started the delay
+    std::vector<std::function<void()>> nachVerzoegerung;
     std::optional<double> timerBis;
 };
 

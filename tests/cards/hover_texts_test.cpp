@@ -1,276 +1,276 @@
-// The hover texts by card state: rules A to H of the record card's bars, the disease card's
-// buttons and the picker's status line.
+// The hover texts of the record card's bars (rules A to H), of the disease card and of the
+// picker's status line, as tables over the card state.
 #include "cards/hover_texts.hpp"
+#include "settings/settings.hpp"
 #include "store/database.hpp"
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 using namespace velorin;
-using cards::BarKnopf;
-using cards::HoverLage;
+using cards::Leistenknopf;
+using cards::Seite;
 
 namespace {
 
-// The sets by TCM_OPTION, NUT_OPTION, DB_FAMILIE.
-HoverLage phyto() {
-    return {.TCM_OPTION = 0, .NUT_OPTION = 0, .DB_FAMILIE = 0};
-}
-HoverLage hom() {
-    return {.TCM_OPTION = 0, .NUT_OPTION = 0, .DB_FAMILIE = 1};
-}
-HoverLage ayurveda() {
-    return {.TCM_OPTION = 1, .NUT_OPTION = 0, .DB_FAMILIE = 0};
-}
-HoverLage tcm(std::int16_t nut = 0) {
-    return {.TCM_OPTION = 1, .NUT_OPTION = nut, .DB_FAMILIE = 1};
-}
-HoverLage nutrimente() {
-    return {.TCM_OPTION = 1, .NUT_OPTION = 1, .DB_FAMILIE = 0};
-}
+struct Zustand {
+    store::Database db;
+    settings::Options o;
+    cards::RecordCardState karte;
+    std::int16_t inMerkliste = 0;
 
-HoverLage mit(HoverLage l, std::int16_t art, std::int16_t suchModus = 0) {
-    l.DB_ART = art;
-    l.SUCH_MODUS = suchModus;
-    return l;
+    Zustand(std::int16_t art, std::int16_t tcm, std::int16_t nut, std::int16_t familie) {
+        db.DB_ART = art;
+        db.TCM_OPTION = tcm;
+        db.NUT_OPTION = nut;
+        db.DB_FAMILIE = familie;
+    }
+    std::string text(Leistenknopf rolle, Seite seite = Seite::Form3) {
+        return cards::leistenText(rolle, seite, db, inMerkliste, o, karte);
+    }
+};
+
+// The sets as the set test names them: tcm, nut, familie.
+struct Satz {
+    std::int16_t tcm, nut, familie;
+};
+constexpr Satz kPhyto{0, 0, 0}, kHom{0, 0, 1}, kAyur{1, 0, 0}, kTcm{1, 0, 1}, kNut{1, 1, 0},
+    kTcmNut{1, 1, 1};
+
+Zustand zustand(std::int16_t art, Satz s) {
+    return Zustand(art, s.tcm, s.nut, s.familie);
 }
 
 } // namespace
 
-// Rule A: the last test that holds wins; the list beats the patient card, which beats all else.
-TEST(HoverTexte, NewChoiceOrBack) {
-    auto lookup = [](HoverLage l, std::int16_t vorher) {
-        l = mit(l, 1);
-        l.VON_VOLLINFO = 1;
-        l.VORHER_DB = vorher;
-        return l;
-    };
-    auto kartei = [](HoverLage l) {
-        l.VON_KARTEI = 1;
-        return l;
-    };
-    auto liste = [](HoverLage l) {
-        l.VON_LISTE = 1;
-        return l;
-    };
-    const struct {
-        HoverLage lage;
+TEST(Leistentexte, RuleAKeepsTheLastTestThatHolds) {
+    struct Fall {
+        std::int16_t art;
+        Satz satz;
+        std::int16_t such, liste, voll, vorher, kartei;
         const char* text;
-    } faelle[] = {
-        {mit(phyto(), 1), "Neue Droge auswählen "},
-        {mit(hom(), 1), "Neues Einzelmittel auswählen "},
-        {mit(nutrimente(), 1), "Neues Nutriment auswählen "},
-        {mit(tcm(), 1), "Neue Droge auswählen "},
-        {lookup(phyto(), 2), "Zurück zur Rezepturbearbeitung "},
-        {lookup(hom(), 2), "Zurück zur Komplexmittelbearbeitung "},
-        {lookup(hom(), 3), "Zurück zur Arzneimittelbearbeitung "},
-        {lookup(phyto(), 1), "Neue Droge auswählen "},
-        {mit(phyto(), 1, 1), "Zurück zur Volltext-Suche und weiter zur Rezepturbearbeitung "},
-        {mit(hom(), 1, 1), "Zurück zur Volltext-Suche und weiter zur Komplexmittelbearbeitung "},
-        {mit(hom(), 2), "Neues Komplexmittel auswählen "},
-        {mit(ayurveda(), 2), "Neue Rezeptur auswählen "},
-        {mit(phyto(), 2, 1), "Zurück zur Volltext-Suche "},
-        {mit(phyto(), 3), "Neues Arzneimittel auswählen "},
-        {mit(phyto(), 3, 1), "Zurück zur Volltext-Suche "},
-        {kartei(mit(phyto(), 2)), "Zurück zur Patientenkartei "},
-        {kartei(lookup(phyto(), 2)), "Zurück zur Patientenkartei "},
-        {liste(mit(hom(), 1, 1)), "Zurück zur Bearbeitung "},
-        {liste(kartei(lookup(phyto(), 3))), "Zurück zur Bearbeitung "},
-        {mit(phyto(), 0), ""},
-        {kartei(mit(phyto(), 0)), "Zurück zur Patientenkartei "},
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(barText(BarKnopf::NeuwahlZurueck, f.lage), f.text) << f.text;
+    const Fall faelle[] = {
+        {1, kPhyto, 0, 0, 0, 0, 0, "Neue Droge auswählen "},
+        {1, kHom, 0, 0, 0, 0, 0, "Neues Einzelmittel auswählen "},
+        {1, kNut, 0, 0, 0, 0, 0, "Neues Nutriment auswählen "},
+        {1, kPhyto, 0, 0, 1, 2, 0, "Zurück zur Rezepturbearbeitung "}, // looked up from kind 2
+        {1, kHom, 0, 0, 1, 2, 0, "Zurück zur Komplexmittelbearbeitung "},
+        {1, kPhyto, 0, 0, 1, 3, 0, "Zurück zur Arzneimittelbearbeitung "}, // from kind 3
+        {1, kPhyto, 0, 0, 1, 1, 0, "Neue Droge auswählen "},               // a drug from a drug
+        {1, kTcm, 1, 0, 0, 0, 0, "Zurück zur Volltext-Suche und weiter zur Rezepturbearbeitung "},
+        {1, kHom, 1, 0, 0, 0, 0,
+         "Zurück zur Volltext-Suche und weiter zur Komplexmittelbearbeitung "},
+        {2, kHom, 0, 0, 0, 0, 0, "Neues Komplexmittel auswählen "},
+        {2, kAyur, 0, 0, 0, 0, 0, "Neue Rezeptur auswählen "},
+        {2, kPhyto, 1, 0, 0, 0, 0, "Zurück zur Volltext-Suche "},
+        {3, kPhyto, 0, 0, 0, 0, 0, "Neues Arzneimittel auswählen "},
+        {3, kPhyto, 1, 0, 0, 0, 0, "Zurück zur Volltext-Suche "},
+        {2, kPhyto, 0, 0, 0, 0, 1, "Zurück zur Patientenkartei "},
+        {2, kPhyto, 0, 1, 0, 0, 1, "Zurück zur Bearbeitung "}, // list and card index both set
+        {1, kPhyto, 1, 1, 1, 2, 1, "Zurück zur Bearbeitung "},
+        {4, kPhyto, 0, 0, 0, 0, 0, ""},
+    };
+    for (const Fall& f : faelle) {
+        Zustand z = zustand(f.art, f.satz);
+        z.db.SUCH_MODUS = f.such;
+        z.db.VON_LISTE = f.liste;
+        z.db.VON_VOLLINFO = f.voll;
+        z.db.VORHER_DB = f.vorher;
+        z.db.VON_KARTEI = f.kartei;
+        EXPECT_EQ(z.text(Leistenknopf::Eins), f.text) << f.text;
+        EXPECT_EQ(z.text(Leistenknopf::Eins, Seite::Form4), f.text);
+    }
 }
 
-// Rules B and C by kind and set; kinds outside 1 to 3 pass an empty text.
-TEST(HoverTexte, SaveAndOverwrite) {
-    const struct {
-        HoverLage lage;
+TEST(Leistentexte, RulesBAndCByKindAndSet) {
+    struct Fall {
+        std::int16_t art;
+        Satz satz;
         const char *speichern, *ueberschreiben;
-    } faelle[] = {
-        {mit(hom(), 1), "Speichern des aktuellen Datensatzes unter gleichem Namen ",
-         "Überschreiben des aktuellen Datensatzes mit geändertem Namen "},
-        {mit(nutrimente(), 1), "Speichern des aktuellen Datensatzes unter gleicher Nutrimentbez ",
-         "Überschreiben des aktuellen Datensatzes mit geänderter Nutrimentbez "},
-        {mit(tcm(), 1), "Speichern des aktuellen Datensatzes unter gleicher Drogenbez ",
-         "Überschreiben des aktuellen Datensatzes mit geänderter Drogenbez "},
-        {mit(hom(), 2), "Speichern des aktuellen Datensatzes unter gleicher Komplexbez ",
-         "Überschreiben des aktuellen Datensatzes mit geänderter Komplexbez "},
-        {mit(nutrimente(), 2), "Speichern des aktuellen Datensatzes unter gleicher Rezepturbez ",
-         "Überschreiben des aktuellen Datensatzes mit geänderter Rezepturbez "},
-        {mit(phyto(), 3), "Speichern des aktuellen Datensatzes unter gleichem Namen ",
-         "Überschreiben des aktuellen Datensatzes mit geändertem Namen "},
-        {mit(phyto(), 4), "", ""},
     };
-    for (const auto& f : faelle) {
-        EXPECT_EQ(barText(BarKnopf::Speichern, f.lage), f.speichern);
-        EXPECT_EQ(barText(BarKnopf::Ueberschreiben, f.lage), f.ueberschreiben);
+    const Fall faelle[] = {
+        {1, kHom, "unter gleichem Namen ", "mit geändertem Namen "},
+        {1, kNut, "unter gleicher Nutrimentbez ", "mit geänderter Nutrimentbez "},
+        {1, kPhyto, "unter gleicher Drogenbez ", "mit geänderter Drogenbez "},
+        {1, kTcmNut, "unter gleicher Drogenbez ", "mit geänderter Drogenbez "},
+        {2, kHom, "unter gleicher Komplexbez ", "mit geänderter Komplexbez "},
+        {2, kAyur, "unter gleicher Rezepturbez ", "mit geänderter Rezepturbez "},
+        {3, kTcm, "unter gleichem Namen ", "mit geändertem Namen "},
+    };
+    for (const Fall& f : faelle) {
+        Zustand z = zustand(f.art, f.satz);
+        EXPECT_EQ(z.text(Leistenknopf::Speichern),
+                  std::string("Speichern des aktuellen Datensatzes ") + f.speichern);
+        EXPECT_EQ(z.text(Leistenknopf::Ueberschreiben),
+                  std::string("Überschreiben des aktuellen Datensatzes ") + f.ueberschreiben);
     }
+    EXPECT_EQ(zustand(4, kPhyto).text(Leistenknopf::Speichern), "");
 }
 
-// Rules D, E and G.
-TEST(HoverTexte, PrintSetSwitchAndNames) {
-    EXPECT_EQ(barText(BarKnopf::DruckenZurueck, mit(phyto(), 1, 1)),
-              "Zurück zum vorherigen Datensatz ");
-    EXPECT_EQ(barText(BarKnopf::DruckenZurueck, mit(phyto(), 1)),
-              "Drucken des aktuellen Datensatzes ");
+TEST(Leistentexte, RulesDEAndGAndTheFixedTexts) {
+    Zustand z = zustand(1, kPhyto);
+    EXPECT_EQ(z.text(Leistenknopf::Drucken), "Drucken des aktuellen Datensatzes ");
+    z.db.SUCH_MODUS = 1;
+    EXPECT_EQ(z.text(Leistenknopf::Drucken, Seite::Form4), "Zurück zum vorherigen Datensatz ");
 
-    HoverLage vollinfo = mit(hom(), 1);
-    vollinfo.VON_VOLLINFO = 1;
-    HoverLage rezeptImLookup = mit(phyto(), 2);
-    rezeptImLookup.VON_VOLLINFO = 1;
-    const struct {
-        HoverLage lage;
+    struct Fall {
+        std::int16_t art;
+        Satz satz;
+        std::int16_t voll;
         const char* text;
-    } faelle[] = {
-        {mit(phyto(), 2), "Drucken des PatientenRezeptes auf Formular "},
-        {rezeptImLookup, "Drucken des PatientenRezeptes auf Formular "},
-        {mit(phyto(), 4), "Drucken des PatientenRezeptes auf Formular "},
-        {vollinfo, "Schaltfläche ist deaktiviert "},
-        {mit(phyto(), 1), "Auf die HOM-Datenbank umschalten "},
-        {mit(hom(), 1), "Auf die PHYTO-Datenbank umschalten "},
-        {mit(ayurveda(), 1), "Auf die TCM-Datenbank umschalten "},
-        {mit(tcm(), 1), "Auf die AYURVEDA-Datenbank umschalten "},
-        {mit(nutrimente(), 1), "Auf die Drogen-Datenbank umschalten "},
-        {mit(tcm(1), 1), "Auf die Nutrimente-Datenbank umschalten "},
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(barText(BarKnopf::SatzRezept, f.lage), f.text) << f.text;
-
-    EXPECT_EQ(barText(BarKnopf::Namenswechsel, mit(hom(), 2)),
+    const Fall faelle[] = {
+        {2, kPhyto, 1, "Drucken des PatientenRezeptes auf Formular "},
+        {3, kTcm, 0, "Drucken des PatientenRezeptes auf Formular "},
+        {1, kHom, 1, "Schaltfläche ist deaktiviert "},
+        {1, kPhyto, 0, "Auf die HOM-Datenbank umschalten "},
+        {1, kHom, 0, "Auf die PHYTO-Datenbank umschalten "},
+        {1, kAyur, 0, "Auf die TCM-Datenbank umschalten "},
+        {1, kTcm, 0, "Auf die AYURVEDA-Datenbank umschalten "},
+        {1, kNut, 0, "Auf die Drogen-Datenbank umschalten "},
+        {1, kTcmNut, 0, "Auf die Nutrimente-Datenbank umschalten "},
+    };
+    for (const Fall& f : faelle) {
+        Zustand e = zustand(f.art, f.satz);
+        e.db.VON_VOLLINFO = f.voll;
+        EXPECT_EQ(e.text(Leistenknopf::Umschalten), f.text);
+    }
+    EXPECT_EQ(zustand(2, kPhyto).text(Leistenknopf::Namen),
               "Umschalten zwischen deutschen und lateinischen Einzelmittelbezeichnungen ");
-    EXPECT_EQ(barText(BarKnopf::Namenswechsel, mit(tcm(), 2)),
+    EXPECT_EQ(zustand(2, kAyur).text(Leistenknopf::Namen),
               "Umschalten zwischen deutschen und lateinischen Drogenbezeichnungen ");
+    EXPECT_EQ(z.text(Leistenknopf::Hauptmenue), "Zurück zum Hauptmenü ");
+    EXPECT_EQ(z.text(Leistenknopf::Weiter), "Suche fortsetzen ");
+    EXPECT_EQ(z.text(Leistenknopf::Merken), "Betätigen, falls irrtümlich VERGESSEN gewählt wurde ");
+    EXPECT_EQ(z.text(Leistenknopf::Seite), "Zwischen den Textseiten hin- und herschalten ");
 }
 
-// Rule F from the name and list word the caller set; rule H by the page's photo, kind and set.
-TEST(HoverTexte, NoteListAndPhoto) {
-    HoverLage l = mit(phyto(), 1);
-    l.IN_MERKLISTE = 1;
-    EXPECT_EQ(barText(BarKnopf::AusMerkliste, l, "Arnika", " Merkliste "),
-              "Arnika aus der Merkliste entfernen ");
-    l.IN_MERKLISTE = 0;
-    EXPECT_EQ(barText(BarKnopf::AusMerkliste, l, "Arnika", " Merkliste "),
+TEST(Leistentexte, RuleFNamesTheRecordInOrOutOfTheList) {
+    Zustand z = zustand(2, kPhyto);
+    z.db.FELD[1] = "Arnika ";
+    z.inMerkliste = 1;
+    EXPECT_EQ(z.text(Leistenknopf::Vergessen), "Arnika aus der Merkliste entfernen ");
+    z.inMerkliste = 0;
+    EXPECT_EQ(z.text(Leistenknopf::Vergessen, Seite::Form4),
               "Arnika befindet sich nicht in der Merkliste ");
-    EXPECT_EQ(barText(BarKnopf::AusMerkliste, l, "", " Merkliste "),
-              " befindet sich nicht in der Merkliste ");
+    z.db.FELD[1].clear();
+    EXPECT_EQ(z.text(Leistenknopf::Vergessen), " befindet sich nicht in der Merkliste ");
 
-    const struct {
-        HoverLage lage;
+    // A drug: the set's name language first, then field 3 names it.
+    Zustand d = zustand(1, kHom);
+    d.o.SPRACHE_HOM = 1;
+    d.db.FELD[1] = "Bergwohlverleih";
+    d.db.FELD[3] = "Arnica montana";
+    EXPECT_EQ(d.text(Leistenknopf::Vergessen),
+              "Arnica montana befindet sich nicht in der Merkliste ");
+    EXPECT_EQ(d.db.NAMEN_SPRACHE, 1);
+}
+
+TEST(Leistentexte, RuleHByThePagesPhotoKindAndSet) {
+    struct Fall {
+        std::int16_t art;
+        Satz satz;
         const char* text;
-    } faelle[] = {
-        {mit(phyto(), 1), "Anzeigen der Stammpflanze oder des Stoffes als Grafikbild "},
-        {mit(hom(), 1), "Anzeigen der Stammpflanze oder des Stoffes als Grafikbild "},
-        {mit(tcm(), 1), "Anzeigen der TCM-Droge als Grafikbild "},
-        {mit(ayurveda(), 1), "Anzeigen der Stammpflanze als Grafikbild "},
-        {mit(nutrimente(), 1), "Anzeigen der Stammpflanze als Grafikbild "},
-        {mit(hom(), 2), "Anzeigen des Grafikbildes "},
-        {mit(phyto(), 3), "Anzeigen des Arzneimittels als Grafikbild "},
-        {mit(phyto(), 4), ""},
     };
-    for (const auto& f : faelle) {
-        EXPECT_EQ(barText(BarKnopf::Foto, f.lage), f.text);
-        HoverLage gezeigt = f.lage;
-        gezeigt.FOTO = 1;
-        EXPECT_EQ(barText(BarKnopf::Foto, gezeigt), "Ausblenden des Grafikbildes ");
+    const Fall faelle[] = {
+        {1, kPhyto, "Anzeigen der Stammpflanze oder des Stoffes als Grafikbild "},
+        {1, kHom, "Anzeigen der Stammpflanze oder des Stoffes als Grafikbild "},
+        {1, kTcm, "Anzeigen der TCM-Droge als Grafikbild "},
+        {1, kAyur, "Anzeigen der Stammpflanze als Grafikbild "},
+        {1, kNut, "Anzeigen der Stammpflanze als Grafikbild "},
+        {2, kHom, "Anzeigen des Grafikbildes "},
+        {3, kTcm, "Anzeigen des Arzneimittels als Grafikbild "},
+        {4, kTcm, ""},
+    };
+    for (const Fall& f : faelle) {
+        Zustand z = zustand(f.art, f.satz);
+        EXPECT_EQ(z.text(Leistenknopf::Foto), f.text);
+        z.karte.FOTO_AN_FORM4 = 1; // the other page's photo does not count
+        EXPECT_EQ(z.text(Leistenknopf::Foto), f.text);
+        EXPECT_EQ(z.text(Leistenknopf::Foto, Seite::Form4), "Ausblenden des Grafikbildes ");
     }
 }
 
-// The two pages number their buttons differently; page 2 has no names button.
-TEST(HoverTexte, ButtonsOfBothPages) {
-    const struct {
-        int seite1, seite2;
-        BarKnopf rolle;
-    } faelle[] = {{1, 1, BarKnopf::NeuwahlZurueck}, {3, 7, BarKnopf::Ueberschreiben},
-                  {4, 3, BarKnopf::Loeschen},       {5, 6, BarKnopf::Seitenwechsel},
-                  {6, 8, BarKnopf::Anlegen},        {7, 9, BarKnopf::Hauptmenue},
-                  {8, 4, BarKnopf::DruckenZurueck}, {9, 5, BarKnopf::SatzRezept},
-                  {12, 12, BarKnopf::AusMerkliste}, {14, 14, BarKnopf::Foto}};
-    for (const auto& f : faelle) {
-        EXPECT_EQ(cards::barRolle(1, f.seite1), f.rolle);
-        EXPECT_EQ(cards::barRolle(2, f.seite2), f.rolle);
-    }
-    EXPECT_EQ(cards::barRolle(1, 13), BarKnopf::Namenswechsel);
-    EXPECT_FALSE(cards::barRolle(2, 13));
-    EXPECT_FALSE(cards::barRolle(1, 15));
-    EXPECT_EQ(barText(BarKnopf::Hauptmenue, {}), "Zurück zum Hauptmenü ");
-    EXPECT_EQ(barText(BarKnopf::Vergessen, {}),
-              "Betätigen, falls irrtümlich VERGESSEN gewählt wurde ");
+TEST(Leistentexte, ButtonRolesOfBothPages) {
+    Leistenknopf r;
+    ASSERT_TRUE(cards::leistenknopf(Seite::Form4, 7, r));
+    EXPECT_EQ(r, Leistenknopf::Ueberschreiben);
+    ASSERT_TRUE(cards::leistenknopf(Seite::Form4, 4, r));
+    EXPECT_EQ(r, Leistenknopf::Drucken);
+    ASSERT_TRUE(cards::leistenknopf(Seite::Form3, 9, r));
+    EXPECT_EQ(r, Leistenknopf::Umschalten);
+    EXPECT_FALSE(cards::leistenknopf(Seite::Form4, 13, r));
+    EXPECT_FALSE(cards::leistenknopf(Seite::Form3, 15, r));
 }
 
-TEST(HoverTexte, DiseaseCard) {
+TEST(Krankheitstexte, TheTenButtons) {
     EXPECT_EQ(cards::krankheitText(1, 0, 0), "Neue Krankheit auswählen ");
     EXPECT_EQ(cards::krankheitText(1, 1, 0), "Zurück zur Patientenkartei ");
     EXPECT_EQ(cards::krankheitText(9, 0, 1), "Ausblenden des Grafikbildes ");
     EXPECT_EQ(cards::krankheitText(9, 0, 0), "Anzeigen der Krankheit als Grafikbild ");
     EXPECT_EQ(cards::krankheitText(10, 0, 0),
               "Farbmarkierung aufheben und zum Textanfang zurückehren ");
-    using S = cards::SuchfeldSchritt;
-    for (int n = 1; n <= 10; ++n) {
-        EXPECT_FALSE(cards::krankheitText(n, 0, 0).empty());
-        EXPECT_EQ(cards::krankheitSuchfeld(n), n == 5             ? S::VorherZeigen
-                                               : n == 4 || n == 8 ? S::NachherVerbergen
-                                                                  : S::Keiner);
+    EXPECT_EQ(cards::krankheitText(5, 0, 0), "Suchtext in rechtes Feld eintragen oder mit der "
+                                             "Maus im großen Textfeld markieren ");
+    for (int k = 1; k <= 10; ++k) {
+        const std::string t = cards::krankheitText(k, 0, 0);
+        EXPECT_EQ(t.back(), ' ') << k;
     }
 }
 
-TEST(HoverTexte, PickerStatusLine) {
-    using P = cards::PickerSteuer;
-    auto db = [](std::int16_t art, std::int16_t tcm, std::int16_t nut, std::int16_t fam,
-                 std::int16_t sprache) {
-        store::Database d;
-        d.DB_ART = art;
-        d.TCM_OPTION = tcm;
-        d.NUT_OPTION = nut;
-        d.DB_FAMILIE = fam;
-        d.NAMEN_SPRACHE = sprache;
-        return d;
+TEST(Pickertexte, ByKindSetAndNameLanguage) {
+    using cards::Pickersteuer;
+    struct Fall {
+        Pickersteuer steuer;
+        std::int16_t art;
+        Satz satz;
+        std::int16_t sprache, halten;
+        const char* text;
     };
-    EXPECT_EQ(pickerText(P::Command1, db(1, 0, 0, 0, 0), 0),
-              "Gewählten Namen suchen und Datensatz anzeigen");
-    EXPECT_EQ(pickerText(P::Command1, db(1, 0, 0, 0, 0), 1), "");
-    EXPECT_EQ(pickerText(P::Command2, db(1, 0, 0, 0, 0), 1), "Zurück");
-    EXPECT_EQ(pickerText(P::List1, db(1, 0, 0, 0, 0), 0), "Namen per DblClick auswählen");
-
-    const struct {
-        store::Database d;
-        const char *text1, *command3, *command4;
-    } faelle[] = {
-        {db(1, 0, 0, 0, 1), "Droge (dt, lat), Stammpflanze (lat) oder Synonym (dt) eingeben.",
-         "Drogenbezeichnungen in Deutsch anzeigen", "Auf die HOM-Datenbanken umschalten"},
-        {db(1, 0, 0, 1, 1), "Droge (dt, lat), Stammpflanze (lat) oder Synonym (dt) eingeben.",
-         "Einzelmittelnamen in Latein anzeigen", "Auf die PHYTO-Datenbanken umschalten"},
-        {db(1, 0, 0, 1, 0), "Droge (lat, dt), Stammpflanze (lat) oder Synonym (dt) eingeben.",
-         "Einzelmittelnamen in Deutsch anzeigen", "Auf die PHYTO-Datenbanken umschalten"},
-        {db(1, 0, 0, 0, 0), "Droge (lat, dt), Stammpflanze (lat) oder Synonym (dt) eingeben.",
-         "Drogenbezeichnungen in Latein anzeigen", "Auf die HOM-Datenbanken umschalten"},
-        {db(1, 1, 0, 1, 1), "Droge (dt, lat), Stammpflanze (lat) oder Synonym (dt) eingeben.",
-         "Drogenbezeichnungen in Chinesisch anzeigen", "Auf die AYURVEDA-Datenbanken umschalten"},
-        {db(1, 1, 1, 0, 1), "Droge (dt, lat), Stammpflanze (lat) oder Synonym (dt) eingeben.",
-         "Nutrimentsbezeichnungen in Deutsch anzeigen", "Auf die TCM-Drogen-Datenbank umschalten"},
-        {db(1, 1, 0, 0, 1), "Droge (dt, lat), Stammpflanze (lat) oder Synonym (dt) eingeben.",
-         "Drogenbezeichnungen in Deutsch anzeigen", "Auf die TCM-Datenbanken umschalten"},
-        {db(1, 1, 1, 0, 0), "Droge (lat, dt), Stammpflanze (lat) oder Synonym (dt) eingeben.",
-         "Nutrimentsbezeichnungen in Latein anzeigen", "Auf die TCM-Drogen-Datenbank umschalten"},
-        {db(1, 1, 1, 1, 0), "Droge (lat, dt), Stammpflanze (lat) oder Synonym (dt) eingeben.",
-         "Drogenbezeichnungen in Latein anzeigen", "Auf die NUTRIMENTE-Datenbank umschalten"},
-        {db(2, 0, 0, 1, 0), "Rezepturbezeichnung, Urheber oder Synonym (dt) eingeben.",
-         "Schaltfläche ist deaktiviert", "Auf die PHYTO-Datenbanken umschalten"},
-        {db(2, 1, 1, 0, 0), "Rezepturbezeichnung, Urheber oder Synonym (dt) eingeben.",
-         "Schaltfläche ist deaktiviert", "Schaltfläche ist deaktiviert"},
-        {db(3, 0, 0, 0, 0), "Arzneimittelname, Hersteller oder Synonym (dt) eingeben.",
-         "Schaltfläche ist deaktiviert", "Schaltfläche ist deaktiviert"},
-        {db(4, 0, 0, 0, 1), "Bezeichnung der Krankheit (dt, lat) oder Synonym (dt) eingeben.",
-         "Krankheitsbezeichnungen in Deutsch anzeigen", "Schaltfläche ist deaktiviert"},
-        {db(4, 0, 0, 0, 0), "Bezeichnung der Krankheit (lat, dt) oder Synonym (dt) eingeben.",
-         "Krankheitsbezeichnungen in Latein anzeigen", "Schaltfläche ist deaktiviert"},
-        {db(5, 0, 0, 0, 0), "", "Schaltfläche ist deaktiviert", "Schaltfläche ist deaktiviert"},
+    const char* deaktiviert = "Schaltfläche ist deaktiviert";
+    const Fall faelle[] = {
+        {Pickersteuer::Command1, 1, kPhyto, 0, 0, "Gewählten Namen suchen und Datensatz anzeigen"},
+        {Pickersteuer::Command1, 1, kPhyto, 0, 1, ""},
+        {Pickersteuer::Command2, 3, kPhyto, 0, 1, "Zurück"},
+        {Pickersteuer::List1, 4, kPhyto, 0, 0, "Namen per DblClick auswählen"},
+        {Pickersteuer::Text1, 1, kPhyto, 1, 0,
+         "Droge (dt, lat), Stammpflanze (lat) oder Synonym (dt) eingeben."},
+        {Pickersteuer::Text1, 1, kPhyto, 0, 0,
+         "Droge (lat, dt), Stammpflanze (lat) oder Synonym (dt) eingeben."},
+        {Pickersteuer::Text1, 2, kPhyto, 0, 0,
+         "Rezepturbezeichnung, Urheber oder Synonym (dt) eingeben."},
+        {Pickersteuer::Text1, 3, kPhyto, 0, 0,
+         "Arzneimittelname, Hersteller oder Synonym (dt) eingeben."},
+        {Pickersteuer::Text1, 4, kPhyto, 1, 0,
+         "Bezeichnung der Krankheit (dt, lat) oder Synonym (dt) eingeben."},
+        {Pickersteuer::Text1, 4, kPhyto, 0, 0,
+         "Bezeichnung der Krankheit (lat, dt) oder Synonym (dt) eingeben."},
+        {Pickersteuer::Text1, 0, kPhyto, 0, 0, ""},
+        {Pickersteuer::Command3, 2, kPhyto, 0, 0, deaktiviert},
+        {Pickersteuer::Command3, 3, kPhyto, 0, 0, deaktiviert},
+        {Pickersteuer::Command3, 1, kHom, 1, 0, "Einzelmittelnamen in Latein anzeigen"},
+        {Pickersteuer::Command3, 1, kPhyto, 1, 0, "Drogenbezeichnungen in Deutsch anzeigen"},
+        {Pickersteuer::Command3, 1, kTcm, 1, 0, "Drogenbezeichnungen in Chinesisch anzeigen"},
+        {Pickersteuer::Command3, 1, kNut, 1, 0, "Nutrimentsbezeichnungen in Deutsch anzeigen"},
+        {Pickersteuer::Command3, 1, kAyur, 1, 0, "Drogenbezeichnungen in Deutsch anzeigen"},
+        {Pickersteuer::Command3, 1, kHom, 0, 0, "Einzelmittelnamen in Deutsch anzeigen"},
+        {Pickersteuer::Command3, 1, kPhyto, 0, 0, "Drogenbezeichnungen in Latein anzeigen"},
+        {Pickersteuer::Command3, 1, kNut, 0, 0, "Nutrimentsbezeichnungen in Latein anzeigen"},
+        {Pickersteuer::Command3, 1, kTcmNut, 0, 0, "Drogenbezeichnungen in Latein anzeigen"},
+        {Pickersteuer::Command3, 4, kPhyto, 1, 0, "Krankheitsbezeichnungen in Deutsch anzeigen"},
+        {Pickersteuer::Command3, 4, kPhyto, 0, 0, "Krankheitsbezeichnungen in Latein anzeigen"},
+        {Pickersteuer::Command4, 3, kPhyto, 0, 0, deaktiviert},
+        {Pickersteuer::Command4, 2, kNut, 0, 0, deaktiviert},
+        {Pickersteuer::Command4, 2, kPhyto, 0, 0, "Auf die HOM-Datenbanken umschalten"},
+        {Pickersteuer::Command4, 1, kHom, 0, 0, "Auf die PHYTO-Datenbanken umschalten"},
+        {Pickersteuer::Command4, 1, kAyur, 0, 0, "Auf die TCM-Datenbanken umschalten"},
+        {Pickersteuer::Command4, 1, kTcm, 0, 0, "Auf die AYURVEDA-Datenbanken umschalten"},
+        {Pickersteuer::Command4, 1, kTcmNut, 0, 0, "Auf die NUTRIMENTE-Datenbank umschalten"},
+        {Pickersteuer::Command4, 1, kNut, 0, 0, "Auf die TCM-Drogen-Datenbank umschalten"},
     };
-    for (const auto& f : faelle) {
-        EXPECT_EQ(pickerText(P::Text1, f.d, 0), f.text1) << f.text1;
-        EXPECT_EQ(pickerText(P::Command3, f.d, 0), f.command3) << f.command3;
-        EXPECT_EQ(pickerText(P::Command4, f.d, 0), f.command4) << f.command4;
+    for (const Fall& f : faelle) {
+        Zustand z = zustand(f.art, f.satz);
+        z.db.NAMEN_SPRACHE = f.sprache;
+        EXPECT_EQ(cards::pickerText(f.steuer, z.db, f.halten), f.text) << f.text;
     }
 }

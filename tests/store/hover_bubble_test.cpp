@@ -163,4 +163,58 @@ TEST_F(BlaseTest, RightEdgeAndOptionOff) {
     EXPECT_EQ(t, "Text");
 }
 
+TEST_F(BlaseTest, TheSameTextWhileShownKeepsTimer1AndAShowAfterAHideInTheWaitComesAtItsEnd) {
+    hover("Speichern");
+    warten(1);
+    warten(2);
+    hover("Speichern"); // the same text: Timer1 runs on
+    warten(1.6);
+    EXPECT_TRUE(box.sichtbar);
+    warten(0.2);
+    EXPECT_FALSE(box.sichtbar);
+
+    blase.NULLSPRECH();
+    hover("Speichern");
+    warten(0.3);
+    blase.NULLSPRECH(); // a hide in the wait, then a show before its end
+    hover("Drucken", 50, 60);
+    warten(0.3);
+    EXPECT_FALSE(box.sichtbar);
+    warten(0.5);
+    EXPECT_TRUE(box.sichtbar);
+    EXPECT_EQ(box.text, " Drucken ");
+    EXPECT_DOUBLE_EQ(box.left, 50);
+}
+
+TEST_F(BlaseTest, PlaceUnderAButtonThePaddingAndTheEdgeAtEquality) {
+    // A button at 80, 80 wide, top 0, 21 high: X1 its middle, Y1 its bottom + 2.
+    std::string h = "Zurück zum Hauptmenü ";
+    double x = 80 + 80 / 2.0;
+    blase.SPRECHBLASE_X(h, x, 0 + 21 + 2, 1);
+    EXPECT_EQ(h, " Zurück zum Hauptmenü  ");
+    EXPECT_DOUBLE_EQ(box.left, 120);
+    EXPECT_DOUBLE_EQ(box.top, 23.1);
+
+    std::string g(8, 'x'); // 10 characters with the blanks: 60 pixels, ending at 300 exactly
+    double rand = 240;
+    blase.SPRECHBLASE_X(g, rand, 0, 1);
+    EXPECT_DOUBLE_EQ(rand, 240);
+}
+
+TEST_F(BlaseTest, AStepAfterTheCallRunsWhenTheCallReturns) {
+    int schritte = 0;
+    hover("Entfernen"); // starts the delay: the step waits for its end
+    blase.danach([&] { ++schritte; });
+    warten(0.5);
+    hover("Drucken"); // no second delay: its step runs at once
+    blase.danach([&] { schritte += 10; });
+    EXPECT_EQ(schritte, 10);
+    warten(0.5);
+    EXPECT_EQ(schritte, 11);
+    hilfe = 0;
+    hover("Drucken");
+    blase.danach([&] { schritte += 100; });
+    EXPECT_EQ(schritte, 111);
+}
+
 } // namespace

@@ -47,8 +47,10 @@ int generatorLaufen(const std::string& ordner) {
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> dateienIn(const TempDir& ordner) {
     std::map<std::string, std::string> dateien;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner.path())) {
-        const std::string name = eintrag.path().filename().string();
+    for (const auto& eintrag : std::filesystem::recursive_directory_iterator(ordner.path())) {
+        if (!eintrag.is_regular_file()) continue;
+        const std::string name =
+            std::filesystem::relative(eintrag.path(), ordner.path()).generic_string();
         dateien[name] = ordner.read(name);
     }
     return dateien;
@@ -131,18 +133,18 @@ TEST_F(DemoData, WritesTheFilesOfEverySetAndKindAndNothingElse) {
     for (const auto& [name, bytes] : dateienIn(*ordner))
         namen.insert(name);
     const std::set<std::string> erwartet = {
-        "DATV1.MED",        "DATV1.IND",        "DATV2.MED",     "DATV2.IND",
-        "DATV1.HOM",        "DATV1.HOI",        "DATV2.HOM",     "DATV2.HOI",
-        "DATV1.TCM",        "DATV1.TCI",        "DATV2.TCM",     "DATV2.TCI",
-        "DATV3.MED",        "DATV3.IND",        "DATV4.MED",     "DATV4.IND",
-        "ARZ_INDK.MED",     "ARZ_SYMP.MED",     "AYU_INDK.MED",  "AYU_SYMP.MED",
-        "REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "HOM_INDK.MED",  "HOM_SYMP.MED",
-        "REZ_HOM_INDK.MED", "REZ_HOM_SYMP.MED", "TCM_INDK.MED",  "TCM_SYMP.MED",
-        "REZ_TCM_INDK.MED", "REZ_TCM_SYMP.MED", "TCM_HOM.DEF",   "USER_HOM.DEF",
-        "USER_TCM.DEF",     "VELPAT.sqlite",    "GEBUR1.sqlite", "GEBUR2.sqlite",
-        "GEBUR3.sqlite",    "GEBUR4.sqlite",    "GEBUR5.sqlite", "GEBUR6.sqlite",
-        "GEBUR7.sqlite",    "RECHKOPF.sqlite",  "BRKOPF.MED",    "REZKOPF.MED",
-        "VLHILF.MED",       "UPHILF.MED",       "GLWTXT.MED"};
+        "DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND", "DATV1.HOM", "DATV1.HOI", "DATV2.HOM",
+        "DATV2.HOI", "DATV1.TCM", "DATV1.TCI", "DATV2.TCM", "DATV2.TCI", "DATV3.MED", "DATV3.IND",
+        "DATV4.MED", "DATV4.IND", "ARZ_INDK.MED", "ARZ_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED",
+        "REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "HOM_INDK.MED", "HOM_SYMP.MED", "REZ_HOM_INDK.MED",
+        "REZ_HOM_SYMP.MED", "TCM_INDK.MED", "TCM_SYMP.MED", "REZ_TCM_INDK.MED", "REZ_TCM_SYMP.MED",
+        "TCM_HOM.DEF", "USER_HOM.DEF", "USER_TCM.DEF", "VELPAT.sqlite", "GEBUR1.sqlite",
+        "GEBUR2.sqlite", "GEBUR3.sqlite", "GEBUR4.sqlite", "GEBUR5.sqlite", "GEBUR6.sqlite",
+        "GEBUR7.sqlite", "RECHKOPF.sqlite", "BRKOPF.MED", "REZKOPF.MED", "VLHILF.MED", "UPHILF.MED",
+        "GLWTXT.MED",
+        // The photos of a few records and the placeholders of both families.
+        "VelPhoto/Matricaria recutita L..bmp", "VelPhoto/Curcuma longa L..bmp",
+        "VelPhoto/Bronchitis.bmp", "VelPhoto/werbung1.bmp", "VelPhoto/werbung2.bmp"};
     EXPECT_EQ(namen, erwartet);
 }
 

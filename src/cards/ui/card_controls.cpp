@@ -2,15 +2,23 @@
 
 #include "app/program.hpp"
 #include "app/ui/windows.hpp"
+#include "cards/card_info.hpp"
 #include "cards/hover_texts.hpp"
-#include "cards/ui/card_hover.hpp"
 #include "cards/ui/field_editing.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/clipboard.hpp"
 #include "platform/design_units.hpp"
+#include "platform/hover_bubble.hpp"
 #include "platform/key_preview.hpp"
+#include "platform/picture_box.hpp"
+#include "platform/popup_menu.hpp"
+#include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/common.hpp"
+#include "store/text.hpp"
+
+#include <QAction>
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -30,32 +38,8 @@ Kartenseite::Kartenseite(app::Program& program, app::ui::Windows& windows, Seite
     setPalette(palette);
 }
 
-namespace {
-
-// The record's display name and the list word of the note list's hover text: for a drug the
-// name language of its family first, then field 3 where that language is set and field 3
-// holds a name, else field 1.
-std::pair<std::string, std::string> merkNameUndTitel(app::Program& p) {
-    store::Database& db = p.db;
-    if (db.DB_ART == store::kDrogen)
-        db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
-    const auto getrimmt = [](const std::string& s) {
-        const auto a = s.find_first_not_of(' ');
-        return a == std::string::npos ? std::string()
-                                      : s.substr(a, s.find_last_not_of(' ') - a + 1);
-    };
-    std::string name = getrimmt(db.FELD[1]);
-    if (db.DB_ART == store::kDrogen && db.NAMEN_SPRACHE == 1 && !getrimmt(db.FELD[3]).empty())
-        name = getrimmt(db.FELD[3]);
-    const bool liste = db.DB_ART >= 1 && db.DB_ART <= 3;
-    return {name, liste ? " Merkliste " : ""};
-}
-
-} // namespace
-
-void Kartenseite::leisteBauen(platform::SpeechBubble& blase) {
+void Kartenseite::leisteBauen() {
     const bool seite1 = seite == Seite::Form3;
-    hilfe_ = new Kartenhilfe(*this, blase, p);
     for (const store::CardBarButton& b : store::kCardBarButtons) {
         const char* name = seite1 ? b.page1 : b.page2;
         if (!name) continue;
@@ -66,22 +50,34 @@ void Kartenseite::leisteBauen(platform::SpeechBubble& blase) {
     }
     // The main-menu button runs the close steps.
     connect(SSCommand[seite1 ? 7 : 9], &platform::SSCommand::clicked, this, [this] { close(); });
+}
 
-    for (int k = 1; k < static_cast<int>(SSCommand.size()); ++k) {
-        const auto rolle = barRolle(seite1 ? 1 : 2, k);
-        if (!rolle || !knopf(k)) continue;
-        hilfe_->knopf(knopf(k), [this, rolle = *rolle, seite1] {
-            HoverLage lage = HoverLage::aus(p.db);
-            lage.IN_MERKLISTE = p.search.IN_MERKLISTE;
-            lage.FOTO = seite1 ? p.karte.FOTO_AN_FORM3 : p.karte.FOTO_AN_FORM4;
-            if (rolle != BarKnopf::AusMerkliste) return barText(rolle, lage);
-            const auto [name, titel] = merkNameUndTitel(p);
-            return barText(rolle, lage, name, titel);
-        });
-    }
-    // Releasing the mouse over the page switch hides the bubble.
-    connect(knopf(seite1 ? 5 : 6), &platform::SSCommand::mouseUp, hilfe_,
-            [this] { hilfe_->NULLSPRECH(); });
+void Kartenseite::blaseEinrichten(platform::SpeechBubble* box) {
+    setMouseTracking(true);
+    hover_ = new platform::HoverBubble(*box, *p.common.clock, p.options.HILFE_ANZEIGEN);
+    connect(box, &platform::SpeechBubble::mouseMove, this, [this] { NULLSPRECH(); });
+    for (std::size_t k = 1; k < SSCommand.size(); ++k)
+        if (SSCommand[k])
+            connect(SSCommand[k], &platform::SSCommand::mouseMove, this,
+                    [this, k] { hover(static_cast<int>(k)); });
+}
+
+void Kartenseite::NULLSPRECH() {
+    if (hover_) hover_->NULLSPRECH();
+}
+
+void Kartenseite::hover(int k) {
+    Leistenknopf rolle;
+    if (!hover_ || !leistenknopf(seite, k, rolle)) return;
+    const std::string text =
+        leistenText(rolle, seite, p.db, p.search.IN_MERKLISTE, p.options, p.karte);
+    hover_->unter(*knopf(k), text, 2);
+}
+
+void Kartenseite::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    p.common.ESC_ABBRUCH = 0;
+    NULLSPRECH();
 }
 
 void Kartenseite::leisteSetzen(const store::CommandBar& bar, int druckKnopf, int umschaltKnopf,
@@ -146,6 +142,39 @@ platform::SSCommand* barKnopf(QWidget* parent, const char* name, const char* cap
     knopf->setObjectName(name);
     platform::placeTwips(knopf, left, 0, QString(name) == "SSCommand14" ? 1185 : 1200, 315);
     return knopf;
+}
+
+void bearbeitMenue(platform::PopupMenu* menu, const QString& einfuegen,
+                   platform::RichTextField* langtext, Karte karte) {
+    QObject::connect(menu->entry("mKopier"), &QAction::triggered, langtext, [langtext, karte] {
+        if (const auto text = LANGTEXT_KOPIE(karte, langtext->selText()))
+            platform::putClipboardText(QString::fromStdString(store::cp1252ToUtf8(*text)));
+    });
+    QObject::connect(menu->entry(einfuegen), &QAction::triggered, langtext, [langtext] {
+        if (const auto text = platform::clipboardText())
+            langtext->setSelText(store::utf8ToCp1252(text->toStdString()));
+    });
+}
+
+bool Bildanzeige::zeigen(const std::string& pfad) {
+    if (!bild_->loadPicture(pfad)) return false;
+    bild_->show();
+    bild_->raise();
+    return true;
+}
+
+bool Bildanzeige::sichtbar() const {
+    return bild_->isVisible();
+}
+
+void Bildanzeige::verbergen() {
+    bild_->hide();
+}
+
+std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name) {
+    for (const std::string& datei : fotoDateien(db, name))
+        if (platform::isPicture(datei)) return masks::rgb(0, 128, 128);
+    return masks::rgb(0, 0, 0);
 }
 
 void feldFarbe(QWidget* w, std::uint32_t back, std::uint32_t fore) {

@@ -2,7 +2,9 @@
 // boxes, the bar buttons, control colours and the keys every page previews.
 #pragma once
 
+#include "cards/picker.hpp"
 #include "cards/record_card.hpp"
+#include "cards/record_photos.hpp"
 #include "platform/rich_text_field.hpp"
 #include "store/captions.hpp"
 
@@ -26,14 +28,16 @@ namespace velorin::store {
 struct Common;
 }
 namespace velorin::platform {
-class SSCommand;
+class HoverBubble;
+class PictureBox;
 class SpeechBubble;
+class PopupMenu;
+class SSCommand;
 } // namespace velorin::platform
 
 namespace velorin::cards::ui {
 
 class Feldbearbeitung;
-class Kartenhilfe;
 
 // What both pages share: no control box, no minimise or maximise button, not in the task bar;
 // the command bar; the close request, which runs the close steps and never destroys the page;
@@ -47,25 +51,31 @@ class Kartenseite : public QWidget, public CardPage {
     platform::SSCommand* knopf(int k) const { return SSCommand[static_cast<std::size_t>(k)]; }
     // The editing of the page's field boxes.
     Feldbearbeitung& bearbeitung() const { return *bearbeitung_; }
-    // The page's hover bubble with the texts of its bar.
-    Kartenhilfe& hilfe() const { return *hilfe_; }
+    // The hover bubble: hidden with its state reset, and the hover call of bar button k.
+    void NULLSPRECH();
+    void hover(int k);
+    platform::HoverBubble* hoverBlase() const { return hover_; }
 
   protected:
-    // The bar's buttons of this page as designed; the set switch is designed as "&Phyto". Their
-    // hover texts show in the page's bubble.
-    void leisteBauen(platform::SpeechBubble& blase);
+    // The bar's buttons of this page as designed; the set switch is designed as "&Phyto".
+    void leisteBauen();
     // A bar of KNOPF_TEXTE_SEITE1/2: the first button, the print button, the photo button,
     // the set switch and the visibilities of the buttons given by number.
     void leisteSetzen(const store::CommandBar& bar, int druckKnopf, int umschaltKnopf,
                       std::initializer_list<std::pair<int, bool>> sichtbar);
     // The editing of the field boxes (boxen[k] is box k) and the keys the page previews.
     void tastenVorschau(std::vector<platform::RichTextField*> boxen);
+    // The page's bubble box under the bubble's rules; the hover calls of the bar buttons, and the
+    // moves over the bubble that hide it.
+    void blaseEinrichten(platform::SpeechBubble* box);
     // Registers the page with the window layout: its resize rule and its font set.
     void anmelden(std::vector<std::pair<std::string, QWidget*>> schriftSatz);
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The pointer over the window's background hides the bubble.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
     app::Program& p;
     app::ui::Windows& windows;
@@ -75,7 +85,7 @@ class Kartenseite : public QWidget, public CardPage {
   private:
     std::function<void()> schliessen_;
     Feldbearbeitung* bearbeitung_ = nullptr;
-    Kartenhilfe* hilfe_ = nullptr;
+    platform::HoverBubble* hover_ = nullptr;
 };
 
 // Field box k ("RichTextBox(k)") with its maximum length.
@@ -85,6 +95,32 @@ platform::RichTextField* feldBox(QWidget* parent, int k, platform::RichTextField
 // A bar button at the top of the page: its place from the left (twips), 1200 x 315, the photo
 // button 1185 wide.
 platform::SSCommand* barKnopf(QWidget* parent, const char* name, const char* caption, int left);
+
+// "Kopieren" and "Einfügen" of a card's popup menu mBearbeit on its long-text box: the copy
+// rule of the card, the platform's clipboard; a paste without text on the clipboard changes
+// nothing.
+void bearbeitMenue(platform::PopupMenu* menu, const QString& einfuegen,
+                   platform::RichTextField* langtext, Karte karte);
+
+// A card's picture box as the photo button shows photos in it; nullsprech hides the card's
+// bubble.
+class Bildanzeige : public Fotoanzeige {
+  public:
+    Bildanzeige(platform::PictureBox* bild, std::function<void()> nullsprech)
+        : bild_(bild), nullsprech_(std::move(nullsprech)) {}
+    bool zeigen(const std::string& pfad) override;
+    bool sichtbar() const override;
+    void verbergen() override;
+    void NULLSPRECH() override { nullsprech_(); }
+
+  private:
+    platform::PictureBox* bild_;
+    std::function<void()> nullsprech_;
+};
+
+// The photo button's text colour for a name: teal when a photo file of it can be read as a
+// picture, else black.
+std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name);
 
 // Back and text colour of a text box or of a rich-text field.
 void feldFarbe(QWidget* w, std::uint32_t back, std::uint32_t fore);

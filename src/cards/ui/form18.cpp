@@ -6,7 +6,7 @@
 #include "app/ui/windows.hpp"
 #include "cards/hover_texts.hpp"
 #include "cards/masks/mask_plan.hpp"
-#include "cards/ui/card_hover.hpp"
+#include "cards/ui/card_controls.hpp"
 #include "cards/ui/field_editing.hpp"
 #include "cards/ui/form2.hpp"
 #include "layout/ui/window_adapter.hpp"
@@ -22,6 +22,7 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
+#include "print/record_print.hpp"
 #include "store/text.hpp"
 
 #include <QCloseEvent>
@@ -175,6 +176,7 @@ Form18::Form18(app::Program& program, app::ui::Windows& windows) : p(program), w
     mBearbeit = new platform::PopupMenu("mBearbeit", "Bearbeiten", this);
     mBearbeit->addEntry("mKopier", "Kopieren");
     mBearbeit->addEntry("mEinfueg", QString::fromUtf8("Einfügen"));
+    bearbeitMenue(mBearbeit, "mEinfueg", RichTextBox[12], Karte::Krankheit);
 
     // The find and clear-marks buttons and the main-menu button; the other buttons are wired
     // by their own commands.
@@ -183,32 +185,31 @@ Form18::Form18(app::Program& program, app::ui::Windows& windows) : p(program), w
     connect(SSCommand[10], &platform::SSCommand::clicked, this,
             [this] { karte().SSCommand10_Click(); });
     connect(SSCommand[7], &platform::SSCommand::clicked, this, [this] { schliessen(); });
-    // The search-term box comes up at the find button and goes at its neighbours and at the
-    // labels of the top rows.
-    // Each button's hover text in the bubble; the search-term box shows before the find
-    // button's call and goes after the calls of its neighbours.
-    hilfe_ = new Kartenhilfe(*this, *Text26, p);
-    for (int n = 1; n <= 10; ++n) {
-        std::function<void()> vorher, nachher;
-        if (krankheitSuchfeld(n) == SuchfeldSchritt::VorherZeigen)
-            vorher = [this] {
-                if (!Text1->isVisible()) Text1->show();
-            };
-        if (krankheitSuchfeld(n) == SuchfeldSchritt::NachherVerbergen)
-            nachher = [this] {
-                if (Text1->isVisible()) Text1->hide();
-            };
-        hilfe_->knopf(
-            SSCommand[static_cast<std::size_t>(n)],
-            [this, n] { return krankheitText(n, p.db.VON_KARTEI, zustand_.FOTO_AN_FORM18); },
-            std::move(vorher), std::move(nachher));
-    }
+    connect(SSCommand[8], &platform::SSCommand::clicked, this, [this] { drucken(); });
+    connect(SSCommand[9], &platform::SSCommand::clicked, this, [this] { fotoKnopf(); });
+    // The hover texts of the bar. The search-term box comes up at the find button before its
+    // hover call and goes at its neighbours 4 and 8 once their calls return, and at the labels
+    // of the top rows.
+    blase_ = new platform::HoverBubble(*Text26, *p.common.clock, p.options.HILFE_ANZEIGEN);
+    connect(Text26, &platform::SpeechBubble::mouseMove, this, [this] { NULLSPRECH(); });
+    for (std::size_t n = 1; n <= 10; ++n)
+        connect(SSCommand[n], &platform::SSCommand::mouseMove, this, [this, n] {
+            if (n == 5 && !Text1->isVisible()) Text1->show();
+            blase_->unter(
+                *SSCommand[n],
+                krankheitText(static_cast<int>(n), p.db.VON_KARTEI, zustand_.FOTO_AN_FORM18), 2);
+            if (n == 4 || n == 8)
+                blase_->danach([this] {
+                    if (Text1->isVisible()) Text1->hide();
+                });
+        });
+    setMouseTracking(true);
+    Text1->setMouseTracking(true);
     for (std::size_t n : {1u, 2u, 3u, 5u})
         connect(Label[n], &platform::Label::mouseMove, this, [this] { Text1->hide(); });
     // A new term, or the box getting the focus, starts the find at the top; a click empties it.
     connect(Text1, &QLineEdit::textChanged, this, [this] { karte().suchbegriffNeu(); });
     Text1->installEventFilter(this);
-    Text1->setMouseTracking(true);
 
     bearbeitung_ = new Feldbearbeitung(
         this, Karte::Krankheit,
@@ -287,7 +288,7 @@ void Form18::schliessen() {
 }
 
 void Form18::NULLSPRECH() {
-    hilfe_->NULLSPRECH();
+    blase_->NULLSPRECH();
 }
 
 void Form18::fotoAus() {
@@ -296,6 +297,25 @@ void Form18::fotoAus() {
 
 void Form18::FOTO_AUS_FORM18() {
     Picture1->hide();
+}
+
+void Form18::drucken() {
+    NULLSPRECH();
+    print::Datensatzdruck(p.records(), p.options, windows.druck(),
+                          {p.PROGRAMM_TITEL, p.masken.KOMPLEX_SATZ})
+        .DRUCKBEFEHL();
+    RichTextBox[1]->setFocus();
+}
+
+void Form18::fotoKnopf() {
+    Bildanzeige anzeige(Picture1, [this] { NULLSPRECH(); });
+    const Fotoknopf ende =
+        FOTO_KNOPF(zustand_.FOTO_AN_FORM18, store::trimBlanks(box(1)), p.common, p.db, anzeige);
+    if (ende == Fotoknopf::Versteckt) RichTextBox[1]->setFocus();
+}
+
+void Form18::fotoKnopfPruefen() {
+    SSCommand[9]->setForeColor(fotoKnopfFarbe(p.db, store::trimBlanks(box(1))));
 }
 
 void Form18::Form_KeyDown(int& keyCode) {
@@ -317,9 +337,8 @@ void Form18::LISTENFENSTER_AUS() {
 
 bool Form18::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1) {
-        // Its own bubble below it.
-        if (event->type() == QEvent::MouseMove)
-            hilfe_->blase().unter(*Text1, "Eingabe des Suchtextes ", 2);
+        // The search-term box's own bubble, placed under it.
+        if (event->type() == QEvent::MouseMove) blase_->unter(*Text1, "Eingabe des Suchtextes ", 2);
         if (event->type() == QEvent::FocusIn) karte().suchbegriffNeu();
         if (event->type() == QEvent::MouseButtonPress) Text1->clear();
     }
@@ -330,6 +349,12 @@ void Form18::closeEvent(QCloseEvent* event) {
     // The card is hidden by its close steps, never destroyed.
     event->ignore();
     schliessen();
+}
+
+void Form18::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    p.common.ESC_ABBRUCH = 0;
+    NULLSPRECH();
 }
 
 void Form18::mouseReleaseEvent(QMouseEvent* event) {

@@ -23,6 +23,7 @@ namespace velorin::app::ui {
 class Windows;
 }
 namespace velorin::platform {
+class HoverBubble;
 class KeyPreview;
 class Label;
 class PictureBox;
@@ -62,6 +63,12 @@ class Form18 : public QWidget, private KrankheitFenster {
     void fotoAus();             // FOTO_AUS_FORM18: the disease photo hidden
     // An edit still standing in the focused box taken over, as leaving the box would.
     void offeneEingabe();
+    // "&Drucken": the disease printed after the printer choice.
+    void drucken();
+    // "&Foto": the disease's photo shown, or hidden by the second press.
+    void fotoKnopf();
+    // FOTO_KNOPF_PRUF_KRANKHEIT: the photo button teal when the disease has a photo.
+    void fotoKnopfPruefen();
 
     const KrankheitZustand& zustand() const { return zustand_; }
 
@@ -76,6 +83,7 @@ class Form18 : public QWidget, private KrankheitFenster {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -109,6 +117,7 @@ class Form18 : public QWidget, private KrankheitFenster {
     Kartenhilfe* hilfe_ = nullptr;
     Feldbearbeitung* bearbeitung_;
     platform::KeyPreview* preview_;
+    platform::HoverBubble* blase_;
     platform::ProportionalResize* ReSize1;
 };
 

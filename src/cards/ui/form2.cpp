@@ -8,7 +8,6 @@
 #include "cards/hover_texts.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "cards/ui/form18.hpp"
-#include "cards/ui/record_cards.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
@@ -20,6 +19,7 @@
 #include "store/text.hpp"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace velorin::cards::ui {
@@ -121,38 +121,24 @@ Form2::Form2(app::Program& program, app::ui::Windows& windows) : p(program), win
     connect(Command3, &platform::SSCommand::clicked, this, [this] { picker().Command3_Click(); });
     connect(Command4, &platform::SSCommand::clicked, this, [this] { Command4_Click(); });
 
-    // The status line's hover texts; the cards' bubbles go first (not for the set switch).
-    const auto hinweis = [this](QWidget* steuer, cards::PickerSteuer welches, bool blasenAus) {
-        const auto zeigen = [this, welches, blasenAus] {
-            if (blasenAus) this->windows.karten().NULLSPRECH_F3();
-            if (p.options.HILFE_ANZEIGEN != 1) return;
-            const std::string text = cards::pickerText(welches, p.db, p.search.HINWEIS_HALTEN);
-            if (!text.empty()) Label1->setText(QString::fromStdString(text));
-        };
-        if (auto* knopf = qobject_cast<platform::SSCommand*>(steuer))
-            connect(knopf, &platform::SSCommand::mouseMove, this, zeigen);
-        else
-            hoverSchritte_[steuer] = zeigen;
-    };
-    hinweis(Command1, cards::PickerSteuer::Command1, true);
-    hinweis(Command2, cards::PickerSteuer::Command2, true);
-    hinweis(Command3, cards::PickerSteuer::Command3, true);
-    hinweis(Command4, cards::PickerSteuer::Command4, false);
-    hinweis(List1->viewport(), cards::PickerSteuer::List1, true);
-    hinweis(Text1, cards::PickerSteuer::Text1, true);
-    // The background and the blue panel empty the status line, Label1 keeps it; all three end
-    // a look-up's hint.
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Label1),
-                       static_cast<QWidget*>(Label2)})
-        hoverSchritte_[w] = [this, w] {
-            this->windows.karten().NULLSPRECH_F3();
-            if (w != Label1 && !Label1->text().isEmpty()) Label1->clear();
-            p.search.HINWEIS_HALTEN = 0;
-        };
-    for (const auto& [w, schritt] : hoverSchritte_) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+    // The status line's hover texts; the background and the panel empty it.
+    const std::pair<platform::SSCommand*, Pickersteuer> knoepfe[] = {
+        {Command1, Pickersteuer::Command1},
+        {Command2, Pickersteuer::Command2},
+        {Command3, Pickersteuer::Command3},
+        {Command4, Pickersteuer::Command4}};
+    for (const auto& [knopf, steuer] : knoepfe)
+        connect(knopf, &platform::SSCommand::mouseMove, this,
+                [this, s = steuer] { statuszeile(s); });
+    connect(Label2, &platform::Label::mouseMove, this, [this] { statuszeileLeeren(); });
+    connect(Label1, &platform::Label::mouseMove, this, [this] {
+        NULLSPRECH_F3();
+        p.search.HINWEIS_HALTEN = 0;
+    });
+    setMouseTracking(true);
+    Text1->setMouseTracking(true);
+    List1->viewport()->setMouseTracking(true);
+    List1->viewport()->installEventFilter(this);
 
     preview_ = new platform::KeyPreview(this);
     connect(preview_, &platform::KeyPreview::keyDown, this,
@@ -267,14 +253,37 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
     // A click into the entry empties it.
     if (watched == Text1 && event->type() == QEvent::MouseButtonPress) Text1->clear();
     if (event->type() == QEvent::MouseMove) {
-        const auto it = hoverSchritte_.find(static_cast<QWidget*>(watched));
-        // A move a control passed up to the window is not the background's.
-        const bool vonKind =
-            watched == this &&
-            childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) != nullptr;
-        if (it != hoverSchritte_.end() && !vonKind) it->second();
+        if (watched == Text1) statuszeile(Pickersteuer::Text1);
+        if (watched == List1->viewport()) statuszeile(Pickersteuer::List1);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form2::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    statuszeileLeeren();
+}
+
+void Form2::NULLSPRECH_F3() {
+    // The cards' bubbles are only hidden; their state stays.
+    const std::pair<int, const char*> blasen[] = {{3, "Text26"}, {18, "Text26"}, {4, "Text3"}};
+    for (const auto& [form, name] : blasen)
+        if (QWidget* fenster = windows.form(form))
+            if (auto* blase = fenster->findChild<QWidget*>(name); blase && blase->isVisible())
+                blase->hide();
+}
+
+void Form2::statuszeile(Pickersteuer steuer) {
+    if (steuer != Pickersteuer::Command4) NULLSPRECH_F3();
+    if (p.options.HILFE_ANZEIGEN != 1) return;
+    const std::string text = pickerText(steuer, p.db, p.search.HINWEIS_HALTEN);
+    if (!text.empty() && Label1->text() != QString::fromStdString(text)) setLabel1(text);
+}
+
+void Form2::statuszeileLeeren() {
+    NULLSPRECH_F3();
+    if (!Label1->text().isEmpty()) Label1->setText({});
+    p.search.HINWEIS_HALTEN = 0;
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 // switch Command4 on the panel Label2, and the status line Label1.
 #pragma once
 
+#include "cards/hover_texts.hpp"
 #include "cards/picker.hpp"
 #include "platform/key_control.hpp"
 #include "store/captions.hpp"
@@ -59,6 +60,8 @@ class Form2 : public QWidget, public store::PickerView, private PickerFenster {
 
     // The list's names as shown, in their order.
     QStringList namen() const;
+    // The three cards' bubbles hidden where shown, their state kept.
+    void NULLSPRECH_F3();
 
     platform::Label* Label1; // the status and hint line
     platform::KeyControl<QLineEdit>* Text1;
@@ -74,8 +77,13 @@ class Form2 : public QWidget, public store::PickerView, private PickerFenster {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    // The status line over a control (the cards' bubbles hidden first but over Command4), and
+    // emptied over the background and the panel.
+    void statuszeile(Pickersteuer steuer);
+    void statuszeileLeeren();
     Picker picker();
     void Form_KeyDown(int& keyCode);
     void Command4_Click();

@@ -115,7 +115,8 @@ Form3::Form3(app::Program& program, app::ui::Windows& windows)
     Text26->setObjectName("Text26");
     platform::placeTwips(Text26, 240, 4590, 585, 285);
 
-    leisteBauen(*Text26);
+    leisteBauen();
+    blaseEinrichten(Text26);
 
     mInfo = new platform::PopupMenu("mInfo", "Info", this);
     mInfo->addEntry("mDatKopier");

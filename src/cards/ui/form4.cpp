@@ -4,7 +4,6 @@
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/windows.hpp"
 #include "cards/ui/card_controls.hpp"
-#include "cards/ui/card_hover.hpp"
 #include "cards/ui/form3.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
@@ -92,11 +91,13 @@ Form4::Form4(app::Program& program, app::ui::Windows& windows, Form3& form3)
     platform::placeTwips(Picture1, 210, 1035, 465, 225);
     Picture1->hide();
 
-    leisteBauen(*Text3);
+    leisteBauen();
+    blaseEinrichten(Text3);
 
     mBearbeit = new platform::PopupMenu("mBearbeit", "Bearbeiten", this);
     mBearbeit->addEntry("mKopier", "Kopieren");
     mBearbeit->addEntry(QString::fromUtf8("mEinfüg"), QString::fromUtf8("Einfügen"));
+    bearbeitMenue(mBearbeit, QString::fromUtf8("mEinfüg"), langtext, Karte::Seite2);
 
     tastenVorschau({nullptr, langtext, synonyme});
 
@@ -173,7 +174,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove:
         if (watched == Text5 || watched == Text4) {
-            hilfe().NULLSPRECH();
+            NULLSPRECH();
             Text5->setText(watched == Text5
                                ? text(form3.box(3)->text())
                                : QString::fromStdString(textLaengeText(RichTextBox[1]->length())));
@@ -190,7 +191,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form4::mouseMoveEvent(QMouseEvent* event) {
-    QWidget::mouseMoveEvent(event);
+    Kartenseite::mouseMoveEvent(event);
     nameZeigen();
 }
 

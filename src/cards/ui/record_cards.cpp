@@ -5,21 +5,27 @@
 #include "app/switching.hpp"
 #include "app/ui/patient_prescription.hpp"
 #include "app/ui/windows.hpp"
+#include "cards/card_info.hpp"
 #include "cards/masks/field_masks.hpp"
+#include "cards/record_photos.hpp"
 #include "cards/ui/card_controls.hpp"
-#include "cards/ui/card_hover.hpp"
 #include "cards/ui/field_editing.hpp"
 #include "cards/ui/form18.hpp"
 #include "cards/ui/form3.hpp"
 #include "cards/ui/form4.hpp"
+#include "platform/clipboard.hpp"
 #include "platform/picture_box.hpp"
+#include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
+#include "print/record_print.hpp"
+#include "recipe/exchange_files.hpp"
 #include "search/hit_colouring.hpp"
 #include "search/search_run.hpp"
 #include "store/text.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -52,9 +58,183 @@ RecordCards::RecordCards(app::Program& program, app::ui::Windows& windows)
                          [this, karte] { neuAnlegen(karte); });
         QObject::connect(f.knopf(1), &platform::SSCommand::clicked, &f,
                          [this, seite] { zurueck(seite); });
+        // The same button switches the set on a drug and prints the prescription otherwise.
         QObject::connect(f.knopf(eins ? 9 : 5), &platform::SSCommand::clicked, &f,
                          [this, seite] { patRezept(seite); });
+        knoepfeVerbinden(seite);
     }
+    // Page 1's Info menu: its captions as it opens, the copies and the look-ups.
+    platform::PopupMenu* info = form3_->infoMenu();
+    QObject::connect(info, &QMenu::aboutToShow, form3_.get(), [this] { infoMenue(); });
+    QObject::connect(info->entry("mDatKopier"), &QAction::triggered, form3_.get(),
+                     [this] { datensatzKopieren(); });
+    QObject::connect(info->entry("mNurName"), &QAction::triggered, form3_.get(),
+                     [this] { namenKopieren(); });
+    const std::pair<const char*, std::int16_t> ziele[] = {{"mSuchDrog", store::kDrogen},
+                                                          {"mSuchRez", store::kRezepturen},
+                                                          {"mSuchArzn", store::kArzneimittel}};
+    for (const auto& [eintrag, ziel] : ziele)
+        QObject::connect(info->entry(eintrag), &QAction::triggered, form3_.get(),
+                         [this, z = ziel] { vollinfo(z); });
+}
+
+void RecordCards::knoepfeVerbinden(Seite seite) {
+    Kartenseite& f = seitenFenster(seite);
+    const bool eins = seite == Seite::Form3;
+    const auto klick = [&f](int nr, std::function<void()> befehl) {
+        QObject::connect(f.knopf(nr), &platform::SSCommand::clicked, &f, std::move(befehl));
+    };
+    // The page switch, its mouse-up hiding the bubble.
+    const int wechsel = eins ? 5 : 6;
+    const Seite ziel = eins ? Seite::Form4 : Seite::Form3;
+    klick(wechsel, [this, ziel] { seiteWechseln(ziel); });
+    QObject::connect(f.knopf(wechsel), &platform::SSCommand::mouseUp, &f,
+                     [this, seite](Qt::MouseButton, int, int) { NULLSPRECH(seite); });
+    klick(eins ? 8 : 4, [this, seite] { druckKnopf(seite); });
+    klick(eins ? 9 : 5, [this, seite] { umschaltKnopf(seite); });
+    klick(10, [this, seite] { mitUmfeld([seite](Kartenumfeld& u) { WEITER(seite, u); }); });
+    klick(11, [this, seite] {
+        mitUmfeld([this, seite](Kartenumfeld& u) { MERKEN(seite, u, p.karte, p.options); });
+    });
+    klick(12, [this, seite] {
+        mitUmfeld([this, seite](Kartenumfeld& u) { VERGESSEN(seite, u, p.karte, p.options); });
+    });
+    klick(14, [this, seite] { fotoKnopf(seite); });
+    if (eins) klick(13, [this] { rezeptNamen(); });
+}
+
+void RecordCards::mitUmfeld(const std::function<void(Kartenumfeld&)>& schritt) {
+    auto records = p.records();
+    search::SearchRun lauf(p.search, records, windows.suchmaske(), *this, *this);
+    Kartenumfeld u{records, p.search, lauf, *this, *this, *form3_, *form4_, windows};
+    schritt(u);
+}
+
+void RecordCards::fokus(Seite seite) {
+    if (seite == Seite::Form3)
+        form3_->box1Fokus();
+    else
+        form4_->box(1)->setFocus();
+}
+
+void RecordCards::seiteWechseln(Seite ziel) {
+    mitUmfeld([ziel](Kartenumfeld& u) { SEITE_WECHSELN(ziel, u); });
+    Kartenseite& f = seitenFenster(ziel);
+    f.activateWindow();
+    if (ziel == Seite::Form3)
+        form3_->box1Fokus();
+    else
+        form4_->box(2)->setFocus();
+}
+
+void RecordCards::druckKnopf(Seite seite) {
+    if (p.db.SUCH_MODUS == 1) {
+        mitUmfeld([seite](Kartenumfeld& u) { TREFFER_ZURUECK(seite, u); });
+        return;
+    }
+    p.common.ESC_ABBRUCH = 0;
+    NULLSPRECH(seite);
+    print::Datensatzdruck(p.records(), p.options, windows.druck(),
+                          {p.PROGRAMM_TITEL, p.masken.KOMPLEX_SATZ})
+        .DRUCKBEFEHL();
+    fokus(seite);
+}
+
+void RecordCards::umschaltKnopf(Seite seite) {
+    // For recipes and finished medicines the button prints the patient prescription, which
+    // is wired on its own.
+    if (p.db.DB_ART != store::kDrogen) return;
+    app::Switching(p, windows)
+        .satzWechsel(seite == Seite::Form3 ? app::SwitchCaller::Page1 : app::SwitchCaller::Page2);
+    if (!p.common.BESCHAEFTIGT) fokus(seite);
+}
+
+void RecordCards::rezeptNamen() {
+    if (p.common.besetzt()) return;
+    store::BusyHold busy(p.common);
+    p.common.ESC_ABBRUCH = 0;
+    auto records = p.records();
+    if (recipe::REZ_NAMEN_WECHSELN(recipe::RezeptNamen::Knopf, p.rezept, p.search, records))
+        form3_->box1Fokus();
+}
+
+void RecordCards::fotoKnopf(Seite seite) {
+    platform::PictureBox* bild = seite == Seite::Form3 ? form3_->bild() : form4_->bild();
+    std::int16_t& flag = seite == Seite::Form3 ? p.karte.FOTO_AN_FORM3 : p.karte.FOTO_AN_FORM4;
+    Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
+    const int feld = fotoFeld(p.db);
+    const std::string name = feld == 0 ? std::string() : store::trimBlanks(form3Box(feld));
+    if (FOTO_KNOPF(flag, name, p.common, p.db, anzeige) != Fotoknopf::Besetzt) fokus(seite);
+}
+
+void RecordCards::FOTO_KNOPF_PRUF() {
+    const int feld = fotoFeld(p.db);
+    const std::string name = store::trimBlanks(form3Box(feld == 0 ? 1 : feld));
+    const std::uint32_t farbe = fotoKnopfFarbe(p.db, name);
+    form3_->knopf(14)->setForeColor(farbe);
+    form4_->knopf(14)->setForeColor(farbe);
+}
+
+void RecordCards::FOTO_KNOPF_PRUF_KRANKHEIT() {
+    if (krankheit_) krankheit_->fotoKnopfPruefen();
+}
+
+namespace {
+
+// The look-up's steps on the card's windows.
+class Nachschlagefenster : public VollinfoFenster {
+  public:
+    Nachschlagefenster(RecordCards& karten, store::Clock& clock) : karten(karten), clock(clock) {}
+    void text27Verbergen() override { karten.text27Verbergen(); }
+    void fortschrittVerbergen() override { karten.fortschrittVerbergen(); }
+    void namensFokus() override { karten.form3Box1Fokus(); }
+    void suchworteNeu() override {
+        karten.farbeZurueck(Seite::Form3);
+        karten.farbeZurueck(Seite::Form4);
+        karten.mitUmfeld([](Kartenumfeld& u) { u.lauf.TREFFER_MARKIEREN(); });
+    }
+    void fotosAus() override {
+        karten.fotoAus(Seite::Form3);
+        karten.fotoAus(Seite::Form4);
+    }
+    void yield() override { clock.yield(); }
+
+  private:
+    RecordCards& karten;
+    store::Clock& clock;
+};
+
+} // namespace
+
+void RecordCards::vollinfo(std::int16_t ziel) {
+    Nachschlagefenster fenster(*this, *p.common.clock);
+    VOLLINFO(
+        ziel, p.karte, p.db,
+        [this](std::int16_t art, const std::string& markiert, const std::string& leer,
+               const std::string& nichtGefunden) {
+            return app::Switching(p, windows).vollinfo(art, markiert, leer, nichtGefunden);
+        },
+        fenster);
+}
+
+void RecordCards::datensatzKopieren() {
+    if (const auto text = DATENSATZ_KOPIE(p.db.DB_ART, *this))
+        platform::putClipboardText(QString::fromStdString(store::cp1252ToUtf8(*text)));
+}
+
+void RecordCards::namenKopieren() {
+    if (const auto text = NAMEN_KOPIE(p.db))
+        platform::putClipboardText(QString::fromStdString(store::cp1252ToUtf8(*text)));
+}
+
+void RecordCards::infoMenue() {
+    const InfoMenue m = INFO_MENUE(p.db);
+    platform::PopupMenu* info = form3_->infoMenu();
+    const std::pair<const char*, const std::string*> eintraege[] = {
+        {"mDatKopier", &m.mDatKopier}, {"mNurName", &m.mNurName},   {"mInfoLaden", &m.mInfoLaden},
+        {"mSuchRez", &m.mSuchRez},     {"mSuchDrog", &m.mSuchDrog}, {"mSuchArzn", &m.mSuchArzn}};
+    for (const auto& [name, text] : eintraege)
+        if (QAction* a = info->entry(name)) a->setText(QString::fromStdString(*text));
 }
 
 void RecordCards::patRezept(Seite seite) {
@@ -381,14 +561,8 @@ void RecordCards::pickerEintragLeeren() {
         if (auto* eintrag = picker->findChild<QLineEdit*>("Text1")) eintrag->clear();
 }
 
-void RecordCards::NULLSPRECH_F3() {
-    form3_->hilfe().verbergen();
-    if (krankheit_ && krankheit_->Text26->isVisible()) krankheit_->Text26->hide();
-    form4_->hilfe().verbergen();
-}
-
 void RecordCards::NULLSPRECH(Seite seite) {
-    seitenFenster(seite).hilfe().NULLSPRECH();
+    seitenFenster(seite).NULLSPRECH();
 }
 
 void RecordCards::fotoAus(Seite seite) {

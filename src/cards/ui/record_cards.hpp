@@ -4,11 +4,13 @@
 #pragma once
 
 #include "cards/card_commands.hpp"
+#include "cards/hit_steps.hpp"
 #include "cards/record_card.hpp"
 #include "search/search_views.hpp"
 #include "store/captions.hpp"
 #include "store/card_view.hpp"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -59,6 +61,19 @@ class RecordCards : public store::CardView,
     // "&PatRezept" (the set-switch button while a recipe or finished medicine is shown).
     void patRezept(Seite seite);
 
+    // The buttons and menus around the card.
+    void seiteWechseln(Seite ziel);   // "< Page >" towards page ziel
+    void druckKnopf(Seite seite);     // "&Drucken", or "<< &Zurück" in search mode
+    void umschaltKnopf(Seite seite);  // the set switch of drugs
+    void rezeptNamen();               // "< dt-lat >"
+    void fotoKnopf(Seite seite);      // "&Foto"
+    void vollinfo(std::int16_t ziel); // mSuchDrog, mSuchRez, mSuchArzn
+    void datensatzKopieren();         // mDatKopier
+    void namenKopieren();             // mNurName
+    void infoMenue();                 // mInfo's captions as it opens
+    // The hit and note-list buttons' steps on this card.
+    void mitUmfeld(const std::function<void(Kartenumfeld&)>& schritt);
+
     // Steps of the core.
     void maskeWaehlen();            // MASKE_WAEHLEN for the kind and set on show
     void knopfTexte(Seite seite);   // KNOPF_TEXTE_SEITE1 / _SEITE2
@@ -70,7 +85,7 @@ class RecordCards : public store::CardView,
     void umschaltKnoepfe(const std::string& caption); // the set-switch buttons
     void FELDFARBEN_SETZEN();                         // the fixed colours of the pages' controls
     void farbschema();                                // the colour scheme's rows of both pages
-    void fortschrittVerbergen();                      // page 1's progress bar hidden
+    void fortschrittVerbergen() override;             // page 1's progress bar hidden
     void merkTest(Seite seite);                       // MERK_TEST of a page
     void FELDER_8_BIS_18_ZEIGEN();                    // the recipe lines of FELD onto page 1
 
@@ -85,6 +100,8 @@ class RecordCards : public store::CardView,
     void setForm18Box(int k, const std::string& text) override;
     void MASKE_PRUF() override;
     void DATENSATZ_GEZEIGT() override;
+    void FOTO_KNOPF_PRUF() override;
+    void FOTO_KNOPF_PRUF_KRANKHEIT() override;
     void KNOPF_TEXTE() override;
     void EINGABE_UEBERNEHMEN() override;
 
@@ -112,9 +129,6 @@ class RecordCards : public store::CardView,
     bool sichtbar(int form) const override;
     void verbergen(int form) override;
     void pickerEintragLeeren() override;
-    // The picker's NULLSPRECH_F3: the bubbles of page 1, the disease card and page 2 made
-    // invisible where visible, what they keep left as it is.
-    void NULLSPRECH_F3();
     void NULLSPRECH(Seite seite) override;
     void fotoAus(Seite seite) override;
     void text27Verbergen() override;
@@ -134,6 +148,8 @@ class RecordCards : public store::CardView,
     void mengeSummeNull() override;
 
   private:
+    void knoepfeVerbinden(Seite seite);
+    void fokus(Seite seite); // box 1 of the page: page 1's name, page 2's long text
     store::CardMode modus() const;
     QWidget* fenster(int form) const;
     Kartenseite& seitenFenster(Seite seite) const;

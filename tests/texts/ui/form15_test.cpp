@@ -40,7 +40,7 @@ struct Demo : test::DemoProgramm {
     void eingeben(const QString& text) { f.Text1->setText(text); }
 
     // The next printer choice takes the PDF row and names the file.
-    void pdfWaehlen(const QString& pdf) {
+    void pdfZeileWaehlen(const QString& pdf) {
         print::ui::Form11& wahl = u.windows.form11();
         wahl.setDateiFrage([pdf](const QString&) { return pdf; });
         QTimer::singleShot(0, &wahl, [&wahl] {
@@ -171,7 +171,7 @@ class Form15Test : public QObject {
         d.oeffnen();
         const QString pdf = d.u.daten.filePath("statistik.pdf");
         d.eingeben("P-10");
-        d.pdfWaehlen(pdf);
+        d.pdfZeileWaehlen(pdf);
         QTest::mouseClick(d.f.SSCommand1, Qt::LeftButton);
         QVERIFY(!d.u.program.common.BESCHAEFTIGT);
         const auto seiten = test::pdfWords(pdf);
@@ -210,7 +210,7 @@ class Form15Test : public QObject {
         d.oeffnen();
         const QString pdf = d.u.daten.filePath("briefe.pdf");
         d.eingeben("P-101"); // Krause, without a street, and Lehmann
-        d.pdfWaehlen(pdf);
+        d.pdfZeileWaehlen(pdf);
         QTest::mouseClick(d.f.SSCommand4, Qt::LeftButton);
         QCOMPARE(d.f.Label3->text(), QString("2"));
         QVERIFY(!d.u.program.common.BESCHAEFTIGT);

@@ -1,0 +1,225 @@
+#include "cards/hit_steps.hpp"
+
+#include "search/search_run.hpp"
+#include "search/search_state.hpp"
+#include "settings/settings.hpp"
+#include "store/common.hpp"
+#include "store/record_store.hpp"
+#include "store/screens.hpp"
+#include "store/text.hpp"
+
+namespace velorin::cards {
+
+namespace {
+
+Seite andere(Seite seite) {
+    return seite == Seite::Form3 ? Seite::Form4 : Seite::Form3;
+}
+
+// Every button of the card: the abort flag cleared; while busy a beep and nothing else.
+bool beginnen(Kartenumfeld& u) {
+    u.records.common.ESC_ABBRUCH = 0;
+    return !u.records.common.besetzt();
+}
+
+// The common ending: the busy guard cleared and the focus into box 1 of the page.
+void beenden(Seite seite, Kartenumfeld& u) {
+    u.records.common.BESCHAEFTIGT = false;
+    if (seite == Seite::Form3)
+        u.fenster.namensFokus(Karte::Seite1);
+    else
+        u.fenster.langtextFokus();
+}
+
+// The photos hidden, the other page's first.
+void fotosAus(Seite seite, Kartenumfeld& u) {
+    u.fenster.fotoAus(andere(seite));
+    u.fenster.fotoAus(seite);
+}
+
+// The count box of page 1: the note-list count on the given colour.
+void text27(Kartenumfeld& u, std::uint32_t farbe) {
+    u.karte.setText27(std::to_string(u.search.MERKLISTE_ANZAHL), farbe);
+}
+
+// The step buttons' start: held busy, the photos hidden, the save question. False while busy.
+bool schrittBeginnen(Seite seite, Kartenumfeld& u) {
+    if (!beginnen(u)) return false;
+    u.records.common.BESCHAEFTIGT = true;
+    fotosAus(seite, u);
+    u.records.SPEICHERN_FRAGE();
+    return true;
+}
+
+// Stored hit number r shown on both pages with its search words (the colours of the hit left
+// set back first, this page's first), where the history now stands.
+void trefferZeigen(Seite seite, Kartenumfeld& u, std::int16_t r) {
+    store::Database& db = u.records.db;
+    u.fenster.farbeZurueck(seite);
+    u.fenster.farbeZurueck(andere(seite));
+    u.screens.run(store::Step::SANDUHR);
+    db.SATZ_NR = r;
+    u.records.DATENSATZ_LESEN_ZEIGEN();
+    u.records.common.clock->yield();
+    u.karte.setFortschrittMax(db.SATZ_ZAHL);
+    u.karte.setFortschritt(db.SATZ_NR);
+    MERK_TEST(u.search, db, u.seite(seite));
+    text27(u, merkFarben(u.search.IN_MERKLISTE).Text27);
+    u.lauf.TREFFER_MARKIEREN();
+}
+
+// The note-list buttons' start: held busy, whether the shown record is listed, its name and the
+// list word of the messages. False while busy.
+bool merkBeginnen(Kartenumfeld& u, RecordCardState& karte, const settings::Options& o,
+                  std::int16_t& gelistet) {
+    if (!beginnen(u)) return false;
+    u.records.common.BESCHAEFTIGT = true;
+    gelistet = u.search.MERKLISTE_PRUF(u.records.db);
+    MERK_NAME_SETZEN(u.records.db, o, karte);
+    MERKLISTE_TITEL_SETZEN(u.records.db, karte);
+    return true;
+}
+
+} // namespace
+
+void WEITER(Seite seite, Kartenumfeld& u) {
+    if (!schrittBeginnen(seite, u)) return;
+    search::Verlauf v = u.search.verlauf(u.records.db);
+    if (v.TREFFER_POS != v.TREFFER_ENDE) {
+        ++v.TREFFER_POS;
+        const std::int16_t r = v.TREFFER_LISTE[static_cast<std::size_t>(v.TREFFER_POS)];
+        v.START_SATZ = static_cast<std::int16_t>(r + 1);
+        trefferZeigen(seite, u, r);
+    } else {
+        u.records.SPEICHERN_FRAGE();
+        u.screens.run(store::Step::SANDUHR);
+        u.lauf.SUCHLAUF();
+        MERK_TEST(u.search, u.records.db, u.seite(seite));
+    }
+    u.screens.run(store::Step::ZEIGER);
+    beenden(seite, u);
+    u.records.common.clock->yield();
+}
+
+void TREFFER_ZURUECK(Seite seite, Kartenumfeld& u) {
+    if (!schrittBeginnen(seite, u)) return;
+    search::Verlauf v = u.search.verlauf(u.records.db);
+    const auto eintrag = [&v](int i) { return v.TREFFER_LISTE[static_cast<std::size_t>(i)]; };
+    if (v.TREFFER_POS >= 1 && eintrag(v.TREFFER_POS) > eintrag(1)) {
+        v.START_SATZ = eintrag(v.TREFFER_POS);
+        --v.TREFFER_POS;
+        trefferZeigen(seite, u, eintrag(v.TREFFER_POS));
+        u.screens.run(store::Step::ZEIGER);
+    }
+    beenden(seite, u);
+    u.records.common.clock->yield();
+}
+
+void MERKEN(Seite seite, Kartenumfeld& u, RecordCardState& karte, const settings::Options& o) {
+    std::int16_t gelistet = 0;
+    if (!merkBeginnen(u, karte, o, gelistet)) return;
+    store::Common& common = u.records.common;
+    store::Database& db = u.records.db;
+    u.fenster.NULLSPRECH(seite);
+    if (gelistet == 1) {
+        common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Bereits, karte), store::kStyleNotice);
+    } else if (u.search.MERKLISTE_ANZAHL >= search::kMerklisteMax) {
+        // A full list takes nothing, and says so; colours and IN_MERKLISTE stay.
+        common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Voll, karte), store::kStyleWarning);
+    } else {
+        const MerkFarben farben = merkFarben(1);
+        u.seite(seite).merkFarbenSetzen(farben);
+        u.search.MERKLISTE_ANHAENGEN(db);
+        u.search.IN_MERKLISTE = 1;
+        text27(u, farben.Text27);
+        common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Erneut, karte), store::kStyleWarning);
+    }
+    beenden(seite, u);
+}
+
+void VERGESSEN(Seite seite, Kartenumfeld& u, RecordCardState& karte, const settings::Options& o) {
+    std::int16_t gelistet = 0;
+    if (!merkBeginnen(u, karte, o, gelistet)) return;
+    store::Common& common = u.records.common;
+    store::Database& db = u.records.db;
+    if (u.search.MERKLISTE_ANZAHL >= 1 && gelistet == 1) {
+        const MerkFarben farben = merkFarben(0);
+        u.seite(seite).merkFarbenSetzen(farben);
+        MERKLISTE_ENTFERNEN(u.search, db);
+        u.search.MERKLISTE_PRUF(db);
+        text27(u, farben.Text27);
+        u.fenster.NULLSPRECH(seite);
+        common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Entfernt, karte), store::kStyleWarning);
+    } else {
+        u.fenster.NULLSPRECH(seite);
+        common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::BereitsEntfernt, karte),
+                              store::kStyleNotice);
+    }
+    beenden(seite, u);
+}
+
+void MERKLISTE_ENTFERNEN(search::SearchState& s, const store::Database& db) {
+    const bool dritterName = db.DB_ART == store::kDrogen && db.NAMEN_SPRACHE == 1;
+    const std::vector<std::string>& spalte = dritterName ? s.LISTE_NAME3 : s.LISTE_NAME1;
+    const std::string_view name = store::trimBlanksView(db.FELD[dritterName ? 3 : 1]);
+    const int anzahl = std::min<int>(s.MERKLISTE_ANZAHL, search::kMerklisteMax);
+    int i = 1;
+    while (i <= anzahl && store::trimBlanksView(spalte[static_cast<std::size_t>(i)]) != name)
+        ++i;
+    if (i > anzahl) return;
+    for (int k = i; k < anzahl; ++k) {
+        const auto a = static_cast<std::size_t>(k), b = a + 1;
+        for (auto* feld : {&s.LISTE_NAME1, &s.LISTE_FELD2, &s.LISTE_NAME3, &s.LISTE_ENERGETIK,
+                           &s.LISTE_ZEILE1, &s.LISTE_ZEILE2})
+            (*feld)[a] = std::move((*feld)[b]);
+        s.LISTE_MENGE[a] = s.LISTE_MENGE[b];
+    }
+    const auto letzte = static_cast<std::size_t>(anzahl);
+    for (auto* feld : {&s.LISTE_NAME1, &s.LISTE_FELD2, &s.LISTE_NAME3, &s.LISTE_ENERGETIK,
+                       &s.LISTE_ZEILE1, &s.LISTE_ZEILE2})
+        (*feld)[letzte].clear();
+    s.LISTE_MENGE[letzte] = 0;
+    --s.MERKLISTE_ANZAHL;
+}
+
+void MERKLISTE_TITEL_SETZEN(const store::Database& db, RecordCardState& karte) {
+    if (db.DB_ART >= store::kDrogen && db.DB_ART <= store::kArzneimittel)
+        karte.MERKLISTE_TITEL = " Merkliste ";
+}
+
+void MERK_NAME_SETZEN(store::Database& db, const settings::Options& o, RecordCardState& karte) {
+    if (db.DB_ART == store::kDrogen)
+        db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? o.SPRACHE_HOM : o.SPRACHE_DROGEN;
+    const std::string feld3 = store::trimBlanks(db.FELD[3]);
+    if (db.DB_ART == store::kDrogen && db.NAMEN_SPRACHE == 1 && !feld3.empty())
+        karte.MERK_NAME = feld3;
+    else
+        karte.MERK_NAME = store::trimBlanks(db.FELD[1]);
+}
+
+std::string merkMeldung(Merkmeldung art, const RecordCardState& karte) {
+    const std::string name = store::cp1252ToUtf8(karte.MERK_NAME);
+    const std::string& titel = karte.MERKLISTE_TITEL;
+    switch (art) {
+    case Merkmeldung::Erneut:
+        return name + " wurde erneut zur" + titel + "hinzugefügt";
+    case Merkmeldung::Bereits:
+        return name + " wurde bereits in die" + titel + "aufgenommen";
+    case Merkmeldung::Voll:
+        return "Die" + titel + "ist voll: " + name + " wurde nicht aufgenommen";
+    case Merkmeldung::Entfernt:
+        return name + " wurde aus der" + titel + "entfernt";
+    case Merkmeldung::BereitsEntfernt:
+        break;
+    }
+    return name + " ist bereits aus der" + titel + "entfernt worden";
+}
+
+void SEITE_WECHSELN(Seite ziel, Kartenumfeld& u) {
+    if (u.records.db.SUCH_MODUS == 1) MERK_TEST(u.search, u.records.db, u.seite(ziel));
+    for (int form : {2, 11})
+        if (u.fenster.sichtbar(form)) u.fenster.verbergen(form);
+    u.fenster.zeigen(static_cast<int>(ziel));
+}
+
+} // namespace velorin::cards
