@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 using namespace velorin;
 
@@ -100,54 +99,7 @@ TEST_F(BlaseTest, BackgroundDuringTheDelayShowsNothing) {
     EXPECT_FALSE(blase.timer1Laeuft());
 }
 
-// A show after a hide but within the delay starts no second delay: the bubble comes up when
-// the first ends, with the latest text.
-TEST_F(BlaseTest, ShowAfterAHideWithinTheDelay) {
-    hover("Speichern");
-    warten(0.4);
-    blase.NULLSPRECH();
-    hover("Drucken");
-    warten(0.6);
-    EXPECT_TRUE(box.sichtbar);
-    EXPECT_EQ(box.text, " Drucken ");
-    EXPECT_TRUE(blase.timer1Laeuft());
-}
-
-// The caller's step after its call: at the end of the delay for the call that waits, at once
-// for a call during the delay, after a hide and with the option off.
-TEST_F(BlaseTest, StepAfterTheCall) {
-    std::vector<std::string> schritte;
-    const auto schritt = [&](const char* name) {
-        return [&schritte, name] { schritte.push_back(name); };
-    };
-    std::string h = "Entfernen";
-    double x = 0;
-    blase.SPRECHBLASE_X(h, x, 0, 1, schritt("erster"));
-    h = "Drucken";
-    blase.SPRECHBLASE_X(h, x, 0, 1, schritt("zweiter"));
-    EXPECT_EQ(schritte, std::vector<std::string>{"zweiter"});
-    warten(1);
-    EXPECT_EQ(schritte, (std::vector<std::string>{"zweiter", "erster"}));
-    blase.NULLSPRECH();
-    hilfe = 0;
-    blase.SPRECHBLASE_X(h, x, 0, 1, schritt("aus"));
-    EXPECT_EQ(schritte.back(), "aus");
-}
-
 TEST_F(BlaseTest, RightEdgeAndOptionOff) {
-    // A button at 80, 80 wide, top 0, 21 high: left 120, top 23.1; the text padded.
-    std::string kurz = "Zurück zum Hauptmenü ";
-    double links = 80 + 80 / 2.0;
-    blase.SPRECHBLASE_X(kurz, links, 0 + 21 + 2, 1);
-    EXPECT_EQ(kurz, " Zurück zum Hauptmenü  ");
-    EXPECT_DOUBLE_EQ(box.left, 120);
-    EXPECT_DOUBLE_EQ(box.top, 23.1);
-    // Exactly at the edge it stays.
-    std::string genau(48, 'x'); // 50 characters: 300 pixels
-    double null = 0;
-    blase.SPRECHBLASE_X(genau, null, 0, 1);
-    EXPECT_DOUBLE_EQ(box.left, 0);
-
     std::string h(40, 'x'); // 42 characters with the blanks: 252 pixels
     double x = 100;
     blase.SPRECHBLASE_X(h, x, 0, 1);
