@@ -80,6 +80,9 @@ class Fensterlayout {
     // Steps 1 to 3; true when step 1 changed the size. Windows with handlers of their own run
     // it first and add their own steps when it returns false.
     bool GROESSEN_REGEL(int n);
+    // The fee window's rule: steps 1 to 3, then the twin size: while both windows are normal
+    // and the fee window is the active one, the patient card takes its width, then its height.
+    void FORM10_GROESSEN_REGEL(bool aktiv);
 
   private:
     bool gebaut(int n) const;
