@@ -13,6 +13,8 @@
 // beep of the store during the run means it refused a record or a file: the run then fails
 // with exit code 1.
 #include "app/program.hpp"
+#include "billing/fee_schedules.hpp"
+#include "billing/number_files.hpp"
 #include "search/keyword_builder.hpp"
 #include "search/keyword_files.hpp"
 #include "search/sorting.hpp"
@@ -1255,19 +1257,45 @@ const Karte kKarten[] = {
     {{"Fuchs", "Jonas"}, nullptr, {}, nullptr},
 };
 
-// A fee line as the fee list lays it out: the number in 8 columns, two blanks, the
-// description in 44, the price right-aligned to column 61 and filled to 62.
+// A fee line as the fee list lays it out.
 std::string gebuehrenZeile(const Posten& posten) {
-    std::string zeile =
-        padRight(utf8ToCp1252(posten.nr), 8) + "  " + padRight(utf8ToCp1252(posten.text), 44);
-    if (!posten.preis) return trimTrailingBlanks(zeile);
-    const std::string preis = posten.preis;
-    return zeile + std::string(7 - preis.size(), ' ') + preis +
-           std::string(preis.size() < 6 ? 6 - preis.size() : 0, ' ');
+    return velorin::billing::gebuehrenZeile(utf8ToCp1252(posten.nr), utf8ToCp1252(posten.text),
+                                            posten.preis ? posten.preis : "");
+}
+
+// The fee schedules: "Privat 1" with a remark and two fees of one number, "Eigene Gebühren"
+// with a few; the others empty.
+const Posten kPrivat1[] = {
+    {"01", "Beratung", "25.00"},
+    {"02", "Massage", "20.00"},
+    {"03", "Akupunktur", "30.00"},
+    {"04", "Schröpfen", "18.50"},
+    {"_Bemerk1", "Behandlung nach GebüH", nullptr},
+    {"02", "Massage (Teilkörper)", "15.00"},
+};
+const Posten kEigene[] = {
+    {"E1", "Erstanamnese ausführlich", "60.00"},
+    {"E2", "Pflanzliche Rezeptur", "12.50"},
+    {"E3", "Hausbesuch", "1234.50"},
+};
+
+// The invoice heads: the first with room for the number text at offsets 10 to 15, where
+// "RECHNR.MED" points, the second at offsets 64 to 71 (a line break counting two).
+std::vector<std::string> rechnungsKoepfe() {
+    const std::string zweiter =
+        padRight("Privatrechnung\r\nNaturheilpraxis Clara Brandt - Rechnung Nr.", 64) +
+        std::string(8, ' ');
+    return {
+        "Rechnung: " + std::string(6, ' ') +
+            utf8ToCp1252("\r\n\r\nFür meine Behandlung berechne ich Ihnen:\r\n"),
+        zweiter + utf8ToCp1252("\r\n\r\nSehr geehrte Patientin, sehr geehrter Patient,\r\nfür "
+                               "die Behandlung erlaube ich mir zu berechnen:\r\n"),
+    };
 }
 
 // The patient file with the demo cards, each typed in at the end and stored as the patient
-// card's "&Speichern" stores a new card; then the fee schedules and the invoice heads, empty.
+// card's "&Speichern" stores a new card; then the fee schedules, the invoice heads and the
+// two number files.
 void tabellenSchreiben(Common& common, const std::string& pfad) {
     TableFileLog protokoll;
     TableBinding tabelle(common, protokoll);
@@ -1291,10 +1319,33 @@ void tabellenSchreiben(Common& common, const std::string& pfad) {
     });
     std::cout << kPatientenDatei << ": " << tabelle.recordCount() << " Karten\n";
     tabelle.close();
-    for (const char* datei : kGebuehrenDateien)
-        tabelle.open(pfad + datei, kHpgeburen, TableBinding::Sharing::Shared);
-    tabelle.open(pfad + kKopfDatei, kRechkopf, TableBinding::Sharing::Shared);
+    for (const char* datei : kGebuehrenDateien) {
+        if (!tabelle.open(pfad + datei, kHpgeburen, TableBinding::Sharing::Shared))
+            throw std::runtime_error(std::string(datei) + " nicht angelegt");
+        std::span<const Posten> posten;
+        if (datei == kGebuehrenDateien[0]) posten = kPrivat1;
+        if (datei == kGebuehrenDateien[1]) posten = kEigene;
+        for (const Posten& g : posten) {
+            tabelle.addNew();
+            tabelle.setValue(hpgeburen::gebhnr, utf8ToCp1252(g.nr));
+            tabelle.setValue(hpgeburen::gebtext, utf8ToCp1252(g.text));
+            if (g.preis) tabelle.setValue(hpgeburen::gbhpreis, g.preis);
+            tabelle.update();
+        }
+    }
+    if (!tabelle.open(pfad + kKopfDatei, kRechkopf, TableBinding::Sharing::Shared))
+        throw std::runtime_error(std::string(kKopfDatei) + " nicht angelegt");
+    for (const std::string& kopf : rechnungsKoepfe()) {
+        tabelle.addNew();
+        tabelle.setValue(rechkopf::rechkopftext, kopf);
+        tabelle.update();
+    }
     tabelle.close();
+    // The last invoice number with its place in the first head, and the tax number line.
+    writeFileReplacing(pfad + velorin::billing::kRechNrDatei,
+                       velorin::billing::rechNrZeile(124, 10));
+    writeFileReplacing(pfad + velorin::billing::kSteuerNrDatei,
+                       velorin::billing::steuerNrZeile("Steuernummer 123/456/78901"));
 }
 
 // True for a settings file: the options, name languages, family, window sizes and positions.

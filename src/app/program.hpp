@@ -3,6 +3,7 @@
 
 #include "app/program_card.hpp"
 #include "app/startup.hpp"
+#include "billing/billing_state.hpp"
 #include "layout/layout_state.hpp"
 #include "maintenance/update_display.hpp"
 #include "maintenance/update_status.hpp"
@@ -59,6 +60,7 @@ struct Program {
     cards::RecordCardState karte;   // the record card's own state
 
     patients::KarteiZustand kartei{common, db.tabellenDateien}; // the patient table and its list
+    billing::AbrechnungZustand abrechnung{common, db.tabellenDateien}; // numbers, fee tables
 
     // The record card and picker the record store fills: held in memory until the windows
     // that show them are plugged in.

@@ -119,4 +119,10 @@ bool Fensterlayout::GROESSEN_REGEL_FORM6() {
     return mengenfeldHoehe;
 }
 
+void Fensterlayout::FORM10_GROESSEN_REGEL(bool aktiv) {
+    if (GROESSEN_REGEL(10) || !aktiv || !gebaut(9) || !normal(10) || !normal(9)) return;
+    if (f.breite(9) != f.breite(10)) f.setBreite(9, f.breite(10));
+    if (f.hoehe(9) != f.hoehe(10)) f.setHoehe(9, f.hoehe(10));
+}
+
 } // namespace velorin::layout

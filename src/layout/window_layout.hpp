@@ -85,6 +85,9 @@ class Fensterlayout {
     // height above the standard becomes the user size, and the bold step follows. True when
     // the amount box is to take the height of the sum line Label1.
     bool GROESSEN_REGEL_FORM6();
+    // The fee window's rule: steps 1 to 3, then the twin size: while both windows are normal
+    // and the fee window is the active one, the patient card takes its width, then its height.
+    void FORM10_GROESSEN_REGEL(bool aktiv);
 
   private:
     bool gebaut(int n) const;

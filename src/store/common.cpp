@@ -209,31 +209,33 @@ std::string zahlText(std::int64_t wert, int dezimalen) {
     return s;
 }
 
+Betrag betragAusText(std::string_view text) {
+    return {ZAHL_WERT(text, 3).wert};
+}
+
+std::string BETRAG_TEXT(Betrag amount) {
+    const std::int64_t m = amount.tausendstel;
+    const bool negative = m < 0;
+    const std::uint64_t a =
+        negative ? 0ULL - static_cast<std::uint64_t>(m) : static_cast<std::uint64_t>(m);
+    const std::uint64_t whole = a / 1000, hundredths = a % 1000 / 10;
+    std::string s = negative ? "-" : "";
+    if (whole != 0 || !negative) s += std::to_string(whole);
+    s += '.';
+    s += static_cast<char>('0' + hundredths / 10);
+    s += static_cast<char>('0' + hundredths % 10);
+    std::size_t width = whole < 10 ? 4 : whole < 100 ? 5 : whole < 1000 ? 6 : whole < 10000 ? 7 : 9;
+    if (negative && whole < 10000) ++width;
+    if (s.size() < width) s.resize(width, ' ');
+    return s;
+}
+
 void BETRAG_TEXT(double& amount, std::string& text) {
     const double scaled = amount * 1000;
     if (!std::isfinite(scaled) || std::fabs(scaled) > 9.0e15) throw Error(kOverflow, "Überlauf");
-    // Everything below works on whole thousandths.
     const auto m = static_cast<long long>(std::nearbyint(scaled)); // halves to the even number
     amount = static_cast<double>(m) / 1000;
-
-    const bool negative = m < 0;
-    const unsigned long long a =
-        negative ? 0ULL - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
-    const unsigned long long whole = a / 1000, frac = a % 1000;
-    // Two decimals, a third one cut off; the whole part stays whole however large ("0" before
-    // the point of an amount between 0 and 1, none for one between -1 and 0).
-    std::string s = negative ? "-" : "";
-    if (whole > 0 || !negative) s += std::to_string(whole);
-    const unsigned long long hundredths = frac / 10;
-    s += "." + std::string(1, static_cast<char>('0' + hundredths / 10)) +
-         static_cast<char>('0' + hundredths % 10);
-    std::size_t width;
-    if (!negative) {
-        width = whole < 10 ? 4 : whole < 100 ? 5 : whole < 1000 ? 6 : whole < 10000 ? 7 : 9;
-    } else {
-        width = whole < 10 ? 5 : whole < 100 ? 6 : whole < 1000 ? 7 : whole < 10000 ? 8 : 9;
-    }
-    text = s.size() >= width ? s : padRight(s, width);
+    text = BETRAG_TEXT(Betrag{m});
 }
 
 void Common::DATUM_KORREKTUR() {

@@ -118,8 +118,36 @@ ZahlWert ZAHL_WERT(std::string_view text, int dezimalen);
 // -5 in tenths "-.5", 0 "0").
 std::string zahlText(std::int64_t wert, int dezimalen);
 
-// Rounds amount in place to thousandths and gives its text with two decimals, padded on the
-// right to a width of 4 to 9 by magnitude.
+// A money amount, exact: a signed count of thousandths. Sums, differences and comparisons
+// are exact; no floating point touches an amount.
+struct Betrag {
+    std::int64_t tausendstel = 0;
+
+    friend constexpr auto operator<=>(Betrag, Betrag) = default;
+    friend constexpr Betrag operator+(Betrag a, Betrag b) {
+        return {a.tausendstel + b.tausendstel};
+    }
+    friend constexpr Betrag operator-(Betrag a, Betrag b) {
+        return {a.tausendstel - b.tausendstel};
+    }
+    Betrag& operator+=(Betrag b) {
+        tausendstel += b.tausendstel;
+        return *this;
+    }
+};
+
+// The amount a text begins with (price, columns of a fee line, balance, payment): ZAHL_WERT to
+// thousandths, a fourth decimal rounded half to even.
+Betrag betragAusText(std::string_view text);
+
+// The amount as text: sign, all integer digits ("0" before an amount between 0 and 1, none
+// between -1 and 0), ".", two decimals with the third cut off; padded with blanks on the
+// right to 4, 5, 6, 7 or 9 characters by magnitude, a negative amount below 10000 one wider.
+// Nothing is cut from a longer text.
+std::string BETRAG_TEXT(Betrag amount);
+
+// The same for a number: rounded in place to thousandths (halves to even), then as above.
+// Raises the run-time error "Overflow" for an amount beyond 9e12.
 void BETRAG_TEXT(double& amount, std::string& text);
 
 } // namespace velorin::store

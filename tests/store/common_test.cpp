@@ -166,6 +166,12 @@ TEST(AmountText, RoundsToThousandthsAndPadsByMagnitude) {
         {9999999.99, "9999999.99", 9999999.99},
         {-100000, "-100000.00", -100000},
         {-9999999.999, "-9999999.99", -9999999.999},
+        // Past the 16-bit range: every digit kept, the third decimal cut as below it.
+        {12345.678, "12345.67 ", 12345.678},
+        {1234567.5, "1234567.50", 1234567.5},
+        {-99999.99, "-99999.99", -99999.99},
+        {-0.333, "-.33 ", -0.333},
+        {-9999.5, "-9999.50", -9999.5},
     };
     for (const auto& c : cases) {
         double amount = c.in;
@@ -174,6 +180,19 @@ TEST(AmountText, RoundsToThousandthsAndPadsByMagnitude) {
         EXPECT_EQ(text, c.text) << c.in;
         EXPECT_DOUBLE_EQ(amount, c.rounded) << c.in;
     }
+}
+
+// Amounts held exact in thousandths: read from texts, summed and compared without rounding.
+TEST(AmountText, AmountsAreExactThousandths) {
+    const Betrag summe = betragAusText("25.00") + betragAusText("20.40") + betragAusText("9.90");
+    EXPECT_EQ(summe, betragAusText("55.30"));
+    EXPECT_EQ(summe.tausendstel, 55300);
+    EXPECT_EQ(betragAusText("10") - betragAusText("3.333"), Betrag{6667});
+    EXPECT_EQ(BETRAG_TEXT(betragAusText("10") - betragAusText("3.333")), "6.66");
+    EXPECT_EQ(betragAusText(" 1.0005").tausendstel, 1000); // a fourth decimal half to even
+    EXPECT_EQ(betragAusText("1.0015").tausendstel, 1002);
+    EXPECT_EQ(betragAusText("abc"), Betrag{});
+    EXPECT_LT(betragAusText("-5.50"), Betrag{});
 }
 
 // The one reader of the number a box's text begins with, exact in units of 10^-n.

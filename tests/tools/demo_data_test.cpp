@@ -141,7 +141,7 @@ TEST_F(DemoData, WritesTheFilesOfEverySetAndKindAndNothingElse) {
         "TCM_HOM.DEF", "USER_HOM.DEF", "USER_TCM.DEF", "VELPAT.sqlite", "GEBUR1.sqlite",
         "GEBUR2.sqlite", "GEBUR3.sqlite", "GEBUR4.sqlite", "GEBUR5.sqlite", "GEBUR6.sqlite",
         "GEBUR7.sqlite", "RECHKOPF.sqlite", "BRKOPF.MED", "REZKOPF.MED", "VLHILF.MED", "UPHILF.MED",
-        "GLWTXT.MED",
+        "GLWTXT.MED", "RECHNR.MED", "STEUNR.MED",
         // The photos of a few records and the placeholders of both families.
         "VelPhoto/Matricaria recutita L..bmp", "VelPhoto/Curcuma longa L..bmp",
         "VelPhoto/Bronchitis.bmp", "VelPhoto/werbung1.bmp", "VelPhoto/werbung2.bmp"};
@@ -405,15 +405,34 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
     EXPECT_TRUE(dienste.messages.empty());
     kartei.close();
 
-    // The fee schedules and the invoice heads are there, empty.
+    // The fee schedules: "Privat 1" with a remark and two fees of one number, "Eigene
+    // Gebühren" with three, the others empty; the two invoice heads with room for the number
+    // where "RECHNR.MED" points and at offset 64; the tax number line.
     for (const char* datei : kGebuehrenDateien) {
         ASSERT_TRUE(kartei.open(ordner->file(datei), kHpgeburen, TableBinding::Sharing::Shared))
             << datei;
-        EXPECT_EQ(kartei.recordCount(), 0) << datei;
+        const long erwartet = datei == kGebuehrenDateien[0]   ? 6
+                              : datei == kGebuehrenDateien[1] ? 3
+                                                              : 0;
+        EXPECT_EQ(kartei.recordCount(), erwartet) << datei;
     }
+    ASSERT_TRUE(
+        kartei.open(ordner->file(kGebuehrenDateien[0]), kHpgeburen, TableBinding::Sharing::Shared));
+    std::vector<std::string> nummern;
+    for (const auto& n : kartei.columnValues(hpgeburen::gebhnr))
+        nummern.push_back(n.value_or(""));
+    EXPECT_EQ(nummern, (std::vector<std::string>{"01", "02", "03", "04", "_Bemerk1", "02"}));
+    EXPECT_EQ(kartei.field(hpgeburen::gbhpreis), "25.00");
     ASSERT_TRUE(kartei.open(ordner->file(kKopfDatei), kRechkopf, TableBinding::Sharing::Shared));
-    EXPECT_EQ(kartei.recordCount(), 0);
+    EXPECT_EQ(kartei.recordCount(), 2);
+    EXPECT_EQ(kartei.field(rechkopf::rechkopftext).value_or("").substr(10, 6), "      ");
+    kartei.moveNext();
+    const std::string zweiter = kartei.field(rechkopf::rechkopftext).value_or("");
+    EXPECT_EQ(zweiter.substr(64, 8), std::string(8, ' '));
+    EXPECT_NE(zweiter.substr(0, 64).find("\r\n"), std::string::npos);
     EXPECT_TRUE(protokoll.created.empty());
+    EXPECT_EQ(ordner->read("RECHNR.MED"), " 124 , 10 \r\n");
+    EXPECT_EQ(ordner->read("STEUNR.MED"), "Steuernummer 123/456/78901\r\n");
 }
 
 // A first start on the demo data opens the AYURVEDA/TCM family, as one without settings files,

@@ -8,6 +8,8 @@
 #include "app/ui/form23.hpp"
 #include "app/ui/hourglass.hpp"
 #include "app/ui/setup_tabs.hpp"
+#include "billing/number_files.hpp"
+#include "billing/ui/form10.hpp"
 #include "cards/ui/form18.hpp"
 #include "cards/ui/form2.hpp"
 #include "cards/ui/form3.hpp"
@@ -65,6 +67,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form19_(std::make_unique<maintenance::ui::Form19>(program, *this)),
       form9_(std::make_unique<patients::ui::Form9>(program, *this)),
       form15_(std::make_unique<texts::ui::Form15>(program, *this)),
+      form10_(std::make_unique<billing::ui::Form10>(program, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<Sanduhr>()),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
@@ -122,6 +125,8 @@ QWidget* Windows::form(int n) const {
         return form8_.get();
     case 9:
         return form9_.get();
+    case 10:
+        return form10_.get();
     case 11:
         return form11_.get();
     case 12:
@@ -171,6 +176,7 @@ void Windows::FORMEN_LADEN() {
     form5_->Form_Load();
     form6_->Form_Load();
     form9_->Form_Load();
+    form10_->Form_Load();
     form12_->Form_Load();
     form13_->Form_Load();
     form16_->Form_Load();
@@ -178,7 +184,9 @@ void Windows::FORMEN_LADEN() {
 }
 
 void Windows::entladen() {
-    // The patient card asks for its pending edits and closes its file.
+    // The fee window closes its two tables; the patient card asks for its pending edits and
+    // closes its file.
+    form10_->schliessen();
     form9_->schliessen();
     // The cards' close steps run once more, the disease card (loaded last) first: an edited
     // record is offered for saving.
@@ -209,6 +217,7 @@ void Windows::run(store::Step step) {
         form6_->titelSetzen(titel.Form6);
         form18_->titelSetzen(titel.Form18);
         form9_->titelSetzen(titel.Form9);
+        form10_->titelSetzen(titel.Form10);
         form19_->setWindowTitle(QString::fromStdString(titel.Form19));
         break;
     }
@@ -252,6 +261,7 @@ void Windows::run(store::Step step) {
         feldfarbenAnwenden(*form18_);
         form6_->feldfarben();
         form9_->FELDFARBEN_SETZEN();
+        feldfarbenAnwenden(*form10_);
         break;
     case store::Step::KARTEN_VERBERGEN:
     case store::Step::DROGEN_EX:
@@ -391,6 +401,7 @@ void Windows::run(store::Step step) {
             editor->farbschema();
         karten_->farbschema();
         form18_->farbschema();
+        form10_->farbschema();
         break;
 
     // The search screen.
@@ -449,8 +460,11 @@ void Windows::run(store::Step step) {
     }
 
     // Steps of windows and dialogs not built yet: nothing to do until they are.
+    // The card's prescription button prints the prescription itself (RecordCards::patRezept).
     case store::Step::PATREZEPT_DRUCKEN:
+        break;
     case store::Step::STEUERNR_LESEN:
+        billing::SteuerNr_Lesen(p.abrechnung.nummern, p.db.pfad(billing::kSteuerNrDatei));
         break;
     case store::Step::MENGENFELD_AN_LISTE:
     case store::Step::MENGENFELD_AN_LABEL:
@@ -523,6 +537,10 @@ void Windows::karteiZeigen() {
     form9_->zeigen();
     if (form1_->isVisible()) form1_->hide();
     p.common.clock->yield();
+}
+
+void Windows::rechnungOeffnen() {
+    form10_->oeffnen();
 }
 
 void Windows::hauptfensterZeigen() {

@@ -45,6 +45,10 @@ namespace velorin::patients::ui {
 class Form9;
 }
 
+namespace velorin::billing::ui {
+class Form10;
+}
+
 namespace velorin::cards::ui {
 class Form2;
 class Form18;
@@ -128,6 +132,9 @@ class Windows : public store::Screens {
     patients::ui::Form9& form9() const { return *form9_; }
     // "&Kartei   ": the patient card index shown, the main window hidden.
     void karteiZeigen();
+    billing::ui::Form10& form10() const { return *form10_; }
+    // "&Rechnung && Gebühren" of the patient card: the fee and invoice window opened.
+    void rechnungOeffnen();
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
     void hauptfensterZeigen();
     texts::ui::Form12& form12() const { return *form12_; }
@@ -175,6 +182,7 @@ class Windows : public store::Screens {
     std::unique_ptr<maintenance::ui::Form19> form19_;         // the convert-and-update window
     std::unique_ptr<patients::ui::Form9> form9_;              // the patient card index
     std::unique_ptr<texts::ui::Form15> form15_;               // the statistics
+    std::unique_ptr<billing::ui::Form10> form10_;             // fees and invoices
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<Sanduhr> sanduhr_;
     std::unique_ptr<print::Druck> druck_;

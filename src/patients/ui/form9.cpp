@@ -5,6 +5,7 @@
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/colours.hpp"
 #include "app/ui/windows.hpp"
+#include "billing/payment.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "patients/note_lookups.hpp"
@@ -143,6 +144,36 @@ std::string cp1252(const QString& text) {
 
 QString gezeigt(const std::string& text) {
     return QString::fromStdString(store::cp1252ToUtf8(text));
+}
+
+// The card's payment controls as the payment rules see them.
+class Zahlungsfelder : public billing::ZahlungsFelder {
+  public:
+    Zahlungsfelder(Form9& f, const app::Program& p) : f(f), p(p) {}
+    std::string saldo() const override { return cp1252(f.Text[19]->text()); }
+    void setSaldo(const std::string& text) override { f.Text[19]->setText(gezeigt(text)); }
+    std::string zahlung() const override { return cp1252(f.Text[20]->text()); }
+    void setZahlung(const std::string& text) override { f.Text[20]->setText(gezeigt(text)); }
+    void modusZeigen(bool an) override {
+        f.SSPanel2->setCaption(an ? "&OffnPost" : "&Zahlung");
+        feldFarbe(f.Text[20], an ? billing::kZahlungAktiv : billing::kZahlungInaktiv);
+        f.Text[20]->setEnabled(an);
+        feldFarbe(f.Text[19], saldoFarbe(saldo()));
+        f.Text[19]->setEnabled(!an && p.kartei.Data1.isOpen());
+    }
+    void zahlungFokus() override { f.Text[20]->setFocus(); }
+    void saldoFokus() override { f.Text[19]->setFocus(); }
+
+  private:
+    Form9& f;
+    const app::Program& p;
+};
+
+// Runs a step of the payment rules on the card.
+template <class Schritt> void zahlungsSchritt(Form9& f, app::Program& p, Schritt schritt) {
+    Zahlungsfelder felder(f, p);
+    billing::Zahlung zahlung(p.common, p.kartei.ZAHLUNG_MODUS, felder);
+    schritt(zahlung);
 }
 
 } // namespace
@@ -286,15 +317,35 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
     SSPanel2->setObjectName("SSPanel2");
     platform::placeTwips(SSPanel2, 10665, 720, 960, 315);
     for (int nr : {20, 19}) {
-        auto* box = new QLineEdit(this);
+        auto* box = new platform::KeyControl<QLineEdit>(this);
         box->setObjectName(QString("Text%1").arg(nr));
         box->setMaxLength(9);
         box->setFont(schrift("Microsoft Sans Serif", 8.25));
         feldFarbe(box, nr == 19 ? patients::kSaldoOffen : patients::kSaldoAusgeglichen);
         platform::placeTwips(box, 10785, nr == 19 ? 1635 : 1200, 705, 285);
         Text[static_cast<std::size_t>(nr)] = box;
+        // A typed comma becomes a point; Enter in the payment box books it.
+        box->onKeyPress = [nr](int& ascii) {
+            ascii = nr == 20 && ascii == platform::kKeyReturn ? 0 : billing::betragZeichen(ascii);
+        };
+        if (nr == 20)
+            box->onKeyDown = [this](int& code, int) {
+                if (code == platform::kKeyReturn)
+                    zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.enter(); });
+            };
     }
     Text[20]->setEnabled(false);
+    connect(Text[19], &QLineEdit::textChanged, this,
+            [this](const QString& text) { feldFarbe(Text[19], saldoFarbe(cp1252(text))); });
+    connect(SSPanel2, &platform::SSPanel::clicked, this,
+            [this] { zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.panelKlick(); }); });
+    // The pressed look of the card's two panels.
+    for (platform::SSPanel* pnl : {SSPanel1, SSPanel2}) {
+        connect(pnl, &platform::SSPanel::mouseDown, pnl,
+                [pnl] { pnl->setBevelOuter(platform::kBevelInset); });
+        connect(pnl, &platform::SSPanel::mouseUp, pnl,
+                [pnl] { pnl->setBevelOuter(platform::kBevelRaised); });
+    }
 
     // The note search box and the hover bubble.
     auto* text16 = new QLineEdit(this);
@@ -334,6 +385,17 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
     bindung_->bind(Text[19], store::kartei::schulden);
     bindung_->bind(static_cast<QLabel*>(label13), store::kartei::vorname);
     Kartei::ereignisseSetzen(p.common, p.kartei, *this);
+    // A move to another card ends the payment mode without booking and empties the payment
+    // box: no payment typed for one patient is taken off another's balance.
+    p.kartei.Data1.onReposition = [this, karteiFolgt = std::move(p.kartei.Data1.onReposition),
+                                   karte =
+                                       std::optional<store::TableBinding::Bookmark>()]() mutable {
+        if (karteiFolgt) karteiFolgt();
+        if (const auto jetzt = p.kartei.Data1.bookmark(); jetzt != karte) {
+            karte = jetzt;
+            zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.karteGewechselt(); });
+        }
+    };
 
     preview_ = new platform::KeyPreview(this);
     connect(preview_, &platform::KeyPreview::keyDown, this,
@@ -434,11 +496,7 @@ void Form9::freigeben(bool offen) {
 
 void Form9::zeigen() {
     // The card's payment mode ends without booking.
-    SSPanel2->setCaption("&Zahlung");
-    feldFarbe(Text[20], patients::kSaldoAusgeglichen);
-    Text[20]->setEnabled(false);
-    feldFarbe(Text[19], saldoFarbe(cp1252(Text[19]->text())));
-    Text[19]->setEnabled(p.kartei.Data1.isOpen());
+    zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.beenden(); });
     if (!isVisible()) show();
     raise();
     activateWindow();
@@ -623,8 +681,7 @@ void Form9::befehleVerbinden() {
     klick(1, [this] { auswahlBeenden(true); });
     klick(2, [this] { auswahlBeenden(false); });
     klick(12, [this] { drucken(); });
-    // The fee window comes with its own window; until then it beeps.
-    connect(SSPanel1, &platform::SSPanel::clicked, this, [this] { p.common.sound->beep(); });
+    connect(SSPanel1, &platform::SSPanel::clicked, this, [this] { windows.rechnungOeffnen(); });
 }
 
 void Form9::suchfeldVerbinden() {

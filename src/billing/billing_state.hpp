@@ -1,0 +1,55 @@
+// The state of fees and invoices, owned by the program: the invoice and tax numbers, and the
+// fee window's two tables with its window variables, which stay from one opening of the
+// window to the next.
+#pragma once
+
+#include "billing/number_files.hpp"
+#include "store/common.hpp"
+#include "store/table_binding.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velorin::billing {
+
+// A window that shows the wait pointer while a command works.
+class Wartefenster {
+  public:
+    virtual ~Wartefenster() = default;
+    virtual void sanduhr(bool an) = 0;
+};
+
+// The wait pointer while a command works, also when it leaves early.
+class Sanduhr {
+  public:
+    explicit Sanduhr(Wartefenster& f) : fenster(f) { fenster.sanduhr(true); }
+    ~Sanduhr() { fenster.sanduhr(false); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+
+  private:
+    Wartefenster& fenster;
+};
+
+struct AbrechnungZustand {
+    AbrechnungZustand(store::Common& common, store::TableFileLog& log)
+        : Data1(common, log), Data2(common, log) {}
+
+    Nummern nummern;
+
+    store::TableBinding Data1; // the active fee schedule (table hpgeburen)
+    store::TableBinding Data2; // the invoice head templates (table RECHKOPF)
+    int ordnung = 0;           // the active schedule: its place in the panel column, from 0
+
+    std::string GEBUR; // the number of the last lookup in single quotes
+    std::string FINDE; // "gebhnr = " & GEBUR
+    std::optional<store::TableBinding::Bookmark> LESEZEICHEN;
+    std::int16_t UBN = 0;           // 1 while fees may be transferred into the invoice list
+    store::Betrag RECHSUMME;        // the sum of the invoice lines
+    std::string DATUM;              // the treatment date attached to a line
+    std::vector<std::string> liste; // List1's fee lines in list order
+};
+
+} // namespace velorin::billing

@@ -1,0 +1,67 @@
+#include "billing/payment.hpp"
+
+#include "store/common.hpp"
+#include "store/services.hpp"
+
+namespace velorin::billing {
+
+Buchung zahlungBuchen(std::string_view saldo, std::string_view zahlung) {
+    const store::Betrag betrag = store::betragAusText(zahlung);
+    if (betrag == store::Betrag{}) return {};
+    const std::string neu = store::BETRAG_TEXT(store::betragAusText(saldo) - betrag);
+    if (neu.size() > kSaldoBreite) return {Buchung::Art::ZuGross, {}};
+    return {Buchung::Art::Gebucht, neu};
+}
+
+int betragZeichen(int zeichen) {
+    return zeichen == ',' ? '.' : zeichen;
+}
+
+bool Zahlung::abgelehnt() {
+    if (zahlungBuchen(felder.saldo(), felder.zahlung()).art != Buchung::Art::ZuGross) return false;
+    common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
+    return true;
+}
+
+bool Zahlung::buchen() {
+    const Buchung b = zahlungBuchen(felder.saldo(), felder.zahlung());
+    if (b.art != Buchung::Art::Gebucht) return b.art == Buchung::Art::Nichts;
+    felder.setSaldo(b.saldo);
+    felder.setZahlung({});
+    return true;
+}
+
+void Zahlung::panelKlick() {
+    if (modus == 0) {
+        modus = 1;
+        felder.modusZeigen(true);
+        felder.zahlungFokus();
+        return;
+    }
+    if (abgelehnt()) return;
+    modus = 0;
+    felder.modusZeigen(false);
+    felder.saldoFokus();
+    buchen();
+}
+
+void Zahlung::enter() {
+    if (abgelehnt()) return;
+    buchen();
+    if (modus != 1) return;
+    modus = 0;
+    felder.modusZeigen(false);
+    felder.saldoFokus();
+}
+
+void Zahlung::beenden() {
+    modus = 0;
+    felder.modusZeigen(false);
+}
+
+void Zahlung::karteGewechselt() {
+    beenden();
+    felder.setZahlung({});
+}
+
+} // namespace velorin::billing

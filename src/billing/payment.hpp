@@ -1,0 +1,81 @@
+// The open balance and payments on the patient card: the payment mode of the card's panel
+// SSPanel2 ("&Zahlung" / "&OffnPost"), the payment box Text20 and the balance box Text19,
+// booking a payment, and ending the payment mode without booking. The card window shows the
+// state; the balance colour follows Text19's text (patients::saldoFarbe).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velorin::store {
+struct Common;
+}
+
+namespace velorin::billing {
+
+inline constexpr const char* kBetragZuGross = "Der Betrag ist zu groß für das Zahlungsfeld";
+// The most characters a balance text has (column schulden).
+inline constexpr std::size_t kSaldoBreite = 9;
+// Text20's back colour in payment mode (&HBBGGRR), and while disabled.
+inline constexpr std::uint32_t kZahlungAktiv = 0xFFFF80;
+inline constexpr std::uint32_t kZahlungInaktiv = 0xC0C000;
+
+// The new balance after a payment: the balance minus the payment, both read as amounts.
+struct Buchung {
+    enum class Art {
+        Nichts,  // the payment reads as 0: nothing booked, the payment box keeps its text
+        Gebucht, // saldo holds the new balance text
+        ZuGross, // the new balance text would exceed the balance's 9 characters: refused
+    };
+    Art art = Art::Nichts;
+    std::string saldo;
+};
+Buchung zahlungBuchen(std::string_view saldo, std::string_view zahlung);
+
+// A typed comma becomes a point, in the payment and the balance box.
+int betragZeichen(int zeichen);
+
+// The payment controls of the card window. Texts are Windows-1252.
+class ZahlungsFelder {
+  public:
+    virtual ~ZahlungsFelder() = default;
+    virtual std::string saldo() const = 0; // Text19
+    virtual void setSaldo(const std::string& text) = 0;
+    virtual std::string zahlung() const = 0; // Text20
+    virtual void setZahlung(const std::string& text) = 0;
+    // The look of the mode: SSPanel2's caption, Text20 enabled and light cyan (else disabled
+    // and dark cyan), Text19 disabled in payment mode (else enabled), Text19 in its balance
+    // colour.
+    virtual void modusZeigen(bool zahlungsModus) = 0;
+    virtual void zahlungFokus() = 0;
+    virtual void saldoFokus() = 0;
+};
+
+class Zahlung {
+  public:
+    Zahlung(store::Common& common, std::int16_t& ZAHLUNG_MODUS, ZahlungsFelder& felder)
+        : common(common), modus(ZAHLUNG_MODUS), felder(felder) {}
+
+    // SSPanel2's click: enters payment mode, or leaves it booking the payment.
+    void panelKlick();
+    // Enter in Text20: books the payment and leaves payment mode.
+    void enter();
+    // Ends the payment mode without booking; the payment box keeps its text.
+    void beenden();
+    // The card index moved to another card: the mode ends without booking and the payment
+    // box is emptied, so that no payment typed for one patient is taken off another's balance.
+    void karteGewechselt();
+
+  private:
+    // Books the payment; false when it was refused (message shown, nothing changed).
+    bool buchen();
+    // Whether a booking would be refused: then the message is shown.
+    bool abgelehnt();
+
+    store::Common& common;
+    std::int16_t& modus;
+    ZahlungsFelder& felder;
+};
+
+} // namespace velorin::billing

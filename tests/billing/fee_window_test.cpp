@@ -1,0 +1,112 @@
+// The fee window as a whole: the invoice date it opens with, the hint line's handler forms,
+// and its resize rule with the patient card's twin size.
+#include "billing/fee_window.hpp"
+#include "layout/layout_fixture.hpp"
+#include "store/common.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace velorin;
+using billing::Hinweisform;
+
+namespace {
+
+TEST(FeeWindow, InvoiceDateFromTheCard) {
+    test::RecordingServices services;
+    store::Common common{services, services, services};
+    common.DATUM_HEUTE = "12.12.26";
+    EXPECT_EQ(billing::rechnungsDatum(common, std::nullopt), "12.12.26");
+    EXPECT_EQ(billing::rechnungsDatum(common, std::string()), "12.12.26");
+    EXPECT_EQ(billing::rechnungsDatum(common, std::string("  ")), "12.12.26");
+    EXPECT_EQ(billing::rechnungsDatum(common, std::string("3.2.2025")), "03.02.25");
+    EXPECT_EQ(billing::rechnungsDatum(common, std::string("03.02.25")), "03.02.25");
+}
+
+TEST(FeeWindow, HintLineForms) {
+    const struct {
+        Hinweisform form;
+        const char* label;
+        int hilfe;
+        std::optional<std::string> neu;
+    } faelle[] = {
+        {Hinweisform::Fest, "alt", 1, "Hinweis"},
+        {Hinweisform::Fest, "alt", 0, {}},
+        {Hinweisform::Zustand, "", 2, {}}, // only exactly 1 counts as on
+        {Hinweisform::ZustandLoeschend, "alt", 1, "Hinweis"},
+        {Hinweisform::ZustandLoeschend, "alt", 0, ""},
+        {Hinweisform::ZustandLoeschend, "", 0, {}},
+        {Hinweisform::Geschuetzt, "Hinweis", 1, {}},
+        {Hinweisform::Geschuetzt, "alt", 1, "Hinweis"},
+        {Hinweisform::Loeschend, "alt", 1, ""},
+        {Hinweisform::Loeschend, "alt", 0, ""},
+        {Hinweisform::Loeschend, "", 1, {}}, // an empty line is not written again
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(billing::hinweisLabel(f.form, "Hinweis", f.label, f.hilfe), f.neu)
+            << static_cast<int>(f.form) << " " << f.label << " " << f.hilfe;
+    EXPECT_EQ(billing::tagesListe().front(), "01");
+    EXPECT_EQ(billing::tagesListe().size(), 31u);
+    EXPECT_EQ(billing::monatsListe()[2], "M\xe4rz");
+    EXPECT_EQ(billing::jahresListe().back(), "2021");
+}
+
+struct FeeWindowResize : test::LayoutFixture {
+    FeeWindowResize() {
+        fenster.handler = [this](int n) {
+            if (n == 10) {
+                layout().FORM10_GROESSEN_REGEL(aktiv);
+            } else {
+                layout().GROESSEN_REGEL(n);
+            }
+        };
+        starten();
+    }
+    // The fee window dragged to a size: its resize event runs the rule.
+    void ziehen(float breite, float hoehe) {
+        fenster.groesse(10, breite, hoehe);
+        fenster.handler(10);
+    }
+    bool aktiv = true;
+};
+
+TEST_F(FeeWindowResize, MinimumUserSizeBoldAndTwin) {
+    using layout::Zustand;
+    const struct {
+        float breite, hoehe;
+        float nachBreite, nachHoehe;
+        float userBreite, userHoehe;
+        bool fett;
+    } faelle[] = {
+        {11000, 9500, 11970, 9500, 0, 9500, false},
+        {11000, 8000, 11970, 9000, 0, 0, false},
+        {15000, 11000, 15000, 11000, 15000, 11000, true},
+        {15000, 10710, 15000, 10710, 15000, 10710, false},
+        {12000, 9000, 12000, 9000, 12000, 0, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.breite) + " x " + std::to_string(f.hoehe));
+        state.USER_BREITE_FORM[10] = 0;
+        state.USER_HOEHE_FORM[10] = 0;
+        ziehen(f.breite, f.hoehe);
+        EXPECT_EQ(fenster[10].platz.breite, f.nachBreite);
+        EXPECT_EQ(fenster[10].platz.hoehe, f.nachHoehe);
+        EXPECT_EQ(state.USER_BREITE_FORM[10], f.userBreite);
+        EXPECT_EQ(state.USER_HOEHE_FORM[10], f.userHoehe);
+        EXPECT_EQ(fenster.schrift(10, "List1").name, "Courier New");
+        EXPECT_EQ(fenster.schrift(10, "List1").fett, f.fett);
+        // The active fee window gives the patient card its size.
+        EXPECT_EQ(fenster[9].platz.breite, f.nachBreite);
+        EXPECT_EQ(fenster[9].platz.hoehe, f.nachHoehe);
+    }
+    // Not the active window, or the card minimised: the card keeps its size.
+    aktiv = false;
+    ziehen(13000, 9500);
+    EXPECT_EQ(fenster[9].platz.breite, 12000);
+    aktiv = true;
+    fenster[9].zustand = Zustand::Minimiert;
+    ziehen(14000, 9500);
+    EXPECT_EQ(fenster[9].platz.breite, 12000);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// The invoice number and tax number files byte for byte, the number text and its place in an
+// invoice head.
+#include "billing/number_files.hpp"
+#include "store/common.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace velorin;
+using billing::Nummern;
+using billing::RechNrLesen;
+
+namespace {
+
+struct NumberFiles : ::testing::Test {
+    test::TempDir dir;
+    test::RecordingServices services;
+    store::Common common{services, services, services};
+    std::string rechnr() const { return dir.file(billing::kRechNrDatei); }
+    std::string steuernr() const { return dir.file(billing::kSteuerNrDatei); }
+};
+
+TEST_F(NumberFiles, InvoiceNumberFileBothWays) {
+    const struct {
+        std::int32_t nummer, position;
+        const char* bytes;
+    } faelle[] = {
+        {1234, 64, " 1234 , 64 \r\n"},
+        {0, 0, " 0 , 0 \r\n"},
+        {-1, 64, "-1 , 64 \r\n"},
+    };
+    for (const auto& f : faelle) {
+        Nummern n;
+        n.RECHNUNGS_NR = f.nummer;
+        n.RECHNR_POSITION = f.position;
+        ASSERT_TRUE(billing::RechNr_Schreiben(common, n, rechnr()));
+        EXPECT_EQ(dir.read(billing::kRechNrDatei), f.bytes);
+        Nummern gelesen;
+        gelesen.RECHNUNGS_NR = 99;
+        gelesen.RECHNR_POSITION = 99;
+        EXPECT_EQ(billing::RechNr_Lesen(gelesen, rechnr()), RechNrLesen::Gelesen);
+        EXPECT_EQ(gelesen.RECHNUNGS_NR, f.nummer);
+        EXPECT_EQ(gelesen.RECHNR_POSITION, f.position);
+    }
+}
+
+TEST_F(NumberFiles, MissingShortAndDamagedFiles) {
+    Nummern n;
+    n.RECHNUNGS_NR = 7;
+    n.RECHNR_POSITION = 3;
+    EXPECT_EQ(billing::RechNr_Lesen(n, rechnr()), RechNrLesen::Fehlt);
+    EXPECT_EQ(n.RECHNUNGS_NR, 7);
+    EXPECT_EQ(n.RECHNR_POSITION, 3);
+
+    dir.write(billing::kRechNrDatei, "17\r\n"); // one number: the number alone
+    EXPECT_EQ(billing::RechNr_Lesen(n, rechnr()), RechNrLesen::Gelesen);
+    EXPECT_EQ(n.RECHNUNGS_NR, 17);
+    EXPECT_EQ(n.RECHNR_POSITION, 3);
+
+    for (const char* kaputt :
+         {"", "\r\n", "abc , 5 \r\n", "12x , 5\r\n", " 99999999999 , 1 \r\n"}) {
+        dir.write(billing::kRechNrDatei, kaputt);
+        EXPECT_EQ(billing::RechNr_Lesen(n, rechnr()), RechNrLesen::Unlesbar) << kaputt;
+        EXPECT_EQ(n.RECHNUNGS_NR, 17);
+        EXPECT_EQ(n.RECHNR_POSITION, 3);
+    }
+}
+
+TEST_F(NumberFiles, AFailedWriteEndsInTheErrorExitAndKeepsTheOldFile) {
+    dir.write(billing::kRechNrDatei, " 5 , 0 \r\n");
+    ::chmod(rechnr().c_str(), 0444);
+    Nummern n;
+    n.RECHNUNGS_NR = 6;
+    common.BESCHAEFTIGT = true;
+    EXPECT_FALSE(billing::RechNr_Schreiben(common, n, rechnr()));
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 5 , 0 \r\n");
+}
+
+TEST_F(NumberFiles, NumberText) {
+    Nummern n;
+    n.RECHNUNGS_NR = 125;
+    billing::RechNr_Text(n, "03.02.11");
+    EXPECT_EQ(n.RECHNR_JAHR, "11");
+    EXPECT_EQ(n.RECHNR_TEXT, "125");
+    EXPECT_EQ(billing::nummernText(n, n.RECHNR_JAHR), "125-11");
+    EXPECT_EQ(billing::nummernText(n, "  "), "125-");
+    n.RECHNUNGS_NR = -1;
+    billing::RechNr_Text(n, "03.02.11");
+    EXPECT_EQ(billing::nummernText(n, n.RECHNR_JAHR), "-1-11");
+}
+
+TEST_F(NumberFiles, NumberTextWrittenIntoTheHead) {
+    const struct {
+        const char* kopf;
+        std::int32_t position;
+        const char* neu;
+    } faelle[] = {
+        {"ABCDEFGHIJ", 2, "AB125-11IJ"},
+        {"ABCDEFGHIJ", 8, "ABCDEFGH125-11"},
+        {"ABCDEFGHIJ", 20, "ABCDEFGHIJ125-11"},
+        {"ABCDEFGHIJ", 0, "125-11GHIJ"},
+        {"ABCDEFGHIJ", -3, "125-11GHIJ"},
+        // A line break counts two characters, as the head box counts them.
+        {"AB\r\nCDEFGHIJKL", 4, "AB\r\n125-11IJKL"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(billing::nummerInKopf(f.kopf, f.position, "125-11"), f.neu) << f.position;
+}
+
+TEST_F(NumberFiles, TaxNumberFileBothWays) {
+    const struct {
+        const char* steuer;
+        const char* bytes;
+    } faelle[] = {
+        {"", "\r\n"},
+        {"St.-Nr. 12/345/67890", "St.-Nr. 12/345/67890\r\n"},
+        {"Finanzamt Mitte, St.-Nr. 12/345", "\"Finanzamt Mitte, St.-Nr. 12/345\"\r\n"},
+        {"Stra\xdf"
+         "e 5",
+         "Stra\xdf"
+         "e 5\r\n"},
+    };
+    for (const auto& f : faelle) {
+        Nummern n;
+        n.STEUER_NR = f.steuer;
+        ASSERT_TRUE(billing::SteuerNr_Schreiben(common, n, steuernr()));
+        EXPECT_EQ(dir.read(billing::kSteuerNrDatei), f.bytes);
+        Nummern gelesen;
+        gelesen.STEUER_NR = "alt";
+        EXPECT_TRUE(billing::SteuerNr_Lesen(gelesen, steuernr()));
+        EXPECT_EQ(gelesen.STEUER_NR, f.steuer);
+    }
+    // A line written elsewhere: its first item, trimmed; a missing file keeps the value.
+    dir.write(billing::kSteuerNrDatei, "   12/345 , Rest\r\nzweite\r\n");
+    Nummern n;
+    EXPECT_TRUE(billing::SteuerNr_Lesen(n, steuernr()));
+    EXPECT_EQ(n.STEUER_NR, "12/345");
+    n.STEUER_NR = "bleibt";
+    EXPECT_FALSE(billing::SteuerNr_Lesen(n, dir.file("FEHLT.MED")));
+    EXPECT_EQ(n.STEUER_NR, "bleibt");
+    EXPECT_FALSE(billing::steuerNrZeichenErlaubt('"'));
+    EXPECT_TRUE(billing::steuerNrZeichenErlaubt(','));
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// Payments against the open balance of the patient card: booking, the two ways out of the
+// payment mode, ending it without booking, and the balance that would not fit its field.
+#include "billing/payment.hpp"
+#include "store/common.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace velorin;
+using billing::Buchung;
+
+namespace {
+
+class Felder : public billing::ZahlungsFelder {
+  public:
+    std::string saldo() const override { return saldoText; }
+    void setSaldo(const std::string& t) override { saldoText = t; }
+    std::string zahlung() const override { return zahlungText; }
+    void setZahlung(const std::string& t) override { zahlungText = t; }
+    void modusZeigen(bool an) override { modus = an ? "OffnPost" : "Zahlung"; }
+    void zahlungFokus() override { fokus = "Text20"; }
+    void saldoFokus() override { fokus = "Text19"; }
+
+    std::string saldoText, zahlungText, modus = "Zahlung", fokus;
+};
+
+struct PaymentTest : ::testing::Test {
+    test::RecordingServices services;
+    store::Common common{services, services, services};
+    std::int16_t ZAHLUNG_MODUS = 0;
+    Felder felder;
+    billing::Zahlung zahlung{common, ZAHLUNG_MODUS, felder};
+};
+
+TEST(Payment, NewBalances) {
+    const struct {
+        const char* saldo;
+        const char* zahlung;
+        Buchung::Art art;
+        const char* neu;
+    } faelle[] = {
+        {"75.00", "30.5", Buchung::Art::Gebucht, "44.50"},
+        {"44.50", "50", Buchung::Art::Gebucht, "-5.50"},
+        {"10", "3.333", Buchung::Art::Gebucht, "6.66"},
+        {"", "20", Buchung::Art::Gebucht, "-20.00"},
+        {"45.00", "45", Buchung::Art::Gebucht, "0.00"},
+        {"5", "-10", Buchung::Art::Gebucht, "15.00"},
+        {"75.00", "", Buchung::Art::Nichts, ""},
+        {"75.00", "abc", Buchung::Art::Nichts, ""},
+        // The balance keeps its 9 characters: one more is refused.
+        {"99999.99", "-0.01", Buchung::Art::Gebucht, "100000.00"},
+        {"999999.99", "-0.01", Buchung::Art::ZuGross, ""},
+        {"-99999.99", "0.01", Buchung::Art::ZuGross, ""},
+    };
+    for (const auto& f : faelle) {
+        const Buchung b = billing::zahlungBuchen(f.saldo, f.zahlung);
+        EXPECT_EQ(b.art, f.art) << f.saldo << " " << f.zahlung;
+        EXPECT_EQ(b.saldo, f.neu) << f.saldo << " " << f.zahlung;
+    }
+}
+
+// The worked example: 75.00, a payment typed as 30,5 and Enter; then 50 more by the panel.
+TEST_F(PaymentTest, PaymentModeBooksByEnterAndByThePanel) {
+    felder.saldoText = "75.00";
+    zahlung.panelKlick();
+    EXPECT_EQ(ZAHLUNG_MODUS, 1);
+    EXPECT_EQ(felder.modus, "OffnPost");
+    EXPECT_EQ(felder.fokus, "Text20");
+    felder.zahlungText = std::string("30") + static_cast<char>(billing::betragZeichen(',')) + "5";
+    zahlung.enter();
+    EXPECT_EQ(felder.saldoText, "44.50");
+    EXPECT_EQ(felder.zahlungText, "");
+    EXPECT_EQ(ZAHLUNG_MODUS, 0);
+    EXPECT_EQ(felder.modus, "Zahlung");
+    EXPECT_EQ(felder.fokus, "Text19");
+
+    zahlung.panelKlick();
+    felder.zahlungText = "50";
+    zahlung.panelKlick();
+    EXPECT_EQ(felder.saldoText, "-5.50");
+    EXPECT_EQ(ZAHLUNG_MODUS, 0);
+    EXPECT_EQ(felder.fokus, "Text19");
+}
+
+TEST_F(PaymentTest, EmptyEnterAndEndingWithoutBooking) {
+    felder.saldoText = "20.00";
+    zahlung.panelKlick();
+    zahlung.enter(); // nothing typed: nothing booked, the mode ends
+    EXPECT_EQ(ZAHLUNG_MODUS, 0);
+    EXPECT_EQ(felder.saldoText, "20.00");
+
+    zahlung.panelKlick();
+    felder.zahlungText = "5";
+    zahlung.beenden(); // the payment stays typed, unbooked
+    EXPECT_EQ(ZAHLUNG_MODUS, 0);
+    EXPECT_EQ(felder.modus, "Zahlung");
+    EXPECT_EQ(felder.saldoText, "20.00");
+    EXPECT_EQ(felder.zahlungText, "5");
+    zahlung.panelKlick();
+    zahlung.panelKlick(); // entered again and left: now it is booked
+    EXPECT_EQ(felder.saldoText, "15.00");
+
+    zahlung.panelKlick();
+    felder.zahlungText = "7";
+    zahlung.karteGewechselt(); // another card: the payment is dropped
+    EXPECT_EQ(ZAHLUNG_MODUS, 0);
+    EXPECT_EQ(felder.zahlungText, "");
+    EXPECT_EQ(felder.saldoText, "15.00");
+}
+
+TEST_F(PaymentTest, ABalanceTooLongIsRefusedBeforeAnythingChanges) {
+    felder.saldoText = "999999.99";
+    zahlung.panelKlick();
+    felder.zahlungText = "-1";
+    zahlung.enter();
+    zahlung.panelKlick();
+    ASSERT_EQ(services.texts(),
+              (std::vector<std::string>{billing::kBetragZuGross, billing::kBetragZuGross}));
+    EXPECT_EQ(services.messages[0].style, store::kStyleWarning);
+    EXPECT_EQ(ZAHLUNG_MODUS, 1);
+    EXPECT_EQ(felder.saldoText, "999999.99");
+    EXPECT_EQ(felder.zahlungText, "-1");
+}
+
+} // namespace
