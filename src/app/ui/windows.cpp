@@ -459,7 +459,6 @@ void Windows::run(store::Step step) {
         break;
     }
 
-    // Steps of windows and dialogs not built yet: nothing to do until they are.
     // The card's prescription button prints the prescription itself (RecordCards::patRezept).
     case store::Step::PATREZEPT_DRUCKEN:
         break;
