@@ -7,6 +7,7 @@
 #include "platform/label.hpp"
 #include "platform/pdf_tools.hpp"
 #include "print/ui/form11.hpp"
+#include "print/ui/pdf_choice.hpp"
 #include "texts/ui/form12.hpp"
 #include "texts/ui/form15.hpp"
 
@@ -40,17 +41,7 @@ struct Demo : test::DemoProgramm {
     void eingeben(const QString& text) { f.Text1->setText(text); }
 
     // The next printer choice takes the PDF row and names the file.
-    void pdfZeileWaehlen(const QString& pdf) {
-        print::ui::Form11& wahl = u.windows.form11();
-        wahl.setDateiFrage([pdf](const QString&) { return pdf; });
-        QTimer::singleShot(0, &wahl, [&wahl] {
-            auto* liste = wahl.findChild<QListWidget*>("List1");
-            QListWidgetItem* zeile = liste->item(liste->count() - 1);
-            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                              liste->visualItemRect(zeile).center());
-            QTest::mouseClick(wahl.findChild<platform::SSCommand*>("SSCommand2"), Qt::LeftButton);
-        });
-    }
+    void pdfZeileWaehlen(const QString& pdf) { test::pdfZeileWaehlen(u.windows.form11(), pdf); }
 };
 
 bool nah(double a, double b) {
