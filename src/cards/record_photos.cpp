@@ -21,12 +21,7 @@ int fotoFeld(const store::Database& db) {
 }
 
 bool fotoNameSicher(std::string_view name) {
-    if (name.empty() || name.find("..") != std::string_view::npos) return false;
-    for (const char c : name) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || b < 32 || b == 127) return false;
-    }
-    return true;
+    return store::nurDateiname(name);
 }
 
 namespace {

@@ -94,11 +94,7 @@ std::string nichtGefundenMeldung(std::int16_t kind, DbSet set, std::string_view 
 }
 
 std::optional<std::string> fotoDatei(const std::string& datenpfad, std::string_view name) {
-    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos ||
-        name.find("..") != std::string_view::npos)
-        return std::nullopt;
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F) return std::nullopt;
+    if (!store::nurDateiname(name)) return std::nullopt;
     const std::string stamm = std::string(kFotoOrdner) + "/" + store::cp1252ToUtf8(name);
     for (const char* endung : {".jpg", ".gif", ".bmp"}) {
         const std::string pfad = store::findFile(datenpfad, stamm + endung);

@@ -114,6 +114,15 @@ int openRegularFile(const std::string& path, FileAccess access, bool create) {
     return fd;
 }
 
+bool nurDateiname(std::string_view name) {
+    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    for (const char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || b < 32 || b == 127) return false;
+    }
+    return true;
+}
+
 bool readableRegularFile(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&

@@ -33,6 +33,10 @@ int openRegularFile(const std::string& path, FileAccess access, bool create = fa
 // A regular file that may be read stands under the name; nothing is opened.
 bool readableRegularFile(const std::string& path);
 
+// Whether a name taken from record or card text may be joined to a folder: not empty, no "/"
+// or "\", no "..", no NUL or other control character.
+bool nurDateiname(std::string_view name);
+
 // Looks at the file under the name by the rules of openRegularFile without opening it, for
 // files another part of the program may hold locked (closing any descriptor of a file drops
 // the process's locks on it). False when nothing stands under the name; raises store::Error
