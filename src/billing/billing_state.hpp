@@ -22,15 +22,8 @@ class Wartefenster {
 };
 
 // The wait pointer while a command works, also when it leaves early.
-class Sanduhr {
-  public:
-    explicit Sanduhr(Wartefenster& f) : fenster(f) { fenster.sanduhr(true); }
-    ~Sanduhr() { fenster.sanduhr(false); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-
-  private:
-    Wartefenster& fenster;
+struct Sanduhr : store::Umschaltung {
+    explicit Sanduhr(Wartefenster& f) : Umschaltung([&f](bool an) { f.sanduhr(an); }) {}
 };
 
 struct AbrechnungZustand {

@@ -4,6 +4,7 @@
 // window with the save question. The window (Form9) shows what this decides.
 #pragma once
 
+#include "store/common.hpp"
 #include "store/table_binding.hpp"
 
 #include <cstdint>
@@ -41,15 +42,8 @@ class KarteiFenster {
 };
 
 // The sanduhr while a step runs, also when it leaves early.
-class Sanduhr {
-  public:
-    explicit Sanduhr(KarteiFenster& f) : fenster(f) { fenster.sanduhr(true); }
-    ~Sanduhr() { fenster.sanduhr(false); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-
-  private:
-    KarteiFenster& fenster;
+struct Sanduhr : store::Umschaltung {
+    explicit Sanduhr(KarteiFenster& f) : Umschaltung([&f](bool an) { f.sanduhr(an); }) {}
 };
 
 // The state of the card index, owned by the program: the patient table with its current card,

@@ -1,5 +1,6 @@
 #include "recipe/prescription_print.hpp"
 
+#include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
 
@@ -10,15 +11,8 @@ namespace velorin::recipe {
 namespace {
 
 // The hourglass while the document is laid out, also when it fails.
-class Sanduhr {
-  public:
-    explicit Sanduhr(print::BusyPointer& zeiger) : zeiger_(zeiger) { zeiger_.setHourglass(true); }
-    ~Sanduhr() { zeiger_.setHourglass(false); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-
-  private:
-    print::BusyPointer& zeiger_;
+struct Sanduhr : store::Umschaltung {
+    explicit Sanduhr(print::BusyPointer& z) : Umschaltung([&z](bool an) { z.setHourglass(an); }) {}
 };
 
 } // namespace

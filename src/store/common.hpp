@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velorin::store {
 
@@ -85,6 +87,21 @@ class BusyHold {
   private:
     Common& common;
     bool vorher;
+};
+
+// Switches something on now and off again when the scope ends, also on an early return or a
+// throw: the hourglass of a command, for one.
+class Umschaltung {
+  public:
+    explicit Umschaltung(std::function<void(bool)> schalten) : schalten_(std::move(schalten)) {
+        schalten_(true);
+    }
+    ~Umschaltung() { schalten_(false); }
+    Umschaltung(const Umschaltung&) = delete;
+    Umschaltung& operator=(const Umschaltung&) = delete;
+
+  private:
+    std::function<void(bool)> schalten_;
 };
 
 // The text of the common error exit: "Fehler <number> - <description>".
