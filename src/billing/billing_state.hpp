@@ -43,6 +43,10 @@ struct AbrechnungZustand {
     store::Betrag RECHSUMME;        // the sum of the invoice lines
     std::string DATUM;              // the treatment date attached to a line
     std::vector<std::string> liste; // List1's fee lines in list order
+
+    // The invoice number window's values, kept while it is hidden.
+    std::int16_t CorZahl = 0; // the net count of its corrections
+    std::string RechAnzeig;   // the number text its transfer last wrote into the head
 };
 
 } // namespace velorin::billing

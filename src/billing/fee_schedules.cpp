@@ -49,8 +49,37 @@ std::string zeilenNummer(std::string_view zeile) {
     return store::trimBlanks(zeile.substr(0, 8));
 }
 
+bool hatDatum(std::string_view zeile) {
+    if (zeile.size() < 11) return false;
+    const std::string_view ende = zeile.substr(zeile.size() - 11);
+    return ende.substr(0, 3) == "   " && ende[5] == '.' && ende[8] == '.';
+}
+
+std::string_view ohneDatum(std::string_view zeile) {
+    return hatDatum(zeile) ? zeile.substr(0, zeile.size() - 11) : zeile;
+}
+
+namespace {
+
+bool istBetrag(std::string_view t) {
+    if (t.starts_with('-')) t.remove_prefix(1);
+    const auto ziffern = [](std::string_view s) {
+        return !s.empty() &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t punkt = t.find('.');
+    if (punkt == std::string_view::npos) return ziffern(t);
+    const std::string_view nachkomma = t.substr(punkt + 1);
+    return ziffern(t.substr(0, punkt)) && ziffern(nachkomma) && nachkomma.size() <= 3;
+}
+
+} // namespace
+
 store::Betrag zeilenBetrag(std::string_view zeile) {
-    return store::betragAusText(zeile.size() > 54 ? zeile.substr(54, 8) : std::string_view());
+    const std::string_view z = ohneDatum(zeile);
+    if (z.size() <= 54) return {};
+    const std::string spalten = store::trimBlanks(z.substr(54, 8));
+    return istBetrag(spalten) ? store::betragAusText(spalten) : store::Betrag{};
 }
 
 std::string nummernRegel(std::string_view nummer) {

@@ -43,7 +43,14 @@ const std::array<Gebuehrenordnung, 7>& gebuehrenordnungen();
 // column 61 and filled to 62; without a price the line ends after column 54. Values longer
 // than their columns are cut to 8, 44 and 7 characters.
 std::string gebuehrenZeile(std::string_view nummer, std::string_view text, std::string_view preis);
-// A line's fee number (its first 8 characters, trimmed) and amount (columns 55 to 62).
+// A line of the invoice list carries a treatment date when its last 8 characters have "." as
+// 3rd and 6th character and the three characters before them are blanks; ohneDatum gives the
+// line with those 11 characters set aside.
+bool hatDatum(std::string_view zeile);
+std::string_view ohneDatum(std::string_view zeile);
+// A line's fee number (its first 8 characters, trimmed) and amount: a treatment date set
+// aside, columns 55 to 62 trimmed count only when they form an amount (optional "-", digits,
+// optionally "." and one to three digits); otherwise the line adds 0.
 std::string zeilenNummer(std::string_view zeile);
 store::Betrag zeilenBetrag(std::string_view zeile);
 

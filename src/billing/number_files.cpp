@@ -130,14 +130,18 @@ bool steuerNrZeichenErlaubt(int zeichen) {
     return zeichen != '"';
 }
 
-std::string nummerInKopf(std::string_view kopf, std::int32_t position, std::string_view nummer) {
-    const std::size_t von =
-        position <= 0 ? 0 : std::min(static_cast<std::size_t>(position), kopf.size());
-    const std::size_t bis = std::min(von + nummer.size(), kopf.size());
-    std::string neu(kopf.substr(0, von));
-    neu += nummer;
+std::string imKopfErsetzen(std::string_view kopf, std::int32_t von, std::size_t laenge,
+                           std::string_view text) {
+    const std::size_t start = von <= 0 ? 0 : std::min(static_cast<std::size_t>(von), kopf.size());
+    const std::size_t bis = std::min(start + laenge, kopf.size());
+    std::string neu(kopf.substr(0, start));
+    neu += text;
     neu += kopf.substr(bis);
     return neu;
+}
+
+std::string nummerInKopf(std::string_view kopf, std::int32_t position, std::string_view nummer) {
+    return imKopfErsetzen(kopf, position, nummer.size(), nummer);
 }
 
 } // namespace velorin::billing

@@ -55,6 +55,10 @@ bool SteuerNr_Schreiben(store::Common& common, const Nummern& n, const std::stri
 // The tax box takes no double quote: the key is dropped (with a beep by the caller).
 bool steuerNrZeichenErlaubt(int zeichen);
 
+// The head with the text replacing `laenge` characters at `von` (counted in stored characters,
+// a line break CR LF as two); at or beyond the end it is appended. A negative `von` counts as 0.
+std::string imKopfErsetzen(std::string_view kopf, std::int32_t von, std::size_t laenge,
+                           std::string_view text);
 // The head with the number text written at a position counted in stored characters (a line
 // break CR LF as two): it overwrites as many characters as it has, and is appended when the
 // position lies at or beyond the end. A negative position counts as 0.

@@ -10,6 +10,7 @@
 #include "app/ui/setup_tabs.hpp"
 #include "billing/number_files.hpp"
 #include "billing/ui/form10.hpp"
+#include "billing/ui/form20.hpp"
 #include "cards/ui/form18.hpp"
 #include "cards/ui/form2.hpp"
 #include "cards/ui/form3.hpp"
@@ -68,6 +69,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form9_(std::make_unique<patients::ui::Form9>(program, *this)),
       form15_(std::make_unique<texts::ui::Form15>(program, *this)),
       form10_(std::make_unique<billing::ui::Form10>(program, *this)),
+      form20_(std::make_unique<billing::ui::Form20>(program, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<Sanduhr>()),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
@@ -143,6 +145,8 @@ QWidget* Windows::form(int n) const {
         return form18_.get();
     case 19:
         return form19_.get();
+    case 20:
+        return form20_.get();
     case 21:
         return &form9_->form21();
     case 22:
@@ -464,6 +468,7 @@ void Windows::run(store::Step step) {
         break;
     case store::Step::STEUERNR_LESEN:
         billing::SteuerNr_Lesen(p.abrechnung.nummern, p.db.pfad(billing::kSteuerNrDatei));
+        form20_->steuerNrZeigen();
         break;
     case store::Step::MENGENFELD_AN_LISTE:
     case store::Step::MENGENFELD_AN_LABEL:
@@ -540,6 +545,10 @@ void Windows::karteiZeigen() {
 
 void Windows::rechnungOeffnen() {
     form10_->oeffnen();
+}
+
+billing::Rechnungskarte& Windows::rechnungskarte() const {
+    return form9_->rechnungskarte();
 }
 
 void Windows::hauptfensterZeigen() {

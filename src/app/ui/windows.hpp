@@ -45,9 +45,13 @@ namespace velorin::patients::ui {
 class Form9;
 }
 
+namespace velorin::billing {
+class Rechnungskarte;
+}
 namespace velorin::billing::ui {
 class Form10;
-}
+class Form20;
+} // namespace velorin::billing::ui
 
 namespace velorin::cards::ui {
 class Form2;
@@ -135,6 +139,9 @@ class Windows : public store::Screens {
     billing::ui::Form10& form10() const { return *form10_; }
     // "&Rechnung && Gebühren" of the patient card: the fee and invoice window opened.
     void rechnungOeffnen();
+    billing::ui::Form20& form20() const { return *form20_; }
+    // The patient card as the fee window's booking sees it.
+    billing::Rechnungskarte& rechnungskarte() const;
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
     void hauptfensterZeigen();
     texts::ui::Form12& form12() const { return *form12_; }
@@ -183,6 +190,7 @@ class Windows : public store::Screens {
     std::unique_ptr<patients::ui::Form9> form9_;              // the patient card index
     std::unique_ptr<texts::ui::Form15> form15_;               // the statistics
     std::unique_ptr<billing::ui::Form10> form10_;             // fees and invoices
+    std::unique_ptr<billing::ui::Form20> form20_;             // the invoice number window
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<Sanduhr> sanduhr_;
     std::unique_ptr<print::Druck> druck_;

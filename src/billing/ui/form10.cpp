@@ -1,9 +1,12 @@
 #include "billing/ui/form10.hpp"
 
+#include "billing/invoice_lines.hpp"
+
 #include "app/program.hpp"
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/colours.hpp"
 #include "app/ui/windows.hpp"
+#include "billing/ui/ui_text.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "patients/card_fields.hpp"
@@ -27,6 +30,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace velorin::billing::ui {
 
 namespace {
@@ -40,7 +45,6 @@ constexpr std::uint32_t kCyan = 0xFFFF00;        // the editable boxes
 constexpr std::uint32_t kGrau = 0xC0C0C0;
 constexpr std::uint32_t kDunkelgrau = 0x808080;
 constexpr std::uint32_t kDunkelblau = 0x800000;
-constexpr std::uint32_t kRot = 0x0000FF;
 constexpr std::uint32_t kHinweisFarbe = 0xFFFF00;
 
 struct Platz {
@@ -103,22 +107,8 @@ constexpr Rahmen kRahmen[] = {
     {3, {9705, 5100, 1830, 3090}, kGrau},
 };
 
-QFont schrift(const char* familie, double groesse) {
-    QFont f(familie);
-    f.setPointSizeF(groesse);
-    return f;
-}
-
 void platzieren(QWidget* w, const Platz& p) {
     platform::placeTwips(w, p.left, p.top, p.width, p.height);
-}
-
-std::string cp1252(const QString& text) {
-    return store::utf8ToCp1252(text.toStdString());
-}
-
-QString gezeigt(const std::string& text) {
-    return QString::fromStdString(store::cp1252ToUtf8(text));
 }
 
 // A focus change inside the window, not to another window or a popup.
@@ -153,6 +143,7 @@ Form10::Form10(app::Program& program, app::ui::Windows& windows) : p(program), w
     Koepfe::ereignisseSetzen(p.common, p.abrechnung, *this);
 
     befehleVerbinden();
+    rechnungVerbinden();
     hinweiseVerbinden();
 
     preview_ = new platform::KeyPreview(this);
@@ -399,9 +390,7 @@ void Form10::Form_Load() {
     gebuehren().binden(0, p.db.pfad(gebuehrenordnungen()[0].datei));
     p.abrechnung.Data2.open(p.db.pfad(store::kKopfDatei), store::kRechkopf,
                             store::TableBinding::Sharing::Shared);
-    SSPanel[1]->setBackColor(kRot);
-    SSPanel[1]->setForeColor(kDunkelblau);
-    SSPanel[1]->setBevelOuter(platform::kBevelRaised);
+    schalterZeigen();
 }
 
 void Form10::oeffnen() {
@@ -450,6 +439,25 @@ bool Form10::eventFilter(QObject* watched, QEvent* event) {
             gebuehren().textVerlassen();
         } else if (watched == Text[3]) {
             gebuehren().preisVerlassen();
+        } else if (watched == Text[4]) {
+            Text[4]->setText(Text[4]->text().trimmed());
+        } else if (watched == Text[6] && !p.common.BESCHAEFTIGT) {
+            store::BusyHold busy(p.common);
+            rechnungsDatumRegel();
+        }
+    } else if (watched == Text[6] && event->type() == QEvent::MouseButtonRelease) {
+        rechnungsDatumRegel();
+    } else if (watched == Text[6] && event->type() == QEvent::MouseButtonDblClick) {
+        if (Text[6]->text().isEmpty()) Text[6]->setText(gezeigt(p.common.DATUM_HEUTE));
+    } else if (watched == List[2]->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // The release that ends a double click is no click of its own.
+        list2Doppelklick_ = true;
+        if (List[2]->count() == 0) eintragLoeschen();
+    } else if (watched == List[2]->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        if (!std::exchange(list2Doppelklick_, false) && List[2]->count() == 0 &&
+            List[1]->count() > 0) {
+            warnen(kErstUebertragen);
+            p.common.sound->beep();
         }
     } else if (watched == List[1]->viewport() && event->type() == QEvent::MouseButtonRelease &&
                List[1]->count() == 0) {
@@ -460,9 +468,10 @@ bool Form10::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form10::closeEvent(QCloseEvent* event) {
-    // The window is never destroyed before the program ends; its close box hides it.
+    // The window is never destroyed before the program ends; its close box acts as
+    // "&Abbrechen".
     event->ignore();
-    hide();
+    abbrechen();
 }
 
 void Form10::mouseMoveEvent(QMouseEvent* event) {

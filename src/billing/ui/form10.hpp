@@ -61,6 +61,22 @@ class Form10 : public QWidget, private GebuehrenFenster, private KopfFenster {
     billing::Gebuehren gebuehren();
     billing::Koepfe koepfe();
 
+    // The invoice list, the dates and the booking (form10_invoice.cpp).
+    // List1's double click or Enter: the fee line of that row into List2.
+    void uebertragen(int zeile);
+    void eintragLoeschen();     // List2's double click and "&Eintrag löschen"
+    void listeLoeschen();       // "&Liste löschen"
+    void schalter();            // "&Gebühren-Übertrag"
+    void DATUMLIST();           // a choice in the date block
+    void datumUebertragen();    // "Datum übertragen"
+    void rechnungsDatumRegel(); // Text6 normalised
+    void datumInKopf();         // "&RechnDatum"
+    void neueRechnung();        // "&Neue Rech"
+    void abbrechen();           // "&Abbrechen", and the close box
+    void rechnungsNr();         // "RechnungsNr": the invoice number window
+    // List2's lines, Windows-1252.
+    std::vector<std::string> rechnungsZeilen() const;
+
     std::array<QLineEdit*, 7> Text{};                 // Text1 .. Text6 (Text5 unused)
     std::array<QListWidget*, 6> List{};               // List1 .. List5
     std::array<platform::SSCommand*, 10> SSCommand{}; // SSCommand1 .. SSCommand9
@@ -86,6 +102,10 @@ class Form10 : public QWidget, private GebuehrenFenster, private KopfFenster {
     void hinweis(QWidget* steuer, Hinweisform form, std::function<std::string()> text);
     void label1(Hinweisform form, const std::string& text);
     void Form_KeyDown(int keyCode);
+    void rechnungVerbinden();
+    // Runs a step of booking or cancelling on this window and the patient card.
+    template <class Schritt> void buchung(Schritt schritt);
+    void schalterZeigen();
 
     // GebuehrenFenster.
     void listeZeigen(const std::vector<std::string>& zeilen) override;
@@ -110,6 +130,7 @@ class Form10 : public QWidget, private GebuehrenFenster, private KopfFenster {
         std::function<std::string()> text;
     };
     std::map<QObject*, Hinweis> hinweise_; // by the control (or list viewport) moved over
+    bool list2Doppelklick_ = false;        // a double click on the empty invoice list is under way
     int sanduhrTiefe_ = 0;
     std::unique_ptr<platform::BusyCursor> sanduhr_;
 };

@@ -176,6 +176,30 @@ template <class Schritt> void zahlungsSchritt(Form9& f, app::Program& p, Schritt
     schritt(zahlung);
 }
 
+// The card as the fee window's booking sees it: name, balance, invoice text, payment mode.
+class Rechnungskarte : public billing::Rechnungskarte {
+  public:
+    Rechnungskarte(Form9& f, app::Program& p) : f(f), p(p) {}
+    std::string name() const override { return cp1252(f.Text[1]->text()); }
+    std::string saldo() const override { return cp1252(f.Text[19]->text()); }
+    void rechnungZeigen(const std::string& text, const std::string& saldo) override {
+        f.RichTextBox2->setText(text);
+        f.Text[19]->setText(gezeigt(saldo));
+    }
+    void zahlungBeenden() override {
+        zahlungsSchritt(f, p, [](billing::Zahlung& z) { z.beenden(); });
+    }
+    void rechnungFokus() override {
+        if (!f.isVisible()) f.show();
+        f.activateWindow();
+        f.RichTextBox2->setFocus();
+    }
+
+  private:
+    Form9& f;
+    app::Program& p;
+};
+
 } // namespace
 
 Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
@@ -369,6 +393,7 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
     menueBauen();
 
     form21_ = std::make_unique<Form21>(windows);
+    rechnungskarte_ = std::make_unique<Rechnungskarte>(*this, p);
     form21_->zurueck = [this] {
         activateWindow();
         RichTextBox1->setFocus();

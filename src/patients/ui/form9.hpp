@@ -4,6 +4,7 @@
 // controls and the note search box. The rules sit in patients/; this window applies them.
 #pragma once
 
+#include "billing/invoice_booking.hpp"
 #include "patients/card_commands.hpp"
 #include "patients/card_fields.hpp"
 #include "patients/card_print.hpp"
@@ -59,6 +60,8 @@ class Form9 : public QWidget, private KarteiFenster {
     void Form_Load();
     // "&Kartei   ": the payment controls reset, the window shown with the focus in the name.
     void zeigen();
+    // The card as the fee window's booking sees it.
+    billing::Rechnungskarte& rechnungskarte() const { return *rechnungskarte_; }
     // Steps of the start-up and the setup dialog.
     void titelSetzen(const std::string& caption);
     void BERUF_LABEL();
@@ -167,6 +170,7 @@ class Form9 : public QWidget, private KarteiFenster {
     std::optional<platform::BusyCursor> sanduhr_;
     platform::HoverBubble* blase_;
     std::unique_ptr<Form21> form21_;
+    std::unique_ptr<billing::Rechnungskarte> rechnungskarte_;
     bool auswahl_ = false;
     QEventLoop* warten_ = nullptr; // the pick's wait, while it runs
 };

@@ -2,17 +2,24 @@
 // with the card's invoice date, the fee list, a schedule switch, a fee stored; and a payment
 // booked on the card. Pictures of the fee window and of the card in payment mode go to
 // artefacts/ beside the test program.
+#include "billing/invoice_lines.hpp"
+#include "billing/number_files.hpp"
 #include "billing/ui/form10.hpp"
+#include "billing/ui/form20.hpp"
 #include "cards/ui/demo_program.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "patients/ui/form9.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/label.hpp"
+#include "platform/message_box.hpp"
+#include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 using namespace velorin;
@@ -37,6 +44,30 @@ struct Demo : test::DemoProgramm {
         QMouseEvent bewegung(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
                              Qt::NoModifier);
         QApplication::sendEvent(w, &bewegung);
+    }
+
+    // The fee window opened from the card's invoice view, with its fee list.
+    void rechnungsfenster() {
+        kartei();
+        klicken(karte.SSCommand[7]);
+        klicken(karte.SSPanel1);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        klicken(f.SSCommand[2]);
+    }
+    // A double click on line i of a list.
+    static void doppelklick(QListWidget* l, int i) {
+        const QPoint wo = l->visualItemRect(l->item(i)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, wo);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, wo);
+    }
+    static void markieren(QListWidget* l, int i) {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          l->visualItemRect(l->item(i)).center());
+    }
+    QString datei(const char* name) const {
+        QFile file(QString::fromStdString(u.program.db.pfad(name)));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromLatin1(file.readAll());
     }
 
     QStringList nummern() const {
@@ -203,6 +234,195 @@ class Form10Test : public QObject {
         QCOMPARE(d.u.program.kartei.ZAHLUNG_MODUS, std::int16_t(0));
         QCOMPARE(k.Text[20]->text(), QString());
         QVERIFY(!k.Text[20]->isEnabled());
+    }
+
+    void rechnungslisteUndDaten() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        d.rechnungsfenster();
+        const auto& common = d.u.program.common;
+
+        // Red: a warning with a beep, List2 unchanged, the table moved to the fee.
+        int beeps = d.u.services.beeps;
+        Demo::doppelklick(f.List[1], 3);
+        QCOMPARE(f.List[2]->count(), 0);
+        QCOMPARE(f.Label[1]->text(), QString::fromUtf8(billing::kRoterSchalter));
+        QCOMPARE(d.u.services.beeps, beeps + 1);
+        QCOMPARE(f.Text[1]->text(), QString("03"));
+
+        d.klicken(f.SSPanel[1]);
+        QCOMPARE(f.SSPanel[1]->backColor(), std::uint32_t(0x808000));
+        // The second of two fees numbered 02: that line is transferred, the table shows the
+        // first 02.
+        Demo::doppelklick(f.List[1], 2);
+        QCOMPARE(f.List[2]->item(0)->text(), f.List[1]->item(2)->text());
+        QCOMPARE(f.Text[2]->text(), QString("Massage"));
+        f.List[1]->setCurrentRow(0);
+        QTest::keyClick(f.List[1], Qt::Key_Return);
+        f.List[1]->setCurrentRow(5); // the remark
+        QTest::keyClick(f.List[1], Qt::Key_Return);
+        QCOMPARE(f.List[2]->count(), 3);
+
+        // The date block: a day alone is refused with a beep.
+        f.List[3]->setCurrentRow(4);
+        QCOMPARE(f.Text[4]->text(), QString("05.."));
+        Demo::markieren(f.List[2], 1);
+        beeps = d.u.services.beeps;
+        d.klicken(f.SSPanel[4]);
+        QCOMPARE(d.u.services.beeps, beeps + 1);
+        QCOMPARE(f.List[2]->item(1)->text().size(), 62);
+        f.List[4]->setCurrentRow(2);
+        f.List[5]->setCurrentRow(1);
+        QCOMPARE(f.Text[4]->text(), QString("05.03.11"));
+        Demo::markieren(f.List[2], 1);
+        d.klicken(f.SSPanel[4]);
+        QCOMPARE(f.List[2]->item(1)->text().size(), 72);
+        QVERIFY(f.List[2]->item(1)->text().endsWith("   05.03.11"));
+        // The remark line gets no date: the message, nothing changed.
+        Demo::markieren(f.List[2], 2);
+        const QString bemerkung = f.List[2]->item(2)->text();
+        {
+            platform::MessageBoxResponder ok({store::kOk});
+            d.klicken(f.SSPanel[4]);
+            QVERIFY(ok.done());
+            QCOMPARE(ok.shown()[0].text, QString::fromUtf8(billing::kKeinDatumFuerZusatz));
+        }
+        QCOMPARE(f.List[2]->item(2)->text(), bemerkung);
+
+        // Removal: the marked line, then nothing marked; the whole list.
+        Demo::doppelklick(f.List[2], 2);
+        QCOMPARE(f.List[2]->count(), 2);
+        QCOMPARE(f.List[2]->currentRow(), -1);
+
+        // Text6: "5.3.95" normalised on a click; a double click fills only an empty box.
+        f.Text[6]->setText("5.3.95");
+        QTest::mouseClick(f.Text[6], Qt::LeftButton);
+        QCOMPARE(f.Text[6]->text(), QString("05.03.95"));
+        QTest::mouseDClick(f.Text[6], Qt::LeftButton);
+        QCOMPARE(f.Text[6]->text(), QString("05.03.95"));
+        f.Text[6]->clear();
+        QTest::mouseDClick(f.Text[6], Qt::LeftButton);
+        QCOMPARE(f.Text[6]->text().toStdString(), common.DATUM_HEUTE);
+
+        // "&RechnDatum": the date at offset 64 of the head.
+        f.RichTextBox1->setText(std::string(80, '.'));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        d.klicken(f.SSPanel[11]);
+        QCOMPARE(f.RichTextBox1->text(),
+                 std::string(64, '.') + common.DATUM_HEUTE + std::string(8, '.'));
+        QTRY_VERIFY(f.Text[6]->hasFocus());
+
+        d.klicken(f.SSCommand[9]);
+        QCOMPARE(f.List[2]->count(), 0);
+        beeps = d.u.services.beeps;
+        QTest::mouseDClick(f.List[2]->viewport(), Qt::LeftButton);
+        QCOMPARE(f.Label[1]->text(), QString::fromUtf8(billing::kNichtLoeschbar));
+        QVERIFY(d.u.services.beeps > beeps);
+    }
+
+    void nummernfenster() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        billing::ui::Form20& n = d.u.windows.form20();
+        QCOMPARE(n.windowTitle(), QString("           Rechungsnummer & Steuernummer"));
+        d.rechnungsfenster();
+        {
+            QFile rechnr(QString::fromStdString(d.u.program.db.pfad(billing::kRechNrDatei)));
+            QVERIFY(rechnr.open(QIODevice::WriteOnly));
+            rechnr.write(" 125 , 64 \r\n");
+        }
+        d.klicken(f.SSPanel[14]);
+        QVERIFY(QTest::qWaitForWindowExposed(&n));
+        QCOMPARE(n.Text[1]->text(), QString("125 "));
+        QCOMPARE(n.Text[2]->text(), QString("64"));
+        QCOMPARE(n.Text[4]->text().toStdString(),
+                 d.u.program.common.DATUM_HEUTE.substr(d.u.program.common.DATUM_HEUTE.size() - 2));
+        QTRY_VERIFY(n.Command[3]->hasFocus());
+        QTest::qWait(50);
+        QVERIFY(test::artefaktSpeichern(n, "form20.png"));
+
+        n.Command[1]->click();
+        n.Command[1]->click();
+        n.Command[2]->click();
+        QCOMPARE(n.Text[3]->text(), QString("-1"));
+        QCOMPARE(d.datei(billing::kRechNrDatei), QString(" 124 , 64 \r\n"));
+
+        // A letter beeps and is dropped; Enter is swallowed without a beep.
+        const int beeps = d.u.services.beeps;
+        QTest::keyClicks(n.Text[2], "a");
+        QTest::keyClick(n.Text[2], Qt::Key_Return);
+        QCOMPARE(n.Text[2]->text(), QString("64"));
+        QCOMPARE(d.u.services.beeps, beeps + 1);
+        // F3: back to the standard size.
+        const QSize standard = n.size();
+        n.resize(standard + QSize(60, 40));
+        QTest::keyClick(n.Text[2], Qt::Key_F3);
+        QCOMPARE(n.size(), standard);
+
+        // Typing: only digits, one trailing blank; an emptied box is 0.
+        n.Text[1]->setText("");
+        QCOMPARE(n.Text[1]->text(), QString(" "));
+        QCOMPARE(d.u.program.abrechnung.nummern.RECHNUNGS_NR, 0);
+        n.Text[1]->setText("125");
+        QCOMPARE(n.Text[1]->text(), QString("125 "));
+        n.Text[4]->setText("11");
+
+        // The tax line trimmed into memory, the file untouched.
+        n.Text[5]->setFocus();
+        n.Text[5]->setText("  SteuerNr: 12/345  ");
+        n.Text[2]->setFocus();
+        QCOMPARE(d.u.program.abrechnung.nummern.STEUER_NR, std::string("SteuerNr: 12/345"));
+        QVERIFY(d.datei(billing::kSteuerNrDatei).indexOf("12/345") < 0);
+
+        f.RichTextBox1->setText(std::string(80, '.'));
+        n.Command[3]->click();
+        QCOMPARE(f.RichTextBox1->text().substr(64, 6), std::string("126-11"));
+        QCOMPARE(f.RichTextBox1->text().size(), std::size_t(80));
+        QCOMPARE(d.datei(billing::kRechNrDatei), QString(" 126 , 64 \r\n"));
+        QVERIFY(!n.isVisible());
+    }
+
+    void neueRechnungBuchen() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        patients::ui::Form9& k = d.karte;
+        d.rechnungsfenster();
+        const std::int32_t vorher = [&] {
+            billing::Nummern nr;
+            billing::RechNr_Lesen(nr, d.u.program.db.pfad(billing::kRechNrDatei));
+            return nr.RECHNUNGS_NR;
+        }();
+        d.klicken(f.SSPanel[1]);
+        Demo::doppelklick(f.List[1], 0);
+        Demo::doppelklick(f.List[1], 1);
+        Demo::markieren(f.List[2], 0);
+        d.klicken(f.SSPanel[4]);
+        QVERIFY(f.List[2]->item(0)->text().endsWith(
+            QString::fromStdString("   " + d.u.program.common.DATUM_HEUTE)));
+        d.klicken(f.SSPanel[11]);
+        QTest::qWait(50);
+        QVERIFY(test::artefaktSpeichern(f, "form10_rechnung.png"));
+
+        platform::MessageBoxResponder ja({store::kYes});
+        d.klicken(f.SSPanel[6]);
+        QVERIFY(ja.done());
+        QVERIFY(!f.isVisible());
+        QVERIFY(k.isVisible());
+        QTRY_VERIFY(k.RichTextBox2->hasFocus());
+        const std::string text = k.RichTextBox2->text();
+        QVERIFY(text.ends_with("Rechnungsbetrag   45.00\r\n"));
+        QCOMPARE(k.Text[19]->text(), QString("165.00"));
+        billing::Nummern nr;
+        billing::RechNr_Lesen(nr, d.u.program.db.pfad(billing::kRechNrDatei));
+        QCOMPARE(nr.RECHNUNGS_NR, vorher + 1);
+        QVERIFY(!d.u.program.kartei.Data1.changed(store::kartei::textrech));
+        QCOMPARE(d.u.program.kartei.Data1.field(store::kartei::textrech).value_or(""), text);
+        QTest::qWait(50);
+        QVERIFY(test::artefaktSpeichern(k, "form9_rechnung.png"));
     }
 };
 

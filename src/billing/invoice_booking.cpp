@@ -1,0 +1,181 @@
+#include "billing/invoice_booking.hpp"
+
+#include "billing/fee_schedules.hpp"
+#include "billing/invoice_lines.hpp"
+#include "billing/number_files.hpp"
+#include "store/services.hpp"
+#include "store/table_files.hpp"
+#include "store/text.hpp"
+
+namespace velorin::billing {
+
+namespace {
+
+constexpr const char* kUmbruch = "\n\r";
+
+} // namespace
+
+std::string offenerPostenFrage(std::string_view A, std::string_view S, std::string_view T) {
+    std::string t = "Im roten Zahlungsfeld  ist noch ein offener Posten von ";
+    t += A;
+    t += " vorhanden !   Soll";
+    t += kUmbruch;
+    t += "dieser dem neuen Rechnungsbetrag von ";
+    t += S;
+    t += " hinzugerechnet und mit diesem";
+    t += kUmbruch;
+    t += "zusammen als  neuer offener Posten eingetragen werden ?   Wenn  JA,  wird  im";
+    t += kUmbruch;
+    t += "roten Zahlungsfeld eine Gesamtschuld von ";
+    t += T;
+    t += " eingetragen.";
+    t += kUmbruch;
+    t += kUmbruch;
+    t += "           Die aktuelle Rechnung bleibt in jedem Fall unverändert.";
+    return t;
+}
+
+std::string guthabenFrage(std::string_view A, std::string_view S, std::string_view T) {
+    std::string t = "Im  roten  Zahlungsfeld  ist noch ein Guthaben von ";
+    t += A;
+    t += " vorhanden !   Soll das Guthaben vom aktuellen Gesamt-Rechnungsbetrag von ";
+    t += S;
+    t += " abgezogen werden ?   Wenn  JA,  wird im roten Zahlungsfeld eine";
+    t += kUmbruch;
+    t += "Gesamtschuld von ";
+    t += T;
+    t += " eingetragen.";
+    t += kUmbruch;
+    t += kUmbruch;
+    t += "                             Die Gesamt-Rechnung ist in diesem Fall manuell zu ändern.";
+    return t;
+}
+
+std::string abschlussLinie(int ABSCHLUSSLINIE) {
+    return std::string(72, ABSCHLUSSLINIE == 1 ? '_' : '-');
+}
+
+std::string summenZeile(store::Betrag summe) {
+    const std::string t = "Rechnungsbetrag   " + store::BETRAG_TEXT(summe);
+    return std::string(t.size() < 61 ? 61 - t.size() : 0, ' ') + t;
+}
+
+Rechnung rechnungZusammenstellen(std::string_view kopf, const std::vector<std::string>& zeilen,
+                                 int ABSCHLUSSLINIE, std::string_view altSaldo,
+                                 const std::function<bool(const std::string& frage)>& ja,
+                                 const std::function<void()>& nachZeile) {
+    Rechnung r;
+    for (const std::string& zeile : zeilen)
+        r.summe += zeilenBetrag(zeile);
+
+    const store::Betrag alt = store::betragAusText(altSaldo);
+    store::Betrag neu = r.summe;
+    if (alt != store::Betrag{}) {
+        const store::Betrag betragAlt = alt < store::Betrag{} ? store::Betrag{} - alt : alt;
+        const std::string A = store::BETRAG_TEXT(betragAlt);
+        const std::string S = store::BETRAG_TEXT(r.summe);
+        const std::string T = store::BETRAG_TEXT(alt + r.summe);
+        const std::string frage =
+            alt > store::Betrag{} ? offenerPostenFrage(A, S, T) : guthabenFrage(A, S, T);
+        if (ja(frage)) neu = alt + r.summe;
+    }
+    r.saldo = store::BETRAG_TEXT(neu);
+
+    r.text = store::trimBlanks(kopf);
+    if (r.text.empty() || (r.text.back() != '\n' && r.text.back() != '\r')) r.text += "\r\n";
+    for (const std::string& zeile : zeilen) {
+        r.text += zeile + "\r\n";
+        if (nachZeile) nachZeile();
+    }
+    r.text += abschlussLinie(ABSCHLUSSLINIE) + "\r\n";
+    r.text += summenZeile(r.summe) + "\r\n";
+    return r;
+}
+
+bool naechsteNummer(store::Common& common, Nummern& n, const std::string& path) {
+    ++n.RECHNUNGS_NR;
+    if (RechNr_Schreiben(common, n, path)) return true;
+    --n.RECHNUNGS_NR;
+    return false;
+}
+
+std::optional<std::string> rechnungNummerieren(store::Common& common, Nummern& n,
+                                               const std::string& path, std::string_view kopf) {
+    if (RechNr_Lesen(n, path) == RechNrLesen::Unlesbar) {
+        common.MELDUNG_ZEIGEN(kRechNrUnlesbar, store::kStyleWarning);
+        return std::nullopt;
+    }
+    if (!naechsteNummer(common, n, path)) return std::nullopt;
+    RechNr_Text(n, common.DATUM_HEUTE);
+    return nummerInKopf(kopf, n.RECHNR_POSITION, nummernText(n, n.RECHNR_JAHR));
+}
+
+bool karteSpeichern(store::TableBinding& karte, std::string_view name, std::string_view datum) {
+    if (store::trimBlanksView(name).empty() || !karte.isOpen()) return false;
+    bool gespeichert = false;
+    const bool ok = karte.writeGroup([&] {
+        const bool neu = karte.eof();
+        karte.setValue(store::kartei::zusatz2, datum);
+        if (!karte.updateRecord()) return;
+        gespeichert = true;
+        // A new card is stored at the end; the table goes back onto it.
+        if (neu) karte.movePrevious();
+    });
+    return ok && gespeichert;
+}
+
+std::string Rechnungsbuchung::datum() {
+    const std::string d = rechnungsDatumNormalisiert(common, fenster.rechnungsDatum());
+    fenster.setRechnungsDatum(d);
+    return d;
+}
+
+void Rechnungsbuchung::neueRechnung() {
+    const std::vector<std::string> zeilen = fenster.rechnungsZeilen();
+    if (zeilen.empty() || common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
+    {
+        store::BusyHold busy(common);
+        Sanduhr sanduhr(fenster);
+        const std::string rechnungsDatum = datum();
+        if (optionen.RECHNR_FEST == 0) {
+            const auto kopf = rechnungNummerieren(common, z.nummern, pfad, fenster.kopf());
+            if (!kopf) return;
+            fenster.setKopf(*kopf);
+        }
+        const Rechnung r = rechnungZusammenstellen(
+            fenster.kopf(), zeilen, optionen.ABSCHLUSSLINIE, kartei.saldo(),
+            [this](const std::string& frage) {
+                // The box shows each LF CR pair as one line break.
+                std::string gezeigt = frage;
+                for (std::size_t i = 0; (i = gezeigt.find("\n\r", i)) != std::string::npos; ++i)
+                    gezeigt.erase(i + 1, 1);
+                return common.MELDUNG_ZEIGEN(gezeigt, store::kStyleQuestionNo) == store::kYes;
+            },
+            // Pending events are handled after each line; commands meet the busy guard.
+            [this] { common.clock->yield(); });
+        z.RECHSUMME = r.summe;
+        kartei.rechnungZeigen(r.text, r.saldo);
+        karteSpeichern(karte, kartei.name(), rechnungsDatum);
+        kartei.zahlungBeenden();
+    }
+    fenster.verbergen();
+    kartei.rechnungFokus();
+}
+
+void Rechnungsbuchung::abbrechen() {
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
+    {
+        store::BusyHold busy(common);
+        karteSpeichern(karte, kartei.name(), datum());
+        kartei.zahlungBeenden();
+    }
+    fenster.verbergen();
+}
+
+} // namespace velorin::billing

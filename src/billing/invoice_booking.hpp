@@ -1,0 +1,109 @@
+// Booking the invoice list as a new invoice of the patient on the card, and going back to the
+// card without booking: the number raised and written into the head, the invoice text (head,
+// lines, closing rule, total line), the open-item and credit questions, and the card stored
+// with the invoice date, the invoice text and the new balance in one write.
+#pragma once
+
+#include "billing/billing_state.hpp"
+#include "store/common.hpp"
+#include "store/table_binding.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velorin::billing {
+
+// The questions, with their line breaks LF CR (UTF-8). A, S and T are amount texts.
+std::string offenerPostenFrage(std::string_view A, std::string_view S, std::string_view T);
+std::string guthabenFrage(std::string_view A, std::string_view S, std::string_view T);
+
+// The closing rule: 72 "_" for ABSCHLUSSLINIE 1, else 72 "-".
+std::string abschlussLinie(int ABSCHLUSSLINIE);
+// The total line: "Rechnungsbetrag   " and the amount text, ending in column 61.
+std::string summenZeile(store::Betrag summe);
+
+// What a booking composes, from the head (with its number), the lines, the closing option
+// and the balance box's text. `ja` asks the question (open item or credit) and gives true for
+// Yes; it is not called when the old balance is 0.
+struct Rechnung {
+    std::string text;  // CR LF line ends, Windows-1252
+    std::string saldo; // the new balance text
+    store::Betrag summe;
+};
+// nachZeile runs after each invoice line is appended.
+Rechnung rechnungZusammenstellen(std::string_view kopf, const std::vector<std::string>& zeilen,
+                                 int ABSCHLUSSLINIE, std::string_view altSaldo,
+                                 const std::function<bool(const std::string& frage)>& ja,
+                                 const std::function<void()>& nachZeile = {});
+
+// The number raised by one and written to the file at path; false, with the number back as it
+// was, when the file cannot be written (its message shown).
+bool naechsteNummer(store::Common& common, Nummern& n, const std::string& path);
+
+// The numbering of a booking: the number read from the file, raised, written back, its text
+// written into the head at RECHNR_POSITION. Nothing (and nothing changed on file) when the file
+// is damaged or cannot be written; the message has been shown then.
+std::optional<std::string> rechnungNummerieren(store::Common& common, Nummern& n,
+                                               const std::string& path, std::string_view kopf);
+
+// Notes the invoice date on the card: with a name, field 16 set and the card stored with all
+// its bound values (a card being entered is stored as the last card and stays current), in one
+// write. False when nothing was stored (no name, or the write failed: the values stay typed).
+bool karteSpeichern(store::TableBinding& karte, std::string_view name, std::string_view datum);
+
+// What booking and cancelling need of the patient card (Windows-1252 texts).
+class Rechnungskarte {
+  public:
+    virtual ~Rechnungskarte() = default;
+    virtual std::string name() const = 0;  // Text1
+    virtual std::string saldo() const = 0; // Text19
+    // The invoice text into RichTextBox2, the balance into Text19.
+    virtual void rechnungZeigen(const std::string& text, const std::string& saldo) = 0;
+    virtual void zahlungBeenden() = 0; // the payment mode, without booking
+    virtual void rechnungFokus() = 0;  // the card shown, the focus in its invoice text
+};
+
+// What booking and cancelling need of the fee window.
+class BuchungsFenster : public Wartefenster {
+  public:
+    virtual std::vector<std::string> rechnungsZeilen() const = 0; // List2
+    virtual std::string kopf() const = 0;                         // RichTextBox1
+    virtual void setKopf(const std::string& text) = 0;
+    virtual std::string rechnungsDatum() const = 0; // Text6
+    virtual void setRechnungsDatum(const std::string& text) = 0;
+    virtual void verbergen() = 0; // the invoice number window and the fee window hidden
+};
+
+class Rechnungsbuchung {
+  public:
+    struct Optionen {
+        int RECHNR_FEST = 0;
+        int ABSCHLUSSLINIE = 0;
+    };
+    // karte: the patient table, whose current card the boxes of `kartei` show.
+    Rechnungsbuchung(store::Common& common, AbrechnungZustand& zustand, store::TableBinding& karte,
+                     BuchungsFenster& fenster, Rechnungskarte& kartei, Optionen optionen,
+                     std::string rechNrPfad)
+        : common(common), z(zustand), karte(karte), fenster(fenster), kartei(kartei),
+          optionen(optionen), pfad(std::move(rechNrPfad)) {}
+
+    void neueRechnung(); // "&Neue Rech"
+    void abbrechen();    // "&Abbrechen"
+
+  private:
+    // Text6 normalised; its text.
+    std::string datum();
+
+    store::Common& common;
+    AbrechnungZustand& z;
+    store::TableBinding& karte;
+    BuchungsFenster& fenster;
+    Rechnungskarte& kartei;
+    Optionen optionen;
+    std::string pfad;
+};
+
+} // namespace velorin::billing

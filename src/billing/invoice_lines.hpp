@@ -1,0 +1,80 @@
+// The invoice lines of the fee window: the date block's date, the treatment date appended to a
+// line of the invoice list, the invoice date's normalisation, the date written into the head,
+// and the hints of the invoice list and date controls. Lines are Windows-1252 bytes; hints and
+// messages UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velorin::store {
+struct Common;
+}
+
+namespace velorin::billing {
+
+inline constexpr const char* kRoterSchalter = "Bitte zuerst roten Schalter auf Grün setzten!";
+inline constexpr const char* kErstUebertragen =
+    "Bitte zuerst Gebühren aus oberer Liste per DblClick in diese Liste übertragen!";
+inline constexpr const char* kNichtLoeschbar =
+    "Es kann nicht gelöscht werden, da keine Einträge vorhanden sind!";
+inline constexpr const char* kKeinDatumFuerZusatz =
+    "An Zusätze, die mit _ (_Bemerk1 etc.) beginnen, kann kein Datum gehängt werden";
+
+// Where the invoice date goes into the head, and how many characters it takes there.
+inline constexpr int kDatumImKopf = 64;
+inline constexpr int kDatumLaenge = 8;
+
+// DATUMLIST: day, month and year from the date block's choices (entry indexes, -1 for none):
+// "05.03.11"; a missing choice leaves its part empty ("05..").
+std::string DATUMLIST(int tag, int monat, int jahr);
+
+// A treatment date that can be appended: "." as 3rd and 6th character, an 8th that is not
+// a blank.
+bool datumGueltig(std::string_view datum);
+
+// A remark line (its number, trimmed, begins with "_") never gets a date.
+bool bemerkungsZeile(std::string_view zeile);
+
+// The line with the treatment date: the line trimmed (an old date set aside first), three
+// blanks and the date.
+std::string datumAnhaengen(std::string_view zeile, std::string_view datum);
+
+// "Datum übertragen" once the remark and busy tests have passed: Text4 and DATUM trimmed, an
+// empty Text4 filled from DATUM or today; a valid date goes to the marked line (if any), an
+// invalid one resets Text4 with a beep.
+struct Behandlungsdatum {
+    std::string text4;
+    std::string DATUM;
+    std::optional<std::string> zeile; // the marked line's new text
+    bool piepen = false;
+};
+Behandlungsdatum behandlungsDatum(std::string_view text4, std::string_view DATUM,
+                                  std::string_view DATUM_HEUTE,
+                                  const std::optional<std::string>& markiert);
+
+// The invoice date normalised: trimmed, then DATUM_KORREKTUR twice when it is not empty.
+std::string rechnungsDatumNormalisiert(store::Common& common, std::string_view text6);
+
+// The hints of the invoice list's controls.
+std::string list2Hinweis(bool list2Leer, bool list1Leer, bool gruen);
+std::string text4Hinweis(std::string_view text4);
+std::string text6Hinweis(std::string_view text6);
+std::string panel4Hinweis(std::string_view text4, bool list2Leer);
+std::string panel11Hinweis(std::string_view text6);
+std::string command5Hinweis(bool list2Leer, bool list1Leer, bool markiert);
+std::string command9Hinweis(bool list2Leer);
+inline constexpr const char* kHinweisTag = "In diesem Feld wählen Sie den Tag";
+inline constexpr const char* kHinweisMonat = "In diesem Feld wählen Sie den Monat";
+inline constexpr const char* kHinweisJahr = "In diesem Feld wählen Sie das Jahr";
+inline constexpr const char* kHinweisSchalter =
+    "Wenn grün, dann Gebührenübertrag in Rechnungsliste möglich!";
+inline constexpr const char* kHinweisNeueRech =
+    "Gebühren komplett mit Rechnungskopf als neue Rechnung übernehmen";
+inline constexpr const char* kHinweisAbbrechen =
+    "Zurück zur Karteikarte ohne Übernahme der Rechnung";
+inline constexpr const char* kHinweisRechnungsNr =
+    "RechnungsNummer bearbeiten und in Rechungskopf übertragen";
+
+} // namespace velorin::billing

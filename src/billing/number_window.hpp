@@ -1,0 +1,51 @@
+// The invoice number window's rules: correcting the number step by step, typing it, the
+// position, and transferring the next number into the invoice head. Texts are Windows-1252.
+#pragma once
+
+#include "billing/billing_state.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velorin::billing {
+
+inline constexpr const char* kNummernfensterTitel = "           Rechungsnummer & Steuernummer";
+inline constexpr const char* kZiffern = "1234567890";
+
+// The hints of the window's controls (UTF-8).
+inline constexpr const char* kHinweisRueckwaerts = "RechnungsNr um 1 vermindern";
+inline constexpr const char* kHinweisVorwaerts = "RechnungsNr um 1 erhöhen";
+inline constexpr const char* kHinweisUebertragen =
+    "RechnungsNr um 1 erhöhen und in Rechnungskopf übertragen";
+inline constexpr const char* kHinweisAenderungen = "Alle aktuellen Änderungen speichern";
+inline constexpr const char* kHinweisNrAbbrechen = "Bearbeitung abbrechen";
+inline constexpr const char* kHinweisNrVonHand = "RechnungsNr von Hand verändern";
+inline constexpr const char* kHinweisAbstand = "Abstand der RechnungsNr vom linken Textrand";
+inline constexpr const char* kHinweisAenderungswert = "Änderungswert";
+inline constexpr const char* kHinweisSteuerNr = "Eingabe der SteuerNr für den Rechungsausdruck";
+
+// The value of a number box: its digits only (pasted text keeps nothing else), empty = 0.
+std::int32_t ziffernWert(std::string_view text);
+std::string nurZiffern(std::string_view text);
+
+// The number box's text: RECHNR_TEXT and one blank.
+std::string nummerBox(const Nummern& n);
+
+// Typing into the number box: RECHNUNGS_NR from its digits; the box's new text (the digits and
+// one blank).
+std::string nummerGetippt(Nummern& n, std::string_view text1);
+
+// A correction step (-1 or +1): CorZahl and the number moved, the file written, the number
+// text built.
+void korrigieren(store::Common& common, AbrechnungZustand& z, int schritt, const std::string& path);
+
+// The transfer: the next number written to the file, RechAnzeig built with the year box, and
+// the head with it at RECHNR_POSITION. Nothing, with the number back, when the file cannot be
+// written.
+std::optional<std::string> nummerUebertragen(store::Common& common, AbrechnungZustand& z,
+                                             const std::string& path, std::string_view jahrBox,
+                                             std::string_view kopf);
+
+} // namespace velorin::billing

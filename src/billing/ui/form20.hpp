@@ -1,0 +1,72 @@
+// Form20: the invoice number window over the fee window. It corrects the running invoice
+// number, takes a typed one, sets its place in the head, transfers the next number into the
+// fee window's head box and edits the tax number line. The rules sit in billing/.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+
+namespace velorin::app {
+struct Program;
+}
+namespace velorin::app::ui {
+class Windows;
+}
+namespace velorin::platform {
+class KeyPreview;
+class Label;
+class ProportionalResize;
+} // namespace velorin::platform
+
+namespace velorin::billing::ui {
+
+class Form20 : public QWidget {
+    Q_OBJECT
+  public:
+    // Made hidden with the program's windows; registers with the window layout.
+    Form20(app::Program& program, app::ui::Windows& windows);
+    ~Form20() override;
+
+    // "RechnungsNr" of the fee window: beeps while busy; otherwise the numbers read from the
+    // file, the window shown with them and the focus on the transfer.
+    void oeffnen();
+    // The tax number line into Text5 (at start and at the family switch, after it is read).
+    void steuerNrZeigen();
+
+    void korrektur(int schritt); // Command1 (-1), Command2 (+1)
+    void uebertragen();          // Command3 "&RechnungsNr übertragen"
+    void aenderungenSpeichern(); // Command4 "&Änderungen speichern"
+    void abbrechen();            // Command5 "&Abbrechen", and the close box
+
+    std::array<platform::Label*, 5> Label{}; // Label1 .. Label4
+    std::array<QPushButton*, 6> Command{};   // Command1 .. Command5
+    std::array<QLineEdit*, 6> Text{};        // Text1 .. Text5
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void bauen();
+    void nummerGetippt();
+    void nummerZeigen();
+    void labelLeeren();
+
+    app::Program& p;
+    app::ui::Windows& windows;
+    platform::KeyPreview* preview_;
+    platform::ProportionalResize* ReSize1;
+    std::map<QObject*, const char*> hinweise_;
+    bool tippen_ = false;
+};
+
+} // namespace velorin::billing::ui

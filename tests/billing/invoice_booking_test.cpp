@@ -1,0 +1,297 @@
+// Booking a new invoice and going back without one: the number, the invoice text, the
+// questions byte for byte, the card written in one store, and the invoice number window's
+// corrections and transfer.
+#include "billing/fee_schedules.hpp"
+#include "billing/invoice_booking.hpp"
+#include "billing/invoice_lines.hpp"
+#include "billing/number_files.hpp"
+#include "billing/number_window.hpp"
+#include "store/common.hpp"
+#include "store/table_files.hpp"
+#include "support/fakes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace velorin;
+using store::TableBinding;
+
+namespace {
+
+class Fenster : public billing::BuchungsFenster, public billing::Rechnungskarte {
+  public:
+    explicit Fenster(TableBinding& karte) : karte(karte) {}
+    std::vector<std::string> rechnungsZeilen() const override { return zeilen; }
+    std::string kopf() const override { return kopfText; }
+    void setKopf(const std::string& t) override { kopfText = t; }
+    std::string rechnungsDatum() const override { return text6; }
+    void setRechnungsDatum(const std::string& t) override { text6 = t; }
+    void verbergen() override { ++verborgen; }
+    void sanduhr(bool) override {}
+    // The card: its boxes are the binding's values.
+    std::string name() const override { return karte.value(store::kartei::name); }
+    std::string saldo() const override { return karte.value(store::kartei::schulden); }
+    void rechnungZeigen(const std::string& text, const std::string& s) override {
+        karte.setValue(store::kartei::textrech, text);
+        karte.setValue(store::kartei::schulden, s);
+    }
+    void zahlungBeenden() override { ++zahlungBeendet; }
+    void rechnungFokus() override { ++gebucht; }
+
+    TableBinding& karte;
+    std::vector<std::string> zeilen;
+    std::string kopfText = std::string(70, '.');
+    std::string text6 = "30.12.11";
+    int zahlungBeendet = 0;
+    int verborgen = 0;
+    int gebucht = 0;
+};
+
+struct InvoiceBooking : ::testing::Test {
+    test::TempDir dir;
+    test::RecordingServices services;
+    store::Common common{services, services, services};
+    store::TableFileLog log;
+    billing::AbrechnungZustand z{common, log};
+    TableBinding karte{common, log};
+    Fenster fenster{karte};
+    billing::Rechnungsbuchung::Optionen optionen;
+
+    InvoiceBooking() {
+        common.DATUM_HEUTE = "30.12.11";
+        const std::string pfad = dir.file(store::kPatientenDatei);
+        karte.open(pfad, store::kKartei, TableBinding::Sharing::Exclusive);
+        karte.addNew();
+        karte.setValue(store::kartei::name, "Muster");
+        karte.updateRecord();
+        karte.moveFirst();
+        dir.write(billing::kRechNrDatei, " 124 , 10 \r\n");
+        fenster.zeilen = {
+            billing::datumAnhaengen(billing::gebuehrenZeile("01", "Beratung", "25.00"), "15.12.11"),
+            billing::datumAnhaengen(billing::gebuehrenZeile("02", "Massage", "20.00"), "15.12.11")};
+    }
+    std::string rechnr() const { return dir.file(billing::kRechNrDatei); }
+    billing::Rechnungsbuchung buchung() {
+        return billing::Rechnungsbuchung(common, z, karte, fenster, fenster, optionen, rechnr());
+    }
+    // The stored row, read with a binding of its own after the card's is closed.
+    std::vector<std::optional<std::string>> gespeichert(int spalte) {
+        karte.close();
+        TableBinding b(common, log);
+        b.open(dir.file(store::kPatientenDatei), store::kKartei, TableBinding::Sharing::Shared);
+        return b.columnValues(spalte);
+    }
+};
+
+TEST_F(InvoiceBooking, TheFixture) {
+    buchung().neueRechnung();
+    EXPECT_EQ(fenster.kopfText, std::string(10, '.') + "125-11" + std::string(54, '.'));
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
+    const std::string text = karte.value(store::kartei::textrech);
+    EXPECT_EQ(text.size(), 357u);
+    EXPECT_EQ(text.substr(text.size() - 63), std::string(38, ' ') + "Rechnungsbetrag   45.00\r\n");
+    EXPECT_EQ(text.substr(0, 72), fenster.kopfText + "\r\n");
+    EXPECT_EQ(text.substr(text.size() - 137, 74), std::string(72, '-') + "\r\n");
+    EXPECT_TRUE(services.messages.empty()); // no old balance, no question
+    EXPECT_EQ(fenster.zahlungBeendet, 1);
+    EXPECT_EQ(fenster.verborgen, 1);
+    EXPECT_EQ(fenster.gebucht, 1);
+    EXPECT_EQ(z.RECHSUMME.tausendstel, 45000);
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+
+    EXPECT_EQ(gespeichert(store::kartei::textrech),
+              (std::vector<std::optional<std::string>>{text}));
+}
+
+TEST_F(InvoiceBooking, CardRowAfterBooking) {
+    karte.setValue(store::kartei::schulden, "30.00");
+    fenster.text6 = " 5.3.95";
+    services.answers = {store::kYes};
+    buchung().neueRechnung();
+    EXPECT_EQ(fenster.text6, "05.03.95");
+    const std::string text = karte.value(store::kartei::textrech);
+    EXPECT_EQ(gespeichert(store::kartei::schulden),
+              (std::vector<std::optional<std::string>>{"75.00"}));
+    TableBinding b(common, log);
+    b.open(dir.file(store::kPatientenDatei), store::kKartei, TableBinding::Sharing::Shared);
+    EXPECT_EQ(b.field(store::kartei::zusatz2), "05.03.95");
+    EXPECT_EQ(b.field(store::kartei::textrech), text);
+}
+
+TEST_F(InvoiceBooking, QuestionsAndBalances) {
+    const auto lf = [](std::initializer_list<std::string> zeilen) {
+        std::string t;
+        for (const std::string& z : zeilen)
+            t += (t.empty() && &z == zeilen.begin() ? "" : "\n\r") + z;
+        return t;
+    };
+    const std::string offen =
+        lf({"Im roten Zahlungsfeld  ist noch ein offener Posten von 30.00 vorhanden !   Soll",
+            "dieser dem neuen Rechnungsbetrag von 45.00 hinzugerechnet und mit diesem",
+            "zusammen als  neuer offener Posten eingetragen werden ?   Wenn  JA,  wird  im",
+            "roten Zahlungsfeld eine Gesamtschuld von 75.00 eingetragen.", "",
+            "           Die aktuelle Rechnung bleibt in jedem Fall unverändert."});
+    const std::string guthaben =
+        lf({"Im  roten  Zahlungsfeld  ist noch ein Guthaben von 50.00 vorhanden !   Soll das "
+            "Guthaben vom aktuellen Gesamt-Rechnungsbetrag von 45.00 abgezogen werden ?   Wenn  "
+            "JA,  wird im roten Zahlungsfeld eine",
+            "Gesamtschuld von -5.00 eingetragen.", "",
+            "                             Die Gesamt-Rechnung ist in diesem Fall manuell zu "
+            "ändern."});
+    const struct {
+        const char* alt;
+        bool antwort;
+        std::string frage;
+        const char* saldo;
+    } faelle[] = {
+        {"30", true, offen, "75.00"},     {"30", false, offen, "45.00"},
+        {"-50", true, guthaben, "-5.00"}, {"-50", false, guthaben, "45.00"},
+        {"", true, "", "45.00"},          {"abc", true, "", "45.00"},
+        {"0.00", true, "", "45.00"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.alt);
+        std::vector<std::string> fragen;
+        const billing::Rechnung r = billing::rechnungZusammenstellen(
+            "Kopf", fenster.zeilen, 0, f.alt, [&](const std::string& frage) {
+                fragen.push_back(frage);
+                return f.antwort;
+            });
+        EXPECT_EQ(r.saldo, f.saldo);
+        EXPECT_EQ(fragen,
+                  f.frage.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.frage});
+    }
+
+    // The message box shows each pair as one line break, with No as default.
+    karte.setValue(store::kartei::schulden, "30");
+    services.answers = {store::kNo};
+    buchung().neueRechnung();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].style, store::kStyleQuestionNo);
+    EXPECT_EQ(services.messages[0].text.find('\r'), std::string::npos);
+    EXPECT_EQ(karte.value(store::kartei::schulden), "45.00");
+}
+
+TEST_F(InvoiceBooking, TextEdges) {
+    const auto nie = [](const std::string&) { return false; };
+    const std::vector<std::string> bemerkungen = {billing::gebuehrenZeile("_B1", "Hinweis", "")};
+    billing::Rechnung r = billing::rechnungZusammenstellen("", bemerkungen, 1, "", nie);
+    EXPECT_EQ(r.text.substr(0, 2), "\r\n");
+    EXPECT_EQ(r.text.substr(r.text.size() - 137, 72), std::string(72, '_'));
+    EXPECT_EQ(r.text.substr(r.text.size() - 63),
+              std::string(39, ' ') + "Rechnungsbetrag   0.00\r\n");
+    r = billing::rechnungZusammenstellen("  Kopf\r\n  ", bemerkungen, 0, "", nie);
+    EXPECT_EQ(r.text.substr(0, 8), "Kopf\r\n" + bemerkungen[0].substr(0, 2));
+}
+
+TEST_F(InvoiceBooking, NumberingEdges) {
+    // RECHNR_FEST 1: file and head untouched.
+    optionen.RECHNR_FEST = 1;
+    buchung().neueRechnung();
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
+    EXPECT_EQ(fenster.kopfText, std::string(70, '.'));
+    EXPECT_EQ(fenster.gebucht, 1);
+
+    // 999 to 1000 overwrites one character more.
+    optionen.RECHNR_FEST = 0;
+    dir.write(billing::kRechNrDatei, " 999 , 2 \r\n");
+    fenster.kopfText = "..........";
+    buchung().neueRechnung();
+    EXPECT_EQ(fenster.kopfText, "..1000-11.");
+
+    // An empty list: a beep, nothing used.
+    fenster.zeilen.clear();
+    const int piepser = services.beeps;
+    buchung().neueRechnung();
+    EXPECT_EQ(services.beeps, piepser + 1);
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 1000 , 2 \r\n");
+    EXPECT_EQ(fenster.gebucht, 2);
+}
+
+TEST_F(InvoiceBooking, DamagedOrUnwritableNumberFile) {
+    dir.write(billing::kRechNrDatei, "kaputt\r\n");
+    buchung().neueRechnung();
+    EXPECT_EQ(services.texts(), std::vector<std::string>{billing::kRechNrUnlesbar});
+    EXPECT_EQ(fenster.kopfText, std::string(70, '.'));
+    EXPECT_EQ(karte.value(store::kartei::textrech), "");
+    EXPECT_EQ(fenster.verborgen + fenster.gebucht, 0);
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+
+    dir.write(billing::kRechNrDatei, " 124 , 10 \r\n");
+    ::chmod(rechnr().c_str(), 0444);
+    services.messages.clear();
+    buchung().neueRechnung();
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(z.nummern.RECHNUNGS_NR, 124);
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
+    EXPECT_EQ(fenster.kopfText, std::string(70, '.'));
+    EXPECT_EQ(gespeichert(store::kartei::textrech),
+              (std::vector<std::optional<std::string>>{std::nullopt}));
+}
+
+TEST_F(InvoiceBooking, RefusedCardStoreKeepsTheInvoiceInTheBoxes) {
+    karte.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
+    fenster.zeilen.resize(2000, fenster.zeilen[0]);
+    buchung().neueRechnung();
+    EXPECT_EQ(services.messages.size(), 1u); // the store's message
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
+    EXPECT_TRUE(karte.changed(store::kartei::textrech));
+    EXPECT_EQ(karte.value(store::kartei::textrech).size(), 70u + 2 + 2000 * 74 + 137);
+    EXPECT_EQ(gespeichert(store::kartei::textrech),
+              (std::vector<std::optional<std::string>>{std::nullopt}));
+}
+
+TEST_F(InvoiceBooking, CancelNotesTheDate) {
+    fenster.zeilen.clear();
+    fenster.text6 = "5.3.95";
+    karte.setValue(store::kartei::vorname, "Eva");
+    buchung().abbrechen();
+    EXPECT_EQ(fenster.zahlungBeendet, 1);
+    EXPECT_EQ(fenster.verborgen, 1);
+    EXPECT_EQ(fenster.gebucht, 0);
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
+    EXPECT_EQ(gespeichert(store::kartei::vorname),
+              (std::vector<std::optional<std::string>>{"Eva"}));
+
+    // An empty name: nothing written; a new card being entered is stored and stays current.
+    ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                           TableBinding::Sharing::Exclusive));
+    karte.moveLast();
+    karte.moveNext();
+    ASSERT_TRUE(karte.eof());
+    buchung().abbrechen();
+    EXPECT_EQ(karte.recordCount(), 1);
+    karte.setValue(store::kartei::name, "Neu");
+    buchung().abbrechen();
+    EXPECT_EQ(karte.recordCount(), 2);
+    EXPECT_FALSE(karte.eof());
+    EXPECT_EQ(karte.field(store::kartei::zusatz2), "05.03.95");
+}
+
+TEST_F(InvoiceBooking, NumberWindow) {
+    z.nummern.RECHNUNGS_NR = 125;
+    z.nummern.RECHNR_POSITION = 64;
+    billing::korrigieren(common, z, -1, rechnr());
+    billing::korrigieren(common, z, -1, rechnr());
+    billing::korrigieren(common, z, +1, rechnr());
+    EXPECT_EQ(z.CorZahl, -1);
+    EXPECT_EQ(billing::nummerBox(z.nummern), "124 ");
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 64 \r\n");
+
+    z.nummern.RECHNUNGS_NR = 125;
+    const auto kopf = billing::nummerUebertragen(common, z, rechnr(), " 11", std::string(80, '.'));
+    ASSERT_TRUE(kopf);
+    EXPECT_EQ(kopf->substr(64, 6), "126-11");
+    EXPECT_EQ(kopf->size(), 80u);
+    EXPECT_EQ(z.RechAnzeig, "126-11");
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 126 , 64 \r\n");
+
+    EXPECT_EQ(billing::nummerGetippt(z.nummern, ""), " ");
+    EXPECT_EQ(z.nummern.RECHNUNGS_NR, 0);
+    EXPECT_EQ(billing::nummerGetippt(z.nummern, "12a3 "), "123 ");
+    EXPECT_EQ(z.nummern.RECHNUNGS_NR, 123);
+    EXPECT_EQ(billing::ziffernWert(""), 0);
+}
+
+} // namespace
