@@ -85,6 +85,15 @@ void Common::DATENBANK_VOLL_MELD() {
     MELDUNG_ZEIGEN("Die aktuelle Datenbank ist voll", kStyleWarning);
 }
 
+bool Common::DRUCK_ABBRUCH_MELD() {
+    if (MELDUNG_ZEIGEN(kDruckAngehalten, kStyleContinue) == kYes) {
+        ESC_ABBRUCH = 0;
+        return true;
+    }
+    ESC_ABBRUCH = 1;
+    return false;
+}
+
 void Common::PLATTE_VOLL_MELD() {
     MELDUNG_ZEIGEN("Plattenspeicher nicht ausreichend", kStyleWarning);
 }

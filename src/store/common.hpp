@@ -54,6 +54,9 @@ struct Common {
 
     void DATENBANK_VOLL_MELD();
     void PLATTE_VOLL_MELD();
+    // Esc during a print run: asks whether to go on; Yes clears ESC_ABBRUCH and returns true,
+    // No sets it to 1.
+    bool DRUCK_ABBRUCH_MELD();
 
     // Free bytes available to the user on the drive that holds path, and their text with the
     // desktop's decimal separator; bytes = -1 (text unchanged) when the drive cannot be used.
@@ -75,6 +78,10 @@ struct Common {
     // Starts "velo.wav" of the data folder.
     void KLANG_SPIELEN(const std::string& datenpfad);
 };
+
+// The question of a print run stopped by Esc.
+inline constexpr const char* kDruckAngehalten =
+    "Sie haben den Druckvorgang angehalten! - Wollen Sie den Druckvorgang fortsetzen?";
 
 // Holds the busy guard while a handler runs and gives back the value it found.
 class BusyHold {

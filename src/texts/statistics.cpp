@@ -120,12 +120,7 @@ void Statistik::ZEIG_STATISTIK() {
 }
 
 bool Statistik::DRUCK_ABBRUCH_MELD() {
-    if (common.MELDUNG_ZEIGEN(kDruckAngehalten, store::kStyleContinue) == store::kYes) {
-        common.ESC_ABBRUCH = 0;
-        return true;
-    }
-    common.ESC_ABBRUCH = 1;
-    return false;
+    return common.DRUCK_ABBRUCH_MELD();
 }
 
 void Statistik::DRUCK_STATISTIK(print::Druck& druck) {

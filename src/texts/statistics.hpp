@@ -20,8 +20,6 @@
 namespace velorin::texts {
 
 inline constexpr const char* kNummerFehlt = "Sie müssen zuerst die Patienten(teil)nummer eingeben!";
-inline constexpr const char* kDruckAngehalten = "Sie haben den Druckvorgang angehalten! - Wollen "
-                                                "Sie den Druckvorgang fortsetzen?";
 inline constexpr const char* kGesamtzahl = "GESAMTZAHL";
 inline constexpr double kBriefWarten = 2; // seconds before and after the abort test
 

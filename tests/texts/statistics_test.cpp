@@ -355,7 +355,7 @@ TEST_F(Lauf, ListPagesAndEsc) {
     uhr.answers = {store::kNo};
     statistik().statistikDrucken(druck);
     ASSERT_EQ(uhr.messages.size(), 1u);
-    EXPECT_EQ(uhr.messages[0].text, texts::kDruckAngehalten);
+    EXPECT_EQ(uhr.messages[0].text, store::kDruckAngehalten);
     EXPECT_EQ(uhr.messages[0].style, store::kStyleContinue);
     EXPECT_EQ(service.printed.back().pages[0].texts.back().text,
               "GESAMTZAHL" + std::string(27, ' ') + "2");

@@ -8,6 +8,7 @@
 #include "app/ui/setup_tabs.hpp"
 #include "app/ui/start_picture.hpp"
 #include "app/ui/windows.hpp"
+#include "billing/ui/form14.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
@@ -223,6 +224,7 @@ void Form1::menueBauen() {
     befehl("mRezeptKopf", true, [this] { windows.form16().zeigen(); });
     befehl("mSerieText", true, [this] { windows.form17().zeigen(); });
     befehl("mStatistik", true, [this] { windows.form15().zeigen(); });
+    befehl("mMahn", true, [this] { windows.form14().zeigen(); });
     kernBefehl("mIndiAkt", true, [this] {
         search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
             .mIndiAkt();

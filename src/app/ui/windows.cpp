@@ -10,6 +10,7 @@
 #include "app/ui/setup_tabs.hpp"
 #include "billing/number_files.hpp"
 #include "billing/ui/form10.hpp"
+#include "billing/ui/form14.hpp"
 #include "billing/ui/form20.hpp"
 #include "cards/ui/form18.hpp"
 #include "cards/ui/form2.hpp"
@@ -69,6 +70,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form9_(std::make_unique<patients::ui::Form9>(program, *this)),
       form15_(std::make_unique<texts::ui::Form15>(program, *this)),
       form10_(std::make_unique<billing::ui::Form10>(program, *this)),
+      form14_(std::make_unique<billing::ui::Form14>(program, *this)),
       form20_(std::make_unique<billing::ui::Form20>(program, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<Sanduhr>()),
@@ -135,6 +137,8 @@ QWidget* Windows::form(int n) const {
         return form12_.get();
     case 13:
         return form13_.get();
+    case 14:
+        return form14_.get();
     case 15:
         return form15_.get();
     case 16:

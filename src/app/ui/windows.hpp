@@ -50,6 +50,7 @@ class Rechnungskarte;
 }
 namespace velorin::billing::ui {
 class Form10;
+class Form14;
 class Form20;
 } // namespace velorin::billing::ui
 
@@ -137,6 +138,7 @@ class Windows : public store::Screens {
     // "&Kartei   ": the patient card index shown, the main window hidden.
     void karteiZeigen();
     billing::ui::Form10& form10() const { return *form10_; }
+    billing::ui::Form14& form14() const { return *form14_; }
     // "&Rechnung && Gebühren" of the patient card: the fee and invoice window opened.
     void rechnungOeffnen();
     billing::ui::Form20& form20() const { return *form20_; }
@@ -190,6 +192,7 @@ class Windows : public store::Screens {
     std::unique_ptr<patients::ui::Form9> form9_;              // the patient card index
     std::unique_ptr<texts::ui::Form15> form15_;               // the statistics
     std::unique_ptr<billing::ui::Form10> form10_;             // fees and invoices
+    std::unique_ptr<billing::ui::Form14> form14_;             // reminders
     std::unique_ptr<billing::ui::Form20> form20_;             // the invoice number window
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<Sanduhr> sanduhr_;

@@ -5,7 +5,9 @@
 #include "app/program.hpp"
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/colours.hpp"
+#include "app/ui/extension_command.hpp"
 #include "app/ui/windows.hpp"
+#include "billing/invoice_extension.hpp"
 #include "billing/ui/ui_text.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
@@ -333,6 +335,7 @@ void Form10::befehleVerbinden() {
         });
     connect(Data1, &platform::DataNavigator::mouseUp, this,
             [this] { gebuehren().navigatorLosgelassen(); });
+    klick(SSPanel[12], [this] { app::ui::rechnungErgaenzen(p, windows, *this); });
     klick(SSCommand[8], [this] { koepfe().neuerKopf(); });
     klick(SSCommand[6], [this] { koepfe().speichern(); });
     klick(SSCommand[1], [this] { koepfe().loeschen(); });
@@ -360,6 +363,7 @@ void Form10::hinweiseVerbinden() {
     hinweis(SSCommand[6], F::Fest, fest(kHinweisKopfSpeichern));
     hinweis(SSCommand[8], F::Fest, fest(kHinweisKopfNeu));
     hinweis(Data2, F::Fest, fest(kHinweisData1));
+    hinweis(SSPanel[12], F::Fest, fest(kHinweisErgaenzen));
     connect(RichTextBox1, &platform::RichTextField::mouseMove, this,
             [this] { label1(Hinweisform::Fest, kHinweisKopf); });
     for (int n : {2, 3, 4})

@@ -5,6 +5,7 @@
 #include "app/ui/colour_scheme.hpp"
 #include "app/ui/colours.hpp"
 #include "app/ui/windows.hpp"
+#include "billing/invoice_print.hpp"
 #include "billing/payment.hpp"
 #include "layout/ui/window_adapter.hpp"
 #include "layout/window_layout.hpp"
@@ -29,6 +30,7 @@
 #include "store/captions.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
+#include "texts/text_editor.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -842,9 +844,12 @@ void Form9::hideEvent(QHideEvent* event) {
 }
 
 void Form9::drucken() {
-    // The invoice print comes with the fee window; until then the invoice view beeps.
     if (p.kartei.RECHSCHALT == 1) {
-        p.common.sound->beep();
+        const auto t = [this](std::size_t n) { return cp1252(Text[n]->text()); };
+        billing::rechnungDrucken(windows.druck(), p.options, *p.common.clock,
+                                 {p.abrechnung.nummern.STEUER_NR, p.common.DATUM_HEUTE,
+                                  texts::aktuelleTexte(p.texte.editoren).briefkopf()},
+                                 {t(1), t(2), t(3), t(4), t(21), RichTextBox2->text()});
         return;
     }
     karteDrucken(windows.druck(), p.options, *p.common.clock, p.PROGRAMM_TITEL, kartenInhalt());

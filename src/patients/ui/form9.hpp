@@ -96,8 +96,8 @@ class Form9 : public QWidget, private KarteiFenster {
     // The patient photo window.
     Form21& form21() const { return *form21_; }
 
-    // "&Drucken": the card (card view) after the printer choice; the invoice print is not
-    // there yet and beeps.
+    // "&Drucken": after the printer choice the card (card view) or its invoice with the
+    // letterhead of the editor (invoice view).
     void drucken();
     // The card's boxes as they stand, for the card print.
     KartenInhalt kartenInhalt() const;

@@ -71,7 +71,7 @@ class Form1Test : public QObject {
         row("mSerieText", "mTool", 7, "&Serienbrieftext", true);
         row("mPriMan", "mTool", 8, "&PrintManager", true);
         row("mAlkMix", "mTool", 9, "&Alkohol-Mixer", true);
-        row("mMahn", "mTool", 10, "&Mahnwesen", false);
+        row("mMahn", "mTool", 10, "&Mahnwesen", true);
         row("mRezeptKopf", "mTool", 11, "&Rezeptkopf", true);
         row("mBriefKopf", "mTool", 12, "&Briefkopf", true);
         row("mDatConv", "mTool", 13, "&Convert", true);

@@ -1,0 +1,126 @@
+#include "billing/invoice_print.hpp"
+
+#include "print/record_print.hpp"
+#include "print/text_wrap.hpp"
+#include "store/text.hpp"
+
+namespace velorin::billing {
+
+namespace {
+
+enum class Art { Rechnung, Mahnung };
+
+std::string utf8(std::string_view cp1252) {
+    return store::cp1252ToUtf8(cp1252);
+}
+
+void drucken(Art art, print::Druck& druck, const settings::Options& o, store::Clock& clock,
+             const RechnungsWerte& werte, const RechnungsKarte& k) {
+    print::Printer& p = druck.printer;
+    const double links = o.RAND_LINKS_KARTEI;
+
+    // Top of the first page: the letterhead, or a blank line that begins the document.
+    if (o.RECHNUNG_BRIEFKOPF == 1) {
+        druck.DRUCK_RAND();
+        p.setCurrentY(0);
+        druck.RTF_DRUCK(werte.briefkopf, druck.DRUCK_OFFSET_X, 0, 0, 0);
+    } else {
+        p.print(" ");
+    }
+    p.setScaleMode(print::kMillimetres);
+    const bool courier = o.ADRESSE_COURIER == 1;
+    p.font = {courier ? "Courier New" : "Arial", 10, courier && o.RECHNUNG_FETT == 1, false};
+
+    // The address block from the invoice's top margin, whatever stands above it.
+    p.setCurrentY(o.RAND_OBEN_RECHNUNG);
+    const auto zeile = [&](const std::string& text) {
+        p.setCurrentX(links);
+        p.print(utf8(text));
+    };
+    zeile(anrede(k.geschlecht));
+    zeile(store::trimBlanks(k.vorname) + " " + store::trimBlanks(k.name));
+    zeile(k.strasse);
+    p.print("");
+    zeile(k.wohnort);
+    for (int i = 0; i < 6; ++i)
+        p.print("");
+
+    if (art == Art::Mahnung) {
+        p.font.bold = true;
+        p.font.underline = true;
+        p.setCurrentX(links);
+        p.print(kMahnTitel, false);
+        p.font.underline = false;
+        if (courier) {
+            const std::size_t titel = std::string_view(kMahnTitel).size();
+            const std::size_t luecke = kRechnungsBreite > titel + werte.DATUM_HEUTE.size()
+                                           ? kRechnungsBreite - titel - werte.DATUM_HEUTE.size()
+                                           : 0;
+            p.print(std::string(luecke, ' ') + utf8(werte.DATUM_HEUTE));
+        } else {
+            p.setCurrentX(kMahnDatumX);
+            p.print(utf8(werte.DATUM_HEUTE));
+        }
+        if (o.RECHNUNG_FETT == 0) p.font.bold = false;
+        for (int i = 0; i < 3; ++i)
+            p.print("");
+    }
+
+    const auto weiter = [&clock] { clock.yield(); };
+    std::vector<std::string> zeilen = rechnungsZeilen(k.text, weiter);
+    // The closing lines take the page rule too, so they never fall off the sheet.
+    const std::string leer = "\r\n";
+    if (art == Art::Rechnung) {
+        if (!werte.STEUER_NR.empty()) {
+            zeilen.push_back(leer);
+            zeilen.push_back(werte.STEUER_NR + leer);
+        }
+        if (o.ZAHLUNGSFRIST == 1) {
+            zeilen.insert(zeilen.end(), 4, leer);
+            zeilen.push_back(std::string(kZahlungsfrist) + leer);
+            zeilen.insert(zeilen.end(), 2, leer);
+            zeilen.push_back(std::string(kDank) + leer);
+        }
+    } else {
+        zeilen.insert(zeilen.end(), 2, leer);
+        zeilen.push_back(std::string(kSofortZahlbar) + leer);
+    }
+    p.font = {"Courier New", 10, o.RECHNUNG_FETT == 1, false};
+    print::seitenweiseDrucken(p, zeilen, links,
+                              utf8("RECHNUNG: " + store::trimBlanks(k.vorname) + " " +
+                                   store::trimBlanks(k.name) + " - Seite "),
+                              weiter);
+
+    p.setCurrentY(0);
+    p.setCurrentX(0);
+    druck.DRUCKER_ZURUECK();
+    p.endDoc();
+}
+
+} // namespace
+
+std::vector<std::string> rechnungsZeilen(std::string_view text,
+                                         const std::function<void()>& jeZeile) {
+    return print::umbrechen(text, kRechnungsBreite, kRechnungsMaxZeilen, jeZeile);
+}
+
+std::string anrede(std::string_view geschlecht) {
+    return store::trimBlanksView(geschlecht) == "W" ? "Frau" : "Herrn";
+}
+
+void DRUCK_RECHNUNG(print::Druck& druck, const settings::Options& options, store::Clock& clock,
+                    const RechnungsWerte& werte, const RechnungsKarte& karte) {
+    drucken(Art::Rechnung, druck, options, clock, werte, karte);
+}
+
+void DRUCK_MAHN(print::Druck& druck, const settings::Options& options, store::Clock& clock,
+                const RechnungsWerte& werte, const RechnungsKarte& karte) {
+    drucken(Art::Mahnung, druck, options, clock, werte, karte);
+}
+
+bool rechnungDrucken(print::Druck& druck, const settings::Options& options, store::Clock& clock,
+                     const RechnungsWerte& werte, const RechnungsKarte& karte) {
+    return druck.DRUCKLAUF([&] { DRUCK_RECHNUNG(druck, options, clock, werte, karte); });
+}
+
+} // namespace velorin::billing

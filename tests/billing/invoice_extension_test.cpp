@@ -1,0 +1,101 @@
+// Extending an invoice: the old sum of the invoice text, the question about an old debt or
+// credit, the cut of the closing rule and total line, and the new block.
+#include "billing/fee_schedules.hpp"
+#include "billing/invoice_extension.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velorin;
+
+namespace {
+
+const std::string kRegel(72, '-');
+
+// A booked invoice of 357 characters: head, one fee of 45.00, rule and total line.
+std::string gebucht() {
+    std::string kopf = "Naturheilpraxis Muster        Rechnung Nr. 7 vom 16.12.11\r\n\r\n";
+    const std::string zeile = billing::gebuehrenZeile("01", "Erstanamnese", "45.00") + "\r\n";
+    const std::string schluss = kRegel + "\r\n" + billing::summenzeileText({45000});
+    kopf += std::string(357 - kopf.size() - zeile.size() - schluss.size() - 2, 'x') + "\r\n";
+    return kopf + zeile + schluss;
+}
+
+const std::vector<std::string> kAkupunktur{billing::gebuehrenZeile("03", "Akupunktur", "30.00")};
+
+// The balance against the old sum of 45.00, extended by 30.00.
+TEST(Ergaenzen, BalanceAndQuestion) {
+    ASSERT_EQ(gebucht().size(), 357u);
+    const struct {
+        const char* saldo;
+        bool frage;
+        const char* teil; // names the difference, the total and the balance with it
+        const char* ja;
+        const char* nein;
+    } faelle[] = {
+        {"45.00", false, "", "75.00", "75.00"},
+        {"60", true, "von 15.00 enthalten", "90.00", "75.00"},
+        {"40", true, "Guthaben von 5.00 enthalten", "70.00", "75.00"},
+        {"0.00", true, "Guthaben von 45.00 enthalten", "30.00", "75.00"},
+        {"", false, "", "75.00", "75.00"},
+    };
+    for (const auto& f : faelle) {
+        const billing::Ergaenzung e = billing::ergaenzen(gebucht(), f.saldo, kAkupunktur, 0);
+        SCOPED_TRACE(f.saldo);
+        EXPECT_FALSE(e.abgelehnt);
+        EXPECT_EQ(e.T, "75.00");
+        EXPECT_EQ(e.frage.has_value(), f.frage);
+        if (f.frage) {
+            EXPECT_NE(e.frage->find(f.teil), std::string::npos) << *e.frage;
+            EXPECT_NE(e.frage->find("75.00"), std::string::npos);
+            EXPECT_NE(e.frage->find(std::string(f.ja) + " ."), std::string::npos);
+            EXPECT_NE(e.frage->find("\n\r"), std::string::npos);
+        }
+        EXPECT_EQ(f.frage ? e.mitDifferenz : e.ohneDifferenz, f.ja);
+        EXPECT_EQ(e.ohneDifferenz, f.nein);
+        EXPECT_EQ(e.text.size(), 421u);
+        EXPECT_TRUE(e.text.ends_with("Rechnungsbetrag   75.00\r\n"));
+        EXPECT_EQ(e.text.substr(0, 220), gebucht().substr(0, 220));
+    }
+}
+
+// The old sum: exact, every line but total lines; numbers that are no amounts count nothing.
+TEST(Ergaenzen, OldSum) {
+    std::string text = billing::gebuehrenZeile("01", "Beratung", "25.00") + "\r\n" +
+                       billing::gebuehrenZeile("02", "Test", "20.40") + "   16.12.11\r\n" +
+                       billing::gebuehrenZeile("03", "Tee", "9.90") + "\r\n";
+    EXPECT_EQ(billing::OP_KONTROLLE(text), store::Betrag{55300});
+    const auto e = billing::ergaenzen(text, "55.30", kAkupunktur, 1);
+    EXPECT_FALSE(e.frage);
+    EXPECT_EQ(e.ohneDifferenz, "85.30");
+    EXPECT_NE(e.text.find(std::string(72, '_')), std::string::npos);
+
+    for (const char* kopf : {"0711 123", "70173 St", "16.12.11", "--------", "12345.6x"}) {
+        const std::string zeile = std::string(54, ' ') + kopf + "\r\n";
+        EXPECT_EQ(billing::OP_KONTROLLE(zeile + text), store::Betrag{55300}) << kopf;
+    }
+    // A total line in the text is never counted.
+    EXPECT_EQ(billing::OP_KONTROLLE(gebucht()), store::Betrag{45000});
+}
+
+// The cut: only a closing rule with its total line goes; trailing empty lines do not hide
+// them, and a character after the total line keeps the text whole.
+TEST(Ergaenzen, CutWithoutLoss) {
+    const std::string g = gebucht();
+    EXPECT_EQ(billing::ohneAbschluss(g), g.substr(0, 220));
+    EXPECT_EQ(billing::ohneAbschluss(g + "\r\n"), g.substr(0, 220));
+    EXPECT_EQ(billing::ohneAbschluss(g + "x"), g + "x\r\n");
+    EXPECT_EQ(billing::ohneAbschluss("kurz"), "kurz\r\n");
+
+    const auto e = billing::ergaenzen(g + "x", "45.00", kAkupunktur, 0);
+    EXPECT_FALSE(e.frage);
+    EXPECT_TRUE(e.text.starts_with(g + "x\r\n"));
+    EXPECT_TRUE(e.text.ends_with("Rechnungsbetrag   75.00\r\n"));
+
+    // A balance text beyond 9 characters is refused.
+    EXPECT_TRUE(billing::ergaenzen(g, "9999999.00", kAkupunktur, 0).abgelehnt);
+}
+
+} // namespace

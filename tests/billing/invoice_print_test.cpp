@@ -1,0 +1,194 @@
+// The invoice and reminder print laid out with fixed metrics (a line 5 mm, a character 2 mm),
+// and the invoice line breaking.
+#include "billing/invoice_print.hpp"
+#include "print/print_fakes.hpp"
+#include "store/text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace velorin;
+
+namespace {
+
+std::string s(std::size_t n, char c) {
+    return std::string(n, c);
+}
+
+// The breaker as a table: the lines, each with its CR LF.
+TEST(Rechnungszeilen, BreaksAt72Columns) {
+    const struct {
+        std::string text;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        {s(72, 'a') + " b", {s(72, 'a') + " \r\n", "b\r\n"}},
+        {s(10, 'a') + " " + s(62, 'b') + " c", {s(10, 'a') + " \r\n", s(62, 'b') + " c\r\n"}},
+        {s(73, 'x') + "\r\ny", {s(73, 'x') + "\r\n", "y\r\n"}},
+        {s(36, 'a') + " " + s(37, 'b') + "\r\n", {s(36, 'a') + " \r\n", s(37, 'b') + "\r\n"}},
+        {"\r\n", {"\r\n"}},
+        {"Zeile\r\n", {"Zeile\r\n"}},
+        {s(100, 'w'), {s(72, 'w') + "\r\n", s(28, 'w') + "\r\n"}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(billing::rechnungsZeilen(f.text), f.zeilen) << f.text;
+
+    std::string lang;
+    for (int i = 0; i < 2001; ++i)
+        lang += "z\r\n";
+    int jeZeile = 0;
+    EXPECT_EQ(billing::rechnungsZeilen(lang, [&] { ++jeZeile; }).size(), 2000u);
+    EXPECT_EQ(jeZeile, 2000);
+}
+
+struct Druck : ::testing::Test {
+    test::RecordingServices services;
+    store::Common common{services, services, services};
+    test::FakePrinterService service;
+    test::FakeWindows fenster;
+    print::Druck druck{common, service, fenster, fenster};
+    settings::Options options;
+    billing::RechnungsWerte werte{"Steuernummer 12/345/67890", "30.12.11", {}};
+    billing::RechnungsKarte karte{"Beispiel ",         " Anna", "Hauptstr. 1",
+                                  "12345 Musterstadt", "W",     "Beratung\r\n"};
+
+    Druck() {
+        options.RAND_LINKS_KARTEI = 20;
+        options.RAND_OBEN_RECHNUNG = 50;
+        service.fixedLineHeight = 5;
+    }
+
+    store::PrintJob rechnung() {
+        service.printed.clear();
+        billing::DRUCK_RECHNUNG(druck, options, services, werte, karte);
+        EXPECT_EQ(service.printed.size(), 1u);
+        return service.printed.back();
+    }
+    store::PrintJob mahnung() {
+        service.printed.clear();
+        billing::DRUCK_MAHN(druck, options, services, werte, karte);
+        EXPECT_EQ(service.printed.size(), 1u);
+        return service.printed.back();
+    }
+    static const store::PrintText* finde(const store::PrintJob& job, const std::string& text,
+                                         int* seite = nullptr) {
+        for (std::size_t i = 0; i < job.pages.size(); ++i)
+            for (const auto& t : job.pages[i].texts)
+                if (t.text == text) {
+                    if (seite) *seite = static_cast<int>(i);
+                    return &t;
+                }
+        return nullptr;
+    }
+};
+
+// The address block: the salutation by the sex box, names trimmed, at the top margin.
+TEST_F(Druck, AddressBlock) {
+    for (const auto& [geschlecht, anrede] :
+         {std::pair{"W", "Frau"}, std::pair{" W ", "Frau"}, std::pair{"M", "Herrn"},
+          std::pair{"", "Herrn"}, std::pair{"w", "Herrn"}}) {
+        karte.geschlecht = geschlecht;
+        const auto* t = finde(rechnung(), anrede);
+        ASSERT_NE(t, nullptr) << geschlecht;
+        EXPECT_EQ(t->y, 50);
+        EXPECT_EQ(t->x, 20);
+        EXPECT_EQ(t->font.name, "Arial");
+    }
+    const auto job = rechnung();
+    EXPECT_EQ(finde(job, "Anna Beispiel")->y, 55);
+    EXPECT_EQ(finde(job, "12345 Musterstadt")->y, 70);
+    // Six empty lines, then the text.
+    EXPECT_EQ(finde(job, "Beratung")->y, 105);
+    EXPECT_EQ(finde(job, "Beratung")->font.name, "Courier New");
+    // The tax number after an empty line; no term without the option.
+    EXPECT_EQ(finde(job, werte.STEUER_NR)->y, 115);
+    EXPECT_EQ(finde(job, billing::kDank), nullptr);
+
+    karte.geschlecht = "W";
+    options.ADRESSE_COURIER = 1;
+    options.RECHNUNG_FETT = 1;
+    const auto fett = rechnung();
+    EXPECT_EQ(finde(fett, "Frau")->font, (store::PrintFont{"Courier New", 10, true, false}));
+    EXPECT_TRUE(finde(fett, "Beratung")->font.bold);
+}
+
+// A long text goes on a second page headed at 7 mm, the text from 20 mm; no tax line when it
+// is empty; the closing lines take the page rule too.
+TEST_F(Druck, PagesHeaderAndClosingLines) {
+    werte.STEUER_NR.clear();
+    options.ZAHLUNGSFRIST = 1;
+    karte.text.clear();
+    for (int i = 1; i <= 40; ++i)
+        karte.text += "Zeile " + std::to_string(i) + "\r\n";
+    const auto job = rechnung();
+    ASSERT_GE(job.pages.size(), 2u);
+    EXPECT_EQ(job.pages[0].texts.end(),
+              std::find_if(job.pages[0].texts.begin(), job.pages[0].texts.end(),
+                           [](const auto& t) { return t.text.starts_with("RECHNUNG:"); }));
+    int seite = -1;
+    const auto* kopf = finde(job, "RECHNUNG: Anna Beispiel - Seite  2 ", &seite);
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(seite, 1);
+    EXPECT_EQ(kopf->y, 7);
+    EXPECT_EQ(job.pages[1].texts[1].y, 20);
+    for (const auto& p : job.pages)
+        for (const auto& t : p.texts)
+            EXPECT_NE(t.text.rfind("Steuer", 0), 0u);
+
+    // 34 lines fit page 1 from 105 mm: the closing lines (4 + 1 + 2 + 1) after 31 text lines
+    // come on the next page.
+    karte.text.clear();
+    for (int i = 1; i <= 31; ++i)
+        karte.text += "Zeile\r\n";
+    const auto schluss = rechnung();
+    ASSERT_EQ(schluss.pages.size(), 2u);
+    seite = -1;
+    ASSERT_NE(finde(schluss, store::cp1252ToUtf8(billing::kDank), &seite), nullptr);
+    EXPECT_EQ(seite, 1);
+    EXPECT_NE(finde(schluss, store::cp1252ToUtf8(billing::kZahlungsfrist)), nullptr);
+}
+
+// The reminder: the title line of 72 Courier characters or the Arial date at 153 mm, three
+// empty lines, the text, and "Zahlbar sofort ohne Abzug" instead of tax line and term.
+TEST_F(Druck, Reminder) {
+    options.ADRESSE_COURIER = 1;
+    options.ZAHLUNGSFRIST = 1;
+    const auto courier = mahnung();
+    const auto* titel = finde(courier, billing::kMahnTitel);
+    ASSERT_NE(titel, nullptr);
+    EXPECT_TRUE(titel->font.bold);
+    EXPECT_TRUE(titel->font.underline);
+    EXPECT_EQ(titel->y, 105);
+    std::string zeile;
+    for (const auto& t : courier.pages[0].texts)
+        if (t.y == titel->y) zeile += t.text;
+    EXPECT_EQ(zeile.size(), 72u);
+    EXPECT_TRUE(zeile.ends_with("30.12.11"));
+    EXPECT_EQ(finde(courier, "Beratung")->y, 125);
+    EXPECT_FALSE(finde(courier, "Beratung")->font.bold);
+    EXPECT_EQ(finde(courier, billing::kSofortZahlbar)->y, 140);
+    EXPECT_EQ(finde(courier, werte.STEUER_NR), nullptr);
+    EXPECT_EQ(finde(courier, billing::kDank), nullptr);
+
+    options.ADRESSE_COURIER = 0;
+    const auto arial = mahnung();
+    const auto* datum = finde(arial, "30.12.11");
+    ASSERT_NE(datum, nullptr);
+    EXPECT_EQ(datum->x, billing::kMahnDatumX);
+    EXPECT_EQ(datum->font.name, "Arial");
+    EXPECT_TRUE(datum->font.bold);
+}
+
+// "&Drucken": the print core's run; with the letterhead option its block heads page 1.
+TEST_F(Druck, RunWithLetterhead) {
+    options.RECHNUNG_BRIEFKOPF = 1;
+    werte.briefkopf = store::readRtf("Praxis Dr. Muster").document;
+    ASSERT_TRUE(billing::rechnungDrucken(druck, options, services, werte, karte));
+    ASSERT_EQ(service.printed.size(), 1u);
+    EXPECT_EQ(service.printed[0].pages[0].richTexts.size(), 1u);
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
+} // namespace

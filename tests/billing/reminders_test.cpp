@@ -1,0 +1,298 @@
+// Payment reminders and the list of late payers over a patient table in a temporary folder:
+// the days box, the dates, the selection, the list lines and their page data, the reminder
+// run's jobs and waits, Esc and the stored card.
+#include "billing/reminders.hpp"
+#include "patients/kartei_fixture.hpp"
+#include "print/print_fakes.hpp"
+#include "store/text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace velorin;
+using namespace std::chrono;
+
+namespace {
+
+using Wert = std::optional<std::string>;
+
+struct Karte {
+    Karte(Wert name = "Beispiel", Wert schulden = "45.00", Wert datum = "16.12.11",
+          Wert gebdat = {})
+        : name(std::move(name)), schulden(std::move(schulden)), datum(std::move(datum)),
+          gebdat(std::move(gebdat)) {}
+    Wert name, schulden, datum, gebdat;
+    Wert wohnort = "12345 Musterstadt";
+};
+
+class Fenster : public billing::MahnFenster {
+  public:
+    void setLabel1(const std::string& text) override { l1 = text; }
+    std::string label1() const override { return l1; }
+    void setLabel2(const std::string& text) override { l2 = text; }
+    void text1Fokus() override { ++fokus; }
+    std::string l1, l2;
+    int fokus = 0;
+};
+
+class Uhr : public test::RecordingServices {
+  public:
+    void idle() override {
+        ++waits;
+        seconds += 2;
+        if (common && !common->BESCHAEFTIGT) ++freiBeimWarten;
+    }
+    int waits = 0;
+    const store::Common* common = nullptr;
+    int freiBeimWarten = 0; // waits of a run without the busy guard
+};
+
+struct Mahnlauf : ::testing::Test {
+    test::TempDir dir;
+    Uhr uhr;
+    store::Common common{uhr, uhr, uhr};
+    store::TableFileLog log;
+    patients::KarteiZustand z{common, log};
+    test::FakeKarteiFenster karteiFenster{z.Data1};
+    settings::Options options;
+    Fenster fenster;
+    test::FakePrinterService service;
+    test::FakeWindows wahl;
+    print::Druck druck{common, service, wahl, wahl};
+    billing::Mahnwesen mahn{common, z.Data1, options, fenster};
+
+    Mahnlauf() {
+        patients::Kartei::ereignisseSetzen(common, z, karteiFenster);
+        options.RAND_LINKS_KARTEI = 20;
+        service.fixedLineHeight = 5;
+        uhr.date = {2011, 12, 30};
+        common.WAEHRUNG = " EUR";
+    }
+    ~Mahnlauf() override { patients::Kartei::loslassen(z); }
+
+    void karten(const std::vector<Karte>& karten) {
+        z.Data1.close();
+        std::filesystem::remove(dir.file(store::kPatientenDatei));
+        {
+            store::TableBinding b(common, log);
+            b.open(dir.file(store::kPatientenDatei), store::kKartei,
+                   store::TableBinding::Sharing::Exclusive);
+            for (const Karte& k : karten) {
+                b.addNew();
+                const std::pair<int, Wert> werte[] = {
+                    {test::spalte::name, k.name},       {test::spalte::schulden, k.schulden},
+                    {test::spalte::zusatz2, k.datum},   {test::spalte::gebdat, k.gebdat},
+                    {test::spalte::wohnort, k.wohnort}, {test::spalte::strasse, "Weg 1"},
+                    {test::spalte::vorname, "Anna"}};
+                for (const auto& [spalte, wert] : werte)
+                    if (wert) b.setValue(spalte, *wert);
+                b.update();
+            }
+        }
+        ASSERT_TRUE(z.Data1.open(dir.file(store::kPatientenDatei), store::kKartei,
+                                 store::TableBinding::Sharing::Exclusive));
+    }
+
+    // The texts of the last job, page by page joined.
+    std::vector<std::string> texte() const {
+        std::vector<std::string> out;
+        for (const auto& seite : service.printed.back().pages)
+            for (const auto& t : seite.texts)
+                out.push_back(t.text);
+        return out;
+    }
+};
+
+TEST(Mahnregeln, DaysDatesAndLines) {
+    for (const auto& [text, tage] :
+         {std::pair{"2,5", 2}, std::pair{"3.5", 4}, std::pair{"0.4", 0}, std::pair{"-3", 0},
+          std::pair{"", 0}, std::pair{"14", 14}, std::pair{"1e9", 1}, std::pair{"99999", 999}})
+        EXPECT_EQ(billing::mahnLang(text), tage) << text;
+
+    EXPECT_EQ(billing::MAHN_DATUM({2012, 3, 15}, 30), year{2012} / 2 / 14);
+    EXPECT_EQ(billing::MAHN_DATUM({2012, 1, 10}, 45), year{2011} / 11 / 26);
+    EXPECT_EQ(billing::MAHN_DATUM({2011, 12, 30}, 14), year{2011} / 12 / 16);
+
+    const struct {
+        Wert feld;
+        std::optional<year_month_day> datum;
+    } daten[] = {
+        {"16.12.11", year{2011} / 12 / 16},
+        {"5.1.12", year{2012} / 1 / 5},
+        {"16.12.2011", year{2011} / 12 / 16},
+        {" 01.02.99 ", year{1999} / 2 / 1},
+        {"31.02.11", std::nullopt},
+        {"16.12.", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {std::nullopt, std::nullopt},
+        {"16.12.111", std::nullopt},
+    };
+    for (const auto& d : daten)
+        EXPECT_EQ(billing::rechnungsDatum(d.feld, 2011), d.datum) << d.feld.value_or("null");
+
+    EXPECT_EQ(billing::ortsZeile("12345 Musterstadt", {45000}, " EUR", year{2011} / 12 / 16),
+              "12345 Musterstadt" + std::string(18, ' ') + "45.00 EUR  -  Rechnung vom 16.12.2011");
+    const std::string ort32(32, 'O');
+    EXPECT_EQ(billing::ortsZeile(ort32, {123450}, " EUR", std::nullopt),
+              ort32 + "    123.45 EUR  -  Rechnung vom ");
+    EXPECT_EQ(billing::summenZeile({55500}, " EUR"),
+              "GESAMTSUMME" + std::string(24, ' ') + "55.50 EUR");
+    EXPECT_EQ(billing::summenZeile({123456789012}, " EUR"),
+              "GESAMTSUMME" + std::string(17, ' ') + "123456789.01 EUR");
+}
+
+// Days 14 on 30.12.2011 and days 0: which cards the list picks, and the exact total.
+TEST_F(Mahnlauf, Selection) {
+    const struct {
+        std::int16_t tage;
+        std::vector<Karte> karten;
+        std::vector<std::string> namen;
+        const char* summe;
+    } faelle[] = {
+        {14,
+         {{"A", "45.00", "16.12.11"}, {"B", "45.00", "17.12.11"}, {"C", "45.00", {}}},
+         {"A"},
+         "45.00"},
+        {0,
+         {{"A", "45.00", {}}, {"B", "-20.00", "05.01.12"}, {"C", "30.50", "x"}},
+         {"A", "B", "C"},
+         "55.50"},
+        {0,
+         {{"A", "0.00"},
+          {"B", ""},
+          {"C", "abc"},
+          {"D", {}},
+          {"", "5.00"},
+          {{}, "5.00"},
+          {"   ", "5.00"}},
+         {},
+         ""},
+        {0, {{"A", "20.00"}, {"B", "-20.00"}}, {"A", "B"}, "0.00"},
+    };
+    for (const auto& f : faelle) {
+        karten(f.karten);
+        mahn.MahnLang = f.tage;
+        service.printed.clear();
+        uhr.beeps = 0;
+        mahn.listeDrucken(druck);
+        if (f.namen.empty()) {
+            EXPECT_TRUE(service.printed.empty());
+            EXPECT_EQ(fenster.l1, billing::kKeineOffenen);
+            EXPECT_EQ(uhr.beeps, 1);
+            continue;
+        }
+        ASSERT_EQ(service.printed.size(), 1u);
+        std::vector<std::string> namen;
+        for (const std::string& t : texte())
+            if (t.ends_with(", Anna")) namen.push_back(t.substr(0, t.size() - 6));
+        EXPECT_EQ(namen, f.namen);
+        EXPECT_EQ(fenster.l2.substr(0, fenster.l2.find(' ')), f.summe);
+        EXPECT_TRUE(texte().back().ends_with(std::string(f.summe) + " EUR"));
+        EXPECT_FALSE(common.BESCHAEFTIGT);
+    }
+}
+
+// A list entry: four lines without a birth date, five with; the total after an empty line.
+TEST_F(Mahnlauf, ListLines) {
+    karten({{"Beispiel", "45.00", "16.12.11"}, {"Muster", "10.50", "16.12.11", "01.01.70"}});
+    mahn.listeDrucken(druck);
+    ASSERT_EQ(service.printed.size(), 1u);
+    const auto& seite = service.printed[0].pages[0];
+    std::vector<std::pair<std::string, double>> zeilen;
+    for (const auto& t : seite.texts)
+        if (t.text != " ") zeilen.emplace_back(t.text, t.y);
+    ASSERT_EQ(zeilen.size(), 8u);
+    EXPECT_EQ(zeilen[0], (std::pair<std::string, double>{"Beispiel, Anna", 0}));
+    EXPECT_EQ(zeilen[2].first,
+              "12345 Musterstadt" + std::string(18, ' ') + "45.00 EUR  -  Rechnung vom 16.12.2011");
+    EXPECT_EQ(zeilen[3].second, 20); // the next entry after an empty line
+    EXPECT_EQ(zeilen[4].first, "01.01.70");
+    EXPECT_EQ(zeilen[7].first, "GESAMTSUMME" + std::string(24, ' ') + "55.50 EUR");
+    EXPECT_EQ(zeilen[7].second, zeilen[6].second + 15);
+    EXPECT_EQ(seite.texts[1].x, 20);
+    EXPECT_EQ(seite.texts[1].font.name, "Courier New");
+}
+
+// Three reminders: three jobs with a wait after each; the card index ends on its first card.
+TEST_F(Mahnlauf, ReminderRun) {
+    karten({{"A"}, {"B"}, {"C", "0.00"}, {"D"}});
+    ASSERT_TRUE(z.Data1.moveNext());
+    mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
+    EXPECT_EQ(service.printed.size(), 3u);
+    EXPECT_EQ(uhr.waits, 3);
+    EXPECT_EQ(fenster.l1, "D");
+    EXPECT_EQ(z.Data1.field(test::spalte::name), Wert("A"));
+    EXPECT_EQ(fenster.fokus, 1);
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_TRUE(uhr.messages.empty());
+
+    // Reminders that fail: each shows its error, the run goes on busy and ends cleared.
+    service.printOk = false;
+    uhr.waits = 0;
+    uhr.common = &common;
+    mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
+    EXPECT_EQ(uhr.messages.size(), 3u);
+    EXPECT_EQ(uhr.waits, 3);
+    EXPECT_EQ(uhr.freiBeimWarten, 0);
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
+// Esc before the second picked card: Yes goes on, No ends the list with the total so far.
+TEST_F(Mahnlauf, Escape) {
+    for (const auto& [antwort, summe] :
+         {std::pair{store::kYes, "30.00"}, std::pair{store::kNo, "10.00"}}) {
+        karten({{"A", "10.00"}, {"B", "20.00"}});
+        service.printed.clear();
+        uhr.answers = {antwort};
+        // Esc arrives while the first card's entry is printed.
+        fenster.l1.clear();
+        struct Esc : billing::MahnFenster {
+            Fenster& f;
+            store::Common& c;
+            Esc(Fenster& f, store::Common& c) : f(f), c(c) {}
+            void setLabel1(const std::string& t) override {
+                f.setLabel1(t);
+                c.ESC_ABBRUCH = 1;
+            }
+            std::string label1() const override { return f.l1; }
+            void setLabel2(const std::string& t) override { f.setLabel2(t); }
+            void text1Fokus() override {}
+        } esc(fenster, common);
+        billing::Mahnwesen m(common, z.Data1, options, esc);
+        m.listeDrucken(druck);
+        ASSERT_EQ(uhr.messages.size(), 1u);
+        EXPECT_EQ(uhr.messages[0].style, store::kStyleContinue);
+        ASSERT_EQ(service.printed.size(), 1u);
+        EXPECT_TRUE(texte().back().ends_with(std::string(summe) + " EUR"));
+        uhr.messages.clear();
+    }
+}
+
+// A card with edits that cannot be stored: its one message, no printer choice, no job.
+TEST_F(Mahnlauf, UnstorableCardStartsNoRun) {
+    karten({{"A"}});
+    z.Data1.close();
+    {
+        SQLite::Database db(dir.file(store::kPatientenDatei), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TRIGGER nein BEFORE UPDATE ON KARTEI BEGIN SELECT RAISE(ABORT, 'nein'); "
+                "END");
+    }
+    ASSERT_TRUE(z.Data1.open(dir.file(store::kPatientenDatei), store::kKartei,
+                             store::TableBinding::Sharing::Exclusive));
+    z.Data1.setValue(test::spalte::name, "Neu");
+    mahn.listeDrucken(druck);
+    EXPECT_EQ(uhr.messages.size(), 1u);
+    EXPECT_TRUE(service.printed.empty());
+    EXPECT_TRUE(wahl.shownRows.empty());
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
+} // namespace
