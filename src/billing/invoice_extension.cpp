@@ -1,6 +1,7 @@
 #include "billing/invoice_extension.hpp"
 
 #include "billing/fee_schedules.hpp"
+#include "billing/invoice_booking.hpp"
 #include "billing/invoice_print.hpp"
 #include "billing/payment.hpp"
 #include "print/text_wrap.hpp"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr std::size_t kBetragSpalte = 54; // column 55, from 0
 constexpr std::size_t kBetragBreite = 8;
-constexpr std::size_t kSummenBreite = 61;
 constexpr const char* kRechnungsbetrag = "Rechnungsbetrag";
 
 bool ziffer(char c) {
@@ -55,15 +55,6 @@ store::Betrag OP_KONTROLLE(std::string_view text, const std::function<void()>& j
     for (const std::string& zeile : rechnungsZeilen(text, jeZeile))
         if (!summenzeile(zeile)) summe += opZeilenBetrag(zeile);
     return summe;
-}
-
-std::string abschlusslinie(std::int16_t ABSCHLUSSLINIE) {
-    return std::string(kRechnungsBreite, ABSCHLUSSLINIE == 1 ? '_' : '-') + "\r\n";
-}
-
-std::string summenzeileText(store::Betrag summe) {
-    const std::string t = std::string(kRechnungsbetrag) + "   " + store::BETRAG_TEXT(summe);
-    return std::string(t.size() < kSummenBreite ? kSummenBreite - t.size() : 0, ' ') + t + "\r\n";
 }
 
 std::string ohneAbschluss(std::string_view text) {
@@ -145,7 +136,8 @@ Ergaenzung ergaenzen(std::string_view text, std::string_view saldo,
         e.text += zeile + "\r\n";
         if (jeZeile) jeZeile();
     }
-    e.text += abschlusslinie(ABSCHLUSSLINIE) + summenzeileText(O + R);
+    // The closing rule and the total line as booking writes them.
+    e.text += abschlussLinie(ABSCHLUSSLINIE) + "\r\n" + summenZeile(O + R) + "\r\n";
     return e;
 }
 

@@ -29,11 +29,6 @@ bool summenzeile(std::string_view zeile);
 // invoice print breaks it), total lines left out. jeZeile runs after each line.
 store::Betrag OP_KONTROLLE(std::string_view text, const std::function<void()>& jeZeile = {});
 
-// The closing rule of 72 "_" (ABSCHLUSSLINIE 1) or "-", and the total line of 61 characters,
-// each with CR LF.
-std::string abschlusslinie(std::int16_t ABSCHLUSSLINIE);
-std::string summenzeileText(store::Betrag summe);
-
 // The invoice text without what the new block replaces: when the text, its trailing empty
 // lines removed, ends with a closing rule and a total line, without those two lines; else the
 // whole text, with CR LF after it when it has none at its end.

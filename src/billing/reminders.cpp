@@ -1,6 +1,7 @@
 #include "billing/reminders.hpp"
 
 #include "print/record_print.hpp"
+#include "store/read_run.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 
@@ -120,75 +121,73 @@ void Mahnwesen::MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte) {
     const int heuteJahr = common.clock->today().year;
     bool gewaehlt = false;
 
-    // The walk stores what is pending on the card shown, only reads the cards, and ends with
-    // the first card in the card window.
-    if (!kartei.storePending()) return;
     constexpr std::array spalten{
         static_cast<int>(spalte::name),    static_cast<int>(spalte::vorname),
         static_cast<int>(spalte::strasse), static_cast<int>(spalte::wohnort),
         static_cast<int>(spalte::gebdat),  static_cast<int>(spalte::schulden),
         static_cast<int>(spalte::zusatz1), static_cast<int>(spalte::zusatz2),
         static_cast<int>(spalte::textrech)};
-    const auto feld = [this](int s) {
-        const auto& wert = kartei.readField(s);
-        return wert ? *wert : std::string(" ");
-    };
-    for (kartei.readFirst(spalten); !kartei.readEof(); kartei.readNext()) {
-        common.clock->yield();
-        const auto& schulden = kartei.readField(spalte::schulden);
-        const MahnKarte karte{kartei.readField(spalte::name),
-                              schulden ? store::betragAusText(*schulden) : store::Betrag{},
-                              rechnungsDatum(kartei.readField(spalte::zusatz2), heuteJahr)};
-        if (!gemahnt(karte, MahnLang, MahnDatum)) continue;
+    {
+        // The walk stores what is pending on the card shown, only reads the cards, and ends with
+        // the first card in the card window.
+        store::Leselauf lauf(kartei);
+        if (!lauf.beginnen(spalten)) return;
+        const auto feld = [&lauf](int s) { return lauf.feld(s); };
+        for (; !kartei.readEof(); kartei.readNext()) {
+            common.clock->yield();
+            const auto& schulden = kartei.readField(spalte::schulden);
+            const MahnKarte karte{kartei.readField(spalte::name),
+                                  schulden ? store::betragAusText(*schulden) : store::Betrag{},
+                                  rechnungsDatum(kartei.readField(spalte::zusatz2), heuteJahr)};
+            if (!gemahnt(karte, MahnLang, MahnDatum)) continue;
 
-        if (common.ESC_ABBRUCH == 0)
-            fenster.setLabel1(*karte.name);
-        else if (!DRUCK_ABBRUCH_MELD())
-            break;
-        summe_ += karte.betrag;
-        fenster.setLabel2(store::BETRAG_TEXT(summe_));
-        const bool erste = !gewaehlt;
-        gewaehlt = true;
+            if (common.ESC_ABBRUCH == 0)
+                fenster.setLabel1(*karte.name);
+            else if (!DRUCK_ABBRUCH_MELD())
+                break;
+            summe_ += karte.betrag;
+            fenster.setLabel2(store::BETRAG_TEXT(summe_));
+            const bool erste = !gewaehlt;
+            gewaehlt = true;
 
-        if (!liste) {
-            const auto& text = kartei.readField(spalte::textrech);
-            const RechnungsKarte rk{*karte.name,           feld(spalte::vorname),
-                                    feld(spalte::strasse), feld(spalte::wohnort),
-                                    feld(spalte::zusatz1), text ? *text : std::string()};
-            try {
-                DRUCK_MAHN(druck, options, *common.clock, werte, rk);
-            } catch (const std::exception& e) {
-                // The failed reminder is dropped and reported; the run goes on, still busy.
-                p.killDoc();
-                druck.DRUCKER_ZURUECK();
-                common.FEHLER_MELDUNG(e);
-                common.BESCHAEFTIGT = true;
+            if (!liste) {
+                const auto& text = kartei.readField(spalte::textrech);
+                const RechnungsKarte rk{*karte.name,           feld(spalte::vorname),
+                                        feld(spalte::strasse), feld(spalte::wohnort),
+                                        feld(spalte::zusatz1), text ? *text : std::string()};
+                try {
+                    DRUCK_MAHN(druck, options, *common.clock, werte, rk);
+                } catch (const std::exception& e) {
+                    // The failed reminder is dropped and reported; the run goes on, still busy.
+                    p.killDoc();
+                    druck.DRUCKER_ZURUECK();
+                    common.FEHLER_MELDUNG(e);
+                    common.BESCHAEFTIGT = true;
+                }
+                common.WARTEN(kMahnWarten);
+                continue;
             }
-            common.WARTEN(kMahnWarten);
-            continue;
-        }
 
-        // The list's job begins at its first entry.
-        if (erste) {
-            p.print(" ");
-            p.setScaleMode(print::kMillimetres);
-            p.font = {"Courier New", 10, false, false};
-            p.setCurrentY(0);
-        }
-        zeile(*karte.name + ", " + feld(spalte::vorname));
-        const auto& gebdat = kartei.readField(spalte::gebdat);
-        if (gebdat && !store::trimBlanksView(*gebdat).empty()) zeile(*gebdat);
-        zeile(feld(spalte::strasse));
-        zeile(ortsZeile(feld(spalte::wohnort), karte.betrag, common.WAEHRUNG, karte.datum));
-        p.print("");
-        common.clock->yield();
-        if (static_cast<float>(p.currentY()) >= print::kSeitenende) {
-            p.newPage();
-            p.setCurrentY(0);
+            // The list's job begins at its first entry.
+            if (erste) {
+                p.print(" ");
+                p.setScaleMode(print::kMillimetres);
+                p.font = {"Courier New", 10, false, false};
+                p.setCurrentY(0);
+            }
+            zeile(*karte.name + ", " + feld(spalte::vorname));
+            const auto& gebdat = kartei.readField(spalte::gebdat);
+            if (gebdat && !store::trimBlanksView(*gebdat).empty()) zeile(*gebdat);
+            zeile(feld(spalte::strasse));
+            zeile(ortsZeile(feld(spalte::wohnort), karte.betrag, common.WAEHRUNG, karte.datum));
+            p.print("");
+            common.clock->yield();
+            if (static_cast<float>(p.currentY()) >= print::kSeitenende) {
+                p.newPage();
+                p.setCurrentY(0);
+            }
         }
     }
-    kartei.readEnd();
-    kartei.showFirst();
 
     if (liste && gewaehlt) {
         p.print("");

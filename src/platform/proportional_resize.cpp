@@ -34,6 +34,11 @@ void ProportionalResize::add(QWidget* control) {
                         now.height() / factorY()));
 }
 
+void ProportionalResize::addControls() {
+    for (QWidget* w : window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isWindow()) add(w);
+}
+
 void ProportionalResize::remove(QWidget* control) {
     std::erase_if(entries_, [control](const Entry& e) { return e.control == control; });
 }

@@ -27,6 +27,9 @@ class ProportionalResize : public QObject {
     void add(QWidget* control, const QRectF& designedPlace);
     // Registers a control where it stands now, taken as its place at the window's current size.
     void add(QWidget* control);
+    // Registers every control placed directly on the window, where it stands now; popups and
+    // other windows among its children are left out.
+    void addControls();
     void remove(QWidget* control);
 
     // A place the program sets at run time, in pixels at the window's current size: the

@@ -1,8 +1,8 @@
 // DRUCK_SERIENBRIEF: one letter, a print job of its own, to each card the statistics select.
 #include "print/record_print.hpp"
+#include "store/read_run.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
-#include "texts/patient_run.hpp"
 #include "texts/statistics.hpp"
 #include "texts/text_print.hpp"
 
@@ -23,7 +23,7 @@ void Statistik::DRUCK_SERIENBRIEF(print::Druck& druck, const EditorTexte& texte)
         static_cast<int>(spalte::strasse), static_cast<int>(spalte::wohnort),
         static_cast<int>(spalte::medikam), static_cast<int>(spalte::schulden),
         static_cast<int>(spalte::zusatz1)};
-    durchlaufen(spalten, E, [&](const PatientenLauf& lauf) {
+    durchlaufen(spalten, E, [&](const store::Leselauf& lauf) {
         common.WARTEN(kBriefWarten);
         // Stopped: "Nein" gives this card no letter, "Ja" prints it at once.
         const bool angehalten = common.ESC_ABBRUCH != 0;

@@ -1,9 +1,9 @@
 #include "texts/statistics.hpp"
 
 #include "print/record_print.hpp"
+#include "store/read_run.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
-#include "texts/patient_run.hpp"
 
 #include <array>
 
@@ -82,9 +82,9 @@ std::string Statistik::eintragUebernehmen() {
 }
 
 bool Statistik::durchlaufen(std::span<const int> spalten, const std::string& E,
-                            const std::function<bool(const PatientenLauf&)>& jeKarte,
+                            const std::function<bool(const store::Leselauf&)>& jeKarte,
                             const std::function<void()>& begonnen) {
-    PatientenLauf lauf(kartei);
+    store::Leselauf lauf(kartei);
     if (!lauf.beginnen(spalten)) return false;
     if (begonnen) begonnen();
     for (; !kartei.readEof(); kartei.readNext()) {
@@ -112,7 +112,7 @@ void Statistik::ZEIG_STATISTIK() {
     summe = 0;
     constexpr std::array spalten{static_cast<int>(spalte::medikam),
                                  static_cast<int>(spalte::schulden)};
-    durchlaufen(spalten, E, [this](const PatientenLauf&) {
+    durchlaufen(spalten, E, [this](const store::Leselauf&) {
         ++zahl;
         zahlZeigen();
         return common.ESC_ABBRUCH == 0;
@@ -145,7 +145,7 @@ void Statistik::DRUCK_STATISTIK(print::Druck& druck) {
         static_cast<int>(spalte::schulden)};
     const bool gelaufen = durchlaufen(
         spalten, E,
-        [&](const PatientenLauf& lauf) {
+        [&](const store::Leselauf& lauf) {
             if (common.ESC_ABBRUCH != 0 && !DRUCK_ABBRUCH_MELD()) return false;
             ++zahl;
             zahlZeigen();

@@ -17,6 +17,10 @@
 #include <span>
 #include <string>
 
+namespace velorin::store {
+class Leselauf;
+}
+
 namespace velorin::texts {
 
 inline constexpr const char* kNummerFehlt = "Sie müssen zuerst die Patienten(teil)nummer eingeben!";
@@ -43,8 +47,6 @@ std::string namensZeile(const std::string& name, const std::string& vorname,
                         const std::string& patientennummer);
 
 // What the runs need of the statistics window.
-class PatientenLauf;
-
 class StatistikFenster {
   public:
     virtual ~StatistikFenster() = default;
@@ -92,7 +94,7 @@ class Statistik {
     // false. The table is left on its first card. False when the card window's checks refused
     // the start.
     bool durchlaufen(std::span<const int> spalten, const std::string& E,
-                     const std::function<bool(const PatientenLauf&)>& jeKarte,
+                     const std::function<bool(const store::Leselauf&)>& jeKarte,
                      const std::function<void()>& begonnen = {});
     // A line at the left margin of card prints.
     void zeile(print::Printer& p, const std::string& text) const;

@@ -1,6 +1,7 @@
 // Extending an invoice: the old sum of the invoice text, the question about an old debt or
 // credit, the cut of the closing rule and total line, and the new block.
 #include "billing/fee_schedules.hpp"
+#include "billing/invoice_booking.hpp"
 #include "billing/invoice_extension.hpp"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ const std::string kRegel(72, '-');
 std::string gebucht() {
     std::string kopf = "Naturheilpraxis Muster        Rechnung Nr. 7 vom 16.12.11\r\n\r\n";
     const std::string zeile = billing::gebuehrenZeile("01", "Erstanamnese", "45.00") + "\r\n";
-    const std::string schluss = kRegel + "\r\n" + billing::summenzeileText({45000});
+    const std::string schluss = kRegel + "\r\n" + billing::summenZeile({45000}) + "\r\n";
     kopf += std::string(357 - kopf.size() - zeile.size() - schluss.size() - 2, 'x') + "\r\n";
     return kopf + zeile + schluss;
 }

@@ -154,8 +154,7 @@ Form10::Form10(app::Program& program, app::ui::Windows& windows) : p(program), w
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isWindow()) ReSize1->add(w);
+    ReSize1->addControls();
 
     layout::ui::FensterAdapter::Steuerliste schriften;
     for (int n : {1, 2, 3, 4, 6})

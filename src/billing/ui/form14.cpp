@@ -129,8 +129,7 @@ Form14::Form14(app::Program& program, app::ui::Windows& windows)
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isWindow()) ReSize1->add(w);
+    ReSize1->addControls();
     windows.fenster().anmelden(14, this,
                                [this] { this->windows.fensterlayout().GROESSEN_REGEL(14); });
 }

@@ -242,8 +242,7 @@ Form18::Form18(app::Program& program, app::ui::Windows& windows) : p(program), w
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isWindow()) ReSize1->add(w); // not the popup menu
+    ReSize1->addControls();
     windows.fenster().anmelden(
         18, this, [this] { this->windows.fensterlayout().GROESSEN_REGEL(18); }, std::move(boxen));
 }

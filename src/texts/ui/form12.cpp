@@ -107,8 +107,7 @@ Form12::Form12(app::Program& program, app::ui::Windows& windows) : p(program), w
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isWindow()) ReSize1->add(w);
+    ReSize1->addControls();
     windows.fenster().anmelden(12, this,
                                [this] { this->windows.fensterlayout().GROESSEN_REGEL(12); },
                                {{"RichTextBox1", RichTextBox1}});

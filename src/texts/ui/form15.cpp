@@ -113,8 +113,7 @@ Form15::Form15(app::Program& program, app::ui::Windows& windows) : p(program), w
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isWindow()) ReSize1->add(w);
+    ReSize1->addControls();
     windows.fenster().anmelden(15, this,
                                [this] { this->windows.fensterlayout().GROESSEN_REGEL(15); });
 }

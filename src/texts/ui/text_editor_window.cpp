@@ -130,8 +130,7 @@ Texteditorfenster::Texteditorfenster(app::Program& program, app::ui::Windows& wi
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isWindow()) ReSize1->add(w);
+    ReSize1->addControls();
     const int n = b.form;
     windows.fenster().anmelden(n, this,
                                [this, n] { this->windows.fensterlayout().GROESSEN_REGEL(n); },

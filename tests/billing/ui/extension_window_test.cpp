@@ -1,6 +1,7 @@
 // "&Ergänzen" on the demo patients: the fee window's invoice list added to the invoice text on
 // the card, the balance box, the invoice date stored at once, the question, back to the card.
 #include "billing/fee_schedules.hpp"
+#include "billing/invoice_booking.hpp"
 #include "billing/invoice_extension.hpp"
 #include "billing/ui/form10.hpp"
 #include "cards/ui/demo_program.hpp"
@@ -20,7 +21,7 @@ namespace {
 
 std::string gebucht() {
     return "Rechnung Nr. 7\r\n\r\n" + billing::gebuehrenZeile("01", "Erstanamnese", "45.00") +
-           "\r\n" + std::string(72, '-') + "\r\n" + billing::summenzeileText({45000});
+           "\r\n" + std::string(72, '-') + "\r\n" + billing::summenZeile({45000}) + "\r\n";
 }
 
 } // namespace
