@@ -3,26 +3,17 @@
 #include "billing/invoice_booking.hpp"
 #include "billing/number_files.hpp"
 #include "store/common.hpp"
+#include "store/text.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace velorin::billing {
 
-std::string nurZiffern(std::string_view text) {
-    std::string ziffern;
-    for (char c : text)
-        if (c >= '0' && c <= '9') ziffern += c;
-    return ziffern;
-}
-
-std::int32_t ziffernWert(std::string_view text) {
-    std::int64_t wert = 0;
-    for (char c : nurZiffern(text)) {
-        wert = wert * 10 + (c - '0');
-        if (wert > std::numeric_limits<std::int32_t>::max())
-            return std::numeric_limits<std::int32_t>::max();
-    }
-    return static_cast<std::int32_t>(wert);
+std::int32_t nummernWert(std::string_view text) {
+    const std::int64_t wert = store::ZAHL_WERT(text, 0).wert;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        wert, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string nummerBox(const Nummern& n) {
@@ -30,17 +21,23 @@ std::string nummerBox(const Nummern& n) {
 }
 
 std::string nummerGetippt(Nummern& n, std::string_view text1) {
-    const std::string ziffern = nurZiffern(text1);
-    n.RECHNUNGS_NR = ziffernWert(ziffern);
-    return ziffern + " ";
+    n.RECHNUNGS_NR = nummernWert(text1);
+    return store::trimBlanks(text1) + " ";
 }
 
-void korrigieren(store::Common& common, AbrechnungZustand& z, int schritt,
+bool korrigieren(store::Common& common, AbrechnungZustand& z, int schritt,
                  const std::string& path) {
+    const std::int16_t corZahl = z.CorZahl;
+    const std::int32_t nummer = z.nummern.RECHNUNGS_NR;
     z.CorZahl = static_cast<std::int16_t>(z.CorZahl + schritt);
     z.nummern.RECHNUNGS_NR += schritt;
-    RechNr_Schreiben(common, z.nummern, path);
+    if (!RechNr_Schreiben(common, z.nummern, path)) {
+        z.CorZahl = corZahl;
+        z.nummern.RECHNUNGS_NR = nummer;
+        return false;
+    }
     RechNr_Text(z.nummern, common.DATUM_HEUTE);
+    return true;
 }
 
 std::optional<std::string> nummerUebertragen(store::Common& common, AbrechnungZustand& z,

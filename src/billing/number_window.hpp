@@ -26,20 +26,22 @@ inline constexpr const char* kHinweisAbstand = "Abstand der RechnungsNr vom link
 inline constexpr const char* kHinweisAenderungswert = "Änderungswert";
 inline constexpr const char* kHinweisSteuerNr = "Eingabe der SteuerNr für den Rechungsausdruck";
 
-// The value of a number box: its digits only (pasted text keeps nothing else), empty = 0.
-std::int32_t ziffernWert(std::string_view text);
-std::string nurZiffern(std::string_view text);
+// The value of a number box: blanks skipped wherever they stand, an optional sign, the number
+// up to the first character that cannot continue it ("-1" is -1, a pasted "12-26" is 12), no
+// number = 0; rounded to a whole number and held within 32 bits.
+std::int32_t nummernWert(std::string_view text);
 
 // The number box's text: RECHNR_TEXT and one blank.
 std::string nummerBox(const Nummern& n);
 
-// Typing into the number box: RECHNUNGS_NR from its digits; the box's new text (the digits and
-// one blank).
+// Typing into the number box: RECHNUNGS_NR from its text; the box's new text (its trimmed text
+// and one blank).
 std::string nummerGetippt(Nummern& n, std::string_view text1);
 
 // A correction step (-1 or +1): CorZahl and the number moved, the file written, the number
-// text built.
-void korrigieren(store::Common& common, AbrechnungZustand& z, int schritt, const std::string& path);
+// text built. When the file cannot be written (the error is shown), CorZahl and the number
+// stay as they were and false comes back: the window keeps showing what the file holds.
+bool korrigieren(store::Common& common, AbrechnungZustand& z, int schritt, const std::string& path);
 
 // The transfer: the next number written to the file, RechAnzeig built with the year box, and
 // the head with it at RECHNR_POSITION. Nothing, with the number back, when the file cannot be

@@ -32,16 +32,29 @@ void designSchriftMerken(QWidget* control, double groesse) {
     control->setProperty(kDesignSchrift, groesse);
 }
 
-void einpassen(QWidget* control, const QString& caption) {
+namespace {
+
+void einpassenIn(QWidget* control, const QString& caption, int platz) {
     double groesse = control->property(kDesignSchrift).toDouble();
     if (groesse <= 0) groesse = control->font().pointSizeF();
-    const int platz = std::min(control->width(), control->parentWidget()->width()) - 8;
     control->setFont(
         passendeSchrift(control->font(), groesse, caption, platz, Qt::TextShowMnemonic));
 }
 
+// The part of a control's width its window shows, less a margin.
+int sichtbareBreite(const QWidget* control) {
+    return std::min(control->width(), control->parentWidget()->width()) - 8;
+}
+
+} // namespace
+
+void einpassen(QWidget* control, const QString& caption) {
+    einpassenIn(control, caption, sichtbareBreite(control));
+}
+
 void einpassen(ThreeDControl* control) {
-    einpassen(control, control->caption());
+    einpassenIn(control, control->caption(),
+                std::min(control->captionWidth(), sichtbareBreite(control)));
 }
 
 } // namespace velorin::platform

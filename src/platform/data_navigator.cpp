@@ -98,6 +98,16 @@ void DataNavigator::click(Arrow arrow) {
     }
 }
 
+QRect DataNavigator::captionRect() const {
+    const QRect zwischen(arrowRect(kPrevious).right() + 1, 0,
+                         arrowRect(kNext).left() - arrowRect(kPrevious).right() - 1, height());
+    return zwischen.adjusted(2, 0, -2, 0);
+}
+
+int DataNavigator::captionWidth() const {
+    return captionRect().width();
+}
+
 QSize DataNavigator::sizeHint() const {
     const int h = fontMetrics().height() + 8;
     return {4 * h + captionSize().width() + 8, h};
@@ -106,10 +116,8 @@ QSize DataNavigator::sizeHint() const {
 void DataNavigator::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), colorFromBgr(backColor()));
-    const QRect text(arrowRect(kPrevious).right() + 1, 0,
-                     arrowRect(kNext).left() - arrowRect(kPrevious).right() - 1, height());
     p.setPen(colorFromBgr(foreColor()));
-    p.drawText(text.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, caption());
+    p.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter, caption());
     for (int a = kFirst; a <= kLast; ++a) {
         const QRect r = arrowRect(static_cast<Arrow>(a));
         drawButton(p, r.adjusted(0, 0, -1, -1), a == pressed_ && pressedInside_);

@@ -36,6 +36,8 @@ class DataNavigator : public ThreeDControl {
     void click(Arrow arrow);
 
     QSize sizeHint() const override;
+    // The room between the inner arrows.
+    int captionWidth() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +48,8 @@ class DataNavigator : public ThreeDControl {
   private:
     // The arrow at a position, or -1.
     int arrowAt(const QPoint& pos) const;
+    // Where the caption is drawn.
+    QRect captionRect() const;
 
     store::TableBinding* binding_ = nullptr;
     NextAtLast nextAtLast_ = NextAtLast::ReachEnd;

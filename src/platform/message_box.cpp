@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
@@ -87,9 +89,30 @@ QString boxText(const std::string& text) {
     return out;
 }
 
-// A message box as wide as the longest line of its text, so that the text breaks only where
-// it has a line break; a line wider than the screen wraps at the screen's width. QMessageBox
-// itself wraps at about half the screen.
+// The width a message box wraps its text at, in average characters of its font; a line the
+// text breaks itself stays whole up to the second width.
+constexpr int kLesbareZeile = 60;
+constexpr int kGanzeZeile = 80;
+
+// The widest of the text's lines (of those not wider than bis), in pixels of the font.
+int breitesteZeile(const QFontMetrics& fm, const QString& text, int bis = QWIDGETSIZE_MAX) {
+    int breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+        if (const int b = fm.horizontalAdvance(zeile); b <= bis) breite = std::max(breite, b);
+    return breite;
+}
+int breitestesWort(const QFontMetrics& fm, const QString& text) {
+    int breite = 0;
+    for (const QString& wort :
+         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        breite = std::max(breite, fm.horizontalAdvance(wort));
+    return breite;
+}
+
+// A message box that wraps its text, between words only, at a readable width: 60 average
+// characters a line, wider for a line the text breaks itself of at most 80 and for a longer
+// word, never wider than the screen. A shorter text makes the box as narrow as its longest
+// line. (QMessageBox itself wraps at a width of its own.)
 class ProgramMessageBox : public QMessageBox {
   public:
     using QMessageBox::QMessageBox;
@@ -127,9 +150,18 @@ class ProgramMessageBox : public QMessageBox {
         label->setWordWrap(false);
         grid->activate();
         int w = grid->totalMinimumSize().width();
-        if (w > limit) {
+        // What the box needs beside the text's lines: its icon, margins and spacing.
+        const QFontMetrics fm(label->font());
+        const int daneben = w - breitesteZeile(fm, label->text());
+        const int zeile =
+            std::max({kLesbareZeile * fm.averageCharWidth(),
+                      breitesteZeile(fm, label->text(), kGanzeZeile * fm.averageCharWidth()),
+                      breitestesWort(fm, label->text())});
+        const int grenze = std::min(daneben + zeile, limit);
+        if (w > grenze) {
             label->setWordWrap(true);
-            w = limit;
+            grid->activate();
+            w = std::max(grenze, std::min(grid->totalMinimumSize().width(), limit));
         }
         grid->activate();
         const int h = grid->hasHeightForWidth() ? grid->totalHeightForWidth(w)

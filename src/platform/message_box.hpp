@@ -32,8 +32,9 @@ QString answerText(int answer);
 
 // Shows the modal message box (texts in UTF-8, shown as plain text; CR LF, LF CR, a lone CR
 // and a lone LF each break the line once) over parent and returns the answer of the button
-// chosen. The box is as wide as the longest line up to the width of the screen, so lines
-// break only where the text breaks them.
+// chosen. The text wraps between words at 60 average characters a line; a line the text breaks
+// itself stays whole up to 80, a longer word stands whole; a shorter text makes the box as
+// narrow as its longest line.
 int showMessageBox(QWidget* parent, const std::string& text, int style, const std::string& title);
 
 // What a message box showed, as the responder saw it.

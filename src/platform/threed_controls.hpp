@@ -25,6 +25,8 @@ class ThreeDControl : public QWidget {
     // The caption; "&" marks the accelerator letter, "&&" stands for "&".
     QString caption() const { return caption_; }
     virtual void setCaption(const QString& caption);
+    // The width in pixels the caption is drawn in on one line.
+    virtual int captionWidth() const { return width() - 8; }
 
     std::uint32_t backColor() const { return backColor_; }
     void setBackColor(std::uint32_t bgr);

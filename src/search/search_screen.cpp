@@ -349,6 +349,7 @@ void Suchmaske::abbrechen() {
     kartenAenderungenFragen();
     records.FELDER_LOESCHEN();
     view.verlassen();
+    card.text27Verbergen();
 }
 
 void Suchmaske::suchen() {

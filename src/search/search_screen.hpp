@@ -155,6 +155,7 @@ class KeineKarte : public HitCardView {
     void setFortschrittMax(int) override {}
     void setFortschritt(int) override {}
     void setText27(const std::string&, std::uint32_t) override {}
+    void text27Verbergen() override {}
     void faerben(const std::vector<FarbSpanne>&) override {}
 };
 

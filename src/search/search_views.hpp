@@ -80,6 +80,7 @@ class HitCardView {
 
     // Page 1's result-list count box Text27.
     virtual void setText27(const std::string& text, std::uint32_t backColour) = 0;
+    virtual void text27Verbergen() = 0;
 
     // Colours the stretches in the order given. Colouring never counts as an edit of the
     // record, and what is typed afterwards is black.

@@ -231,6 +231,7 @@ CardMask MASKE_WAEHLEN(std::int16_t dbArt, DbSet set) {
 CommandBar KNOPF_TEXTE_SEITE1(std::int16_t dbArt, DbSet set, const CardMode& mode) {
     CommandBar bar = commonBar(dbArt, set, mode);
     showSearchOrEditSet(bar, mode.SUCH_MODUS == 1);
+    bar.hitDisplay = mode.SUCH_MODUS == 1;
     if (mode.SUCH_MODUS != 1 && dbArt == kRezepturen && mode.NEUER_SATZ == 1) {
         bar.remove = false;
         bar.dtLat = true;

@@ -120,6 +120,9 @@ struct CommandBar {
     bool forget = false;   // "&Vergessen": SSCommand12 / SSCommand12
     bool dtLat = false;    // "< dt-lat >": SSCommand13, page 1 only
     PickerButtons picker;  // Form2.Command3 and Form2.Command4
+    // Page 1 only: false in edit mode, where its result-list count Text27 and its progress
+    // bar are hidden; in search mode the search runs show them.
+    bool hitDisplay = false;
 };
 
 // Page 1 shows the hit-stepping set after a search, the edit set otherwise, and "< dt-lat >"

@@ -106,6 +106,9 @@ void RecordStore::BEGRIFF_FINDEN() {
     int gefunden = 0;
     for (int n = 2; n <= db.SATZ_ZAHL && !gefunden; ++n) {
         if (prefix(db.NAMEN2[n]) || prefix(db.NAMEN1[n]) || prefix(db.NAMEN3[n])) gefunden = n;
+        // A deleted record's other name as the picker lists it, with the delete mark.
+        else if (geloescht(n) && prefix(listenName(n, db.NAMEN3)))
+            gefunden = n;
     }
     for (int n = 2; n <= db.SATZ_ZAHL && !gefunden; ++n) {
         if (NAMEN_TEILSUCHE(n)) gefunden = n;
@@ -120,6 +123,16 @@ void RecordStore::BEGRIFF_FINDEN() {
     } else {
         db.SATZ_NR = vorher;
     }
+}
+
+bool RecordStore::geloescht(int n) const {
+    return !db.NAMEN1[n].empty() && db.NAMEN1[n][0] == '*';
+}
+
+std::string RecordStore::listenName(int n, const std::vector<std::string>& namen) const {
+    const std::string& name = namen[n];
+    if (geloescht(n) && (name.empty() || name[0] != '*')) return "*" + name;
+    return name;
 }
 
 void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t spracheHom,
@@ -141,7 +154,7 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
     // An index that could not be loaded lists nothing until a load succeeds.
     const int letzte = indexUnbrauchbar() ? 0 : std::min<int>(db.SATZ_ZAHL, MAX_SATZ_NR + 1);
     for (int n = 2; n <= letzte; ++n)
-        liste.push_back((*namen)[n]);
+        liste.push_back(listenName(n, *namen));
     picker.setNameList(liste);
 }
 

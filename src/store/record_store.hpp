@@ -74,6 +74,11 @@ class RecordStore {
     bool indexUnbrauchbar() const;
     // After a failed load: an empty name index and the data file's own count.
     void indexVerwerfen();
+    // Whether record n of the name index carries the delete mark (a leading "*" in field 1).
+    bool geloescht(int n) const;
+    // Entry n of a name array as the picker lists it: a deleted record with its "*" whichever
+    // field the list shows.
+    std::string listenName(int n, const std::vector<std::string>& namen) const;
     std::string nameBox() const;
     void setNameBox(const std::string& text);
     void speichern(bool krankheit);

@@ -286,12 +286,59 @@ TEST_F(InvoiceBooking, NumberWindow) {
     EXPECT_EQ(kopf->size(), 80u);
     EXPECT_EQ(z.RechAnzeig, "126-11");
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 126 , 64 \r\n");
+}
 
-    EXPECT_EQ(billing::nummerGetippt(z.nummern, ""), " ");
-    EXPECT_EQ(z.nummern.RECHNUNGS_NR, 0);
-    EXPECT_EQ(billing::nummerGetippt(z.nummern, "12a3 "), "123 ");
-    EXPECT_EQ(z.nummern.RECHNUNGS_NR, 123);
-    EXPECT_EQ(billing::ziffernWert(""), 0);
+// The number box is read as a number: a sign stays, reading stops at what cannot continue the
+// number, and the box keeps its trimmed text with one blank.
+TEST_F(InvoiceBooking, NumberBoxReadAsNumber) {
+    const struct {
+        const char* box;
+        std::int32_t nummer;
+        const char* neu;
+    } faelle[] = {
+        {"", 0, " "},
+        {"-1 ", -1, "-1 "},
+        {"12-26", 12, "12-26 "},
+        {" 1 2 ", 12, "1 2 "},
+        {"12a3 ", 12, "12a3 "},
+        {"abc", 0, "abc "},
+        {"99999999999", 2147483647, "99999999999 "},
+    };
+    for (const auto& f : faelle) {
+        z.nummern.RECHNUNGS_NR = 77;
+        EXPECT_EQ(billing::nummerGetippt(z.nummern, f.box), f.neu) << f.box;
+        EXPECT_EQ(z.nummern.RECHNUNGS_NR, f.nummer) << f.box;
+        EXPECT_EQ(billing::nummernWert(f.box), f.nummer) << f.box;
+    }
+}
+
+// One step back from 0 gives -1 in the file and in the box, which reads back as -1; the next
+// transfer writes 0.
+TEST_F(InvoiceBooking, NegativeNumberKeepsItsSign) {
+    dir.write(billing::kRechNrDatei, " 0 , 10 \r\n");
+    z.nummern.RECHNUNGS_NR = 0;
+    z.nummern.RECHNR_POSITION = 10;
+    ASSERT_TRUE(billing::korrigieren(common, z, -1, rechnr()));
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), "-1 , 10 \r\n");
+    const std::string box = billing::nummerBox(z.nummern);
+    EXPECT_EQ(box, "-1 ");
+    EXPECT_EQ(billing::nummerGetippt(z.nummern, box), "-1 ");
+    EXPECT_EQ(z.nummern.RECHNUNGS_NR, -1);
+    const auto kopf = billing::nummerUebertragen(common, z, rechnr(), "26", std::string(20, '.'));
+    ASSERT_TRUE(kopf);
+    EXPECT_EQ(z.RechAnzeig, "0-26");
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 0 , 10 \r\n");
+}
+
+// A correction that cannot be written leaves the counter and the number as the file holds them.
+TEST_F(InvoiceBooking, FailedCorrectionChangesNothing) {
+    z.nummern.RECHNUNGS_NR = 124;
+    z.CorZahl = 2;
+    EXPECT_FALSE(billing::korrigieren(common, z, +1, dir.file("fehlt/RECHNR.MED")));
+    EXPECT_EQ(z.CorZahl, 2);
+    EXPECT_EQ(z.nummern.RECHNUNGS_NR, 124);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
 }
 
 } // namespace

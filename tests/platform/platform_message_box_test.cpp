@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <vector>
@@ -198,9 +199,9 @@ class MessageBoxTest : public QObject {
         QVERIFY(seen.boxSize.width() <= seen.screenSize.width());
     }
 
-    // The repertorisation hint: its long first line wraps at the screen's width, the counter
-    // line after the empty line, 67 blanks and its words, stands whole.
-    void repertorisationCounterLineWhole() {
+    // The repertorisation hint wraps between words at a readable width: no line wider than
+    // about 60 average characters, every word whole, the counter line after the empty line.
+    void repertorisationMessageWrapsReadably() {
         const QString counter = QString(67, ' ') + "Diese Meldung wird noch 11 mal angezeigt.";
         const std::string text =
             "Die Repertorisation war erfolgreich - bitte wählen Sie als nächstes den Knopf "
@@ -214,16 +215,24 @@ class MessageBoxTest : public QObject {
         const auto& seen = responder.shown().front();
         QVERIFY(seen.text.endsWith("\n\n" + counter));
         const QFontMetrics fm(seen.textFont);
-        QVERIFY(fm.horizontalAdvance(counter) <= seen.textSize.width());
-        QVERIFY(seen.boxSize.width() <= seen.screenSize.width());
-        const QString first = seen.text.section('\n', 0, 0);
-        if (fm.horizontalAdvance(first) > seen.textSize.width()) {
-            // The first line wraps: the box takes the screen's width.
-            QVERIFY(seen.boxSize.width() >= seen.screenSize.width() * 9 / 10);
-            QVERIFY(shownLines(seen) > 3);
-        } else {
-            QCOMPARE(shownLines(seen), 3);
-        }
+        QVERIFY(seen.textSize.width() <= 62 * fm.averageCharWidth());
+        QVERIFY(seen.textSize.width() >= 50 * fm.averageCharWidth());
+        for (const QString& wort : seen.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+            QVERIFY2(fm.horizontalAdvance(wort) <= seen.textSize.width(), qPrintable(wort));
+        QVERIFY(shownLines(seen) >= 6);
+        QVERIFY(seen.boxSize.width() < seen.screenSize.width());
+    }
+
+    // A word longer than the readable width stands whole: the box grows to it.
+    void longWordStandsWhole() {
+        const QString wort = "C:/" + QString(70, 'x') + "/DATV1.MED";
+        MessageBoxResponder responder({kPressEnter});
+        showMessageBox(nullptr, ("Die Datei " + wort + " fehlt.").toStdString(), 48, " Velorin");
+        QVERIFY(responder.done());
+        const auto& seen = responder.shown().front();
+        const QFontMetrics fm(seen.textFont);
+        QVERIFY(fm.horizontalAdvance(wort) <= seen.textSize.width());
+        QVERIFY(shownLines(seen) >= 2); // wrapped beside the word, not inside it
     }
 
     // A box shown during a long action has the normal pointer; the hourglass returns after.

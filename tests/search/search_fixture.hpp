@@ -65,7 +65,9 @@ class RecordingHitCard : public search::HitCardView {
     void setText27(const std::string& text, std::uint32_t back) override {
         text27 = text;
         text27Farbe = back;
+        text27Sichtbar = true;
     }
+    void text27Verbergen() override { text27Sichtbar = false; }
     void faerben(const std::vector<search::FarbSpanne>& spannen) override {
         faerbungen.push_back(spannen);
     }
@@ -87,6 +89,7 @@ class RecordingHitCard : public search::HitCardView {
     int fortschrittMax = 0, fortschritt = 0;
     std::string text27;
     std::uint32_t text27Farbe = 0;
+    bool text27Sichtbar = false;
     std::vector<std::vector<search::FarbSpanne>> faerbungen;
 };
 

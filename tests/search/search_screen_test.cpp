@@ -601,7 +601,13 @@ TEST_F(SearchScreenTest, LeavingTheScreen) {
     s.SEITE2_SUCHE = 1;
     s.SUCHE_ERFOLGLOS = 1;
     boxen({"Kopf"});
-    ui().abbrechen();
+    // The card's result count shown by an earlier search goes with the screen.
+    test::RecordingHitCard seite1;
+    seite1.setText27("12", 0xC0FFC0);
+    Suchmaske(program.search, program.records(), program.options, screens, umschaltung, maske,
+              seite1, fenster, &listen)
+        .abbrechen();
+    EXPECT_FALSE(seite1.text27Sichtbar);
     EXPECT_EQ(db.LETZTE_DB, store::kRezepturen);
     EXPECT_EQ(s.LISTE_ERGAENZEN, 0);
     EXPECT_EQ(s.SEITE2_SUCHE, 1); // the other options and the terms stay

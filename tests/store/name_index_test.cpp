@@ -222,9 +222,19 @@ TEST_F(LookupTest, PickerListByKindSetAndLanguage) {
         EXPECT_EQ(db.NAMEN_SPRACHE, c.sprache);
         EXPECT_EQ(db.NAMENLISTE_NEU, 0);
         ASSERT_EQ(picker.names.size(), 2u);
-        const std::string first = std::string(c.listed) == "1" ? "Ginster" : "Cytisus";
-        EXPECT_EQ(picker.names[0], padRight(first, 32)) << c.tcm << c.familie << c.kind;
+        const bool namen1 = std::string(c.listed) == "1";
+        EXPECT_EQ(picker.names[0], padRight(namen1 ? "Ginster" : "Cytisus", 32))
+            << c.tcm << c.familie << c.kind;
+        // A deleted record is listed with its "*" whichever name the list shows.
+        EXPECT_EQ(picker.names[1],
+                  namen1 ? padRight(utf8ToCp1252("*Gelöscht"), 32) : "*" + padRight("Deletus", 32))
+            << c.tcm << c.familie << c.kind;
     }
+    // The marked line, taken into the entry, opens the deleted record.
+    EXPECT_EQ(find("*Deletus"), 3);
+    EXPECT_EQ(find("*gelöscht"), 3);
+    EXPECT_EQ(find("Deletus"), 3);
+    EXPECT_EQ(find("*Cytisus"), 0);
     db.TCM_OPTION = 0;
     db.DB_FAMILIE = 0;
     db.DB_ART = kDrogen;

@@ -2,6 +2,7 @@
 
 #include "app/ui/colours.hpp"
 #include "platform/design_units.hpp"
+#include "platform/threed_controls.hpp"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QValidator>
@@ -164,13 +164,13 @@ void SetupTabs::seiteBauen(int reiter) {
     fett.setBold(true);
     const std::pair<const char*, bool> knoepfe[] = {{r.abbrechen, false}, {r.speichern, true}};
     for (const auto& [name, speichern] : knoepfe) {
-        auto* knopf = new QPushButton(speichern ? "&Speichern" : "&Abbrechen", seite);
+        auto* knopf = new platform::SSCommand(speichern ? "&Speichern" : "&Abbrechen", seite);
         knopf->setObjectName(name);
         knopf->setFont(fett);
         platform::placeTwips(knopf,
                              speichern ? kSeiteBreite - kKnopfRand - kKnopfBreite : kKnopfRand,
                              kKnopfOben, kKnopfBreite, kKnopfHoehe);
-        connect(knopf, &QPushButton::clicked, this, [this, speichern = speichern] {
+        connect(knopf, &platform::SSCommand::clicked, this, [this, speichern = speichern] {
             if (speichern) {
                 setup().SET_SPEICHERN();
             } else {

@@ -20,6 +20,7 @@
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
+#include "platform/list_box.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
@@ -193,7 +194,7 @@ void Form10::steuerBauen() {
     Label[1] = label1;
 
     for (const Liste& l : kListen) {
-        auto* liste = new platform::KeyControl<QListWidget>(this);
+        auto* liste = new platform::ListBox(this);
         liste->setObjectName(QString("List%1").arg(l.nr));
         if (l.nr <= 2) app::ui::feldFarbenSetzen(liste, kGrau, kDunkelblau);
         liste->setMouseTracking(true);
@@ -340,7 +341,7 @@ void Form10::befehleVerbinden() {
     klick(SSCommand[1], [this] { koepfe().loeschen(); });
     connect(Data2, &platform::DataNavigator::mouseUp, this,
             [this] { koepfe().navigatorLosgelassen(); });
-    connect(List[1], &QListWidget::itemClicked, this,
+    connect(static_cast<platform::ListBox*>(List[1]), &platform::ListBox::click, this,
             [this](QListWidgetItem* item) { gebuehren().listenKlick(List[1]->row(item)); });
     List[1]->viewport()->installEventFilter(this);
 }
@@ -491,7 +492,7 @@ void Form10::resizeEvent(QResizeEvent* event) {
 
 void Form10::captionsEinpassen() {
     for (platform::ThreeDControl* c : findChildren<platform::ThreeDControl*>())
-        if (c != Data1 && c != Data2) platform::einpassen(c);
+        platform::einpassen(c);
 }
 
 // --- GebuehrenFenster ---

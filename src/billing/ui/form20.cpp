@@ -22,7 +22,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
 
 namespace velorin::billing::ui {
 
@@ -132,7 +131,7 @@ void Form20::bauen() {
     l4->setFont(schrift("MS Sans Serif", 12, true));
 
     for (const Knopf& k : kKnoepfe) {
-        auto* knopf = new QPushButton(QString::fromUtf8(k.caption), this);
+        auto* knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
         knopf->setObjectName(QString("Command%1").arg(k.nr));
         platform::placeTwips(knopf, k.left, k.top, 2025, 375);
         knopf->setMouseTracking(true);
@@ -141,10 +140,7 @@ void Form20::bauen() {
         Command[static_cast<std::size_t>(k.nr)] = knopf;
         platform::designSchriftMerken(knopf);
     }
-    farben(Command[3], 0xC0FFC0);
-    QPalette gruen = Command[3]->palette();
-    gruen.setColor(QPalette::Button, platform::colorFromBgr(0xC0FFC0));
-    Command[3]->setPalette(gruen);
+    Command[3]->setBackColor(0xC0FFC0);
 
     for (const Box& b : kBoxen) {
         auto* box = new platform::KeyControl<QLineEdit>(this);
@@ -176,11 +172,11 @@ void Form20::bauen() {
     };
 
     connect(Text[1], &QLineEdit::textChanged, this, [this] { nummerGetippt(); });
-    connect(Command[1], &QPushButton::clicked, this, [this] { korrektur(-1); });
-    connect(Command[2], &QPushButton::clicked, this, [this] { korrektur(+1); });
-    connect(Command[3], &QPushButton::clicked, this, [this] { uebertragen(); });
-    connect(Command[4], &QPushButton::clicked, this, [this] { aenderungenSpeichern(); });
-    connect(Command[5], &QPushButton::clicked, this, [this] { abbrechen(); });
+    connect(Command[1], &platform::SSCommand::clicked, this, [this] { korrektur(-1); });
+    connect(Command[2], &platform::SSCommand::clicked, this, [this] { korrektur(+1); });
+    connect(Command[3], &platform::SSCommand::clicked, this, [this] { uebertragen(); });
+    connect(Command[4], &platform::SSCommand::clicked, this, [this] { aenderungenSpeichern(); });
+    connect(Command[5], &platform::SSCommand::clicked, this, [this] { abbrechen(); });
 }
 
 void Form20::oeffnen() {
@@ -216,7 +212,7 @@ void Form20::nummerGetippt() {
 }
 
 void Form20::korrektur(int schritt) {
-    billing::korrigieren(p.common, p.abrechnung, schritt, p.db.pfad(kRechNrDatei));
+    if (!billing::korrigieren(p.common, p.abrechnung, schritt, p.db.pfad(kRechNrDatei))) return;
     Text[3]->setText(QString::number(p.abrechnung.CorZahl));
     nummerZeigen();
 }
@@ -260,7 +256,7 @@ bool Form20::eventFilter(QObject* watched, QEvent* event) {
         if (!t.empty()) Text[1]->setCursorPosition(static_cast<int>(t.size()));
     } else if (event->type() == QEvent::FocusOut && innerhalb(*event)) {
         if (watched == Text[2]) {
-            p.abrechnung.nummern.RECHNR_POSITION = ziffernWert(cp1252(Text[2]->text()));
+            p.abrechnung.nummern.RECHNR_POSITION = nummernWert(cp1252(Text[2]->text()));
         } else if (watched == Text[5]) {
             p.abrechnung.nummern.STEUER_NR = store::trimBlanks(cp1252(Text[5]->text()));
         }
@@ -282,8 +278,8 @@ void Form20::mouseMoveEvent(QMouseEvent* event) {
 void Form20::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The captions at their design size, made smaller where the desktop's font runs wider.
-    for (QPushButton* knopf : Command)
-        if (knopf) platform::einpassen(knopf, knopf->text());
+    for (platform::SSCommand* knopf : Command)
+        if (knopf) platform::einpassen(knopf);
     windows.fenster().groesseGeaendert(20);
 }
 

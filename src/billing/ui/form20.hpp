@@ -11,7 +11,6 @@
 #include <string>
 
 class QLineEdit;
-class QPushButton;
 
 namespace velorin::app {
 struct Program;
@@ -23,6 +22,7 @@ namespace velorin::platform {
 class KeyPreview;
 class Label;
 class ProportionalResize;
+class SSCommand;
 } // namespace velorin::platform
 
 namespace velorin::billing::ui {
@@ -45,9 +45,9 @@ class Form20 : public QWidget {
     void aenderungenSpeichern(); // Command4 "&Änderungen speichern"
     void abbrechen();            // Command5 "&Abbrechen", and the close box
 
-    std::array<platform::Label*, 5> Label{}; // Label1 .. Label4
-    std::array<QPushButton*, 6> Command{};   // Command1 .. Command5
-    std::array<QLineEdit*, 6> Text{};        // Text1 .. Text5
+    std::array<platform::Label*, 5> Label{};       // Label1 .. Label4
+    std::array<platform::SSCommand*, 6> Command{}; // Command1 .. Command5
+    std::array<QLineEdit*, 6> Text{};              // Text1 .. Text5
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -140,6 +140,10 @@ platform::RichTextField* feldBox(QWidget* parent, int k, platform::RichTextField
 platform::SSCommand* barKnopf(QWidget* parent, const char* name, const char* caption, int left) {
     auto* knopf = new platform::SSCommand(QString::fromUtf8(caption), parent);
     knopf->setObjectName(name);
+    // Both pages draw their bars in page 1's window font, whatever font their window has.
+    QFont schrift("MS Serif");
+    schrift.setPointSizeF(8.25);
+    knopf->setFont(schrift);
     platform::placeTwips(knopf, left, 0, QString(name) == "SSCommand14" ? 1185 : 1200, 315);
     return knopf;
 }

@@ -104,6 +104,8 @@ Form3::Form3(app::Program& program, app::ui::Windows& windows)
     ProgressBar1->setOrientation(Qt::Vertical);
     ProgressBar1->setTextVisible(false);
     platform::placeTwips(ProgressBar1, 11580, 690, 105, 7650);
+    // Its designed place meets the fields' right edge: the fields stay whole in front of it.
+    ProgressBar1->stackUnder(RichTextBox[1]);
     ProgressBar1->hide();
 
     Picture1 = new platform::PictureBox(this);
@@ -185,6 +187,12 @@ void Form3::knopfTexte(const store::CommandBar& bar) {
                   {11, bar.note},
                   {12, bar.forget},
                   {13, bar.dtLat}});
+    // A card opened by name shows no result-list count and no search progress, however it
+    // was reached.
+    if (!bar.hitDisplay) {
+        Text27->hide();
+        ProgressBar1->hide();
+    }
 }
 
 void Form3::umschaltKnopf(const std::string& caption) {

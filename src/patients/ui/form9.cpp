@@ -21,6 +21,7 @@
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
+#include "platform/list_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/rich_text_field.hpp"
@@ -271,6 +272,7 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
     Data1->setForeColor(kDunkelblau);
     Data1->setNextAtLast(platform::DataNavigator::NextAtLast::Stay);
     Data1->setBinding(&p.kartei.Data1);
+    platform::designSchriftMerken(Data1);
     platform::placeTwips(Data1, kData1.left, kData1.top, kData1.width, kData1.height);
     connect(Data1, &platform::DataNavigator::mouseUp, this,
             [this] { kartei().navigatorLosgelassen(); });
@@ -292,7 +294,7 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
     platform::placeTwips(label14, 10560, 630, 1155, 1470);
     Label[14] = label14;
 
-    auto* list = new platform::KeyControl<QListWidget>(this);
+    auto* list = new platform::ListBox(this);
     list->onKeyPress = [](int& ascii) {
         if (ascii == platform::kKeyReturn) ascii = 0;
     };
@@ -305,10 +307,11 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
     List1->viewport()->installEventFilter(this);
     List1->installEventFilter(this);
     platform::placeTwips(List1, 120, 4950, 2565, 3360);
-    // A pick is the user's click; a marking made by the program only selects the entry.
-    for (auto signal : {&QListWidget::itemClicked, &QListWidget::itemDoubleClicked})
-        connect(List1, signal, this,
-                [this](QListWidgetItem* item) { kartei().listenWahl(cp1252(item->text())); });
+    // A pick is the user's click or move with the keys; a marking made by the program only
+    // selects the entry.
+    const auto wahl = [this](QListWidgetItem* item) { kartei().listenWahl(cp1252(item->text())); };
+    connect(list, &platform::ListBox::click, this, wahl);
+    connect(List1, &QListWidget::itemDoubleClicked, this, wahl);
 
     for (const Knopf& k : kKnoepfe) {
         auto* knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
@@ -558,6 +561,7 @@ void Form9::KARTEI_SKALIEREN() {
                                             logicalDpiX(), logicalDpiY());
     Data1->setGeometry(qRound(d.x() * sx), qRound(d.y() * sy), qRound(d.width() * sx),
                        qRound(d.height() * sy));
+    platform::einpassen(Data1);
 }
 
 void Form9::groessenRegel() {
@@ -692,6 +696,7 @@ void Form9::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     for (std::size_t k = 1; k <= 13; ++k)
         platform::einpassen(SSCommand[k]);
+    platform::einpassen(Data1);
     windows.fenster().groesseGeaendert(9);
 }
 

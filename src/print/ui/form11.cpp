@@ -8,6 +8,7 @@
 #include "platform/design_units.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/label.hpp"
+#include "platform/list_box.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
 
@@ -92,7 +93,8 @@ Form11::Form11(app::Program& program, app::ui::Windows& windows) : p(program), w
     Text1->setPalette(geraet);
     platform::placeTwips(Text1, 270, 510, 5280, 330);
 
-    List1 = new QListWidget(this);
+    auto* list1 = new platform::ListBox(this);
+    List1 = list1;
     List1->setObjectName("List1");
     List1->setFont(platform::fixedsys());
     QPalette liste = List1->palette();
@@ -108,7 +110,7 @@ Form11::Form11(app::Program& program, app::ui::Windows& windows) : p(program), w
     SSCommand2->setObjectName("SSCommand2");
     platform::placeTwips(SSCommand2, 5850, 1620, 1500, 420);
 
-    connect(List1, &QListWidget::itemClicked, this, [this] { zeileGeklickt(); });
+    connect(list1, &platform::ListBox::click, this, [this] { zeileGeklickt(); });
     connect(SSCommand1, &platform::SSCommand::clicked, this, [this] { abbrechen(); });
     connect(SSCommand2, &platform::SSCommand::clicked, this, [this] { ok(); });
 

@@ -11,10 +11,10 @@
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
+#include "platform/threed_controls.hpp"
 
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace velorin::recipe::ui {
 
@@ -95,11 +95,11 @@ Form8::Form8(app::Program& program, app::ui::Windows& windows) : p(program), win
         ++n;
     }
 
-    Command2 = new QPushButton("&Abbrechen", this);
+    Command2 = new platform::SSCommand("&Abbrechen", this);
     Command2->setObjectName("Command2");
     Command2->setFont(schrift("MS Sans Serif", 8.25, true));
     platform::placeTwips(Command2, 6360, 720, 1440, 420);
-    Command1 = new QPushButton("&Berechnen", this);
+    Command1 = new platform::SSCommand("&Berechnen", this);
     Command1->setObjectName("Command1");
     Command1->setFont(schrift("MS Sans Serif", 8.25, true));
     platform::placeTwips(Command1, 6360, 2016, 1440, 420);
@@ -119,8 +119,8 @@ Form8::Form8(app::Program& program, app::ui::Windows& windows) : p(program), win
     }
     connect(Text2, &QLineEdit::textChanged, this,
             [this](const QString& text) { mixer_.mengeGeaendert(text.toStdString()); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command1, &platform::SSCommand::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &platform::SSCommand::clicked, this, [this] { Command2_Click(); });
 
     auto* vorschau = new platform::KeyPreview(this);
     connect(vorschau, &platform::KeyPreview::keyDown, this,

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class QLineEdit;
-class QPushButton;
 
 namespace velorin::app {
 struct Program;
@@ -19,6 +18,7 @@ class Windows;
 namespace velorin::platform {
 class Label;
 class ProportionalResize;
+class SSCommand;
 } // namespace velorin::platform
 
 namespace velorin::recipe::ui {
@@ -59,8 +59,8 @@ class Form8 : public QWidget {
     QLineEdit* Text2;
     QLineEdit* Text3;
     QLineEdit* Text4;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    platform::SSCommand* Command1;
+    platform::SSCommand* Command2;
     platform::ProportionalResize* ReSize1;
 
     AlkoholMixer mixer_;

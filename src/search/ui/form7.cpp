@@ -8,6 +8,7 @@
 #include "layout/window_layout.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/design_units.hpp"
+#include "platform/threed_controls.hpp"
 #include "search/ui/form22.hpp"
 #include "store/list_order.hpp"
 #include "store/text.hpp"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -94,7 +94,8 @@ Form7::Form7(app::Program& program, app::ui::Windows& windows, Form22& popup)
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
     feldFarbenSetzen(Text1, kHellgrau, kSchwarz);
-    Command1 = new QPushButton(QString::fromUtf8("&Begriff in blaues Feld übernehmen"), this);
+    Command1 =
+        new platform::SSCommand(QString::fromUtf8("&Begriff in blaues Feld übernehmen"), this);
     Command1->setObjectName("Command1");
     QFont arial("Arial");
     arial.setPointSizeF(9.75);
@@ -120,7 +121,7 @@ Form7::Form7(app::Program& program, app::ui::Windows& windows, Form22& popup)
     Text1->setMouseTracking(true);
     Text1->installEventFilter(this);
     Command1->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, [this] { listen_.Command1_Click(); });
+    connect(Command1, &platform::SSCommand::clicked, this, [this] { listen_.Command1_Click(); });
     installEventFilter(this); // the window sees every key before its controls
 
     // The lists and Text1 are the window's font set; the layout sizes the window.
@@ -199,14 +200,37 @@ void Form7::resizeEvent(QResizeEvent* event) {
 void Form7::groessenRegel() {
     // The layout's minimum, user size and bold step; then the search screen takes this
     // window's top and height.
-    if (windows.fensterlayout().GROESSEN_REGEL(7)) return;
+    if (windows.fensterlayout().GROESSEN_REGEL(7)) {
+        listenSperren();
+        return;
+    }
     layout::ui::FensterAdapter& f = windows.fenster();
     f.setTop(5, f.top(7));
     f.setHoehe(5, f.hoehe(7));
 }
 
+void Form7::listenSperren() {
+    for (Stichwortliste* l : {List1, List2}) {
+        if (!l->isEnabled()) continue;
+        l->setEnabled(false);
+        gesperrt_.push_back(l);
+    }
+}
+
+void Form7::listenFreigeben() {
+    const std::vector<Stichwortliste*> listen = std::exchange(gesperrt_, {});
+    for (Stichwortliste* l : listen)
+        l->setEnabled(true);
+}
+
+void Form7::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    listenFreigeben();
+}
+
 void Form7::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
+    listenFreigeben();
     // A click on the window's free area hides the popup.
     if (event->button() == Qt::LeftButton && popup.isVisible()) popup.hide();
 }

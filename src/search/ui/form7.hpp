@@ -15,13 +15,15 @@
 #include <vector>
 
 class QLineEdit;
-class QPushButton;
 
 namespace velorin::app {
 struct Program;
 }
 namespace velorin::app::ui {
 class Windows;
+}
+namespace velorin::platform {
+class SSCommand;
 }
 
 namespace velorin::search::ui {
@@ -82,17 +84,23 @@ class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
     bool popupSichtbar() const override;
     void popupText(const std::string& text, bool zeigen) override;
 
-    Stichwortliste* List1; // indications
-    QLineEdit* Text1;      // the current entry of the list last clicked
-    QPushButton* Command1; // "&Begriff in blaues Feld übernehmen"
-    Stichwortliste* List2; // symptoms, search texts
+    Stichwortliste* List1;         // indications
+    QLineEdit* Text1;              // the current entry of the list last clicked
+    platform::SSCommand* Command1; // "&Begriff in blaues Feld übernehmen"
+    Stichwortliste* List2;         // symptoms, search texts
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The lists disabled while the window springs back to its standard size, and enabled
+    // again by the next repaint or a release over the window's free area.
+    void listenSperren();
+    void listenFreigeben();
+
     Stichwortliste* liste(Stichwortart art) const;
     // The list a control is or belongs to.
     std::optional<Stichwortart> artVon(QObject* steuer) const;
@@ -106,6 +114,7 @@ class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
     app::ui::Windows& windows;
     Form22& popup;
     SymptomLists listen_;
+    std::vector<Stichwortliste*> gesperrt_; // the lists listenSperren disabled
 };
 
 } // namespace velorin::search::ui

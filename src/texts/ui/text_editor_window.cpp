@@ -8,6 +8,7 @@
 #include "platform/busy_cursor.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
 #include "platform/popup_menu.hpp"
@@ -63,6 +64,8 @@ Texteditorfenster::Texteditorfenster(app::Program& program, app::ui::Windows& wi
     : p(program), windows(windows), art_(art) {
     const EditorBeschreibung& b = beschreibung(art);
     setObjectName(QString("Form%1").arg(b.form));
+    // The serial-letter editor is designed in Fixedsys 9.
+    if (art == EditorArt::Serienbrief) setFont(platform::fixedsys());
     textfensterRahmen(*this, QString(46, ' ') + "Velorin" + QString(6, ' ') + b.titel);
     Label1 = statuszeile(*this, kEntwurfBreite);
 

@@ -4,12 +4,15 @@
 #include "app/switching.hpp"
 #include "app/ui/form1.hpp"
 #include "platform/message_box.hpp"
+#include "platform/threed_controls.hpp"
 #include "store/database.hpp"
 #include "ui_test_support.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 using namespace velorin;
@@ -95,6 +98,18 @@ class Form1Test : public QObject {
         QCOMPARE(menu->actions().indexOf(action), position);
         QCOMPARE(action->text(), caption);
         QCOMPARE(action->isEnabled(), enabled);
+    }
+
+    // Every command button of every window is the platform's, whose access key leaves the
+    // box with the focus first as a click does; no plain Qt push button is left.
+    void everyCommandButtonIsThePlatformButton() {
+        test::Umgebung u; // every window is made with the program's windows
+        QStringList schlichte;
+        for (QWidget* w : QApplication::allWidgets())
+            if (qobject_cast<QPushButton*>(w))
+                schlichte << w->window()->objectName() + "." + w->objectName();
+        QVERIFY2(schlichte.isEmpty(), qPrintable(schlichte.join(", ")));
+        QVERIFY(!u.form1().findChildren<platform::SSCommand*>().isEmpty());
     }
 
     // Nothing beyond the designed entries.

@@ -9,11 +9,12 @@
 #include "search/keyword_files.hpp"
 #include "ui_test_support.hpp"
 
+#include "support/access_key.hpp"
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+
 #include <QTest>
 #include <QTextEdit>
 
@@ -73,7 +74,7 @@ struct Gestartet : test::Umgebung {
         QTest::keyClick(b, Qt::Key_Space);
     }
     void knopf(const char* name) {
-        auto* b = form1().findChild<QPushButton*>(name);
+        auto* b = form1().findChild<platform::SSCommand*>(name);
         zeigen(b);
         QTest::mouseClick(b, Qt::LeftButton);
     }
@@ -167,6 +168,27 @@ class SetupDialogTest : public QObject {
                                                         {28, " 1 "}}));
         QVERIFY(!QFile::exists(u.datei("USER_HOM.DEF")));
         QVERIFY(u.services.sichtbarBeimMelden.isEmpty());
+    }
+
+    // "&Speichern" by its access key from the emptied top margin: the box is left first (the
+    // margin becomes 10), then the options are written, as a click does.
+    void accessKeyLeavesTheBoxFirst() {
+        Gestartet u;
+        u.setupOeffnen();
+        u.zeigen(u.text(6));
+        u.text(6)->setFocus();
+        u.text(6)->selectAll();
+        QTest::keyClick(u.text(6), Qt::Key_Delete);
+        QCOMPARE(u.program.options.RAND_OBEN_DATEN, 0.0f);
+        platform::SSCommand* speichern = nullptr;
+        for (auto* k : u.tabs()->currentWidget()->findChildren<platform::SSCommand*>())
+            if (k->caption() == "&Speichern") speichern = k;
+        QVERIFY(speichern);
+        test::Zugriffstaste taste(u.text(6), speichern);
+        QCOMPARE(taste.druecken(Qt::Key_S), test::kWieEinKlick);
+        QCOMPARE(u.program.options.RAND_OBEN_DATEN, 10.0f);
+        QVERIFY(!u.tabs()->isVisible());
+        QVERIFY(u.inhalt("USER_TCM.DEF").contains(" 10 "));
     }
 
     // "&Abbrechen" writes nothing, and the changed option stays in force.

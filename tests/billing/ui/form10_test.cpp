@@ -15,11 +15,13 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 
+#include "support/access_key.hpp"
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPushButton>
+
+#include <QFontMetrics>
 #include <QTest>
 
 using namespace velorin;
@@ -53,6 +55,14 @@ struct Demo : test::DemoProgramm {
         klicken(karte.SSPanel1);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         klicken(f.SSCommand[2]);
+    }
+    // "RechnungsNr" of the fee window, with "RECHNR.MED" holding the line given.
+    void nummernfensterOeffnen(const char* zeile) {
+        QFile rechnr(QString::fromStdString(u.program.db.pfad(billing::kRechNrDatei)));
+        QVERIFY(rechnr.open(QIODevice::WriteOnly));
+        rechnr.write(zeile);
+        rechnr.close();
+        klicken(f.SSPanel[14]);
     }
     // A double click on line i of a list.
     static void doppelklick(QListWidget* l, int i) {
@@ -108,6 +118,11 @@ class Form10Test : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(f.Text[6]->text(), QString("03.02.25"));
         QTRY_VERIFY(f.Text[1]->hasFocus());
+        // The navigators' captions stand whole between their arrows.
+        for (platform::DataNavigator* nav : {f.Data1, f.Data2})
+            QVERIFY2(QFontMetrics(nav->font()).horizontalAdvance(nav->caption()) <=
+                         nav->captionWidth(),
+                     qPrintable(nav->caption()));
 
         // F3 switches the boxes' font, F1 shows the help window.
         const std::string vorher = d.u.windows.fenster().schrift(10, "Text1").name;
@@ -148,6 +163,15 @@ class Form10Test : public QObject {
                           f.List[1]->visualItemRect(f.List[1]->item(2)).center());
         QCOMPARE(f.Text[2]->text(), QString("Massage"));
         QCOMPARE(f.Text[3]->text(), QString("20.00"));
+        // The keys move the line as a click does, and the fee follows.
+        QTest::keyClick(f.List[1], Qt::Key_End);
+        QCOMPARE(f.Text[1]->text(), QString("_Bemerk1"));
+        QTest::keyClick(f.List[1], Qt::Key_Up);
+        QCOMPARE(f.Text[1]->text(), QString("04"));
+        QTest::keyClick(f.List[1], Qt::Key_Home);
+        QCOMPARE(f.Text[1]->text(), QString("01"));
+        QTest::keyClick(f.List[1], Qt::Key_PageDown);
+        QCOMPARE(f.Text[1]->text(), QString("_Bemerk1"));
 
         // "Eigene Gebühren": its fees and colours.
         d.klicken(f.SSPanel[3]);
@@ -264,6 +288,10 @@ class Form10Test : public QObject {
         QTest::keyClick(f.List[1], Qt::Key_Return);
         QCOMPARE(f.List[2]->count(), 3);
 
+        // The date lists follow the keys as a click.
+        f.List[3]->setCurrentRow(3);
+        QTest::keyClick(f.List[3], Qt::Key_Down);
+        QCOMPARE(f.Text[4]->text(), QString("05.."));
         // The date block: a day alone is refused with a beep.
         f.List[3]->setCurrentRow(4);
         QCOMPARE(f.Text[4]->text(), QString("05.."));
@@ -329,12 +357,7 @@ class Form10Test : public QObject {
         billing::ui::Form20& n = d.u.windows.form20();
         QCOMPARE(n.windowTitle(), QString("           Rechungsnummer & Steuernummer"));
         d.rechnungsfenster();
-        {
-            QFile rechnr(QString::fromStdString(d.u.program.db.pfad(billing::kRechNrDatei)));
-            QVERIFY(rechnr.open(QIODevice::WriteOnly));
-            rechnr.write(" 125 , 64 \r\n");
-        }
-        d.klicken(f.SSPanel[14]);
+        d.nummernfensterOeffnen(" 125 , 64 \r\n");
         QVERIFY(QTest::qWaitForWindowExposed(&n));
         QCOMPARE(n.Text[1]->text(), QString("125 "));
         QCOMPARE(n.Text[2]->text(), QString("64"));
@@ -344,9 +367,9 @@ class Form10Test : public QObject {
         QTest::qWait(50);
         QVERIFY(test::artefaktSpeichern(n, "form20.png"));
 
-        n.Command[1]->click();
-        n.Command[1]->click();
-        n.Command[2]->click();
+        d.klicken(n.Command[1]);
+        d.klicken(n.Command[1]);
+        d.klicken(n.Command[2]);
         QCOMPARE(n.Text[3]->text(), QString("-1"));
         QCOMPARE(d.datei(billing::kRechNrDatei), QString(" 124 , 64 \r\n"));
 
@@ -378,11 +401,39 @@ class Form10Test : public QObject {
         QVERIFY(d.datei(billing::kSteuerNrDatei).indexOf("12/345") < 0);
 
         f.RichTextBox1->setText(std::string(80, '.'));
-        n.Command[3]->click();
+        d.klicken(n.Command[3]);
         QCOMPARE(f.RichTextBox1->text().substr(64, 6), std::string("126-11"));
         QCOMPARE(f.RichTextBox1->text().size(), std::size_t(80));
         QCOMPARE(d.datei(billing::kRechNrDatei), QString(" 126 , 64 \r\n"));
         QVERIFY(!n.isVisible());
+    }
+
+    // The buttons' access keys leave the box first, as a click does: Alt+Ä stores the tax
+    // line just typed, Alt+R writes the number at the position just typed.
+    void nummernfensterZugriffstasten() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        billing::ui::Form20& n = d.u.windows.form20();
+        d.rechnungsfenster();
+        d.nummernfensterOeffnen(" 2 , 120 \r\n");
+        QVERIFY(QTest::qWaitForWindowActive(&n));
+
+        n.Text[5]->setFocus();
+        n.Text[5]->selectAll();
+        QTest::keyClicks(n.Text[5], "SteuerNr: 99/876");
+        test::Zugriffstaste speichern(n.Text[5], n.Command[4]);
+        QCOMPARE(speichern.druecken(Qt::Key_Adiaeresis), test::kWieEinKlick);
+        QCOMPARE(d.datei(billing::kSteuerNrDatei), QString("SteuerNr: 99/876\r\n"));
+
+        n.Text[2]->setFocus();
+        n.Text[2]->selectAll();
+        QTest::keyClicks(n.Text[2], "5");
+        f.RichTextBox1->setText(std::string(20, '.'));
+        test::Zugriffstaste uebertragen(n.Text[2], n.Command[3]);
+        QCOMPARE(uebertragen.druecken(Qt::Key_R), test::kWieEinKlick);
+        QCOMPARE(d.datei(billing::kRechNrDatei), QString(" 3 , 5 \r\n"));
+        QCOMPARE(f.RichTextBox1->text().substr(5, 1), std::string("3"));
     }
 
     void neueRechnungBuchen() {

@@ -19,8 +19,14 @@ using namespace velorin;
 namespace {
 
 // The names of the open database's index in the list order, as the picker shows them.
+// The names of one column of the name index, sorted, a deleted record (its name begins with
+// "*") marked with "*" in every column.
 QStringList indexNamen(const store::Database& db, const std::vector<std::string>& spalte) {
-    std::vector<std::string> namen(spalte.begin() + 2, spalte.begin() + db.SATZ_ZAHL + 1);
+    std::vector<std::string> namen;
+    for (int n = 2; n <= db.SATZ_ZAHL; ++n) {
+        const bool geloescht = db.NAMEN1[n].starts_with('*');
+        namen.push_back((geloescht && !spalte[n].starts_with('*') ? "*" : "") + spalte[n]);
+    }
     store::listenSortieren(namen);
     QStringList out;
     for (const auto& n : namen)
@@ -116,6 +122,12 @@ class Form2Test : public QObject {
         zeile = d.form2.List1->item(0);
         QTest::mouseClick(d.form2.List1->viewport(), Qt::LeftButton, {},
                           d.form2.List1->visualItemRect(zeile).center());
+        QCOMPARE(d.form2.Text1->text(), zeile->text().trimmed());
+        // The keys move the line into the entry as a click does.
+        QListWidget* arznei = d.form2.List1;
+        QTest::keyClick(arznei, Qt::Key_End);
+        QCOMPARE(d.form2.Text1->text(), arznei->item(arznei->count() - 1)->text().trimmed());
+        QTest::keyClick(arznei, Qt::Key_Home);
         QCOMPARE(d.form2.Text1->text(), zeile->text().trimmed());
         QCOMPARE(d.form2.Command1->backColor(), cards::kOeffnenBereit);
         QTest::mouseClick(d.form2.Command1, Qt::LeftButton);

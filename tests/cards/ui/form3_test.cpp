@@ -149,6 +149,36 @@ class Form3Test : public QObject {
         QVERIFY(test::artefaktSpeichern(k.form3, "form3_rezeptur_gerahmt.png"));
     }
 
+    // The search's progress bar lies over no field (its designed place meets their right edge,
+    // and the fields stay whole in front of it); a card opened by name after the search shows
+    // neither the result count nor the progress. Both pages draw their command captions in one
+    // font.
+    void hitDisplayOnlyInSearchMode() {
+        Karte k;
+        QVERIFY(k.bereit);
+        platform::MessageBoxResponder keine({});
+        QVERIFY(k.schrittSuche("warm"));
+        QVERIFY(k.form3.text27()->isVisible());
+        const QProgressBar* balken = k.form3.fortschritt();
+        QVERIFY(balken->isVisible());
+        for (int b : {2, 4, 5, 12, 25}) {
+            const QRect feld = k.form3.box(b)->geometry();
+            QVERIFY(feld.right() >= balken->x()); // they meet
+            QVERIFY2(k.form3.childAt(feld.right(), feld.center().y()) != balken,
+                     qPrintable(QString::number(b)));
+        }
+
+        QVERIFY(k.zeigen(store::kDrogen, "bal"));
+        QCOMPARE(k.u.program.db.SUCH_MODUS, std::int16_t(0));
+        QVERIFY(!k.form3.text27()->isVisible());
+        QVERIFY(!balken->isVisible());
+
+        for (int n : {1, 7, 10}) {
+            QCOMPARE(k.form3.knopf(n)->font().family(), k.form4.knopf(n)->font().family());
+            QCOMPARE(k.form3.knopf(n)->font().pointSizeF(), k.form4.knopf(n)->font().pointSizeF());
+        }
+    }
+
     // A step search shows its hit on page 1 with the search words blue, the card not edited.
     void stepSearchHitOnTheCard() {
         Karte k;

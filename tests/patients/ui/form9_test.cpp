@@ -15,6 +15,7 @@
 #include "store/table_files.hpp"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,6 +73,9 @@ class Form9Test : public QObject {
         QVERIFY(f.RichTextBox1->isVisible());
         QVERIFY(!f.RichTextBox2->isVisible());
         QTRY_VERIFY(f.Text[1]->hasFocus());
+        // The navigator's caption stands whole between its arrows.
+        QVERIFY(QFontMetrics(f.Data1->font()).horizontalAdvance(f.Data1->caption()) <=
+                f.Data1->captionWidth());
         // The first Meier owes 120.00: the balance box is red.
         QCOMPARE(f.Text[19]->palette().color(QPalette::Base), QColor(255, 0, 0));
 
@@ -96,6 +100,28 @@ class Form9Test : public QObject {
         QCOMPARE(f.Text[19]->palette().color(QPalette::Base), QColor(0, 192, 192));
         QTest::qWait(50);
         QVERIFY(test::artefaktSpeichern(f, "form9.png"));
+    }
+
+    // The list acts on a move with the keys as on a click: End shows the last patient's card,
+    // Home the first one's; a double click still picks.
+    void listeFolgtDenTasten() {
+        Demo d;
+        QVERIFY(d.bereit);
+        patients::ui::Form9& f = d.f;
+        d.kartei();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.PATIENTENLISTE_FUELLEN();
+        d.klicken(d.eintrag("O'Brien"));
+        QCOMPARE(f.Text[2]->text(), QString("Sean"));
+        const int letzte = f.List1->count() - 1;
+        QTest::keyClick(f.List1, Qt::Key_End);
+        QCOMPARE(f.Text[1]->text(), f.List1->item(letzte)->text());
+        QCOMPARE(f.List1->currentRow(), letzte);
+        QTest::keyClick(f.List1, Qt::Key_Home);
+        QCOMPARE(f.Text[1]->text(), f.List1->item(0)->text());
+        QTest::mouseDClick(f.List1->viewport(), Qt::LeftButton, {},
+                           f.List1->visualItemRect(d.eintrag("O'Brien")).center());
+        QCOMPARE(f.Text[2]->text(), QString("Sean"));
     }
 
     void tippenUndFeldwechsel() {

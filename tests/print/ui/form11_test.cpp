@@ -126,6 +126,21 @@ class Form11Test : public QObject {
         QVERIFY(hinweis.isEmpty());
     }
 
+    // The keys move the row into Text1 as a click does.
+    void keysShowTheRowAsAClick() {
+        QString nachEnde, nachOben;
+        waehlen([&] {
+            klickeZeile(1);
+            QTest::keyClick(liste(), Qt::Key_End);
+            nachEnde = form->findChild<QLineEdit*>("Text1")->text();
+            QTest::keyClick(liste(), Qt::Key_Up);
+            nachOben = form->findChild<QLineEdit*>("Text1")->text();
+            klicke("SSCommand1");
+        });
+        QCOMPARE(nachEnde, gezeigt[4]);
+        QCOMPARE(nachOben, gezeigt[3]);
+    }
+
     void withoutPrintersOnlyThePdfRowIsOffered() {
         service.list.clear();
         QString vorgeschlagen;

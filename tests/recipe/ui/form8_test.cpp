@@ -4,11 +4,11 @@
 #include "platform/label.hpp"
 #include "recipe/ui/form8.hpp"
 #include "store/screens.hpp"
+#include "support/access_key.hpp"
 
 #include <QAction>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace velorin;
@@ -29,7 +29,7 @@ class Form8Test : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
     void klicke(const char* knopf) {
-        QTest::mouseClick(form->findChild<QPushButton*>(knopf), Qt::LeftButton);
+        QTest::mouseClick(form->findChild<platform::SSCommand*>(knopf), Qt::LeftButton);
     }
 
   private slots:
@@ -71,6 +71,14 @@ class Form8Test : public QObject {
         // The boxes' texts are what was typed; Enter typed nothing into them.
         QCOMPARE(box(1)->text() + box(2)->text() + box(3)->text() + box(4)->text(),
                  QString("401007020"));
+    }
+
+    // "&Berechnen" by its access key from a box: the box is left first, as a click leaves it.
+    void accessKeyLeavesTheBoxFirst() {
+        oeffnen();
+        test::Zugriffstaste taste(box(2), form->findChild<platform::SSCommand*>("Command1"));
+        QCOMPARE(taste.druecken(Qt::Key_B), test::kWieEinKlick);
+        QVERIFY(!banner().isEmpty());
     }
 
     void keysAndInputRules() {

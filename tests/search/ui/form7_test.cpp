@@ -12,14 +12,15 @@
 #include "store/screens.hpp"
 #include "store/text.hpp"
 
+#include "support/access_key.hpp"
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
-#include <QPushButton>
 #include <QStyleOptionViewItem>
+
 #include <QTest>
 
 using namespace velorin;
@@ -159,7 +160,7 @@ class Form7Test : public QObject {
         QCOMPARE(u.command7(), search::kGrau);
 
         QCOMPARE(f.objectName(), "Form7");
-        QCOMPARE(f.Command1->text(), QString::fromUtf8("&Begriff in blaues Feld übernehmen"));
+        QCOMPARE(f.Command1->caption(), QString::fromUtf8("&Begriff in blaues Feld übernehmen"));
         QVERIFY(f.Text1->isReadOnly());
         QCOMPARE(f.List1->font().family(), "Fixedsys");
         QCOMPARE(f.List1->font().pointSizeF(), 9.0);
@@ -247,6 +248,50 @@ class Form7Test : public QObject {
         QCOMPARE(u.form5.suchfeld(16), "KATER");
         QCOMPARE(s.SUCH_BEGRIFF[16], "KATER");
         QCOMPARE(u.program.common.ESC_ABBRUCH, std::int16_t(0));
+    }
+
+    // The lists answer the keys as they answer a click: End and Up show the new current entry
+    // in Text1. "&Begriff in blaues Feld übernehmen" by its access key leaves the list first,
+    // then takes the entry into the focused term box, as a click on it does.
+    void keysMoveTheEntryAndAccessKeyLeavesTheListFirst() {
+        Listen u;
+        u.laden({"KATER", "SODBRENNEN", "ZAHNWEH"}, {"häufiges Seufzen", "weite Pupillen"});
+        u.zeigen();
+        Form7& f = u.form7;
+        klick(f.List1, textMitte(f.List1, eintrag(f.List1, "KATER")));
+        QCOMPARE(f.Text1->text().trimmed(), QString("KATER"));
+        QTest::keyClick(f.List1, Qt::Key_End);
+        QCOMPARE(f.Text1->text().trimmed(), QString("ZAHNWEH"));
+        QTest::keyClick(f.List1, Qt::Key_Up);
+        QCOMPARE(f.Text1->text().trimmed(), QString("SODBRENNEN"));
+
+        u.program.search.AKTIV_SUCHFELD = 3;
+        test::Zugriffstaste taste(f.List1, f.Command1);
+        QCOMPARE(taste.druecken(Qt::Key_B), test::kWieEinKlick);
+        QCOMPARE(u.form5.suchfeld(3), "SODBRENNEN");
+    }
+
+    // Below its standard size the window springs back with both lists disabled; the next
+    // repaint enables them again.
+    void listsDisabledWhileTheWindowSpringsBack() {
+        Listen u;
+        u.windows.run(Step::FORMEN_MASS_WERTE);
+        u.windows.run(Step::FORMEN_SIZE_KORREKTUR);
+        u.laden({"KATER"}, {"weite Pupillen"});
+        u.zeigen();
+        Form7& f = u.form7;
+        QVERIFY(f.List1->isEnabled() && f.List2->isEnabled());
+        const QSize standard = f.size();
+        f.resize(f.width() - 100, f.height());
+        QCOMPARE(f.size(), standard);
+        QVERIFY(!f.List1->isEnabled());
+        QVERIFY(!f.List2->isEnabled());
+        f.repaint();
+        QVERIFY(f.List1->isEnabled());
+        QVERIFY(f.List2->isEnabled());
+        // At or above the standard size the lists stay as they are.
+        f.resize(f.width() + 20, f.height());
+        QVERIFY(f.List1->isEnabled() && f.List2->isEnabled());
     }
 
     // F2 copies the current entry, Ctrl+Alt every marked one; the clipboard texts exactly.

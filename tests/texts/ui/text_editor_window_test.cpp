@@ -11,11 +11,13 @@
 #include "texts/ui/form12.hpp"
 #include "texts/ui/text_editor_window.hpp"
 
+#include "platform/font_substitutes.hpp"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
+
 #include <QTest>
 
 using namespace velorin;
@@ -269,6 +271,14 @@ class TextEditorWindowTest : public QObject {
         app::ui::Windows fenster(zweites, services);
         fenster.form16().Form_Load(); // its load step at the next start
         QVERIFY(laeufe(fenster.form16().dokument(), nullptr) == erwartet);
+    }
+
+    // Form17's window font is the fixed-width face the program draws Fixedsys 9 with.
+    void serialLetterWindowInFixedsys() {
+        const QFont schrift = u->windows.form17().font();
+        QCOMPARE(schrift.family(), platform::fixedsys().family());
+        QCOMPARE(schrift.pointSizeF(), 9.0);
+        QVERIFY(schrift.fixedPitch());
     }
 
     // Form17: the four format buttons beep and change nothing; its bytes round-trip.
