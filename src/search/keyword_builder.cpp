@@ -6,6 +6,7 @@
 #include "store/database.hpp"
 #include "store/files.hpp"
 #include "store/random_access_file.hpp"
+#include "store/records.hpp"
 #include "store/record_store.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
@@ -260,8 +261,9 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
     }
     for (long n = 2; n <= letzte; ++n) {
         if (common.ESC_ABBRUCH != 0) return false;
-        quelle.readTextInto(n, satz.SATZ_TEXT);
-        store::SATZ_ZERLEGEN(satz);
+        // The record is cut straight from the read-ahead into the fields, whose buffers are
+        // reused; the extractions read none of the fields 5 to 7 that SATZ_ZERLEGEN keeps.
+        store::bibSatzZerlegen(quelle.readTextView(n), satz.FELD, false);
         const std::string& name = satz.FELD[1];
         // Deleted records ("*") and empty slots give no keywords.
         if (name.empty() || name[0] == '*' || name[0] == ' ') continue;

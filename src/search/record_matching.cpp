@@ -9,27 +9,11 @@
 
 namespace velorin::search {
 
-namespace {
-
-// The store's upper case of every byte, looked up instead of computed: the test runs over
-// every searched byte of every record.
-const std::array<char, 256>& grossTabelle() {
-    static const std::array<char, 256> tabelle = [] {
-        std::array<char, 256> t{};
-        for (int b = 0; b < 256; ++b)
-            t[static_cast<std::size_t>(b)] =
-                static_cast<char>(store::upperByte(static_cast<unsigned char>(b)));
-        return t;
-    }();
-    return tabelle;
-}
-
-} // namespace
-
 void grossInPlace(std::string& s) {
-    const auto& tabelle = grossTabelle();
+    // Looked up, not computed: the test runs over every searched byte of every record.
+    const auto& tabelle = store::upperTable();
     for (char& c : s)
-        c = tabelle[static_cast<unsigned char>(c)];
+        c = static_cast<char>(tabelle[static_cast<unsigned char>(c)]);
 }
 
 void SearchState::FELDER_GROSS(store::Database& db) const {
