@@ -74,8 +74,8 @@ BENCHMARK(BM_StichwortdateienAufbauen)->Unit(benchmark::kMillisecond);
 void BM_StichwortdateienGrundlinie(benchmark::State& st) {
     dreiArten();
     for (auto _ : st) {
-        benchmark::DoNotOptimize(bench::felderGrossLesen(
-            {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27}, "DATV3.MED"));
+        benchmark::DoNotOptimize(
+            bench::felderGrossLesen({16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27}, "DATV3.MED"));
         benchmark::DoNotOptimize(bench::felderGrossLesen({19, 20, 21, 27}, "DATV2.MED"));
         benchmark::DoNotOptimize(
             bench::felderGrossLesen({8, 9, 10, 11, 12, 13, 14, 15, 27}, "DATV1.MED"));

@@ -1,16 +1,9 @@
 // A quick search with all sixteen term boxes filled, each term found in every record of the
 // full drugs database (2999 records), against a baseline in the same run that reads every
 // record once and upper-cases its searched fields once.
-#include "bench_support.hpp"
 #include "drug_database.hpp"
 #include "search/search_run.hpp"
-#include "search/search_screen.hpp"
-#include "search/search_state.hpp"
-#include "search/search_views.hpp"
-#include "store/card_view.hpp"
-#include "store/common.hpp"
-#include "store/database.hpp"
-#include "store/record_store.hpp"
+#include "search_program.hpp"
 #include "store/records.hpp"
 
 #include <benchmark/benchmark.h>
@@ -21,55 +14,15 @@ namespace {
 using namespace velorin;
 using bench::datenbank;
 
-// Desktop and windows that take everything and show nothing; the card counts the hits.
-class Stille : public bench::StilleDienste,
-               public search::SearchScreenView,
-               public search::KeineKarte,
-               public search::SearchWindowsView {
-  public:
-    void setSuchfeld(int, const std::string&) override {}
-    void setStatusText(const std::string&) override {}
-    void setStatusFett(bool) override {}
-    void setStatusFarbe(std::uint32_t) override {}
-    void setFortschrittMax(int) override {}
-    void setFortschritt(int) override {}
-    void setCommand2Caption(const std::string&) override {}
-    void setCommand6Caption(const std::string&) override {}
-    bool sichtbar() const override { return true; }
-    void zeigen() override {}
-    void text1Fokus() override {}
-    void setText27(const std::string&, std::uint32_t) override { ++treffer; }
-
-    bool form7Sichtbar() const override { return true; }
-    void form7Zeigen() override {}
-    void form7Verbergen() override {}
-    bool form22Sichtbar() const override { return false; }
-    void form22Verbergen() override {}
-    void MERKLISTE_ZEIGEN() override {}
-
-    long treffer = 0;
-};
-
 // Sixteen letters, each standing in the searched fields of every record.
 const char* const kBegriffe[search::BEGRIFF_SLOTS] = {"e", "n", "r", "i", "t", "s", "a", "h",
                                                       "u", "l", "g", "d", "c", "m", "b", "k"};
 
 void BM_Schnellsuche16Begriffe(benchmark::State& st) {
-    Stille stille;
-    store::Common common{stille, stille, stille};
-    store::Database db;
-    db.DATENPFAD_SETZEN(datenbank().ordner);
-    db.TCM_OPTION = 0;
-    db.DB_FAMILIE = 0;
-    db.DATEINAMEN_SETZEN();
-    db.DB_ART = store::kDrogen;
-    db.DATEIPFADE_SETZEN();
-    db.SATZ_ZAHL = store::MAX_SATZ_NR;
-    store::MemoryCard card;
-    store::MemoryPicker picker;
-    search::SearchState state;
-    search::SearchRun run(state, store::RecordStore(common, db, card, picker), stille, stille,
-                          stille);
+    bench::SuchProgramm p;
+    search::SearchState& state = p.state;
+    bench::StilleSuche& stille = p.stille;
+    search::SearchRun run(state, p.records, stille, stille, stille);
     for (auto _ : st) {
         st.PauseTiming();
         for (int i = 0; i < search::BEGRIFF_SLOTS; ++i)
@@ -78,7 +31,7 @@ void BM_Schnellsuche16Begriffe(benchmark::State& st) {
         stille.treffer = 0;
         st.ResumeTiming();
         // As "&Suchen" starts it: the list cleared, the terms prepared, one run.
-        state.neueSuche(*common.clock);
+        state.neueSuche(*p.common.clock);
         run.SUCHLAUF();
     }
     if (stille.fehler > 0 || stille.treffer != store::MAX_SATZ_NR - 1)

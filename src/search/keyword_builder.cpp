@@ -6,8 +6,8 @@
 #include "store/database.hpp"
 #include "store/files.hpp"
 #include "store/random_access_file.hpp"
-#include "store/records.hpp"
 #include "store/record_store.hpp"
+#include "store/records.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
 
@@ -139,6 +139,7 @@ void KeywordBuilder::SUCH_INDEX() {
     // Each indication builder keeps the symptom lines of its pass for the symptom builder of
     // the same kind, which runs next.
     vorratSammeln = true;
+    vorrat.kind = 0;
     for (const Builder builder : kBuilder) {
         // An Esc pressed for one builder, even in its closing pause, stops no other.
         common.ESC_ABBRUCH = 0;
@@ -192,9 +193,9 @@ void KeywordBuilder::bauen(const Plan& plan) {
     vorrat.kind = 0;
     const bool sammeln = vorratSammeln && plan.art == Stichwortart::Indikation;
     try {
-        const bool gelesen = ausGesammelt
-                                 ? ausVorrat(worte.lesen, worte.objekt)
-                                 : lesen(plan, worte.lesen, worte.objekt, sammeln ? &vorrat : nullptr);
+        const bool gelesen =
+            ausGesammelt ? ausVorrat(worte.lesen, worte.objekt)
+                         : lesen(plan, worte.lesen, worte.objekt, sammeln ? &vorrat : nullptr);
         if (sammeln && gelesen) vorrat.kind = plan.kind;
         if (gelesen) {
             common.WARTEN(kPause);

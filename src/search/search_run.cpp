@@ -32,7 +32,7 @@ bool SearchRun::SUCHLAUF() {
     try {
         const store::RandomAccessFile datei(db.DATEN_DATEI, store::SATZ_LAENGE,
                                             store::RandomAccessFile::Mode::Read);
-        bool ende = true;       // the loop ran past the last record
+        bool ende = true;      // the loop ran past the last record
         bool getestet = false; // a record was read and tested
         for (int n = std::max<int>(v.START_SATZ, kErsterSatz); n <= db.SATZ_ZAHL; ++n) {
             db.SATZ_NR = static_cast<std::int16_t>(n);

@@ -105,15 +105,18 @@ const std::vector<std::string> kBuchstaben = {"e", "n", "i", "r", "s", "t", "a",
                                               "u", "l", "c", "g", "m", "k", "d", "b"};
 
 TEST_F(QuickSearchTest, DemoLibraryGivesTheSameResultsAsTheFullTest) {
-    const std::string befehl = std::string("'") + VELORIN_DEMODATA + "' '" + dir.path() +
-                               "' >/dev/null";
+    const std::string befehl =
+        std::string("'") + VELORIN_DEMODATA + "' '" + dir.path() + "' >/dev/null";
     const int status = std::system(befehl.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const struct {
         std::int16_t seite;
         std::int16_t art;
-    } datenbanken[] = {{0, store::kDrogen}, {1, store::kDrogen}, {0, store::kRezepturen},
-                       {1, store::kRezepturen}, {0, store::kArzneimittel}};
+    } datenbanken[] = {{0, store::kDrogen},
+                       {1, store::kDrogen},
+                       {0, store::kRezepturen},
+                       {1, store::kRezepturen},
+                       {0, store::kArzneimittel}};
     for (const auto& d : datenbanken) {
         SCOPED_TRACE("set " + std::to_string(d.seite) + " kind " + std::to_string(d.art));
         db.DB_FAMILIE = d.seite;
@@ -128,10 +131,10 @@ TEST_F(QuickSearchTest, FullSizeDatabaseGivesTheSameResultsAsTheFullTest) {
     // 2999 PHYTO drugs under 2500 names (some names twice), fields 2 to 26 filled from a
     // small vocabulary in mixed case, the long text 2 to 20 KB. The terms are its words, each
     // missing from some records, some standing only in the Causa fields or on page 2.
-    const std::vector<std::string> worte = {
-        "Kamille",  "Entzündung", "Magen", "Tee",  "Blüte", "Wurzel", "Öl",    "bitter",
-        "Schmerz",  "Husten",     "Haut",  "Salbe", "Krampf", "Galle", "Leber", "Niere",
-        "Aufguss",  "täglich",    "Kraut", "Rinde"};
+    const std::vector<std::string> worte = {"Kamille", "Entzündung", "Magen",   "Tee",     "Blüte",
+                                            "Wurzel",  "Öl",         "bitter",  "Schmerz", "Husten",
+                                            "Haut",    "Salbe",      "Krampf",  "Galle",   "Leber",
+                                            "Niere",   "Aufguss",    "täglich", "Kraut",   "Rinde"};
     {
         store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
                                       store::RandomAccessFile::Mode::ReadWrite);

@@ -114,8 +114,8 @@ TEST(RandomAccessFile, TextHeadIsTheBeginningOfTheWholeText) {
     // Records of 64 bytes: 2 a whole text of 9, 3 a text of 2, 4 empty, 5 a text of 10 that
     // the file cuts off after 5 (behind the first 4 bytes the head reads).
     std::string bytes(64, '\0');
-    for (const std::string_view text : {std::string_view("abcdefghi"), std::string_view("xy"),
-                                        std::string_view()}) {
+    for (const std::string_view text :
+         {std::string_view("abcdefghi"), std::string_view("xy"), std::string_view()}) {
         std::string rec(64, '\0');
         rec[0] = static_cast<char>(text.size());
         rec.replace(2, text.size(), text);
