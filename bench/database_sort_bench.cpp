@@ -1,6 +1,7 @@
 // Sorting a full drugs database and rebuilding its index (the Toolbox commands, the pauses
 // between the phases passing at once), against baselines in the same run: reading the data
-// file once and writing and flushing a file of its size once, and the read alone.
+// file once and writing and flushing a file of its size once; reading the key bytes of every
+// record and writing and flushing a file of the index's size once.
 #include "bench_support.hpp"
 #include "maintenance/database_sort.hpp"
 #include "maintenance/file_operations.hpp"
@@ -13,6 +14,7 @@
 #include "store/text.hpp"
 
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
@@ -117,13 +119,35 @@ void BM_SortGrundlinie(benchmark::State& st) {
 }
 BENCHMARK(BM_SortGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The baseline of the index rebuild: the data file read once.
-void BM_LesenGrundlinie(benchmark::State& st) {
+// The baseline of the index rebuild: a plain loop that reads the bytes the keys need of every
+// record (the length word and fields 1 to 26, the first 1906 bytes) into one buffer, puts each
+// key into an index of 160-byte records, and writes and flushes a file of the index's size.
+void BM_IndexGrundlinie(benchmark::State& st) {
     const std::string ordner = unsortierteDatenbank().ordner;
-    std::vector<char> puffer(1 << 20);
-    for (auto _ : st)
-        benchmark::DoNotOptimize(bench::dateiLesen(ordner + "ORIG.MED", puffer));
+    const store::FieldSpan feld26 = store::bibFeld(26);
+    const std::size_t kopf = 2 + feld26.start + feld26.width;
+    std::vector<char> satz(kopf);
+    std::vector<char> index(static_cast<std::size_t>(store::MAX_SATZ_NR) *
+                            store::INDEX_SATZ_LAENGE);
+    for (auto _ : st) {
+        const int fd = ::open((ordner + "ORIG.MED").c_str(), O_RDONLY | O_CLOEXEC);
+        for (int r = 2; r <= store::MAX_SATZ_NR; ++r) {
+            const auto an = static_cast<off_t>(r - 1) * static_cast<off_t>(store::SATZ_LAENGE);
+            if (::pread(fd, satz.data(), kopf, an) != static_cast<ssize_t>(kopf)) break;
+            char* ziel = index.data() + static_cast<std::size_t>(r - 1) * store::INDEX_SATZ_LAENGE;
+            std::memcpy(ziel + 2, satz.data() + 2, 96);
+            std::memcpy(ziel + 98, satz.data() + 2 + feld26.start, feld26.width);
+        }
+        ::close(fd);
+        const std::string pfad = ordner + "GRUNDLINIE.TMP";
+        const int aus = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (::write(aus, index.data(), index.size()) != static_cast<ssize_t>(index.size()))
+            st.SkipWithError("the index was not written");
+        ::fsync(aus);
+        ::close(aus);
+        ::unlink(pfad.c_str());
+    }
 }
-BENCHMARK(BM_LesenGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IndexGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

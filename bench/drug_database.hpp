@@ -1,6 +1,7 @@
 // The full drugs database of the benchmarks that scan a whole library: 2999 PHYTO drug
 // records (records 2 to 3000) with 300 organ-by-complaint keywords spread over fields 2 to 25
-// and field 27, written once per run into a temporary folder and removed at exit.
+// and field 27 and two marked passages in field 27, written once per run into a temporary
+// folder and removed at exit.
 #pragma once
 
 #include "bench_support.hpp"
@@ -220,11 +221,17 @@ class Datenbank {
         }
         const std::size_t lang = 5000 + zufall(15001);
         std::size_t zeile = 0;
+        int zeilen = 0;
+        // Lines 2 and 41 of the long text are marked passages (">...<"), for the symptom files.
+        const auto markiert = [&zeilen] { return zeilen == 1 || zeilen == 40; };
         while (feld[27].size() < lang) {
+            if (feld[27].size() == zeile && markiert()) feld[27] += '>';
             feld[27] += fuell[zufall(fuell.size())];
             if (feld[27].size() - zeile > 80) {
+                if (markiert()) feld[27] += '<';
                 feld[27] += "\r\n";
                 zeile = feld[27].size();
+                ++zeilen;
             } else {
                 feld[27] += ' ';
             }
@@ -240,10 +247,12 @@ inline const Datenbank& datenbank() {
     return d;
 }
 
-// The baselines' pass: reads every record of the database once and trims and upper-cases the
-// given fields once; returns the number of characters upper-cased.
-inline std::size_t felderGrossLesen(std::initializer_list<int> felder) {
-    const store::RandomAccessFile datei(datenbank().ordner + "DATV1.MED", store::SATZ_LAENGE,
+// The baselines' pass: reads every record of a data file of the database's folder (the drugs
+// unless named) once and trims and upper-cases the given fields once; returns the number of
+// characters upper-cased.
+inline std::size_t felderGrossLesen(std::initializer_list<int> felder,
+                                    const char* dateiName = "DATV1.MED") {
+    const store::RandomAccessFile datei(datenbank().ordner + dateiName, store::SATZ_LAENGE,
                                         store::RandomAccessFile::Mode::Read);
     std::string text, gross;
     std::size_t zeichen = 0;

@@ -1,6 +1,7 @@
-// Rebuilding the keyword files of the PHYTO set (SUCH_INDEX) from the full drugs database, the
-// pauses between the phases passing at once, against a baseline that reads the data file once
-// and upper-cases the fields the drug builders read (8 to 15 and 27).
+// Rebuilding the keyword files of the PHYTO set (SUCH_INDEX) from full databases of the three
+// kinds it reads, each with marked passages, the pauses between the phases passing at once,
+// against a baseline that reads each data file once and upper-cases the fields its builders
+// read.
 #include "bench_support.hpp"
 #include "drug_database.hpp"
 #include "search/keyword_builder.hpp"
@@ -11,6 +12,7 @@
 #include "store/database.hpp"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -19,13 +21,27 @@ using namespace velorin;
 
 using Stille = bench::StilleMitZeile;
 
-// SUCH_INDEX in the PHYTO set on the options of a first start. Only the drugs database is
-// there: the builders of kinds 2 and 3 report the missing file and end.
+// The drugs database with its records also as the recipes "DATV2.MED" and the finished
+// medicines "DATV3.MED" (2999 records each, 96 MB), so that all six builders read a full file:
+// the recipes' indications come from fields 19 to 21, the medicines' from 16 to 25, and every
+// kind has two marked passages per record.
+const std::string& dreiArten() {
+    static const std::string ordner = [] {
+        const std::string o = bench::datenbank().ordner;
+        for (const char* name : {"DATV2.MED", "DATV3.MED"})
+            std::filesystem::copy_file(o + "DATV1.MED", o + name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        return o;
+    }();
+    return ordner;
+}
+
+// SUCH_INDEX in the PHYTO set on the options of a first start.
 void BM_StichwortdateienAufbauen(benchmark::State& st) {
     Stille stille;
     store::Common common{stille, stille, stille};
     store::Database db;
-    db.DATENPFAD_SETZEN(bench::datenbank().ordner);
+    db.DATENPFAD_SETZEN(dreiArten());
     db.TCM_OPTION = 0;
     db.NUT_OPTION = 0;
     db.DB_FAMILIE = 0;
@@ -36,8 +52,16 @@ void BM_StichwortdateienAufbauen(benchmark::State& st) {
     search::KeywordBuilder builder(common, db, optionen, zeilen, listen, stille);
     for (auto _ : st)
         builder.SUCH_INDEX();
-    if (stille.fehler > 0 || listen.memory.List1.empty())
+    if (stille.meldungen > 0 || listen.memory.List1.empty() || listen.memory.List2.empty())
         st.SkipWithError("the keyword files were not written");
+    for (const char* datei : {"ARZ_INDK.MED", "ARZ_SYMP.MED", "REZ_AYU_INDK.MED",
+                              "REZ_AYU_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED"}) {
+        if (search::stichworteLesen(dreiArten() + datei, std::string(datei).ends_with("SYMP.MED")
+                                                             ? search::Stichwortart::Symptom
+                                                             : search::Stichwortart::Indikation)
+                .empty())
+            st.SkipWithError("a keyword file is empty");
+    }
     st.counters["Indikationen"] = static_cast<double>(listen.memory.List1.size());
     st.counters["Symptome"] = static_cast<double>(listen.memory.List2.size());
     st.counters["Yields"] =
@@ -45,11 +69,17 @@ void BM_StichwortdateienAufbauen(benchmark::State& st) {
 }
 BENCHMARK(BM_StichwortdateienAufbauen)->Unit(benchmark::kMillisecond);
 
-// The least the drug builders must do: read every record once and upper-case the indication
-// fields 8 to 15 and the long text 27 once.
+// The least the builders must do: read each data file once and upper-case the fields its
+// builders read (the indication fields of the kind and the long text 27) once.
 void BM_StichwortdateienGrundlinie(benchmark::State& st) {
-    for (auto _ : st)
-        benchmark::DoNotOptimize(bench::felderGrossLesen({8, 9, 10, 11, 12, 13, 14, 15, 27}));
+    dreiArten();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(
+            bench::felderGrossLesen({16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27}, "DATV3.MED"));
+        benchmark::DoNotOptimize(bench::felderGrossLesen({19, 20, 21, 27}, "DATV2.MED"));
+        benchmark::DoNotOptimize(
+            bench::felderGrossLesen({8, 9, 10, 11, 12, 13, 14, 15, 27}, "DATV1.MED"));
+    }
 }
 BENCHMARK(BM_StichwortdateienGrundlinie)->Unit(benchmark::kMillisecond);
 

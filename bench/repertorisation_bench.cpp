@@ -8,6 +8,7 @@
 #include "search/search_screen.hpp"
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
+#include "search_program.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -25,64 +26,16 @@ namespace {
 using namespace velorin;
 using bench::datenbank;
 
-// Desktop and windows that take everything and show nothing.
-class Stille : public bench::StilleDienste,
-               public search::SearchScreenView,
-               public search::KeineKarte,
-               public search::SearchWindowsView,
-               public search::RepertorisationView {
-  public:
-    void setSuchfeld(int, const std::string&) override {}
-    void setStatusText(const std::string&) override {}
-    void setStatusFett(bool) override {}
-    void setStatusFarbe(std::uint32_t) override {}
-    void setFortschrittMax(int) override {}
-    void setFortschritt(int) override {}
-    void setCommand2Caption(const std::string&) override {}
-    void setCommand6Caption(const std::string&) override {}
-    bool sichtbar() const override { return true; }
-    void zeigen() override {}
-    void text1Fokus() override {}
-
-    bool form7Sichtbar() const override { return true; }
-    void form7Zeigen() override {}
-    void form7Verbergen() override {}
-    bool form22Sichtbar() const override { return false; }
-    void form22Verbergen() override {}
-    void MERKLISTE_ZEIGEN() override {}
-
-    void setSanduhr(bool) override {}
-    void setFortschrittSichtbar(bool) override {}
-    void setCommand3Farbe(std::uint32_t) override {}
-    void listenPlatzLoeschen() override {}
-};
-
 // The program's search side over the database, page 2 searched or not.
-struct Programm {
-    explicit Programm(bool seite2) {
-        db.DATENPFAD_SETZEN(datenbank().ordner);
-        db.TCM_OPTION = 0;
-        db.DB_FAMILIE = 0;
-        db.DATEINAMEN_SETZEN();
-        db.DB_ART = store::kDrogen;
-        db.DATEIPFADE_SETZEN();
-        db.SATZ_ZAHL = store::MAX_SATZ_NR;
-        state.SEITE2_SUCHE = seite2 ? 1 : 0;
-    }
+struct Programm : bench::SuchProgramm {
+    explicit Programm(bool seite2) { state.SEITE2_SUCHE = seite2 ? 1 : 0; }
 
     void repertorisieren(search::Repertorisation::Maschine maschine) {
         repert.maschine = maschine;
         repert.HOM_Listen_Auswahl(datenbank().markiert);
     }
 
-    Stille stille;
-    store::Common common{stille, stille, stille};
-    store::Database db;
-    store::MemoryCard card;
-    store::MemoryPicker picker;
-    search::SearchState state;
-    search::Repertorisation repert{
-        state, store::RecordStore(common, db, card, picker), stille, stille, stille, stille};
+    search::Repertorisation repert{state, records, stille, stille, stille, stille};
 };
 
 void BM_RepertorisationEinDurchlauf(benchmark::State& st) {

@@ -1,8 +1,10 @@
-// Walking the patient table through the table binding (first row, then field by position and
-// next until the end, as the reminders, statistics and letters walk it) against one plain
-// SQLite query of the same columns and rows as the baseline.
+// Walking the patient table through the table binding's read-only run (the pending edit
+// stored, every row read from the first to the end, the first row shown again), as the
+// reminders, statistics and letters walk it, against one plain SQLite query of the same
+// columns and rows as the baseline.
 #include "patient_table.hpp"
 #include "store/common.hpp"
+#include "store/read_run.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,14 +28,18 @@ void BM_KarteiDurchBindungLesen(benchmark::State& state) {
     TableFileLog protokoll;
     TableBinding kartei(common, protokoll);
     kartei.open(daten.pfad, kKartei, TableBinding::Sharing::Exclusive);
-    const int spalten = static_cast<int>(kKartei.columns.size());
+    std::vector<int> spalten(kKartei.columns.size());
+    for (std::size_t i = 0; i < spalten.size(); ++i)
+        spalten[i] = static_cast<int>(i);
     std::int64_t bytes = 0;
     for (auto _ : state) {
         long karten = 0;
         bytes = 0;
-        for (kartei.moveFirst(); !kartei.eof(); kartei.moveNext()) {
-            for (int i = 0; i < spalten; ++i)
-                if (const auto& wert = kartei.field(i))
+        Leselauf lauf(kartei);
+        if (!lauf.beginnen(spalten)) state.SkipWithError("the run did not begin");
+        for (; !kartei.readEof(); kartei.readNext()) {
+            for (const int i : spalten)
+                if (const auto& wert = kartei.readField(i))
                     bytes += static_cast<std::int64_t>(wert->size());
             ++karten;
         }

@@ -1,7 +1,8 @@
-// Upper-casing and code-page conversion of a full record text, against a plain copy as the
-// baseline of the same run.
+// Upper-casing and code-page conversion of a full record text, against a table-driven byte
+// conversion of the same text as the baseline of the same run.
 #include "store/text.hpp"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <string>
 
@@ -16,14 +17,21 @@ std::string recordText() {
     return s;
 }
 
-void BM_CopyBaseline(benchmark::State& state) {
+// The baseline: a table-driven conversion of every byte into a new text, as plain as it
+// can be written; the table swaps the two halves of the byte.
+void BM_TabellenBaseline(benchmark::State& state) {
     const std::string text = recordText();
+    std::array<char, 256> tabelle{};
+    for (int b = 0; b < 256; ++b)
+        tabelle[static_cast<std::size_t>(b)] = static_cast<char>(((b & 15) << 4) | (b >> 4));
     for (auto _ : state) {
-        std::string copy = text;
-        benchmark::DoNotOptimize(copy);
+        std::string aus(text.size(), '\0');
+        for (std::size_t i = 0; i < text.size(); ++i)
+            aus[i] = tabelle[static_cast<unsigned char>(text[i])];
+        benchmark::DoNotOptimize(aus);
     }
 }
-BENCHMARK(BM_CopyBaseline);
+BENCHMARK(BM_TabellenBaseline);
 
 void BM_ToUpper(benchmark::State& state) {
     const std::string text = recordText();

@@ -1,6 +1,6 @@
-// Merging an update of 2,999 records, 1,500 of them namesakes, into a drugs database of 1,500
-// records in complete mode without the question, against a baseline in the same run: the
-// target pair copied and flushed once and the update file read once.
+// Merging an update of 2,999 records, every one a namesake in upper case, into a full drugs
+// database of 2,999 records in complete mode without the question, against a baseline in the
+// same run: the target pair copied and flushed once and the update file read once.
 #include "bench_support.hpp"
 #include "maintenance/file_operations.hpp"
 #include "maintenance/update_merge.hpp"
@@ -23,7 +23,7 @@ namespace {
 
 using namespace velorin;
 
-constexpr int kEigene = 1500;
+constexpr int kEigene = 2999;
 constexpr int kUpdate = 2999;
 
 void paarSchreiben(const std::string& daten, const std::string& index,
@@ -42,8 +42,8 @@ void paarSchreiben(const std::string& daten, const std::string& index,
 }
 
 // The own pair kept as "ORIG.MED"/"ORIG.IND" and linked to the current names before each run;
-// the update pair "DATV1.UPM"/"DATV1.UPI" holds the 1,500 names of the own records in another
-// order and 1,499 new ones.
+// the update pair "DATV1.UPM"/"DATV1.UPI" holds the names of all own records, upper-cased, in
+// another order: every record is overwritten, none appended to the full database.
 class Datenbanken {
   public:
     Datenbanken() {
@@ -52,8 +52,7 @@ class Datenbanken {
         for (int n = 0; n < kEigene; ++n)
             eigene.push_back("Droge " + std::to_string(n));
         for (int n = 0; n < kUpdate; ++n)
-            update.push_back(n % 2 == 0 ? "DROGE " + std::to_string(n / 2)
-                                        : "Neue Droge " + std::to_string(n));
+            update.push_back("DROGE " + std::to_string(n));
         std::shuffle(update.begin(), update.end(), rng);
         paarSchreiben(ordner + "ORIG.MED", ordner + "ORIG.IND", eigene, rng, "14.03.25 VELOR-HP");
         paarSchreiben(ordner + "DATV1.UPM", ordner + "DATV1.UPI", update, rng, "01.12.26 UPDATE  ");

@@ -164,7 +164,7 @@ void Mahnwesen::MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte) {
                     common.FEHLER_MELDUNG(e);
                     common.BESCHAEFTIGT = true;
                 }
-                common.WARTEN(kMahnWarten);
+                druck.SPOOLER_WARTEN(kMahnWarten);
                 continue;
             }
 

@@ -317,8 +317,12 @@ void DatabaseSort::INDEX_REORG() {
             RecordWriter schreiber(neuerIndex, store::INDEX_SATZ_LAENGE, zahl);
             store::Felder feld;
             std::string notiert; // the label, noted per record
+            // Only the bytes of the key fields are read of each record, into one buffer.
+            const store::FieldSpan letztes = store::bibFeld(26);
+            std::string kopf;
             for (std::int16_t r = 2; r <= zahl; ++r) {
-                schreiber.append(indexSchluessel(daten.readTextView(r), krankheit, feld));
+                schreiber.append(indexSchluessel(
+                    daten.readTextHead(r, letztes.start + letztes.width, kopf), krankheit, feld));
                 label2.label2Text(vorsilbe + store::cp1252ToUtf8(feld[1]));
                 notiert = bezeichnung;
                 common.clock->yield();

@@ -478,6 +478,8 @@ ReplacementLock::~ReplacementLock() {
 }
 
 NewFile::NewFile(const std::string& folder, FileOperations& ops, unsigned mode) : ops_(ops) {
+    // Room for a full buffer and one more record, so that appending never moves it.
+    buffer_.reserve(kPuffer + (1 << 15));
     // A name left by an earlier run of the same process number is passed over.
     for (int versuch = 0;; ++versuch) {
         name_ = temporaryName();

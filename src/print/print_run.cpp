@@ -46,6 +46,14 @@ void Druck::DRUCKER_ZURUECK() {
     printer.font.bold = false;
 }
 
+void Druck::SPOOLER_WARTEN(double seconds) {
+    if (printer.pdfOutput()) {
+        common_->clock->yield();
+    } else {
+        common_->WARTEN(seconds);
+    }
+}
+
 void Druck::DRUCK_RAND() {
     printer.print(" ");
     printer.setScaleMode(kTwips);

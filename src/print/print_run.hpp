@@ -74,6 +74,11 @@ class Druck {
     void RTF_DRUCK(const store::RtfDocument& document, std::int32_t left, double top, double right,
                    double bottom);
 
+    // The pause after a job of a run that prints one job after another, for the platform's
+    // print spooler: WARTEN on a printer. On the PDF file row the run's jobs are collected
+    // and written when it ends, so nothing waits: the run only yields.
+    void SPOOLER_WARTEN(double seconds);
+
     // The order of a print run: refuses with a beep while busy, else sets the busy guard,
     // runs the choice and, when confirmed, the output under the hourglass, then the restore
     // and the end of the document. A failure drops the job and ends in the common error exit.

@@ -53,6 +53,7 @@ class Printer {
 
     // Where the next document goes: the current printer, or a PDF file.
     void setPdfOutput(std::optional<std::string> path) { pdfPath_ = std::move(path); }
+    bool pdfOutput() const { return pdfPath_.has_value(); }
 
     // Ends the document and hands it to the service. A failing render throws error 482; the
     // job is dropped either way, and the next output begins a new one.

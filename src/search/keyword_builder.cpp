@@ -7,6 +7,7 @@
 #include "store/files.hpp"
 #include "store/random_access_file.hpp"
 #include "store/record_store.hpp"
+#include "store/records.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
 
@@ -135,11 +136,17 @@ void KeywordBuilder::SUCH_INDEX() {
         &KeywordBuilder::SUCHINDEX_INDI_REZ, &KeywordBuilder::SUCHINDEX_SYMP_REZ,
         &KeywordBuilder::SUCHINDEX_INDI,     &KeywordBuilder::SUCHINDEX_SYMP,
     };
+    // Each indication builder keeps the symptom lines of its pass for the symptom builder of
+    // the same kind, which runs next.
+    vorratSammeln = true;
+    vorrat.kind = 0;
     for (const Builder builder : kBuilder) {
         // An Esc pressed for one builder, even in its closing pause, stops no other.
         common.ESC_ABBRUCH = 0;
         (this->*builder)();
     }
+    vorratSammeln = false;
+    vorrat.kind = 0;
     INDIKAT_INDI(db, lists);
     INDIKAT_SYMP(db, lists);
 }
@@ -180,8 +187,17 @@ void KeywordBuilder::bauen(const Plan& plan) {
     lines.LISTENZEILEN_LOESCHEN();
     common.BESCHAEFTIGT = true;
     lines.ZZ = 0;
+    // A symptom builder takes the lines its indication builder cut in the same pass, when
+    // that pass ran to its end; otherwise it reads the database itself.
+    const bool ausGesammelt = plan.art == Stichwortart::Symptom && vorrat.kind == plan.kind;
+    vorrat.kind = 0;
+    const bool sammeln = vorratSammeln && plan.art == Stichwortart::Indikation;
     try {
-        if (lesen(plan, worte.lesen, worte.objekt)) {
+        const bool gelesen =
+            ausGesammelt ? ausVorrat(worte.lesen, worte.objekt)
+                         : lesen(plan, worte.lesen, worte.objekt, sammeln ? &vorrat : nullptr);
+        if (sammeln && gelesen) vorrat.kind = plan.kind;
+        if (gelesen) {
             common.WARTEN(kPause);
             label2.label2Zentriert(true);
             label2.label2Text(worte.sortieren);
@@ -223,7 +239,7 @@ void KeywordBuilder::bauen(const Plan& plan) {
 }
 
 bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
-                           const std::string& objektwort) {
+                           const std::string& objektwort, Vorrat* symptome) {
     const store::RandomAccessFile quelle(db.pfad(db.datenDateiName(plan.kind)), store::SATZ_LAENGE,
                                          store::RandomAccessFile::Mode::Read);
     // The record under extraction lives in a database of its own with the flags of the
@@ -239,18 +255,42 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
     // Records the file does not hold would read as empty slots: the loop stops at its end.
     const long letzte = std::min<long>(zahl, quelle.recordsInFile());
     RecordClock jeSatz(*common.clock);
+    if (symptome) {
+        symptome->lines.LISTENZEILEN_LOESCHEN();
+        symptome->lines.ZZ = 0;
+        symptome->saetze.clear();
+    }
     for (long n = 2; n <= letzte; ++n) {
         if (common.ESC_ABBRUCH != 0) return false;
-        quelle.readTextInto(n, satz.SATZ_TEXT);
-        store::SATZ_ZERLEGEN(satz);
+        // The record is cut straight from the read-ahead into the fields, whose buffers are
+        // reused; the extractions read none of the fields 5 to 7 that SATZ_ZERLEGEN keeps.
+        store::bibSatzZerlegen(quelle.readTextView(n), satz.FELD, false);
         const std::string& name = satz.FELD[1];
         // Deleted records ("*") and empty slots give no keywords.
         if (name.empty() || name[0] == '*' || name[0] == ' ') continue;
         plan.umwandlung(satz, options, lines, jeSatz);
+        if (symptome) {
+            UMWANDLUNG_SYMP(satz, options, symptome->lines, jeSatz);
+            symptome->saetze.emplace_back(name, symptome->lines.ZZ);
+        }
         label2.label2Text(lesewort + anzahlText(lines.ZZ) + objektwort + store::cp1252ToUtf8(name) +
                           " ");
         common.clock->yield();
     }
+    return true;
+}
+
+bool KeywordBuilder::ausVorrat(const std::string& lesewort, const std::string& objektwort) {
+    label2.label2Text("");
+    label2.label2Sichtbar(true);
+    label2.label2Zentriert(false);
+    for (const auto& [name, zz] : vorrat.saetze) {
+        if (common.ESC_ABBRUCH != 0) return false;
+        label2.label2Text(lesewort + anzahlText(zz) + objektwort + store::cp1252ToUtf8(name) + " ");
+        common.clock->yield();
+    }
+    std::swap(lines.SORTIER_ZEILEN, vorrat.lines.SORTIER_ZEILEN);
+    lines.ZZ = vorrat.lines.ZZ;
     return true;
 }
 

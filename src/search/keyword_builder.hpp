@@ -15,7 +15,9 @@
 #include "search/sorting.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velorin::settings {
 struct Options;
@@ -66,10 +68,25 @@ class KeywordBuilder {
 
   private:
     struct Plan;
+    // The symptom lines of a kind, cut in the same pass in which its indication builder read
+    // the database during SUCH_INDEX, for the symptom builder that follows it: that builder
+    // then shows its progress record by record as it would while reading, but reads nothing.
+    struct Vorrat {
+        std::int16_t kind = 0; // 0: nothing kept
+        WorkLines lines;
+        // Per live record: its name and the count of lines once its passages were cut.
+        std::vector<std::pair<std::string, std::int16_t>> saetze;
+    };
+
     void bauen(const Plan& plan);
     // Reads the live records into the work lines, showing each with the words of the
-    // progress line; false when Esc stopped the reading.
-    bool lesen(const Plan& plan, const std::string& lesewort, const std::string& objektwort);
+    // progress line; false when Esc stopped the reading. With vorrat given, the symptom lines
+    // are cut into it as well.
+    bool lesen(const Plan& plan, const std::string& lesewort, const std::string& objektwort,
+               Vorrat* vorrat);
+    // The symptom builder's reading from what its indication builder kept; false when Esc
+    // stopped it.
+    bool ausVorrat(const std::string& lesewort, const std::string& objektwort);
     // Writes lines 1 to ZZ as a new keyword file in place of the old one; nothing when Esc
     // comes while the records are put together.
     void schreiben(const Plan& plan, const std::string& pfad);
@@ -81,6 +98,8 @@ class KeywordBuilder {
     WorkLines& lines;
     KeywordLists& lists;
     ProgressLineView& label2;
+    bool vorratSammeln = false; // while SUCH_INDEX runs the builders in their order
+    Vorrat vorrat;
 };
 
 // Duplicate removal and compaction of the sorted lines 1 to ZZ, for keywords of the given

@@ -9,27 +9,11 @@
 
 namespace velorin::search {
 
-namespace {
-
-// The store's upper case of every byte, looked up instead of computed: the test runs over
-// every searched byte of every record.
-const std::array<char, 256>& grossTabelle() {
-    static const std::array<char, 256> tabelle = [] {
-        std::array<char, 256> t{};
-        for (int b = 0; b < 256; ++b)
-            t[static_cast<std::size_t>(b)] =
-                static_cast<char>(store::upperByte(static_cast<unsigned char>(b)));
-        return t;
-    }();
-    return tabelle;
-}
-
-} // namespace
-
 void grossInPlace(std::string& s) {
-    const auto& tabelle = grossTabelle();
+    // Looked up, not computed: the test runs over every searched byte of every record.
+    const auto& tabelle = store::upperTable();
     for (char& c : s)
-        c = tabelle[static_cast<unsigned char>(c)];
+        c = static_cast<char>(tabelle[static_cast<unsigned char>(c)]);
 }
 
 void SearchState::FELDER_GROSS(store::Database& db) const {
@@ -82,7 +66,7 @@ void SearchState::TEXT_SUCHEN(const store::Database& db) {
     }
 }
 
-void SearchState::vergleichen(store::Database& db, int letztesCausaFeld) {
+void SearchState::vergleichen(store::Database& db, int letztesCausaFeld, bool stellenMerken) {
     FARB_TABELLE_LOESCHEN();
     ERSTES_FELD = 2;
     LETZTES_FELD = SEITE2_SUCHE == 1 ? 27 : 25;
@@ -103,7 +87,14 @@ void SearchState::vergleichen(store::Database& db, int letztesCausaFeld) {
             if (db.FELD_GROSS_LAENGE[static_cast<std::size_t>(f)] == 0) continue;
             if (CAUSA_SUCHE != 1 && f >= 6 && f <= letztesCausaFeld) continue;
             FELD_NR = static_cast<std::int16_t>(f);
-            TEXT_SUCHEN(db);
+            if (stellenMerken) {
+                TEXT_SUCHEN(db);
+            } else if (std::string_view(db.FELD_GROSS[static_cast<std::size_t>(f)])
+                           .find(SUCH_BEGRIFF_GROSS[ti]) != std::string_view::npos) {
+                // Without colouring the first occurrence decides: the next term.
+                BEGRIFF_GEFUNDEN[ti] = 1;
+                break;
+            }
         }
         if (BEGRIFF_GEFUNDEN[ti] == 0) {
             alleGefunden = false;
@@ -119,11 +110,11 @@ void SearchState::vergleichen(store::Database& db, int letztesCausaFeld) {
 }
 
 void SearchState::DATENSATZ_VERGLEICH(store::Database& db) {
-    vergleichen(db, 7);
+    vergleichen(db, 7, true);
 }
 
 void SearchState::DATENSATZ_VERGLEICH_HOM(store::Database& db) {
-    vergleichen(db, 8);
+    vergleichen(db, 8, true);
 }
 
 void SearchState::TEXT_VERGLEICH(store::Database& db) {
@@ -138,7 +129,7 @@ void SearchState::TEXT_VERGLEICH(store::Database& db) {
     DRUCK_BEGRIFF_ZAHL = 1;
     DRUCK_BEGRIFF[1] = SUCH_BEGRIFF[1];
     // Fields 6 and 7 only with the Causa switch, whatever the kind and set.
-    vergleichen(db, 7);
+    vergleichen(db, 7, true);
 }
 
 void SearchState::satzVergleich(store::Database& db) {
@@ -147,6 +138,10 @@ void SearchState::satzVergleich(store::Database& db) {
     } else {
         DATENSATZ_VERGLEICH(db);
     }
+}
+
+void SearchState::satzPruefen(store::Database& db) {
+    vergleichen(db, homSeite(db) ? 8 : 7, false);
 }
 
 } // namespace velorin::search

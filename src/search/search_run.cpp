@@ -32,7 +32,8 @@ bool SearchRun::SUCHLAUF() {
     try {
         const store::RandomAccessFile datei(db.DATEN_DATEI, store::SATZ_LAENGE,
                                             store::RandomAccessFile::Mode::Read);
-        bool ende = true; // the loop ran past the last record
+        bool ende = true;      // the loop ran past the last record
+        bool getestet = false; // a record was read and tested
         for (int n = std::max<int>(v.START_SATZ, kErsterSatz); n <= db.SATZ_ZAHL; ++n) {
             db.SATZ_NR = static_cast<std::int16_t>(n);
             if (common.ESC_ABBRUCH == 1) {
@@ -52,7 +53,13 @@ bool SearchRun::SUCHLAUF() {
                 break;
             }
             db.SATZNR_MERKEN();
-            s.satzVergleich(db);
+            getestet = true;
+            // A quick search colours only the record it shows at the end.
+            if (s.SCHNELLSUCHE == 1) {
+                s.satzPruefen(db);
+            } else {
+                s.satzVergleich(db);
+            }
             if (s.SATZ_TREFFER == 1) {
                 if (s.SCHNELLSUCHE != 1) {
                     schrittTreffer(v);
@@ -66,6 +73,14 @@ bool SearchRun::SUCHLAUF() {
                 break;
             }
             clock.yield();
+        }
+        if (getestet && s.SCHNELLSUCHE == 1) {
+            // The colouring table holds the occurrences of the record tested last, as after
+            // any run: that record, still in FELD (a record that failed to read leaves it
+            // there), is tested once more in full.
+            const std::int16_t treffer = s.SATZ_TREFFER;
+            s.satzVergleich(db);
+            s.SATZ_TREFFER = treffer;
         }
         if (ende && s.SATZ_TREFFER == 0 && !SUCHE_ENDE(datei, v)) fehler = true;
     } catch (const std::exception& e) {

@@ -153,6 +153,9 @@ struct SearchState {
     void TEXT_VERGLEICH(store::Database& db);
     // DATENSATZ_VERGLEICH_HOM for kind 1 of the second set, DATENSATZ_VERGLEICH otherwise.
     void satzVergleich(store::Database& db);
+    // The same test for a quick search, which shows no colours while it runs: each term is
+    // looked for only up to its first occurrence, and the colouring table is left empty.
+    void satzPruefen(store::Database& db);
 
     // FELD_GROSS(f) := field f trimmed and upper-cased, for f = ERSTES_FELD..LETZTES_FELD.
     void FELDER_GROSS(store::Database& db) const;
@@ -160,8 +163,8 @@ struct SearchState {
 
   private:
     // Which fields from 6 on a test passes over without the Causa switch: 6 and 7 up to
-    // this one.
-    void vergleichen(store::Database& db, int letztesCausaFeld);
+    // this one. Without stellenMerken only whether each term occurs is found out.
+    void vergleichen(store::Database& db, int letztesCausaFeld, bool stellenMerken);
     void TEXT_SUCHEN(const store::Database& db);
     void FARBE_MERKEN(std::size_t position);
 

@@ -13,9 +13,10 @@ namespace {
 // Compares a line, upper-cased byte by byte on the fly, with an upper-cased key: negative,
 // zero or positive. No copy of the line is made.
 int compareUpper(std::string_view line, std::string_view upperKey) {
+    const auto& gross = store::upperTable();
     const std::size_t n = std::min(line.size(), upperKey.size());
     for (std::size_t k = 0; k < n; ++k) {
-        const unsigned char a = store::upperByte(static_cast<unsigned char>(line[k]));
+        const unsigned char a = gross[static_cast<unsigned char>(line[k])];
         const auto b = static_cast<unsigned char>(upperKey[k]);
         if (a != b) return a < b ? -1 : 1;
     }

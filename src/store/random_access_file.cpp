@@ -3,6 +3,7 @@
 #include "store/error.hpp"
 #include "store/files.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -190,6 +191,31 @@ void RandomAccessFile::readTextInto(long n, std::string& text) const {
     const std::size_t len = got < 2 ? 0 : head[0] | (static_cast<std::size_t>(head[1]) << 8);
     if (len > recordLength_ - 2) throw damagedFile(path_);
     text.resize(got < len + 2 ? 0 : len);
+}
+
+std::string_view RandomAccessFile::readTextHead(long n, std::size_t count,
+                                                std::string& buffer) const {
+    if (fd_ < 0) return {};
+    const std::uint64_t off = offset(n);
+    count = std::min(count, recordLength_ - 2);
+    const std::size_t got = readInto(buffer, off, count + 2);
+    if (got < 2) return {};
+    const std::size_t len = static_cast<unsigned char>(buffer[0]) |
+                            (static_cast<std::size_t>(static_cast<unsigned char>(buffer[1])) << 8);
+    if (len > recordLength_ - 2) throw damagedFile(path_);
+    const std::size_t head = std::min(len, count);
+    if (got < head + 2) return {};
+    // Whether the file holds the whole text: its size is looked up again only when the text
+    // would end beyond the size seen last, or after a write of the process.
+    const std::uint64_t end = off + 2 + len;
+    if (end > sizeSeen_ || sizeGeneration_ != writeGeneration) {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) throw systemError(errno, path_);
+        sizeSeen_ = static_cast<std::uint64_t>(st.st_size);
+        sizeGeneration_ = writeGeneration;
+    }
+    if (end > sizeSeen_) return {};
+    return std::string_view(buffer).substr(2, head);
 }
 
 std::vector<std::string> RandomAccessFile::readTexts(long first, long last) const {

@@ -44,6 +44,11 @@ class RandomAccessFile {
     // The same as a view that lasts until the next read of this file: records read one after
     // the other come straight from the read-ahead, without a copy.
     std::string_view readTextView(long n) const;
+    // The first bytes of the text of record n, at most count of them, as a view into buffer
+    // (reused from call to call): only those bytes are read. The same rules as for the whole
+    // text: a record past the end of the file, or one whose text the file cuts off, reads as
+    // empty text; a stored length that does not fit the record raises a damaged-file error.
+    std::string_view readTextHead(long n, std::size_t count, std::string& buffer) const;
     // The texts of records first to last, read in one go; the same rules per record.
     std::vector<std::string> readTexts(long first, long last) const;
     // Writes the text into record n and fills the rest of the record with zero bytes.
@@ -76,6 +81,9 @@ class RandomAccessFile {
     mutable std::uint64_t aheadGeneration_ = 0;
     mutable long lastRead_ = 0;
     mutable std::string viewed_; // a record read outside the read-ahead for a view
+    // The file's size as last seen by readTextHead, and the write generation it was seen at.
+    mutable std::uint64_t sizeSeen_ = 0;
+    mutable std::uint64_t sizeGeneration_ = 0;
 };
 
 } // namespace velorin::store

@@ -143,10 +143,21 @@ unsigned char lowerByte(unsigned char c) {
     }
 }
 
+const std::array<unsigned char, 256>& upperTable() {
+    static const std::array<unsigned char, 256> tabelle = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[static_cast<std::size_t>(b)] = upperByte(static_cast<unsigned char>(b));
+        return t;
+    }();
+    return tabelle;
+}
+
 std::string toUpper(std::string_view s) {
     std::string out(s);
+    const auto& gross = upperTable();
     for (char& c : out)
-        c = static_cast<char>(upperByte(static_cast<unsigned char>(c)));
+        c = static_cast<char>(gross[static_cast<unsigned char>(c)]);
     return out;
 }
 

@@ -1,6 +1,7 @@
 // Text kit for stored text: Windows-1252 bytes held in std::string, one byte per character.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ int cp1252Byte(char32_t cp);
 // changes: "ß" and "µ" have no one-byte capital and stay as they are.
 unsigned char upperByte(unsigned char c);
 unsigned char lowerByte(unsigned char c);
+// upperByte of every byte, looked up by loops that upper-case many bytes.
+const std::array<unsigned char, 256>& upperTable();
 std::string toUpper(std::string_view s);
 std::string toLower(std::string_view s);
 

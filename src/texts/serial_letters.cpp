@@ -24,13 +24,13 @@ void Statistik::DRUCK_SERIENBRIEF(print::Druck& druck, const EditorTexte& texte)
         static_cast<int>(spalte::medikam), static_cast<int>(spalte::schulden),
         static_cast<int>(spalte::zusatz1)};
     durchlaufen(spalten, E, [&](const store::Leselauf& lauf) {
-        common.WARTEN(kBriefWarten);
+        druck.SPOOLER_WARTEN(kBriefWarten);
         // Stopped: "Nein" gives this card no letter, "Ja" prints it at once.
         const bool angehalten = common.ESC_ABBRUCH != 0;
         if (angehalten && !DRUCK_ABBRUCH_MELD()) return false;
         ++zahl;
         zahlZeigen();
-        if (!angehalten) common.WARTEN(kBriefWarten);
+        if (!angehalten) druck.SPOOLER_WARTEN(kBriefWarten);
 
         if (options.RECHNUNG_BRIEFKOPF == 1) {
             druck.DRUCK_RAND();

@@ -245,6 +245,19 @@ TEST_F(Mahnlauf, ReminderRun) {
     EXPECT_FALSE(common.BESCHAEFTIGT);
 }
 
+// On the PDF row the reminders of a run go into one file written when it ends: no wait for a
+// spooler.
+TEST_F(Mahnlauf, ReminderRunToPdfDoesNotWait) {
+    karten({{"A"}, {"B"}, {"C"}});
+    druck.printer.setPdfOutput(dir.file("mahnungen.pdf"));
+    mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
+    EXPECT_EQ(service.pdfPaths.size(), 1u);
+    ASSERT_EQ(service.printed.size(), 1u);
+    EXPECT_EQ(service.printed[0].pages.size(), 3u);
+    EXPECT_EQ(uhr.waits, 0);
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
 // Esc before the second picked card: Yes goes on, No ends the list with the total so far.
 TEST_F(Mahnlauf, Escape) {
     for (const auto& [antwort, summe] :

@@ -91,6 +91,7 @@ class RecordingLists : public search::KeywordListsView {
         fills.push_back(lists.IndikatBank);
         times.push_back(services.seconds);
         (art == Stichwortart::Indikation ? list1 : list2) = std::move(stichworte);
+        if (nachFuellen) nachFuellen();
     }
     void repertorisationGrau() override {}
 
@@ -99,6 +100,7 @@ class RecordingLists : public search::KeywordListsView {
     Lines fills;
     std::vector<double> times;
     Lines list1, list2;
+    std::function<void()> nachFuellen; // run after each fill
 };
 
 using Fields = std::map<int, std::string>; // field number to UTF-8 text
@@ -455,6 +457,44 @@ TEST_F(KeywordBuilding, EscStopsOnlyTheRunningBuilderOfARebuild) {
         dir.write("REZ_AYU_INDK.MED", old);
         label2.texts.clear();
     }
+}
+
+// In a rebuild each database is read once: the symptom builder takes the passages its
+// indication builder cut in the same pass, and still shows its progress record by record. A
+// symptom builder on its own, or after an indication pass stopped with Esc, reads the file.
+TEST_F(KeywordBuilding, ARebuildReadsEachDatabaseOnce) {
+    const std::vector<Fields> vorher = {
+        {{1, "Kamille"}, {8, "Blähungen,"}, {27, ">Völlegefühl<"}},
+        {{1, "*Alt"}, {27, ">Gelöscht<"}},
+        {{1, "Salbei"}, {8, "Husten,"}, {27, ">Halsweh< und >Heiserkeit<"}}};
+    const std::vector<Fields> nachher = {{{1, "Kamille"}, {8, "Blähungen,"}, {27, ">Neu<"}}};
+    for (const bool escImLesen : {false, true}) {
+        SCOPED_TRACE(escImLesen ? "Esc while the indications are read" : "whole rebuild");
+        database("DATV1.MED", vorher);
+        label2.texts.clear();
+        services.pressed = false;
+        services.pressEsc = [&](bool inPause) {
+            return escImLesen && !inPause && lists.IndikatBank == "AYU_INDK.MED";
+        };
+        // The data file changes once the indication builder has ended, before the symptom
+        // builder starts.
+        view.nachFuellen = [&] {
+            if (lists.IndikatBank == "AYU_INDK.MED") database("DATV1.MED", nachher);
+        };
+        builder.SUCH_INDEX();
+        view.nachFuellen = nullptr;
+        EXPECT_EQ(keywords("AYU_SYMP.MED", Stichwortart::Symptom),
+                  escImLesen ? Lines{"Neu"} // the file as it stands, read anew
+                             : Lines({"Halsweh", "Heiserkeit", cp("Völlegefühl")}));
+        const std::string objekt = " von Droge..." + std::string("Kamille") + std::string(25, ' ');
+        EXPECT_EQ(std::count(label2.texts.begin(), label2.texts.end(),
+                             " Lese markierten Text...1" + objekt + " "),
+                  1);
+    }
+    services.pressEsc = nullptr;
+    database("DATV1.MED", nachher);
+    builder.SUCHINDEX_SYMP();
+    EXPECT_EQ(keywords("AYU_SYMP.MED", Stichwortart::Symptom), Lines{"Neu"});
 }
 
 TEST_F(KeywordBuilding, AMissingDatabaseIsReportedByEachBuilderThatNeedsIt) {

@@ -109,6 +109,42 @@ TEST(RandomAccessFile, ShortOrDamagedRecords) {
               0);
 }
 
+TEST(RandomAccessFile, TextHeadIsTheBeginningOfTheWholeText) {
+    TempDir dir;
+    // Records of 64 bytes: 2 a whole text of 9, 3 a text of 2, 4 empty, 5 a text of 10 that
+    // the file cuts off after 5 (behind the first 4 bytes the head reads).
+    std::string bytes(64, '\0');
+    for (const std::string_view text :
+         {std::string_view("abcdefghi"), std::string_view("xy"), std::string_view()}) {
+        std::string rec(64, '\0');
+        rec[0] = static_cast<char>(text.size());
+        rec.replace(2, text.size(), text);
+        bytes += rec;
+    }
+    bytes += std::string("\x0a\x00"
+                         "klmno",
+                         7);
+    dir.write("K.MED", bytes);
+    RandomAccessFile r(dir.file("K.MED"), 64, RandomAccessFile::Mode::Read);
+    std::string puffer;
+    for (const long n : {2L, 3L, 4L, 5L, 6L, 2L}) {
+        SCOPED_TRACE(n);
+        const std::string ganz = r.readText(n);
+        EXPECT_EQ(r.readTextHead(n, 4, puffer), ganz.substr(0, 4));
+        EXPECT_EQ(r.readTextHead(n, 100, puffer), ganz);
+    }
+    EXPECT_EQ(r.readTextHead(5, 4, puffer), "");
+
+    // The text grows complete when the file is written further.
+    RandomAccessFile w(dir.file("K.MED"), 64, RandomAccessFile::Mode::ReadWrite);
+    w.writeText(5, "klmnopqrst");
+    EXPECT_EQ(r.readTextHead(5, 4, puffer), "klmn");
+
+    dir.write("D.MED", std::string(64, '\0') + std::string("\x3f\x00", 2) + std::string(62, 'x'));
+    RandomAccessFile d(dir.file("D.MED"), 64, RandomAccessFile::Mode::Read);
+    EXPECT_THROW(d.readTextHead(2, 4, puffer), Error);
+}
+
 TEST(RandomAccessFile, RefusesTextsLongerThanTheRecord) {
     TempDir dir;
     RandomAccessFile f(dir.file("K.MED"), 64, RandomAccessFile::Mode::ReadWrite);

@@ -420,6 +420,7 @@ TEST_F(Lauf, LettersWithLetterheadLongBodyAndOnePdf) {
     druck.printer.setPdfOutput(dir.file("briefe.pdf"));
     statistik().serienbriefeDrucken(druck, texte);
     ASSERT_EQ(service.pdfPaths.size(), 1u);
+    EXPECT_EQ(uhr.waits, 0); // no spooler to wait for
     const auto& job = service.printed.at(0);
     ASSERT_EQ(job.pages.size(), 4u); // two letters of two pages
     for (int brief : {0, 2}) {

@@ -1,0 +1,79 @@
+// The program's search side over the full drugs database of drug_database.hpp, for the
+// benchmarks that search it: windows that take everything and show nothing (the card counts
+// the hits a run shows), the record store and the search state on the PHYTO drugs.
+#pragma once
+
+#include "bench_support.hpp"
+#include "drug_database.hpp"
+#include "search/repertorisation.hpp"
+#include "search/search_screen.hpp"
+#include "search/search_state.hpp"
+#include "search/search_views.hpp"
+#include "store/card_view.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/record_store.hpp"
+#include "store/records.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace velorin::bench {
+
+class StilleSuche : public StilleDienste,
+                    public search::SearchScreenView,
+                    public search::KeineKarte,
+                    public search::SearchWindowsView,
+                    public search::RepertorisationView {
+  public:
+    void setSuchfeld(int, const std::string&) override {}
+    void setStatusText(const std::string&) override {}
+    void setStatusFett(bool) override {}
+    void setStatusFarbe(std::uint32_t) override {}
+    void setFortschrittMax(int) override {}
+    void setFortschritt(int) override {}
+    void setCommand2Caption(const std::string&) override {}
+    void setCommand6Caption(const std::string&) override {}
+    bool sichtbar() const override { return true; }
+    void zeigen() override {}
+    void text1Fokus() override {}
+    // The list count shown on the card after each hit of a quick search.
+    void setText27(const std::string&, std::uint32_t) override { ++treffer; }
+
+    bool form7Sichtbar() const override { return true; }
+    void form7Zeigen() override {}
+    void form7Verbergen() override {}
+    bool form22Sichtbar() const override { return false; }
+    void form22Verbergen() override {}
+    void MERKLISTE_ZEIGEN() override {}
+
+    void setSanduhr(bool) override {}
+    void setFortschrittSichtbar(bool) override {}
+    void setCommand3Farbe(std::uint32_t) override {}
+    void listenPlatzLoeschen() override {}
+
+    long treffer = 0;
+};
+
+// The PHYTO drugs of the database opened as kind 1, with a search state of their own.
+struct SuchProgramm {
+    SuchProgramm() {
+        db.DATENPFAD_SETZEN(datenbank().ordner);
+        db.TCM_OPTION = 0;
+        db.DB_FAMILIE = 0;
+        db.DATEINAMEN_SETZEN();
+        db.DB_ART = store::kDrogen;
+        db.DATEIPFADE_SETZEN();
+        db.SATZ_ZAHL = store::MAX_SATZ_NR;
+    }
+
+    StilleSuche stille;
+    store::Common common{stille, stille, stille};
+    store::Database db;
+    store::MemoryCard card;
+    store::MemoryPicker picker;
+    search::SearchState state;
+    store::RecordStore records{common, db, card, picker};
+};
+
+} // namespace velorin::bench
