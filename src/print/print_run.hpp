@@ -74,6 +74,11 @@ class Druck {
     void RTF_DRUCK(const store::RtfDocument& document, std::int32_t left, double top, double right,
                    double bottom);
 
+    // The width in millimetres of a letterhead or header as the prints lay it out on the
+    // current printer: from the printable area's left edge (DRUCK_OFFSET_X) to the sheet's
+    // right edge.
+    double kopfBreite();
+
     // The order of a print run: refuses with a beep while busy, else sets the busy guard,
     // runs the choice and, when confirmed, the output under the hourglass, then the restore
     // and the end of the document. A failure drops the job and ends in the common error exit.
