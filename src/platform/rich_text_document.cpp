@@ -8,6 +8,7 @@
 #include <QTextFragment>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velorin::platform {
@@ -174,13 +175,19 @@ void fillTextDocument(QTextDocument& doc, const store::RtfDocument& document,
     doc.setDefaultTextOption(option);
     QTextCursor cursor(&doc);
     bool first = true;
+    int davorDanach = 0; // the space after the paragraph before
     for (const store::RtfParagraph& p : document.paragraphs) {
         const QTextCharFormat blockChars =
             charFormat(document, p.runs.empty() ? store::RtfCharFormat{} : p.runs.front().format);
+        // Between two paragraphs the space after the first and the space before the second
+        // add up; the layout keeps only the larger of the two, so the second takes both.
+        QTextBlockFormat bf = blockFormat(p, laengen);
+        bf.setTopMargin(Laengen::senkrecht(p.spaceBefore + davorDanach));
+        davorDanach = p.spaceAfter;
         if (first)
-            cursor.setBlockFormat(blockFormat(p, laengen));
+            cursor.setBlockFormat(bf);
         else
-            cursor.insertBlock(blockFormat(p, laengen), blockChars);
+            cursor.insertBlock(bf, blockChars);
         cursor.setBlockCharFormat(blockChars);
         cursor.setCharFormat(blockChars);
         first = false;
@@ -200,8 +207,12 @@ store::RtfDocument rtfFromTextDocument(const QTextDocument& doc,
     store::RtfDocument out;
     Tables tables(out, known);
     const QFont standard = doc.defaultFont();
+    int davorDanach = 0;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         store::RtfParagraph p = paragraph(block.blockFormat(), laengen);
+        // The space before without the paragraph before's space after, which it carries too.
+        p.spaceBefore = std::max(0, p.spaceBefore - davorDanach);
+        davorDanach = p.spaceAfter;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;

@@ -157,6 +157,7 @@ class PrintPdfTest : public QObject {
         mit.paragraphs[0].spaceAfter = 567;   // 10 mm
         mit.paragraphs[1].leftIndent = 1134;  // 20 mm
         mit.paragraphs[1].firstIndent = 567;  // the first line 10 mm further in
+        mit.paragraphs[1].spaceAfter = 283;   // 5 mm, adding up with the next space before
         mit.paragraphs[2].spaceBefore = 283;  // 5 mm
         mit.paragraphs[4].lineSpacing = -850; // exactly 15 mm from line to line
         print::Druck druck(common, service, choice, pointer);
@@ -178,7 +179,8 @@ class PrintPdfTest : public QObject {
             {"first line's indent", wort(m[0], "Einzug").x - links, mm(1134 + 567)},
             {"indent", wort(m[0], "zweite").x - links, mm(1134)},
             {"space after", wort(m[0], "Einzug").y - wort(o[0], "Einzug").y, mm(567)},
-            {"space before", wort(m[0], "Reihe").y - wort(o[0], "Reihe").y, mm(567 + 283)},
+            {"space after and before", wort(m[0], "Reihe").y - wort(o[0], "Reihe").y,
+             mm(567 + 283 + 283)},
             {"exact line spacing", wort(m[0], "zwei").y - wort(m[0], "Linie").y, mm(850)},
             {"default tab stop", wort(m[0], "Stopp").x - links, mm(720)},
         };
@@ -191,7 +193,7 @@ class PrintPdfTest : public QObject {
     // The demo practice's prescription header and letterhead print where their twips put them:
     // the header's lines at its indent from the printable area's left edge (the PDF row's, 1/6
     // inch inside the sheet), the letterhead's lines centred between its indent and the
-    // sheet's right edge, both below their space before from the sheet's top.
+    // sheet's right edge, both clear of the sheet's top edge.
     void demoHeadsPrintAtTheirTwips() {
         QTemporaryDir daten;
         QProcess generator;
