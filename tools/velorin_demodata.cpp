@@ -14,6 +14,7 @@
 // with exit code 1.
 #include "app/program.hpp"
 #include "billing/fee_schedules.hpp"
+#include "billing/invoice_booking.hpp"
 #include "billing/number_files.hpp"
 #include "search/keyword_builder.hpp"
 #include "search/keyword_files.hpp"
@@ -256,7 +257,7 @@ const Satz kPhytoDrogen[] = {
 
 const Satz kAyurvedaDrogen[] = {
     {{"Ashwagandha", "Withania somnifera (L.) Dunal", "Withaniae radix", "Solanaceae",
-      "Rasa: bitter, herb; Virya: erhitzend; Vipaka: süß; senkt Vata und Kapha",
+      "V-P+K- Rasa: bitter, herb; Virya: erhitzend; Vipaka: süß; senkt Vata und Kapha",
       "Schwangerschaft; Schilddrüsenüberfunktion",
       "Erschöpfung, Stress, Schlafstörungen, Rekonvaleszenz, nervöse Unruhe, Muskelschwäche, "
       "nachlassende Libido",
@@ -266,7 +267,7 @@ const Satz kAyurvedaDrogen[] = {
      "Eines der wichtigsten Rasayanas des Ayurveda.\n\n>Erschöpfung nach langer Krankheit<\n"
      ">Schlaflosigkeit durch Überreizung<"},
     {{"Kurkuma", "Curcuma longa L.", "Curcumae longae rhizoma", "Zingiberaceae",
-      "Rasa: bitter, scharf; Virya: erhitzend; Vipaka: scharf; senkt Kapha und Vata",
+      "V-P+K- Rasa: bitter, scharf; Virya: erhitzend; Vipaka: scharf; senkt Kapha, Vata",
       "Verschluss der Gallenwege, Gallensteine",
       "Verdauungsbeschwerden, Völlegefühl, Blähungen, Gelenkentzündungen, Hautunreinheiten, "
       "Wundheilungsstörungen",
@@ -276,7 +277,7 @@ const Satz kAyurvedaDrogen[] = {
      "Gelbwurz, Haridra, Safranwurz",
      ">Steifigkeit der Gelenke am Morgen<\n>Völlegefühl nach fettem Essen<"},
     {{"Amalaki", "Phyllanthus emblica L.", "Emblicae fructus", "Phyllanthaceae",
-      "Rasa: alle außer salzig; Virya: kühlend; Vipaka: süß; senkt besonders Pitta", "Durchfall",
+      "V-P-K= Rasa: alle außer salzig; Virya: kühlend; Vipaka: süß; senkt Pitta", "Durchfall",
       "Übersäuerung des Magens, Sodbrennen, Verstopfung, Infektanfälligkeit, Haarausfall, "
       "Augenentzündungen, Erschöpfung",
       "verjüngend (Rasayana), kühlend, abführend, immunstärkend",
@@ -285,7 +286,7 @@ const Satz kAyurvedaDrogen[] = {
      "Amla, Indische Stachelbeere",
      ">Brennen im Magen nach scharfem Essen<\n>frühes Ergrauen der Haare<"},
     {{"Haritaki", "Terminalia chebula Retz.", "Chebulae fructus", "Combretaceae",
-      "Rasa: herb, bitter, süß, sauer, scharf; Virya: erhitzend; Vipaka: süß; senkt Vata",
+      "V-P+K= Rasa: alle außer salzig; Virya: erhitzend; Vipaka: süß; senkt Vata",
       "Schwangerschaft, große Erschöpfung, Austrocknung",
       "Verstopfung, Blähungen, Hämorrhoiden, Husten, Heiserkeit, Appetitlosigkeit",
       "abführend, verdauungsfördernd, verjüngend, adstringierend",
@@ -294,7 +295,7 @@ const Satz kAyurvedaDrogen[] = {
      "Myrobalane, Chebulische Myrobalane",
      ">harter, trockener Stuhl<\n>Blähungen mit Kollern im Bauch<"},
     {{"Brahmi", "Bacopa monnieri (L.) Wettst.", "Bacopae herba", "Plantaginaceae",
-      "Rasa: bitter, herb; Virya: kühlend; Vipaka: süß; senkt Vata und Pitta",
+      "V-P-K= Rasa: bitter, herb; Virya: kühlend; Vipaka: süß; senkt Vata und Pitta",
       "keine bekannt; Vorsicht bei Schilddrüsenmedikamenten",
       "Konzentrationsschwäche, Vergesslichkeit, nervöse Unruhe, Schlafstörungen, Erschöpfung",
       "nervenstärkend, beruhigend, gedächtnisfördernd",
@@ -303,7 +304,7 @@ const Satz kAyurvedaDrogen[] = {
      "Kleines Fettblatt, Wasserysop",
      ">Vergesslichkeit bei Überarbeitung<"},
     {{"Tulsi", "Ocimum tenuiflorum L.", "Ocimi sancti herba", "Lamiaceae",
-      "Rasa: scharf, bitter; Virya: erhitzend; Vipaka: scharf; senkt Kapha und Vata",
+      "V-P+K- Rasa: scharf, bitter; Virya: erhitzend; Vipaka: scharf; senkt Kapha, Vata",
       "Schwangerschaft, Kinderwunsch",
       "Erkältung, Husten, Fieber, Bronchitis, Stress, Verdauungsbeschwerden",
       "schweißtreibend, schleimlösend, adaptogen, antibakteriell",
@@ -1152,17 +1153,32 @@ void stichwortDateienSchreiben(Common& common, const std::string& pfad) {
     }
 }
 
-// The settings files of a first start, by the program's own writers: the option files of both
-// families, and the family file naming the AYURVEDA/TCM family that a start without settings
-// files opens. No name-language file: without one a start shows the German names, as it does
-// with one while the option that keeps them is off. A writer that fails reports through the
-// store's messages.
+// The demo practice's print margins in millimetres: every document clear of the sheet's edges,
+// the prescription and the invoice below the demo headers.
+velorin::settings::Options demoOptionen() {
+    velorin::settings::Options optionen = ersteOptionen();
+    optionen.RAND_OBEN_PATREZEPT = 45;
+    optionen.RAND_LINKS_PATREZEPT = 20;
+    optionen.RAND_OBEN_DATEN = 15;
+    optionen.RAND_LINKS_DATEN = 20;
+    optionen.RAND_OBEN_RECHNUNG = 45;
+    optionen.RAND_LINKS_KARTEI = 20;
+    optionen.RAND_OBEN_ENTWICKLUNG = 15;
+    optionen.RAND_LINKS_ENTWICKLUNG = 20;
+    return optionen;
+}
+
+// The settings files, by the program's own writers: the option files of both families, with
+// the options of a first start and the demo practice's margins, and the family file naming the
+// AYURVEDA/TCM family that a start without settings files opens. No name-language file:
+// without one a start shows the German names, as it does with one while the option that keeps
+// them is off. A writer that fails reports through the store's messages.
 void einstellungenSchreiben(Common& common, const std::string& pfad) {
     using namespace velorin::settings;
     Database db; // TCM_OPTION 1 and NUT_OPTION 0, as the start sets them before reading
     db.DATENPFAD_SETZEN(pfad);
     const std::int16_t familie = db.TCM_OPTION;
-    const Options optionen = ersteOptionen();
+    const Options optionen = demoOptionen();
     for (const std::int16_t tcmOption : {0, 1}) {
         db.TCM_OPTION = tcmOption;
         USER_DEF_SCHREIBEN(db, optionen, common);
@@ -1189,7 +1205,8 @@ struct Karte {
 };
 
 // A dozen cards: namesakes, an apostrophe, umlauts and "ß", notes that name drugs of the demo
-// library, open balances with their invoice text and date, a credit, and cards with few columns.
+// library, open balances with their invoice text and date (one invoice of 73.50 part-paid with
+// 50.00), a credit, and cards with few columns.
 const Karte kKarten[] = {
     {{"Meier", "Hans", "Hauptstraße 5", "80331 München", "AOK Bayern", "12.04.61", "089 1234567",
       "089 7654321", "Dr. Schulz", "P-1001", "Allergie gegen Korbblütler", nullptr, "Reizdarm",
@@ -1210,9 +1227,11 @@ const Karte kKarten[] = {
      "Erkältung im Herbst; Thymian und Salbei zum Gurgeln."},
     {{"Müller", "Jürgen", "Goethestraße 17", "04109 Leipzig", "Barmer", "23.11.55", "0341 445566",
       "0341 112233", "Dr. Öztürk", "P-1004", "Blutverdünner", nullptr, "Bluthochdruck",
-      "Schlafstörungen", "45.50", "M", "10.01.25"},
+      "Schlafstörungen", "23.50", "M", "10.01.25"},
      "Rechnung Nr. 1002 vom 10.01.25",
-     {{"05", "Beratung", "30.00"}, {"12", "Infusion", "15.50"}},
+     {{"05", "Beratung", "30.00"},
+      {"12", "Infusion", "15.50"},
+      {"E2", "Pflanzliche Rezeptur", "28.00"}},
      "Weißdorn zur Stärkung des Herzens; kein Johanniskraut wegen des Blutverdünners."},
     {{"Weiß", "Grete", "Schloßstraße 3", "01067 Dresden", "DAK", "07.07.47", "0351 223344", nullptr,
       "Dr. Groß", "P-1005", nullptr, nullptr, "Arthrose", nullptr, "0.00", "W", nullptr},
@@ -1307,10 +1326,15 @@ void tabellenSchreiben(Common& common, const std::string& pfad) {
             for (int i = 0; i < 17; ++i)
                 if (karte.spalten[i]) tabelle.setValue(i, utf8ToCp1252(karte.spalten[i]));
             if (karte.rechnung) {
-                std::string text = utf8ToCp1252(karte.rechnung) + "\r\n";
+                // As booking writes it: the head, the lines, the closing rule and the total.
+                std::vector<std::string> zeilen;
                 for (const Posten& posten : karte.posten)
-                    if (posten.nr) text += "\r\n" + gebuehrenZeile(posten);
-                tabelle.setValue(kartei::textrech, text);
+                    if (posten.nr) zeilen.push_back(gebuehrenZeile(posten));
+                const std::string kopf = utf8ToCp1252(karte.rechnung) + "\r\n\r\n";
+                tabelle.setValue(kartei::textrech,
+                                 velorin::billing::rechnungZusammenstellen(
+                                     kopf, zeilen, 0, "", [](const std::string&) { return false; })
+                                     .text);
             }
             if (karte.notizen)
                 tabelle.setValue(kartei::textkart, toCrLf(utf8ToCp1252(karte.notizen)));
@@ -1375,9 +1399,12 @@ velorin::store::RtfParagraph absatz(std::string text, velorin::store::RtfCharFor
 
 // The demo practice's letterhead and prescription header, rich text as their editors write
 // it: the practice's name large and bold in dark green, the address line small below it; the
-// letterhead indented 25 mm, as "&AutoRand" does with a left margin of 25 mm.
+// letterhead indented 25 mm, as "&AutoRand" does with a left margin of 25 mm, the header 22 mm.
+// Both print from the sheet's top edge: an empty first paragraph with space after it keeps
+// them clear of it.
 void koepfeSchreiben(const std::string& pfad) {
     using namespace velorin::store;
+    constexpr int kKopfAbstand = 340; // 6 mm
     RtfDocument kopf;
     kopf.fonts = {{"Times New Roman", "roman", 0}, {"Arial", "swiss", 0}};
     kopf.colors = {{0, 0, 0, true}, {0, 96, 48}};
@@ -1394,6 +1421,8 @@ void koepfeSchreiben(const std::string& pfad) {
     };
     for (RtfParagraph& p : brief.paragraphs)
         p.leftIndent = 1417; // 25 mm
+    brief.paragraphs.insert(brief.paragraphs.begin(),
+                            absatz("", zeile, RtfAlignment::Left, kKopfAbstand));
     writeFileReplacing(pfad + "/BRKOPF.MED", writeRtf(brief));
 
     RtfDocument rezept = kopf;
@@ -1405,6 +1434,8 @@ void koepfeSchreiben(const std::string& pfad) {
     };
     rezept.paragraphs[0].leftIndent = rezept.paragraphs[1].leftIndent =
         rezept.paragraphs[2].leftIndent = 1247;
+    rezept.paragraphs.insert(rezept.paragraphs.begin(),
+                             absatz("", zeile, RtfAlignment::Left, kKopfAbstand));
     writeFileReplacing(pfad + "/REZKOPF.MED", writeRtf(rezept));
 }
 
@@ -1477,14 +1508,85 @@ constexpr const char* kProgrammHilfe[] = {
     "ayurvedische Energetik der Mischung. Aus einer Drogenliste wird auf Wunsch eine neue "
     "Rezeptur auf der Karteikarte.",
     "",
-    "7. DRUCKEN",
-    "----------",
-    "Jeder Druck beginnt mit der Druckerwahl. Wählen Sie einen Drucker aus der Liste oder "
-    "die Zeile \"PDF-Datei\", um den Druck als Datei abzulegen. Der linke Rand der Drucke "
-    "wird im Setup eingestellt.",
+    "7. DIE PATIENTENKARTEI",
+    "----------------------",
+    "Kartei im Hauptmenü öffnet die Karteikarte Ihrer Patienten: Name, Anschrift, "
+    "Krankenkasse, Geburtsdatum, Telefon, Patientennummer, Cave und Dauerdiagnose, darunter "
+    "die Behandlungsnotizen. [Neuer Patient] legt eine leere Karte an, [Speichern] sichert sie, "
+    "[Löschen] entfernt sie nach einer Sicherheitsabfrage. [PatientenListe] zeigt die Namen "
+    "aller Patienten; mit [ErsterName], [NächsterName] und [LetzterName] blättern Sie in der "
+    "Kartei.",
+    "Markieren Sie ein Wort in den Notizen, etwa den Namen einer Droge, und wählen Sie mit der "
+    "rechten Maustaste die Vollinformation: Velorin zeigt den passenden Datensatz der "
+    "Bibliothek; PatientenFotos im selben Menü zeigt die Fotos aus dem Ordner PatientenPhotos. "
+    "[Drucken] gibt die Karteikarte mit ihren Notizen aus.",
     "",
-    "8. DIESES FENSTER",
-    "-----------------",
+    "8. GEBÜHREN UND RECHNUNGEN",
+    "--------------------------",
+    "[Rechnung & Gebühren] auf der Karteikarte öffnet das Gebührenfenster. Rechts wählen Sie "
+    "eine der sieben Gebührenordnungen (Privat 1 und 2, Eigene Gebühren, Beihilfe 1 und 2, "
+    "Gebühren minimal und maximal); [GebührenListe] zeigt ihre Gebühren. Mit [Neue Gebühr] und "
+    "[Speichern] pflegen Sie die Liste; eine Gebührennummer unter 10 erhält eine führende Null, "
+    "ein Preis immer zwei Nachkommastellen. Nummern, die mit _ beginnen (_Bemerk1), sind "
+    "Bemerkungen ohne Preis.",
+    "Ein Doppelklick übernimmt eine Gebühr in die Rechnungsliste; an eine markierte Zeile hängen "
+    "Sie das Behandlungsdatum aus dem Datumsblock an. [Neue Rech] schreibt die Rechnung mit "
+    "Rechnungskopf, Rechnungsnummer, Abschlusslinie und Rechnungsbetrag auf die Karteikarte und "
+    "trägt den Betrag als offenen Posten ein; steht dort schon ein offener Betrag oder ein "
+    "Guthaben, fragt Velorin, ob er verrechnet werden soll. [Ergänzen] fügt weitere Gebühren an "
+    "die bestehende Rechnung an. Die letzte Rechnungsnummer und die Steuernummer, die unter "
+    "jeder Rechnung steht, stellen Sie im Fenster der Rechnungsnummer ein.",
+    "Auf der Karteikarte schaltet [Rechnung] zwischen den Notizen und der Rechnung um; [Drucken] "
+    "gibt dann die Rechnung aus, auf Wunsch mit Ihrem Briefkopf, dem Zahlungsziel von 14 Tagen "
+    "und einem Dank (Setup).",
+    "",
+    "9. ZAHLUNGEN UND MAHNUNGEN",
+    "--------------------------",
+    "Das Feld des offenen Betrags auf der Karteikarte zeigt, was der Patient schuldet; ein "
+    "Guthaben steht dort mit Minuszeichen. "
+    "[Zahlung] öffnet das Zahlungsfeld daneben: tragen Sie den gezahlten Betrag ein und "
+    "bestätigen Sie mit der Eingabetaste oder [OffnPost]; Velorin zieht ihn vom offenen Betrag "
+    "ab. Ein Betrag, der nicht in das Feld passt, wird abgelehnt.",
+    "Mahnwesen in der Toolbox geht alle Karten durch. Im blauen Feld geben Sie an, wie viele "
+    "Tage die letzte Rechnung mindestens alt sein muss; 0 Tage nimmt alle offenen Posten. "
+    "[Zahlungserinnerungen] druckt für jeden Patienten, der noch etwas schuldet, eine Kopie "
+    "seiner Rechnung als Zahlungserinnerung; nach einer Teilzahlung stehen unter dem "
+    "Rechnungsbetrag der bereits bezahlte und der noch offene Betrag. Wer ein Guthaben hat, "
+    "erhält keine Erinnerung. [Liste offener Posten] druckt eine Liste aller offenen Beträge, "
+    "Guthaben eingeschlossen, mit der Gesamtsumme. Esc hält den Druck an.",
+    "",
+    "10. STATISTIK UND SERIENBRIEFE",
+    "------------------------------",
+    "Statistik in der Toolbox wählt Patienten nach ihrer Patientennummer: tippen Sie die Nummer "
+    "oder einen Teil davon ein, etwa P-10 für alle Nummern, die P-10 enthalten. [Nur zählen] "
+    "zeigt die Zahl der Patienten und die Summe ihrer Außenstände, [Statistik drucken] gibt sie "
+    "als Liste aus.",
+    "[Serienbriefe drucken] schreibt jedem gewählten Patienten einen Brief: Briefkopf, "
+    "Anschrift, Anrede und den Serienbrieftext, den Sie in der Toolbox unter Serienbrieftext "
+    "verfassen. Jeder Brief ist ein eigener Druck; Esc hält den Lauf an.",
+    "",
+    "11. DRUCKEN",
+    "-----------",
+    "Jeder Druck beginnt mit der Druckerwahl. Wählen Sie einen Drucker aus der Liste oder "
+    "die Zeile \"PDF-Datei\", um den Druck als Datei abzulegen. Die Ränder der Drucke "
+    "(Rezept, Rechnung, Karteikarte und Datensätze, Rezepturliste) werden im Setup in "
+    "Millimetern eingestellt.",
+    "Briefkopf und Rezeptkopf in der Toolbox gestalten den Kopf Ihrer Rechnungen, Mahnungen und "
+    "Serienbriefe und den Kopf Ihrer Rezepte: Schrift und Farbe des markierten Textes, der "
+    "linke Einzug aus dem Setup ([AutoRand]) oder von Hand ([RandManuell]). [TestDruck] zeigt "
+    "den Kopf so, wie er gedruckt wird. Ob Rechnungen mit Briefkopf und Rezepte mit eigenem "
+    "Rezeptkopf gedruckt werden, legen Sie im Setup fest.",
+    "",
+    "12. PFLEGE DER DATENBANKEN",
+    "--------------------------",
+    "Die Toolbox hält die Bibliothek in Ordnung. Sortieren ordnet eine Datenbank nach Namen, "
+    "Index-Reorganisation baut ihr Namensverzeichnis neu auf, Indikationen aktualisieren "
+    "erstellt die Listen der Indikationen und Symptome neu, nachdem Sie Datensätze geändert "
+    "haben. Convert übernimmt Datenbanken älterer Ausgaben und spielt gelieferte Updates ein; "
+    "seine eigene Hilfe erklärt die Schritte. Sichern Sie vor jedem dieser Schritte Ihre Daten.",
+    "",
+    "13. DIESES FENSTER",
+    "------------------",
     "Tippen Sie einen Begriff in das blaue Feld oder markieren Sie ein Wort im Text und "
     "klicken Sie auf [BegriffSuche]: der nächste Fund wird rot markiert. Jeder weitere Klick "
     "springt zum nächsten Fund; nach dem letzten beginnt die Suche wieder oben. [SkipColor] "
@@ -1497,16 +1599,16 @@ constexpr const char* kProgrammHilfe[] = {
     "[Abbrechen] oder Esc schließt das Fenster. Geänderter Text bleibt erhalten, bis Sie das "
     "Programm beenden; dann fragt Velorin, ob er gespeichert werden soll.",
     "",
-    "9. DATENSICHERUNG",
-    "-----------------",
+    "14. DATENSICHERUNG",
+    "------------------",
     "Beim Beenden bietet Velorin an, die Datenbanken, Einstellungen und Texte in den Ordner "
     "VEVOZER zu kopieren. Prüfen Sie regelmäßig, ob die Sicherung vollständig ist, und "
     "bewahren Sie eine Kopie außer Haus auf.",
     "",
-    "10. HÄUFIGE FRAGEN",
+    "15. HÄUFIGE FRAGEN",
     "------------------",
-    "Warum sind manche Menüpunkte grau? - Sie gehören zu Teilen des Programms, die in dieser "
-    "Ausgabe noch fehlen.",
+    "Warum erhält ein Patient keine Zahlungserinnerung? - Er schuldet nichts: sein Betrag ist "
+    "0.00 oder ein Guthaben, oder seine letzte Rechnung ist jünger als die eingestellten Tage.",
     "Warum finde ich einen Datensatz nicht? - Prüfen Sie, ob die richtige Datenbank aktiv ist "
     "(PHYTO, HOM, AYURVEDA oder TCM), und rufen Sie gegebenenfalls "
     "Toolbox > Index-Reorganisation auf.",
@@ -1515,13 +1617,15 @@ constexpr const char* kProgrammHilfe[] = {
     "Wo liegen meine Daten? - Alle Dateien liegen im Programmordner; Fotos in den Unterordnern "
     "VelPhoto und PatientenPhotos.",
     "",
-    "11. GLOSSAR",
+    "16. GLOSSAR",
     "-----------",
     "Droge: getrockneter Pflanzenteil, der als Heilmittel dient.",
     "Rezeptur: Mischung mehrerer Drogen mit Mengenangaben, etwa eine Teemischung.",
     "Komplexmittel: homöopathisches Fertigpräparat aus mehreren Einzelmitteln.",
     "Energetik: Wirkung einer Droge nach Geschmack (Rasa), Wirkung (Virya) und Nachwirkung "
-    "(Vipaka) der ayurvedischen Lehre.",
+    "(Vipaka) der ayurvedischen Lehre. Das Kürzel davor, etwa V-P+K-, sagt, ob die Droge Vata, "
+    "Pitta und Kapha senkt (-), steigert (+) oder ausgleicht (=); aus ihm berechnet die "
+    "Rezepturliste die Energetik der Mischung.",
     "Repertorisieren: Auffinden aller Mittel, die zu einer Reihe von Symptomen passen.",
     "Merkliste: die Treffer der letzten Suche, in der Liste nach Namen sortiert.",
     "",

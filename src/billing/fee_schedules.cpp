@@ -84,8 +84,11 @@ store::Betrag zeilenBetrag(std::string_view zeile) {
 
 std::string nummernRegel(std::string_view nummer) {
     std::string n = store::trimBlanks(nummer);
+    // The value as typed, not rounded: seven characters carry at most six decimals.
+    constexpr int kDezimalen = 7;
+    constexpr std::int64_t kZehn = 100'000'000; // 10 in units of 10^-7
     if (n.size() < 8 && !n.empty() && n[0] >= '1' && n[0] <= '9' &&
-        store::ZAHL_WERT(n, 3).wert < 10000)
+        store::ZAHL_WERT(n, kDezimalen).wert < kZehn)
         n.insert(0, "0");
     return n;
 }

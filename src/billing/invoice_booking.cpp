@@ -3,6 +3,7 @@
 #include "billing/fee_schedules.hpp"
 #include "billing/invoice_lines.hpp"
 #include "billing/number_files.hpp"
+#include "billing/payment.hpp"
 #include "store/services.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
@@ -58,6 +59,14 @@ std::string abschlussLinie(int ABSCHLUSSLINIE) {
 std::string summenZeile(store::Betrag summe) {
     const std::string t = "Rechnungsbetrag   " + store::BETRAG_TEXT(summe);
     return std::string(t.size() < 61 ? 61 - t.size() : 0, ' ') + t;
+}
+
+bool saldoZuLang(std::string_view altSaldo, const std::vector<std::string>& zeilen) {
+    store::Betrag summe;
+    for (const std::string& zeile : zeilen)
+        summe += zeilenBetrag(zeile);
+    const store::Betrag alt = store::betragAusText(altSaldo);
+    return saldoZuLang(summe) || (alt != store::Betrag{} && saldoZuLang(alt + summe));
 }
 
 Rechnung rechnungZusammenstellen(std::string_view kopf, const std::vector<std::string>& zeilen,
@@ -140,6 +149,11 @@ void Rechnungsbuchung::neueRechnung() {
         store::BusyHold busy(common);
         Sanduhr sanduhr(fenster);
         const std::string rechnungsDatum = datum();
+        // A balance the box cannot hold is refused before the number is raised.
+        if (saldoZuLang(kartei.saldo(), zeilen)) {
+            common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
+            return;
+        }
         if (optionen.RECHNR_FEST == 0) {
             const auto kopf = rechnungNummerieren(common, z.nummern, pfad, fenster.kopf());
             if (!kopf) return;

@@ -43,6 +43,11 @@ Rechnung rechnungZusammenstellen(std::string_view kopf, const std::vector<std::s
 // was, when the file cannot be written (its message shown).
 bool naechsteNummer(store::Common& common, Nummern& n, const std::string& path);
 
+// Whether booking the lines on a card with the balance text altSaldo could give a balance
+// longer than the balance box holds: the new invoice's sum alone, or (with an old balance) the
+// old balance with it. Such a booking is refused before anything changes.
+bool saldoZuLang(std::string_view altSaldo, const std::vector<std::string>& zeilen);
+
 // The numbering of a booking: the number read from the file, raised, written back, its text
 // written into the head at RECHNR_POSITION. Nothing (and nothing changed on file) when the file
 // is damaged or cannot be written; the message has been shown then.

@@ -1,8 +1,11 @@
 #include "billing/invoice_print.hpp"
 
+#include "billing/invoice_extension.hpp"
 #include "print/record_print.hpp"
 #include "print/text_wrap.hpp"
 #include "store/text.hpp"
+
+#include <algorithm>
 
 namespace velorin::billing {
 
@@ -68,6 +71,7 @@ void drucken(Art art, print::Druck& druck, const settings::Options& o, store::Cl
 
     const auto weiter = [&clock] { clock.yield(); };
     std::vector<std::string> zeilen = rechnungsZeilen(k.text, weiter);
+    if (art == Art::Mahnung && k.saldo) teilzahlungZeigen(zeilen, *k.saldo);
     // The closing lines take the page rule too, so they never fall off the sheet.
     const std::string leer = "\r\n";
     if (art == Art::Rechnung) {
@@ -102,6 +106,30 @@ void drucken(Art art, print::Druck& druck, const settings::Options& o, store::Cl
 std::vector<std::string> rechnungsZeilen(std::string_view text,
                                          const std::function<void()>& jeZeile) {
     return print::umbrechen(text, kRechnungsBreite, kRechnungsMaxZeilen, jeZeile);
+}
+
+void teilzahlungZeigen(std::vector<std::string>& zeilen, store::Betrag saldo) {
+    const auto summe = std::find_if(zeilen.rbegin(), zeilen.rend(),
+                                    [](const std::string& z) { return summenzeile(z); });
+    if (summe == zeilen.rend()) return;
+    const std::string_view zeile = print::ohneZeilenende(*summe);
+    const std::size_t wort = zeile.find_first_not_of(' ');
+    const store::Betrag gesamt =
+        store::betragAusText(zeile.substr(wort + std::string_view("Rechnungsbetrag").size()));
+    if (gesamt == saldo) return;
+    const std::size_t ende = zeile.find_last_not_of(' ') + 1;
+    // The label where the total's word begins, the amount ending where the total's ends.
+    const auto unter = [&](const char* label, store::Betrag betrag) {
+        std::string z = std::string(wort, ' ') + label;
+        const std::string b = store::trimBlanks(store::BETRAG_TEXT(betrag));
+        z += std::string(z.size() + b.size() < ende ? ende - z.size() - b.size() : 1, ' ');
+        return z + b + "\r\n";
+    };
+    // A balance above the total (an older debt on the card) is no payment: only what is open.
+    std::vector<std::string> dazu;
+    if (saldo < gesamt) dazu.push_back(unter(kBereitsBezahlt, gesamt - saldo));
+    dazu.push_back(unter(kOffenerBetrag, saldo));
+    zeilen.insert(summe.base(), dazu.begin(), dazu.end());
 }
 
 std::string anrede(std::string_view geschlecht) {

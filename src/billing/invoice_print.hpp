@@ -1,16 +1,19 @@
 // The invoice and the payment reminder on paper: the letterhead or a blank top, the address
 // block, the invoice text broken into lines of 72 columns with the page rule and header of the
-// record prints, then the tax number line, the payment term and the thanks (invoice) or the
-// demand to pay at once (reminder). Each call is one whole document.
+// record prints, then the tax number line, the payment term and the thanks (invoice) or, after
+// what was paid already and what is still open, the demand to pay at once (reminder). Each
+// call is one whole document.
 #pragma once
 
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
+#include "store/common.hpp"
 #include "store/rtf.hpp"
 #include "store/services.hpp"
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +29,8 @@ inline constexpr const char* kZahlungsfrist =
     "berweisen Sie den Rechnungsbetrag innerhalb von 14 Tagen.";
 inline constexpr const char* kDank = "Vielen Dank f\xFCr Ihr Vertrauen!";
 inline constexpr const char* kSofortZahlbar = "Zahlbar sofort ohne Abzug";
+inline constexpr const char* kBereitsBezahlt = "Bereits bezahlt";
+inline constexpr const char* kOffenerBetrag = "Offener Betrag";
 
 // An invoice text broken into its lines (each ending in CR LF): the wrap rule of the record
 // prints with 72 columns and at most 2000 lines; jeZeile runs after each line.
@@ -33,10 +38,19 @@ std::vector<std::string> rechnungsZeilen(std::string_view text,
                                          const std::function<void()>& jeZeile = {});
 
 // What the print takes of the card, as the card's boxes show it (Windows-1252): name, first
-// name, street, postcode and town, sex, and the invoice text (CR LF lines).
+// name, street, postcode and town, sex, and the invoice text (CR LF lines); for a reminder the
+// card's open balance.
 struct RechnungsKarte {
     std::string name, vorname, strasse, wohnort, geschlecht, text;
+    std::optional<store::Betrag> saldo;
 };
+
+// The reminder's lines after a part payment: when the invoice's last total line (its lines as
+// printed) names an amount other than the open balance, "Offener Betrag" with the balance goes
+// in below it, preceded by "Bereits bezahlt" with the difference when the balance is below the
+// total; each begins where the total line's word does, its amount ending where the total's
+// does. Without a total line, or with the balance equal to the total, nothing changes.
+void teilzahlungZeigen(std::vector<std::string>& zeilen, store::Betrag saldo);
 
 // What the print takes besides: the tax number line, today's date (reminder) and the
 // letterhead, the current content of its editor.

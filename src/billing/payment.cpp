@@ -5,12 +5,16 @@
 
 namespace velorin::billing {
 
+bool saldoZuLang(store::Betrag saldo) {
+    return store::BETRAG_TEXT(saldo).size() > kSaldoBreite;
+}
+
 Buchung zahlungBuchen(std::string_view saldo, std::string_view zahlung) {
     const store::Betrag betrag = store::betragAusText(zahlung);
     if (betrag == store::Betrag{}) return {};
-    const std::string neu = store::BETRAG_TEXT(store::betragAusText(saldo) - betrag);
-    if (neu.size() > kSaldoBreite) return {Buchung::Art::ZuGross, {}};
-    return {Buchung::Art::Gebucht, neu};
+    const store::Betrag neu = store::betragAusText(saldo) - betrag;
+    if (saldoZuLang(neu)) return {Buchung::Art::ZuGross, {}};
+    return {Buchung::Art::Gebucht, store::BETRAG_TEXT(neu)};
 }
 
 int betragZeichen(int zeichen) {

@@ -4,13 +4,11 @@
 // state; the balance colour follows Text19's text (patients::saldoFarbe).
 #pragma once
 
+#include "store/common.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-namespace velorin::store {
-struct Common;
-}
 
 namespace velorin::billing {
 
@@ -20,6 +18,9 @@ inline constexpr std::size_t kSaldoBreite = 9;
 // Text20's back colour in payment mode (&HBBGGRR), and while disabled.
 inline constexpr std::uint32_t kZahlungAktiv = 0xFFFF80;
 inline constexpr std::uint32_t kZahlungInaktiv = 0xC0C000;
+
+// Whether the amount's text is longer than the balance box holds.
+bool saldoZuLang(store::Betrag saldo);
 
 // The new balance after a payment: the balance minus the payment, both read as amounts.
 struct Buchung {

@@ -67,8 +67,10 @@ std::string datumText(year_month_day datum) {
     return text;
 }
 
-bool gemahnt(const MahnKarte& karte, std::int16_t MahnLang, year_month_day grenze) {
-    if (karte.betrag == store::Betrag{}) return false;
+bool gemahnt(const MahnKarte& karte, std::int16_t MahnLang, year_month_day grenze,
+             bool erinnerung) {
+    if (erinnerung ? karte.betrag <= store::Betrag{} : karte.betrag == store::Betrag{})
+        return false;
     if (!karte.name || store::trimBlanksView(*karte.name).empty()) return false;
     return MahnLang == 0 || (karte.datum && *karte.datum <= grenze);
 }
@@ -139,7 +141,7 @@ void Mahnwesen::MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte) {
             const MahnKarte karte{kartei.readField(spalte::name),
                                   schulden ? store::betragAusText(*schulden) : store::Betrag{},
                                   rechnungsDatum(kartei.readField(spalte::zusatz2), heuteJahr)};
-            if (!gemahnt(karte, MahnLang, MahnDatum)) continue;
+            if (!gemahnt(karte, MahnLang, MahnDatum, !liste)) continue;
 
             if (common.ESC_ABBRUCH == 0)
                 fenster.setLabel1(*karte.name);
@@ -154,7 +156,8 @@ void Mahnwesen::MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte) {
                 const auto& text = kartei.readField(spalte::textrech);
                 const RechnungsKarte rk{*karte.name,           feld(spalte::vorname),
                                         feld(spalte::strasse), feld(spalte::wohnort),
-                                        feld(spalte::zusatz1), text ? *text : std::string()};
+                                        feld(spalte::zusatz1), text ? *text : std::string(),
+                                        karte.betrag};
                 try {
                     DRUCK_MAHN(druck, options, *common.clock, werte, rk);
                 } catch (const std::exception& e) {

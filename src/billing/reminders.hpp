@@ -1,7 +1,8 @@
 // Payment reminders and the list of late payers: the cards whose stored balance is not zero
-// (credits too) and whose last invoice is at least MahnLang days old are picked on one walk
-// over the patient table; the reminder run prints each picked card's invoice as a reminder,
-// a document of its own, the list run one list of them with the total. The walk stores what
+// and whose last invoice is at least MahnLang days old are picked on one walk over the patient
+// table; the reminder run prints each picked card that owes (balance above zero) its invoice
+// as a reminder, a document of its own, the list run one list of all of them, credits too,
+// with the total. The walk stores what
 // is pending on the card window first and leaves the card index on its first card. The
 // window (Form14) shows what these decide.
 #pragma once
@@ -44,9 +45,11 @@ struct MahnKarte {
     store::Betrag betrag;
     std::optional<std::chrono::year_month_day> datum;
 };
-// The selection rule: an amount other than 0, a name that is not blank, and with MahnLang
-// above 0 an invoice date on or before the limit date.
-bool gemahnt(const MahnKarte& karte, std::int16_t MahnLang, std::chrono::year_month_day grenze);
+// The selection rule: an amount other than 0 (for a reminder above 0: a credit is owed to the
+// patient, not by him), a name that is not blank, and with MahnLang above 0 an invoice date on
+// or before the limit date.
+bool gemahnt(const MahnKarte& karte, std::int16_t MahnLang, std::chrono::year_month_day grenze,
+             bool erinnerung);
 
 // The town line of a list entry: the town, four blanks, blanks that end the amount in column
 // 40 (when there is room), the amount, the currency, "  -  Rechnung vom " and the date.

@@ -57,7 +57,7 @@ void DRUCK_KARTEI(print::Druck& druck, const settings::Options& options, store::
         {"DAUERDIAGNOSE", &k.diag1, 0},
         {std::string(13, ' '), &k.diag2, 2},
     };
-    p.setCurrentY(options.RAND_OBEN_DATEN);
+    print::feldbereichBeginnen(p, options.RAND_OBEN_DATEN);
     for (const Zeile& z : zeilen) {
         p.setCurrentX(links);
         p.print(utf8(z.label), false);

@@ -36,12 +36,14 @@ double pixelsPerMm(const QPaintDevice& device) {
     return device.logicalDpiY() / kMmPerInch;
 }
 
-// The PDF page: A4 portrait, full page, no margins.
+// The PDF page: A4 portrait whose printable area lies 1/6 inch inside every edge, as on a
+// typical office printer; positions start at the area's top-left corner.
 void setUpPdf(QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
+    const double rand = store::kPdfRand;
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    printer.setFullPage(true);
+                                      QMarginsF(rand, rand, rand, rand), QPageLayout::Millimeter));
+    printer.setFullPage(false);
 }
 
 // The top of the laid-out line holding the character at pos, in document pixels.
@@ -135,7 +137,8 @@ std::unique_ptr<QTextDocument> richTextDocument(const store::RtfDocument& docume
     const double ppm = pixelsPerMm(*device);
     doc->setPageSize(QSizeF(std::max(1.0, width * ppm), std::max(1.0, height * ppm)));
 
-    fillTextDocument(*doc, document);
+    // Indents and spacing at their true size on the device.
+    fillTextDocument(*doc, document, device->logicalDpiY());
     // Lays the text out now, so the pages are known.
     doc->documentLayout()->documentSize();
     return doc;
@@ -168,9 +171,15 @@ void QtPrinterService::setCurrentPrinter(int index) {
     metrics_.reset();
 }
 
+void QtPrinterService::setPdfOutput(bool pdf) {
+    if (pdf == pdf_) return;
+    pdf_ = pdf;
+    metrics_.reset();
+}
+
 QPrinter& QtPrinterService::metricsPrinter() {
     if (!metrics_) {
-        if (current_ >= 0) {
+        if (current_ >= 0 && !pdf_) {
             metrics_ = std::make_unique<QPrinter>(infos_[current_], QPrinter::HighResolution);
         } else {
             metrics_ = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -1,5 +1,5 @@
 // The printer service on Qt's print support: the system's printers, metrics on the current
-// printer, and print jobs rendered on that printer or into an A4 PDF file.
+// printer or the PDF page, and print jobs rendered on that printer or into an A4 PDF file.
 #pragma once
 
 #include "store/print_job.hpp"
@@ -32,6 +32,7 @@ class QtPrinterService : public store::PrinterService {
     std::vector<store::PrinterInfo> printers() override;
     int currentPrinter() override;
     void setCurrentPrinter(int index) override;
+    void setPdfOutput(bool pdf) override;
     store::PageGeometry pageGeometry() override;
     store::FontMetrics fontMetrics(const store::PrintFont& font) override;
     double textWidth(const store::PrintFont& font, std::string_view text) override;
@@ -41,11 +42,13 @@ class QtPrinterService : public store::PrinterService {
     bool writePdf(const store::PrintJob& job, const std::string& path) override;
 
   private:
-    // The printer the metrics come from: the current printer, or the PDF page without one.
+    // The printer the metrics come from: the current printer, or the PDF page while the output
+    // goes into a PDF file or there is no printer.
     QPrinter& metricsPrinter();
 
     QList<QPrinterInfo> infos_;
     int current_ = -1;
+    bool pdf_ = false;
     std::unique_ptr<QPrinter> metrics_;
 };
 

@@ -6,26 +6,39 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velorin::platform {
 
 namespace {
 
-constexpr double kTwipsPerLayoutPixel = 15;
+constexpr double kTwipsPerInch = 1440;
 
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-double layoutLength(int twips) {
-    return twips / kTwipsPerLayoutPixel;
-}
+// Twips and the layout's pixels. The layout takes vertical lengths (spacing, line heights) and
+// tab stops as pixels at the screen's 96 per inch and scales them to its device itself; the
+// horizontal ones (indents) it takes as the device's own pixels, so those are converted at the
+// device's resolution.
+class Laengen {
+  public:
+    explicit Laengen(double pixelsPerInch)
+        : waagrecht_((pixelsPerInch > 0 ? pixelsPerInch : kScreenPixelsPerInch) / kTwipsPerInch) {}
+    double waagrecht(int twips) const { return twips * waagrecht_; }
+    int twipsWaagrecht(double pixels) const { return rund(pixels / waagrecht_); }
+    static double senkrecht(int twips) { return twips * kSenkrecht; }
+    static int twipsSenkrecht(double pixels) { return rund(pixels / kSenkrecht); }
 
-int twips(double layoutPixels) {
-    return static_cast<int>(std::lround(layoutPixels * kTwipsPerLayoutPixel));
-}
+  private:
+    static constexpr double kSenkrecht = kScreenPixelsPerInch / kTwipsPerInch;
+    static int rund(double v) { return static_cast<int>(std::lround(v)); }
+    double waagrecht_;
+};
 
 Qt::Alignment alignment(store::RtfAlignment a) {
     switch (a) {
@@ -66,34 +79,34 @@ QTextCharFormat charFormat(const store::RtfDocument& doc, const store::RtfCharFo
     return cf;
 }
 
-QTextBlockFormat blockFormat(const store::RtfParagraph& p) {
+QTextBlockFormat blockFormat(const store::RtfParagraph& p, const Laengen& l) {
     QTextBlockFormat bf;
-    bf.setLeftMargin(layoutLength(p.leftIndent));
-    bf.setRightMargin(layoutLength(p.rightIndent));
-    bf.setTextIndent(layoutLength(p.firstIndent));
+    bf.setLeftMargin(l.waagrecht(p.leftIndent));
+    bf.setRightMargin(l.waagrecht(p.rightIndent));
+    bf.setTextIndent(l.waagrecht(p.firstIndent));
     bf.setAlignment(alignment(p.alignment));
-    bf.setTopMargin(layoutLength(p.spaceBefore));
-    bf.setBottomMargin(layoutLength(p.spaceAfter));
+    bf.setTopMargin(Laengen::senkrecht(p.spaceBefore));
+    bf.setBottomMargin(Laengen::senkrecht(p.spaceAfter));
     // \sl: positive at least, negative exactly that distance between lines.
     if (p.lineSpacing > 0)
-        bf.setLineHeight(layoutLength(p.lineSpacing), QTextBlockFormat::MinimumHeight);
+        bf.setLineHeight(Laengen::senkrecht(p.lineSpacing), QTextBlockFormat::MinimumHeight);
     else if (p.lineSpacing < 0)
-        bf.setLineHeight(layoutLength(-p.lineSpacing), QTextBlockFormat::FixedHeight);
+        bf.setLineHeight(Laengen::senkrecht(-p.lineSpacing), QTextBlockFormat::FixedHeight);
     return bf;
 }
 
-store::RtfParagraph paragraph(const QTextBlockFormat& bf) {
+store::RtfParagraph paragraph(const QTextBlockFormat& bf, const Laengen& l) {
     store::RtfParagraph p;
-    p.leftIndent = twips(bf.leftMargin());
-    p.rightIndent = twips(bf.rightMargin());
-    p.firstIndent = twips(bf.textIndent());
+    p.leftIndent = l.twipsWaagrecht(bf.leftMargin());
+    p.rightIndent = l.twipsWaagrecht(bf.rightMargin());
+    p.firstIndent = l.twipsWaagrecht(bf.textIndent());
     p.alignment = rtfAlignment(bf.alignment());
-    p.spaceBefore = twips(bf.topMargin());
-    p.spaceAfter = twips(bf.bottomMargin());
+    p.spaceBefore = Laengen::twipsSenkrecht(bf.topMargin());
+    p.spaceAfter = Laengen::twipsSenkrecht(bf.bottomMargin());
     if (bf.lineHeightType() == QTextBlockFormat::MinimumHeight)
-        p.lineSpacing = twips(bf.lineHeight());
+        p.lineSpacing = Laengen::twipsSenkrecht(bf.lineHeight());
     else if (bf.lineHeightType() == QTextBlockFormat::FixedHeight)
-        p.lineSpacing = -twips(bf.lineHeight());
+        p.lineSpacing = -Laengen::twipsSenkrecht(bf.lineHeight());
     return p;
 }
 
@@ -153,16 +166,28 @@ class Tables {
 
 } // namespace
 
-void fillTextDocument(QTextDocument& doc, const store::RtfDocument& document) {
+void fillTextDocument(QTextDocument& doc, const store::RtfDocument& document,
+                      double pixelsPerInch) {
+    const Laengen laengen(pixelsPerInch);
+    // The default tab stops every half inch.
+    QTextOption option = doc.defaultTextOption();
+    option.setTabStopDistance(Laengen::senkrecht(kDefaultTabTwips));
+    doc.setDefaultTextOption(option);
     QTextCursor cursor(&doc);
     bool first = true;
+    int davorDanach = 0; // the space after the paragraph before
     for (const store::RtfParagraph& p : document.paragraphs) {
         const QTextCharFormat blockChars =
             charFormat(document, p.runs.empty() ? store::RtfCharFormat{} : p.runs.front().format);
+        // Between two paragraphs the space after the first and the space before the second
+        // add up; the layout keeps only the larger of the two, so the second takes both.
+        QTextBlockFormat bf = blockFormat(p, laengen);
+        bf.setTopMargin(Laengen::senkrecht(p.spaceBefore + davorDanach));
+        davorDanach = p.spaceAfter;
         if (first)
-            cursor.setBlockFormat(blockFormat(p));
+            cursor.setBlockFormat(bf);
         else
-            cursor.insertBlock(blockFormat(p), blockChars);
+            cursor.insertBlock(bf, blockChars);
         cursor.setBlockCharFormat(blockChars);
         cursor.setCharFormat(blockChars);
         first = false;
@@ -176,12 +201,18 @@ void fillTextDocument(QTextDocument& doc, const store::RtfDocument& document) {
 }
 
 store::RtfDocument rtfFromTextDocument(const QTextDocument& doc,
-                                       const std::vector<store::RtfFont>& known) {
+                                       const std::vector<store::RtfFont>& known,
+                                       double pixelsPerInch) {
+    const Laengen laengen(pixelsPerInch);
     store::RtfDocument out;
     Tables tables(out, known);
     const QFont standard = doc.defaultFont();
+    int davorDanach = 0;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        store::RtfParagraph p = paragraph(block.blockFormat());
+        store::RtfParagraph p = paragraph(block.blockFormat(), laengen);
+        // The space before without the paragraph before's space after, which it carries too.
+        p.spaceBefore = std::max(0, p.spaceBefore - davorDanach);
+        davorDanach = p.spaceAfter;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;

@@ -61,20 +61,36 @@ void Druck::DRUCK_RAND() {
     DRUCK_OFFSET_X = static_cast<std::int32_t>(std::lround(g.offsetX * kTwipsPerMillimetre));
 }
 
+namespace {
+
+// The rich text's rectangle in millimetres from the printable area's top-left corner, for
+// left, top (twips from the sheet's left and top edges) and right, bottom (twips from its
+// right and bottom edges); the area's offsets are taken in whole twips.
+store::PrintRect kopfRechteck(const store::PageGeometry& g, double left, double top, double right,
+                              double bottom) {
+    const double ox = std::round(g.offsetX * kTwipsPerMillimetre);
+    const double oy = std::round(g.offsetY * kTwipsPerMillimetre);
+    const double sheetWidth = g.sheetWidth * kTwipsPerMillimetre;
+    const double sheetHeight = g.sheetHeight * kTwipsPerMillimetre;
+    return {(left - ox) / kTwipsPerMillimetre, (top - oy) / kTwipsPerMillimetre,
+            (sheetWidth - right - ox) / kTwipsPerMillimetre,
+            (sheetHeight - bottom - oy) / kTwipsPerMillimetre};
+}
+
+} // namespace
+
+double Druck::kopfBreite() {
+    const store::PageGeometry g = printer.service().pageGeometry();
+    const double links = std::round(g.offsetX * kTwipsPerMillimetre);
+    return kopfRechteck(g, links, 0, 0, 0).width();
+}
+
 void Druck::RTF_DRUCK(const store::RtfDocument& document, std::int32_t left, double top,
                       double right, double bottom) {
     printer.print(" ");
     printer.setScaleMode(kTwips);
     auto& service = printer.service();
-    const store::PageGeometry g = service.pageGeometry();
-    const double ox = std::round(g.offsetX * kTwipsPerMillimetre);
-    const double oy = std::round(g.offsetY * kTwipsPerMillimetre);
-    // The target rectangle in twips from the printable area's top-left corner.
-    const double sheetWidth = g.sheetWidth * kTwipsPerMillimetre;
-    const double sheetHeight = g.sheetHeight * kTwipsPerMillimetre;
-    const store::PrintRect rect{(left - ox) / kTwipsPerMillimetre, (top - oy) / kTwipsPerMillimetre,
-                                (sheetWidth - right - ox) / kTwipsPerMillimetre,
-                                (sheetHeight - bottom - oy) / kTwipsPerMillimetre};
+    const store::PrintRect rect = kopfRechteck(service.pageGeometry(), left, top, right, bottom);
 
     const auto shared = std::make_shared<const store::RtfDocument>(document);
     std::vector<int> starts = service.richTextPages(document, rect.width(), rect.height());

@@ -79,6 +79,11 @@ class Druck {
     // and written when it ends, so nothing waits: the run only yields.
     void SPOOLER_WARTEN(double seconds);
 
+    // The width in millimetres of a letterhead or header as the prints lay it out on the
+    // current printer: from the printable area's left edge (DRUCK_OFFSET_X) to the sheet's
+    // right edge.
+    double kopfBreite();
+
     // The order of a print run: refuses with a beep while busy, else sets the busy guard,
     // runs the choice and, when confirmed, the output under the hourglass, then the restore
     // and the end of the document. A failure drops the job and ends in the common error exit.

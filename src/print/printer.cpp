@@ -64,6 +64,7 @@ void Printer::pdfSchreiben(const store::PrintJob& job) {
     if (!service_->writePdf(job, *pdfPath_))
         throw store::Error(store::kPrinterError,
                            "Die PDF-Datei " + *pdfPath_ + " konnte nicht geschrieben werden");
+    if (pdfGeschrieben_) pdfGeschrieben_(*pdfPath_);
 }
 
 void Printer::endDoc() {

@@ -6,6 +6,7 @@
 #include "store/print_job.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,8 +52,17 @@ class Printer {
     int page() const { return page_; }
     bool documentOpen() const { return open_; }
 
-    // Where the next document goes: the current printer, or a PDF file.
-    void setPdfOutput(std::optional<std::string> path) { pdfPath_ = std::move(path); }
+    // Where the next document goes: the current printer, or a PDF file; the service lays it
+    // out for that page.
+    void setPdfOutput(std::optional<std::string> path) {
+        service_->setPdfOutput(path.has_value());
+        pdfPath_ = std::move(path);
+    }
+
+    // Runs with the path of every PDF file written whole.
+    void setPdfGeschrieben(std::function<void(const std::string& path)> geschrieben) {
+        pdfGeschrieben_ = std::move(geschrieben);
+    }
     bool pdfOutput() const { return pdfPath_.has_value(); }
 
     // Ends the document and hands it to the service. A failing render throws error 482; the
@@ -88,6 +98,7 @@ class Printer {
     int page_ = 1;
     store::PrintJob job_;
     std::optional<std::string> pdfPath_;
+    std::function<void(const std::string&)> pdfGeschrieben_;
     bool sammeln_ = false;
     store::PrintJob sammlung_;
 };

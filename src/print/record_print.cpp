@@ -4,6 +4,7 @@
 #include "store/print_form.hpp"
 #include "store/text.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <string_view>
 #include <utility>
@@ -60,6 +61,10 @@ std::string utf8(std::string_view cp1252) {
 }
 
 } // namespace
+
+void feldbereichBeginnen(Printer& p, double oben) {
+    p.setCurrentY(std::max(oben, p.currentY()));
+}
 
 Datensatzlayout drogenLayout(const store::Database& db, const settings::Options& o) {
     Zeilen z(11);
@@ -255,8 +260,9 @@ void Datensatzdruck::drucken(const Datensatzlayout& layout, const std::string& k
     p.setCurrentY(0);
     p.print(utf8(werte_.PROGRAMM_TITEL));
 
-    // The field section: every row, empty or not, and no page break.
-    p.setCurrentY(options_->RAND_OBEN_DATEN);
+    // The field section: every row, empty or not, and no page break; it never starts above
+    // the line below the title, whatever the top margin.
+    feldbereichBeginnen(p, options_->RAND_OBEN_DATEN);
     for (const Feldzeile& zeile : layout.zeilen) {
         if (zeile.feld == 0) {
             p.print("");

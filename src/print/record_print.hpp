@@ -32,6 +32,10 @@ inline constexpr double kTextNachKopfY = 20;    // mm
 void seitenweiseDrucken(Printer& p, const std::vector<std::string>& zeilen, double links,
                         const std::string& kopf, const std::function<void()>& vorZeile = {});
 
+// The print position at the first row of a field section: the top margin oben, but never
+// above the line after the title just printed.
+void feldbereichBeginnen(Printer& p, double oben);
+
 // A line of the field section: a label with field feld after it, or an empty line (feld 0).
 struct Feldzeile {
     std::string label; // Windows-1252

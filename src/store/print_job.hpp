@@ -89,6 +89,10 @@ struct PageGeometry {
     double offsetY = 5;
 };
 
+// The PDF file's printable area lies this far (1/6 inch, in millimetres) inside every edge of
+// its A4 sheet.
+inline constexpr double kPdfRand = 25.4 / 6;
+
 // Line metrics of a font on the current printer, in millimetres.
 struct FontMetrics {
     double height = 0; // from one line's top to the next
@@ -103,6 +107,9 @@ class PrinterService {
     // Index of the current printer in printers(); -1 when there is none.
     virtual int currentPrinter() = 0;
     virtual void setCurrentPrinter(int index) = 0;
+    // Whether the jobs go into a PDF file: the page geometry and the metrics are then those of
+    // the PDF page, whatever printer is current.
+    virtual void setPdfOutput(bool pdf) { (void)pdf; }
     virtual PageGeometry pageGeometry() = 0;
     virtual FontMetrics fontMetrics(const PrintFont& font) = 0;
     virtual double textWidth(const PrintFont& font, std::string_view text) = 0;

@@ -60,6 +60,9 @@ TEST(FeeLine, NumberAndPriceRules) {
         {"_Bemerk1", "_Bemerk1"},
         {" 3 ", "03"},
         {"5.123456", "5.123456"}, // it would not keep 8 characters
+        {"9.9999", "09.9999"},    // below 10 as typed, not rounded up to 10
+        {"9.99951", "09.99951"},
+        {"10.0001", "10.0001"},
         {"", ""},
     };
     for (const auto& [ein, aus] : nummern)

@@ -6,6 +6,7 @@
 #include "billing/invoice_lines.hpp"
 #include "billing/number_files.hpp"
 #include "billing/number_window.hpp"
+#include "billing/payment.hpp"
 #include "store/common.hpp"
 #include "store/table_files.hpp"
 #include "support/fakes.hpp"
@@ -240,6 +241,44 @@ TEST_F(InvoiceBooking, RefusedCardStoreKeepsTheInvoiceInTheBoxes) {
     EXPECT_EQ(karte.value(store::kartei::textrech).size(), 70u + 2 + 2000 * 74 + 137);
     EXPECT_EQ(gespeichert(store::kartei::textrech),
               (std::vector<std::optional<std::string>>{std::nullopt}));
+}
+
+// A balance longer than the box's 9 characters is refused with the payments' message before
+// anything changes: by the new sum alone, or by the old balance with it; 999999.99 still fits.
+TEST_F(InvoiceBooking, BalanceTooLongForItsBoxIsRefused) {
+    const struct {
+        const char* alt;
+        const char* preis;
+        std::size_t anzahl;
+        bool abgelehnt;
+    } faelle[] = {
+        {"999999.00", "9.98", 1, true}, // "1000008.98" would be cut to "1000008.9"
+        {"", "9999.99", 101, true},     // the new sum alone: 1009998.99
+        {"999954.99", "45.00", 1, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.alt + std::string(" + ") + f.preis);
+        karte.setValue(store::kartei::schulden, f.alt);
+        karte.setValue(store::kartei::textrech, "");
+        fenster.zeilen.assign(f.anzahl, billing::gebuehrenZeile("01", "Beratung", f.preis));
+        dir.write(billing::kRechNrDatei, " 124 , 10 \r\n");
+        services.messages.clear();
+        services.answers = {store::kYes};
+        const int gebucht = fenster.gebucht;
+        buchung().neueRechnung();
+        if (f.abgelehnt) {
+            EXPECT_EQ(services.texts(), std::vector<std::string>{billing::kBetragZuGross});
+            EXPECT_EQ(services.messages[0].style, store::kStyleWarning);
+            EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
+            EXPECT_EQ(karte.value(store::kartei::schulden), f.alt);
+            EXPECT_EQ(karte.value(store::kartei::textrech), "");
+            EXPECT_EQ(fenster.gebucht, gebucht);
+        } else {
+            EXPECT_EQ(karte.value(store::kartei::schulden), "999999.99");
+            EXPECT_EQ(fenster.gebucht, gebucht + 1);
+        }
+        EXPECT_FALSE(common.BESCHAEFTIGT);
+    }
 }
 
 TEST_F(InvoiceBooking, CancelNotesTheDate) {

@@ -1,5 +1,6 @@
 // The invoice and reminder print laid out with fixed metrics (a line 5 mm, a character 2 mm),
 // and the invoice line breaking.
+#include "billing/invoice_booking.hpp"
 #include "billing/invoice_print.hpp"
 #include "print/print_fakes.hpp"
 #include "store/text.hpp"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,8 +53,8 @@ struct Druck : ::testing::Test {
     print::Druck druck{common, service, fenster, fenster};
     settings::Options options;
     billing::RechnungsWerte werte{"Steuernummer 12/345/67890", "30.12.11", {}};
-    billing::RechnungsKarte karte{"Beispiel ",         " Anna", "Hauptstr. 1",
-                                  "12345 Musterstadt", "W",     "Beratung\r\n"};
+    billing::RechnungsKarte karte{"Beispiel ",    " Anna", "Hauptstr. 1", "12345 Musterstadt", "W",
+                                  "Beratung\r\n", {}};
 
     Druck() {
         options.RAND_LINKS_KARTEI = 20;
@@ -90,7 +92,8 @@ TEST_F(Druck, AddressBlock) {
          {std::pair{"W", "Frau"}, std::pair{" W ", "Frau"}, std::pair{"M", "Herrn"},
           std::pair{"", "Herrn"}, std::pair{"w", "Herrn"}}) {
         karte.geschlecht = geschlecht;
-        const auto* t = finde(rechnung(), anrede);
+        const auto job = rechnung(); // alive while its texts are looked at
+        const auto* t = finde(job, anrede);
         ASSERT_NE(t, nullptr) << geschlecht;
         EXPECT_EQ(t->y, 50);
         EXPECT_EQ(t->x, 20);
@@ -179,6 +182,78 @@ TEST_F(Druck, Reminder) {
     EXPECT_EQ(datum->x, billing::kMahnDatumX);
     EXPECT_EQ(datum->font.name, "Arial");
     EXPECT_TRUE(datum->font.bold);
+}
+
+// After a part payment the reminder names, below the invoice's total line, what was paid and
+// what is still open, begun where the total's word begins and ended where its amount ends; an
+// invoice without a total line, or a balance equal to the total, prints no such lines.
+TEST(Teilzahlung, LinesBelowTheTotal) {
+    const std::string summe = billing::summenZeile(store::Betrag{73'500}); // ends in column 61
+    const std::string einzug(summe.find('R'), ' ');
+    const std::string linie(72, '-');
+    const std::vector<std::string> rechnung = {"Rechnung Nr. 1002\r\n", "Beratung\r\n",
+                                               linie + "\r\n", summe + "\r\n"};
+    const struct {
+        const char* was;
+        std::vector<std::string> zeilen;
+        std::int64_t saldo;
+        std::vector<std::string> danach;
+    } faelle[] = {
+        {"part-paid",
+         rechnung,
+         23'500,
+         {rechnung[0], rechnung[1], rechnung[2], rechnung[3],
+          einzug + "Bereits bezahlt   50.00\r\n", einzug + "Offener Betrag    23.50\r\n"}},
+        {"paid nothing yet", rechnung, 73'500, rechnung},
+        {"an old debt carried over",
+         rechnung,
+         93'500,
+         {rechnung[0], rechnung[1], rechnung[2], rechnung[3],
+          einzug + "Offener Betrag    93.50\r\n"}},
+        {"no total line", {"Beratung  30.00\r\n"}, 10'000, {"Beratung  30.00\r\n"}},
+        {"text after the total",
+         {summe + "\r\n", "Danke\r\n"},
+         3'500,
+         {summe + "\r\n", einzug + "Bereits bezahlt   70.00\r\n",
+          einzug + "Offener Betrag     3.50\r\n", "Danke\r\n"}},
+    };
+    for (const auto& f : faelle) {
+        std::vector<std::string> zeilen = f.zeilen;
+        billing::teilzahlungZeigen(zeilen, store::Betrag{f.saldo});
+        EXPECT_EQ(zeilen, f.danach) << f.was;
+        for (const std::string& z : zeilen) {
+            const bool neu =
+                z.find("bezahlt") != std::string::npos || z.find("Offener") != std::string::npos;
+            if (neu) {
+                EXPECT_EQ(z.size(), summe.size() + 2) << f.was << ": " << z;
+            }
+        }
+    }
+}
+
+// The reminder of a part-paid invoice prints both lines right below the total line; the
+// invoice print does not.
+TEST_F(Druck, ReminderAfterAPartPayment) {
+    const std::string summe = billing::summenZeile(store::Betrag{73'500});
+    karte.text = "Beratung\r\n" + summe + "\r\n";
+    karte.saldo = store::Betrag{23'500};
+    const auto job = mahnung();
+    const auto* total = finde(job, summe);
+    ASSERT_NE(total, nullptr);
+    const std::string einzug(summe.find('R'), ' ');
+    const auto* bezahlt = finde(job, einzug + "Bereits bezahlt   50.00");
+    const auto* offen = finde(job, einzug + "Offener Betrag    23.50");
+    ASSERT_NE(bezahlt, nullptr);
+    ASSERT_NE(offen, nullptr);
+    EXPECT_EQ(bezahlt->y, total->y + 5);
+    EXPECT_EQ(offen->y, total->y + 10);
+    EXPECT_EQ(bezahlt->x, total->x);
+    EXPECT_EQ(finde(job, billing::kSofortZahlbar)->y, total->y + 25);
+
+    const auto ohne = rechnung();
+    for (const auto& seite : ohne.pages)
+        for (const auto& t : seite.texts)
+            EXPECT_EQ(t.text.find("bezahlt"), std::string::npos) << t.text;
 }
 
 // "&Drucken": the print core's run; with the letterhead option its block heads page 1.

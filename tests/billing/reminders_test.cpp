@@ -1,6 +1,7 @@
 // Payment reminders and the list of late payers over a patient table in a temporary folder:
 // the days box, the dates, the selection, the list lines and their page data, the reminder
 // run's jobs and waits, Esc and the stored card.
+#include "billing/invoice_booking.hpp"
 #include "billing/reminders.hpp"
 #include "patients/kartei_fixture.hpp"
 #include "print/print_fakes.hpp"
@@ -30,6 +31,7 @@ struct Karte {
           gebdat(std::move(gebdat)) {}
     Wert name, schulden, datum, gebdat;
     Wert wohnort = "12345 Musterstadt";
+    Wert text; // the invoice text
 };
 
 class Fenster : public billing::MahnFenster {
@@ -90,7 +92,7 @@ struct Mahnlauf : ::testing::Test {
                     {test::spalte::name, k.name},       {test::spalte::schulden, k.schulden},
                     {test::spalte::zusatz2, k.datum},   {test::spalte::gebdat, k.gebdat},
                     {test::spalte::wohnort, k.wohnort}, {test::spalte::strasse, "Weg 1"},
-                    {test::spalte::vorname, "Anna"}};
+                    {test::spalte::vorname, "Anna"},    {test::spalte::textrech, k.text}};
                 for (const auto& [spalte, wert] : werte)
                     if (wert) b.setValue(spalte, *wert);
                 b.update();
@@ -256,6 +258,40 @@ TEST_F(Mahnlauf, ReminderRunToPdfDoesNotWait) {
     EXPECT_EQ(service.printed[0].pages.size(), 3u);
     EXPECT_EQ(uhr.waits, 0);
     EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
+// The reminder run prints only for cards that owe: a credit gets no reminder and does not
+// lessen the total (the list keeps it: Selection). A part-paid invoice's reminder names what
+// was paid and what is open below its total line.
+TEST_F(Mahnlauf, RemindersOnlyForWhatIsOwed) {
+    Karte teilbezahlt{"Teil", "23.50"};
+    teilbezahlt.text = "Beratung\r\n" + billing::summenZeile(store::Betrag{73'500}) + "\r\n";
+    karten({{"Schuld", "45.00"}, {"Guthaben", "-25.00"}, teilbezahlt});
+    mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
+    ASSERT_EQ(service.printed.size(), 2u);
+    std::vector<std::string> anschriften;
+    for (const auto& job : service.printed)
+        for (const auto& t : job.pages[0].texts)
+            if (t.text.starts_with("Anna ")) anschriften.push_back(t.text);
+    EXPECT_EQ(anschriften, (std::vector<std::string>{"Anna Schuld", "Anna Teil"}));
+    EXPECT_EQ(fenster.l2.substr(0, fenster.l2.find(' ')), "68.50");
+    const auto gedruckt = texte();
+    const auto zeile = [&](const std::string& anfang) {
+        for (const std::string& t : gedruckt)
+            if (store::trimBlanks(t).starts_with(anfang)) return store::trimBlanks(t);
+        return std::string();
+    };
+    EXPECT_EQ(zeile("Bereits bezahlt"), "Bereits bezahlt   50.00");
+    EXPECT_EQ(zeile("Offener Betrag"), "Offener Betrag    23.50");
+
+    // Only credits: no reminder, the message and a beep.
+    karten({{"Guthaben", "-25.00"}});
+    service.printed.clear();
+    uhr.beeps = 0;
+    mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
+    EXPECT_TRUE(service.printed.empty());
+    EXPECT_EQ(fenster.l1, billing::kKeineOffenen);
+    EXPECT_EQ(uhr.beeps, 1);
 }
 
 // Esc before the second picked card: Yes goes on, No ends the list with the total so far.

@@ -115,6 +115,17 @@ TEST_F(KartenDruck, FieldSectionLabelsValuesAndPlaces) {
     EXPECT_TRUE(notizen(page).empty());
 }
 
+// With a top margin above the line below the title the field section starts on that line.
+TEST_F(KartenDruck, FieldSectionNeverStartsOnTheTitle) {
+    options.RAND_OBEN_DATEN = 0;
+    const store::PrintJob& job = drucken();
+    const auto links = bei(job.pages[0], kLinks);
+    ASSERT_GE(links.size(), 2u);
+    EXPECT_EQ(links[0].text, kTitel);
+    EXPECT_EQ(links[1].text, "NAME");
+    EXPECT_NEAR(links[1].y, 3.5, 1e-9); // one Arial line below the title at 0
+}
+
 TEST_F(KartenDruck, SexAndProfessionLabel) {
     struct Fall {
         const char* geschlecht;

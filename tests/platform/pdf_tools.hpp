@@ -31,19 +31,21 @@ inline QStringList pdfPages(const QString& path) {
     return pages;
 }
 
-// A word of a PDF page: its text and the top-left corner of its box, in millimetres from the
-// page's top-left corner (the box's top is the font's ascent above the baseline).
+// A word of a PDF page: its text, the top-left corner of its box and its right edge, in
+// millimetres from the page's top-left corner (the box's top is the font's ascent above the
+// baseline).
 struct PdfWord {
     QString text;
     double x = 0;
     double y = 0;
+    double right = 0;
 };
 
 // The words of each page of a PDF, as pdftotext -bbox finds them; empty when it is missing.
 inline QList<QList<PdfWord>> pdfWords(const QString& path) {
     const QString html = runTool("pdftotext", {"-bbox", path, "-"});
     static const QRegularExpression item(
-        R"re(<page |<word xMin="([-\d.]+)" yMin="([-\d.]+)"[^>]*>([^<]*)</word>)re");
+        R"re(<page |<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)"[^>]*>([^<]*)</word>)re");
     constexpr double kMmPerPoint = 25.4 / 72;
     QList<QList<PdfWord>> pages;
     for (auto it = item.globalMatch(html); it.hasNext();) {
@@ -51,11 +53,12 @@ inline QList<QList<PdfWord>> pdfWords(const QString& path) {
         if (m.captured(1).isEmpty()) {
             pages.append(QList<PdfWord>());
         } else if (!pages.isEmpty()) {
-            QString text = m.captured(3);
+            QString text = m.captured(4);
             text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
             text.replace("&amp;", "&");
             pages.last().append({text, m.captured(1).toDouble() * kMmPerPoint,
-                                 m.captured(2).toDouble() * kMmPerPoint});
+                                 m.captured(2).toDouble() * kMmPerPoint,
+                                 m.captured(3).toDouble() * kMmPerPoint});
         }
     }
     return pages;

@@ -8,10 +8,13 @@
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
+#include "store/print_job.hpp"
+#include "store/rtf.hpp"
 #include "store/services.hpp"
 #include "texts/text_print.hpp"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -55,6 +58,25 @@ class NoPointer : public print::BusyPointer {
 
 store::RtfDocument letterhead(int lines) {
     return test::numberedLines(lines, "Kopfzeile", {"Times New Roman", "roman", 0});
+}
+
+// Twips as millimetres.
+double mm(int twips) {
+    return twips * 25.4 / 1440;
+}
+
+// The first word of a page with the text, or a word at -1000 when there is none.
+test::PdfWord wort(const QList<test::PdfWord>& seite, const QString& text) {
+    for (const test::PdfWord& w : seite)
+        if (w.text == text) return w;
+    return {text, -1000, -1000, -1000};
+}
+
+// The demo practice's stored text, as the generator writes it.
+store::RtfDocument demoKopf(const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return store::readRtf(f.readAll().toStdString()).document;
 }
 
 } // namespace
@@ -118,6 +140,107 @@ class PrintPdfTest : public QObject {
         QCOMPARE(common.BESCHAEFTIGT, false);
     }
 
+    // Every length of a rich text prints at its true size: indents, the first line's indent,
+    // space before and after, exact line spacing and the default tab stops, each read back
+    // against its twips, within half a millimetre.
+    void richTextLengthsPrintAtTheirTrueSize() {
+        const auto absatz = [](std::string text) {
+            store::RtfParagraph p;
+            p.runs = {{{}, std::move(text)}};
+            return p;
+        };
+        store::RtfDocument ohne;
+        ohne.fonts = {{"Arial", "swiss", 0}};
+        ohne.paragraphs = {absatz("Anfang"), absatz("Einzug\nzweite"), absatz("Reihe"),
+                           absatz("A\tStopp"), absatz("Linie\nzwei")};
+        store::RtfDocument mit = ohne;
+        mit.paragraphs[0].spaceAfter = 567;   // 10 mm
+        mit.paragraphs[1].leftIndent = 1134;  // 20 mm
+        mit.paragraphs[1].firstIndent = 567;  // the first line 10 mm further in
+        mit.paragraphs[1].spaceAfter = 283;   // 5 mm, adding up with the next space before
+        mit.paragraphs[2].spaceBefore = 283;  // 5 mm
+        mit.paragraphs[4].lineSpacing = -850; // exactly 15 mm from line to line
+        print::Druck druck(common, service, choice, pointer);
+        const QString pdfOhne = dir.filePath("laengen0.pdf");
+        const QString pdfMit = dir.filePath("laengen1.pdf");
+        QVERIFY(letterRun(druck, ohne, pdfOhne));
+        QVERIFY(letterRun(druck, mit, pdfMit));
+        const auto o = test::pdfWords(pdfOhne);
+        const auto m = test::pdfWords(pdfMit);
+        QCOMPARE(o.size(), 1);
+        QCOMPARE(m.size(), 1);
+        const double links = wort(m[0], "Anfang").x;
+        const struct {
+            const char* was;
+            double gemessen;
+            double soll;
+        } faelle[] = {
+            {"the printable area's left edge", links, store::kPdfRand},
+            {"first line's indent", wort(m[0], "Einzug").x - links, mm(1134 + 567)},
+            {"indent", wort(m[0], "zweite").x - links, mm(1134)},
+            {"space after", wort(m[0], "Einzug").y - wort(o[0], "Einzug").y, mm(567)},
+            {"space after and before", wort(m[0], "Reihe").y - wort(o[0], "Reihe").y,
+             mm(567 + 283 + 283)},
+            {"exact line spacing", wort(m[0], "zwei").y - wort(m[0], "Linie").y, mm(850)},
+            {"default tab stop", wort(m[0], "Stopp").x - links, mm(720)},
+        };
+        for (const auto& f : faelle)
+            QVERIFY2(
+                std::abs(f.gemessen - f.soll) < 0.5,
+                qPrintable(QString("%1: %2 mm, not %3 mm").arg(f.was).arg(f.gemessen).arg(f.soll)));
+    }
+
+    // The demo practice's prescription header and letterhead print where their twips put them:
+    // the header's lines at its indent from the printable area's left edge (the PDF row's, 1/6
+    // inch inside the sheet), the letterhead's lines centred between its indent and the
+    // sheet's right edge, both clear of the sheet's top edge.
+    void demoHeadsPrintAtTheirTwips() {
+        QTemporaryDir daten;
+        QProcess generator;
+        generator.setStandardOutputFile(QProcess::nullDevice());
+        generator.start(VELORIN_DEMODATA, {daten.path()});
+        QVERIFY(generator.waitForFinished(60000));
+        QCOMPARE(generator.exitCode(), 0);
+        const store::RtfDocument rezept = demoKopf(daten.filePath("REZKOPF.MED"));
+        const store::RtfDocument brief = demoKopf(daten.filePath("BRKOPF.MED"));
+        QCOMPARE(rezept.paragraphs.size(), std::size_t(4));
+        QCOMPARE(brief.paragraphs.size(), std::size_t(4));
+
+        print::Druck druck(common, service, choice, pointer);
+        const QString pdfRezept = dir.filePath("rezeptkopf.pdf");
+        QVERIFY(letterRun(druck, rezept, pdfRezept));
+        const auto r = test::pdfWords(pdfRezept);
+        QCOMPARE(r.size(), 1);
+        const double einzug = store::kPdfRand + mm(rezept.paragraphs[1].leftIndent);
+        for (const char* text : {"Clara", "Heilpraktikerin", "Lindenstraße", "79098", "Telefon"}) {
+            const test::PdfWord w = wort(r[0], QString::fromUtf8(text));
+            QVERIFY2(std::abs(w.x - einzug) < 0.5,
+                     qPrintable(w.text + QString(" at %1 mm, not %2").arg(w.x).arg(einzug)));
+        }
+        // Clear of the sheet's top edge, below the empty first line and the space after it.
+        const double oben = wort(r[0], "Clara").y;
+        QVERIFY2(oben > mm(rezept.paragraphs[0].spaceAfter) && oben > store::kPdfRand,
+                 qPrintable(QString::number(oben)));
+
+        const QString pdfBrief = dir.filePath("briefkopf.pdf");
+        QVERIFY(letterRun(druck, brief, pdfBrief));
+        const auto b = test::pdfWords(pdfBrief);
+        QCOMPARE(b.size(), 1);
+        // The middle between the indent and the sheet's right edge.
+        const double mitte =
+            store::kPdfRand + (mm(brief.paragraphs[1].leftIndent) + druck.kopfBreite()) / 2;
+        for (const auto& [erstes, letztes] :
+             {std::pair{"Naturheilpraxis", "Brandt"}, std::pair{"Heilpraktikerin", "Medizin"},
+              std::pair{"Lindenstraße", "praxis@brandt-freiburg.de"}}) {
+            const double zeile =
+                (wort(b[0], QString::fromUtf8(erstes)).x + wort(b[0], letztes).right) / 2;
+            QVERIFY2(
+                std::abs(zeile - mitte) < 0.5,
+                qPrintable(
+                    QString("%1: centred at %2 mm, not %3").arg(erstes).arg(zeile).arg(mitte)));
+        }
+    }
+
     // The fonts of the job are drawn by their substitutes, which the PDF embeds.
     void substitutesAreEmbedded() {
         const QString pdf = dir.filePath("brief5.pdf");
@@ -164,7 +287,8 @@ class PrintPdfTest : public QObject {
         QVERIFY(text.last().contains("Kopfzeile 145"));
     }
 
-    // The serial letter's test print: the page-2 header at 75 mm / 7 mm.
+    // The serial letter's test print: the page-2 header at 75 mm / 7 mm from the printable
+    // area's corner, 1/6 inch inside the sheet's.
     void serialLetterTestPrintHeadsItsSecondPage() {
         print::Druck druck(common, service, choice, pointer);
         const QString pdf = dir.filePath("serienbrief.pdf");
@@ -181,8 +305,10 @@ class PrintPdfTest : public QObject {
                                         [](const test::PdfWord& w) { return w.text == "Seite"; });
         QVERIFY(seite != seiten[1].end());
         // "   Seite" starts at 75 mm: the word itself stands three blanks to the right.
-        QVERIFY2(seite->x > 75 && seite->x < 75 + 3 * 2.5, qPrintable(QString::number(seite->x)));
-        QVERIFY2(std::abs(seite->y - 7) < 1, qPrintable(QString::number(seite->y)));
+        const double x = seite->x - store::kPdfRand;
+        QVERIFY2(x > 75 && x < 75 + 3 * 2.5, qPrintable(QString::number(x)));
+        QVERIFY2(std::abs(seite->y - store::kPdfRand - 7) < 1,
+                 qPrintable(QString::number(seite->y)));
     }
 };
 

@@ -72,8 +72,11 @@ class PrinterServiceTest : public QObject {
             QVERIFY2(m.hasMatch(), qPrintable(e.word));
             const double x = m.captured(1).toDouble() / kPointsPerMm;
             const double y = m.captured(2).toDouble() / kPointsPerMm;
-            QVERIFY2(std::abs(x - e.x) < 0.5, qPrintable(QString("%1 x %2").arg(e.word).arg(x)));
-            QVERIFY2(std::abs(y - e.y) < 0.5, qPrintable(QString("%1 y %2").arg(e.word).arg(y)));
+            // Positions count from the printable area, 1/6 inch inside the sheet's corner.
+            QVERIFY2(std::abs(x - store::kPdfRand - e.x) < 0.5,
+                     qPrintable(QString("%1 x %2").arg(e.word).arg(x)));
+            QVERIFY2(std::abs(y - store::kPdfRand - e.y) < 0.5,
+                     qPrintable(QString("%1 y %2").arg(e.word).arg(y)));
         }
     }
 
@@ -146,3 +149,4 @@ class PrinterServiceTest : public QObject {
 
 QTEST_MAIN(PrinterServiceTest)
 #include "platform_printer_service_test.moc"
+#include "store/print_job.hpp"

@@ -64,7 +64,7 @@ class RecipePrintPdfTest : public QObject, test::RecordCardBench {
         const auto spalte = [&](const QString& text) {
             for (const auto& page : pages)
                 for (const test::PdfWord& w : page)
-                    if (w.text == text) return (w.x - kLinks) / zeichen;
+                    if (w.text == text) return (w.x - store::kPdfRand - kLinks) / zeichen;
             return -1.0;
         };
         QVERIFY2(std::abs(spalte("12.25") - 79) < 0.2,
@@ -78,3 +78,4 @@ class RecipePrintPdfTest : public QObject, test::RecordCardBench {
 
 QTEST_MAIN(RecipePrintPdfTest)
 #include "platform_recipe_print_test.moc"
+#include "store/print_job.hpp"

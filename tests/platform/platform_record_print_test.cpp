@@ -110,8 +110,9 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
         QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
         const double zeile = service.fontMetrics({"Courier New", 9}).height;
         const auto near = [](double a, double b) { return std::abs(a - b) <= kToleranz; };
+        // Places on the printable area, 1/6 inch inside the sheet's corner.
         const auto at = [&](const test::PdfWord* w, double x, double y) {
-            return w && near(w->x, x) && near(w->y, y);
+            return w && near(w->x - store::kPdfRand, x) && near(w->y - store::kPdfRand, y);
         };
         const auto where = [](const test::PdfWord* w) {
             return w ? QString("%1 at %2, %3").arg(w->text).arg(w->x).arg(w->y).toUtf8()
@@ -121,9 +122,9 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
         const test::PdfWord* titel = &pages[0].first();
         QVERIFY2(titel->text == "V" && at(titel, kLinks, 0), where(titel));
         const test::PdfWord* l = wort(pages[0], label);
-        QVERIFY2(l && near(l->x, kLinks), where(l));
+        QVERIFY2(l && near(l->x - store::kPdfRand, kLinks), where(l));
         const test::PdfWord* v = wort(pages[0], QString("Wert%1").arg(feld));
-        QVERIFY2(at(v, kLinks + wert, l->y), where(v));
+        QVERIFY2(at(v, kLinks + wert, l->y - store::kPdfRand), where(v));
         const test::PdfWord* erste = wort(pages[0], "L1001");
         QVERIFY2(at(erste, kLinks, kOben + zeilen * zeile), where(erste));
 
@@ -132,8 +133,8 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
         QStringList kopf;
         const test::PdfWord* weiter = nullptr;
         for (const test::PdfWord& w : pages[1]) {
-            if (near(w.y, 7)) {
-                if (kopf.isEmpty()) QVERIFY2(near(w.x, kLinks), where(&w));
+            if (near(w.y - store::kPdfRand, 7)) {
+                if (kopf.isEmpty()) QVERIFY2(near(w.x - store::kPdfRand, kLinks), where(&w));
                 kopf.append(w.text);
             } else if (!weiter || w.y < weiter->y) {
                 weiter = &w;
@@ -168,3 +169,4 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
 
 QTEST_MAIN(RecordPrintPdfTest)
 #include "platform_record_print_test.moc"
+#include "store/print_job.hpp"

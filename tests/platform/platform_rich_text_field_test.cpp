@@ -2,6 +2,7 @@
 // and inserts, the find and colour runs at stored positions, the change and leave signals,
 // plain-text paste and the mouse signals.
 #include "platform/rich_text_field.hpp"
+#include "store/rtf.hpp"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <string>
 
 using namespace velorin::platform;
+namespace store = velorin::store;
 using Kind = RichTextField::Kind;
 
 namespace {
@@ -93,6 +95,40 @@ class RichTextFieldTest : public QObject {
     }
 
     // Typed and pasted characters the code page lacks become "?"; the others stay.
+    // The paragraphs' lengths come back as they were set: indents, space before and after
+    // (which the layout adds up between two paragraphs), line spacing.
+    void paragraphLengthsComeBackAsSet() {
+        store::RtfDocument doc;
+        doc.fonts = {{"Arial", "swiss", 0}};
+        const auto absatz = [](int li, int fi, int sb, int sa, int sl) {
+            store::RtfParagraph p;
+            p.leftIndent = li;
+            p.firstIndent = fi;
+            p.rightIndent = li / 2;
+            p.spaceBefore = sb;
+            p.spaceAfter = sa;
+            p.lineSpacing = sl;
+            p.runs = {{{}, "Absatz"}};
+            return p;
+        };
+        doc.paragraphs = {absatz(1417, 0, 120, 240, 0), absatz(1247, 283, 360, 60, -300),
+                          absatz(0, 0, 0, 0, 400), absatz(567, -283, 60, 0, 0)};
+        RichTextField field(RichTextField::Kind::LongText);
+        field.setRichText(doc);
+        const store::RtfDocument zurueck = field.richText();
+        QCOMPARE(zurueck.paragraphs.size(), doc.paragraphs.size());
+        for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+            const store::RtfParagraph& a = doc.paragraphs[i];
+            const store::RtfParagraph& b = zurueck.paragraphs[i];
+            QCOMPARE(b.leftIndent, a.leftIndent);
+            QCOMPARE(b.rightIndent, a.rightIndent);
+            QCOMPARE(b.firstIndent, a.firstIndent);
+            QCOMPARE(b.spaceBefore, a.spaceBefore);
+            QCOMPARE(b.spaceAfter, a.spaceAfter);
+            QCOMPARE(b.lineSpacing, a.lineSpacing);
+        }
+    }
+
     void outsideCodePageBecomesQuestionMark() {
         RichTextField field;
         typeText(&field, QString::fromUtf8("Ω"));

@@ -350,6 +350,27 @@ TEST_F(RecordPrintTest, OnlyLongTextLinesBreakPages) {
 
 // The header names the record by the set's stored name language (box 1 or 3 of page 1),
 // recipes and finished medicines by box 1, diseases by the disease card's box 1.
+// The first row of the field section never stands on the title line: with a top margin above
+// the line below the title it starts there instead.
+TEST_F(RecordPrintTest, FieldSectionNeverStartsOnTheTitle) {
+    set(store::kDrogen, 1, 0, 0);
+    for (const auto& [oben, ersteZeile] : {std::pair{0.0, kZeile}, std::pair{kZeile / 2, kZeile},
+                                           std::pair{kZeile, kZeile}, std::pair{kOben, kOben}}) {
+        options.RAND_OBEN_DATEN = static_cast<float>(oben);
+        const store::PrintJob* job = drucken();
+        ASSERT_NE(job, nullptr);
+        const auto& texts = job->pages[0].texts;
+        const auto titel = std::find_if(texts.begin(), texts.end(),
+                                        [](const auto& t) { return t.text == kTitel; });
+        ASSERT_NE(titel, texts.end());
+        EXPECT_EQ(titel->y, 0);
+        const auto label = std::find_if(texts.begin(), texts.end(),
+                                        [](const auto& t) { return t.text == "  DROGENBEZ"; });
+        ASSERT_NE(label, texts.end());
+        EXPECT_NEAR(label->y, ersteZeile, 1e-6) << "top margin " << oben;
+    }
+}
+
 TEST_F(RecordPrintTest, HeaderNameByTheNameLanguage) {
     card.form3[1] = " Deutsch ";
     card.form3[3] = " Latein ";

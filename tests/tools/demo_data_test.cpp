@@ -2,7 +2,10 @@
 // record layouts and through the record store that the program opens it with, the keyword
 // files built from it, and the settings files of a first start.
 #include "app/program.hpp"
+#include "billing/invoice_print.hpp"
 #include "print/text_wrap.hpp"
+#include "recipe/energetics.hpp"
+#include "recipe/recipe_state.hpp"
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/card_view.hpp"
@@ -157,7 +160,7 @@ TEST_F(DemoData, HeadsAreRichTextInTheWritersForm) {
         EXPECT_EQ(r.report, RtfReport{}) << name;
         EXPECT_EQ(writeRtf(r.document), bytes) << name;
         ASSERT_FALSE(r.document.paragraphs.empty()) << name;
-        EXPECT_NE(r.document.paragraphs[0].runs.at(0).text.find("Brandt"), std::string::npos);
+        EXPECT_NE(r.document.paragraphs.at(1).runs.at(0).text.find("Brandt"), std::string::npos);
         EXPECT_NE(bytes.find("Lindenstra\\'dfe"), std::string::npos) << name;
     }
 }
@@ -436,11 +439,16 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
 }
 
 // A first start on the demo data opens the AYURVEDA/TCM family, as one without settings files,
-// and both families start with every option off except the interactive help.
+// and both families start with every option off except the interactive help, and with margins
+// that keep every print clear of the sheet's edges: prescriptions and invoices 45 mm from the
+// top and 20 mm from the left, record, card and recipe list prints 15 and 20.
 TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithTheInteractiveHelpOn) {
+    const std::map<int, const char*> gesetzt{{1, " 45 "}, {2, " 20 "},  {3, " 20 "},
+                                             {4, " 20 "}, {5, " 45 "},  {6, " 1 "},
+                                             {8, " 15 "}, {11, " 20 "}, {12, " 15 "}};
     std::string optionen;
     for (int item = 1; item <= 42; ++item)
-        optionen += item == 6 ? " 1 ," : " 0 ,";
+        optionen += std::string(gesetzt.contains(item) ? gesetzt.at(item) : " 0 ") + ",";
     optionen += ",,,\r\n";
     EXPECT_EQ(ordner->read("USER_HOM.DEF"), optionen);
     EXPECT_EQ(ordner->read("USER_TCM.DEF"), optionen);
@@ -458,6 +466,72 @@ TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithTheInteractiveHelpOn) {
     velorin::settings::Options gelesen;
     velorin::settings::USER_DEF_LESEN(db, gelesen);
     EXPECT_EQ(gelesen.HILFE_ANZEIGEN, 1);
+    EXPECT_EQ(gelesen.RAND_OBEN_PATREZEPT, 45);
+    EXPECT_EQ(gelesen.RAND_LINKS_PATREZEPT, 20);
+    EXPECT_EQ(gelesen.RAND_OBEN_RECHNUNG, 45);
+    EXPECT_EQ(gelesen.RAND_LINKS_KARTEI, 20);
+    EXPECT_EQ(gelesen.RAND_OBEN_DATEN, 15);
+    EXPECT_EQ(gelesen.RAND_LINKS_DATEN, 20);
+    EXPECT_EQ(gelesen.RAND_OBEN_ENTWICKLUNG, 15);
+    EXPECT_EQ(gelesen.RAND_LINKS_ENTWICKLUNG, 20);
+}
+
+// At least five AYURVEDA drugs carry an energetics code in field 5, where the recipe list's
+// energetics read it, so that a repertorisation over them sums to something.
+TEST_F(DemoData, AyurvedaDrugsCarryEnergeticsCodes) {
+    GeoeffneteDatenbank g(ordner->path(), 1, 0, kDrogen);
+    int mitCode = 0;
+    velorin::recipe::Energetik summe;
+    summe.PRAK = 1;
+    for (std::int16_t n = 2; n <= g.db.SATZ_ZAHL; ++n) {
+        g.db.SATZ_NR = n;
+        ASSERT_TRUE(g.store.DATENSATZ_LESEN_ZEIGEN());
+        if (g.db.FELD[5].find("Rasa") == std::string::npos) continue; // a PHYTO drug
+        velorin::recipe::Energetik e;
+        e.PRAK = 1;
+        velorin::recipe::ENERGANA(e, g.db.FELD[5], 1, 1);
+        if (e.VAT != 0 || e.PIT != 0 || e.KAP != 0) ++mitCode;
+        velorin::recipe::ENERGANA(summe, g.db.FELD[5], 1, 1);
+    }
+    EXPECT_GE(mitCode, 5);
+    EXPECT_NE(summe.VATX, "0.0");
+}
+
+// The program help describes the whole program: a section on each part of the practice
+// management and on the maintenance, and no word of missing parts.
+TEST_F(DemoData, HelpTextDescribesTheWholeProgram) {
+    const std::string hilfe = cp1252ToUtf8(ordner->read("VLHILF.MED"));
+    for (const char* abschnitt :
+         {"DIE PATIENTENKARTEI", "GEBÜHREN UND RECHNUNGEN", "ZAHLUNGEN UND MAHNUNGEN",
+          "STATISTIK UND SERIENBRIEFE", "PFLEGE DER DATENBANKEN"})
+        EXPECT_NE(hilfe.find(abschnitt), std::string::npos) << abschnitt;
+    EXPECT_EQ(hilfe.find("grau"), std::string::npos);
+    EXPECT_EQ(hilfe.find("fehlen"), std::string::npos);
+}
+
+// The reminder rules show on the demo cards: one invoice part-paid (its balance below the
+// total line the booking wrote), one card in credit; every invoice ends with booking's total.
+TEST_F(DemoData, PartPaidInvoiceAndCredit) {
+    RecordingServices dienste;
+    Common common{dienste, dienste, dienste};
+    TableFileLog protokoll;
+    TableBinding kartei(common, protokoll);
+    ASSERT_TRUE(kartei.open(ordner->file(kPatientenDatei), kKartei, TableBinding::Sharing::Shared));
+    int teilbezahlt = 0, guthaben = 0;
+    for (kartei.moveFirst(); !kartei.eof(); kartei.moveNext()) {
+        const auto text = kartei.field(kartei::textrech);
+        if (!text) continue;
+        const Betrag saldo = betragAusText(kartei.field(kartei::schulden).value_or(""));
+        const auto zeilen = velorin::billing::rechnungsZeilen(*text);
+        ASSERT_FALSE(zeilen.empty());
+        const std::string_view letzte = velorin::print::ohneZeilenende(zeilen.back());
+        ASSERT_TRUE(trimBlanksView(letzte).starts_with("Rechnungsbetrag")) << letzte;
+        const Betrag gesamt = betragAusText(letzte.substr(letzte.find("betrag") + 6));
+        teilbezahlt += saldo > Betrag{} && saldo < gesamt;
+        guthaben += saldo < Betrag{};
+    }
+    EXPECT_GE(teilbezahlt, 1);
+    EXPECT_GE(guthaben, 1);
 }
 
 // The generator runs where no library is; settings the user already keeps there, under any

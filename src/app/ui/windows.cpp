@@ -79,6 +79,10 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     form11_->setPdfZiel([this](std::optional<std::string> datei) {
         druck_->printer.setPdfOutput(std::move(datei));
     });
+    // Only a folder a PDF file was written into is where the next file dialog starts.
+    druck_->printer.setPdfGeschrieben([this](const std::string& datei) {
+        form11_->pdfGeschrieben(QString::fromStdString(datei));
+    });
     // The search screen and the symptom lists beside it: docked, marks and term boxes.
     form5_->setNachbarn(form7_.get(), form22_.get(), [this] { form7_->andocken(); });
     form5_->setMarkierteListen(&form7_->listen());

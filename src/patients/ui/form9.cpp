@@ -854,7 +854,7 @@ void Form9::drucken() {
         billing::rechnungDrucken(windows.druck(), p.options, *p.common.clock,
                                  {p.abrechnung.nummern.STEUER_NR, p.common.DATUM_HEUTE,
                                   texts::aktuelleTexte(p.texte.editoren).briefkopf()},
-                                 {t(1), t(2), t(3), t(4), t(21), RichTextBox2->text()});
+                                 {t(1), t(2), t(3), t(4), t(21), RichTextBox2->text(), {}});
         return;
     }
     karteDrucken(windows.druck(), p.options, *p.common.clock, p.PROGRAMM_TITEL, kartenInhalt());

@@ -219,7 +219,6 @@ void Form11::ok() {
             abbrechen(); // no file, no output
             return;
         }
-        letzterPdfOrdner_ = QFileInfo(datei).absolutePath();
         if (pdfZiel_) pdfZiel_(datei.toStdString());
         antwort_ = {true, -1};
     } else {
@@ -227,6 +226,10 @@ void Form11::ok() {
         antwort_ = {true, row};
     }
     accept();
+}
+
+void Form11::pdfGeschrieben(const QString& datei) {
+    letzterPdfOrdner_ = QFileInfo(datei).absolutePath();
 }
 
 void Form11::abbrechen() {

@@ -48,6 +48,8 @@ class Form11 : public QDialog, public print::PrinterChoice {
     void setPdfZiel(std::function<void(std::optional<std::string>)> ziel) {
         pdfZiel_ = std::move(ziel);
     }
+    // A PDF file was written whole: its folder is where the next file dialog starts.
+    void pdfGeschrieben(const QString& datei);
     // Asks for the PDF file name, starting from the suggested one; empty when cancelled.
     // By default a save dialog that asks before replacing a file.
     void setDateiFrage(std::function<QString(const QString& vorschlag)> frage) {

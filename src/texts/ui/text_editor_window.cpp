@@ -104,10 +104,8 @@ Texteditorfenster::Texteditorfenster(app::Program& program, app::ui::Windows& wi
     // The font of new text and where the lines wrap on screen.
     RichTextBox1->setFontName("Microsoft Sans Serif");
     RichTextBox1->setFontSize(art == EditorArt::Rezeptkopf ? 8.25 : 9.75);
-    if (art == EditorArt::Briefkopf)
-        RichTextBox1->setRightMargin(250, platform::RichTextField::MarginUnit::Millimetres);
-    else if (art == EditorArt::Serienbrief)
-        RichTextBox1->setRightMargin(kSerienbriefRand);
+    // The letterhead's lines wrap at the page's width as printed (set when the window shows).
+    if (art == EditorArt::Serienbrief) RichTextBox1->setRightMargin(kSerienbriefRand);
     platform::placeTwips(RichTextBox1, 300, 1170, 9390, 3525);
 
     mBearbeit = bearbeitenMenue(*this, *RichTextBox1,
@@ -169,6 +167,11 @@ void Texteditorfenster::Form_Load() {
 }
 
 void Texteditorfenster::zeigen() {
+    // The letterhead shows the width it prints at on the current printer, so its centred
+    // lines stand in the box as on the page.
+    if (art_ == EditorArt::Briefkopf)
+        RichTextBox1->setRightMargin(windows.druck().kopfBreite(),
+                                     platform::RichTextField::MarginUnit::Millimetres);
     if (!isVisible()) show();
     raise();
     activateWindow();

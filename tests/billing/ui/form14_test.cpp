@@ -88,8 +88,9 @@ class Form14Test : public QObject {
                 if (seite[i].text == "EUR") {
                     const test::PdfWord& b = seite[i - 1];
                     ++betraege;
-                    QVERIFY2(nah(b.x + b.text.size() * kZeichen, 25 + 40 * kZeichen),
-                             qPrintable(b.text + " " + QString::number(b.x)));
+                    QVERIFY2(
+                        nah(b.x + b.text.size() * kZeichen, store::kPdfRand + 25 + 40 * kZeichen),
+                        qPrintable(b.text + " " + QString::number(b.x)));
                 }
         QVERIFY(betraege >= 2);
         bool summe = false;
@@ -124,18 +125,19 @@ class Form14Test : public QObject {
         for (const test::PdfWord& w : seiten[1]) {
             if (w.text == "RECHNUNG:") {
                 rechnung = true;
-                QVERIFY2(nah(w.y, 7, 1.5), qPrintable(QString::number(w.y)));
-                QVERIFY(nah(w.x, 20));
+                QVERIFY2(nah(w.y, store::kPdfRand + 7, 1.5), qPrintable(QString::number(w.y)));
+                QVERIFY(nah(w.x, store::kPdfRand + 20));
             }
             posten60 = posten60 || w.text == "Posten60";
         }
         QVERIFY(rechnung && posten60);
         bool posten1 = false;
         for (const test::PdfWord& w : seiten[0])
-            if (w.text == "Posten1") posten1 = nah(w.x, 20);
+            if (w.text == "Posten1") posten1 = nah(w.x, store::kPdfRand + 20);
         QVERIFY(posten1);
     }
 };
 
 QTEST_MAIN(Form14Test)
 #include "form14_test.moc"
+#include "store/print_job.hpp"

@@ -278,10 +278,11 @@ class NotizMenueTest : public QObject {
         for (const test::PdfWord& w : seiten[1])
             if (w.text.startsWith("Notiz") && (erste.text.isEmpty() || w.y < erste.y)) erste = w;
         QCOMPARE(kopf.text, QString("Meier,"));
-        QVERIFY2(std::abs(kopf.y - 7) < 1.5, qPrintable(QString::number(kopf.y)));
+        QVERIFY2(std::abs(kopf.y - store::kPdfRand - 7) < 1.5, qPrintable(QString::number(kopf.y)));
         QVERIFY(std::abs(seite.y - kopf.y) < 0.5 && std::abs(zwei.y - kopf.y) < 0.5);
         QVERIFY(erste.text.startsWith("Notiz"));
-        QVERIFY2(std::abs(erste.y - 20) < 1.5, qPrintable(QString::number(erste.y)));
+        QVERIFY2(std::abs(erste.y - store::kPdfRand - 20) < 1.5,
+                 qPrintable(QString::number(erste.y)));
         QVERIFY(std::abs(erste.x - kopf.x) < 0.5);
         QVERIFY(!wort(seiten[2], "Notiz150").text.isEmpty());
     }
@@ -289,3 +290,4 @@ class NotizMenueTest : public QObject {
 
 QTEST_MAIN(NotizMenueTest)
 #include "note_menu_test.moc"
+#include "store/print_job.hpp"

@@ -2,6 +2,7 @@
 // clicked row and cancel end the choice; its hover texts, F3 and resize rule.
 #include "app/ui/ui_test_support.hpp"
 #include "platform/label.hpp"
+#include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "platform/translations.hpp"
 #include "print/print_run.hpp"
@@ -11,10 +12,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -217,7 +220,47 @@ class Form11Test : public QObject {
         QCOMPARE(druck->DRUCK_OK, 0);
         QVERIFY(!pdfZiel);
         QVERIFY(vorschlaege[0].startsWith(QDir::homePath()));
-        QVERIFY(vorschlaege[1].startsWith("/tmp/ablage/")); // where the last one went
+        QVERIFY(vorschlaege[1].startsWith(QDir::homePath())); // nothing was written there
+    }
+
+    // The next file dialog starts in the folder of the last PDF file written whole; a folder
+    // whose file could not be written is not remembered.
+    void pdfFolderIsRememberedOnlyWhenWritten() {
+        print::Druck& echt = u->windows.druck();
+        form->setPdfZiel([&echt](std::optional<std::string> ziel) {
+            echt.printer.setPdfOutput(std::move(ziel));
+        });
+        QTemporaryDir ablage;
+        const QString fehlt = ablage.filePath("fehlt/brief.pdf");
+        const QString gut = ablage.filePath("brief.pdf");
+        QStringList vorschlaege;
+        QString antwort;
+        form->setDateiFrage([&](const QString& vorschlag) {
+            vorschlaege << vorschlag;
+            return antwort;
+        });
+        const auto drucken = [&](const QString& datei) {
+            antwort = datei;
+            QTimer::singleShot(0, form, [this] {
+                klickeZeile(liste()->count() - 1);
+                klicke("SSCommand2");
+            });
+            return echt.DRUCKLAUF([&] { echt.printer.print("Seite"); });
+        };
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        {
+            platform::MessageBoxResponder fehler({store::kOk});
+            QVERIFY(!drucken(fehlt));
+            QCOMPARE(fehler.shown().size(), std::size_t(1));
+        }
+        QVERIFY(!QFile::exists(fehlt));
+        QVERIFY(drucken(gut));
+        QVERIFY(QFile::exists(gut));
+        QVERIFY(drucken(gut));
+        QCOMPARE(vorschlaege.size(), 3);
+        QVERIFY(vorschlaege[0].startsWith(QDir::homePath()));
+        QVERIFY2(vorschlaege[1].startsWith(QDir::homePath()), qPrintable(vorschlaege[1]));
+        QCOMPARE(vorschlaege[2], QDir(ablage.path()).filePath("Velorin.pdf"));
     }
 
     // Hover texts in Label1 with the option on; the free area and Label1 empty it whatever

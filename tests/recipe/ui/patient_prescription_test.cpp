@@ -83,7 +83,7 @@ class PatientenRezeptTest : public QObject {
         QCOMPARE(wort("Praxis").text, QString("Praxis"));
         const test::PdfWord rp = wort("Rp.");
         QCOMPARE(rp.text, QString("Rp."));
-        QVERIFY2(std::abs(rp.y - 60) < 1.5, qPrintable(QString::number(rp.y)));
+        QVERIFY2(std::abs(rp.y - store::kPdfRand - 60) < 1.5, qPrintable(QString::number(rp.y)));
         const test::PdfWord hans = wort("Hans");
         const test::PdfWord meier = wort("Meier");
         const test::PdfWord ort = wort(QString::fromUtf8("München"));
@@ -97,3 +97,4 @@ class PatientenRezeptTest : public QObject {
 
 QTEST_MAIN(PatientenRezeptTest)
 #include "patient_prescription_test.moc"
+#include "store/print_job.hpp"

@@ -395,17 +395,17 @@ class Form12Test : public QObject {
         QStringList kopf;
         double kopfX = -1;
         for (const test::PdfWord& w : seiten[1]) {
-            if (!nah(w.y, 7)) continue;
+            if (!nah(w.y, store::kPdfRand + 7)) continue;
             if (kopfX < 0) kopfX = w.x;
             kopf << w.text;
         }
         QCOMPARE(kopf.join(' '), QString("Velo_professional - Seite 2"));
-        QVERIFY2(nah(kopfX, 64), qPrintable(QString::number(kopfX)));
+        QVERIFY2(nah(kopfX, store::kPdfRand + 64), qPrintable(QString::number(kopfX)));
         for (int s = 0; s < 2; ++s) {
             double links = 1000;
             for (const test::PdfWord& w : seiten[s])
-                if (!nah(w.y, 7)) links = std::min(links, w.x);
-            QVERIFY2(nah(links, 18), qPrintable(QString::number(links)));
+                if (!nah(w.y, store::kPdfRand + 7)) links = std::min(links, w.x);
+            QVERIFY2(nah(links, store::kPdfRand + 18), qPrintable(QString::number(links)));
         }
         QCOMPARE(seiten[0].first().text, QString("VELORIN"));
 
@@ -421,3 +421,4 @@ class Form12Test : public QObject {
 
 QTEST_MAIN(Form12Test)
 #include "form12_test.moc"
+#include "store/print_job.hpp"

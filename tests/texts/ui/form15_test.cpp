@@ -85,7 +85,7 @@ class Form15Test : public QObject {
         QTest::mouseClick(f.SSCommand2, Qt::LeftButton);
         QCOMPARE(f.Text1->text(), QString("P-10"));
         QCOMPARE(f.Label3->text(), QString("11"));
-        QCOMPARE(f.Label5->text(), QString("220.50"));
+        QCOMPARE(f.Label5->text(), QString("198.50"));
         QCOMPARE(karte.Text[1]->text(), QString("Meier"));
         QVERIFY(!d.u.program.common.BESCHAEFTIGT);
         d.u.program.kartei.Data1.moveNext();
@@ -174,13 +174,13 @@ class Form15Test : public QObject {
         QCOMPARE(spalte.size(), 11);
         // Column 38 of Courier New 10 (2.117 mm a character) from the left margin.
         for (double x : spalte)
-            QVERIFY2(nah(x, 25 + 37 * 25.4 / 12), qPrintable(QString::number(x)));
+            QVERIFY2(nah(x, store::kPdfRand + 25 + 37 * 25.4 / 12), qPrintable(QString::number(x)));
         const auto& letzte = seiten.last();
         const auto total = std::find_if(letzte.begin(), letzte.end(), [](const test::PdfWord& w) {
             return w.text == "GESAMTZAHL";
         });
         QVERIFY(total != letzte.end());
-        QVERIFY(nah(total->x, 25));
+        QVERIFY(nah(total->x, store::kPdfRand + 25));
         QCOMPARE(letzte.last().text, QString("11"));
         QVERIFY(nah(letzte.last().x, spalte.first()));
     }
@@ -209,7 +209,8 @@ class Form15Test : public QObject {
         QList<int> ersteSeiten;
         for (int s = 0; s < seiten.size(); ++s)
             for (const test::PdfWord& w : seiten[s])
-                if ((w.text == "Herrn" || w.text == "Frau") && nah(w.x, 25) && nah(w.y, 60))
+                if ((w.text == "Herrn" || w.text == "Frau") && nah(w.x, store::kPdfRand + 25) &&
+                    nah(w.y, store::kPdfRand + 60))
                     ersteSeiten << s;
         QCOMPARE(ersteSeiten.size(), 2); // both letters in the one file
         for (int s : ersteSeiten) {
@@ -232,3 +233,4 @@ class Form15Test : public QObject {
 
 QTEST_MAIN(Form15Test)
 #include "form15_test.moc"
+#include "store/print_job.hpp"

@@ -19,6 +19,10 @@
 #include <QProcess>
 
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <cmath>
 
 using namespace velorin;
 using texts::ui::Texteditorfenster;
@@ -122,15 +126,43 @@ class TextEditorWindowTest : public QObject {
         }
     }
 
+    // The letterhead editor shows the page's width as printed: the practice's centred name
+    // stands whole in the box, and the indents at the screen's scale.
+    void letterheadShowsThePrintedWidth() {
+        Texteditorfenster& f = u->windows.form13();
+        u->form1().menuAction("mBriefKopf")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const double breite = u->windows.druck().kopfBreite();
+        QVERIFY2(breite > 190 && breite < 210, qPrintable(QString::number(breite)));
+        QCOMPARE(box(f)->rightMargin(), breite);
+        // The practice's name, behind the empty first line.
+        const QTextBlock name = box(f)->document()->findBlockByNumber(1);
+        QVERIFY(name.text().contains("Brandt"));
+        QTextCursor anfang(name);
+        QTextCursor ende(name);
+        ende.movePosition(QTextCursor::EndOfBlock);
+        const int links = box(f)->cursorRect(anfang).left();
+        const int rechts = box(f)->cursorRect(ende).right();
+        QVERIFY2(rechts < box(f)->viewport()->width(),
+                 qPrintable(QString("%1 of %2").arg(rechts).arg(box(f)->viewport()->width())));
+        // Centred between the indent (25 mm at 96 pixels per inch) and the printed width.
+        const double mitte = (links + rechts) / 2.0;
+        const double soll = (25 + breite) / 2 * 96 / 25.4;
+        QVERIFY2(std::abs(mitte - soll) < 4,
+                 qPrintable(QString("%1, not %2").arg(mitte).arg(soll)));
+        QVERIFY(test::artefaktSpeichern(f, "form13_breite.png"));
+    }
+
     // Colour and font on a selection, the indent by both commands, saved and read back as the
     // next start reads it; an unsaved edit is what the prints take until the file is read again.
     void formattingSavedAndReadBack() {
         Texteditorfenster& f = u->windows.form13();
         u->windows.form11().setCommonDialogAnzeige(&skript);
         u->form1().menuAction("mBriefKopf")->trigger();
-        box(f)->select(0, 12);
+        // The practice's name, behind the empty first line.
+        box(f)->select(2, 12);
         klicke(f, 3);
-        box(f)->select(0, 5);
+        box(f)->select(2, 5);
         klicke(f, 4);
         u->program.options.RAND_LINKS_KARTEI = 22.5f;
         klicke(f, 5);
@@ -143,9 +175,9 @@ class TextEditorWindowTest : public QObject {
         QCOMPARE(vorher.paragraphs.front().leftIndent, 1417);
         std::vector<int> einzug;
         const auto erwartet = laeufe(vorher, &einzug);
-        QCOMPARE(erwartet.front().front().font, std::string("Times New Roman"));
-        QVERIFY(erwartet.front().front().i);
-        QCOMPARE(erwartet.front().at(1).farbe, (store::RtfColor{192, 0, 0, false}));
+        QCOMPARE(erwartet.at(1).front().font, std::string("Times New Roman"));
+        QVERIFY(erwartet.at(1).front().i);
+        QCOMPARE(erwartet.at(1).at(1).farbe, (store::RtfColor{192, 0, 0, false}));
 
         // Unsaved: the prints see it.
         box(f)->setSelStart(0);
@@ -259,12 +291,12 @@ class TextEditorWindowTest : public QObject {
         Texteditorfenster& f = u->windows.form16();
         u->windows.form11().setCommonDialogAnzeige(&skript);
         u->form1().menuAction("mRezeptKopf")->trigger();
-        box(f)->select(0, 6);
+        box(f)->select(2, 6); // behind the empty first line
         klicke(f, 4);
         klicke(f, 5);
         klicke(f, 1);
         const auto erwartet = laeufe(f.dokument(), nullptr);
-        QCOMPARE(erwartet.front().front().font, std::string("Times New Roman"));
+        QCOMPARE(erwartet.at(1).front().font, std::string("Times New Roman"));
 
         test::TestServices services;
         app::Program zweites(services, services, services, test::mitSchraegstrich(u->daten.path()));
