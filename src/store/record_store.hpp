@@ -76,7 +76,8 @@ class RecordStore {
     void indexVerwerfen();
     std::string nameBox() const;
     void setNameBox(const std::string& text);
-    void speichern(bool krankheit);
+    // Writes the card at SATZ_NR; false when nothing was written (refused, or an error shown).
+    bool speichern(bool krankheit);
     void zeigen(bool titel);
 };
 
