@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
     // Numbers shown to the user take the desktop's decimal separator.
     program.common.dezimalzeichen = velorin::platform::decimalSeparator();
     velorin::app::ui::Windows windows(program, services);
-    QObject::connect(&windows.form1(), &velorin::app::ui::Form1::programmEnde, &qapp,
-                     &QCoreApplication::quit, Qt::QueuedConnection);
+    velorin::app::ui::programmEndeVerbinden(windows.form1());
     windows.starten();
     return qapp.exec();
 }

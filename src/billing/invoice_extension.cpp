@@ -11,40 +11,13 @@ namespace velorin::billing {
 
 namespace {
 
-constexpr std::size_t kBetragSpalte = 54; // column 55, from 0
-constexpr std::size_t kBetragBreite = 8;
 constexpr const char* kRechnungsbetrag = "Rechnungsbetrag";
-
-bool ziffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// An amount as booking writes it: a sign, digits, a point and two decimals.
-bool betragsForm(std::string_view t) {
-    if (!t.empty() && t[0] == '-') t.remove_prefix(1);
-    const std::size_t punkt = t.find('.');
-    if (punkt == std::string_view::npos || punkt == 0 || t.size() != punkt + 3) return false;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (i != punkt && !ziffer(t[i])) return false;
-    return true;
-}
 
 std::string zeilenumbruch(const char* a, const std::string& b, const char* c) {
     return std::string(a) + b + c;
 }
 
 } // namespace
-
-store::Betrag opZeilenBetrag(std::string_view zeile) {
-    zeile = print::ohneZeilenende(zeile);
-    if (zeile.size() <= kBetragSpalte) return {};
-    const std::string_view spalten = zeile.substr(kBetragSpalte, kBetragBreite);
-    // The amount must end inside the columns, not run on beyond them.
-    const std::size_t danach = kBetragSpalte + kBetragBreite;
-    if (danach < zeile.size() && zeile[danach] != ' ' && spalten.back() != ' ') return {};
-    const std::string_view t = store::trimBlanksView(spalten);
-    return betragsForm(t) ? zeilenBetrag(zeile) : store::Betrag{};
-}
 
 bool summenzeile(std::string_view zeile) {
     return store::trimBlanksView(print::ohneZeilenende(zeile)).starts_with(kRechnungsbetrag);
@@ -53,7 +26,7 @@ bool summenzeile(std::string_view zeile) {
 store::Betrag OP_KONTROLLE(std::string_view text, const std::function<void()>& jeZeile) {
     store::Betrag summe;
     for (const std::string& zeile : rechnungsZeilen(text, jeZeile))
-        if (!summenzeile(zeile)) summe += opZeilenBetrag(zeile);
+        if (!summenzeile(zeile)) summe += zeilenBetrag(print::ohneZeilenende(zeile));
     return summe;
 }
 

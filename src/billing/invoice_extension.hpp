@@ -18,15 +18,13 @@ namespace velorin::billing {
 inline constexpr const char* kHinweisErgaenzen =
     "Vorhandene Teil-Rechnung um die ausgewählten Gebühren ergänzen";
 
-// The amount of an invoice line for the old sum: columns 55 to 62 when they hold an amount
-// (digits, a point and two decimals, a sign before them) and nothing else; 0 otherwise, so
-// telephone numbers, post codes, dates and rules count nothing.
-store::Betrag opZeilenBetrag(std::string_view zeile);
 // A total line: the line, trimmed, begins with "Rechnungsbetrag".
 bool summenzeile(std::string_view zeile);
 
 // OP_KONTROLLE: the sum of the amounts of every line of the invoice text (broken as the
-// invoice print breaks it), total lines left out. jeZeile runs after each line.
+// invoice print breaks it), total lines left out; each line's amount as booking reads it
+// (zeilenBetrag), so the old lines add up as they did when they were booked. jeZeile runs
+// after each line.
 store::Betrag OP_KONTROLLE(std::string_view text, const std::function<void()>& jeZeile = {});
 
 // The invoice text without what the new block replaces: when the text, its trailing empty

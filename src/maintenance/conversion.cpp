@@ -272,7 +272,7 @@ void Konvertierung::DATENBANK_8000() {
         common.clock->yield();
         const std::string zielDaten = bareName(db.pfad(z.KONV_DATEI));
         const std::string zielIndex = bareName(db.pfad(z.KONV_INDEX));
-        FileReplacement schritt(db.DATENPFAD, ops);
+        FileReplacement schritt(db.DATENPFAD, ops, zielDaten);
 
         // Data phase: each old text padded with blanks, at its old number.
         NewFile& daten = schritt.newFile();
@@ -329,7 +329,7 @@ void Konvertierung::kopieren(const std::string& von, const std::string& nach) {
     const std::string quelle = db.pfad(von);
     const Deskriptor fd{store::openRegularFile(quelle, store::FileAccess::Read)};
     if (fd.fd < 0) throw store::systemError(ENOENT, quelle);
-    FileReplacement kopie(db.DATENPFAD, ops);
+    FileReplacement kopie(db.DATENPFAD, ops, bareName(ziel));
     NewFile& neu = kopie.newFile();
     std::string puffer(1 << 20, '\0');
     for (;;) {

@@ -146,6 +146,8 @@ void DatabaseSort::fehler(const std::exception& e) {
 
 void DatabaseSort::sortieren(std::int16_t kind) {
     common.ESC_ABBRUCH = 0;
+    // Only kinds 1 to 3 are sorted; the disease database has no work pair.
+    if (kind < store::kDrogen || kind > store::kArzneimittel) return;
     if (common.BESCHAEFTIGT) {
         common.sound->beep();
         return;
@@ -240,7 +242,7 @@ void DatabaseSort::DATENBANKEN_SORTIEREN(std::int16_t kind, const store::RandomA
     label2.label2Text("");
     label2.label2Zentriert(false);
 
-    FileReplacement ersetzung(db.DATENPFAD, ops);
+    FileReplacement ersetzung(db.DATENPFAD, ops, bareName(datMed));
     NewFile& neueDaten = ersetzung.newFile(sizeAndMode(datMed).second);
     NewFile& neuerIndex = ersetzung.newFile(sizeAndMode(indMed).second);
     RecordWriter datenSchreiber(neueDaten, store::SATZ_LAENGE, satzZahl);
@@ -312,7 +314,7 @@ void DatabaseSort::INDEX_REORG() {
             const bool krankheit = db.DB_ART == store::kKrankheiten;
             const std::string bezeichnung = indexLabel(db.DB_ART, store::dbSet(db));
             const std::string vorsilbe = " Index..." + bezeichnung + "... ";
-            FileReplacement ersetzung(db.DATENPFAD, ops);
+            FileReplacement ersetzung(db.DATENPFAD, ops, bareName(indexDatei));
             NewFile& neuerIndex = ersetzung.newFile(sizeAndMode(indexDatei).second);
             RecordWriter schreiber(neuerIndex, store::INDEX_SATZ_LAENGE, zahl);
             store::Felder feld;

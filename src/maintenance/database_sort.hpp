@@ -60,7 +60,8 @@ class DatabaseSort {
         : common(common), db(db), lines(lines), label2(label2), ops(ops) {}
 
     // mDrogenSort, mRezeptSort, mArzneiSort: clears the abort flag; while the busy guard is
-    // set only beeps; else sorts kind 1, 2 or 3 of the active set.
+    // set only beeps; else sorts kind 1, 2 or 3 of the active set. Any other kind is refused
+    // before anything is touched.
     void sortieren(std::int16_t kind);
     // mIndexDrog, mIndexRez, mIndexArzn, mIndexKrank: while the busy guard is set only beeps;
     // else rebuilds the index of kind 1 to 4 of the active set.

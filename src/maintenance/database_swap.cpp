@@ -240,17 +240,14 @@ void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, stor
         const auto lock = beginReplacement(db.DATENPFAD, common, ops);
         if (!lock) return;
         // The six renames and that status are one step: a crash leaves both done or neither.
-        FileReplacement ersetzung(db.DATENPFAD, ops);
-        NewFile& neuerStatus = ersetzung.newFile();
-        neuerStatus.write(statusLine(db.DB_FAMILIE, getauscht));
+        FileReplacement ersetzung(db.DATENPFAD, ops, t.datei);
         for (const auto& [aktuell, geliefert] :
              {std::pair{t.datei, t.updDatei}, std::pair{t.index, t.updIndex}}) {
             ersetzung.rename(aktuell, t.arbeit);
             ersetzung.rename(geliefert, aktuell);
             ersetzung.rename(t.arbeit, geliefert);
         }
-        if (vorhanden(db, statusName)) ersetzung.drop(statusName);
-        ersetzung.rename(neuerStatus.name(), statusName);
+        statusErsetzen(ersetzung, db, getauscht);
         ersetzung.commit();
     } catch (const std::exception& e) {
         fehlerZeigen(common, e);

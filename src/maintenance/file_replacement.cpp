@@ -51,6 +51,9 @@ constexpr const char* kErsetzbar[] = {
     // update status
     "HOM_STAT.UPD", "TCM_STAT.UPD", "NUT_STAT.UPD"};
 
+constexpr std::string_view kWiederherstellung =
+    "Die Datenbank wird beim nächsten Programmstart wiederhergestellt.";
+
 std::atomic<unsigned> tempZaehler{0};
 
 std::string temporaryName() {
@@ -426,6 +429,30 @@ void temporaereEntfernen(const std::string& folder, FileOperations& ops) {
     }
 }
 
+// Runs f; an error it raises becomes the error of the database file.
+template <typename F> void alsDatenbank(const std::string& database, F&& f) {
+    try {
+        f();
+    } catch (const NameTaken&) {
+        throw;
+    } catch (const store::Error& e) {
+        throw replacementError(e, database);
+    }
+}
+
+// Raises the error that stopped a commit as the database file's error.
+[[noreturn]] void werfen(const std::exception_ptr& fehler, const std::string& database,
+                         bool journalBleibt) {
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const NameTaken& e) {
+        if (!journalBleibt) throw;
+        throw replacementError(e, database, true);
+    } catch (const store::Error& e) {
+        throw replacementError(e, database, journalBleibt);
+    }
+}
+
 bool temporaereDa(const std::string& folder) {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
@@ -435,6 +462,18 @@ bool temporaereDa(const std::string& folder) {
 }
 
 } // namespace
+
+store::Error replacementError(const store::Error& error, const std::string& database,
+                              bool journalBleibt) {
+    std::string text = error.description();
+    if (!dynamic_cast<const NameTaken*>(&error)) {
+        const std::size_t klammer = text.rfind(" (");
+        if (klammer != std::string::npos && text.ends_with(')')) text.erase(klammer);
+        text += " (" + database + ")";
+    }
+    if (journalBleibt) text += "\r\r" + std::string(kWiederherstellung);
+    return store::Error(error.number(), text);
+}
 
 std::string journalText(const std::vector<JournalRename>& renames,
                         const std::vector<std::pair<std::string, std::uint64_t>>& sizes) {
@@ -477,7 +516,9 @@ ReplacementLock::~ReplacementLock() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-NewFile::NewFile(const std::string& folder, FileOperations& ops, unsigned mode) : ops_(ops) {
+NewFile::NewFile(const std::string& folder, FileOperations& ops, unsigned mode,
+                 std::string database)
+    : database_(std::move(database)), ops_(ops) {
     // Room for a full buffer and one more record, so that appending never moves it.
     buffer_.reserve(kPuffer + (1 << 15));
     // A name left by an earlier run of the same process number is passed over.
@@ -485,7 +526,7 @@ NewFile::NewFile(const std::string& folder, FileOperations& ops, unsigned mode) 
         name_ = temporaryName();
         path_ = folder + name_;
         try {
-            fd_ = ops_.create(path_, mode);
+            alsDatenbank(database_, [&] { fd_ = ops_.create(path_, mode); });
             return;
         } catch (const NameTaken&) {
             if (versuch >= 100) throw;
@@ -509,28 +550,31 @@ void NewFile::write(std::string_view bytes) {
 }
 
 void NewFile::drain() {
-    ops_.write(fd_, buffer_, path_);
+    alsDatenbank(database_, [&] { ops_.write(fd_, buffer_, path_); });
     buffer_.clear();
 }
 
 void NewFile::finish() {
     if (fd_ < 0) return;
     drain();
-    ops_.flush(fd_, path_);
-    const int fd = fd_;
-    fd_ = -1;
-    ops_.close(fd, path_);
+    alsDatenbank(database_, [&] {
+        ops_.flush(fd_, path_);
+        const int fd = fd_;
+        fd_ = -1;
+        ops_.close(fd, path_);
+    });
 }
 
-FileReplacement::FileReplacement(std::string folder, FileOperations& ops)
-    : folder_(std::move(folder)), ops_(ops) {}
+FileReplacement::FileReplacement(std::string folder, FileOperations& ops,
+                                 const std::string& database)
+    : folder_(std::move(folder)), ops_(ops), database_(folder_ + database) {}
 
 FileReplacement::~FileReplacement() {
     if (!committed_) removeTemporaries();
 }
 
 NewFile& FileReplacement::newFile(unsigned mode) {
-    newFiles_.push_back(std::make_unique<NewFile>(folder_, ops_, mode));
+    newFiles_.push_back(std::make_unique<NewFile>(folder_, ops_, mode, database_));
     return *newFiles_.back();
 }
 
@@ -562,18 +606,19 @@ void FileReplacement::commit() {
                 j.sizes.emplace_back(f->name(), f->size());
             }
             ops_.flushFolder(folder_);
-            entwurf = std::make_unique<NewFile>(folder_, ops_, 0);
+            entwurf = std::make_unique<NewFile>(folder_, ops_, 0, database_);
             entwurf->write(journalText(j.renames, j.sizes));
             entwurf->finish();
             ops_.rename(folder_ + entwurf->name(), folder_ + kJournalName);
         } catch (...) {
+            const std::exception_ptr fehler = std::current_exception();
             if (entwurf) {
                 const std::string path = folder_ + entwurf->name();
                 entwurf.reset();
                 stillEntfernen(ops_, path);
             }
             removeTemporaries();
-            throw;
+            werfen(fehler, database_, false);
         }
     }
     // The journal stands: from here on the replacement is carried to an end, forwards or
@@ -588,25 +633,31 @@ void FileReplacement::commit() {
     }
     if (!fehler) fehler = a.ausfuehren(vorwaerts(j, 1));
     if (!fehler) {
-        a.journalEntfernen();
+        try {
+            a.journalEntfernen();
+        } catch (...) {
+            // Every rename is noted: the next start only removes the journal.
+            werfen(std::current_exception(), database_, true);
+        }
         for (const auto& name : dropped_)
             stillEntfernen(ops_, folder_ + name);
         return;
     }
-    // Turned back: the note first, so that a crash from here on is carried on backwards.
+    // Turned back: the note first, so that a crash from here on is carried on backwards. When
+    // the turn cannot be made, the journal stays for the next start.
     try {
         a.notieren("T");
     } catch (const std::exception&) {
-        std::rethrow_exception(fehler);
+        werfen(fehler, database_, true);
     }
-    if (a.ausfuehren(rueckwaerts(j, a.umbenannt))) std::rethrow_exception(fehler);
+    if (a.ausfuehren(rueckwaerts(j, a.umbenannt))) werfen(fehler, database_, true);
     try {
         a.journalEntfernen();
     } catch (const std::exception&) {
-        std::rethrow_exception(fehler);
+        werfen(fehler, database_, true);
     }
     removeTemporaries();
-    std::rethrow_exception(fehler);
+    werfen(fehler, database_, false);
 }
 
 RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops) {

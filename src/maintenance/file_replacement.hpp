@@ -66,10 +66,19 @@ class ReplacementLock {
     int error_ = 0;
 };
 
+// The error of a replacement's work on its own files (a temporary file, the journal, the
+// folder) as the error of the database file the replacement is for: the same number and
+// description, the database file's path in its brackets. A taken name keeps its notice.
+// journalBleibt: the replacement could not be turned back, and its journal stays for the next
+// start; the message says so.
+store::Error replacementError(const store::Error& error, const std::string& database,
+                              bool journalBleibt = false);
+
 // A new file written under a temporary name in the data folder.
 class NewFile {
   public:
-    NewFile(const std::string& folder, FileOperations& ops, unsigned mode);
+    // database: the path that errors of the file name (see replacementError).
+    NewFile(const std::string& folder, FileOperations& ops, unsigned mode, std::string database);
     ~NewFile();
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -84,6 +93,7 @@ class NewFile {
     void drain();
     std::string path_;
     std::string name_;
+    std::string database_;
     FileOperations& ops_;
     int fd_ = -1;
     std::string buffer_;
@@ -92,10 +102,11 @@ class NewFile {
 
 // One replacement of whole files of the data folder. Its owner holds the lock. Until
 // commit(), nothing but new temporary files exists; an object given up before its commit
-// removes them.
+// removes them. Its errors name the database file it is for (replacementError).
 class FileReplacement {
   public:
-    FileReplacement(std::string folder, FileOperations& ops);
+    // database: the bare name of the database file the replacement is for ("DATV1.MED").
+    FileReplacement(std::string folder, FileOperations& ops, const std::string& database);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -110,13 +121,15 @@ class FileReplacement {
     // Finishes the new files and carries the renames out. Raises the error that stopped it:
     // before the journal stands, the temporary files are removed and every file is as it
     // was; after, the renames made are undone and the journal removed, or, when that cannot
-    // be done, the journal stays for the next start to carry on.
+    // be done, the journal stays for the next start to carry on, and the error says that the
+    // database is restored then.
     void commit();
 
   private:
     void removeTemporaries();
     std::string folder_;
     FileOperations& ops_;
+    std::string database_; // its path
     std::vector<std::unique_ptr<NewFile>> newFiles_;
     std::vector<std::string> dropped_; // temporary names of dropped files
     std::vector<JournalRename> renames_;

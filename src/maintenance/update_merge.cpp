@@ -144,8 +144,11 @@ class Lauf {
           krankheit(db.DB_ART == store::kKrankheiten) {}
 
     // The checks: false when the run is refused (the message shown), nothing changed. Loads
-    // the target's names into the name index.
+    // the target's names into the name index. A status file that cannot be replaced raises
+    // its error, as the status goes in place with the merged pair.
     bool pruefen() {
+        store::checkRegularFile(db.pfad(store::statusFileName(db.TCM_OPTION, db.NUT_OPTION)),
+                                store::FileAccess::ReadWrite);
         const store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
                                             store::RandomAccessFile::Mode::Read);
         const store::RandomAccessFile index(db.INDEX_DATEI, store::INDEX_SATZ_LAENGE,
@@ -205,10 +208,11 @@ class Lauf {
         }
     }
 
-    // The merged pair in place, when a record was written; the name index then holds it.
-    void einsetzen() {
+    // The merged pair in place, with the status it earns, when a record was written; the
+    // name index then holds it.
+    void einsetzen(const UpdateStatus& neuerStatus) {
         if (!ergebnis.geschrieben) return;
-        FileReplacement ersetzung(db.DATENPFAD, ops);
+        FileReplacement ersetzung(db.DATENPFAD, ops, bareName(db.DATEN_DATEI));
         NewFile& neueDaten = ersetzung.newFile(modus(db.DATEN_DATEI));
         NewFile& neuerIndex = ersetzung.newFile(modus(db.INDEX_DATEI));
         neueDatei(neueDaten, db.DATEN_DATEI, store::SATZ_LAENGE, zahl,
@@ -234,6 +238,7 @@ class Lauf {
         ersetzung.drop(index);
         ersetzung.rename(neueDaten.name(), daten);
         ersetzung.rename(neuerIndex.name(), index);
+        statusErsetzen(ersetzung, db, neuerStatus);
         ersetzung.commit();
 
         for (int k = 0; k < 4; ++k)
@@ -287,8 +292,12 @@ class Lauf {
         case store::Platz::Wiederbelebt:
             if (w.UPD_MODUS != 1) return;
             if (w.UPD_ABFRAGE == 1) {
+                // A record the delivery marks deleted would delete the own one.
                 const int antwort = common.MELDUNG_ZEIGEN(
-                    store::cp1252ToUtf8(such) + " bereits vorhanden - überschreiben ?",
+                    store::cp1252ToUtf8(such) +
+                        (name.starts_with('*')
+                             ? " ist in der Lieferung gelöscht - eigenen Datensatz löschen ?"
+                             : " bereits vorhanden - überschreiben ?"),
                     store::kStyleYesNoCancel);
                 if (antwort == store::kCancel) common.ESC_ABBRUCH = 1;
                 if (antwort != store::kYes) return;
@@ -425,22 +434,18 @@ void UpdateMerge::DATV_UPD(std::int16_t kind) {
     }
     db.DB_ART = kind;
     db.DATEIPFADE_SETZEN();
-    const UpdateErgebnis e = UPDATE_ROUTINE(t.datei, t.index, t.updDatei, t.updIndex);
 
-    // Table E: the flag a run earns, with today's date.
-    if (e.geschrieben) {
-        const bool ergaenzt = e.angehaengt && w.UPD_MODUS != 1;
-        (ergaenzt ? status.ERGAENZT : status.AKTUAL)[t.flag] = 1;
-        (ergaenzt ? status.ERGAENZT_DATUM : status.AKTUAL_DATUM)[t.flag] = common.DATUM_HEUTE;
-    }
-    UPD_STATUS_SCHREIBEN(db, status, common);
+    // A run that put records in place wrote the status it earned with them.
+    const UpdateErgebnis e = UPDATE_ROUTINE(t.datei, t.index, t.updDatei, t.updIndex, t.flag);
+    if (!e.geschrieben) UPD_STATUS_SCHREIBEN(db, status, common);
     common.BESCHAEFTIGT = beschaeftigt;
     screens.run(store::Step::STATUS_UPD);
     UPD_MELD(kind, e, w.UPD_MODUS, db, common);
 }
 
 UpdateErgebnis UpdateMerge::UPDATE_ROUTINE(const std::string& datMed, const std::string& indMed,
-                                           const std::string& datUpm, const std::string& indUpi) {
+                                           const std::string& datUpm, const std::string& indUpi,
+                                           UpdDb flag) {
     if (w.EinzelUpdate == 1) {
         PRIV_ROUTINE(common, db, screens, lines, datUpm, indUpi);
         w.EinzelUpdate = 0;
@@ -462,8 +467,16 @@ UpdateErgebnis UpdateMerge::UPDATE_ROUTINE(const std::string& datMed, const std:
         Lauf lauf(common, db, w, lines, ops, datUpm);
         if (!lauf.pruefen()) return {};
         lauf.durchlaufen();
-        lauf.einsetzen();
+        // Table E: the flag the run earns, with today's date.
+        UpdateStatus neu = status;
+        if (lauf.ergebnis.geschrieben) {
+            const bool ergaenzt = lauf.ergebnis.angehaengt && w.UPD_MODUS != 1;
+            (ergaenzt ? neu.ERGAENZT : neu.AKTUAL)[flag] = 1;
+            (ergaenzt ? neu.ERGAENZT_DATUM : neu.AKTUAL_DATUM)[flag] = common.DATUM_HEUTE;
+        }
+        lauf.einsetzen(neu);
         ergebnis = lauf.ergebnis;
+        status = neu;
     } catch (const std::exception& e) {
         fehler(e);
         ergebnis = {false, false, true};

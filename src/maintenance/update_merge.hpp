@@ -81,8 +81,10 @@ class UpdateMerge {
     void DATV_UPD(std::int16_t kind);
 
   private:
+    // The run; a run that puts records in place sets the flag it earns (table E) and writes
+    // the status with them.
     UpdateErgebnis UPDATE_ROUTINE(const std::string& datMed, const std::string& indMed,
-                                  const std::string& datUpm, const std::string& indUpi);
+                                  const std::string& datUpm, const std::string& indUpi, UpdDb flag);
     void fehler(const std::exception& e);
 
     store::Common& common;

@@ -1,5 +1,6 @@
 #include "maintenance/update_status.hpp"
 
+#include "maintenance/file_replacement.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/files.hpp"
@@ -60,6 +61,16 @@ void UPD_STATUS_SCHREIBEN(const store::Database& db, const UpdateStatus& s, stor
     } catch (const store::Error& e) {
         common.FEHLER_MELDUNG(e);
     }
+}
+
+void statusErsetzen(FileReplacement& ersetzung, const store::Database& db,
+                    const UpdateStatus& status) {
+    const std::string name = store::statusFileName(db.TCM_OPTION, db.NUT_OPTION);
+    const bool vorhanden = store::checkRegularFile(db.pfad(name), store::FileAccess::ReadWrite);
+    NewFile& neu = ersetzung.newFile();
+    neu.write(statusLine(db.DB_FAMILIE, status));
+    if (vorhanden) ersetzung.drop(name);
+    ersetzung.rename(neu.name(), name);
 }
 
 void UPD_STATUS_LADEN(store::Database& db, UpdateStatus& status, store::Common& common) {

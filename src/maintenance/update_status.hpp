@@ -15,6 +15,8 @@ struct Database;
 
 namespace velorin::maintenance {
 
+class FileReplacement;
+
 // The six databases a delivery can replace or extend, in the order of the status line.
 enum UpdDb : int { DB1 = 0, DB1_TCM, DB2, DB2_TCM, DB3, DB4, kUpdDbCount };
 
@@ -43,6 +45,13 @@ void UPD_STATUS_LESEN(store::Database& db, UpdateStatus& status, store::Common& 
 // or one that is no regular file, is not replaced.
 void UPD_STATUS_SCHREIBEN(const store::Database& db, const UpdateStatus& status,
                           store::Common& common);
+
+// The status as part of a replacement: a new status file takes the place of the active
+// family's one, so that it changes in the same step as the files renamed beside it. A status
+// file the user made read-only, or one that is no regular file, is refused (store::Error)
+// before anything is written.
+void statusErsetzen(FileReplacement& ersetzung, const store::Database& db,
+                    const UpdateStatus& status);
 
 // Loads the active side from the family's update-status file, or creates the file with the
 // side set to 0 when it is missing.

@@ -243,6 +243,27 @@ void RandomAccessFile::writeText(long n, std::string_view text) {
     writeBytes(offset(n), rec);
 }
 
+RandomAccessFile::Snapshot RandomAccessFile::snapshot(long n) const {
+    Snapshot s;
+    s.record = n;
+    if (fd_ < 0) return s;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) throw systemError(errno, path_);
+    s.size = static_cast<std::uint64_t>(st.st_size);
+    s.count = readBytes(0, 2);
+    s.bytes = readBytes(offset(n), recordLength_);
+    return s;
+}
+
+void RandomAccessFile::restore(const Snapshot& before) {
+    if (fd_ < 0) throw systemError(EBADF, path_);
+    ++writeGeneration;
+    aheadCount_ = 0;
+    if (!before.count.empty()) writeBytes(0, before.count);
+    if (!before.bytes.empty()) writeBytes(offset(before.record), before.bytes);
+    if (::ftruncate(fd_, static_cast<off_t>(before.size)) != 0) throw systemError(errno, path_);
+}
+
 long RandomAccessFile::recordsInFile() const {
     if (fd_ < 0) return 0;
     struct stat st {};

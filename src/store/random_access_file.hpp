@@ -54,6 +54,18 @@ class RandomAccessFile {
     // Writes the text into record n and fills the rest of the record with zero bytes.
     void writeText(long n, std::string_view text);
 
+    // What writing the count and record n changes, as the file holds it now; restore() puts
+    // it back byte for byte, with the file's old length, after a later write of the same
+    // change failed.
+    struct Snapshot {
+        long record = 0;
+        std::uint64_t size = 0;
+        std::string count; // bytes 0 and 1 (fewer in a shorter file)
+        std::string bytes; // record n's bytes within the file
+    };
+    Snapshot snapshot(long n) const;
+    void restore(const Snapshot& before);
+
     // Number of whole or partial records the file holds.
     long recordsInFile() const;
     void close();

@@ -14,6 +14,15 @@ bool beginsWithStar(const std::string& s) {
     return !s.empty() && s[0] == '*';
 }
 
+// Puts back what a failed save wrote into a file; the failure itself is what is shown.
+void zuruecksetzen(RandomAccessFile& datei, const RandomAccessFile::Snapshot& vorher) {
+    try {
+        datei.restore(vorher);
+    } catch (const Error&) {
+        // The file stays as the failed write left it.
+    }
+}
+
 } // namespace
 
 std::string RecordStore::nameBox() const {
@@ -63,37 +72,57 @@ void RecordStore::SPEICHERPLATZ_FINDEN() {
         common.sound->beep();
         return;
     }
-    db.SUCH_NAME = platzName(db.SUCH_NAME);
+    const std::string getippt = platzName(db.SUCH_NAME);
+    db.SUCH_NAME = getippt;
     db.NAME_ERSTES_ZEICHEN = db.SUCH_NAME.substr(0, 1);
     db.SUCH_NAME = suchName(db.SUCH_NAME);
     db.SUCH_NAME_LAENGE = static_cast<std::int16_t>(db.SUCH_NAME.size());
 
+    const std::int16_t vorherNr = db.SATZ_NR;
+    std::int16_t zahl = 0;
     try {
-        db.SATZ_ZAHL = indexZahl();
+        zahl = indexZahl();
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);
         return;
     }
-    std::vector<std::string> namen(static_cast<std::size_t>(std::max<int>(db.SATZ_ZAHL, 1) + 1));
-    for (int n = 2; n <= db.SATZ_ZAHL; ++n)
+    db.SATZ_ZAHL = zahl;
+    std::vector<std::string> namen(static_cast<std::size_t>(std::max<int>(zahl, 1) + 1));
+    for (int n = 2; n <= zahl; ++n)
         namen[static_cast<std::size_t>(n)] = platzName(db.NAMEN1[static_cast<std::size_t>(n)]);
-    const Speicherplatz platz = SPEICHERPLATZ_WAEHLEN(db.SUCH_NAME, db.SATZ_ZAHL, namen);
+
+    // The record on the card keeps its own slot while it bears the name it was read or last
+    // saved under, even where a namesake stands before it.
+    const int gelesen =
+        db.NEUER_SATZ != 1 && db.SATZ_NR >= 2 && db.SATZ_NR <= zahl ? db.SATZ_NR : 0;
+    const Speicherplatz platz =
+        gelesen && namen[static_cast<std::size_t>(gelesen)] == getippt
+            ? Speicherplatz{static_cast<std::int16_t>(gelesen), Platz::Namensgleich}
+            : SPEICHERPLATZ_WAEHLEN(db.SUCH_NAME, zahl, namen);
     if (platz.fall == Platz::Voll) {
         common.DATENBANK_VOLL_MELD();
         return;
     }
+    // Another live record of the name is replaced only when the user says so.
+    if (platz.fall == Platz::Namensgleich && platz.satzNr != gelesen && db.SCHREIBSCHUTZ != 1) {
+        const std::string name = trimBlanks(db.NAMEN1[static_cast<std::size_t>(platz.satzNr)]);
+        if (common.MELDUNG_ZEIGEN("'" + cp1252ToUtf8(name) +
+                                      "' ist bereits ein eigener Datensatz - diesen Datensatz "
+                                      "mit der Karte überschreiben?",
+                                  kStyleQuestionNo) != kYes)
+            return;
+    }
     if (platz.fall == Platz::ErsterSatz || platz.fall == Platz::Anhaengen)
         db.SATZ_ZAHL = platz.satzNr;
     db.SATZ_NR = platz.satzNr;
-    SPEICHERN_WAHL();
+    if (speichern(db.DB_ART == kKrankheiten)) return;
+    // Nothing written: the card stays on the record it showed.
+    db.SATZ_NR = vorherNr;
+    db.SATZ_ZAHL = zahl;
 }
 
 void RecordStore::SPEICHERN_WAHL() {
-    if (db.DB_ART == kKrankheiten) {
-        KRANKHEIT_SPEICHERN();
-    } else {
-        DATENSATZ_SPEICHERN();
-    }
+    speichern(db.DB_ART == kKrankheiten);
 }
 
 void RecordStore::DATENSATZ_SPEICHERN() {
@@ -104,11 +133,11 @@ void RecordStore::KRANKHEIT_SPEICHERN() {
     speichern(true);
 }
 
-void RecordStore::speichern(bool krankheit) {
-    if (db.SCHREIBSCHUTZ == 1) return;
+bool RecordStore::speichern(bool krankheit) {
+    if (db.SCHREIBSCHUTZ == 1) return false;
     if (trimBlanks(nameBox()).empty()) {
         common.sound->beep();
-        return;
+        return false;
     }
     try {
         // The box texts as they stand, padded to their widths; a text too long for its field
@@ -144,16 +173,26 @@ void RecordStore::speichern(bool krankheit) {
         // The count never falls below the one the index file holds.
         const std::int16_t zahl = std::max(indexZahl(), db.SATZ_NR);
 
-        {
-            RandomAccessFile daten(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        // Data file, then index file, each count and record; when a later write fails, the
+        // earlier ones are put back, so that neither file holds a record the other lacks.
+        RandomAccessFile daten(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        const RandomAccessFile::Snapshot datenVorher = daten.snapshot(db.SATZ_NR);
+        try {
             daten.writeCount(zahl);
             daten.writeText(db.SATZ_NR, text);
-        }
-        {
             RandomAccessFile index(db.INDEX_DATEI, INDEX_SATZ_LAENGE,
                                    RandomAccessFile::Mode::ReadWrite);
-            index.writeCount(zahl);
-            index.writeText(db.SATZ_NR, key);
+            const RandomAccessFile::Snapshot indexVorher = index.snapshot(db.SATZ_NR);
+            try {
+                index.writeCount(zahl);
+                index.writeText(db.SATZ_NR, key);
+            } catch (const Error&) {
+                zuruecksetzen(index, indexVorher);
+                throw;
+            }
+        } catch (const Error&) {
+            zuruecksetzen(daten, datenVorher);
+            throw;
         }
         db.SATZ_ZAHL = zahl;
         db.SATZ_STEMPEL = tail;
@@ -169,8 +208,10 @@ void RecordStore::speichern(bool krankheit) {
         db.NEUER_SATZ = 0;
         db.TEXT_GEAENDERT = 0;
         db.NAME_GEAENDERT = 0;
+        return true;
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);
+        return false;
     }
 }
 

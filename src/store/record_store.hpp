@@ -51,6 +51,9 @@ class RecordStore {
     void FELD_AENDERUNG_PRUF(bool grossschrift);
 
     // Saving.
+    // Saves the card under SUCH_NAME by the slot rule. The card keeps its own slot while it
+    // bears the name it was read under; another live record of the name is written over only
+    // after a Yes to the question. When nothing is written, SATZ_NR stays as it was.
     void SPEICHERPLATZ_FINDEN();
     void SPEICHERN_WAHL();
     void DATENSATZ_SPEICHERN();
@@ -81,7 +84,8 @@ class RecordStore {
     std::string listenName(int n, const std::vector<std::string>& namen) const;
     std::string nameBox() const;
     void setNameBox(const std::string& text);
-    void speichern(bool krankheit);
+    // Writes the card at SATZ_NR; false when nothing was written (refused, or an error shown).
+    bool speichern(bool krankheit);
     void zeigen(bool titel);
 };
 

@@ -81,6 +81,28 @@ TEST(Ergaenzen, OldSum) {
     EXPECT_EQ(billing::OP_KONTROLLE(gebucht()), store::Betrag{45000});
 }
 
+// Old lines are read as booking reads them, whatever the decimals of their prices: an invoice
+// booked with 25.00 and 7 (32.00) extended by 30.00 asks nothing and totals 62.00.
+TEST(Ergaenzen, OldLinesAsBookingReadsThem) {
+    const std::vector<std::string> preise = {"25.00", "7", "12.5", "3.333"};
+    std::string text;
+    for (const std::string& p : preise)
+        text += billing::gebuehrenZeile("01", "Beratung", p) + "\r\n";
+    store::Betrag gebucht;
+    for (const std::string& p : preise)
+        gebucht += billing::zeilenBetrag(billing::gebuehrenZeile("01", "Beratung", p));
+    EXPECT_EQ(billing::OP_KONTROLLE(text), gebucht);
+
+    const std::string rechnung = billing::gebuehrenZeile("01", "Beratung", "25.00") + "\r\n" +
+                                 billing::gebuehrenZeile("02", "Tee", "7") + "\r\n" + kRegel +
+                                 "\r\n" + billing::summenZeile({32000}) + "\r\n";
+    const auto e = billing::ergaenzen(rechnung, "32.00", kAkupunktur, 0);
+    EXPECT_FALSE(e.frage);
+    EXPECT_EQ(e.ohneDifferenz, "62.00");
+    EXPECT_TRUE(e.text.ends_with("\r\n" + std::string(38, ' ') + "Rechnungsbetrag   62.00\r\n"))
+        << e.text;
+}
+
 // The cut: only a closing rule with its total line goes; trailing empty lines do not hide
 // them, and a character after the total line keeps the text whole.
 TEST(Ergaenzen, CutWithoutLoss) {

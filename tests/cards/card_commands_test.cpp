@@ -139,10 +139,12 @@ TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
     card.form3[1] = "Neuer Name";
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(services.texts(), (std::vector<std::string>{"Die aktuelle Datenbank ist voll"}));
-    card.form3[1] = "Salbei";
+    card.form3[1] = "Salbei"; // the name of record 3: replaced after a Yes
+    services.answers.push_back(store::kYes);
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(db.SATZ_NR, 3);
-    EXPECT_EQ(services.messages.size(), 1u);
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[1].style, store::kStyleQuestionNo);
 }
 
 TEST_F(Befehle, NameNoticeByKindAndSet) {

@@ -259,6 +259,22 @@ TEST_F(SortTest, RefusalsChangeNothing) {
     EXPECT_EQ(names("DATV1.MED"), (std::vector<std::string>{"A", "B"}));
 }
 
+// The disease database is not sorted: the command touches nothing, not even a journal, and the
+// next sort of another kind runs.
+TEST_F(SortTest, KindFourIsRefusedBeforeAnythingIsWritten) {
+    writePair("DATV4.MED", "DATV4.IND", {libraryRecord("Zahnschmerz"), libraryRecord("Asthma")});
+    writePair("DATV1.MED", "DATV1.IND", {libraryRecord("B"), libraryRecord("A")});
+    const auto before = folder();
+    test::TestOps zaehler;
+    maintenance::DatabaseSort(common, db, lines, label, zaehler).sortieren(store::kKrankheiten);
+    EXPECT_EQ(zaehler.total, 0);
+    EXPECT_TRUE(folder() == before) << describe(folder());
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+    runSort();
+    EXPECT_EQ(names("DATV1.MED"), (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(SortTest, MissingOrReadOnlyFilesAreRefused) {
     writeFile("DATV1.IND", INDEX_SATZ_LAENGE, 1, {});
     runSort();
@@ -322,6 +338,18 @@ TEST_F(SortTest, AnyFailingFileOperationLeavesTheOldPairWhole) {
                 const bool journal = std::filesystem::exists(dir.file("VELORIN.JNL"));
                 if (!journal && !services.messages.empty()) {
                     EXPECT_TRUE(folder() == before) << describe(folder());
+                }
+                // The message names the database, never a temporary file or the journal, and
+                // where the journal stays it says that the next start restores the database.
+                for (const auto& m : services.messages) {
+                    EXPECT_NE(m.text.find("(" + dir.file("DATV1.MED") + ")"), std::string::npos)
+                        << m.text;
+                    EXPECT_EQ(m.text.find(".TMP"), std::string::npos) << m.text;
+                    EXPECT_EQ(m.text.find("VELORIN.JNL"), std::string::npos) << m.text;
+                    EXPECT_EQ(m.text.ends_with("\r\rDie Datenbank wird beim nächsten "
+                                               "Programmstart wiederhergestellt."),
+                              journal)
+                        << m.text;
                 }
                 maintenance::recoverAtStart(dir.path(), common, fehler);
                 const auto now = folder();

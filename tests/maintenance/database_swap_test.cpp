@@ -183,7 +183,8 @@ TEST_F(SwapTest, AFailingRenameTakesTheOthersBack) {
         EXPECT_EQ(status.TAUSCH[DB1], 0);
         EXPECT_EQ(statusDatei(), vorher);
         ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0].text.substr(0, 6), "Fehler");
+        EXPECT_EQ(services.messages[0].text,
+                  "Fehler 61 - Datenträger voll (" + dir.file("DATV1.MED") + ")");
         EXPECT_TRUE(screens.steps.empty());
     }
 }

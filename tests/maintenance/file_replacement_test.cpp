@@ -258,13 +258,13 @@ TEST_F(ReplacementTest, GivenUpOrCommitted) {
     dir.write("DATV1.BAK", "previous");
     const auto vorher = folder();
     {
-        maintenance::FileReplacement r(dir.path(), ops);
+        maintenance::FileReplacement r(dir.path(), ops, "DATV1.MED");
         r.newFile().write("new");
         r.drop("DATV1.BAK");
     }
     EXPECT_TRUE(folder() == vorher) << describe(folder());
     {
-        maintenance::FileReplacement r(dir.path(), ops);
+        maintenance::FileReplacement r(dir.path(), ops, "DATV1.MED");
         maintenance::NewFile& neu = r.newFile();
         neu.write("new");
         r.drop("DATV1.BAK");
@@ -283,7 +283,7 @@ TEST_F(ReplacementTest, AFailingRenameTurnsBack) {
     dir.write("DATV1.IND", "old index");
     dir.write("INDV1.BAK", "in the way");
     const auto vorher = folder();
-    maintenance::FileReplacement r(dir.path(), ops);
+    maintenance::FileReplacement r(dir.path(), ops, "DATV1.MED");
     maintenance::NewFile& neu = r.newFile();
     neu.write("new");
     r.rename("DATV1.MED", "DATV1.BAK");

@@ -29,9 +29,10 @@
 
 namespace velorin::test {
 
-// The system's file operations, counted: the n-th call of one of them can fail, and the n-th
-// call of any can end the process (SIGKILL) before it, after it, or half-way through a write.
-// Flushes may be counted only: a killed process loses nothing the system already has.
+// The system's file operations, counted: the n-th call of one of them can fail (as on a full
+// disk, naming the file it was on), and the n-th call of any can end the process (SIGKILL) before
+// it, after it, or half-way through a write. Flushes may be counted only: a killed process loses
+// nothing the system already has.
 class TestOps : public maintenance::PosixFileOperations {
   public:
     enum Op { Create, Append, Write, Flush, Close, FlushFolder, Rename, Link, Remove, kOps };
@@ -49,15 +50,15 @@ class TestOps : public maintenance::PosixFileOperations {
     std::function<void(Op)> before; // runs before each call
 
     int create(const std::string& path, unsigned mode) override {
-        const int n = step(Create);
+        const int n = step(Create, path);
         return finish(n, PosixFileOperations::create(path, mode));
     }
     int append(const std::string& path) override {
-        const int n = step(Append);
+        const int n = step(Append, path);
         return finish(n, PosixFileOperations::append(path));
     }
     void write(int fd, std::string_view bytes, const std::string& path) override {
-        const int n = step(Write);
+        const int n = step(Write, path);
         if (killAt == n && killWhen == Midway) {
             PosixFileOperations::write(fd, bytes.substr(0, bytes.size() / 2), path);
             ::raise(SIGKILL);
@@ -66,33 +67,33 @@ class TestOps : public maintenance::PosixFileOperations {
         finish(n);
     }
     void flush(int fd, const std::string& path) override {
-        const int n = step(Flush);
+        const int n = step(Flush, path);
         if (realFlush) PosixFileOperations::flush(fd, path);
         finish(n);
     }
     void close(int fd, const std::string& path) override {
-        const int n = step(Close);
+        const int n = step(Close, path);
         PosixFileOperations::close(fd, path);
         finish(n);
     }
     void flushFolder(const std::string& folder) override {
-        const int n = step(FlushFolder);
+        const int n = step(FlushFolder, folder);
         if (realFlush) PosixFileOperations::flushFolder(folder);
         finish(n);
     }
     // Without renameat2, the link and the removal it makes are operations of their own.
     void rename(const std::string& from, const std::string& to) override {
-        const int n = step(Rename);
+        const int n = step(Rename, from);
         PosixFileOperations::rename(from, to);
         finish(n);
     }
     void link(const std::string& from, const std::string& to) override {
-        const int n = step(Link);
+        const int n = step(Link, from);
         PosixFileOperations::link(from, to);
         finish(n);
     }
     void remove(const std::string& path) override {
-        const int n = step(Remove);
+        const int n = step(Remove, path);
         PosixFileOperations::remove(path);
         finish(n);
     }
@@ -102,12 +103,12 @@ class TestOps : public maintenance::PosixFileOperations {
 
   private:
     // Counts a call and returns its number.
-    int step(Op op) {
+    int step(Op op, const std::string& path) {
         const int n = ++total;
         ++calls[op];
         if (before) before(op);
         if (killAt == n && killWhen == Before) ::raise(SIGKILL);
-        if (failAt[op] == calls[op]) throw store::systemError(EIO, "injected");
+        if (failAt[op] == calls[op]) throw store::systemError(ENOSPC, path);
         return n;
     }
     int finish(int n, int result = 0) {

@@ -177,6 +177,31 @@ TEST_F(MergeTest, SupplementCompleteAndTheQuery) {
     }
 }
 
+// A record the delivery marks deleted asks in its own words before it deletes the own record;
+// with the query off it deletes it without a word.
+TEST_F(MergeTest, ADeliveredDeletionAsksInItsOwnWords) {
+    for (const int antwort : {int(store::kNo), int(store::kYes), 0}) {
+        SCOPED_TRACE(antwort);
+        services.messages.clear();
+        eigene({test::libraryRecord("ARNICA"), test::libraryRecord("SALBEI")});
+        const std::string salbei = daten(3);
+        lieferung({updateSatz("*Salbei"), updateSatz("arnica")});
+        modus(1, antwort ? 1 : 0);
+        services.answers = {antwort, store::kNo};
+        merge();
+        if (antwort) {
+            ASSERT_EQ(services.messages.size(), 3u);
+            EXPECT_EQ(services.messages[0].text,
+                      "SALBEI ist in der Lieferung gelöscht - eigenen Datensatz löschen ?");
+            EXPECT_EQ(services.messages[0].style, store::kStyleYesNoCancel);
+            EXPECT_EQ(services.messages[1].text, "ARNICA bereits vorhanden - überschreiben ?");
+        } else {
+            EXPECT_EQ(services.messages.size(), 1u);
+        }
+        EXPECT_EQ(daten(3), antwort == store::kNo ? salbei : updateSatz("*Salbei"));
+    }
+}
+
 TEST_F(MergeTest, CancelAndEscStopBetweenRecords) {
     // Cancel at the namesake: what came before is put in place, the rest is not taken.
     arnicaBellisCalendula();
@@ -608,7 +633,8 @@ TEST_F(SafetyTest, AFailingOperationLeavesTheOldPair) {
             EXPECT_EQ(paar(), before);
             EXPECT_EQ(status.AKTUAL[maintenance::DB1], 0);
             EXPECT_EQ(letzteMeldung(), "Aktualisierung abgebrochen");
-            EXPECT_EQ(services.messages.front().text.rfind("Fehler ", 0), 0u);
+            EXPECT_EQ(services.messages.front().text,
+                      "Fehler 61 - Datenträger voll (" + dir.file("DATV1.MED") + ")");
             EXPECT_EQ(db.SATZ_ZAHL, 4) << "the name index holds the old pair";
         }
     }
@@ -621,6 +647,12 @@ TEST_F(SafetyTest, KilledAtEachStepOfTheCommitLeavesTheOldOrTheMergedPair) {
     zaehler.before = [&schritte](TestOps::Op op) { schritte.push_back(op); };
     merge(zaehler);
     ASSERT_EQ(paar(), after);
+    // The merged pair comes with its status: "aktualisiert" and the day.
+    const auto aktualisiert = [this] {
+        return std::filesystem::exists(dir.file("HOM_STAT.UPD")) &&
+               dir.read("HOM_STAT.UPD").find("12.12.26") != std::string::npos;
+    };
+    ASSERT_TRUE(aktualisiert());
     for (const auto& [k, when] : test::killPoints(schritte)) {
         frisch();
         EXPECT_TRUE(test::inChild([&] {
@@ -630,6 +662,7 @@ TEST_F(SafetyTest, KilledAtEachStepOfTheCommitLeavesTheOldOrTheMergedPair) {
             merge(toedlich);
         }));
         expectOneOf(before, after, "killed at operation " + std::to_string(k));
+        EXPECT_EQ(aktualisiert(), paar() == after) << "killed at operation " << k;
     }
 }
 

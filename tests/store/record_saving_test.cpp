@@ -1,5 +1,8 @@
+#include "store/services.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
+
+#include <filesystem>
 
 using namespace velorin::store;
 using velorin::test::RecordFixture;
@@ -57,7 +60,8 @@ TEST_F(SavingTest, LiveRecordOfTheNameWinsOverARevival) {
     db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
     store.LOESCHMARKE_SETZEN();
-    store.SPEICHERN_WAHL(); // record 2: "*Arnika Tinktur"
+    store.SPEICHERN_WAHL();           // record 2: "*Arnika Tinktur"
+    services.answers.push_back(kYes); // replacing the live Arnika is asked for
     save("ARNIKA", "", "bearbeitet");
     EXPECT_EQ(db.SATZ_NR, 3);
     EXPECT_EQ(nameOf(2), "*Arnika Tinktur");
@@ -85,9 +89,169 @@ TEST_F(SavingTest, EmptyDatabaseAndFullDatabase) {
     EXPECT_EQ(services.messages[0].text, "Die aktuelle Datenbank ist voll");
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(bytes("DATV1.MED"), data);
+    services.answers.push_back(kYes);
     save("droge 2999"); // an existing name is still saved in its slot
     EXPECT_EQ(db.SATZ_NR, 2999);
     EXPECT_EQ(count("DATV1.MED", SATZ_LAENGE), 3000);
+}
+
+// Records 2 Kamille, 3 Salbei, 4 Kamille (renamed by overwrite), 5 *Melisse (deleted).
+struct NamesakeTest : SavingTest {
+    NamesakeTest() {
+        for (const char* n : {"Kamille", "Salbei", "Fenchel", "Melisse"})
+            save(n, "", std::string("Text von ") + n);
+        db.SATZ_NR = 4;
+        store.DATENSATZ_LESEN_ZEIGEN();
+        card.form3[1] = "Kamille";
+        store.SPEICHERN_WAHL();
+        db.SATZ_NR = 5;
+        store.DATENSATZ_LESEN_ZEIGEN();
+        store.LOESCHMARKE_SETZEN();
+        store.SPEICHERN_WAHL();
+        data = bytes("DATV1.MED");
+        index = bytes("DATV1.IND");
+    }
+    void reset() {
+        dir.write("DATV1.MED", data);
+        dir.write("DATV1.IND", index);
+        store.INDEX_LESEN();
+        services.messages.clear();
+        services.answers.clear();
+    }
+    // The card shows record n as read (0: a new card), then the name and the long text are
+    // edited.
+    void edit(std::int16_t n, const std::string& name) {
+        if (n == 0) {
+            store.FELDER_LOESCHEN();
+            store.FELDER_IN_MASKE();
+            db.NEUER_SATZ = 1;
+        } else {
+            db.SATZ_NR = n;
+            store.DATENSATZ_LESEN_ZEIGEN();
+        }
+        card.form3[1] = name;
+        card.form4[1] = "neu";
+        db.NAME_GEAENDERT = 1;
+        db.TEXT_GEAENDERT = 1;
+    }
+    std::string data, index;
+};
+
+// A card whose name is the one it was read under stays in its slot; another live record of
+// the name is replaced only after a Yes to the question (No as the default); a deleted slot
+// or a new one is filled without a word.
+TEST_F(NamesakeTest, ASaveReplacesAnotherRecordOnlyWhenAsked) {
+    const std::string frage =
+        "'Salbei' ist bereits ein eigener Datensatz - diesen Datensatz mit der Karte "
+        "überschreiben?";
+    const struct {
+        const char* fall;
+        std::int16_t gelesen; // 0: a new card
+        const char* name;
+        int antwort;       // 0: no question
+        std::int16_t slot; // 0: nothing written
+    } faelle[] = {
+        {"unchanged name, a namesake before it", 4, "Kamille", 0, 4},
+        {"name changed in case only", 2, " KAMILLE ", 0, 2},
+        {"renamed onto a live record, No", 2, "salbei", kNo, 0},
+        {"renamed onto a live record, Yes", 2, "salbei", kYes, 3},
+        {"renamed onto a new name: the deleted slot", 2, "Thymian", 0, 5},
+        {"a new card of a live name, No", 0, "Salbei", kNo, 0},
+        {"a new card of a live name, Yes", 0, "Salbei", kYes, 3},
+        {"a new card reviving a deleted record", 0, "Melisse", 0, 5},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        reset();
+        edit(f.gelesen, f.name);
+        const std::int16_t vorher = db.SATZ_NR;
+        if (f.antwort) services.answers.push_back(f.antwort);
+        db.SUCH_NAME = trimBlanks(f.name);
+        store.SPEICHERPLATZ_FINDEN();
+
+        if (f.antwort) {
+            ASSERT_EQ(services.messages.size(), 1u);
+            EXPECT_EQ(services.messages[0].text, frage);
+            EXPECT_EQ(services.messages[0].style, kStyleQuestionNo);
+        } else {
+            EXPECT_TRUE(services.messages.empty());
+        }
+        if (f.slot == 0) {
+            // Nothing written; the card, its record number and its change flags as they were.
+            EXPECT_EQ(bytes("DATV1.MED"), data);
+            EXPECT_EQ(bytes("DATV1.IND"), index);
+            EXPECT_EQ(db.SATZ_NR, vorher);
+            EXPECT_EQ(card.form3[1], f.name);
+            EXPECT_EQ(card.form4[1], "neu");
+            EXPECT_EQ(db.NAME_GEAENDERT, 1);
+            EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+            continue;
+        }
+        EXPECT_EQ(db.SATZ_NR, f.slot);
+        EXPECT_EQ(nameOf(f.slot), trimBlanks(f.name));
+        EXPECT_EQ(trimBlanks(record("DATV1.MED", f.slot, SATZ_LAENGE).substr(1904, 10)), "neu");
+        EXPECT_EQ(keyNameOf(f.slot), trimBlanks(f.name));
+        // Every other record as it was.
+        for (long r = 2; r <= 5; ++r) {
+            if (r == f.slot) continue;
+            EXPECT_EQ(dir.read("DATV1.MED").substr((r - 1) * SATZ_LAENGE, SATZ_LAENGE),
+                      data.substr((r - 1) * SATZ_LAENGE, SATZ_LAENGE))
+                << r;
+        }
+    }
+}
+
+// The save prompt's Yes meets the same question; its No keeps the card and its flags.
+TEST_F(NamesakeTest, SavePromptYesThenNoWritesNothing) {
+    edit(2, "Salbei");
+    services.answers = {kYes, kNo};
+    store.SPEICHERN_FRAGE();
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[0].style, kStyleWarningNo);
+    EXPECT_EQ(services.messages[1].text,
+              "'Salbei' ist bereits ein eigener Datensatz - diesen Datensatz mit der Karte "
+              "überschreiben?");
+    EXPECT_EQ(bytes("DATV1.MED"), data);
+    EXPECT_EQ(bytes("DATV1.IND"), index);
+    EXPECT_EQ(db.SATZ_NR, 2);
+    EXPECT_EQ(db.NAME_GEAENDERT, 1);
+    EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+}
+
+// A save whose index write fails puts the data file back as it was, count and record; the
+// error is shown and the card keeps its edits, its flags and its record.
+TEST_F(NamesakeTest, FailedIndexWriteLeavesBothFilesAsTheyWere) {
+    namespace fs = std::filesystem;
+    for (const bool anhaengen : {false, true}) {
+        SCOPED_TRACE(anhaengen ? "appended" : "in its slot");
+        reset();
+        if (anhaengen) { // record 5 live again: a new name goes to the end
+            edit(0, "Melisse");
+            db.SUCH_NAME = "Melisse";
+            store.SPEICHERPLATZ_FINDEN();
+        }
+        const std::string vorherDaten = bytes("DATV1.MED"), vorherIndex = bytes("DATV1.IND");
+        const std::string name = anhaengen ? "Ringelblume" : "Kamille";
+        edit(4, name);
+        fs::permissions(dir.file("DATV1.IND"),
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        db.SUCH_NAME = name;
+        store.SPEICHERPLATZ_FINDEN();
+        fs::permissions(dir.file("DATV1.IND"), fs::perms::owner_write, fs::perm_options::add);
+
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text,
+                  "Fehler 70 - Zugriff verweigert (" + dir.file("DATV1.IND") + ")");
+        EXPECT_EQ(bytes("DATV1.MED"), vorherDaten);
+        EXPECT_EQ(bytes("DATV1.IND"), vorherIndex);
+        EXPECT_EQ(db.SATZ_NR, 4);
+        EXPECT_EQ(db.SATZ_ZAHL, 5);
+        EXPECT_EQ(card.form3[1], name);
+        EXPECT_EQ(card.form4[1], "neu");
+        EXPECT_EQ(db.NAME_GEAENDERT, 1);
+        EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+        EXPECT_EQ(trimBlanks(db.NAMEN1[4]), "Kamille");
+    }
 }
 
 TEST_F(SavingTest, OverwriteAndDeleteMarkWriteTheFileCountNotAStaleOne) {

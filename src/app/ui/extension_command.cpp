@@ -2,14 +2,15 @@
 
 #include "app/program.hpp"
 #include "app/ui/windows.hpp"
+#include "billing/invoice_booking.hpp"
 #include "billing/invoice_extension.hpp"
+#include "billing/invoice_lines.hpp"
 #include "billing/payment.hpp"
 #include "billing/ui/form10.hpp"
 #include "billing/ui/form20.hpp"
 #include "patients/ui/form9.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/rich_text_field.hpp"
-#include "store/table_files.hpp"
 #include "store/text.hpp"
 
 #include <QLineEdit>
@@ -36,14 +37,6 @@ void rechnungErgaenzen(Program& p, Windows& windows, billing::ui::Form10& form10
         store::BusyHold busy(p.common);
         platform::BusyCursor sanduhr;
 
-        // The invoice date goes onto the card at once, before its text and balance change;
-        // a card without a name gets nothing, and a failed store does not stop the extension.
-        auto& kartei = p.kartei.Data1;
-        if (!store::trimBlanksView(cp1252(karte.Text[1]->text())).empty()) {
-            kartei.setValue(store::kartei::zusatz2, cp1252(form10.Text[6]->text()));
-            kartei.updateRecord();
-        }
-
         std::vector<std::string> liste;
         for (int i = 0; i < form10.List[2]->count(); ++i)
             liste.push_back(cp1252(form10.List[2]->item(i)->text()));
@@ -59,6 +52,12 @@ void rechnungErgaenzen(Program& p, Windows& windows, billing::ui::Form10& form10
         karte.RichTextBox2->setText(e.text);
         karte.Text[19]->setText(
             QString::fromStdString(store::cp1252ToUtf8(ja ? e.mitDifferenz : e.ohneDifferenz)));
+        // The card is stored with the invoice date, normalised, the new text and the new
+        // balance in one write, as booking stores it; a card without a name gets nothing.
+        const std::string datum =
+            billing::rechnungsDatumNormalisiert(p.common, cp1252(form10.Text[6]->text()));
+        form10.Text[6]->setText(QString::fromStdString(store::cp1252ToUtf8(datum)));
+        billing::karteSpeichern(p.kartei.Data1, cp1252(karte.Text[1]->text()), datum);
     }
     // The payment mode ends without booking; the fee and number windows go, back to the card.
     if (windows.form20().isVisible()) windows.form20().hide();

@@ -431,6 +431,12 @@ void Form1::herunterfahren() {
     emit programmEnde();
 }
 
+void programmEndeVerbinden(Form1& form1) {
+    QObject::connect(
+        &form1, &Form1::programmEnde, qApp, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
+}
+
 void Form1::mDatSich_Click() {
     StartUp(p, windows).mDatSich(launcher);
 }

@@ -114,4 +114,10 @@ class Form1 : public QMainWindow, public search::ProgressLineView {
     std::optional<platform::BusyCursor> sanduhr_;
 };
 
+// Ends the program once the main window's shut-down is through: the event loop stops with
+// exit code 0 without asking any window to close, so no window still open (the statistics, a
+// text editor, the update window, ...) can refuse and keep the program running; their own
+// close steps do not run.
+void programmEndeVerbinden(Form1& form1);
+
 } // namespace velorin::app::ui

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace velorin;
 
@@ -189,6 +190,33 @@ class StartTest : public QObject {
             }
             QCOMPARE(shown.at(3).text, "Datenbanken wurden nach " + ordner + " gesichert");
         }
+    }
+
+    // Once the shut-down has run, the program ends with exit code 0 whatever window is still
+    // open: none of the windows with a close step of their own holds it or comes back.
+    void quitEndsTheProgramWithAnyWindowOpen_data() {
+        QTest::addColumn<int>("fenster");
+        for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23})
+            QTest::newRow(qPrintable(QString("Form%1").arg(n))) << n;
+    }
+    void quitEndsTheProgramWithAnyWindowOpen() {
+        QFETCH(int, fenster);
+        test::Umgebung u;
+        for (const char* f : {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND"})
+            u.schreiben(f, {});
+        u.windows.starten();
+        app::ui::programmEndeVerbinden(u.form1());
+        u.windows.form(fenster)->show();
+        platform::MessageBoxResponder responder({store::kYes, store::kNo});
+        u.form1().menuAction("mQuit")->trigger();
+        QVERIFY(responder.done());
+
+        QTimer wache; // a program still running after five seconds fails the row
+        wache.setSingleShot(true);
+        connect(&wache, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        wache.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!u.form1().isVisible());
     }
 };
 

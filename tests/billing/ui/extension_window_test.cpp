@@ -52,7 +52,7 @@ class ErgaenzenTest : public QObject {
         QTest::mouseClick(karte.SSPanel1, Qt::LeftButton);
         billing::ui::Form10& f = d.u.windows.form10();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.Text[6]->setText("20.12.11");
+        f.Text[6]->setText("1.2.11");
         f.List[2]->addItem(
             QString::fromStdString(billing::gebuehrenZeile("03", "Akupunktur", "30.00")));
         platform::MessageBoxResponder antworten(antwort ? std::vector<int>{antwort}
@@ -65,8 +65,14 @@ class ErgaenzenTest : public QObject {
         QVERIFY(text.ends_with("Rechnungsbetrag   75.00\r\n"));
         QVERIFY(text.find("Akupunktur") != std::string::npos);
         QCOMPARE(karte.Text[19]->text(), neu);
-        QCOMPARE(d.u.program.kartei.Data1.field(store::kartei::zusatz2),
-                 std::optional<std::string>("20.12.11"));
+        // Stored at once in one write, as booking stores: the invoice date normalised, the
+        // new text and the new balance.
+        const auto& kartei = d.u.program.kartei.Data1;
+        QCOMPARE(kartei.field(store::kartei::zusatz2), std::optional<std::string>("01.02.11"));
+        QCOMPARE(f.Text[6]->text(), QString("01.02.11"));
+        QCOMPARE(kartei.field(store::kartei::textrech), std::optional<std::string>(text));
+        QCOMPARE(kartei.field(store::kartei::schulden),
+                 std::optional<std::string>(neu.toStdString()));
         QTRY_VERIFY(!f.isVisible());
         QVERIFY(karte.isVisible());
     }

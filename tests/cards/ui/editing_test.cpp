@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -250,6 +251,42 @@ class EditingTest : public QObject {
         QCOMPARE(k.form4.focusWidget(), k.form4.box(1));
         QCOMPARE(k.gespeichert("*MELISSENBLATT", 9), std::string("Zitronenduft"));
         QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+    }
+
+    // A recipe renamed onto another recipe's name: "&Speichern", and "&Hauptmenü" with Yes to
+    // the save question, both ask before that recipe is replaced; Enter takes the default No,
+    // which leaves both files as they were.
+    void renameOntoAnotherRecordAsksFirst() {
+        for (const bool verlassen : {false, true}) {
+            Karten k;
+            QVERIFY(k.bereit);
+            QVERIFY(k.zeigen(store::kRezepturen, "Beruhigungstee"));
+            const std::string daten = k.u.program.db.pfad("DATV2.MED");
+            const std::string index = k.u.program.db.pfad("DATV2.IND");
+            const auto lesen = [](const std::string& pfad) {
+                QFile f(QString::fromStdString(pfad));
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            };
+            const QByteArray vorherDaten = lesen(daten), vorherIndex = lesen(index);
+            QVERIFY(!vorherDaten.isEmpty());
+            k.form3.box(1)->setFocus();
+            k.form3.box(1)->setText("");
+            QTest::keyClicks(k.form3.box(1), "Goldene Milch");
+            platform::MessageBoxResponder antworten(
+                verlassen ? std::vector<int>{store::kYes, platform::kPressEnter}
+                          : std::vector<int>{platform::kPressEnter});
+            QTest::mouseClick(k.form3.knopf(verlassen ? 7 : 2), Qt::LeftButton);
+            QTRY_VERIFY(antworten.done());
+            const platform::ShownMessage& frage = antworten.shown().back();
+            QCOMPARE(frage.text, QString::fromUtf8("'Goldene Milch' ist bereits ein eigener "
+                                                   "Datensatz - diesen Datensatz mit der Karte "
+                                                   "überschreiben?"));
+            QCOMPARE(frage.defaultButton, QString("&Nein"));
+            QCOMPARE(lesen(daten), vorherDaten);
+            QCOMPARE(lesen(index), vorherIndex);
+            if (!verlassen) QCOMPARE(Karten::text(k.form3.box(1)), QString("Goldene Milch"));
+            QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+        }
     }
 
     // "&Anlegen" on page 2: page 1 in front with every field empty; saved, "&Neuwahl" shows
