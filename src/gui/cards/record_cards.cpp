@@ -1,0 +1,659 @@
+#include "gui/cards/record_cards.hpp"
+
+#include "app/family.hpp"
+#include "app/program.hpp"
+#include "app/switching.hpp"
+#include "gui/main/patient_prescription.hpp"
+#include "gui/main/windows.hpp"
+#include "cards/card_info.hpp"
+#include "cards/masks/field_masks.hpp"
+#include "cards/record_photos.hpp"
+#include "gui/cards/card_controls.hpp"
+#include "gui/cards/field_editing.hpp"
+#include "gui/cards/form18.hpp"
+#include "gui/cards/form3.hpp"
+#include "gui/cards/form4.hpp"
+#include "platform/clipboard.hpp"
+#include "platform/picture_box.hpp"
+#include "platform/popup_menu.hpp"
+#include "platform/rich_text_field.hpp"
+#include "platform/speech_bubble.hpp"
+#include "platform/threed_controls.hpp"
+#include "print/record_print.hpp"
+#include "recipe/exchange_files.hpp"
+#include "search/hit_colouring.hpp"
+#include "search/search_run.hpp"
+#include "store/text.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace velorin::cards::ui {
+
+RecordCards::RecordCards(app::Program& program, app::ui::Windows& windows)
+    : p(program), windows(windows), form3_(std::make_unique<Form3>(program, windows)),
+      form4_(std::make_unique<Form4>(program, windows, *form3_)),
+      komplex_(program.db, program.masken) {
+    form3_->setSchliessen([this] { schliessen(Seite::Form3); });
+    form4_->setSchliessen([this] { schliessen(Seite::Form4); });
+    // The command buttons of both pages: page 1 save 2, overwrite 3, delete-mark 4, new 6;
+    // page 2 save 2, overwrite 7, delete-mark 3, new 8; button 1 on both.
+    struct Knopf {
+        int nr;
+        Schreibbefehl befehl;
+    };
+    for (Seite seite : {Seite::Form3, Seite::Form4}) {
+        Kartenseite& f = seitenFenster(seite);
+        const Karte karte = static_cast<Karte>(static_cast<int>(seite));
+        const bool eins = seite == Seite::Form3;
+        const Knopf knoepfe[] = {{2, Schreibbefehl::Speichern},
+                                 {eins ? 3 : 7, Schreibbefehl::Ueberschreiben},
+                                 {eins ? 4 : 3, Schreibbefehl::Entfernen}};
+        for (const Knopf& k : knoepfe)
+            QObject::connect(f.knopf(k.nr), &platform::SSCommand::clicked, &f,
+                             [this, karte, b = k.befehl] { schreiben(b, karte); });
+        QObject::connect(f.knopf(eins ? 6 : 8), &platform::SSCommand::clicked, &f,
+                         [this, karte] { neuAnlegen(karte); });
+        QObject::connect(f.knopf(1), &platform::SSCommand::clicked, &f,
+                         [this, seite] { zurueck(seite); });
+        // The same button switches the set on a drug and prints the prescription otherwise.
+        QObject::connect(f.knopf(eins ? 9 : 5), &platform::SSCommand::clicked, &f,
+                         [this, seite] { patRezept(seite); });
+        knoepfeVerbinden(seite);
+    }
+    // Page 1's Info menu: its captions as it opens, the copies and the look-ups.
+    platform::PopupMenu* info = form3_->infoMenu();
+    QObject::connect(info, &QMenu::aboutToShow, form3_.get(), [this] { infoMenue(); });
+    QObject::connect(info->entry("mDatKopier"), &QAction::triggered, form3_.get(),
+                     [this] { datensatzKopieren(); });
+    QObject::connect(info->entry("mNurName"), &QAction::triggered, form3_.get(),
+                     [this] { namenKopieren(); });
+    const std::pair<const char*, std::int16_t> ziele[] = {{"mSuchDrog", store::kDrogen},
+                                                          {"mSuchRez", store::kRezepturen},
+                                                          {"mSuchArzn", store::kArzneimittel}};
+    for (const auto& [eintrag, ziel] : ziele)
+        QObject::connect(info->entry(eintrag), &QAction::triggered, form3_.get(),
+                         [this, z = ziel] { vollinfo(z); });
+}
+
+void RecordCards::knoepfeVerbinden(Seite seite) {
+    Kartenseite& f = seitenFenster(seite);
+    const bool eins = seite == Seite::Form3;
+    const auto klick = [&f](int nr, std::function<void()> befehl) {
+        QObject::connect(f.knopf(nr), &platform::SSCommand::clicked, &f, std::move(befehl));
+    };
+    // The page switch, its mouse-up hiding the bubble.
+    const int wechsel = eins ? 5 : 6;
+    const Seite ziel = eins ? Seite::Form4 : Seite::Form3;
+    klick(wechsel, [this, ziel] { seiteWechseln(ziel); });
+    QObject::connect(f.knopf(wechsel), &platform::SSCommand::mouseUp, &f,
+                     [this, seite](Qt::MouseButton, int, int) { NULLSPRECH(seite); });
+    klick(eins ? 8 : 4, [this, seite] { druckKnopf(seite); });
+    klick(eins ? 9 : 5, [this, seite] { umschaltKnopf(seite); });
+    klick(10, [this, seite] { mitUmfeld([seite](Kartenumfeld& u) { WEITER(seite, u); }); });
+    klick(11, [this, seite] {
+        mitUmfeld([this, seite](Kartenumfeld& u) { MERKEN(seite, u, p.karte, p.options); });
+    });
+    klick(12, [this, seite] {
+        mitUmfeld([this, seite](Kartenumfeld& u) { VERGESSEN(seite, u, p.karte, p.options); });
+    });
+    klick(14, [this, seite] { fotoKnopf(seite); });
+    if (eins) klick(13, [this] { rezeptNamen(); });
+}
+
+void RecordCards::mitUmfeld(const std::function<void(Kartenumfeld&)>& schritt) {
+    auto records = p.records();
+    search::SearchRun lauf(p.search, records, windows.suchmaske(), *this, *this);
+    Kartenumfeld u{records, p.search, lauf, *this, *this, *form3_, *form4_, windows};
+    schritt(u);
+}
+
+void RecordCards::fokus(Seite seite) {
+    if (seite == Seite::Form3)
+        form3_->box1Fokus();
+    else
+        form4_->box(1)->setFocus();
+}
+
+void RecordCards::seiteWechseln(Seite ziel) {
+    mitUmfeld([ziel](Kartenumfeld& u) { SEITE_WECHSELN(ziel, u); });
+    Kartenseite& f = seitenFenster(ziel);
+    f.activateWindow();
+    if (ziel == Seite::Form3)
+        form3_->box1Fokus();
+    else
+        form4_->box(2)->setFocus();
+}
+
+void RecordCards::druckKnopf(Seite seite) {
+    if (p.db.SUCH_MODUS == 1) {
+        mitUmfeld([seite](Kartenumfeld& u) { TREFFER_ZURUECK(seite, u); });
+        return;
+    }
+    p.common.ESC_ABBRUCH = 0;
+    NULLSPRECH(seite);
+    print::Datensatzdruck(p.records(), p.options, windows.druck(),
+                          {p.PROGRAMM_TITEL, p.masken.KOMPLEX_SATZ})
+        .DRUCKBEFEHL();
+    fokus(seite);
+}
+
+void RecordCards::umschaltKnopf(Seite seite) {
+    // For recipes and finished medicines the button prints the patient prescription, which
+    // is wired on its own.
+    if (p.db.DB_ART != store::kDrogen) return;
+    app::Switching(p, windows)
+        .satzWechsel(seite == Seite::Form3 ? app::SwitchCaller::Page1 : app::SwitchCaller::Page2);
+    if (!p.common.BESCHAEFTIGT) fokus(seite);
+}
+
+void RecordCards::rezeptNamen() {
+    if (p.common.besetzt()) return;
+    store::BusyHold busy(p.common);
+    p.common.ESC_ABBRUCH = 0;
+    auto records = p.records();
+    if (recipe::REZ_NAMEN_WECHSELN(recipe::RezeptNamen::Knopf, p.rezept, p.search, records))
+        form3_->box1Fokus();
+}
+
+void RecordCards::fotoKnopf(Seite seite) {
+    platform::PictureBox* bild = seite == Seite::Form3 ? form3_->bild() : form4_->bild();
+    std::int16_t& flag = seite == Seite::Form3 ? p.karte.FOTO_AN_FORM3 : p.karte.FOTO_AN_FORM4;
+    Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
+    const int feld = fotoFeld(p.db);
+    const std::string name = feld == 0 ? std::string() : store::trimBlanks(form3Box(feld));
+    if (FOTO_KNOPF(flag, name, p.common, p.db, anzeige) != Fotoknopf::Besetzt) fokus(seite);
+}
+
+void RecordCards::FOTO_KNOPF_PRUF() {
+    const int feld = fotoFeld(p.db);
+    const std::string name = store::trimBlanks(form3Box(feld == 0 ? 1 : feld));
+    const std::uint32_t farbe = fotoKnopfFarbe(p.db, name);
+    form3_->knopf(14)->setForeColor(farbe);
+    form4_->knopf(14)->setForeColor(farbe);
+}
+
+void RecordCards::FOTO_KNOPF_PRUF_KRANKHEIT() {
+    if (krankheit_) krankheit_->fotoKnopfPruefen();
+}
+
+namespace {
+
+// The look-up's steps on the card's windows.
+class Nachschlagefenster : public VollinfoFenster {
+  public:
+    Nachschlagefenster(RecordCards& karten, store::Clock& clock) : karten(karten), clock(clock) {}
+    void text27Verbergen() override { karten.text27Verbergen(); }
+    void fortschrittVerbergen() override { karten.fortschrittVerbergen(); }
+    void namensFokus() override { karten.form3Box1Fokus(); }
+    void suchworteNeu() override {
+        karten.farbeZurueck(Seite::Form3);
+        karten.farbeZurueck(Seite::Form4);
+        karten.mitUmfeld([](Kartenumfeld& u) { u.lauf.TREFFER_MARKIEREN(); });
+    }
+    void fotosAus() override {
+        karten.fotoAus(Seite::Form3);
+        karten.fotoAus(Seite::Form4);
+    }
+    void yield() override { clock.yield(); }
+
+  private:
+    RecordCards& karten;
+    store::Clock& clock;
+};
+
+} // namespace
+
+void RecordCards::vollinfo(std::int16_t ziel) {
+    Nachschlagefenster fenster(*this, *p.common.clock);
+    VOLLINFO(
+        ziel, p.karte, p.db,
+        [this](std::int16_t art, const std::string& markiert, const std::string& leer,
+               const std::string& nichtGefunden) {
+            return app::Switching(p, windows).vollinfo(art, markiert, leer, nichtGefunden);
+        },
+        fenster);
+}
+
+void RecordCards::datensatzKopieren() {
+    if (const auto text = DATENSATZ_KOPIE(p.db.DB_ART, *this))
+        platform::putClipboardText(QString::fromStdString(store::cp1252ToUtf8(*text)));
+}
+
+void RecordCards::namenKopieren() {
+    if (const auto text = NAMEN_KOPIE(p.db))
+        platform::putClipboardText(QString::fromStdString(store::cp1252ToUtf8(*text)));
+}
+
+void RecordCards::infoMenue() {
+    const InfoMenue m = INFO_MENUE(p.db);
+    platform::PopupMenu* info = form3_->infoMenu();
+    const std::pair<const char*, const std::string*> eintraege[] = {
+        {"mDatKopier", &m.mDatKopier}, {"mNurName", &m.mNurName},   {"mInfoLaden", &m.mInfoLaden},
+        {"mSuchRez", &m.mSuchRez},     {"mSuchDrog", &m.mSuchDrog}, {"mSuchArzn", &m.mSuchArzn}};
+    for (const auto& [name, text] : eintraege)
+        if (QAction* a = info->entry(name)) a->setText(QString::fromStdString(*text));
+}
+
+void RecordCards::patRezept(Seite seite) {
+    // For drugs the button is the set switch.
+    if (p.db.DB_ART == store::kDrogen) return;
+    NULLSPRECH(seite);
+    if (!app::ui::patientenRezept(p, windows, static_cast<std::int16_t>(seite))) return;
+    if (seite == Seite::Form3)
+        form3_->box(1)->setFocus();
+    else
+        form4_->box(1)->setFocus();
+}
+
+void RecordCards::setKrankheitskarte(Form18* karte) {
+    krankheit_ = karte;
+    const std::pair<int, Schreibbefehl> knoepfe[] = {{2, Schreibbefehl::Speichern},
+                                                     {3, Schreibbefehl::Ueberschreiben},
+                                                     {4, Schreibbefehl::Entfernen}};
+    for (const auto& [nr, befehl] : knoepfe)
+        QObject::connect(karte->SSCommand[static_cast<std::size_t>(nr)],
+                         &platform::SSCommand::clicked, karte,
+                         [this, b = befehl] { schreiben(b, Karte::Krankheit); });
+    QObject::connect(karte->SSCommand[6], &platform::SSCommand::clicked, karte,
+                     [this] { neuAnlegen(Karte::Krankheit); });
+    QObject::connect(karte->SSCommand[1], &platform::SSCommand::clicked, karte,
+                     [this] { zurueckKrankheit(); });
+}
+
+void RecordCards::schreiben(Schreibbefehl befehl, Karte karte) {
+    auto records = p.records();
+    SCHREIBEN(befehl, karte, records, windows, *this);
+}
+
+void RecordCards::neuAnlegen(Karte karte) {
+    auto records = p.records();
+    NEU_ANLEGEN(karte, records, p.search, windows, *this);
+}
+
+void RecordCards::zurueck(Seite seite) {
+    auto records = p.records();
+    ZURUECK(seite, records, p.search, p.options, windows, *this);
+}
+
+void RecordCards::zurueckKrankheit() {
+    auto records = p.records();
+    ZURUECK_KRANKHEIT(records, p.search, p.options, windows, *this);
+}
+
+RecordCards::~RecordCards() = default;
+
+store::CardMode RecordCards::modus() const {
+    const store::Database& db = p.db;
+    return {db.SUCH_MODUS,   db.NEUER_SATZ, db.VON_KARTEI,
+            db.VON_VOLLINFO, db.VON_LISTE,  db.NAMEN_SPRACHE};
+}
+
+Kartenseite& RecordCards::seitenFenster(Seite seite) const {
+    return seite == Seite::Form3 ? static_cast<Kartenseite&>(*form3_)
+                                 : static_cast<Kartenseite&>(*form4_);
+}
+
+QWidget* RecordCards::fenster(int form) const {
+    if (form == 3) return form3_.get();
+    if (form == 4) return form4_.get();
+    return windows.form(form);
+}
+
+void RecordCards::schliessen(Seite seite) {
+    auto records = p.records();
+    SCHLIESSEN(seite, records, p.search, *this);
+}
+
+void RecordCards::entladen() {
+    schliessen(Seite::Form4);
+    schliessen(Seite::Form3);
+}
+
+void RecordCards::hauptfensterLaden() {
+    p.karte.SCHRIFT_NAME = form3_->font().family().toStdString();
+    form3_->blase()->hide();
+    form4_->blase()->hide();
+}
+
+// --- Steps ---
+
+void RecordCards::maskeWaehlen() {
+    const std::optional<masks::MaskPlan> plan =
+        masks::MASKE_WAEHLEN(p.db, p.masken, p.options, p.layout.ZOOM_FAKTOR);
+    if (!plan) return;
+    form3_->maskeAnwenden(*plan);
+    if (plan->Form4RichTextBox1BackColor && plan->Form4Text3BackColor)
+        form4_->maskenFarben(*plan->Form4RichTextBox1BackColor, *plan->Form4Text3BackColor);
+    komplex_.gelegt();
+    // Every mask ends with the colour scheme of the work windows.
+    if (plan->farbschema) windows.run(*plan->farbschema);
+}
+
+void RecordCards::knopfTexte(Seite seite) {
+    const store::DbSet set = store::dbSet(p.db);
+    if (seite == Seite::Form3)
+        form3_->knopfTexte(store::KNOPF_TEXTE_SEITE1(p.db.DB_ART, set, modus()));
+    else
+        form4_->knopfTexte(store::KNOPF_TEXTE_SEITE2(p.db.DB_ART, set, modus()));
+}
+
+void RecordCards::umschaltSuch(Seite seite) {
+    auto records = p.records();
+    search::SearchRun lauf(p.search, records, windows.suchmaske(), *this, *this);
+    UMSCHALT_SUCH(seite, lauf, p.search, p.db, p.options, *this, seitenFenster(seite), p.common);
+}
+
+void RecordCards::FORTSCHRITT_SETZEN() {
+    setFortschrittMax(p.db.SATZ_ZAHL);
+    setFortschritt(p.db.SATZ_NR);
+}
+
+void RecordCards::karteZeigen() {
+    form3Zeigen();
+    form3Box1Fokus();
+}
+
+void RecordCards::DROGEN_EX() {
+    if (form4_->isVisible()) form4_->hide();
+    if (form3_->isVisible()) form3_->hide();
+}
+
+void RecordCards::fensterTitel() {
+    const store::WindowCaptions titel =
+        store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), app::PROGRAMM_VERSION);
+    if (titel.Form3) form3_->setWindowTitle(QString::fromStdString(*titel.Form3));
+    if (titel.Form4) form4_->setWindowTitle(QString::fromStdString(*titel.Form4));
+}
+
+void RecordCards::umschaltKnoepfe(const std::string& caption) {
+    form3_->umschaltKnopf(caption);
+    form4_->umschaltKnopf(caption);
+}
+
+void RecordCards::FELDFARBEN_SETZEN() {
+    for (const app::FeldFarbe& f : app::FELDFARBEN_SETZEN()) {
+        QWidget* fenster = this->fenster(QString(f.window).mid(4).toInt());
+        if (fenster != form3_.get() && fenster != form4_.get()) continue;
+        QWidget* w = *f.control ? fenster->findChild<QWidget*>(f.control) : fenster;
+        if (w) feldFarbe(w, f.backColor, f.foreColor.value_or(0x000000));
+    }
+}
+
+void RecordCards::farbschema() {
+    form3_->farbschema();
+    form4_->farbschema();
+}
+
+void RecordCards::fortschrittVerbergen() {
+    form3_->fortschritt()->hide();
+}
+
+void RecordCards::merkTest(Seite seite) {
+    MERK_TEST(p.search, p.db, seitenFenster(seite));
+}
+
+void RecordCards::FELDER_8_BIS_18_ZEIGEN() {
+    cards::FELDER_8_BIS_18_ZEIGEN(p.db, *this);
+}
+
+// --- store::CardView ---
+
+std::string RecordCards::form3Box(int k) const {
+    return form3_->box(k)->text();
+}
+
+void RecordCards::setForm3Box(int k, const std::string& text) {
+    form3_->box(k)->setText(text);
+}
+
+std::string RecordCards::form4Box(int k) const {
+    return form4_->box(k)->text();
+}
+
+void RecordCards::setForm4Box(int k, const std::string& text) {
+    form4_->box(k)->setText(text);
+}
+
+std::string RecordCards::form4Text5() const {
+    return form4_->statusText();
+}
+
+void RecordCards::setForm4Text5(const std::string& text) {
+    form4_->setStatusText(text);
+}
+
+std::string RecordCards::form18Box(int k) const {
+    return krankheit_ ? krankheit_->box(k) : std::string();
+}
+
+void RecordCards::setForm18Box(int k, const std::string& text) {
+    if (krankheit_) krankheit_->setBox(k, text);
+}
+
+void RecordCards::MASKE_PRUF() {
+    komplex_.gelesen();
+}
+
+void RecordCards::DATENSATZ_GEZEIGT() {
+    if (komplex_.gezeigt()) windows.run(store::Step::MASKE_WAEHLEN);
+}
+
+void RecordCards::KNOPF_TEXTE() {
+    knopfTexte(Seite::Form3);
+    knopfTexte(Seite::Form4);
+}
+
+void RecordCards::EINGABE_UEBERNEHMEN() {
+    // The card whose box changed last, while it shows; its focused box is treated as left.
+    if (p.karte.GEAENDERT_FELD == 0) return;
+    switch (p.karte.GEAENDERT_KARTE) {
+    case 3:
+        if (form3_->isVisible()) form3_->bearbeitung().offeneEingabe();
+        break;
+    case 4:
+        if (form4_->isVisible()) form4_->bearbeitung().offeneEingabe();
+        break;
+    case 18:
+        if (krankheit_ && krankheit_->isVisible()) krankheit_->offeneEingabe();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- search::HitCardView ---
+
+bool RecordCards::form3Sichtbar() const {
+    return form3_->isVisible();
+}
+
+bool RecordCards::form4Sichtbar() const {
+    return form4_->isVisible();
+}
+
+void RecordCards::form3Zeigen() {
+    form3_->show();
+    form3_->raise();
+    form3_->activateWindow();
+}
+
+void RecordCards::form3Verbergen() {
+    form3_->hide();
+}
+
+void RecordCards::form4Verbergen() {
+    form4_->hide();
+}
+
+void RecordCards::form3Box1Fokus() {
+    form3_->box1Fokus();
+}
+
+void RecordCards::setFortschrittMax(int maximum) {
+    form3_->fortschritt()->setMaximum(maximum);
+    form3_->fortschritt()->show();
+}
+
+void RecordCards::setFortschritt(int value) {
+    QProgressBar* bar = form3_->fortschritt();
+    bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+}
+
+void RecordCards::setText27(const std::string& text, std::uint32_t backColour) {
+    form3_->text27()->setText(QString::fromStdString(text));
+    form3_->text27Farbe(backColour);
+    form3_->text27()->show();
+}
+
+void RecordCards::faerben(const std::vector<search::FarbSpanne>& spannen) {
+    for (const search::FarbSpanne& s : spannen) {
+        platform::RichTextField* box =
+            s.seite == search::KartenSeite::Form3 ? form3_->box(s.box) : form4_->box(s.box);
+        if (box) box->colourRun(static_cast<int>(s.start), static_cast<int>(s.laenge), s.farbe);
+    }
+}
+
+// --- search::SearchWindowsView ---
+
+bool RecordCards::form7Sichtbar() const {
+    return sichtbar(7);
+}
+
+void RecordCards::form7Zeigen() {
+    if (QWidget* w = fenster(7)) {
+        w->show();
+        w->raise();
+    }
+}
+
+void RecordCards::form7Verbergen() {
+    verbergen(7);
+}
+
+void RecordCards::MERKLISTE_ZEIGEN() {
+    windows.MERKLISTE_ZEIGEN();
+}
+
+bool RecordCards::form22Sichtbar() const {
+    return sichtbar(22);
+}
+
+void RecordCards::form22Verbergen() {
+    verbergen(22);
+}
+
+// --- CardWindows ---
+
+bool RecordCards::sichtbar(int form) const {
+    const QWidget* w = fenster(form);
+    return w && w->isVisible();
+}
+
+void RecordCards::verbergen(int form) {
+    if (QWidget* w = fenster(form)) w->hide();
+}
+
+void RecordCards::pickerEintragLeeren() {
+    if (QWidget* picker = fenster(2))
+        if (auto* eintrag = picker->findChild<QLineEdit*>("Text1")) eintrag->clear();
+}
+
+void RecordCards::NULLSPRECH(Seite seite) {
+    seitenFenster(seite).NULLSPRECH();
+}
+
+void RecordCards::fotoAus(Seite seite) {
+    if (seite == Seite::Form3)
+        form3_->fotoAus();
+    else
+        form4_->fotoAus();
+}
+
+void RecordCards::text27Verbergen() {
+    form3_->text27()->hide();
+}
+
+void RecordCards::farbeZurueck(Seite seite) {
+    faerben(seite == Seite::Form3 ? search::FARBE_ZURUECK_SEITE1(*this)
+                                  : search::FARBE_ZURUECK_SEITE2(*this));
+    p.common.clock->yield();
+}
+
+void RecordCards::fotoKnopfSchwarz(Seite seite) {
+    seitenFenster(seite).knopf(14)->setForeColor(0x000000);
+}
+
+// --- KartenFenster ---
+
+void RecordCards::nullsprech(Karte karte) {
+    if (karte == Karte::Krankheit) {
+        if (krankheit_) krankheit_->NULLSPRECH();
+    } else {
+        NULLSPRECH(static_cast<Seite>(static_cast<int>(karte)));
+    }
+}
+
+void RecordCards::namensFokus(Karte karte) {
+    if (karte == Karte::Krankheit) {
+        if (krankheit_) krankheit_->RichTextBox[1]->setFocus();
+    } else {
+        form3_->box1Fokus();
+    }
+}
+
+void RecordCards::langtextFokus() {
+    form4_->box(1)->setFocus();
+}
+
+void RecordCards::zeigen(int form) {
+    QWidget* w = form == 18 ? krankheit_ : fenster(form);
+    if (!w) return;
+    if (!w->isVisible()) w->show();
+    w->raise();
+    if (form == 3 || form == 5) w->activateWindow();
+}
+
+void RecordCards::krankheitFotoAus() {
+    if (krankheit_) krankheit_->fotoAus();
+}
+
+void RecordCards::krankheitFotoKnopfSchwarz() {
+    if (krankheit_) krankheit_->SSCommand[9]->setForeColor(0x000000);
+}
+
+void RecordCards::krankheitSuchfeldLeeren() {
+    if (krankheit_) krankheit_->Text1->clear();
+}
+
+void RecordCards::vollinfoZurueck() {
+    app::Switching(p, windows).vollinfoZurueck();
+    // Back to search hits: the progress bar and the note-list count again, the search words
+    // coloured again.
+    if (p.db.VORHER_MODUS == 1) {
+        form3_->fortschritt()->show();
+        form3_->text27()->show();
+    }
+    if (p.db.VORHER_MODUS == 1 || p.db.VON_LISTE == 1) {
+        farbeZurueck(Seite::Form3);
+        farbeZurueck(Seite::Form4);
+        auto records = p.records();
+        search::SearchRun(p.search, records, windows.suchmaske(), *this, *this).TREFFER_MARKIEREN();
+    }
+}
+
+void RecordCards::mengeSummeNull() {
+    p.rezept.MENGE_SUMME = 0;
+}
+
+void RecordCards::hauptfensterZeigen() {
+    QWidget* hauptfenster = fenster(1);
+    if (!hauptfenster) return;
+    if (!hauptfenster->isVisible()) hauptfenster->show();
+    hauptfenster->activateWindow();
+    hauptfenster->setFocus();
+}
+
+} // namespace velorin::cards::ui

@@ -1,0 +1,590 @@
+#include "gui/main/windows.hpp"
+
+#include "app/family.hpp"
+#include "app/program.hpp"
+#include "app/startup.hpp"
+#include "gui/main/colour_scheme.hpp"
+#include "gui/main/form1.hpp"
+#include "gui/main/form23.hpp"
+#include "gui/main/hourglass.hpp"
+#include "gui/main/setup_tabs.hpp"
+#include "billing/number_files.hpp"
+#include "gui/billing/form10.hpp"
+#include "gui/billing/form14.hpp"
+#include "gui/billing/form20.hpp"
+#include "gui/cards/form18.hpp"
+#include "gui/cards/form2.hpp"
+#include "gui/cards/form3.hpp"
+#include "gui/cards/form4.hpp"
+#include "gui/cards/record_cards.hpp"
+#include "gui/layout/window_adapter.hpp"
+#include "layout/window_layout.hpp"
+#include "gui/maintenance/form19.hpp"
+#include "gui/patients/form21.hpp"
+#include "gui/patients/form9.hpp"
+#include "platform/busy_cursor.hpp"
+#include "platform/qt_printer_service.hpp"
+#include "print/print_run.hpp"
+#include "gui/print/form11.hpp"
+#include "recipe/recipe_list.hpp"
+#include "gui/recipe/form6.hpp"
+#include "gui/recipe/form8.hpp"
+#include "search/keyword_files.hpp"
+#include "gui/search/form22.hpp"
+#include "gui/search/form5.hpp"
+#include "gui/search/form7.hpp"
+#include "store/captions.hpp"
+#include "gui/texts/form12.hpp"
+#include "gui/texts/form15.hpp"
+#include "gui/texts/text_editor_window.hpp"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <optional>
+
+namespace velorin::app::ui {
+
+Windows::Windows(Program& program, store::Launcher& launcher)
+    : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
+      form23_(std::make_unique<Form23>()),
+      form1_(std::make_unique<Form1>(program, *this, launcher)),
+      form2_(std::make_unique<cards::ui::Form2>(program, *this)),
+      karten_(std::make_unique<cards::ui::RecordCards>(program, *this)),
+      form22_(std::make_unique<search::ui::Form22>(*this)),
+      form7_(std::make_unique<search::ui::Form7>(program, *this, *form22_)),
+      form5_(std::make_unique<search::ui::Form5>(program, *this)),
+      form6_(std::make_unique<recipe::ui::Form6>(program, *this)),
+      form11_(std::make_unique<print::ui::Form11>(program, *this)),
+      form8_(std::make_unique<recipe::ui::Form8>(program, *this)),
+      form12_(std::make_unique<texts::ui::Form12>(program, *this)),
+      form13_(std::make_unique<texts::ui::Texteditorfenster>(program, *this,
+                                                             texts::EditorArt::Briefkopf)),
+      form16_(std::make_unique<texts::ui::Texteditorfenster>(program, *this,
+                                                             texts::EditorArt::Rezeptkopf)),
+      form17_(std::make_unique<texts::ui::Texteditorfenster>(program, *this,
+                                                             texts::EditorArt::Serienbrief)),
+      editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
+      form18_(std::make_unique<cards::ui::Form18>(program, *this)),
+      form19_(std::make_unique<maintenance::ui::Form19>(program, *this)),
+      form9_(std::make_unique<patients::ui::Form9>(program, *this)),
+      form15_(std::make_unique<texts::ui::Form15>(program, *this)),
+      form10_(std::make_unique<billing::ui::Form10>(program, *this)),
+      form14_(std::make_unique<billing::ui::Form14>(program, *this)),
+      form20_(std::make_unique<billing::ui::Form20>(program, *this)),
+      drucker_(std::make_unique<platform::QtPrinterService>()),
+      sanduhr_(std::make_unique<Sanduhr>()),
+      druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
+    // A choice confirmed on the PDF row sends the output into that file, else to the printer.
+    form11_->setPdfZiel([this](std::optional<std::string> datei) {
+        druck_->printer.setPdfOutput(std::move(datei));
+    });
+    // Only a folder a PDF file was written into is where the next file dialog starts.
+    druck_->printer.setPdfGeschrieben([this](const std::string& datei) {
+        form11_->pdfGeschrieben(QString::fromStdString(datei));
+    });
+    // The search screen and the symptom lists beside it: docked, marks and term boxes.
+    form5_->setNachbarn(form7_.get(), form22_.get(), [this] { form7_->andocken(); });
+    form5_->setMarkierteListen(&form7_->listen());
+    form7_->setSuchmaske(form5_.get());
+    // A recipe read whose complex test changes its answer chooses the card mask again.
+    p.memoryCard.setScreens(this);
+    // The record store fills the picker, the card pages and the disease card; a search run
+    // shows its hits on the pages.
+    karten_->setKrankheitskarte(form18_.get());
+    p.card = karten_.get();
+    p.picker = form2_.get();
+    form5_->setKarte(karten_.get());
+    form6_->setKarte(karten_.get(), karten_.get());
+    p.composer = form6_.get();
+    // The prints take the editors' current content.
+    p.texte.editoren = editorInhalte_.get();
+}
+
+Windows::~Windows() {
+    p.card = &p.memoryCard;
+    p.picker = &p.memoryPicker;
+    p.composer = &p.memoryComposer;
+    p.memoryCard.setScreens(nullptr);
+    p.texte.editoren = nullptr;
+}
+
+search::SearchScreenView& Windows::suchmaske() const {
+    return *form5_;
+}
+
+QWidget* Windows::form(int n) const {
+    switch (n) {
+    case 1:
+        return form1_.get();
+    case 2:
+        return form2_.get();
+    case 3:
+        return &karten_->form3();
+    case 4:
+        return &karten_->form4();
+    case 5:
+        return form5_.get();
+    case 6:
+        return form6_.get();
+    case 7:
+        return form7_.get();
+    case 8:
+        return form8_.get();
+    case 9:
+        return form9_.get();
+    case 10:
+        return form10_.get();
+    case 11:
+        return form11_.get();
+    case 12:
+        return form12_.get();
+    case 13:
+        return form13_.get();
+    case 14:
+        return form14_.get();
+    case 15:
+        return form15_.get();
+    case 16:
+        return form16_.get();
+    case 17:
+        return form17_.get();
+    case 18:
+        return form18_.get();
+    case 19:
+        return form19_.get();
+    case 20:
+        return form20_.get();
+    case 21:
+        return &form9_->form21();
+    case 22:
+        return form22_.get();
+    case 23:
+        return form23_.get();
+    default:
+        return nullptr;
+    }
+}
+
+layout::Fensterlayout Windows::fensterlayout() const {
+    return {p.layout, *fenster_, p.options, p.common, p.db};
+}
+
+void Windows::starten() {
+    // The data folder was set when the program object was made on the program's folder.
+    FORMEN_LADEN();
+    form23_->startbildSetzen(form1_->startbild());
+    form23_->show();
+    // The designed 6-second timer of the start window has no handler; the wait is the clock's.
+    StartUp(p, *this).startWarten();
+    form23_->hide();
+    form1_->show();
+}
+
+void Windows::FORMEN_LADEN() {
+    karten_->hauptfensterLaden(); // the main window's load step takes page 1's font first
+    form1_->Form_Load();
+    form2_->Form_Load();
+    form5_->Form_Load();
+    form6_->Form_Load();
+    form9_->Form_Load();
+    form10_->Form_Load();
+    form12_->Form_Load();
+    form13_->Form_Load();
+    form16_->Form_Load();
+    form17_->Form_Load();
+}
+
+void Windows::entladen() {
+    // The fee window closes its two tables; the patient card asks for its pending edits and
+    // closes its file.
+    form10_->schliessen();
+    form9_->schliessen();
+    // The cards' close steps run once more, the disease card (loaded last) first: an edited
+    // record is offered for saving.
+    form18_->schliessen();
+    karten_->entladen();
+    form1_->hide(); // its unloading is the shut-down under way
+    form23_->hide();
+}
+
+void Windows::run(store::Step step) {
+    switch (step) {
+    // The main window.
+    case store::Step::STARTBILD_ZEIGEN:
+        form1_->startbildSetzen(STARTBILD_ZEIGEN(p.db));
+        break;
+    case store::Step::STARTBILD_LADEN:
+        form1_->startbildSetzen(STARTBILD_LADEN(p.db));
+        break;
+    case store::Step::HAUPTFENSTER_TITEL:
+        form1_->HAUPTFENSTER_TITEL();
+        break;
+    case store::Step::FENSTER_TITEL_FAMILIE: {
+        const store::FamilyCaptions titel =
+            store::FENSTER_TITEL_FAMILIE(store::dbSet(p.db), PROGRAMM_VERSION);
+        form1_->setWindowTitle(QString::fromStdString(titel.Form1));
+        form7_->setWindowTitle(QString::fromStdString(titel.Form7));
+        form5_->titelSetzen(titel.Form5);
+        form6_->titelSetzen(titel.Form6);
+        form18_->titelSetzen(titel.Form18);
+        form9_->titelSetzen(titel.Form9);
+        form10_->titelSetzen(titel.Form10);
+        form19_->setWindowTitle(QString::fromStdString(titel.Form19));
+        break;
+    }
+    case store::Step::MASKE_WAEHLEN:
+        karten_->maskeWaehlen();
+        break;
+    case store::Step::KNOPF_TEXTE_SEITE1:
+    case store::Step::KNOPF_TEXTE_SEITE2: {
+        // The page's bar and the picker's buttons.
+        const bool seite1 = step == store::Step::KNOPF_TEXTE_SEITE1;
+        karten_->knopfTexte(seite1 ? cards::Seite::Form3 : cards::Seite::Form4);
+        const auto bar = seite1 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
+        form2_->knoepfe(bar(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db)).picker);
+        break;
+    }
+    case store::Step::UMSCHALT_SUCH_FORM3:
+    case store::Step::UMSCHALT_SUCH_FORM4:
+        karten_->umschaltSuch(step == store::Step::UMSCHALT_SUCH_FORM3 ? cards::Seite::Form3
+                                                                       : cards::Seite::Form4);
+        break;
+    case store::Step::FORTSCHRITT_SETZEN:
+        karten_->FORTSCHRITT_SETZEN();
+        break;
+    case store::Step::KARTE_ZEIGEN:
+        if (p.db.DB_ART == store::kKrankheiten)
+            form18_->zeigen();
+        else
+            karten_->karteZeigen();
+        break;
+    case store::Step::FOTO_AUS_FORM3:
+    case store::Step::FOTO_AUS_FORM4:
+        karten_->fotoAus(step == store::Step::FOTO_AUS_FORM3 ? cards::Seite::Form3
+                                                             : cards::Seite::Form4);
+        break;
+    case store::Step::SANDUHR:
+    case store::Step::ZEIGER:
+        sanduhr_->setHourglass(step == store::Step::SANDUHR);
+        break;
+    case store::Step::FELDFARBEN_SETZEN:
+        karten_->FELDFARBEN_SETZEN();
+        feldfarbenAnwenden(*form18_);
+        form6_->feldfarben();
+        form9_->FELDFARBEN_SETZEN();
+        feldfarbenAnwenden(*form10_);
+        break;
+    case store::Step::KARTEN_VERBERGEN:
+    case store::Step::DROGEN_EX:
+        DROGEN_EX();
+        break;
+    case store::Step::KRANKHEIT_CONVERT_EX:
+        KRANKHEIT_CONVERT_EX();
+        break;
+    case store::Step::FENSTER_ENTLADEN:
+        entladen();
+        break;
+    case store::Step::HAUPTFENSTER_VERBERGEN:
+        if (form1_->isVisible()) form1_->hide();
+        break;
+    // The way back to the patient card index or to the list screen.
+    case store::Step::KARTEI_ZEIGEN:
+    case store::Step::LISTENMASKE_ZEIGEN:
+        if (QWidget* w = form(step == store::Step::KARTEI_ZEIGEN ? 9 : 6); w && !w->isVisible())
+            w->show();
+        break;
+    case store::Step::ABOUT_ZEIGEN:
+    case store::Step::ABOUT_VERBERGEN:
+        form1_->aboutZeigen(step == store::Step::ABOUT_ZEIGEN);
+        break;
+    case store::Step::FAMILIE_BESCHRIFTEN: {
+        // The main window's captions; those of the other windows join as they are built.
+        const Familienbeschriftung f = FAMILIE_BESCHRIFTEN(p);
+        form1_->menueBeschriften(f.Form1);
+        form1_->aboutTextSetzen(f.Text9);
+        form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
+        if (f.kartenKnoepfe) karten_->umschaltKnoepfe(f.umschaltKnopf);
+        form2_->umschaltKnopf(f.umschaltKnopf);
+        form19_->familieBeschriften(f.Form19);
+        break;
+    }
+
+    // The window layout: sizes, places, the layout files and the font modes.
+    case store::Step::FORMEN_MASS_WERTE:
+        layout::FORMEN_MASS_WERTE(p.layout);
+        break;
+    case store::Step::FORMEN_SIZE_KORREKTUR:
+        fensterlayout().FORMEN_SIZE_KORREKTUR();
+        break;
+    case store::Step::FORMEN_POSITION_STANDARD:
+        fensterlayout().FORMEN_POSITION_STANDARD();
+        break;
+    case store::Step::POSITIONEN_LESEN:
+        fensterlayout().POSITIONEN_LESEN();
+        break;
+    case store::Step::FORMEN_SIZE_LESEN:
+        fensterlayout().FORMEN_SIZE_LESEN();
+        break;
+    case store::Step::POSITIONEN_SCHREIBEN:
+        fensterlayout().POSITIONEN_SCHREIBEN();
+        break;
+    case store::Step::FORMEN_SIZE_SCHREIBEN:
+        fensterlayout().FORMEN_SIZE_SCHREIBEN(p.PROGRAMM_TITEL);
+        break;
+    case store::Step::SCHRIFT_FEST:
+        fensterlayout().SCHRIFT_FEST();
+        break;
+    case store::Step::FORMEN_FEST:
+        fensterlayout().FORMEN_FEST();
+        break;
+    case store::Step::SCHRIFT_DEHNBAR:
+        fensterlayout().SCHRIFT_DEHNBAR();
+        break;
+    case store::Step::FORMEN_DEHNBAR:
+        fensterlayout().FORMEN_DEHNBAR();
+        break;
+    case store::Step::FORM3_SIZE_SETZEN:
+        fensterlayout().FORM3_SIZE_SETZEN();
+        break;
+    case store::Step::FORM6_SIZE_SETZEN:
+        fensterlayout().FORM6_SIZE_SETZEN();
+        break;
+    case store::Step::FENSTER_GEDEHNT_AUS:
+        fensterlayout().FENSTER_GEDEHNT_AUS();
+        break;
+    case store::Step::HAUPTFENSTER_NORMAL:
+        fenster_->normalZustand(1);
+        break;
+    case store::Step::HAUPTFENSTER_WIN7_GROESSE:
+        fensterlayout().HAUPTFENSTER_WIN7_GROESSE();
+        break;
+
+    // The setup dialog on the main window.
+    case store::Step::SETUP_ZEIGEN:
+    case store::Step::SETUP_VERBERGEN:
+        form1_->setupZeigen(step == store::Step::SETUP_ZEIGEN);
+        break;
+    case store::Step::SETUP_TEXTE:
+        form1_->setupTabs().texteSetzen(Setup(p, *this).SETUP_TEXTE());
+        break;
+    case store::Step::SETUP_ANZEIGEN:
+        form1_->setupTabs().anzeigen(Setup(p, *this).SETUP_ANZEIGEN());
+        break;
+
+    // The keyword lists of the symptom-list window.
+    case store::Step::INDIKAT_INDI:
+    case store::Step::INDIKAT_SYMP:
+    case store::Step::INDIKAT_INDI_REZ:
+    case store::Step::INDIKAT_SYMP_REZ:
+    case store::Step::INDIKAT_INDI_ARZ:
+    case store::Step::INDIKAT_SYMP_ARZ:
+        search::stichwortSchritt(step, p.db, p.keywordLists);
+        break;
+
+    // The symptom lists and the keyword popup.
+    case store::Step::POPUP_VERBERGEN:
+        if (form22_->isVisible()) form22_->hide();
+        break;
+    case store::Step::LISTE2_FARBEN:
+        form7_->LISTE2_FARBEN();
+        break;
+    case store::Step::SYMPTOMLISTEN_VERBERGEN:
+    case store::Step::SYMPTOMLISTEN_ZEIGEN:
+        form7_->listenZeigen(step == store::Step::SYMPTOMLISTEN_ZEIGEN);
+        break;
+    case store::Step::SYMPTOM_SUCHFELD_LEEREN:
+        form7_->suchfeldLeeren();
+        break;
+    case store::Step::SYMPTOMFENSTER_ZEIGEN:
+        form7_->SYMPTOMFENSTER_ZEIGEN();
+        break;
+    case store::Step::FARBSCHEMA_TCM:
+    case store::Step::FARBSCHEMA_HOM:
+        form2_->farbschema(); // the other work windows' parts join as they are built
+        form7_->farbschema();
+        form5_->farbschema();
+        form6_->farbschema();
+        form11_->farbschema();
+        form8_->farbschema();
+        form12_->farbschema();
+        form15_->farbschema();
+        for (texts::ui::Texteditorfenster* editor : {form13_.get(), form16_.get(), form17_.get()})
+            editor->farbschema();
+        karten_->farbschema();
+        form18_->farbschema();
+        form10_->farbschema();
+        break;
+
+    // The search screen.
+    case store::Step::FENSTER_TITEL: {
+        // The captions of the picker, the search screen and the card pages; those of the other
+        // windows join as they are built.
+        const store::WindowCaptions titel =
+            store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION);
+        if (titel.Form2) form2_->titelSetzen(*titel.Form2);
+        if (titel.Form5) form5_->titelSetzen(*titel.Form5);
+        form6_->titelSetzen(titel.Form6);
+        karten_->fensterTitel();
+        break;
+    }
+    case store::Step::SUCHFELDER_SETZEN:
+        p.search.SUCHFELDER_SETZEN(*form5_);
+        break;
+    case store::Step::SUCHMASKE_ZEIGEN:
+        form5_->zeigen();
+        form5_->text1Fokus();
+        break;
+    case store::Step::SUCHFELD_FOKUS:
+        form5_->text1Fokus();
+        break;
+    case store::Step::LISTEN_SCHALTER_AUS:
+        form5_->setPanel(5, search::panelFarben(false));
+        break;
+    case store::Step::SUCH_UMSCHALTER_FARBE:
+        form5_->maske().umschalterGruen();
+        break;
+    case store::Step::SUCH_ART_PANELS:
+        form5_->maske().artPanelsZeigen();
+        break;
+
+    // The record picker and the disease card.
+    case store::Step::PICKER_TITEL:
+        if (const auto titel =
+                store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form2)
+            form2_->titelSetzen(*titel);
+        break;
+    case store::Step::PICKER_ZEIGEN:
+        form2_->zeigen();
+        break;
+    case store::Step::PICKER_NAMENSFELD:
+        form2_->namensfeld();
+        break;
+    case store::Step::SPRACH_KNOPF:
+        form2_->knoepfe(store::SPRACH_KNOPF(p.db.DB_ART, store::dbSet(p.db), p.db.NAMEN_SPRACHE));
+        break;
+    case store::Step::KNOPF_TEXTE_KRANKHEIT: {
+        const store::DiseaseBar bar =
+            store::KNOPF_TEXTE_KRANKHEIT(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db));
+        form18_->knopfTexte(bar.SSCommand1);
+        form2_->knoepfe(bar.picker);
+        break;
+    }
+
+    // The card's prescription button prints the prescription itself (RecordCards::patRezept).
+    case store::Step::PATREZEPT_DRUCKEN:
+        break;
+    case store::Step::STEUERNR_LESEN:
+        billing::SteuerNr_Lesen(p.abrechnung.nummern, p.db.pfad(billing::kSteuerNrDatei));
+        form20_->steuerNrZeigen();
+        break;
+    case store::Step::MENGENFELD_AN_LISTE:
+    case store::Step::MENGENFELD_AN_LABEL:
+        form6_->mengenfeldPlatzieren();
+        break;
+    case store::Step::AYUR_GRUEN:
+        form19_->AYUR_GRUEN();
+        break;
+    case store::Step::TCM_GRUEN:
+        form19_->TCM_GRUEN();
+        break;
+    case store::Step::STATUS_UPD:
+        form19_->STATUS_UPD();
+        break;
+    case store::Step::FORM19_SANDUHR:
+    case store::Step::FORM19_ZEIGER:
+        form19_->sanduhr(step == store::Step::FORM19_SANDUHR);
+        break;
+    case store::Step::BERUF_LABEL:
+        form9_->BERUF_LABEL();
+        break;
+    case store::Step::KARTEI_SKALIEREN:
+        form9_->KARTEI_SKALIEREN();
+        break;
+    }
+}
+
+void Windows::DROGEN_EX() {
+    karten_->DROGEN_EX();
+}
+
+void Windows::KRANKHEIT_CONVERT_EX() {
+    if (form18_->isVisible()) form18_->hide();
+    if (form19_->isVisible()) form19_->hide();
+    karten_->fortschrittVerbergen();
+}
+
+void Windows::convertOeffnen() {
+    if (form1_->isVisible()) form1_->hide();
+    form19_->oeffnen();
+}
+
+print::CommonDialog& Windows::commonDialog() const {
+    return form11_->CommonDialog1;
+}
+
+print::CommonDialogAnzeige& Windows::commonDialogAnzeige() const {
+    return form11_->commonDialogAnzeige();
+}
+
+void Windows::hilfeZeigen() {
+    form12_->zeigen();
+}
+
+void Windows::hilfeLaden(int hilfeNr) {
+    p.texte.HILFE_NR = static_cast<std::int16_t>(hilfeNr);
+    form12_->HILFE_LESEN();
+}
+
+void Windows::MERKLISTE_ZEIGEN() {
+    recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options)
+        .MERKLISTE_ZEIGEN(*p.composer);
+}
+
+void Windows::listenmaskeOeffnen() {
+    if (!form6_->bearbeiten()) form5_->text1Fokus();
+}
+
+void Windows::karteiZeigen() {
+    form9_->zeigen();
+    if (form1_->isVisible()) form1_->hide();
+    p.common.clock->yield();
+}
+
+void Windows::rechnungOeffnen() {
+    form10_->oeffnen();
+}
+
+billing::Rechnungskarte& Windows::rechnungskarte() const {
+    return form9_->rechnungskarte();
+}
+
+void Windows::hauptfensterZeigen() {
+    if (!form1_->isVisible()) form1_->show();
+    form1_->activateWindow();
+    form1_->setFocus();
+}
+
+void Windows::LISTENFENSTER_AUS() {
+    if (form22_->isVisible()) form22_->hide();
+    if (form7_->isVisible()) form7_->hide();
+}
+
+void Windows::druckerDialog() {
+    // The dialog on the printer the prints go to; what the user sets there is the system's.
+    QPrinter drucker;
+    const std::vector<store::PrinterInfo> liste = drucker_->printers();
+    const int aktuell = drucker_->currentPrinter();
+    if (aktuell >= 0 && aktuell < static_cast<int>(liste.size()))
+        drucker.setPrinterName(QString::fromStdString(liste[aktuell].device));
+    QPrintDialog dialog(&drucker, form1_.get());
+    dialog.exec();
+}
+
+void Windows::suchfensterVerbergen() {
+    if (form22_->isVisible()) form22_->hide();
+    if (form7_->isVisible()) form7_->hide();
+    if (form5_->isVisible()) form5_->hide();
+}
+
+} // namespace velorin::app::ui

@@ -1,0 +1,614 @@
+#include "gui/recipe/form6.hpp"
+
+#include "app/program.hpp"
+#include "app/switching.hpp"
+#include "gui/main/colour_scheme.hpp"
+#include "gui/main/windows.hpp"
+#include "cards/card_commands.hpp"
+#include "layout/font_set.hpp"
+#include "gui/layout/window_adapter.hpp"
+#include "layout/window_layout.hpp"
+#include "platform/design_units.hpp"
+#include "platform/key_control.hpp"
+#include "platform/key_preview.hpp"
+#include "platform/label.hpp"
+#include "platform/proportional_resize.hpp"
+#include "platform/threed_controls.hpp"
+#include "print/print_run.hpp"
+#include "store/list_order.hpp"
+#include "store/text.hpp"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QProgressBar>
+
+namespace velorin::recipe::ui {
+
+namespace {
+
+// The inside of the window as designed (twips).
+constexpr double kEntwurfBreite = 11730;
+constexpr double kEntwurfHoehe = 7530;
+
+// Colours &HBBGGRR.
+constexpr std::uint32_t kGrau = 0xC0C0C0;
+constexpr std::uint32_t kDunkelblau = 0x800000;
+constexpr std::uint32_t kHellgelb = 0xC0FFFF;
+constexpr std::uint32_t kCyan = 0xFFFF00;
+constexpr std::uint32_t kHellcyan = 0xFFFF80;
+constexpr std::uint32_t kHellgrau = 0xE0E0E0;
+
+constexpr int kKeyF3 = platform::kKeyF1 + 2;
+constexpr int kKeyF4 = platform::kKeyF1 + 3;
+constexpr int kKeyF5 = platform::kKeyF1 + 4;
+
+QFont schrift(const char* name, double groesse, bool fett = false) {
+    QFont f(name);
+    f.setPointSizeF(groesse);
+    f.setBold(fett);
+    return f;
+}
+
+QString text(const std::string& cp1252) {
+    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
+}
+
+std::string cp1252(const QString& t) {
+    return store::utf8ToCp1252(t.toStdString());
+}
+
+void farben(QWidget* w, std::uint32_t back, std::uint32_t fore) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, platform::colorFromBgr(back));
+    pal.setColor(QPalette::Window, platform::colorFromBgr(back));
+    pal.setColor(QPalette::Text, platform::colorFromBgr(fore));
+    pal.setColor(QPalette::WindowText, platform::colorFromBgr(fore));
+    w->setPalette(pal);
+}
+
+MengenTaste mengenTaste(int keyCode) {
+    switch (keyCode) {
+    case kKeyF4:
+        return MengenTaste::F4;
+    case kKeyF5:
+        return MengenTaste::F5;
+    case platform::kKeyDown:
+        return MengenTaste::Runter;
+    case platform::kKeyReturn:
+        return MengenTaste::Enter;
+    case platform::kKeyUp:
+        return MengenTaste::Hoch;
+    default:
+        return MengenTaste::Andere;
+    }
+}
+
+} // namespace
+
+Form6::Form6(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+    setObjectName("Form6");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinMaxButtonsHint);
+    setAutoFillBackground(true);
+
+    Label4 = new platform::Label({}, this);
+    Label4->setObjectName("Label4");
+    Label4->setBackColor(kGrau);
+    Label4->setForeColor(kDunkelblau);
+    Label4->setBorderStyle(platform::kBorderSingle);
+    Label4->setAlignment(Qt::AlignCenter);
+    Label4->setFont(schrift("MS Sans Serif", 9.75));
+    platform::placeTwips(Label4, -60, 0, 12000, 315);
+
+    Label5 = new platform::Label({}, this);
+    Label5->setObjectName("Label5");
+    Label5->setBackColor(0x808080);
+    Label5->setBorderStyle(platform::kBorderSingle);
+    platform::placeTwips(Label5, 600, 750, 10665, 6060);
+
+    struct Knopf {
+        platform::SSCommand*& knopf;
+        const char* name;
+        const char* caption;
+        double left, top;
+    };
+    const Knopf knoepfe[] = {
+        {Command1, "Command1", "&Abbrechen", 1575, 990},
+        {Command2, "Command2", "F5  &Löschen", 3480, 990},
+        {Command4, "Command4", "&Archivieren", 5400, 990},
+        {Command7, "Command7", "&Energetik", 7320, 990},
+        {Command5, "Command5", "&Drucken", 9240, 990},
+        {Command3, "Command3", "&Ergänzen", 7320, 1650},
+        {Command6, "Command6", "&Vollinformation", 9240, 1650},
+    };
+    for (const Knopf& k : knoepfe) {
+        k.knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
+        k.knopf->setObjectName(k.name);
+        k.knopf->setFont(schrift("Microsoft Sans Serif", 9.75, true));
+        platform::placeTwips(k.knopf, k.left, k.top, 1680, 465);
+    }
+    Command6->setFont(schrift("Microsoft Sans Serif", 8.25, true));
+    Command6->setBackColor(kGrau);
+
+    const auto zeilenfeld = [this](const char* name, double top) {
+        auto* box = new QLineEdit(QString(name), this);
+        box->setObjectName(name);
+        box->setReadOnly(true);
+        box->setFont(schrift("Microsoft Sans Serif", 9, true));
+        box->setCursor(Qt::ArrowCursor);
+        farben(box, kHellgelb, 0x000000);
+        platform::placeTwips(box, 1560, top, 5490, 330);
+        return box;
+    };
+    Text3 = zeilenfeld("Text3", 1650);
+    Text2 = zeilenfeld("Text2", 1950);
+
+    List1 = new platform::KeyControl<QListWidget>(this);
+    List1->setObjectName("List1");
+    List1->setFont(schrift("Fixedsys", 9));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    farben(List1, kGrau, kDunkelblau);
+    platform::placeTwips(List1, 1560, 2250, 5490, 4560);
+
+    Text1 = new platform::KeyControl<QLineEdit>(this);
+    Text1->setObjectName("Text1");
+    Text1->setFont(schrift("Microsoft Sans Serif", 8.25, true));
+    Text1->setMaxLength(kMengenLaenge);
+    Text1->setFrame(false);
+    farben(Text1, kCyan, kDunkelblau);
+    platform::placeTwips(Text1, 612, 2268, 966, 285);
+
+    List2 = new platform::KeyControl<QListWidget>(this);
+    List2->setObjectName("List2");
+    List2->setFont(schrift("Fixedsys", 9));
+    List2->setSelectionMode(QAbstractItemView::MultiSelection);
+    farben(List2, kGrau, kDunkelblau);
+    platform::placeTwips(List2, 7050, 2310, 4215, 4785);
+
+    const auto zeilenlabel = [this](const char* name, const char* t, double left, double breite,
+                                    std::uint32_t back) {
+        auto* l = new platform::Label(t, this);
+        l->setObjectName(name);
+        l->setFont(schrift("Fixedsys", 9));
+        l->setBackColor(back);
+        l->setBorderStyle(platform::kBorderSingle);
+        l->setAlignment(Qt::AlignCenter);
+        platform::placeTwips(l, left, 6810, breite, 285);
+        return l;
+    };
+    Label1 = zeilenlabel("Label1", "", 1572, 1116, kHellgelb);
+    Label2 = zeilenlabel("Label2", "SUMME", 2685, 900, kHellgelb);
+    Label7 = zeilenlabel("Label7", "", 3585, 1800, platform::kLabelBack);
+
+    SSPanel1 = new platform::SSPanel({}, this);
+    SSPanel1->setObjectName("SSPanel1");
+    platform::placeTwips(SSPanel1, 5388, 6810, 1668, 283);
+
+    Label6 = new platform::Label({}, this);
+    Label6->setObjectName("Label6");
+    Label6->setFont(schrift("Tahoma", 8.25, true));
+    Label6->setBackColor(kHellgrau);
+    Label6->setBorderStyle(platform::kBorderSingle);
+    platform::placeTwips(Label6, 1572, 7080, 9693, 285);
+
+    // The commands.
+    const std::pair<platform::SSCommand*, void (Rezeptmaske::*)()> befehle[] = {
+        {Command1, &Rezeptmaske::abbrechen}, {Command2, &Rezeptmaske::loeschen},
+        {Command3, &Rezeptmaske::ergaenzen}, {Command4, &Rezeptmaske::archivieren},
+        {Command5, &Rezeptmaske::drucken},   {Command6, &Rezeptmaske::vollinformation},
+        {Command7, &Rezeptmaske::energetik},
+    };
+    for (const auto& [knopf, befehl] : befehle)
+        connect(knopf, &platform::SSCommand::clicked, this, [this, befehl] {
+            Rezeptmaske m = maske();
+            (m.*befehl)();
+        });
+    connect(SSPanel1, &platform::SSPanel::clicked, this, [this] { maske().adjuvantien(); });
+
+    // The lists and the amount box.
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        maske().zeileGewaehlt();
+        mengenfeldPlatzieren();
+    });
+    List1->onKeyDown = [this](int&, int) { maske().tasteList1(); };
+    List2->onKeyDown = [this](int& keyCode, int) { maske().tasteList2(mengenTaste(keyCode)); };
+    connect(List2, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem*) { maske().list2Doppelklick(); });
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this](const QString& t) { maske().mengeGeaendert(cp1252(t)); });
+    Text1->onKeyDown = [this](int& keyCode, int) {
+        const MengenTaste taste = mengenTaste(keyCode);
+        if (taste != MengenTaste::Andere) maske().tasteMengenfeld(taste);
+    };
+    Text1->onKeyPress = [this](int& keyAscii) {
+        auto key = static_cast<std::int16_t>(keyAscii);
+        recipe::mengenTaste(p.common, key);
+        keyAscii = key;
+    };
+
+    auto* vorschau = new platform::KeyPreview(this);
+    connect(vorschau, &platform::KeyPreview::keyDown, this,
+            [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
+    // Enter is swallowed, so that the boxes do not beep.
+    connect(vorschau, &platform::KeyPreview::keyPress, this, [](int& keyAscii) {
+        if (keyAscii == platform::kKeyReturn) keyAscii = 0;
+    });
+
+    // Mouse moves for the status line, focus and releases of the lists and the box.
+    setMouseTracking(true);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    for (QListWidget* l : {static_cast<QListWidget*>(List1), static_cast<QListWidget*>(List2)}) {
+        l->viewport()->setMouseTracking(true);
+        l->viewport()->installEventFilter(this);
+    }
+
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    ReSize1 = new platform::ProportionalResize(this, size());
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        ReSize1->add(w);
+    windows.fenster().anmelden(
+        6, this, [this] { groessenRegel(); },
+        {{"Text1", Text1},
+         {"List1", List1},
+         {"List2", List2},
+         {"Label1", Label1},
+         {"Label2", Label2},
+         {"Label5", Label5},
+         {"Label7", Label7}},
+        QSizeF(120, 240));
+}
+
+Form6::~Form6() = default;
+
+Rezeptmaske Form6::maske() {
+    return Rezeptmaske({p.rezept, p.search, p.workLines, p.records(), p.options, windows, *treffer_,
+                        *this, &windows.druck(), p.PROGRAMM_TITEL},
+                       *this);
+}
+
+void Form6::setKarte(search::HitCardView* treffer, cards::KartenFenster* karte) {
+    treffer_ = treffer ? treffer : &keineKarte_;
+    karte_ = karte;
+}
+
+void Form6::Form_Load() {
+    SSPanel1->setCaption("Adjuvantien");
+    setAdjuvantien(search::panelFarben(false));
+}
+
+bool Form6::bearbeiten() {
+    return maske().BEARBEITEN();
+}
+
+void Form6::titelSetzen(const std::string& titel) {
+    setWindowTitle(QString::fromStdString(titel));
+}
+
+void Form6::farbschema() {
+    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+}
+
+void Form6::feldfarben() {
+    app::ui::feldfarbenAnwenden(*this);
+}
+
+void Form6::mengenfeldPlatzieren() {
+    const QRect box = Text1->geometry();
+    QRectF platz(box.x(), Label1->y(), box.width(), Label1->height());
+    const bool fest = windows.fenster().schrift(6, "List1").name == layout::kFixedsys;
+    if (fest) {
+        // Level with the selected row, as the list shows it.
+        QListWidgetItem* item = List1->currentItem();
+        if (!item && List1->count() > 0) item = List1->item(0);
+        if (item) {
+            List1->scrollToItem(item);
+            const QRect zeile = List1->visualItemRect(item);
+            const QPoint oben = List1->viewport()->mapTo(this, zeile.topLeft());
+            platz.setTop(oben.y());
+            platz.setHeight(std::max(zeile.height(), box.height()));
+        } else {
+            platz.setTop(List1->y());
+            platz.setHeight(box.height());
+        }
+    }
+    ReSize1->setPlace(Text1, platz);
+    Text1->raise();
+}
+
+void Form6::groessenRegel() {
+    windows.fensterlayout().GROESSEN_REGEL_FORM6();
+    mengenfeldPlatzieren();
+}
+
+// --- ComposerView ---
+
+void Form6::list1Leeren() {
+    List1->clear();
+}
+
+void Form6::list1Hinzufuegen(const std::string& zeile) {
+    auto* item = new QListWidgetItem(text(zeile));
+    item->setData(Qt::UserRole, QByteArray::fromStdString(zeile));
+    List1->addItem(item);
+}
+
+int Form6::list1Anzahl() const {
+    return List1->count();
+}
+
+int Form6::list1Auswahl() const {
+    return List1->currentRow();
+}
+
+void Form6::setList1Auswahlzeile(const std::string& zeile) {
+    if (QListWidgetItem* item = List1->currentItem()) {
+        item->setText(text(zeile));
+        item->setData(Qt::UserRole, QByteArray::fromStdString(zeile));
+    }
+}
+
+void Form6::list2Leeren() {
+    List2->clear();
+    list2Namen_.clear();
+}
+
+void Form6::list2Hinzufuegen(const std::string& name) {
+    const std::size_t stelle = store::listenEinfuegeStelle(list2Namen_, name);
+    list2Namen_.insert(list2Namen_.begin() + static_cast<long>(stelle), name);
+    List2->insertItem(static_cast<int>(stelle), text(name));
+}
+
+int Form6::list2Anzahl() const {
+    return List2->count();
+}
+
+std::string Form6::list2Zeile(int row) const {
+    return row >= 0 && row < static_cast<int>(list2Namen_.size())
+               ? list2Namen_[static_cast<std::size_t>(row)]
+               : std::string();
+}
+
+void Form6::list2Markieren(int row) {
+    if (QListWidgetItem* item = List2->item(row)) item->setSelected(true);
+}
+
+void Form6::setLabel6(const std::string& t) {
+    Label6->setText(text(t));
+}
+
+void Form6::setLabel7(const std::string& t) {
+    Label7->setText(text(t));
+}
+
+void Form6::setText1(const std::string& t) {
+    Text1->setText(text(t));
+}
+
+// --- RezeptmaskeView ---
+
+std::string Form6::list1Zeile(int row) const {
+    const QListWidgetItem* item = List1->item(row);
+    return item ? item->data(Qt::UserRole).toByteArray().toStdString() : std::string();
+}
+
+void Form6::list1Auswaehlen(int row) {
+    List1->setCurrentRow(row);
+}
+
+void Form6::list1Entfernen(int row) {
+    delete List1->takeItem(row);
+}
+
+int Form6::list2Aktuell() const {
+    return List2->currentRow();
+}
+
+bool Form6::list2AktuellMarkiert() const {
+    const QListWidgetItem* item = List2->currentItem();
+    return item && item->isSelected();
+}
+
+std::string Form6::text1() const {
+    return cp1252(Text1->text());
+}
+
+void Form6::setText2(const std::string& t) {
+    Text2->setText(text(t));
+}
+
+void Form6::setText3(const std::string& t) {
+    Text3->setText(text(t));
+}
+
+void Form6::setLabel1(const std::string& t) {
+    Label1->setText(text(t));
+}
+
+std::string Form6::label6() const {
+    return cp1252(Label6->text());
+}
+
+void Form6::setStatus(const std::string& t) {
+    Label4->setText(QString::fromStdString(t));
+}
+
+void Form6::setCommand6Farbe(std::uint32_t farbe) {
+    Command6->setBackColor(farbe);
+}
+
+void Form6::setAdjuvantien(const search::PanelFarben& f) {
+    SSPanel1->setBackColor(f.back);
+    SSPanel1->setForeColor(f.fore);
+    SSPanel1->setBevelOuter(f.bevel);
+}
+
+void Form6::mengenfeldFokus() {
+    if (isVisible() && !isActiveWindow()) activateWindow();
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form6::sanduhr(bool an) {
+    if (an) {
+        if (!sanduhr_) sanduhr_.emplace();
+    } else {
+        sanduhr_.reset();
+    }
+}
+
+void Form6::zeigen() {
+    if (!isVisible()) show();
+    raise();
+    activateWindow();
+    mengenfeldPlatzieren();
+}
+
+void Form6::verbergen() {
+    if (QWidget* w = windows.form(11); w && w->isVisible()) w->hide();
+    hide();
+}
+
+void Form6::suchfensterVerbergen() {
+    windows.suchfensterVerbergen();
+}
+
+void Form6::suchmaskeZeigen(const search::PanelFarben& panel5) {
+    if (QWidget* form7 = windows.form(7); form7 && !form7->isVisible()) form7->show();
+    if (QWidget* form5 = windows.form(5)) {
+        if (auto* panel = form5->findChild<platform::SSPanel*>("SSPanel5")) {
+            panel->setBackColor(panel5.back);
+            panel->setForeColor(panel5.fore);
+            panel->setBevelOuter(panel5.bevel);
+        }
+    }
+    windows.suchmaske().zeigen();
+    windows.suchmaske().text1Fokus();
+}
+
+void Form6::suchfeld1Leeren() {
+    windows.suchmaske().setSuchfeld(1, "");
+}
+
+void Form6::karteZeigen(bool archiv) {
+    windows.LISTENFENSTER_AUS();
+    if (karte_ && archiv) {
+        karte_->fotoKnopfSchwarz(cards::Seite::Form3);
+        karte_->fotoKnopfSchwarz(cards::Seite::Form4);
+        for (int form : {5, 4, 11})
+            if (karte_->sichtbar(form)) karte_->verbergen(form);
+    }
+    if (archiv) hide();
+    if (QWidget* seite1 = windows.form(3)) {
+        if (auto* fortschritt = seite1->findChild<QProgressBar*>("ProgressBar1"))
+            fortschritt->hide();
+    }
+    if (!karte_) return;
+    karte_->zeigen(3);
+    karte_->text27Verbergen();
+    karte_->namensFokus(cards::Karte::Seite1);
+}
+
+// --- ArtWechsel ---
+
+void Form6::artOeffnen(std::int16_t kind) {
+    p.db.DB_ART = kind;
+    app::Switching(p, windows).kernSchritte();
+}
+
+// --- Events ---
+
+void Form6::hover(MaskenSteuer steuer) {
+    if (const auto t = maske().hoverText(steuer)) setStatus(*t);
+}
+
+bool Form6::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        if (watched == List1 || watched == List1->viewport()) {
+            hover(MaskenSteuer::List1);
+        } else if (watched == List2 || watched == List2->viewport()) {
+            hover(MaskenSteuer::List2);
+        } else if (watched == Text1) {
+            hover(MaskenSteuer::Text1);
+            QWidget* form11 = windows.form(11);
+            if (!(form11 && form11->isVisible()) && !Text1->hasFocus()) mengenfeldFokus();
+        } else if (watched == Label5) {
+            maske().mausNeutral(true);
+        } else if (watched == Text2 || watched == Text3) {
+            maske().mausNeutral(false);
+        } else {
+            const std::pair<QObject*, MaskenSteuer> steuer[] = {
+                {Command1, MaskenSteuer::Command1}, {Command2, MaskenSteuer::Command2},
+                {Command3, MaskenSteuer::Command3}, {Command4, MaskenSteuer::Command4},
+                {Command5, MaskenSteuer::Command5}, {Command6, MaskenSteuer::Command6},
+                {Command7, MaskenSteuer::Command7}, {SSPanel1, MaskenSteuer::SSPanel1}};
+            for (const auto& [w, s] : steuer)
+                if (watched == w) hover(s);
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (watched == List1->viewport()) maske().listeLosgelassen(1);
+        if (watched == List2->viewport()) maske().listeLosgelassen(2);
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == Text1 && List1->count() > 0 && List1->currentRow() < 0)
+            List1->setCurrentRow(0);
+        break;
+    case QEvent::FocusIn:
+        // The list passes the focus on to the amount box.
+        if (watched == List1) {
+            mengenfeldFokus();
+        } else if (watched == Text1) {
+            farben(Text1, kHellcyan, kDunkelblau);
+            maske().mengenfeldBetreten();
+        }
+        break;
+    case QEvent::FocusOut:
+        if (watched == Text1) {
+            farben(Text1, kHellgelb, kDunkelblau);
+            maske().mengenfeldVerlassen();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form6::mouseMoveEvent(QMouseEvent* event) {
+    maske().mausNeutral(true);
+    QWidget::mouseMoveEvent(event);
+}
+
+void Form6::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    windows.fenster().groesseGeaendert(6);
+}
+
+void Form6::changeEvent(QEvent* event) {
+    // The window losing the focus lets the held hint go.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) p.rezept.HINWEIS_HALTEN = 0;
+    QWidget::changeEvent(event);
+}
+
+void Form6::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    maske().abbrechen();
+}
+
+void Form6::Form_KeyDown(int& keyCode, int) {
+    if (keyCode == platform::kKeyF1) windows.hilfeZeigen();
+    if (keyCode == kKeyF3) {
+        windows.fensterlayout().TASTE_F3(6);
+        maske().schriftGewechselt();
+        mengenfeldPlatzieren();
+    }
+}
+
+} // namespace velorin::recipe::ui

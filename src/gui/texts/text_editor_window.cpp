@@ -1,0 +1,334 @@
+#include "gui/texts/text_editor_window.hpp"
+
+#include "app/program.hpp"
+#include "gui/main/colour_scheme.hpp"
+#include "gui/main/windows.hpp"
+#include "gui/layout/window_adapter.hpp"
+#include "layout/window_layout.hpp"
+#include "platform/busy_cursor.hpp"
+#include "platform/caption_fit.hpp"
+#include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
+#include "platform/key_preview.hpp"
+#include "platform/label.hpp"
+#include "platform/popup_menu.hpp"
+#include "platform/proportional_resize.hpp"
+#include "platform/rich_text_field.hpp"
+#include "platform/threed_controls.hpp"
+#include "texts/text_print.hpp"
+#include "gui/texts/text_window.hpp"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+
+#include <array>
+#include <string>
+
+namespace velorin::texts::ui {
+
+namespace {
+
+// The inside of the window as designed (twips).
+constexpr double kEntwurfBreite = 10020;
+constexpr double kEntwurfHoehe = 5025;
+constexpr int kKeyF3 = platform::kKeyF1 + 2;
+constexpr std::uint32_t kKnopfFarbe = 0x800000; // dark blue
+
+// The hover texts: the box, the buttons 1 to 7, the margin box.
+std::array<std::string, 9> hoverTexte(EditorArt art) {
+    const bool brief = art == EditorArt::Briefkopf;
+    const bool serie = art == EditorArt::Serienbrief;
+    const std::string was = brief ? "Briefkopf" : serie ? "Serienbrief" : "Rezeptkopf";
+    const std::string aus = serie ? " - deaktiviert" : "";
+    return {
+        "Text für " + was + " eingeben, formatieren und mehrmals TestDruck wählen!",
+        serie ? "Serienbrieftext speichern" : was + " speichern",
+        serie ? "Bearbeitung des Serienbrieftextes verlassen"
+              : "Bearbeitung des " + was + "es verlassen",
+        "Markierten Text einfärben" + aus,
+        "Schriftart und Schriftgröße für markierten Text wählen" + aus,
+        std::string("Linken Rand automatisch an Randeinstellung des ") +
+            (art == EditorArt::Rezeptkopf ? "Rezeptformulars" : "Rechnungsformulars") +
+            " anpassen" + aus,
+        "Zahl für linken Druckrand in blaues Feld eintippen und Knopf betätigen" + aus,
+        "Ausgabe auf Drucker zu Testzwecken",
+        "Hier geben Sie einen ganzzahligen Wert für den linken Druckrand ein und clicken dann "
+        "RandManuell",
+    };
+}
+
+} // namespace
+
+Texteditorfenster::Texteditorfenster(app::Program& program, app::ui::Windows& windows,
+                                     EditorArt art)
+    : p(program), windows(windows), art_(art) {
+    const EditorBeschreibung& b = beschreibung(art);
+    setObjectName(QString("Form%1").arg(b.form));
+    // The serial-letter editor is designed in Fixedsys 9.
+    if (art == EditorArt::Serienbrief) setFont(platform::fixedsys());
+    textfensterRahmen(*this, QString(46, ' ') + "Velorin" + QString(6, ' ') + b.titel);
+    Label1 = statuszeile(*this, kEntwurfBreite);
+
+    struct Knopf {
+        platform::SSCommand*& knopf;
+        const char* caption;
+        double left;
+    };
+    const Knopf knoepfe[] = {
+        {SSCommand1, "&Speichern", 300},  {SSCommand2, "&Abbrechen", 1485},
+        {SSCommand3, "&Farbe", 2820},     {SSCommand4, "&Schrift", 3990},
+        {SSCommand5, "&AutoRand", 5340},  {SSCommand6, "&RandManuell", 6525},
+        {SSCommand7, "&TestDruck", 8460},
+    };
+    int nr = 1;
+    for (const Knopf& k : knoepfe) {
+        k.knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
+        k.knopf->setObjectName(QString("SSCommand%1").arg(nr++));
+        k.knopf->setForeColor(kKnopfFarbe);
+        platform::placeTwips(k.knopf, k.left, 615, 1200, 300);
+        platform::designSchriftMerken(k.knopf);
+        platform::einpassen(k.knopf);
+    }
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setMaxLength(3);
+    QPalette cyan = Text1->palette();
+    cyan.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
+    cyan.setColor(QPalette::Text, Qt::black);
+    Text1->setPalette(cyan);
+    platform::placeTwips(Text1, 7860, 615, 465, 285);
+
+    RichTextBox1 = new platform::RichTextField(platform::RichTextField::Kind::LongText, this);
+    RichTextBox1->setObjectName("RichTextBox1");
+    // The font of new text and where the lines wrap on screen.
+    RichTextBox1->setFontName("Microsoft Sans Serif");
+    RichTextBox1->setFontSize(art == EditorArt::Rezeptkopf ? 8.25 : 9.75);
+    // The letterhead's lines wrap at the page's width as printed (set when the window shows).
+    if (art == EditorArt::Serienbrief) RichTextBox1->setRightMargin(kSerienbriefRand);
+    platform::placeTwips(RichTextBox1, 300, 1170, 9390, 3525);
+
+    mBearbeit = bearbeitenMenue(*this, *RichTextBox1,
+                                art == EditorArt::Briefkopf ? "&Bearbeiten" : "Bearbeiten");
+
+    connect(SSCommand1, &platform::SSCommand::clicked, this, [this] { SSCommand1_Click(); });
+    connect(SSCommand2, &platform::SSCommand::clicked, this, [this] { SSCommand2_Click(); });
+    connect(SSCommand3, &platform::SSCommand::clicked, this, [this] { SSCommand3_Click(); });
+    connect(SSCommand4, &platform::SSCommand::clicked, this, [this] { SSCommand4_Click(); });
+    connect(SSCommand5, &platform::SSCommand::clicked, this, [this] { SSCommand5_Click(); });
+    connect(SSCommand6, &platform::SSCommand::clicked, this, [this] { SSCommand6_Click(); });
+    connect(SSCommand7, &platform::SSCommand::clicked, this, [this] { SSCommand7_Click(); });
+    // The serial-letter text has no typing rule of its own.
+    if (art != EditorArt::Serienbrief)
+        connect(RichTextBox1, &platform::RichTextField::keyPress, this, [this](int& keyAscii) {
+            tippen(*RichTextBox1, keyAscii, p.options.SATZZEICHEN_LEER);
+        });
+
+    auto* vorschau = new platform::KeyPreview(this);
+    connect(vorschau, &platform::KeyPreview::keyDown, this,
+            [this](int& keyCode, int) { Form_KeyDown(keyCode); });
+    mausVerfolgen(*this, *RichTextBox1, *this);
+
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    ReSize1 = new platform::ProportionalResize(this, size());
+    ReSize1->addControls();
+    const int n = b.form;
+    windows.fenster().anmelden(n, this,
+                               [this, n] { this->windows.fensterlayout().GROESSEN_REGEL(n); },
+                               {{"RichTextBox1", RichTextBox1}});
+}
+
+int Texteditorfenster::form() const {
+    return beschreibung(art_).form;
+}
+
+EditorZustand& Texteditorfenster::zustand() {
+    switch (art_) {
+    case EditorArt::Briefkopf:
+        return p.texte.briefkopf;
+    case EditorArt::Rezeptkopf:
+        return p.texte.rezeptkopf;
+    case EditorArt::Serienbrief:
+        break;
+    }
+    return p.texte.serienbrief;
+}
+
+Texteditor Texteditorfenster::editor() {
+    return Texteditor(p.common, p.db, p.options, art_, zustand(), *this);
+}
+
+double Texteditorfenster::randRechts() const {
+    return RichTextBox1->rightMargin();
+}
+
+void Texteditorfenster::Form_Load() {
+    editor().LESEN();
+}
+
+void Texteditorfenster::zeigen() {
+    // The letterhead shows the width it prints at on the current printer, so its centred
+    // lines stand in the box as on the page.
+    if (art_ == EditorArt::Briefkopf)
+        RichTextBox1->setRightMargin(windows.druck().kopfBreite(),
+                                     platform::RichTextField::MarginUnit::Millimetres);
+    if (!isVisible()) show();
+    raise();
+    activateWindow();
+    RichTextBox1->setFocus();
+}
+
+void Texteditorfenster::farbschema() {
+    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+}
+
+// --- EditorFenster ---
+
+store::RtfDocument Texteditorfenster::dokument() const {
+    return RichTextBox1->richText();
+}
+
+void Texteditorfenster::setDokument(const store::RtfDocument& dokument) {
+    RichTextBox1->setRichText(dokument);
+}
+
+std::string Texteditorfenster::text() const {
+    return RichTextBox1->text();
+}
+
+void Texteditorfenster::setText(const std::string& text) {
+    RichTextBox1->setText(text);
+}
+
+int Texteditorfenster::laenge() const {
+    return RichTextBox1->length();
+}
+
+void Texteditorfenster::markieren(int start, int length) {
+    RichTextBox1->select(start, length);
+}
+
+void Texteditorfenster::setSelColor(std::uint32_t bgr) {
+    RichTextBox1->setSelColor(bgr);
+}
+
+void Texteditorfenster::setSelFont(const print::CommonDialog& s) {
+    RichTextBox1->setSelFont({QString::fromStdString(s.FontName), s.FontSize, s.FontBold,
+                              s.FontItalic, s.FontStrikethru, s.FontUnderline});
+}
+
+void Texteditorfenster::setSelIndent(std::int16_t millimetres) {
+    RichTextBox1->setSelIndent(millimetres);
+}
+
+void Texteditorfenster::caret(int position) {
+    RichTextBox1->setSelStart(position);
+}
+
+std::string Texteditorfenster::text1() const {
+    return cp1252(Text1->text());
+}
+
+void Texteditorfenster::setText1(const std::string& text) {
+    Text1->setText(utf8(text));
+}
+
+// --- Commands ---
+
+void Texteditorfenster::Form_KeyDown(int& keyCode) {
+    if (keyCode == platform::kKeyF1) {
+        windows.hilfeZeigen();
+        keyCode = 0;
+    } else if (keyCode == kKeyF3) {
+        // Form13 and Form16 take their standard size, Form17 switches its font.
+        windows.fensterlayout().TASTE_F3(form());
+        keyCode = 0;
+    }
+}
+
+bool Texteditorfenster::abgeschaltet() {
+    if (art_ != EditorArt::Serienbrief) return false;
+    p.common.sound->beep();
+    return true;
+}
+
+void Texteditorfenster::SSCommand1_Click() {
+    if (p.common.BESCHAEFTIGT) return;
+    store::BusyHold busy(p.common);
+    platform::BusyCursor sanduhr;
+    editor().SCHREIBEN();
+    RichTextBox1->setFocus();
+}
+
+void Texteditorfenster::SSCommand2_Click() {
+    if (p.common.BESCHAEFTIGT) return;
+    hide();
+    windows.hauptfensterZeigen();
+}
+
+void Texteditorfenster::SSCommand3_Click() {
+    if (abgeschaltet()) return;
+    editor().FARBE(windows.commonDialog(), windows.commonDialogAnzeige());
+    RichTextBox1->setFocus();
+}
+
+void Texteditorfenster::SSCommand4_Click() {
+    if (abgeschaltet()) return;
+    editor().SCHRIFT(windows.commonDialog(), windows.commonDialogAnzeige());
+    RichTextBox1->setFocus();
+}
+
+void Texteditorfenster::SSCommand5_Click() {
+    if (abgeschaltet()) return;
+    editor().AUTO_RAND();
+    RichTextBox1->setFocus();
+}
+
+void Texteditorfenster::SSCommand6_Click() {
+    if (abgeschaltet()) return;
+    editor().RAND_MANUELL();
+    Text1->setFocus();
+}
+
+void Texteditorfenster::SSCommand7_Click() {
+    if (art_ == EditorArt::Serienbrief)
+        serienbriefTestDruck(windows.druck(), p.options, *p.common.clock, RichTextBox1->text(),
+                             randRechts());
+    else
+        kopfTestDruck(windows.druck(), RichTextBox1->richText());
+    RichTextBox1->setFocus();
+}
+
+void Texteditorfenster::hover(QObject* watched) {
+    if (watched == this) {
+        if (!Label1->text().isEmpty()) Label1->clear();
+        return;
+    }
+    if (p.options.HILFE_ANZEIGEN != 1) return;
+    const QObject* steuer[] = {RichTextBox1, SSCommand1, SSCommand2, SSCommand3, SSCommand4,
+                               SSCommand5,   SSCommand6, SSCommand7, Text1};
+    if (watched == RichTextBox1->viewport()) watched = RichTextBox1;
+    const auto texte = hoverTexte(art_);
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        if (watched == steuer[i]) statusSetzen(*Label1, texte[i].c_str());
+}
+
+bool Texteditorfenster::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) hover(watched);
+    return QWidget::eventFilter(watched, event);
+}
+
+void Texteditorfenster::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (platform::SSCommand* k :
+         {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand5, SSCommand6, SSCommand7})
+        platform::einpassen(k);
+    windows.fenster().groesseGeaendert(form());
+}
+
+void Texteditorfenster::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    SSCommand2_Click();
+}
+
+} // namespace velorin::texts::ui

@@ -1,0 +1,57 @@
+// The program on a fresh demo library, started as the user starts it (AYURVEDA set, the first
+// start's), for the tests of the picker and the disease card.
+#pragma once
+
+#include "gui/main/ui_test_support.hpp"
+#include "gui/cards/form18.hpp"
+#include "gui/cards/form2.hpp"
+#include "platform/rich_text_field.hpp"
+#include "platform/threed_controls.hpp"
+#include "store/text.hpp"
+
+#include <QAction>
+#include <QProcess>
+#include <QTest>
+
+#include <functional>
+
+namespace velorin::test {
+
+struct DemoProgramm {
+    Umgebung u;
+    cards::ui::Form2& form2 = u.windows.form2();
+    cards::ui::Form18& form18 = u.windows.form18();
+    bool bereit = false;
+
+    // vorStart runs on the data folder before the program starts.
+    explicit DemoProgramm(const std::function<void(Umgebung&)>& vorStart = {}) {
+        QProcess generator;
+        generator.setStandardOutputFile(QProcess::nullDevice());
+        generator.start(VELORIN_DEMODATA, {u.daten.path()});
+        generator.waitForFinished(60000);
+        bereit = generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0;
+        if (vorStart) vorStart(u);
+        u.windows.starten();
+    }
+
+    void befehl(const char* name) { u.form1().menuAction(name)->trigger(); }
+
+    // Types into the picker's entry and presses Enter there.
+    void eingeben(const QString& text) {
+        QTest::keyClicks(form2.Text1, text);
+        QTest::keyClick(form2.Text1, Qt::Key_Return);
+    }
+
+    // A disease opened by the picker, as the user opens it; true when the card shows.
+    bool krankheitOeffnen(const QString& name) {
+        befehl("mKrankBearb");
+        eingeben(name);
+        return QTest::qWaitFor([this] { return form18.isVisible(); });
+    }
+
+    static std::string cp1252(const QString& text) {
+        return store::utf8ToCp1252(text.toStdString());
+    }
+};
+
+} // namespace velorin::test

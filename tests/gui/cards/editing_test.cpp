@@ -1,0 +1,374 @@
+// Editing on the cards with the demo library: typing and the move keys on the three cards, the
+// clean-up when a box is left, the right-button menus, the case keys and Esc; save, overwrite
+// and delete-mark read back from the files; a new record, a new choice and leaving the search
+// hits; an edit still in its box offered for saving wherever the record is replaced.
+#include "app/switching.hpp"
+#include "cards/card_commands.hpp"
+#include "gui/cards/card_test_support.hpp"
+#include "gui/cards/form18.hpp"
+#include "gui/cards/form2.hpp"
+#include "platform/message_box.hpp"
+#include "platform/popup_menu.hpp"
+#include "platform/rich_text_field.hpp"
+#include "platform/threed_controls.hpp"
+#include "gui/search/form5.hpp"
+#include "store/text.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <memory>
+
+using namespace velorin;
+
+namespace {
+
+struct Karten : test::Kartenumgebung {
+    cards::ui::Form2& form2 = u.windows.form2();
+    cards::ui::Form18& form18 = u.windows.form18();
+    store::Database& db = u.program.db;
+
+    static QString text(const platform::RichTextField* box) {
+        return QString::fromStdString(store::cp1252ToUtf8(box->text()));
+    }
+    // Types into a box with the caret at its end.
+    static void tippen(platform::RichTextField* box, const QString& was) {
+        box->setFocus();
+        box->setSelStart(box->length());
+        QTest::keyClicks(box, was);
+    }
+    // Field k of the record of that name as the files hold it, or "?" when it is not found.
+    std::string gespeichert(const char* name, int k) {
+        db.SUCH_NAME = name;
+        u.program.records().BEGRIFF_FINDEN();
+        return db.NAME_GEFUNDEN == 1 ? store::trimBlanks(db.FELD[k]) : std::string("?");
+    }
+    bool krankheitZeigen(const char* name) {
+        u.form1().menuAction("mKrankBearb")->trigger();
+        QTest::keyClicks(form2.Text1, name);
+        QTest::keyClick(form2.Text1, Qt::Key_Return);
+        return QTest::qWaitFor([this] { return form18.isVisible(); });
+    }
+};
+
+// A right click on a box: the name of the menu that opened (closed again), or empty.
+QString rechtsKlick(platform::RichTextField* box) {
+    auto name = std::make_shared<QString>();
+    QTimer::singleShot(50, [name] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            *name = menu->objectName();
+            menu->close();
+        }
+    });
+    QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::qWait(100);
+    return *name;
+}
+
+} // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Typing with the punctuation option on, the backslash and the move keys on each card;
+    // Enter breaks a line only in page 2's long text.
+    void typingAndMoveKeys() {
+        Karten k;
+        QVERIFY(k.bereit);
+        k.u.program.options.SATZZEICHEN_LEER = 1;
+        QVERIFY(k.zeigen(store::kDrogen, "bal"));
+        platform::RichTextField* box3 = k.form3.box(3);
+        const QString vorher = Karten::text(box3);
+        Karten::tippen(box3, "\\x,y");
+        QCOMPARE(Karten::text(box3), vorher + QString::fromUtf8("øx, y"));
+        QTest::keyClick(box3, Qt::Key_Return);
+        QCOMPARE(k.form3.focusWidget(), k.form3.box(4));
+        QVERIFY(!Karten::text(box3).contains('\n'));
+        QTest::keyClick(k.form3.box(4), Qt::Key_Down);
+        QCOMPARE(k.form3.focusWidget(), k.form3.box(5));
+        QTest::keyClick(k.form3.box(5), Qt::Key_Escape);
+        QCOMPARE(k.form3.focusWidget(), k.form3.box(4));
+        QTest::keyClick(k.form3.box(4), Qt::Key_PageUp);
+        QCOMPARE(k.form3.focusWidget(), box3);
+        k.form3.box(25)->setFocus();
+        QTest::keyClick(k.form3.box(25), Qt::Key_Down);
+        QCOMPARE(k.form3.focusWidget(), k.form3.box(25));
+
+        // Page 2: Enter leaves the synonyms for the long text, which takes it as a line break;
+        // a hyphen after a word gets its blank.
+        k.form4.show();
+        k.form4.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&k.form4));
+        platform::RichTextField* syn = k.form4.box(2);
+        platform::RichTextField* lang = k.form4.box(1);
+        const QString synVorher = Karten::text(syn);
+        syn->setFocus();
+        QTest::keyClick(syn, Qt::Key_Return);
+        QCOMPARE(Karten::text(syn), synVorher);
+        QCOMPARE(k.form4.focusWidget(), lang);
+        lang->setSelStart(0);
+        QTest::keyClicks(lang, "Neu-x");
+        QTest::keyClick(lang, Qt::Key_Return);
+        QVERIFY(Karten::text(lang).startsWith("Neu- x\r\n"));
+        QTest::keyClick(lang, Qt::Key_Escape);
+        QCOMPARE(k.form4.focusWidget(), syn);
+
+        // The disease card: no line break in the therapy text; Esc there goes to box 11. The
+        // drug's edits are offered for saving first.
+        platform::MessageBoxResponder nein({store::kNo});
+        QVERIFY(k.krankheitZeigen("gast"));
+        QVERIFY(nein.done());
+        platform::RichTextField* therapie = k.form18.RichTextBox[12];
+        const QString tVorher = Karten::text(therapie);
+        therapie->setFocus();
+        therapie->setSelStart(0);
+        QTest::keyClick(therapie, Qt::Key_Return);
+        QCOMPARE(Karten::text(therapie), tVorher);
+        QTest::keyClick(therapie, Qt::Key_Escape);
+        QCOMPARE(k.form18.focusWidget(), k.form18.RichTextBox[11]);
+        QTest::keyClick(k.form18.RichTextBox[11], Qt::Key_Return);
+        QCOMPARE(k.form18.focusWidget(), therapie);
+    }
+
+    // Leaving a box cleans it: trailing blanks go without a flag, a changed letter raises the
+    // name flag, GROSSSCHRIFT upper-cases.
+    void cleanUpOnLeave() {
+        Karten k;
+        QVERIFY(k.bereit);
+        QVERIFY(k.zeigen(store::kDrogen, "bal"));
+        platform::RichTextField* name = k.form3.box(1);
+        Karten::tippen(name, "   ");
+        QTest::keyClick(name, Qt::Key_Tab);
+        QCOMPARE(Karten::text(name), QString("Baldrian"));
+        QCOMPARE(k.db.NAME_GEAENDERT, std::int16_t(0));
+        QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(0));
+
+        name->setFocus();
+        name->select(7, 1);
+        QTest::keyClicks(name, "e");
+        k.form3.box(2)->setFocus();
+        QCOMPARE(Karten::text(name), QString("Baldriae"));
+        QCOMPARE(k.db.NAME_GEAENDERT, std::int16_t(1));
+
+        k.u.program.options.GROSSSCHRIFT = 1;
+        Karten::tippen(k.form3.box(5), " scharf ");
+        QTest::keyClick(k.form3.box(5), Qt::Key_Up);
+        QVERIFY(Karten::text(k.form3.box(5)).endsWith("SCHARF"));
+        QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(1));
+        QCOMPARE(k.u.program.karte.GEAENDERT_FELD, std::int16_t(0));
+    }
+
+    // The right button: the Info menu with the copy entries off for drugs and on for recipes;
+    // page 2's menu in the long text, none in the synonyms; the disease card's always.
+    void rightButtonMenus() {
+        Karten k;
+        QVERIFY(k.bereit);
+        QVERIFY(k.zeigen(store::kDrogen, "bal"));
+        platform::PopupMenu* info = k.form3.infoMenu();
+        QCOMPARE(rechtsKlick(k.form3.box(6)), QString("mInfo"));
+        QVERIFY(!info->entry("mDatKopier")->isEnabled());
+        QVERIFY(!info->entry("mNurName")->isEnabled());
+        QVERIFY(k.zeigen(store::kRezepturen, "b"));
+        QCOMPARE(rechtsKlick(k.form3.box(6)), QString("mInfo"));
+        QVERIFY(info->entry("mDatKopier")->isEnabled());
+        QVERIFY(info->entry("mNurName")->isEnabled());
+
+        k.form4.show();
+        k.form4.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&k.form4));
+        k.form4.box(2)->setFocus();
+        QCOMPARE(rechtsKlick(k.form4.box(2)), QString());
+        QCOMPARE(rechtsKlick(k.form4.box(1)), QString("mBearbeit"));
+
+        QVERIFY(k.krankheitZeigen("gast"));
+        QCOMPARE(rechtsKlick(k.form18.RichTextBox[3]), QString("mBearbeit"));
+    }
+
+    // F10, F11 and F12 on a selection; Esc raises the abort flag, Shift alone clears it; F9
+    // cleans the case and offers the change for saving.
+    void keysOnTheSelection() {
+        Karten k;
+        QVERIFY(k.bereit);
+        QVERIFY(k.zeigen(store::kDrogen, "bal"));
+        platform::RichTextField* box = k.form3.box(2);
+        box->setFocus();
+        box->setText("valeriana officinalis");
+        box->select(0, 9);
+        QTest::keyClick(box, Qt::Key_F10);
+        QCOMPARE(Karten::text(box), QString("VALERIANA officinalis"));
+        box->select(0, 9);
+        QTest::keyClick(box, Qt::Key_F11, Qt::ShiftModifier);
+        QCOMPARE(Karten::text(box), QString("valeriana officinalis"));
+        box->select(0, 21);
+        QTest::keyClick(box, Qt::Key_F12);
+        QCOMPARE(Karten::text(box), QString("Valeriana Officinalis"));
+
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCOMPARE(k.u.program.common.ESC_ABBRUCH, std::int16_t(1));
+        QTest::keyClick(box, Qt::Key_Shift);
+        QCOMPARE(k.u.program.common.ESC_ABBRUCH, std::int16_t(0));
+
+        k.db.TEXT_GEAENDERT = 0;
+        k.form3.box(5)->setText("BITTER, WARM");
+        QTest::keyClick(box, Qt::Key_F9);
+        QCOMPARE(Karten::text(k.form3.box(5)), QString("bitter, warm"));
+        QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(1));
+    }
+
+    // Save, overwrite and delete-mark with their questions answered; the files hold exactly
+    // the typed texts.
+    void saveOverwriteDeleteMark() {
+        Karten k;
+        QVERIFY(k.bereit);
+        QVERIFY(k.zeigen(store::kDrogen, "mel"));
+        const std::int16_t satz = k.db.SATZ_NR;
+        k.form3.box(9)->setFocus();
+        k.form3.box(9)->setText("");
+        QTest::keyClicks(k.form3.box(9), "Zitronenduft");
+        QTest::mouseClick(k.form3.knopf(2), Qt::LeftButton);
+        QCOMPARE(k.db.SATZ_NR, satz);
+        QCOMPARE(k.form3.focusWidget(), k.form3.box(1));
+        QCOMPARE(k.gespeichert("MELISSE", 9), std::string("Zitronenduft"));
+
+        k.form3.box(1)->setText("Melissenblatt");
+        platform::MessageBoxResponder ja({store::kYes, store::kYes});
+        QTest::mouseClick(k.form3.knopf(3), Qt::LeftButton);
+        QTRY_VERIFY(ja.shown().size() == 1);
+        QCOMPARE(ja.shown().at(0).text, QString::fromUtf8(cards::kUeberschreibenFrage));
+        QCOMPARE(store::trimBlanks(k.db.NAMEN1[satz]), std::string("Melissenblatt"));
+
+        k.form4.show();
+        k.form4.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&k.form4));
+        QTest::mouseClick(k.form4.knopf(3), Qt::LeftButton);
+        QTRY_VERIFY(ja.done());
+        QCOMPARE(ja.shown().at(1).text, QString::fromUtf8(cards::kLoeschenFrage));
+        QCOMPARE(Karten::text(k.form3.box(1)), QString("*Melissenblatt"));
+        QCOMPARE(store::trimBlanks(k.db.NAMEN1[satz]), std::string("*Melissenblatt"));
+        QCOMPARE(k.form4.focusWidget(), k.form4.box(1));
+        QCOMPARE(k.gespeichert("*MELISSENBLATT", 9), std::string("Zitronenduft"));
+        QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+    }
+
+    // A recipe renamed onto another recipe's name: "&Speichern", and "&Hauptmenü" with Yes to
+    // the save question, both ask before that recipe is replaced; Enter takes the default No,
+    // which leaves both files as they were.
+    void renameOntoAnotherRecordAsksFirst() {
+        for (const bool verlassen : {false, true}) {
+            Karten k;
+            QVERIFY(k.bereit);
+            QVERIFY(k.zeigen(store::kRezepturen, "Beruhigungstee"));
+            const std::string daten = k.u.program.db.pfad("DATV2.MED");
+            const std::string index = k.u.program.db.pfad("DATV2.IND");
+            const auto lesen = [](const std::string& pfad) {
+                QFile f(QString::fromStdString(pfad));
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            };
+            const QByteArray vorherDaten = lesen(daten), vorherIndex = lesen(index);
+            QVERIFY(!vorherDaten.isEmpty());
+            k.form3.box(1)->setFocus();
+            k.form3.box(1)->setText("");
+            QTest::keyClicks(k.form3.box(1), "Goldene Milch");
+            platform::MessageBoxResponder antworten(
+                verlassen ? std::vector<int>{store::kYes, platform::kPressEnter}
+                          : std::vector<int>{platform::kPressEnter});
+            QTest::mouseClick(k.form3.knopf(verlassen ? 7 : 2), Qt::LeftButton);
+            QTRY_VERIFY(antworten.done());
+            const platform::ShownMessage& frage = antworten.shown().back();
+            QCOMPARE(frage.text, QString::fromUtf8("'Goldene Milch' ist bereits ein eigener "
+                                                   "Datensatz - diesen Datensatz mit der Karte "
+                                                   "überschreiben?"));
+            QCOMPARE(frage.defaultButton, QString("&Nein"));
+            QCOMPARE(lesen(daten), vorherDaten);
+            QCOMPARE(lesen(index), vorherIndex);
+            if (!verlassen) QCOMPARE(Karten::text(k.form3.box(1)), QString("Goldene Milch"));
+            QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+        }
+    }
+
+    // "&Anlegen" on page 2: page 1 in front with every field empty; saved, "&Neuwahl" shows
+    // the picker with the new name listed.
+    void newRecordAndNewChoice() {
+        Karten k;
+        QVERIFY(k.bereit);
+        QVERIFY(k.zeigen(store::kDrogen, "bal"));
+        k.form4.show();
+        QTest::mouseClick(k.form4.knopf(8), Qt::LeftButton);
+        QVERIFY(!k.form4.isVisible());
+        QVERIFY(k.form3.isVisible());
+        for (int n = 1; n <= 25; ++n)
+            QVERIFY(k.form3.box(n)->text().empty());
+        QVERIFY(k.form4.box(1)->text().empty());
+        QVERIFY(k.form4.box(2)->text().empty());
+        QTRY_COMPARE(k.form3.focusWidget(), k.form3.box(1));
+        QCOMPARE(k.db.NEUER_SATZ, std::int16_t(1));
+
+        QTest::keyClicks(k.form3.box(1), "Zitronengras");
+        QTest::mouseClick(k.form3.knopf(2), Qt::LeftButton);
+        QCOMPARE(k.db.NEUER_SATZ, std::int16_t(0));
+        QTest::mouseClick(k.form3.knopf(1), Qt::LeftButton);
+        QVERIFY(k.form2.isVisible());
+        QVERIFY(k.form3.isVisible());
+        QStringList namen = k.form2.namen();
+        for (QString& n : namen)
+            n = n.trimmed();
+        QVERIFY(namen.contains("Zitronengras"));
+        QVERIFY(k.form2.Text1->text().isEmpty());
+    }
+
+    // "&Abbrechen" on the search hits: back to the search screen, the cards gone.
+    void cancelLeavesTheSearchHits() {
+        Karten k;
+        QVERIFY(k.bereit);
+        QVERIFY(k.schrittSuche("warm"));
+        search::ui::Form5& form5 = k.u.windows.form5();
+        QCOMPARE(k.form3.knopf(1)->caption(), QString("&Abbrechen"));
+        QTest::mouseClick(k.form3.knopf(1), Qt::LeftButton);
+        QVERIFY(!k.form3.isVisible());
+        QVERIFY(!k.form4.isVisible());
+        QVERIFY(form5.isVisible());
+        QVERIFY(k.u.windows.form(7)->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), form5.findChild<QLineEdit*>("Text1"));
+        QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+    }
+
+    // Text typed into box 7 without leaving it, then the record replaced by a look-up, by the
+    // search screen's "&Suchen", or the program shut down: each asks, and Yes stores it.
+    void pendingEditIsOffered() {
+        for (const char* weg : {"vollinfo", "suchen", "beenden"}) {
+            Karten k;
+            QVERIFY(k.bereit);
+            const QByteArray wie(weg);
+            if (wie == "suchen") {
+                QVERIFY(k.schrittSuche("warm"));
+            } else {
+                QVERIFY(k.zeigen(store::kDrogen, "bal"));
+            }
+            const std::string name = store::toUpper(k.form3.box(1)->text());
+            Karten::tippen(k.form3.box(7), " Neu7");
+            const std::string erwartet = store::trimBlanks(k.form3.box(7)->text());
+            platform::MessageBoxResponder ja({store::kYes, store::kOk});
+            if (wie == "vollinfo") {
+                app::Switching(k.u.program, k.u.windows)
+                    .vollinfo(store::kRezepturen, "Beruhigungstee", "leer", "nicht gefunden");
+            } else if (wie == "suchen") {
+                k.suchen();
+            } else {
+                k.u.windows.run(store::Step::FENSTER_ENTLADEN);
+            }
+            QTRY_VERIFY(!ja.shown().empty());
+            QCOMPARE(ja.shown().at(0).text,
+                     QString::fromUtf8("Text wurde geändert - Änderungen speichern?"));
+            k.db.DB_ART = store::kDrogen;
+            k.db.DATEIPFADE_SETZEN();
+            k.u.program.records().INDEX_LESEN();
+            QCOMPARE(k.gespeichert(name.c_str(), 7), erwartet);
+        }
+    }
+};
+
+QTEST_MAIN(EditingTest)
+#include "editing_test.moc"
