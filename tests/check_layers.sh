@@ -1,9 +1,13 @@
 #!/bin/sh
-# Fails when an #include "..." of the source tree runs against the order of the layers, and
-# names each offending file with its include. Usage: check_layers.sh SOURCE_ROOT
+# Fails when an #include "..." of the source tree runs against the order of the layers, or
+# when folders include each other in a circle, and names each offending file with its include
+# (each circle with its folders). Usage: check_layers.sh SOURCE_ROOT
 #
-# From the bottom: store/, settings/, the subsystems, app/ on top. Windows (<folder>/ui/)
-# stand above every core. platform/ uses only the store. main.cpp may use anything.
+# From the bottom: store/; settings/ and platform/ (platform/ uses only the store); the
+# subsystem cores; app/ (the program object and its sequences, which may use every core);
+# gui/ (the windows, a folder per subsystem, gui/main the main window and setup); main.cpp and
+# the other files at the root, which may use anything. Nothing below gui/ includes a window
+# and no core includes app/.
 set -u
 root=${1:?usage: check_layers.sh SOURCE_ROOT}
 
@@ -49,14 +53,30 @@ core_may_use() {
     esac
 }
 
-# Whether a window of folder $1 may include the header $2: any core and platform/, the
-# windows of its own folder, the window owner in app/ui/ (which may include every window), and
-# the window layout's adapter in layout/ui/, which every window registers with.
+# Whether a window of gui/$1/ may include the header $2: anything below gui/, the windows of
+# its own folder, those of gui/main/ (the main window and the window registry, which may
+# include every window), and the window layout's adapter in gui/layout/, which every window
+# registers with.
 window_may_use() {
     case $2 in
-    layout/ui/*) return 0 ;;
-    */ui/*) [ "$1" = app ] || [ "${2%%/*}" = "$1" ] || [ "${2%%/*}" = app ] ;;
+    gui/layout/*) return 0 ;;
+    gui/*)
+        used=${2#gui/}
+        used=${used%%/*}
+        [ "$1" = main ] || [ "$used" = "$1" ] || [ "$used" = main ]
+        ;;
     *) return 0 ;;
+    esac
+}
+
+# Sets $circle_folder to the folder the file $1 counts in when looking for circles: its own
+# folder, except that the windows count as one (they still reach each other through the
+# registry in gui/main/); empty for a file at the root.
+circle_folder_of() {
+    case $1 in
+    gui/*) circle_folder=gui ;;
+    */*) circle_folder=${1%/*} ;;
+    *) circle_folder="" ;;
     esac
 }
 
@@ -68,10 +88,12 @@ fi
 
 status=0
 report() {
-    echo "$1: includes \"$2\" against the order of layers"
+    echo "$1: includes \"$2\"$3"
     status=1
 }
+against=" against the order of layers"
 
+edges=""
 files=$(cd "$root" && find . -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) |
     sed 's|^\./||' | LC_ALL=C sort)
 for file in $files; do
@@ -82,18 +104,63 @@ for file in $files; do
     for header in $includes; do
         case $header in */*) ;; *) continue ;; esac # a header beside the file
         hfolder=${header%%/*}
+        circle_folder_of "$file"
+        from=$circle_folder
+        circle_folder_of "$header"
+        to=$circle_folder
+        [ -n "$from" ] && [ "$from" != "$to" ] && edges="$edges$from $to
+"
         case $file in
-        */ui/*) window_may_use "$folder" "$header" || report "$file" "$header" ;;
-        platform/*) [ "$hfolder" = platform ] || [ "$hfolder" = store ] ||
-            report "$file" "$header" ;;
+        gui/*/*)
+            gui_folder=${file#gui/}
+            window_may_use "${gui_folder%%/*}" "$header" || report "$file" "$header" "$against"
+            ;;
         */*)
             case $header in
-            */ui/* | platform/*) report "$file" "$header" ;;
-            *) core_may_use "$folder" "$hfolder" || report "$file" "$header" ;;
+            gui/*) report "$file" "$header" " from below gui/" ;;
+            app/*) [ "$folder" = app ] || report "$file" "$header" " from below app/" ;;
+            platform/*) [ "$folder" = platform ] || report "$file" "$header" "$against" ;;
+            *)
+                if [ "$folder" = platform ]; then
+                    [ "$hfolder" = store ] || report "$file" "$header" "$against"
+                else
+                    core_may_use "$folder" "$hfolder" || report "$file" "$header" "$against"
+                fi
+                ;;
             esac
             ;;
         *) ;; # main.cpp and other files at the root compose the program
         esac
     done
 done
+
+# Folders that reach each other through their includes, one line per circle with its folders.
+circles=$(printf '%s' "$edges" | LC_ALL=C sort -u | awk '
+    { reach[$1, $2] = 1; seen[$1] = 1; seen[$2] = 1 }
+    END {
+        n = 0
+        for (f in seen) names[++n] = f
+        for (i = 2; i <= n; i++)   # sorted, so that each circle is named the same way
+            for (j = i; j > 1 && names[j - 1] > names[j]; j--) {
+                t = names[j]; names[j] = names[j - 1]; names[j - 1] = t
+            }
+        for (k = 1; k <= n; k++)
+            for (i = 1; i <= n; i++)
+                if (reach[names[i], names[k]])
+                    for (j = 1; j <= n; j++)
+                        if (reach[names[k], names[j]]) reach[names[i], names[j]] = 1
+        for (i = 1; i <= n; i++) {
+            if (done[i] || !reach[names[i], names[i]]) continue
+            line = names[i]
+            for (j = i + 1; j <= n; j++)
+                if (reach[names[i], names[j]] && reach[names[j], names[i]]) {
+                    line = line " " names[j]; done[j] = 1
+                }
+            print "folders in a circle: " line
+        }
+    }')
+if [ -n "$circles" ]; then
+    echo "$circles"
+    status=1
+fi
 exit $status
