@@ -38,6 +38,7 @@
 #include "gui/texts/form15.hpp"
 #include "gui/texts/text_editor_window.hpp"
 
+#include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -204,8 +205,9 @@ void Windows::entladen() {
     // record is offered for saving.
     form18_->schliessen();
     karten_->entladen();
-    form1_->hide(); // its unloading is the shut-down under way
-    form23_->hide();
+    // The rest close without their own close steps: the shut-down is under way.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
 }
 
 void Windows::run(store::Step step) {

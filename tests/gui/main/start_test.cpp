@@ -217,6 +217,7 @@ class StartTest : public QObject {
         wache.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!u.form1().isVisible());
+        QVERIFY(!u.windows.form(fenster)->isVisible());
     }
 };
 
