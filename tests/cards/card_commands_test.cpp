@@ -4,7 +4,6 @@
 #include "cards/card_protocol.hpp"
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 
