@@ -4,14 +4,11 @@
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/record_store.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 
 namespace velorin::cards {
 
 namespace {
-
-using store::Step;
 
 int nr(Seite seite) {
     return static_cast<int>(seite);
@@ -21,8 +18,12 @@ Seite andere(Seite seite) {
     return seite == Seite::Form3 ? Seite::Form4 : Seite::Form3;
 }
 
-Step knopfTexte(Seite seite) {
-    return seite == Seite::Form3 ? Step::KNOPF_TEXTE_SEITE1 : Step::KNOPF_TEXTE_SEITE2;
+// The command captions of a page.
+void knoepfeBeschriften(Seite seite, KartenSchritte& schritte) {
+    if (seite == Seite::Form3)
+        schritte.seite1KnoepfeBeschriften();
+    else
+        schritte.seite2KnoepfeBeschriften();
 }
 
 // A page hidden together with its photo, when it is visible.
@@ -66,7 +67,7 @@ std::string namensHinweis(const store::Database& db) {
 }
 
 void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
-               store::Screens& screens, KartenFenster& fenster) {
+               KartenSchritte& schritte, KartenFenster& fenster) {
     store::Common& common = records.common;
     store::Database& db = records.db;
     if (befehl != Schreibbefehl::Entfernen) common.ESC_ABBRUCH = 0;
@@ -104,15 +105,15 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
         return fertig();
     }
     if (befehl == Schreibbefehl::Speichern) {
-        screens.run(Step::SANDUHR);
+        schritte.sanduhrZeigen();
         records.SPEICHERPLATZ_FINDEN();
-        screens.run(Step::ZEIGER);
+        schritte.zeigerZeigen();
         if (karte == Karte::Seite1) {
-            screens.run(Step::KNOPF_TEXTE_SEITE1);
-            screens.run(Step::KNOPF_TEXTE_SEITE2);
+            schritte.seite1KnoepfeBeschriften();
+            schritte.seite2KnoepfeBeschriften();
         } else if (karte == Karte::Seite2) {
-            screens.run(Step::KNOPF_TEXTE_SEITE2);
-            screens.run(Step::KNOPF_TEXTE_SEITE1);
+            schritte.seite2KnoepfeBeschriften();
+            schritte.seite1KnoepfeBeschriften();
         }
         return fertig();
     }
@@ -122,16 +123,16 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     const int antwort = common.MELDUNG_ZEIGEN(loeschen ? kLoeschenFrage : kUeberschreibenFrage,
                                               store::kStyleQuestionNo);
     if (antwort == store::kYes && db.NEUER_SATZ == 0) {
-        screens.run(Step::SANDUHR);
+        schritte.sanduhrZeigen();
         if (loeschen) records.LOESCHMARKE_SETZEN();
         records.SPEICHERN_WAHL();
-        screens.run(Step::ZEIGER);
+        schritte.zeigerZeigen();
     }
     fertig();
 }
 
 void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& search,
-                 store::Screens& screens, KartenFenster& fenster) {
+                 KartenSchritte& schritte, KartenFenster& fenster) {
     store::Common& common = records.common;
     store::Database& db = records.db;
     if (common.besetzt()) return;
@@ -143,7 +144,7 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
     if (karte == Karte::Krankheit) {
         fenster.krankheitFotoKnopfSchwarz();
         records.KRANKHEIT_IN_MASKE();
-        screens.run(Step::KNOPF_TEXTE_KRANKHEIT);
+        schritte.krankheitKnoepfeBeschriften();
         fenster.krankheitFotoAus();
         fenster.namensFokus(Karte::Krankheit);
         return;
@@ -153,7 +154,7 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
     records.FELDER_IN_MASKE();
     fenster.fotoAus(Seite::Form4);
     if (karte == Karte::Seite2 && fenster.sichtbar(4)) fenster.verbergen(4);
-    screens.run(Step::KNOPF_TEXTE_SEITE1);
+    schritte.seite1KnoepfeBeschriften();
     fenster.zeigen(3);
     fenster.fotoAus(Seite::Form3);
     fenster.namensFokus(Karte::Seite1);
@@ -167,7 +168,7 @@ Rueckweg RUECKWEG(const store::Database& db) {
 }
 
 void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& search,
-             const settings::Options& options, store::Screens& screens, KartenFenster& fenster) {
+             const settings::Options& options, KartenSchritte& schritte, KartenFenster& fenster) {
     store::Common& common = records.common;
     store::Database& db = records.db;
     if (common.besetzt()) return;
@@ -183,16 +184,16 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
             db.VON_KARTEI = 0;
             db.VON_VOLLINFO = 0;
             for (Seite s : {andere(seite), seite})
-                if (seiteVerbergen(s, fenster)) screens.run(knopfTexte(s));
-            screens.run(Step::KARTEI_ZEIGEN);
+                if (seiteVerbergen(s, fenster)) knoepfeBeschriften(s, schritte);
+            schritte.karteiEinblenden();
             danachWarten = true;
             break;
         case Rueckweg::Vollinfo:
-            screens.run(Step::SANDUHR);
+            schritte.sanduhrZeigen();
             fenster.vollinfoZurueck();
             fenster.zeigen(3);
             fenster.namensFokus(Karte::Seite1);
-            screens.run(Step::ZEIGER);
+            schritte.zeigerZeigen();
             break;
         case Rueckweg::Liste:
             db.VON_LISTE = 0;
@@ -200,7 +201,7 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
             seiteVerbergen(seite, fenster);
             fenster.farbeZurueck(Seite::Form3);
             fenster.farbeZurueck(Seite::Form4);
-            screens.run(Step::LISTENMASKE_ZEIGEN);
+            schritte.listenmaskeEinblenden();
             break;
         case Rueckweg::Neuwahl:
         case Rueckweg::SucheVerlassen:
@@ -209,9 +210,9 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
             search.LISTE_ERGAENZEN = 0;
             search.SUCHE_ERFOLGLOS = 0;
             if (db.SUCH_MODUS == 0) {
-                screens.run(Step::KNOPF_TEXTE_SEITE1);
-                screens.run(Step::KNOPF_TEXTE_SEITE2);
-                screens.run(Step::PICKER_ZEIGEN);
+                schritte.seite1KnoepfeBeschriften();
+                schritte.seite2KnoepfeBeschriften();
+                schritte.pickerZeigen();
                 common.clock->yield();
                 break;
             }
@@ -226,8 +227,8 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
             fenster.farbeZurueck(Seite::Form3);
             fenster.farbeZurueck(Seite::Form4);
             fenster.zeigen(5);
-            screens.run(Step::LISTEN_SCHALTER_AUS);
-            screens.run(Step::SUCHFELD_FOKUS);
+            schritte.listenSchalterAus();
+            schritte.suchfeldFokus();
             break;
         }
     }
@@ -235,7 +236,7 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
 }
 
 void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
-                       const settings::Options& options, store::Screens& screens,
+                       const settings::Options& options, KartenSchritte& schritte,
                        KartenFenster& fenster) {
     store::Common& common = records.common;
     store::Database& db = records.db;
@@ -254,12 +255,12 @@ void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
             if (fenster.sichtbar(18)) {
                 fenster.krankheitFotoAus();
                 fenster.verbergen(18);
-                screens.run(Step::KNOPF_TEXTE_KRANKHEIT);
+                schritte.krankheitKnoepfeBeschriften();
             }
         } else {
             for (int form : {11, 22, 7})
                 if (fenster.sichtbar(form)) fenster.verbergen(form);
-            screens.run(Step::PICKER_ZEIGEN);
+            schritte.pickerZeigen();
         }
     }
     common.clock->yield();

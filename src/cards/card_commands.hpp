@@ -1,10 +1,11 @@
 // The commands that end or write the work on a card: save, overwrite and delete-mark, a new
 // record, the first button (back to where the card was opened from, a new choice in the
 // picker, or leaving the search hits) on the record-card pages and on the disease card. The
-// record store writes; the windows carry out what these decide through KartenFenster and the
-// steps of store::Screens.
+// record store writes; the windows carry out what these decide through KartenFenster and
+// KartenSchritte.
 #pragma once
 
+#include "cards/card_steps.hpp"
 #include "cards/picker.hpp"
 #include "cards/record_card.hpp"
 
@@ -16,8 +17,7 @@ struct SearchState;
 }
 namespace velorin::store {
 class RecordStore;
-class Screens;
-} // namespace velorin::store
+}
 
 namespace velorin::cards {
 
@@ -60,12 +60,12 @@ enum class Schreibbefehl { Speichern, Ueberschreiben, Entfernen };
 // the disease card's name field, the notices, the question, the write through the record store
 // and the end steps with the focus. A write-protected record is refused with its notice.
 void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
-               store::Screens& screens, KartenFenster& fenster);
+               KartenSchritte& schritte, KartenFenster& fenster);
 
 // "&Anlegen": the save question, the card emptied for a new record of its kind, the focus in
 // page 1's or the disease card's name field.
 void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& search,
-                 store::Screens& screens, KartenFenster& fenster);
+                 KartenSchritte& schritte, KartenFenster& fenster);
 
 // The way the first button of a record-card page takes, the first case that holds.
 enum class Rueckweg { Kartei, Vollinfo, Liste, Neuwahl, SucheVerlassen };
@@ -73,9 +73,9 @@ Rueckweg RUECKWEG(const store::Database& db);
 
 // The first button of a record-card page and of the disease card.
 void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& search,
-             const settings::Options& options, store::Screens& screens, KartenFenster& fenster);
+             const settings::Options& options, KartenSchritte& schritte, KartenFenster& fenster);
 void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
-                       const settings::Options& options, store::Screens& screens,
+                       const settings::Options& options, KartenSchritte& schritte,
                        KartenFenster& fenster);
 
 } // namespace velorin::cards

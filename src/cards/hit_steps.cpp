@@ -5,7 +5,6 @@
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/record_store.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 
 namespace velorin::cards {
@@ -57,7 +56,7 @@ void trefferZeigen(Seite seite, Kartenumfeld& u, std::int16_t r) {
     store::Database& db = u.records.db;
     u.fenster.farbeZurueck(seite);
     u.fenster.farbeZurueck(andere(seite));
-    u.screens.run(store::Step::SANDUHR);
+    u.schritte.sanduhrZeigen();
     db.SATZ_NR = r;
     u.records.DATENSATZ_LESEN_ZEIGEN();
     u.records.common.clock->yield();
@@ -92,11 +91,11 @@ void WEITER(Seite seite, Kartenumfeld& u) {
         trefferZeigen(seite, u, r);
     } else {
         u.records.SPEICHERN_FRAGE();
-        u.screens.run(store::Step::SANDUHR);
+        u.schritte.sanduhrZeigen();
         u.lauf.SUCHLAUF();
         MERK_TEST(u.search, u.records.db, u.seite(seite));
     }
-    u.screens.run(store::Step::ZEIGER);
+    u.schritte.zeigerZeigen();
     beenden(seite, u);
     u.records.common.clock->yield();
 }
@@ -109,7 +108,7 @@ void TREFFER_ZURUECK(Seite seite, Kartenumfeld& u) {
         v.START_SATZ = eintrag(v.TREFFER_POS);
         --v.TREFFER_POS;
         trefferZeigen(seite, u, eintrag(v.TREFFER_POS));
-        u.screens.run(store::Step::ZEIGER);
+        u.schritte.zeigerZeigen();
     }
     beenden(seite, u);
     u.records.common.clock->yield();

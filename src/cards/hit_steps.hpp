@@ -19,14 +19,13 @@ struct Options;
 }
 namespace velorin::store {
 class RecordStore;
-class Screens;
-} // namespace velorin::store
+}
 
 namespace velorin::cards {
 
 // What the buttons work on: the record store, the search with its run, the card's windows
 // (photos, colours, bubble, focus), page 1's progress bar and count box, both pages' note-list
-// colours, and the hourglass.
+// colours, and the steps of the windows around the card (the hourglass).
 struct Kartenumfeld {
     store::RecordStore& records;
     search::SearchState& search;
@@ -35,7 +34,7 @@ struct Kartenumfeld {
     search::HitCardView& karte;
     CardPage& seite1;
     CardPage& seite2;
-    store::Screens& screens;
+    KartenSchritte& schritte;
 
     CardPage& seite(Seite s) const { return s == Seite::Form3 ? seite1 : seite2; }
 };

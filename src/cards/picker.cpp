@@ -33,9 +33,9 @@ void Picker::ERFOLGPRUF() {
     }
     db.SUCH_NAME = alsSuchName(fenster.eintrag());
 
-    screens.run(store::Step::SANDUHR);
+    schritte.sanduhrZeigen();
     records.BEGRIFF_FINDEN();
-    screens.run(store::Step::ZEIGER);
+    schritte.zeigerZeigen();
     if (db.NAME_GEFUNDEN != 1) {
         fenster.setLabel1(kSuchbegriffNichtGefunden);
         fenster.eintragFokus();
@@ -43,11 +43,11 @@ void Picker::ERFOLGPRUF() {
         return;
     }
 
-    screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-    screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+    schritte.seite1KnoepfeBeschriften();
+    schritte.seite2KnoepfeBeschriften();
     fenster.FOTO_AUS_FORM18();
-    screens.run(store::Step::FOTO_AUS_FORM3);
-    screens.run(store::Step::FOTO_AUS_FORM4);
+    schritte.seitenfotoVerbergen(Seite::Form3);
+    schritte.seitenfotoVerbergen(Seite::Form4);
     fenster.verbergen();
     karteAnzeigen();
 }
@@ -68,8 +68,8 @@ void Picker::karteAnzeigen() {
             return;
         }
     }
-    screens.run(store::Step::HAUPTFENSTER_VERBERGEN);
-    screens.run(store::Step::KARTE_ZEIGEN);
+    schritte.hauptfensterVerbergen();
+    schritte.karteZeigen();
     common.clock->yield();
 }
 

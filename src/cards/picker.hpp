@@ -1,12 +1,12 @@
 // The record picker's rules: opening the record named in the entry on its card, the cancel,
 // the name-language button and the keys and clicks of the entry and the list. The window reads
 // its controls and shows what comes back through PickerFenster; the record store looks the
-// name up and fills the card; the steps of other windows go through store::Screens.
+// name up and fills the card; the steps of other windows go through KartenSchritte.
 #pragma once
 
+#include "cards/card_steps.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "store/record_store.hpp"
-#include "store/screens.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -52,9 +52,9 @@ class PickerFenster {
 class Picker {
   public:
     Picker(store::RecordStore records, search::SearchState& search, settings::Options& options,
-           store::Screens& screens, PickerFenster& fenster)
+           KartenSchritte& schritte, PickerFenster& fenster)
         : records(records), db(records.db), common(records.common), search(search),
-          options(options), screens(screens), fenster(fenster) {}
+          options(options), schritte(schritte), fenster(fenster) {}
 
     // Opens the record named by the entry on its card; an empty entry or a name not found is
     // reported in the status line with a beep and the picker stays.
@@ -89,7 +89,7 @@ class Picker {
     store::Common& common;
     search::SearchState& search;
     settings::Options& options;
-    store::Screens& screens;
+    KartenSchritte& schritte;
     PickerFenster& fenster;
 };
 

@@ -22,7 +22,6 @@ class CardView;
 struct Common;
 struct Database;
 class RecordStore;
-class Screens;
 } // namespace velorin::store
 namespace velorin::search {
 struct SearchState;

@@ -42,7 +42,6 @@ namespace velorin::store {
     X(SUCHFELDER_SETZEN)                                                                           \
     X(SUCHMASKE_ZEIGEN)    /* show the search screen with the focus in its first term box */       \
     X(SUCHFELD_FOKUS)      /* focus the first search-term box */                                   \
-    X(LISTEN_SCHALTER_AUS) /* search screen: the list-extension switch SSPanel5 shown off */       \
     X(AYUR_GRUEN)          /* update window: side-0 panel light green, side-1 panel red */         \
     X(TCM_GRUEN)           /* and the other way round */                                           \
     X(STATUS_UPD)          /* update window: show the update status */                             \
@@ -93,8 +92,6 @@ namespace velorin::store {
     X(SYMPTOMFENSTER_ZEIGEN) /* show the symptom-list window (when hidden) with an empty search    \
                                 box */                                                             \
     X(HAUPTFENSTER_VERBERGEN) /* hide the main window */                                           \
-    X(KARTEI_ZEIGEN)          /* show the patient card index when hidden */                        \
-    X(LISTENMASKE_ZEIGEN)     /* show the list and recipe screen when hidden */                    \
     X(ABOUT_ZEIGEN)           /* main window: start picture hidden, about text shown */            \
     X(ABOUT_VERBERGEN)        /* main window: about text hidden, start picture shown */
 

@@ -4,7 +4,6 @@
 #include "cards/card_protocol.hpp"
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 
@@ -56,7 +55,7 @@ TEST_F(Befehle, SaveFindsTheSlotByTheName) {
     EXPECT_EQ(db.SATZ_NR, 4);
     EXPECT_EQ(name(2), "Kamille");
     EXPECT_EQ(fenster.log.back(), "Fokus Langtext");
-    const std::vector<std::string> bar = {"KNOPF_TEXTE_SEITE2", "KNOPF_TEXTE_SEITE1"};
+    const std::vector<std::string> bar = {"seite2KnoepfeBeschriften", "seite1KnoepfeBeschriften"};
     EXPECT_TRUE(std::search(fenster.log.begin(), fenster.log.end(), bar.begin(), bar.end()) !=
                 fenster.log.end());
 }
@@ -232,9 +231,10 @@ TEST_F(Befehle, FirstButtonWays) {
     db.VON_VOLLINFO = 1;
     fenster.offen = {3, 4};
     cards::ZURUECK(Seite::Form3, store, suche, optionen, fenster, fenster);
-    EXPECT_EQ(fenster.log, (std::vector<std::string>{
-                               "verbergen 4", "FOTO_AUS 4", "KNOPF_TEXTE_SEITE2", "verbergen 3",
-                               "FOTO_AUS 3", "KNOPF_TEXTE_SEITE1", "KARTEI_ZEIGEN"}));
+    EXPECT_EQ(fenster.log,
+              (std::vector<std::string>{"verbergen 4", "FOTO_AUS 4", "seite2KnoepfeBeschriften",
+                                        "verbergen 3", "FOTO_AUS 3", "seite1KnoepfeBeschriften",
+                                        "karteiEinblenden"}));
     EXPECT_EQ(db.VON_VOLLINFO, 0);
     EXPECT_EQ(db.FOKUS_ZURUECK, 3);
 
@@ -247,7 +247,7 @@ TEST_F(Befehle, FirstButtonWays) {
     fenster.log.clear();
     db.VON_VOLLINFO = 0;
     cards::ZURUECK(Seite::Form4, store, suche, optionen, fenster, fenster);
-    EXPECT_EQ(fenster.log.back(), "LISTENMASKE_ZEIGEN");
+    EXPECT_EQ(fenster.log.back(), "listenmaskeEinblenden");
     EXPECT_EQ(db.VON_LISTE, 0);
 
     // By name: a new choice, the list refilled after a save.
@@ -255,8 +255,8 @@ TEST_F(Befehle, FirstButtonWays) {
     db.NAMENLISTE_NEU = 1;
     suche.LISTE_ERGAENZEN = 1;
     cards::ZURUECK(Seite::Form3, store, suche, optionen, fenster, fenster);
-    EXPECT_EQ(fenster.log, (std::vector<std::string>{"MENGE_SUMME 0", "KNOPF_TEXTE_SEITE1",
-                                                     "KNOPF_TEXTE_SEITE2", "PICKER_ZEIGEN"}));
+    EXPECT_EQ(fenster.log, (std::vector<std::string>{"MENGE_SUMME 0", "seite1KnoepfeBeschriften",
+                                                     "seite2KnoepfeBeschriften", "pickerZeigen"}));
     EXPECT_FALSE(picker.names.empty());
     EXPECT_EQ(suche.LISTE_ERGAENZEN, 0);
 
@@ -270,7 +270,7 @@ TEST_F(Befehle, FirstButtonWays) {
     cards::ZURUECK(Seite::Form3, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(services.texts().back(), "Text wurde geändert - Änderungen speichern?");
     EXPECT_EQ(fenster.offen, (std::set<int>{5, 7}));
-    EXPECT_EQ(fenster.log.back(), "SUCHFELD_FOKUS");
+    EXPECT_EQ(fenster.log.back(), "suchfeldFokus");
     EXPECT_EQ(db.FELD[1], "");
     EXPECT_FALSE(common.BESCHAEFTIGT);
 }
@@ -281,7 +281,7 @@ TEST_F(Befehle, DiseaseCardFirstButton) {
     fenster.offen = {18, 7};
     cards::ZURUECK_KRANKHEIT(store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log, (std::vector<std::string>{"MENGE_SUMME 0", "Text1 leer", "verbergen 18",
-                                                     "KNOPF_TEXTE_KRANKHEIT"}));
+                                                     "krankheitKnoepfeBeschriften"}));
     EXPECT_EQ(db.VON_KARTEI, 0);
 
     // By name: the work windows go, the picker comes; the card stays.
@@ -289,6 +289,6 @@ TEST_F(Befehle, DiseaseCardFirstButton) {
     fenster.offen = {18, 7, 11, 22};
     cards::ZURUECK_KRANKHEIT(store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.offen, (std::set<int>{18}));
-    EXPECT_EQ(fenster.log.back(), "PICKER_ZEIGEN");
+    EXPECT_EQ(fenster.log.back(), "pickerZeigen");
     EXPECT_FALSE(common.BESCHAEFTIGT);
 }

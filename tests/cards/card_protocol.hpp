@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cards/card_commands.hpp"
-#include "store/screens.hpp"
+#include "cards/card_steps.hpp"
 
 #include <set>
 #include <string>
@@ -13,7 +13,33 @@ namespace velorin::test {
 using cards::Karte;
 using cards::Seite;
 
-class Protokoll : public cards::KartenFenster, public store::Screens {
+// The steps of the windows around the cards, logged by their names.
+class Schrittprotokoll : public cards::KartenSchritte {
+  public:
+    void seite1KnoepfeBeschriften() override { notieren("seite1KnoepfeBeschriften"); }
+    void seite2KnoepfeBeschriften() override { notieren("seite2KnoepfeBeschriften"); }
+    void krankheitKnoepfeBeschriften() override { notieren("krankheitKnoepfeBeschriften"); }
+    void karteZeigen() override { notieren("karteZeigen"); }
+    void seitenfotoVerbergen(Seite s) override {
+        notieren("seitenfotoVerbergen " + std::to_string(int(s)));
+    }
+    void hauptfensterVerbergen() override { notieren("hauptfensterVerbergen"); }
+    void karteiEinblenden() override { notieren("karteiEinblenden"); }
+    void listenmaskeEinblenden() override { notieren("listenmaskeEinblenden"); }
+    void pickerZeigen() override { notieren("pickerZeigen"); }
+    void listenSchalterAus() override { notieren("listenSchalterAus"); }
+    void suchfeldFokus() override { notieren("suchfeldFokus"); }
+    void sanduhrZeigen() override { notieren("sanduhrZeigen"); }
+    void zeigerZeigen() override { notieren("zeigerZeigen"); }
+
+    std::vector<std::string> log;
+
+  protected:
+    void notieren(const std::string& was) { log.push_back(was); }
+};
+
+// The card's windows and the steps around them in one log.
+class Protokoll : public cards::KartenFenster, public Schrittprotokoll {
   public:
     bool sichtbar(int form) const override { return offen.contains(form); }
     void verbergen(int form) override {
@@ -39,14 +65,9 @@ class Protokoll : public cards::KartenFenster, public store::Screens {
     void krankheitSuchfeldLeeren() override { notieren("Text1 leer"); }
     void vollinfoZurueck() override { notieren("vollinfoZurueck"); }
     void mengeSummeNull() override { notieren("MENGE_SUMME 0"); }
-    void run(store::Step step) override { notieren(store::stepName(step)); }
 
     std::set<int> offen;
     int blasenAus = 0;
-    std::vector<std::string> log;
-
-  private:
-    void notieren(const std::string& was) { log.push_back(was); }
 };
 
 } // namespace velorin::test

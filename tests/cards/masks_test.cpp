@@ -17,7 +17,6 @@
 using namespace velorin;
 using namespace velorin::cards::masks;
 using store::CardMask;
-using store::Step;
 
 namespace {
 
@@ -270,7 +269,7 @@ TEST(DrugMasks, PhytoAndAyurvedaDrugsByColourVariant) {
                     {13, "  Synergeten", 514, 24, 24, v ? LG : W},
                     {14, "  Zubereitung", 534, 25, 25, v ? W : LG}},
                    {{12, std::nullopt, std::nullopt}});
-        EXPECT_EQ(plan.farbschema, Step::FARBSCHEMA_TCM);
+        EXPECT_EQ(plan.farbschema, Farbschema::Tcm);
         EXPECT_EQ(plan.maske, CardMask::MASKE_DROGEN_FARBIG);
         EXPECT_EQ(plan.Picture1Top, 74.0f);
     }
@@ -313,7 +312,7 @@ void expectTcm(const MaskPlan& plan, const settings::Options& o, bool nutrimente
         fields.push_back({9, label9, 418, 20, 24, b});
     }
     expectPlan(plan, fields, hidden);
-    EXPECT_EQ(plan.farbschema, Step::FARBSCHEMA_TCM);
+    EXPECT_EQ(plan.farbschema, Farbschema::Tcm);
     EXPECT_FALSE(plan.Picture1Top);
 }
 
@@ -382,7 +381,7 @@ void expectHom(const MaskPlan& plan, const settings::Options& o) {
                                      {14, "    Verlangen", 534, 25, 25, G}});
     }
     expectPlan(plan, fields, hidden);
-    EXPECT_EQ(plan.farbschema, Step::FARBSCHEMA_HOM);
+    EXPECT_EQ(plan.farbschema, Farbschema::Hom);
 }
 
 TEST(DrugMasks, HomOverItsOptions) {
@@ -458,11 +457,11 @@ TEST(RecipeMasks, CaptionsColoursAndTheLabel12Rule) {
                          {&settings::Options::FARB_VARIANTE, variante}});
             const MaskPlan r = at1(rezeptur(c.komplexSatz, c.dbFamilie), o);
             expectRecipe(r, "Rezepturbez", c.label12, variante == 1);
-            EXPECT_EQ(r.farbschema, Step::FARBSCHEMA_TCM);
+            EXPECT_EQ(r.farbschema, Farbschema::Tcm);
             float zoom = 1;
             const MaskPlan k = MASKE_KOMPLEX_FARBIG(o, c.komplexSatz, c.dbFamilie, zoom);
             expectRecipe(k, "Komplexbez", c.label12, variante == 1);
-            EXPECT_EQ(k.farbschema, Step::FARBSCHEMA_HOM);
+            EXPECT_EQ(k.farbschema, Farbschema::Hom);
             EXPECT_EQ(label12Caption(c.komplexSatz, c.dbFamilie, o), c.label12);
         }
 }
@@ -487,7 +486,7 @@ TEST(RecipeMasks, MedicinesEmptyAndHideLabels10To14) {
                     {12, std::nullopt, ""},
                     {13, std::nullopt, ""},
                     {14, std::nullopt, ""}});
-        EXPECT_EQ(plan.farbschema, Step::FARBSCHEMA_TCM);
+        EXPECT_EQ(plan.farbschema, Farbschema::Tcm);
     }
 }
 
@@ -624,20 +623,20 @@ TEST(MaskChoice, ByKindAndSet) {
     struct Case {
         std::int16_t art, tcm, nut, familie;
         CardMask mask;
-        Step scheme;
+        Farbschema scheme;
     };
     const Case cases[] = {
-        {1, 0, 0, 0, CardMask::MASKE_DROGEN_FARBIG, Step::FARBSCHEMA_TCM},
-        {1, 0, 0, 1, CardMask::MASKE_HOM_FARBIG, Step::FARBSCHEMA_HOM},
-        {1, 1, 0, 0, CardMask::MASKE_DROGEN_FARBIG, Step::FARBSCHEMA_TCM},
-        {1, 1, 1, 0, CardMask::MASKE_NUTRIMENT_FARBIG, Step::FARBSCHEMA_TCM},
-        {1, 1, 0, 1, CardMask::MASKE_TCM_FARBIG, Step::FARBSCHEMA_TCM},
-        {2, 0, 0, 0, CardMask::MASKE_REZEPTUR_FARBIG, Step::FARBSCHEMA_TCM},
-        {2, 0, 0, 1, CardMask::MASKE_KOMPLEX_FARBIG, Step::FARBSCHEMA_HOM},
-        {2, 1, 0, 0, CardMask::MASKE_REZEPTUR_FARBIG, Step::FARBSCHEMA_TCM},
-        {2, 1, 0, 1, CardMask::MASKE_REZEPTUR_FARBIG, Step::FARBSCHEMA_TCM},
-        {3, 0, 0, 1, CardMask::MASKE_ARZNEI_FARBIG, Step::FARBSCHEMA_TCM},
-        {3, 1, 1, 0, CardMask::MASKE_ARZNEI_FARBIG, Step::FARBSCHEMA_TCM},
+        {1, 0, 0, 0, CardMask::MASKE_DROGEN_FARBIG, Farbschema::Tcm},
+        {1, 0, 0, 1, CardMask::MASKE_HOM_FARBIG, Farbschema::Hom},
+        {1, 1, 0, 0, CardMask::MASKE_DROGEN_FARBIG, Farbschema::Tcm},
+        {1, 1, 1, 0, CardMask::MASKE_NUTRIMENT_FARBIG, Farbschema::Tcm},
+        {1, 1, 0, 1, CardMask::MASKE_TCM_FARBIG, Farbschema::Tcm},
+        {2, 0, 0, 0, CardMask::MASKE_REZEPTUR_FARBIG, Farbschema::Tcm},
+        {2, 0, 0, 1, CardMask::MASKE_KOMPLEX_FARBIG, Farbschema::Hom},
+        {2, 1, 0, 0, CardMask::MASKE_REZEPTUR_FARBIG, Farbschema::Tcm},
+        {2, 1, 0, 1, CardMask::MASKE_REZEPTUR_FARBIG, Farbschema::Tcm},
+        {3, 0, 0, 1, CardMask::MASKE_ARZNEI_FARBIG, Farbschema::Tcm},
+        {3, 1, 1, 0, CardMask::MASKE_ARZNEI_FARBIG, Farbschema::Tcm},
     };
     for (const Case& c : cases) {
         store::Database db;

@@ -1,3 +1,4 @@
+#include "cards/card_protocol.hpp"
 #include "cards/picker.hpp"
 #include "support/program_fixture.hpp"
 
@@ -37,11 +38,12 @@ struct FakePicker : cards::PickerFenster {
 
 struct PickerTest : test::ProgramFixture {
     FakePicker fenster;
+    test::Schrittprotokoll schritte;
 
     PickerTest() { fenster.common = &program.common; }
 
     cards::Picker picker() {
-        return cards::Picker(program.records(), program.search, program.options, screens, fenster);
+        return cards::Picker(program.records(), program.search, program.options, schritte, fenster);
     }
 
     // Opens a kind as the main menu does and shows its first record on the card.
@@ -55,6 +57,9 @@ struct PickerTest : test::ProgramFixture {
         takeSteps();
         fenster.log.clear();
     }
+
+    // The steps the picker handed to the windows around it since the last call.
+    Steps takeSteps() { return std::exchange(schritte.log, {}); }
 };
 
 } // namespace
@@ -80,7 +85,8 @@ TEST_F(PickerTest, BlankOrUnknownNameIsReportedAndLeavesTheCard) {
         EXPECT_FALSE(program.common.BESCHAEFTIGT);
         fenster.log.clear();
     }
-    EXPECT_EQ(takeSteps(), (Steps{"SANDUHR", "ZEIGER"})); // only the name not found was looked up
+    EXPECT_EQ(takeSteps(),
+              (Steps{"sanduhrZeigen", "zeigerZeigen"})); // only the name not found was looked up
 }
 
 TEST_F(PickerTest, FoundRecordOpensOnTheCardOfItsKind) {
@@ -94,9 +100,10 @@ TEST_F(PickerTest, FoundRecordOpensOnTheCardOfItsKind) {
     EXPECT_FALSE(program.common.BESCHAEFTIGT);
     EXPECT_EQ(program.search.HINWEIS_HALTEN, 1);
     EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18"}));
-    EXPECT_EQ(takeSteps(), (Steps{"SANDUHR", "ZEIGER", "KNOPF_TEXTE_SEITE1", "KNOPF_TEXTE_SEITE2",
-                                  "FOTO_AUS_FORM3", "FOTO_AUS_FORM4", "HAUPTFENSTER_VERBERGEN",
-                                  "KARTE_ZEIGEN"}));
+    EXPECT_EQ(takeSteps(),
+              (Steps{"sanduhrZeigen", "zeigerZeigen", "seite1KnoepfeBeschriften",
+                     "seite2KnoepfeBeschriften", "seitenfotoVerbergen 3", "seitenfotoVerbergen 4",
+                     "hauptfensterVerbergen", "karteZeigen"}));
     EXPECT_GE(services.yields, 1);
 
     // A disease, by a part of its name, on the disease card.
@@ -106,7 +113,7 @@ TEST_F(PickerTest, FoundRecordOpensOnTheCardOfItsKind) {
     picker().Command1_Click();
     EXPECT_EQ(program.memoryCard.form18[1], store::utf8ToCp1252("Migräne"));
     EXPECT_FALSE(fenster.sichtbar);
-    EXPECT_EQ(takeSteps().back(), "KARTE_ZEIGEN");
+    EXPECT_EQ(takeSteps().back(), "karteZeigen");
 }
 
 TEST_F(PickerTest, CardPageBehindKeepsItsPlaceAndGetsTheFocusBack) {
@@ -119,8 +126,8 @@ TEST_F(PickerTest, CardPageBehindKeepsItsPlaceAndGetsTheFocusBack) {
     EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18", "Fokus Form4"}));
     EXPECT_EQ(db.FOKUS_ZURUECK, 0);
     const Steps steps = takeSteps();
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), "KARTE_ZEIGEN"), 0);
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), "HAUPTFENSTER_VERBERGEN"), 0);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "karteZeigen"), 0);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "hauptfensterVerbergen"), 0);
 }
 
 // An edited record on a card behind the picker is offered for saving; after either answer the

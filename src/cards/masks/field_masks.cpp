@@ -54,7 +54,7 @@ void kopf(MaskPlan& plan, const std::array<const char*, 6>& captions, int letzte
 
 // The last steps of every mask: page 2's long text and bubble, then the colour scheme.
 MaskPlan abschluss(MaskPlan plan, CardMask maske, const settings::Options& o,
-                   store::Step farbschema) {
+                   Farbschema farbschema) {
     const std::uint32_t seite2 = o.ZWEITE_SEITE_GRAU == 1 ? kHellgrau : kGrau;
     plan.Form4RichTextBox1BackColor = seite2;
     plan.Form4Text3BackColor = seite2;
@@ -113,7 +113,7 @@ MaskPlan tcmMaske(const settings::Options& o, float& zoomFaktor, const TcmCaptio
     }
     verborgen(plan, 10, kHellgelb);
     verborgen(plan, 11, farben.a);
-    return abschluss(plan, maske, o, store::Step::FARBSCHEMA_TCM);
+    return abschluss(plan, maske, o, Farbschema::Tcm);
 }
 
 // The recipe and complex masks, which differ in Label1 and in the colour scheme.
@@ -131,8 +131,7 @@ MaskPlan rezepturMaske(const settings::Options& o, std::int16_t komplexSatz, std
                   {12, label12Caption(komplexSatz, dbFamilie, o), 22, 25,
                    o.FARB_VARIANTE == 1 ? kHellgelb : kHellgrau}});
     verborgen(plan, 14);
-    return abschluss(plan, maske, o,
-                     komplex ? store::Step::FARBSCHEMA_HOM : store::Step::FARBSCHEMA_TCM);
+    return abschluss(plan, maske, o, komplex ? Farbschema::Hom : Farbschema::Tcm);
 }
 
 } // namespace
@@ -168,7 +167,7 @@ MaskPlan MASKE_DROGEN_FARBIG(const settings::Options& o, float& zoomFaktor) {
                   {13, "  Synergeten", 24, 24, variante ? kHellgrau : kWeiss},
                   {14, "  Zubereitung", 25, 25, variante ? kWeiss : kHellgrau}});
     verborgen(plan, 12);
-    return abschluss(plan, CardMask::MASKE_DROGEN_FARBIG, o, store::Step::FARBSCHEMA_TCM);
+    return abschluss(plan, CardMask::MASKE_DROGEN_FARBIG, o, Farbschema::Tcm);
 }
 
 MaskPlan MASKE_TCM_FARBIG(const settings::Options& o, float& zoomFaktor) {
@@ -227,7 +226,7 @@ MaskPlan MASKE_HOM_FARBIG(const settings::Options& o, float& zoomFaktor) {
                       {13, "   Abneigung", 24, 24, f.l},
                       {14, "    Verlangen", 25, 25, kHellgruen}});
     }
-    return abschluss(plan, CardMask::MASKE_HOM_FARBIG, o, store::Step::FARBSCHEMA_HOM);
+    return abschluss(plan, CardMask::MASKE_HOM_FARBIG, o, Farbschema::Hom);
 }
 
 MaskPlan MASKE_REZEPTUR_FARBIG(const settings::Options& o, std::int16_t komplexSatz,
@@ -255,7 +254,7 @@ MaskPlan MASKE_ARZNEI_FARBIG(const settings::Options& o, float& zoomFaktor) {
         plan.Label[k].Caption = "";
         verborgen(plan, k);
     }
-    return abschluss(plan, CardMask::MASKE_ARZNEI_FARBIG, o, store::Step::FARBSCHEMA_TCM);
+    return abschluss(plan, CardMask::MASKE_ARZNEI_FARBIG, o, Farbschema::Tcm);
 }
 
 std::optional<MaskPlan> MASKE_WAEHLEN(const store::Database& db, const MaskState& state,

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "store/captions.hpp"
-#include "store/screens.hpp"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +30,10 @@ inline constexpr std::uint32_t kNavy = rgb(0, 0, 128);
 
 inline constexpr int kLabels = 14;
 inline constexpr int kBoxes = 25;
+
+// The colour scheme of the work windows a mask ends with: that of the AYURVEDA/TCM family's
+// masks or that of the PHYTO/HOM family's HOM masks.
+enum class Farbschema { Tcm, Hom };
 
 struct LabelPlan {
     std::optional<float> Top;
@@ -59,8 +62,8 @@ struct MaskPlan {
     // Form4: the long text (field 27) and the speech bubble.
     std::optional<std::uint32_t> Form4RichTextBox1BackColor;
     std::optional<std::uint32_t> Form4Text3BackColor;
-    // The colour scheme the mask ends with: FARBSCHEMA_TCM or FARBSCHEMA_HOM.
-    std::optional<store::Step> farbschema;
+    // The colour scheme the mask ends with.
+    std::optional<Farbschema> farbschema;
     bool operator==(const MaskPlan&) const = default;
 };
 

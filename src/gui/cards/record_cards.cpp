@@ -329,7 +329,7 @@ void RecordCards::maskeWaehlen() {
         form4_->maskenFarben(*plan->Form4RichTextBox1BackColor, *plan->Form4Text3BackColor);
     komplex_.gelegt();
     // Every mask ends with the colour scheme of the work windows.
-    if (plan->farbschema) windows.run(*plan->farbschema);
+    if (plan->farbschema) windows.farbschemaSetzen();
 }
 
 void RecordCards::knopfTexte(Seite seite) {

@@ -239,14 +239,11 @@ void Windows::run(store::Step step) {
         karten_->maskeWaehlen();
         break;
     case store::Step::KNOPF_TEXTE_SEITE1:
-    case store::Step::KNOPF_TEXTE_SEITE2: {
-        // The page's bar and the picker's buttons.
-        const bool seite1 = step == store::Step::KNOPF_TEXTE_SEITE1;
-        karten_->knopfTexte(seite1 ? cards::Seite::Form3 : cards::Seite::Form4);
-        const auto bar = seite1 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
-        form2_->knoepfe(bar(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db)).picker);
+        seite1KnoepfeBeschriften();
         break;
-    }
+    case store::Step::KNOPF_TEXTE_SEITE2:
+        seite2KnoepfeBeschriften();
+        break;
     case store::Step::UMSCHALT_SUCH_FORM3:
     case store::Step::UMSCHALT_SUCH_FORM4:
         karten_->umschaltSuch(step == store::Step::UMSCHALT_SUCH_FORM3 ? cards::Seite::Form3
@@ -256,19 +253,19 @@ void Windows::run(store::Step step) {
         karten_->FORTSCHRITT_SETZEN();
         break;
     case store::Step::KARTE_ZEIGEN:
-        if (p.db.DB_ART == store::kKrankheiten)
-            form18_->zeigen();
-        else
-            karten_->karteZeigen();
+        karteZeigen();
         break;
     case store::Step::FOTO_AUS_FORM3:
+        seitenfotoVerbergen(cards::Seite::Form3);
+        break;
     case store::Step::FOTO_AUS_FORM4:
-        karten_->fotoAus(step == store::Step::FOTO_AUS_FORM3 ? cards::Seite::Form3
-                                                             : cards::Seite::Form4);
+        seitenfotoVerbergen(cards::Seite::Form4);
         break;
     case store::Step::SANDUHR:
+        sanduhrZeigen();
+        break;
     case store::Step::ZEIGER:
-        sanduhr_->setHourglass(step == store::Step::SANDUHR);
+        zeigerZeigen();
         break;
     case store::Step::FELDFARBEN_SETZEN:
         karten_->FELDFARBEN_SETZEN();
@@ -288,13 +285,7 @@ void Windows::run(store::Step step) {
         entladen();
         break;
     case store::Step::HAUPTFENSTER_VERBERGEN:
-        if (form1_->isVisible()) form1_->hide();
-        break;
-    // The way back to the patient card index or to the list screen.
-    case store::Step::KARTEI_ZEIGEN:
-    case store::Step::LISTENMASKE_ZEIGEN:
-        if (QWidget* w = form(step == store::Step::KARTEI_ZEIGEN ? 9 : 6); w && !w->isVisible())
-            w->show();
+        hauptfensterVerbergen();
         break;
     case store::Step::ABOUT_ZEIGEN:
     case store::Step::ABOUT_VERBERGEN:
@@ -403,19 +394,7 @@ void Windows::run(store::Step step) {
         break;
     case store::Step::FARBSCHEMA_TCM:
     case store::Step::FARBSCHEMA_HOM:
-        form2_->farbschema(); // the other work windows' parts join as they are built
-        form7_->farbschema();
-        form5_->farbschema();
-        form6_->farbschema();
-        form11_->farbschema();
-        form8_->farbschema();
-        form12_->farbschema();
-        form15_->farbschema();
-        for (texts::ui::Texteditorfenster* editor : {form13_.get(), form16_.get(), form17_.get()})
-            editor->farbschema();
-        karten_->farbschema();
-        form18_->farbschema();
-        form10_->farbschema();
+        farbschemaSetzen();
         break;
 
     // The search screen.
@@ -438,10 +417,7 @@ void Windows::run(store::Step step) {
         form5_->text1Fokus();
         break;
     case store::Step::SUCHFELD_FOKUS:
-        form5_->text1Fokus();
-        break;
-    case store::Step::LISTEN_SCHALTER_AUS:
-        form5_->setPanel(5, search::panelFarben(false));
+        suchfeldFokus();
         break;
     case store::Step::SUCH_UMSCHALTER_FARBE:
         form5_->maske().umschalterGruen();
@@ -457,7 +433,7 @@ void Windows::run(store::Step step) {
             form2_->titelSetzen(*titel);
         break;
     case store::Step::PICKER_ZEIGEN:
-        form2_->zeigen();
+        pickerZeigen();
         break;
     case store::Step::PICKER_NAMENSFELD:
         form2_->namensfeld();
@@ -465,13 +441,9 @@ void Windows::run(store::Step step) {
     case store::Step::SPRACH_KNOPF:
         form2_->knoepfe(store::SPRACH_KNOPF(p.db.DB_ART, store::dbSet(p.db), p.db.NAMEN_SPRACHE));
         break;
-    case store::Step::KNOPF_TEXTE_KRANKHEIT: {
-        const store::DiseaseBar bar =
-            store::KNOPF_TEXTE_KRANKHEIT(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db));
-        form18_->knopfTexte(bar.SSCommand1);
-        form2_->knoepfe(bar.picker);
+    case store::Step::KNOPF_TEXTE_KRANKHEIT:
+        krankheitKnoepfeBeschriften();
         break;
-    }
 
     // The card's prescription button prints the prescription itself (RecordCards::patRezept).
     case store::Step::PATREZEPT_DRUCKEN:
@@ -504,6 +476,92 @@ void Windows::run(store::Step step) {
         form9_->KARTEI_SKALIEREN();
         break;
     }
+}
+
+void Windows::knoepfeBeschriften(cards::Seite seite) {
+    // The page's bar and the picker's buttons.
+    karten_->knopfTexte(seite);
+    const auto bar =
+        seite == cards::Seite::Form3 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
+    form2_->knoepfe(bar(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db)).picker);
+}
+
+void Windows::seite1KnoepfeBeschriften() {
+    knoepfeBeschriften(cards::Seite::Form3);
+}
+
+void Windows::seite2KnoepfeBeschriften() {
+    knoepfeBeschriften(cards::Seite::Form4);
+}
+
+void Windows::krankheitKnoepfeBeschriften() {
+    const store::DiseaseBar bar =
+        store::KNOPF_TEXTE_KRANKHEIT(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db));
+    form18_->knopfTexte(bar.SSCommand1);
+    form2_->knoepfe(bar.picker);
+}
+
+void Windows::karteZeigen() {
+    if (p.db.DB_ART == store::kKrankheiten)
+        form18_->zeigen();
+    else
+        karten_->karteZeigen();
+}
+
+void Windows::seitenfotoVerbergen(cards::Seite seite) {
+    karten_->fotoAus(seite);
+}
+
+void Windows::hauptfensterVerbergen() {
+    if (form1_->isVisible()) form1_->hide();
+}
+
+void Windows::einblenden(QWidget* fenster) {
+    if (fenster && !fenster->isVisible()) fenster->show();
+}
+
+void Windows::karteiEinblenden() {
+    einblenden(form9_.get());
+}
+
+void Windows::listenmaskeEinblenden() {
+    einblenden(form6_.get());
+}
+
+void Windows::pickerZeigen() {
+    form2_->zeigen();
+}
+
+void Windows::listenSchalterAus() {
+    form5_->setPanel(5, search::panelFarben(false));
+}
+
+void Windows::suchfeldFokus() {
+    form5_->text1Fokus();
+}
+
+void Windows::sanduhrZeigen() {
+    sanduhr_->setHourglass(true);
+}
+
+void Windows::zeigerZeigen() {
+    sanduhr_->setHourglass(false);
+}
+
+void Windows::farbschemaSetzen() {
+    form2_->farbschema(); // the other work windows' parts join as they are built
+    form7_->farbschema();
+    form5_->farbschema();
+    form6_->farbschema();
+    form11_->farbschema();
+    form8_->farbschema();
+    form12_->farbschema();
+    form15_->farbschema();
+    for (texts::ui::Texteditorfenster* editor : {form13_.get(), form16_.get(), form17_.get()})
+        editor->farbschema();
+    karten_->farbschema();
+    form18_->farbschema();
+    form10_->farbschema();
 }
 
 void Windows::DROGEN_EX() {

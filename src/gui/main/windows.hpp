@@ -3,6 +3,7 @@
 // constructor, loaded in FORMEN_LADEN and get their steps in run().
 #pragma once
 
+#include "cards/card_steps.hpp"
 #include "store/screens.hpp"
 
 #include <memory>
@@ -85,7 +86,7 @@ class Form1;
 class Form23;
 class Sanduhr;
 
-class Windows : public store::Screens {
+class Windows : public store::Screens, public cards::KartenSchritte {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -101,6 +102,24 @@ class Windows : public store::Screens {
     void FORMEN_LADEN();
 
     void run(store::Step step) override;
+
+    // The steps of the picker and the card pages.
+    void seite1KnoepfeBeschriften() override;
+    void seite2KnoepfeBeschriften() override;
+    void krankheitKnoepfeBeschriften() override;
+    void karteZeigen() override;
+    void seitenfotoVerbergen(cards::Seite seite) override;
+    void hauptfensterVerbergen() override;
+    void karteiEinblenden() override;
+    void listenmaskeEinblenden() override;
+    void pickerZeigen() override;
+    void listenSchalterAus() override;
+    void suchfeldFokus() override;
+    void sanduhrZeigen() override;
+    void zeigerZeigen() override;
+
+    // The colour scheme of the work windows, as the family and the card's mask set it.
+    void farbschemaSetzen();
 
     // Window helpers of the main window's commands.
     void DROGEN_EX();             // hide both record-card pages
@@ -169,6 +188,10 @@ class Windows : public store::Screens {
   private:
     // Closes the windows, last loaded first; the start window last.
     void entladen();
+    // The command captions of a card page and the picker's buttons for them.
+    void knoepfeBeschriften(cards::Seite seite);
+    // A window shown when hidden.
+    static void einblenden(QWidget* fenster);
 
     Program& p;
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
