@@ -220,7 +220,7 @@ TEST_F(TableBindingTest, ValidateCancelLeavesPositionAndEdits) {
     EXPECT_EQ(kartei.field(kartei::vorname), "Anna");
 }
 
-// The Parts' rule for an empty new card: leaving the end with a blank name is cancelled and
+// An empty new card: leaving the end with a blank name is cancelled and
 // the last row is shown; the values typed there are dropped.
 TEST_F(TableBindingTest, CancelToLastDropsTheTypedValuesAndStandsOnTheLastRow) {
     ASSERT_TRUE(open());
@@ -254,7 +254,7 @@ TEST_F(TableBindingTest, AMoveInsideAHandlerRunsWithoutValidate) {
     ASSERT_TRUE(open());
     cards({"Abel", "Bauer", "Claus"});
     kartei.moveFirst();
-    // The Parts' list marking: a find from Reposition that brings the first namesake back.
+    // The patient list's marking: a find from Reposition that brings the first namesake back.
     kartei.onReposition = [this] {
         repositions.push_back(kartei.value(kartei::name));
         if (kartei.value(kartei::name) == "Claus") kartei.findFirst(kartei::name, "Abel");
