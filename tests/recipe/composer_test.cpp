@@ -5,7 +5,6 @@
 #include "recipe/composer.hpp"
 #include "recipe/exchange_files.hpp"
 #include "recipe_fixture.hpp"
-#include "store/screens.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -76,10 +75,10 @@ class FakeMaske : public RezeptmaskeView {
     bool sichtbar = false;
 };
 
-class Schritte : public store::Screens {
+class Schritte : public recipe::RezeptmaskenSchritte {
   public:
-    void run(store::Step step) override { steps.push_back(step); }
-    std::vector<store::Step> steps;
+    void kartenKnoepfeBeschriften() override { ++knopfTexte; }
+    int knopfTexte = 0;
 };
 
 struct ComposerTest : test::RezeptFixture, ArtWechsel {

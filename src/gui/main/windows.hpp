@@ -3,6 +3,9 @@
 // constructor, loaded in FORMEN_LADEN and get their steps in run().
 #pragma once
 
+#include "maintenance/update_window_steps.hpp"
+#include "recipe/composer_window_steps.hpp"
+#include "search/search_window_steps.hpp"
 #include "store/screens.hpp"
 
 #include <memory>
@@ -54,6 +57,9 @@ class Form14;
 class Form20;
 } // namespace velorin::billing::ui
 
+namespace velorin::cards {
+enum class Seite : int;
+}
 namespace velorin::cards::ui {
 class Form2;
 class Form18;
@@ -85,7 +91,10 @@ class Form1;
 class Form23;
 class Sanduhr;
 
-class Windows : public store::Screens {
+class Windows : public store::Screens,
+                public search::SuchmaskenSchritte,
+                public recipe::RezeptmaskenSchritte,
+                public maintenance::UpdateFensterSchritte {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -101,6 +110,14 @@ class Windows : public store::Screens {
     void FORMEN_LADEN();
 
     void run(store::Step step) override;
+
+    // The steps of the search screen's and the list screen's rules.
+    void kartenKnoepfeBeschriften() override;
+    // The steps of the update and swap procedures on the convert-and-update window.
+    void ayurSeiteGruen() override;
+    void tcmSeiteGruen() override;
+    void statusZeigen() override;
+    void normalerZeiger() override;
 
     // Window helpers of the main window's commands.
     void DROGEN_EX();             // hide both record-card pages
@@ -167,6 +184,8 @@ class Windows : public store::Screens {
     void druckerDialog();
 
   private:
+    // The command bar of one record-card page and the picker's buttons that go with it.
+    void knopfTexte(cards::Seite seite);
     // Closes the windows, last loaded first; the start window last.
     void entladen();
 
