@@ -1,6 +1,7 @@
 // The program's windows, in their load order, and the one object that carries out the steps
-// the core hands to windows. Windows of later work screens join here: they are made in the
-// constructor, loaded in FORMEN_LADEN and get their steps in run().
+// the core hands to windows: through the step interfaces the cores declare, and the remaining
+// ones through run(). Windows of later work screens join here: they are made in the
+// constructor, loaded in FORMEN_LADEN and get their steps here.
 #pragma once
 
 #include "maintenance/update_window_steps.hpp"
