@@ -8,7 +8,6 @@
 #include "store/database.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 
 #include <benchmark/benchmark.h>
@@ -72,9 +71,12 @@ const Datenbanken& datenbanken() {
     return d;
 }
 
-class Still : public store::Screens, public maintenance::UpdateLines {
+class Still : public maintenance::UpdateFensterSchritte, public maintenance::UpdateLines {
   public:
-    void run(store::Step) override {}
+    void ayurSeiteGruen() override {}
+    void tcmSeiteGruen() override {}
+    void statusZeigen() override {}
+    void normalerZeiger() override {}
     void jobSchrift() override {}
     void leseZeile(const std::string&) override {}
     void schreibZeile(const std::string&) override {}

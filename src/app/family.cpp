@@ -1,6 +1,7 @@
 #include "app/family.hpp"
 
 #include "app/program.hpp"
+#include "billing/number_files.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/files.hpp"
@@ -233,7 +234,8 @@ void TCM_HOM_WECHSEL(Program& p, store::Screens& screens) {
         screens.run(store::Step::KNOPF_TEXTE_SEITE2);
         screens.run(store::Step::FELDFARBEN_SETZEN);
         p.common.clock->yield();
-        screens.run(store::Step::STEUERNR_LESEN);
+        billing::SteuerNr_Lesen(p.abrechnung.nummern, db.pfad(billing::kSteuerNrDatei));
+        screens.run(store::Step::STEUERNR_ZEIGEN);
         records.INDEX_LESEN();
         records.NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
                                    p.options.SPRACHE_KRANK);

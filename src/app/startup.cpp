@@ -1,6 +1,7 @@
 #include "app/startup.hpp"
 
 #include "app/program.hpp"
+#include "billing/number_files.hpp"
 #include "maintenance/file_operations.hpp"
 #include "maintenance/file_replacement.hpp"
 #include "settings/settings.hpp"
@@ -112,7 +113,8 @@ void StartUp::FORM1_LADEN() {
     screens.run(store::Step::SETUP_TEXTE);
     screens.run(store::Step::INDIKAT_INDI);
     screens.run(store::Step::INDIKAT_SYMP);
-    screens.run(store::Step::STEUERNR_LESEN);
+    billing::SteuerNr_Lesen(p.abrechnung.nummern, db.pfad(billing::kSteuerNrDatei));
+    screens.run(store::Step::STEUERNR_ZEIGEN);
     p.records().URHEBER_MARKE_BILDEN();
     db.DATEINAMEN_SETZEN();
     screens.run(store::Step::FENSTER_TITEL_FAMILIE);

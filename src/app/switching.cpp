@@ -233,11 +233,8 @@ void Switching::satzWechsel(SwitchCaller caller) {
     case SwitchCaller::Page1:
     case SwitchCaller::Page2:
         if (db.DB_ART != kDrogen) {
-            if (p.common.BESCHAEFTIGT) {
-                p.common.sound->beep();
-            } else {
-                screens.run(store::Step::PATREZEPT_DRUCKEN);
-            }
+            // The card's own prescription button prints the prescription; no switch here.
+            if (p.common.BESCHAEFTIGT) p.common.sound->beep();
             return;
         }
         if (db.VON_VOLLINFO == 1) {

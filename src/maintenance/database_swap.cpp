@@ -5,7 +5,6 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/files.hpp"
-#include "store/screens.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -204,7 +203,7 @@ std::string updateFehltMeldung(const Tausch& t) {
 }
 
 void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, store::Common& common,
-              store::Screens& screens, FileOperations& ops) {
+              UpdateFensterSchritte& schritte, FileOperations& ops) {
     const Tausch t = tauschRoutine(kind, db);
     struct ArtNull {
         store::Database& db;
@@ -263,7 +262,7 @@ void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, stor
         status.TAUSCH_DATUM[t.flag].clear();
         UPD_STATUS_SCHREIBEN(db, status, common);
     }
-    screens.run(store::Step::STATUS_UPD);
+    schritte.statusZeigen();
 }
 
 } // namespace velorin::maintenance

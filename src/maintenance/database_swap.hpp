@@ -4,6 +4,7 @@
 #pragma once
 
 #include "maintenance/update_status.hpp"
+#include "maintenance/update_window_steps.hpp"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +12,6 @@
 namespace velorin::store {
 struct Common;
 struct Database;
-class Screens;
 enum class DbSet;
 } // namespace velorin::store
 
@@ -46,6 +46,6 @@ std::string updateFehltMeldung(const Tausch& t);
 // status the swap leaves without an answer made as one journalled step, then the question; a Yes
 // resets the flag, which is written. DB_ART is 0 afterwards, whatever happened.
 void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, store::Common& common,
-              store::Screens& screens, FileOperations& ops);
+              UpdateFensterSchritte& schritte, FileOperations& ops);
 
 } // namespace velorin::maintenance

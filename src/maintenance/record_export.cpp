@@ -6,7 +6,6 @@
 #include "store/database.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 
 namespace velorin::maintenance {
@@ -32,7 +31,7 @@ void PRIV_SCHREIBEN(const store::Database& db, const std::string& satzText, std:
 
 } // namespace
 
-void PRIV_ROUTINE(store::Common& common, store::Database& db, store::Screens& screens,
+void PRIV_ROUTINE(store::Common& common, store::Database& db, UpdateFensterSchritte& schritte,
                   UpdateLines& lines, const std::string& datUpm, const std::string& indUpi) {
     common.ESC_ABBRUCH = 0;
     lines.jobSchrift();
@@ -83,7 +82,7 @@ void PRIV_ROUTINE(store::Common& common, store::Database& db, store::Screens& sc
     lines.leseZeile("");
     lines.schreibZeile("");
     db.DB_ART = store::kKeineArt;
-    screens.run(store::Step::FORM19_ZEIGER);
+    schritte.normalerZeiger();
     lines.leseZeileZentriert(true);
 }
 

@@ -4,13 +4,14 @@
 // place of the merge.
 #pragma once
 
+#include "maintenance/update_window_steps.hpp"
+
 #include <cstdint>
 #include <string>
 
 namespace velorin::store {
 struct Common;
 struct Database;
-class Screens;
 } // namespace velorin::store
 
 namespace velorin::maintenance {
@@ -25,7 +26,7 @@ inline constexpr const char* kZielIndex = "ZIEL_DAT.IND";
 // next target record from record 2 on, record 1 of both files holding its number. Cancel, or a
 // Yes after Esc, ends the run with the abort flag set. What was written stays. DB_ART is 0
 // afterwards. The busy guard is left as it is.
-void PRIV_ROUTINE(store::Common& common, store::Database& db, store::Screens& screens,
+void PRIV_ROUTINE(store::Common& common, store::Database& db, UpdateFensterSchritte& schritte,
                   UpdateLines& lines, const std::string& datUpm, const std::string& indUpi);
 
 } // namespace velorin::maintenance

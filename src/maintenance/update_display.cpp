@@ -1,7 +1,6 @@
 #include "maintenance/update_display.hpp"
 
 #include "store/database.hpp"
-#include "store/screens.hpp"
 
 #include <optional>
 
@@ -86,12 +85,15 @@ StatusTexte STATUS_UPD(const UpdateStatus& status, const store::Database& db) {
 }
 
 void STATUS_NULL(store::Database& db, UpdateStatus& status, store::Common& common,
-                 store::Screens& screens) {
+                 UpdateFensterSchritte& schritte) {
     status = UpdateStatus{};
     db.DB_ART = store::kKeineArt;
-    screens.run(db.DB_FAMILIE == 1 ? store::Step::TCM_GRUEN : store::Step::AYUR_GRUEN);
+    if (db.DB_FAMILIE == 1)
+        schritte.tcmSeiteGruen();
+    else
+        schritte.ayurSeiteGruen();
     UPD_STATUS_SCHREIBEN(db, status, common);
-    screens.run(store::Step::STATUS_UPD);
+    schritte.statusZeigen();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "maintenance/conversion.hpp"
 #include "maintenance/update_status.hpp"
+#include "maintenance/update_window_steps.hpp"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,6 @@
 namespace velorin::store {
 struct Common;
 struct Database;
-class Screens;
 } // namespace velorin::store
 
 namespace velorin::maintenance {
@@ -41,7 +41,7 @@ StatusTexte STATUS_UPD(const UpdateStatus& status, const store::Database& db);
 // The reset: every flag, date and the switch marker cleared (the side is kept), DB_ART 0, the set
 // panels coloured for the active side, the status written and shown.
 void STATUS_NULL(store::Database& db, UpdateStatus& status, store::Common& common,
-                 store::Screens& screens);
+                 UpdateFensterSchritte& schritte);
 
 // The state the hover texts depend on.
 struct HoverLage {

@@ -12,7 +12,6 @@
 #include "store/random_access_file.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 
 #include <algorithm>
@@ -439,7 +438,7 @@ void UpdateMerge::DATV_UPD(std::int16_t kind) {
     const UpdateErgebnis e = UPDATE_ROUTINE(t.datei, t.index, t.updDatei, t.updIndex, t.flag);
     if (!e.geschrieben) UPD_STATUS_SCHREIBEN(db, status, common);
     common.BESCHAEFTIGT = beschaeftigt;
-    screens.run(store::Step::STATUS_UPD);
+    schritte.statusZeigen();
     UPD_MELD(kind, e, w.UPD_MODUS, db, common);
 }
 
@@ -447,7 +446,7 @@ UpdateErgebnis UpdateMerge::UPDATE_ROUTINE(const std::string& datMed, const std:
                                            const std::string& datUpm, const std::string& indUpi,
                                            UpdDb flag) {
     if (w.EinzelUpdate == 1) {
-        PRIV_ROUTINE(common, db, screens, lines, datUpm, indUpi);
+        PRIV_ROUTINE(common, db, schritte, lines, datUpm, indUpi);
         w.EinzelUpdate = 0;
         return {};
     }
@@ -484,7 +483,7 @@ UpdateErgebnis UpdateMerge::UPDATE_ROUTINE(const std::string& datMed, const std:
     lines.leseZeile("");
     lines.schreibZeile("");
     db.DB_ART = store::kKeineArt;
-    screens.run(store::Step::FORM19_ZEIGER);
+    schritte.normalerZeiger();
     lines.leseZeileZentriert(true);
     return ergebnis;
 }

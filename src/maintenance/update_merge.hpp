@@ -21,7 +21,6 @@
 namespace velorin::store {
 struct Common;
 struct Database;
-class Screens;
 } // namespace velorin::store
 
 namespace velorin::maintenance {
@@ -70,9 +69,9 @@ bool tauschWarnung(std::int16_t kind, const store::Database& db, const UpdateSta
 class UpdateMerge {
   public:
     UpdateMerge(store::Common& common, store::Database& db, UpdateStatus& status,
-                UpdateWindowState& w, store::Screens& screens, UpdateLines& lines,
+                UpdateWindowState& w, UpdateFensterSchritte& schritte, UpdateLines& lines,
                 FileOperations& ops)
-        : common(common), db(db), status(status), w(w), screens(screens), lines(lines), ops(ops) {}
+        : common(common), db(db), status(status), w(w), schritte(schritte), lines(lines), ops(ops) {}
 
     // The entry routine of kind 1 .. 4 for the active side: DATV1_UPD or DATV1_TCM_UPD by
     // DB_FAMILIE, DATV2_UPD or DATV2_TCM_UPD, DATV3_UPD, DATV4_UPD. The update pair tested, the
@@ -91,7 +90,7 @@ class UpdateMerge {
     store::Database& db;
     UpdateStatus& status;
     UpdateWindowState& w;
-    store::Screens& screens;
+    UpdateFensterSchritte& schritte;
     UpdateLines& lines;
     FileOperations& ops;
 };

@@ -9,7 +9,6 @@
 #include "search/hit_colouring.hpp"
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 
 #include <algorithm>
@@ -189,8 +188,7 @@ void Rezeptmaske::archivieren() {
         if (db.DB_ART != store::kRezepturen) t.wechsel.artOeffnen(store::kRezepturen);
         db.VON_LISTE = 0;
         db.NEUER_SATZ = 1;
-        t.screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-        t.screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+        t.schritte.kartenKnoepfeBeschriften();
         view.sanduhr(false);
         view.karteZeigen(true);
         db.TEXT_GEAENDERT = 0;
@@ -255,8 +253,7 @@ void Rezeptmaske::vollinformation() {
             return;
         }
         db.SUCH_MODUS = 0;
-        t.screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-        t.screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+        t.schritte.kartenKnoepfeBeschriften();
         vollinfoFaerben();
         view.sanduhr(false);
         view.karteZeigen(false);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "recipe/composer_view.hpp"
+#include "recipe/composer_window_steps.hpp"
 #include "recipe/recipe_list.hpp"
 #include "search/search_screen.hpp"
 #include "store/record_store.hpp"
@@ -27,10 +28,6 @@ class HitCardView;
 namespace velorin::settings {
 struct Options;
 }
-namespace velorin::store {
-class Screens;
-}
-
 namespace velorin::recipe {
 
 struct RecipeState;
@@ -144,7 +141,7 @@ struct RezeptmaskeTeile {
     search::WorkLines& lines;
     store::RecordStore records;
     const settings::Options& options;
-    store::Screens& screens;
+    RezeptmaskenSchritte& schritte;
     search::HitCardView& karte;
     ArtWechsel& wechsel;
     print::Druck* druck = nullptr; // none: "&Drucken" prints nothing

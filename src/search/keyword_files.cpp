@@ -3,7 +3,6 @@
 #include "store/captions.hpp"
 #include "store/database.hpp"
 #include "store/random_access_file.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 
 #include <algorithm>
@@ -135,29 +134,6 @@ void INDIKAT_INDI_ARZ(const store::Database& db, KeywordLists& lists) {
 
 void INDIKAT_SYMP_ARZ(const store::Database& db, KeywordLists& lists) {
     stichwortListeLaden(db, lists, store::kArzneimittel, Stichwortart::Symptom);
-}
-
-bool stichwortSchritt(store::Step step, const store::Database& db, KeywordLists& lists) {
-    using store::Step;
-    static constexpr struct {
-        Step step;
-        std::int16_t kind;
-        Stichwortart art;
-    } kLader[] = {
-        {Step::INDIKAT_INDI, store::kDrogen, Stichwortart::Indikation},
-        {Step::INDIKAT_SYMP, store::kDrogen, Stichwortart::Symptom},
-        {Step::INDIKAT_INDI_REZ, store::kRezepturen, Stichwortart::Indikation},
-        {Step::INDIKAT_SYMP_REZ, store::kRezepturen, Stichwortart::Symptom},
-        {Step::INDIKAT_INDI_ARZ, store::kArzneimittel, Stichwortart::Indikation},
-        {Step::INDIKAT_SYMP_ARZ, store::kArzneimittel, Stichwortart::Symptom},
-    };
-    for (const auto& lader : kLader) {
-        if (lader.step == step) {
-            stichwortListeLaden(db, lists, lader.kind, lader.art);
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace velorin::search

@@ -19,7 +19,6 @@
 namespace velorin::store {
 struct Database;
 enum class DbSet;
-enum class Step;
 } // namespace velorin::store
 
 namespace velorin::search {
@@ -92,9 +91,5 @@ void INDIKAT_INDI_REZ(const store::Database& db, KeywordLists& lists);
 void INDIKAT_SYMP_REZ(const store::Database& db, KeywordLists& lists);
 void INDIKAT_INDI_ARZ(const store::Database& db, KeywordLists& lists);
 void INDIKAT_SYMP_ARZ(const store::Database& db, KeywordLists& lists);
-
-// Runs the loader of one of the window steps INDIKAT_INDI .. INDIKAT_SYMP_ARZ; false (and
-// nothing done) for any other step.
-bool stichwortSchritt(store::Step step, const store::Database& db, KeywordLists& lists);
 
 } // namespace velorin::search

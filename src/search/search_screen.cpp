@@ -4,7 +4,6 @@
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 
 #include <exception>
@@ -369,8 +368,7 @@ void Suchmaske::suchen() {
     try {
         kartenAenderungenFragen();
         db.SUCH_MODUS = 1;
-        screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-        screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+        schritte.kartenKnoepfeBeschriften();
         // Compacts the slots, keeps or clears the result list, resets the hit histories and
         // start records and prepares the terms.
         s.neueSuche(*common.clock);

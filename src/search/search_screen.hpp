@@ -9,6 +9,7 @@
 #include "search/repertorisation.hpp"
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
+#include "search/search_window_steps.hpp"
 #include "store/record_store.hpp"
 
 #include <array>
@@ -22,7 +23,6 @@ namespace velorin::settings {
 struct Options;
 } // namespace velorin::settings
 namespace velorin::store {
-class Screens;
 struct Common;
 struct Database;
 } // namespace velorin::store
@@ -184,10 +184,10 @@ int uebernehmen(SearchState& s, SearchScreenView& screen, const std::vector<std:
 class Suchmaske {
   public:
     Suchmaske(SearchState& search, store::RecordStore records, const settings::Options& options,
-              store::Screens& screens, SearchSwitching& umschaltung, SuchmaskeView& view,
+              SuchmaskenSchritte& schritte, SearchSwitching& umschaltung, SuchmaskeView& view,
               HitCardView& card, SearchWindowsView& windows, MarkierteListenView* listen)
         : search(search), records(records), common(records.common), db(records.db),
-          options(options), screens(screens), umschaltung(umschaltung), view(view), card(card),
+          options(options), schritte(schritte), umschaltung(umschaltung), view(view), card(card),
           windows(windows), listen(listen) {}
 
     // The load step: the set switch and the kind panels by DB_ART.
@@ -253,7 +253,7 @@ class Suchmaske {
     store::Common& common;
     store::Database& db;
     const settings::Options& options;
-    store::Screens& screens;
+    SuchmaskenSchritte& schritte;
     SearchSwitching& umschaltung;
     SuchmaskeView& view;
     HitCardView& card;

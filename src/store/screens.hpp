@@ -24,7 +24,6 @@ namespace velorin::store {
     X(UMSCHALT_SUCH_FORM3) /* after a set switch: repeat the search or re-mark the hits */         \
     X(UMSCHALT_SUCH_FORM4)                                                                         \
     X(FORTSCHRITT_SETZEN)  /* card page 1's progress bar: maximum SATZ_ZAHL, value SATZ_NR */      \
-    X(PATREZEPT_DRUCKEN)   /* the patient prescription of the shown recipe or medicine */          \
     X(POPUP_VERBERGEN)     /* hide the keyword popup */                                            \
     X(FAMILIE_BESCHRIFTEN) /* captions of the active family and set */                             \
     X(SETUP_TEXTE)                                                                                 \
@@ -52,7 +51,7 @@ namespace velorin::store {
     /* Start-up of the main window. */                                                             \
     X(STARTBILD_ZEIGEN)      /* the family's start picture in the main window */                   \
     X(FORMEN_MASS_WERTE)     /* standard window and font sizes */                                  \
-    X(STEUERNR_LESEN)        /* the tax number */                                                  \
+    X(STEUERNR_ZEIGEN)       /* the tax number line in the invoice number window */                \
     X(FENSTER_TITEL_FAMILIE) /* window captions of the family */                                   \
     X(FARBSCHEMA_TCM)        /* colour scheme of the work screens, AYURVEDA/TCM family */          \
     X(FARBSCHEMA_HOM)        /* and PHYTO/HOM family */                                            \

@@ -272,7 +272,7 @@ TEST_F(FamilySwitchTest, ToAFamilyWithoutStatusFileStartsOnSideZeroAndCreatesThe
         (Steps{"STARTBILD_LADEN", "INDIKAT_INDI", "INDIKAT_SYMP", "FENSTER_TITEL_FAMILIE",
                "FENSTER_TITEL", "MASKE_WAEHLEN", "FARBSCHEMA_TCM", "SETUP_TEXTE", "SETUP_ANZEIGEN",
                "FAMILIE_BESCHRIFTEN", "KNOPF_TEXTE_SEITE1", "KNOPF_TEXTE_SEITE2",
-               "FELDFARBEN_SETZEN", "yield", "STEUERNR_LESEN", "STATUS_UPD"}));
+               "FELDFARBEN_SETZEN", "yield", "STEUERNR_ZEIGEN", "STATUS_UPD"}));
     EXPECT_EQ(db.TCM_OPTION, 1);
     EXPECT_EQ(db.DB_FAMILIE, 0);
     EXPECT_EQ(db.DB_ART, store::kDrogen);
@@ -287,6 +287,12 @@ TEST_F(FamilySwitchTest, ToAFamilyWithoutStatusFileStartsOnSideZeroAndCreatesThe
     EXPECT_EQ(dir.read("TCM_STAT.UPD"), maintenance::statusLine(0, {}));
     EXPECT_EQ(dir.read("HOM_STAT.UPD"), homStatus);
     EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(FamilySwitchTest, ReadsTheTaxLineThatTheInvoiceNumberWindowShows) {
+    dir.write("STEUNR.MED", "SteuerNr: 12/345\r\n");
+    app::Setup(program, screens).familieGeaendert(true);
+    EXPECT_EQ(program.abrechnung.nummern.STEUER_NR, "SteuerNr: 12/345");
 }
 
 TEST_F(FamilySwitchTest, BackToAFamilyOnItsRememberedSide) {

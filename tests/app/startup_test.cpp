@@ -59,7 +59,7 @@ TEST_F(StartUpTest, FirstStartWithoutAnyFile) {
     EXPECT_EQ(screens.steps, (Steps{"STARTBILD_ZEIGEN",      "FORMEN_MASS_WERTE",
                                     "FAMILIE_BESCHRIFTEN",   "SETUP_TEXTE",
                                     "INDIKAT_INDI",          "INDIKAT_SYMP",
-                                    "STEUERNR_LESEN",        "FENSTER_TITEL_FAMILIE",
+                                    "STEUERNR_ZEIGEN",        "FENSTER_TITEL_FAMILIE",
                                     "FARBSCHEMA_TCM",        "KNOPF_TEXTE_SEITE1",
                                     "KNOPF_TEXTE_SEITE2",    "FELDFARBEN_SETZEN",
                                     "HAUPTFENSTER_TITEL",    "BERUF_LABEL",
@@ -72,6 +72,12 @@ TEST_F(StartUpTest, FirstStartWithoutAnyFile) {
     EXPECT_EQ(services.messages[0].style, 48);
     EXPECT_EQ(program.wartung.konvertierung.KONVERT_OHNE_DB1, 0);
     EXPECT_EQ(services.played.size(), 1u);
+}
+
+TEST_F(StartUpTest, ReadsTheTaxLineThatTheInvoiceNumberWindowShows) {
+    dir.write("STEUNR.MED", "SteuerNr: 12/345\r\n");
+    startUp.FORM1_LADEN();
+    EXPECT_EQ(program.abrechnung.nummern.STEUER_NR, "SteuerNr: 12/345");
 }
 
 TEST_F(StartUpTest, SettingsChooseFamilyLayoutAndFontMode) {

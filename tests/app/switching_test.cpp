@@ -260,7 +260,7 @@ TEST_F(SwitchingTest, RecipeCardPrintsAPrescriptionPickerStillSwitches) {
     switching.oeffnen(store::kRezepturen, false);
     takeSteps();
     switching.satzWechsel(SwitchCaller::Page1);
-    EXPECT_EQ(takeSteps(), (Steps{"PATREZEPT_DRUCKEN"}));
+    EXPECT_TRUE(takeSteps().empty());
     EXPECT_EQ(db.DB_FAMILIE, 0);
     switching.satzWechsel(SwitchCaller::Picker);
     EXPECT_EQ(db.DB_FAMILIE, 1);

@@ -76,7 +76,7 @@ TEST_F(SwapTest, FirstSwapAnsweredCancelOrYesAndTheSwapBack) {
     EXPECT_EQ(status.TAUSCH_DATUM[DB1], "12.12.26");
     EXPECT_EQ(statusDatei().substr(0, 16), " 0 , 1 ,12.12.26");
     EXPECT_EQ(services.messages.at(0).style, store::kStyleYesNoCancel);
-    EXPECT_EQ(screens.steps, (std::vector<std::string>{"STATUS_UPD"}));
+    EXPECT_EQ(screens.steps, (std::vector<std::string>{"statusZeigen"}));
     EXPECT_EQ(db.DB_ART, 0);
 
     // The second swap: the notice, the own pair back, the flag cleared.

@@ -106,7 +106,7 @@ TEST(StatusReset, ClearsWritesAndShowsKeepingTheSideAndOtherFamilies) {
     EXPECT_EQ(dir.read("HOM_STAT.UPD"), statusLine(1, UpdateStatus{}));
     EXPECT_EQ(dir.read("TCM_STAT.UPD"), tcm);
     EXPECT_EQ(dir.read("NUT_STAT.UPD"), tcm);
-    EXPECT_EQ(screens.steps, (std::vector<std::string>{"TCM_GRUEN", "STATUS_UPD"}));
+    EXPECT_EQ(screens.steps, (std::vector<std::string>{"tcmSeiteGruen", "statusZeigen"}));
 }
 
 TEST(HoverTexts, SwapAndUpdatePanelsFollowTheActiveSetAndMode) {

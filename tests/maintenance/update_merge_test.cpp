@@ -173,7 +173,7 @@ TEST_F(MergeTest, SupplementCompleteAndTheQuery) {
         EXPECT_EQ(db.SATZ_ZAHL, 5);
         EXPECT_EQ(store::trimBlanks(db.NAMEN1[3]), "DROSERA");
         EXPECT_NE(dir.read("HOM_STAT.UPD").find("12.12.26"), std::string::npos);
-        EXPECT_EQ(screens.steps.back(), "STATUS_UPD");
+        EXPECT_EQ(screens.steps.back(), "statusZeigen");
     }
 }
 

@@ -5,7 +5,6 @@
 #include "recipe/composer.hpp"
 #include "recipe/exchange_files.hpp"
 #include "recipe_fixture.hpp"
-#include "store/screens.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -76,10 +75,10 @@ class FakeMaske : public RezeptmaskeView {
     bool sichtbar = false;
 };
 
-class Schritte : public store::Screens {
+class Schritte : public recipe::RezeptmaskenSchritte {
   public:
-    void run(store::Step step) override { steps.push_back(step); }
-    std::vector<store::Step> steps;
+    void kartenKnoepfeBeschriften() override { ++knopfTexte; }
+    int knopfTexte = 0;
 };
 
 struct ComposerTest : test::RezeptFixture, ArtWechsel {
@@ -292,6 +291,7 @@ TEST_F(ComposerTest, ArchivingARecipeListIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir.file(kRezeptUse)));
     EXPECT_FALSE(std::filesystem::exists(dir.file(kRezeptSum)));
     EXPECT_TRUE(view.karte.empty());
+    EXPECT_EQ(screens.knopfTexte, 0);
     // Its hover text keeps the refusal standing until the mouse moves over a neutral area.
     options.HILFE_ANZEIGEN = 1;
     EXPECT_EQ(maske().hoverText(MaskenSteuer::Command4), kArchivAbgelehnt);
@@ -309,6 +309,7 @@ TEST_F(ComposerTest, ArchivingADrugListOpensTheNewRecipe) {
     EXPECT_EQ(db.NEUER_SATZ, 1);
     EXPECT_EQ(db.VON_LISTE, 0);
     EXPECT_EQ(view.karte, "archiv");
+    EXPECT_EQ(screens.knopfTexte, 1); // the card's bars for the new recipe
     EXPECT_TRUE(std::filesystem::exists(dir.file(kRezeptUse)));
     EXPECT_NE(card.form3[18].find("M.f.spec."), std::string::npos);
     EXPECT_NE(card.form3[8].find("Arnica"), std::string::npos);
@@ -340,6 +341,7 @@ TEST_F(ComposerTest, FullRecordLooksTheExactNameUpFirst) {
     EXPECT_EQ(db.SATZ_NR, 3);
     EXPECT_EQ(db.VON_LISTE, 1);
     EXPECT_EQ(view.karte, "vollinfo");
+    EXPECT_EQ(screens.knopfTexte, 1);
     EXPECT_TRUE(services.messages.empty());
 
     // A name the database does not hold: the message, no card.
@@ -352,6 +354,7 @@ TEST_F(ComposerTest, FullRecordLooksTheExactNameUpFirst) {
     EXPECT_EQ(services.texts(), std::vector<std::string>{kNichtGefunden});
     EXPECT_EQ(db.VON_LISTE, 0);
     EXPECT_TRUE(view.karte.empty());
+    EXPECT_EQ(screens.knopfTexte, 1);
 }
 
 TEST_F(ComposerTest, AddFromTheRightList) {

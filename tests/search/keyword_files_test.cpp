@@ -2,7 +2,6 @@
 
 #include "store/captions.hpp"
 #include "store/database.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 
@@ -98,19 +97,19 @@ TEST(KeywordFileNames, FollowKindAndSet) {
     }
 }
 
-TEST_F(KeywordLoaders, EachStepLoadsItsFileIntoItsList) {
+TEST_F(KeywordLoaders, EachLoaderLoadsItsFileIntoItsList) {
     struct Case {
-        store::Step step;
+        void (*laden)(const store::Database&, search::KeywordLists&);
         const char* file;
         Stichwortart art;
     };
     const Case cases[] = {
-        {store::Step::INDIKAT_INDI, "HOM_INDK.MED", Stichwortart::Indikation},
-        {store::Step::INDIKAT_SYMP, "HOM_SYMP.MED", Stichwortart::Symptom},
-        {store::Step::INDIKAT_INDI_REZ, "REZ_HOM_INDK.MED", Stichwortart::Indikation},
-        {store::Step::INDIKAT_SYMP_REZ, "REZ_HOM_SYMP.MED", Stichwortart::Symptom},
-        {store::Step::INDIKAT_INDI_ARZ, "ARZ_INDK.MED", Stichwortart::Indikation},
-        {store::Step::INDIKAT_SYMP_ARZ, "ARZ_SYMP.MED", Stichwortart::Symptom},
+        {search::INDIKAT_INDI, "HOM_INDK.MED", Stichwortart::Indikation},
+        {search::INDIKAT_SYMP, "HOM_SYMP.MED", Stichwortart::Symptom},
+        {search::INDIKAT_INDI_REZ, "REZ_HOM_INDK.MED", Stichwortart::Indikation},
+        {search::INDIKAT_SYMP_REZ, "REZ_HOM_SYMP.MED", Stichwortart::Symptom},
+        {search::INDIKAT_INDI_ARZ, "ARZ_INDK.MED", Stichwortart::Indikation},
+        {search::INDIKAT_SYMP_ARZ, "ARZ_SYMP.MED", Stichwortart::Symptom},
     };
     for (const Case& c : cases) {
         const bool indi = c.art == Stichwortart::Indikation;
@@ -121,16 +120,13 @@ TEST_F(KeywordLoaders, EachStepLoadsItsFileIntoItsList) {
         SCOPED_TRACE(c.file);
         const bool indi = c.art == Stichwortart::Indikation;
         view = RecordingLists{};
-        ASSERT_TRUE(search::stichwortSchritt(c.step, db, lists));
+        c.laden(db, lists);
         EXPECT_EQ(lists.IndikatBank, c.file);
         // Only the indication loaders turn the repertorisation button grey.
         EXPECT_EQ(view.calls, indi ? Lines({"List1:1", "grau"}) : Lines({"List2:1"}));
         EXPECT_EQ(indi ? view.list1 : view.list2, Lines{c.file});
         EXPECT_EQ(indi ? view.list2 : view.list1, Lines{"alt"});
     }
-    view.calls.clear();
-    EXPECT_FALSE(search::stichwortSchritt(store::Step::FENSTER_TITEL, db, lists));
-    EXPECT_TRUE(view.calls.empty());
 }
 
 TEST_F(KeywordLoaders, AMissingFileGivesAnEmptyListAndStaysMissing) {

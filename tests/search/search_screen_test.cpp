@@ -569,7 +569,7 @@ TEST_F(SearchScreenTest, QuickAndStepSearch) {
     // A quick search that found entries falls back to step search.
     EXPECT_EQ(s.SCHNELLSUCHE, 0);
     EXPECT_EQ(maske.command2, "&Suchen");
-    EXPECT_EQ(takeSteps(), (Texte{"KNOPF_TEXTE_SEITE1", "KNOPF_TEXTE_SEITE2"}));
+    EXPECT_EQ(takeSteps(), (Texte{"kartenKnoepfeBeschriften"}));
     EXPECT_FALSE(program.common.BESCHAEFTIGT);
 
     // Step search stops at the first hit and names it.

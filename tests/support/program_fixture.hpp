@@ -3,6 +3,9 @@
 #pragma once
 
 #include "app/program.hpp"
+#include "maintenance/update_window_steps.hpp"
+#include "recipe/composer_window_steps.hpp"
+#include "search/search_window_steps.hpp"
 #include "store/screens.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
@@ -14,9 +17,19 @@
 
 namespace velorin::test {
 
-class RecordingScreens : public store::Screens {
+// Records the window steps by name, those of the steps' interfaces by their function's name,
+// all in one list so that their order shows.
+class RecordingScreens : public store::Screens,
+                         public search::SuchmaskenSchritte,
+                         public recipe::RezeptmaskenSchritte,
+                         public maintenance::UpdateFensterSchritte {
   public:
     void run(store::Step step) override { steps.emplace_back(store::stepName(step)); }
+    void kartenKnoepfeBeschriften() override { steps.emplace_back("kartenKnoepfeBeschriften"); }
+    void ayurSeiteGruen() override { steps.emplace_back("ayurSeiteGruen"); }
+    void tcmSeiteGruen() override { steps.emplace_back("tcmSeiteGruen"); }
+    void statusZeigen() override { steps.emplace_back("statusZeigen"); }
+    void normalerZeiger() override { steps.emplace_back("normalerZeiger"); }
     std::vector<std::string> steps;
 };
 

@@ -8,7 +8,6 @@
 #include "gui/main/form23.hpp"
 #include "gui/main/hourglass.hpp"
 #include "gui/main/setup_tabs.hpp"
-#include "billing/number_files.hpp"
 #include "gui/billing/form10.hpp"
 #include "gui/billing/form14.hpp"
 #include "gui/billing/form20.hpp"
@@ -367,12 +366,22 @@ void Windows::run(store::Step step) {
 
     // The keyword lists of the symptom-list window.
     case store::Step::INDIKAT_INDI:
+        search::INDIKAT_INDI(p.db, p.keywordLists);
+        break;
     case store::Step::INDIKAT_SYMP:
+        search::INDIKAT_SYMP(p.db, p.keywordLists);
+        break;
     case store::Step::INDIKAT_INDI_REZ:
+        search::INDIKAT_INDI_REZ(p.db, p.keywordLists);
+        break;
     case store::Step::INDIKAT_SYMP_REZ:
+        search::INDIKAT_SYMP_REZ(p.db, p.keywordLists);
+        break;
     case store::Step::INDIKAT_INDI_ARZ:
+        search::INDIKAT_INDI_ARZ(p.db, p.keywordLists);
+        break;
     case store::Step::INDIKAT_SYMP_ARZ:
-        search::stichwortSchritt(step, p.db, p.keywordLists);
+        search::INDIKAT_SYMP_ARZ(p.db, p.keywordLists);
         break;
 
     // The symptom lists and the keyword popup.
@@ -445,11 +454,7 @@ void Windows::run(store::Step step) {
         krankheitKnoepfeBeschriften();
         break;
 
-    // The card's prescription button prints the prescription itself (RecordCards::patRezept).
-    case store::Step::PATREZEPT_DRUCKEN:
-        break;
-    case store::Step::STEUERNR_LESEN:
-        billing::SteuerNr_Lesen(p.abrechnung.nummern, p.db.pfad(billing::kSteuerNrDatei));
+    case store::Step::STEUERNR_ZEIGEN:
         form20_->steuerNrZeigen();
         break;
     case store::Step::MENGENFELD_AN_LISTE:
@@ -457,17 +462,19 @@ void Windows::run(store::Step step) {
         form6_->mengenfeldPlatzieren();
         break;
     case store::Step::AYUR_GRUEN:
-        form19_->AYUR_GRUEN();
+        ayurSeiteGruen();
         break;
     case store::Step::TCM_GRUEN:
-        form19_->TCM_GRUEN();
+        tcmSeiteGruen();
         break;
     case store::Step::STATUS_UPD:
-        form19_->STATUS_UPD();
+        statusZeigen();
         break;
     case store::Step::FORM19_SANDUHR:
+        form19_->sanduhr(true);
+        break;
     case store::Step::FORM19_ZEIGER:
-        form19_->sanduhr(step == store::Step::FORM19_SANDUHR);
+        normalerZeiger();
         break;
     case store::Step::BERUF_LABEL:
         form9_->BERUF_LABEL();
@@ -562,6 +569,27 @@ void Windows::farbschemaSetzen() {
     karten_->farbschema();
     form18_->farbschema();
     form10_->farbschema();
+}
+
+void Windows::kartenKnoepfeBeschriften() {
+    seite1KnoepfeBeschriften();
+    seite2KnoepfeBeschriften();
+}
+
+void Windows::ayurSeiteGruen() {
+    form19_->AYUR_GRUEN();
+}
+
+void Windows::tcmSeiteGruen() {
+    form19_->TCM_GRUEN();
+}
+
+void Windows::statusZeigen() {
+    form19_->STATUS_UPD();
+}
+
+void Windows::normalerZeiger() {
+    form19_->sanduhr(false);
 }
 
 void Windows::DROGEN_EX() {

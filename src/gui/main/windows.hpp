@@ -1,9 +1,13 @@
 // The program's windows, in their load order, and the one object that carries out the steps
-// the core hands to windows. Windows of later work screens join here: they are made in the
-// constructor, loaded in FORMEN_LADEN and get their steps in run().
+// the core hands to windows: through the step interfaces the cores declare, and the remaining
+// ones through run(). Windows of later work screens join here: they are made in the
+// constructor, loaded in FORMEN_LADEN and get their steps here.
 #pragma once
 
 #include "cards/card_steps.hpp"
+#include "maintenance/update_window_steps.hpp"
+#include "recipe/composer_window_steps.hpp"
+#include "search/search_window_steps.hpp"
 #include "store/screens.hpp"
 
 #include <memory>
@@ -55,6 +59,9 @@ class Form14;
 class Form20;
 } // namespace velorin::billing::ui
 
+namespace velorin::cards {
+enum class Seite : int;
+}
 namespace velorin::cards::ui {
 class Form2;
 class Form18;
@@ -86,7 +93,11 @@ class Form1;
 class Form23;
 class Sanduhr;
 
-class Windows : public store::Screens, public cards::KartenSchritte {
+class Windows : public store::Screens,
+                public cards::KartenSchritte,
+                public search::SuchmaskenSchritte,
+                public recipe::RezeptmaskenSchritte,
+                public maintenance::UpdateFensterSchritte {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -120,6 +131,14 @@ class Windows : public store::Screens, public cards::KartenSchritte {
 
     // The colour scheme of the work windows, as the family and the card's mask set it.
     void farbschemaSetzen();
+
+    // The steps of the search screen's and the list screen's rules.
+    void kartenKnoepfeBeschriften() override;
+    // The steps of the update and swap procedures on the convert-and-update window.
+    void ayurSeiteGruen() override;
+    void tcmSeiteGruen() override;
+    void statusZeigen() override;
+    void normalerZeiger() override;
 
     // Window helpers of the main window's commands.
     void DROGEN_EX();             // hide both record-card pages
