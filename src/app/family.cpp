@@ -1,7 +1,11 @@
 #include "app/family.hpp"
 
 #include "app/program.hpp"
+#include "app/program_window_steps.hpp"
+#include "app/setup.hpp"
 #include "billing/number_files.hpp"
+#include "cards/card_steps.hpp"
+#include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/files.hpp"
@@ -206,7 +210,7 @@ std::optional<Startbild> STARTBILD_LADEN(const store::Database& db) {
     return startbild(db, false);
 }
 
-void TCM_HOM_WECHSEL(Program& p, store::Screens& screens) {
+void TCM_HOM_WECHSEL(Program& p, ProgrammSchritte& fenster, cards::KartenSchritte& karten) {
     auto& db = p.db;
     try {
         db.DB_ART = store::kDrogen;
@@ -216,26 +220,28 @@ void TCM_HOM_WECHSEL(Program& p, store::Screens& screens) {
         maintenance::UPD_STATUS_LADEN(db, p.updStatus, p.common);
         settings::USER_DEF_LESEN(db, p.options);
         settings::SPRACHE_LESEN(db, p.options);
-        screens.run(store::Step::STARTBILD_LADEN);
-        screens.run(store::Step::INDIKAT_INDI);
-        screens.run(store::Step::INDIKAT_SYMP);
+        fenster.startbildSetzen(STARTBILD_LADEN(db));
+        search::INDIKAT_INDI(db, p.keywordLists);
+        search::INDIKAT_SYMP(db, p.keywordLists);
         auto records = p.records();
         records.URHEBER_MARKE_BILDEN();
         db.DATEINAMEN_SETZEN();
         db.DATEIPFADE_SETZEN();
-        screens.run(store::Step::FENSTER_TITEL_FAMILIE);
-        screens.run(store::Step::FENSTER_TITEL);
-        screens.run(store::Step::MASKE_WAEHLEN);
-        screens.run(db.TCM_OPTION == 1 ? store::Step::FARBSCHEMA_TCM : store::Step::FARBSCHEMA_HOM);
-        screens.run(store::Step::SETUP_TEXTE);
-        screens.run(store::Step::SETUP_ANZEIGEN);
-        screens.run(store::Step::FAMILIE_BESCHRIFTEN);
-        screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-        screens.run(store::Step::KNOPF_TEXTE_SEITE2);
-        screens.run(store::Step::FELDFARBEN_SETZEN);
+        fenster.familienTitelSetzen(
+            store::FENSTER_TITEL_FAMILIE(store::dbSet(db), PROGRAMM_VERSION));
+        fenster.fensterTitelSetzen(
+            store::FENSTER_TITEL(db.DB_ART, store::dbSet(db), PROGRAMM_VERSION));
+        fenster.kartenmaskeWaehlen();
+        fenster.farbschemaSetzen();
+        fenster.setupTexteSetzen(SETUP_TEXTE(store::dbSet(db)));
+        fenster.setupAnzeigen(SETUP_ANZEIGEN(p));
+        fenster.familieBeschriften(FAMILIE_BESCHRIFTEN(p));
+        karten.seite1KnoepfeBeschriften();
+        karten.seite2KnoepfeBeschriften();
+        fenster.feldfarbenSetzen();
         p.common.clock->yield();
         billing::SteuerNr_Lesen(p.abrechnung.nummern, db.pfad(billing::kSteuerNrDatei));
-        screens.run(store::Step::STEUERNR_ZEIGEN);
+        fenster.steuerNrZeigen();
         records.INDEX_LESEN();
         records.NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
                                    p.options.SPRACHE_KRANK);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "store/captions.hpp"
-#include "store/screens.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -17,9 +16,14 @@ namespace velorin::store {
 struct Database;
 }
 
+namespace velorin::cards {
+class KartenSchritte;
+}
+
 namespace velorin::app {
 
 struct Program;
+class ProgrammSchritte;
 
 // Top-level menus of the main window and the family's entries of the sort and index menus.
 // The leading blanks of mDrogen widen the first menu title.
@@ -88,6 +92,6 @@ std::optional<Startbild> STARTBILD_LADEN(const store::Database& db);  // hidden
 // status, options, name languages, start picture, keyword lists, file names, captions,
 // colours and drug index, in this order. Its own steps report nothing; errors of the reading
 // steps go to the common error exit.
-void TCM_HOM_WECHSEL(Program& program, store::Screens& screens);
+void TCM_HOM_WECHSEL(Program& program, ProgrammSchritte& fenster, cards::KartenSchritte& karten);
 
 } // namespace velorin::app

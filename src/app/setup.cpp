@@ -2,7 +2,10 @@
 
 #include "app/family.hpp"
 #include "app/program.hpp"
+#include "app/program_window_steps.hpp"
 #include "app/startup.hpp"
+#include "cards/card_steps.hpp"
+#include "maintenance/update_window_steps.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -168,38 +171,22 @@ SetupTexte SETUP_TEXTE(store::DbSet set) {
 }
 
 void Setup::oeffnen() {
-    screens.run(store::Step::SETUP_ZEIGEN);
+    fenster.setupZeigen();
     p.common.clock->yield();
     settings::SPRACHE_SCHREIBEN(p.db, p.options, p.common);
-    screens.run(store::Step::SETUP_ANZEIGEN);
+    fenster.setupAnzeigen(SETUP_ANZEIGEN());
 }
 
 SetupTexte Setup::SETUP_TEXTE() const {
     return app::SETUP_TEXTE(store::dbSet(p.db));
 }
 
-SetupAnzeige Setup::SETUP_ANZEIGEN() {
-    SetupAnzeige a;
-    for (const MarginBoxDesign& m : kMarginBoxes)
-        a.text[static_cast<std::size_t>(m.number)] = randText(p.options.*m.margin);
-    for (const CheckBoxDesign& b : kCheckBoxes) {
-        const auto n = static_cast<std::size_t>(b.number);
-        if (b.number == kFamilienBox) {
-            a.tick[n] = p.db.TCM_OPTION == 1;
-            continue;
-        }
-        // Each box is set by its option as that stands now, after the boxes before it.
-        const std::int16_t value = p.options.*b.option;
-        a.tick[n] = b.inverted ? value == 0 : value == 1;
-        for (const BoxState& s : klickRegel(b.number, a.tick[n]))
-            a.tick[static_cast<std::size_t>(s.box)] = s.ticked;
-    }
-    a.check28Enabled = TCM_AUSGABE == 1;
-    return a;
-}
+namespace {
 
-std::vector<BoxState> Setup::klickRegel(int box, bool ticked) {
-    auto setzen = [this](int n, bool t) {
+// Box n's option follows its new state, and the box it pairs with follows in turn; returns
+// that second box.
+std::vector<BoxState> klickRegel(Program& p, int box, bool ticked) {
+    auto setzen = [&p](int n, bool t) {
         const CheckBoxDesign& b = checkBox(n);
         p.options.*b.option = t != b.inverted ? 1 : 0;
     };
@@ -215,12 +202,38 @@ std::vector<BoxState> Setup::klickRegel(int box, bool ticked) {
     return {*folge};
 }
 
+} // namespace
+
+SetupAnzeige Setup::SETUP_ANZEIGEN() {
+    return app::SETUP_ANZEIGEN(p);
+}
+
+SetupAnzeige SETUP_ANZEIGEN(Program& p) {
+    SetupAnzeige a;
+    for (const MarginBoxDesign& m : kMarginBoxes)
+        a.text[static_cast<std::size_t>(m.number)] = randText(p.options.*m.margin);
+    for (const CheckBoxDesign& b : kCheckBoxes) {
+        const auto n = static_cast<std::size_t>(b.number);
+        if (b.number == kFamilienBox) {
+            a.tick[n] = p.db.TCM_OPTION == 1;
+            continue;
+        }
+        // Each box is set by its option as that stands now, after the boxes before it.
+        const std::int16_t value = p.options.*b.option;
+        a.tick[n] = b.inverted ? value == 0 : value == 1;
+        for (const BoxState& s : klickRegel(p, b.number, a.tick[n]))
+            a.tick[static_cast<std::size_t>(s.box)] = s.ticked;
+    }
+    a.check28Enabled = TCM_AUSGABE == 1;
+    return a;
+}
+
 std::vector<BoxState> Setup::klick(int box, bool ticked) {
     if (box == kFamilienBox) {
         familieGeaendert(ticked);
         return {};
     }
-    return klickRegel(box, ticked);
+    return klickRegel(p, box, ticked);
 }
 
 void Setup::familieGeaendert(bool ticked) {
@@ -229,15 +242,15 @@ void Setup::familieGeaendert(bool ticked) {
     if (db.TCM_OPTION == familie) return;
     db.TCM_OPTION = familie;
     if (familie == 0) db.NUT_OPTION = 0;
-    TCM_HOM_WECHSEL(p, screens);
-    screens.run(store::Step::STATUS_UPD);
+    TCM_HOM_WECHSEL(p, fenster, karten);
+    update.statusZeigen();
     db.SATZNR_AYUR = 2;
     db.SATZNR_TCM = 2;
 }
 
 void Setup::maskeNeu(std::int16_t kind) {
     p.db.DB_ART = kind;
-    screens.run(store::Step::MASKE_WAEHLEN);
+    fenster.kartenmaskeWaehlen();
     p.db.DB_ART = store::kKeineArt;
 }
 
@@ -245,32 +258,33 @@ void Setup::mouseUp(int box, bool form1Normal) {
     switch (box) {
     case 11:
         if (!form1Normal) {
-            screens.run(store::Step::HAUPTFENSTER_NORMAL);
+            fenster.hauptfensterNormal();
             return;
         }
-        screens.run(store::Step::HAUPTFENSTER_WIN7_GROESSE);
-        screens.run(store::Step::FAMILIE_BESCHRIFTEN);
-        screens.run(store::Step::FORM3_SIZE_SETZEN);
+        fenster.hauptfensterWin7Groesse();
+        fenster.familieBeschriften(FAMILIE_BESCHRIFTEN(p));
+        fenster.seite1GroesseSetzen();
         return;
     case 12:
         if (p.options.FESTE_SCHRIFT == 1) {
-            screens.run(store::Step::SCHRIFT_FEST);
-            screens.run(store::Step::FORM6_SIZE_SETZEN);
-            screens.run(store::Step::FENSTER_GEDEHNT_AUS);
+            fenster.schriftFest();
+            fenster.listenmaskeGroesseSetzen();
+            // The card pages count as not enlarged.
+            p.layout.FENSTER_GEDEHNT = 0;
         } else {
-            screens.run(store::Step::FORMEN_SIZE_LESEN);
-            screens.run(store::Step::SCHRIFT_DEHNBAR);
+            fenster.groessenLesen();
+            fenster.schriftDehnbar();
             p.common.clock->yield();
-            screens.run(store::Step::FORM6_SIZE_SETZEN);
+            fenster.listenmaskeGroesseSetzen();
         }
         return;
     case 13:
     case 14:
         maskeNeu(store::kDrogen);
-        screens.run(store::Step::FELDFARBEN_SETZEN);
+        fenster.feldfarbenSetzen();
         return;
     case 16:
-        screens.run(store::Step::BERUF_LABEL);
+        fenster.berufLabelSetzen();
         return;
     case 26:
     case 27:
@@ -298,13 +312,13 @@ std::optional<std::string> Setup::text6LostFocus() {
 }
 
 void Setup::neuLegen() {
-    screens.run(p.db.TCM_OPTION == 1 ? store::Step::FARBSCHEMA_TCM : store::Step::FARBSCHEMA_HOM);
-    screens.run(store::Step::MASKE_WAEHLEN);
-    screens.run(store::Step::FELDFARBEN_SETZEN);
+    fenster.farbschemaSetzen();
+    fenster.kartenmaskeWaehlen();
+    fenster.feldfarbenSetzen();
 }
 
 void Setup::verbergen() {
-    screens.run(store::Step::SETUP_VERBERGEN);
+    fenster.setupVerbergen();
     p.common.clock->yield();
 }
 

@@ -6,7 +6,6 @@
 
 #include "settings/settings.hpp"
 #include "store/captions.hpp"
-#include "store/screens.hpp"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +14,16 @@
 #include <string_view>
 #include <vector>
 
+namespace velorin::cards {
+class KartenSchritte;
+}
+namespace velorin::maintenance {
+class UpdateFensterSchritte;
+}
+
 namespace velorin::app {
+
+class ProgrammSchritte;
 
 struct Program;
 
@@ -93,12 +101,17 @@ struct BoxState {
     bool operator==(const BoxState&) const = default;
 };
 
+// The options of the program onto the controls (Setup::SETUP_ANZEIGEN).
+SetupAnzeige SETUP_ANZEIGEN(Program& program);
+
 class Setup {
   public:
-    Setup(Program& program, store::Screens& screens) : p(program), screens(screens) {}
+    Setup(Program& program, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
+          maintenance::UpdateFensterSchritte& update)
+        : p(program), fenster(fenster), karten(karten), update(update) {}
 
     // "&Setup": the tabs replace the start picture, the name languages of the active set are
-    // written, the options go onto the controls (Step::SETUP_ANZEIGEN).
+    // written, the options go onto the controls (the window's setupAnzeigen).
     void oeffnen();
 
     // The options onto the controls, each box set in ascending order with its click rule, so
@@ -135,13 +148,14 @@ class Setup {
     void SET_SPEICHERN();
 
   private:
-    std::vector<BoxState> klickRegel(int box, bool ticked);
     void maskeNeu(std::int16_t kind);
     void neuLegen();
     void verbergen();
 
     Program& p;
-    store::Screens& screens;
+    ProgrammSchritte& fenster;
+    cards::KartenSchritte& karten;
+    maintenance::UpdateFensterSchritte& update;
 };
 
 } // namespace velorin::app

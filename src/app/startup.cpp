@@ -1,9 +1,15 @@
 #include "app/startup.hpp"
 
+#include "app/family.hpp"
 #include "app/program.hpp"
+#include "app/program_window_steps.hpp"
+#include "app/setup.hpp"
 #include "billing/number_files.hpp"
+#include "cards/card_steps.hpp"
+#include "layout/layout_state.hpp"
 #include "maintenance/file_operations.hpp"
 #include "maintenance/file_replacement.hpp"
+#include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/files.hpp"
 #include "store/text.hpp"
@@ -107,42 +113,38 @@ void StartUp::FORM1_LADEN() {
     maintenance::UPD_STATUS_LADEN(db, p.updStatus, p.common);
     settings::USER_DEF_LESEN(db, p.options);
     settings::SPRACHE_LESEN(db, p.options);
-    screens.run(store::Step::STARTBILD_ZEIGEN);
-    screens.run(store::Step::FORMEN_MASS_WERTE);
-    screens.run(store::Step::FAMILIE_BESCHRIFTEN);
-    screens.run(store::Step::SETUP_TEXTE);
-    screens.run(store::Step::INDIKAT_INDI);
-    screens.run(store::Step::INDIKAT_SYMP);
+    fenster.startbildSetzen(STARTBILD_ZEIGEN(db));
+    layout::FORMEN_MASS_WERTE(p.layout);
+    fenster.familieBeschriften(FAMILIE_BESCHRIFTEN(p));
+    fenster.setupTexteSetzen(SETUP_TEXTE(store::dbSet(db)));
+    search::INDIKAT_INDI(db, p.keywordLists);
+    search::INDIKAT_SYMP(db, p.keywordLists);
     billing::SteuerNr_Lesen(p.abrechnung.nummern, db.pfad(billing::kSteuerNrDatei));
-    screens.run(store::Step::STEUERNR_ZEIGEN);
+    fenster.steuerNrZeigen();
     p.records().URHEBER_MARKE_BILDEN();
     db.DATEINAMEN_SETZEN();
-    screens.run(store::Step::FENSTER_TITEL_FAMILIE);
-    screens.run(db.TCM_OPTION == 1 ? store::Step::FARBSCHEMA_TCM : store::Step::FARBSCHEMA_HOM);
-    screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-    screens.run(store::Step::KNOPF_TEXTE_SEITE2);
-    screens.run(store::Step::FELDFARBEN_SETZEN);
+    fenster.familienTitelSetzen(store::FENSTER_TITEL_FAMILIE(store::dbSet(db), PROGRAMM_VERSION));
+    fenster.farbschemaSetzen();
+    karten.seite1KnoepfeBeschriften();
+    karten.seite2KnoepfeBeschriften();
+    fenster.feldfarbenSetzen();
     p.common.DATUM_WAEHRUNG_SETZEN();
     sicherungsOrdnerWaehlen();
-    screens.run(store::Step::HAUPTFENSTER_TITEL);
-    screens.run(store::Step::BERUF_LABEL);
-    screens.run(store::Step::FORMEN_SIZE_KORREKTUR);
+    fenster.hauptfensterTitelSetzen();
+    fenster.berufLabelSetzen();
+    fenster.standardGroessenSetzen();
     if (p.options.FENSTER_MERKEN == 1) {
-        screens.run(store::Step::POSITIONEN_LESEN);
-        screens.run(store::Step::FORMEN_SIZE_LESEN);
+        fenster.positionenLesen();
+        fenster.groessenLesen();
     } else {
-        screens.run(store::Step::FORMEN_POSITION_STANDARD);
+        fenster.standardPositionenSetzen();
     }
-    if (p.options.FESTE_SCHRIFT == 1) {
-        screens.run(store::Step::SCHRIFT_FEST);
-        screens.run(store::Step::MENGENFELD_AN_LISTE);
-        screens.run(store::Step::FORMEN_FEST);
-    } else {
-        screens.run(store::Step::SCHRIFT_DEHNBAR);
-        screens.run(store::Step::MENGENFELD_AN_LABEL);
-        screens.run(store::Step::FORMEN_DEHNBAR);
-    }
-    screens.run(store::Step::KARTEI_SKALIEREN);
+    if (p.options.FESTE_SCHRIFT == 1)
+        fenster.schriftFest();
+    else
+        fenster.schriftDehnbar();
+    fenster.mengenfeldPlatzieren();
+    fenster.karteiSkalieren();
     p.common.KLANG_SPIELEN(db.DATENPFAD);
     startDateiTest();
 }
@@ -270,11 +272,11 @@ void StartUp::herunterfahren() {
         // The free space where the backup goes: the folder, or the nearest folder above it.
         common.PLATZ_FREI(nearestExisting(m.sicherungsOrdner).string(), m.FreierPlatz, m.MbytesPub);
 
-        screens.run(store::Step::POSITIONEN_SCHREIBEN);
-        screens.run(store::Step::FORMEN_SIZE_SCHREIBEN);
+        fenster.positionenSchreiben();
+        fenster.groessenSchreiben();
         settings::SPRACHE_SCHREIBEN(p.db, p.options, common);
         settings::TCM_HOM_SCHREIBEN(p.db, common, p.PROGRAMM_TITEL);
-        screens.run(store::Step::FENSTER_ENTLADEN);
+        fenster.fensterSchliessen();
 
         if (common.MELDUNG_ZEIGEN("Datenbanken vor Verlassen sichern?", store::kStyleQuestionNo) !=
             store::kYes)

@@ -3,8 +3,6 @@
 // files, and the backup-program command.
 #pragma once
 
-#include "store/screens.hpp"
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,7 +12,12 @@ namespace velorin::store {
 class Launcher;
 }
 
+namespace velorin::cards {
+class KartenSchritte;
+}
 namespace velorin::app {
+
+class ProgrammSchritte;
 
 struct Program;
 
@@ -48,7 +51,8 @@ std::string mountPoint(const std::string& path);
 
 class StartUp {
   public:
-    StartUp(Program& program, store::Screens& screens) : p(program), screens(screens) {}
+    StartUp(Program& program, ProgrammSchritte& fenster, cards::KartenSchritte& karten)
+        : p(program), fenster(fenster), karten(karten) {}
 
     // The main window's load step, all of it, ending with the start-file test.
     void FORM1_LADEN();
@@ -77,7 +81,8 @@ class StartUp {
   private:
     bool sicherungsOrdnerWaehlen();
     Program& p;
-    store::Screens& screens;
+    ProgrammSchritte& fenster;
+    cards::KartenSchritte& karten;
 };
 
 } // namespace velorin::app

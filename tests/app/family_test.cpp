@@ -2,33 +2,20 @@
 #include "app/program.hpp"
 #include "app/setup.hpp"
 #include "maintenance/update_status.hpp"
+#include "search/keyword_files.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
+#include "support/program_steps_recorder.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace velorin;
 using store::DbSet;
-using store::Step;
 
 namespace {
 
 using Steps = std::vector<std::string>;
-
-// Records the window steps, and a "yield" wherever the core yielded in between.
-class RecordingScreens : public store::Screens {
-  public:
-    explicit RecordingScreens(const test::RecordingServices& s) : services(s) {}
-    void run(Step step) override {
-        if (services.yields != yields) steps.emplace_back("yield");
-        yields = services.yields;
-        steps.emplace_back(store::stepName(step));
-    }
-    const test::RecordingServices& services;
-    int yields = 0;
-    Steps steps;
-};
 
 // The column (from 1) at which word begins in line, or 0.
 std::size_t column(const std::string& line, const std::string& word) {
@@ -212,7 +199,7 @@ struct FamilySwitchTest : ::testing::Test {
     test::TempDir dir;
     test::RecordingServices services;
     app::Program program{services, services, services, dir.path()};
-    RecordingScreens screens{services};
+    test::ProgramStepsRecorder screens{program.db, &services};
     store::Database& db = program.db;
 
     FamilySwitchTest() {
@@ -264,15 +251,18 @@ TEST_F(FamilySwitchTest, ToAFamilyWithoutStatusFileStartsOnSideZeroAndCreatesThe
     tcm.RAND_OBEN_DATEN = 12;
     dir.write("USER_TCM.DEF", settings::optionLine(tcm));
 
-    app::Setup setup(program, screens);
+    app::Setup setup(program, screens, screens, screens);
     setup.familieGeaendert(true);
 
     EXPECT_EQ(
         screens.steps,
-        (Steps{"STARTBILD_LADEN", "INDIKAT_INDI", "INDIKAT_SYMP", "FENSTER_TITEL_FAMILIE",
-               "FENSTER_TITEL", "MASKE_WAEHLEN", "FARBSCHEMA_TCM", "SETUP_TEXTE", "SETUP_ANZEIGEN",
-               "FAMILIE_BESCHRIFTEN", "KNOPF_TEXTE_SEITE1", "KNOPF_TEXTE_SEITE2",
-               "FELDFARBEN_SETZEN", "yield", "STEUERNR_ZEIGEN", "STATUS_UPD"}));
+        (Steps{"startbildSetzen", "familienTitelSetzen", "fensterTitelSetzen",
+               "kartenmaskeWaehlen 1", "farbschemaSetzen 1", "setupTexteSetzen", "setupAnzeigen",
+               "familieBeschriften", "seite1KnoepfeBeschriften", "seite2KnoepfeBeschriften",
+               "feldfarbenSetzen", "yield", "steuerNrZeigen", "statusZeigen"}));
+    // The new family's keyword lists are loaded, the symptoms last.
+    EXPECT_EQ(program.keywordLists.IndikatBank,
+              search::stichwortDateiName(1, search::Stichwortart::Symptom, store::dbSet(db)));
     EXPECT_EQ(db.TCM_OPTION, 1);
     EXPECT_EQ(db.DB_FAMILIE, 0);
     EXPECT_EQ(db.DB_ART, store::kDrogen);
@@ -291,12 +281,12 @@ TEST_F(FamilySwitchTest, ToAFamilyWithoutStatusFileStartsOnSideZeroAndCreatesThe
 
 TEST_F(FamilySwitchTest, ReadsTheTaxLineThatTheInvoiceNumberWindowShows) {
     dir.write("STEUNR.MED", "SteuerNr: 12/345\r\n");
-    app::Setup(program, screens).familieGeaendert(true);
+    app::Setup(program, screens, screens, screens).familieGeaendert(true);
     EXPECT_EQ(program.abrechnung.nummern.STEUER_NR, "SteuerNr: 12/345");
 }
 
 TEST_F(FamilySwitchTest, BackToAFamilyOnItsRememberedSide) {
-    app::Setup setup(program, screens);
+    app::Setup setup(program, screens, screens, screens);
     setup.familieGeaendert(true);
     screens.steps.clear();
 
@@ -307,8 +297,8 @@ TEST_F(FamilySwitchTest, BackToAFamilyOnItsRememberedSide) {
     EXPECT_EQ(program.updStatus.TAUSCH[maintenance::DB1], 1);
     EXPECT_EQ(db.DATEN_DATEI, dir.file("DATV1.HOM"));
     EXPECT_EQ(listed(), (std::vector<std::string>{"Arnica montana"}));
-    EXPECT_EQ(screens.steps.at(6), "FARBSCHEMA_HOM");
-    EXPECT_EQ(screens.steps.back(), "STATUS_UPD");
+    EXPECT_EQ(screens.steps.at(4), "farbschemaSetzen 0");
+    EXPECT_EQ(screens.steps.back(), "statusZeigen");
 
     // The family already active: nothing runs.
     screens.steps.clear();
@@ -320,7 +310,7 @@ TEST_F(FamilySwitchTest, AStatusFileThatCannotBeReadIsReportedAndKept) {
     dir.write("TCM_STAT.UPD", maintenance::statusLine(1, {}));
     std::filesystem::permissions(dir.file("TCM_STAT.UPD"), std::filesystem::perms::none);
 
-    app::Setup setup(program, screens);
+    app::Setup setup(program, screens, screens, screens);
     setup.familieGeaendert(true);
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text,
@@ -328,7 +318,7 @@ TEST_F(FamilySwitchTest, AStatusFileThatCannotBeReadIsReportedAndKept) {
     // The switch goes on with a fresh status; the file is neither read nor replaced.
     EXPECT_EQ(db.TCM_OPTION, 1);
     EXPECT_EQ(program.updStatus.TAUSCH[maintenance::DB1], 0);
-    EXPECT_EQ(screens.steps.back(), "STATUS_UPD");
+    EXPECT_EQ(screens.steps.back(), "statusZeigen");
     EXPECT_EQ(std::filesystem::status(dir.file("TCM_STAT.UPD")).permissions(),
               std::filesystem::perms::none);
     std::filesystem::permissions(dir.file("TCM_STAT.UPD"), std::filesystem::perms::owner_read);

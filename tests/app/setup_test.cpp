@@ -3,6 +3,7 @@
 #include "maintenance/update_status.hpp"
 #include "settings/settings.hpp"
 #include "support/fakes.hpp"
+#include "support/program_steps_recorder.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,38 +12,17 @@
 using namespace velorin;
 using app::BoxState;
 using settings::Options;
-using store::Step;
 
 namespace {
 
 using Steps = std::vector<std::string>;
 
-// Records the window steps, with the kind a mask is laid for and a "yield" wherever the core
-// yielded in between.
-class RecordingScreens : public store::Screens {
-  public:
-    RecordingScreens(const test::RecordingServices& s, const store::Database& d)
-        : services(s), db(d) {}
-    void run(Step step) override {
-        if (services.yields != yields) steps.emplace_back("yield");
-        yields = services.yields;
-        std::string name = store::stepName(step);
-        if (step == Step::MASKE_WAEHLEN) name += " " + std::to_string(db.DB_ART);
-        steps.push_back(name);
-    }
-    Steps take() { return std::exchange(steps, {}); }
-    const test::RecordingServices& services;
-    const store::Database& db;
-    int yields = 0;
-    Steps steps;
-};
-
 struct SetupTest : ::testing::Test {
     test::TempDir dir;
     test::RecordingServices services;
     app::Program program{services, services, services, dir.path()};
-    RecordingScreens screens{services, program.db};
-    app::Setup setup{program, screens};
+    test::ProgramStepsRecorder screens{program.db, &services};
+    app::Setup setup{program, screens, screens, screens};
     Options& o = program.options;
 
     SetupTest() {
@@ -288,17 +268,17 @@ TEST_F(SetupTest, MouseReleaseReLaysWhatTheOptionChanged) {
         Steps steps;
     };
     const Case cases[] = {
-        {11, true, 0, {"HAUPTFENSTER_WIN7_GROESSE", "FAMILIE_BESCHRIFTEN", "FORM3_SIZE_SETZEN"}},
-        {11, false, 0, {"HAUPTFENSTER_NORMAL"}},
-        {12, true, 1, {"SCHRIFT_FEST", "FORM6_SIZE_SETZEN", "FENSTER_GEDEHNT_AUS"}},
-        {12, true, 0, {"FORMEN_SIZE_LESEN", "SCHRIFT_DEHNBAR", "yield", "FORM6_SIZE_SETZEN"}},
-        {13, true, 0, {"MASKE_WAEHLEN 1", "FELDFARBEN_SETZEN"}},
-        {14, true, 0, {"MASKE_WAEHLEN 1", "FELDFARBEN_SETZEN"}},
-        {16, true, 0, {"BERUF_LABEL"}},
-        {26, true, 0, {"MASKE_WAEHLEN 2"}},
-        {27, true, 0, {"MASKE_WAEHLEN 2"}},
-        {29, true, 0, {"MASKE_WAEHLEN 1"}},
-        {32, true, 0, {"MASKE_WAEHLEN 1"}},
+        {11, true, 0, {"hauptfensterWin7Groesse", "familieBeschriften", "seite1GroesseSetzen"}},
+        {11, false, 0, {"hauptfensterNormal"}},
+        {12, true, 1, {"schriftFest", "listenmaskeGroesseSetzen"}},
+        {12, true, 0, {"groessenLesen", "schriftDehnbar", "yield", "listenmaskeGroesseSetzen"}},
+        {13, true, 0, {"kartenmaskeWaehlen 1", "feldfarbenSetzen"}},
+        {14, true, 0, {"kartenmaskeWaehlen 1", "feldfarbenSetzen"}},
+        {16, true, 0, {"berufLabelSetzen"}},
+        {26, true, 0, {"kartenmaskeWaehlen 2"}},
+        {27, true, 0, {"kartenmaskeWaehlen 2"}},
+        {29, true, 0, {"kartenmaskeWaehlen 1"}},
+        {32, true, 0, {"kartenmaskeWaehlen 1"}},
         {28, true, 0, {}},
         {1, true, 0, {}},
     };
@@ -306,10 +286,13 @@ TEST_F(SetupTest, MouseReleaseReLaysWhatTheOptionChanged) {
         SCOPED_TRACE(::testing::Message() << "Check" << c.box);
         program.db.DB_ART = store::kArzneimittel;
         o.FESTE_SCHRIFT = c.festeSchrift;
+        program.layout.FENSTER_GEDEHNT = 1;
         setup.mouseUp(c.box, c.form1Normal);
         EXPECT_EQ(screens.take(), c.steps);
+        // Only the fixed font mode makes the card pages count as not enlarged.
+        EXPECT_EQ(program.layout.FENSTER_GEDEHNT, c.box == 12 && c.festeSchrift == 1 ? 0 : 1);
         // A mask re-lay leaves no kind open, so the next library screen opens afresh.
-        if (!c.steps.empty() && c.steps[0].starts_with("MASKE")) {
+        if (!c.steps.empty() && c.steps[0].starts_with("kartenmaske")) {
             EXPECT_EQ(program.db.DB_ART, store::kKeineArt);
         }
     }
@@ -319,21 +302,21 @@ TEST_F(SetupTest, OpeningCancellingAndSaving) {
     o.SPRACHE_SPEICHERN = 1;
     o.SPRACHE_HOM = 1;
     setup.oeffnen();
-    EXPECT_EQ(screens.take(), (Steps{"SETUP_ZEIGEN", "yield", "SETUP_ANZEIGEN"}));
+    EXPECT_EQ(screens.take(), (Steps{"setupZeigen", "yield", "setupAnzeigen"}));
     EXPECT_EQ(dir.read("SPR_AYU.DEF"), settings::languageLine(o));
 
     // Cancelling leaves the changed option in force and the file unwritten.
     setup.klick(5, true);
     program.db.DB_ART = store::kRezepturen;
     setup.SET_ABBRECHEN();
-    EXPECT_EQ(screens.take(),
-              (Steps{"FARBSCHEMA_HOM", "MASKE_WAEHLEN 2", "FELDFARBEN_SETZEN", "SETUP_VERBERGEN"}));
+    EXPECT_EQ(screens.take(), (Steps{"farbschemaSetzen 0", "kartenmaskeWaehlen 2",
+                                     "feldfarbenSetzen", "setupVerbergen"}));
     EXPECT_EQ(o.ABSCHLUSSLINIE, 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("USER_HOM.DEF")));
 
     setup.SET_SPEICHERN();
-    EXPECT_EQ(screens.take(), (Steps{"yield", "FARBSCHEMA_HOM", "MASKE_WAEHLEN 2",
-                                     "FELDFARBEN_SETZEN", "SETUP_VERBERGEN"}));
+    EXPECT_EQ(screens.take(), (Steps{"yield", "farbschemaSetzen 0", "kartenmaskeWaehlen 2",
+                                     "feldfarbenSetzen", "setupVerbergen"}));
     EXPECT_EQ(dir.read("USER_HOM.DEF"), settings::optionLine(o));
     EXPECT_TRUE(services.messages.empty());
 }
@@ -369,8 +352,8 @@ TEST_F(SetupTest, FamilyBoxSwitchesTheWholeFamilyAndSavesIntoTheNewFamilysFile) 
     EXPECT_TRUE(setup.klick(app::kFamilienBox, true).empty());
     const Steps steps = screens.take();
     ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.front(), "STARTBILD_LADEN");
-    EXPECT_EQ(steps.back(), "STATUS_UPD");
+    EXPECT_EQ(steps.front(), "startbildSetzen");
+    EXPECT_EQ(steps.back(), "statusZeigen");
     EXPECT_EQ(program.db.TCM_OPTION, 1);
     EXPECT_EQ(program.db.DB_FAMILIE, 1); // TCM, as the family's status says
     EXPECT_EQ(program.db.SATZNR_AYUR, 2);

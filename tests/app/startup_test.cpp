@@ -1,23 +1,18 @@
 #include "app/program.hpp"
 #include "app/startup.hpp"
+#include "search/keyword_files.hpp"
 #include "store/services.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 #include "support/fakes.hpp"
+#include "support/program_steps_recorder.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace velorin;
-using store::Step;
 
 namespace {
-
-class RecordingScreens : public store::Screens {
-  public:
-    void run(Step step) override { steps.emplace_back(store::stepName(step)); }
-    std::vector<std::string> steps;
-};
 
 class FakeLauncher : public store::Launcher {
   public:
@@ -34,8 +29,8 @@ struct StartUpTest : ::testing::Test {
     test::TempDir backup;
     test::RecordingServices services;
     app::Program program{services, services, services, dir.path()};
-    RecordingScreens screens;
-    app::StartUp startUp{program, screens};
+    test::ProgramStepsRecorder screens{program.db};
+    app::StartUp startUp{program, screens, screens};
 
     StartUpTest() { program.main.sicherungsOrte = {backup.path() + "VEVOZER"}; }
 
@@ -56,16 +51,18 @@ TEST_F(StartUpTest, FirstStartWithoutAnyFile) {
     EXPECT_EQ(program.common.DATUM_HEUTE, "12.12.26");
     EXPECT_EQ(program.common.WAEHRUNG, " EUR");
     EXPECT_EQ(program.main.AktuPlatte, app::mountPoint(backup.path()));
-    EXPECT_EQ(screens.steps, (Steps{"STARTBILD_ZEIGEN",      "FORMEN_MASS_WERTE",
-                                    "FAMILIE_BESCHRIFTEN",   "SETUP_TEXTE",
-                                    "INDIKAT_INDI",          "INDIKAT_SYMP",
-                                    "STEUERNR_ZEIGEN",        "FENSTER_TITEL_FAMILIE",
-                                    "FARBSCHEMA_TCM",        "KNOPF_TEXTE_SEITE1",
-                                    "KNOPF_TEXTE_SEITE2",    "FELDFARBEN_SETZEN",
-                                    "HAUPTFENSTER_TITEL",    "BERUF_LABEL",
-                                    "FORMEN_SIZE_KORREKTUR", "FORMEN_POSITION_STANDARD",
-                                    "SCHRIFT_DEHNBAR",       "MENGENFELD_AN_LABEL",
-                                    "FORMEN_DEHNBAR",        "KARTEI_SKALIEREN"}));
+    EXPECT_EQ(screens.steps,
+              (Steps{"startbildSetzen", "familieBeschriften", "setupTexteSetzen", "steuerNrZeigen",
+                     "familienTitelSetzen", "farbschemaSetzen 1", "seite1KnoepfeBeschriften",
+                     "seite2KnoepfeBeschriften", "feldfarbenSetzen", "hauptfensterTitelSetzen",
+                     "berufLabelSetzen", "standardGroessenSetzen", "standardPositionenSetzen",
+                     "schriftDehnbar", "mengenfeldPlatzieren", "karteiSkalieren"}));
+    // The standard sizes are filled and the keyword lists of the set loaded, the symptoms
+    // last.
+    EXPECT_GT(program.layout.STANDARD_BREITE_FORM[2], 0);
+    EXPECT_EQ(
+        program.keywordLists.IndikatBank,
+        search::stichwortDateiName(1, search::Stichwortart::Symptom, store::dbSet(program.db)));
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(text(0),
               app::StartUp::startDateiMeldung("DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND"));
@@ -99,9 +96,9 @@ TEST_F(StartUpTest, SettingsChooseFamilyLayoutAndFontMode) {
     EXPECT_TRUE(services.messages.empty()); // all four files of the HOM set are there
     const Steps& s = screens.steps;
     auto has = [&](const char* step) { return std::find(s.begin(), s.end(), step) != s.end(); };
-    EXPECT_TRUE(has("FARBSCHEMA_HOM") && has("POSITIONEN_LESEN") && has("FORMEN_SIZE_LESEN"));
-    EXPECT_TRUE(has("SCHRIFT_FEST") && has("MENGENFELD_AN_LISTE") && has("FORMEN_FEST"));
-    EXPECT_FALSE(has("FORMEN_POSITION_STANDARD") || has("SCHRIFT_DEHNBAR"));
+    EXPECT_TRUE(has("farbschemaSetzen 0") && has("positionenLesen") && has("groessenLesen"));
+    EXPECT_TRUE(has("schriftFest") && has("mengenfeldPlatzieren"));
+    EXPECT_FALSE(has("standardPositionenSetzen") || has("schriftDehnbar"));
 }
 
 TEST_F(StartUpTest, StartFileMessageNamesOnlyTheMissingFiles) {
@@ -167,7 +164,7 @@ TEST_F(StartUpTest, ShutDownWritesSettingsAndBacksUpOnYes) {
     startUp.herunterfahren();
     EXPECT_EQ(dir.read("SPR_AYU.DEF"), " 1 , 0 , 0 \r\n");
     EXPECT_EQ(dir.read("TCM_HOM.DEF"), " 1 ," + program.PROGRAMM_TITEL + "\r\n");
-    EXPECT_EQ(screens.steps.back(), "FENSTER_ENTLADEN");
+    EXPECT_EQ(screens.steps.back(), "fensterSchliessen");
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(text(0), "Datenbanken vor Verlassen sichern?");
     EXPECT_EQ(services.messages[0].style, 292);

@@ -165,7 +165,7 @@ Form1::Form1(Program& program, Windows& windows, store::Launcher& launcher)
                    platform::twipsToPixels(255, logicalDpiY()));
     Label2->hide();
 
-    SSTab1 = new SetupTabs(p, windows, flaeche);
+    SSTab1 = new SetupTabs(p, windows, windows, windows, flaeche);
 
     connect(Picture1, &platform::Label::clicked, this, &Form1::Picture1_Click);
     connect(Label1, &platform::Label::clicked, this, &Form1::Label1_Click);
@@ -214,7 +214,7 @@ void Form1::menueBauen() {
     befehl("mBildschirmMitte", true, [this] { windows.fensterlayout().mBildschirmMitte(); });
     befehl("mBildschirmStandard", true, [this] { windows.fensterlayout().mBildschirmStandard(); });
 
-    befehl("mDatSet", true, [this] { Setup(p, windows).oeffnen(); });
+    befehl("mDatSet", true, [this] { Setup(p, windows, windows, windows).oeffnen(); });
     befehl("mInfo", true, [this] { MainMenu(p, windows).info(); });
     befehl("mPriMan", true, [this] { windows.druckerDialog(); });
     befehl("mAlkMix", true, [this] { windows.form8().zeigen(); });
@@ -285,7 +285,7 @@ QPixmap Form1::startbild() const {
 }
 
 void Form1::Form_Load() {
-    StartUp(p, windows).FORM1_LADEN();
+    StartUp(p, windows, windows).FORM1_LADEN();
 }
 
 void Form1::startbildSetzen(const std::optional<Startbild>& bild) {
@@ -422,12 +422,12 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::mQuit_Click() {
-    if (StartUp(p, windows).mQuit()) herunterfahren();
+    if (StartUp(p, windows, windows).mQuit()) herunterfahren();
 }
 
 void Form1::herunterfahren() {
     entladen_ = true;
-    StartUp(p, windows).herunterfahren();
+    StartUp(p, windows, windows).herunterfahren();
     emit programmEnde();
 }
 
@@ -438,7 +438,7 @@ void programmEndeVerbinden(Form1& form1) {
 }
 
 void Form1::mDatSich_Click() {
-    StartUp(p, windows).mDatSich(launcher);
+    StartUp(p, windows, windows).mDatSich(launcher);
 }
 
 void Form1::mTool_Click() {

@@ -2,8 +2,10 @@
 // start picture, where every box sets its option at once.
 #pragma once
 
+#include "app/program_window_steps.hpp"
 #include "app/setup.hpp"
-#include "store/screens.hpp"
+#include "cards/card_steps.hpp"
+#include "maintenance/update_window_steps.hpp"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -37,7 +39,8 @@ class SetupCheckBox : public QCheckBox {
 class SetupTabs : public QTabWidget {
     Q_OBJECT
   public:
-    SetupTabs(Program& program, store::Screens& screens, QWidget* parent);
+    SetupTabs(Program& program, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
+              maintenance::UpdateFensterSchritte& update, QWidget* parent);
 
     // SETUP_TEXTE: the captions and text colours of the family.
     void texteSetzen(const SetupTexte& texte);
@@ -51,13 +54,15 @@ class SetupTabs : public QTabWidget {
     void seiteBauen(int reiter);
     void randSeiteBauen(QWidget* seite);
     void boxenBreiteSetzen();
-    Setup setup() { return Setup(p, screens); }
+    Setup setup() { return Setup(p, fenster, karten, update); }
 
     void Check_Click(int box, bool ticked);
     void Check_MouseUp(int box);
 
     Program& p;
-    store::Screens& screens;
+    ProgrammSchritte& fenster;
+    cards::KartenSchritte& karten;
+    maintenance::UpdateFensterSchritte& update;
     std::array<SetupCheckBox*, kCheckBoxCount + 1> Check{}; // Check1 to Check35
     std::array<QLineEdit*, 9> Text{};                       // Text1 to Text8, the margins
     std::array<QLabel*, 6> grau{}; // tabs 2 to 6: Label8, Label12 to Label15

@@ -2,6 +2,7 @@
 
 #include "app/family.hpp"
 #include "app/program.hpp"
+#include "app/setup.hpp"
 #include "app/startup.hpp"
 #include "gui/main/colour_scheme.hpp"
 #include "gui/main/form1.hpp"
@@ -176,7 +177,7 @@ void Windows::starten() {
     form23_->startbildSetzen(form1_->startbild());
     form23_->show();
     // The designed 6-second timer of the start window has no handler; the wait is the clock's.
-    StartUp(p, *this).startWarten();
+    StartUp(p, *this, *this).startWarten();
     form23_->hide();
     form1_->show();
 }
@@ -195,7 +196,7 @@ void Windows::FORMEN_LADEN() {
     form17_->Form_Load();
 }
 
-void Windows::entladen() {
+void Windows::fensterSchliessen() {
     // The fee window closes its two tables; the patient card asks for its pending edits and
     // closes its file.
     form10_->schliessen();
@@ -212,30 +213,8 @@ void Windows::entladen() {
 void Windows::run(store::Step step) {
     switch (step) {
     // The main window.
-    case store::Step::STARTBILD_ZEIGEN:
-        form1_->startbildSetzen(STARTBILD_ZEIGEN(p.db));
-        break;
-    case store::Step::STARTBILD_LADEN:
-        form1_->startbildSetzen(STARTBILD_LADEN(p.db));
-        break;
-    case store::Step::HAUPTFENSTER_TITEL:
-        form1_->HAUPTFENSTER_TITEL();
-        break;
-    case store::Step::FENSTER_TITEL_FAMILIE: {
-        const store::FamilyCaptions titel =
-            store::FENSTER_TITEL_FAMILIE(store::dbSet(p.db), PROGRAMM_VERSION);
-        form1_->setWindowTitle(QString::fromStdString(titel.Form1));
-        form7_->setWindowTitle(QString::fromStdString(titel.Form7));
-        form5_->titelSetzen(titel.Form5);
-        form6_->titelSetzen(titel.Form6);
-        form18_->titelSetzen(titel.Form18);
-        form9_->titelSetzen(titel.Form9);
-        form10_->titelSetzen(titel.Form10);
-        form19_->setWindowTitle(QString::fromStdString(titel.Form19));
-        break;
-    }
     case store::Step::MASKE_WAEHLEN:
-        karten_->maskeWaehlen();
+        kartenmaskeWaehlen();
         break;
     case store::Step::KNOPF_TEXTE_SEITE1:
         seite1KnoepfeBeschriften();
@@ -266,22 +245,12 @@ void Windows::run(store::Step step) {
     case store::Step::ZEIGER:
         zeigerZeigen();
         break;
-    case store::Step::FELDFARBEN_SETZEN:
-        karten_->FELDFARBEN_SETZEN();
-        feldfarbenAnwenden(*form18_);
-        form6_->feldfarben();
-        form9_->FELDFARBEN_SETZEN();
-        feldfarbenAnwenden(*form10_);
-        break;
     case store::Step::KARTEN_VERBERGEN:
     case store::Step::DROGEN_EX:
         DROGEN_EX();
         break;
     case store::Step::KRANKHEIT_CONVERT_EX:
         KRANKHEIT_CONVERT_EX();
-        break;
-    case store::Step::FENSTER_ENTLADEN:
-        entladen();
         break;
     case store::Step::HAUPTFENSTER_VERBERGEN:
         hauptfensterVerbergen();
@@ -290,78 +259,16 @@ void Windows::run(store::Step step) {
     case store::Step::ABOUT_VERBERGEN:
         form1_->aboutZeigen(step == store::Step::ABOUT_ZEIGEN);
         break;
-    case store::Step::FAMILIE_BESCHRIFTEN: {
-        // The main window's captions; those of the other windows join as they are built.
-        const Familienbeschriftung f = FAMILIE_BESCHRIFTEN(p);
-        form1_->menueBeschriften(f.Form1);
-        form1_->aboutTextSetzen(f.Text9);
-        form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
-        if (f.kartenKnoepfe) karten_->umschaltKnoepfe(f.umschaltKnopf);
-        form2_->umschaltKnopf(f.umschaltKnopf);
-        form19_->familieBeschriften(f.Form19);
-        break;
-    }
-
-    // The window layout: sizes, places, the layout files and the font modes.
-    case store::Step::FORMEN_MASS_WERTE:
-        layout::FORMEN_MASS_WERTE(p.layout);
-        break;
-    case store::Step::FORMEN_SIZE_KORREKTUR:
-        fensterlayout().FORMEN_SIZE_KORREKTUR();
-        break;
-    case store::Step::FORMEN_POSITION_STANDARD:
-        fensterlayout().FORMEN_POSITION_STANDARD();
-        break;
-    case store::Step::POSITIONEN_LESEN:
-        fensterlayout().POSITIONEN_LESEN();
-        break;
-    case store::Step::FORMEN_SIZE_LESEN:
-        fensterlayout().FORMEN_SIZE_LESEN();
-        break;
-    case store::Step::POSITIONEN_SCHREIBEN:
-        fensterlayout().POSITIONEN_SCHREIBEN();
-        break;
-    case store::Step::FORMEN_SIZE_SCHREIBEN:
-        fensterlayout().FORMEN_SIZE_SCHREIBEN(p.PROGRAMM_TITEL);
-        break;
-    case store::Step::SCHRIFT_FEST:
-        fensterlayout().SCHRIFT_FEST();
-        break;
-    case store::Step::FORMEN_FEST:
-        fensterlayout().FORMEN_FEST();
-        break;
-    case store::Step::SCHRIFT_DEHNBAR:
-        fensterlayout().SCHRIFT_DEHNBAR();
-        break;
-    case store::Step::FORMEN_DEHNBAR:
-        fensterlayout().FORMEN_DEHNBAR();
-        break;
-    case store::Step::FORM3_SIZE_SETZEN:
-        fensterlayout().FORM3_SIZE_SETZEN();
-        break;
-    case store::Step::FORM6_SIZE_SETZEN:
-        fensterlayout().FORM6_SIZE_SETZEN();
-        break;
-    case store::Step::FENSTER_GEDEHNT_AUS:
-        fensterlayout().FENSTER_GEDEHNT_AUS();
-        break;
-    case store::Step::HAUPTFENSTER_NORMAL:
-        fenster_->normalZustand(1);
-        break;
-    case store::Step::HAUPTFENSTER_WIN7_GROESSE:
-        fensterlayout().HAUPTFENSTER_WIN7_GROESSE();
+    case store::Step::FAMILIE_BESCHRIFTEN:
+        familieBeschriften(FAMILIE_BESCHRIFTEN(p));
         break;
 
     // The setup dialog on the main window.
-    case store::Step::SETUP_ZEIGEN:
-    case store::Step::SETUP_VERBERGEN:
-        form1_->setupZeigen(step == store::Step::SETUP_ZEIGEN);
-        break;
     case store::Step::SETUP_TEXTE:
-        form1_->setupTabs().texteSetzen(Setup(p, *this).SETUP_TEXTE());
+        setupTexteSetzen(SETUP_TEXTE(store::dbSet(p.db)));
         break;
     case store::Step::SETUP_ANZEIGEN:
-        form1_->setupTabs().anzeigen(Setup(p, *this).SETUP_ANZEIGEN());
+        setupAnzeigen(SETUP_ANZEIGEN(p));
         break;
 
     // The keyword lists of the symptom-list window.
@@ -401,23 +308,11 @@ void Windows::run(store::Step step) {
     case store::Step::SYMPTOMFENSTER_ZEIGEN:
         form7_->SYMPTOMFENSTER_ZEIGEN();
         break;
-    case store::Step::FARBSCHEMA_TCM:
-    case store::Step::FARBSCHEMA_HOM:
-        farbschemaSetzen();
-        break;
 
     // The search screen.
-    case store::Step::FENSTER_TITEL: {
-        // The captions of the picker, the search screen and the card pages; those of the other
-        // windows join as they are built.
-        const store::WindowCaptions titel =
-            store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION);
-        if (titel.Form2) form2_->titelSetzen(*titel.Form2);
-        if (titel.Form5) form5_->titelSetzen(*titel.Form5);
-        form6_->titelSetzen(titel.Form6);
-        karten_->fensterTitel();
+    case store::Step::FENSTER_TITEL:
+        fensterTitelSetzen(store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION));
         break;
-    }
     case store::Step::SUCHFELDER_SETZEN:
         p.search.SUCHFELDER_SETZEN(*form5_);
         break;
@@ -454,13 +349,6 @@ void Windows::run(store::Step step) {
         krankheitKnoepfeBeschriften();
         break;
 
-    case store::Step::STEUERNR_ZEIGEN:
-        form20_->steuerNrZeigen();
-        break;
-    case store::Step::MENGENFELD_AN_LISTE:
-    case store::Step::MENGENFELD_AN_LABEL:
-        form6_->mengenfeldPlatzieren();
-        break;
     case store::Step::AYUR_GRUEN:
         ayurSeiteGruen();
         break;
@@ -476,13 +364,137 @@ void Windows::run(store::Step step) {
     case store::Step::FORM19_ZEIGER:
         normalerZeiger();
         break;
-    case store::Step::BERUF_LABEL:
-        form9_->BERUF_LABEL();
-        break;
-    case store::Step::KARTEI_SKALIEREN:
-        form9_->KARTEI_SKALIEREN();
-        break;
     }
+}
+
+void Windows::startbildSetzen(const std::optional<Startbild>& bild) {
+    form1_->startbildSetzen(bild);
+}
+
+void Windows::familieBeschriften(const Familienbeschriftung& f) {
+    // The main window's captions; those of the other windows join as they are built.
+    form1_->menueBeschriften(f.Form1);
+    form1_->aboutTextSetzen(f.Text9);
+    form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
+    if (f.kartenKnoepfe) karten_->umschaltKnoepfe(f.umschaltKnopf);
+    form2_->umschaltKnopf(f.umschaltKnopf);
+    form19_->familieBeschriften(f.Form19);
+}
+
+void Windows::familienTitelSetzen(const store::FamilyCaptions& titel) {
+    form1_->setWindowTitle(QString::fromStdString(titel.Form1));
+    form7_->setWindowTitle(QString::fromStdString(titel.Form7));
+    form5_->titelSetzen(titel.Form5);
+    form6_->titelSetzen(titel.Form6);
+    form18_->titelSetzen(titel.Form18);
+    form9_->titelSetzen(titel.Form9);
+    form10_->titelSetzen(titel.Form10);
+    form19_->setWindowTitle(QString::fromStdString(titel.Form19));
+}
+
+void Windows::fensterTitelSetzen(const store::WindowCaptions& titel) {
+    // The captions of the picker, the search screen and the card pages; those of the other
+    // windows join as they are built.
+    if (titel.Form2) form2_->titelSetzen(*titel.Form2);
+    if (titel.Form5) form5_->titelSetzen(*titel.Form5);
+    form6_->titelSetzen(titel.Form6);
+    karten_->fensterTitel();
+}
+
+void Windows::kartenmaskeWaehlen() {
+    karten_->maskeWaehlen();
+}
+
+void Windows::feldfarbenSetzen() {
+    karten_->FELDFARBEN_SETZEN();
+    feldfarbenAnwenden(*form18_);
+    form6_->feldfarben();
+    form9_->FELDFARBEN_SETZEN();
+    feldfarbenAnwenden(*form10_);
+}
+
+void Windows::hauptfensterTitelSetzen() {
+    form1_->HAUPTFENSTER_TITEL();
+}
+
+void Windows::berufLabelSetzen() {
+    form9_->BERUF_LABEL();
+}
+
+void Windows::steuerNrZeigen() {
+    form20_->steuerNrZeigen();
+}
+
+void Windows::karteiSkalieren() {
+    form9_->KARTEI_SKALIEREN();
+}
+
+void Windows::setupTexteSetzen(const SetupTexte& texte) {
+    form1_->setupTabs().texteSetzen(texte);
+}
+
+void Windows::setupAnzeigen(const SetupAnzeige& anzeige) {
+    form1_->setupTabs().anzeigen(anzeige);
+}
+
+void Windows::setupZeigen() {
+    form1_->setupZeigen(true);
+}
+
+void Windows::setupVerbergen() {
+    form1_->setupZeigen(false);
+}
+
+void Windows::standardGroessenSetzen() {
+    fensterlayout().FORMEN_SIZE_KORREKTUR();
+}
+
+void Windows::standardPositionenSetzen() {
+    fensterlayout().FORMEN_POSITION_STANDARD();
+}
+
+void Windows::positionenLesen() {
+    fensterlayout().POSITIONEN_LESEN();
+}
+
+void Windows::groessenLesen() {
+    fensterlayout().FORMEN_SIZE_LESEN();
+}
+
+void Windows::positionenSchreiben() {
+    fensterlayout().POSITIONEN_SCHREIBEN();
+}
+
+void Windows::groessenSchreiben() {
+    fensterlayout().FORMEN_SIZE_SCHREIBEN(p.PROGRAMM_TITEL);
+}
+
+void Windows::schriftFest() {
+    fensterlayout().SCHRIFT_FEST();
+}
+
+void Windows::schriftDehnbar() {
+    fensterlayout().SCHRIFT_DEHNBAR();
+}
+
+void Windows::mengenfeldPlatzieren() {
+    form6_->mengenfeldPlatzieren();
+}
+
+void Windows::hauptfensterNormal() {
+    fenster_->normalZustand(1);
+}
+
+void Windows::hauptfensterWin7Groesse() {
+    fensterlayout().HAUPTFENSTER_WIN7_GROESSE();
+}
+
+void Windows::seite1GroesseSetzen() {
+    fensterlayout().FORM3_SIZE_SETZEN();
+}
+
+void Windows::listenmaskeGroesseSetzen() {
+    fensterlayout().FORM6_SIZE_SETZEN();
 }
 
 void Windows::knoepfeBeschriften(cards::Seite seite) {

@@ -4,6 +4,7 @@
 // constructor, loaded in FORMEN_LADEN and get their steps here.
 #pragma once
 
+#include "app/program_window_steps.hpp"
 #include "cards/card_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
@@ -94,6 +95,7 @@ class Form23;
 class Sanduhr;
 
 class Windows : public store::Screens,
+                public ProgrammSchritte,
                 public cards::KartenSchritte,
                 public search::SuchmaskenSchritte,
                 public recipe::RezeptmaskenSchritte,
@@ -129,8 +131,38 @@ class Windows : public store::Screens,
     void sanduhrZeigen() override;
     void zeigerZeigen() override;
 
+    // The steps of start-up, shut-down, the setup dialog and the family switch.
+    void startbildSetzen(const std::optional<Startbild>& bild) override;
+    void familieBeschriften(const Familienbeschriftung& beschriftung) override;
+    void familienTitelSetzen(const store::FamilyCaptions& titel) override;
+    void fensterTitelSetzen(const store::WindowCaptions& titel) override;
+    void kartenmaskeWaehlen() override;
     // The colour scheme of the work windows, as the family and the card's mask set it.
-    void farbschemaSetzen();
+    void farbschemaSetzen() override;
+    void feldfarbenSetzen() override;
+    void hauptfensterTitelSetzen() override;
+    void berufLabelSetzen() override;
+    void steuerNrZeigen() override;
+    void karteiSkalieren() override;
+    void setupTexteSetzen(const SetupTexte& texte) override;
+    void setupAnzeigen(const SetupAnzeige& anzeige) override;
+    void setupZeigen() override;
+    void setupVerbergen() override;
+    void standardGroessenSetzen() override;
+    void standardPositionenSetzen() override;
+    void positionenLesen() override;
+    void groessenLesen() override;
+    void positionenSchreiben() override;
+    void groessenSchreiben() override;
+    void schriftFest() override;
+    void schriftDehnbar() override;
+    void mengenfeldPlatzieren() override;
+    void hauptfensterNormal() override;
+    void hauptfensterWin7Groesse() override;
+    void seite1GroesseSetzen() override;
+    void listenmaskeGroesseSetzen() override;
+    // Closes the windows, last loaded first; the start window last.
+    void fensterSchliessen() override;
 
     // The steps of the search screen's and the list screen's rules.
     void kartenKnoepfeBeschriften() override;
@@ -205,8 +237,6 @@ class Windows : public store::Screens,
     void druckerDialog();
 
   private:
-    // Closes the windows, last loaded first; the start window last.
-    void entladen();
     // The command captions of a card page and the picker's buttons for them.
     void knoepfeBeschriften(cards::Seite seite);
     // A window shown when hidden.

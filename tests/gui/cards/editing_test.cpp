@@ -357,7 +357,7 @@ class EditingTest : public QObject {
             } else if (wie == "suchen") {
                 k.suchen();
             } else {
-                k.u.windows.run(store::Step::FENSTER_ENTLADEN);
+                k.u.windows.fensterSchliessen();
             }
             QTRY_VERIFY(!ja.shown().empty());
             QCOMPARE(ja.shown().at(0).text,

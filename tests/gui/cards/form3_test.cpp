@@ -240,7 +240,7 @@ class Form3Test : public QObject {
         QVERIFY(k.zeigen(store::kDrogen, "bal"));
         k.u.program.db.NAME_GEAENDERT = 1;
         platform::MessageBoxResponder antwort({store::kNo});
-        k.u.windows.run(store::Step::FENSTER_ENTLADEN);
+        k.u.windows.fensterSchliessen();
         QTRY_VERIFY(antwort.done());
         QCOMPARE(antwort.shown().at(0).text,
                  QString::fromUtf8("Die Drogenbezeichnung wurde geändert - 'Baldrian' als neuen "

@@ -2,6 +2,7 @@
 // the status buttons, the keys, the hover texts and a swap by its panel.
 #include "gui/main/ui_test_support.hpp"
 #include "gui/maintenance/form19.hpp"
+#include "layout/layout_state.hpp"
 #include "maintenance/update_display.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
@@ -164,7 +165,7 @@ class Form19Test : public QObject {
 
     void f3RestoresTheStandardSize() {
         Fenster t;
-        t.u.windows.run(store::Step::FORMEN_MASS_WERTE);
+        layout::FORMEN_MASS_WERTE(t.u.program.layout);
         t.oeffnen();
         t.f().resize(t.f().size() + QSize(200, 100));
         QTest::keyClick(&t.f(), Qt::Key_F3);

@@ -1,5 +1,6 @@
 // The printer choice window on a fixed printer list: its rows, the PDF row, how OK, a
 // clicked row and cancel end the choice; its hover texts, F3 and resize rule.
+#include "layout/layout_state.hpp"
 #include "gui/main/ui_test_support.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
@@ -310,8 +311,8 @@ class Form11Test : public QObject {
     // twips the fields in Courier New turn bold; F3 switches the fonts and gives the standard
     // size.
     void resizeRuleAndF3() {
-        u->windows.run(store::Step::FORMEN_MASS_WERTE);
-        u->windows.run(store::Step::FORMEN_SIZE_KORREKTUR);
+        layout::FORMEN_MASS_WERTE(u->program.layout);
+        u->windows.standardGroessenSetzen();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const auto pixel = [this](double breite, double hoehe) {
@@ -347,7 +348,7 @@ class Form11Test : public QObject {
 
     // The colour scheme greys the window and its list.
     void colourScheme() {
-        u->windows.run(store::Step::FARBSCHEMA_TCM);
+        u->windows.farbschemaSetzen();
         QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(liste()->palette().color(QPalette::Base), QColor(192, 192, 192));
         QCOMPARE(liste()->palette().color(QPalette::Text), QColor(0, 0, 128));

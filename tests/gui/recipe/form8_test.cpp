@@ -1,5 +1,6 @@
 // The alcohol mixer: opened from the main menu, its boxes, keys and input rules, the sentence
 // "&Berechnen" shows, "&Abbrechen" and the close box, F3, the resize rule and its colours.
+#include "layout/layout_state.hpp"
 #include "gui/main/ui_test_support.hpp"
 #include "platform/label.hpp"
 #include "gui/recipe/form8.hpp"
@@ -36,15 +37,15 @@ class Form8Test : public QObject {
     void init() {
         u = new test::Umgebung;
         form = &u->windows.form8();
-        u->windows.run(store::Step::FORMEN_MASS_WERTE);
-        u->windows.run(store::Step::FORMEN_SIZE_KORREKTUR);
+        layout::FORMEN_MASS_WERTE(u->program.layout);
+        u->windows.standardGroessenSetzen();
     }
     void cleanup() { delete u; }
 
     // Typed from the main menu on: 40 % wanted, 100 g at 70 %, a 20 % liquid to add.
     void computesFromTheMainMenu() {
         QVERIFY(!form->isVisible());
-        u->windows.run(store::Step::FARBSCHEMA_HOM); // as the start-up leaves it
+        u->windows.farbschemaSetzen(); // as the start-up leaves it
         oeffnen();
         QCOMPARE(form->windowTitle(),
                  QString(41, ' ') + "Velorin" + QString(4, ' ') + "ALKOHOL-MIXER");
@@ -161,7 +162,7 @@ class Form8Test : public QObject {
     // Dark blue as designed; the colour scheme greys it.
     void colourScheme() {
         QCOMPARE(form->palette().color(QPalette::Window), QColor(0, 0, 128));
-        u->windows.run(store::Step::FARBSCHEMA_HOM);
+        u->windows.farbschemaSetzen();
         QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 192, 192));
     }
 };

@@ -1,6 +1,8 @@
 // The symptom-list window and its keyword popup: the lists as the loaders fill them, in the list
 // order; marking by mouse and keyboard; taking an entry into the search screen's focused term
 // box; the clipboard copies; Del; the popup; the keys and the abort flag; docking and sizes.
+#include "store/captions.hpp"
+#include "layout/layout_state.hpp"
 #include "gui/main/ui_test_support.hpp"
 #include "platform/design_units.hpp"
 #include "platform/message_box.hpp"
@@ -166,7 +168,8 @@ class Form7Test : public QObject {
         QCOMPARE(f.List1->font().pointSizeF(), 9.0);
         QCOMPARE(f.List2->palette().color(QPalette::Base), QColor(224, 224, 224));
         QCOMPARE(f.List2->palette().color(QPalette::Text), QColor(0, 0, 0));
-        u.windows.run(Step::FENSTER_TITEL_FAMILIE);
+        u.windows.familienTitelSetzen(
+            store::FENSTER_TITEL_FAMILIE(store::dbSet(u.program.db), app::PROGRAMM_VERSION));
         QCOMPARE(f.windowTitle(),
                  QString(37, ' ') + "Indikations- und Symptom- bzw. Stichwortlisten");
         // The controls keep the design's arrangement.
@@ -275,8 +278,8 @@ class Form7Test : public QObject {
     // repaint enables them again.
     void listsDisabledWhileTheWindowSpringsBack() {
         Listen u;
-        u.windows.run(Step::FORMEN_MASS_WERTE);
-        u.windows.run(Step::FORMEN_SIZE_KORREKTUR);
+        layout::FORMEN_MASS_WERTE(u.program.layout);
+        u.windows.standardGroessenSetzen();
         u.laden({"KATER"}, {"weite Pupillen"});
         u.zeigen();
         Form7& f = u.form7;
@@ -358,7 +361,7 @@ class Form7Test : public QObject {
         QCOMPARE(s.REPERT_BEGRIFF[1], "HOHES FIEBER");
         QCOMPARE(s.REPERT_BEGRIFF[2], "klopfende Kopfschmerzen");
 
-        u.windows.run(Step::FARBSCHEMA_HOM);
+        u.windows.farbschemaSetzen();
         test::artefaktSpeichern(f, "form7.png");
     }
 
@@ -461,7 +464,7 @@ class Form7Test : public QObject {
         QVERIFY(!f.List1->isVisible() && !f.List2->isVisible());
         u.windows.run(Step::SYMPTOMLISTEN_ZEIGEN);
         QVERIFY(f.List1->isVisible() && f.List2->isVisible());
-        u.windows.run(Step::FARBSCHEMA_HOM);
+        u.windows.farbschemaSetzen();
         QCOMPARE(f.List1->palette().color(QPalette::Text), QColor(0, 0, 128));
         u.windows.suchfensterVerbergen();
         QVERIFY(!f.isVisible());
@@ -473,8 +476,8 @@ class Form7Test : public QObject {
     // bold; F3 switches the fonts and gives the standard size.
     void dockingSizesAndFonts() {
         Listen u;
-        u.windows.run(Step::FORMEN_MASS_WERTE);
-        u.windows.run(Step::FORMEN_SIZE_KORREKTUR);
+        layout::FORMEN_MASS_WERTE(u.program.layout);
+        u.windows.standardGroessenSetzen();
         u.zeigen();
         Form7& f = u.form7;
         const layout::LayoutState& l = u.program.layout;

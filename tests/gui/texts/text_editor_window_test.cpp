@@ -2,6 +2,7 @@
 // the main menu, colour, font and indents on the box through a scripted common dialog, an RTF
 // file saved and read back with its formatting, the serial-letter editor's switched-off
 // buttons, and the prints' view of an unsaved edit.
+#include "layout/layout_state.hpp"
 #include "gui/main/ui_test_support.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
@@ -230,8 +231,8 @@ class TextEditorWindowTest : public QObject {
     // F1 shows the help window; F3 gives Form13 its standard size and switches Form17's font
     // between "Fixedsys" 9 and "Arial"; Esc does nothing.
     void keys() {
-        u->windows.run(store::Step::FORMEN_MASS_WERTE);
-        u->windows.run(store::Step::FORMEN_SIZE_KORREKTUR);
+        layout::FORMEN_MASS_WERTE(u->program.layout);
+        u->windows.standardGroessenSetzen();
         Texteditorfenster& kopf = u->windows.form13();
         u->form1().menuAction("mBriefKopf")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&kopf));
