@@ -3,11 +3,6 @@
 #include "app/family.hpp"
 #include "app/program.hpp"
 #include "app/startup.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/form1.hpp"
-#include "gui/main/form23.hpp"
-#include "gui/main/hourglass.hpp"
-#include "gui/main/setup_tabs.hpp"
 #include "gui/billing/form10.hpp"
 #include "gui/billing/form14.hpp"
 #include "gui/billing/form20.hpp"
@@ -17,25 +12,30 @@
 #include "gui/cards/form4.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "layout/window_layout.hpp"
+#include "gui/main/colour_scheme.hpp"
+#include "gui/main/form1.hpp"
+#include "gui/main/form23.hpp"
+#include "gui/main/hourglass.hpp"
+#include "gui/main/setup_tabs.hpp"
 #include "gui/maintenance/form19.hpp"
 #include "gui/patients/form21.hpp"
 #include "gui/patients/form9.hpp"
-#include "platform/busy_cursor.hpp"
-#include "platform/qt_printer_service.hpp"
-#include "print/print_run.hpp"
 #include "gui/print/form11.hpp"
-#include "recipe/recipe_list.hpp"
 #include "gui/recipe/form6.hpp"
 #include "gui/recipe/form8.hpp"
-#include "search/keyword_files.hpp"
 #include "gui/search/form22.hpp"
 #include "gui/search/form5.hpp"
 #include "gui/search/form7.hpp"
-#include "store/captions.hpp"
 #include "gui/texts/form12.hpp"
 #include "gui/texts/form15.hpp"
 #include "gui/texts/text_editor_window.hpp"
+#include "layout/window_layout.hpp"
+#include "platform/busy_cursor.hpp"
+#include "platform/qt_printer_service.hpp"
+#include "print/print_run.hpp"
+#include "recipe/recipe_list.hpp"
+#include "search/keyword_files.hpp"
+#include "store/captions.hpp"
 
 #include <QApplication>
 #include <QPrintDialog>
@@ -88,7 +88,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     form5_->setMarkierteListen(&form7_->listen());
     form7_->setSuchmaske(form5_.get());
     // A recipe read whose complex test changes its answer chooses the card mask again.
-    p.memoryCard.setScreens(this);
+    p.memoryCard.setFenster(this);
     // The record store fills the picker, the card pages and the disease card; a search run
     // shows its hits on the pages.
     karten_->setKrankheitskarte(form18_.get());
@@ -105,7 +105,7 @@ Windows::~Windows() {
     p.card = &p.memoryCard;
     p.picker = &p.memoryPicker;
     p.composer = &p.memoryComposer;
-    p.memoryCard.setScreens(nullptr);
+    p.memoryCard.setFenster(nullptr);
     p.texte.editoren = nullptr;
 }
 
@@ -235,36 +235,13 @@ void Windows::run(store::Step step) {
         break;
     }
     case store::Step::MASKE_WAEHLEN:
-        karten_->maskeWaehlen();
+        maskeWaehlen();
         break;
     case store::Step::KNOPF_TEXTE_SEITE1:
         seite1KnoepfeBeschriften();
         break;
     case store::Step::KNOPF_TEXTE_SEITE2:
         seite2KnoepfeBeschriften();
-        break;
-    case store::Step::UMSCHALT_SUCH_FORM3:
-    case store::Step::UMSCHALT_SUCH_FORM4:
-        karten_->umschaltSuch(step == store::Step::UMSCHALT_SUCH_FORM3 ? cards::Seite::Form3
-                                                                       : cards::Seite::Form4);
-        break;
-    case store::Step::FORTSCHRITT_SETZEN:
-        karten_->FORTSCHRITT_SETZEN();
-        break;
-    case store::Step::KARTE_ZEIGEN:
-        karteZeigen();
-        break;
-    case store::Step::FOTO_AUS_FORM3:
-        seitenfotoVerbergen(cards::Seite::Form3);
-        break;
-    case store::Step::FOTO_AUS_FORM4:
-        seitenfotoVerbergen(cards::Seite::Form4);
-        break;
-    case store::Step::SANDUHR:
-        sanduhrZeigen();
-        break;
-    case store::Step::ZEIGER:
-        zeigerZeigen();
         break;
     case store::Step::FELDFARBEN_SETZEN:
         karten_->FELDFARBEN_SETZEN();
@@ -273,34 +250,12 @@ void Windows::run(store::Step step) {
         form9_->FELDFARBEN_SETZEN();
         feldfarbenAnwenden(*form10_);
         break;
-    case store::Step::KARTEN_VERBERGEN:
-    case store::Step::DROGEN_EX:
-        DROGEN_EX();
-        break;
-    case store::Step::KRANKHEIT_CONVERT_EX:
-        KRANKHEIT_CONVERT_EX();
-        break;
     case store::Step::FENSTER_ENTLADEN:
         entladen();
         break;
-    case store::Step::HAUPTFENSTER_VERBERGEN:
-        hauptfensterVerbergen();
+    case store::Step::FAMILIE_BESCHRIFTEN:
+        familieBeschriften();
         break;
-    case store::Step::ABOUT_ZEIGEN:
-    case store::Step::ABOUT_VERBERGEN:
-        form1_->aboutZeigen(step == store::Step::ABOUT_ZEIGEN);
-        break;
-    case store::Step::FAMILIE_BESCHRIFTEN: {
-        // The main window's captions; those of the other windows join as they are built.
-        const Familienbeschriftung f = FAMILIE_BESCHRIFTEN(p);
-        form1_->menueBeschriften(f.Form1);
-        form1_->aboutTextSetzen(f.Text9);
-        form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
-        if (f.kartenKnoepfe) karten_->umschaltKnoepfe(f.umschaltKnopf);
-        form2_->umschaltKnopf(f.umschaltKnopf);
-        form19_->familieBeschriften(f.Form19);
-        break;
-    }
 
     // The window layout: sizes, places, the layout files and the font modes.
     case store::Step::FORMEN_MASS_WERTE:
@@ -358,10 +313,10 @@ void Windows::run(store::Step step) {
         form1_->setupZeigen(step == store::Step::SETUP_ZEIGEN);
         break;
     case store::Step::SETUP_TEXTE:
-        form1_->setupTabs().texteSetzen(Setup(p, *this).SETUP_TEXTE());
+        setupTexteSetzen();
         break;
     case store::Step::SETUP_ANZEIGEN:
-        form1_->setupTabs().anzeigen(Setup(p, *this).SETUP_ANZEIGEN());
+        setupAnzeigen();
         break;
 
     // The keyword lists of the symptom-list window.
@@ -371,89 +326,15 @@ void Windows::run(store::Step step) {
     case store::Step::INDIKAT_SYMP:
         search::INDIKAT_SYMP(p.db, p.keywordLists);
         break;
-    case store::Step::INDIKAT_INDI_REZ:
-        search::INDIKAT_INDI_REZ(p.db, p.keywordLists);
-        break;
-    case store::Step::INDIKAT_SYMP_REZ:
-        search::INDIKAT_SYMP_REZ(p.db, p.keywordLists);
-        break;
-    case store::Step::INDIKAT_INDI_ARZ:
-        search::INDIKAT_INDI_ARZ(p.db, p.keywordLists);
-        break;
-    case store::Step::INDIKAT_SYMP_ARZ:
-        search::INDIKAT_SYMP_ARZ(p.db, p.keywordLists);
-        break;
-
-    // The symptom lists and the keyword popup.
-    case store::Step::POPUP_VERBERGEN:
-        if (form22_->isVisible()) form22_->hide();
-        break;
-    case store::Step::LISTE2_FARBEN:
-        form7_->LISTE2_FARBEN();
-        break;
-    case store::Step::SYMPTOMLISTEN_VERBERGEN:
-    case store::Step::SYMPTOMLISTEN_ZEIGEN:
-        form7_->listenZeigen(step == store::Step::SYMPTOMLISTEN_ZEIGEN);
-        break;
-    case store::Step::SYMPTOM_SUCHFELD_LEEREN:
-        form7_->suchfeldLeeren();
-        break;
-    case store::Step::SYMPTOMFENSTER_ZEIGEN:
-        form7_->SYMPTOMFENSTER_ZEIGEN();
-        break;
     case store::Step::FARBSCHEMA_TCM:
     case store::Step::FARBSCHEMA_HOM:
         farbschemaSetzen();
         break;
 
-    // The search screen.
-    case store::Step::FENSTER_TITEL: {
-        // The captions of the picker, the search screen and the card pages; those of the other
-        // windows join as they are built.
-        const store::WindowCaptions titel =
-            store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION);
-        if (titel.Form2) form2_->titelSetzen(*titel.Form2);
-        if (titel.Form5) form5_->titelSetzen(*titel.Form5);
-        form6_->titelSetzen(titel.Form6);
-        karten_->fensterTitel();
+    // The captions of the kind and set.
+    case store::Step::FENSTER_TITEL:
+        fensterTitel();
         break;
-    }
-    case store::Step::SUCHFELDER_SETZEN:
-        p.search.SUCHFELDER_SETZEN(*form5_);
-        break;
-    case store::Step::SUCHMASKE_ZEIGEN:
-        form5_->zeigen();
-        form5_->text1Fokus();
-        break;
-    case store::Step::SUCHFELD_FOKUS:
-        suchfeldFokus();
-        break;
-    case store::Step::SUCH_UMSCHALTER_FARBE:
-        form5_->maske().umschalterGruen();
-        break;
-    case store::Step::SUCH_ART_PANELS:
-        form5_->maske().artPanelsZeigen();
-        break;
-
-    // The record picker and the disease card.
-    case store::Step::PICKER_TITEL:
-        if (const auto titel =
-                store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form2)
-            form2_->titelSetzen(*titel);
-        break;
-    case store::Step::PICKER_ZEIGEN:
-        pickerZeigen();
-        break;
-    case store::Step::PICKER_NAMENSFELD:
-        form2_->namensfeld();
-        break;
-    case store::Step::SPRACH_KNOPF:
-        form2_->knoepfe(store::SPRACH_KNOPF(p.db.DB_ART, store::dbSet(p.db), p.db.NAMEN_SPRACHE));
-        break;
-    case store::Step::KNOPF_TEXTE_KRANKHEIT:
-        krankheitKnoepfeBeschriften();
-        break;
-
     case store::Step::STEUERNR_ZEIGEN:
         form20_->steuerNrZeigen();
         break;
@@ -461,20 +342,8 @@ void Windows::run(store::Step step) {
     case store::Step::MENGENFELD_AN_LABEL:
         form6_->mengenfeldPlatzieren();
         break;
-    case store::Step::AYUR_GRUEN:
-        ayurSeiteGruen();
-        break;
-    case store::Step::TCM_GRUEN:
-        tcmSeiteGruen();
-        break;
     case store::Step::STATUS_UPD:
         statusZeigen();
-        break;
-    case store::Step::FORM19_SANDUHR:
-        form19_->sanduhr(true);
-        break;
-    case store::Step::FORM19_ZEIGER:
-        normalerZeiger();
         break;
     case store::Step::BERUF_LABEL:
         form9_->BERUF_LABEL();
@@ -483,6 +352,123 @@ void Windows::run(store::Step step) {
         form9_->KARTEI_SKALIEREN();
         break;
     }
+}
+
+void Windows::fensterTitel() {
+    // The captions of the picker, the search screen and the card pages; those of the other
+    // windows join as they are built.
+    const store::WindowCaptions titel =
+        store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION);
+    if (titel.Form2) form2_->titelSetzen(*titel.Form2);
+    if (titel.Form5) form5_->titelSetzen(*titel.Form5);
+    form6_->titelSetzen(titel.Form6);
+    karten_->fensterTitel();
+}
+
+void Windows::pickerTitel() {
+    if (const auto titel =
+            store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form2)
+        form2_->titelSetzen(*titel);
+}
+
+void Windows::maskeWaehlen() {
+    karten_->maskeWaehlen();
+}
+
+void Windows::kartenVerbergen() {
+    DROGEN_EX();
+}
+
+void Windows::krankheitUndUpdateVerbergen() {
+    KRANKHEIT_CONVERT_EX();
+}
+
+void Windows::fortschrittSetzen() {
+    karten_->FORTSCHRITT_SETZEN();
+}
+
+void Windows::sucheNachSatzwechsel(cards::Seite seite) {
+    karten_->umschaltSuch(seite);
+}
+
+void Windows::sprachKnopfBeschriften() {
+    form2_->knoepfe(store::SPRACH_KNOPF(p.db.DB_ART, store::dbSet(p.db), p.db.NAMEN_SPRACHE));
+}
+
+void Windows::pickerNamensfeldLeeren() {
+    form2_->namensfeld();
+}
+
+void Windows::suchfelderSetzen() {
+    p.search.SUCHFELDER_SETZEN(*form5_);
+}
+
+void Windows::suchUmschalterGruen() {
+    form5_->maske().umschalterGruen();
+}
+
+void Windows::suchArtPanelsZeigen() {
+    form5_->maske().artPanelsZeigen();
+}
+
+void Windows::suchmaskeZeigen() {
+    form5_->zeigen();
+    form5_->text1Fokus();
+}
+
+void Windows::stichwortPopupVerbergen() {
+    if (form22_->isVisible()) form22_->hide();
+}
+
+void Windows::symptomfensterZeigen() {
+    form7_->SYMPTOMFENSTER_ZEIGEN();
+}
+
+void Windows::symptomlistenVerbergen() {
+    form7_->listenZeigen(false);
+}
+
+void Windows::symptomlistenZeigen() {
+    form7_->listenZeigen(true);
+}
+
+void Windows::symptomSuchfeldLeeren() {
+    form7_->suchfeldLeeren();
+}
+
+void Windows::symptomlisteFarben() {
+    form7_->LISTE2_FARBEN();
+}
+
+void Windows::familieBeschriften() {
+    // The main window's captions; those of the other windows join as they are built.
+    const Familienbeschriftung f = FAMILIE_BESCHRIFTEN(p);
+    form1_->menueBeschriften(f.Form1);
+    form1_->aboutTextSetzen(f.Text9);
+    form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
+    if (f.kartenKnoepfe) karten_->umschaltKnoepfe(f.umschaltKnopf);
+    form2_->umschaltKnopf(f.umschaltKnopf);
+    form19_->familieBeschriften(f.Form19);
+}
+
+void Windows::setupTexteSetzen() {
+    form1_->setupTabs().texteSetzen(Setup(p, *this).SETUP_TEXTE());
+}
+
+void Windows::setupAnzeigen() {
+    form1_->setupTabs().anzeigen(Setup(p, *this).SETUP_ANZEIGEN());
+}
+
+void Windows::updateFensterSanduhr() {
+    form19_->sanduhr(true);
+}
+
+void Windows::aboutZeigen() {
+    form1_->aboutZeigen(true);
+}
+
+void Windows::aboutVerbergen() {
+    form1_->aboutZeigen(false);
 }
 
 void Windows::knoepfeBeschriften(cards::Seite seite) {
