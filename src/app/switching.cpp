@@ -1,6 +1,7 @@
 #include "app/switching.hpp"
 
 #include "app/program.hpp"
+#include "app/setup.hpp"
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/text.hpp"
@@ -377,7 +378,7 @@ bool Switching::schalten(std::int16_t side) {
             fenster.update.tcmSeiteGruen();
         }
         fenster.umschalten.familieBeschriften();
-        fenster.umschalten.setupTexteSetzen();
+        fenster.umschalten.setupTexteSetzen(SETUP_TEXTE(store::dbSet(db)));
         fenster.umschalten.setupAnzeigen();
         maintenance::UPD_STATUS_SCHREIBEN(db, p.updStatus, p.common);
         fenster.umschalten.symptomlisteFarben();

@@ -12,6 +12,8 @@
 
 namespace velorin::app {
 
+struct SetupTexte;
+
 class UmschaltSchritte {
   public:
     virtual ~UmschaltSchritte() = default;
@@ -55,8 +57,9 @@ class UmschaltSchritte {
     virtual void symptomlisteFarben() = 0;
     // The captions of the active family and set.
     virtual void familieBeschriften() = 0;
-    // The setup tabs' texts and values of the active set.
-    virtual void setupTexteSetzen() = 0;
+    // The setup tabs' captions of the active set.
+    virtual void setupTexteSetzen(const SetupTexte& texte) = 0;
+    // The options of the active set onto the setup tabs.
     virtual void setupAnzeigen() = 0;
     // The update window's busy pointer.
     virtual void updateFensterSanduhr() = 0;

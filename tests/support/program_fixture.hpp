@@ -70,7 +70,9 @@ class RecordingScreens : public store::Screens,
     void symptomSuchfeldLeeren() override { steps.emplace_back("symptomSuchfeldLeeren"); }
     void symptomlisteFarben() override { steps.emplace_back("symptomlisteFarben"); }
     void familieBeschriften() override { steps.emplace_back("familieBeschriften"); }
-    void setupTexteSetzen() override { steps.emplace_back("setupTexteSetzen"); }
+    void setupTexteSetzen(const app::SetupTexte&) override {
+        steps.emplace_back("setupTexteSetzen");
+    }
     void setupAnzeigen() override { steps.emplace_back("setupAnzeigen"); }
     void updateFensterSanduhr() override { steps.emplace_back("updateFensterSanduhr"); }
     void aboutZeigen() override { steps.emplace_back("aboutZeigen"); }

@@ -313,7 +313,7 @@ void Windows::run(store::Step step) {
         form1_->setupZeigen(step == store::Step::SETUP_ZEIGEN);
         break;
     case store::Step::SETUP_TEXTE:
-        setupTexteSetzen();
+        setupTexteSetzen(SETUP_TEXTE(store::dbSet(p.db)));
         break;
     case store::Step::SETUP_ANZEIGEN:
         setupAnzeigen();
@@ -451,8 +451,8 @@ void Windows::familieBeschriften() {
     form19_->familieBeschriften(f.Form19);
 }
 
-void Windows::setupTexteSetzen() {
-    form1_->setupTabs().texteSetzen(Setup(p, *this).SETUP_TEXTE());
+void Windows::setupTexteSetzen(const SetupTexte& texte) {
+    form1_->setupTabs().texteSetzen(texte);
 }
 
 void Windows::setupAnzeigen() {

@@ -163,7 +163,7 @@ class Windows : public store::Screens,
     void symptomSuchfeldLeeren() override;
     void symptomlisteFarben() override;
     void familieBeschriften() override;
-    void setupTexteSetzen() override;
+    void setupTexteSetzen(const SetupTexte& texte) override;
     void setupAnzeigen() override;
     void updateFensterSanduhr() override;
     void aboutZeigen() override;
