@@ -30,15 +30,15 @@ void MainMenu::artOeffnen(std::int16_t kind) {
     } else {
         db.NAMEN_SPRACHE = 0;
     }
-    Switching(p, screens).kernSchritte();
+    Switching(p, fenster).kernSchritte();
 }
 
 void MainMenu::knopfTexte(std::int16_t kind) {
     if (kind == kKrankheiten) {
-        screens.run(store::Step::KNOPF_TEXTE_KRANKHEIT);
+        fenster.karten.krankheitKnoepfeBeschriften();
     } else {
-        screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-        screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+        fenster.karten.seite1KnoepfeBeschriften();
+        fenster.karten.seite2KnoepfeBeschriften();
     }
 }
 
@@ -47,7 +47,7 @@ void MainMenu::anlegen(std::int16_t kind) {
     auto records = p.records();
     // The shown record is offered for saving before the card is cleared.
     records.SPEICHERN_FRAGE();
-    screens.run(kind == kKrankheiten ? store::Step::DROGEN_EX : store::Step::KRANKHEIT_CONVERT_EX);
+    andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
     records.FELDER_LOESCHEN();
     if (kind == kKrankheiten) {
         records.KRANKHEIT_IN_MASKE();
@@ -59,22 +59,22 @@ void MainMenu::anlegen(std::int16_t kind) {
     if (p.db.DB_ART != kind) artOeffnen(kind);
     p.db.NEUER_SATZ = 1;
     knopfTexte(kind);
-    screens.run(store::Step::KARTE_ZEIGEN);
+    fenster.karten.karteZeigen();
 }
 
 void MainMenu::bearbeiten(std::int16_t kind) {
     if (!guards(true, true)) return;
     p.records().SPEICHERN_FRAGE();
-    screens.run(kind == kKrankheiten ? store::Step::DROGEN_EX : store::Step::KRANKHEIT_CONVERT_EX);
+    andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
     p.db.SUCH_MODUS = 0;
     if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != kind) {
-        if (kind != kKrankheiten) screens.run(store::Step::DROGEN_EX);
+        if (kind != kKrankheiten) fenster.umschalten.kartenVerbergen();
         artOeffnen(kind);
     }
-    screens.run(store::Step::PICKER_TITEL);
+    fenster.umschalten.pickerTitel();
     p.db.NEUER_SATZ = 0;
     knopfTexte(kind);
-    screens.run(store::Step::PICKER_ZEIGEN);
+    fenster.karten.pickerZeigen();
 }
 
 void MainMenu::repertorium() {
@@ -82,16 +82,16 @@ void MainMenu::repertorium() {
     // The shown record is offered for saving and the card pages are hidden before the kind
     // changes, so no card can later write into another kind's file.
     p.records().SPEICHERN_FRAGE();
-    screens.run(store::Step::DROGEN_EX);
-    Switching(p, screens).sucheOeffnen();
+    fenster.umschalten.kartenVerbergen();
+    Switching(p, fenster).sucheOeffnen();
 }
 
 bool MainMenu::kartei() {
     if (!guards(true, true)) return false;
     // Hiding the cards would leave their edits behind unsaved: they are offered first.
     p.records().SPEICHERN_FRAGE();
-    screens.run(store::Step::DROGEN_EX);
-    screens.run(store::Step::KRANKHEIT_CONVERT_EX);
+    fenster.umschalten.kartenVerbergen();
+    fenster.umschalten.krankheitUndUpdateVerbergen();
     p.db.NEUER_SATZ = 0;
     p.kartei.ZAHLUNG_MODUS = 0;
     p.db.SUCH_MODUS = 0;
@@ -101,14 +101,14 @@ bool MainMenu::kartei() {
 void MainMenu::toolbox() {
     // Hiding the cards would leave their edits behind unsaved: they are offered first.
     p.records().SPEICHERN_FRAGE();
-    screens.run(store::Step::DROGEN_EX);
-    screens.run(store::Step::KRANKHEIT_CONVERT_EX);
+    fenster.umschalten.kartenVerbergen();
+    fenster.umschalten.krankheitUndUpdateVerbergen();
 }
 
 void MainMenu::info() {
-    screens.run(store::Step::ABOUT_ZEIGEN);
+    menue.aboutZeigen();
     p.common.MELDUNG_ZEIGEN("Zur Kenntnis genommen?", store::kStyleAbout);
-    screens.run(store::Step::ABOUT_VERBERGEN);
+    menue.aboutVerbergen();
 }
 
 void MainMenu::sortieren(std::int16_t kind, search::ProgressLineView& label2) {

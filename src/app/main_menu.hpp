@@ -3,8 +3,9 @@
 // sorting a database and rebuilding an index, and "&Info".
 #pragma once
 
-#include "store/screens.hpp"
+#include "app/switching_steps.hpp"
 
+#include <concepts>
 #include <cstdint>
 
 namespace velorin::search {
@@ -17,7 +18,12 @@ struct Program;
 
 class MainMenu {
   public:
-    MainMenu(Program& program, store::Screens& screens) : p(program), screens(screens) {}
+    MainMenu(Program& program, SchaltFenster fenster, HauptmenueSchritte& menue)
+        : p(program), fenster(fenster), menue(menue) {}
+    // The steps from one object that carries out both kinds (the window registry, a recorder).
+    template <class Fenster>
+    requires std::derived_from<Fenster, HauptmenueSchritte> MainMenu(Program& program, Fenster& f)
+        : MainMenu(program, SchaltFenster(f), f) {}
 
     // The two guards: the abort reset and the busy test (a beep, and false, while busy).
     bool guards(bool abortReset, bool busyTest);
@@ -46,7 +52,8 @@ class MainMenu {
     void artOeffnen(std::int16_t kind);
     void knopfTexte(std::int16_t kind);
     Program& p;
-    store::Screens& screens;
+    SchaltFenster fenster;
+    HauptmenueSchritte& menue;
 };
 
 } // namespace velorin::app

@@ -17,7 +17,7 @@ bool KarteiNachschlagen::vollinfo(std::int16_t kind, const std::string& ladeInfo
         p.records().SPEICHERN_FRAGE();
         const store::DbSet set = store::dbSet(p.db);
         const bool gefunden =
-            Switching(p, screens)
+            Switching(p, fenster)
                 .vollinfoKartei(kind, ladeInfo, patients::nichtsMarkiertMeldung(kind, set),
                                 patients::nichtGefundenMeldung(kind, set, ladeInfo));
         if (gefunden) common.clock->yield();
@@ -38,23 +38,23 @@ void KarteiNachschlagen::bearbeiten(std::int16_t kind) {
     try {
         p.records().SPEICHERN_FRAGE();
         const bool krankheit = kind == store::kKrankheiten;
-        screens.run(krankheit ? store::Step::DROGEN_EX : store::Step::KRANKHEIT_CONVERT_EX);
+        andereKartenVerbergen(fenster.umschalten, krankheit);
         db.VON_KARTEI = 1;
         db.SUCH_MODUS = 0;
         if (db.NAMENLISTE_NEU == 1 || db.DB_ART != kind) {
-            if (!krankheit) screens.run(store::Step::DROGEN_EX);
+            if (!krankheit) fenster.umschalten.kartenVerbergen();
             db.DB_ART = kind;
-            Switching(p, screens).kernSchritte();
+            Switching(p, fenster).kernSchritte();
         }
-        screens.run(store::Step::PICKER_TITEL);
+        fenster.umschalten.pickerTitel();
         db.NEUER_SATZ = 0;
         if (krankheit) {
-            screens.run(store::Step::KNOPF_TEXTE_KRANKHEIT);
+            fenster.karten.krankheitKnoepfeBeschriften();
         } else {
-            screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-            screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+            fenster.karten.seite1KnoepfeBeschriften();
+            fenster.karten.seite2KnoepfeBeschriften();
         }
-        screens.run(store::Step::PICKER_ZEIGEN);
+        fenster.karten.pickerZeigen();
     } catch (const std::exception&) {
         // A failing step ends the command silently.
     }

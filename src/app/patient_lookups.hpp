@@ -5,7 +5,7 @@
 // never overwrites them.
 #pragma once
 
-#include "store/screens.hpp"
+#include "app/switching_steps.hpp"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +16,7 @@ struct Program;
 
 class KarteiNachschlagen {
   public:
-    KarteiNachschlagen(Program& program, store::Screens& screens) : p(program), screens(screens) {}
+    KarteiNachschlagen(Program& program, SchaltFenster fenster) : p(program), fenster(fenster) {}
 
     // Full information on the marked text ladeInfo (Windows-1252) in kind 1 to 4, with the
     // set's messages for nothing marked and a name not found. True when the record is shown.
@@ -28,7 +28,7 @@ class KarteiNachschlagen {
 
   private:
     Program& p;
-    store::Screens& screens;
+    SchaltFenster fenster;
 };
 
 } // namespace velorin::app

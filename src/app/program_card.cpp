@@ -7,7 +7,7 @@ void ProgramCard::MASKE_PRUF() {
 }
 
 void ProgramCard::DATENSATZ_GEZEIGT() {
-    if (komplex.gezeigt() && screens) screens->run(store::Step::MASKE_WAEHLEN);
+    if (komplex.gezeigt() && fenster) fenster->maskeWaehlen();
 }
 
 } // namespace velorin::app

@@ -3,11 +3,11 @@
 // the card mask chosen again when a shown record needs the other mask.
 #pragma once
 
+#include "app/switching_steps.hpp"
 #include "cards/masks/field_masks.hpp"
 #include "cards/record_card.hpp"
 #include "store/card_view.hpp"
 #include "store/database.hpp"
-#include "store/screens.hpp"
 
 namespace velorin::app {
 
@@ -17,15 +17,15 @@ class ProgramCard : public store::MemoryCard {
     // Emptying the boxes keeps the card's ties to the program.
     using store::MemoryCard::operator=;
 
-    // The window owner that runs MASKE_WAEHLEN; none: the test alone.
-    void setScreens(store::Screens* s) { screens = s; }
+    // The windows that lay the card mask out again; none: the test alone.
+    void setFenster(UmschaltSchritte* f) { fenster = f; }
 
     void MASKE_PRUF() override;
     void DATENSATZ_GEZEIGT() override;
 
   private:
     cards::KomplexPruefung komplex;
-    store::Screens* screens = nullptr;
+    UmschaltSchritte* fenster = nullptr;
 };
 
 } // namespace velorin::app

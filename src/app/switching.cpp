@@ -1,6 +1,8 @@
 #include "app/switching.hpp"
 
 #include "app/program.hpp"
+#include "app/setup.hpp"
+#include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/text.hpp"
 
@@ -30,21 +32,21 @@ void Switching::namenlisteFuellen() {
 void Switching::kernSchritte() {
     p.db.DATEIPFADE_SETZEN();
     p.records().INDEX_LESEN();
-    screens.run(store::Step::FENSTER_TITEL);
-    if (p.db.DB_ART != kKrankheiten) screens.run(store::Step::MASKE_WAEHLEN);
+    fenster.umschalten.fensterTitel();
+    if (p.db.DB_ART != kKrankheiten) fenster.umschalten.maskeWaehlen();
     namenlisteFuellen();
 }
 
 void Switching::stichwortListen(std::int16_t kind) {
     if (kind == kDrogen) {
-        screens.run(store::Step::INDIKAT_INDI);
-        screens.run(store::Step::INDIKAT_SYMP);
+        search::INDIKAT_INDI(p.db, p.keywordLists);
+        search::INDIKAT_SYMP(p.db, p.keywordLists);
     } else if (kind == kRezepturen) {
-        screens.run(store::Step::INDIKAT_INDI_REZ);
-        screens.run(store::Step::INDIKAT_SYMP_REZ);
+        search::INDIKAT_INDI_REZ(p.db, p.keywordLists);
+        search::INDIKAT_SYMP_REZ(p.db, p.keywordLists);
     } else if (kind == kArzneimittel) {
-        screens.run(store::Step::INDIKAT_INDI_ARZ);
-        screens.run(store::Step::INDIKAT_SYMP_ARZ);
+        search::INDIKAT_INDI_ARZ(p.db, p.keywordLists);
+        search::INDIKAT_SYMP_ARZ(p.db, p.keywordLists);
     }
 }
 
@@ -69,20 +71,24 @@ void Switching::oeffnen(std::int16_t kind, bool creating) {
         db.DB_ART = kind;
         kernSchritte();
     }
-    if (!creating) screens.run(store::Step::PICKER_TITEL);
+    if (!creating) fenster.umschalten.pickerTitel();
     db.NEUER_SATZ = creating ? 1 : 0;
     if (kind == kKrankheiten) {
-        screens.run(store::Step::KNOPF_TEXTE_KRANKHEIT);
+        fenster.karten.krankheitKnoepfeBeschriften();
     } else {
-        screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-        screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+        fenster.karten.seite1KnoepfeBeschriften();
+        fenster.karten.seite2KnoepfeBeschriften();
     }
-    screens.run(creating ? store::Step::KARTE_ZEIGEN : store::Step::PICKER_ZEIGEN);
+    if (creating) {
+        fenster.karten.karteZeigen();
+    } else {
+        fenster.karten.pickerZeigen();
+    }
 }
 
 void Switching::sucheOeffnen() {
     auto& db = p.db;
-    screens.run(store::Step::KRANKHEIT_CONVERT_EX);
+    fenster.umschalten.krankheitUndUpdateVerbergen();
     p.records().FELDER_LOESCHEN();
     db.SUCH_MODUS = 1;
     db.DB_ART = db.LETZTE_DB == 0 ? std::int16_t(kDrogen) : db.LETZTE_DB;
@@ -90,34 +96,34 @@ void Switching::sucheOeffnen() {
     db.DATEIPFADE_SETZEN();
     stichwortListen(db.DB_ART);
     p.records().INDEX_LESEN();
-    screens.run(store::Step::FENSTER_TITEL);
-    screens.run(store::Step::MASKE_WAEHLEN);
+    fenster.umschalten.fensterTitel();
+    fenster.umschalten.maskeWaehlen();
     namenlisteFuellen();
-    screens.run(store::Step::SUCHFELDER_SETZEN);
+    fenster.umschalten.suchfelderSetzen();
     p.search.SEITE2_SUCHE = 1;
-    screens.run(store::Step::SUCH_UMSCHALTER_FARBE);
-    screens.run(store::Step::SUCH_ART_PANELS);
-    screens.run(store::Step::SYMPTOMFENSTER_ZEIGEN);
-    screens.run(store::Step::SUCHMASKE_ZEIGEN);
-    screens.run(store::Step::HAUPTFENSTER_VERBERGEN);
+    fenster.umschalten.suchUmschalterGruen();
+    fenster.umschalten.suchArtPanelsZeigen();
+    fenster.umschalten.symptomfensterZeigen();
+    fenster.umschalten.suchmaskeZeigen();
+    fenster.karten.hauptfensterVerbergen();
     p.common.clock->yield();
 }
 
 void Switching::suchArtWaehlen(std::int16_t kind) {
     auto& db = p.db;
     if (db.DB_ART == kind) return;
-    screens.run(store::Step::KARTEN_VERBERGEN);
+    fenster.umschalten.kartenVerbergen();
     db.DB_ART = kind;
     db.DATEIPFADE_SETZEN();
-    screens.run(store::Step::SYMPTOMLISTEN_VERBERGEN);
+    fenster.umschalten.symptomlistenVerbergen();
     stichwortListen(kind);
-    screens.run(store::Step::SYMPTOMLISTEN_ZEIGEN);
+    fenster.umschalten.symptomlistenZeigen();
     p.records().INDEX_LESEN();
     namenlisteFuellen();
-    screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-    screens.run(store::Step::KNOPF_TEXTE_SEITE2);
-    screens.run(store::Step::FENSTER_TITEL);
-    screens.run(store::Step::MASKE_WAEHLEN);
+    fenster.karten.seite1KnoepfeBeschriften();
+    fenster.karten.seite2KnoepfeBeschriften();
+    fenster.umschalten.fensterTitel();
+    fenster.umschalten.maskeWaehlen();
     // The list screen's right list held names of the kind left.
     p.composer->list2Leeren();
 }
@@ -174,16 +180,16 @@ bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const
     records.BEGRIFF_FINDEN();
     if (db.NAME_GEFUNDEN == 1) {
         if (fromCard) db.SUCH_MODUS = 0;
-        screens.run(store::Step::FENSTER_TITEL);
+        fenster.umschalten.fensterTitel();
         if (kind == kKrankheiten) {
-            screens.run(store::Step::KNOPF_TEXTE_KRANKHEIT);
-            screens.run(store::Step::MASKE_WAEHLEN);
+            fenster.karten.krankheitKnoepfeBeschriften();
+            fenster.umschalten.maskeWaehlen();
         } else {
-            screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-            screens.run(store::Step::MASKE_WAEHLEN);
-            screens.run(store::Step::KNOPF_TEXTE_SEITE2);
+            fenster.karten.seite1KnoepfeBeschriften();
+            fenster.umschalten.maskeWaehlen();
+            fenster.karten.seite2KnoepfeBeschriften();
         }
-        screens.run(store::Step::KARTE_ZEIGEN);
+        fenster.karten.karteZeigen();
         return true;
     }
     zurueck();
@@ -216,12 +222,12 @@ void Switching::vollinfoZurueck() {
         db.SATZ_NR = db.VORHER_SATZ;
         records.DATENSATZ_HOLEN();
     }
-    screens.run(store::Step::FOTO_AUS_FORM3);
-    screens.run(store::Step::FENSTER_TITEL);
-    screens.run(store::Step::KNOPF_TEXTE_SEITE1);
-    screens.run(store::Step::MASKE_WAEHLEN);
-    screens.run(store::Step::KNOPF_TEXTE_SEITE2);
-    screens.run(store::Step::FOTO_AUS_FORM4);
+    fenster.karten.seitenfotoVerbergen(cards::Seite::Form3);
+    fenster.umschalten.fensterTitel();
+    fenster.karten.seite1KnoepfeBeschriften();
+    fenster.umschalten.maskeWaehlen();
+    fenster.karten.seite2KnoepfeBeschriften();
+    fenster.karten.seitenfotoVerbergen(cards::Seite::Form4);
 }
 
 void Switching::satzWechsel(SwitchCaller caller) {
@@ -257,7 +263,7 @@ void Switching::satzWechsel(SwitchCaller caller) {
         satzWechselSchritte(caller);
     } catch (const std::exception& e) {
         db.DB_WECHSEL_LAEUFT = 0;
-        screens.run(store::Step::ZEIGER);
+        fenster.karten.zeigerZeigen();
         p.common.FEHLER_MELDUNG(e);
     }
 }
@@ -268,26 +274,26 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     auto records = p.records();
     if (caller == SwitchCaller::Page1) db.FOKUS_ZURUECK = 3;
     if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = 4;
-    if (caller == SwitchCaller::SearchScreen) screens.run(store::Step::POPUP_VERBERGEN);
+    if (caller == SwitchCaller::SearchScreen) fenster.umschalten.stichwortPopupVerbergen();
     records.SPEICHERN_FRAGE();
-    screens.run(store::Step::SANDUHR);
+    fenster.karten.sanduhrZeigen();
     db.DB_WECHSEL_LAEUFT = 1;
     if (caller == SwitchCaller::Page2) {
-        screens.run(store::Step::FOTO_AUS_FORM3);
-        screens.run(store::Step::FOTO_AUS_FORM4);
+        fenster.karten.seitenfotoVerbergen(cards::Seite::Form3);
+        fenster.karten.seitenfotoVerbergen(cards::Seite::Form4);
     } else {
-        screens.run(store::Step::FOTO_AUS_FORM4);
-        screens.run(store::Step::FOTO_AUS_FORM3);
+        fenster.karten.seitenfotoVerbergen(cards::Seite::Form4);
+        fenster.karten.seitenfotoVerbergen(cards::Seite::Form3);
     }
     const bool zuSeite0 = db.DB_FAMILIE == 1;
     const bool geschaltet = zuSeite0 ? SCHALT_AYUR() : SCHALT_TCM();
     db.DB_WECHSEL_LAEUFT = 0;
     if (!geschaltet) {
         // A refused switch leaves the screen on the set it had: nothing of the other side.
-        screens.run(store::Step::ZEIGER);
+        fenster.karten.zeigerZeigen();
         return;
     }
-    screens.run(store::Step::SANDUHR);
+    fenster.karten.sanduhrZeigen();
     db.DATEIPFADE_SETZEN();
     records.INDEX_LESEN();
     if (!page) namenlisteFuellen();
@@ -296,30 +302,30 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     } else {
         db.SATZNR_TCM_HOLEN();
     }
-    if (page && db.SUCH_MODUS == 1) screens.run(store::Step::FORTSCHRITT_SETZEN);
+    if (page && db.SUCH_MODUS == 1) fenster.umschalten.fortschrittSetzen();
     records.DATENSATZ_LESEN_ZEIGEN();
-    screens.run(store::Step::MASKE_WAEHLEN);
-    screens.run(store::Step::FENSTER_TITEL);
+    fenster.umschalten.maskeWaehlen();
+    fenster.umschalten.fensterTitel();
     switch (caller) {
     case SwitchCaller::Picker:
-        screens.run(store::Step::SPRACH_KNOPF);
+        fenster.umschalten.sprachKnopfBeschriften();
         p.common.clock->yield();
-        screens.run(store::Step::ZEIGER);
-        screens.run(store::Step::PICKER_NAMENSFELD);
+        fenster.karten.zeigerZeigen();
+        fenster.umschalten.pickerNamensfeldLeeren();
         break;
     case SwitchCaller::Page1:
     case SwitchCaller::Page2:
         p.common.clock->yield();
         namenlisteFuellen();
-        screens.run(caller == SwitchCaller::Page1 ? store::Step::UMSCHALT_SUCH_FORM3
-                                                  : store::Step::UMSCHALT_SUCH_FORM4);
-        screens.run(store::Step::ZEIGER);
+        fenster.umschalten.sucheNachSatzwechsel(
+            caller == SwitchCaller::Page1 ? cards::Seite::Form3 : cards::Seite::Form4);
+        fenster.karten.zeigerZeigen();
         break;
     case SwitchCaller::SearchScreen:
-        screens.run(store::Step::SYMPTOM_SUCHFELD_LEEREN);
+        fenster.umschalten.symptomSuchfeldLeeren();
         p.common.clock->yield();
-        screens.run(store::Step::ZEIGER);
-        screens.run(store::Step::SUCHFELD_FOKUS);
+        fenster.karten.zeigerZeigen();
+        fenster.karten.suchfeldFokus();
         break;
     }
 }
@@ -365,25 +371,29 @@ bool Switching::schalten(std::int16_t side) {
     p.updStatus.SCHALT_MERKER = p.updStatus.SCHALT_MERKER == 0 ? 1 : 0;
 
     try {
-        screens.run(store::Step::FORM19_SANDUHR);
-        screens.run(side == 0 ? store::Step::AYUR_GRUEN : store::Step::TCM_GRUEN);
-        screens.run(store::Step::FAMILIE_BESCHRIFTEN);
-        screens.run(store::Step::SETUP_TEXTE);
-        screens.run(store::Step::SETUP_ANZEIGEN);
+        fenster.umschalten.updateFensterSanduhr();
+        if (side == 0) {
+            fenster.update.ayurSeiteGruen();
+        } else {
+            fenster.update.tcmSeiteGruen();
+        }
+        fenster.umschalten.familieBeschriften();
+        fenster.umschalten.setupTexteSetzen(SETUP_TEXTE(store::dbSet(db)));
+        fenster.umschalten.setupAnzeigen();
         maintenance::UPD_STATUS_SCHREIBEN(db, p.updStatus, p.common);
-        screens.run(store::Step::LISTE2_FARBEN);
-        screens.run(store::Step::SYMPTOMLISTEN_VERBERGEN);
+        fenster.umschalten.symptomlisteFarben();
+        fenster.umschalten.symptomlistenVerbergen();
         if (db.DB_ART == kDrogen || db.DB_ART == kRezepturen) stichwortListen(db.DB_ART);
-        screens.run(store::Step::SYMPTOMLISTEN_ZEIGEN);
+        fenster.umschalten.symptomlistenZeigen();
         p.common.clock->yield();
-        screens.run(store::Step::STATUS_UPD);
-        screens.run(store::Step::FORM19_ZEIGER);
+        fenster.update.statusZeigen();
+        fenster.update.normalerZeiger();
         if (db.DB_WECHSEL_LAEUFT == 0) {
             SCHALT_MELD();
             db.DB_ART = store::kKeineArt;
         }
     } catch (const std::exception& e) {
-        screens.run(store::Step::FORM19_ZEIGER);
+        fenster.update.normalerZeiger();
         p.common.FEHLER_MELDUNG(e);
     }
     return true;

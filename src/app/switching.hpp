@@ -2,11 +2,11 @@
 // or creating (A) or for searching (B), looking a marked name up in another kind and coming
 // back (C), switching the set from a record screen (D), the set switch proper (E), and the
 // update window's two set panels. The sequences fix the order of the steps; the windows carry
-// out the steps that reach them through the Screens interface.
+// out the steps that reach them through the interfaces in switching_steps.hpp.
 #pragma once
 
+#include "app/switching_steps.hpp"
 #include "search/search_views.hpp"
-#include "store/screens.hpp"
 
 #include <cstdint>
 #include <string>
@@ -23,7 +23,7 @@ enum class SetPanel { SSPanel17 = 0, SSPanel18 = 1 };
 
 class Switching {
   public:
-    Switching(Program& program, store::Screens& screens) : p(program), screens(screens) {}
+    Switching(Program& program, SchaltFenster fenster) : p(program), fenster(fenster) {}
 
     // The five steps that follow every change of DB_ART.
     void kernSchritte();
@@ -75,20 +75,19 @@ class Switching {
     void namenlisteFuellen();
 
     Program& p;
-    store::Screens& screens;
+    SchaltFenster fenster;
 };
 
 // The search screen's switches, carried out by the sequences above.
 class SearchScreenSwitching : public search::SearchSwitching {
   public:
-    SearchScreenSwitching(Program& program, store::Screens& screens)
-        : p(program), screens(screens) {}
-    void satzWechsel() override { Switching(p, screens).satzWechsel(SwitchCaller::SearchScreen); }
-    void suchArtWaehlen(std::int16_t kind) override { Switching(p, screens).suchArtWaehlen(kind); }
+    SearchScreenSwitching(Program& program, SchaltFenster fenster) : p(program), fenster(fenster) {}
+    void satzWechsel() override { Switching(p, fenster).satzWechsel(SwitchCaller::SearchScreen); }
+    void suchArtWaehlen(std::int16_t kind) override { Switching(p, fenster).suchArtWaehlen(kind); }
 
   private:
     Program& p;
-    store::Screens& screens;
+    SchaltFenster fenster;
 };
 
 } // namespace velorin::app

@@ -25,16 +25,16 @@ struct MainMenuTest : test::ProgramFixture {
 TEST_F(MainMenuTest, EditingRereadsTheIndexOnlyOnAKindChangeOrAfterASave) {
     program.options.SPRACHE_DROGEN = 1;
     menu.bearbeiten(store::kDrogen);
-    EXPECT_EQ(takeSteps(),
-              (Steps{"KRANKHEIT_CONVERT_EX", "DROGEN_EX", "FENSTER_TITEL", "MASKE_WAEHLEN",
-                     "PICKER_TITEL", "KNOPF_TEXTE_SEITE1", "KNOPF_TEXTE_SEITE2", "PICKER_ZEIGEN"}));
+    EXPECT_EQ(takeSteps(), (Steps{"krankheitUndUpdateVerbergen", "kartenVerbergen", "fensterTitel",
+                                  "maskeWaehlen", "pickerTitel", "seite1KnoepfeBeschriften",
+                                  "seite2KnoepfeBeschriften", "pickerZeigen"}));
     EXPECT_EQ(db.NAMEN_SPRACHE, 1);
     EXPECT_EQ(listed(), (std::vector<std::string>{"", ""})); // listed by NAMEN3: none given
     menu.bearbeiten(store::kDrogen);
-    EXPECT_EQ(takeSteps()[1], "PICKER_TITEL");
+    EXPECT_EQ(takeSteps()[1], "pickerTitel");
     db.NAMENLISTE_NEU = 1;
     menu.bearbeiten(store::kDrogen);
-    EXPECT_EQ(takeSteps()[1], "DROGEN_EX");
+    EXPECT_EQ(takeSteps()[1], "kartenVerbergen");
 
     // Recipes and finished medicines are listed in the first name language.
     menu.bearbeiten(store::kRezepturen);
@@ -47,14 +47,14 @@ TEST_F(MainMenuTest, CreatingClearsTheCardAndOpensTheKind) {
     takeSteps();
     db.FELD[1] = "alt";
     menu.anlegen(store::kRezepturen); // the kind is open: no index read, the card cleared
-    EXPECT_EQ(takeSteps(), (Steps{"KRANKHEIT_CONVERT_EX", "KNOPF_TEXTE_SEITE1",
-                                  "KNOPF_TEXTE_SEITE2", "KARTE_ZEIGEN"}));
+    EXPECT_EQ(takeSteps(), (Steps{"krankheitUndUpdateVerbergen", "seite1KnoepfeBeschriften",
+                                  "seite2KnoepfeBeschriften", "karteZeigen"}));
     EXPECT_EQ(db.FELD[1], "");
     EXPECT_EQ(db.NEUER_SATZ, 1);
 
     menu.anlegen(store::kKrankheiten);
-    EXPECT_EQ(takeSteps(),
-              (Steps{"DROGEN_EX", "FENSTER_TITEL", "KNOPF_TEXTE_KRANKHEIT", "KARTE_ZEIGEN"}));
+    EXPECT_EQ(takeSteps(), (Steps{"kartenVerbergen", "fensterTitel", "krankheitKnoepfeBeschriften",
+                                  "karteZeigen"}));
 }
 
 TEST_F(MainMenuTest, RepertoriumOffersTheSaveAndHidesTheCardsFirst) {
@@ -65,9 +65,9 @@ TEST_F(MainMenuTest, RepertoriumOffersTheSaveAndHidesTheCardsFirst) {
     EXPECT_EQ(services.messages[0].text, "Text wurde geändert - Änderungen speichern?");
     const Steps steps = takeSteps();
     ASSERT_GE(steps.size(), 2u);
-    EXPECT_EQ(steps[0], "DROGEN_EX");
-    EXPECT_EQ(steps[1], "KRANKHEIT_CONVERT_EX");
-    EXPECT_EQ(steps.back(), "HAUPTFENSTER_VERBERGEN");
+    EXPECT_EQ(steps[0], "kartenVerbergen");
+    EXPECT_EQ(steps[1], "krankheitUndUpdateVerbergen");
+    EXPECT_EQ(steps.back(), "hauptfensterVerbergen");
     EXPECT_EQ(db.SUCH_MODUS, 1);
 }
 
@@ -82,7 +82,7 @@ TEST_F(MainMenuTest, ToolboxOffersTheSaveBeforeHidingTheCards) {
     EXPECT_EQ(services.messages[0].text, "Text wurde geändert - Änderungen speichern?");
     EXPECT_EQ(services.messages[0].style, 308);
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);
-    EXPECT_EQ(takeSteps(), (Steps{"DROGEN_EX", "KRANKHEIT_CONVERT_EX"}));
+    EXPECT_EQ(takeSteps(), (Steps{"kartenVerbergen", "krankheitUndUpdateVerbergen"}));
     program.memoryCard.form3[5] = "";
     program.records().DATENSATZ_LESEN_ZEIGEN();
     EXPECT_EQ(store::trimBlanks(program.memoryCard.form3[5]), "neu");
@@ -103,7 +103,7 @@ TEST_F(MainMenuTest, BusyCommandsOnlyBeepAndInfoAsks) {
     EXPECT_EQ(program.common.ESC_ABBRUCH, 0);
 
     menu.info(); // no guard
-    EXPECT_EQ(takeSteps(), (Steps{"ABOUT_ZEIGEN", "ABOUT_VERBERGEN"}));
+    EXPECT_EQ(takeSteps(), (Steps{"aboutZeigen", "aboutVerbergen"}));
     EXPECT_EQ(services.messages.back().text, "Zur Kenntnis genommen?");
     EXPECT_EQ(services.messages.back().style, 32);
 }

@@ -14,7 +14,7 @@ struct ProgramCardTest : test::ProgramFixture {
     ProgramCardTest() {
         // Slot 2 holds "Magentee"; a complex at slot 3 and another at slot 4.
         write(0, store::kRezepturen, {"#ho Tropfen", "Hom Globuli"});
-        program.memoryCard.setScreens(&screens);
+        program.memoryCard.setFenster(&screens);
         takeSteps();
     }
 };
@@ -36,7 +36,7 @@ TEST_F(ProgramCardTest, ShownRecipesChooseTheMaskWhenTheirAnswerDiffersFromTheMa
         db.SATZ_NR = r.satzNr;
         ASSERT_TRUE(r.search ? records.DATENSATZ_LESEN(daten) : records.DATENSATZ_LESEN_ZEIGEN());
         EXPECT_EQ(program.masken.KOMPLEX_SATZ, r.komplex) << db.FELD[1];
-        EXPECT_EQ(takeSteps(), r.newMask ? Steps{"MASKE_WAEHLEN"} : Steps{}) << db.FELD[1];
+        EXPECT_EQ(takeSteps(), r.newMask ? Steps{"maskeWaehlen"} : Steps{}) << db.FELD[1];
     }
 }
 

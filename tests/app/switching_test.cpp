@@ -1,5 +1,6 @@
 #include "app/program.hpp"
 #include "app/switching.hpp"
+#include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/text.hpp"
 #include "support/program_fixture.hpp"
@@ -9,12 +10,30 @@
 
 using namespace velorin;
 using app::SwitchCaller;
-using store::Step;
 
 namespace {
 
+// Records each keyword file the sequences load into the symptom-list window among the window
+// steps, so that their order shows.
+class KeywordRecorder : public search::KeywordListsView {
+  public:
+    KeywordRecorder(search::KeywordLists& lists, std::vector<std::string>& steps)
+        : lists(lists), steps(steps) {}
+    void listeFuellen(search::Stichwortart, std::vector<std::string>) override {
+        steps.push_back("geladen " + lists.IndikatBank);
+    }
+    void repertorisationGrau() override {}
+
+  private:
+    search::KeywordLists& lists;
+    std::vector<std::string>& steps;
+};
+
 struct SwitchingTest : test::ProgramFixture {
     app::Switching switching{program, screens};
+    KeywordRecorder stichworte{program.keywordLists, screens.steps};
+
+    SwitchingTest() { program.keywordLists.view = &stichworte; }
 };
 
 using Steps = std::vector<std::string>;
@@ -23,23 +42,24 @@ using Steps = std::vector<std::string>;
 
 TEST_F(SwitchingTest, OpeningAKindForEditingOrCreating) {
     switching.oeffnen(store::kDrogen, false);
-    EXPECT_EQ(takeSteps(), (Steps{"FENSTER_TITEL", "MASKE_WAEHLEN", "PICKER_TITEL",
-                                  "KNOPF_TEXTE_SEITE1", "KNOPF_TEXTE_SEITE2", "PICKER_ZEIGEN"}));
+    EXPECT_EQ(takeSteps(),
+              (Steps{"fensterTitel", "maskeWaehlen", "pickerTitel", "seite1KnoepfeBeschriften",
+                     "seite2KnoepfeBeschriften", "pickerZeigen"}));
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(listed(), (std::vector<std::string>{"Kamille", "Salbei"}));
     EXPECT_EQ(db.NEUER_SATZ, 0);
 
     // The same kind again runs no core steps unless a record was saved since.
     switching.oeffnen(store::kDrogen, false);
-    EXPECT_EQ(takeSteps().front(), "PICKER_TITEL");
+    EXPECT_EQ(takeSteps().front(), "pickerTitel");
     db.NAMENLISTE_NEU = 1;
     switching.oeffnen(store::kDrogen, false);
-    EXPECT_EQ(takeSteps().front(), "FENSTER_TITEL");
+    EXPECT_EQ(takeSteps().front(), "fensterTitel");
 
     db.FELD[1] = "alt";
     db.SCHREIBSCHUTZ = 1;
     switching.oeffnen(store::kKrankheiten, true);
-    EXPECT_EQ(takeSteps(), (Steps{"FENSTER_TITEL", "KNOPF_TEXTE_KRANKHEIT", "KARTE_ZEIGEN"}));
+    EXPECT_EQ(takeSteps(), (Steps{"fensterTitel", "krankheitKnoepfeBeschriften", "karteZeigen"}));
     EXPECT_EQ(db.FELD[1], "");
     EXPECT_EQ(db.SCHREIBSCHUTZ, 0);
     EXPECT_EQ(db.NEUER_SATZ, 1);
@@ -54,24 +74,25 @@ TEST_F(SwitchingTest, OpeningAKindForEditingOrCreating) {
 
 TEST_F(SwitchingTest, OpeningForSearchAndTheKindPanels) {
     switching.sucheOeffnen();
-    EXPECT_EQ(
-        takeSteps(),
-        (Steps{"KRANKHEIT_CONVERT_EX", "INDIKAT_INDI", "INDIKAT_SYMP", "FENSTER_TITEL",
-               "MASKE_WAEHLEN", "SUCHFELDER_SETZEN", "SUCH_UMSCHALTER_FARBE", "SUCH_ART_PANELS",
-               "SYMPTOMFENSTER_ZEIGEN", "SUCHMASKE_ZEIGEN", "HAUPTFENSTER_VERBERGEN"}));
+    EXPECT_EQ(takeSteps(),
+              (Steps{"krankheitUndUpdateVerbergen", "geladen AYU_INDK.MED", "geladen AYU_SYMP.MED",
+                     "fensterTitel", "maskeWaehlen", "suchfelderSetzen", "suchUmschalterGruen",
+                     "suchArtPanelsZeigen", "symptomfensterZeigen", "suchmaskeZeigen",
+                     "hauptfensterVerbergen"}));
     EXPECT_EQ(program.search.SEITE2_SUCHE, 1);
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(db.SUCH_MODUS, 1);
     switching.suchArtWaehlen(store::kArzneimittel);
-    EXPECT_EQ(takeSteps(), (Steps{"KARTEN_VERBERGEN", "SYMPTOMLISTEN_VERBERGEN", "INDIKAT_INDI_ARZ",
-                                  "INDIKAT_SYMP_ARZ", "SYMPTOMLISTEN_ZEIGEN", "KNOPF_TEXTE_SEITE1",
-                                  "KNOPF_TEXTE_SEITE2", "FENSTER_TITEL", "MASKE_WAEHLEN"}));
+    EXPECT_EQ(takeSteps(),
+              (Steps{"kartenVerbergen", "symptomlistenVerbergen", "geladen ARZ_INDK.MED",
+                     "geladen ARZ_SYMP.MED", "symptomlistenZeigen", "seite1KnoepfeBeschriften",
+                     "seite2KnoepfeBeschriften", "fensterTitel", "maskeWaehlen"}));
     EXPECT_EQ(listed(), (std::vector<std::string>{"Tropfen"}));
     switching.suchArtWaehlen(store::kArzneimittel);
     EXPECT_TRUE(takeSteps().empty());
     db.LETZTE_DB = store::kRezepturen;
     switching.sucheOeffnen();
-    EXPECT_EQ(takeSteps()[1], "INDIKAT_INDI_REZ");
+    EXPECT_EQ(takeSteps()[1], "geladen REZ_AYU_INDK.MED");
 }
 
 TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
@@ -82,8 +103,8 @@ TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
     takeSteps();
 
     EXPECT_TRUE(switching.vollinfo(store::kDrogen, "salbei\r\nmehr", "leer", "fehlt"));
-    EXPECT_EQ(takeSteps(), (Steps{"FENSTER_TITEL", "KNOPF_TEXTE_SEITE1", "MASKE_WAEHLEN",
-                                  "KNOPF_TEXTE_SEITE2", "KARTE_ZEIGEN"}));
+    EXPECT_EQ(takeSteps(), (Steps{"fensterTitel", "seite1KnoepfeBeschriften", "maskeWaehlen",
+                                  "seite2KnoepfeBeschriften", "karteZeigen"}));
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(db.FELD[1], "Salbei");
     EXPECT_EQ(db.VON_VOLLINFO, 1);
@@ -93,8 +114,9 @@ TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
     EXPECT_EQ(db.DB_ART, store::kRezepturen);
     EXPECT_EQ(db.FELD[1], "Magentee");
     EXPECT_EQ(db.VON_VOLLINFO, 0);
-    EXPECT_EQ(takeSteps(), (Steps{"FOTO_AUS_FORM3", "FENSTER_TITEL", "KNOPF_TEXTE_SEITE1",
-                                  "MASKE_WAEHLEN", "KNOPF_TEXTE_SEITE2", "FOTO_AUS_FORM4"}));
+    EXPECT_EQ(takeSteps(),
+              (Steps{"seitenfotoVerbergen(Form3)", "fensterTitel", "seite1KnoepfeBeschriften",
+                     "maskeWaehlen", "seite2KnoepfeBeschriften", "seitenfotoVerbergen(Form4)"}));
 
     // A name the target kind does not hold: back to the kind, index and list before.
     EXPECT_FALSE(switching.vollinfo(store::kDrogen, "Holunder", "leer", "nicht gefunden"));
@@ -147,27 +169,27 @@ TEST_F(SwitchingTest, SetSwitchFromThePicker) {
     EXPECT_EQ(db.FELD[1], "Arnica montana");
     EXPECT_FALSE(program.common.BESCHAEFTIGT);
     EXPECT_EQ(db.DB_WECHSEL_LAEUFT, 0);
-    EXPECT_EQ(takeSteps(), (Steps{"SANDUHR",
-                                  "FOTO_AUS_FORM4",
-                                  "FOTO_AUS_FORM3",
-                                  "FORM19_SANDUHR",
-                                  "TCM_GRUEN",
-                                  "FAMILIE_BESCHRIFTEN",
-                                  "SETUP_TEXTE",
-                                  "SETUP_ANZEIGEN",
-                                  "LISTE2_FARBEN",
-                                  "SYMPTOMLISTEN_VERBERGEN",
-                                  "INDIKAT_INDI",
-                                  "INDIKAT_SYMP",
-                                  "SYMPTOMLISTEN_ZEIGEN",
-                                  "STATUS_UPD",
-                                  "FORM19_ZEIGER",
-                                  "SANDUHR",
-                                  "MASKE_WAEHLEN",
-                                  "FENSTER_TITEL",
-                                  "SPRACH_KNOPF",
-                                  "ZEIGER",
-                                  "PICKER_NAMENSFELD"}));
+    EXPECT_EQ(takeSteps(), (Steps{"sanduhrZeigen",
+                                  "seitenfotoVerbergen(Form4)",
+                                  "seitenfotoVerbergen(Form3)",
+                                  "updateFensterSanduhr",
+                                  "tcmSeiteGruen",
+                                  "familieBeschriften",
+                                  "setupTexteSetzen",
+                                  "setupAnzeigen",
+                                  "symptomlisteFarben",
+                                  "symptomlistenVerbergen",
+                                  "geladen HOM_INDK.MED",
+                                  "geladen HOM_SYMP.MED",
+                                  "symptomlistenZeigen",
+                                  "statusZeigen",
+                                  "normalerZeiger",
+                                  "sanduhrZeigen",
+                                  "maskeWaehlen",
+                                  "fensterTitel",
+                                  "sprachKnopfBeschriften",
+                                  "zeigerZeigen",
+                                  "pickerNamensfeldLeeren"}));
 
     // Two switches leave the switch marker as it was; the record last shown on a side returns.
     db.SATZ_NR = 3;
@@ -228,7 +250,8 @@ TEST_F(SwitchingTest, RefusedSwitchChangesNothing) {
     EXPECT_EQ(dir.read("TCM_STAT.UPD"), status);
     EXPECT_FALSE(std::filesystem::exists(dir.file("SPR_AYU.DEF")));
     EXPECT_EQ(db.FELD[1], "Kamille"); // no record of the other side was read
-    EXPECT_EQ(takeSteps(), (Steps{"SANDUHR", "FOTO_AUS_FORM4", "FOTO_AUS_FORM3", "ZEIGER"}));
+    EXPECT_EQ(takeSteps(), (Steps{"sanduhrZeigen", "seitenfotoVerbergen(Form4)",
+                                  "seitenfotoVerbergen(Form3)", "zeigerZeigen"}));
     EXPECT_FALSE(program.common.BESCHAEFTIGT);
 }
 

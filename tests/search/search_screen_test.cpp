@@ -635,7 +635,7 @@ TEST_F(SearchScreenTest, KindPanels) {
     EXPECT_EQ(db.DB_ART, store::kArzneimittel);
     EXPECT_EQ(maske.panel[3], kAn);
     EXPECT_EQ(maske.panel[1], kAus);
-    EXPECT_EQ(takeSteps()[0], "KARTEN_VERBERGEN");
+    EXPECT_EQ(takeSteps()[0], "kartenVerbergen");
     EXPECT_EQ(maske.knopf[SuchmaskeView::Knopf::Command5], kGrau);
     EXPECT_FALSE(program.common.BESCHAEFTIGT);
     // While busy: a beep.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/program.hpp"
+#include "app/switching_steps.hpp"
+#include "cards/card_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
@@ -22,7 +24,10 @@ namespace velorin::test {
 class RecordingScreens : public store::Screens,
                          public search::SuchmaskenSchritte,
                          public recipe::RezeptmaskenSchritte,
-                         public maintenance::UpdateFensterSchritte {
+                         public maintenance::UpdateFensterSchritte,
+                         public cards::KartenSchritte,
+                         public app::UmschaltSchritte,
+                         public app::HauptmenueSchritte {
   public:
     void run(store::Step step) override { steps.emplace_back(store::stepName(step)); }
     void kartenKnoepfeBeschriften() override { steps.emplace_back("kartenKnoepfeBeschriften"); }
@@ -30,6 +35,56 @@ class RecordingScreens : public store::Screens,
     void tcmSeiteGruen() override { steps.emplace_back("tcmSeiteGruen"); }
     void statusZeigen() override { steps.emplace_back("statusZeigen"); }
     void normalerZeiger() override { steps.emplace_back("normalerZeiger"); }
+    void seite1KnoepfeBeschriften() override { steps.emplace_back("seite1KnoepfeBeschriften"); }
+    void seite2KnoepfeBeschriften() override { steps.emplace_back("seite2KnoepfeBeschriften"); }
+    void krankheitKnoepfeBeschriften() override {
+        steps.emplace_back("krankheitKnoepfeBeschriften");
+    }
+    void karteZeigen() override { steps.emplace_back("karteZeigen"); }
+    void hauptfensterVerbergen() override { steps.emplace_back("hauptfensterVerbergen"); }
+    void karteiEinblenden() override { steps.emplace_back("karteiEinblenden"); }
+    void listenmaskeEinblenden() override { steps.emplace_back("listenmaskeEinblenden"); }
+    void pickerZeigen() override { steps.emplace_back("pickerZeigen"); }
+    void listenSchalterAus() override { steps.emplace_back("listenSchalterAus"); }
+    void suchfeldFokus() override { steps.emplace_back("suchfeldFokus"); }
+    void sanduhrZeigen() override { steps.emplace_back("sanduhrZeigen"); }
+    void zeigerZeigen() override { steps.emplace_back("zeigerZeigen"); }
+    void fensterTitel() override { steps.emplace_back("fensterTitel"); }
+    void pickerTitel() override { steps.emplace_back("pickerTitel"); }
+    void maskeWaehlen() override { steps.emplace_back("maskeWaehlen"); }
+    void kartenVerbergen() override { steps.emplace_back("kartenVerbergen"); }
+    void krankheitUndUpdateVerbergen() override {
+        steps.emplace_back("krankheitUndUpdateVerbergen");
+    }
+    void fortschrittSetzen() override { steps.emplace_back("fortschrittSetzen"); }
+    void sprachKnopfBeschriften() override { steps.emplace_back("sprachKnopfBeschriften"); }
+    void pickerNamensfeldLeeren() override { steps.emplace_back("pickerNamensfeldLeeren"); }
+    void suchfelderSetzen() override { steps.emplace_back("suchfelderSetzen"); }
+    void suchUmschalterGruen() override { steps.emplace_back("suchUmschalterGruen"); }
+    void suchArtPanelsZeigen() override { steps.emplace_back("suchArtPanelsZeigen"); }
+    void suchmaskeZeigen() override { steps.emplace_back("suchmaskeZeigen"); }
+    void stichwortPopupVerbergen() override { steps.emplace_back("stichwortPopupVerbergen"); }
+    void symptomfensterZeigen() override { steps.emplace_back("symptomfensterZeigen"); }
+    void symptomlistenVerbergen() override { steps.emplace_back("symptomlistenVerbergen"); }
+    void symptomlistenZeigen() override { steps.emplace_back("symptomlistenZeigen"); }
+    void symptomSuchfeldLeeren() override { steps.emplace_back("symptomSuchfeldLeeren"); }
+    void symptomlisteFarben() override { steps.emplace_back("symptomlisteFarben"); }
+    void familieBeschriften() override { steps.emplace_back("familieBeschriften"); }
+    void setupTexteSetzen(const app::SetupTexte&) override {
+        steps.emplace_back("setupTexteSetzen");
+    }
+    void setupAnzeigen() override { steps.emplace_back("setupAnzeigen"); }
+    void updateFensterSanduhr() override { steps.emplace_back("updateFensterSanduhr"); }
+    void aboutZeigen() override { steps.emplace_back("aboutZeigen"); }
+    void aboutVerbergen() override { steps.emplace_back("aboutVerbergen"); }
+    void seitenfotoVerbergen(cards::Seite seite) override {
+        steps.emplace_back(seite == cards::Seite::Form3 ? "seitenfotoVerbergen(Form3)"
+                                                        : "seitenfotoVerbergen(Form4)");
+    }
+    void sucheNachSatzwechsel(cards::Seite seite) override {
+        steps.emplace_back(seite == cards::Seite::Form3 ? "sucheNachSatzwechsel(Form3)"
+                                                        : "sucheNachSatzwechsel(Form4)");
+    }
     std::vector<std::string> steps;
 };
 

@@ -3,8 +3,6 @@
 #include "app/family.hpp"
 #include "app/program.hpp"
 #include "app/switching.hpp"
-#include "gui/main/patient_prescription.hpp"
-#include "gui/main/windows.hpp"
 #include "cards/card_info.hpp"
 #include "cards/masks/field_masks.hpp"
 #include "cards/record_photos.hpp"
@@ -13,6 +11,8 @@
 #include "gui/cards/form18.hpp"
 #include "gui/cards/form3.hpp"
 #include "gui/cards/form4.hpp"
+#include "gui/main/patient_prescription.hpp"
+#include "gui/main/windows.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/popup_menu.hpp"
@@ -438,7 +438,7 @@ void RecordCards::MASKE_PRUF() {
 }
 
 void RecordCards::DATENSATZ_GEZEIGT() {
-    if (komplex_.gezeigt()) windows.run(store::Step::MASKE_WAEHLEN);
+    if (komplex_.gezeigt()) windows.maskeWaehlen();
 }
 
 void RecordCards::KNOPF_TEXTE() {

@@ -4,11 +4,6 @@
 #include "app/program.hpp"
 #include "app/setup.hpp"
 #include "app/startup.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/form1.hpp"
-#include "gui/main/form23.hpp"
-#include "gui/main/hourglass.hpp"
-#include "gui/main/setup_tabs.hpp"
 #include "gui/billing/form10.hpp"
 #include "gui/billing/form14.hpp"
 #include "gui/billing/form20.hpp"
@@ -18,25 +13,30 @@
 #include "gui/cards/form4.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "layout/window_layout.hpp"
+#include "gui/main/colour_scheme.hpp"
+#include "gui/main/form1.hpp"
+#include "gui/main/form23.hpp"
+#include "gui/main/hourglass.hpp"
+#include "gui/main/setup_tabs.hpp"
 #include "gui/maintenance/form19.hpp"
 #include "gui/patients/form21.hpp"
 #include "gui/patients/form9.hpp"
-#include "platform/busy_cursor.hpp"
-#include "platform/qt_printer_service.hpp"
-#include "print/print_run.hpp"
 #include "gui/print/form11.hpp"
-#include "recipe/recipe_list.hpp"
 #include "gui/recipe/form6.hpp"
 #include "gui/recipe/form8.hpp"
-#include "search/keyword_files.hpp"
 #include "gui/search/form22.hpp"
 #include "gui/search/form5.hpp"
 #include "gui/search/form7.hpp"
-#include "store/captions.hpp"
 #include "gui/texts/form12.hpp"
 #include "gui/texts/form15.hpp"
 #include "gui/texts/text_editor_window.hpp"
+#include "layout/window_layout.hpp"
+#include "platform/busy_cursor.hpp"
+#include "platform/qt_printer_service.hpp"
+#include "print/print_run.hpp"
+#include "recipe/recipe_list.hpp"
+#include "search/keyword_files.hpp"
+#include "store/captions.hpp"
 
 #include <QApplication>
 #include <QPrintDialog>
@@ -89,7 +89,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     form5_->setMarkierteListen(&form7_->listen());
     form7_->setSuchmaske(form5_.get());
     // A recipe read whose complex test changes its answer chooses the card mask again.
-    p.memoryCard.setScreens(this);
+    p.memoryCard.setFenster(this);
     // The record store fills the picker, the card pages and the disease card; a search run
     // shows its hits on the pages.
     karten_->setKrankheitskarte(form18_.get());
@@ -106,7 +106,7 @@ Windows::~Windows() {
     p.card = &p.memoryCard;
     p.picker = &p.memoryPicker;
     p.composer = &p.memoryComposer;
-    p.memoryCard.setScreens(nullptr);
+    p.memoryCard.setFenster(nullptr);
     p.texte.editoren = nullptr;
 }
 
@@ -222,43 +222,6 @@ void Windows::run(store::Step step) {
     case store::Step::KNOPF_TEXTE_SEITE2:
         seite2KnoepfeBeschriften();
         break;
-    case store::Step::UMSCHALT_SUCH_FORM3:
-    case store::Step::UMSCHALT_SUCH_FORM4:
-        karten_->umschaltSuch(step == store::Step::UMSCHALT_SUCH_FORM3 ? cards::Seite::Form3
-                                                                       : cards::Seite::Form4);
-        break;
-    case store::Step::FORTSCHRITT_SETZEN:
-        karten_->FORTSCHRITT_SETZEN();
-        break;
-    case store::Step::KARTE_ZEIGEN:
-        karteZeigen();
-        break;
-    case store::Step::FOTO_AUS_FORM3:
-        seitenfotoVerbergen(cards::Seite::Form3);
-        break;
-    case store::Step::FOTO_AUS_FORM4:
-        seitenfotoVerbergen(cards::Seite::Form4);
-        break;
-    case store::Step::SANDUHR:
-        sanduhrZeigen();
-        break;
-    case store::Step::ZEIGER:
-        zeigerZeigen();
-        break;
-    case store::Step::KARTEN_VERBERGEN:
-    case store::Step::DROGEN_EX:
-        DROGEN_EX();
-        break;
-    case store::Step::KRANKHEIT_CONVERT_EX:
-        KRANKHEIT_CONVERT_EX();
-        break;
-    case store::Step::HAUPTFENSTER_VERBERGEN:
-        hauptfensterVerbergen();
-        break;
-    case store::Step::ABOUT_ZEIGEN:
-    case store::Step::ABOUT_VERBERGEN:
-        form1_->aboutZeigen(step == store::Step::ABOUT_ZEIGEN);
-        break;
     case store::Step::FAMILIE_BESCHRIFTEN:
         familieBeschriften(FAMILIE_BESCHRIFTEN(p));
         break;
@@ -278,93 +241,96 @@ void Windows::run(store::Step step) {
     case store::Step::INDIKAT_SYMP:
         search::INDIKAT_SYMP(p.db, p.keywordLists);
         break;
-    case store::Step::INDIKAT_INDI_REZ:
-        search::INDIKAT_INDI_REZ(p.db, p.keywordLists);
-        break;
-    case store::Step::INDIKAT_SYMP_REZ:
-        search::INDIKAT_SYMP_REZ(p.db, p.keywordLists);
-        break;
-    case store::Step::INDIKAT_INDI_ARZ:
-        search::INDIKAT_INDI_ARZ(p.db, p.keywordLists);
-        break;
-    case store::Step::INDIKAT_SYMP_ARZ:
-        search::INDIKAT_SYMP_ARZ(p.db, p.keywordLists);
-        break;
-
-    // The symptom lists and the keyword popup.
-    case store::Step::POPUP_VERBERGEN:
-        if (form22_->isVisible()) form22_->hide();
-        break;
-    case store::Step::LISTE2_FARBEN:
-        form7_->LISTE2_FARBEN();
-        break;
-    case store::Step::SYMPTOMLISTEN_VERBERGEN:
-    case store::Step::SYMPTOMLISTEN_ZEIGEN:
-        form7_->listenZeigen(step == store::Step::SYMPTOMLISTEN_ZEIGEN);
-        break;
-    case store::Step::SYMPTOM_SUCHFELD_LEEREN:
-        form7_->suchfeldLeeren();
-        break;
-    case store::Step::SYMPTOMFENSTER_ZEIGEN:
-        form7_->SYMPTOMFENSTER_ZEIGEN();
-        break;
-
-    // The search screen.
     case store::Step::FENSTER_TITEL:
-        fensterTitelSetzen(store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION));
-        break;
-    case store::Step::SUCHFELDER_SETZEN:
-        p.search.SUCHFELDER_SETZEN(*form5_);
-        break;
-    case store::Step::SUCHMASKE_ZEIGEN:
-        form5_->zeigen();
-        form5_->text1Fokus();
-        break;
-    case store::Step::SUCHFELD_FOKUS:
-        suchfeldFokus();
-        break;
-    case store::Step::SUCH_UMSCHALTER_FARBE:
-        form5_->maske().umschalterGruen();
-        break;
-    case store::Step::SUCH_ART_PANELS:
-        form5_->maske().artPanelsZeigen();
-        break;
-
-    // The record picker and the disease card.
-    case store::Step::PICKER_TITEL:
-        if (const auto titel =
-                store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form2)
-            form2_->titelSetzen(*titel);
-        break;
-    case store::Step::PICKER_ZEIGEN:
-        pickerZeigen();
-        break;
-    case store::Step::PICKER_NAMENSFELD:
-        form2_->namensfeld();
-        break;
-    case store::Step::SPRACH_KNOPF:
-        form2_->knoepfe(store::SPRACH_KNOPF(p.db.DB_ART, store::dbSet(p.db), p.db.NAMEN_SPRACHE));
-        break;
-    case store::Step::KNOPF_TEXTE_KRANKHEIT:
-        krankheitKnoepfeBeschriften();
-        break;
-
-    case store::Step::AYUR_GRUEN:
-        ayurSeiteGruen();
-        break;
-    case store::Step::TCM_GRUEN:
-        tcmSeiteGruen();
+        fensterTitel();
         break;
     case store::Step::STATUS_UPD:
         statusZeigen();
         break;
-    case store::Step::FORM19_SANDUHR:
-        form19_->sanduhr(true);
-        break;
-    case store::Step::FORM19_ZEIGER:
-        normalerZeiger();
-        break;
     }
+}
+
+void Windows::fensterTitel() {
+    fensterTitelSetzen(store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION));
+}
+
+void Windows::pickerTitel() {
+    if (const auto titel =
+            store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form2)
+        form2_->titelSetzen(*titel);
+}
+
+void Windows::maskeWaehlen() {
+    kartenmaskeWaehlen();
+}
+
+void Windows::kartenVerbergen() {
+    DROGEN_EX();
+}
+
+void Windows::krankheitUndUpdateVerbergen() {
+    KRANKHEIT_CONVERT_EX();
+}
+
+void Windows::fortschrittSetzen() {
+    karten_->FORTSCHRITT_SETZEN();
+}
+
+void Windows::sucheNachSatzwechsel(cards::Seite seite) {
+    karten_->umschaltSuch(seite);
+}
+
+void Windows::sprachKnopfBeschriften() {
+    form2_->knoepfe(store::SPRACH_KNOPF(p.db.DB_ART, store::dbSet(p.db), p.db.NAMEN_SPRACHE));
+}
+
+void Windows::pickerNamensfeldLeeren() {
+    form2_->namensfeld();
+}
+
+void Windows::suchfelderSetzen() {
+    p.search.SUCHFELDER_SETZEN(*form5_);
+}
+
+void Windows::suchUmschalterGruen() {
+    form5_->maske().umschalterGruen();
+}
+
+void Windows::suchArtPanelsZeigen() {
+    form5_->maske().artPanelsZeigen();
+}
+
+void Windows::suchmaskeZeigen() {
+    form5_->zeigen();
+    form5_->text1Fokus();
+}
+
+void Windows::stichwortPopupVerbergen() {
+    if (form22_->isVisible()) form22_->hide();
+}
+
+void Windows::symptomfensterZeigen() {
+    form7_->SYMPTOMFENSTER_ZEIGEN();
+}
+
+void Windows::symptomlistenVerbergen() {
+    form7_->listenZeigen(false);
+}
+
+void Windows::symptomlistenZeigen() {
+    form7_->listenZeigen(true);
+}
+
+void Windows::symptomSuchfeldLeeren() {
+    form7_->suchfeldLeeren();
+}
+
+void Windows::symptomlisteFarben() {
+    form7_->LISTE2_FARBEN();
+}
+
+void Windows::familieBeschriften() {
+    familieBeschriften(FAMILIE_BESCHRIFTEN(p));
 }
 
 void Windows::startbildSetzen(const std::optional<Startbild>& bild) {
@@ -495,6 +461,22 @@ void Windows::seite1GroesseSetzen() {
 
 void Windows::listenmaskeGroesseSetzen() {
     fensterlayout().FORM6_SIZE_SETZEN();
+}
+
+void Windows::setupAnzeigen() {
+    setupAnzeigen(SETUP_ANZEIGEN(p));
+}
+
+void Windows::updateFensterSanduhr() {
+    form19_->sanduhr(true);
+}
+
+void Windows::aboutZeigen() {
+    form1_->aboutZeigen(true);
+}
+
+void Windows::aboutVerbergen() {
+    form1_->aboutZeigen(false);
 }
 
 void Windows::knoepfeBeschriften(cards::Seite seite) {

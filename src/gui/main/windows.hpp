@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/program_window_steps.hpp"
+#include "app/switching_steps.hpp"
 #include "cards/card_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
@@ -99,7 +100,9 @@ class Windows : public store::Screens,
                 public cards::KartenSchritte,
                 public search::SuchmaskenSchritte,
                 public recipe::RezeptmaskenSchritte,
-                public maintenance::UpdateFensterSchritte {
+                public maintenance::UpdateFensterSchritte,
+                public UmschaltSchritte,
+                public HauptmenueSchritte {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -171,6 +174,31 @@ class Windows : public store::Screens,
     void tcmSeiteGruen() override;
     void statusZeigen() override;
     void normalerZeiger() override;
+    // The steps of the switching sequences and the main menu's library commands.
+    void fensterTitel() override;
+    void pickerTitel() override;
+    void maskeWaehlen() override;
+    void kartenVerbergen() override;
+    void krankheitUndUpdateVerbergen() override;
+    void fortschrittSetzen() override;
+    void sucheNachSatzwechsel(cards::Seite seite) override;
+    void sprachKnopfBeschriften() override;
+    void pickerNamensfeldLeeren() override;
+    void suchfelderSetzen() override;
+    void suchUmschalterGruen() override;
+    void suchArtPanelsZeigen() override;
+    void suchmaskeZeigen() override;
+    void stichwortPopupVerbergen() override;
+    void symptomfensterZeigen() override;
+    void symptomlistenVerbergen() override;
+    void symptomlistenZeigen() override;
+    void symptomSuchfeldLeeren() override;
+    void symptomlisteFarben() override;
+    void familieBeschriften() override;
+    void setupAnzeigen() override;
+    void updateFensterSanduhr() override;
+    void aboutZeigen() override;
+    void aboutVerbergen() override;
 
     // Window helpers of the main window's commands.
     void DROGEN_EX();             // hide both record-card pages

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "app/switching.hpp"
-#include "gui/main/ui_test_support.hpp"
 #include "gui/cards/form3.hpp"
 #include "gui/cards/form4.hpp"
 #include "gui/cards/record_cards.hpp"
-#include "platform/threed_controls.hpp"
+#include "gui/main/ui_test_support.hpp"
 #include "gui/search/form5.hpp"
+#include "platform/threed_controls.hpp"
 
 #include <QAction>
 #include <QLineEdit>
@@ -45,7 +45,7 @@ struct Kartenumgebung {
         db.SUCH_NAME = name;
         u.program.records().BEGRIFF_FINDEN();
         if (db.NAME_GEFUNDEN != 1) return false;
-        u.windows.run(store::Step::KARTE_ZEIGEN);
+        u.windows.karteZeigen();
         return QTest::qWaitForWindowExposed(&form3);
     }
 

@@ -2,13 +2,13 @@
 // places, both layout files written at quitting, a second start that brings the places and
 // sizes back, the resize question, the font substitutes, and the main window at least as wide
 // as its menu bar after the resize command.
-#include "gui/main/ui_test_support.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "platform/font_substitutes.hpp"
-#include "platform/message_box.hpp"
+#include "gui/main/ui_test_support.hpp"
 #include "gui/search/form22.hpp"
 #include "gui/search/form5.hpp"
 #include "gui/search/form7.hpp"
+#include "platform/font_substitutes.hpp"
+#include "platform/message_box.hpp"
 #include "store/screens.hpp"
 
 #include <QAction>
@@ -50,8 +50,8 @@ struct Lauf {
 
     // The search screen and the symptom lists as "&Repertorium" shows them.
     void sucheZeigen() {
-        windows.run(Step::SYMPTOMFENSTER_ZEIGEN);
-        windows.run(Step::SUCHMASKE_ZEIGEN);
+        windows.symptomfensterZeigen();
+        windows.suchmaskeZeigen();
         QVERIFY(QTest::qWaitForWindowExposed(&form7()));
     }
 

@@ -4,13 +4,13 @@
 #include "store/captions.hpp"
 #include "layout/layout_state.hpp"
 #include "gui/main/ui_test_support.hpp"
+#include "gui/search/form22.hpp"
+#include "gui/search/form5.hpp"
+#include "gui/search/form7.hpp"
 #include "platform/design_units.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "search/search_screen.hpp"
-#include "gui/search/form22.hpp"
-#include "gui/search/form5.hpp"
-#include "gui/search/form7.hpp"
 #include "store/screens.hpp"
 #include "store/text.hpp"
 
@@ -67,7 +67,7 @@ struct Listen : test::Umgebung {
     // The search screen with the symptom lists beside it.
     void zeigen() {
         form5.show();
-        windows.run(Step::SYMPTOMFENSTER_ZEIGEN);
+        windows.symptomfensterZeigen();
         QVERIFY(QTest::qWaitForWindowExposed(&form7));
     }
 
@@ -409,7 +409,7 @@ class Form7Test : public QObject {
         QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(!popup.isVisible());
         QTest::mouseClick(f.List2->viewport(), Qt::RightButton, {}, anderer);
-        u.windows.run(Step::POPUP_VERBERGEN);
+        u.windows.stichwortPopupVerbergen();
         QVERIFY(!popup.isVisible());
     }
 
@@ -452,17 +452,17 @@ class Form7Test : public QObject {
         u.laden({"KATER"}, {"weite Pupillen"});
         Form7& f = u.form7;
         f.setText1("KATER");
-        u.windows.run(Step::SYMPTOMFENSTER_ZEIGEN);
+        u.windows.symptomfensterZeigen();
         QVERIFY(f.isVisible());
         QCOMPARE(f.Text1->text(), "");
         f.setText1("KATER");
-        u.windows.run(Step::SYMPTOMFENSTER_ZEIGEN); // already shown: Text1 stays
+        u.windows.symptomfensterZeigen(); // already shown: Text1 stays
         QCOMPARE(f.Text1->text(), "KATER");
-        u.windows.run(Step::SYMPTOM_SUCHFELD_LEEREN);
+        u.windows.symptomSuchfeldLeeren();
         QCOMPARE(f.Text1->text(), "");
-        u.windows.run(Step::SYMPTOMLISTEN_VERBERGEN);
+        u.windows.symptomlistenVerbergen();
         QVERIFY(!f.List1->isVisible() && !f.List2->isVisible());
-        u.windows.run(Step::SYMPTOMLISTEN_ZEIGEN);
+        u.windows.symptomlistenZeigen();
         QVERIFY(f.List1->isVisible() && f.List2->isVisible());
         u.windows.farbschemaSetzen();
         QCOMPARE(f.List1->palette().color(QPalette::Text), QColor(0, 0, 128));
