@@ -8,7 +8,6 @@
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
-#include "store/screens.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 
@@ -21,15 +20,13 @@ namespace velorin::test {
 
 // Records the window steps by name, those of the steps' interfaces by their function's name,
 // all in one list so that their order shows.
-class RecordingScreens : public store::Screens,
-                         public search::SuchmaskenSchritte,
+class RecordingScreens : public search::SuchmaskenSchritte,
                          public recipe::RezeptmaskenSchritte,
                          public maintenance::UpdateFensterSchritte,
                          public cards::KartenSchritte,
                          public app::UmschaltSchritte,
                          public app::HauptmenueSchritte {
   public:
-    void run(store::Step step) override { steps.emplace_back(store::stepName(step)); }
     void kartenKnoepfeBeschriften() override { steps.emplace_back("kartenKnoepfeBeschriften"); }
     void ayurSeiteGruen() override { steps.emplace_back("ayurSeiteGruen"); }
     void tcmSeiteGruen() override { steps.emplace_back("tcmSeiteGruen"); }

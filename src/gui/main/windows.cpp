@@ -210,46 +210,6 @@ void Windows::fensterSchliessen() {
         if (w->isVisible()) w->hide();
 }
 
-void Windows::run(store::Step step) {
-    switch (step) {
-    // The main window.
-    case store::Step::MASKE_WAEHLEN:
-        kartenmaskeWaehlen();
-        break;
-    case store::Step::KNOPF_TEXTE_SEITE1:
-        seite1KnoepfeBeschriften();
-        break;
-    case store::Step::KNOPF_TEXTE_SEITE2:
-        seite2KnoepfeBeschriften();
-        break;
-    case store::Step::FAMILIE_BESCHRIFTEN:
-        familieBeschriften(FAMILIE_BESCHRIFTEN(p));
-        break;
-
-    // The setup dialog on the main window.
-    case store::Step::SETUP_TEXTE:
-        setupTexteSetzen(SETUP_TEXTE(store::dbSet(p.db)));
-        break;
-    case store::Step::SETUP_ANZEIGEN:
-        setupAnzeigen(SETUP_ANZEIGEN(p));
-        break;
-
-    // The keyword lists of the symptom-list window.
-    case store::Step::INDIKAT_INDI:
-        search::INDIKAT_INDI(p.db, p.keywordLists);
-        break;
-    case store::Step::INDIKAT_SYMP:
-        search::INDIKAT_SYMP(p.db, p.keywordLists);
-        break;
-    case store::Step::FENSTER_TITEL:
-        fensterTitel();
-        break;
-    case store::Step::STATUS_UPD:
-        statusZeigen();
-        break;
-    }
-}
-
 void Windows::fensterTitel() {
     fensterTitelSetzen(store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION));
 }

@@ -1,7 +1,7 @@
 // The program's windows, in their load order, and the one object that carries out the steps
-// the core hands to windows: through the step interfaces the cores declare, and the remaining
-// ones through run(). Windows of later work screens join here: they are made in the
-// constructor, loaded in FORMEN_LADEN and get their steps here.
+// the cores and app's sequences hand to windows, through the step interfaces they declare.
+// Windows of later work screens join here: they are made in the constructor, loaded in
+// FORMEN_LADEN and get their steps here.
 #pragma once
 
 #include "app/program_window_steps.hpp"
@@ -10,7 +10,6 @@
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
-#include "store/screens.hpp"
 
 #include <memory>
 
@@ -95,8 +94,7 @@ class Form1;
 class Form23;
 class Sanduhr;
 
-class Windows : public store::Screens,
-                public ProgrammSchritte,
+class Windows : public ProgrammSchritte,
                 public cards::KartenSchritte,
                 public search::SuchmaskenSchritte,
                 public recipe::RezeptmaskenSchritte,
@@ -116,8 +114,6 @@ class Windows : public store::Screens,
     void starten();
     // The load steps of the windows, in the load order.
     void FORMEN_LADEN();
-
-    void run(store::Step step) override;
 
     // The steps of the picker and the card pages.
     void seite1KnoepfeBeschriften() override;

@@ -9,7 +9,6 @@
 #include "gui/search/form7.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/message_box.hpp"
-#include "store/screens.hpp"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -21,7 +20,6 @@
 #include <map>
 
 using namespace velorin;
-using store::Step;
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "platform/translations.hpp"
 #include "print/print_run.hpp"
 #include "gui/print/form11.hpp"
-#include "store/screens.hpp"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,6 @@
 #include "gui/main/ui_test_support.hpp"
 #include "platform/label.hpp"
 #include "gui/recipe/form8.hpp"
-#include "store/screens.hpp"
 #include "support/access_key.hpp"
 
 #include <QAction>

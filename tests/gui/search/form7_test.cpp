@@ -11,7 +11,7 @@
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "search/search_screen.hpp"
-#include "store/screens.hpp"
+#include "search/keyword_files.hpp"
 #include "store/text.hpp"
 
 #include "support/access_key.hpp"
@@ -29,7 +29,6 @@ using namespace velorin;
 using search::Stichwortart;
 using search::ui::Form22;
 using search::ui::Form7;
-using store::Step;
 
 namespace {
 
@@ -60,8 +59,8 @@ struct Listen : test::Umgebung {
                std::initializer_list<const char*> symptome) {
         stichworte("HOM_INDK.MED", Stichwortart::Indikation, indikationen);
         stichworte("HOM_SYMP.MED", Stichwortart::Symptom, symptome);
-        windows.run(Step::INDIKAT_INDI);
-        windows.run(Step::INDIKAT_SYMP);
+        search::INDIKAT_INDI(program.db, program.keywordLists);
+        search::INDIKAT_SYMP(program.db, program.keywordLists);
     }
 
     // The search screen with the symptom lists beside it.
@@ -341,8 +340,8 @@ class Form7Test : public QObject {
         db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
         u.program.records().INDEX_LESEN();
-        u.windows.run(Step::INDIKAT_INDI);
-        u.windows.run(Step::INDIKAT_SYMP);
+        search::INDIKAT_INDI(u.program.db, u.program.keywordLists);
+        search::INDIKAT_SYMP(u.program.db, u.program.keywordLists);
         u.zeigen();
         Form7& f = u.form7;
         klick(f.List1, hakenMitte(f.List1, eintrag(f.List1, "HOHES FIEBER")));
