@@ -7,6 +7,7 @@
 #include "app/program_window_steps.hpp"
 #include "app/switching_steps.hpp"
 #include "cards/card_steps.hpp"
+#include "gui/common/window_services.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
@@ -100,7 +101,8 @@ class Windows : public ProgrammSchritte,
                 public recipe::RezeptmaskenSchritte,
                 public maintenance::UpdateFensterSchritte,
                 public UmschaltSchritte,
-                public HauptmenueSchritte {
+                public HauptmenueSchritte,
+                public gui::Fensterdienste {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -200,14 +202,14 @@ class Windows : public ProgrammSchritte,
     void DROGEN_EX();             // hide both record-card pages
     void KRANKHEIT_CONVERT_EX();  // hide the disease card, the update window, the progress bar
     void suchfensterVerbergen();  // hide the keyword popup, the symptom lists, the search screen
-    void hilfeZeigen();           // show and focus the help window
+    void hilfeZeigen() override;  // show and focus the help window
     void hilfeLaden(int hilfeNr); // HILFE_NR set and its help file read into the help window
     void LISTENFENSTER_AUS();     // hide the keyword popup and the symptom lists where visible
     void MERKLISTE_ZEIGEN();      // the result list into the list screen's name list
 
     // The windows as the window layout sees them, and the layout over them.
-    layout::ui::FensterAdapter& fenster() const { return *fenster_; }
-    layout::Fensterlayout fensterlayout() const;
+    layout::ui::FensterAdapter& fenster() const override { return *fenster_; }
+    layout::Fensterlayout fensterlayout() const override;
 
     // Window n (Form1 .. Form23) as far as it is built, else nullptr.
     QWidget* form(int n) const;
@@ -239,7 +241,7 @@ class Windows : public ProgrammSchritte,
     // The patient card as the fee window's booking sees it.
     billing::Rechnungskarte& rechnungskarte() const;
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
-    void hauptfensterZeigen();
+    void hauptfensterZeigen() override;
     texts::ui::Form12& form12() const { return *form12_; }
     maintenance::ui::Form19& form19() const { return *form19_; }
     // "&Convert": the main window hidden, the convert-and-update window opened.
@@ -251,7 +253,7 @@ class Windows : public ProgrammSchritte,
     // The statistics and serial letters.
     texts::ui::Form15& form15() const { return *form15_; }
     // The print services every print command runs through, on the system's printers.
-    print::Druck& druck() const { return *druck_; }
+    print::Druck& druck() const override { return *druck_; }
     // The printer choice's common dialog, shared by the letterhead editors: its values and the
     // dialogs shown on them.
     print::CommonDialog& commonDialog() const;
