@@ -3,6 +3,7 @@
 
 #include "app/program_card.hpp"
 #include "app/startup.hpp"
+#include "app/version.hpp"
 #include "billing/billing_state.hpp"
 #include "layout/layout_state.hpp"
 #include "maintenance/update_display.hpp"
@@ -23,13 +24,6 @@
 #include <string>
 
 namespace velorin::app {
-
-inline constexpr const char* PROGRAMM_VERSION = "7.0";
-
-// The program title: product name, edition and version, as the main window's caption has it.
-inline std::string programmTitel() {
-    return std::string("V e l o r i n  professional  ") + PROGRAMM_VERSION;
-}
 
 struct Program {
     Program(store::MessageSink& sink, store::Sound& sound, store::Clock& clock,

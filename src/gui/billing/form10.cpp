@@ -5,7 +5,6 @@
 #include "app/program.hpp"
 #include "gui/main/colour_scheme.hpp"
 #include "gui/main/colours.hpp"
-#include "gui/main/extension_command.hpp"
 #include "gui/main/windows.hpp"
 #include "billing/invoice_extension.hpp"
 #include "gui/billing/ui_text.hpp"
@@ -335,7 +334,7 @@ void Form10::befehleVerbinden() {
         });
     connect(Data1, &platform::DataNavigator::mouseUp, this,
             [this] { gebuehren().navigatorLosgelassen(); });
-    klick(SSPanel[12], [this] { app::ui::rechnungErgaenzen(p, windows, *this); });
+    klick(SSPanel[12], [this] { windows.rechnungErgaenzen(); });
     klick(SSCommand[8], [this] { koepfe().neuerKopf(); });
     klick(SSCommand[6], [this] { koepfe().speichern(); });
     klick(SSCommand[1], [this] { koepfe().loeschen(); });

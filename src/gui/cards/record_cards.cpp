@@ -11,7 +11,6 @@
 #include "gui/cards/form18.hpp"
 #include "gui/cards/form3.hpp"
 #include "gui/cards/form4.hpp"
-#include "gui/main/patient_prescription.hpp"
 #include "gui/main/windows.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/picture_box.hpp"
@@ -241,7 +240,7 @@ void RecordCards::patRezept(Seite seite) {
     // For drugs the button is the set switch.
     if (p.db.DB_ART == store::kDrogen) return;
     NULLSPRECH(seite);
-    if (!app::ui::patientenRezept(p, windows, static_cast<std::int16_t>(seite))) return;
+    if (!windows.patientenRezept(static_cast<std::int16_t>(seite))) return;
     if (seite == Seite::Form3)
         form3_->box(1)->setFocus();
     else

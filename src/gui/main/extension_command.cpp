@@ -1,7 +1,5 @@
 #include "gui/main/extension_command.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/windows.hpp"
 #include "billing/invoice_booking.hpp"
 #include "billing/invoice_extension.hpp"
 #include "billing/invoice_lines.hpp"
@@ -9,8 +7,11 @@
 #include "gui/billing/form10.hpp"
 #include "gui/billing/form20.hpp"
 #include "gui/patients/form9.hpp"
+#include "patients/patient_index.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/rich_text_field.hpp"
+#include "settings/settings.hpp"
+#include "store/common.hpp"
 #include "store/text.hpp"
 
 #include <QLineEdit>
@@ -26,15 +27,17 @@ std::string cp1252(const QString& text) {
 
 } // namespace
 
-void rechnungErgaenzen(Program& p, Windows& windows, billing::ui::Form10& form10) {
-    patients::ui::Form9& karte = windows.form9();
+void rechnungErgaenzen(store::Common& common, const settings::Options& options,
+                       patients::KarteiZustand& kartei, const ErgaenzenFenster& fenster) {
+    patients::ui::Form9& karte = fenster.karte;
+    billing::ui::Form10& form10 = fenster.form10;
     const std::string text = karte.RichTextBox2->text();
-    if (store::trimBlanksView(text).empty() || p.common.BESCHAEFTIGT) {
-        p.common.sound->beep();
+    if (store::trimBlanksView(text).empty() || common.BESCHAEFTIGT) {
+        common.sound->beep();
         return;
     }
     {
-        store::BusyHold busy(p.common);
+        store::BusyHold busy(common);
         platform::BusyCursor sanduhr;
 
         std::vector<std::string> liste;
@@ -42,25 +45,25 @@ void rechnungErgaenzen(Program& p, Windows& windows, billing::ui::Form10& form10
             liste.push_back(cp1252(form10.List[2]->item(i)->text()));
         const billing::Ergaenzung e =
             billing::ergaenzen(text, cp1252(karte.Text[19]->text()), liste,
-                               p.options.ABSCHLUSSLINIE, [&p] { p.common.clock->yield(); });
+                               options.ABSCHLUSSLINIE, [&common] { common.clock->yield(); });
         if (e.abgelehnt) {
-            p.common.MELDUNG_ZEIGEN(billing::kBetragZuGross, store::kStyleWarning);
+            common.MELDUNG_ZEIGEN(billing::kBetragZuGross, store::kStyleWarning);
             return;
         }
         const bool ja =
-            e.frage && p.common.MELDUNG_ZEIGEN(*e.frage, store::kStyleQuestionNo) == store::kYes;
+            e.frage && common.MELDUNG_ZEIGEN(*e.frage, store::kStyleQuestionNo) == store::kYes;
         karte.RichTextBox2->setText(e.text);
         karte.Text[19]->setText(
             QString::fromStdString(store::cp1252ToUtf8(ja ? e.mitDifferenz : e.ohneDifferenz)));
         // The card is stored with the invoice date, normalised, the new text and the new
         // balance in one write, as booking stores it; a card without a name gets nothing.
         const std::string datum =
-            billing::rechnungsDatumNormalisiert(p.common, cp1252(form10.Text[6]->text()));
+            billing::rechnungsDatumNormalisiert(common, cp1252(form10.Text[6]->text()));
         form10.Text[6]->setText(QString::fromStdString(store::cp1252ToUtf8(datum)));
-        billing::karteSpeichern(p.kartei.Data1, cp1252(karte.Text[1]->text()), datum);
+        billing::karteSpeichern(kartei.Data1, cp1252(karte.Text[1]->text()), datum);
     }
     // The payment mode ends without booking; the fee and number windows go, back to the card.
-    if (windows.form20().isVisible()) windows.form20().hide();
+    if (fenster.form20.isVisible()) fenster.form20.hide();
     form10.hide();
     karte.zeigen();
 }

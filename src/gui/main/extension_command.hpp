@@ -3,17 +3,33 @@
 // the fee window and the card window, so it lives with the window owner.
 #pragma once
 
-namespace velorin::app {
-struct Program;
+namespace velorin::store {
+class Common;
+}
+namespace velorin::settings {
+struct Options;
+}
+namespace velorin::patients {
+struct KarteiZustand;
+}
+namespace velorin::patients::ui {
+class Form9;
 }
 namespace velorin::billing::ui {
 class Form10;
-}
+class Form20;
+} // namespace velorin::billing::ui
 
 namespace velorin::app::ui {
 
-class Windows;
+// The windows it joins: the patient card shown, the fee window, the invoice-number window.
+struct ErgaenzenFenster {
+    patients::ui::Form9& karte;
+    billing::ui::Form10& form10;
+    billing::ui::Form20& form20;
+};
 
-void rechnungErgaenzen(Program& p, Windows& windows, billing::ui::Form10& form10);
+void rechnungErgaenzen(store::Common& common, const settings::Options& options,
+                       patients::KarteiZustand& kartei, const ErgaenzenFenster& fenster);
 
 } // namespace velorin::app::ui

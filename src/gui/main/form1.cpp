@@ -4,19 +4,14 @@
 #include "app/program.hpp"
 #include "app/setup.hpp"
 #include "app/startup.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/main/colours.hpp"
 #include "gui/main/setup_tabs.hpp"
 #include "gui/main/start_picture.hpp"
-#include "gui/main/windows.hpp"
-#include "gui/billing/form14.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
-#include "gui/recipe/form8.hpp"
-#include "gui/texts/form12.hpp"
-#include "gui/texts/form15.hpp"
-#include "gui/texts/text_editor_window.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -119,8 +114,8 @@ constexpr std::uint32_t kHintergrund = 0x400000; // dark blue
 
 } // namespace
 
-Form1::Form1(Program& program, Windows& windows, store::Launcher& launcher)
-    : p(program), windows(windows), launcher(launcher) {
+Form1::Form1(Program& program, const Hauptfensterschritte& schritte, store::Launcher& launcher)
+    : p(program), s(schritte), launcher(launcher) {
     setObjectName("Form1");
     // The designed window has no border and no close box; on Linux it keeps the window
     // manager's frame, so it can be moved, with no maximise button. Its close box runs
@@ -165,7 +160,7 @@ Form1::Form1(Program& program, Windows& windows, store::Launcher& launcher)
                    platform::twipsToPixels(255, logicalDpiY()));
     Label2->hide();
 
-    SSTab1 = new SetupTabs(p, windows, windows, windows, flaeche);
+    SSTab1 = new SetupTabs(p, s.programm, s.schalten.karten, s.schalten.update, flaeche);
 
     connect(Picture1, &platform::Label::clicked, this, &Form1::Picture1_Click);
     connect(Label1, &platform::Label::clicked, this, &Form1::Label1_Click);
@@ -175,13 +170,13 @@ Form1::Form1(Program& program, Windows& windows, store::Launcher& launcher)
     menueBauen();
     // The layout places the start picture, the title and progress lines, the about text and
     // the setup tabs, in twips of the area below the menu bar.
-    windows.fenster().anmelden(1, this, [this] { menueBreiteSichern(); },
+    s.dienste.fenster().anmelden(1, this, [this] { menueBreiteSichern(); },
                                {{"SSTab1", SSTab1},
                                 {"Text9", Text9},
                                 {"Picture1", Picture1},
                                 {"Label1", Label1},
                                 {"Label2", Label2}});
-    layout::Fensterlayout layout = windows.fensterlayout();
+    layout::Fensterlayout layout = s.dienste.fensterlayout();
     layout.HAUPTFENSTER_WIN7_GROESSE();
     layout.hauptfensterLayout(true);
 }
@@ -210,21 +205,21 @@ void Form1::menueBauen() {
     connect(menues.at("mTool"), &QMenu::aboutToShow, this, &Form1::mTool_Click);
 
     // The window commands run at once, also while a long job holds the busy guard.
-    befehl("mFensterResize", true, [this] { windows.fensterlayout().mFensterResize(); });
-    befehl("mBildschirmMitte", true, [this] { windows.fensterlayout().mBildschirmMitte(); });
-    befehl("mBildschirmStandard", true, [this] { windows.fensterlayout().mBildschirmStandard(); });
+    befehl("mFensterResize", true, [this] { s.dienste.fensterlayout().mFensterResize(); });
+    befehl("mBildschirmMitte", true, [this] { s.dienste.fensterlayout().mBildschirmMitte(); });
+    befehl("mBildschirmStandard", true, [this] { s.dienste.fensterlayout().mBildschirmStandard(); });
 
-    befehl("mDatSet", true, [this] { Setup(p, windows, windows, windows).oeffnen(); });
-    befehl("mInfo", true, [this] { MainMenu(p, windows).info(); });
-    befehl("mPriMan", true, [this] { windows.druckerDialog(); });
-    befehl("mAlkMix", true, [this] { windows.form8().zeigen(); });
-    befehl("mMultiFuText", true, [this] { windows.form12().anzeigen(); });
-    befehl("mDatConv", true, [this] { windows.convertOeffnen(); });
-    befehl("mBriefKopf", true, [this] { windows.form13().zeigen(); });
-    befehl("mRezeptKopf", true, [this] { windows.form16().zeigen(); });
-    befehl("mSerieText", true, [this] { windows.form17().zeigen(); });
-    befehl("mStatistik", true, [this] { windows.form15().zeigen(); });
-    befehl("mMahn", true, [this] { windows.form14().zeigen(); });
+    befehl("mDatSet", true, [this] { Setup(p, s.programm, s.schalten.karten, s.schalten.update).oeffnen(); });
+    befehl("mInfo", true, [this] { MainMenu(p, s.schalten, s.menue).info(); });
+    befehl("mPriMan", true, [this] { s.fenster.druckerDialog(); });
+    befehl("mAlkMix", true, [this] { s.fenster.alkoholmischerZeigen(); });
+    befehl("mMultiFuText", true, [this] { s.fenster.textfensterZeigen(); });
+    befehl("mDatConv", true, [this] { s.fenster.convertOeffnen(); });
+    befehl("mBriefKopf", true, [this] { s.fenster.briefkopfZeigen(); });
+    befehl("mRezeptKopf", true, [this] { s.fenster.rezeptkopfZeigen(); });
+    befehl("mSerieText", true, [this] { s.fenster.serienbriefZeigen(); });
+    befehl("mStatistik", true, [this] { s.fenster.statistikZeigen(); });
+    befehl("mMahn", true, [this] { s.fenster.mahnwesenZeigen(); });
     kernBefehl("mIndiAkt", true, [this] {
         search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
             .mIndiAkt();
@@ -233,13 +228,13 @@ void Form1::menueBauen() {
     for (const auto& [name, kind] :
          {std::pair{"mDrogenSort", 1}, {"mRezeptSort", 2}, {"mArzneiSort", 3}}) {
         const auto art = static_cast<std::int16_t>(kind);
-        kernBefehl(name, true, [this, art] { MainMenu(p, windows).sortieren(art, *this); });
+        kernBefehl(name, true, [this, art] { MainMenu(p, s.schalten, s.menue).sortieren(art, *this); });
     }
     for (const auto& [name, kind] :
          {std::pair{"mIndexDrog", 1}, {"mIndexRez", 2}, {"mIndexArzn", 3}, {"mIndexKrank", 4}}) {
         const auto art = static_cast<std::int16_t>(kind);
         kernBefehl(name, true,
-                   [this, art] { MainMenu(p, windows).indexReorganisieren(art, *this); });
+                   [this, art] { MainMenu(p, s.schalten, s.menue).indexReorganisieren(art, *this); });
     }
 
     // The library commands open the picker or the card of their kind; the Repertorium opens
@@ -247,15 +242,15 @@ void Form1::menueBauen() {
     for (const Bibliotheksbefehl& b : kBibliotheksbefehle) {
         kernBefehl(b.name, true, [this, b] {
             if (b.creating) {
-                MainMenu(p, windows).anlegen(b.kind);
+                MainMenu(p, s.schalten, s.menue).anlegen(b.kind);
             } else {
-                MainMenu(p, windows).bearbeiten(b.kind);
+                MainMenu(p, s.schalten, s.menue).bearbeiten(b.kind);
             }
         });
     }
-    kernBefehl("mEntw", true, [this] { MainMenu(p, windows).repertorium(); });
+    kernBefehl("mEntw", true, [this] { MainMenu(p, s.schalten, s.menue).repertorium(); });
     kernBefehl("mKart", true, [this] {
-        if (MainMenu(p, windows).kartei()) windows.karteiZeigen();
+        if (MainMenu(p, s.schalten, s.menue).kartei()) s.fenster.karteiZeigen();
     });
 }
 
@@ -265,7 +260,7 @@ void Form1::befehl(const char* name, bool enabled, std::function<void()> handler
     connect(action, &QAction::triggered, this, [this, guard, handler = std::move(handler)] {
         const bool abortReset = guard == AbortAndBusy || guard == AbortOnly;
         const bool busyTest = guard == AbortAndBusy || guard == BusyOnly;
-        if (MainMenu(p, windows).guards(abortReset, busyTest)) handler();
+        if (MainMenu(p, s.schalten, s.menue).guards(abortReset, busyTest)) handler();
     });
     action->setEnabled(enabled);
 }
@@ -285,7 +280,7 @@ QPixmap Form1::startbild() const {
 }
 
 void Form1::Form_Load() {
-    StartUp(p, windows, windows).FORM1_LADEN();
+    StartUp(p, s.programm, s.schalten.karten).FORM1_LADEN();
 }
 
 void Form1::startbildSetzen(const std::optional<Startbild>& bild) {
@@ -309,12 +304,12 @@ void Form1::menueBreiteSichern() {
     const int menueBreite = menuBar()->sizeHint().width();
     if (width() >= menueBreite) return;
     resize(menueBreite, height());
-    windows.fensterlayout().hauptfensterLayout(false);
+    s.dienste.fensterlayout().hauptfensterLayout(false);
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    windows.fenster().groesseGeaendert(1);
+    s.dienste.fenster().groesseGeaendert(1);
 }
 
 void Form1::menueBeschriften(const MainMenuCaptions& c) {
@@ -395,24 +390,24 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::Form_KeyDown(int key) {
     p.common.ESC_ABBRUCH = key == Qt::Key_Escape ? 1 : 0;
-    if (key == Qt::Key_F1) windows.hilfeZeigen();
+    if (key == Qt::Key_F1) s.dienste.hilfeZeigen();
 }
 
 void Form1::Form_Click() {
-    windows.suchfensterVerbergen();
+    s.fenster.suchfensterVerbergen();
     // The update help goes back to the program help.
     if (p.texte.HILFE_NR == 2) {
         p.texte.HILFE_NR = 1;
-        windows.form12().HILFE_LESEN();
+        s.fenster.hilfeNeuLesen();
     }
 }
 
 void Form1::Label1_Click() {
-    windows.suchfensterVerbergen();
+    s.fenster.suchfensterVerbergen();
 }
 
 void Form1::Picture1_Click() {
-    windows.suchfensterVerbergen();
+    s.fenster.suchfensterVerbergen();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -422,12 +417,12 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::mQuit_Click() {
-    if (StartUp(p, windows, windows).mQuit()) herunterfahren();
+    if (StartUp(p, s.programm, s.schalten.karten).mQuit()) herunterfahren();
 }
 
 void Form1::herunterfahren() {
     entladen_ = true;
-    StartUp(p, windows, windows).herunterfahren();
+    StartUp(p, s.programm, s.schalten.karten).herunterfahren();
     emit programmEnde();
 }
 
@@ -438,11 +433,11 @@ void programmEndeVerbinden(Form1& form1) {
 }
 
 void Form1::mDatSich_Click() {
-    StartUp(p, windows, windows).mDatSich(launcher);
+    StartUp(p, s.programm, s.schalten.karten).mDatSich(launcher);
 }
 
 void Form1::mTool_Click() {
-    MainMenu(p, windows).toolbox();
+    MainMenu(p, s.schalten, s.menue).toolbox();
 }
 
 } // namespace velorin::app::ui

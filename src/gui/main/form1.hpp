@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/family.hpp"
+#include "gui/main/main_menu_windows.hpp"
 #include "platform/busy_cursor.hpp"
 #include "search/keyword_builder.hpp"
 
@@ -32,7 +33,6 @@ struct Program;
 namespace velorin::app::ui {
 
 class SetupTabs;
-class Windows;
 
 // The guards that open a menu command: the abort reset (ESC_ABBRUCH := 0) and the busy test
 // (while BESCHAEFTIGT is set: beep, nothing else).
@@ -42,7 +42,7 @@ enum class Guard { AbortAndBusy, BusyOnly, AbortOnly, None };
 class Form1 : public QMainWindow, public search::ProgressLineView {
     Q_OBJECT
   public:
-    Form1(Program& program, Windows& windows, store::Launcher& launcher);
+    Form1(Program& program, const Hauptfensterschritte& schritte, store::Launcher& launcher);
 
     // The load step: the whole start-up.
     void Form_Load();
@@ -101,7 +101,7 @@ class Form1 : public QMainWindow, public search::ProgressLineView {
     void mTool_Click();
 
     Program& p;
-    Windows& windows;
+    Hauptfensterschritte s;
     store::Launcher& launcher;
     bool entladen_ = false;
 

@@ -1,6 +1,6 @@
 #include "gui/main/form23.hpp"
 
-#include "app/program.hpp"
+#include "app/version.hpp"
 #include "gui/main/start_picture.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"

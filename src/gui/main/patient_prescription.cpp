@@ -1,11 +1,12 @@
 #include "gui/main/patient_prescription.hpp"
 
-#include "app/program.hpp"
 #include "gui/main/hourglass.hpp"
-#include "gui/main/windows.hpp"
 #include "gui/patients/form9.hpp"
+#include "patients/patient_index.hpp"
 #include "recipe/prescription_print.hpp"
 #include "texts/text_editor.hpp"
+
+#include <utility>
 
 namespace velorin::app::ui {
 
@@ -14,30 +15,34 @@ namespace {
 // The pick on the patient card window, and the patient texts the card index keeps.
 class Kartenwahl : public recipe::PatientenWahl {
   public:
-    Kartenwahl(Program& program, patients::ui::Form9& form9) : p(program), form9(form9) {}
+    Kartenwahl(patients::KarteiZustand& kartei, patients::ui::Form9& form9)
+        : kartei(kartei), form9(form9) {}
 
     recipe::Rezeptpatient waehlen() override {
         const patients::RezeptPatient r = form9.patientWaehlen();
         return {r.name, r.strasse, r.ort};
     }
     void vergessen() override {
-        p.kartei.REZEPT_PATNAME.clear();
-        p.kartei.REZEPT_PATSTRASSE.clear();
-        p.kartei.REZEPT_PATORT.clear();
+        kartei.REZEPT_PATNAME.clear();
+        kartei.REZEPT_PATSTRASSE.clear();
+        kartei.REZEPT_PATORT.clear();
     }
 
   private:
-    Program& p;
+    patients::KarteiZustand& kartei;
     patients::ui::Form9& form9;
 };
 
 } // namespace
 
-bool patientenRezept(Program& program, Windows& windows, std::int16_t seite) {
-    Kartenwahl wahl(program, windows.form9());
+bool patientenRezept(store::RecordStore records, const settings::Options& options,
+                     print::Druck& druck, const texts::EditorTexte* editoren,
+                     patients::KarteiZustand& kartei, patients::ui::Form9& form9,
+                     std::int16_t seite) {
+    Kartenwahl wahl(kartei, form9);
     Sanduhr zeiger;
-    recipe::Patientenrezept rezept(program.records(), program.options, windows.druck(), zeiger,
-                                   wahl, texts::aktuelleTexte(program.texte.editoren).rezeptkopf());
+    recipe::Patientenrezept rezept(std::move(records), options, druck, zeiger, wahl,
+                                   texts::aktuelleTexte(editoren).rezeptkopf());
     return rezept.PATREZEPT_BEFEHL(seite);
 }
 

@@ -3,18 +3,34 @@
 // editor.
 #pragma once
 
+#include "store/record_store.hpp"
+
 #include <cstdint>
 
-namespace velorin::app {
-struct Program;
+namespace velorin::patients {
+struct KarteiZustand;
+}
+namespace velorin::patients::ui {
+class Form9;
+}
+namespace velorin::print {
+class Druck;
+}
+namespace velorin::settings {
+struct Options;
+}
+namespace velorin::texts {
+class EditorTexte;
 }
 
 namespace velorin::app::ui {
 
-class Windows;
-
-// The command of record-card page seite (3 or 4). False when it beeped (busy, or a cross
+// The command of record-card page seite (3 or 4) on the records shown, printed through druck
+// with the header of the editors' current texts. False when it beeped (busy, or a cross
 // look-up shown); true when it ran, and the caller puts the focus into the page's first box.
-bool patientenRezept(Program& program, Windows& windows, std::int16_t seite);
+bool patientenRezept(store::RecordStore records, const settings::Options& options,
+                     print::Druck& druck, const texts::EditorTexte* editoren,
+                     patients::KarteiZustand& kartei, patients::ui::Form9& form9,
+                     std::int16_t seite);
 
 } // namespace velorin::app::ui

@@ -1,6 +1,6 @@
 #include "gui/main/start_picture.hpp"
 
-#include "app/program.hpp"
+#include "app/version.hpp"
 #include "store/common.hpp"
 
 #include <QLinearGradient>

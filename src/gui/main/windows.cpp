@@ -14,9 +14,11 @@
 #include "gui/cards/record_cards.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/main/colour_scheme.hpp"
+#include "gui/main/extension_command.hpp"
 #include "gui/main/form1.hpp"
 #include "gui/main/form23.hpp"
 #include "gui/main/hourglass.hpp"
+#include "gui/main/patient_prescription.hpp"
 #include "gui/main/setup_tabs.hpp"
 #include "gui/maintenance/form19.hpp"
 #include "gui/patients/form21.hpp"
@@ -49,7 +51,9 @@ namespace velorin::app::ui {
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
       form23_(std::make_unique<Form23>()),
-      form1_(std::make_unique<Form1>(program, *this, launcher)),
+      form1_(std::make_unique<Form1>(
+          program, Hauptfensterschritte{*this, *this, *this, SchaltFenster(*this), *this},
+          launcher)),
       form2_(std::make_unique<cards::ui::Form2>(program, *this)),
       karten_(std::make_unique<cards::ui::RecordCards>(program, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
@@ -569,6 +573,38 @@ print::CommonDialogAnzeige& Windows::commonDialogAnzeige() const {
     return form11_->commonDialogAnzeige();
 }
 
+void Windows::alkoholmischerZeigen() {
+    form8_->zeigen();
+}
+
+void Windows::textfensterZeigen() {
+    form12_->anzeigen();
+}
+
+void Windows::briefkopfZeigen() {
+    form13_->zeigen();
+}
+
+void Windows::rezeptkopfZeigen() {
+    form16_->zeigen();
+}
+
+void Windows::serienbriefZeigen() {
+    form17_->zeigen();
+}
+
+void Windows::statistikZeigen() {
+    form15_->zeigen();
+}
+
+void Windows::mahnwesenZeigen() {
+    form14_->zeigen();
+}
+
+void Windows::hilfeNeuLesen() {
+    form12_->HILFE_LESEN();
+}
+
 void Windows::hilfeZeigen() {
     form12_->zeigen();
 }
@@ -593,6 +629,15 @@ void Windows::karteiZeigen() {
     p.common.clock->yield();
 }
 
+void Windows::rechnungErgaenzen() {
+    app::ui::rechnungErgaenzen(p.common, p.options, p.kartei, {*form9_, *form10_, *form20_});
+}
+
+bool Windows::patientenRezept(std::int16_t seite) {
+    return app::ui::patientenRezept(p.records(), p.options, *druck_, p.texte.editoren, p.kartei,
+                                    *form9_, seite);
+}
+
 void Windows::rechnungOeffnen() {
     form10_->oeffnen();
 }
@@ -612,6 +657,7 @@ void Windows::LISTENFENSTER_AUS() {
     if (form7_->isVisible()) form7_->hide();
 }
 
+// "&PrintManager": the program takes no result from the dialog.
 void Windows::druckerDialog() {
     // The dialog on the printer the prints go to; what the user sets there is the system's.
     QPrinter drucker;

@@ -8,10 +8,12 @@
 #include "app/switching_steps.hpp"
 #include "cards/card_steps.hpp"
 #include "gui/common/window_services.hpp"
+#include "gui/main/main_menu_windows.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
 
+#include <cstdint>
 #include <memory>
 
 class QWidget;
@@ -102,7 +104,8 @@ class Windows : public ProgrammSchritte,
                 public maintenance::UpdateFensterSchritte,
                 public UmschaltSchritte,
                 public HauptmenueSchritte,
-                public gui::Fensterdienste {
+                public gui::Fensterdienste,
+                public HauptmenueFenster {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -198,10 +201,23 @@ class Windows : public ProgrammSchritte,
     void aboutZeigen() override;
     void aboutVerbergen() override;
 
+    // The main window's steps on the other windows.
+    void alkoholmischerZeigen() override;
+    void textfensterZeigen() override;
+    void briefkopfZeigen() override;
+    void rezeptkopfZeigen() override;
+    void serienbriefZeigen() override;
+    void statistikZeigen() override;
+    void mahnwesenZeigen() override;
+    void convertOeffnen() override;
+    void karteiZeigen() override;
+    void druckerDialog() override;
+    void suchfensterVerbergen() override;
+    void hilfeNeuLesen() override;
+
     // Window helpers of the main window's commands.
     void DROGEN_EX();             // hide both record-card pages
     void KRANKHEIT_CONVERT_EX();  // hide the disease card, the update window, the progress bar
-    void suchfensterVerbergen();  // hide the keyword popup, the symptom lists, the search screen
     void hilfeZeigen() override;  // show and focus the help window
     void hilfeLaden(int hilfeNr); // HILFE_NR set and its help file read into the help window
     void LISTENFENSTER_AUS();     // hide the keyword popup and the symptom lists where visible
@@ -231,8 +247,10 @@ class Windows : public ProgrammSchritte,
     void listenmaskeOeffnen();
     recipe::ui::Form8& form8() const { return *form8_; }
     patients::ui::Form9& form9() const { return *form9_; }
-    // "&Kartei   ": the patient card index shown, the main window hidden.
-    void karteiZeigen();
+    // "&Ergänzen" of the fee window: its fees added to the invoice on the patient card.
+    void rechnungErgaenzen();
+    // "&PatRezept" of record-card page seite (3 or 4); false when it beeped.
+    bool patientenRezept(std::int16_t seite);
     billing::ui::Form10& form10() const { return *form10_; }
     billing::ui::Form14& form14() const { return *form14_; }
     // "&Rechnung && Gebühren" of the patient card: the fee and invoice window opened.
@@ -244,8 +262,6 @@ class Windows : public ProgrammSchritte,
     void hauptfensterZeigen() override;
     texts::ui::Form12& form12() const { return *form12_; }
     maintenance::ui::Form19& form19() const { return *form19_; }
-    // "&Convert": the main window hidden, the convert-and-update window opened.
-    void convertOeffnen();
     // The letterhead, prescription-header and serial-letter text editors.
     texts::ui::Texteditorfenster& form13() const { return *form13_; }
     texts::ui::Texteditorfenster& form16() const { return *form16_; }
@@ -258,9 +274,6 @@ class Windows : public ProgrammSchritte,
     // dialogs shown on them.
     print::CommonDialog& commonDialog() const;
     print::CommonDialogAnzeige& commonDialogAnzeige() const;
-
-    // "&PrintManager": the system's printer dialog; the program takes no result from it.
-    void druckerDialog();
 
   private:
     // The command captions of a card page and the picker's buttons for them.

@@ -1,0 +1,48 @@
+// The main window's steps on the other windows: the menu commands that open a work window,
+// and the clicks that put the search windows away. The window registry carries them out.
+#pragma once
+
+#include "app/program_window_steps.hpp"
+#include "app/switching_steps.hpp"
+
+namespace velorin::gui {
+class Fensterdienste;
+}
+
+namespace velorin::app::ui {
+
+class HauptmenueFenster {
+  public:
+    virtual void alkoholmischerZeigen() = 0; // the alcohol mixer
+    virtual void textfensterZeigen() = 0;    // the multi-purpose text window
+    virtual void briefkopfZeigen() = 0;      // the letterhead editor
+    virtual void rezeptkopfZeigen() = 0;     // the prescription-header editor
+    virtual void serienbriefZeigen() = 0;    // the serial-letter editor
+    virtual void statistikZeigen() = 0;      // statistics and serial letters
+    virtual void mahnwesenZeigen() = 0;      // reminders
+    // "&Convert": the main window hidden, the convert-and-update window opened.
+    virtual void convertOeffnen() = 0;
+    // "&Kartei   ": the patient card index shown, the main window hidden.
+    virtual void karteiZeigen() = 0;
+    // "&PrintManager": the system's printer dialog.
+    virtual void druckerDialog() = 0;
+    // The keyword popup, the symptom lists and the search screen hidden.
+    virtual void suchfensterVerbergen() = 0;
+    // The help window reads the help text of HILFE_NR again.
+    virtual void hilfeNeuLesen() = 0;
+
+  protected:
+    ~HauptmenueFenster() = default;
+};
+
+// What the main window hands on: to the windows around it and to app's sequences that its
+// commands run.
+struct Hauptfensterschritte {
+    gui::Fensterdienste& dienste;
+    HauptmenueFenster& fenster;
+    ProgrammSchritte& programm;
+    SchaltFenster schalten;
+    HauptmenueSchritte& menue;
+};
+
+} // namespace velorin::app::ui
