@@ -5,9 +5,10 @@
 #
 # From the bottom: store/; settings/ and platform/ (platform/ uses only the store); the
 # subsystem cores; app/ (the program object and its sequences, which may use every core);
-# gui/ (the windows, a folder per subsystem, gui/main the main window and setup); main.cpp and
-# the other files at the root, which may use anything. Nothing below gui/ includes a window
-# and no core includes app/.
+# gui/ (the windows, a folder per subsystem; gui/main the main window, setup and the window
+# registry); main.cpp and the other files at the root, which may use anything. Nothing below
+# gui/ includes a window, no core includes app/, and of the windows only the main window and
+# the window registry include the program object.
 set -u
 root=${1:?usage: check_layers.sh SOURCE_ROOT}
 
@@ -53,28 +54,31 @@ core_may_use() {
     esac
 }
 
-# Whether a window of gui/$1/ may include the header $2: anything below gui/, the windows of
-# its own folder, those of gui/main/ (the main window and the window registry, which may
-# include every window), and the window layout's adapter in gui/layout/, which every window
-# registers with.
+# Whether a window of gui/$1/ may include the header $2: anything below gui/ but the program
+# object, the windows of its own folder, gui/common/ (what every window needs of the windows
+# around it) and the window layout's adapter in gui/layout/, which every window registers
+# with. gui/main/ may include every window; its main window and window registry alone may
+# include the program object ($3 is the including file).
 window_may_use() {
     case $2 in
-    gui/layout/*) return 0 ;;
+    app/program.hpp)
+        case $3 in gui/main/form1.* | gui/main/windows.*) return 0 ;; esac
+        return 1
+        ;;
+    gui/layout/* | gui/common/*) return 0 ;;
     gui/*)
         used=${2#gui/}
         used=${used%%/*}
-        [ "$1" = main ] || [ "$used" = "$1" ] || [ "$used" = main ]
+        [ "$1" = main ] || [ "$used" = "$1" ]
         ;;
     *) return 0 ;;
     esac
 }
 
-# Sets $circle_folder to the folder the file $1 counts in when looking for circles: its own
-# folder, except that the windows count as one (they still reach each other through the
-# registry in gui/main/); empty for a file at the root.
+# Sets $circle_folder to the folder the file $1 counts in when looking for circles: the
+# folder it lies in (gui/search, cards/masks, ...); empty for a file at the root.
 circle_folder_of() {
     case $1 in
-    gui/*) circle_folder=gui ;;
     */*) circle_folder=${1%/*} ;;
     *) circle_folder="" ;;
     esac
@@ -113,7 +117,13 @@ for file in $files; do
         case $file in
         gui/*/*)
             gui_folder=${file#gui/}
-            window_may_use "${gui_folder%%/*}" "$header" || report "$file" "$header" "$against"
+            if ! window_may_use "${gui_folder%%/*}" "$header" "$file"; then
+                if [ "$header" = app/program.hpp ]; then
+                    report "$file" "$header" " from a window other than the main window and the registry"
+                else
+                    report "$file" "$header" "$against"
+                fi
+            fi
             ;;
         */*)
             case $header in

@@ -1,0 +1,2 @@
+// Fixture for the layer check: what every window needs of the windows around it.
+#pragma once
