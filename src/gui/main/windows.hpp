@@ -8,8 +8,11 @@
 #include "app/switching_steps.hpp"
 #include "cards/card_steps.hpp"
 #include "gui/common/window_services.hpp"
+#include "gui/recipe/recipe_steps.hpp"
+#include "gui/search/search_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
+#include "search/search_views.hpp"
 #include "search/search_window_steps.hpp"
 
 #include <memory>
@@ -102,6 +105,9 @@ class Windows : public ProgrammSchritte,
                 public maintenance::UpdateFensterSchritte,
                 public UmschaltSchritte,
                 public HauptmenueSchritte,
+                public search::SearchSwitching,
+                public search::ui::SuchfensterSchritte,
+                public recipe::ui::RezeptfensterSchritte,
                 public gui::Fensterdienste {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
@@ -197,11 +203,24 @@ class Windows : public ProgrammSchritte,
     void updateFensterSanduhr() override;
     void aboutZeigen() override;
     void aboutVerbergen() override;
+    // The steps of the search screen, the symptom lists, the list screen and the alcohol mixer.
+    void satzWechsel() override;
+    void suchArtWaehlen(std::int16_t kind) override;
+    void farbschemaAnwenden(QWidget& fenster) override;
+    void feldfarbenAnwenden(QWidget& fenster) override;
+    void merklisteZeigen() override;
+    bool druckerwahlSichtbar() const override;
+    void druckerwahlVerbergen() override;
+    void stichwortfensterVerbergen() override;
+    void zurueckZurSuche(const search::PanelFarben& panel5) override;
+    void suchfeld1Leeren() override;
+    void seite1FortschrittVerbergen() override;
+    void nachArtwechsel() override;
 
     // Window helpers of the main window's commands.
     void DROGEN_EX();             // hide both record-card pages
     void KRANKHEIT_CONVERT_EX();  // hide the disease card, the update window, the progress bar
-    void suchfensterVerbergen();  // hide the keyword popup, the symptom lists, the search screen
+    void suchfensterVerbergen() override; // hide the keyword popup, symptom lists, search screen
     void hilfeZeigen() override;  // show and focus the help window
     void hilfeLaden(int hilfeNr); // HILFE_NR set and its help file read into the help window
     void LISTENFENSTER_AUS();     // hide the keyword popup and the symptom lists where visible
@@ -228,7 +247,7 @@ class Windows : public ProgrammSchritte,
     recipe::ui::Form6& form6() const { return *form6_; }
     // The search screen's "&Bearbeiten": the list and recipe screen over the result list, or
     // the focus back into the first search box when the list is empty.
-    void listenmaskeOeffnen();
+    void listenmaskeOeffnen() override;
     recipe::ui::Form8& form8() const { return *form8_; }
     patients::ui::Form9& form9() const { return *form9_; }
     // "&Kartei   ": the patient card index shown, the main window hidden.
