@@ -4,6 +4,7 @@
 #include "app/program.hpp"
 #include "app/setup.hpp"
 #include "app/startup.hpp"
+#include "app/switching.hpp"
 #include "gui/billing/form10.hpp"
 #include "gui/billing/form14.hpp"
 #include "gui/billing/form20.hpp"
@@ -57,11 +58,23 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form2_(std::make_unique<cards::ui::Form2>(program, *this)),
       karten_(std::make_unique<cards::ui::RecordCards>(program, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
-      form7_(std::make_unique<search::ui::Form7>(program, *this, *form22_)),
-      form5_(std::make_unique<search::ui::Form5>(program, *this)),
-      form6_(std::make_unique<recipe::ui::Form6>(program, *this)),
+      form7_(std::make_unique<search::ui::Form7>(
+          search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
+                                   program.keywordLists},
+          *this, *this, *form22_)),
+      form5_(std::make_unique<search::ui::Form5>(
+          search::ui::Form5Zustand{program.search, program.options, program.common,
+                                   program.rezept, program.composer,
+                                   [&program] { return program.records(); }},
+          *this, search::ui::Form5Schritte{*this, *this, *this, *this})),
+      form6_(std::make_unique<recipe::ui::Form6>(
+          recipe::ui::Form6Zustand{program.rezept, program.search, program.workLines,
+                                   program.options, program.common, program.db,
+                                   [&program] { return program.records(); },
+                                   program.PROGRAMM_TITEL},
+          *this, *this, *this)),
       form11_(std::make_unique<print::ui::Form11>(program, *this)),
-      form8_(std::make_unique<recipe::ui::Form8>(program, *this)),
+      form8_(std::make_unique<recipe::ui::Form8>(program.common, *this, *this)),
       form12_(std::make_unique<texts::ui::Form12>(program, *this)),
       form13_(std::make_unique<texts::ui::Texteditorfenster>(program, *this,
                                                              texts::EditorArt::Briefkopf)),
@@ -673,6 +686,58 @@ void Windows::suchfensterVerbergen() {
     if (form22_->isVisible()) form22_->hide();
     if (form7_->isVisible()) form7_->hide();
     if (form5_->isVisible()) form5_->hide();
+}
+
+// The steps of the search screen, the symptom lists, the list screen and the alcohol mixer.
+void Windows::satzWechsel() {
+    SearchScreenSwitching(p, *this).satzWechsel();
+}
+
+void Windows::suchArtWaehlen(std::int16_t kind) {
+    SearchScreenSwitching(p, *this).suchArtWaehlen(kind);
+}
+
+void Windows::farbschemaAnwenden(QWidget& fenster) {
+    app::ui::farbschemaAnwenden(fenster, p.options.LABEL_RAHMEN);
+}
+
+void Windows::feldfarbenAnwenden(QWidget& fenster) {
+    app::ui::feldfarbenAnwenden(fenster);
+}
+
+void Windows::merklisteZeigen() {
+    MERKLISTE_ZEIGEN();
+}
+
+bool Windows::druckerwahlSichtbar() const {
+    return form11_ && form11_->isVisible();
+}
+
+void Windows::druckerwahlVerbergen() {
+    if (druckerwahlSichtbar()) form11_->hide();
+}
+
+void Windows::stichwortfensterVerbergen() {
+    LISTENFENSTER_AUS();
+}
+
+void Windows::zurueckZurSuche(const search::PanelFarben& panel5) {
+    if (!form7_->isVisible()) form7_->show();
+    form5_->setPanel(5, panel5);
+    form5_->zeigen();
+    form5_->text1Fokus();
+}
+
+void Windows::suchfeld1Leeren() {
+    form5_->setSuchfeld(1, "");
+}
+
+void Windows::seite1FortschrittVerbergen() {
+    karten_->fortschrittVerbergen();
+}
+
+void Windows::nachArtwechsel() {
+    Switching(p, *this).kernSchritte();
 }
 
 } // namespace velorin::app::ui

@@ -9,8 +9,11 @@
 #include "cards/card_steps.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/main/main_menu_windows.hpp"
+#include "gui/recipe/recipe_steps.hpp"
+#include "gui/search/search_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
+#include "search/search_views.hpp"
 #include "search/search_window_steps.hpp"
 
 #include <cstdint>
@@ -105,7 +108,10 @@ class Windows : public ProgrammSchritte,
                 public UmschaltSchritte,
                 public HauptmenueSchritte,
                 public gui::Fensterdienste,
-                public HauptmenueFenster {
+                public HauptmenueFenster,
+                public search::SearchSwitching,
+                public search::ui::SuchfensterSchritte,
+                public recipe::ui::RezeptfensterSchritte {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -200,6 +206,19 @@ class Windows : public ProgrammSchritte,
     void updateFensterSanduhr() override;
     void aboutZeigen() override;
     void aboutVerbergen() override;
+    // The steps of the search screen, the symptom lists, the list screen and the alcohol mixer.
+    void satzWechsel() override;
+    void suchArtWaehlen(std::int16_t kind) override;
+    void farbschemaAnwenden(QWidget& fenster) override;
+    void feldfarbenAnwenden(QWidget& fenster) override;
+    void merklisteZeigen() override;
+    bool druckerwahlSichtbar() const override;
+    void druckerwahlVerbergen() override;
+    void stichwortfensterVerbergen() override;
+    void zurueckZurSuche(const search::PanelFarben& panel5) override;
+    void suchfeld1Leeren() override;
+    void seite1FortschrittVerbergen() override;
+    void nachArtwechsel() override;
 
     // The main window's steps on the other windows.
     void alkoholmischerZeigen() override;
@@ -244,7 +263,7 @@ class Windows : public ProgrammSchritte,
     recipe::ui::Form6& form6() const { return *form6_; }
     // The search screen's "&Bearbeiten": the list and recipe screen over the result list, or
     // the focus back into the first search box when the list is empty.
-    void listenmaskeOeffnen();
+    void listenmaskeOeffnen() override;
     recipe::ui::Form8& form8() const { return *form8_; }
     patients::ui::Form9& form9() const { return *form9_; }
     // "&Ergänzen" of the fee window: its fees added to the invoice on the patient card.

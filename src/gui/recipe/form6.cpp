@@ -1,12 +1,10 @@
 #include "gui/recipe/form6.hpp"
 
-#include "app/program.hpp"
-#include "app/switching.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/windows.hpp"
 #include "cards/card_commands.hpp"
-#include "layout/font_set.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/recipe/recipe_steps.hpp"
+#include "layout/font_set.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_control.hpp"
@@ -15,6 +13,7 @@
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
 #include "print/print_run.hpp"
+#include "recipe/recipe_state.hpp"
 #include "store/list_order.hpp"
 #include "store/text.hpp"
 
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QProgressBar>
 
 namespace velorin::recipe::ui {
 
@@ -87,7 +85,10 @@ MengenTaste mengenTaste(int keyCode) {
 
 } // namespace
 
-Form6::Form6(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
+             RezeptmaskenSchritte& maskenSchritte, RezeptfensterSchritte& schritte)
+    : z(std::move(zustand)), dienste(dienste), maskenSchritte(maskenSchritte),
+      schritte(schritte) {
     setObjectName("Form6");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);
@@ -225,7 +226,7 @@ Form6::Form6(app::Program& program, app::ui::Windows& windows) : p(program), win
     };
     Text1->onKeyPress = [this](int& keyAscii) {
         auto key = static_cast<std::int16_t>(keyAscii);
-        recipe::mengenTaste(p.common, key);
+        recipe::mengenTaste(z.common, key);
         keyAscii = key;
     };
 
@@ -252,7 +253,7 @@ Form6::Form6(app::Program& program, app::ui::Windows& windows) : p(program), win
     ReSize1 = new platform::ProportionalResize(this, size());
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         ReSize1->add(w);
-    windows.fenster().anmelden(
+    dienste.fenster().anmelden(
         6, this, [this] { groessenRegel(); },
         {{"Text1", Text1},
          {"List1", List1},
@@ -267,8 +268,8 @@ Form6::Form6(app::Program& program, app::ui::Windows& windows) : p(program), win
 Form6::~Form6() = default;
 
 Rezeptmaske Form6::maske() {
-    return Rezeptmaske({p.rezept, p.search, p.workLines, p.records(), p.options, windows, *treffer_,
-                        *this, &windows.druck(), p.PROGRAMM_TITEL},
+    return Rezeptmaske({z.rezept, z.search, z.workLines, z.records(), z.options, maskenSchritte,
+                        *treffer_, *this, &dienste.druck(), z.programmTitel},
                        *this);
 }
 
@@ -291,17 +292,17 @@ void Form6::titelSetzen(const std::string& titel) {
 }
 
 void Form6::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+    schritte.farbschemaAnwenden(*this);
 }
 
 void Form6::feldfarben() {
-    app::ui::feldfarbenAnwenden(*this);
+    schritte.feldfarbenAnwenden(*this);
 }
 
 void Form6::mengenfeldPlatzieren() {
     const QRect box = Text1->geometry();
     QRectF platz(box.x(), Label1->y(), box.width(), Label1->height());
-    const bool fest = windows.fenster().schrift(6, "List1").name == layout::kFixedsys;
+    const bool fest = dienste.fenster().schrift(6, "List1").name == layout::kFixedsys;
     if (fest) {
         // Level with the selected row, as the list shows it.
         QListWidgetItem* item = List1->currentItem();
@@ -322,7 +323,7 @@ void Form6::mengenfeldPlatzieren() {
 }
 
 void Form6::groessenRegel() {
-    windows.fensterlayout().GROESSEN_REGEL_FORM6();
+    dienste.fensterlayout().GROESSEN_REGEL_FORM6();
     mengenfeldPlatzieren();
 }
 
@@ -469,33 +470,24 @@ void Form6::zeigen() {
 }
 
 void Form6::verbergen() {
-    if (QWidget* w = windows.form(11); w && w->isVisible()) w->hide();
+    schritte.druckerwahlVerbergen();
     hide();
 }
 
 void Form6::suchfensterVerbergen() {
-    windows.suchfensterVerbergen();
+    schritte.suchfensterVerbergen();
 }
 
 void Form6::suchmaskeZeigen(const search::PanelFarben& panel5) {
-    if (QWidget* form7 = windows.form(7); form7 && !form7->isVisible()) form7->show();
-    if (QWidget* form5 = windows.form(5)) {
-        if (auto* panel = form5->findChild<platform::SSPanel*>("SSPanel5")) {
-            panel->setBackColor(panel5.back);
-            panel->setForeColor(panel5.fore);
-            panel->setBevelOuter(panel5.bevel);
-        }
-    }
-    windows.suchmaske().zeigen();
-    windows.suchmaske().text1Fokus();
+    schritte.zurueckZurSuche(panel5);
 }
 
 void Form6::suchfeld1Leeren() {
-    windows.suchmaske().setSuchfeld(1, "");
+    schritte.suchfeld1Leeren();
 }
 
 void Form6::karteZeigen(bool archiv) {
-    windows.LISTENFENSTER_AUS();
+    schritte.stichwortfensterVerbergen();
     if (karte_ && archiv) {
         karte_->fotoKnopfSchwarz(cards::Seite::Form3);
         karte_->fotoKnopfSchwarz(cards::Seite::Form4);
@@ -503,10 +495,7 @@ void Form6::karteZeigen(bool archiv) {
             if (karte_->sichtbar(form)) karte_->verbergen(form);
     }
     if (archiv) hide();
-    if (QWidget* seite1 = windows.form(3)) {
-        if (auto* fortschritt = seite1->findChild<QProgressBar*>("ProgressBar1"))
-            fortschritt->hide();
-    }
+    schritte.seite1FortschrittVerbergen();
     if (!karte_) return;
     karte_->zeigen(3);
     karte_->text27Verbergen();
@@ -516,8 +505,8 @@ void Form6::karteZeigen(bool archiv) {
 // --- ArtWechsel ---
 
 void Form6::artOeffnen(std::int16_t kind) {
-    p.db.DB_ART = kind;
-    app::Switching(p, windows).kernSchritte();
+    z.db.DB_ART = kind;
+    schritte.nachArtwechsel();
 }
 
 // --- Events ---
@@ -535,8 +524,7 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
             hover(MaskenSteuer::List2);
         } else if (watched == Text1) {
             hover(MaskenSteuer::Text1);
-            QWidget* form11 = windows.form(11);
-            if (!(form11 && form11->isVisible()) && !Text1->hasFocus()) mengenfeldFokus();
+            if (!schritte.druckerwahlSichtbar() && !Text1->hasFocus()) mengenfeldFokus();
         } else if (watched == Label5) {
             maske().mausNeutral(true);
         } else if (watched == Text2 || watched == Text3) {
@@ -588,12 +576,12 @@ void Form6::mouseMoveEvent(QMouseEvent* event) {
 
 void Form6::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    windows.fenster().groesseGeaendert(6);
+    dienste.fenster().groesseGeaendert(6);
 }
 
 void Form6::changeEvent(QEvent* event) {
     // The window losing the focus lets the held hint go.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) p.rezept.HINWEIS_HALTEN = 0;
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) z.rezept.HINWEIS_HALTEN = 0;
     QWidget::changeEvent(event);
 }
 
@@ -603,9 +591,9 @@ void Form6::closeEvent(QCloseEvent* event) {
 }
 
 void Form6::Form_KeyDown(int& keyCode, int) {
-    if (keyCode == platform::kKeyF1) windows.hilfeZeigen();
+    if (keyCode == platform::kKeyF1) dienste.hilfeZeigen();
     if (keyCode == kKeyF3) {
-        windows.fensterlayout().TASTE_F3(6);
+        dienste.fensterlayout().TASTE_F3(6);
         maske().schriftGewechselt();
         mengenfeldPlatzieren();
     }

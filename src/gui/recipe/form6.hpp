@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +19,8 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 
-namespace velorin::app {
-struct Program;
-}
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
 }
 namespace velorin::cards {
 class KartenFenster;
@@ -37,11 +35,27 @@ template <class Base> class KeyControl;
 
 namespace velorin::recipe::ui {
 
+class RezeptfensterSchritte;
+
+// What the list and recipe screen works on. The record store is made at each use, on the
+// card and picker in force then.
+struct Form6Zustand {
+    RecipeState& rezept;
+    search::SearchState& search;
+    search::WorkLines& workLines;
+    const settings::Options& options;
+    store::Common& common;
+    store::Database& db;
+    std::function<store::RecordStore()> records;
+    std::string programmTitel;
+};
+
 class Form6 : public QWidget, public RezeptmaskeView, public ArtWechsel {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
-    Form6(app::Program& program, app::ui::Windows& windows);
+    Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
+          RezeptmaskenSchritte& maskenSchritte, RezeptfensterSchritte& schritte);
     ~Form6() override;
 
     // The window's rules, made for each event.
@@ -114,8 +128,10 @@ class Form6 : public QWidget, public RezeptmaskeView, public ArtWechsel {
     void hover(MaskenSteuer steuer);
     void groessenRegel();
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    Form6Zustand z;
+    gui::Fensterdienste& dienste;
+    RezeptmaskenSchritte& maskenSchritte;
+    RezeptfensterSchritte& schritte;
     platform::Label* Label4; // the status line
     platform::Label* Label5; // the frame behind lists and commands
     platform::SSCommand* Command1;

@@ -1,10 +1,8 @@
 #include "gui/recipe/form8.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/form1.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/recipe/recipe_steps.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
@@ -12,6 +10,7 @@
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/common.hpp"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -42,7 +41,8 @@ QFont schrift(const char* name, double groesse, bool fett = false) {
 
 } // namespace
 
-Form8::Form8(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptfensterSchritte& schritte)
+    : common(common), dienste(dienste), schritte(schritte) {
     setObjectName("Form8");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -139,8 +139,8 @@ Form8::Form8(app::Program& program, app::ui::Windows& windows) : p(program), win
           static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4),
           static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2)})
         ReSize1->add(w);
-    windows.fenster().anmelden(8, this,
-                               [this] { this->windows.fensterlayout().GROESSEN_REGEL(8); });
+    dienste.fenster().anmelden(8, this,
+                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(8); });
 }
 
 void Form8::zeigen() {
@@ -151,12 +151,12 @@ void Form8::zeigen() {
 }
 
 void Form8::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+    schritte.farbschemaAnwenden(*this);
 }
 
 void Form8::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    windows.fenster().groesseGeaendert(8);
+    dienste.fenster().groesseGeaendert(8);
     bannerEinpassen();
 }
 
@@ -177,8 +177,8 @@ bool Form8::eventFilter(QObject* watched, QEvent* event) {
 
 void Form8::Form_KeyDown(int& keyCode, int) {
     // The window's keys first.
-    if (keyCode == platform::kKeyF1) windows.hilfeZeigen();
-    if (keyCode == kKeyF3) windows.fensterlayout().TASTE_F3(8);
+    if (keyCode == platform::kKeyF1) dienste.hilfeZeigen();
+    if (keyCode == kKeyF3) dienste.fensterlayout().TASTE_F3(8);
     // Then those of the box with the focus: Down and Enter to the next box, Up to the one
     // before; the last box takes only Up.
     QLineEdit* const boxen[] = {Text1, Text2, Text3, Text4};
@@ -202,15 +202,12 @@ void Form8::Command1_Click() {
     Label5->setText(QString::fromStdString(mixer_.ALKOHOL_RECHNEN()));
     bannerEinpassen();
     Text1->setFocus();
-    p.common.sound->beep();
+    common.sound->beep();
 }
 
 void Form8::Command2_Click() {
     hide();
-    app::ui::Form1& form1 = windows.form1();
-    if (!form1.isVisible()) form1.show();
-    form1.activateWindow();
-    form1.setFocus();
+    dienste.hauptfensterZeigen();
 }
 
 } // namespace velorin::recipe::ui

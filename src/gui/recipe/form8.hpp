@@ -9,11 +9,11 @@
 
 class QLineEdit;
 
-namespace velorin::app {
-struct Program;
+namespace velorin::gui {
+class Fensterdienste;
 }
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::store {
+struct Common;
 }
 namespace velorin::platform {
 class Label;
@@ -23,11 +23,13 @@ class SSCommand;
 
 namespace velorin::recipe::ui {
 
+class RezeptfensterSchritte;
+
 class Form8 : public QWidget {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
-    Form8(app::Program& program, app::ui::Windows& windows);
+    Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptfensterSchritte& schritte);
 
     // "&Alkohol-Mixer": shows the window when hidden and puts the focus into Text1.
     void zeigen();
@@ -48,8 +50,9 @@ class Form8 : public QWidget {
     void Command1_Click(); // "&Berechnen"
     void Command2_Click(); // "&Abbrechen"
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    store::Common& common;
+    gui::Fensterdienste& dienste;
+    RezeptfensterSchritte& schritte;
     platform::Label* Label1;
     platform::Label* Label2;
     platform::Label* Label3;

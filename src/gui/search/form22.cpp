@@ -1,6 +1,6 @@
 #include "gui/search/form22.hpp"
 
-#include "gui/main/windows.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
@@ -20,7 +20,7 @@ constexpr double kEntwurfHoehe = 3690;
 
 } // namespace
 
-Form22::Form22(app::ui::Windows& windows) : windows(windows) {
+Form22::Form22(gui::Fensterdienste& dienste) : dienste(dienste) {
     setObjectName("Form22");
     // No control box, no minimise or maximise button, not in the task bar; it opens without
     // taking the focus from the symptom list.
@@ -51,8 +51,8 @@ Form22::Form22(app::ui::Windows& windows) : windows(windows) {
     layout->addWidget(Text1);
 
     // The layout sizes the window; its resize rule is the layout's alone.
-    windows.fenster().anmelden(22, this,
-                               [&windows] { windows.fensterlayout().GROESSEN_REGEL(22); });
+    dienste.fenster().anmelden(22, this,
+                               [&dienste] { dienste.fensterlayout().GROESSEN_REGEL(22); });
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
 }
 
@@ -66,12 +66,12 @@ QString Form22::text() const {
 
 void Form22::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    windows.fenster().groesseGeaendert(22);
+    dienste.fenster().groesseGeaendert(22);
 }
 
 void Form22::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F3) {
-        windows.fensterlayout().TASTE_F3(22);
+        dienste.fensterlayout().TASTE_F3(22);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -8,8 +8,8 @@
 
 class QPlainTextEdit;
 
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
 }
 
 namespace velorin::search::ui {
@@ -17,7 +17,7 @@ namespace velorin::search::ui {
 class Form22 : public QWidget {
     Q_OBJECT
   public:
-    explicit Form22(app::ui::Windows& windows);
+    explicit Form22(gui::Fensterdienste& dienste);
 
     // The text shown (UTF-8 lines; CR LF breaks lines).
     void setText(const std::string& text);
@@ -29,7 +29,7 @@ class Form22 : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    app::ui::Windows& windows;
+    gui::Fensterdienste& dienste;
     QPlainTextEdit* Text1;
 };
 

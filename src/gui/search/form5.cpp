@@ -1,15 +1,16 @@
 #include "gui/search/form5.hpp"
 
 #include "app/family.hpp"
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/form1.hpp"
-#include "gui/main/windows.hpp"
+#include "app/switching_steps.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/search/search_steps.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
+#include "recipe/composer_view.hpp"
+#include "recipe/recipe_state.hpp"
 #include "store/text.hpp"
 
 #include <QCloseEvent>
@@ -88,11 +89,11 @@ class Form5::Nachbarn : public SearchWindowsView {
     QPointer<QWidget> form22;
 };
 
-Form5::Form5(app::Program& program, app::ui::Windows& windows)
-    : p(program), windows(windows), umschaltung_(program, windows),
+Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte schritte)
+    : z(std::move(zustand)), dienste(dienste), schritte(schritte),
       nachbarn_(std::make_unique<Nachbarn>()) {
     setObjectName("Form5");
-    nachbarn_->merkliste = [&windows] { windows.MERKLISTE_ZEIGEN(); };
+    nachbarn_->merkliste = [&fenster = schritte.fenster] { fenster.merklisteZeigen(); };
     // No minimise or maximise button and no control box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     faerben(this, kHellgrau, kNavy);
@@ -102,7 +103,7 @@ Form5::Form5(app::Program& program, app::ui::Windows& windows)
     layout::ui::FensterAdapter::Steuerliste boxen;
     for (int n = 1; n <= BEGRIFF_SLOTS; ++n)
         boxen.emplace_back("Text" + std::to_string(n), Text[static_cast<std::size_t>(n)]);
-    windows.fenster().anmelden(
+    dienste.fenster().anmelden(
         5, this, [this] { groessenRegel(); }, std::move(boxen));
     platform::sizeWindowTwips(this, kDesignBreite, kDesignHoehe);
     move(platform::twipsToPixels(60, logicalDpiX()), platform::twipsToPixels(1500, logicalDpiY()));
@@ -112,8 +113,8 @@ Form5::Form5(app::Program& program, app::ui::Windows& windows)
 Form5::~Form5() = default;
 
 Suchmaske Form5::maske() {
-    return Suchmaske(p.search, p.records(), p.options, windows, umschaltung_, *this, *karte_,
-                     *nachbarn_, listen_);
+    return Suchmaske(z.search, z.records(), z.options, schritte.suche, schritte.umschaltung, *this,
+                     *karte_, *nachbarn_, listen_);
 }
 
 void Form5::steuerelementeBauen() {
@@ -248,10 +249,10 @@ void Form5::panelVerbinden(platform::SSPanel* panel) {
     // A panel is a push button: sunk while the left button is held, raised on release, then
     // its action sets its look.
     connect(panel, &platform::SSPanel::mouseDown, this, [this, panel](Qt::MouseButton b, int, int) {
-        if (b == Qt::LeftButton && !p.common.BESCHAEFTIGT) panel->setBevelOuter(1);
+        if (b == Qt::LeftButton && !z.common.BESCHAEFTIGT) panel->setBevelOuter(1);
     });
     connect(panel, &platform::SSPanel::mouseUp, this, [this, panel](Qt::MouseButton b, int, int) {
-        if (b == Qt::LeftButton && !p.common.BESCHAEFTIGT) panel->setBevelOuter(2);
+        if (b == Qt::LeftButton && !z.common.BESCHAEFTIGT) panel->setBevelOuter(2);
     });
 }
 
@@ -265,7 +266,7 @@ void Form5::klick(Steuer steuer) {
         m.suchen();
         break;
     case Steuer::Command3:
-        windows.listenmaskeOeffnen();
+        schritte.fenster.listenmaskeOeffnen();
         break;
     case Steuer::Command4:
         m.entfernen();
@@ -335,7 +336,7 @@ void Form5::familieBeschriften(const app::SearchScreenCaptions& c,
 }
 
 void Form5::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+    schritte.fenster.farbschemaAnwenden(*this);
 }
 
 // --- SearchScreenView ---
@@ -418,9 +419,9 @@ void Form5::setCommand3Farbe(std::uint32_t farbe) {
 }
 
 void Form5::listenPlatzLoeschen() {
-    p.rezept.AKT_EINTRAG = 0;
-    p.rezept.SICHT_ZEILE = 0;
-    p.composer->setText1("");
+    z.rezept.AKT_EINTRAG = 0;
+    z.rezept.SICHT_ZEILE = 0;
+    z.composer->setText1("");
 }
 
 // --- SuchmaskeView ---
@@ -454,14 +455,11 @@ void Form5::setKnopfFarbe(Knopf welcher, std::uint32_t farbe) {
 }
 
 void Form5::verlassen() {
-    windows.DROGEN_EX();
+    schritte.umschalten.kartenVerbergen();
     nachbarn_->form22Verbergen();
     nachbarn_->form7Verbergen();
     hide();
-    app::ui::Form1& form1 = windows.form1();
-    if (!form1.isVisible()) form1.show();
-    form1.activateWindow();
-    form1.setFocus();
+    dienste.hauptfensterZeigen();
 }
 
 void Form5::trefferZeigen(const std::string& t) {
@@ -514,8 +512,8 @@ bool Form5::tasteUnten(QObject* watched, QKeyEvent* event) {
     maske().tasteUnten(key == Qt::Key_Escape ? Suchmaske::Taste::Esc
                        : key == Qt::Key_F2   ? Suchmaske::Taste::F2
                                              : Suchmaske::Taste::Andere);
-    if (key == Qt::Key_F1) windows.hilfeZeigen();
-    if (key == Qt::Key_F3) windows.fensterlayout().TASTE_F3(5);
+    if (key == Qt::Key_F1) dienste.hilfeZeigen();
+    if (key == Qt::Key_F3) dienste.fensterlayout().TASTE_F3(5);
 
     const int n = feldNummer(watched);
     if (n == 0) return false;
@@ -588,13 +586,13 @@ void Form5::anordnen() {
 void Form5::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     anordnen();
-    windows.fenster().groesseGeaendert(5);
+    dienste.fenster().groesseGeaendert(5);
 }
 
 void Form5::groessenRegel() {
     // The layout's minimum, user size and bold step; then the symptom lists dock at the right
     // edge, also of a minimised or maximised window.
-    if (windows.fensterlayout().GROESSEN_REGEL(5)) return;
+    if (dienste.fensterlayout().GROESSEN_REGEL(5)) return;
     andocken();
 }
 

@@ -3,9 +3,9 @@
 // window docks at its right edge.
 #pragma once
 
-#include "app/switching.hpp"
 #include "platform/busy_cursor.hpp"
 #include "search/search_screen.hpp"
+#include "search/search_window_steps.hpp"
 
 #include <QPointer>
 #include <QRectF>
@@ -24,12 +24,16 @@ class QLineEdit;
 class QProgressBar;
 
 namespace velorin::app {
-struct Program;
 struct SearchScreenCaptions;
+class UmschaltSchritte;
 } // namespace velorin::app
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
 }
+namespace velorin::recipe {
+class ComposerView;
+struct RecipeState;
+} // namespace velorin::recipe
 namespace velorin::platform {
 class SSCommand;
 class SSPanel;
@@ -38,11 +42,33 @@ class ThreeDControl;
 
 namespace velorin::search::ui {
 
+class SuchfensterSchritte;
+
+// What the search screen works on. The record store is made at each use, on the card and
+// picker in force then; the list screen's lists are those the composer points to at the time.
+struct Form5Zustand {
+    SearchState& search;
+    const settings::Options& options;
+    store::Common& common;
+    recipe::RecipeState& rezept;
+    recipe::ComposerView*& composer;
+    std::function<store::RecordStore()> records;
+};
+
+// The windows the search screen's steps reach: the search's own steps, its switches, the
+// record cards hidden on leaving (app::UmschaltSchritte::kartenVerbergen) and its own steps.
+struct Form5Schritte {
+    SuchmaskenSchritte& suche;
+    SearchSwitching& umschaltung;
+    app::UmschaltSchritte& umschalten;
+    SuchfensterSchritte& fenster;
+};
+
 // Form5: the search screen.
 class Form5 : public QWidget, public SuchmaskeView {
     Q_OBJECT
   public:
-    Form5(app::Program& program, app::ui::Windows& windows);
+    Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte schritte);
     ~Form5() override;
 
     // The window's rules, made for each event.
@@ -122,9 +148,9 @@ class Form5 : public QWidget, public SuchmaskeView {
     bool tasteUnten(QObject* watched, QKeyEvent* event);
     bool feldEreignis(int n, QEvent* event);
 
-    app::Program& p;
-    app::ui::Windows& windows;
-    app::SearchScreenSwitching umschaltung_;
+    Form5Zustand z;
+    gui::Fensterdienste& dienste;
+    Form5Schritte schritte;
     std::unique_ptr<Nachbarn> nachbarn_;
     std::function<void()> andocken_;
     KeineKarte keineKarte_;

@@ -1,10 +1,8 @@
 #include "gui/search/form7.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/colours.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/search/search_steps.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/design_units.hpp"
@@ -41,7 +39,13 @@ constexpr Platz kText1{240, 3930, 4170, 330};
 constexpr Platz kCommand1{4425, 3930, 3750, 330};
 constexpr Platz kList2{240, 4500, 7935, 3630};
 
-using app::ui::feldFarbenSetzen;
+// Back and text colour of a list's or text box's field.
+void feldFarbenSetzen(QWidget* w, std::uint32_t back, std::uint32_t fore) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, platform::colorFromBgr(back));
+    palette.setColor(QPalette::Text, platform::colorFromBgr(fore));
+    w->setPalette(palette);
+}
 
 void fensterFarbe(QWidget* w, std::uint32_t back) {
     QPalette palette = w->palette();
@@ -79,9 +83,10 @@ void Stichwortliste::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) emit losgelassen();
 }
 
-Form7::Form7(app::Program& program, app::ui::Windows& windows, Form22& popup)
-    : p(program), windows(windows), popup(popup),
-      listen_(program.common, program.search, program.db, program.options, *this) {
+Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, SuchfensterSchritte& schritte,
+             Form22& popup)
+    : keywordLists(zustand.keywordLists), dienste(dienste), schritte(schritte), popup(popup),
+      listen_(zustand.common, zustand.search, zustand.db, zustand.options, *this) {
     setObjectName("Form7");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -125,15 +130,15 @@ Form7::Form7(app::Program& program, app::ui::Windows& windows, Form22& popup)
     installEventFilter(this); // the window sees every key before its controls
 
     // The lists and Text1 are the window's font set; the layout sizes the window.
-    windows.fenster().anmelden(7, this, [this] { groessenRegel(); },
+    dienste.fenster().anmelden(7, this, [this] { groessenRegel(); },
                                {{"Text1", Text1}, {"List1", List1}, {"List2", List2}});
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     layoutSteuerelemente();
-    p.keywordLists.view = this;
+    keywordLists.view = this;
 }
 
 Form7::~Form7() {
-    if (p.keywordLists.view == this) p.keywordLists.view = &p.keywordLists.memory;
+    if (keywordLists.view == this) keywordLists.view = &keywordLists.memory;
 }
 
 void Form7::setSuchmaske(SuchmaskeView* view) {
@@ -141,7 +146,7 @@ void Form7::setSuchmaske(SuchmaskeView* view) {
 }
 
 void Form7::andocken() {
-    layout::ui::FensterAdapter& f = windows.fenster();
+    layout::ui::FensterAdapter& f = dienste.fenster();
     f.setTop(7, f.top(5));
     f.setLeft(7, f.left(5) + f.breite(5));
     f.setHoehe(7, f.hoehe(5));
@@ -162,7 +167,7 @@ void Form7::LISTE2_FARBEN() {
 }
 
 void Form7::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+    schritte.farbschemaAnwenden(*this);
 }
 
 void Form7::listenZeigen(bool sichtbar) {
@@ -194,17 +199,17 @@ void Form7::layoutSteuerelemente() {
 void Form7::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutSteuerelemente();
-    windows.fenster().groesseGeaendert(7);
+    dienste.fenster().groesseGeaendert(7);
 }
 
 void Form7::groessenRegel() {
     // The layout's minimum, user size and bold step; then the search screen takes this
     // window's top and height.
-    if (windows.fensterlayout().GROESSEN_REGEL(7)) {
+    if (dienste.fensterlayout().GROESSEN_REGEL(7)) {
         listenSperren();
         return;
     }
-    layout::ui::FensterAdapter& f = windows.fenster();
+    layout::ui::FensterAdapter& f = dienste.fenster();
     f.setTop(5, f.top(7));
     f.setHoehe(5, f.hoehe(7));
 }
@@ -250,10 +255,10 @@ void Form7::tasteUnten(QObject* watched, const QKeyEvent& key, bool& schlucken) 
         if (schlucken) listen_.taste(ListenTaste::StrgAlt);
         break;
     case Qt::Key_F1:
-        windows.hilfeZeigen();
+        dienste.hilfeZeigen();
         break;
     case Qt::Key_F3:
-        windows.fensterlayout().TASTE_F3(7);
+        dienste.fensterlayout().TASTE_F3(7);
         break;
     case Qt::Key_F2:
         if (art) listen_.kopieren(*art);

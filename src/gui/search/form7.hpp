@@ -16,11 +16,8 @@
 
 class QLineEdit;
 
-namespace velorin::app {
-struct Program;
-}
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
 }
 namespace velorin::platform {
 class SSCommand;
@@ -29,6 +26,17 @@ class SSCommand;
 namespace velorin::search::ui {
 
 class Form22;
+class SuchfensterSchritte;
+
+// What the symptom lists work on: the state their rules read and the keyword lists the
+// loaders fill through the window.
+struct Form7Zustand {
+    store::Common& common;
+    SearchState& search;
+    const store::Database& db;
+    const settings::Options& options;
+    KeywordLists& keywordLists;
+};
 
 // A keyword list with a check box per entry. A left click on an entry's check box makes it the
 // current entry too, as a click on its text does. The list reports a released mouse button and
@@ -50,7 +58,8 @@ class Stichwortliste : public QListWidget {
 class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
     Q_OBJECT
   public:
-    Form7(app::Program& program, app::ui::Windows& windows, Form22& popup);
+    Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, SuchfensterSchritte& schritte,
+          Form22& popup);
     ~Form7() override;
 
     // The window's rules; the search screen reads and clears the marks through them.
@@ -110,8 +119,9 @@ class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
     // The window's resize rule: the layout's, then the search screen follows.
     void groessenRegel();
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    KeywordLists& keywordLists;
+    gui::Fensterdienste& dienste;
+    SuchfensterSchritte& schritte;
     Form22& popup;
     SymptomLists listen_;
     std::vector<Stichwortliste*> gesperrt_; // the lists listenSperren disabled

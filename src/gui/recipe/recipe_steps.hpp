@@ -1,0 +1,43 @@
+// What the list and recipe screen and the alcohol mixer do to the windows around them beyond
+// the list screen's own steps (recipe::RezeptmaskenSchritte) and the services of every work
+// window. The window registry carries them out.
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+
+namespace velorin::search {
+struct PanelFarben;
+}
+
+namespace velorin::recipe::ui {
+
+class RezeptfensterSchritte {
+  public:
+    // The colour scheme's rows of the active family, and the fixed field colours, applied to
+    // the window.
+    virtual void farbschemaAnwenden(QWidget& fenster) = 0;
+    virtual void feldfarbenAnwenden(QWidget& fenster) = 0;
+    // The printer choice: whether it is on screen, and hidden when it is.
+    virtual bool druckerwahlSichtbar() const = 0;
+    virtual void druckerwahlVerbergen() = 0;
+    // The keyword popup and the symptom lists hidden where visible.
+    virtual void stichwortfensterVerbergen() = 0;
+    // The keyword popup, the symptom lists and the search screen hidden where visible.
+    virtual void suchfensterVerbergen() = 0;
+    // Back to the search: the symptom lists shown when hidden, the search screen's list panel
+    // in the colours given, the search screen shown with the focus in its first term box.
+    virtual void zurueckZurSuche(const search::PanelFarben& panel5) = 0;
+    // The search screen's first term box emptied.
+    virtual void suchfeld1Leeren() = 0;
+    // Card page 1's progress bar hidden.
+    virtual void seite1FortschrittVerbergen() = 0;
+    // The steps that follow every change of the kind (DB_ART).
+    virtual void nachArtwechsel() = 0;
+
+  protected:
+    ~RezeptfensterSchritte() = default;
+};
+
+} // namespace velorin::recipe::ui
