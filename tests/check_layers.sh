@@ -59,7 +59,7 @@ core_may_use() {
 # registers with.
 window_may_use() {
     case $2 in
-    gui/layout/*) return 0 ;;
+    gui/layout/* | gui/common/*) return 0 ;;
     gui/*)
         used=${2#gui/}
         used=${used%%/*}
