@@ -7,6 +7,7 @@
 #include "app/program_window_steps.hpp"
 #include "app/switching_steps.hpp"
 #include "cards/card_steps.hpp"
+#include "gui/billing/invoice_window_steps.hpp"
 #include "gui/common/window_services.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
@@ -102,6 +103,8 @@ class Windows : public ProgrammSchritte,
                 public maintenance::UpdateFensterSchritte,
                 public UmschaltSchritte,
                 public HauptmenueSchritte,
+                public billing::ui::GebuehrenfensterSchritte,
+                public billing::ui::RechnungsnummernSchritte,
                 public gui::Fensterdienste {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
@@ -238,8 +241,12 @@ class Windows : public ProgrammSchritte,
     // "&Rechnung && Gebühren" of the patient card: the fee and invoice window opened.
     void rechnungOeffnen();
     billing::ui::Form20& form20() const { return *form20_; }
-    // The patient card as the fee window's booking sees it.
-    billing::Rechnungskarte& rechnungskarte() const;
+    // The steps of the fee window and the invoice number window.
+    billing::Rechnungskarte& rechnungskarte() const override;
+    void rechnungsnummernOeffnen() override;
+    void rechnungsnummernVerbergen() override;
+    void rechnungErgaenzen() override;
+    platform::RichTextField& rechnungskopf() const override;
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
     void hauptfensterZeigen() override;
     texts::ui::Form12& form12() const { return *form12_; }
