@@ -2,15 +2,14 @@
 
 #include "billing/invoice_lines.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/colours.hpp"
-#include "gui/main/windows.hpp"
 #include "billing/invoice_extension.hpp"
+#include "gui/billing/invoice_window_steps.hpp"
 #include "gui/billing/ui_text.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "patients/card_fields.hpp"
+#include "patients/patient_index.hpp"
 #include "platform/bound_widgets.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/caption_fit.hpp"
@@ -23,6 +22,8 @@
 #include "platform/proportional_resize.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "settings/settings.hpp"
+#include "store/database.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 
@@ -121,7 +122,9 @@ bool innerhalb(const QEvent& event) {
 
 } // namespace
 
-Form10::Form10(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste,
+               GebuehrenfensterSchritte& schritte)
+    : p(zustand), dienste(dienste), schritte(schritte) {
     setObjectName("Form10");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -162,8 +165,8 @@ Form10::Form10(app::Program& program, app::ui::Windows& windows) : p(program), w
     for (int n = 1; n <= 5; ++n)
         schriften.emplace_back("List" + std::to_string(n), List[static_cast<std::size_t>(n)]);
     schriften.emplace_back("RichTextBox1", RichTextBox1);
-    windows.fenster().anmelden(
-        10, this, [this] { this->windows.fensterlayout().FORM10_GROESSEN_REGEL(isActiveWindow()); },
+    dienste.fenster().anmelden(
+        10, this, [this] { this->dienste.fensterlayout().FORM10_GROESSEN_REGEL(isActiveWindow()); },
         std::move(schriften));
 }
 
@@ -195,7 +198,7 @@ void Form10::steuerBauen() {
     for (const Liste& l : kListen) {
         auto* liste = new platform::ListBox(this);
         liste->setObjectName(QString("List%1").arg(l.nr));
-        if (l.nr <= 2) app::ui::feldFarbenSetzen(liste, kGrau, kDunkelblau);
+        if (l.nr <= 2) feldFarbenSetzen(liste, kGrau, kDunkelblau);
         liste->setMouseTracking(true);
         liste->viewport()->setMouseTracking(true);
         platzieren(liste, l.platz);
@@ -279,7 +282,7 @@ void Form10::gebuehrenBoxenBauen() {
         auto* box = new platform::KeyControl<QLineEdit>(this);
         box->setObjectName(QString("Text%1").arg(b.nr));
         box->setMaxLength(b.maxLaenge);
-        app::ui::feldFarbenSetzen(box, kCyan, kDunkelblau);
+        feldFarbenSetzen(box, kCyan, kDunkelblau);
         box->setMouseTracking(true);
         platzieren(box, b.platz);
         Text[static_cast<std::size_t>(b.nr)] = box;
@@ -334,7 +337,7 @@ void Form10::befehleVerbinden() {
         });
     connect(Data1, &platform::DataNavigator::mouseUp, this,
             [this] { gebuehren().navigatorLosgelassen(); });
-    klick(SSPanel[12], [this] { windows.rechnungErgaenzen(); });
+    klick(SSPanel[12], [this] { schritte.rechnungErgaenzen(); });
     klick(SSCommand[8], [this] { koepfe().neuerKopf(); });
     klick(SSCommand[6], [this] { koepfe().speichern(); });
     klick(SSCommand[1], [this] { koepfe().loeschen(); });
@@ -413,10 +416,6 @@ void Form10::titelSetzen(const std::string& caption) {
     setWindowTitle(QString::fromStdString(caption));
 }
 
-void Form10::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
-}
-
 void Form10::schliessen() {
     p.abrechnung.Data1.close();
     p.abrechnung.Data2.close();
@@ -425,9 +424,9 @@ void Form10::schliessen() {
 
 void Form10::Form_KeyDown(int keyCode) {
     if (keyCode == platform::kKeyF1) {
-        windows.hilfeZeigen();
+        dienste.hilfeZeigen();
     } else if (keyCode == platform::kKeyF1 + 2) {
-        windows.fensterlayout().TASTE_F3(10);
+        dienste.fensterlayout().TASTE_F3(10);
     }
 }
 
@@ -486,7 +485,7 @@ void Form10::mouseMoveEvent(QMouseEvent* event) {
 void Form10::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     captionsEinpassen();
-    windows.fenster().groesseGeaendert(10);
+    dienste.fenster().groesseGeaendert(10);
 }
 
 void Form10::captionsEinpassen() {

@@ -20,11 +20,17 @@
 class QLineEdit;
 class QListWidget;
 
-namespace velorin::app {
-struct Program;
+namespace velorin::gui {
+class Fensterdienste;
 }
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::patients {
+struct KarteiZustand;
+}
+namespace velorin::settings {
+struct Options;
+}
+namespace velorin::store {
+struct Database;
 }
 namespace velorin::platform {
 class BoundWidgets;
@@ -40,11 +46,23 @@ class SSPanel;
 
 namespace velorin::billing::ui {
 
+class GebuehrenfensterSchritte;
+
 class Form10 : public QWidget, private GebuehrenFenster, private KopfFenster {
     Q_OBJECT
   public:
+    // The program's states the window works on.
+    struct Zustand {
+        store::Common& common;
+        store::Database& db; // the table and number files' paths
+        settings::Options& options;
+        patients::KarteiZustand& kartei; // the patient table booking writes to, RECHSCHALT
+        billing::AbrechnungZustand& abrechnung;
+    };
+
     // Made hidden with the program's windows; registers with the window layout.
-    Form10(app::Program& program, app::ui::Windows& windows);
+    Form10(const Zustand& zustand, gui::Fensterdienste& dienste,
+           GebuehrenfensterSchritte& schritte);
     ~Form10() override;
 
     // The load step: Data1 bound to the first schedule, Data2 to the invoice heads, the first
@@ -54,7 +72,6 @@ class Form10 : public QWidget, private GebuehrenFenster, private KopfFenster {
     // otherwise the window shown with the invoice date of the card and the focus in Text1.
     void oeffnen();
     void titelSetzen(const std::string& caption);
-    void farbschema();
     // The program ends: both tables closed.
     void schliessen();
 
@@ -119,8 +136,9 @@ class Form10 : public QWidget, private GebuehrenFenster, private KopfFenster {
     // KopfFenster.
     void kopfFokus() override;
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    Zustand p;
+    gui::Fensterdienste& dienste;
+    GebuehrenfensterSchritte& schritte;
     platform::BoundWidgets* gebuehrenBindung_;
     platform::BoundWidgets* kopfBindung_;
     platform::KeyPreview* preview_;

@@ -1,19 +1,20 @@
 // The fee window's invoice side: the invoice list List2 and its transfer switch, the date
 // block and the treatment date, the invoice date Text6, the date into the head, the invoice
 // number window, and booking or leaving without a booking.
-#include "app/program.hpp"
-#include "gui/main/windows.hpp"
 #include "billing/invoice_booking.hpp"
 #include "billing/invoice_lines.hpp"
 #include "gui/billing/form10.hpp"
-#include "gui/billing/form20.hpp"
+#include "gui/billing/invoice_window_steps.hpp"
 #include "gui/billing/ui_text.hpp"
+#include "patients/patient_index.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "settings/settings.hpp"
+#include "store/database.hpp"
 #include "store/text.hpp"
 
 #include <QLineEdit>
@@ -40,7 +41,7 @@ std::optional<int> markiert(const QListWidget* liste) {
 // What booking and cancelling need of the fee window.
 class Buchungsfenster : public BuchungsFenster {
   public:
-    Buchungsfenster(Form10& f, app::ui::Windows& windows) : f(f), windows(windows) {}
+    Buchungsfenster(Form10& f, GebuehrenfensterSchritte& schritte) : f(f), schritte(schritte) {}
 
     std::vector<std::string> rechnungsZeilen() const override { return f.rechnungsZeilen(); }
     std::string kopf() const override { return f.RichTextBox1->text(); }
@@ -51,7 +52,7 @@ class Buchungsfenster : public BuchungsFenster {
     std::string rechnungsDatum() const override { return cp1252(f.Text[6]->text()); }
     void setRechnungsDatum(const std::string& text) override { f.Text[6]->setText(gezeigt(text)); }
     void verbergen() override {
-        if (windows.form20().isVisible()) windows.form20().hide();
+        schritte.rechnungsnummernVerbergen();
         f.hide();
     }
     void sanduhr(bool an) override {
@@ -63,7 +64,7 @@ class Buchungsfenster : public BuchungsFenster {
 
   private:
     Form10& f;
-    app::ui::Windows& windows;
+    GebuehrenfensterSchritte& schritte;
     std::optional<platform::BusyCursor> zeiger_;
 };
 
@@ -246,8 +247,8 @@ void Form10::datumInKopf() {
 }
 
 template <class Schritt> void Form10::buchung(Schritt schritt) {
-    Buchungsfenster fenster(*this, windows);
-    Rechnungsbuchung b(p.common, p.abrechnung, p.kartei.Data1, fenster, windows.rechnungskarte(),
+    Buchungsfenster fenster(*this, schritte);
+    Rechnungsbuchung b(p.common, p.abrechnung, p.kartei.Data1, fenster, schritte.rechnungskarte(),
                        {p.options.RECHNR_FEST, p.options.ABSCHLUSSLINIE}, p.db.pfad(kRechNrDatei));
     schritt(b);
 }
@@ -261,7 +262,7 @@ void Form10::abbrechen() {
 }
 
 void Form10::rechnungsNr() {
-    windows.form20().oeffnen();
+    schritte.rechnungsnummernOeffnen();
 }
 
 } // namespace velorin::billing::ui

@@ -1,9 +1,11 @@
 #include "gui/billing/form14.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/windows.hpp"
+#include "billing/billing_state.hpp"
+#include "gui/billing/ui_text.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "patients/patient_index.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_preview.hpp"
@@ -11,6 +13,7 @@
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/text.hpp"
+#include "texts/help_text.hpp"
 #include "texts/text_editor.hpp"
 
 #include <QCloseEvent>
@@ -29,6 +32,7 @@ constexpr std::uint32_t kGrau = 0xC0C0C0;
 constexpr std::uint32_t kCyan = 0xFFFF00;
 constexpr std::uint32_t kNavy = 0x800000;
 constexpr std::uint32_t kRot = 0x0000FF;
+constexpr std::uint32_t kSchwarz = 0x000000;
 
 QString utf8(const std::string& cp1252) {
     return QString::fromStdString(store::cp1252ToUtf8(cp1252));
@@ -48,9 +52,8 @@ platform::Label* rahmenLabel(QWidget& fenster, const char* name, std::uint32_t f
 
 } // namespace
 
-Form14::Form14(app::Program& program, app::ui::Windows& windows)
-    : p(program), windows(windows),
-      mahn(program.common, program.kartei.Data1, program.options, *this) {
+Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
+    : p(zustand), dienste(dienste), mahn(p.common, p.kartei.Data1, p.options, *this) {
     setObjectName("Form14");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString(16, ' ') + "Velorin" + QString(4, ' ') + "MAHNWESEN");
@@ -100,10 +103,7 @@ Form14::Form14(app::Program& program, app::ui::Windows& windows)
     tage.setPointSizeF(9.75);
     tage.setBold(true);
     Text1->setFont(tage);
-    QPalette cyan = Text1->palette();
-    cyan.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-    cyan.setColor(QPalette::Text, Qt::black);
-    Text1->setPalette(cyan);
+    feldFarbenSetzen(Text1, kCyan, kSchwarz);
     platform::placeTwips(Text1, 180, 1410, 450, 330);
 
     QFont summe("Microsoft Sans Serif", 12);
@@ -130,8 +130,8 @@ Form14::Form14(app::Program& program, app::ui::Windows& windows)
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
     ReSize1->addControls();
-    windows.fenster().anmelden(14, this,
-                               [this] { this->windows.fensterlayout().GROESSEN_REGEL(14); });
+    dienste.fenster().anmelden(14, this,
+                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(14); });
 }
 
 void Form14::zeigen() {
@@ -164,29 +164,29 @@ void Form14::text1Fokus() {
 void Form14::Form_KeyDown(int& keyCode) {
     p.common.ESC_ABBRUCH = keyCode == platform::kKeyEscape ? 1 : 0;
     if (keyCode == platform::kKeyF1) {
-        windows.hilfeZeigen();
+        dienste.hilfeZeigen();
         keyCode = 0;
     } else if (keyCode == kKeyF3) {
-        windows.fensterlayout().TASTE_F3(14);
+        dienste.fensterlayout().TASTE_F3(14);
         keyCode = 0;
     }
 }
 
 void Form14::SSCommand1_Click() {
     mahn.tageUebernehmen(store::utf8ToCp1252(Text1->text().toStdString()));
-    mahn.erinnerungenDrucken(windows.druck(), {p.abrechnung.nummern.STEUER_NR, p.common.DATUM_HEUTE,
+    mahn.erinnerungenDrucken(dienste.druck(), {p.abrechnung.nummern.STEUER_NR, p.common.DATUM_HEUTE,
                                                texts::aktuelleTexte(p.texte.editoren).briefkopf()});
 }
 
 void Form14::SSCommand2_Click() {
     mahn.tageUebernehmen(store::utf8ToCp1252(Text1->text().toStdString()));
-    mahn.listeDrucken(windows.druck());
+    mahn.listeDrucken(dienste.druck());
 }
 
 void Form14::SSCommand3_Click() {
     if (!mahn.abbrechen()) return;
     hide();
-    windows.hauptfensterZeigen();
+    dienste.hauptfensterZeigen();
 }
 
 void Form14::hover(QObject* watched) {
@@ -222,7 +222,7 @@ void Form14::resizeEvent(QResizeEvent* event) {
     for (platform::ThreeDControl* k : std::initializer_list<platform::ThreeDControl*>{
              SSCommand1, SSCommand2, SSCommand3, SSPanel1, SSPanel2})
         platform::einpassen(k);
-    windows.fenster().groesseGeaendert(14);
+    dienste.fenster().groesseGeaendert(14);
 }
 
 void Form14::closeEvent(QCloseEvent* event) {

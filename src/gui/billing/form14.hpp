@@ -10,11 +10,17 @@
 
 class QLineEdit;
 
-namespace velorin::app {
-struct Program;
+namespace velorin::billing {
+struct AbrechnungZustand;
 }
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
+}
+namespace velorin::patients {
+struct KarteiZustand;
+}
+namespace velorin::texts {
+struct TexteZustand;
 }
 namespace velorin::platform {
 class Label;
@@ -28,8 +34,17 @@ namespace velorin::billing::ui {
 class Form14 : public QWidget, private MahnFenster {
     Q_OBJECT
   public:
+    // The program's states the window works on.
+    struct Zustand {
+        store::Common& common;
+        patients::KarteiZustand& kartei; // the patient table the reminders walk
+        settings::Options& options;
+        billing::AbrechnungZustand& abrechnung; // the tax number line
+        texts::TexteZustand& texte;             // the letterhead
+    };
+
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
-    Form14(app::Program& program, app::ui::Windows& windows);
+    Form14(const Zustand& zustand, gui::Fensterdienste& dienste);
 
     // "&Mahnwesen": shown when hidden, the focus in the days box.
     void zeigen();
@@ -64,8 +79,8 @@ class Form14 : public QWidget, private MahnFenster {
     void setLabel2(const std::string& text) override;
     void text1Fokus() override;
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    Zustand p;
+    gui::Fensterdienste& dienste;
     Mahnwesen mahn;
     platform::ProportionalResize* ReSize1;
 };

@@ -1,11 +1,11 @@
 #include "gui/billing/form20.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/windows.hpp"
+#include "billing/billing_state.hpp"
 #include "billing/number_files.hpp"
 #include "billing/number_window.hpp"
-#include "gui/billing/form10.hpp"
+#include "gui/billing/invoice_window_steps.hpp"
 #include "gui/billing/ui_text.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
@@ -16,6 +16,9 @@
 #include "platform/proportional_resize.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "settings/settings.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
 #include "store/text.hpp"
 
 #include <QCloseEvent>
@@ -78,7 +81,9 @@ bool innerhalb(const QEvent& event) {
 
 } // namespace
 
-Form20::Form20(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+Form20::Form20(const Zustand& zustand, gui::Fensterdienste& dienste,
+               RechnungsnummernSchritte& schritte)
+    : p(zustand), dienste(dienste), schritte(schritte) {
     setObjectName("Form20");
     setWindowTitle(kNummernfensterTitel);
     // No control box, no minimise or maximise button, not in the task bar.
@@ -92,17 +97,17 @@ Form20::Form20(app::Program& program, app::ui::Windows& windows) : p(program), w
     preview_ = new platform::KeyPreview(this);
     connect(preview_, &platform::KeyPreview::keyDown, this, [this](int& keyCode, int) {
         if (keyCode == platform::kKeyF1) {
-            this->windows.hilfeZeigen();
+            this->dienste.hilfeZeigen();
         } else if (keyCode == platform::kKeyF1 + 2) {
-            this->windows.fensterlayout().TASTE_F3(20);
+            this->dienste.fensterlayout().TASTE_F3(20);
         }
     });
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
     ReSize1->addControls();
-    windows.fenster().anmelden(20, this,
-                               [this] { this->windows.fensterlayout().GROESSEN_REGEL(20); });
+    dienste.fenster().anmelden(20, this,
+                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(20); });
 }
 
 Form20::~Form20() = default;
@@ -218,7 +223,7 @@ void Form20::korrektur(int schritt) {
 }
 
 void Form20::uebertragen() {
-    platform::RichTextField* kopf = windows.form10().RichTextBox1;
+    platform::RichTextField* kopf = &schritte.rechnungskopf();
     const auto neu = nummerUebertragen(p.common, p.abrechnung, p.db.pfad(kRechNrDatei),
                                        cp1252(Text[4]->text()), kopf->text());
     if (!neu) return;
@@ -280,7 +285,7 @@ void Form20::resizeEvent(QResizeEvent* event) {
     // The captions at their design size, made smaller where the desktop's font runs wider.
     for (platform::SSCommand* knopf : Command)
         if (knopf) platform::einpassen(knopf);
-    windows.fenster().groesseGeaendert(20);
+    dienste.fenster().groesseGeaendert(20);
 }
 
 } // namespace velorin::billing::ui

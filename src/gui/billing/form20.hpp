@@ -12,12 +12,19 @@
 
 class QLineEdit;
 
-namespace velorin::app {
-struct Program;
+namespace velorin::billing {
+struct AbrechnungZustand;
 }
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
 }
+namespace velorin::settings {
+struct Options;
+}
+namespace velorin::store {
+struct Common;
+struct Database;
+} // namespace velorin::store
 namespace velorin::platform {
 class KeyPreview;
 class Label;
@@ -27,11 +34,22 @@ class SSCommand;
 
 namespace velorin::billing::ui {
 
+class RechnungsnummernSchritte;
+
 class Form20 : public QWidget {
     Q_OBJECT
   public:
+    // The program's states the window works on.
+    struct Zustand {
+        store::Common& common;
+        store::Database& db; // the number and tax number files' paths
+        settings::Options& options;
+        billing::AbrechnungZustand& abrechnung;
+    };
+
     // Made hidden with the program's windows; registers with the window layout.
-    Form20(app::Program& program, app::ui::Windows& windows);
+    Form20(const Zustand& zustand, gui::Fensterdienste& dienste,
+           RechnungsnummernSchritte& schritte);
     ~Form20() override;
 
     // "RechnungsNr" of the fee window: beeps while busy; otherwise the numbers read from the
@@ -61,8 +79,9 @@ class Form20 : public QWidget {
     void nummerZeigen();
     void labelLeeren();
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    Zustand p;
+    gui::Fensterdienste& dienste;
+    RechnungsnummernSchritte& schritte;
     platform::KeyPreview* preview_;
     platform::ProportionalResize* ReSize1;
     std::map<QObject*, const char*> hinweise_;

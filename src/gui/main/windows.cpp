@@ -87,9 +87,18 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form19_(std::make_unique<maintenance::ui::Form19>(program, *this)),
       form9_(std::make_unique<patients::ui::Form9>(program, *this)),
       form15_(std::make_unique<texts::ui::Form15>(program, *this)),
-      form10_(std::make_unique<billing::ui::Form10>(program, *this)),
-      form14_(std::make_unique<billing::ui::Form14>(program, *this)),
-      form20_(std::make_unique<billing::ui::Form20>(program, *this)),
+      form10_(std::make_unique<billing::ui::Form10>(
+          billing::ui::Form10::Zustand{program.common, program.db, program.options, program.kartei,
+                                       program.abrechnung},
+          *this, *this)),
+      form14_(std::make_unique<billing::ui::Form14>(
+          billing::ui::Form14::Zustand{program.common, program.kartei, program.options,
+                                       program.abrechnung, program.texte},
+          *this)),
+      form20_(std::make_unique<billing::ui::Form20>(
+          billing::ui::Form20::Zustand{program.common, program.db, program.options,
+                                       program.abrechnung},
+          *this, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<Sanduhr>()),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
@@ -539,7 +548,7 @@ void Windows::farbschemaSetzen() {
         editor->farbschema();
     karten_->farbschema();
     form18_->farbschema();
-    form10_->farbschema();
+    farbschemaAnwenden(*form10_); // the fee window has only its rows
 }
 
 void Windows::kartenKnoepfeBeschriften() {
@@ -655,8 +664,21 @@ void Windows::rechnungOeffnen() {
     form10_->oeffnen();
 }
 
+// The fee window's and the invoice number window's steps.
 billing::Rechnungskarte& Windows::rechnungskarte() const {
     return form9_->rechnungskarte();
+}
+
+void Windows::rechnungsnummernOeffnen() {
+    form20_->oeffnen();
+}
+
+void Windows::rechnungsnummernVerbergen() {
+    if (form20_->isVisible()) form20_->hide();
+}
+
+platform::RichTextField& Windows::rechnungskopf() const {
+    return *form10_->RichTextBox1;
 }
 
 void Windows::hauptfensterZeigen() {

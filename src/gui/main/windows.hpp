@@ -7,6 +7,7 @@
 #include "app/program_window_steps.hpp"
 #include "app/switching_steps.hpp"
 #include "cards/card_steps.hpp"
+#include "gui/billing/invoice_window_steps.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/main/main_menu_windows.hpp"
 #include "gui/recipe/recipe_steps.hpp"
@@ -111,7 +112,9 @@ class Windows : public ProgrammSchritte,
                 public HauptmenueFenster,
                 public search::SearchSwitching,
                 public search::ui::SuchfensterSchritte,
-                public recipe::ui::RezeptfensterSchritte {
+                public recipe::ui::RezeptfensterSchritte,
+                public billing::ui::GebuehrenfensterSchritte,
+                public billing::ui::RechnungsnummernSchritte {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -266,8 +269,6 @@ class Windows : public ProgrammSchritte,
     void listenmaskeOeffnen() override;
     recipe::ui::Form8& form8() const { return *form8_; }
     patients::ui::Form9& form9() const { return *form9_; }
-    // "&Ergänzen" of the fee window: its fees added to the invoice on the patient card.
-    void rechnungErgaenzen();
     // "&PatRezept" of record-card page seite (3 or 4); false when it beeped.
     bool patientenRezept(std::int16_t seite);
     billing::ui::Form10& form10() const { return *form10_; }
@@ -275,8 +276,12 @@ class Windows : public ProgrammSchritte,
     // "&Rechnung && Gebühren" of the patient card: the fee and invoice window opened.
     void rechnungOeffnen();
     billing::ui::Form20& form20() const { return *form20_; }
-    // The patient card as the fee window's booking sees it.
-    billing::Rechnungskarte& rechnungskarte() const;
+    // The steps of the fee window and the invoice number window.
+    billing::Rechnungskarte& rechnungskarte() const override;
+    void rechnungsnummernOeffnen() override;
+    void rechnungsnummernVerbergen() override;
+    void rechnungErgaenzen() override;
+    platform::RichTextField& rechnungskopf() const override;
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
     void hauptfensterZeigen() override;
     texts::ui::Form12& form12() const { return *form12_; }
