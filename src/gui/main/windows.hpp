@@ -8,6 +8,7 @@
 #include "app/switching_steps.hpp"
 #include "cards/card_steps.hpp"
 #include "gui/common/window_services.hpp"
+#include "gui/maintenance/convert_window_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
@@ -102,6 +103,7 @@ class Windows : public ProgrammSchritte,
                 public maintenance::UpdateFensterSchritte,
                 public UmschaltSchritte,
                 public HauptmenueSchritte,
+                public maintenance::ui::KonvertierSchritte,
                 public gui::Fensterdienste {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
@@ -254,10 +256,15 @@ class Windows : public ProgrammSchritte,
     texts::ui::Form15& form15() const { return *form15_; }
     // The print services every print command runs through, on the system's printers.
     print::Druck& druck() const override { return *druck_; }
-    // The printer choice's common dialog, shared by the letterhead editors: its values and the
-    // dialogs shown on them.
+    // The printer choice's common dialog values, shared by the letterhead editors.
     print::CommonDialog& commonDialog() const;
-    print::CommonDialogAnzeige& commonDialogAnzeige() const;
+
+    // The steps of the convert-and-update window (Form19).
+    void programmhilfeLaden() override;
+    void updatehilfeLaden() override;
+    bool satzPanelGedrueckt(SetPanel panel) override;
+    std::string satzPanelHinweis(SetPanel panel, const std::string& statuszeile) override;
+    void satzPanelLosgelassen(SetPanel panel) override;
 
     // "&PrintManager": the system's printer dialog; the program takes no result from it.
     void druckerDialog();
