@@ -49,6 +49,23 @@
 
 namespace velorin::app::ui {
 
+namespace {
+
+// The state the help window and the text editors work on.
+texts::ui::TextfensterZustand textfenster(Program& p) {
+    return {p.common, p.db, p.options, p.texte};
+}
+
+// A text editor of the kind, with the printer choice's common dialog.
+std::unique_ptr<texts::ui::Texteditorfenster> texteditor(Program& p, gui::Fensterdienste& dienste,
+                                                         print::ui::Form11& druckerwahl,
+                                                         texts::EditorArt art) {
+    return std::make_unique<texts::ui::Texteditorfenster>(
+        textfenster(p), dienste, druckerwahl.CommonDialog1, druckerwahl.commonDialogAnzeige(), art);
+}
+
+} // namespace
+
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
       form23_(std::make_unique<Form23>()),
@@ -73,20 +90,22 @@ Windows::Windows(Program& program, store::Launcher& launcher)
                                    [&program] { return program.records(); },
                                    program.PROGRAMM_TITEL},
           *this, *this, *this)),
-      form11_(std::make_unique<print::ui::Form11>(program, *this)),
+      form11_(std::make_unique<print::ui::Form11>(program.options, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program.common, *this, *this)),
-      form12_(std::make_unique<texts::ui::Form12>(program, *this)),
-      form13_(std::make_unique<texts::ui::Texteditorfenster>(program, *this,
-                                                             texts::EditorArt::Briefkopf)),
-      form16_(std::make_unique<texts::ui::Texteditorfenster>(program, *this,
-                                                             texts::EditorArt::Rezeptkopf)),
-      form17_(std::make_unique<texts::ui::Texteditorfenster>(program, *this,
-                                                             texts::EditorArt::Serienbrief)),
+      form12_(
+          std::make_unique<texts::ui::Form12>(textfenster(program), program.hilfeFenster, *this)),
+      form13_(texteditor(program, *this, *form11_, texts::EditorArt::Briefkopf)),
+      form16_(texteditor(program, *this, *form11_, texts::EditorArt::Rezeptkopf)),
+      form17_(texteditor(program, *this, *form11_, texts::EditorArt::Serienbrief)),
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
       form18_(std::make_unique<cards::ui::Form18>(program, *this)),
-      form19_(std::make_unique<maintenance::ui::Form19>(program, *this)),
+      form19_(std::make_unique<maintenance::ui::Form19>(
+          maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
+                                           program.wartung, program.options},
+          *this, *this, *this)),
       form9_(std::make_unique<patients::ui::Form9>(program, *this)),
-      form15_(std::make_unique<texts::ui::Form15>(program, *this)),
+      form15_(std::make_unique<texts::ui::Form15>(program.common, program.kartei.Data1,
+                                                  program.options, program.texte, *this)),
       form10_(std::make_unique<billing::ui::Form10>(
           billing::ui::Form10::Zustand{program.common, program.db, program.options, program.kartei,
                                        program.abrechnung},
@@ -540,12 +559,11 @@ void Windows::farbschemaSetzen() {
     form7_->farbschema();
     form5_->farbschema();
     form6_->farbschema();
-    form11_->farbschema();
+    app::ui::farbschemaAnwenden(*form11_, p.options.LABEL_RAHMEN);
     form8_->farbschema();
-    form12_->farbschema();
-    form15_->farbschema();
-    for (texts::ui::Texteditorfenster* editor : {form13_.get(), form16_.get(), form17_.get()})
-        editor->farbschema();
+    for (QWidget* fenster : std::initializer_list<QWidget*>{
+             form12_.get(), form15_.get(), form13_.get(), form16_.get(), form17_.get()})
+        app::ui::farbschemaAnwenden(*fenster, p.options.LABEL_RAHMEN);
     karten_->farbschema();
     form18_->farbschema();
     farbschemaAnwenden(*form10_); // the fee window has only its rows
@@ -591,10 +609,6 @@ print::CommonDialog& Windows::commonDialog() const {
     return form11_->CommonDialog1;
 }
 
-print::CommonDialogAnzeige& Windows::commonDialogAnzeige() const {
-    return form11_->commonDialogAnzeige();
-}
-
 void Windows::alkoholmischerZeigen() {
     form8_->zeigen();
 }
@@ -634,6 +648,27 @@ void Windows::hilfeZeigen() {
 void Windows::hilfeLaden(int hilfeNr) {
     p.texte.HILFE_NR = static_cast<std::int16_t>(hilfeNr);
     form12_->HILFE_LESEN();
+}
+
+// The steps of the convert-and-update window (Form19).
+void Windows::programmhilfeLaden() {
+    hilfeLaden(1);
+}
+
+void Windows::updatehilfeLaden() {
+    hilfeLaden(2);
+}
+
+bool Windows::satzPanelGedrueckt(SetPanel panel) {
+    return Switching(p, *this).panelMouseDown(panel);
+}
+
+std::string Windows::satzPanelHinweis(SetPanel panel, const std::string& statuszeile) {
+    return Switching(p, *this).panelHoverText(panel, statuszeile);
+}
+
+void Windows::satzPanelLosgelassen(SetPanel panel) {
+    Switching(p, *this).panelMouseUp(panel);
 }
 
 void Windows::MERKLISTE_ZEIGEN() {

@@ -10,6 +10,7 @@
 #include "gui/billing/invoice_window_steps.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/main/main_menu_windows.hpp"
+#include "gui/maintenance/convert_window_steps.hpp"
 #include "gui/recipe/recipe_steps.hpp"
 #include "gui/search/search_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
@@ -114,7 +115,8 @@ class Windows : public ProgrammSchritte,
                 public search::ui::SuchfensterSchritte,
                 public recipe::ui::RezeptfensterSchritte,
                 public billing::ui::GebuehrenfensterSchritte,
-                public billing::ui::RechnungsnummernSchritte {
+                public billing::ui::RechnungsnummernSchritte,
+                public maintenance::ui::KonvertierSchritte {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -294,10 +296,15 @@ class Windows : public ProgrammSchritte,
     texts::ui::Form15& form15() const { return *form15_; }
     // The print services every print command runs through, on the system's printers.
     print::Druck& druck() const override { return *druck_; }
-    // The printer choice's common dialog, shared by the letterhead editors: its values and the
-    // dialogs shown on them.
+    // The printer choice's common dialog values, shared by the letterhead editors.
     print::CommonDialog& commonDialog() const;
-    print::CommonDialogAnzeige& commonDialogAnzeige() const;
+
+    // The steps of the convert-and-update window (Form19).
+    void programmhilfeLaden() override;
+    void updatehilfeLaden() override;
+    bool satzPanelGedrueckt(SetPanel panel) override;
+    std::string satzPanelHinweis(SetPanel panel, const std::string& statuszeile) override;
+    void satzPanelLosgelassen(SetPanel panel) override;
 
   private:
     // The command captions of a card page and the picker's buttons for them.

@@ -1,6 +1,5 @@
 #include "gui/maintenance/conversion_panels.hpp"
 
-#include "app/program.hpp"
 #include "maintenance/conversion.hpp"
 #include "maintenance/file_operations.hpp"
 #include "gui/maintenance/form19.hpp"
@@ -35,9 +34,10 @@ class Form19Anzeige : public KonvertierungsAnzeige {
 
 } // namespace
 
-void konvertierungsPanel(Form19& fenster, app::Program& p, int n) {
+void konvertierungsPanel(Form19& fenster, store::Common& common, store::Database& db,
+                         KonvertierungsZustand& zustand, int n) {
     Form19Anzeige anzeige(fenster);
-    Konvertierung k(p.common, p.db, p.wartung.konvertierung, anzeige, systemDateien());
+    Konvertierung k(common, db, zustand, anzeige, systemDateien());
     if (n == 1) {
         k.PRUEFEN();
     } else {

@@ -2,8 +2,12 @@
 // (SSPanel2 .. SSPanel5), with Label2 as the conversion's progress line.
 #pragma once
 
-namespace velorin::app {
-struct Program;
+namespace velorin::store {
+struct Common;
+struct Database;
+} // namespace velorin::store
+namespace velorin::maintenance {
+struct KonvertierungsZustand;
 }
 
 namespace velorin::maintenance::ui {
@@ -11,6 +15,7 @@ namespace velorin::maintenance::ui {
 class Form19;
 
 // The routine of SSPanel n: 1 PRUEFEN, 2 .. 5 the direct conversion of DATZ, DATY, DATX, DAT.
-void konvertierungsPanel(Form19& fenster, app::Program& p, int n);
+void konvertierungsPanel(Form19& fenster, store::Common& common, store::Database& db,
+                         KonvertierungsZustand& zustand, int n);
 
 } // namespace velorin::maintenance::ui

@@ -1,13 +1,13 @@
 #include "gui/maintenance/form19.hpp"
 
-#include "app/program.hpp"
-#include "app/switching.hpp"
-#include "gui/main/windows.hpp"
+#include "app/startup.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/maintenance/conversion_panels.hpp"
+#include "gui/maintenance/convert_window_steps.hpp"
 #include "layout/window_layout.hpp"
 #include "maintenance/database_swap.hpp"
 #include "maintenance/file_operations.hpp"
-#include "gui/maintenance/conversion_panels.hpp"
 #include "maintenance/update_display.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
@@ -15,7 +15,11 @@
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
+#include "settings/settings.hpp"
 #include "store/captions.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/services.hpp"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -71,7 +75,9 @@ constexpr std::pair<int, int> kFeldPlatz[19] = {
 
 } // namespace
 
-Form19::Form19(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+Form19::Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
+               KonvertierSchritte& schritte)
+    : z(zustand), dienste(dienste), updateSchritte(update), schritte(schritte) {
     setObjectName("Form19");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -93,8 +99,8 @@ Form19::Form19(app::Program& program, app::ui::Windows& windows) : p(program), w
     ReSize1 = new platform::ProportionalResize(this, size());
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         ReSize1->add(w);
-    windows.fenster().anmelden(19, this,
-                               [this] { this->windows.fensterlayout().GROESSEN_REGEL(19); });
+    dienste.fenster().anmelden(19, this,
+                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(19); });
 }
 
 Form19::~Form19() = default;
@@ -230,9 +236,8 @@ void Form19::bauen() {
         platform::SSPanel* panel = SSPanel[static_cast<std::size_t>(n)];
         connect(panel, &platform::ThreeDControl::mouseDown, this, [this, n, panel] {
             const bool sinken =
-                n >= 17
-                    ? app::Switching(p, windows).panelMouseDown(static_cast<app::SetPanel>(n - 17))
-                    : !p.common.BESCHAEFTIGT;
+                n >= 17 ? schritte.satzPanelGedrueckt(static_cast<app::SetPanel>(n - 17))
+                        : !z.common.BESCHAEFTIGT;
             if (sinken) panel->setBevelOuter(platform::kBevelInset);
         });
         connect(panel, &platform::ThreeDControl::mouseUp, this,
@@ -265,20 +270,20 @@ void Form19::oeffnen() {
     if (isVisible()) return;
     show();
     UPD00_GRUEN();
-    p.wartung.UPD_MODUS = 0;
-    p.wartung.UPD_ABFRAGE = 1;
+    z.wartung.UPD_MODUS = 0;
+    z.wartung.UPD_ABFRAGE = 1;
     rahmenText();
     schalterFarbe(SSPanel[16], true);
-    if (p.db.DB_FAMILIE == 1) {
+    if (z.db.DB_FAMILIE == 1) {
         TCM_GRUEN();
     } else {
         AYUR_GRUEN();
     }
-    p.db.DB_ART = store::kKeineArt;
+    z.db.DB_ART = store::kKeineArt;
 }
 
 void Form19::STATUS_UPD() {
-    const StatusTexte texte = maintenance::STATUS_UPD(p.updStatus, p.db);
+    const StatusTexte texte = maintenance::STATUS_UPD(z.updStatus, z.db);
     for (int n = 1; n <= 18; ++n)
         Text[static_cast<std::size_t>(n)]->setText(
             QString::fromStdString(texte[static_cast<std::size_t>(n - 1)]));
@@ -332,8 +337,8 @@ void Form19::familieBeschriften(const app::UpdateWindowCaptions& c) {
 
 void Form19::rahmenText() {
     std::string text;
-    if (p.wartung.UPD_MODUS == 1) {
-        text = p.wartung.UPD_ABFRAGE == 1 ? "Datenbanken aktualisieren mit Sicherheitsabfrage"
+    if (z.wartung.UPD_MODUS == 1) {
+        text = z.wartung.UPD_ABFRAGE == 1 ? "Datenbanken aktualisieren mit Sicherheitsabfrage"
                                           : "Datenbanken aktualisieren ohne Sicherheitsabfrage";
     } else {
         text = "Datenbanken ergänzen";
@@ -373,12 +378,12 @@ void Form19::gruppeMarkieren(int erstes, int n) {
 }
 
 bool Form19::beginnen(platform::ThreeDControl* control) {
-    p.common.ESC_ABBRUCH = 0;
-    if (p.common.BESCHAEFTIGT) {
-        p.common.sound->beep();
+    z.common.ESC_ABBRUCH = 0;
+    if (z.common.BESCHAEFTIGT) {
+        z.common.sound->beep();
         return false;
     }
-    p.common.BESCHAEFTIGT = true;
+    z.common.BESCHAEFTIGT = true;
     control->setBevelOuter(platform::kBevelRaised);
     return true;
 }
@@ -386,7 +391,7 @@ bool Form19::beginnen(platform::ThreeDControl* control) {
 void Form19::panelLosgelassen(int n) {
     platform::SSPanel* panel = SSPanel[static_cast<std::size_t>(n)];
     if (n >= 17) {
-        app::Switching(p, windows).panelMouseUp(static_cast<app::SetPanel>(n - 17));
+        schritte.satzPanelLosgelassen(static_cast<app::SetPanel>(n - 17));
         panel->setBevelOuter(platform::kBevelRaised);
         return;
     }
@@ -398,18 +403,18 @@ void Form19::panelLosgelassen(int n) {
         // The update-mode switches: no yield, no pointer change.
         if (n == 14) {
             UPD01_GRUEN();
-            p.wartung.UPD_MODUS = 1;
+            z.wartung.UPD_MODUS = 1;
             rahmenText();
         } else if (n == 15) {
             UPD00_GRUEN();
-            p.wartung.UPD_MODUS = 0;
+            z.wartung.UPD_MODUS = 0;
             rahmenText();
         } else {
-            p.wartung.UPD_ABFRAGE = p.wartung.UPD_ABFRAGE == 1 ? 0 : 1;
-            schalterFarbe(SSPanel[16], p.wartung.UPD_ABFRAGE == 1);
-            if (p.wartung.UPD_MODUS == 1) rahmenText();
+            z.wartung.UPD_ABFRAGE = z.wartung.UPD_ABFRAGE == 1 ? 0 : 1;
+            schalterFarbe(SSPanel[16], z.wartung.UPD_ABFRAGE == 1);
+            if (z.wartung.UPD_MODUS == 1) rahmenText();
         }
-        p.common.BESCHAEFTIGT = false;
+        z.common.BESCHAEFTIGT = false;
         return;
     }
     // A conversion, swap or update panel: marked, painted, then its routine under the
@@ -421,25 +426,25 @@ void Form19::panelLosgelassen(int n) {
     QCoreApplication::processEvents();
     if (update) {
         // The warning before a complete merge into a swapped-in database.
-        if (!tauschWarnung(static_cast<std::int16_t>(n - 9), p.db, p.updStatus, p.wartung,
-                           p.common)) {
+        if (!tauschWarnung(static_cast<std::int16_t>(n - 9), z.db, z.updStatus, z.wartung,
+                           z.common)) {
             panel->setBevelOuter(platform::kBevelRaised);
-            p.common.BESCHAEFTIGT = false;
+            z.common.BESCHAEFTIGT = false;
             return;
         }
-        schalterFarbe(SSPanel[16], p.wartung.UPD_ABFRAGE == 1);
+        schalterFarbe(SSPanel[16], z.wartung.UPD_ABFRAGE == 1);
         rahmenText();
     }
     sanduhr(true);
-    if (n <= 5) konvertierungsPanel(*this, p, n);
+    if (n <= 5) konvertierungsPanel(*this, z.common, z.db, z.wartung.konvertierung, n);
     if (n >= 6 && n <= 9)
-        TAUSCHEN(static_cast<std::int16_t>(n - 5), p.db, p.updStatus, p.common, windows,
+        TAUSCHEN(static_cast<std::int16_t>(n - 5), z.db, z.updStatus, z.common, updateSchritte,
                  systemDateien());
     if (update)
-        UpdateMerge(p.common, p.db, p.updStatus, p.wartung, windows, *this, systemDateien())
+        UpdateMerge(z.common, z.db, z.updStatus, z.wartung, updateSchritte, *this, systemDateien())
             .DATV_UPD(static_cast<std::int16_t>(n - 9));
     sanduhr(false);
-    p.common.BESCHAEFTIGT = false;
+    z.common.BESCHAEFTIGT = false;
 }
 
 void Form19::knopfLosgelassen(int n) {
@@ -449,46 +454,46 @@ void Form19::knopfLosgelassen(int n) {
     }
     if (n == 4) {
         // The update help; it works during a job.
-        windows.hilfeLaden(2);
-        windows.hilfeZeigen();
+        schritte.updatehilfeLaden();
+        dienste.hilfeZeigen();
         return;
     }
     if (!beginnen(SSCommand[static_cast<std::size_t>(n)])) return;
     if (n == 3 &&
-        p.common.MELDUNG_ZEIGEN("Haben Sie geprüft, ob alle im Hauptmenü unter "
+        z.common.MELDUNG_ZEIGEN("Haben Sie geprüft, ob alle im Hauptmenü unter "
                                 "Drogen...bis Krankheiten einlesbaren\r       Datenbanken auch "
                                 "die Datenbanken sind, mit denen Sie immer arbeiten ??      ",
                                 store::kStyleYesNoCancel) == store::kYes) {
-        STATUS_NULL(p.db, p.updStatus, p.common, windows);
+        STATUS_NULL(z.db, z.updStatus, z.common, updateSchritte);
     } else {
         STATUS_UPD();
     }
-    p.common.BESCHAEFTIGT = false;
+    z.common.BESCHAEFTIGT = false;
 }
 
 void Form19::abbrechen() {
-    if (p.common.BESCHAEFTIGT) return;
-    p.common.ESC_ABBRUCH = 0;
-    p.db.DB_ART = store::kKeineArt;
-    p.wartung.EinzelUpdate = 0;
-    windows.hilfeLaden(1);
+    if (z.common.BESCHAEFTIGT) return;
+    z.common.ESC_ABBRUCH = 0;
+    z.db.DB_ART = store::kKeineArt;
+    z.wartung.EinzelUpdate = 0;
+    schritte.programmhilfeLaden();
     hide();
-    windows.hauptfensterZeigen();
+    dienste.hauptfensterZeigen();
 }
 
 void Form19::taste(int key, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers tasten =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (key == Qt::Key_X && tasten == Qt::ControlModifier) {
-        p.wartung.EinzelUpdate = 1;
-        p.common.KLANG_SPIELEN(p.db.DATENPFAD);
+        z.wartung.EinzelUpdate = 1;
+        z.common.KLANG_SPIELEN(z.db.DATENPFAD);
     }
-    p.common.ESC_ABBRUCH = key == Qt::Key_Escape ? 1 : 0;
+    z.common.ESC_ABBRUCH = key == Qt::Key_Escape ? 1 : 0;
     if (key == Qt::Key_F1) {
-        windows.hilfeLaden(1);
-        windows.hilfeZeigen();
+        schritte.programmhilfeLaden();
+        dienste.hilfeZeigen();
     }
-    if (key == Qt::Key_F3) windows.fensterlayout().TASTE_F3(19);
+    if (key == Qt::Key_F3) dienste.fensterlayout().TASTE_F3(19);
 }
 
 void Form19::hinweis(const QString& text, std::uint32_t farbe) {
@@ -498,9 +503,9 @@ void Form19::hinweis(const QString& text, std::uint32_t farbe) {
 }
 
 void Form19::hover(QObject* watched) {
-    const bool beschaeftigt = p.common.BESCHAEFTIGT;
-    const HoverLage lage{p.db.TCM_OPTION, p.db.DB_FAMILIE, p.wartung.UPD_MODUS,
-                         p.wartung.UPD_ABFRAGE};
+    const bool beschaeftigt = z.common.BESCHAEFTIGT;
+    const HoverLage lage{z.db.TCM_OPTION, z.db.DB_FAMILIE, z.wartung.UPD_MODUS,
+                         z.wartung.UPD_ABFRAGE};
     if (watched == this) {
         if (!beschaeftigt) hinweis(QString::fromStdString(hoverText("Form19", lage)), kRot);
         return;
@@ -512,7 +517,7 @@ void Form19::hover(QObject* watched) {
     }
     if (watched == Label2) {
         const QString slogan = QString::fromStdString(hoverText("Label2", lage));
-        if (p.options.HILFE_ANZEIGEN == 1 && !beschaeftigt && Label2->text() != slogan) {
+        if (z.options.HILFE_ANZEIGEN == 1 && !beschaeftigt && Label2->text() != slogan) {
             Label2->setFont(schrift(12));
             Label2->setText(slogan);
         }
@@ -520,13 +525,12 @@ void Form19::hover(QObject* watched) {
     }
     if (watched == SSPanel[17] || watched == SSPanel[18]) {
         const std::string text =
-            app::Switching(p, windows)
-                .panelHoverText(static_cast<app::SetPanel>(watched == SSPanel[17] ? 0 : 1),
-                                Label1->text().toStdString());
+            schritte.satzPanelHinweis(static_cast<app::SetPanel>(watched == SSPanel[17] ? 0 : 1),
+                                      Label1->text().toStdString());
         if (!text.empty()) hinweis(QString::fromStdString(text), kSchwarz);
         return;
     }
-    if (p.options.HILFE_ANZEIGEN != 1 || beschaeftigt) return;
+    if (z.options.HILFE_ANZEIGEN != 1 || beschaeftigt) return;
     const std::string text = hoverText(watched->objectName().toStdString(), lage);
     if (text.empty()) return;
     hinweis(QString::fromStdString(text), watched == SSCommand[3] ? kRot : kSchwarz);
@@ -560,7 +564,7 @@ bool Form19::eventFilter(QObject* watched, QEvent* event) {
 
 void Form19::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    windows.fenster().groesseGeaendert(19);
+    dienste.fenster().groesseGeaendert(19);
 }
 
 void Form19::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/family.hpp"
+#include "maintenance/update_display.hpp"
 #include "maintenance/update_merge.hpp"
 
 #include <QWidget>
@@ -15,11 +16,11 @@
 class QGroupBox;
 class QLineEdit;
 
-namespace velorin::app {
-struct Program;
+namespace velorin::gui {
+class Fensterdienste;
 }
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::settings {
+struct Options;
 }
 namespace velorin::platform {
 class Label;
@@ -32,11 +33,24 @@ class ThreeDControl;
 
 namespace velorin::maintenance::ui {
 
+class KonvertierSchritte;
+
 class Form19 : public QWidget, public UpdateLines {
     Q_OBJECT
   public:
-    // Made as designed and hidden; registers with the window layout.
-    Form19(app::Program& program, app::ui::Windows& windows);
+    // The program's state the window works on.
+    struct Zustand {
+        store::Common& common;
+        store::Database& db;
+        UpdateStatus& updStatus;
+        UpdateWindowState& wartung; // the update modes, the conversion's progress
+        const settings::Options& options;
+    };
+
+    // Made as designed and hidden; registers with the window layout. The update and swap
+    // procedures hand their steps to update (the registry, which shows them here).
+    Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
+           KonvertierSchritte& schritte);
     ~Form19() override;
 
     // "&Convert": shown in supplement mode with the query on, the set panels for the active
@@ -91,8 +105,10 @@ class Form19 : public QWidget, public UpdateLines {
     // Steps 1 to 4 of a release: false when a job runs (beep) or the panel is not ours.
     bool beginnen(platform::ThreeDControl* control);
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    Zustand z;
+    gui::Fensterdienste& dienste;
+    UpdateFensterSchritte& updateSchritte;
+    KonvertierSchritte& schritte;
     platform::Label* Label1 = nullptr;
     platform::Label* Label2 = nullptr;
     platform::Label* Label3 = nullptr;

@@ -1,8 +1,6 @@
 #include "gui/print/form11.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
@@ -11,6 +9,7 @@
 #include "platform/list_box.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
+#include "settings/settings.hpp"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -63,7 +62,8 @@ class QtCommonDialog : public CommonDialogAnzeige {
 
 } // namespace
 
-Form11::Form11(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+Form11::Form11(const settings::Options& options, gui::Fensterdienste& dienste)
+    : options(options), dienste(dienste) {
     setObjectName("Form11");
     // No control box, no minimise or maximise button; it locks every other window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -130,28 +130,25 @@ Form11::Form11(app::Program& program, app::ui::Windows& windows) : p(program), w
          {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(List1),
           static_cast<QWidget*>(SSCommand1), static_cast<QWidget*>(SSCommand2)})
         ReSize1->add(w);
-    windows.fenster().anmelden(11, this,
-                               [this] { this->windows.fensterlayout().GROESSEN_REGEL(11); },
+    dienste.fenster().anmelden(11, this,
+                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(11); },
                                {{"Text1", Text1}, {"List1", List1}});
 }
 
-CommonDialogAnzeige& Form11::commonDialogAnzeige() {
+CommonDialogAnzeige& Form11::Dialoganzeige::gewaehlt() {
     static QtCommonDialog qt;
-    return anzeige_ ? *anzeige_ : qt;
-}
-
-void Form11::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+    if (ersatz) return *ersatz;
+    return qt;
 }
 
 void Form11::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    windows.fenster().groesseGeaendert(11);
+    dienste.fenster().groesseGeaendert(11);
 }
 
 bool Form11::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        windows.fensterlayout().TASTE_F3(11);
+        dienste.fensterlayout().TASTE_F3(11);
         return true;
     }
     if (event->type() == QEvent::MouseMove) hover(watched);
@@ -165,7 +162,7 @@ void Form11::hover(QObject* watched) {
         if (!Label1->text().isEmpty()) Label1->clear();
         return;
     }
-    if (p.options.HILFE_ANZEIGEN != 1) return;
+    if (options.HILFE_ANZEIGEN != 1) return;
     QString text;
     if (watched == List1 || watched == List1->viewport())
         text = QString::fromUtf8("Fax oder Drucker per Click aus dieser Liste wählen");

@@ -16,11 +16,11 @@
 class QListWidget;
 class QLineEdit;
 
-namespace velorin::app {
-struct Program;
+namespace velorin::gui {
+class Fensterdienste;
 }
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::settings {
+struct Options;
 }
 
 namespace velorin::platform {
@@ -36,7 +36,7 @@ class Form11 : public QDialog, public print::PrinterChoice {
   public:
     // Made hidden with the program's windows; registers with the window layout (F3, the
     // resize rule, its font set).
-    Form11(app::Program& program, app::ui::Windows& windows);
+    Form11(const settings::Options& options, gui::Fensterdienste& dienste);
 
     // Shows the window application-modal and returns the user's answer. A confirmed PDF row
     // answers with no row, so the printer stays, and hands the file name to the PDF target.
@@ -57,13 +57,11 @@ class Form11 : public QDialog, public print::PrinterChoice {
     }
 
     // CommonDialog1, the colour and font dialogs the letterhead editors share: its values and
-    // the dialogs shown on them, QColorDialog and QFontDialog unless a test puts its own.
+    // the dialogs shown on them, QColorDialog and QFontDialog unless a test puts its own. The
+    // dialogs are one object for the window's life, whichever shows them.
     print::CommonDialog CommonDialog1;
-    print::CommonDialogAnzeige& commonDialogAnzeige();
-    void setCommonDialogAnzeige(print::CommonDialogAnzeige* anzeige) { anzeige_ = anzeige; }
-
-    // Its rows of the colour scheme.
-    void farbschema();
+    print::CommonDialogAnzeige& commonDialogAnzeige() { return anzeige_; }
+    void setCommonDialogAnzeige(print::CommonDialogAnzeige* anzeige) { anzeige_.ersatz = anzeige; }
 
     static const QString kPdfZeile;
     static const QString kKeinDrucker;
@@ -80,8 +78,16 @@ class Form11 : public QDialog, public print::PrinterChoice {
     void abbrechen();
     QString dateiFragen();
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    // The dialogs a test put in, else Qt's.
+    struct Dialoganzeige : print::CommonDialogAnzeige {
+        print::CommonDialogAnzeige* ersatz = nullptr;
+        print::CommonDialogAnzeige& gewaehlt();
+        void ShowColor(print::CommonDialog& dialog) override { gewaehlt().ShowColor(dialog); }
+        void ShowFont(print::CommonDialog& dialog) override { gewaehlt().ShowFont(dialog); }
+    };
+
+    const settings::Options& options;
+    gui::Fensterdienste& dienste;
     platform::Label* Label1;
     QLineEdit* Text1;
     QListWidget* List1;
@@ -95,7 +101,7 @@ class Form11 : public QDialog, public print::PrinterChoice {
     int druckerZahl_ = 0;
     bool pdfAktuell_ = false;
     ChoiceAnswer antwort_;
-    print::CommonDialogAnzeige* anzeige_ = nullptr;
+    Dialoganzeige anzeige_;
 };
 
 } // namespace velorin::print::ui

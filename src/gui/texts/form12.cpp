@@ -1,9 +1,8 @@
 #include "gui/texts/form12.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/texts/text_window.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/caption_fit.hpp"
@@ -15,7 +14,6 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/text.hpp"
-#include "gui/texts/text_window.hpp"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -34,7 +32,9 @@ constexpr int kKeyF3 = platform::kKeyF1 + 2;
 
 } // namespace
 
-Form12::Form12(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+Form12::Form12(TextfensterZustand zustand, HilfeFenster*& hilfeFenster,
+               gui::Fensterdienste& dienste)
+    : z(zustand), hilfeFenster_(hilfeFenster), dienste(dienste) {
     setObjectName("Form12");
     textfensterRahmen(*this,
                       QString(46, ' ') + "Velorin" + QString(6, ' ') + "MULTIFUNKTIONAL-TEXT");
@@ -90,7 +90,7 @@ Form12::Form12(app::Program& program, app::ui::Windows& windows) : p(program), w
     connect(Text1, &QLineEdit::textChanged, this, [this] { hilfe().suchbegriffNeu(); });
     connect(RichTextBox1, &platform::RichTextField::changed, this, [this] { hilfe().geaendert(); });
     connect(RichTextBox1, &platform::RichTextField::keyPress, this,
-            [this](int& keyAscii) { tippen(*RichTextBox1, keyAscii, p.options.SATZZEICHEN_LEER); });
+            [this](int& keyAscii) { tippen(*RichTextBox1, keyAscii, z.options.SATZZEICHEN_LEER); });
     // A word marked in the text becomes the search term.
     connect(RichTextBox1, &platform::RichTextField::mouseUp, this, [this] {
         const std::string markiert = store::trimBlanks(RichTextBox1->selText());
@@ -108,18 +108,18 @@ Form12::Form12(app::Program& program, app::ui::Windows& windows) : p(program), w
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
     ReSize1->addControls();
-    windows.fenster().anmelden(12, this,
-                               [this] { this->windows.fensterlayout().GROESSEN_REGEL(12); },
+    dienste.fenster().anmelden(12, this,
+                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(12); },
                                {{"RichTextBox1", RichTextBox1}});
-    p.hilfeFenster = this;
+    hilfeFenster_ = this;
 }
 
 Form12::~Form12() {
-    if (p.hilfeFenster == this) p.hilfeFenster = nullptr;
+    if (hilfeFenster_ == this) hilfeFenster_ = nullptr;
 }
 
 Hilfetext Form12::hilfe() {
-    return Hilfetext(p.common, p.db, p.texte, *this);
+    return Hilfetext(z.common, z.db, z.texte, *this);
 }
 
 void Form12::Form_Load() {
@@ -144,10 +144,6 @@ void Form12::anzeigen() {
     show();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     if (vorher && vorher != windowHandle()) vorher->requestActivate();
-}
-
-void Form12::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
 }
 
 // --- HilfeFenster ---
@@ -190,32 +186,32 @@ void Form12::Form_KeyDown(int& keyCode) {
         SSCommand3_Click();
         keyCode = 0;
     } else if (keyCode == kKeyF3) {
-        windows.fensterlayout().TASTE_F3(12);
+        dienste.fensterlayout().TASTE_F3(12);
         keyCode = 0;
     }
 }
 
 void Form12::SSCommand1_Click() {
-    if (p.common.BESCHAEFTIGT) return;
-    store::BusyHold busy(p.common);
+    if (z.common.BESCHAEFTIGT) return;
+    store::BusyHold busy(z.common);
     platform::BusyCursor sanduhr;
     hilfe().TEXT_SUCHE();
 }
 
 void Form12::SSCommand2_Click() {
-    if (p.common.BESCHAEFTIGT) return;
-    store::BusyHold busy(p.common);
+    if (z.common.BESCHAEFTIGT) return;
+    store::BusyHold busy(z.common);
     platform::BusyCursor sanduhr;
     hilfe().HILFE_SCHREIBEN();
 }
 
 void Form12::SSCommand3_Click() {
-    if (p.common.BESCHAEFTIGT) return;
+    if (z.common.BESCHAEFTIGT) return;
     hide();
 }
 
 void Form12::SSCommand4_Click() {
-    hilfeDruckbefehl(windows.druck(), p.options, *p.common.clock, *this, RichTextBox1->text());
+    hilfeDruckbefehl(dienste.druck(), z.options, *z.common.clock, *this, RichTextBox1->text());
 }
 
 void Form12::SSCommand5_Click() {
@@ -227,7 +223,7 @@ void Form12::hover(QObject* watched) {
         if (!Label1->text().isEmpty()) Label1->clear();
         return;
     }
-    if (p.options.HILFE_ANZEIGEN != 1) return;
+    if (z.options.HILFE_ANZEIGEN != 1) return;
     const char* text = nullptr;
     if (watched == RichTextBox1 || watched == RichTextBox1->viewport())
         text = "Sie können den Text ändern - oder Worte markieren und durch mehrfaches Clicken "
@@ -276,7 +272,7 @@ void Form12::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     for (platform::SSCommand* k : {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand5})
         platform::einpassen(k);
-    windows.fenster().groesseGeaendert(12);
+    dienste.fenster().groesseGeaendert(12);
 }
 
 void Form12::closeEvent(QCloseEvent* event) {

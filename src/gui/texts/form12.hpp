@@ -4,6 +4,7 @@
 // prints the text word-wrapped. Loaded hidden with the other windows; shown and hidden only.
 #pragma once
 
+#include "gui/texts/text_window.hpp"
 #include "texts/help_text.hpp"
 #include "texts/text_print.hpp"
 
@@ -11,11 +12,8 @@
 
 class QLineEdit;
 
-namespace velorin::app {
-struct Program;
-}
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
 }
 namespace velorin::platform {
 class Label;
@@ -31,8 +29,9 @@ class Form12 : public QWidget, public HilfeFenster, public DruckKnopf {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule and
-    // its bold step, the font set) and as the program's help window.
-    Form12(app::Program& program, app::ui::Windows& windows);
+    // its bold step, the font set) and as the program's help window in hilfeFenster, where the
+    // program looks for it, for as long as it lives.
+    Form12(TextfensterZustand zustand, HilfeFenster*& hilfeFenster, gui::Fensterdienste& dienste);
     ~Form12() override;
 
     // The load step: the help file of HILFE_NR.
@@ -43,9 +42,6 @@ class Form12 : public QWidget, public HilfeFenster, public DruckKnopf {
     void zeigen();
     // "&Multifunktionaltext": shown without taking the focus.
     void anzeigen();
-    // Its row of the colour scheme: the back colour.
-    void farbschema();
-
     Hilfetext hilfe();
 
     // HilfeFenster
@@ -75,8 +71,9 @@ class Form12 : public QWidget, public HilfeFenster, public DruckKnopf {
     // The status line's text for the mouse over a control; the window's area empties it.
     void hover(QObject* watched);
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    TextfensterZustand z;
+    HilfeFenster*& hilfeFenster_;
+    gui::Fensterdienste& dienste;
 
     platform::Label* Label1;
     QLineEdit* Text1;

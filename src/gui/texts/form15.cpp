@@ -1,9 +1,8 @@
 #include "gui/texts/form15.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/texts/text_window.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
@@ -11,7 +10,7 @@
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
-#include "gui/texts/text_window.hpp"
+#include "texts/help_text.hpp"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -46,7 +45,10 @@ platform::Label* ergebnisLabel(QWidget& fenster, const char* name, const char* t
 
 } // namespace
 
-Form15::Form15(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+Form15::Form15(store::Common& common, store::TableBinding& patienten,
+               const settings::Options& options, const TexteZustand& texte,
+               gui::Fensterdienste& dienste)
+    : common(common), patienten(patienten), options(options), texte(texte), dienste(dienste) {
     setObjectName("Form15");
     textfensterRahmen(*this, QString(18, ' ') + "Velorin" + QString(4, ' ') + "STATISTIK");
     Label1 = statuszeile(*this, 4740);
@@ -114,12 +116,12 @@ Form15::Form15(app::Program& program, app::ui::Windows& windows) : p(program), w
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
     ReSize1->addControls();
-    windows.fenster().anmelden(15, this,
-                               [this] { this->windows.fensterlayout().GROESSEN_REGEL(15); });
+    dienste.fenster().anmelden(15, this,
+                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(15); });
 }
 
 Statistik Form15::statistik() {
-    return Statistik(p.common, p.kartei.Data1, p.options, *this);
+    return Statistik(common, patienten, options, *this);
 }
 
 void Form15::zeigen() {
@@ -127,10 +129,6 @@ void Form15::zeigen() {
     raise();
     activateWindow();
     Text1->setFocus();
-}
-
-void Form15::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
 }
 
 // --- StatistikFenster ---
@@ -158,18 +156,18 @@ void Form15::text1Fokus() {
 // --- Commands ---
 
 void Form15::Form_KeyDown(int& keyCode) {
-    p.common.ESC_ABBRUCH = keyCode == platform::kKeyEscape ? 1 : 0;
+    common.ESC_ABBRUCH = keyCode == platform::kKeyEscape ? 1 : 0;
     if (keyCode == platform::kKeyF1) {
-        windows.hilfeZeigen();
+        dienste.hilfeZeigen();
         keyCode = 0;
     } else if (keyCode == kKeyF3) {
-        windows.fensterlayout().TASTE_F3(15);
+        dienste.fensterlayout().TASTE_F3(15);
         keyCode = 0;
     }
 }
 
 void Form15::SSCommand1_Click() {
-    statistik().statistikDrucken(windows.druck());
+    statistik().statistikDrucken(dienste.druck());
 }
 
 void Form15::SSCommand2_Click() {
@@ -179,17 +177,17 @@ void Form15::SSCommand2_Click() {
 void Form15::SSCommand3_Click() {
     statistik().abbrechen();
     hide();
-    windows.hauptfensterZeigen();
+    dienste.hauptfensterZeigen();
 }
 
 void Form15::SSCommand4_Click() {
-    statistik().serienbriefeDrucken(windows.druck(), aktuelleTexte(p.texte.editoren));
+    statistik().serienbriefeDrucken(dienste.druck(), aktuelleTexte(texte.editoren));
 }
 
 void Form15::knopfGedrueckt() {
     if (!eintragNormiert(text1()).empty()) return;
     Label1->setText(QString::fromUtf8(kNummerFehlt));
-    p.common.sound->beep();
+    common.sound->beep();
 }
 
 void Form15::hover(QObject* watched) {
@@ -197,7 +195,7 @@ void Form15::hover(QObject* watched) {
         if (!Label1->text().isEmpty()) Label1->clear();
         return;
     }
-    if (p.options.HILFE_ANZEIGEN != 1) return;
+    if (options.HILFE_ANZEIGEN != 1) return;
     const char* text = nullptr;
     if (watched == Text1)
         text = "Hier bitte die zu suchende Patienten(teil)nummer eintragen!";
@@ -227,7 +225,7 @@ void Form15::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     for (platform::SSCommand* k : {SSCommand1, SSCommand2, SSCommand3, SSCommand4})
         platform::einpassen(k);
-    windows.fenster().groesseGeaendert(15);
+    dienste.fenster().groesseGeaendert(15);
 }
 
 void Form15::closeEvent(QCloseEvent* event) {

@@ -10,11 +10,11 @@
 
 class QLineEdit;
 
-namespace velorin::app {
-struct Program;
+namespace velorin::gui {
+class Fensterdienste;
 }
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::texts {
+struct TexteZustand;
 }
 namespace velorin::platform {
 class Label;
@@ -28,13 +28,13 @@ class Form15 : public QWidget, private StatistikFenster {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
-    Form15(app::Program& program, app::ui::Windows& windows);
+    // It counts and lists the cards of the patient table; the serial letters take the
+    // editors' current text from texte.
+    Form15(store::Common& common, store::TableBinding& patienten, const settings::Options& options,
+           const TexteZustand& texte, gui::Fensterdienste& dienste);
 
     // "&Statistik": shown when hidden, the focus in the entry.
     void zeigen();
-    // Its row of the colour scheme: the back colour.
-    void farbschema();
-
     Statistik statistik();
 
     platform::Label* Label1; // the status line
@@ -71,8 +71,11 @@ class Form15 : public QWidget, private StatistikFenster {
     void setLabel5(const std::string& text) override;
     void text1Fokus() override;
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    store::Common& common;
+    store::TableBinding& patienten;
+    const settings::Options& options;
+    const TexteZustand& texte;
+    gui::Fensterdienste& dienste;
     platform::ProportionalResize* ReSize1;
 };
 

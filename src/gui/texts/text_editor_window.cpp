@@ -1,9 +1,8 @@
 #include "gui/texts/text_editor_window.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/texts/text_window.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/caption_fit.hpp"
@@ -15,8 +14,8 @@
 #include "platform/proportional_resize.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "texts/help_text.hpp"
 #include "texts/text_print.hpp"
-#include "gui/texts/text_window.hpp"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -59,9 +58,10 @@ std::array<std::string, 9> hoverTexte(EditorArt art) {
 
 } // namespace
 
-Texteditorfenster::Texteditorfenster(app::Program& program, app::ui::Windows& windows,
-                                     EditorArt art)
-    : p(program), windows(windows), art_(art) {
+Texteditorfenster::Texteditorfenster(TextfensterZustand zustand, gui::Fensterdienste& dienste,
+                                     print::CommonDialog& dialog,
+                                     print::CommonDialogAnzeige& anzeige, EditorArt art)
+    : z(zustand), dienste(dienste), dialog(dialog), anzeige(anzeige), art_(art) {
     const EditorBeschreibung& b = beschreibung(art);
     setObjectName(QString("Form%1").arg(b.form));
     // The serial-letter editor is designed in Fixedsys 9.
@@ -121,7 +121,7 @@ Texteditorfenster::Texteditorfenster(app::Program& program, app::ui::Windows& wi
     // The serial-letter text has no typing rule of its own.
     if (art != EditorArt::Serienbrief)
         connect(RichTextBox1, &platform::RichTextField::keyPress, this, [this](int& keyAscii) {
-            tippen(*RichTextBox1, keyAscii, p.options.SATZZEICHEN_LEER);
+            tippen(*RichTextBox1, keyAscii, z.options.SATZZEICHEN_LEER);
         });
 
     auto* vorschau = new platform::KeyPreview(this);
@@ -133,8 +133,8 @@ Texteditorfenster::Texteditorfenster(app::Program& program, app::ui::Windows& wi
     ReSize1 = new platform::ProportionalResize(this, size());
     ReSize1->addControls();
     const int n = b.form;
-    windows.fenster().anmelden(n, this,
-                               [this, n] { this->windows.fensterlayout().GROESSEN_REGEL(n); },
+    dienste.fenster().anmelden(n, this,
+                               [this, n] { this->dienste.fensterlayout().GROESSEN_REGEL(n); },
                                {{"RichTextBox1", RichTextBox1}});
 }
 
@@ -145,17 +145,17 @@ int Texteditorfenster::form() const {
 EditorZustand& Texteditorfenster::zustand() {
     switch (art_) {
     case EditorArt::Briefkopf:
-        return p.texte.briefkopf;
+        return z.texte.briefkopf;
     case EditorArt::Rezeptkopf:
-        return p.texte.rezeptkopf;
+        return z.texte.rezeptkopf;
     case EditorArt::Serienbrief:
         break;
     }
-    return p.texte.serienbrief;
+    return z.texte.serienbrief;
 }
 
 Texteditor Texteditorfenster::editor() {
-    return Texteditor(p.common, p.db, p.options, art_, zustand(), *this);
+    return Texteditor(z.common, z.db, z.options, art_, zustand(), *this);
 }
 
 double Texteditorfenster::randRechts() const {
@@ -170,16 +170,12 @@ void Texteditorfenster::zeigen() {
     // The letterhead shows the width it prints at on the current printer, so its centred
     // lines stand in the box as on the page.
     if (art_ == EditorArt::Briefkopf)
-        RichTextBox1->setRightMargin(windows.druck().kopfBreite(),
+        RichTextBox1->setRightMargin(dienste.druck().kopfBreite(),
                                      platform::RichTextField::MarginUnit::Millimetres);
     if (!isVisible()) show();
     raise();
     activateWindow();
     RichTextBox1->setFocus();
-}
-
-void Texteditorfenster::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
 }
 
 // --- EditorFenster ---
@@ -237,44 +233,44 @@ void Texteditorfenster::setText1(const std::string& text) {
 
 void Texteditorfenster::Form_KeyDown(int& keyCode) {
     if (keyCode == platform::kKeyF1) {
-        windows.hilfeZeigen();
+        dienste.hilfeZeigen();
         keyCode = 0;
     } else if (keyCode == kKeyF3) {
         // Form13 and Form16 take their standard size, Form17 switches its font.
-        windows.fensterlayout().TASTE_F3(form());
+        dienste.fensterlayout().TASTE_F3(form());
         keyCode = 0;
     }
 }
 
 bool Texteditorfenster::abgeschaltet() {
     if (art_ != EditorArt::Serienbrief) return false;
-    p.common.sound->beep();
+    z.common.sound->beep();
     return true;
 }
 
 void Texteditorfenster::SSCommand1_Click() {
-    if (p.common.BESCHAEFTIGT) return;
-    store::BusyHold busy(p.common);
+    if (z.common.BESCHAEFTIGT) return;
+    store::BusyHold busy(z.common);
     platform::BusyCursor sanduhr;
     editor().SCHREIBEN();
     RichTextBox1->setFocus();
 }
 
 void Texteditorfenster::SSCommand2_Click() {
-    if (p.common.BESCHAEFTIGT) return;
+    if (z.common.BESCHAEFTIGT) return;
     hide();
-    windows.hauptfensterZeigen();
+    dienste.hauptfensterZeigen();
 }
 
 void Texteditorfenster::SSCommand3_Click() {
     if (abgeschaltet()) return;
-    editor().FARBE(windows.commonDialog(), windows.commonDialogAnzeige());
+    editor().FARBE(dialog, anzeige);
     RichTextBox1->setFocus();
 }
 
 void Texteditorfenster::SSCommand4_Click() {
     if (abgeschaltet()) return;
-    editor().SCHRIFT(windows.commonDialog(), windows.commonDialogAnzeige());
+    editor().SCHRIFT(dialog, anzeige);
     RichTextBox1->setFocus();
 }
 
@@ -292,10 +288,10 @@ void Texteditorfenster::SSCommand6_Click() {
 
 void Texteditorfenster::SSCommand7_Click() {
     if (art_ == EditorArt::Serienbrief)
-        serienbriefTestDruck(windows.druck(), p.options, *p.common.clock, RichTextBox1->text(),
+        serienbriefTestDruck(dienste.druck(), z.options, *z.common.clock, RichTextBox1->text(),
                              randRechts());
     else
-        kopfTestDruck(windows.druck(), RichTextBox1->richText());
+        kopfTestDruck(dienste.druck(), RichTextBox1->richText());
     RichTextBox1->setFocus();
 }
 
@@ -304,7 +300,7 @@ void Texteditorfenster::hover(QObject* watched) {
         if (!Label1->text().isEmpty()) Label1->clear();
         return;
     }
-    if (p.options.HILFE_ANZEIGEN != 1) return;
+    if (z.options.HILFE_ANZEIGEN != 1) return;
     const QObject* steuer[] = {RichTextBox1, SSCommand1, SSCommand2, SSCommand3, SSCommand4,
                                SSCommand5,   SSCommand6, SSCommand7, Text1};
     if (watched == RichTextBox1->viewport()) watched = RichTextBox1;
@@ -323,7 +319,7 @@ void Texteditorfenster::resizeEvent(QResizeEvent* event) {
     for (platform::SSCommand* k :
          {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand5, SSCommand6, SSCommand7})
         platform::einpassen(k);
-    windows.fenster().groesseGeaendert(form());
+    dienste.fenster().groesseGeaendert(form());
 }
 
 void Texteditorfenster::closeEvent(QCloseEvent* event) {

@@ -5,18 +5,20 @@
 // file then; shown and hidden only.
 #pragma once
 
+#include "gui/texts/text_window.hpp"
 #include "texts/text_editor.hpp"
 
 #include <QWidget>
 
 class QLineEdit;
 
-namespace velorin::app {
-struct Program;
+namespace velorin::gui {
+class Fensterdienste;
 }
-namespace velorin::app::ui {
-class Windows;
-}
+namespace velorin::print {
+struct CommonDialog;
+class CommonDialogAnzeige;
+} // namespace velorin::print
 namespace velorin::platform {
 class Label;
 class PopupMenu;
@@ -30,8 +32,11 @@ namespace velorin::texts::ui {
 class Texteditorfenster : public QWidget, public EditorFenster {
     Q_OBJECT
   public:
-    // Made as designed and hidden; registers with the window layout.
-    Texteditorfenster(app::Program& program, app::ui::Windows& windows, EditorArt art);
+    // Made as designed and hidden; registers with the window layout. "&Farbe" and "&Schrift"
+    // show the dialogs of anzeige on the common dialog's values, which the editors share.
+    Texteditorfenster(TextfensterZustand zustand, gui::Fensterdienste& dienste,
+                      print::CommonDialog& dialog, print::CommonDialogAnzeige& anzeige,
+                      EditorArt art);
 
     EditorArt art() const { return art_; }
     int form() const;
@@ -40,9 +45,6 @@ class Texteditorfenster : public QWidget, public EditorFenster {
     void Form_Load();
     // "&Briefkopf", "&Rezeptkopf", "&Serienbrieftext": shown when hidden, the box focused.
     void zeigen();
-    // Its row of the colour scheme: the back colour.
-    void farbschema();
-
     Texteditor editor();
     // The box's right margin, in pixels for Form17 (TEXT_FORMAT's W).
     double randRechts() const;
@@ -81,8 +83,10 @@ class Texteditorfenster : public QWidget, public EditorFenster {
     EditorZustand& zustand();
     void hover(QObject* watched);
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    TextfensterZustand z;
+    gui::Fensterdienste& dienste;
+    print::CommonDialog& dialog;
+    print::CommonDialogAnzeige& anzeige;
     EditorArt art_;
 
     platform::Label* Label1;

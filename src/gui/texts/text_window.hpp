@@ -1,7 +1,7 @@
-// What the stored-text windows (the help window and the three text editors) share: the window
-// frame and its light grey, the status line of the hover texts, the context menu "Kopieren" /
-// "Einfügen" on plain text, the typing rule of their rich-text boxes, and the mouse tracking
-// that brings the hover texts.
+// What the stored-text windows (the help window and the three text editors) share: the state
+// they work on, the window frame and its light grey, the status line of the hover texts, the
+// context menu "Kopieren" / "Einfügen" on plain text, the typing rule of their rich-text boxes,
+// and the mouse tracking that brings the hover texts.
 #pragma once
 
 #include <QString>
@@ -16,8 +16,26 @@ class Label;
 class PopupMenu;
 class RichTextField;
 } // namespace velorin::platform
+namespace velorin::settings {
+struct Options;
+}
+namespace velorin::store {
+struct Common;
+struct Database;
+} // namespace velorin::store
+namespace velorin::texts {
+struct TexteZustand;
+}
 
 namespace velorin::texts::ui {
+
+// The program's state a stored-text window works on.
+struct TextfensterZustand {
+    store::Common& common;
+    const store::Database& db;
+    const settings::Options& options;
+    TexteZustand& texte; // the help number, the editors' states
+};
 
 inline constexpr std::uint32_t kGrau = 0xC0C0C0;
 inline constexpr std::uint32_t kCyan = 0xFFFF00;

@@ -1,0 +1,29 @@
+// What the convert-and-update window has the windows around it do: read the help text it
+// offers into the help window, and run its two set panels through the set switch, which
+// reaches every record window.
+#pragma once
+
+#include "app/switching.hpp"
+
+#include <string>
+
+namespace velorin::maintenance::ui {
+
+class KonvertierSchritte {
+  public:
+    // The program's help (F1, and when the window is left) or the update help ("&Hilfe") read
+    // into the help window.
+    virtual void programmhilfeLaden() = 0;
+    virtual void updatehilfeLaden() = 0;
+    // A set panel pressed: true when it sinks.
+    virtual bool satzPanelGedrueckt(app::SetPanel panel) = 0;
+    // The status line's text while the mouse moves over a set panel, or empty for none.
+    virtual std::string satzPanelHinweis(app::SetPanel panel, const std::string& statuszeile) = 0;
+    // A set panel released over itself: the set switch.
+    virtual void satzPanelLosgelassen(app::SetPanel panel) = 0;
+
+  protected:
+    ~KonvertierSchritte() = default;
+};
+
+} // namespace velorin::maintenance::ui
