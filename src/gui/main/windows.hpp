@@ -7,6 +7,7 @@
 #include "app/program_window_steps.hpp"
 #include "app/switching_steps.hpp"
 #include "cards/card_steps.hpp"
+#include "gui/cards/card_window_steps.hpp"
 #include "gui/common/window_services.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
@@ -102,6 +103,7 @@ class Windows : public ProgrammSchritte,
                 public maintenance::UpdateFensterSchritte,
                 public UmschaltSchritte,
                 public HauptmenueSchritte,
+                public cards::ui::KartenfensterSchritte,
                 public gui::Fensterdienste {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
@@ -131,6 +133,26 @@ class Windows : public ProgrammSchritte,
     void suchfeldFokus() override;
     void sanduhrZeigen() override;
     void zeigerZeigen() override;
+
+    // The card windows' steps (Form2, Form3, Form4, Form18) on the windows around them.
+    void fensterFarbschema(QWidget& fenster, std::int16_t labelRahmen) override;
+    void listenfensterVerbergen() override;
+    void symptomfensterHeben() override;
+    bool karteSichtbar(cards::Karte karte) const override;
+    void karteAktivieren(cards::Karte karte) override;
+    void kartenblasenVerbergen() override;
+    void krankheitsfotoVerbergen() override;
+    void pickerVerbergen() override;
+    void pickerEintragLeeren() override;
+    void karteiVerbergen() override;
+    void fensterUeberKrankheitVerbergen() override;
+    QWidget* nummernfenster(int n) const override;
+    void satzWechseln(SwitchCaller caller) override;
+    bool nachschlagen(std::int16_t art, const std::string& markiert, const std::string& leerMeldung,
+                      const std::string& nichtGefundenMeldung) override;
+    void nachschlagenZurueck() override;
+    bool patientenRezept(cards::Seite seite) override;
+    void merklisteZeigen() override;
 
     // The steps of start-up, shut-down, the setup dialog and the family switch.
     void startbildSetzen(const std::optional<Startbild>& bild) override;
@@ -221,7 +243,7 @@ class Windows : public ProgrammSchritte,
     cards::ui::Form18& form18() const { return *form18_; }
     search::ui::Form5& form5() const { return *form5_; }
     // The search screen as a search run drives it.
-    search::SearchScreenView& suchmaske() const;
+    search::SearchScreenView& suchmaske() const override;
     search::ui::Form7& form7() const { return *form7_; }
     search::ui::Form22& form22() const { return *form22_; }
     print::ui::Form11& form11() const { return *form11_; }
