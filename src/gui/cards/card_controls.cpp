@@ -1,10 +1,10 @@
 #include "gui/cards/card_controls.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/windows.hpp"
 #include "cards/card_info.hpp"
 #include "cards/hover_texts.hpp"
+#include "gui/cards/card_window_steps.hpp"
 #include "gui/cards/field_editing.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/clipboard.hpp"
@@ -15,6 +15,9 @@
 #include "platform/popup_menu.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
+#include "print/record_print.hpp"
+#include "search/search_state.hpp"
+#include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/text.hpp"
 
@@ -27,9 +30,10 @@
 
 namespace velorin::cards::ui {
 
-Kartenseite::Kartenseite(app::Program& program, app::ui::Windows& windows, Seite seite,
+Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
+                         gui::Fensterdienste& dienste, KartenfensterSchritte& schritte, Seite seite,
                          std::uint32_t back)
-    : p(program), windows(windows), seite(seite) {
+    : d(daten), layoutZustand(layout), dienste(dienste), schritte(schritte), seite(seite) {
     setObjectName(QString("Form%1").arg(static_cast<int>(seite)));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
@@ -54,7 +58,7 @@ void Kartenseite::leisteBauen() {
 
 void Kartenseite::blaseEinrichten(platform::SpeechBubble* box) {
     setMouseTracking(true);
-    hover_ = new platform::HoverBubble(*box, *p.common.clock, p.options.HILFE_ANZEIGEN);
+    hover_ = new platform::HoverBubble(*box, *d.common.clock, d.options.HILFE_ANZEIGEN);
     connect(box, &platform::SpeechBubble::mouseMove, this, [this] { NULLSPRECH(); });
     for (std::size_t k = 1; k < SSCommand.size(); ++k)
         if (SSCommand[k])
@@ -70,13 +74,13 @@ void Kartenseite::hover(int k) {
     Leistenknopf rolle;
     if (!hover_ || !leistenknopf(seite, k, rolle)) return;
     const std::string text =
-        leistenText(rolle, seite, p.db, p.search.IN_MERKLISTE, p.options, p.karte);
+        leistenText(rolle, seite, d.db, d.search.IN_MERKLISTE, d.options, d.karte);
     hover_->unter(*knopf(k), text, 2);
 }
 
 void Kartenseite::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
-    p.common.ESC_ABBRUCH = 0;
+    d.common.ESC_ABBRUCH = 0;
     NULLSPRECH();
 }
 
@@ -96,7 +100,7 @@ void Kartenseite::leisteSetzen(const store::CommandBar& bar, int druckKnopf, int
 
 void Kartenseite::tastenVorschau(std::vector<platform::RichTextField*> boxen) {
     bearbeitung_ = new Feldbearbeitung(this, static_cast<Karte>(static_cast<int>(seite)),
-                                       std::move(boxen), p, windows);
+                                       std::move(boxen), d, dienste, schritte);
     auto* preview = new platform::KeyPreview(this);
     connect(preview, &platform::KeyPreview::keyDown, this,
             [this](int& keyCode, int) { bearbeitung_->fensterTaste(keyCode); });
@@ -105,11 +109,11 @@ void Kartenseite::tastenVorschau(std::vector<platform::RichTextField*> boxen) {
 }
 
 void Kartenseite::anmelden(std::vector<std::pair<std::string, QWidget*>> schriftSatz) {
-    windows.fenster().anmelden(
+    dienste.fenster().anmelden(
         static_cast<int>(seite), this,
         [this] {
-            SEITEN_GROESSEN_REGEL(seite, isActiveWindow(), p.layout, windows.fenster(), p.options,
-                                  p.common, p.db);
+            SEITEN_GROESSEN_REGEL(seite, isActiveWindow(), layoutZustand, dienste.fenster(),
+                                  d.options, d.common, d.db);
         },
         std::move(schriftSatz));
 }
@@ -121,12 +125,12 @@ void Kartenseite::closeEvent(QCloseEvent* event) {
 
 void Kartenseite::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    windows.fenster().groesseGeaendert(static_cast<int>(seite));
+    dienste.fenster().groesseGeaendert(static_cast<int>(seite));
 }
 
 void Kartenseite::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton) windows.LISTENFENSTER_AUS();
+    if (event->button() == Qt::LeftButton) schritte.listenfensterVerbergen();
 }
 
 platform::RichTextField* feldBox(QWidget* parent, int k, platform::RichTextField::Kind kind,
@@ -179,6 +183,12 @@ std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name)
     for (const std::string& datei : fotoDateien(db, name))
         if (platform::isPicture(datei)) return masks::rgb(0, 128, 128);
     return masks::rgb(0, 0, 0);
+}
+
+void datensatzDrucken(const Satzdaten& d, print::Druck& druck, const std::string& programmTitel,
+                      std::int16_t komplexSatz) {
+    print::Datensatzdruck(d.records(), d.options, druck, {programmTitel, komplexSatz})
+        .DRUCKBEFEHL();
 }
 
 void feldFarbe(QWidget* w, std::uint32_t back, std::uint32_t fore) {

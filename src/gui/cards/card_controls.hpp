@@ -5,6 +5,7 @@
 #include "cards/picker.hpp"
 #include "cards/record_card.hpp"
 #include "cards/record_photos.hpp"
+#include "gui/cards/card_data.hpp"
 #include "platform/rich_text_field.hpp"
 #include "store/captions.hpp"
 
@@ -18,14 +19,14 @@
 #include <utility>
 #include <vector>
 
-namespace velorin::app {
-struct Program;
+namespace velorin::gui {
+class Fensterdienste;
 }
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::layout {
+struct LayoutState;
 }
-namespace velorin::store {
-struct Common;
+namespace velorin::print {
+class Druck;
 }
 namespace velorin::platform {
 class HoverBubble;
@@ -38,13 +39,15 @@ class SSCommand;
 namespace velorin::cards::ui {
 
 class Feldbearbeitung;
+class KartenfensterSchritte;
 
 // What both pages share: no control box, no minimise or maximise button, not in the task bar;
 // the command bar; the close request, which runs the close steps and never destroys the page;
 // the resize, which runs the page's rule through the window layout; the click on the window.
 class Kartenseite : public QWidget, public CardPage {
   public:
-    Kartenseite(app::Program& program, app::ui::Windows& windows, Seite seite, std::uint32_t back);
+    Kartenseite(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
+                KartenfensterSchritte& schritte, Seite seite, std::uint32_t back);
 
     // The close steps, carried out by the card's owner.
     void setSchliessen(std::function<void()> schliessen) { schliessen_ = std::move(schliessen); }
@@ -77,8 +80,10 @@ class Kartenseite : public QWidget, public CardPage {
     // The pointer over the window's background hides the bubble.
     void mouseMoveEvent(QMouseEvent* event) override;
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    Kartendaten d;
+    layout::LayoutState& layoutZustand;
+    gui::Fensterdienste& dienste;
+    KartenfensterSchritte& schritte;
     Seite seite;
     std::array<platform::SSCommand*, 15> SSCommand{};
 
@@ -121,6 +126,11 @@ class Bildanzeige : public Fotoanzeige {
 // The photo button's text colour for a name: teal when a photo file of it can be read as a
 // picture, else black.
 std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name);
+
+// The print command of a card: the record printed after the printer choice, under the program
+// title, with the complex test of the last recipe read.
+void datensatzDrucken(const Satzdaten& d, print::Druck& druck, const std::string& programmTitel,
+                      std::int16_t komplexSatz);
 
 // Back and text colour of a text box or of a rich-text field.
 void feldFarbe(QWidget* w, std::uint32_t back, std::uint32_t fore);

@@ -1,10 +1,11 @@
 #include "gui/cards/field_editing.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/cards/card_window_steps.hpp"
+#include "gui/common/window_services.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/rich_text_field.hpp"
 #include "recipe/exchange_files.hpp"
+#include "settings/settings.hpp"
 
 #include <QWidget>
 
@@ -31,16 +32,17 @@ class Feldbearbeitung::Kasten : public Feldkasten {
 };
 
 Feldbearbeitung::Feldbearbeitung(QWidget* fenster, Karte karte,
-                                 std::vector<platform::RichTextField*> boxen, app::Program& program,
-                                 app::ui::Windows& windows)
-    : QObject(fenster), fenster_(fenster), karte_(karte), boxen_(std::move(boxen)), p(program),
-      windows(windows) {
+                                 std::vector<platform::RichTextField*> boxen,
+                                 const Kartendaten& daten, gui::Fensterdienste& dienste,
+                                 KartenfensterSchritte& schritte)
+    : QObject(fenster), fenster_(fenster), karte_(karte), boxen_(std::move(boxen)), d(daten),
+      dienste(dienste), schritte(schritte) {
     for (std::size_t k = 1; k < boxen_.size(); ++k) {
         platform::RichTextField* b = boxen_[k];
         const int box = static_cast<int>(k);
         connect(b, &platform::RichTextField::changed, this, [this, box] {
-            p.karte.GEAENDERT_FELD = static_cast<std::int16_t>(box);
-            p.karte.GEAENDERT_KARTE = static_cast<std::int16_t>(karte_);
+            d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(box);
+            d.karte.GEAENDERT_KARTE = static_cast<std::int16_t>(karte_);
         });
         connect(b, &platform::RichTextField::keyDown, this,
                 [this, box](int& keyCode, int) { tasteUnten(box, keyCode); });
@@ -57,8 +59,8 @@ int Feldbearbeitung::boxNummer(const QWidget* w) const {
 
 void Feldbearbeitung::verlassen(int aktiv) {
     Kasten kasten(boxen_, aktiv);
-    auto records = p.records();
-    FELD_VERLASSEN(karte_, kasten, records, p.karte.GEAENDERT_FELD, p.options.GROSSSCHRIFT == 1);
+    auto records = d.records();
+    FELD_VERLASSEN(karte_, kasten, records, d.karte.GEAENDERT_FELD, d.options.GROSSSCHRIFT == 1);
 }
 
 void Feldbearbeitung::offeneEingabe() {
@@ -68,12 +70,12 @@ void Feldbearbeitung::offeneEingabe() {
 }
 
 void Feldbearbeitung::tasteUnten(int box, int& keyCode) {
-    const FeldZug zug = FELD_ZUG(karte_, box, keyCode, p.karte.GEAENDERT_FELD);
+    const FeldZug zug = FELD_ZUG(karte_, box, keyCode, d.karte.GEAENDERT_FELD);
     if (zug.bereinigen) {
         Kasten kasten(boxen_, box);
-        auto records = p.records();
-        FELD_BEREINIGEN(karte_, kasten, records, p.karte.GEAENDERT_FELD,
-                        p.options.GROSSSCHRIFT == 1);
+        auto records = d.records();
+        FELD_BEREINIGEN(karte_, kasten, records, d.karte.GEAENDERT_FELD,
+                        d.options.GROSSSCHRIFT == 1);
     }
     if (zug.ziel != 0 && zug.ziel != box) boxen_[static_cast<std::size_t>(zug.ziel)]->setFocus();
     if (zug.verbraucht) keyCode = 0;
@@ -83,7 +85,7 @@ void Feldbearbeitung::zeichen(int box, int& keyAscii) {
     platform::RichTextField* b = boxen_[static_cast<std::size_t>(box)];
     // Only the long texts look at the text before the caret; a short field needs its length.
     const Feldinhalt inhalt{b->text(), b->selStart(), b->selLength()};
-    const Tastendruck t = FELD_TASTENDRUCK(karte_, box, keyAscii, p.options.SATZZEICHEN_LEER == 1,
+    const Tastendruck t = FELD_TASTENDRUCK(karte_, box, keyAscii, d.options.SATZZEICHEN_LEER == 1,
                                            inhalt, b->maxLength());
     if (t.ersatz) {
         if (!t.ersatz->empty()) b->setSelText(*t.ersatz);
@@ -98,40 +100,37 @@ void Feldbearbeitung::fensterZeichen(int& keyAscii) {
 }
 
 void Feldbearbeitung::fensterTaste(int& keyCode) {
-    p.common.ESC_ABBRUCH = keyCode == 27 ? 1 : 0;
+    d.common.ESC_ABBRUCH = keyCode == 27 ? 1 : 0;
     auto* feld = qobject_cast<platform::RichTextField*>(fenster_->focusWidget());
     const Tastenbefehl befehl = KARTEN_TASTE(karte_, keyCode, feld && boxNummer(feld) != 0);
     switch (befehl) {
     case Tastenbefehl::Keiner:
         return;
     case Tastenbefehl::Hilfe:
-        windows.hilfeZeigen();
+        dienste.hilfeZeigen();
         break;
     case Tastenbefehl::Symptomliste:
-        if (QWidget* form7 = windows.form(7)) {
-            form7->show();
-            form7->raise();
-        }
+        schritte.symptomfensterHeben();
         break;
     case Tastenbefehl::RezeptF6:
     case Tastenbefehl::RezeptF7: {
-        auto records = p.records();
+        auto records = d.records();
         recipe::REZ_NAMEN_WECHSELN(befehl == Tastenbefehl::RezeptF6 ? recipe::RezeptNamen::F6
                                                                     : recipe::RezeptNamen::F7,
-                                   p.rezept, p.search, records);
+                                   d.rezept, d.search, records);
         break;
     }
     case Tastenbefehl::Grossklein:
-        F9_GROSS_KLEIN(p.common, p.db, *p.card);
+        F9_GROSS_KLEIN(d.common, d.db, d.records().card);
         break;
     case Tastenbefehl::Schrift:
-        windows.fensterlayout().TASTE_F3(static_cast<int>(karte_));
+        dienste.fensterlayout().TASTE_F3(static_cast<int>(karte_));
         break;
     default: {
         // The case keys change nothing without a selection; F2 then inserts "><".
         const std::string auswahl = feld->selText();
         if (!auswahl.empty() || befehl == Tastenbefehl::Symptom)
-            feld->setSelText(AUSWAHL_AENDERN(p.common, karte_, befehl, auswahl));
+            feld->setSelText(AUSWAHL_AENDERN(d.common, karte_, befehl, auswahl));
         break;
     }
     }

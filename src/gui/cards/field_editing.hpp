@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cards/card_editing.hpp"
+#include "gui/cards/card_data.hpp"
 
 #include <QObject>
 
@@ -12,11 +13,8 @@
 
 class QWidget;
 
-namespace velorin::app {
-struct Program;
-}
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
 }
 namespace velorin::platform {
 class RichTextField;
@@ -24,11 +22,14 @@ class RichTextField;
 
 namespace velorin::cards::ui {
 
+class KartenfensterSchritte;
+
 class Feldbearbeitung : public QObject {
   public:
     // boxen[k] is box k (index 0 unused); fenster is the card window that previews the keys.
     Feldbearbeitung(QWidget* fenster, Karte karte, std::vector<platform::RichTextField*> boxen,
-                    app::Program& program, app::ui::Windows& windows);
+                    const Kartendaten& daten, gui::Fensterdienste& dienste,
+                    KartenfensterSchritte& schritte);
 
     // The leave handling for the box that holds the card's focus, whether or not the window
     // is active: an edit still standing there is taken over before the save question.
@@ -50,8 +51,9 @@ class Feldbearbeitung : public QObject {
     QWidget* fenster_;
     Karte karte_;
     std::vector<platform::RichTextField*> boxen_;
-    app::Program& p;
-    app::ui::Windows& windows;
+    Kartendaten d;
+    gui::Fensterdienste& dienste;
+    KartenfensterSchritte& schritte;
 };
 
 } // namespace velorin::cards::ui

@@ -1,14 +1,12 @@
 #include "gui/cards/form18.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/form1.hpp"
-#include "gui/main/windows.hpp"
 #include "cards/hover_texts.hpp"
+#include "cards/masks/field_masks.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "gui/cards/card_controls.hpp"
+#include "gui/cards/card_window_steps.hpp"
 #include "gui/cards/field_editing.hpp"
-#include "gui/cards/form2.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
@@ -22,7 +20,7 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
-#include "print/record_print.hpp"
+#include "settings/settings.hpp"
 #include "store/text.hpp"
 
 #include <QCloseEvent>
@@ -109,7 +107,10 @@ QFont schrift(const char* familie, double groesse, bool fett) {
 
 } // namespace
 
-Form18::Form18(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
+               const std::string& programmTitel, gui::Fensterdienste& dienste,
+               KartenfensterSchritte& schritte)
+    : d(daten), masken(masken), programmTitel(programmTitel), dienste(dienste), schritte(schritte) {
     setObjectName("Form18");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -190,14 +191,14 @@ Form18::Form18(app::Program& program, app::ui::Windows& windows) : p(program), w
     // The hover texts of the bar. The search-term box comes up at the find button before its
     // hover call and goes at its neighbours 4 and 8 once their calls return, and at the labels
     // of the top rows.
-    blase_ = new platform::HoverBubble(*Text26, *p.common.clock, p.options.HILFE_ANZEIGEN);
+    blase_ = new platform::HoverBubble(*Text26, *d.common.clock, d.options.HILFE_ANZEIGEN);
     connect(Text26, &platform::SpeechBubble::mouseMove, this, [this] { NULLSPRECH(); });
     for (std::size_t n = 1; n <= 10; ++n)
         connect(SSCommand[n], &platform::SSCommand::mouseMove, this, [this, n] {
             if (n == 5 && !Text1->isVisible()) Text1->show();
             blase_->unter(
                 *SSCommand[n],
-                krankheitText(static_cast<int>(n), p.db.VON_KARTEI, zustand_.FOTO_AN_FORM18), 2);
+                krankheitText(static_cast<int>(n), d.db.VON_KARTEI, zustand_.FOTO_AN_FORM18), 2);
             if (n == 4 || n == 8)
                 blase_->danach([this] {
                     if (Text1->isVisible()) Text1->hide();
@@ -213,7 +214,8 @@ Form18::Form18(app::Program& program, app::ui::Windows& windows) : p(program), w
 
     bearbeitung_ = new Feldbearbeitung(
         this, Karte::Krankheit,
-        std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()), p, windows);
+        std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()), d, dienste,
+        schritte);
     preview_ = new platform::KeyPreview(this);
     connect(preview_, &platform::KeyPreview::keyDown, this,
             [this](int& keyCode, int) { Form_KeyDown(keyCode); });
@@ -222,7 +224,7 @@ Form18::Form18(app::Program& program, app::ui::Windows& windows) : p(program), w
     for (std::size_t k = 1; k <= 12; ++k) {
         platform::RichTextField* box = RichTextBox[k];
         connect(box, &platform::RichTextField::mouseDown, this,
-                [this](Qt::MouseButton, int, int) { LISTENFENSTER_AUS(); });
+                [this](Qt::MouseButton, int, int) { this->schritte.listenfensterVerbergen(); });
         // The copy and paste menu of the therapy text, from every box.
         connect(box, &platform::RichTextField::rightButton, this,
                 [this](int, int) { mBearbeit->popupAtMouse(); });
@@ -243,14 +245,14 @@ Form18::Form18(app::Program& program, app::ui::Windows& windows) : p(program), w
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     ReSize1 = new platform::ProportionalResize(this, size());
     ReSize1->addControls();
-    windows.fenster().anmelden(
-        18, this, [this] { this->windows.fensterlayout().GROESSEN_REGEL(18); }, std::move(boxen));
+    dienste.fenster().anmelden(
+        18, this, [this] { this->dienste.fensterlayout().GROESSEN_REGEL(18); }, std::move(boxen));
 }
 
 Form18::~Form18() = default;
 
 KrankheitKarte Form18::karte() {
-    return KrankheitKarte(p.records(), p.search, zustand_, *this);
+    return KrankheitKarte(d.records(), d.search, zustand_, *this);
 }
 
 std::string Form18::box(int k) const {
@@ -279,7 +281,7 @@ void Form18::titelSetzen(const std::string& caption) {
 }
 
 void Form18::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+    schritte.fensterFarbschema(*this, d.options.LABEL_RAHMEN);
 }
 
 void Form18::schliessen() {
@@ -300,21 +302,19 @@ void Form18::FOTO_AUS_FORM18() {
 
 void Form18::drucken() {
     NULLSPRECH();
-    print::Datensatzdruck(p.records(), p.options, windows.druck(),
-                          {p.PROGRAMM_TITEL, p.masken.KOMPLEX_SATZ})
-        .DRUCKBEFEHL();
+    datensatzDrucken(d, dienste.druck(), programmTitel, masken.KOMPLEX_SATZ);
     RichTextBox[1]->setFocus();
 }
 
 void Form18::fotoKnopf() {
     Bildanzeige anzeige(Picture1, [this] { NULLSPRECH(); });
     const Fotoknopf ende =
-        FOTO_KNOPF(zustand_.FOTO_AN_FORM18, store::trimBlanks(box(1)), p.common, p.db, anzeige);
+        FOTO_KNOPF(zustand_.FOTO_AN_FORM18, store::trimBlanks(box(1)), d.common, d.db, anzeige);
     if (ende == Fotoknopf::Versteckt) RichTextBox[1]->setFocus();
 }
 
 void Form18::fotoKnopfPruefen() {
-    SSCommand[9]->setForeColor(fotoKnopfFarbe(p.db, store::trimBlanks(box(1))));
+    SSCommand[9]->setForeColor(fotoKnopfFarbe(d.db, store::trimBlanks(box(1))));
 }
 
 void Form18::Form_KeyDown(int& keyCode) {
@@ -323,15 +323,6 @@ void Form18::Form_KeyDown(int& keyCode) {
 
 void Form18::offeneEingabe() {
     bearbeitung_->offeneEingabe();
-}
-
-void Form18::ausblenden(std::initializer_list<int> fenster) {
-    for (int n : fenster)
-        if (QWidget* w = windows.form(n); w && w->isVisible()) w->hide();
-}
-
-void Form18::LISTENFENSTER_AUS() {
-    ausblenden({7, 22}); // the symptom lists and their keyword popup
 }
 
 bool Form18::eventFilter(QObject* watched, QEvent* event) {
@@ -352,14 +343,14 @@ void Form18::closeEvent(QCloseEvent* event) {
 
 void Form18::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
-    p.common.ESC_ABBRUCH = 0;
+    d.common.ESC_ABBRUCH = 0;
     NULLSPRECH();
 }
 
 void Form18::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        LISTENFENSTER_AUS();
+        schritte.listenfensterVerbergen();
 }
 
 void Form18::resizeEvent(QResizeEvent* event) {
@@ -367,7 +358,7 @@ void Form18::resizeEvent(QResizeEvent* event) {
     // The resize control has placed the controls; the captions take the buttons' new widths.
     for (std::size_t k = 1; k <= 10; ++k)
         platform::einpassen(SSCommand[k]);
-    windows.fenster().groesseGeaendert(18);
+    dienste.fenster().groesseGeaendert(18);
 }
 
 // --- KrankheitFenster ---
@@ -401,20 +392,20 @@ void Form18::feld1Fokus() {
 }
 
 void Form18::pickerVerbergen() {
-    ausblenden({2});
+    schritte.pickerVerbergen();
 }
 
 void Form18::karteiVerbergen() {
-    ausblenden({10, 9}); // the fee window and the patient card index
+    schritte.karteiVerbergen();
 }
 
 void Form18::eintraegeLeeren() {
-    windows.form2().eintragLeeren();
+    schritte.pickerEintragLeeren();
     Text1->clear();
 }
 
 void Form18::fensterVerbergen() {
-    ausblenden({2, 11, 22, 7}); // picker, printer choice, keyword popup, symptom lists
+    schritte.fensterUeberKrankheitVerbergen();
 }
 
 void Form18::verbergen() {
@@ -426,10 +417,7 @@ void Form18::fotoKnopfSchwarz() {
 }
 
 void Form18::hauptfensterZeigen() {
-    app::ui::Form1& form1 = windows.form1();
-    if (!form1.isVisible()) form1.show();
-    form1.activateWindow();
-    form1.setFocus();
+    dienste.hauptfensterZeigen();
 }
 
 } // namespace velorin::cards::ui

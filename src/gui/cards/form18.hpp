@@ -5,22 +5,22 @@
 #pragma once
 
 #include "cards/disease_card.hpp"
+#include "gui/cards/card_data.hpp"
 #include "store/captions.hpp"
 #include "store/card_view.hpp"
 
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
 #include <string>
 
 class QLineEdit;
 
-namespace velorin::app {
-struct Program;
+namespace velorin::gui {
+class Fensterdienste;
 }
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::cards::masks {
+struct MaskState;
 }
 namespace velorin::platform {
 class HoverBubble;
@@ -38,13 +38,17 @@ namespace velorin::cards::ui {
 
 class Feldbearbeitung;
 class Kartenhilfe;
+class KartenfensterSchritte;
 
 class Form18 : public QWidget, private KrankheitFenster {
     Q_OBJECT
   public:
     // Made hidden with the program's windows; registers with the window layout (its font set,
     // F3, the resize rule).
-    Form18(app::Program& program, app::ui::Windows& windows);
+    // The print takes the program title and the complex test of the last recipe read.
+    Form18(const Kartendaten& daten, const masks::MaskState& masken,
+           const std::string& programmTitel, gui::Fensterdienste& dienste,
+           KartenfensterSchritte& schritte);
     ~Form18() override;
 
     // Box k (1 to 12) holds field k of the disease record, as Windows-1252 text.
@@ -90,9 +94,6 @@ class Form18 : public QWidget, private KrankheitFenster {
   private:
     KrankheitKarte karte();
     void Form_KeyDown(int& keyCode);
-    // The windows of these numbers hidden where they are shown, in this order.
-    void ausblenden(std::initializer_list<int> fenster);
-    void LISTENFENSTER_AUS();
 
     // KrankheitFenster.
     std::string suchbegriff() const override;
@@ -111,8 +112,11 @@ class Form18 : public QWidget, private KrankheitFenster {
     void fotoKnopfSchwarz() override;
     void hauptfensterZeigen() override;
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    Kartendaten d;
+    const masks::MaskState& masken;
+    const std::string& programmTitel;
+    gui::Fensterdienste& dienste;
+    KartenfensterSchritte& schritte;
     KrankheitZustand zustand_;
     Kartenhilfe* hilfe_ = nullptr;
     Feldbearbeitung* bearbeitung_;

@@ -1,13 +1,10 @@
 #include "gui/cards/form2.hpp"
 
-#include "app/program.hpp"
-#include "app/switching.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/colours.hpp"
-#include "gui/main/windows.hpp"
 #include "cards/hover_texts.hpp"
 #include "cards/masks/mask_plan.hpp"
-#include "gui/cards/form18.hpp"
+#include "gui/cards/card_controls.hpp"
+#include "gui/cards/card_window_steps.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
@@ -15,6 +12,8 @@
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
+#include "search/search_state.hpp"
+#include "settings/settings.hpp"
 #include "store/list_order.hpp"
 #include "store/text.hpp"
 
@@ -35,15 +34,15 @@ using masks::kHellcyan;
 using masks::kNavy;
 constexpr std::uint32_t kCyan = masks::rgb(0, 255, 255);
 
-using app::ui::feldFarbenSetzen;
-
 QString alsText(const std::string& cp1252) {
     return QString::fromStdString(store::cp1252ToUtf8(cp1252));
 }
 
 } // namespace
 
-Form2::Form2(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
+             KartenfensterSchritte& schritte)
+    : d(daten), dienste(dienste), kartenSchritte(kartenSchritte), schritte(schritte) {
     setObjectName("Form2");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -66,14 +65,14 @@ Form2::Form2(app::Program& program, app::ui::Windows& windows) : p(program), win
     Text1 = new platform::KeyControl<QLineEdit>(this);
     Text1->setObjectName("Text1");
     Text1->setMaxLength(32);
-    feldFarbenSetzen(Text1, kCyan, platform::kBlack);
+    feldFarbe(Text1, kCyan, platform::kBlack);
     platform::placeTwips(Text1, 330, 630, 4215, 330);
 
     List1 = new platform::KeyControl<QListWidget>(this);
     List1->setObjectName("List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
-    feldFarbenSetzen(List1, kNavy, kHellcyan);
+    feldFarbe(List1, kNavy, kHellcyan);
     platform::placeTwips(List1, 330, 960, 4215, 3660);
 
     // The panel first: the buttons stand on it.
@@ -133,7 +132,7 @@ Form2::Form2(app::Program& program, app::ui::Windows& windows) : p(program), win
     connect(Label2, &platform::Label::mouseMove, this, [this] { statuszeileLeeren(); });
     connect(Label1, &platform::Label::mouseMove, this, [this] {
         NULLSPRECH_F3();
-        p.search.HINWEIS_HALTEN = 0;
+        d.search.HINWEIS_HALTEN = 0;
     });
     setMouseTracking(true);
     Text1->setMouseTracking(true);
@@ -154,14 +153,14 @@ Form2::Form2(app::Program& program, app::ui::Windows& windows) : p(program), win
                        static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
                        static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4)})
         ReSize1->add(w);
-    windows.fenster().anmelden(2, this, [this] { this->windows.fensterlayout().GROESSEN_REGEL(2); },
+    dienste.fenster().anmelden(2, this, [this] { this->dienste.fensterlayout().GROESSEN_REGEL(2); },
                                {{"Text1", Text1}, {"List1", List1}});
 }
 
 Form2::~Form2() = default;
 
 Picker Form2::picker() {
-    return Picker(p.records(), p.search, p.options, windows, *this);
+    return Picker(d.records(), d.search, d.options, kartenSchritte, *this);
 }
 
 void Form2::Form_Load() {
@@ -218,7 +217,7 @@ void Form2::umschaltKnopf(const std::string& caption) {
 }
 
 void Form2::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+    schritte.fensterFarbschema(*this, d.options.LABEL_RAHMEN);
 }
 
 void Form2::eintragLeeren() {
@@ -227,25 +226,25 @@ void Form2::eintragLeeren() {
 
 void Form2::Form_KeyDown(int& keyCode) {
     if (keyCode == platform::kKeyF1) {
-        windows.hilfeZeigen();
+        dienste.hilfeZeigen();
     } else if (keyCode == platform::kKeyF1 + 2) {
-        windows.fensterlayout().TASTE_F3(2);
+        dienste.fensterlayout().TASTE_F3(2);
     }
 }
 
 void Form2::Command4_Click() {
     // Sequence D for drugs and recipes; on the other kinds only the busy test.
-    p.common.ESC_ABBRUCH = 0;
-    if (p.common.BESCHAEFTIGT) {
-        p.common.sound->beep();
+    d.common.ESC_ABBRUCH = 0;
+    if (d.common.BESCHAEFTIGT) {
+        d.common.sound->beep();
         return;
     }
-    app::Switching(p, windows).satzWechsel(app::SwitchCaller::Picker);
+    schritte.satzWechseln(app::SwitchCaller::Picker);
 }
 
 bool Form2::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
-        p.search.HINWEIS_HALTEN = 0;
+        d.search.HINWEIS_HALTEN = 0;
     return QWidget::event(event);
 }
 
@@ -265,25 +264,20 @@ void Form2::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form2::NULLSPRECH_F3() {
-    // The cards' bubbles are only hidden; their state stays.
-    const std::pair<int, const char*> blasen[] = {{3, "Text26"}, {18, "Text26"}, {4, "Text3"}};
-    for (const auto& [form, name] : blasen)
-        if (QWidget* fenster = windows.form(form))
-            if (auto* blase = fenster->findChild<QWidget*>(name); blase && blase->isVisible())
-                blase->hide();
+    schritte.kartenblasenVerbergen();
 }
 
 void Form2::statuszeile(Pickersteuer steuer) {
     if (steuer != Pickersteuer::Command4) NULLSPRECH_F3();
-    if (p.options.HILFE_ANZEIGEN != 1) return;
-    const std::string text = pickerText(steuer, p.db, p.search.HINWEIS_HALTEN);
+    if (d.options.HILFE_ANZEIGEN != 1) return;
+    const std::string text = pickerText(steuer, d.db, d.search.HINWEIS_HALTEN);
     if (!text.empty() && Label1->text() != QString::fromStdString(text)) setLabel1(text);
 }
 
 void Form2::statuszeileLeeren() {
     NULLSPRECH_F3();
     if (!Label1->text().isEmpty()) Label1->setText({});
-    p.search.HINWEIS_HALTEN = 0;
+    d.search.HINWEIS_HALTEN = 0;
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
@@ -294,7 +288,7 @@ void Form2::closeEvent(QCloseEvent* event) {
 
 void Form2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    windows.fenster().groesseGeaendert(2);
+    dienste.fenster().groesseGeaendert(2);
 }
 
 // --- PickerFenster ---
@@ -324,21 +318,15 @@ void Form2::verbergen() {
 }
 
 bool Form2::karteSichtbar(Karte karte) const {
-    const QWidget* w = windows.form(static_cast<int>(karte));
-    return w && w->isVisible();
+    return schritte.karteSichtbar(karte);
 }
 
 void Form2::karteFokus(Karte karte) {
-    QWidget* seite = windows.form(static_cast<int>(karte));
-    if (!seite) return;
-    seite->activateWindow();
-    if (auto* box = seite->findChild<QWidget*>(karte == Karte::Seite1 ? "RichTextBox(1)"
-                                                                      : "RichTextBox(2)"))
-        box->setFocus();
+    schritte.karteAktivieren(karte);
 }
 
 void Form2::FOTO_AUS_FORM18() {
-    windows.form18().fotoAus();
+    schritte.krankheitsfotoVerbergen();
 }
 
 } // namespace velorin::cards::ui

@@ -5,6 +5,7 @@
 
 #include "cards/hover_texts.hpp"
 #include "cards/picker.hpp"
+#include "gui/cards/card_data.hpp"
 #include "platform/key_control.hpp"
 #include "store/captions.hpp"
 #include "store/card_view.hpp"
@@ -19,11 +20,8 @@
 #include <string>
 #include <vector>
 
-namespace velorin::app {
-struct Program;
-}
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
 }
 namespace velorin::platform {
 class KeyPreview;
@@ -34,12 +32,15 @@ class SSCommand;
 
 namespace velorin::cards::ui {
 
+class KartenfensterSchritte;
+
 class Form2 : public QWidget, public store::PickerView, private PickerFenster {
     Q_OBJECT
   public:
     // Made hidden with the program's windows; registers with the window layout (its font set,
     // F3, the resize rule).
-    Form2(app::Program& program, app::ui::Windows& windows);
+    Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
+          KartenfensterSchritte& schritte);
     ~Form2() override;
 
     // The load step: the entry emptied.
@@ -101,8 +102,10 @@ class Form2 : public QWidget, public store::PickerView, private PickerFenster {
     void karteFokus(Karte karte) override;
     void FOTO_AUS_FORM18() override;
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    Satzdaten d;
+    gui::Fensterdienste& dienste;
+    KartenSchritte& kartenSchritte;
+    KartenfensterSchritte& schritte;
     platform::KeyPreview* preview_;
     platform::ProportionalResize* ReSize1;
     // What a mouse move over a control (or the background) does to the status line.

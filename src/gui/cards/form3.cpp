@@ -1,9 +1,7 @@
 #include "gui/cards/form3.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/windows.hpp"
 #include "gui/cards/card_controls.hpp"
+#include "gui/cards/card_window_steps.hpp"
 #include "platform/design_units.hpp"
 #include "platform/label.hpp"
 #include "platform/picture_box.hpp"
@@ -12,6 +10,7 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
+#include "settings/settings.hpp"
 #include "store/text.hpp"
 
 #include <QAction>
@@ -35,8 +34,9 @@ constexpr int kBoxTop[] = {1530, 2070, 2370, 2670, 2970, 3270, 3570, 3870, 4170,
 
 } // namespace
 
-Form3::Form3(app::Program& program, app::ui::Windows& windows)
-    : Kartenseite(program, windows, Seite::Form3, 0x808080) {
+Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
+             KartenfensterSchritte& schritte)
+    : Kartenseite(daten, layout, dienste, schritte, Seite::Form3, 0x808080) {
     QFont serif("MS Serif");
     serif.setPointSizeF(8.25);
     setFont(serif);
@@ -54,8 +54,8 @@ Form3::Form3(app::Program& program, app::ui::Windows& windows)
         // opens it. A release marks the selection black and keeps it for the look-ups.
         connect(b, &platform::RichTextField::mouseDown, this,
                 [this](Qt::MouseButton knopf, int, int) {
-                    this->windows.LISTENFENSTER_AUS();
-                    const bool kopieren = p.db.DB_ART != store::kDrogen;
+                    this->schritte.listenfensterVerbergen();
+                    const bool kopieren = d.db.DB_ART != store::kDrogen;
                     for (const char* eintrag : {"mDatKopier", "mNurName"})
                         mInfo->entry(eintrag)->setEnabled(kopieren);
                     if (knopf == Qt::RightButton) mInfo->popupAtMouse();
@@ -64,7 +64,7 @@ Form3::Form3(app::Program& program, app::ui::Windows& windows)
             const std::string auswahl = b->selText();
             if (store::trimBlanks(auswahl).empty()) return;
             b->setSelColor(0x000000);
-            p.karte.LadeInfo = auswahl;
+            d.karte.LadeInfo = auswahl;
         });
         RichTextBox[static_cast<std::size_t>(k)] = b;
     }
@@ -200,7 +200,7 @@ void Form3::umschaltKnopf(const std::string& caption) {
 }
 
 void Form3::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+    schritte.fensterFarbschema(*this, d.options.LABEL_RAHMEN);
     // The label style sets the heights of Label1 and Label2; later sizes keep them.
     for (int k : {1, 2})
         ReSize1->setPlace(Label[static_cast<std::size_t>(k)],
@@ -223,7 +223,7 @@ void Form3::box1Fokus() {
 
 void Form3::fotoAus() {
     Picture1->hide();
-    p.karte.FOTO_AN_FORM3 = 0;
+    d.karte.FOTO_AN_FORM3 = 0;
 }
 
 } // namespace velorin::cards::ui

@@ -26,7 +26,8 @@ namespace velorin::cards::ui {
 class Form3 : public Kartenseite {
     Q_OBJECT
   public:
-    Form3(app::Program& program, app::ui::Windows& windows);
+    Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
+          KartenfensterSchritte& schritte);
 
     platform::RichTextField* box(int k) const { return RichTextBox[static_cast<std::size_t>(k)]; }
     platform::Label* label(int k) const { return Label[static_cast<std::size_t>(k)]; }

@@ -1,9 +1,7 @@
 #include "gui/cards/form4.hpp"
 
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/windows.hpp"
 #include "gui/cards/card_controls.hpp"
+#include "gui/cards/card_window_steps.hpp"
 #include "gui/cards/form3.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
@@ -12,6 +10,7 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
+#include "settings/settings.hpp"
 #include "store/text.hpp"
 
 #include <QLineEdit>
@@ -43,8 +42,9 @@ QLineEdit* zeile(QWidget* parent, const char* name, const QFont& font, std::uint
 
 } // namespace
 
-Form4::Form4(app::Program& program, app::ui::Windows& windows, Form3& form3)
-    : Kartenseite(program, windows, Seite::Form4, masks::kGrau), form3(form3) {
+Form4::Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
+             KartenfensterSchritte& schritte, Form3& form3)
+    : Kartenseite(daten, layout, dienste, schritte, Seite::Form4, masks::kGrau), form3(form3) {
     setMouseTracking(true);
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
 
@@ -61,7 +61,7 @@ Form4::Form4(app::Program& program, app::ui::Windows& windows, Form3& form3)
         b->setFontSize(9);
         b->viewport()->setMouseTracking(true);
         connect(b, &platform::RichTextField::mouseDown, this,
-                [this](Qt::MouseButton, int, int) { this->windows.LISTENFENSTER_AUS(); });
+                [this](Qt::MouseButton, int, int) { this->schritte.listenfensterVerbergen(); });
         connect(b, &platform::RichTextField::mouseMove, this,
                 [this](Qt::MouseButtons, int, int) { nameZeigen(); });
         // The copy and paste menu of the long text, while the long text has the focus.
@@ -140,7 +140,7 @@ void Form4::maskenFarben(std::uint32_t langtext, std::uint32_t blase) {
 }
 
 void Form4::farbschema() {
-    app::ui::farbschemaAnwenden(*this, p.options.LABEL_RAHMEN);
+    schritte.fensterFarbschema(*this, d.options.LABEL_RAHMEN);
 }
 
 void Form4::merkFarbenSetzen(const MerkFarben& farben) {
@@ -151,7 +151,7 @@ void Form4::merkFarbenSetzen(const MerkFarben& farben) {
 
 void Form4::fotoAus() {
     Picture1->hide();
-    p.karte.FOTO_AN_FORM4 = 0;
+    d.karte.FOTO_AN_FORM4 = 0;
 }
 
 void Form4::nameZeigen() {
@@ -163,7 +163,7 @@ void Form4::langtextGeaendert() {
     if (aktivesSteuer_ != RichTextBox[1]) return;
     const ZaehlerAnzeige anzeige = LAENGEN_ZAEHLER(RichTextBox[1]->length());
     if (anzeige.text) Text5->setText(QString::fromStdString(*anzeige.text));
-    if (anzeige.beep) p.common.sound->beep();
+    if (anzeige.beep) d.common.sound->beep();
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* event) {
@@ -182,7 +182,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonPress:
         if (watched == Text5 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            Text5->setText(QString::fromStdString(ueberarbeitetText(p.db.SATZ_STEMPEL)));
+            Text5->setText(QString::fromStdString(ueberarbeitetText(d.db.SATZ_STEMPEL)));
         break;
     default:
         break;

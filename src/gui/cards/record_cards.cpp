@@ -1,27 +1,30 @@
 #include "gui/cards/record_cards.hpp"
 
 #include "app/family.hpp"
-#include "app/program.hpp"
-#include "app/switching.hpp"
+#include "app/program_window_steps.hpp"
 #include "cards/card_info.hpp"
 #include "cards/masks/field_masks.hpp"
 #include "cards/record_photos.hpp"
 #include "gui/cards/card_controls.hpp"
+#include "gui/cards/card_window_steps.hpp"
 #include "gui/cards/field_editing.hpp"
 #include "gui/cards/form18.hpp"
 #include "gui/cards/form3.hpp"
 #include "gui/cards/form4.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/common/window_services.hpp"
+#include "layout/layout_state.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
-#include "print/record_print.hpp"
 #include "recipe/exchange_files.hpp"
+#include "recipe/recipe_state.hpp"
 #include "search/hit_colouring.hpp"
 #include "search/search_run.hpp"
+#include "search/search_state.hpp"
+#include "settings/settings.hpp"
 #include "store/text.hpp"
 
 #include <QAction>
@@ -31,10 +34,17 @@
 
 namespace velorin::cards::ui {
 
-RecordCards::RecordCards(app::Program& program, app::ui::Windows& windows)
-    : p(program), windows(windows), form3_(std::make_unique<Form3>(program, windows)),
-      form4_(std::make_unique<Form4>(program, windows, *form3_)),
-      komplex_(program.db, program.masken) {
+RecordCards::RecordCards(const Kartendaten& daten, layout::LayoutState& layout,
+                         masks::MaskState& masken, const std::string& programmTitel,
+                         const char* programmVersion, gui::Fensterdienste& dienste,
+                         KartenSchritte& kartenSchritte, app::ProgrammSchritte& programmSchritte,
+                         KartenfensterSchritte& schritte)
+    : d(daten), layoutZustand(layout), masken(masken), programmTitel(programmTitel),
+      programmVersion(programmVersion), dienste(dienste), kartenSchritte(kartenSchritte),
+      programmSchritte(programmSchritte), schritte(schritte),
+      form3_(std::make_unique<Form3>(daten, layout, dienste, schritte)),
+      form4_(std::make_unique<Form4>(daten, layout, dienste, schritte, *form3_)),
+      komplex_(daten.db, masken) {
     form3_->setSchliessen([this] { schliessen(Seite::Form3); });
     form4_->setSchliessen([this] { schliessen(Seite::Form4); });
     // The command buttons of both pages: page 1 save 2, overwrite 3, delete-mark 4, new 6;
@@ -93,19 +103,19 @@ void RecordCards::knoepfeVerbinden(Seite seite) {
     klick(eins ? 9 : 5, [this, seite] { umschaltKnopf(seite); });
     klick(10, [this, seite] { mitUmfeld([seite](Kartenumfeld& u) { WEITER(seite, u); }); });
     klick(11, [this, seite] {
-        mitUmfeld([this, seite](Kartenumfeld& u) { MERKEN(seite, u, p.karte, p.options); });
+        mitUmfeld([this, seite](Kartenumfeld& u) { MERKEN(seite, u, d.karte, d.options); });
     });
     klick(12, [this, seite] {
-        mitUmfeld([this, seite](Kartenumfeld& u) { VERGESSEN(seite, u, p.karte, p.options); });
+        mitUmfeld([this, seite](Kartenumfeld& u) { VERGESSEN(seite, u, d.karte, d.options); });
     });
     klick(14, [this, seite] { fotoKnopf(seite); });
     if (eins) klick(13, [this] { rezeptNamen(); });
 }
 
 void RecordCards::mitUmfeld(const std::function<void(Kartenumfeld&)>& schritt) {
-    auto records = p.records();
-    search::SearchRun lauf(p.search, records, windows.suchmaske(), *this, *this);
-    Kartenumfeld u{records, p.search, lauf, *this, *this, *form3_, *form4_, windows};
+    auto records = d.records();
+    search::SearchRun lauf(d.search, records, schritte.suchmaske(), *this, *this);
+    Kartenumfeld u{records, d.search, lauf, *this, *this, *form3_, *form4_, kartenSchritte};
     schritt(u);
 }
 
@@ -127,49 +137,47 @@ void RecordCards::seiteWechseln(Seite ziel) {
 }
 
 void RecordCards::druckKnopf(Seite seite) {
-    if (p.db.SUCH_MODUS == 1) {
+    if (d.db.SUCH_MODUS == 1) {
         mitUmfeld([seite](Kartenumfeld& u) { TREFFER_ZURUECK(seite, u); });
         return;
     }
-    p.common.ESC_ABBRUCH = 0;
+    d.common.ESC_ABBRUCH = 0;
     NULLSPRECH(seite);
-    print::Datensatzdruck(p.records(), p.options, windows.druck(),
-                          {p.PROGRAMM_TITEL, p.masken.KOMPLEX_SATZ})
-        .DRUCKBEFEHL();
+    datensatzDrucken(d, dienste.druck(), programmTitel, masken.KOMPLEX_SATZ);
     fokus(seite);
 }
 
 void RecordCards::umschaltKnopf(Seite seite) {
     // For recipes and finished medicines the button prints the patient prescription, which
     // is wired on its own.
-    if (p.db.DB_ART != store::kDrogen) return;
-    app::Switching(p, windows)
-        .satzWechsel(seite == Seite::Form3 ? app::SwitchCaller::Page1 : app::SwitchCaller::Page2);
-    if (!p.common.BESCHAEFTIGT) fokus(seite);
+    if (d.db.DB_ART != store::kDrogen) return;
+    schritte.satzWechseln(seite == Seite::Form3 ? app::SwitchCaller::Page1
+                                                : app::SwitchCaller::Page2);
+    if (!d.common.BESCHAEFTIGT) fokus(seite);
 }
 
 void RecordCards::rezeptNamen() {
-    if (p.common.besetzt()) return;
-    store::BusyHold busy(p.common);
-    p.common.ESC_ABBRUCH = 0;
-    auto records = p.records();
-    if (recipe::REZ_NAMEN_WECHSELN(recipe::RezeptNamen::Knopf, p.rezept, p.search, records))
+    if (d.common.besetzt()) return;
+    store::BusyHold busy(d.common);
+    d.common.ESC_ABBRUCH = 0;
+    auto records = d.records();
+    if (recipe::REZ_NAMEN_WECHSELN(recipe::RezeptNamen::Knopf, d.rezept, d.search, records))
         form3_->box1Fokus();
 }
 
 void RecordCards::fotoKnopf(Seite seite) {
     platform::PictureBox* bild = seite == Seite::Form3 ? form3_->bild() : form4_->bild();
-    std::int16_t& flag = seite == Seite::Form3 ? p.karte.FOTO_AN_FORM3 : p.karte.FOTO_AN_FORM4;
+    std::int16_t& flag = seite == Seite::Form3 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
     Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
-    const int feld = fotoFeld(p.db);
+    const int feld = fotoFeld(d.db);
     const std::string name = feld == 0 ? std::string() : store::trimBlanks(form3Box(feld));
-    if (FOTO_KNOPF(flag, name, p.common, p.db, anzeige) != Fotoknopf::Besetzt) fokus(seite);
+    if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige) != Fotoknopf::Besetzt) fokus(seite);
 }
 
 void RecordCards::FOTO_KNOPF_PRUF() {
-    const int feld = fotoFeld(p.db);
+    const int feld = fotoFeld(d.db);
     const std::string name = store::trimBlanks(form3Box(feld == 0 ? 1 : feld));
-    const std::uint32_t farbe = fotoKnopfFarbe(p.db, name);
+    const std::uint32_t farbe = fotoKnopfFarbe(d.db, name);
     form3_->knopf(14)->setForeColor(farbe);
     form4_->knopf(14)->setForeColor(farbe);
 }
@@ -206,28 +214,28 @@ class Nachschlagefenster : public VollinfoFenster {
 } // namespace
 
 void RecordCards::vollinfo(std::int16_t ziel) {
-    Nachschlagefenster fenster(*this, *p.common.clock);
+    Nachschlagefenster fenster(*this, *d.common.clock);
     VOLLINFO(
-        ziel, p.karte, p.db,
+        ziel, d.karte, d.db,
         [this](std::int16_t art, const std::string& markiert, const std::string& leer,
                const std::string& nichtGefunden) {
-            return app::Switching(p, windows).vollinfo(art, markiert, leer, nichtGefunden);
+            return schritte.nachschlagen(art, markiert, leer, nichtGefunden);
         },
         fenster);
 }
 
 void RecordCards::datensatzKopieren() {
-    if (const auto text = DATENSATZ_KOPIE(p.db.DB_ART, *this))
+    if (const auto text = DATENSATZ_KOPIE(d.db.DB_ART, *this))
         platform::putClipboardText(QString::fromStdString(store::cp1252ToUtf8(*text)));
 }
 
 void RecordCards::namenKopieren() {
-    if (const auto text = NAMEN_KOPIE(p.db))
+    if (const auto text = NAMEN_KOPIE(d.db))
         platform::putClipboardText(QString::fromStdString(store::cp1252ToUtf8(*text)));
 }
 
 void RecordCards::infoMenue() {
-    const InfoMenue m = INFO_MENUE(p.db);
+    const InfoMenue m = INFO_MENUE(d.db);
     platform::PopupMenu* info = form3_->infoMenu();
     const std::pair<const char*, const std::string*> eintraege[] = {
         {"mDatKopier", &m.mDatKopier}, {"mNurName", &m.mNurName},   {"mInfoLaden", &m.mInfoLaden},
@@ -238,9 +246,9 @@ void RecordCards::infoMenue() {
 
 void RecordCards::patRezept(Seite seite) {
     // For drugs the button is the set switch.
-    if (p.db.DB_ART == store::kDrogen) return;
+    if (d.db.DB_ART == store::kDrogen) return;
     NULLSPRECH(seite);
-    if (!windows.patientenRezept(static_cast<std::int16_t>(seite))) return;
+    if (!schritte.patientenRezept(seite)) return;
     if (seite == Seite::Form3)
         form3_->box(1)->setFocus();
     else
@@ -263,29 +271,29 @@ void RecordCards::setKrankheitskarte(Form18* karte) {
 }
 
 void RecordCards::schreiben(Schreibbefehl befehl, Karte karte) {
-    auto records = p.records();
-    SCHREIBEN(befehl, karte, records, windows, *this);
+    auto records = d.records();
+    SCHREIBEN(befehl, karte, records, kartenSchritte, *this);
 }
 
 void RecordCards::neuAnlegen(Karte karte) {
-    auto records = p.records();
-    NEU_ANLEGEN(karte, records, p.search, windows, *this);
+    auto records = d.records();
+    NEU_ANLEGEN(karte, records, d.search, kartenSchritte, *this);
 }
 
 void RecordCards::zurueck(Seite seite) {
-    auto records = p.records();
-    ZURUECK(seite, records, p.search, p.options, windows, *this);
+    auto records = d.records();
+    ZURUECK(seite, records, d.search, d.options, kartenSchritte, *this);
 }
 
 void RecordCards::zurueckKrankheit() {
-    auto records = p.records();
-    ZURUECK_KRANKHEIT(records, p.search, p.options, windows, *this);
+    auto records = d.records();
+    ZURUECK_KRANKHEIT(records, d.search, d.options, kartenSchritte, *this);
 }
 
 RecordCards::~RecordCards() = default;
 
 store::CardMode RecordCards::modus() const {
-    const store::Database& db = p.db;
+    const store::Database& db = d.db;
     return {db.SUCH_MODUS,   db.NEUER_SATZ, db.VON_KARTEI,
             db.VON_VOLLINFO, db.VON_LISTE,  db.NAMEN_SPRACHE};
 }
@@ -298,12 +306,12 @@ Kartenseite& RecordCards::seitenFenster(Seite seite) const {
 QWidget* RecordCards::fenster(int form) const {
     if (form == 3) return form3_.get();
     if (form == 4) return form4_.get();
-    return windows.form(form);
+    return schritte.nummernfenster(form);
 }
 
 void RecordCards::schliessen(Seite seite) {
-    auto records = p.records();
-    SCHLIESSEN(seite, records, p.search, *this);
+    auto records = d.records();
+    SCHLIESSEN(seite, records, d.search, *this);
 }
 
 void RecordCards::entladen() {
@@ -312,42 +320,60 @@ void RecordCards::entladen() {
 }
 
 void RecordCards::hauptfensterLaden() {
-    p.karte.SCHRIFT_NAME = form3_->font().family().toStdString();
+    d.karte.SCHRIFT_NAME = form3_->font().family().toStdString();
     form3_->blase()->hide();
     form4_->blase()->hide();
+}
+
+void RecordCards::karteAktivieren(Karte karte) {
+    QWidget* seite = fenster(static_cast<int>(karte));
+    if (!seite) return;
+    seite->activateWindow();
+    if (auto* box = seite->findChild<QWidget*>(karte == Karte::Seite1 ? "RichTextBox(1)"
+                                                                      : "RichTextBox(2)"))
+        box->setFocus();
+}
+
+void RecordCards::kartenblasenVerbergen() {
+    // The cards' bubbles are only hidden; their state stays.
+    const std::pair<int, const char*> blasen[] = {{3, "Text26"}, {18, "Text26"}, {4, "Text3"}};
+    for (const auto& [form, name] : blasen)
+        if (QWidget* karte = fenster(form))
+            if (auto* blase = karte->findChild<QWidget*>(name); blase && blase->isVisible())
+                blase->hide();
 }
 
 // --- Steps ---
 
 void RecordCards::maskeWaehlen() {
     const std::optional<masks::MaskPlan> plan =
-        masks::MASKE_WAEHLEN(p.db, p.masken, p.options, p.layout.ZOOM_FAKTOR);
+        masks::MASKE_WAEHLEN(d.db, masken, d.options, layoutZustand.ZOOM_FAKTOR);
     if (!plan) return;
     form3_->maskeAnwenden(*plan);
     if (plan->Form4RichTextBox1BackColor && plan->Form4Text3BackColor)
         form4_->maskenFarben(*plan->Form4RichTextBox1BackColor, *plan->Form4Text3BackColor);
     komplex_.gelegt();
     // Every mask ends with the colour scheme of the work windows.
-    if (plan->farbschema) windows.farbschemaSetzen();
+    if (plan->farbschema) programmSchritte.farbschemaSetzen();
 }
 
 void RecordCards::knopfTexte(Seite seite) {
-    const store::DbSet set = store::dbSet(p.db);
+    const store::DbSet set = store::dbSet(d.db);
     if (seite == Seite::Form3)
-        form3_->knopfTexte(store::KNOPF_TEXTE_SEITE1(p.db.DB_ART, set, modus()));
+        form3_->knopfTexte(store::KNOPF_TEXTE_SEITE1(d.db.DB_ART, set, modus()));
     else
-        form4_->knopfTexte(store::KNOPF_TEXTE_SEITE2(p.db.DB_ART, set, modus()));
+        form4_->knopfTexte(store::KNOPF_TEXTE_SEITE2(d.db.DB_ART, set, modus()));
 }
 
 void RecordCards::umschaltSuch(Seite seite) {
-    auto records = p.records();
-    search::SearchRun lauf(p.search, records, windows.suchmaske(), *this, *this);
-    UMSCHALT_SUCH(seite, lauf, p.search, p.db, p.options, *this, seitenFenster(seite), p.common);
+    auto records = d.records();
+    search::SearchRun lauf(d.search, records, schritte.suchmaske(), *this, *this);
+    UMSCHALT_SUCH(seite, lauf, d.search, d.db, d.options, *this, seitenFenster(seite), d.common);
 }
 
 void RecordCards::FORTSCHRITT_SETZEN() {
-    setFortschrittMax(p.db.SATZ_ZAHL);
-    setFortschritt(p.db.SATZ_NR);
+    setFortschrittMax(d.db.SATZ_ZAHL);
+    setFortschritt(d.db.SATZ_NR);
 }
 
 void RecordCards::karteZeigen() {
@@ -362,7 +388,7 @@ void RecordCards::DROGEN_EX() {
 
 void RecordCards::fensterTitel() {
     const store::WindowCaptions titel =
-        store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), app::PROGRAMM_VERSION);
+        store::FENSTER_TITEL(d.db.DB_ART, store::dbSet(d.db), programmVersion);
     if (titel.Form3) form3_->setWindowTitle(QString::fromStdString(*titel.Form3));
     if (titel.Form4) form4_->setWindowTitle(QString::fromStdString(*titel.Form4));
 }
@@ -391,11 +417,11 @@ void RecordCards::fortschrittVerbergen() {
 }
 
 void RecordCards::merkTest(Seite seite) {
-    MERK_TEST(p.search, p.db, seitenFenster(seite));
+    MERK_TEST(d.search, d.db, seitenFenster(seite));
 }
 
 void RecordCards::FELDER_8_BIS_18_ZEIGEN() {
-    cards::FELDER_8_BIS_18_ZEIGEN(p.db, *this);
+    cards::FELDER_8_BIS_18_ZEIGEN(d.db, *this);
 }
 
 // --- store::CardView ---
@@ -437,7 +463,7 @@ void RecordCards::MASKE_PRUF() {
 }
 
 void RecordCards::DATENSATZ_GEZEIGT() {
-    if (komplex_.gezeigt()) windows.maskeWaehlen();
+    if (komplex_.gezeigt()) maskeWaehlen();
 }
 
 void RecordCards::KNOPF_TEXTE() {
@@ -447,8 +473,8 @@ void RecordCards::KNOPF_TEXTE() {
 
 void RecordCards::EINGABE_UEBERNEHMEN() {
     // The card whose box changed last, while it shows; its focused box is treated as left.
-    if (p.karte.GEAENDERT_FELD == 0) return;
-    switch (p.karte.GEAENDERT_KARTE) {
+    if (d.karte.GEAENDERT_FELD == 0) return;
+    switch (d.karte.GEAENDERT_KARTE) {
     case 3:
         if (form3_->isVisible()) form3_->bearbeitung().offeneEingabe();
         break;
@@ -522,10 +548,7 @@ bool RecordCards::form7Sichtbar() const {
 }
 
 void RecordCards::form7Zeigen() {
-    if (QWidget* w = fenster(7)) {
-        w->show();
-        w->raise();
-    }
+    schritte.symptomfensterHeben();
 }
 
 void RecordCards::form7Verbergen() {
@@ -533,7 +556,7 @@ void RecordCards::form7Verbergen() {
 }
 
 void RecordCards::MERKLISTE_ZEIGEN() {
-    windows.MERKLISTE_ZEIGEN();
+    schritte.merklisteZeigen();
 }
 
 bool RecordCards::form22Sichtbar() const {
@@ -556,8 +579,7 @@ void RecordCards::verbergen(int form) {
 }
 
 void RecordCards::pickerEintragLeeren() {
-    if (QWidget* picker = fenster(2))
-        if (auto* eintrag = picker->findChild<QLineEdit*>("Text1")) eintrag->clear();
+    schritte.pickerEintragLeeren();
 }
 
 void RecordCards::NULLSPRECH(Seite seite) {
@@ -578,7 +600,7 @@ void RecordCards::text27Verbergen() {
 void RecordCards::farbeZurueck(Seite seite) {
     faerben(seite == Seite::Form3 ? search::FARBE_ZURUECK_SEITE1(*this)
                                   : search::FARBE_ZURUECK_SEITE2(*this));
-    p.common.clock->yield();
+    d.common.clock->yield();
 }
 
 void RecordCards::fotoKnopfSchwarz(Seite seite) {
@@ -628,31 +650,28 @@ void RecordCards::krankheitSuchfeldLeeren() {
 }
 
 void RecordCards::vollinfoZurueck() {
-    app::Switching(p, windows).vollinfoZurueck();
+    schritte.nachschlagenZurueck();
     // Back to search hits: the progress bar and the note-list count again, the search words
     // coloured again.
-    if (p.db.VORHER_MODUS == 1) {
+    if (d.db.VORHER_MODUS == 1) {
         form3_->fortschritt()->show();
         form3_->text27()->show();
     }
-    if (p.db.VORHER_MODUS == 1 || p.db.VON_LISTE == 1) {
+    if (d.db.VORHER_MODUS == 1 || d.db.VON_LISTE == 1) {
         farbeZurueck(Seite::Form3);
         farbeZurueck(Seite::Form4);
-        auto records = p.records();
-        search::SearchRun(p.search, records, windows.suchmaske(), *this, *this).TREFFER_MARKIEREN();
+        auto records = d.records();
+        search::SearchRun(d.search, records, schritte.suchmaske(), *this, *this)
+            .TREFFER_MARKIEREN();
     }
 }
 
 void RecordCards::mengeSummeNull() {
-    p.rezept.MENGE_SUMME = 0;
+    d.rezept.MENGE_SUMME = 0;
 }
 
 void RecordCards::hauptfensterZeigen() {
-    QWidget* hauptfenster = fenster(1);
-    if (!hauptfenster) return;
-    if (!hauptfenster->isVisible()) hauptfenster->show();
-    hauptfenster->activateWindow();
-    hauptfenster->setFocus();
+    dienste.hauptfensterZeigen();
 }
 
 } // namespace velorin::cards::ui

@@ -6,20 +6,28 @@
 #include "cards/card_commands.hpp"
 #include "cards/hit_steps.hpp"
 #include "cards/record_card.hpp"
+#include "gui/cards/card_data.hpp"
 #include "search/search_views.hpp"
 #include "store/captions.hpp"
 #include "store/card_view.hpp"
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QWidget;
 
 namespace velorin::app {
-struct Program;
+class ProgrammSchritte;
 }
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
+}
+namespace velorin::layout {
+struct LayoutState;
+}
+namespace velorin::cards::masks {
+struct MaskState;
 }
 
 namespace velorin::cards::ui {
@@ -28,13 +36,19 @@ class Form3;
 class Form4;
 class Form18;
 class Kartenseite;
+class KartenfensterSchritte;
 
 class RecordCards : public store::CardView,
                     public search::HitCardView,
                     public search::SearchWindowsView,
                     public KartenFenster {
   public:
-    RecordCards(app::Program& program, app::ui::Windows& windows);
+    // The pages lay out for the window sizes and zoom; the print takes the program title and
+    // the complex test of the last recipe read; the captions carry the program version.
+    RecordCards(const Kartendaten& daten, layout::LayoutState& layout, masks::MaskState& masken,
+                const std::string& programmTitel, const char* programmVersion,
+                gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
+                app::ProgrammSchritte& programmSchritte, KartenfensterSchritte& schritte);
     ~RecordCards() override;
     RecordCards(const RecordCards&) = delete;
     RecordCards& operator=(const RecordCards&) = delete;
@@ -71,6 +85,11 @@ class RecordCards : public store::CardView,
     void datensatzKopieren();         // mDatKopier
     void namenKopieren();             // mNurName
     void infoMenue();                 // mInfo's captions as it opens
+    // The picker's steps on the cards: page 1, page 2 or the disease card made the active
+    // window with the focus in its first box (page 1's name, page 2's synonyms); the three
+    // cards' hover bubbles hidden where shown, their state kept.
+    void karteAktivieren(Karte karte);
+    void kartenblasenVerbergen();
     // The hit and note-list buttons' steps on this card.
     void mitUmfeld(const std::function<void(Kartenumfeld&)>& schritt);
 
@@ -154,8 +173,15 @@ class RecordCards : public store::CardView,
     QWidget* fenster(int form) const;
     Kartenseite& seitenFenster(Seite seite) const;
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    Kartendaten d;
+    layout::LayoutState& layoutZustand;
+    masks::MaskState& masken;
+    const std::string& programmTitel;
+    const char* programmVersion;
+    gui::Fensterdienste& dienste;
+    KartenSchritte& kartenSchritte;
+    app::ProgrammSchritte& programmSchritte;
+    KartenfensterSchritte& schritte;
     std::unique_ptr<Form3> form3_;
     std::unique_ptr<Form4> form4_;
     KomplexPruefung komplex_;

@@ -64,7 +64,91 @@ std::unique_ptr<texts::ui::Texteditorfenster> texteditor(Program& p, gui::Fenste
         textfenster(p), dienste, druckerwahl.CommonDialog1, druckerwahl.commonDialogAnzeige(), art);
 }
 
+// The card windows' steps (Form2, Form3, Form4, Form18) and the program state they work on.
+
+cards::ui::Kartendaten kartendaten(Program& p) {
+    return {{p.common, p.db, p.options, p.search, [&p] { return p.records(); }}, p.karte, p.rezept};
+}
+
+// The windows hidden where shown, in this order.
+void ausblenden(std::initializer_list<QWidget*> fenster) {
+    for (QWidget* w : fenster)
+        if (w->isVisible()) w->hide();
+}
+
 } // namespace
+
+void Windows::fensterFarbschema(QWidget& fenster, std::int16_t labelRahmen) {
+    app::ui::farbschemaAnwenden(fenster, labelRahmen);
+}
+
+void Windows::listenfensterVerbergen() {
+    LISTENFENSTER_AUS();
+}
+
+void Windows::symptomfensterHeben() {
+    form7_->show();
+    form7_->raise();
+}
+
+bool Windows::karteSichtbar(cards::Karte karte) const {
+    return karten_->sichtbar(static_cast<int>(karte));
+}
+
+void Windows::karteAktivieren(cards::Karte karte) {
+    karten_->karteAktivieren(karte);
+}
+
+void Windows::kartenblasenVerbergen() {
+    karten_->kartenblasenVerbergen();
+}
+
+void Windows::krankheitsfotoVerbergen() {
+    form18_->fotoAus();
+}
+
+void Windows::pickerVerbergen() {
+    ausblenden({form2_.get()});
+}
+
+void Windows::pickerEintragLeeren() {
+    form2_->eintragLeeren();
+}
+
+void Windows::karteiVerbergen() {
+    ausblenden({form10_.get(), form9_.get()});
+}
+
+void Windows::fensterUeberKrankheitVerbergen() {
+    ausblenden({form2_.get(), form11_.get(), form22_.get(), form7_.get()});
+}
+
+QWidget* Windows::nummernfenster(int n) const {
+    return form(n);
+}
+
+void Windows::satzWechseln(SwitchCaller caller) {
+    Switching(p, *this).satzWechsel(caller);
+}
+
+bool Windows::nachschlagen(std::int16_t art, const std::string& markiert,
+                           const std::string& leerMeldung,
+                           const std::string& nichtGefundenMeldung) {
+    return Switching(p, *this).vollinfo(art, markiert, leerMeldung, nichtGefundenMeldung);
+}
+
+void Windows::nachschlagenZurueck() {
+    Switching(p, *this).vollinfoZurueck();
+}
+
+bool Windows::patientenRezept(cards::Seite seite) {
+    return app::ui::patientenRezept(p.records(), p.options, *druck_, p.texte.editoren, p.kartei,
+                                    *form9_, static_cast<std::int16_t>(seite));
+}
+
+void Windows::merklisteZeigen() {
+    MERKLISTE_ZEIGEN();
+}
 
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
@@ -72,8 +156,10 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form1_(std::make_unique<Form1>(
           program, Hauptfensterschritte{*this, *this, *this, SchaltFenster(*this), *this},
           launcher)),
-      form2_(std::make_unique<cards::ui::Form2>(program, *this)),
-      karten_(std::make_unique<cards::ui::RecordCards>(program, *this)),
+      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *this, *this)),
+      karten_(std::make_unique<cards::ui::RecordCards>(
+          kartendaten(program), program.layout, program.masken, program.PROGRAMM_TITEL,
+          PROGRAMM_VERSION, *this, *this, *this, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
@@ -98,7 +184,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form16_(texteditor(program, *this, *form11_, texts::EditorArt::Rezeptkopf)),
       form17_(texteditor(program, *this, *form11_, texts::EditorArt::Serienbrief)),
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
-      form18_(std::make_unique<cards::ui::Form18>(program, *this)),
+      form18_(std::make_unique<cards::ui::Form18>(kartendaten(program), program.masken,
+                                                  program.PROGRAMM_TITEL, *this, *this)),
       form19_(std::make_unique<maintenance::ui::Form19>(
           maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
                                            program.wartung, program.options},
@@ -690,11 +777,6 @@ void Windows::rechnungErgaenzen() {
     app::ui::rechnungErgaenzen(p.common, p.options, p.kartei, {*form9_, *form10_, *form20_});
 }
 
-bool Windows::patientenRezept(std::int16_t seite) {
-    return app::ui::patientenRezept(p.records(), p.options, *druck_, p.texte.editoren, p.kartei,
-                                    *form9_, seite);
-}
-
 void Windows::rechnungOeffnen() {
     form10_->oeffnen();
 }
@@ -760,10 +842,6 @@ void Windows::farbschemaAnwenden(QWidget& fenster) {
 
 void Windows::feldfarbenAnwenden(QWidget& fenster) {
     app::ui::feldfarbenAnwenden(fenster);
-}
-
-void Windows::merklisteZeigen() {
-    MERKLISTE_ZEIGEN();
 }
 
 bool Windows::druckerwahlSichtbar() const {

@@ -8,6 +8,7 @@
 #include "app/switching_steps.hpp"
 #include "cards/card_steps.hpp"
 #include "gui/billing/invoice_window_steps.hpp"
+#include "gui/cards/card_window_steps.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/main/main_menu_windows.hpp"
 #include "gui/maintenance/convert_window_steps.hpp"
@@ -116,7 +117,8 @@ class Windows : public ProgrammSchritte,
                 public recipe::ui::RezeptfensterSchritte,
                 public billing::ui::GebuehrenfensterSchritte,
                 public billing::ui::RechnungsnummernSchritte,
-                public maintenance::ui::KonvertierSchritte {
+                public maintenance::ui::KonvertierSchritte,
+                public cards::ui::KartenfensterSchritte {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -145,6 +147,26 @@ class Windows : public ProgrammSchritte,
     void suchfeldFokus() override;
     void sanduhrZeigen() override;
     void zeigerZeigen() override;
+
+    // The card windows' steps (Form2, Form3, Form4, Form18) on the windows around them.
+    void fensterFarbschema(QWidget& fenster, std::int16_t labelRahmen) override;
+    void listenfensterVerbergen() override;
+    void symptomfensterHeben() override;
+    bool karteSichtbar(cards::Karte karte) const override;
+    void karteAktivieren(cards::Karte karte) override;
+    void kartenblasenVerbergen() override;
+    void krankheitsfotoVerbergen() override;
+    void pickerVerbergen() override;
+    void pickerEintragLeeren() override;
+    void karteiVerbergen() override;
+    void fensterUeberKrankheitVerbergen() override;
+    QWidget* nummernfenster(int n) const override;
+    void satzWechseln(SwitchCaller caller) override;
+    bool nachschlagen(std::int16_t art, const std::string& markiert, const std::string& leerMeldung,
+                      const std::string& nichtGefundenMeldung) override;
+    void nachschlagenZurueck() override;
+    bool patientenRezept(cards::Seite seite) override;
+    void merklisteZeigen() override;
 
     // The steps of start-up, shut-down, the setup dialog and the family switch.
     void startbildSetzen(const std::optional<Startbild>& bild) override;
@@ -216,7 +238,6 @@ class Windows : public ProgrammSchritte,
     void suchArtWaehlen(std::int16_t kind) override;
     void farbschemaAnwenden(QWidget& fenster) override;
     void feldfarbenAnwenden(QWidget& fenster) override;
-    void merklisteZeigen() override;
     bool druckerwahlSichtbar() const override;
     void druckerwahlVerbergen() override;
     void stichwortfensterVerbergen() override;
@@ -261,7 +282,7 @@ class Windows : public ProgrammSchritte,
     cards::ui::Form18& form18() const { return *form18_; }
     search::ui::Form5& form5() const { return *form5_; }
     // The search screen as a search run drives it.
-    search::SearchScreenView& suchmaske() const;
+    search::SearchScreenView& suchmaske() const override;
     search::ui::Form7& form7() const { return *form7_; }
     search::ui::Form22& form22() const { return *form22_; }
     print::ui::Form11& form11() const { return *form11_; }
@@ -271,8 +292,6 @@ class Windows : public ProgrammSchritte,
     void listenmaskeOeffnen() override;
     recipe::ui::Form8& form8() const { return *form8_; }
     patients::ui::Form9& form9() const { return *form9_; }
-    // "&PatRezept" of record-card page seite (3 or 4); false when it beeped.
-    bool patientenRezept(std::int16_t seite);
     billing::ui::Form10& form10() const { return *form10_; }
     billing::ui::Form14& form14() const { return *form14_; }
     // "&Rechnung && Gebühren" of the patient card: the fee and invoice window opened.

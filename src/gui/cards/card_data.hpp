@@ -1,0 +1,42 @@
+// The program's state the card windows work on, as references to the parts they use.
+#pragma once
+
+#include "store/record_store.hpp"
+
+#include <functional>
+
+namespace velorin::settings {
+struct Options;
+}
+namespace velorin::search {
+struct SearchState;
+}
+namespace velorin::recipe {
+struct RecipeState;
+}
+
+namespace velorin::cards {
+struct RecordCardState;
+}
+
+namespace velorin::cards::ui {
+
+// What the picker reads and writes: the library, the options, the search flags and the record
+// store.
+struct Satzdaten {
+    store::Common& common;
+    store::Database& db;
+    settings::Options& options;
+    search::SearchState& search;
+    // The record store over the card and the picker the program holds at the time of the call
+    // (the window registry points them at its windows once they are made).
+    std::function<store::RecordStore()> records;
+};
+
+// What the cards' field editing adds: the card's own state and the recipe names it switches.
+struct Kartendaten : Satzdaten {
+    RecordCardState& karte;
+    recipe::RecipeState& rezept;
+};
+
+} // namespace velorin::cards::ui
