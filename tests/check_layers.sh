@@ -55,11 +55,11 @@ core_may_use() {
 
 # Whether a window of gui/$1/ may include the header $2: anything below gui/, the windows of
 # its own folder, those of gui/main/ (the main window and the window registry, which may
-# include every window), and the window layout's adapter in gui/layout/, which every window
-# registers with.
+# include every window), the window layout's adapter in gui/layout/, which every window
+# registers with, and the window services in gui/common/.
 window_may_use() {
     case $2 in
-    gui/layout/*) return 0 ;;
+    gui/layout/* | gui/common/*) return 0 ;;
     gui/*)
         used=${2#gui/}
         used=${used%%/*}

@@ -1,6 +1,7 @@
 #include "gui/main/windows.hpp"
 
 #include "app/family.hpp"
+#include "app/patient_lookups.hpp"
 #include "app/program.hpp"
 #include "app/setup.hpp"
 #include "app/startup.hpp"
@@ -68,7 +69,11 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
       form18_(std::make_unique<cards::ui::Form18>(program, *this)),
       form19_(std::make_unique<maintenance::ui::Form19>(program, *this)),
-      form9_(std::make_unique<patients::ui::Form9>(program, *this)),
+      form9_(std::make_unique<patients::ui::Form9>(
+          patients::ui::Form9::Zustand{program.common, program.db, program.options, program.kartei,
+                                       program.layout, program.abrechnung, program.texte,
+                                       program.PROGRAMM_TITEL},
+          *this, *this)),
       form15_(std::make_unique<texts::ui::Form15>(program, *this)),
       form10_(std::make_unique<billing::ui::Form10>(program, *this)),
       form14_(std::make_unique<billing::ui::Form14>(program, *this)),
@@ -335,7 +340,7 @@ void Windows::feldfarbenSetzen() {
     karten_->FELDFARBEN_SETZEN();
     feldfarbenAnwenden(*form18_);
     form6_->feldfarben();
-    form9_->FELDFARBEN_SETZEN();
+    feldfarbenAnwenden(*form9_);
     feldfarbenAnwenden(*form10_);
 }
 
@@ -593,8 +598,21 @@ void Windows::karteiZeigen() {
     p.common.clock->yield();
 }
 
+// The steps of the patient card index (Form9).
 void Windows::rechnungOeffnen() {
     form10_->oeffnen();
+}
+
+bool Windows::gebuehrenfensterGebaut() const {
+    return form10_ != nullptr;
+}
+
+void Windows::vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) {
+    KarteiNachschlagen(p, *this).vollinfo(kind, ladeInfo);
+}
+
+void Windows::bibliothekBearbeiten(std::int16_t kind) {
+    KarteiNachschlagen(p, *this).bearbeiten(kind);
 }
 
 billing::Rechnungskarte& Windows::rechnungskarte() const {

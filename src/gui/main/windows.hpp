@@ -8,6 +8,7 @@
 #include "app/switching_steps.hpp"
 #include "cards/card_steps.hpp"
 #include "gui/common/window_services.hpp"
+#include "gui/patients/card_index_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
@@ -102,6 +103,7 @@ class Windows : public ProgrammSchritte,
                 public maintenance::UpdateFensterSchritte,
                 public UmschaltSchritte,
                 public HauptmenueSchritte,
+                public patients::ui::KarteiSchritte,
                 public gui::Fensterdienste {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
@@ -235,8 +237,11 @@ class Windows : public ProgrammSchritte,
     void karteiZeigen();
     billing::ui::Form10& form10() const { return *form10_; }
     billing::ui::Form14& form14() const { return *form14_; }
-    // "&Rechnung && Gebühren" of the patient card: the fee and invoice window opened.
-    void rechnungOeffnen();
+    // The steps of the patient card index (Form9).
+    void rechnungOeffnen() override;
+    bool gebuehrenfensterGebaut() const override;
+    void vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) override;
+    void bibliothekBearbeiten(std::int16_t kind) override;
     billing::ui::Form20& form20() const { return *form20_; }
     // The patient card as the fee window's booking sees it.
     billing::Rechnungskarte& rechnungskarte() const;
