@@ -1,6 +1,7 @@
 #include "gui/main/windows.hpp"
 
 #include "app/family.hpp"
+#include "app/patient_lookups.hpp"
 #include "app/program.hpp"
 #include "app/setup.hpp"
 #include "app/startup.hpp"
@@ -190,7 +191,11 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
                                            program.wartung, program.options},
           *this, *this, *this)),
-      form9_(std::make_unique<patients::ui::Form9>(program, *this)),
+      form9_(std::make_unique<patients::ui::Form9>(
+          patients::ui::Form9::Zustand{program.common, program.db, program.options, program.kartei,
+                                       program.layout, program.abrechnung, program.texte,
+                                       program.PROGRAMM_TITEL},
+          *this, *this)),
       form15_(std::make_unique<texts::ui::Form15>(program.common, program.kartei.Data1,
                                                   program.options, program.texte, *this)),
       form10_(std::make_unique<billing::ui::Form10>(
@@ -467,7 +472,7 @@ void Windows::feldfarbenSetzen() {
     karten_->FELDFARBEN_SETZEN();
     feldfarbenAnwenden(*form18_);
     form6_->feldfarben();
-    form9_->FELDFARBEN_SETZEN();
+    feldfarbenAnwenden(*form9_);
     feldfarbenAnwenden(*form10_);
 }
 
@@ -777,8 +782,21 @@ void Windows::rechnungErgaenzen() {
     app::ui::rechnungErgaenzen(p.common, p.options, p.kartei, {*form9_, *form10_, *form20_});
 }
 
+// The steps of the patient card index (Form9).
 void Windows::rechnungOeffnen() {
     form10_->oeffnen();
+}
+
+bool Windows::gebuehrenfensterGebaut() const {
+    return form10_ != nullptr;
+}
+
+void Windows::vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) {
+    KarteiNachschlagen(p, *this).vollinfo(kind, ladeInfo);
+}
+
+void Windows::bibliothekBearbeiten(std::int16_t kind) {
+    KarteiNachschlagen(p, *this).bearbeiten(kind);
 }
 
 // The fee window's and the invoice number window's steps.

@@ -14,6 +14,7 @@
 #include "gui/maintenance/convert_window_steps.hpp"
 #include "gui/recipe/recipe_steps.hpp"
 #include "gui/search/search_steps.hpp"
+#include "gui/patients/card_index_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_views.hpp"
@@ -118,7 +119,8 @@ class Windows : public ProgrammSchritte,
                 public billing::ui::GebuehrenfensterSchritte,
                 public billing::ui::RechnungsnummernSchritte,
                 public maintenance::ui::KonvertierSchritte,
-                public cards::ui::KartenfensterSchritte {
+                public cards::ui::KartenfensterSchritte,
+                public patients::ui::KarteiSchritte {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
@@ -294,8 +296,11 @@ class Windows : public ProgrammSchritte,
     patients::ui::Form9& form9() const { return *form9_; }
     billing::ui::Form10& form10() const { return *form10_; }
     billing::ui::Form14& form14() const { return *form14_; }
-    // "&Rechnung && Gebühren" of the patient card: the fee and invoice window opened.
-    void rechnungOeffnen();
+    // The steps of the patient card index (Form9).
+    void rechnungOeffnen() override;
+    bool gebuehrenfensterGebaut() const override;
+    void vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) override;
+    void bibliothekBearbeiten(std::int16_t kind) override;
     billing::ui::Form20& form20() const { return *form20_; }
     // The steps of the fee window and the invoice number window.
     billing::Rechnungskarte& rechnungskarte() const override;

@@ -1,6 +1,6 @@
 #include "gui/patients/form21.hpp"
 
-#include "gui/main/windows.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
@@ -15,7 +15,7 @@ constexpr double kBildLeft = 270;
 constexpr double kBildTop = 255;
 } // namespace
 
-Form21::Form21(app::ui::Windows& windows) {
+Form21::Form21(gui::Fensterdienste& dienste) {
     setObjectName("Form21");
     setWindowTitle(" Velorin");
     // No minimise button.
@@ -27,7 +27,7 @@ Form21::Form21(app::ui::Windows& windows) {
     connect(Picture1, &platform::PictureBox::clicked, this, [this] { verbergen(); });
     platform::sizeWindowTwips(this, 7440, 1380);
     // Its resize changes nothing inside: the picture keeps its place and size.
-    windows.fenster().anmelden(21, this, {});
+    dienste.fenster().anmelden(21, this, {});
 }
 
 bool Form21::fotoZeigen(const std::string& pfad) {

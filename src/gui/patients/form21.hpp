@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
 }
 namespace velorin::platform {
 class PictureBox;
@@ -21,7 +21,7 @@ class Form21 : public QWidget {
     Q_OBJECT
   public:
     // Made hidden with the program's windows; registers with the window layout.
-    explicit Form21(app::ui::Windows& windows);
+    explicit Form21(gui::Fensterdienste& dienste);
 
     // Shows a photo file (JPEG, GIF or BMP); false, with nothing changed, when it cannot be
     // read. A hidden window first takes the picture's size; shown, it gets the focus.

@@ -1,16 +1,15 @@
 #include "gui/patients/form9.hpp"
 
-#include "app/patient_lookups.hpp"
-#include "app/program.hpp"
-#include "gui/main/colour_scheme.hpp"
-#include "gui/main/colours.hpp"
-#include "gui/main/windows.hpp"
+#include "billing/billing_state.hpp"
 #include "billing/invoice_print.hpp"
 #include "billing/payment.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/patients/card_index_steps.hpp"
+#include "gui/patients/form21.hpp"
+#include "layout/layout_state.hpp"
 #include "layout/window_layout.hpp"
 #include "patients/note_lookups.hpp"
-#include "gui/patients/form21.hpp"
 #include "platform/bound_widgets.hpp"
 #include "platform/busy_cursor.hpp"
 #include "platform/caption_fit.hpp"
@@ -28,9 +27,13 @@
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
 #include "print/print_run.hpp"
+#include "settings/settings.hpp"
 #include "store/captions.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
+#include "texts/help_text.hpp"
 #include "texts/text_editor.hpp"
 
 #include <QApplication>
@@ -131,8 +134,16 @@ constexpr Knopf kKnoepfe[] = {
     {6, "&Neuer Patient", 120, 3960, 2565, 330, kDunkelgruen, true},
 };
 
+// Back and text colour of the field of a text or list box (&HBBGGRR).
+void feldFarben(QWidget* w, std::uint32_t back, std::uint32_t fore) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, platform::colorFromBgr(back));
+    palette.setColor(QPalette::Text, platform::colorFromBgr(fore));
+    w->setPalette(palette);
+}
+
 void feldFarbe(QWidget* w, std::uint32_t back) {
-    app::ui::feldFarbenSetzen(w, back, kSchwarz);
+    feldFarben(w, back, kSchwarz);
 }
 
 // A focus change inside the window, not to another window or a popup.
@@ -152,7 +163,7 @@ QString gezeigt(const std::string& text) {
 // The card's payment controls as the payment rules see them.
 class Zahlungsfelder : public billing::ZahlungsFelder {
   public:
-    Zahlungsfelder(Form9& f, const app::Program& p) : f(f), p(p) {}
+    Zahlungsfelder(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
     std::string saldo() const override { return cp1252(f.Text[19]->text()); }
     void setSaldo(const std::string& text) override { f.Text[19]->setText(gezeigt(text)); }
     std::string zahlung() const override { return cp1252(f.Text[20]->text()); }
@@ -169,11 +180,11 @@ class Zahlungsfelder : public billing::ZahlungsFelder {
 
   private:
     Form9& f;
-    const app::Program& p;
+    const Form9::Zustand& p;
 };
 
 // Runs a step of the payment rules on the card.
-template <class Schritt> void zahlungsSchritt(Form9& f, app::Program& p, Schritt schritt) {
+template <class Schritt> void zahlungsSchritt(Form9& f, const Form9::Zustand& p, Schritt schritt) {
     Zahlungsfelder felder(f, p);
     billing::Zahlung zahlung(p.common, p.kartei.ZAHLUNG_MODUS, felder);
     schritt(zahlung);
@@ -182,7 +193,7 @@ template <class Schritt> void zahlungsSchritt(Form9& f, app::Program& p, Schritt
 // The card as the fee window's booking sees it: name, balance, invoice text, payment mode.
 class Rechnungskarte : public billing::Rechnungskarte {
   public:
-    Rechnungskarte(Form9& f, app::Program& p) : f(f), p(p) {}
+    Rechnungskarte(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
     std::string name() const override { return cp1252(f.Text[1]->text()); }
     std::string saldo() const override { return cp1252(f.Text[19]->text()); }
     void rechnungZeigen(const std::string& text, const std::string& saldo) override {
@@ -200,12 +211,13 @@ class Rechnungskarte : public billing::Rechnungskarte {
 
   private:
     Form9& f;
-    app::Program& p;
+    const Form9::Zustand& p;
 };
 
 } // namespace
 
-Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), windows(windows) {
+Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritte& schritte)
+    : p(zustand), dienste(dienste), schritte(schritte) {
     setObjectName("Form9");
     // No control box, no minimise or maximise button, not in the task bar; the desktop's close
     // box acts as "&Hauptmenü".
@@ -301,7 +313,7 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
     List1 = list;
     List1->setObjectName("List1");
     List1->setFont(schrift("Microsoft Sans Serif", 8.25));
-    app::ui::feldFarbenSetzen(List1, kGrau, kDunkelblau);
+    feldFarben(List1, kGrau, kDunkelblau);
     List1->setMouseTracking(true);
     List1->viewport()->setMouseTracking(true);
     List1->viewport()->installEventFilter(this);
@@ -397,7 +409,7 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
     befehleVerbinden();
     menueBauen();
 
-    form21_ = std::make_unique<Form21>(windows);
+    form21_ = std::make_unique<Form21>(dienste);
     rechnungskarte_ = std::make_unique<Rechnungskarte>(*this, p);
     form21_->zurueck = [this] {
         activateWindow();
@@ -437,7 +449,7 @@ Form9::Form9(app::Program& program, app::ui::Windows& windows) : p(program), win
     // The navigation bar is placed by KARTEI_SKALIEREN, not by the resize control.
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (!w->isWindow() && w != Data1) ReSize1->add(w);
-    windows.fenster().anmelden(
+    dienste.fenster().anmelden(
         9, this, [this] { groessenRegel(); }, std::move(boxen));
 }
 
@@ -541,17 +553,13 @@ void Form9::BERUF_LABEL() {
     Label[9]->setText(p.options.BERUF_FELD == 1 ? "Beruf " : "behandl. Arzt ");
 }
 
-void Form9::FELDFARBEN_SETZEN() {
-    app::ui::feldfarbenAnwenden(*this);
-}
-
 void Form9::KARTEI_SKALIEREN() {
     auto& l = p.layout;
     const KarteiSkalierung k =
         patients::KARTEI_SKALIEREN(l.FORM9_BREITE_FAKTOR, l.FORM9_HOEHE_FAKTOR);
     l.FORM9_BREITE_FAKTOR = k.breiteFaktor;
     l.FORM9_HOEHE_FAKTOR = k.hoeheFaktor;
-    if (k.standardGroesse) windows.fensterlayout().FORM_SIZE_STANDARD(9);
+    if (k.standardGroesse) dienste.fensterlayout().FORM_SIZE_STANDARD(9);
     // The bar at its design place, scaled as the resize control scales the other controls: by
     // the window's inside against its designed inside (the factors count from the standard
     // size, which is a little larger, and would set the bar off against its neighbours).
@@ -565,7 +573,7 @@ void Form9::KARTEI_SKALIEREN() {
 }
 
 void Form9::groessenRegel() {
-    layout::ui::FensterAdapter& fw = windows.fenster();
+    layout::ui::FensterAdapter& fw = dienste.fenster();
     auto& l = p.layout;
     const KarteiMasse karte{fw.breite(9), fw.hoehe(9), fw.zustand(9) == layout::Zustand::Normal};
     const KarteiGroesse g = KARTEI_GROESSE(karte, l.USER_BREITE_FORM[9], l.USER_HOEHE_FORM[9],
@@ -584,7 +592,7 @@ void Form9::groessenRegel() {
     for (platform::RichTextField* box : {RichTextBox1, RichTextBox2})
         if (box->fontName() == "Courier New") box->setBold(g.fett);
     // The fee window, once it is there, takes the card's size.
-    if (windows.form(10) &&
+    if (schritte.gebuehrenfensterGebaut() &&
         gebuehrenfensterFolgt(karte.normal, fw.zustand(10) == layout::Zustand::Normal,
                               isActiveWindow())) {
         if (fw.breite(10) != fw.breite(9)) fw.setBreite(10, fw.breite(9));
@@ -604,10 +612,10 @@ void Form9::Form_KeyDown(int keyCode) {
         if (auswahl_) {
             p.common.sound->beep();
         } else {
-            windows.hilfeZeigen();
+            dienste.hilfeZeigen();
         }
     } else if (keyCode == platform::kKeyF1 + 2) {
-        windows.fensterlayout().TASTE_F3(9);
+        dienste.fensterlayout().TASTE_F3(9);
     } else if (keyCode >= platform::kKeyF1 + 9 && keyCode <= platform::kKeyF12) {
         platform::RichTextField* box = RichTextBox1->hasFocus()   ? RichTextBox1
                                        : RichTextBox2->hasFocus() ? RichTextBox2
@@ -697,7 +705,7 @@ void Form9::resizeEvent(QResizeEvent* event) {
     for (std::size_t k = 1; k <= 13; ++k)
         platform::einpassen(SSCommand[k]);
     platform::einpassen(Data1);
-    windows.fenster().groesseGeaendert(9);
+    dienste.fenster().groesseGeaendert(9);
 }
 
 void Form9::befehleVerbinden() {
@@ -713,7 +721,7 @@ void Form9::befehleVerbinden() {
     klick(1, [this] { auswahlBeenden(true); });
     klick(2, [this] { auswahlBeenden(false); });
     klick(12, [this] { drucken(); });
-    connect(SSPanel1, &platform::SSPanel::clicked, this, [this] { windows.rechnungOeffnen(); });
+    connect(SSPanel1, &platform::SSPanel::clicked, this, [this] { schritte.rechnungOeffnen(); });
 }
 
 void Form9::suchfeldVerbinden() {
@@ -851,13 +859,13 @@ void Form9::hideEvent(QHideEvent* event) {
 void Form9::drucken() {
     if (p.kartei.RECHSCHALT == 1) {
         const auto t = [this](std::size_t n) { return cp1252(Text[n]->text()); };
-        billing::rechnungDrucken(windows.druck(), p.options, *p.common.clock,
+        billing::rechnungDrucken(dienste.druck(), p.options, *p.common.clock,
                                  {p.abrechnung.nummern.STEUER_NR, p.common.DATUM_HEUTE,
                                   texts::aktuelleTexte(p.texte.editoren).briefkopf()},
                                  {t(1), t(2), t(3), t(4), t(21), RichTextBox2->text(), {}});
         return;
     }
-    karteDrucken(windows.druck(), p.options, *p.common.clock, p.PROGRAMM_TITEL, kartenInhalt());
+    karteDrucken(dienste.druck(), p.options, *p.common.clock, p.programmTitel, kartenInhalt());
 }
 
 KartenInhalt Form9::kartenInhalt() const {
@@ -929,12 +937,12 @@ void Form9::vollinfo(std::int16_t kind) {
     // The hourglass while a marked name is looked for (message boxes show the arrow).
     std::optional<platform::BusyCursor> sanduhr;
     if (!p.common.BESCHAEFTIGT && !store::trimBlanks(p.kartei.LadeInfo).empty()) sanduhr.emplace();
-    app::KarteiNachschlagen(p, windows).vollinfo(kind, p.kartei.LadeInfo);
+    schritte.vollinfoZeigen(kind, p.kartei.LadeInfo);
 }
 
 void Form9::bearbeiten(std::int16_t kind) {
     if (waehrendAuswahl()) return;
-    app::KarteiNachschlagen(p, windows).bearbeiten(kind);
+    schritte.bibliothekBearbeiten(kind);
 }
 
 void Form9::fotoAnzeigen() {
@@ -1021,7 +1029,7 @@ void Form9::verbergen() {
 }
 
 void Form9::hauptfensterZeigen() {
-    windows.hauptfensterZeigen();
+    dienste.hauptfensterZeigen();
 }
 
 } // namespace velorin::patients::ui

@@ -23,11 +23,24 @@ class QEventLoop;
 class QLineEdit;
 class QListWidget;
 
-namespace velorin::app {
-struct Program;
+namespace velorin::billing {
+struct AbrechnungZustand;
 }
-namespace velorin::app::ui {
-class Windows;
+namespace velorin::gui {
+class Fensterdienste;
+}
+namespace velorin::layout {
+struct LayoutState;
+}
+namespace velorin::settings {
+struct Options;
+}
+namespace velorin::store {
+struct Common;
+struct Database;
+} // namespace velorin::store
+namespace velorin::texts {
+struct TexteZustand;
 }
 namespace velorin::platform {
 class BoundWidgets;
@@ -46,13 +59,26 @@ class SpeechBubble;
 namespace velorin::patients::ui {
 
 class Form21;
+class KarteiSchritte;
 
 class Form9 : public QWidget, private KarteiFenster {
     Q_OBJECT
   public:
+    // The program's state the card index works on.
+    struct Zustand {
+        store::Common& common;
+        const store::Database& db;
+        const settings::Options& options;
+        patients::KarteiZustand& kartei;
+        layout::LayoutState& layout;                  // its size rule and scale factors
+        const billing::AbrechnungZustand& abrechnung; // the tax number of the invoice print
+        const texts::TexteZustand& texte;             // the letterhead of the invoice print
+        const std::string& programmTitel;             // the title of the card print
+    };
+
     // Made hidden with the program's windows; registers with the window layout (its font set,
     // F3, the resize rule).
-    Form9(app::Program& program, app::ui::Windows& windows);
+    Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritte& schritte);
     ~Form9() override;
 
     // The load step: the notes shown, the patient file opened exclusively on its first card.
@@ -65,7 +91,6 @@ class Form9 : public QWidget, private KarteiFenster {
     // Steps of the start-up and the setup dialog.
     void titelSetzen(const std::string& caption);
     void BERUF_LABEL();
-    void FELDFARBEN_SETZEN();
     void KARTEI_SKALIEREN();
     // The program ends: the save question while edits are pending, then the file closed.
     void schliessen();
@@ -160,8 +185,9 @@ class Form9 : public QWidget, private KarteiFenster {
     void verbergen() override;
     void hauptfensterZeigen() override;
 
-    app::Program& p;
-    app::ui::Windows& windows;
+    Zustand p;
+    gui::Fensterdienste& dienste;
+    KarteiSchritte& schritte;
     platform::BoundWidgets* bindung_;
     platform::KeyPreview* preview_;
     platform::ProportionalResize* ReSize1;
