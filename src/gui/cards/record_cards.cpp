@@ -437,7 +437,7 @@ void RecordCards::MASKE_PRUF() {
 }
 
 void RecordCards::DATENSATZ_GEZEIGT() {
-    if (komplex_.gezeigt()) windows.maskeWaehlen();
+    if (komplex_.gezeigt()) windows.kartenmaskeWaehlen();
 }
 
 void RecordCards::KNOPF_TEXTE() {
