@@ -229,8 +229,7 @@ void TCM_HOM_WECHSEL(Program& p, ProgrammSchritte& fenster, cards::KartenSchritt
         db.DATEIPFADE_SETZEN();
         fenster.familienTitelSetzen(
             store::FENSTER_TITEL_FAMILIE(store::dbSet(db), PROGRAMM_VERSION));
-        fenster.fensterTitelSetzen(
-            store::FENSTER_TITEL(db.DB_ART, store::dbSet(db), PROGRAMM_VERSION));
+        fenster.fensterTitelSetzen(fensterTitel(db));
         fenster.kartenmaskeWaehlen();
         fenster.farbschemaSetzen();
         fenster.setupTexteSetzen(SETUP_TEXTE(store::dbSet(db)));

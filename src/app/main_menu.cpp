@@ -71,7 +71,7 @@ void MainMenu::bearbeiten(std::int16_t kind) {
         if (kind != kKrankheiten) fenster.umschalten.kartenVerbergen();
         artOeffnen(kind);
     }
-    fenster.umschalten.pickerTitel();
+    pickerBeschriften(fenster.umschalten, p.db);
     p.db.NEUER_SATZ = 0;
     knopfTexte(kind);
     fenster.karten.pickerZeigen();

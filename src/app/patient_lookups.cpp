@@ -46,7 +46,7 @@ void KarteiNachschlagen::bearbeiten(std::int16_t kind) {
             db.DB_ART = kind;
             Switching(p, fenster).kernSchritte();
         }
-        fenster.umschalten.pickerTitel();
+        pickerBeschriften(fenster.umschalten, db);
         db.NEUER_SATZ = 0;
         if (krankheit) {
             fenster.karten.krankheitKnoepfeBeschriften();

@@ -7,7 +7,7 @@ void ProgramCard::MASKE_PRUF() {
 }
 
 void ProgramCard::DATENSATZ_GEZEIGT() {
-    if (komplex.gezeigt() && fenster) fenster->maskeWaehlen();
+    if (komplex.gezeigt() && fenster) fenster->kartenmaskeWaehlen();
 }
 
 } // namespace velorin::app

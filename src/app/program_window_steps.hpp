@@ -1,9 +1,11 @@
 // The window steps that start-up, shut-down, the setup dialog and the family switch hand to
 // the windows: the family's look, the setup tabs and the window layout. The window registry
-// carries them out; the button captions of the card pages go through cards::KartenSchritte
-// and the update window's status through maintenance::UpdateFensterSchritte.
+// carries them out; the captions, card mask and setup tabs they share with the switching
+// sequences go through BeschriftungsSchritte, the button captions of the card pages through
+// cards::KartenSchritte and the update window's status through maintenance::UpdateFensterSchritte.
 #pragma once
 
+#include "app/caption_steps.hpp"
 #include "app/family.hpp"
 #include "app/setup.hpp"
 #include "store/captions.hpp"
@@ -12,21 +14,14 @@
 
 namespace velorin::app {
 
-class ProgrammSchritte {
+class ProgrammSchritte : public BeschriftungsSchritte {
   public:
     virtual ~ProgrammSchritte() = default;
 
     // The start picture into the main window, shown or hidden as found; none keeps what it shows.
     virtual void startbildSetzen(const std::optional<Startbild>& bild) = 0;
-    // The captions of the active family and set: main menu, about text, set-switch buttons,
-    // search screen and update window.
-    virtual void familieBeschriften(const Familienbeschriftung& beschriftung) = 0;
     // The window captions of the family.
     virtual void familienTitelSetzen(const store::FamilyCaptions& titel) = 0;
-    // The captions of the picker, the search screen, the list screen and the card pages.
-    virtual void fensterTitelSetzen(const store::WindowCaptions& titel) = 0;
-    // Card page 1 laid out for the current kind and set.
-    virtual void kartenmaskeWaehlen() = 0;
     // The colour scheme of the work windows for the active family.
     virtual void farbschemaSetzen() = 0;
     // The fixed background colours of single fields.
@@ -40,10 +35,7 @@ class ProgrammSchritte {
     // The patient card index scaled to its size.
     virtual void karteiSkalieren() = 0;
 
-    // The setup tabs: their family's texts, the options on their controls, and the tabs shown
-    // instead of the start picture or hidden again.
-    virtual void setupTexteSetzen(const SetupTexte& texte) = 0;
-    virtual void setupAnzeigen(const SetupAnzeige& anzeige) = 0;
+    // The setup tabs shown instead of the start picture, or hidden again.
     virtual void setupZeigen() = 0;
     virtual void setupVerbergen() = 0;
 

@@ -1,5 +1,6 @@
 #include "app/switching.hpp"
 
+#include "app/family.hpp"
 #include "app/program.hpp"
 #include "app/setup.hpp"
 #include "search/keyword_files.hpp"
@@ -32,8 +33,8 @@ void Switching::namenlisteFuellen() {
 void Switching::kernSchritte() {
     p.db.DATEIPFADE_SETZEN();
     p.records().INDEX_LESEN();
-    fenster.umschalten.fensterTitel();
-    if (p.db.DB_ART != kKrankheiten) fenster.umschalten.maskeWaehlen();
+    fenster.umschalten.fensterTitelSetzen(fensterTitel(p.db));
+    if (p.db.DB_ART != kKrankheiten) fenster.umschalten.kartenmaskeWaehlen();
     namenlisteFuellen();
 }
 
@@ -71,7 +72,7 @@ void Switching::oeffnen(std::int16_t kind, bool creating) {
         db.DB_ART = kind;
         kernSchritte();
     }
-    if (!creating) fenster.umschalten.pickerTitel();
+    if (!creating) pickerBeschriften(fenster.umschalten, db);
     db.NEUER_SATZ = creating ? 1 : 0;
     if (kind == kKrankheiten) {
         fenster.karten.krankheitKnoepfeBeschriften();
@@ -96,8 +97,8 @@ void Switching::sucheOeffnen() {
     db.DATEIPFADE_SETZEN();
     stichwortListen(db.DB_ART);
     p.records().INDEX_LESEN();
-    fenster.umschalten.fensterTitel();
-    fenster.umschalten.maskeWaehlen();
+    fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
+    fenster.umschalten.kartenmaskeWaehlen();
     namenlisteFuellen();
     fenster.umschalten.suchfelderSetzen();
     p.search.SEITE2_SUCHE = 1;
@@ -122,8 +123,8 @@ void Switching::suchArtWaehlen(std::int16_t kind) {
     namenlisteFuellen();
     fenster.karten.seite1KnoepfeBeschriften();
     fenster.karten.seite2KnoepfeBeschriften();
-    fenster.umschalten.fensterTitel();
-    fenster.umschalten.maskeWaehlen();
+    fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
+    fenster.umschalten.kartenmaskeWaehlen();
     // The list screen's right list held names of the kind left.
     p.composer->list2Leeren();
 }
@@ -180,13 +181,13 @@ bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const
     records.BEGRIFF_FINDEN();
     if (db.NAME_GEFUNDEN == 1) {
         if (fromCard) db.SUCH_MODUS = 0;
-        fenster.umschalten.fensterTitel();
+        fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
         if (kind == kKrankheiten) {
             fenster.karten.krankheitKnoepfeBeschriften();
-            fenster.umschalten.maskeWaehlen();
+            fenster.umschalten.kartenmaskeWaehlen();
         } else {
             fenster.karten.seite1KnoepfeBeschriften();
-            fenster.umschalten.maskeWaehlen();
+            fenster.umschalten.kartenmaskeWaehlen();
             fenster.karten.seite2KnoepfeBeschriften();
         }
         fenster.karten.karteZeigen();
@@ -223,9 +224,9 @@ void Switching::vollinfoZurueck() {
         records.DATENSATZ_HOLEN();
     }
     fenster.karten.seitenfotoVerbergen(cards::Seite::Form3);
-    fenster.umschalten.fensterTitel();
+    fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
     fenster.karten.seite1KnoepfeBeschriften();
-    fenster.umschalten.maskeWaehlen();
+    fenster.umschalten.kartenmaskeWaehlen();
     fenster.karten.seite2KnoepfeBeschriften();
     fenster.karten.seitenfotoVerbergen(cards::Seite::Form4);
 }
@@ -304,11 +305,12 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     }
     if (page && db.SUCH_MODUS == 1) fenster.umschalten.fortschrittSetzen();
     records.DATENSATZ_LESEN_ZEIGEN();
-    fenster.umschalten.maskeWaehlen();
-    fenster.umschalten.fensterTitel();
+    fenster.umschalten.kartenmaskeWaehlen();
+    fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
     switch (caller) {
     case SwitchCaller::Picker:
-        fenster.umschalten.sprachKnopfBeschriften();
+        fenster.umschalten.sprachKnopfBeschriften(
+            store::SPRACH_KNOPF(db.DB_ART, store::dbSet(db), db.NAMEN_SPRACHE));
         p.common.clock->yield();
         fenster.karten.zeigerZeigen();
         fenster.umschalten.pickerNamensfeldLeeren();
@@ -377,9 +379,9 @@ bool Switching::schalten(std::int16_t side) {
         } else {
             fenster.update.tcmSeiteGruen();
         }
-        fenster.umschalten.familieBeschriften();
+        fenster.umschalten.familieBeschriften(FAMILIE_BESCHRIFTEN(p));
         fenster.umschalten.setupTexteSetzen(SETUP_TEXTE(store::dbSet(db)));
-        fenster.umschalten.setupAnzeigen();
+        fenster.umschalten.setupAnzeigen(SETUP_ANZEIGEN(p));
         maintenance::UPD_STATUS_SCHREIBEN(db, p.updStatus, p.common);
         fenster.umschalten.symptomlisteFarben();
         fenster.umschalten.symptomlistenVerbergen();

@@ -1,29 +1,24 @@
 // The window steps that the switching sequences and the main menu's library commands hand to
-// the windows, beside those they share with the picker and card pages (cards::KartenSchritte)
-// and with the update procedures (maintenance::UpdateFensterSchritte). The window registry
-// carries them out.
+// the windows, beside those they share with the picker and card pages (cards::KartenSchritte),
+// with the update procedures (maintenance::UpdateFensterSchritte) and with start-up, setup and
+// the family switch (BeschriftungsSchritte). The window registry carries them out.
 #pragma once
 
+#include "app/caption_steps.hpp"
 #include "cards/card_steps.hpp"
 #include "cards/record_card.hpp"
 #include "maintenance/update_window_steps.hpp"
 
 #include <concepts>
+#include <string>
 
 namespace velorin::app {
 
-struct SetupTexte;
-
-class UmschaltSchritte {
+class UmschaltSchritte : public BeschriftungsSchritte {
   public:
     virtual ~UmschaltSchritte() = default;
-    // The captions of the picker, the search screen, the list screen and the card pages for
-    // the kind and set in force.
-    virtual void fensterTitel() = 0;
     // The picker's caption: the name of the kind.
-    virtual void pickerTitel() = 0;
-    // Card page 1 laid out for the kind and the set.
-    virtual void maskeWaehlen() = 0;
+    virtual void pickerTitelSetzen(const std::string& titel) = 0;
     // Both record-card pages hidden.
     virtual void kartenVerbergen() = 0;
     // The disease card, the update window and card page 1's progress bar hidden.
@@ -32,8 +27,8 @@ class UmschaltSchritte {
     virtual void fortschrittSetzen() = 0;
     // After a set switch on a card page: the search repeated or its hits marked again.
     virtual void sucheNachSatzwechsel(cards::Seite seite) = 0;
-    // The picker's name-language button captioned for the kind and set.
-    virtual void sprachKnopfBeschriften() = 0;
+    // The picker's name-language button captioned (for diseases its set-switch button blanked).
+    virtual void sprachKnopfBeschriften(const store::PickerButtons& knoepfe) = 0;
     // The picker's name box emptied and focused.
     virtual void pickerNamensfeldLeeren() = 0;
     // The search screen's term boxes set for the kind.
@@ -55,12 +50,6 @@ class UmschaltSchritte {
     virtual void symptomSuchfeldLeeren() = 0;
     // The symptom list black on light grey.
     virtual void symptomlisteFarben() = 0;
-    // The captions of the active family and set.
-    virtual void familieBeschriften() = 0;
-    // The setup tabs' captions of the active set.
-    virtual void setupTexteSetzen(const SetupTexte& texte) = 0;
-    // The options of the active set onto the setup tabs.
-    virtual void setupAnzeigen() = 0;
     // The update window's busy pointer.
     virtual void updateFensterSanduhr() = 0;
 };
@@ -82,6 +71,12 @@ inline void andereKartenVerbergen(UmschaltSchritte& fenster, bool krankheit) {
     } else {
         fenster.krankheitUndUpdateVerbergen();
     }
+}
+
+// The picker captioned with the name of the kind in force (a picker without a kind keeps its
+// caption).
+inline void pickerBeschriften(UmschaltSchritte& fenster, const store::Database& db) {
+    if (const auto titel = fensterTitel(db).Form2) fenster.pickerTitelSetzen(*titel);
 }
 
 // The window steps a switching sequence hands on, by the interface each belongs to. Made from

@@ -25,13 +25,14 @@ struct MainMenuTest : test::ProgramFixture {
 TEST_F(MainMenuTest, EditingRereadsTheIndexOnlyOnAKindChangeOrAfterASave) {
     program.options.SPRACHE_DROGEN = 1;
     menu.bearbeiten(store::kDrogen);
-    EXPECT_EQ(takeSteps(), (Steps{"krankheitUndUpdateVerbergen", "kartenVerbergen", "fensterTitel",
-                                  "maskeWaehlen", "pickerTitel", "seite1KnoepfeBeschriften",
-                                  "seite2KnoepfeBeschriften", "pickerZeigen"}));
+    EXPECT_EQ(takeSteps(),
+              (Steps{"krankheitUndUpdateVerbergen", "kartenVerbergen", "fensterTitelSetzen",
+                     "kartenmaskeWaehlen", "pickerTitelSetzen", "seite1KnoepfeBeschriften",
+                     "seite2KnoepfeBeschriften", "pickerZeigen"}));
     EXPECT_EQ(db.NAMEN_SPRACHE, 1);
     EXPECT_EQ(listed(), (std::vector<std::string>{"", ""})); // listed by NAMEN3: none given
     menu.bearbeiten(store::kDrogen);
-    EXPECT_EQ(takeSteps()[1], "pickerTitel");
+    EXPECT_EQ(takeSteps()[1], "pickerTitelSetzen");
     db.NAMENLISTE_NEU = 1;
     menu.bearbeiten(store::kDrogen);
     EXPECT_EQ(takeSteps()[1], "kartenVerbergen");
@@ -53,8 +54,8 @@ TEST_F(MainMenuTest, CreatingClearsTheCardAndOpensTheKind) {
     EXPECT_EQ(db.NEUER_SATZ, 1);
 
     menu.anlegen(store::kKrankheiten);
-    EXPECT_EQ(takeSteps(), (Steps{"kartenVerbergen", "fensterTitel", "krankheitKnoepfeBeschriften",
-                                  "karteZeigen"}));
+    EXPECT_EQ(takeSteps(), (Steps{"kartenVerbergen", "fensterTitelSetzen",
+                                  "krankheitKnoepfeBeschriften", "karteZeigen"}));
 }
 
 TEST_F(MainMenuTest, RepertoriumOffersTheSaveAndHidesTheCardsFirst) {

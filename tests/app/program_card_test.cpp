@@ -36,7 +36,7 @@ TEST_F(ProgramCardTest, ShownRecipesChooseTheMaskWhenTheirAnswerDiffersFromTheMa
         db.SATZ_NR = r.satzNr;
         ASSERT_TRUE(r.search ? records.DATENSATZ_LESEN(daten) : records.DATENSATZ_LESEN_ZEIGEN());
         EXPECT_EQ(program.masken.KOMPLEX_SATZ, r.komplex) << db.FELD[1];
-        EXPECT_EQ(takeSteps(), r.newMask ? Steps{"maskeWaehlen"} : Steps{}) << db.FELD[1];
+        EXPECT_EQ(takeSteps(), r.newMask ? Steps{"kartenmaskeWaehlen"} : Steps{}) << db.FELD[1];
     }
 }
 

@@ -43,23 +43,24 @@ using Steps = std::vector<std::string>;
 TEST_F(SwitchingTest, OpeningAKindForEditingOrCreating) {
     switching.oeffnen(store::kDrogen, false);
     EXPECT_EQ(takeSteps(),
-              (Steps{"fensterTitel", "maskeWaehlen", "pickerTitel", "seite1KnoepfeBeschriften",
-                     "seite2KnoepfeBeschriften", "pickerZeigen"}));
+              (Steps{"fensterTitelSetzen", "kartenmaskeWaehlen", "pickerTitelSetzen",
+                     "seite1KnoepfeBeschriften", "seite2KnoepfeBeschriften", "pickerZeigen"}));
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(listed(), (std::vector<std::string>{"Kamille", "Salbei"}));
     EXPECT_EQ(db.NEUER_SATZ, 0);
 
     // The same kind again runs no core steps unless a record was saved since.
     switching.oeffnen(store::kDrogen, false);
-    EXPECT_EQ(takeSteps().front(), "pickerTitel");
+    EXPECT_EQ(takeSteps().front(), "pickerTitelSetzen");
     db.NAMENLISTE_NEU = 1;
     switching.oeffnen(store::kDrogen, false);
-    EXPECT_EQ(takeSteps().front(), "fensterTitel");
+    EXPECT_EQ(takeSteps().front(), "fensterTitelSetzen");
 
     db.FELD[1] = "alt";
     db.SCHREIBSCHUTZ = 1;
     switching.oeffnen(store::kKrankheiten, true);
-    EXPECT_EQ(takeSteps(), (Steps{"fensterTitel", "krankheitKnoepfeBeschriften", "karteZeigen"}));
+    EXPECT_EQ(takeSteps(),
+              (Steps{"fensterTitelSetzen", "krankheitKnoepfeBeschriften", "karteZeigen"}));
     EXPECT_EQ(db.FELD[1], "");
     EXPECT_EQ(db.SCHREIBSCHUTZ, 0);
     EXPECT_EQ(db.NEUER_SATZ, 1);
@@ -76,9 +77,9 @@ TEST_F(SwitchingTest, OpeningForSearchAndTheKindPanels) {
     switching.sucheOeffnen();
     EXPECT_EQ(takeSteps(),
               (Steps{"krankheitUndUpdateVerbergen", "geladen AYU_INDK.MED", "geladen AYU_SYMP.MED",
-                     "fensterTitel", "maskeWaehlen", "suchfelderSetzen", "suchUmschalterGruen",
-                     "suchArtPanelsZeigen", "symptomfensterZeigen", "suchmaskeZeigen",
-                     "hauptfensterVerbergen"}));
+                     "fensterTitelSetzen", "kartenmaskeWaehlen", "suchfelderSetzen",
+                     "suchUmschalterGruen", "suchArtPanelsZeigen", "symptomfensterZeigen",
+                     "suchmaskeZeigen", "hauptfensterVerbergen"}));
     EXPECT_EQ(program.search.SEITE2_SUCHE, 1);
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(db.SUCH_MODUS, 1);
@@ -86,7 +87,7 @@ TEST_F(SwitchingTest, OpeningForSearchAndTheKindPanels) {
     EXPECT_EQ(takeSteps(),
               (Steps{"kartenVerbergen", "symptomlistenVerbergen", "geladen ARZ_INDK.MED",
                      "geladen ARZ_SYMP.MED", "symptomlistenZeigen", "seite1KnoepfeBeschriften",
-                     "seite2KnoepfeBeschriften", "fensterTitel", "maskeWaehlen"}));
+                     "seite2KnoepfeBeschriften", "fensterTitelSetzen", "kartenmaskeWaehlen"}));
     EXPECT_EQ(listed(), (std::vector<std::string>{"Tropfen"}));
     switching.suchArtWaehlen(store::kArzneimittel);
     EXPECT_TRUE(takeSteps().empty());
@@ -103,8 +104,9 @@ TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
     takeSteps();
 
     EXPECT_TRUE(switching.vollinfo(store::kDrogen, "salbei\r\nmehr", "leer", "fehlt"));
-    EXPECT_EQ(takeSteps(), (Steps{"fensterTitel", "seite1KnoepfeBeschriften", "maskeWaehlen",
-                                  "seite2KnoepfeBeschriften", "karteZeigen"}));
+    EXPECT_EQ(takeSteps(),
+              (Steps{"fensterTitelSetzen", "seite1KnoepfeBeschriften", "kartenmaskeWaehlen",
+                     "seite2KnoepfeBeschriften", "karteZeigen"}));
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(db.FELD[1], "Salbei");
     EXPECT_EQ(db.VON_VOLLINFO, 1);
@@ -114,9 +116,9 @@ TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
     EXPECT_EQ(db.DB_ART, store::kRezepturen);
     EXPECT_EQ(db.FELD[1], "Magentee");
     EXPECT_EQ(db.VON_VOLLINFO, 0);
-    EXPECT_EQ(takeSteps(),
-              (Steps{"seitenfotoVerbergen(Form3)", "fensterTitel", "seite1KnoepfeBeschriften",
-                     "maskeWaehlen", "seite2KnoepfeBeschriften", "seitenfotoVerbergen(Form4)"}));
+    EXPECT_EQ(takeSteps(), (Steps{"seitenfotoVerbergen(Form3)", "fensterTitelSetzen",
+                                  "seite1KnoepfeBeschriften", "kartenmaskeWaehlen",
+                                  "seite2KnoepfeBeschriften", "seitenfotoVerbergen(Form4)"}));
 
     // A name the target kind does not hold: back to the kind, index and list before.
     EXPECT_FALSE(switching.vollinfo(store::kDrogen, "Holunder", "leer", "nicht gefunden"));
@@ -185,8 +187,8 @@ TEST_F(SwitchingTest, SetSwitchFromThePicker) {
                                   "statusZeigen",
                                   "normalerZeiger",
                                   "sanduhrZeigen",
-                                  "maskeWaehlen",
-                                  "fensterTitel",
+                                  "kartenmaskeWaehlen",
+                                  "fensterTitelSetzen",
                                   "sprachKnopfBeschriften",
                                   "zeigerZeigen",
                                   "pickerNamensfeldLeeren"}));

@@ -46,15 +46,19 @@ class RecordingScreens : public search::SuchmaskenSchritte,
     void suchfeldFokus() override { steps.emplace_back("suchfeldFokus"); }
     void sanduhrZeigen() override { steps.emplace_back("sanduhrZeigen"); }
     void zeigerZeigen() override { steps.emplace_back("zeigerZeigen"); }
-    void fensterTitel() override { steps.emplace_back("fensterTitel"); }
-    void pickerTitel() override { steps.emplace_back("pickerTitel"); }
-    void maskeWaehlen() override { steps.emplace_back("maskeWaehlen"); }
+    void fensterTitelSetzen(const store::WindowCaptions&) override {
+        steps.emplace_back("fensterTitelSetzen");
+    }
+    void pickerTitelSetzen(const std::string&) override { steps.emplace_back("pickerTitelSetzen"); }
+    void kartenmaskeWaehlen() override { steps.emplace_back("kartenmaskeWaehlen"); }
     void kartenVerbergen() override { steps.emplace_back("kartenVerbergen"); }
     void krankheitUndUpdateVerbergen() override {
         steps.emplace_back("krankheitUndUpdateVerbergen");
     }
     void fortschrittSetzen() override { steps.emplace_back("fortschrittSetzen"); }
-    void sprachKnopfBeschriften() override { steps.emplace_back("sprachKnopfBeschriften"); }
+    void sprachKnopfBeschriften(const store::PickerButtons&) override {
+        steps.emplace_back("sprachKnopfBeschriften");
+    }
     void pickerNamensfeldLeeren() override { steps.emplace_back("pickerNamensfeldLeeren"); }
     void suchfelderSetzen() override { steps.emplace_back("suchfelderSetzen"); }
     void suchUmschalterGruen() override { steps.emplace_back("suchUmschalterGruen"); }
@@ -66,11 +70,13 @@ class RecordingScreens : public search::SuchmaskenSchritte,
     void symptomlistenZeigen() override { steps.emplace_back("symptomlistenZeigen"); }
     void symptomSuchfeldLeeren() override { steps.emplace_back("symptomSuchfeldLeeren"); }
     void symptomlisteFarben() override { steps.emplace_back("symptomlisteFarben"); }
-    void familieBeschriften() override { steps.emplace_back("familieBeschriften"); }
+    void familieBeschriften(const app::Familienbeschriftung&) override {
+        steps.emplace_back("familieBeschriften");
+    }
     void setupTexteSetzen(const app::SetupTexte&) override {
         steps.emplace_back("setupTexteSetzen");
     }
-    void setupAnzeigen() override { steps.emplace_back("setupAnzeigen"); }
+    void setupAnzeigen(const app::SetupAnzeige&) override { steps.emplace_back("setupAnzeigen"); }
     void updateFensterSanduhr() override { steps.emplace_back("updateFensterSanduhr"); }
     void aboutZeigen() override { steps.emplace_back("aboutZeigen"); }
     void aboutVerbergen() override { steps.emplace_back("aboutVerbergen"); }

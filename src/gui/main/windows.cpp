@@ -347,18 +347,8 @@ void Windows::fensterSchliessen() {
         if (w->isVisible()) w->hide();
 }
 
-void Windows::fensterTitel() {
-    fensterTitelSetzen(store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION));
-}
-
-void Windows::pickerTitel() {
-    if (const auto titel =
-            store::FENSTER_TITEL(p.db.DB_ART, store::dbSet(p.db), PROGRAMM_VERSION).Form2)
-        form2_->titelSetzen(*titel);
-}
-
-void Windows::maskeWaehlen() {
-    kartenmaskeWaehlen();
+void Windows::pickerTitelSetzen(const std::string& titel) {
+    form2_->titelSetzen(titel);
 }
 
 void Windows::kartenVerbergen() {
@@ -377,8 +367,8 @@ void Windows::sucheNachSatzwechsel(cards::Seite seite) {
     karten_->umschaltSuch(seite);
 }
 
-void Windows::sprachKnopfBeschriften() {
-    form2_->knoepfe(store::SPRACH_KNOPF(p.db.DB_ART, store::dbSet(p.db), p.db.NAMEN_SPRACHE));
+void Windows::sprachKnopfBeschriften(const store::PickerButtons& knoepfe) {
+    form2_->knoepfe(knoepfe);
 }
 
 void Windows::pickerNamensfeldLeeren() {
@@ -424,10 +414,6 @@ void Windows::symptomSuchfeldLeeren() {
 
 void Windows::symptomlisteFarben() {
     form7_->LISTE2_FARBEN();
-}
-
-void Windows::familieBeschriften() {
-    familieBeschriften(FAMILIE_BESCHRIFTEN(p));
 }
 
 void Windows::startbildSetzen(const std::optional<Startbild>& bild) {
@@ -558,10 +544,6 @@ void Windows::seite1GroesseSetzen() {
 
 void Windows::listenmaskeGroesseSetzen() {
     fensterlayout().FORM6_SIZE_SETZEN();
-}
-
-void Windows::setupAnzeigen() {
-    setupAnzeigen(SETUP_ANZEIGEN(p));
 }
 
 void Windows::updateFensterSanduhr() {

@@ -211,14 +211,12 @@ class Windows : public ProgrammSchritte,
     void statusZeigen() override;
     void normalerZeiger() override;
     // The steps of the switching sequences and the main menu's library commands.
-    void fensterTitel() override;
-    void pickerTitel() override;
-    void maskeWaehlen() override;
+    void pickerTitelSetzen(const std::string& titel) override;
     void kartenVerbergen() override;
     void krankheitUndUpdateVerbergen() override;
     void fortschrittSetzen() override;
     void sucheNachSatzwechsel(cards::Seite seite) override;
-    void sprachKnopfBeschriften() override;
+    void sprachKnopfBeschriften(const store::PickerButtons& knoepfe) override;
     void pickerNamensfeldLeeren() override;
     void suchfelderSetzen() override;
     void suchUmschalterGruen() override;
@@ -230,8 +228,6 @@ class Windows : public ProgrammSchritte,
     void symptomlistenZeigen() override;
     void symptomSuchfeldLeeren() override;
     void symptomlisteFarben() override;
-    void familieBeschriften() override;
-    void setupAnzeigen() override;
     void updateFensterSanduhr() override;
     void aboutZeigen() override;
     void aboutVerbergen() override;
