@@ -81,4 +81,18 @@ std::uint32_t bgrFromColor(const QColor& color) {
            (static_cast<std::uint32_t>(rgb.blue()) << 16);
 }
 
+void setAreaColors(QWidget* w, std::uint32_t back, std::uint32_t fore) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, colorFromBgr(back));
+    palette.setColor(QPalette::WindowText, colorFromBgr(fore));
+    w->setPalette(palette);
+}
+
+void setFieldColors(QWidget* w, std::uint32_t back, std::uint32_t fore) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, colorFromBgr(back));
+    palette.setColor(QPalette::Text, colorFromBgr(fore));
+    w->setPalette(palette);
+}
+
 } // namespace velorin::platform

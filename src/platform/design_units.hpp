@@ -40,5 +40,8 @@ inline constexpr std::uint32_t kSystemColorFlag = 0x80000000u;
 QColor colorFromBgr(std::uint32_t bgr);
 // The &HBBGGRR value of a colour.
 std::uint32_t bgrFromColor(const QColor& color);
+// Back and text colour (&HBBGGRR) of a control's area, and of the field of a list or text box.
+void setAreaColors(QWidget* w, std::uint32_t back, std::uint32_t fore);
+void setFieldColors(QWidget* w, std::uint32_t back, std::uint32_t fore);
 
 } // namespace velorin::platform

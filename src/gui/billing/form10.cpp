@@ -198,7 +198,7 @@ void Form10::steuerBauen() {
     for (const Liste& l : kListen) {
         auto* liste = new platform::ListBox(this);
         liste->setObjectName(QString("List%1").arg(l.nr));
-        if (l.nr <= 2) feldFarbenSetzen(liste, kGrau, kDunkelblau);
+        if (l.nr <= 2) platform::setFieldColors(liste, kGrau, kDunkelblau);
         liste->setMouseTracking(true);
         liste->viewport()->setMouseTracking(true);
         platzieren(liste, l.platz);
@@ -282,7 +282,7 @@ void Form10::gebuehrenBoxenBauen() {
         auto* box = new platform::KeyControl<QLineEdit>(this);
         box->setObjectName(QString("Text%1").arg(b.nr));
         box->setMaxLength(b.maxLaenge);
-        feldFarbenSetzen(box, kCyan, kDunkelblau);
+        platform::setFieldColors(box, kCyan, kDunkelblau);
         box->setMouseTracking(true);
         platzieren(box, b.platz);
         Text[static_cast<std::size_t>(b.nr)] = box;

@@ -103,7 +103,7 @@ Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
     tage.setPointSizeF(9.75);
     tage.setBold(true);
     Text1->setFont(tage);
-    feldFarbenSetzen(Text1, kCyan, kSchwarz);
+    platform::setFieldColors(Text1, kCyan, kSchwarz);
     platform::placeTwips(Text1, 180, 1410, 450, 330);
 
     QFont summe("Microsoft Sans Serif", 12);

@@ -1,16 +1,12 @@
-// The small helpers the fee windows share: Windows-1252 text to and from the boxes, a font of
-// the design, and a box's field colours.
+// The small helpers the fee windows share: Windows-1252 text to and from the boxes, and a font
+// of the design.
 #pragma once
 
-#include "platform/design_units.hpp"
 #include "store/text.hpp"
 
 #include <QFont>
-#include <QPalette>
 #include <QString>
-#include <QWidget>
 
-#include <cstdint>
 #include <string>
 
 namespace velorin::billing::ui {
@@ -28,14 +24,6 @@ inline QFont schrift(const char* familie, double groesse, bool fett = false) {
     f.setPointSizeF(groesse);
     f.setBold(fett);
     return f;
-}
-
-// The back and text colour of a list's or a text box's field, as &HBBGGRR values.
-inline void feldFarbenSetzen(QWidget* w, std::uint32_t back, std::uint32_t fore) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Base, platform::colorFromBgr(back));
-    palette.setColor(QPalette::Text, platform::colorFromBgr(fore));
-    w->setPalette(palette);
 }
 
 } // namespace velorin::billing::ui

@@ -196,10 +196,7 @@ void feldFarbe(QWidget* w, std::uint32_t back, std::uint32_t fore) {
         feld->setBackColor(back);
         return;
     }
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Base, platform::colorFromBgr(back));
-    palette.setColor(QPalette::Text, platform::colorFromBgr(fore));
-    w->setPalette(palette);
+    platform::setFieldColors(w, back, fore);
 }
 
 } // namespace velorin::cards::ui

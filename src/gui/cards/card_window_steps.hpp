@@ -21,10 +21,6 @@ namespace velorin::cards::ui {
 
 class KartenfensterSchritte {
   public:
-    // The colour scheme's rows of the window's object name applied to it; labelRahmen is the
-    // option LABEL_RAHMEN that chooses the label style.
-    virtual void fensterFarbschema(QWidget& fenster, std::int16_t labelRahmen) = 0;
-
     // The keyword popup and the symptom lists hidden where shown.
     virtual void listenfensterVerbergen() = 0;
     // The symptom lists' window shown and raised (F4 on a card).

@@ -6,6 +6,7 @@
 #include "gui/cards/card_controls.hpp"
 #include "gui/cards/card_window_steps.hpp"
 #include "gui/cards/field_editing.hpp"
+#include "gui/common/colour_scheme.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
@@ -281,7 +282,7 @@ void Form18::titelSetzen(const std::string& caption) {
 }
 
 void Form18::farbschema() {
-    schritte.fensterFarbschema(*this, d.options.LABEL_RAHMEN);
+    gui::farbschemaAnwenden(*this, d.options.LABEL_RAHMEN);
 }
 
 void Form18::schliessen() {

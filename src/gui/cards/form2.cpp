@@ -4,6 +4,7 @@
 #include "cards/masks/mask_plan.hpp"
 #include "gui/cards/card_controls.hpp"
 #include "gui/cards/card_window_steps.hpp"
+#include "gui/common/colour_scheme.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
@@ -217,7 +218,7 @@ void Form2::umschaltKnopf(const std::string& caption) {
 }
 
 void Form2::farbschema() {
-    schritte.fensterFarbschema(*this, d.options.LABEL_RAHMEN);
+    gui::farbschemaAnwenden(*this, d.options.LABEL_RAHMEN);
 }
 
 void Form2::eintragLeeren() {

@@ -2,6 +2,7 @@
 
 #include "gui/cards/card_controls.hpp"
 #include "gui/cards/card_window_steps.hpp"
+#include "gui/common/colour_scheme.hpp"
 #include "platform/design_units.hpp"
 #include "platform/label.hpp"
 #include "platform/picture_box.hpp"
@@ -200,7 +201,7 @@ void Form3::umschaltKnopf(const std::string& caption) {
 }
 
 void Form3::farbschema() {
-    schritte.fensterFarbschema(*this, d.options.LABEL_RAHMEN);
+    gui::farbschemaAnwenden(*this, d.options.LABEL_RAHMEN);
     // The label style sets the heights of Label1 and Label2; later sizes keep them.
     for (int k : {1, 2})
         ReSize1->setPlace(Label[static_cast<std::size_t>(k)],

@@ -3,6 +3,7 @@
 #include "gui/cards/card_controls.hpp"
 #include "gui/cards/card_window_steps.hpp"
 #include "gui/cards/form3.hpp"
+#include "gui/common/colour_scheme.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/popup_menu.hpp"
@@ -140,7 +141,7 @@ void Form4::maskenFarben(std::uint32_t langtext, std::uint32_t blase) {
 }
 
 void Form4::farbschema() {
-    schritte.fensterFarbschema(*this, d.options.LABEL_RAHMEN);
+    gui::farbschemaAnwenden(*this, d.options.LABEL_RAHMEN);
 }
 
 void Form4::merkFarbenSetzen(const MerkFarben& farben) {

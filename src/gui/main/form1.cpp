@@ -5,7 +5,6 @@
 #include "app/setup.hpp"
 #include "app/startup.hpp"
 #include "gui/common/window_services.hpp"
-#include "gui/main/colours.hpp"
 #include "gui/main/setup_tabs.hpp"
 #include "gui/main/start_picture.hpp"
 #include "gui/layout/window_adapter.hpp"
@@ -126,7 +125,7 @@ Form1::Form1(Program& program, const Hauptfensterschritte& schritte, store::Laun
 
     flaeche = new QWidget(this);
     flaeche->setAutoFillBackground(true);
-    farbenSetzen(flaeche, kHintergrund, kHintergrund);
+    platform::setAreaColors(flaeche, kHintergrund, kHintergrund);
     setCentralWidget(flaeche);
 
     Text9 = new QTextEdit(flaeche);
@@ -154,7 +153,7 @@ Form1::Form1(Program& program, const Hauptfensterschritte& schritte, store::Laun
     Label2->setObjectName("Label2");
     Label2->setTextFormat(Qt::PlainText); // "&" shows as such
     Label2->setAutoFillBackground(true);
-    farbenSetzen(Label2, kHintergrund, 0x00FFFF); // yellow
+    platform::setAreaColors(Label2, kHintergrund, 0x00FFFF); // yellow
     Label2->setFont(QFont("Arial", 9));
     Label2->resize(platform::twipsToPixels(8400, logicalDpiX()),
                    platform::twipsToPixels(255, logicalDpiY()));

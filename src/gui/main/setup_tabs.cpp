@@ -1,6 +1,5 @@
 #include "gui/main/setup_tabs.hpp"
 
-#include "gui/main/colours.hpp"
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
 
@@ -145,7 +144,7 @@ void SetupTabs::seiteBauen(int reiter) {
         label->setObjectName(r.grau);
         label->setFrameShape(QFrame::Box);
         label->setAutoFillBackground(true);
-        farbenSetzen(label, kHellgrau, kSchwarz);
+        platform::setAreaColors(label, kHellgrau, kSchwarz);
         grau[static_cast<std::size_t>(reiter)] = label;
         for (int n = r.ersteBox; n < r.ersteBox + kBoxenJeReiter; ++n) {
             const CheckBoxDesign& design = checkBox(n);
@@ -153,7 +152,7 @@ void SetupTabs::seiteBauen(int reiter) {
             box->setObjectName(QString("Check%1").arg(n));
             box->setAutoFillBackground(true);
             box->setBackgroundRole(QPalette::Window);
-            farbenSetzen(box, design.backColor, kSchwarz);
+            platform::setAreaColors(box, design.backColor, kSchwarz);
             connect(box, &QCheckBox::clicked, this,
                     [this, n](bool ticked) { Check_Click(n, ticked); });
             connect(box, &SetupCheckBox::mouseUp, this, [this, n] { Check_MouseUp(n); });
@@ -237,7 +236,7 @@ void SetupTabs::texteSetzen(const SetupTexte& texte) {
     for (const BoxText& b : texte.boxes) {
         QCheckBox* box = Check[static_cast<std::size_t>(b.box)];
         box->setText(QString::fromUtf8(b.caption));
-        farbenSetzen(box, checkBox(b.box).backColor, b.foreColor);
+        platform::setAreaColors(box, checkBox(b.box).backColor, b.foreColor);
     }
     boxenBreiteSetzen();
 }

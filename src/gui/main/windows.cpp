@@ -15,7 +15,7 @@
 #include "gui/cards/form4.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/main/colour_scheme.hpp"
+#include "gui/common/colour_scheme.hpp"
 #include "gui/main/extension_command.hpp"
 #include "gui/main/form1.hpp"
 #include "gui/main/form23.hpp"
@@ -78,10 +78,6 @@ void ausblenden(std::initializer_list<QWidget*> fenster) {
 }
 
 } // namespace
-
-void Windows::fensterFarbschema(QWidget& fenster, std::int16_t labelRahmen) {
-    app::ui::farbschemaAnwenden(fenster, labelRahmen);
-}
 
 void Windows::listenfensterVerbergen() {
     LISTENFENSTER_AUS();
@@ -456,10 +452,9 @@ void Windows::kartenmaskeWaehlen() {
 
 void Windows::feldfarbenSetzen() {
     karten_->FELDFARBEN_SETZEN();
-    feldfarbenAnwenden(*form18_);
-    form6_->feldfarben();
-    feldfarbenAnwenden(*form9_);
-    feldfarbenAnwenden(*form10_);
+    for (QWidget* fenster : std::initializer_list<QWidget*>{form18_.get(), form6_.get(),
+                                                            form9_.get(), form10_.get()})
+        gui::feldfarbenAnwenden(*fenster);
 }
 
 void Windows::hauptfensterTitelSetzen() {
@@ -629,18 +624,15 @@ void Windows::zeigerZeigen() {
 }
 
 void Windows::farbschemaSetzen() {
-    form2_->farbschema(); // the other work windows' parts join as they are built
-    form7_->farbschema();
-    form5_->farbschema();
-    form6_->farbschema();
-    app::ui::farbschemaAnwenden(*form11_, p.options.LABEL_RAHMEN);
-    form8_->farbschema();
+    // The windows in this order, the card windows by their own steps (they keep label heights).
+    form2_->farbschema();
     for (QWidget* fenster : std::initializer_list<QWidget*>{
-             form12_.get(), form15_.get(), form13_.get(), form16_.get(), form17_.get()})
-        app::ui::farbschemaAnwenden(*fenster, p.options.LABEL_RAHMEN);
+             form7_.get(), form5_.get(), form6_.get(), form11_.get(), form8_.get(), form12_.get(),
+             form15_.get(), form13_.get(), form16_.get(), form17_.get()})
+        gui::farbschemaAnwenden(*fenster, p.options.LABEL_RAHMEN);
     karten_->farbschema();
     form18_->farbschema();
-    farbschemaAnwenden(*form10_); // the fee window has only its rows
+    gui::farbschemaAnwenden(*form10_, p.options.LABEL_RAHMEN); // the fee window has only its rows
 }
 
 void Windows::kartenKnoepfeBeschriften() {
@@ -836,24 +828,12 @@ void Windows::suchArtWaehlen(std::int16_t kind) {
     SearchScreenSwitching(p, *this).suchArtWaehlen(kind);
 }
 
-void Windows::farbschemaAnwenden(QWidget& fenster) {
-    app::ui::farbschemaAnwenden(fenster, p.options.LABEL_RAHMEN);
-}
-
-void Windows::feldfarbenAnwenden(QWidget& fenster) {
-    app::ui::feldfarbenAnwenden(fenster);
-}
-
 bool Windows::druckerwahlSichtbar() const {
     return form11_ && form11_->isVisible();
 }
 
 void Windows::druckerwahlVerbergen() {
     if (druckerwahlSichtbar()) form11_->hide();
-}
-
-void Windows::stichwortfensterVerbergen() {
-    LISTENFENSTER_AUS();
 }
 
 void Windows::zurueckZurSuche(const search::PanelFarben& panel5) {

@@ -151,7 +151,6 @@ class Windows : public ProgrammSchritte,
     void zeigerZeigen() override;
 
     // The card windows' steps (Form2, Form3, Form4, Form18) on the windows around them.
-    void fensterFarbschema(QWidget& fenster, std::int16_t labelRahmen) override;
     void listenfensterVerbergen() override;
     void symptomfensterHeben() override;
     bool karteSichtbar(cards::Karte karte) const override;
@@ -234,11 +233,8 @@ class Windows : public ProgrammSchritte,
     // The steps of the search screen, the symptom lists, the list screen and the alcohol mixer.
     void satzWechsel() override;
     void suchArtWaehlen(std::int16_t kind) override;
-    void farbschemaAnwenden(QWidget& fenster) override;
-    void feldfarbenAnwenden(QWidget& fenster) override;
     bool druckerwahlSichtbar() const override;
     void druckerwahlVerbergen() override;
-    void stichwortfensterVerbergen() override;
     void zurueckZurSuche(const search::PanelFarben& panel5) override;
     void suchfeld1Leeren() override;
     void seite1FortschrittVerbergen() override;

@@ -134,16 +134,8 @@ constexpr Knopf kKnoepfe[] = {
     {6, "&Neuer Patient", 120, 3960, 2565, 330, kDunkelgruen, true},
 };
 
-// Back and text colour of the field of a text or list box (&HBBGGRR).
-void feldFarben(QWidget* w, std::uint32_t back, std::uint32_t fore) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Base, platform::colorFromBgr(back));
-    palette.setColor(QPalette::Text, platform::colorFromBgr(fore));
-    w->setPalette(palette);
-}
-
 void feldFarbe(QWidget* w, std::uint32_t back) {
-    feldFarben(w, back, kSchwarz);
+    platform::setFieldColors(w, back, kSchwarz);
 }
 
 // A focus change inside the window, not to another window or a popup.
@@ -313,7 +305,7 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
     List1 = list;
     List1->setObjectName("List1");
     List1->setFont(schrift("Microsoft Sans Serif", 8.25));
-    feldFarben(List1, kGrau, kDunkelblau);
+    platform::setFieldColors(List1, kGrau, kDunkelblau);
     List1->setMouseTracking(true);
     List1->viewport()->setMouseTracking(true);
     List1->viewport()->installEventFilter(this);

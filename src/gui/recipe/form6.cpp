@@ -291,14 +291,6 @@ void Form6::titelSetzen(const std::string& titel) {
     setWindowTitle(QString::fromStdString(titel));
 }
 
-void Form6::farbschema() {
-    schritte.farbschemaAnwenden(*this);
-}
-
-void Form6::feldfarben() {
-    schritte.feldfarbenAnwenden(*this);
-}
-
 void Form6::mengenfeldPlatzieren() {
     const QRect box = Text1->geometry();
     QRectF platz(box.x(), Label1->y(), box.width(), Label1->height());
@@ -487,7 +479,7 @@ void Form6::suchfeld1Leeren() {
 }
 
 void Form6::karteZeigen(bool archiv) {
-    schritte.stichwortfensterVerbergen();
+    schritte.listenfensterVerbergen();
     if (karte_ && archiv) {
         karte_->fotoKnopfSchwarz(cards::Seite::Form3);
         karte_->fotoKnopfSchwarz(cards::Seite::Form4);

@@ -67,10 +67,8 @@ class Form6 : public QWidget, public RezeptmaskeView, public ArtWechsel {
     void Form_Load();
     // The search screen's "&Bearbeiten": false when the result list is empty.
     bool bearbeiten();
-    // The caption FENSTER_TITEL gives, the colour scheme's rows and the fixed field colours.
+    // The caption FENSTER_TITEL gives.
     void titelSetzen(const std::string& titel);
-    void farbschema();
-    void feldfarben();
     // The amount box beside the selected row (fixed face) or on the sum line (scalable face).
     void mengenfeldPlatzieren();
 

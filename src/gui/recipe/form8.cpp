@@ -150,10 +150,6 @@ void Form8::zeigen() {
     Text1->setFocus();
 }
 
-void Form8::farbschema() {
-    schritte.farbschemaAnwenden(*this);
-}
-
 void Form8::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     dienste.fenster().groesseGeaendert(8);

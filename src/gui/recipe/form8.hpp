@@ -33,8 +33,6 @@ class Form8 : public QWidget {
 
     // "&Alkohol-Mixer": shows the window when hidden and puts the focus into Text1.
     void zeigen();
-    // Its row of the colour scheme: the back colour.
-    void farbschema();
     // The values the boxes gave.
     const AlkoholMixer& werte() const { return mixer_; }
 

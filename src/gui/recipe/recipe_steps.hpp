@@ -15,15 +15,11 @@ namespace velorin::recipe::ui {
 
 class RezeptfensterSchritte {
   public:
-    // The colour scheme's rows of the active family, and the fixed field colours, applied to
-    // the window.
-    virtual void farbschemaAnwenden(QWidget& fenster) = 0;
-    virtual void feldfarbenAnwenden(QWidget& fenster) = 0;
     // The printer choice: whether it is on screen, and hidden when it is.
     virtual bool druckerwahlSichtbar() const = 0;
     virtual void druckerwahlVerbergen() = 0;
     // The keyword popup and the symptom lists hidden where visible.
-    virtual void stichwortfensterVerbergen() = 0;
+    virtual void listenfensterVerbergen() = 0;
     // The keyword popup, the symptom lists and the search screen hidden where visible.
     virtual void suchfensterVerbergen() = 0;
     // Back to the search: the symptom lists shown when hidden, the search screen's list panel

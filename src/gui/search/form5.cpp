@@ -335,10 +335,6 @@ void Form5::familieBeschriften(const app::SearchScreenCaptions& c,
     }
 }
 
-void Form5::farbschema() {
-    schritte.fenster.farbschemaAnwenden(*this);
-}
-
 // --- SearchScreenView ---
 
 void Form5::setSuchfeld(int n, const std::string& t) {

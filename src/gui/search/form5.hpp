@@ -84,12 +84,11 @@ class Form5 : public QWidget, public SuchmaskeView {
     void setMarkierteListen(MarkierteListenView* listen) { listen_ = listen; }
     void setKarte(HitCardView* karte);
 
-    // Captions: the window's title, the family's captions (panels, list buttons, set switch),
-    // and the work windows' colour scheme.
+    // Captions: the window's title and the family's captions (panels, list buttons, set
+    // switch).
     void titelSetzen(const std::string& titel);
     void familieBeschriften(const app::SearchScreenCaptions& captions,
                             const std::string& umschaltKnopf);
-    void farbschema();
 
     // SearchScreenView.
     void setSuchfeld(int n, const std::string& text) override;

@@ -39,14 +39,6 @@ constexpr Platz kText1{240, 3930, 4170, 330};
 constexpr Platz kCommand1{4425, 3930, 3750, 330};
 constexpr Platz kList2{240, 4500, 7935, 3630};
 
-// Back and text colour of a list's or text box's field.
-void feldFarbenSetzen(QWidget* w, std::uint32_t back, std::uint32_t fore) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Base, platform::colorFromBgr(back));
-    palette.setColor(QPalette::Text, platform::colorFromBgr(fore));
-    w->setPalette(palette);
-}
-
 void fensterFarbe(QWidget* w, std::uint32_t back) {
     QPalette palette = w->palette();
     palette.setColor(QPalette::Window, platform::colorFromBgr(back));
@@ -94,11 +86,11 @@ Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, SuchfensterSchr
 
     List1 = new Stichwortliste(this);
     List1->setObjectName("List1");
-    feldFarbenSetzen(List1, kGrau, kCyan);
+    platform::setFieldColors(List1, kGrau, kCyan);
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
-    feldFarbenSetzen(Text1, kHellgrau, kSchwarz);
+    platform::setFieldColors(Text1, kHellgrau, kSchwarz);
     Command1 =
         new platform::SSCommand(QString::fromUtf8("&Begriff in blaues Feld übernehmen"), this);
     Command1->setObjectName("Command1");
@@ -163,11 +155,7 @@ std::optional<Stichwortart> Form7::artVon(QObject* steuer) const {
 }
 
 void Form7::LISTE2_FARBEN() {
-    feldFarbenSetzen(List2, kHellgrau, kSchwarz);
-}
-
-void Form7::farbschema() {
-    schritte.farbschemaAnwenden(*this);
+    platform::setFieldColors(List2, kHellgrau, kSchwarz);
 }
 
 void Form7::listenZeigen(bool sichtbar) {

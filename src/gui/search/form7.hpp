@@ -73,7 +73,6 @@ class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
 
     // Steps of the core.
     void LISTE2_FARBEN();             // List2 black on light grey
-    void farbschema();                // its rows of the work windows' colour scheme
     void listenZeigen(bool sichtbar); // both lists hidden or shown
     void suchfeldLeeren();            // Text1 emptied
     void SYMPTOMFENSTER_ZEIGEN();     // shown when hidden, with Text1 emptied

@@ -9,8 +9,6 @@ namespace velorin::search::ui {
 
 class SuchfensterSchritte {
   public:
-    // The colour scheme's rows of the active family applied to the window.
-    virtual void farbschemaAnwenden(QWidget& fenster) = 0;
     // The result list into the list screen's name list.
     virtual void merklisteZeigen() = 0;
     // "&Bearbeiten": the list and recipe screen over the result list, or the focus back into

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace velorin::app::ui {
+namespace velorin::gui {
 
 // Applies the scheme (FARBSCHEMA_TCM and FARBSCHEMA_HOM set the same rows) to the window;
 // labelRahmen is the option LABEL_RAHMEN that chooses the label style.
@@ -15,4 +15,4 @@ void farbschemaAnwenden(QWidget& fenster, std::int16_t labelRahmen);
 // Applies the fixed field colours (FELDFARBEN_SETZEN) of the window's object name.
 void feldfarbenAnwenden(QWidget& fenster);
 
-} // namespace velorin::app::ui
+} // namespace velorin::gui

@@ -1,4 +1,4 @@
-#include "gui/main/colour_scheme.hpp"
+#include "gui/common/colour_scheme.hpp"
 
 #include "app/family.hpp"
 #include "cards/masks/colour_scheme.hpp"
@@ -14,7 +14,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace velorin::app::ui {
+namespace velorin::gui {
 
 namespace {
 
@@ -88,7 +88,7 @@ void farbschemaAnwenden(QWidget& fenster, std::int16_t labelRahmen) {
 
 void feldfarbenAnwenden(QWidget& fenster) {
     const std::string name = fenster.objectName().toStdString();
-    for (const FeldFarbe& f : FELDFARBEN_SETZEN()) {
+    for (const app::FeldFarbe& f : app::FELDFARBEN_SETZEN()) {
         if (name != f.window) continue;
         QWidget* w = steuerelement(fenster, f.control);
         if (!w) continue;
@@ -97,4 +97,4 @@ void feldfarbenAnwenden(QWidget& fenster) {
     }
 }
 
-} // namespace velorin::app::ui
+} // namespace velorin::gui
