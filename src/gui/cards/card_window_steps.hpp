@@ -44,9 +44,12 @@ class KartenfensterSchritte {
     virtual void karteiVerbergen() = 0;
     virtual void fensterUeberKrankheitVerbergen() = 0;
 
-    // The window of number n (Form1 .. Form23) as far as it is built, else nullptr: the card
-    // rules name the windows the card gives way to by their numbers.
-    virtual QWidget* nummernfenster(int n) const = 0;
+    // The other windows the card rules name by their numbers (Form2, Form5, Form9, ...): whether
+    // window n is on screen; hidden where shown; shown when hidden and raised, and made the
+    // active window when asked.
+    virtual bool fensterSichtbar(int n) const = 0;
+    virtual void fensterVerbergen(int n) = 0;
+    virtual void fensterZeigen(int n, bool aktivieren) = 0;
 
     // Sequence D, the set switch, run by a record screen's set-switch button.
     virtual void satzWechseln(app::SwitchCaller caller) = 0;

@@ -36,11 +36,11 @@ namespace velorin::cards::ui {
 
 RecordCards::RecordCards(const Kartendaten& daten, layout::LayoutState& layout,
                          masks::MaskState& masken, const std::string& programmTitel,
-                         const char* programmVersion, gui::Fensterdienste& dienste,
+                         gui::Fensterdienste& dienste,
                          KartenSchritte& kartenSchritte, app::ProgrammSchritte& programmSchritte,
                          KartenfensterSchritte& schritte)
     : d(daten), layoutZustand(layout), masken(masken), programmTitel(programmTitel),
-      programmVersion(programmVersion), dienste(dienste), kartenSchritte(kartenSchritte),
+      dienste(dienste), kartenSchritte(kartenSchritte),
       programmSchritte(programmSchritte), schritte(schritte),
       form3_(std::make_unique<Form3>(daten, layout, dienste, schritte)),
       form4_(std::make_unique<Form4>(daten, layout, dienste, schritte, *form3_)),
@@ -306,7 +306,8 @@ Kartenseite& RecordCards::seitenFenster(Seite seite) const {
 QWidget* RecordCards::fenster(int form) const {
     if (form == 3) return form3_.get();
     if (form == 4) return form4_.get();
-    return schritte.nummernfenster(form);
+    if (form == 18) return krankheit_;
+    return nullptr;
 }
 
 void RecordCards::schliessen(Seite seite) {
@@ -386,9 +387,7 @@ void RecordCards::DROGEN_EX() {
     if (form3_->isVisible()) form3_->hide();
 }
 
-void RecordCards::fensterTitel() {
-    const store::WindowCaptions titel =
-        store::FENSTER_TITEL(d.db.DB_ART, store::dbSet(d.db), programmVersion);
+void RecordCards::fensterTitel(const store::WindowCaptions& titel) {
     if (titel.Form3) form3_->setWindowTitle(QString::fromStdString(*titel.Form3));
     if (titel.Form4) form4_->setWindowTitle(QString::fromStdString(*titel.Form4));
 }
@@ -570,12 +569,15 @@ void RecordCards::form22Verbergen() {
 // --- CardWindows ---
 
 bool RecordCards::sichtbar(int form) const {
-    const QWidget* w = fenster(form);
-    return w && w->isVisible();
+    if (const QWidget* w = fenster(form)) return w->isVisible();
+    return schritte.fensterSichtbar(form);
 }
 
 void RecordCards::verbergen(int form) {
-    if (QWidget* w = fenster(form)) w->hide();
+    if (QWidget* w = fenster(form))
+        w->hide();
+    else
+        schritte.fensterVerbergen(form);
 }
 
 void RecordCards::pickerEintragLeeren() {
@@ -630,11 +632,15 @@ void RecordCards::langtextFokus() {
 }
 
 void RecordCards::zeigen(int form) {
-    QWidget* w = form == 18 ? krankheit_ : fenster(form);
-    if (!w) return;
+    const bool aktivieren = form == 3 || form == 5;
+    QWidget* w = fenster(form);
+    if (!w) {
+        schritte.fensterZeigen(form, aktivieren);
+        return;
+    }
     if (!w->isVisible()) w->show();
     w->raise();
-    if (form == 3 || form == 5) w->activateWindow();
+    if (aktivieren) w->activateWindow();
 }
 
 void RecordCards::krankheitFotoAus() {

@@ -44,10 +44,9 @@ class RecordCards : public store::CardView,
                     public KartenFenster {
   public:
     // The pages lay out for the window sizes and zoom; the print takes the program title and
-    // the complex test of the last recipe read; the captions carry the program version.
+    // the complex test of the last recipe read.
     RecordCards(const Kartendaten& daten, layout::LayoutState& layout, masks::MaskState& masken,
-                const std::string& programmTitel, const char* programmVersion,
-                gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
+                const std::string& programmTitel, gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
                 app::ProgrammSchritte& programmSchritte, KartenfensterSchritte& schritte);
     ~RecordCards() override;
     RecordCards(const RecordCards&) = delete;
@@ -100,7 +99,7 @@ class RecordCards : public store::CardView,
     void FORTSCHRITT_SETZEN();      // progress bar: maximum SATZ_ZAHL, value SATZ_NR
     void karteZeigen();             // page 1 shown, the focus in the name
     void DROGEN_EX();               // page 2, then page 1 hidden
-    void fensterTitel();            // FENSTER_TITEL's captions of both pages
+    void fensterTitel(const store::WindowCaptions& titel); // the captions of both pages
     void umschaltKnoepfe(const std::string& caption); // the set-switch buttons
     void FELDFARBEN_SETZEN();                         // the fixed colours of the pages' controls
     void farbschema();                                // the colour scheme's rows of both pages
@@ -170,6 +169,8 @@ class RecordCards : public store::CardView,
     void knoepfeVerbinden(Seite seite);
     void fokus(Seite seite); // box 1 of the page: page 1's name, page 2's long text
     store::CardMode modus() const;
+    // The card windows held here by their numbers (pages 1 and 2, the disease card), else
+    // nullptr: the others are reached through the steps.
     QWidget* fenster(int form) const;
     Kartenseite& seitenFenster(Seite seite) const;
 
@@ -177,7 +178,6 @@ class RecordCards : public store::CardView,
     layout::LayoutState& layoutZustand;
     masks::MaskState& masken;
     const std::string& programmTitel;
-    const char* programmVersion;
     gui::Fensterdienste& dienste;
     KartenSchritte& kartenSchritte;
     app::ProgrammSchritte& programmSchritte;

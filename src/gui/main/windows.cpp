@@ -120,8 +120,21 @@ void Windows::fensterUeberKrankheitVerbergen() {
     ausblenden({form2_.get(), form11_.get(), form22_.get(), form7_.get()});
 }
 
-QWidget* Windows::nummernfenster(int n) const {
-    return form(n);
+bool Windows::fensterSichtbar(int n) const {
+    const QWidget* w = form(n);
+    return w && w->isVisible();
+}
+
+void Windows::fensterVerbergen(int n) {
+    if (QWidget* w = form(n)) w->hide();
+}
+
+void Windows::fensterZeigen(int n, bool aktivieren) {
+    QWidget* w = form(n);
+    if (!w) return;
+    if (!w->isVisible()) w->show();
+    w->raise();
+    if (aktivieren) w->activateWindow();
 }
 
 void Windows::satzWechseln(SwitchCaller caller) {
@@ -156,7 +169,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form2_(std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *this, *this)),
       karten_(std::make_unique<cards::ui::RecordCards>(
           kartendaten(program), program.layout, program.masken, program.PROGRAMM_TITEL,
-          PROGRAMM_VERSION, *this, *this, *this, *this)),
+          *this, *this, *this, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
@@ -443,7 +456,7 @@ void Windows::fensterTitelSetzen(const store::WindowCaptions& titel) {
     if (titel.Form2) form2_->titelSetzen(*titel.Form2);
     if (titel.Form5) form5_->titelSetzen(*titel.Form5);
     form6_->titelSetzen(titel.Form6);
-    karten_->fensterTitel();
+    karten_->fensterTitel(titel);
 }
 
 void Windows::kartenmaskeWaehlen() {

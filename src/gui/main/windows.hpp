@@ -161,7 +161,9 @@ class Windows : public ProgrammSchritte,
     void pickerEintragLeeren() override;
     void karteiVerbergen() override;
     void fensterUeberKrankheitVerbergen() override;
-    QWidget* nummernfenster(int n) const override;
+    bool fensterSichtbar(int n) const override;
+    void fensterVerbergen(int n) override;
+    void fensterZeigen(int n, bool aktivieren) override;
     void satzWechseln(SwitchCaller caller) override;
     bool nachschlagen(std::int16_t art, const std::string& markiert, const std::string& leerMeldung,
                       const std::string& nichtGefundenMeldung) override;
