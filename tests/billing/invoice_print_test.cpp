@@ -2,8 +2,8 @@
 // and the invoice line breaking.
 #include "billing/invoice_booking.hpp"
 #include "billing/invoice_print.hpp"
-#include "print/print_fakes.hpp"
 #include "store/text.hpp"
+#include "support/print_fakes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // run's jobs and waits, Esc and the stored card.
 #include "billing/invoice_booking.hpp"
 #include "billing/reminders.hpp"
-#include "patients/kartei_fixture.hpp"
-#include "print/print_fakes.hpp"
 #include "store/text.hpp"
+#include "support/patient_index_fixture.hpp"
+#include "support/print_fakes.hpp"
 
 #include <gtest/gtest.h>
 

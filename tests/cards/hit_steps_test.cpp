@@ -3,9 +3,9 @@
 // and the removal from the note list with every column.
 #include "cards/card_protocol.hpp"
 #include "cards/hit_steps.hpp"
-#include "search/search_fixture.hpp"
 #include "settings/settings.hpp"
 #include "store/text.hpp"
+#include "support/search_fixture.hpp"
 
 #include <gtest/gtest.h>
 

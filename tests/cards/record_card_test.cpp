@@ -2,9 +2,9 @@
 // the status texts of page 2, the note-list colours, the close steps against recording windows,
 // and the complex test's re-lay over a quick search.
 #include "cards/record_card.hpp"
-#include "layout/layout_fixture.hpp"
-#include "search/search_fixture.hpp"
 #include "store/text.hpp"
+#include "support/search_fixture.hpp"
+#include "support/window_layout_fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "layout/layout_fixture.hpp"
+#include "support/window_layout_fixture.hpp"
 
 using namespace velorin::layout;
 using velorin::test::LayoutFixture;

@@ -1,4 +1,4 @@
-#include "layout/layout_fixture.hpp"
+#include "support/window_layout_fixture.hpp"
 
 #include <filesystem>
 #include <gmock/gmock.h>

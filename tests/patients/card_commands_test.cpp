@@ -2,11 +2,11 @@
 // the table, the list refill, the pick values; and the rules without a table: hover texts by
 // view, the note search, the marked subject, the resize rule and the navigation bar's scale.
 #include "patients/card_commands.hpp"
-#include "patients/kartei_fixture.hpp"
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
 #include "store/table_files.hpp"
 #include "support/fakes.hpp"
+#include "support/patient_index_fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The patient card print laid out with fixed metrics: Arial 8 is 3.5 mm a line, Courier New 10
 // 4.5 mm, the field section from 10 mm, the left margin 20 mm.
 #include "patients/card_print.hpp"
-#include "print/print_fakes.hpp"
 #include "store/text.hpp"
+#include "support/print_fakes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The patient card index on a small table: the list fill and its marking, the pick from the
 // list and the namesake commands, the check that drops a blank new card, the notes saved when
 // their box is left, leaving with the save question, a missing file, the balance colour.
-#include "patients/kartei_fixture.hpp"
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
 #include "store/table_files.hpp"
 #include "support/fakes.hpp"
+#include "support/patient_index_fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 // that cannot be written, which ends in the error and leaves the next print whole; the test
 // prints of the letterhead and the serial-letter text.
 #include "platform/font_substitutes.hpp"
-#include "platform/pdf_tools.hpp"
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
@@ -11,6 +10,7 @@
 #include "store/print_job.hpp"
 #include "store/rtf.hpp"
 #include "store/services.hpp"
+#include "support/pdf_reading.hpp"
 #include "texts/text_print.hpp"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The Qt printer service: a text run lands at its millimetre position in the PDF, a rich text
 // of two and a half pages fills three, and a PDF that cannot be written leaves no file.
 #include "platform/font_substitutes.hpp"
-#include "platform/pdf_tools.hpp"
 #include "platform/qt_printer_service.hpp"
+#include "support/pdf_reading.hpp"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,15 +2,15 @@
 // and read back with pdftotext -bbox: the amounts of the rows and the sum in one column, and the
 // rows going on to a second page.
 #include "platform/font_substitutes.hpp"
-#include "platform/pdf_tools.hpp"
 #include "platform/qt_printer_service.hpp"
-#include "print/print_fakes.hpp"
 #include "recipe/amounts.hpp"
 #include "recipe/recipe_list.hpp"
 #include "recipe/recipe_print.hpp"
 #include "recipe/recipe_state.hpp"
 #include "search/search_state.hpp"
 #include "search/sorting.hpp"
+#include "support/pdf_reading.hpp"
+#include "support/print_fakes.hpp"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -3,14 +3,14 @@
 // columns, the first long-text line, the header and text of page 2), the monospace substitute
 // embedded, and page 1 of each kind as a picture in artefacts/ beside the test program.
 #include "platform/font_substitutes.hpp"
-#include "platform/pdf_tools.hpp"
 #include "platform/qt_printer_service.hpp"
-#include "print/print_fakes.hpp"
 #include "print/record_print.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/record_store.hpp"
 #include "support/fakes.hpp"
+#include "support/pdf_reading.hpp"
+#include "support/print_fakes.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "print/print_fakes.hpp"
 #include "print/print_run.hpp"
 #include "print/printer.hpp"
 #include "support/fakes.hpp"
+#include "support/print_fakes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The record prints laid out with fixed metrics: a line of Courier New 9 is 4.0 mm, the left
 // margin 15 mm, the field section from 10 mm.
-#include "print/print_fakes.hpp"
 #include "print/record_print.hpp"
 #include "store/card_view.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
+#include "support/print_fakes.hpp"
 
 #include <gtest/gtest.h>
 

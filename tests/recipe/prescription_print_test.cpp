@@ -1,10 +1,10 @@
 // The patient prescription laid out with fixed metrics: Courier New 7 and Sans Serif 7 are
 // 3.0 mm a line, Sans Serif 8 3.5 mm, Sans Serif 9 4.0 mm; the prescription from 50 mm down,
 // 25 mm from the left.
-#include "print/print_fakes.hpp"
 #include "recipe/prescription_print.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
+#include "support/print_fakes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The recipe list print as page data on fixed line heights of 4.5 mm: the places of the first
 // row, the page limits by list length, the heading without terms, the amount texts with the
 // list's decimals flag, the sum and energetics block of drug lists and its move to a new page.
-#include "print/print_fakes.hpp"
 #include "recipe/recipe_print.hpp"
 #include "recipe_fixture.hpp"
+#include "support/print_fakes.hpp"
 
 #include <map>
 

@@ -2,9 +2,9 @@
 // the record it shows at the end: its result list, hit history and counts must be those of the
 // full record test, which notes every occurrence. Checked over the demo library and over a
 // generated database of full size.
-#include "search/search_fixture.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
+#include "support/search_fixture.hpp"
 
 #include <gtest/gtest.h>
 

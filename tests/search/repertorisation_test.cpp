@@ -1,10 +1,10 @@
 #include "search/repertorisation.hpp"
 
-#include "search/search_fixture.hpp"
 #include "search/search_screen.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
+#include "support/search_fixture.hpp"
 
 #include <gtest/gtest.h>
 

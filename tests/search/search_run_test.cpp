@@ -1,7 +1,7 @@
-#include "search/search_fixture.hpp"
 #include "search/search_texts.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
+#include "support/search_fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "search/search_screen.hpp"
 
 #include "search/search_views.hpp"
-#include "search_fixture.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
 #include "support/program_fixture.hpp"
+#include "support/search_fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // selection rule, the count and the exact sum, Esc, what the runs do to the card window's card
 // and to the file, the printed list with its page model, and the letters with their waits,
 // their address and salutation, the letterhead, the continue question and one PDF per run.
-#include "patients/kartei_fixture.hpp"
-#include "print/print_fakes.hpp"
 #include "store/text.hpp"
+#include "support/patient_index_fixture.hpp"
+#include "support/print_fakes.hpp"
 #include "texts/statistics.hpp"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The letterhead, prescription-header and serial-letter text editors' rules on a window in
 // memory: the two margin commands, the shared colour and font dialog, reading and saving the
 // files with their messages and questions, and the serial-letter test print's line width.
-#include "print/print_fakes.hpp"
 #include "store/rtf.hpp"
 #include "support/fakes.hpp"
+#include "support/print_fakes.hpp"
 #include "texts/text_editor.hpp"
 #include "texts/text_print.hpp"
 

@@ -1,7 +1,7 @@
 // The word-wrapping text printer on a printer service with a fixed line height: where the
 // lines and the page headers of TEXT_FORMAT and HILFE_DRUCKEN go, the help print's button
 // progress, its run through the print core, and a failing print.
-#include "print/print_fakes.hpp"
+#include "support/print_fakes.hpp"
 #include "texts/text_print.hpp"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 #include "billing/invoice_booking.hpp"
 #include "billing/invoice_extension.hpp"
 #include "gui/billing/form10.hpp"
-#include "gui/cards/demo_program.hpp"
 #include "gui/patients/form9.hpp"
 #include "platform/message_box.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/table_files.hpp"
+#include "support/demo_library_program.hpp"
 
 #include <QLineEdit>
 #include <QListWidget>

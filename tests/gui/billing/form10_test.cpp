@@ -6,7 +6,6 @@
 #include "billing/number_files.hpp"
 #include "gui/billing/form10.hpp"
 #include "gui/billing/form20.hpp"
-#include "gui/cards/demo_program.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/patients/form9.hpp"
 #include "platform/data_navigator.hpp"
@@ -14,6 +13,7 @@
 #include "platform/message_box.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "support/demo_library_program.hpp"
 
 #include "support/access_key.hpp"
 #include <QFile>

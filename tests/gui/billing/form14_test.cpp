@@ -3,15 +3,15 @@
 // card index left on its first card; the invoice of the card's invoice view printed over two
 // pages into a PDF file and read back.
 #include "gui/billing/form14.hpp"
-#include "gui/cards/demo_program.hpp"
 #include "gui/patients/form9.hpp"
+#include "gui/print/form11.hpp"
 #include "platform/label.hpp"
-#include "platform/pdf_tools.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "gui/print/form11.hpp"
-#include "gui/print/pdf_choice.hpp"
 #include "store/table_files.hpp"
+#include "support/demo_library_program.hpp"
+#include "support/pdf_printer_choice.hpp"
+#include "support/pdf_reading.hpp"
 
 #include <QAction>
 #include <QLineEdit>

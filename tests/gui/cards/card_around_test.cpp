@@ -6,12 +6,12 @@
 #include "gui/cards/form18.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/message_box.hpp"
-#include "platform/pdf_tools.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
-#include "gui/print/pdf_choice.hpp"
 #include "store/text.hpp"
+#include "support/pdf_printer_choice.hpp"
+#include "support/pdf_reading.hpp"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -6,9 +6,9 @@
 #include "gui/cards/form3.hpp"
 #include "gui/cards/form4.hpp"
 #include "gui/cards/record_cards.hpp"
-#include "gui/main/ui_test_support.hpp"
 #include "gui/search/form5.hpp"
 #include "platform/threed_controls.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QLineEdit>

@@ -4,12 +4,12 @@
 // main-menu button, the desktop and the shut-down; the font switch and the resize rule.
 // A picture of the card goes to artefacts/ beside the test program.
 #include "cards/disease_card.hpp"
-#include "gui/cards/demo_program.hpp"
 #include "platform/design_units.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/speech_bubble.hpp"
+#include "support/demo_library_program.hpp"
 
 #include <QAction>
 #include <QLineEdit>

@@ -4,12 +4,12 @@
 // refusal when the other set's files are missing; the font switch and the resize rule.
 // A picture of the picker goes to artefacts/ beside the test program.
 #include "cards/picker.hpp"
-#include "gui/cards/demo_program.hpp"
 #include "platform/design_units.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "store/captions.hpp"
 #include "store/list_order.hpp"
+#include "support/demo_library_program.hpp"
 
 #include <QFile>
 #include <QListWidget>

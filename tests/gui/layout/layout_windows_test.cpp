@@ -3,12 +3,12 @@
 // sizes back, the resize question, the font substitutes, and the main window at least as wide
 // as its menu bar after the resize command.
 #include "gui/layout/window_adapter.hpp"
-#include "gui/main/ui_test_support.hpp"
 #include "gui/search/form22.hpp"
 #include "gui/search/form5.hpp"
 #include "gui/search/form7.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/message_box.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QFontDatabase>

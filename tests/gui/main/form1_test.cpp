@@ -6,7 +6,7 @@
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/database.hpp"
-#include "ui_test_support.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QApplication>

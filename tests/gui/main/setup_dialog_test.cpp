@@ -7,7 +7,7 @@
 #include "maintenance/update_status.hpp"
 #include "platform/message_box.hpp"
 #include "search/keyword_files.hpp"
-#include "ui_test_support.hpp"
+#include "support/window_environment.hpp"
 
 #include "support/access_key.hpp"
 #include <QAction>

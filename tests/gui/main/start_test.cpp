@@ -4,7 +4,7 @@
 #include "gui/main/form1.hpp"
 #include "gui/main/form23.hpp"
 #include "platform/message_box.hpp"
-#include "ui_test_support.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QImage>

@@ -1,11 +1,11 @@
 // The conversion panels of the convert-and-update window: "&Prüfen" and the format panels on a
 // folder holding DATX files, with the progress line, the closing message and the markings.
-#include "gui/main/ui_test_support.hpp"
 #include "gui/maintenance/form19.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/random_access_file.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QTest>

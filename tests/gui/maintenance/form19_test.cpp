@@ -1,12 +1,12 @@
 // The convert-and-update window: its opening from the main menu, the mode and query switches,
 // the status buttons, the keys, the hover texts and a swap by its panel.
-#include "gui/main/ui_test_support.hpp"
 #include "gui/maintenance/form19.hpp"
 #include "layout/layout_state.hpp"
 #include "maintenance/update_display.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QLineEdit>

@@ -3,7 +3,6 @@
 // only beeps; the captions of the kind-1 and kind-2 entries follow the family; a journal left
 // by a crash is finished at start before anything is read.
 #include "app/switching.hpp"
-#include "gui/main/ui_test_support.hpp"
 #include "maintenance/database_sort.hpp"
 #include "maintenance/file_replacement.hpp"
 #include "platform/message_box.hpp"
@@ -11,6 +10,7 @@
 #include "store/database.hpp"
 #include "store/random_access_file.hpp"
 #include "store/text.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,6 @@
 // The update panels of the convert-and-update window: the highlight, the warning before a
 // complete merge into a swapped-in database, the merge with its lines and end message, and the
 // record export armed by Ctrl+X.
-#include "gui/main/ui_test_support.hpp"
 #include "gui/maintenance/form19.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/label.hpp"
@@ -10,6 +9,7 @@
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
+#include "support/window_environment.hpp"
 
 #include <QLineEdit>
 #include <QTest>

@@ -2,7 +2,6 @@
 // window, the list with its namesakes and the pick, the typing rule and the moves between the
 // boxes, leaving with the save question, the balance colour, and a patient file held by
 // another program. A picture of the window goes to artefacts/ beside the test program.
-#include "gui/cards/demo_program.hpp"
 #include "gui/patients/form21.hpp"
 #include "gui/patients/form9.hpp"
 #include "platform/data_navigator.hpp"
@@ -13,6 +12,7 @@
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/table_files.hpp"
+#include "support/demo_library_program.hpp"
 
 #include <QAction>
 #include <QFontMetrics>

@@ -1,18 +1,18 @@
 // The context menu of the patient card's notes on the demo data: the look-ups in the
 // libraries with their messages and the way back, "&Bearbeiten" with the picker's captions,
 // the patient photos, copy and paste, and the card print read back from a PDF file.
-#include "gui/cards/demo_program.hpp"
 #include "gui/cards/form3.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/patients/form21.hpp"
 #include "gui/patients/form9.hpp"
 #include "platform/message_box.hpp"
-#include "platform/pdf_tools.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "gui/print/pdf_choice.hpp"
+#include "support/demo_library_program.hpp"
+#include "support/pdf_printer_choice.hpp"
+#include "support/pdf_reading.hpp"
 
 #include <QAction>
 #include <QClipboard>

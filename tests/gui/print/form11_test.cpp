@@ -1,13 +1,13 @@
 // The printer choice window on a fixed printer list: its rows, the PDF row, how OK, a
 // clicked row and cancel end the choice; its hover texts, F3 and resize rule.
+#include "gui/print/form11.hpp"
 #include "layout/layout_state.hpp"
-#include "gui/main/ui_test_support.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "platform/translations.hpp"
 #include "print/print_run.hpp"
-#include "gui/print/form11.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QApplication>

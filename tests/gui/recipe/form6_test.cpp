@@ -3,16 +3,16 @@
 // right list, the energetics; the full record on the card and the card's way back; the save
 // question of an edited card before an add; archiving a drug list as a new recipe. A picture
 // of the screen goes to artefacts/ beside the test program.
-#include "gui/cards/demo_program.hpp"
 #include "gui/cards/form3.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/recipe/form6.hpp"
+#include "gui/search/form5.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "recipe/composer.hpp"
-#include "gui/recipe/form6.hpp"
-#include "gui/search/form5.hpp"
 #include "store/text.hpp"
+#include "support/demo_library_program.hpp"
 
 #include <QFile>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The alcohol mixer: opened from the main menu, its boxes, keys and input rules, the sentence
 // "&Berechnen" shows, "&Abbrechen" and the close box, F3, the resize rule and its colours.
-#include "layout/layout_state.hpp"
-#include "gui/main/ui_test_support.hpp"
-#include "platform/label.hpp"
 #include "gui/recipe/form8.hpp"
+#include "layout/layout_state.hpp"
+#include "platform/label.hpp"
 #include "support/access_key.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QFontMetrics>

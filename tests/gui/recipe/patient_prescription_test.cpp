@@ -1,14 +1,14 @@
 // "&PatRezept" on a demo recipe: the printer choice into a PDF file, the question, the pick on
 // the patient card, and the prescription with its header and patient read back from the file.
-#include "gui/cards/demo_program.hpp"
 #include "gui/cards/form3.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/patients/form9.hpp"
 #include "platform/message_box.hpp"
-#include "platform/pdf_tools.hpp"
 #include "platform/threed_controls.hpp"
-#include "gui/print/pdf_choice.hpp"
 #include "recipe/prescription_print.hpp"
+#include "support/demo_library_program.hpp"
+#include "support/pdf_printer_choice.hpp"
+#include "support/pdf_reading.hpp"
 
 #include <QLineEdit>
 #include <QStandardPaths>

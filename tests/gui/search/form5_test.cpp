@@ -3,16 +3,16 @@
 // and step search with their status texts and messages; Esc stopping a run; marking keywords,
 // taking them over and repertorising; the kind and option panels; leaving; the size rule.
 // A picture of the screen with the symptom lists goes to artefacts/ beside the test program.
-#include "gui/main/ui_test_support.hpp"
+#include "gui/search/form5.hpp"
+#include "gui/search/form7.hpp"
 #include "platform/design_units.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "search/search_screen.hpp"
 #include "search/search_texts.hpp"
-#include "gui/search/form5.hpp"
-#include "gui/search/form7.hpp"
 #include "store/captions.hpp"
 #include "store/text.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QLabel>

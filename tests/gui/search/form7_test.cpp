@@ -1,18 +1,18 @@
 // The symptom-list window and its keyword popup: the lists as the loaders fill them, in the list
 // order; marking by mouse and keyboard; taking an entry into the search screen's focused term
 // box; the clipboard copies; Del; the popup; the keys and the abort flag; docking and sizes.
-#include "store/captions.hpp"
-#include "layout/layout_state.hpp"
-#include "gui/main/ui_test_support.hpp"
 #include "gui/search/form22.hpp"
 #include "gui/search/form5.hpp"
 #include "gui/search/form7.hpp"
+#include "layout/layout_state.hpp"
 #include "platform/design_units.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
-#include "search/search_screen.hpp"
 #include "search/keyword_files.hpp"
+#include "search/search_screen.hpp"
+#include "store/captions.hpp"
 #include "store/text.hpp"
+#include "support/window_environment.hpp"
 
 #include "support/access_key.hpp"
 #include <QApplication>

@@ -1,19 +1,19 @@
 // The help and multi-purpose text window on the demo data: opened by the menu and by F1,
 // the search by clicks and "SkipColor", the search box's rules, the typing rule, copy and
 // paste, saving, Esc, the question at exit, the help printed into a PDF file, and a picture.
-#include "gui/main/ui_test_support.hpp"
+#include "gui/print/form11.hpp"
+#include "gui/search/form5.hpp"
+#include "gui/texts/form12.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
-#include "platform/pdf_tools.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "gui/print/form11.hpp"
-#include "gui/print/pdf_choice.hpp"
-#include "gui/search/form5.hpp"
 #include "store/text.hpp"
-#include "gui/texts/form12.hpp"
+#include "support/pdf_printer_choice.hpp"
+#include "support/pdf_reading.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QLineEdit>

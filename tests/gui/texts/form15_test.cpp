@@ -2,14 +2,14 @@
 // its controls, the count with the sum, the press on an empty entry, the keys and
 // "&Abbrechen"; the list and the serial letters printed into PDF files and read back. A
 // picture of the window and of a letter go to artefacts/ beside the test program.
-#include "gui/cards/demo_program.hpp"
 #include "gui/patients/form9.hpp"
-#include "platform/label.hpp"
-#include "platform/pdf_tools.hpp"
 #include "gui/print/form11.hpp"
-#include "gui/print/pdf_choice.hpp"
 #include "gui/texts/form12.hpp"
 #include "gui/texts/form15.hpp"
+#include "platform/label.hpp"
+#include "support/demo_library_program.hpp"
+#include "support/pdf_printer_choice.hpp"
+#include "support/pdf_reading.hpp"
 
 #include <QAction>
 #include <QLineEdit>

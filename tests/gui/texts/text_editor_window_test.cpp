@@ -2,15 +2,15 @@
 // the main menu, colour, font and indents on the box through a scripted common dialog, an RTF
 // file saved and read back with its formatting, the serial-letter editor's switched-off
 // buttons, and the prints' view of an unsaved edit.
+#include "gui/print/form11.hpp"
+#include "gui/texts/form12.hpp"
+#include "gui/texts/text_editor_window.hpp"
 #include "layout/layout_state.hpp"
-#include "gui/main/ui_test_support.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "print/common_dialog.hpp"
-#include "gui/print/form11.hpp"
 #include "store/rtf.hpp"
-#include "gui/texts/form12.hpp"
-#include "gui/texts/text_editor_window.hpp"
+#include "support/window_environment.hpp"
 
 #include "platform/font_substitutes.hpp"
 #include <QAction>

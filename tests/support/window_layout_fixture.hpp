@@ -2,13 +2,13 @@
 // handler is the layout's resize rule.
 #pragma once
 
-#include "layout/fake_windows.hpp"
 #include "layout/layout_state.hpp"
 #include "layout/window_layout.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "support/fakes.hpp"
+#include "support/layout_fake_windows.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The program on a fresh demo library, started as the user starts it (AYURVEDA set, the first
-// start's), for the tests of the picker and the disease card.
+// start's), for the window tests that need its cards, patients and texts.
 #pragma once
 
-#include "gui/main/ui_test_support.hpp"
 #include "gui/cards/form18.hpp"
 #include "gui/cards/form2.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/text.hpp"
+#include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QProcess>

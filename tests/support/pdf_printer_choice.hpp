@@ -2,8 +2,8 @@
 // goes into the file pdf.
 #pragma once
 
-#include "platform/threed_controls.hpp"
 #include "gui/print/form11.hpp"
+#include "platform/threed_controls.hpp"
 
 #include <QListWidget>
 #include <QString>
