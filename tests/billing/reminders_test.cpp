@@ -4,8 +4,7 @@
 #include "billing/invoice_booking.hpp"
 #include "billing/reminders.hpp"
 #include "store/text.hpp"
-#include "support/patient_index_fixture.hpp"
-#include "support/print_fakes.hpp"
+#include "support/patient_print_run_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,62 +43,29 @@ class Fenster : public billing::MahnFenster {
     int fokus = 0;
 };
 
-class Uhr : public test::RecordingServices {
-  public:
-    void idle() override {
-        ++waits;
-        seconds += 2;
-        if (common && !common->BESCHAEFTIGT) ++freiBeimWarten;
-    }
-    int waits = 0;
-    const store::Common* common = nullptr;
-    int freiBeimWarten = 0; // waits of a run without the busy guard
-};
-
-struct Mahnlauf : ::testing::Test {
-    test::TempDir dir;
-    Uhr uhr;
-    store::Common common{uhr, uhr, uhr};
-    store::TableFileLog log;
-    patients::KarteiZustand z{common, log};
-    test::FakeKarteiFenster karteiFenster{z.Data1};
-    settings::Options options;
+struct Mahnlauf : test::PatientPrintRunFixture {
     Fenster fenster;
-    test::FakePrinterService service;
-    test::FakeWindows wahl;
-    print::Druck druck{common, service, wahl, wahl};
     billing::Mahnwesen mahn{common, z.Data1, options, fenster};
 
     Mahnlauf() {
-        patients::Kartei::ereignisseSetzen(common, z, karteiFenster);
-        options.RAND_LINKS_KARTEI = 20;
-        service.fixedLineHeight = 5;
         uhr.date = {2011, 12, 30};
         common.WAEHRUNG = " EUR";
     }
-    ~Mahnlauf() override { patients::Kartei::loslassen(z); }
 
     void karten(const std::vector<Karte>& karten) {
         z.Data1.close();
-        std::filesystem::remove(dir.file(store::kPatientenDatei));
-        {
-            store::TableBinding b(common, log);
-            b.open(dir.file(store::kPatientenDatei), store::kKartei,
-                   store::TableBinding::Sharing::Exclusive);
-            for (const Karte& k : karten) {
-                b.addNew();
-                const std::pair<int, Wert> werte[] = {
-                    {test::spalte::name, k.name},       {test::spalte::schulden, k.schulden},
-                    {test::spalte::zusatz2, k.datum},   {test::spalte::gebdat, k.gebdat},
-                    {test::spalte::wohnort, k.wohnort}, {test::spalte::strasse, "Weg 1"},
-                    {test::spalte::vorname, "Anna"},    {test::spalte::textrech, k.text}};
-                for (const auto& [spalte, wert] : werte)
-                    if (wert) b.setValue(spalte, *wert);
-                b.update();
-            }
-        }
-        ASSERT_TRUE(z.Data1.open(dir.file(store::kPatientenDatei), store::kKartei,
-                                 store::TableBinding::Sharing::Exclusive));
+        std::filesystem::remove(pfad());
+        std::vector<Felder> felder;
+        for (const Karte& k : karten)
+            felder.push_back({{test::spalte::name, k.name},
+                              {test::spalte::schulden, k.schulden},
+                              {test::spalte::zusatz2, k.datum},
+                              {test::spalte::gebdat, k.gebdat},
+                              {test::spalte::wohnort, k.wohnort},
+                              {test::spalte::strasse, "Weg 1"},
+                              {test::spalte::vorname, "Anna"},
+                              {test::spalte::textrech, k.text}});
+        kartenSchreiben(felder);
     }
 
     // The texts of the last job, page by page joined.
@@ -239,11 +205,14 @@ TEST_F(Mahnlauf, ReminderRun) {
     // Reminders that fail: each shows its error, the run goes on busy and ends cleared.
     service.printOk = false;
     uhr.waits = 0;
-    uhr.common = &common;
+    int freiBeimWarten = 0; // waits of the run without the busy guard
+    uhr.beimWarten = [&] {
+        if (!common.BESCHAEFTIGT) ++freiBeimWarten;
+    };
     mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
     EXPECT_EQ(uhr.messages.size(), 3u);
     EXPECT_EQ(uhr.waits, 3);
-    EXPECT_EQ(uhr.freiBeimWarten, 0);
+    EXPECT_EQ(freiBeimWarten, 0);
     EXPECT_FALSE(common.BESCHAEFTIGT);
 }
 

@@ -243,8 +243,9 @@ class PrintPdfTest : public QObject {
 
     // The fonts of the job are drawn by their substitutes, which the PDF embeds.
     void substitutesAreEmbedded() {
-        const QString pdf = dir.filePath("brief5.pdf");
-        if (!QFile::exists(pdf)) QSKIP("the one-page letter was not printed");
+        print::Druck druck(common, service, choice, pointer);
+        const QString pdf = dir.filePath("schriften.pdf");
+        QVERIFY(letterRun(druck, letterhead(5), pdf));
         const test::PdfFonts fonts = test::pdfFonts(pdf);
         if (fonts.listing.isEmpty()) QSKIP("pdffonts (poppler-utils) is not installed");
         QVERIFY2(fonts.listing.contains("LiberationSerif") || fonts.listing.contains("DejaVuSerif"),

@@ -45,6 +45,31 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
     print::Druck druck{common, service, windows, windows};
     QTemporaryDir dir;
 
+    // Prints a card of the kind, its fields "Wert1" to "Wert26" after the name "Arnika" and a
+    // long text of 120 lines "L1001 Text" on, into the PDF file.
+    bool kartePrinten(int art, int tcm, int nut, int familie, const QString& pdf) {
+        db.DB_ART = std::int16_t(art);
+        db.TCM_OPTION = std::int16_t(tcm);
+        db.NUT_OPTION = std::int16_t(nut);
+        db.DB_FAMILIE = std::int16_t(familie);
+        card = {};
+        for (int k = 1; k <= 25; ++k)
+            card.form3[k] = "Wert" + std::to_string(k);
+        for (int k = 1; k <= 11; ++k)
+            card.form18[k] = card.form3[k];
+        card.form4[2] = "Wert26";
+        card.form3[1] = card.form18[1] = "  Arnika ";
+        std::string langtext;
+        for (int i = 1; i <= 120; ++i)
+            langtext += "L" + std::to_string(1000 + i) + " Text\r\n";
+        card.form4[1] = card.form18[12] = langtext;
+
+        druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
+        print::Datensatzdruck datensatz(records(), options, druck,
+                                        {"V e l o r i n  professional  7.0", 0});
+        return datensatz.DRUCKBEFEHL();
+    }
+
   private slots:
     void initTestCase() {
         platform::installFontSubstitutes();
@@ -82,28 +107,9 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
         QFETCH(int, feld);
         QFETCH(double, wert);
         QFETCH(int, zeilen);
-        db.DB_ART = std::int16_t(art);
-        db.TCM_OPTION = std::int16_t(tcm);
-        db.NUT_OPTION = std::int16_t(nut);
-        db.DB_FAMILIE = std::int16_t(familie);
-        card = {};
-        for (int k = 1; k <= 25; ++k)
-            card.form3[k] = "Wert" + std::to_string(k);
-        for (int k = 1; k <= 11; ++k)
-            card.form18[k] = card.form3[k];
-        card.form4[2] = "Wert26";
-        card.form3[1] = card.form18[1] = "  Arnika ";
-        std::string langtext;
-        for (int i = 1; i <= 120; ++i)
-            langtext += "L" + std::to_string(1000 + i) + " Text\r\n";
-        card.form4[1] = card.form18[12] = langtext;
-
         const QString name = QTest::currentDataTag();
         const QString pdf = dir.filePath(name + ".pdf");
-        druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        print::Datensatzdruck datensatz(records(), options, druck,
-                                        {"V e l o r i n  professional  7.0", 0});
-        QVERIFY(datensatz.DRUCKBEFEHL());
+        QVERIFY(kartePrinten(art, tcm, nut, familie, pdf));
         QVERIFY(services.messages.empty());
 
         const auto pages = test::pdfWords(pdf);
@@ -156,8 +162,8 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
 
     // The monospace substitute drawing Courier New is embedded.
     void monospaceSubstituteIsEmbedded() {
-        const QString pdf = dir.filePath("drug.pdf");
-        if (!QFile::exists(pdf)) QSKIP("the drug was not printed");
+        const QString pdf = dir.filePath("schriften.pdf");
+        QVERIFY(kartePrinten(1, 0, 0, 0, pdf)); // a drug
         const test::PdfFonts fonts = test::pdfFonts(pdf);
         if (fonts.listing.isEmpty()) QSKIP("pdffonts (poppler-utils) is not installed");
         QVERIFY2(fonts.listing.contains("LiberationMono") ||
@@ -169,4 +175,3 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
 
 QTEST_MAIN(RecordPrintPdfTest)
 #include "platform_record_print_test.moc"
-#include "store/print_job.hpp"

@@ -3,8 +3,7 @@
 // and to the file, the printed list with its page model, and the letters with their waits,
 // their address and salutation, the letterhead, the continue question and one PDF per run.
 #include "store/text.hpp"
-#include "support/patient_index_fixture.hpp"
-#include "support/print_fakes.hpp"
+#include "support/patient_print_run_fixture.hpp"
 #include "texts/statistics.hpp"
 
 #include <gtest/gtest.h>
@@ -57,65 +56,30 @@ class Texte : public texts::EditorTexte {
     std::string text = "Wir laden Sie herzlich ein.";
 };
 
-// Timed waits count, and each one passes at once; a hook runs at every wait and yield.
-class Uhr : public test::RecordingServices {
-  public:
-    void idle() override {
-        ++waits;
-        seconds += texts::kBriefWarten;
-        if (beimWarten) beimWarten();
-    }
-    void yield() override {
-        RecordingServices::yield();
-        if (beimYield) beimYield();
-    }
-    int waits = 0;
-    std::function<void()> beimWarten;
-    std::function<void()> beimYield;
-};
-
-struct Lauf : ::testing::Test {
-    test::TempDir dir;
-    Uhr uhr;
-    store::Common common{uhr, uhr, uhr};
-    store::TableFileLog log;
-    patients::KarteiZustand z{common, log};
-    test::FakeKarteiFenster karteiFenster{z.Data1};
-    settings::Options options;
+struct Lauf : test::PatientPrintRunFixture {
     Fenster fenster;
-    test::FakePrinterService service;
-    test::FakeWindows wahl;
-    print::Druck druck{common, service, wahl, wahl};
     Texte texte;
 
     Lauf() {
-        patients::Kartei::ereignisseSetzen(common, z, karteiFenster);
-        options.RAND_LINKS_KARTEI = 20;
         options.RAND_OBEN_RECHNUNG = 50;
-        service.fixedLineHeight = 5;
         fenster.t1 = "12";
     }
-    ~Lauf() override { patients::Kartei::loslassen(z); }
-
-    std::string pfad() const { return dir.file(store::kPatientenDatei); }
 
     void karten(const std::vector<Karte>& karten) {
-        {
-            store::TableBinding b(common, log);
-            b.open(pfad(), store::kKartei, store::TableBinding::Sharing::Exclusive);
-            for (const Karte& k : karten) {
-                b.addNew();
-                const std::pair<int, const Wert&> werte[] = {
-                    {test::spalte::name, k.name},         {test::spalte::vorname, k.vorname},
-                    {test::spalte::strasse, k.strasse},   {test::spalte::wohnort, k.wohnort},
-                    {test::spalte::gebdat, k.gebdat},     {test::spalte::medikam, k.nummer},
-                    {test::spalte::schulden, k.schulden}, {test::spalte::zusatz1, k.geschlecht}};
-                for (const auto& [spalte, wert] : werte)
-                    if (wert) b.setValue(spalte, store::utf8ToCp1252(*wert));
-                b.update();
-            }
-        }
-        ASSERT_TRUE(z.Data1.open(pfad(), store::kKartei, store::TableBinding::Sharing::Exclusive));
+        const auto cp1252 = [](const Wert& wert) {
+            return wert ? Wert(store::utf8ToCp1252(*wert)) : std::nullopt;
+        };
+        std::vector<Felder> felder;
+        for (const Karte& k : karten)
+            felder.push_back({{test::spalte::name, cp1252(k.name)},
+                              {test::spalte::vorname, cp1252(k.vorname)},
+                              {test::spalte::strasse, cp1252(k.strasse)},
+                              {test::spalte::wohnort, cp1252(k.wohnort)},
+                              {test::spalte::gebdat, cp1252(k.gebdat)},
+                              {test::spalte::medikam, cp1252(k.nummer)},
+                              {test::spalte::schulden, cp1252(k.schulden)},
+                              {test::spalte::zusatz1, cp1252(k.geschlecht)}});
+        kartenSchreiben(felder);
     }
 
     Statistik statistik() { return Statistik(common, z.Data1, options, fenster); }
