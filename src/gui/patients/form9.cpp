@@ -209,7 +209,7 @@ class Rechnungskarte : public billing::Rechnungskarte {
 } // namespace
 
 Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritte& schritte)
-    : p(zustand), dienste(dienste), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, 9), p(zustand), schritte(schritte) {
     setObjectName("Form9");
     // No control box, no minimise or maximise button, not in the task bar; the desktop's close
     // box acts as "&Hauptmenü".
@@ -235,7 +235,7 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
     for (const KartenFeld& f : kartenFelder())
         if (f.feld != Feld::RichTextBox1 && f.feld != Feld::RichTextBox2) feldBauen(f);
 
-    layout::ui::FensterAdapter::Steuerliste boxen;
+    Steuerliste boxen;
     for (auto** box : {&RichTextBox1, &RichTextBox2}) {
         *box = new platform::RichTextField(platform::RichTextField::Kind::LongText, this);
         const bool notizen = *box == RichTextBox1;
@@ -306,10 +306,7 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
     List1->setObjectName("List1");
     List1->setFont(schrift("Microsoft Sans Serif", 8.25));
     platform::setFieldColors(List1, kGrau, kDunkelblau);
-    List1->setMouseTracking(true);
-    List1->viewport()->setMouseTracking(true);
-    List1->viewport()->installEventFilter(this);
-    List1->installEventFilter(this);
+    mausVerfolgen({List1, List1->viewport()});
     platform::placeTwips(List1, 120, 4950, 2565, 3360);
     // A pick is the user's click or move with the keys; a marking made by the program only
     // selects the entry.
@@ -431,18 +428,14 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
         }
     };
 
-    preview_ = new platform::KeyPreview(this);
-    connect(preview_, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int) { Form_KeyDown(keyCode); });
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     entwurf_ = size();
-    ReSize1 = new platform::ProportionalResize(this, size());
     // The navigation bar is placed by KARTEI_SKALIEREN, not by the resize control.
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isWindow() && w != Data1) ReSize1->add(w);
-    dienste.fenster().anmelden(
-        9, this, [this] { groessenRegel(); }, std::move(boxen));
+    proportionalAnpassen().addControls();
+    ReSize1->remove(Data1);
+    anmelden([this] { groessenRegel(); }, std::move(boxen));
 }
 
 Form9::~Form9() {
@@ -531,9 +524,7 @@ void Form9::freigeben(bool offen) {
 void Form9::zeigen() {
     // The card's payment mode ends without booking.
     zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.beenden(); });
-    if (!isVisible()) show();
-    raise();
-    activateWindow();
+    vorholen();
     Text[1]->setFocus();
 }
 
@@ -697,7 +688,7 @@ void Form9::resizeEvent(QResizeEvent* event) {
     for (std::size_t k = 1; k <= 13; ++k)
         platform::einpassen(SSCommand[k]);
     platform::einpassen(Data1);
-    dienste.fenster().groesseGeaendert(9);
+    groesseGeaendert();
 }
 
 void Form9::befehleVerbinden() {
@@ -829,9 +820,7 @@ RezeptPatient Form9::patientWaehlen() {
     // again to take the lock.
     if (isVisible()) hide();
     setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    vorholen();
     Text[1]->setFocus();
     QEventLoop schleife;
     warten_ = &schleife;

@@ -87,7 +87,7 @@ MengenTaste mengenTaste(int keyCode) {
 
 Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
              RezeptmaskenSchritte& maskenSchritte, RezeptfensterSchritte& schritte)
-    : z(std::move(zustand)), dienste(dienste), maskenSchritte(maskenSchritte),
+    : gui::Arbeitsfenster(*this, dienste, 6), z(std::move(zustand)), maskenSchritte(maskenSchritte),
       schritte(schritte) {
     setObjectName("Form6");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -230,31 +230,17 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
         keyAscii = key;
     };
 
-    auto* vorschau = new platform::KeyPreview(this);
-    connect(vorschau, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
-    // Enter is swallowed, so that the boxes do not beep.
-    connect(vorschau, &platform::KeyPreview::keyPress, this, [](int& keyAscii) {
-        if (keyAscii == platform::kKeyReturn) keyAscii = 0;
-    });
+    tastenVorschau([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, ohneEnter);
 
     // Mouse moves for the status line, focus and releases of the lists and the box.
     setMouseTracking(true);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    for (QListWidget* l : {static_cast<QListWidget*>(List1), static_cast<QListWidget*>(List2)}) {
-        l->viewport()->setMouseTracking(true);
-        l->viewport()->installEventFilter(this);
-    }
+    mausVerfolgen(steuerelemente(true));
+    mausVerfolgen({List1->viewport(), List2->viewport()});
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        ReSize1->add(w);
-    dienste.fenster().anmelden(
-        6, this, [this] { groessenRegel(); },
+    proportionalAnpassen().addControls();
+    anmelden(
+        [this] { groessenRegel(); },
         {{"Text1", Text1},
          {"List1", List1},
          {"List2", List2},
@@ -455,9 +441,7 @@ void Form6::sanduhr(bool an) {
 }
 
 void Form6::zeigen() {
-    if (!isVisible()) show();
-    raise();
-    activateWindow();
+    vorholen();
     mengenfeldPlatzieren();
 }
 
@@ -568,7 +552,7 @@ void Form6::mouseMoveEvent(QMouseEvent* event) {
 
 void Form6::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    dienste.fenster().groesseGeaendert(6);
+    groesseGeaendert();
 }
 
 void Form6::changeEvent(QEvent* event) {
