@@ -299,9 +299,7 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
     Label[14] = label14;
 
     auto* list = new platform::ListBox(this);
-    list->onKeyPress = [](int& ascii) {
-        if (ascii == platform::kKeyReturn) ascii = 0;
-    };
+    list->onKeyPress = ohneEnter;
     List1 = list;
     List1->setObjectName("List1");
     List1->setFont(schrift("Microsoft Sans Serif", 8.25));
@@ -336,16 +334,33 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
             connect(SSCommand[static_cast<std::size_t>(n)], &platform::SSCommand::mouseMove, this,
                     [this, n] { hover(n); });
 
-    SSPanel1 = new platform::SSPanel(QString::fromUtf8("&Rechnung && Gebühren"), this);
-    SSPanel1->setObjectName("SSPanel1");
-    SSPanel1->setFont(schrift("Microsoft Sans Serif", 8.25, true));
-    platform::placeTwips(SSPanel1, 120, 3630, 2565, 345);
+    // The invoice panel (shown with the invoice text) and the payment panel in its frame; both
+    // look pressed while the button is held.
+    struct Tafel {
+        platform::SSPanel*& panel;
+        const char* name;
+        const char* caption;
+        bool fett; // bold, else the window's font
+        double left, top, width, height;
+    };
+    const Tafel tafeln[] = {
+        {SSPanel1, "SSPanel1", "&Rechnung && Gebühren", true, 120, 3630, 2565, 345},
+        {SSPanel2, "SSPanel2", "&Zahlung", false, 10665, 720, 960, 315},
+    };
+    for (const Tafel& t : tafeln) {
+        auto* pnl = new platform::SSPanel(QString::fromUtf8(t.caption), this);
+        pnl->setObjectName(t.name);
+        if (t.fett) pnl->setFont(schrift("Microsoft Sans Serif", 8.25, true));
+        platform::placeTwips(pnl, t.left, t.top, t.width, t.height);
+        connect(pnl, &platform::SSPanel::mouseDown, pnl,
+                [pnl] { pnl->setBevelOuter(platform::kBevelInset); });
+        connect(pnl, &platform::SSPanel::mouseUp, pnl,
+                [pnl] { pnl->setBevelOuter(platform::kBevelRaised); });
+        t.panel = pnl;
+    }
     SSPanel1->hide();
 
     // The payment controls in their frame.
-    SSPanel2 = new platform::SSPanel("&Zahlung", this);
-    SSPanel2->setObjectName("SSPanel2");
-    platform::placeTwips(SSPanel2, 10665, 720, 960, 315);
     for (int nr : {20, 19}) {
         auto* box = new platform::KeyControl<QLineEdit>(this);
         box->setObjectName(QString("Text%1").arg(nr));
@@ -369,13 +384,6 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
             [this](const QString& text) { feldFarbe(Text[19], saldoFarbe(cp1252(text))); });
     connect(SSPanel2, &platform::SSPanel::clicked, this,
             [this] { zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.panelKlick(); }); });
-    // The pressed look of the card's two panels.
-    for (platform::SSPanel* pnl : {SSPanel1, SSPanel2}) {
-        connect(pnl, &platform::SSPanel::mouseDown, pnl,
-                [pnl] { pnl->setBevelOuter(platform::kBevelInset); });
-        connect(pnl, &platform::SSPanel::mouseUp, pnl,
-                [pnl] { pnl->setBevelOuter(platform::kBevelRaised); });
-    }
 
     // The note search box and the hover bubble.
     auto* text16 = new QLineEdit(this);
