@@ -29,7 +29,10 @@ namespace velorin::billing::ui {
 
 class GebuehrenfensterSchritte;
 
-class Form10 : public QWidget, public gui::Arbeitsfenster, private GebuehrenFenster, private KopfFenster {
+class Form10 : public QWidget,
+               public gui::Arbeitsfenster,
+               private GebuehrenFenster,
+               private KopfFenster {
     Q_OBJECT
   public:
     // The program's states the window works on.

@@ -53,7 +53,8 @@ platform::Label* rahmenLabel(QWidget& fenster, const char* name, std::uint32_t f
 } // namespace
 
 Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
-    : gui::Arbeitsfenster(*this, dienste, 14), p(zustand), mahn(p.common, p.kartei.Data1, p.options, *this) {
+    : gui::Arbeitsfenster(*this, dienste, 14), p(zustand),
+      mahn(p.common, p.kartei.Data1, p.options, *this) {
     setObjectName("Form14");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString(16, ' ') + "Velorin" + QString(4, ' ') + "MAHNWESEN");

@@ -143,8 +143,7 @@ Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritt
     tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); }, ohneEnter);
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen(
-        {Label1, Text1, List1, Label2, Command1, Command2, Command3, Command4});
+    proportionalAnpassen({Label1, Text1, List1, Label2, Command1, Command2, Command3, Command4});
     anmelden({{"Text1", Text1}, {"List1", List1}});
 }
 

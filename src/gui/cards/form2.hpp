@@ -25,7 +25,10 @@ namespace velorin::cards::ui {
 
 class KartenfensterSchritte;
 
-class Form2 : public QWidget, public gui::Arbeitsfenster, public store::PickerView, private PickerFenster {
+class Form2 : public QWidget,
+              public gui::Arbeitsfenster,
+              public store::PickerView,
+              private PickerFenster {
     Q_OBJECT
   public:
     // Made hidden with the program's windows; registers with the window layout (its font set,

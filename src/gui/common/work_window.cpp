@@ -86,9 +86,13 @@ void Arbeitsfenster::groesseGeaendert() {
 }
 
 void Arbeitsfenster::vorholen() {
-    if (!fenster_.isVisible()) fenster_.show();
-    fenster_.raise();
-    fenster_.activateWindow();
+    gui::vorholen(fenster_);
+}
+
+void vorholen(QWidget& fenster, bool aktivieren) {
+    if (!fenster.isVisible()) fenster.show();
+    fenster.raise();
+    if (aktivieren) fenster.activateWindow();
 }
 
 } // namespace velorin::gui

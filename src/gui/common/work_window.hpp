@@ -20,6 +20,9 @@ class QWidget;
 
 namespace velorin::gui {
 
+// Shows a window when hidden and raises it; with aktivieren it gets the focus.
+void vorholen(QWidget& fenster, bool aktivieren = true);
+
 class Arbeitsfenster {
   public:
     Arbeitsfenster(const Arbeitsfenster&) = delete;

@@ -142,14 +142,14 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
     // The labels in the order they are made: the status line and the frame behind lists and
     // commands first, the sum line below the lists, the field line last.
     const Rahmenlabel obenLabels[] = {
-        {Label4, "Label4", "", "MS Sans Serif", 9.75, false, kGrau, kDunkelblau, true, -60, 0, 12000,
-         315},
+        {Label4, "Label4", "", "MS Sans Serif", 9.75, false, kGrau, kDunkelblau, true, -60, 0,
+         12000, 315},
         {Label5, "Label5", "", nullptr, 0, false, 0x808080, std::nullopt, false, 600, 750, 10665,
          6060},
     };
     const Rahmenlabel summenLabels[] = {
-        {Label1, "Label1", "", "Fixedsys", 9, false, kHellgelb, std::nullopt, true, 1572, 6810, 1116,
-         285},
+        {Label1, "Label1", "", "Fixedsys", 9, false, kHellgelb, std::nullopt, true, 1572, 6810,
+         1116, 285},
         {Label2, "Label2", "SUMME", "Fixedsys", 9, false, kHellgelb, std::nullopt, true, 2685, 6810,
          900, 285},
         {Label7, "Label7", "", "Fixedsys", 9, false, platform::kLabelBack, std::nullopt, true, 3585,
@@ -262,16 +262,15 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     proportionalAnpassen().addControls();
-    anmelden(
-        [this] { groessenRegel(); },
-        {{"Text1", Text1},
-         {"List1", List1},
-         {"List2", List2},
-         {"Label1", Label1},
-         {"Label2", Label2},
-         {"Label5", Label5},
-         {"Label7", Label7}},
-        QSizeF(120, 240));
+    anmelden([this] { groessenRegel(); },
+             {{"Text1", Text1},
+              {"List1", List1},
+              {"List2", List2},
+              {"Label1", Label1},
+              {"Label2", Label2},
+              {"Label5", Label5},
+              {"Label7", Label7}},
+             QSizeF(120, 240));
 }
 
 Form6::~Form6() = default;

@@ -125,8 +125,8 @@ Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptfensterS
     tastenVorschau([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, ohneEnter);
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen({Label1, Label2, Label3, Label4, Label5, Text1, Text2, Text3, Text4,
-                          Command1, Command2});
+    proportionalAnpassen(
+        {Label1, Label2, Label3, Label4, Label5, Text1, Text2, Text3, Text4, Command1, Command2});
     anmelden();
 }
 

@@ -49,7 +49,10 @@ class Stichwortliste : public QListWidget {
     void keyReleaseEvent(QKeyEvent* event) override;
 };
 
-class Form7 : public QWidget, public gui::Arbeitsfenster, public KeywordListsView, public SymptomListsView {
+class Form7 : public QWidget,
+              public gui::Arbeitsfenster,
+              public KeywordListsView,
+              public SymptomListsView {
     Q_OBJECT
   public:
     Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, SuchfensterSchritte& schritte,
