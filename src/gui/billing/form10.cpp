@@ -124,7 +124,7 @@ bool innerhalb(const QEvent& event) {
 
 Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste,
                GebuehrenfensterSchritte& schritte)
-    : p(zustand), dienste(dienste), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, 10), p(zustand), schritte(schritte) {
     setObjectName("Form10");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -151,23 +151,19 @@ Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste,
     rechnungVerbinden();
     hinweiseVerbinden();
 
-    preview_ = new platform::KeyPreview(this);
-    connect(preview_, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int) { Form_KeyDown(keyCode); });
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    ReSize1->addControls();
+    proportionalAnpassen().addControls();
 
-    layout::ui::FensterAdapter::Steuerliste schriften;
+    Steuerliste schriften;
     for (int n : {1, 2, 3, 4, 6})
         schriften.emplace_back("Text" + std::to_string(n), Text[static_cast<std::size_t>(n)]);
     for (int n = 1; n <= 5; ++n)
         schriften.emplace_back("List" + std::to_string(n), List[static_cast<std::size_t>(n)]);
     schriften.emplace_back("RichTextBox1", RichTextBox1);
-    dienste.fenster().anmelden(
-        10, this, [this] { this->dienste.fensterlayout().FORM10_GROESSEN_REGEL(isActiveWindow()); },
-        std::move(schriften));
+    anmelden([this] { this->dienste.fensterlayout().FORM10_GROESSEN_REGEL(isActiveWindow()); },
+             std::move(schriften));
 }
 
 Form10::~Form10() {
@@ -404,9 +400,7 @@ void Form10::oeffnen() {
         p.common.sound->beep();
         return;
     }
-    if (!isVisible()) show();
-    raise();
-    activateWindow();
+    vorholen();
     Text[6]->setText(
         gezeigt(rechnungsDatum(p.common, p.kartei.Data1.field(store::kartei::zusatz2))));
     Text[1]->setFocus();
@@ -485,7 +479,7 @@ void Form10::mouseMoveEvent(QMouseEvent* event) {
 void Form10::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     captionsEinpassen();
-    dienste.fenster().groesseGeaendert(10);
+    groesseGeaendert();
 }
 
 void Form10::captionsEinpassen() {

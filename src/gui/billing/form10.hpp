@@ -7,6 +7,7 @@
 #include "billing/fee_schedules.hpp"
 #include "billing/fee_window.hpp"
 #include "billing/invoice_heads.hpp"
+#include "gui/common/work_window.hpp"
 
 #include <QWidget>
 
@@ -20,35 +21,18 @@
 class QLineEdit;
 class QListWidget;
 
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::patients {
-struct KarteiZustand;
-}
-namespace velorin::settings {
-struct Options;
-}
-namespace velorin::store {
-struct Database;
-}
 namespace velorin::platform {
-class BoundWidgets;
 class BusyCursor;
-class DataNavigator;
-class KeyPreview;
-class Label;
-class ProportionalResize;
-class RichTextField;
-class SSCommand;
-class SSPanel;
-} // namespace velorin::platform
+}
 
 namespace velorin::billing::ui {
 
 class GebuehrenfensterSchritte;
 
-class Form10 : public QWidget, private GebuehrenFenster, private KopfFenster {
+class Form10 : public QWidget,
+               public gui::Arbeitsfenster,
+               private GebuehrenFenster,
+               private KopfFenster {
     Q_OBJECT
   public:
     // The program's states the window works on.
@@ -137,12 +121,9 @@ class Form10 : public QWidget, private GebuehrenFenster, private KopfFenster {
     void kopfFokus() override;
 
     Zustand p;
-    gui::Fensterdienste& dienste;
     GebuehrenfensterSchritte& schritte;
     platform::BoundWidgets* gebuehrenBindung_;
     platform::BoundWidgets* kopfBindung_;
-    platform::KeyPreview* preview_;
-    platform::ProportionalResize* ReSize1;
     struct Hinweis {
         Hinweisform form;
         std::function<std::string()> text;

@@ -79,17 +79,13 @@ void Form10::rechnungVerbinden() {
     list1->onKeyDown = [this](int& code, int) {
         if (code == platform::kKeyReturn) uebertragen(markiert(List[1]).value_or(-1));
     };
-    list1->onKeyPress = [](int& ascii) {
-        if (ascii == platform::kKeyReturn) ascii = 0;
-    };
+    list1->onKeyPress = ohneEnter;
     // The line double-clicked, though its first click has marked the first fee of its number.
     connect(List[1], &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { uebertragen(List[1]->row(item)); });
 
     auto* list2 = static_cast<platform::KeyControl<QListWidget>*>(List[2]);
-    list2->onKeyPress = [](int& ascii) {
-        if (ascii == platform::kKeyReturn) ascii = 0;
-    };
+    list2->onKeyPress = ohneEnter;
     list2->viewport()->installEventFilter(this);
     connect(List[2], &QListWidget::itemDoubleClicked, this, [this] { eintragLoeschen(); });
     klick(SSCommand[5], [this] {

@@ -53,7 +53,8 @@ platform::Label* rahmenLabel(QWidget& fenster, const char* name, std::uint32_t f
 } // namespace
 
 Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
-    : p(zustand), dienste(dienste), mahn(p.common, p.kartei.Data1, p.options, *this) {
+    : gui::Arbeitsfenster(*this, dienste, 14), p(zustand),
+      mahn(p.common, p.kartei.Data1, p.options, *this) {
     setObjectName("Form14");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString(16, ' ') + "Velorin" + QString(4, ' ') + "MAHNWESEN");
@@ -115,29 +116,18 @@ Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
     connect(SSCommand2, &platform::SSCommand::clicked, this, [this] { SSCommand2_Click(); });
     connect(SSCommand3, &platform::SSCommand::clicked, this, [this] { SSCommand3_Click(); });
 
-    auto* vorschau = new platform::KeyPreview(this);
-    connect(vorschau, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int) { Form_KeyDown(keyCode); });
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
 
     // The window sees the mouse moves of its controls (hints) and the days box's focus.
-    setMouseTracking(true);
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    installEventFilter(this);
+    fensterVerfolgen();
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    ReSize1->addControls();
-    dienste.fenster().anmelden(14, this,
-                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(14); });
+    proportionalAnpassen().addControls();
+    anmelden();
 }
 
 void Form14::zeigen() {
-    if (!isVisible()) show();
-    raise();
-    activateWindow();
+    vorholen();
     Text1->setFocus();
 }
 
@@ -222,7 +212,7 @@ void Form14::resizeEvent(QResizeEvent* event) {
     for (platform::ThreeDControl* k : std::initializer_list<platform::ThreeDControl*>{
              SSCommand1, SSCommand2, SSCommand3, SSPanel1, SSPanel2})
         platform::einpassen(k);
-    dienste.fenster().groesseGeaendert(14);
+    groesseGeaendert();
 }
 
 void Form14::closeEvent(QCloseEvent* event) {

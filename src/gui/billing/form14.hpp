@@ -5,33 +5,15 @@
 #pragma once
 
 #include "billing/reminders.hpp"
+#include "gui/common/work_window.hpp"
 
 #include <QWidget>
 
 class QLineEdit;
 
-namespace velorin::billing {
-struct AbrechnungZustand;
-}
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::patients {
-struct KarteiZustand;
-}
-namespace velorin::texts {
-struct TexteZustand;
-}
-namespace velorin::platform {
-class Label;
-class ProportionalResize;
-class SSCommand;
-class SSPanel;
-} // namespace velorin::platform
-
 namespace velorin::billing::ui {
 
-class Form14 : public QWidget, private MahnFenster {
+class Form14 : public QWidget, public gui::Arbeitsfenster, private MahnFenster {
     Q_OBJECT
   public:
     // The program's states the window works on.
@@ -80,9 +62,7 @@ class Form14 : public QWidget, private MahnFenster {
     void text1Fokus() override;
 
     Zustand p;
-    gui::Fensterdienste& dienste;
     Mahnwesen mahn;
-    platform::ProportionalResize* ReSize1;
 };
 
 } // namespace velorin::billing::ui

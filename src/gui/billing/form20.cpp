@@ -83,7 +83,7 @@ bool innerhalb(const QEvent& event) {
 
 Form20::Form20(const Zustand& zustand, gui::Fensterdienste& dienste,
                RechnungsnummernSchritte& schritte)
-    : p(zustand), dienste(dienste), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, 20), p(zustand), schritte(schritte) {
     setObjectName("Form20");
     setWindowTitle(kNummernfensterTitel);
     // No control box, no minimise or maximise button, not in the task bar.
@@ -94,8 +94,7 @@ Form20::Form20(const Zustand& zustand, gui::Fensterdienste& dienste,
     setFont(schrift("Microsoft Sans Serif", 8.25));
     bauen();
 
-    preview_ = new platform::KeyPreview(this);
-    connect(preview_, &platform::KeyPreview::keyDown, this, [this](int& keyCode, int) {
+    tastenVorschau([this](int& keyCode, int) {
         if (keyCode == platform::kKeyF1) {
             this->dienste.hilfeZeigen();
         } else if (keyCode == platform::kKeyF1 + 2) {
@@ -104,10 +103,8 @@ Form20::Form20(const Zustand& zustand, gui::Fensterdienste& dienste,
     });
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    ReSize1->addControls();
-    dienste.fenster().anmelden(20, this,
-                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(20); });
+    proportionalAnpassen().addControls();
+    anmelden();
 }
 
 Form20::~Form20() = default;
@@ -189,9 +186,7 @@ void Form20::oeffnen() {
     store::BusyHold busy(p.common);
     RechNr_Lesen(p.abrechnung.nummern, p.db.pfad(kRechNrDatei));
     RechNr_Text(p.abrechnung.nummern, p.common.DATUM_HEUTE);
-    if (!isVisible()) show();
-    raise();
-    activateWindow();
+    vorholen();
     Label[1]->setText({});
     nummerZeigen();
     Text[2]->setText(QString::number(p.abrechnung.nummern.RECHNR_POSITION));
@@ -285,7 +280,7 @@ void Form20::resizeEvent(QResizeEvent* event) {
     // The captions at their design size, made smaller where the desktop's font runs wider.
     for (platform::SSCommand* knopf : Command)
         if (knopf) platform::einpassen(knopf);
-    dienste.fenster().groesseGeaendert(20);
+    groesseGeaendert();
 }
 
 } // namespace velorin::billing::ui

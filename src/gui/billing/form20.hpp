@@ -3,6 +3,8 @@
 // fee window's head box and edits the tax number line. The rules sit in billing/.
 #pragma once
 
+#include "gui/common/work_window.hpp"
+
 #include <QWidget>
 
 #include <array>
@@ -12,31 +14,11 @@
 
 class QLineEdit;
 
-namespace velorin::billing {
-struct AbrechnungZustand;
-}
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::settings {
-struct Options;
-}
-namespace velorin::store {
-struct Common;
-struct Database;
-} // namespace velorin::store
-namespace velorin::platform {
-class KeyPreview;
-class Label;
-class ProportionalResize;
-class SSCommand;
-} // namespace velorin::platform
-
 namespace velorin::billing::ui {
 
 class RechnungsnummernSchritte;
 
-class Form20 : public QWidget {
+class Form20 : public QWidget, public gui::Arbeitsfenster {
     Q_OBJECT
   public:
     // The program's states the window works on.
@@ -80,10 +62,7 @@ class Form20 : public QWidget {
     void labelLeeren();
 
     Zustand p;
-    gui::Fensterdienste& dienste;
     RechnungsnummernSchritte& schritte;
-    platform::KeyPreview* preview_;
-    platform::ProportionalResize* ReSize1;
     std::map<QObject*, const char*> hinweise_;
     bool tippen_ = false;
 };

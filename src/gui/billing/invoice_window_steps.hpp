@@ -4,11 +4,10 @@
 // them out.
 #pragma once
 
+#include "gui/common/window_declarations.hpp"
+
 namespace velorin::billing {
 class Rechnungskarte;
-}
-namespace velorin::platform {
-class RichTextField;
 }
 
 namespace velorin::billing::ui {

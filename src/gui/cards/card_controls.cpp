@@ -33,7 +33,8 @@ namespace velorin::cards::ui {
 Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
                          gui::Fensterdienste& dienste, KartenfensterSchritte& schritte, Seite seite,
                          std::uint32_t back)
-    : d(daten), layoutZustand(layout), dienste(dienste), schritte(schritte), seite(seite) {
+    : gui::Arbeitsfenster(*this, dienste, static_cast<int>(seite)), d(daten), layoutZustand(layout),
+      schritte(schritte), seite(seite) {
     setObjectName(QString("Form%1").arg(static_cast<int>(seite)));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
@@ -98,19 +99,15 @@ void Kartenseite::leisteSetzen(const store::CommandBar& bar, int druckKnopf, int
         knopf(k)->setVisible(an);
 }
 
-void Kartenseite::tastenVorschau(std::vector<platform::RichTextField*> boxen) {
+void Kartenseite::feldTasten(std::vector<platform::RichTextField*> boxen) {
     bearbeitung_ = new Feldbearbeitung(this, static_cast<Karte>(static_cast<int>(seite)),
                                        std::move(boxen), d, dienste, schritte);
-    auto* preview = new platform::KeyPreview(this);
-    connect(preview, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int) { bearbeitung_->fensterTaste(keyCode); });
-    connect(preview, &platform::KeyPreview::keyPress, this,
-            [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
+    tastenVorschau([this](int& keyCode, int) { bearbeitung_->fensterTaste(keyCode); },
+                   [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
 }
 
-void Kartenseite::anmelden(std::vector<std::pair<std::string, QWidget*>> schriftSatz) {
-    dienste.fenster().anmelden(
-        static_cast<int>(seite), this,
+void Kartenseite::seiteAnmelden(Steuerliste schriftSatz) {
+    anmelden(
         [this] {
             SEITEN_GROESSEN_REGEL(seite, isActiveWindow(), layoutZustand, dienste.fenster(),
                                   d.options, d.common, d.db);
@@ -125,7 +122,7 @@ void Kartenseite::closeEvent(QCloseEvent* event) {
 
 void Kartenseite::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    dienste.fenster().groesseGeaendert(static_cast<int>(seite));
+    groesseGeaendert();
 }
 
 void Kartenseite::mousePressEvent(QMouseEvent* event) {

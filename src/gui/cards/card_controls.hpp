@@ -6,6 +6,7 @@
 #include "cards/record_card.hpp"
 #include "cards/record_photos.hpp"
 #include "gui/cards/card_data.hpp"
+#include "gui/common/work_window.hpp"
 #include "platform/rich_text_field.hpp"
 #include "store/captions.hpp"
 
@@ -19,23 +20,6 @@
 #include <utility>
 #include <vector>
 
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::layout {
-struct LayoutState;
-}
-namespace velorin::print {
-class Druck;
-}
-namespace velorin::platform {
-class HoverBubble;
-class PictureBox;
-class SpeechBubble;
-class PopupMenu;
-class SSCommand;
-} // namespace velorin::platform
-
 namespace velorin::cards::ui {
 
 class Feldbearbeitung;
@@ -44,7 +28,7 @@ class KartenfensterSchritte;
 // What both pages share: no control box, no minimise or maximise button, not in the task bar;
 // the command bar; the close request, which runs the close steps and never destroys the page;
 // the resize, which runs the page's rule through the window layout; the click on the window.
-class Kartenseite : public QWidget, public CardPage {
+class Kartenseite : public QWidget, public gui::Arbeitsfenster, public CardPage {
   public:
     Kartenseite(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
                 KartenfensterSchritte& schritte, Seite seite, std::uint32_t back);
@@ -67,12 +51,12 @@ class Kartenseite : public QWidget, public CardPage {
     void leisteSetzen(const store::CommandBar& bar, int druckKnopf, int umschaltKnopf,
                       std::initializer_list<std::pair<int, bool>> sichtbar);
     // The editing of the field boxes (boxen[k] is box k) and the keys the page previews.
-    void tastenVorschau(std::vector<platform::RichTextField*> boxen);
+    void feldTasten(std::vector<platform::RichTextField*> boxen);
     // The page's bubble box under the bubble's rules; the hover calls of the bar buttons, and the
     // moves over the bubble that hide it.
     void blaseEinrichten(platform::SpeechBubble* box);
     // Registers the page with the window layout: its resize rule and its font set.
-    void anmelden(std::vector<std::pair<std::string, QWidget*>> schriftSatz);
+    void seiteAnmelden(Steuerliste schriftSatz);
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -82,7 +66,6 @@ class Kartenseite : public QWidget, public CardPage {
 
     Kartendaten d;
     layout::LayoutState& layoutZustand;
-    gui::Fensterdienste& dienste;
     KartenfensterSchritte& schritte;
     Seite seite;
     std::array<platform::SSCommand*, 15> SSCommand{};

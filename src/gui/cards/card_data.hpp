@@ -1,13 +1,11 @@
 // The program's state the card windows work on, as references to the parts they use.
 #pragma once
 
+#include "gui/common/window_declarations.hpp"
 #include "store/record_store.hpp"
 
 #include <functional>
 
-namespace velorin::settings {
-struct Options;
-}
 namespace velorin::search {
 struct SearchState;
 }

@@ -6,19 +6,13 @@
 
 #include "cards/card_editing.hpp"
 #include "gui/cards/card_data.hpp"
+#include "gui/common/window_declarations.hpp"
 
 #include <QObject>
 
 #include <vector>
 
 class QWidget;
-
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::platform {
-class RichTextField;
-}
 
 namespace velorin::cards::ui {
 

@@ -111,7 +111,8 @@ QFont schrift(const char* familie, double groesse, bool fett) {
 Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
                const std::string& programmTitel, gui::Fensterdienste& dienste,
                KartenfensterSchritte& schritte)
-    : d(daten), masken(masken), programmTitel(programmTitel), dienste(dienste), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, 18), d(daten), masken(masken),
+      programmTitel(programmTitel), schritte(schritte) {
     setObjectName("Form18");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -217,11 +218,8 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
         this, Karte::Krankheit,
         std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()), d, dienste,
         schritte);
-    preview_ = new platform::KeyPreview(this);
-    connect(preview_, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int) { Form_KeyDown(keyCode); });
-    connect(preview_, &platform::KeyPreview::keyPress, this,
-            [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); },
+                   [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
     for (std::size_t k = 1; k <= 12; ++k) {
         platform::RichTextField* box = RichTextBox[k];
         connect(box, &platform::RichTextField::mouseDown, this,
@@ -244,10 +242,8 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
     }
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    ReSize1->addControls();
-    dienste.fenster().anmelden(
-        18, this, [this] { this->dienste.fensterlayout().GROESSEN_REGEL(18); }, std::move(boxen));
+    proportionalAnpassen().addControls();
+    anmelden(std::move(boxen));
 }
 
 Form18::~Form18() = default;
@@ -266,9 +262,7 @@ void Form18::setBox(int k, const std::string& text) {
 }
 
 void Form18::zeigen() {
-    show();
-    raise();
-    activateWindow();
+    vorholen();
     RichTextBox[1]->setFocus();
 }
 
@@ -359,7 +353,7 @@ void Form18::resizeEvent(QResizeEvent* event) {
     // The resize control has placed the controls; the captions take the buttons' new widths.
     for (std::size_t k = 1; k <= 10; ++k)
         platform::einpassen(SSCommand[k]);
-    dienste.fenster().groesseGeaendert(18);
+    groesseGeaendert();
 }
 
 // --- KrankheitFenster ---

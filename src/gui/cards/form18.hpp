@@ -6,6 +6,7 @@
 
 #include "cards/disease_card.hpp"
 #include "gui/cards/card_data.hpp"
+#include "gui/common/work_window.hpp"
 #include "store/captions.hpp"
 #include "store/card_view.hpp"
 
@@ -16,23 +17,9 @@
 
 class QLineEdit;
 
-namespace velorin::gui {
-class Fensterdienste;
-}
 namespace velorin::cards::masks {
 struct MaskState;
 }
-namespace velorin::platform {
-class HoverBubble;
-class KeyPreview;
-class Label;
-class PictureBox;
-class PopupMenu;
-class ProportionalResize;
-class RichTextField;
-class SSCommand;
-class SpeechBubble;
-} // namespace velorin::platform
 
 namespace velorin::cards::ui {
 
@@ -40,7 +27,7 @@ class Feldbearbeitung;
 class Kartenhilfe;
 class KartenfensterSchritte;
 
-class Form18 : public QWidget, private KrankheitFenster {
+class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFenster {
     Q_OBJECT
   public:
     // Made hidden with the program's windows; registers with the window layout (its font set,
@@ -115,14 +102,11 @@ class Form18 : public QWidget, private KrankheitFenster {
     Kartendaten d;
     const masks::MaskState& masken;
     const std::string& programmTitel;
-    gui::Fensterdienste& dienste;
     KartenfensterSchritte& schritte;
     KrankheitZustand zustand_;
     Kartenhilfe* hilfe_ = nullptr;
     Feldbearbeitung* bearbeitung_;
-    platform::KeyPreview* preview_;
     platform::HoverBubble* blase_;
-    platform::ProportionalResize* ReSize1;
 };
 
 } // namespace velorin::cards::ui

@@ -43,7 +43,8 @@ QString alsText(const std::string& cp1252) {
 
 Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
              KartenfensterSchritte& schritte)
-    : d(daten), dienste(dienste), kartenSchritte(kartenSchritte), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, 2), d(daten), kartenSchritte(kartenSchritte),
+      schritte(schritte) {
     setObjectName("Form2");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -137,25 +138,13 @@ Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritt
     });
     setMouseTracking(true);
     Text1->setMouseTracking(true);
-    List1->viewport()->setMouseTracking(true);
-    List1->viewport()->installEventFilter(this);
+    mausVerfolgen(List1->viewport());
 
-    preview_ = new platform::KeyPreview(this);
-    connect(preview_, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int) { Form_KeyDown(keyCode); });
-    connect(preview_, &platform::KeyPreview::keyPress, this, [](int& keyAscii) {
-        if (keyAscii == platform::kKeyReturn) keyAscii = 0; // a typed Enter goes no further
-    });
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); }, ohneEnter);
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1),
-                       static_cast<QWidget*>(List1), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                       static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4)})
-        ReSize1->add(w);
-    dienste.fenster().anmelden(2, this, [this] { this->dienste.fensterlayout().GROESSEN_REGEL(2); },
-                               {{"Text1", Text1}, {"List1", List1}});
+    proportionalAnpassen({Label1, Text1, List1, Label2, Command1, Command2, Command3, Command4});
+    anmelden({{"Text1", Text1}, {"List1", List1}});
 }
 
 Form2::~Form2() = default;
@@ -197,9 +186,7 @@ void Form2::titelSetzen(const std::string& caption) {
 }
 
 void Form2::zeigen() {
-    show();
-    raise();
-    activateWindow();
+    vorholen();
     namensfeld();
 }
 
@@ -289,7 +276,7 @@ void Form2::closeEvent(QCloseEvent* event) {
 
 void Form2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    dienste.fenster().groesseGeaendert(2);
+    groesseGeaendert();
 }
 
 // --- PickerFenster ---

@@ -6,6 +6,7 @@
 #include "cards/hover_texts.hpp"
 #include "cards/picker.hpp"
 #include "gui/cards/card_data.hpp"
+#include "gui/common/work_window.hpp"
 #include "platform/key_control.hpp"
 #include "store/captions.hpp"
 #include "store/card_view.hpp"
@@ -20,21 +21,14 @@
 #include <string>
 #include <vector>
 
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::platform {
-class KeyPreview;
-class Label;
-class ProportionalResize;
-class SSCommand;
-} // namespace velorin::platform
-
 namespace velorin::cards::ui {
 
 class KartenfensterSchritte;
 
-class Form2 : public QWidget, public store::PickerView, private PickerFenster {
+class Form2 : public QWidget,
+              public gui::Arbeitsfenster,
+              public store::PickerView,
+              private PickerFenster {
     Q_OBJECT
   public:
     // Made hidden with the program's windows; registers with the window layout (its font set,
@@ -103,11 +97,8 @@ class Form2 : public QWidget, public store::PickerView, private PickerFenster {
     void FOTO_AUS_FORM18() override;
 
     Satzdaten d;
-    gui::Fensterdienste& dienste;
     KartenSchritte& kartenSchritte;
     KartenfensterSchritte& schritte;
-    platform::KeyPreview* preview_;
-    platform::ProportionalResize* ReSize1;
     // What a mouse move over a control (or the background) does to the status line.
     std::map<QWidget*, std::function<void()>> hoverSchritte_;
 };

@@ -130,18 +130,17 @@ Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
     laden->addEntry("mSuchDrog");
     laden->addEntry("mSuchArzn");
 
-    tastenVorschau(std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()));
+    feldTasten(std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()));
 
-    ReSize1 = new platform::ProportionalResize(this, size());
-    for (QObject* c : children())
-        if (auto* w = qobject_cast<QWidget*>(c); w && w != Text26 && !w->isWindow())
-            ReSize1->add(w);
+    // The bubble box is placed by the bubble, not by the resize control.
+    proportionalAnpassen().addControls();
+    ReSize1->remove(Text26);
 
-    std::vector<std::pair<std::string, QWidget*>> steuer;
+    Steuerliste steuer;
     for (int k = 1; k <= masks::kBoxes; ++k)
         steuer.emplace_back(RichTextBox[static_cast<std::size_t>(k)]->objectName().toStdString(),
                             RichTextBox[static_cast<std::size_t>(k)]);
-    anmelden(std::move(steuer));
+    seiteAnmelden(std::move(steuer));
 }
 
 double Form3::pixel(double entwurf) const {

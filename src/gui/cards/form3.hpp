@@ -6,20 +6,12 @@
 
 #include "cards/masks/mask_plan.hpp"
 #include "gui/cards/card_controls.hpp"
+#include "gui/common/window_declarations.hpp"
 
 #include <array>
 
 class QLineEdit;
 class QProgressBar;
-
-namespace velorin::platform {
-class Label;
-class PictureBox;
-class PopupMenu;
-class ProportionalResize;
-class RichTextField;
-class SpeechBubble;
-} // namespace velorin::platform
 
 namespace velorin::cards::ui {
 
@@ -66,7 +58,6 @@ class Form3 : public Kartenseite {
     platform::PictureBox* Picture1;
     platform::SpeechBubble* Text26;
     platform::PopupMenu* mInfo;
-    platform::ProportionalResize* ReSize1;
 };
 
 } // namespace velorin::cards::ui

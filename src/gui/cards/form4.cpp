@@ -100,17 +100,14 @@ Form4::Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
     mBearbeit->addEntry(QString::fromUtf8("mEinfüg"), QString::fromUtf8("Einfügen"));
     bearbeitMenue(mBearbeit, QString::fromUtf8("mEinfüg"), langtext, Karte::Seite2);
 
-    tastenVorschau({nullptr, langtext, synonyme});
+    feldTasten({nullptr, langtext, synonyme});
 
-    ReSize1 = new platform::ProportionalResize(this, size());
-    for (QObject* c : children()) {
-        auto* w = qobject_cast<QWidget*>(c);
-        if (!w || w->isWindow()) continue;
-        if (w != Text3) ReSize1->add(w);
-        w->installEventFilter(this); // the page's active control, the status line's mouse
-    }
+    // The bubble box is placed by the bubble, not by the resize control.
+    proportionalAnpassen().addControls();
+    ReSize1->remove(Text3);
+    ereignisseSehen(steuerelemente()); // the page's active control, the status line's mouse
 
-    anmelden({{"RichTextBox(1)", langtext}, {"RichTextBox(2)", synonyme}});
+    seiteAnmelden({{"RichTextBox(1)", langtext}, {"RichTextBox(2)", synonyme}});
 }
 
 std::string Form4::statusText() const {

@@ -4,18 +4,11 @@
 #pragma once
 
 #include "gui/cards/card_controls.hpp"
+#include "gui/common/window_declarations.hpp"
 
 #include <array>
 
 class QLineEdit;
-
-namespace velorin::platform {
-class PictureBox;
-class PopupMenu;
-class ProportionalResize;
-class RichTextField;
-class SpeechBubble;
-} // namespace velorin::platform
 
 namespace velorin::cards::ui {
 
@@ -64,7 +57,6 @@ class Form4 : public Kartenseite {
     platform::SpeechBubble* Text3;
     platform::PictureBox* Picture1;
     platform::PopupMenu* mBearbeit;
-    platform::ProportionalResize* ReSize1;
     // The control of the page that has, or last had, the focus.
     QWidget* aktivesSteuer_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "gui/cards/form3.hpp"
 #include "gui/cards/form4.hpp"
 #include "gui/common/window_services.hpp"
+#include "gui/common/work_window.hpp"
 #include "layout/layout_state.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/picture_box.hpp"
@@ -499,9 +500,7 @@ bool RecordCards::form4Sichtbar() const {
 }
 
 void RecordCards::form3Zeigen() {
-    form3_->show();
-    form3_->raise();
-    form3_->activateWindow();
+    gui::vorholen(*form3_);
 }
 
 void RecordCards::form3Verbergen() {
@@ -638,9 +637,7 @@ void RecordCards::zeigen(int form) {
         schritte.fensterZeigen(form, aktivieren);
         return;
     }
-    if (!w->isVisible()) w->show();
-    w->raise();
-    if (aktivieren) w->activateWindow();
+    gui::vorholen(*w, aktivieren);
 }
 
 void RecordCards::krankheitFotoAus() {

@@ -7,6 +7,7 @@
 #include "cards/hit_steps.hpp"
 #include "cards/record_card.hpp"
 #include "gui/cards/card_data.hpp"
+#include "gui/common/window_declarations.hpp"
 #include "search/search_views.hpp"
 #include "store/captions.hpp"
 #include "store/card_view.hpp"
@@ -19,12 +20,6 @@ class QWidget;
 
 namespace velorin::app {
 class ProgrammSchritte;
-}
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::layout {
-struct LayoutState;
 }
 namespace velorin::cards::masks {
 struct MaskState;

@@ -3,15 +3,8 @@
 // the fee window and the card window, so it lives with the window owner.
 #pragma once
 
-namespace velorin::store {
-class Common;
-}
-namespace velorin::settings {
-struct Options;
-}
-namespace velorin::patients {
-struct KarteiZustand;
-}
+#include "gui/common/window_declarations.hpp"
+
 namespace velorin::patients::ui {
 class Form9;
 }

@@ -114,7 +114,7 @@ constexpr std::uint32_t kHintergrund = 0x400000; // dark blue
 } // namespace
 
 Form1::Form1(Program& program, const Hauptfensterschritte& schritte, store::Launcher& launcher)
-    : p(program), s(schritte), launcher(launcher) {
+    : gui::Arbeitsfenster(*this, schritte.dienste, 1), p(program), s(schritte), launcher(launcher) {
     setObjectName("Form1");
     // The designed window has no border and no close box; on Linux it keeps the window
     // manager's frame, so it can be moved, with no maximise button. Its close box runs
@@ -169,12 +169,11 @@ Form1::Form1(Program& program, const Hauptfensterschritte& schritte, store::Laun
     menueBauen();
     // The layout places the start picture, the title and progress lines, the about text and
     // the setup tabs, in twips of the area below the menu bar.
-    s.dienste.fenster().anmelden(1, this, [this] { menueBreiteSichern(); },
-                               {{"SSTab1", SSTab1},
-                                {"Text9", Text9},
-                                {"Picture1", Picture1},
-                                {"Label1", Label1},
-                                {"Label2", Label2}});
+    anmelden([this] { menueBreiteSichern(); }, {{"SSTab1", SSTab1},
+                                                {"Text9", Text9},
+                                                {"Picture1", Picture1},
+                                                {"Label1", Label1},
+                                                {"Label2", Label2}});
     layout::Fensterlayout layout = s.dienste.fensterlayout();
     layout.HAUPTFENSTER_WIN7_GROESSE();
     layout.hauptfensterLayout(true);
@@ -308,7 +307,7 @@ void Form1::menueBreiteSichern() {
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    s.dienste.fenster().groesseGeaendert(1);
+    groesseGeaendert();
 }
 
 void Form1::menueBeschriften(const MainMenuCaptions& c) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/family.hpp"
+#include "gui/common/work_window.hpp"
 #include "gui/main/main_menu_windows.hpp"
 #include "platform/busy_cursor.hpp"
 #include "search/keyword_builder.hpp"
@@ -21,11 +22,6 @@ namespace velorin::store {
 class Launcher;
 }
 
-namespace velorin::platform {
-class Label;
-class PictureBox;
-} // namespace velorin::platform
-
 namespace velorin::app {
 struct Program;
 }
@@ -39,7 +35,7 @@ class SetupTabs;
 enum class Guard { AbortAndBusy, BusyOnly, AbortOnly, None };
 
 // Form1: the main window. Its Label2 is the progress line of the keyword builders.
-class Form1 : public QMainWindow, public search::ProgressLineView {
+class Form1 : public QMainWindow, public gui::Arbeitsfenster, public search::ProgressLineView {
     Q_OBJECT
   public:
     Form1(Program& program, const Hauptfensterschritte& schritte, store::Launcher& launcher);

@@ -2,11 +2,9 @@
 // starts. It stays loaded, hidden, until the shut-down.
 #pragma once
 
-#include <QWidget>
+#include "gui/common/window_declarations.hpp"
 
-namespace velorin::platform {
-class PictureBox;
-}
+#include <QWidget>
 
 namespace velorin::app::ui {
 

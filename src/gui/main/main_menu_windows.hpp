@@ -4,10 +4,7 @@
 
 #include "app/program_window_steps.hpp"
 #include "app/switching_steps.hpp"
-
-namespace velorin::gui {
-class Fensterdienste;
-}
+#include "gui/common/window_declarations.hpp"
 
 namespace velorin::app::ui {
 

@@ -3,21 +3,13 @@
 // editor.
 #pragma once
 
+#include "gui/common/window_declarations.hpp"
 #include "store/record_store.hpp"
 
 #include <cstdint>
 
-namespace velorin::patients {
-struct KarteiZustand;
-}
 namespace velorin::patients::ui {
 class Form9;
-}
-namespace velorin::print {
-class Druck;
-}
-namespace velorin::settings {
-struct Options;
 }
 namespace velorin::texts {
 class EditorTexte;

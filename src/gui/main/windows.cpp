@@ -16,6 +16,7 @@
 #include "gui/cards/record_cards.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/common/colour_scheme.hpp"
+#include "gui/common/work_window.hpp"
 #include "gui/main/extension_command.hpp"
 #include "gui/main/form1.hpp"
 #include "gui/main/form23.hpp"
@@ -130,11 +131,7 @@ void Windows::fensterVerbergen(int n) {
 }
 
 void Windows::fensterZeigen(int n, bool aktivieren) {
-    QWidget* w = form(n);
-    if (!w) return;
-    if (!w->isVisible()) w->show();
-    w->raise();
-    if (aktivieren) w->activateWindow();
+    if (QWidget* w = form(n)) gui::vorholen(*w, aktivieren);
 }
 
 void Windows::satzWechseln(SwitchCaller caller) {

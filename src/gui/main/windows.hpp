@@ -9,6 +9,7 @@
 #include "cards/card_steps.hpp"
 #include "gui/billing/invoice_window_steps.hpp"
 #include "gui/cards/card_window_steps.hpp"
+#include "gui/common/window_declarations.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/main/main_menu_windows.hpp"
 #include "gui/maintenance/convert_window_steps.hpp"
@@ -33,15 +34,7 @@ namespace velorin::app {
 struct Program;
 }
 
-namespace velorin::layout {
-class Fensterlayout;
-}
-namespace velorin::layout::ui {
-class FensterAdapter;
-}
-
 namespace velorin::print {
-class Druck;
 struct CommonDialog;
 class CommonDialogAnzeige;
 } // namespace velorin::print

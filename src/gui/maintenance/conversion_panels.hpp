@@ -2,10 +2,8 @@
 // (SSPanel2 .. SSPanel5), with Label2 as the conversion's progress line.
 #pragma once
 
-namespace velorin::store {
-struct Common;
-struct Database;
-} // namespace velorin::store
+#include "gui/common/window_declarations.hpp"
+
 namespace velorin::maintenance {
 struct KonvertierungsZustand;
 }

@@ -77,7 +77,8 @@ constexpr std::pair<int, int> kFeldPlatz[19] = {
 
 Form19::Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
                KonvertierSchritte& schritte)
-    : z(zustand), dienste(dienste), updateSchritte(update), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, 19), z(zustand), updateSchritte(update),
+      schritte(schritte) {
     setObjectName("Form19");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -88,19 +89,11 @@ Form19::Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchri
     bauen();
 
     // The window sees the keys and mouse moves of its controls first.
-    setMouseTracking(true);
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+    fensterVerfolgen(true);
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        ReSize1->add(w);
-    dienste.fenster().anmelden(19, this,
-                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(19); });
+    proportionalAnpassen().addControls();
+    anmelden();
 }
 
 Form19::~Form19() = default;
@@ -564,7 +557,7 @@ bool Form19::eventFilter(QObject* watched, QEvent* event) {
 
 void Form19::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    dienste.fenster().groesseGeaendert(19);
+    groesseGeaendert();
 }
 
 void Form19::closeEvent(QCloseEvent* event) {

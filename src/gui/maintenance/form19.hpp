@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/family.hpp"
+#include "gui/common/work_window.hpp"
 #include "maintenance/update_display.hpp"
 #include "maintenance/update_merge.hpp"
 
@@ -16,26 +17,11 @@
 class QGroupBox;
 class QLineEdit;
 
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::settings {
-struct Options;
-}
-namespace velorin::platform {
-class Label;
-class ProportionalResize;
-class SSCommand;
-class SSFrame;
-class SSPanel;
-class ThreeDControl;
-} // namespace velorin::platform
-
 namespace velorin::maintenance::ui {
 
 class KonvertierSchritte;
 
-class Form19 : public QWidget, public UpdateLines {
+class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     Q_OBJECT
   public:
     // The program's state the window works on.
@@ -106,7 +92,6 @@ class Form19 : public QWidget, public UpdateLines {
     bool beginnen(platform::ThreeDControl* control);
 
     Zustand z;
-    gui::Fensterdienste& dienste;
     UpdateFensterSchritte& updateSchritte;
     KonvertierSchritte& schritte;
     platform::Label* Label1 = nullptr;
@@ -120,7 +105,6 @@ class Form19 : public QWidget, public UpdateLines {
     std::array<platform::SSPanel*, 19> SSPanel{};
     std::array<platform::SSCommand*, 5> SSCommand{};
     std::array<QLineEdit*, 19> Text{};
-    platform::ProportionalResize* ReSize1 = nullptr;
 };
 
 } // namespace velorin::maintenance::ui

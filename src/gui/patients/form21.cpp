@@ -15,7 +15,7 @@ constexpr double kBildLeft = 270;
 constexpr double kBildTop = 255;
 } // namespace
 
-Form21::Form21(gui::Fensterdienste& dienste) {
+Form21::Form21(gui::Fensterdienste& dienste) : gui::Arbeitsfenster(*this, dienste, 21) {
     setObjectName("Form21");
     setWindowTitle(" Velorin");
     // No minimise button.
@@ -27,7 +27,7 @@ Form21::Form21(gui::Fensterdienste& dienste) {
     connect(Picture1, &platform::PictureBox::clicked, this, [this] { verbergen(); });
     platform::sizeWindowTwips(this, 7440, 1380);
     // Its resize changes nothing inside: the picture keeps its place and size.
-    dienste.fenster().anmelden(21, this, {});
+    anmelden(std::function<void()>());
 }
 
 bool Form21::fotoZeigen(const std::string& pfad) {

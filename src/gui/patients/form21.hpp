@@ -3,21 +3,16 @@
 // card's notes. Its size follows the picture, not the other way round.
 #pragma once
 
+#include "gui/common/work_window.hpp"
+
 #include <QWidget>
 
 #include <functional>
 #include <string>
 
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::platform {
-class PictureBox;
-}
-
 namespace velorin::patients::ui {
 
-class Form21 : public QWidget {
+class Form21 : public QWidget, public gui::Arbeitsfenster {
     Q_OBJECT
   public:
     // Made hidden with the program's windows; registers with the window layout.

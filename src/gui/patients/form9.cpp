@@ -209,7 +209,7 @@ class Rechnungskarte : public billing::Rechnungskarte {
 } // namespace
 
 Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritte& schritte)
-    : p(zustand), dienste(dienste), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, 9), p(zustand), schritte(schritte) {
     setObjectName("Form9");
     // No control box, no minimise or maximise button, not in the task bar; the desktop's close
     // box acts as "&Hauptmenü".
@@ -235,7 +235,7 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
     for (const KartenFeld& f : kartenFelder())
         if (f.feld != Feld::RichTextBox1 && f.feld != Feld::RichTextBox2) feldBauen(f);
 
-    layout::ui::FensterAdapter::Steuerliste boxen;
+    Steuerliste boxen;
     for (auto** box : {&RichTextBox1, &RichTextBox2}) {
         *box = new platform::RichTextField(platform::RichTextField::Kind::LongText, this);
         const bool notizen = *box == RichTextBox1;
@@ -299,17 +299,12 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
     Label[14] = label14;
 
     auto* list = new platform::ListBox(this);
-    list->onKeyPress = [](int& ascii) {
-        if (ascii == platform::kKeyReturn) ascii = 0;
-    };
+    list->onKeyPress = ohneEnter;
     List1 = list;
     List1->setObjectName("List1");
     List1->setFont(schrift("Microsoft Sans Serif", 8.25));
     platform::setFieldColors(List1, kGrau, kDunkelblau);
-    List1->setMouseTracking(true);
-    List1->viewport()->setMouseTracking(true);
-    List1->viewport()->installEventFilter(this);
-    List1->installEventFilter(this);
+    mausVerfolgen({List1, List1->viewport()});
     platform::placeTwips(List1, 120, 4950, 2565, 3360);
     // A pick is the user's click or move with the keys; a marking made by the program only
     // selects the entry.
@@ -339,16 +334,33 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
             connect(SSCommand[static_cast<std::size_t>(n)], &platform::SSCommand::mouseMove, this,
                     [this, n] { hover(n); });
 
-    SSPanel1 = new platform::SSPanel(QString::fromUtf8("&Rechnung && Gebühren"), this);
-    SSPanel1->setObjectName("SSPanel1");
-    SSPanel1->setFont(schrift("Microsoft Sans Serif", 8.25, true));
-    platform::placeTwips(SSPanel1, 120, 3630, 2565, 345);
+    // The invoice panel (shown with the invoice text) and the payment panel in its frame; both
+    // look pressed while the button is held.
+    struct Tafel {
+        platform::SSPanel*& panel;
+        const char* name;
+        const char* caption;
+        bool fett; // bold, else the window's font
+        double left, top, width, height;
+    };
+    const Tafel tafeln[] = {
+        {SSPanel1, "SSPanel1", "&Rechnung && Gebühren", true, 120, 3630, 2565, 345},
+        {SSPanel2, "SSPanel2", "&Zahlung", false, 10665, 720, 960, 315},
+    };
+    for (const Tafel& t : tafeln) {
+        auto* pnl = new platform::SSPanel(QString::fromUtf8(t.caption), this);
+        pnl->setObjectName(t.name);
+        if (t.fett) pnl->setFont(schrift("Microsoft Sans Serif", 8.25, true));
+        platform::placeTwips(pnl, t.left, t.top, t.width, t.height);
+        connect(pnl, &platform::SSPanel::mouseDown, pnl,
+                [pnl] { pnl->setBevelOuter(platform::kBevelInset); });
+        connect(pnl, &platform::SSPanel::mouseUp, pnl,
+                [pnl] { pnl->setBevelOuter(platform::kBevelRaised); });
+        t.panel = pnl;
+    }
     SSPanel1->hide();
 
     // The payment controls in their frame.
-    SSPanel2 = new platform::SSPanel("&Zahlung", this);
-    SSPanel2->setObjectName("SSPanel2");
-    platform::placeTwips(SSPanel2, 10665, 720, 960, 315);
     for (int nr : {20, 19}) {
         auto* box = new platform::KeyControl<QLineEdit>(this);
         box->setObjectName(QString("Text%1").arg(nr));
@@ -372,13 +384,6 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
             [this](const QString& text) { feldFarbe(Text[19], saldoFarbe(cp1252(text))); });
     connect(SSPanel2, &platform::SSPanel::clicked, this,
             [this] { zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.panelKlick(); }); });
-    // The pressed look of the card's two panels.
-    for (platform::SSPanel* pnl : {SSPanel1, SSPanel2}) {
-        connect(pnl, &platform::SSPanel::mouseDown, pnl,
-                [pnl] { pnl->setBevelOuter(platform::kBevelInset); });
-        connect(pnl, &platform::SSPanel::mouseUp, pnl,
-                [pnl] { pnl->setBevelOuter(platform::kBevelRaised); });
-    }
 
     // The note search box and the hover bubble.
     auto* text16 = new QLineEdit(this);
@@ -431,18 +436,14 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
         }
     };
 
-    preview_ = new platform::KeyPreview(this);
-    connect(preview_, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int) { Form_KeyDown(keyCode); });
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     entwurf_ = size();
-    ReSize1 = new platform::ProportionalResize(this, size());
     // The navigation bar is placed by KARTEI_SKALIEREN, not by the resize control.
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isWindow() && w != Data1) ReSize1->add(w);
-    dienste.fenster().anmelden(
-        9, this, [this] { groessenRegel(); }, std::move(boxen));
+    proportionalAnpassen().addControls();
+    ReSize1->remove(Data1);
+    anmelden([this] { groessenRegel(); }, std::move(boxen));
 }
 
 Form9::~Form9() {
@@ -531,9 +532,7 @@ void Form9::freigeben(bool offen) {
 void Form9::zeigen() {
     // The card's payment mode ends without booking.
     zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.beenden(); });
-    if (!isVisible()) show();
-    raise();
-    activateWindow();
+    vorholen();
     Text[1]->setFocus();
 }
 
@@ -697,7 +696,7 @@ void Form9::resizeEvent(QResizeEvent* event) {
     for (std::size_t k = 1; k <= 13; ++k)
         platform::einpassen(SSCommand[k]);
     platform::einpassen(Data1);
-    dienste.fenster().groesseGeaendert(9);
+    groesseGeaendert();
 }
 
 void Form9::befehleVerbinden() {
@@ -829,9 +828,7 @@ RezeptPatient Form9::patientWaehlen() {
     // again to take the lock.
     if (isVisible()) hide();
     setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    vorholen();
     Text[1]->setFocus();
     QEventLoop schleife;
     warten_ = &schleife;

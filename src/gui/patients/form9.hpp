@@ -5,6 +5,7 @@
 #pragma once
 
 #include "billing/invoice_booking.hpp"
+#include "gui/common/work_window.hpp"
 #include "patients/card_commands.hpp"
 #include "patients/card_fields.hpp"
 #include "patients/card_print.hpp"
@@ -23,45 +24,12 @@ class QEventLoop;
 class QLineEdit;
 class QListWidget;
 
-namespace velorin::billing {
-struct AbrechnungZustand;
-}
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::layout {
-struct LayoutState;
-}
-namespace velorin::settings {
-struct Options;
-}
-namespace velorin::store {
-struct Common;
-struct Database;
-} // namespace velorin::store
-namespace velorin::texts {
-struct TexteZustand;
-}
-namespace velorin::platform {
-class BoundWidgets;
-class DataNavigator;
-class HoverBubble;
-class KeyPreview;
-class Label;
-class PopupMenu;
-class ProportionalResize;
-class RichTextField;
-class SSCommand;
-class SSPanel;
-class SpeechBubble;
-} // namespace velorin::platform
-
 namespace velorin::patients::ui {
 
 class Form21;
 class KarteiSchritte;
 
-class Form9 : public QWidget, private KarteiFenster {
+class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster {
     Q_OBJECT
   public:
     // The program's state the card index works on.
@@ -186,11 +154,8 @@ class Form9 : public QWidget, private KarteiFenster {
     void hauptfensterZeigen() override;
 
     Zustand p;
-    gui::Fensterdienste& dienste;
     KarteiSchritte& schritte;
     platform::BoundWidgets* bindung_;
-    platform::KeyPreview* preview_;
-    platform::ProportionalResize* ReSize1;
     QSize entwurf_; // the designed inside, in pixels
     int sanduhrTiefe_ = 0;
     std::optional<platform::BusyCursor> sanduhr_;

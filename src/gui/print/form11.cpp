@@ -63,7 +63,7 @@ class QtCommonDialog : public CommonDialogAnzeige {
 } // namespace
 
 Form11::Form11(const settings::Options& options, gui::Fensterdienste& dienste)
-    : options(options), dienste(dienste) {
+    : gui::Arbeitsfenster(*this, dienste, 11), options(options) {
     setObjectName("Form11");
     // No control box, no minimise or maximise button; it locks every other window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -115,24 +115,14 @@ Form11::Form11(const settings::Options& options, gui::Fensterdienste& dienste)
     connect(SSCommand2, &platform::SSCommand::clicked, this, [this] { ok(); });
 
     // The window sees the keys and mouse moves of its controls first.
-    setMouseTracking(true);
-    for (QWidget* w :
-         {static_cast<QWidget*>(this), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1),
-          static_cast<QWidget*>(List1), List1->viewport(), static_cast<QWidget*>(SSCommand1),
-          static_cast<QWidget*>(SSCommand2)}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+    const std::initializer_list<QWidget*> steuer = {Label1, Text1, List1, SSCommand1, SSCommand2};
+    mausVerfolgen(this);
+    mausVerfolgen(steuer);
+    mausVerfolgen(List1->viewport());
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w :
-         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(List1),
-          static_cast<QWidget*>(SSCommand1), static_cast<QWidget*>(SSCommand2)})
-        ReSize1->add(w);
-    dienste.fenster().anmelden(11, this,
-                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(11); },
-                               {{"Text1", Text1}, {"List1", List1}});
+    proportionalAnpassen(steuer);
+    anmelden({{"Text1", Text1}, {"List1", List1}});
 }
 
 CommonDialogAnzeige& Form11::Dialoganzeige::gewaehlt() {
@@ -143,7 +133,7 @@ CommonDialogAnzeige& Form11::Dialoganzeige::gewaehlt() {
 
 void Form11::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    dienste.fenster().groesseGeaendert(11);
+    groesseGeaendert();
 }
 
 bool Form11::eventFilter(QObject* watched, QEvent* event) {

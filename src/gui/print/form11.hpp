@@ -2,6 +2,7 @@
 // the row "PDF-Datei" last; OK takes the clicked row, cancel or closing keeps the printer.
 #pragma once
 
+#include "gui/common/work_window.hpp"
 #include "print/common_dialog.hpp"
 #include "print/print_run.hpp"
 
@@ -16,22 +17,9 @@
 class QListWidget;
 class QLineEdit;
 
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::settings {
-struct Options;
-}
-
-namespace velorin::platform {
-class Label;
-class ProportionalResize;
-class SSCommand;
-} // namespace velorin::platform
-
 namespace velorin::print::ui {
 
-class Form11 : public QDialog, public print::PrinterChoice {
+class Form11 : public QDialog, public gui::Arbeitsfenster, public print::PrinterChoice {
     Q_OBJECT
   public:
     // Made hidden with the program's windows; registers with the window layout (F3, the
@@ -87,13 +75,11 @@ class Form11 : public QDialog, public print::PrinterChoice {
     };
 
     const settings::Options& options;
-    gui::Fensterdienste& dienste;
     platform::Label* Label1;
     QLineEdit* Text1;
     QListWidget* List1;
     platform::SSCommand* SSCommand1;
     platform::SSCommand* SSCommand2;
-    platform::ProportionalResize* ReSize1;
 
     std::function<void(std::optional<std::string>)> pdfZiel_;
     std::function<QString(const QString&)> dateiFrage_;

@@ -22,6 +22,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include <optional>
+
 namespace velorin::recipe::ui {
 
 namespace {
@@ -66,6 +68,28 @@ void farben(QWidget* w, std::uint32_t back, std::uint32_t fore) {
     w->setPalette(pal);
 }
 
+// A framed label as designed: caption, font (none: the window's), colours, centred or not,
+// place (twips).
+struct Rahmenlabel {
+    platform::Label*& label;
+    const char* name;
+    const char* text;
+    const char* schrift;
+    double groesse;
+    bool fett;
+    std::uint32_t back;
+    std::optional<std::uint32_t> fore;
+    bool mittig;
+    double left, top, width, height;
+};
+// The two lists: the recipe's lines and the remedies, one or many marked.
+struct Liste {
+    platform::KeyControl<QListWidget>*& liste;
+    const char* name;
+    QAbstractItemView::SelectionMode auswahl;
+    double left, top, width, height;
+};
+
 MengenTaste mengenTaste(int keyCode) {
     switch (keyCode) {
     case kKeyF4:
@@ -87,27 +111,52 @@ MengenTaste mengenTaste(int keyCode) {
 
 Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
              RezeptmaskenSchritte& maskenSchritte, RezeptfensterSchritte& schritte)
-    : z(std::move(zustand)), dienste(dienste), maskenSchritte(maskenSchritte),
+    : gui::Arbeitsfenster(*this, dienste, 6), z(std::move(zustand)), maskenSchritte(maskenSchritte),
       schritte(schritte) {
     setObjectName("Form6");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);
     setAutoFillBackground(true);
 
-    Label4 = new platform::Label({}, this);
-    Label4->setObjectName("Label4");
-    Label4->setBackColor(kGrau);
-    Label4->setForeColor(kDunkelblau);
-    Label4->setBorderStyle(platform::kBorderSingle);
-    Label4->setAlignment(Qt::AlignCenter);
-    Label4->setFont(schrift("MS Sans Serif", 9.75));
-    platform::placeTwips(Label4, -60, 0, 12000, 315);
+    const auto rahmenlabel = [this](const Rahmenlabel& r) {
+        auto* l = new platform::Label(r.text, this);
+        l->setObjectName(r.name);
+        if (r.schrift) l->setFont(schrift(r.schrift, r.groesse, r.fett));
+        l->setBackColor(r.back);
+        if (r.fore) l->setForeColor(*r.fore);
+        l->setBorderStyle(platform::kBorderSingle);
+        if (r.mittig) l->setAlignment(Qt::AlignCenter);
+        platform::placeTwips(l, r.left, r.top, r.width, r.height);
+        r.label = l;
+    };
+    const auto liste = [this](const Liste& r) {
+        auto* l = new platform::KeyControl<QListWidget>(this);
+        l->setObjectName(r.name);
+        l->setFont(schrift("Fixedsys", 9));
+        l->setSelectionMode(r.auswahl);
+        farben(l, kGrau, kDunkelblau);
+        platform::placeTwips(l, r.left, r.top, r.width, r.height);
+        r.liste = l;
+    };
 
-    Label5 = new platform::Label({}, this);
-    Label5->setObjectName("Label5");
-    Label5->setBackColor(0x808080);
-    Label5->setBorderStyle(platform::kBorderSingle);
-    platform::placeTwips(Label5, 600, 750, 10665, 6060);
+    // The labels in the order they are made: the status line and the frame behind lists and
+    // commands first, the sum line below the lists, the field line last.
+    const Rahmenlabel obenLabels[] = {
+        {Label4, "Label4", "", "MS Sans Serif", 9.75, false, kGrau, kDunkelblau, true, -60, 0,
+         12000, 315},
+        {Label5, "Label5", "", nullptr, 0, false, 0x808080, std::nullopt, false, 600, 750, 10665,
+         6060},
+    };
+    const Rahmenlabel summenLabels[] = {
+        {Label1, "Label1", "", "Fixedsys", 9, false, kHellgelb, std::nullopt, true, 1572, 6810,
+         1116, 285},
+        {Label2, "Label2", "SUMME", "Fixedsys", 9, false, kHellgelb, std::nullopt, true, 2685, 6810,
+         900, 285},
+        {Label7, "Label7", "", "Fixedsys", 9, false, platform::kLabelBack, std::nullopt, true, 3585,
+         6810, 1800, 285},
+    };
+    for (const Rahmenlabel& r : obenLabels)
+        rahmenlabel(r);
 
     struct Knopf {
         platform::SSCommand*& knopf;
@@ -146,12 +195,7 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
     Text3 = zeilenfeld("Text3", 1650);
     Text2 = zeilenfeld("Text2", 1950);
 
-    List1 = new platform::KeyControl<QListWidget>(this);
-    List1->setObjectName("List1");
-    List1->setFont(schrift("Fixedsys", 9));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    farben(List1, kGrau, kDunkelblau);
-    platform::placeTwips(List1, 1560, 2250, 5490, 4560);
+    liste({List1, "List1", QAbstractItemView::SingleSelection, 1560, 2250, 5490, 4560});
 
     Text1 = new platform::KeyControl<QLineEdit>(this);
     Text1->setObjectName("Text1");
@@ -161,38 +205,17 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
     farben(Text1, kCyan, kDunkelblau);
     platform::placeTwips(Text1, 612, 2268, 966, 285);
 
-    List2 = new platform::KeyControl<QListWidget>(this);
-    List2->setObjectName("List2");
-    List2->setFont(schrift("Fixedsys", 9));
-    List2->setSelectionMode(QAbstractItemView::MultiSelection);
-    farben(List2, kGrau, kDunkelblau);
-    platform::placeTwips(List2, 7050, 2310, 4215, 4785);
+    liste({List2, "List2", QAbstractItemView::MultiSelection, 7050, 2310, 4215, 4785});
 
-    const auto zeilenlabel = [this](const char* name, const char* t, double left, double breite,
-                                    std::uint32_t back) {
-        auto* l = new platform::Label(t, this);
-        l->setObjectName(name);
-        l->setFont(schrift("Fixedsys", 9));
-        l->setBackColor(back);
-        l->setBorderStyle(platform::kBorderSingle);
-        l->setAlignment(Qt::AlignCenter);
-        platform::placeTwips(l, left, 6810, breite, 285);
-        return l;
-    };
-    Label1 = zeilenlabel("Label1", "", 1572, 1116, kHellgelb);
-    Label2 = zeilenlabel("Label2", "SUMME", 2685, 900, kHellgelb);
-    Label7 = zeilenlabel("Label7", "", 3585, 1800, platform::kLabelBack);
+    for (const Rahmenlabel& r : summenLabels)
+        rahmenlabel(r);
 
     SSPanel1 = new platform::SSPanel({}, this);
     SSPanel1->setObjectName("SSPanel1");
     platform::placeTwips(SSPanel1, 5388, 6810, 1668, 283);
 
-    Label6 = new platform::Label({}, this);
-    Label6->setObjectName("Label6");
-    Label6->setFont(schrift("Tahoma", 8.25, true));
-    Label6->setBackColor(kHellgrau);
-    Label6->setBorderStyle(platform::kBorderSingle);
-    platform::placeTwips(Label6, 1572, 7080, 9693, 285);
+    rahmenlabel({Label6, "Label6", "", "Tahoma", 8.25, true, kHellgrau, std::nullopt, false, 1572,
+                 7080, 9693, 285});
 
     // The commands.
     const std::pair<platform::SSCommand*, void (Rezeptmaske::*)()> befehle[] = {
@@ -230,39 +253,24 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
         keyAscii = key;
     };
 
-    auto* vorschau = new platform::KeyPreview(this);
-    connect(vorschau, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
-    // Enter is swallowed, so that the boxes do not beep.
-    connect(vorschau, &platform::KeyPreview::keyPress, this, [](int& keyAscii) {
-        if (keyAscii == platform::kKeyReturn) keyAscii = 0;
-    });
+    tastenVorschau([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, ohneEnter);
 
     // Mouse moves for the status line, focus and releases of the lists and the box.
     setMouseTracking(true);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    for (QListWidget* l : {static_cast<QListWidget*>(List1), static_cast<QListWidget*>(List2)}) {
-        l->viewport()->setMouseTracking(true);
-        l->viewport()->installEventFilter(this);
-    }
+    mausVerfolgen(steuerelemente(true));
+    mausVerfolgen({List1->viewport(), List2->viewport()});
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        ReSize1->add(w);
-    dienste.fenster().anmelden(
-        6, this, [this] { groessenRegel(); },
-        {{"Text1", Text1},
-         {"List1", List1},
-         {"List2", List2},
-         {"Label1", Label1},
-         {"Label2", Label2},
-         {"Label5", Label5},
-         {"Label7", Label7}},
-        QSizeF(120, 240));
+    proportionalAnpassen().addControls();
+    anmelden([this] { groessenRegel(); },
+             {{"Text1", Text1},
+              {"List1", List1},
+              {"List2", List2},
+              {"Label1", Label1},
+              {"Label2", Label2},
+              {"Label5", Label5},
+              {"Label7", Label7}},
+             QSizeF(120, 240));
 }
 
 Form6::~Form6() = default;
@@ -455,9 +463,7 @@ void Form6::sanduhr(bool an) {
 }
 
 void Form6::zeigen() {
-    if (!isVisible()) show();
-    raise();
-    activateWindow();
+    vorholen();
     mengenfeldPlatzieren();
 }
 
@@ -568,7 +574,7 @@ void Form6::mouseMoveEvent(QMouseEvent* event) {
 
 void Form6::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    dienste.fenster().groesseGeaendert(6);
+    groesseGeaendert();
 }
 
 void Form6::changeEvent(QEvent* event) {

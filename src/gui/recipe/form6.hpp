@@ -5,6 +5,7 @@
 // other windows; shown and hidden only.
 #pragma once
 
+#include "gui/common/work_window.hpp"
 #include "platform/busy_cursor.hpp"
 #include "recipe/composer.hpp"
 
@@ -19,9 +20,6 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 
-namespace velorin::gui {
-class Fensterdienste;
-}
 namespace velorin::cards {
 class KartenFenster;
 }
@@ -50,7 +48,7 @@ struct Form6Zustand {
     std::string programmTitel;
 };
 
-class Form6 : public QWidget, public RezeptmaskeView, public ArtWechsel {
+class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView, public ArtWechsel {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
@@ -127,7 +125,6 @@ class Form6 : public QWidget, public RezeptmaskeView, public ArtWechsel {
     void groessenRegel();
 
     Form6Zustand z;
-    gui::Fensterdienste& dienste;
     RezeptmaskenSchritte& maskenSchritte;
     RezeptfensterSchritte& schritte;
     platform::Label* Label4; // the status line
@@ -149,7 +146,6 @@ class Form6 : public QWidget, public RezeptmaskeView, public ArtWechsel {
     platform::Label* Label7;     // the entry counter
     platform::SSPanel* SSPanel1; // "Adjuvantien"
     platform::Label* Label6;     // field 5 or the energetics
-    platform::ProportionalResize* ReSize1;
 
     search::KeineKarte keineKarte_;
     search::HitCardView* treffer_ = &keineKarte_;

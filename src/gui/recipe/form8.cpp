@@ -42,7 +42,7 @@ QFont schrift(const char* name, double groesse, bool fett = false) {
 } // namespace
 
 Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptfensterSchritte& schritte)
-    : common(common), dienste(dienste), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, 8), common(common), schritte(schritte) {
     setObjectName("Form8");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -122,37 +122,22 @@ Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptfensterS
     connect(Command1, &platform::SSCommand::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &platform::SSCommand::clicked, this, [this] { Command2_Click(); });
 
-    auto* vorschau = new platform::KeyPreview(this);
-    connect(vorschau, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
-    // Enter is swallowed, so that the boxes do not beep.
-    connect(vorschau, &platform::KeyPreview::keyPress, this, [](int& keyAscii) {
-        if (keyAscii == platform::kKeyReturn) keyAscii = 0;
-    });
+    tastenVorschau([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, ohneEnter);
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    for (QWidget* w :
-         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-          static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
-          static_cast<QWidget*>(Label5), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
-          static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4),
-          static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2)})
-        ReSize1->add(w);
-    dienste.fenster().anmelden(8, this,
-                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(8); });
+    proportionalAnpassen(
+        {Label1, Label2, Label3, Label4, Label5, Text1, Text2, Text3, Text4, Command1, Command2});
+    anmelden();
 }
 
 void Form8::zeigen() {
-    if (!isVisible()) show();
-    raise();
-    activateWindow();
+    vorholen();
     Text1->setFocus();
 }
 
 void Form8::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    dienste.fenster().groesseGeaendert(8);
+    groesseGeaendert();
     bannerEinpassen();
 }
 

@@ -3,29 +3,18 @@
 // banner how many grams to add. Loaded hidden with the other windows; shown and hidden only.
 #pragma once
 
+#include "gui/common/work_window.hpp"
 #include "recipe/alcohol_mixer.hpp"
 
 #include <QWidget>
 
 class QLineEdit;
 
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::store {
-struct Common;
-}
-namespace velorin::platform {
-class Label;
-class ProportionalResize;
-class SSCommand;
-} // namespace velorin::platform
-
 namespace velorin::recipe::ui {
 
 class RezeptfensterSchritte;
 
-class Form8 : public QWidget {
+class Form8 : public QWidget, public gui::Arbeitsfenster {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
@@ -49,7 +38,6 @@ class Form8 : public QWidget {
     void Command2_Click(); // "&Abbrechen"
 
     store::Common& common;
-    gui::Fensterdienste& dienste;
     RezeptfensterSchritte& schritte;
     platform::Label* Label1;
     platform::Label* Label2;
@@ -62,7 +50,6 @@ class Form8 : public QWidget {
     QLineEdit* Text4;
     platform::SSCommand* Command1;
     platform::SSCommand* Command2;
-    platform::ProportionalResize* ReSize1;
 
     AlkoholMixer mixer_;
 };

@@ -20,7 +20,7 @@ constexpr double kEntwurfHoehe = 3690;
 
 } // namespace
 
-Form22::Form22(gui::Fensterdienste& dienste) : dienste(dienste) {
+Form22::Form22(gui::Fensterdienste& dienste) : gui::Arbeitsfenster(*this, dienste, 22) {
     setObjectName("Form22");
     // No control box, no minimise or maximise button, not in the task bar; it opens without
     // taking the focus from the symptom list.
@@ -51,8 +51,7 @@ Form22::Form22(gui::Fensterdienste& dienste) : dienste(dienste) {
     layout->addWidget(Text1);
 
     // The layout sizes the window; its resize rule is the layout's alone.
-    dienste.fenster().anmelden(22, this,
-                               [&dienste] { dienste.fensterlayout().GROESSEN_REGEL(22); });
+    anmelden();
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
 }
 
@@ -66,7 +65,7 @@ QString Form22::text() const {
 
 void Form22::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    dienste.fenster().groesseGeaendert(22);
+    groesseGeaendert();
 }
 
 void Form22::keyPressEvent(QKeyEvent* event) {

@@ -2,19 +2,17 @@
 // a large font. A click into it hides it; F3 gives it its standard size.
 #pragma once
 
+#include "gui/common/work_window.hpp"
+
 #include <QWidget>
 
 #include <string>
 
 class QPlainTextEdit;
 
-namespace velorin::gui {
-class Fensterdienste;
-}
-
 namespace velorin::search::ui {
 
-class Form22 : public QWidget {
+class Form22 : public QWidget, public gui::Arbeitsfenster {
     Q_OBJECT
   public:
     explicit Form22(gui::Fensterdienste& dienste);
@@ -29,7 +27,6 @@ class Form22 : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    gui::Fensterdienste& dienste;
     QPlainTextEdit* Text1;
 };
 

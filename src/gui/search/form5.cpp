@@ -90,7 +90,7 @@ class Form5::Nachbarn : public SearchWindowsView {
 };
 
 Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte schritte)
-    : z(std::move(zustand)), dienste(dienste), schritte(schritte),
+    : gui::Arbeitsfenster(*this, dienste, 5), z(std::move(zustand)), schritte(schritte),
       nachbarn_(std::make_unique<Nachbarn>()) {
     setObjectName("Form5");
     nachbarn_->merkliste = [&fenster = schritte.fenster] { fenster.merklisteZeigen(); };
@@ -100,11 +100,10 @@ Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte s
     setMouseTracking(true);
     steuerelementeBauen();
     // The term boxes are the window's font set; the layout sizes the window.
-    layout::ui::FensterAdapter::Steuerliste boxen;
+    Steuerliste boxen;
     for (int n = 1; n <= BEGRIFF_SLOTS; ++n)
         boxen.emplace_back("Text" + std::to_string(n), Text[static_cast<std::size_t>(n)]);
-    dienste.fenster().anmelden(
-        5, this, [this] { groessenRegel(); }, std::move(boxen));
+    anmelden([this] { groessenRegel(); }, std::move(boxen));
     platform::sizeWindowTwips(this, kDesignBreite, kDesignHoehe);
     move(platform::twipsToPixels(60, logicalDpiX()), platform::twipsToPixels(1500, logicalDpiY()));
     anordnen();
@@ -240,8 +239,7 @@ void Form5::steuerelementeBauen() {
     knopf(Steuer::Command7)->setBackColor(kGrau);
 
     // The window sees every key before its controls, and the boxes' focus and mouse moves.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    ereignisseSehen(steuerelemente(true));
     installEventFilter(this);
 }
 
@@ -582,7 +580,7 @@ void Form5::anordnen() {
 void Form5::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     anordnen();
-    dienste.fenster().groesseGeaendert(5);
+    groesseGeaendert();
 }
 
 void Form5::groessenRegel() {

@@ -3,6 +3,7 @@
 // window docks at its right edge.
 #pragma once
 
+#include "gui/common/work_window.hpp"
 #include "platform/busy_cursor.hpp"
 #include "search/search_screen.hpp"
 #include "search/search_window_steps.hpp"
@@ -27,18 +28,10 @@ namespace velorin::app {
 struct SearchScreenCaptions;
 class UmschaltSchritte;
 } // namespace velorin::app
-namespace velorin::gui {
-class Fensterdienste;
-}
 namespace velorin::recipe {
 class ComposerView;
 struct RecipeState;
 } // namespace velorin::recipe
-namespace velorin::platform {
-class SSCommand;
-class SSPanel;
-class ThreeDControl;
-} // namespace velorin::platform
 
 namespace velorin::search::ui {
 
@@ -65,7 +58,7 @@ struct Form5Schritte {
 };
 
 // Form5: the search screen.
-class Form5 : public QWidget, public SuchmaskeView {
+class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskeView {
     Q_OBJECT
   public:
     Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte schritte);
@@ -148,7 +141,6 @@ class Form5 : public QWidget, public SuchmaskeView {
     bool feldEreignis(int n, QEvent* event);
 
     Form5Zustand z;
-    gui::Fensterdienste& dienste;
     Form5Schritte schritte;
     std::unique_ptr<Nachbarn> nachbarn_;
     std::function<void()> andocken_;

@@ -77,7 +77,8 @@ void Stichwortliste::keyReleaseEvent(QKeyEvent* event) {
 
 Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, SuchfensterSchritte& schritte,
              Form22& popup)
-    : keywordLists(zustand.keywordLists), dienste(dienste), schritte(schritte), popup(popup),
+    : gui::Arbeitsfenster(*this, dienste, 7), keywordLists(zustand.keywordLists),
+      schritte(schritte), popup(popup),
       listen_(zustand.common, zustand.search, zustand.db, zustand.options, *this) {
     setObjectName("Form7");
     // No control box, no minimise or maximise button, not in the task bar.
@@ -104,8 +105,7 @@ Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, SuchfensterSchr
     for (Stichwortliste* l : {List1, List2}) {
         l->setUniformItemSizes(true);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
-        l->viewport()->setMouseTracking(true);
-        l->viewport()->installEventFilter(this);
+        mausVerfolgen(l->viewport());
         l->installEventFilter(this);
         const Stichwortart art = *artVon(l);
         connect(l, &Stichwortliste::losgelassen, this, [this] { listen_.mausLosgelassen(); });
@@ -115,15 +115,13 @@ Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, SuchfensterSchr
         connect(l, &QListWidget::itemDoubleClicked, this,
                 [this, art] { listen_.uebernehmen(art); });
     }
-    Text1->setMouseTracking(true);
-    Text1->installEventFilter(this);
+    mausVerfolgen(Text1);
     Command1->installEventFilter(this);
     connect(Command1, &platform::SSCommand::clicked, this, [this] { listen_.Command1_Click(); });
     installEventFilter(this); // the window sees every key before its controls
 
     // The lists and Text1 are the window's font set; the layout sizes the window.
-    dienste.fenster().anmelden(7, this, [this] { groessenRegel(); },
-                               {{"Text1", Text1}, {"List1", List1}, {"List2", List2}});
+    anmelden([this] { groessenRegel(); }, {{"Text1", Text1}, {"List1", List1}, {"List2", List2}});
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     layoutSteuerelemente();
     keywordLists.view = this;
@@ -187,7 +185,7 @@ void Form7::layoutSteuerelemente() {
 void Form7::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutSteuerelemente();
-    dienste.fenster().groesseGeaendert(7);
+    groesseGeaendert();
 }
 
 void Form7::groessenRegel() {

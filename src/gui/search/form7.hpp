@@ -4,6 +4,7 @@
 // term box. The keyword loaders fill the lists through it.
 #pragma once
 
+#include "gui/common/work_window.hpp"
 #include "search/keyword_files.hpp"
 #include "search/symptom_lists.hpp"
 
@@ -15,13 +16,6 @@
 #include <vector>
 
 class QLineEdit;
-
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::platform {
-class SSCommand;
-}
 
 namespace velorin::search::ui {
 
@@ -55,7 +49,10 @@ class Stichwortliste : public QListWidget {
     void keyReleaseEvent(QKeyEvent* event) override;
 };
 
-class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
+class Form7 : public QWidget,
+              public gui::Arbeitsfenster,
+              public KeywordListsView,
+              public SymptomListsView {
     Q_OBJECT
   public:
     Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, SuchfensterSchritte& schritte,
@@ -119,7 +116,6 @@ class Form7 : public QWidget, public KeywordListsView, public SymptomListsView {
     void groessenRegel();
 
     KeywordLists& keywordLists;
-    gui::Fensterdienste& dienste;
     SuchfensterSchritte& schritte;
     Form22& popup;
     SymptomLists listen_;

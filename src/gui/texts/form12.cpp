@@ -34,7 +34,7 @@ constexpr int kKeyF3 = platform::kKeyF1 + 2;
 
 Form12::Form12(TextfensterZustand zustand, HilfeFenster*& hilfeFenster,
                gui::Fensterdienste& dienste)
-    : z(zustand), hilfeFenster_(hilfeFenster), dienste(dienste) {
+    : gui::Arbeitsfenster(*this, dienste, 12), z(zustand), hilfeFenster_(hilfeFenster) {
     setObjectName("Form12");
     textfensterRahmen(*this,
                       QString(46, ' ') + "Velorin" + QString(6, ' ') + "MULTIFUNKTIONAL-TEXT");
@@ -97,20 +97,16 @@ Form12::Form12(TextfensterZustand zustand, HilfeFenster*& hilfeFenster,
         if (!markiert.empty()) Text1->setText(utf8(markiert));
     });
 
-    auto* vorschau = new platform::KeyPreview(this);
-    connect(vorschau, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int) { Form_KeyDown(keyCode); });
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
 
     // The window sees the mouse moves of its controls (hover texts) and the search box's
     // focus and clicks.
-    mausVerfolgen(*this, *RichTextBox1, *this);
+    fensterVerfolgen();
+    mausVerfolgen(RichTextBox1->viewport());
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    ReSize1->addControls();
-    dienste.fenster().anmelden(12, this,
-                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(12); },
-                               {{"RichTextBox1", RichTextBox1}});
+    proportionalAnpassen().addControls();
+    anmelden({{"RichTextBox1", RichTextBox1}});
     hilfeFenster_ = this;
 }
 
@@ -272,7 +268,7 @@ void Form12::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     for (platform::SSCommand* k : {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand5})
         platform::einpassen(k);
-    dienste.fenster().groesseGeaendert(12);
+    groesseGeaendert();
 }
 
 void Form12::closeEvent(QCloseEvent* event) {

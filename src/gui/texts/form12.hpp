@@ -4,6 +4,7 @@
 // prints the text word-wrapped. Loaded hidden with the other windows; shown and hidden only.
 #pragma once
 
+#include "gui/common/work_window.hpp"
 #include "gui/texts/text_window.hpp"
 #include "texts/help_text.hpp"
 #include "texts/text_print.hpp"
@@ -12,20 +13,9 @@
 
 class QLineEdit;
 
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::platform {
-class Label;
-class PopupMenu;
-class ProportionalResize;
-class RichTextField;
-class SSCommand;
-} // namespace velorin::platform
-
 namespace velorin::texts::ui {
 
-class Form12 : public QWidget, public HilfeFenster, public DruckKnopf {
+class Form12 : public QWidget, public gui::Arbeitsfenster, public HilfeFenster, public DruckKnopf {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule and
@@ -73,7 +63,6 @@ class Form12 : public QWidget, public HilfeFenster, public DruckKnopf {
 
     TextfensterZustand z;
     HilfeFenster*& hilfeFenster_;
-    gui::Fensterdienste& dienste;
 
     platform::Label* Label1;
     QLineEdit* Text1;
@@ -84,7 +73,6 @@ class Form12 : public QWidget, public HilfeFenster, public DruckKnopf {
     platform::SSCommand* SSCommand5;
     platform::RichTextField* RichTextBox1;
     platform::PopupMenu* mBearbeit;
-    platform::ProportionalResize* ReSize1;
 };
 
 } // namespace velorin::texts::ui

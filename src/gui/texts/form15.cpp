@@ -48,7 +48,8 @@ platform::Label* ergebnisLabel(QWidget& fenster, const char* name, const char* t
 Form15::Form15(store::Common& common, store::TableBinding& patienten,
                const settings::Options& options, const TexteZustand& texte,
                gui::Fensterdienste& dienste)
-    : common(common), patienten(patienten), options(options), texte(texte), dienste(dienste) {
+    : gui::Arbeitsfenster(*this, dienste, 15), common(common), patienten(patienten),
+      options(options), texte(texte) {
     setObjectName("Form15");
     textfensterRahmen(*this, QString(18, ' ') + "Velorin" + QString(4, ' ') + "STATISTIK");
     Label1 = statuszeile(*this, 4740);
@@ -101,23 +102,14 @@ Form15::Form15(store::Common& common, store::TableBinding& patienten,
     for (platform::SSCommand* k : {SSCommand1, SSCommand2, SSCommand4})
         connect(k, &platform::SSCommand::mouseDown, this, [this] { knopfGedrueckt(); });
 
-    auto* vorschau = new platform::KeyPreview(this);
-    connect(vorschau, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int) { Form_KeyDown(keyCode); });
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
 
     // The window sees the mouse moves of its controls (hover texts) and the entry's focus.
-    setMouseTracking(true);
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    installEventFilter(this);
+    fensterVerfolgen();
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    ReSize1->addControls();
-    dienste.fenster().anmelden(15, this,
-                               [this] { this->dienste.fensterlayout().GROESSEN_REGEL(15); });
+    proportionalAnpassen().addControls();
+    anmelden();
 }
 
 Statistik Form15::statistik() {
@@ -125,9 +117,7 @@ Statistik Form15::statistik() {
 }
 
 void Form15::zeigen() {
-    if (!isVisible()) show();
-    raise();
-    activateWindow();
+    vorholen();
     Text1->setFocus();
 }
 
@@ -225,7 +215,7 @@ void Form15::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     for (platform::SSCommand* k : {SSCommand1, SSCommand2, SSCommand3, SSCommand4})
         platform::einpassen(k);
-    dienste.fenster().groesseGeaendert(15);
+    groesseGeaendert();
 }
 
 void Form15::closeEvent(QCloseEvent* event) {

@@ -4,27 +4,16 @@
 // with the other windows; shown by the main menu's "&Statistik", hidden by "&Abbrechen".
 #pragma once
 
+#include "gui/common/work_window.hpp"
 #include "texts/statistics.hpp"
 
 #include <QWidget>
 
 class QLineEdit;
 
-namespace velorin::gui {
-class Fensterdienste;
-}
-namespace velorin::texts {
-struct TexteZustand;
-}
-namespace velorin::platform {
-class Label;
-class ProportionalResize;
-class SSCommand;
-} // namespace velorin::platform
-
 namespace velorin::texts::ui {
 
-class Form15 : public QWidget, private StatistikFenster {
+class Form15 : public QWidget, public gui::Arbeitsfenster, private StatistikFenster {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
@@ -75,8 +64,6 @@ class Form15 : public QWidget, private StatistikFenster {
     store::TableBinding& patienten;
     const settings::Options& options;
     const TexteZustand& texte;
-    gui::Fensterdienste& dienste;
-    platform::ProportionalResize* ReSize1;
 };
 
 } // namespace velorin::texts::ui

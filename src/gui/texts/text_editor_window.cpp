@@ -61,7 +61,8 @@ std::array<std::string, 9> hoverTexte(EditorArt art) {
 Texteditorfenster::Texteditorfenster(TextfensterZustand zustand, gui::Fensterdienste& dienste,
                                      print::CommonDialog& dialog,
                                      print::CommonDialogAnzeige& anzeige, EditorArt art)
-    : z(zustand), dienste(dienste), dialog(dialog), anzeige(anzeige), art_(art) {
+    : gui::Arbeitsfenster(*this, dienste, beschreibung(art).form), z(zustand), dialog(dialog),
+      anzeige(anzeige), art_(art) {
     const EditorBeschreibung& b = beschreibung(art);
     setObjectName(QString("Form%1").arg(b.form));
     // The serial-letter editor is designed in Fixedsys 9.
@@ -124,18 +125,13 @@ Texteditorfenster::Texteditorfenster(TextfensterZustand zustand, gui::Fensterdie
             tippen(*RichTextBox1, keyAscii, z.options.SATZZEICHEN_LEER);
         });
 
-    auto* vorschau = new platform::KeyPreview(this);
-    connect(vorschau, &platform::KeyPreview::keyDown, this,
-            [this](int& keyCode, int) { Form_KeyDown(keyCode); });
-    mausVerfolgen(*this, *RichTextBox1, *this);
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
+    fensterVerfolgen();
+    mausVerfolgen(RichTextBox1->viewport());
 
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    ReSize1 = new platform::ProportionalResize(this, size());
-    ReSize1->addControls();
-    const int n = b.form;
-    dienste.fenster().anmelden(n, this,
-                               [this, n] { this->dienste.fensterlayout().GROESSEN_REGEL(n); },
-                               {{"RichTextBox1", RichTextBox1}});
+    proportionalAnpassen().addControls();
+    anmelden({{"RichTextBox1", RichTextBox1}});
 }
 
 int Texteditorfenster::form() const {
@@ -319,7 +315,7 @@ void Texteditorfenster::resizeEvent(QResizeEvent* event) {
     for (platform::SSCommand* k :
          {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand5, SSCommand6, SSCommand7})
         platform::einpassen(k);
-    dienste.fenster().groesseGeaendert(form());
+    groesseGeaendert();
 }
 
 void Texteditorfenster::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 // file then; shown and hidden only.
 #pragma once
 
+#include "gui/common/work_window.hpp"
 #include "gui/texts/text_window.hpp"
 #include "texts/text_editor.hpp"
 
@@ -12,24 +13,14 @@
 
 class QLineEdit;
 
-namespace velorin::gui {
-class Fensterdienste;
-}
 namespace velorin::print {
 struct CommonDialog;
 class CommonDialogAnzeige;
 } // namespace velorin::print
-namespace velorin::platform {
-class Label;
-class PopupMenu;
-class ProportionalResize;
-class RichTextField;
-class SSCommand;
-} // namespace velorin::platform
 
 namespace velorin::texts::ui {
 
-class Texteditorfenster : public QWidget, public EditorFenster {
+class Texteditorfenster : public QWidget, public gui::Arbeitsfenster, public EditorFenster {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout. "&Farbe" and "&Schrift"
@@ -84,7 +75,6 @@ class Texteditorfenster : public QWidget, public EditorFenster {
     void hover(QObject* watched);
 
     TextfensterZustand z;
-    gui::Fensterdienste& dienste;
     print::CommonDialog& dialog;
     print::CommonDialogAnzeige& anzeige;
     EditorArt art_;
@@ -100,7 +90,6 @@ class Texteditorfenster : public QWidget, public EditorFenster {
     QLineEdit* Text1;
     platform::RichTextField* RichTextBox1;
     platform::PopupMenu* mBearbeit;
-    platform::ProportionalResize* ReSize1;
 };
 
 // The editors' current content as the prints take it.

@@ -78,18 +78,6 @@ void tippen(platform::RichTextField& box, int& keyAscii, std::int16_t satzzeiche
     }
 }
 
-void mausVerfolgen(QWidget& fenster, platform::RichTextField& box, QObject& filter) {
-    fenster.setMouseTracking(true);
-    fenster.installEventFilter(&filter);
-    for (QWidget* w : fenster.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w->isWindow()) continue; // the popup menu
-        w->setMouseTracking(true);
-        w->installEventFilter(&filter);
-    }
-    box.viewport()->setMouseTracking(true);
-    box.viewport()->installEventFilter(&filter);
-}
-
 void statusSetzen(platform::Label& zeile, const char* text) {
     const QString neu = QString::fromUtf8(text);
     if (zeile.text() != neu) zeile.setText(neu);

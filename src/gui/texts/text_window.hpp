@@ -4,28 +4,13 @@
 // and the mouse tracking that brings the hover texts.
 #pragma once
 
+#include "gui/common/window_declarations.hpp"
+
 #include <QString>
 
 #include <cstdint>
 
-class QObject;
 class QWidget;
-
-namespace velorin::platform {
-class Label;
-class PopupMenu;
-class RichTextField;
-} // namespace velorin::platform
-namespace velorin::settings {
-struct Options;
-}
-namespace velorin::store {
-struct Common;
-struct Database;
-} // namespace velorin::store
-namespace velorin::texts {
-struct TexteZustand;
-}
 
 namespace velorin::texts::ui {
 
@@ -60,9 +45,6 @@ void einfuegen(platform::RichTextField& box);
 
 // The typing rule of the box (tippRegel) for one typed character.
 void tippen(platform::RichTextField& box, int& keyAscii, std::int16_t satzzeichenLeer);
-
-// Mouse moves over the window, its controls and the box's text area go to filter.
-void mausVerfolgen(QWidget& fenster, platform::RichTextField& box, QObject& filter);
 
 // A hover text into the status line, when it differs from what it shows.
 void statusSetzen(platform::Label& zeile, const char* text);

@@ -1,0 +1,98 @@
+#include "gui/common/work_window.hpp"
+
+#include "gui/common/window_services.hpp"
+#include "gui/layout/window_adapter.hpp"
+#include "layout/window_layout.hpp"
+#include "platform/key_preview.hpp"
+#include "platform/proportional_resize.hpp"
+
+#include <QWidget>
+
+namespace velorin::gui {
+
+Arbeitsfenster::Arbeitsfenster(QWidget& fenster, Fensterdienste& dienste, int nummer)
+    : dienste(dienste), fenster_(fenster), nummer_(nummer) {}
+
+platform::KeyPreview* Arbeitsfenster::tastenVorschau(std::function<void(int&, int)> taste,
+                                                     std::function<void(int&)> zeichen) {
+    auto* vorschau = new platform::KeyPreview(&fenster_);
+    QObject::connect(vorschau, &platform::KeyPreview::keyDown, &fenster_, std::move(taste));
+    if (zeichen)
+        QObject::connect(vorschau, &platform::KeyPreview::keyPress, &fenster_, std::move(zeichen));
+    return vorschau;
+}
+
+void Arbeitsfenster::ohneEnter(int& keyAscii) {
+    if (keyAscii == platform::kKeyReturn) keyAscii = 0;
+}
+
+void Arbeitsfenster::mausVerfolgen(QWidget* steuer) {
+    steuer->setMouseTracking(true);
+    steuer->installEventFilter(&fenster_);
+}
+
+void Arbeitsfenster::mausVerfolgen(std::initializer_list<QWidget*> steuer) {
+    for (QWidget* w : steuer)
+        mausVerfolgen(w);
+}
+
+void Arbeitsfenster::mausVerfolgen(const QList<QWidget*>& steuer) {
+    for (QWidget* w : steuer)
+        mausVerfolgen(w);
+}
+
+void Arbeitsfenster::fensterVerfolgen(bool alle) {
+    mausVerfolgen(&fenster_);
+    mausVerfolgen(steuerelemente(alle));
+}
+
+void Arbeitsfenster::ereignisseSehen(const QList<QWidget*>& steuer) {
+    for (QWidget* w : steuer)
+        w->installEventFilter(&fenster_);
+}
+
+QList<QWidget*> Arbeitsfenster::steuerelemente(bool alle) const {
+    QList<QWidget*> steuer = fenster_.findChildren<QWidget*>(
+        QString(), alle ? Qt::FindChildrenRecursively : Qt::FindDirectChildrenOnly);
+    steuer.removeIf([](const QWidget* w) { return w->isWindow(); });
+    return steuer;
+}
+
+platform::ProportionalResize& Arbeitsfenster::proportionalAnpassen() {
+    ReSize1 = new platform::ProportionalResize(&fenster_, fenster_.size());
+    return *ReSize1;
+}
+
+platform::ProportionalResize&
+Arbeitsfenster::proportionalAnpassen(std::initializer_list<QWidget*> steuer) {
+    platform::ProportionalResize& anpassung = proportionalAnpassen();
+    for (QWidget* w : steuer)
+        anpassung.add(w);
+    return anpassung;
+}
+
+void Arbeitsfenster::anmelden(Steuerliste steuer) {
+    anmelden([this] { dienste.fensterlayout().GROESSEN_REGEL(nummer_); }, std::move(steuer));
+}
+
+void Arbeitsfenster::anmelden(std::function<void()> groessenRegel, Steuerliste steuer,
+                              QSizeF einheit) {
+    dienste.fenster().anmelden(nummer_, &fenster_, std::move(groessenRegel), std::move(steuer),
+                               einheit);
+}
+
+void Arbeitsfenster::groesseGeaendert() {
+    dienste.fenster().groesseGeaendert(nummer_);
+}
+
+void Arbeitsfenster::vorholen() {
+    gui::vorholen(fenster_);
+}
+
+void vorholen(QWidget& fenster, bool aktivieren) {
+    if (!fenster.isVisible()) fenster.show();
+    fenster.raise();
+    if (aktivieren) fenster.activateWindow();
+}
+
+} // namespace velorin::gui

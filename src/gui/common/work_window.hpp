@@ -1,0 +1,83 @@
+// The steps every work window takes when it is built and shown: its key preview, the mouse
+// moves and events of its controls reported to it, the resize control over its controls, its
+// registration with the window layout and its resize event passed on to it, and bringing it to
+// the front. A window derives from it next to its Qt class (QWidget, QDialog, QMainWindow) and
+// takes the steps in the order it needs.
+#pragma once
+
+#include "gui/common/window_declarations.hpp"
+
+#include <QList>
+#include <QSizeF>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace velorin::gui {
+
+// Shows a window when hidden and raises it; with aktivieren it gets the focus.
+void vorholen(QWidget& fenster, bool aktivieren = true);
+
+class Arbeitsfenster {
+  public:
+    Arbeitsfenster(const Arbeitsfenster&) = delete;
+    Arbeitsfenster& operator=(const Arbeitsfenster&) = delete;
+
+  protected:
+    // The controls of a window the layout knows by name (its font set, the controls it places).
+    using Steuerliste = std::vector<std::pair<std::string, QWidget*>>;
+
+    // fenster: the window itself, already built as a widget; nummer: its number in the layout.
+    Arbeitsfenster(QWidget& fenster, Fensterdienste& dienste, int nummer);
+    ~Arbeitsfenster() = default;
+
+    // The window's key preview: taste runs on every key-down of its controls before theirs,
+    // zeichen (if given) on every key-press.
+    platform::KeyPreview* tastenVorschau(std::function<void(int& keyCode, int shift)> taste,
+                                         std::function<void(int& keyAscii)> zeichen = {});
+    // A key-press handler that swallows a typed Enter, so that it goes no further (the boxes
+    // do not beep).
+    static void ohneEnter(int& keyAscii);
+
+    // The controls' mouse moves reach the window (hover texts, status line) and its event
+    // filter sees their events first.
+    void mausVerfolgen(QWidget* steuer);
+    void mausVerfolgen(std::initializer_list<QWidget*> steuer);
+    void mausVerfolgen(const QList<QWidget*>& steuer);
+    // The same for the window itself and its controls (directly on it, or all of them).
+    void fensterVerfolgen(bool alle = false);
+    // The window's event filter sees the controls' events first (no mouse tracking).
+    void ereignisseSehen(const QList<QWidget*>& steuer);
+    // The window's controls (directly on it, or all of them), popups and other windows left out.
+    QList<QWidget*> steuerelemente(bool alle = false) const;
+
+    // The resize control over the window at its current size, taken as the designed one.
+    platform::ProportionalResize& proportionalAnpassen();
+    // The same, with the given controls registered where they stand.
+    platform::ProportionalResize& proportionalAnpassen(std::initializer_list<QWidget*> steuer);
+
+    // Registers the window with the window layout: its resize rule (the layout's own when
+    // none is given), its named controls and the unit of its places.
+    void anmelden(Steuerliste steuer = {});
+    void anmelden(std::function<void()> groessenRegel, Steuerliste steuer = {},
+                  QSizeF einheit = {1, 1});
+    // Passes the window's resize event on to the layout (its resize rule runs).
+    void groesseGeaendert();
+
+    // Shows the window when hidden, raises it and gives it the focus.
+    void vorholen();
+
+    Fensterdienste& dienste;
+    platform::ProportionalResize* ReSize1 = nullptr;
+
+  private:
+    QWidget& fenster_;
+    int nummer_;
+};
+
+} // namespace velorin::gui
