@@ -7,6 +7,7 @@
 #include "billing/fee_schedules.hpp"
 #include "billing/fee_window.hpp"
 #include "billing/invoice_heads.hpp"
+#include "platform/busy_cursor.hpp"
 
 #include <QWidget>
 
@@ -34,7 +35,6 @@ struct Database;
 }
 namespace velorin::platform {
 class BoundWidgets;
-class BusyCursor;
 class DataNavigator;
 class KeyPreview;
 class Label;
@@ -150,7 +150,7 @@ class Form10 : public QWidget, private GebuehrenFenster, private KopfFenster {
     std::map<QObject*, Hinweis> hinweise_; // by the control (or list viewport) moved over
     bool list2Doppelklick_ = false;        // a double click on the empty invoice list is under way
     int sanduhrTiefe_ = 0;
-    std::unique_ptr<platform::BusyCursor> sanduhr_;
+    platform::BusyCursor sanduhr_{false};
 };
 
 } // namespace velorin::billing::ui

@@ -183,9 +183,9 @@ template <class Schritt> void zahlungsSchritt(Form9& f, const Form9::Zustand& p,
 }
 
 // The card as the fee window's booking sees it: name, balance, invoice text, payment mode.
-class Rechnungskarte : public billing::Rechnungskarte {
+class BuchungsKarte : public billing::BuchungsKarte {
   public:
-    Rechnungskarte(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
+    BuchungsKarte(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
     std::string name() const override { return cp1252(f.Text[1]->text()); }
     std::string saldo() const override { return cp1252(f.Text[19]->text()); }
     void rechnungZeigen(const std::string& text, const std::string& saldo) override {
@@ -402,7 +402,7 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
     menueBauen();
 
     form21_ = std::make_unique<Form21>(dienste);
-    rechnungskarte_ = std::make_unique<Rechnungskarte>(*this, p);
+    buchungsKarte_ = std::make_unique<BuchungsKarte>(*this, p);
     form21_->zurueck = [this] {
         activateWindow();
         RichTextBox1->setFocus();
@@ -821,7 +821,7 @@ void Form9::auswahlBeenden(bool uebernehmen) {
     hide();
 }
 
-RezeptPatient Form9::patientWaehlen() {
+store::RezeptPatient Form9::patientWaehlen() {
     const bool beschaeftigt = p.common.BESCHAEFTIGT;
     p.common.BESCHAEFTIGT = false; // the card's commands work during the pick
     auswahlSetzen(true);
@@ -927,8 +927,8 @@ bool Form9::waehrendAuswahl() {
 void Form9::vollinfo(std::int16_t kind) {
     if (waehrendAuswahl()) return;
     // The hourglass while a marked name is looked for (message boxes show the arrow).
-    std::optional<platform::BusyCursor> sanduhr;
-    if (!p.common.BESCHAEFTIGT && !store::trimBlanks(p.kartei.LadeInfo).empty()) sanduhr.emplace();
+    platform::BusyCursor sanduhr(!p.common.BESCHAEFTIGT &&
+                                 !store::trimBlanks(p.kartei.LadeInfo).empty());
     schritte.vollinfoZeigen(kind, p.kartei.LadeInfo);
 }
 
@@ -1006,9 +1006,9 @@ void Form9::nameFokus() {
 
 void Form9::sanduhr(bool an) {
     if (an) {
-        if (sanduhrTiefe_++ == 0) sanduhr_.emplace();
+        if (sanduhrTiefe_++ == 0) sanduhr_.sanduhr(true);
     } else if (sanduhrTiefe_ > 0 && --sanduhrTiefe_ == 0) {
-        sanduhr_.reset();
+        sanduhr_.sanduhr(false);
     }
 }
 

@@ -87,8 +87,7 @@ MengenTaste mengenTaste(int keyCode) {
 
 Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
              RezeptmaskenSchritte& maskenSchritte, RezeptfensterSchritte& schritte)
-    : z(std::move(zustand)), dienste(dienste), maskenSchritte(maskenSchritte),
-      schritte(schritte) {
+    : z(std::move(zustand)), dienste(dienste), maskenSchritte(maskenSchritte), schritte(schritte) {
     setObjectName("Form6");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);
@@ -447,11 +446,7 @@ void Form6::mengenfeldFokus() {
 }
 
 void Form6::sanduhr(bool an) {
-    if (an) {
-        if (!sanduhr_) sanduhr_.emplace();
-    } else {
-        sanduhr_.reset();
-    }
+    sanduhr_.sanduhr(an);
 }
 
 void Form6::zeigen() {

@@ -1,13 +1,13 @@
 // The printer choice window on a fixed printer list: its rows, the PDF row, how OK, a
 // clicked row and cancel end the choice; its hover texts, F3 and resize rule.
-#include "layout/layout_state.hpp"
 #include "gui/main/ui_test_support.hpp"
+#include "gui/print/form11.hpp"
+#include "layout/layout_state.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "platform/translations.hpp"
 #include "print/print_run.hpp"
-#include "gui/print/form11.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -51,9 +51,9 @@ class ListPrinterService : public store::PrinterService {
     int current = 0;
 };
 
-class NoPointer : public print::BusyPointer {
+class NoPointer : public store::BusyPointer {
   public:
-    void setHourglass(bool) override {}
+    void sanduhr(bool) override {}
 };
 
 } // namespace
