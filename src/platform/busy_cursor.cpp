@@ -4,15 +4,15 @@
 
 namespace velorin::platform {
 
-BusyCursor::BusyCursor(bool an) {
+BusyPointer::BusyPointer(bool an) {
     sanduhr(an);
 }
 
-BusyCursor::~BusyCursor() {
+BusyPointer::~BusyPointer() {
     sanduhr(false);
 }
 
-void BusyCursor::sanduhr(bool an) {
+void BusyPointer::sanduhr(bool an) {
     if (an == active_) return;
     active_ = an;
     if (an)

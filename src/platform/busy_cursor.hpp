@@ -7,13 +7,13 @@
 
 namespace velorin::platform {
 
-class BusyCursor : public store::BusyPointer {
+class BusyPointer : public store::BusyPointer {
   public:
     // Switched on from the start, or off until sanduhr(true).
-    explicit BusyCursor(bool an = true);
-    ~BusyCursor() override;
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
+    explicit BusyPointer(bool an = true);
+    ~BusyPointer() override;
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
 
     // This guard's hourglass on, or off; switching it on or off twice changes nothing.
     void sanduhr(bool an) override;

@@ -150,7 +150,7 @@ class Form10 : public QWidget, private GebuehrenFenster, private KopfFenster {
     std::map<QObject*, Hinweis> hinweise_; // by the control (or list viewport) moved over
     bool list2Doppelklick_ = false;        // a double click on the empty invoice list is under way
     int sanduhrTiefe_ = 0;
-    platform::BusyCursor sanduhr_{false};
+    platform::BusyPointer sanduhr_{false};
 };
 
 } // namespace velorin::billing::ui

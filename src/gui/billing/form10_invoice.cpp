@@ -60,7 +60,7 @@ class BuchungsFenster : public billing::BuchungsFenster {
   private:
     Form10& f;
     GebuehrenfensterSchritte& schritte;
-    platform::BusyCursor zeiger_{false};
+    platform::BusyPointer zeiger_{false};
 };
 
 } // namespace
@@ -89,7 +89,7 @@ void Form10::rechnungVerbinden() {
     connect(List[2], &QListWidget::itemDoubleClicked, this, [this] { eintragLoeschen(); });
     klick(SSCommand[5], [this] {
         if (!markiert(List[2])) return;
-        platform::BusyCursor zeiger;
+        platform::BusyPointer zeiger;
         eintragLoeschen();
     });
     klick(SSCommand[9], [this] { listeLoeschen(); });
@@ -209,7 +209,7 @@ void Form10::datumUebertragen() {
     }
     {
         store::BusyHold busy(p.common);
-        platform::BusyCursor zeiger;
+        platform::BusyPointer zeiger;
         std::optional<std::string> text;
         if (zeile) text = cp1252(List[2]->item(*zeile)->text());
         const Behandlungsdatum e = behandlungsDatum(cp1252(Text[4]->text()), p.abrechnung.DATUM,

@@ -111,7 +111,7 @@ class Form1 : public QMainWindow, public search::ProgressLineView {
     QLabel* Label2;                 // the progress line of long jobs, hidden
     QTextEdit* Text9;               // the about text, hidden
     SetupTabs* SSTab1;              // the setup dialog, hidden
-    platform::BusyCursor sanduhr_{false};
+    platform::BusyPointer sanduhr_{false};
 };
 
 // Ends the program once the main window's shut-down is through: the event loop stops with

@@ -37,7 +37,7 @@ bool patientenRezept(store::RecordStore records, const settings::Options& option
                      patients::KarteiZustand& kartei, patients::ui::Form9& form9,
                      std::int16_t seite) {
     Kartenwahl wahl(kartei, form9);
-    platform::BusyCursor zeiger(false);
+    platform::BusyPointer zeiger(false);
     recipe::Patientenrezept rezept(std::move(records), options, druck, zeiger, wahl,
                                    texts::aktuelleTexte(editoren).rezeptkopf());
     return rezept.PATREZEPT_BEFEHL(seite);

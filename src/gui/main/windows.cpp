@@ -217,7 +217,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
                                        program.abrechnung},
           *this, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
-      sanduhr_(std::make_unique<platform::BusyCursor>(false)),
+      sanduhr_(std::make_unique<platform::BusyPointer>(false)),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
     // A choice confirmed on the PDF row sends the output into that file, else to the printer.
     form11_->setPdfZiel([this](std::optional<std::string> datei) {

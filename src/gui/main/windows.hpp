@@ -49,7 +49,7 @@ namespace velorin::print::ui {
 class Form11;
 }
 namespace velorin::platform {
-class BusyCursor;
+class BusyPointer;
 class QtPrinterService;
 } // namespace velorin::platform
 
@@ -355,7 +355,7 @@ class Windows : public ProgrammSchritte,
     std::unique_ptr<billing::ui::Form14> form14_;             // reminders
     std::unique_ptr<billing::ui::Form20> form20_;             // the invoice number window
     std::unique_ptr<platform::QtPrinterService> drucker_;
-    std::unique_ptr<platform::BusyCursor> sanduhr_; // the print runs' hourglass
+    std::unique_ptr<platform::BusyPointer> sanduhr_; // the print runs' hourglass
     std::unique_ptr<print::Druck> druck_;
 };
 

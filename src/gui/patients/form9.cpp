@@ -775,7 +775,7 @@ void Form9::BEGRIFFSUCHE() {
     auto& z = p.kartei;
     std::optional<Suchtreffer> treffer;
     {
-        platform::BusyCursor sanduhr;
+        platform::BusyPointer sanduhr;
         treffer = patients::BEGRIFFSUCHE(cp1252(Text[16]->text()), RichTextBox1->text(),
                                          z.SuchPosition, z.PosArgument);
     }
@@ -927,7 +927,7 @@ bool Form9::waehrendAuswahl() {
 void Form9::vollinfo(std::int16_t kind) {
     if (waehrendAuswahl()) return;
     // The hourglass while a marked name is looked for (message boxes show the arrow).
-    platform::BusyCursor sanduhr(!p.common.BESCHAEFTIGT &&
+    platform::BusyPointer sanduhr(!p.common.BESCHAEFTIGT &&
                                  !store::trimBlanks(p.kartei.LadeInfo).empty());
     schritte.vollinfoZeigen(kind, p.kartei.LadeInfo);
 }

@@ -193,7 +193,7 @@ class Form9 : public QWidget, private KarteiFenster {
     platform::ProportionalResize* ReSize1;
     QSize entwurf_; // the designed inside, in pixels
     int sanduhrTiefe_ = 0;
-    platform::BusyCursor sanduhr_{false};
+    platform::BusyPointer sanduhr_{false};
     platform::HoverBubble* blase_;
     std::unique_ptr<Form21> form21_;
     std::unique_ptr<billing::BuchungsKarte> buchungsKarte_;

@@ -155,7 +155,7 @@ class Form6 : public QWidget, public RezeptmaskeView, public ArtWechsel {
     search::HitCardView* treffer_ = &keineKarte_;
     cards::KartenFenster* karte_ = nullptr;
     std::vector<std::string> list2Namen_; // List2's rows as cp1252, in the list's order
-    platform::BusyCursor sanduhr_{false};
+    platform::BusyPointer sanduhr_{false};
 };
 
 } // namespace velorin::recipe::ui

@@ -155,7 +155,7 @@ class Form5 : public QWidget, public SuchmaskeView {
     KeineKarte keineKarte_;
     HitCardView* karte_ = &keineKarte_;
     MarkierteListenView* listen_ = nullptr;
-    platform::BusyCursor sanduhr_{false};
+    platform::BusyPointer sanduhr_{false};
     std::vector<std::pair<QWidget*, QRectF>> plaetze_; // controls and their design places
     int fokusFeld_ = 0; // the term box whose focus event ran last, 0 after it lost the focus
 
