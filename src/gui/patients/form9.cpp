@@ -153,9 +153,9 @@ QString gezeigt(const std::string& text) {
 }
 
 // The card's payment controls as the payment rules see them.
-class Zahlungsfelder : public billing::ZahlungsFelder {
+class ZahlungsFelder : public billing::ZahlungsFelder {
   public:
-    Zahlungsfelder(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
+    ZahlungsFelder(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
     std::string saldo() const override { return cp1252(f.Text[19]->text()); }
     void setSaldo(const std::string& text) override { f.Text[19]->setText(gezeigt(text)); }
     std::string zahlung() const override { return cp1252(f.Text[20]->text()); }
@@ -177,7 +177,7 @@ class Zahlungsfelder : public billing::ZahlungsFelder {
 
 // Runs a step of the payment rules on the card.
 template <class Schritt> void zahlungsSchritt(Form9& f, const Form9::Zustand& p, Schritt schritt) {
-    Zahlungsfelder felder(f, p);
+    ZahlungsFelder felder(f, p);
     billing::Zahlung zahlung(p.common, p.kartei.ZAHLUNG_MODUS, felder);
     schritt(zahlung);
 }
