@@ -60,7 +60,7 @@ const MahnKartei& mahnKartei() {
 // A printer that keeps nothing: the page data are made, nothing is rendered.
 class StillerDrucker : public PrinterService,
                        public print::PrinterChoice,
-                       public print::BusyPointer {
+                       public store::BusyPointer {
   public:
     std::vector<PrinterInfo> printers() override { return {{"Bench", "LPT1:"}}; }
     int currentPrinter() override { return 0; }
@@ -79,7 +79,7 @@ class StillerDrucker : public PrinterService,
     print::ChoiceAnswer choose(const std::string&, const std::vector<std::string>&) override {
         return {true, 0};
     }
-    void setHourglass(bool) override {}
+    void sanduhr(bool) override {}
     long seiten = 0;
 };
 

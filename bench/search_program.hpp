@@ -47,7 +47,7 @@ class StilleSuche : public StilleDienste,
     void form22Verbergen() override {}
     void MERKLISTE_ZEIGEN() override {}
 
-    void setSanduhr(bool) override {}
+    void sanduhr(bool) override {}
     void setFortschrittSichtbar(bool) override {}
     void setCommand3Farbe(std::uint32_t) override {}
     void listenPlatzLoeschen() override {}

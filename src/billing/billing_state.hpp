@@ -14,18 +14,6 @@
 
 namespace velorin::billing {
 
-// A window that shows the wait pointer while a command works.
-class Wartefenster {
-  public:
-    virtual ~Wartefenster() = default;
-    virtual void sanduhr(bool an) = 0;
-};
-
-// The wait pointer while a command works, also when it leaves early.
-struct Sanduhr : store::Umschaltung {
-    explicit Sanduhr(Wartefenster& f) : Umschaltung([&f](bool an) { f.sanduhr(an); }) {}
-};
-
 struct AbrechnungZustand {
     AbrechnungZustand(store::Common& common, store::TableFileLog& log)
         : Data1(common, log), Data2(common, log) {}

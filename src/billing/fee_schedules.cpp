@@ -237,7 +237,7 @@ void Gebuehren::merken() {
 
 void Gebuehren::neuAufbauen() {
     {
-        Sanduhr sanduhr(fenster);
+        store::Sanduhr sanduhr(fenster);
         LIST1_UPDATE();
     }
     if (z.LESEZEICHEN) z.Data1.setBookmark(*z.LESEZEICHEN);
@@ -280,7 +280,7 @@ void Gebuehren::speichern() {
     {
         store::BusyHold busy(common);
         if (!nummerLeer()) {
-            Sanduhr sanduhr(fenster);
+            store::Sanduhr sanduhr(fenster);
             if (preisAnwenden()) {
                 if (z.Data1.eof()) {
                     // A new fee typed at the end: stored as the table's last row.
@@ -300,7 +300,7 @@ void Gebuehren::neueGebuehr() {
     if (besetzt()) return;
     {
         store::BusyHold busy(common);
-        Sanduhr sanduhr(fenster);
+        store::Sanduhr sanduhr(fenster);
         z.Data1.moveLast();
         // A last fee without a number is reused.
         if (!z.Data1.eof() && !nummerLeer()) {
@@ -324,7 +324,7 @@ void Gebuehren::loeschen() {
         store::BusyHold busy(common);
         if (common.MELDUNG_ZEIGEN(patients::kLoeschenFrage, store::kStyleQuestionNo) ==
             store::kYes) {
-            Sanduhr sanduhr(fenster);
+            store::Sanduhr sanduhr(fenster);
             if (!z.Data1.eof()) z.Data1.moveNext();
             if (z.Data1.eof()) {
                 // The fee was the last: the new last fee is shown.
@@ -377,7 +377,7 @@ TableBinding::ValidateAnswer Gebuehren::validieren(int) {
 void Gebuehren::repositioniert() {
     if (common.BESCHAEFTIGT) return;
     store::BusyHold busy(common);
-    Sanduhr sanduhr(fenster);
+    store::Sanduhr sanduhr(fenster);
     LISTEN_POSITION();
 }
 
@@ -385,7 +385,7 @@ void Gebuehren::navigatorLosgelassen() {
     if (besetzt()) return;
     {
         store::BusyHold busy(common);
-        Sanduhr sanduhr(fenster);
+        store::Sanduhr sanduhr(fenster);
         if (!nummerLeer() && preisAnwenden() && z.Data1.eof()) {
             // A fee in entry at the end shows in the list before it is stored.
             const std::string zeile =

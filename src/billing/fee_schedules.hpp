@@ -89,7 +89,7 @@ const char* listenHinweis(bool leer, std::int16_t UBN);
 
 // What the schedule's commands need of the fee window. The boxes Text1 to Text3 are bound
 // to the table: the commands read and set the binding's values and have them shown.
-class GebuehrenFenster : public Wartefenster {
+class GebuehrenFenster : public store::BusyPointer {
   public:
     virtual void listeZeigen(const std::vector<std::string>& zeilen) = 0; // none selected
     virtual void listeMarkieren(int index) = 0;                           // selected, no click

@@ -147,7 +147,7 @@ void Rechnungsbuchung::neueRechnung() {
     }
     {
         store::BusyHold busy(common);
-        Sanduhr sanduhr(fenster);
+        store::Sanduhr sanduhr(fenster);
         const std::string rechnungsDatum = datum();
         // A balance the box cannot hold is refused before the number is raised.
         if (saldoZuLang(kartei.saldo(), zeilen)) {

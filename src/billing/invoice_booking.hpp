@@ -60,9 +60,9 @@ std::optional<std::string> rechnungNummerieren(store::Common& common, Nummern& n
 bool karteSpeichern(store::TableBinding& karte, std::string_view name, std::string_view datum);
 
 // What booking and cancelling need of the patient card (Windows-1252 texts).
-class Rechnungskarte {
+class BuchungsKarte {
   public:
-    virtual ~Rechnungskarte() = default;
+    virtual ~BuchungsKarte() = default;
     virtual std::string name() const = 0;  // Text1
     virtual std::string saldo() const = 0; // Text19
     // The invoice text into RichTextBox2, the balance into Text19.
@@ -72,7 +72,7 @@ class Rechnungskarte {
 };
 
 // What booking and cancelling need of the fee window.
-class BuchungsFenster : public Wartefenster {
+class BuchungsFenster : public store::BusyPointer {
   public:
     virtual std::vector<std::string> rechnungsZeilen() const = 0; // List2
     virtual std::string kopf() const = 0;                         // RichTextBox1
@@ -90,7 +90,7 @@ class Rechnungsbuchung {
     };
     // karte: the patient table, whose current card the boxes of `kartei` show.
     Rechnungsbuchung(store::Common& common, AbrechnungZustand& zustand, store::TableBinding& karte,
-                     BuchungsFenster& fenster, Rechnungskarte& kartei, Optionen optionen,
+                     BuchungsFenster& fenster, BuchungsKarte& kartei, Optionen optionen,
                      std::string rechNrPfad)
         : common(common), z(zustand), karte(karte), fenster(fenster), kartei(kartei),
           optionen(optionen), pfad(std::move(rechNrPfad)) {}
@@ -106,7 +106,7 @@ class Rechnungsbuchung {
     AbrechnungZustand& z;
     store::TableBinding& karte;
     BuchungsFenster& fenster;
-    Rechnungskarte& kartei;
+    BuchungsKarte& kartei;
     Optionen optionen;
     std::string pfad;
 };

@@ -17,7 +17,7 @@ inline constexpr const char* kHinweisKopf =
     "Erstellen und Speichern unterschiedlicher Rechnungskopf-Muster";
 
 // What the head commands need of the fee window.
-class KopfFenster : public Wartefenster {
+class KopfFenster : public store::BusyPointer {
   public:
     virtual void kopfFokus() = 0; // RichTextBox1
 };

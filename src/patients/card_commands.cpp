@@ -73,8 +73,8 @@ std::optional<std::string> betreff(std::string_view markiert) {
     return std::string(s.substr(0, s.find_first_of("\r\n")));
 }
 
-RezeptPatient rezeptPatient(std::string_view vorname, std::string_view name,
-                            std::string_view strasse, std::string_view ort) {
+store::RezeptPatient rezeptPatient(std::string_view vorname, std::string_view name,
+                                   std::string_view strasse, std::string_view ort) {
     return {store::trimBlanks(store::trimBlanks(vorname) + " " + store::trimBlanks(name)),
             store::trimBlanks(strasse), store::trimBlanks(ort)};
 }
@@ -140,7 +140,7 @@ void Kartei::neuerPatient() {
     }
     {
         store::BusyHold busy(common);
-        Sanduhr sanduhr(fenster);
+        store::Sanduhr sanduhr(fenster);
         z.Data1.moveLast();
         // An empty table, or a last card with nothing in it, is the new card already.
         if (!z.Data1.eof() && !karteLeer(z.Data1)) {
@@ -163,7 +163,7 @@ void Kartei::speichern() {
         common.sound->beep();
     } else if (!nameLeer()) {
         store::BusyHold busy(common);
-        Sanduhr sanduhr(fenster);
+        store::Sanduhr sanduhr(fenster);
         const bool neu = z.Data1.eof();
         if (z.Data1.updateRecord()) {
             // The new card is stored at the end; the table goes back onto it.
@@ -188,7 +188,7 @@ void Kartei::loeschen() {
             fenster.nameFokus();
             return;
         }
-        Sanduhr sanduhr(fenster);
+        store::Sanduhr sanduhr(fenster);
         auto& b = z.Data1;
         std::optional<store::TableBinding::Bookmark> ziel;
         const bool ok = b.writeGroup([&] {
@@ -227,7 +227,7 @@ void Kartei::patientenListe() {
         store::BusyHold busy(common);
         if (z.Data1.eof()) z.Data1.movePrevious();
         z.LESEZEICHEN = z.Data1.bookmark();
-        Sanduhr sanduhr(fenster);
+        store::Sanduhr sanduhr(fenster);
         fuellenUndZurueck();
     }
     fenster.nameFokus();
@@ -242,7 +242,7 @@ bool Kartei::begriffSucheErlaubt() {
 }
 
 void Kartei::uebernehmen() {
-    const RezeptPatient r =
+    const store::RezeptPatient r =
         rezeptPatient(z.Data1.value(spalte::vorname), fenster.name(),
                       z.Data1.value(spalte::strasse), z.Data1.value(spalte::wohnort));
     z.REZEPT_PATNAME = r.name;

@@ -4,6 +4,8 @@
 // scaling of its navigation bar.
 #pragma once
 
+#include "store/prescription_patient.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,14 +34,9 @@ Suchtreffer BEGRIFFSUCHE(std::string_view term, std::string_view notizen,
 // when the marking holds only blanks.
 std::optional<std::string> betreff(std::string_view markiert);
 
-// The patient a pick hands over: "first name name" (empty when both are blank), street, town.
-struct RezeptPatient {
-    std::string name;
-    std::string strasse;
-    std::string ort;
-};
-RezeptPatient rezeptPatient(std::string_view vorname, std::string_view name,
-                            std::string_view strasse, std::string_view ort);
+// The patient a pick hands over.
+store::RezeptPatient rezeptPatient(std::string_view vorname, std::string_view name,
+                                   std::string_view strasse, std::string_view ort);
 
 // KARTEI_SKALIEREN: the factors as corrected (below 1: 1 and the standard size; above 3: 1.3)
 // and the navigation bar's place in the card's pixels.

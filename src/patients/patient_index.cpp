@@ -99,7 +99,7 @@ void Kartei::namenssuche(Namenssuche suche) {
     }
     store::BusyHold busy(common);
     if (z.FINDE.empty()) return;
-    Sanduhr sanduhr(fenster);
+    store::Sanduhr sanduhr(fenster);
     switch (suche) {
     case Namenssuche::Erster:
         z.Data1.findFirst(spalte::name, z.findeName);
@@ -124,7 +124,7 @@ TableBinding::ValidateAnswer Kartei::validieren(int aktion) {
 void Kartei::repositioniert() {
     if (common.BESCHAEFTIGT) return;
     store::BusyHold busy(common);
-    Sanduhr sanduhr(fenster);
+    store::Sanduhr sanduhr(fenster);
     LISTEN_POSITION();
 }
 
@@ -165,7 +165,7 @@ bool Kartei::geaendert() const {
 
 void Kartei::speichernWieGefragt() {
     if (nameLeer()) return;
-    Sanduhr sanduhr(fenster);
+    store::Sanduhr sanduhr(fenster);
     if (z.Data1.eof()) {
         // The new card is stored at the end; the table stands on it.
         if (z.Data1.updateRecord()) z.Data1.movePrevious();

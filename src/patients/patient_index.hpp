@@ -22,8 +22,8 @@ inline constexpr const char* kVerlassenFrage = "Daten vor Verlassen speichern?";
 inline constexpr const char* kLoeschenFrage = "Möchten Sie den Datensatz wirklich löschen?";
 inline constexpr const char* kNichtVorhanden = "Suchbegriff nicht vorhanden";
 
-// What the card index needs of its window.
-class KarteiFenster {
+// What the card index needs of its window, and its mouse pointer.
+class KarteiFenster : public store::BusyPointer {
   public:
     virtual ~KarteiFenster() = default;
     // The name box Text1 and the notes box RichTextBox1, as Windows-1252 text.
@@ -35,15 +35,9 @@ class KarteiFenster {
     virtual void listeZeigen(const std::vector<std::string>& eintraege) = 0;
     virtual void listeMarkieren(int index) = 0;
     virtual void nameFokus() = 0;
-    virtual void sanduhr(bool an) = 0;
     virtual void NULLSPRECH() = 0;         // the hover bubble hidden
     virtual void verbergen() = 0;          // the card window hidden
     virtual void hauptfensterZeigen() = 0; // the main window shown when hidden, and focused
-};
-
-// The sanduhr while a step runs, also when it leaves early.
-struct Sanduhr : store::Umschaltung {
-    explicit Sanduhr(KarteiFenster& f) : Umschaltung([&f](bool an) { f.sanduhr(an); }) {}
 };
 
 // The state of the card index, owned by the program: the patient table with its current card,

@@ -4,18 +4,21 @@
 
 namespace velorin::platform {
 
-BusyCursor::BusyCursor() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+BusyPointer::BusyPointer(bool an) {
+    sanduhr(an);
 }
 
-BusyCursor::~BusyCursor() {
-    restore();
+BusyPointer::~BusyPointer() {
+    sanduhr(false);
 }
 
-void BusyCursor::restore() {
-    if (!active_) return;
-    active_ = false;
-    QApplication::restoreOverrideCursor();
+void BusyPointer::sanduhr(bool an) {
+    if (an == active_) return;
+    active_ = an;
+    if (an)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 } // namespace velorin::platform

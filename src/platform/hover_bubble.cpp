@@ -2,14 +2,12 @@
 
 #include "platform/speech_bubble.hpp"
 
-#include <QFontMetricsF>
-
 #include <cmath>
 
 namespace velorin::platform {
 
 HoverBubble::HoverBubble(SpeechBubble& box, store::Clock& clock, const std::int16_t& HILFE_ANZEIGEN)
-    : QObject(&box), box_(box), clock_(clock), regeln_(clock, *this, HILFE_ANZEIGEN) {
+    : QObject(&box), box_(box), clock_(clock), regeln_(clock, box, HILFE_ANZEIGEN) {
     // The rules keep Timer1 on the clock; the box's own timer stays off.
     box_.timer1().stop();
     frist_.setSingleShot(true);
@@ -43,34 +41,6 @@ void HoverBubble::planen() {
     }
     const double ms = std::max(0.0, (*frist - clock_.now()) * 1000);
     frist_.start(static_cast<int>(std::ceil(ms)));
-}
-
-double HoverBubble::textBreite(const std::string& text) const {
-    return QFontMetricsF(box_.font()).horizontalAdvance(QString::fromStdString(text));
-}
-
-double HoverBubble::zeilenHoehe() const {
-    return QFontMetricsF(box_.font()).height();
-}
-
-double HoverBubble::innenBreite() const {
-    const QWidget* fenster = box_.parentWidget();
-    return fenster ? fenster->width() : 0;
-}
-
-void HoverBubble::setzen(const std::string& text, double left, double top, double breite,
-                         double hoehe) {
-    box_.setText(QString::fromStdString(text));
-    box_.setPlace(left, top, std::ceil(breite), std::ceil(hoehe));
-    box_.raise();
-}
-
-void HoverBubble::anzeigen(bool sichtbar) {
-    box_.setVisible(sichtbar);
-}
-
-bool HoverBubble::angezeigt() const {
-    return !box_.isHidden();
 }
 
 } // namespace velorin::platform

@@ -16,7 +16,7 @@ namespace velorin::platform {
 
 class SpeechBubble;
 
-class HoverBubble : public QObject, private store::SprechblasenFlaeche {
+class HoverBubble : public QObject {
     Q_OBJECT
   public:
     HoverBubble(SpeechBubble& box, store::Clock& clock, const std::int16_t& HILFE_ANZEIGEN);
@@ -27,25 +27,18 @@ class HoverBubble : public QObject, private store::SprechblasenFlaeche {
     // The bubble below a control (abstand pixels below its lower edge), starting at its
     // horizontal middle.
     void unter(const QWidget& steuer, const std::string& text, int abstand = 1);
-    // A step the handler takes after its call returns (store::Sprechblase::danach).
+    // A step the handler takes after its call returns (store::HoverBubble::danach).
     void danach(std::function<void()> schritt) { regeln_.danach(std::move(schritt)); }
 
-    store::Sprechblase& regeln() { return regeln_; }
+    store::HoverBubble& regeln() { return regeln_; }
 
   private:
-    double textBreite(const std::string& text) const override;
-    double zeilenHoehe() const override;
-    double innenBreite() const override;
-    void setzen(const std::string& text, double left, double top, double breite,
-                double hoehe) override;
-    void anzeigen(bool sichtbar) override;
-    bool angezeigt() const override;
     // Arms the timer for the next deadline of the rules.
     void planen();
 
     SpeechBubble& box_;
     store::Clock& clock_;
-    store::Sprechblase regeln_;
+    store::HoverBubble regeln_;
     QTimer frist_;
 };
 

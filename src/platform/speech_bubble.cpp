@@ -3,6 +3,7 @@
 #include "platform/design_units.hpp"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -56,6 +57,34 @@ void SpeechBubble::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     event->accept();
     emit mouseMove(pos.x(), pos.y());
+}
+
+double SpeechBubble::textBreite(const std::string& text) const {
+    return QFontMetricsF(font()).horizontalAdvance(QString::fromStdString(text));
+}
+
+double SpeechBubble::zeilenHoehe() const {
+    return QFontMetricsF(font()).height();
+}
+
+double SpeechBubble::innenBreite() const {
+    const QWidget* fenster = parentWidget();
+    return fenster ? fenster->width() : 0;
+}
+
+void SpeechBubble::setzen(const std::string& text, double left, double top, double breite,
+                          double hoehe) {
+    setText(QString::fromStdString(text));
+    setPlace(left, top, std::ceil(breite), std::ceil(hoehe));
+    raise();
+}
+
+void SpeechBubble::anzeigen(bool sichtbar) {
+    setVisible(sichtbar);
+}
+
+bool SpeechBubble::angezeigt() const {
+    return !isHidden();
 }
 
 } // namespace velorin::platform

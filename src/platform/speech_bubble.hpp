@@ -4,15 +4,18 @@
 // shows is the window's business.
 #pragma once
 
+#include "store/hover_bubble.hpp"
+
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
 namespace velorin::platform {
 
-class SpeechBubble : public QWidget {
+class SpeechBubble : public QWidget, public store::SpeechBubble {
     Q_OBJECT
   public:
     static constexpr int kTimerInterval = 3700; // ms
@@ -34,6 +37,15 @@ class SpeechBubble : public QWidget {
 
     // Interval 3700 ms; its tick hides the bubble and stops the timer.
     QTimer& timer1() { return timer1_; }
+
+    // The box as the bubble's rules see it (store/hover_bubble.hpp), texts as UTF-8.
+    double textBreite(const std::string& text) const override;
+    double zeilenHoehe() const override;
+    double innenBreite() const override;
+    void setzen(const std::string& text, double left, double top, double breite,
+                double hoehe) override;
+    void anzeigen(bool sichtbar) override;
+    bool angezeigt() const override;
 
   signals:
     // Positions in pixels of the bubble.

@@ -121,7 +121,7 @@ bool Druck::DRUCKLAUF(const std::function<void()>& output, RunEnd end) {
         common_->BESCHAEFTIGT = false;
         return false;
     }
-    pointer_->setHourglass(true);
+    pointer_->sanduhr(true);
     try {
         // A document left open by an earlier failure does not carry over into this one.
         printer.killDoc();
@@ -134,11 +134,11 @@ bool Druck::DRUCKLAUF(const std::function<void()>& output, RunEnd end) {
     } catch (const std::exception& e) {
         printer.killDoc();
         printer.sammlungVerwerfen();
-        pointer_->setHourglass(false);
+        pointer_->sanduhr(false);
         common_->FEHLER_MELDUNG(e);
         return false;
     }
-    pointer_->setHourglass(false);
+    pointer_->sanduhr(false);
     common_->BESCHAEFTIGT = false;
     return true;
 }

@@ -30,13 +30,6 @@ class PrinterChoice {
                                 const std::vector<std::string>& rows) = 0;
 };
 
-// The mouse pointer: hourglass during the output, normal after it.
-class BusyPointer {
-  public:
-    virtual ~BusyPointer() = default;
-    virtual void setHourglass(bool on) = 0;
-};
-
 // A printer's row of the choice: device name padded with blanks to 33 characters, then the
 // port; a longer name is kept whole and followed by one blank.
 std::string druckerZeile(const store::PrinterInfo& printer);
@@ -48,7 +41,7 @@ enum class RunEnd { Restore, NoRestore };
 class Druck {
   public:
     Druck(store::Common& common, store::PrinterService& service, PrinterChoice& choice,
-          BusyPointer& pointer)
+          store::BusyPointer& pointer)
         : printer(service), common_(&common), choice_(&choice), pointer_(&pointer) {}
 
     Printer printer;
@@ -93,7 +86,7 @@ class Druck {
   private:
     store::Common* common_;
     PrinterChoice* choice_;
-    BusyPointer* pointer_;
+    store::BusyPointer* pointer_; // the hourglass during the output
 };
 
 } // namespace velorin::print

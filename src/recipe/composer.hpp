@@ -10,6 +10,7 @@
 #include "recipe/composer_window_steps.hpp"
 #include "recipe/recipe_list.hpp"
 #include "search/search_screen.hpp"
+#include "store/common.hpp"
 #include "store/record_store.hpp"
 
 #include <cstdint>
@@ -71,7 +72,7 @@ std::string vollinfoName(std::string_view name, const store::Database& db);
 bool satzFinden(store::RecordStore& records, std::string_view name);
 
 // What the screen's commands drive of the window and the windows around it.
-class RezeptmaskeView : public ComposerView {
+class RezeptmaskeView : public ComposerView, public store::BusyPointer {
   public:
     virtual std::string list1Zeile(int row) const = 0;
     // Selects a row of List1, -1 for none; the window then places the amount box.
@@ -90,7 +91,6 @@ class RezeptmaskeView : public ComposerView {
     virtual void setCommand6Farbe(std::uint32_t farbe) = 0;
     virtual void setAdjuvantien(const search::PanelFarben& farben) = 0;
     virtual void mengenfeldFokus() = 0;
-    virtual void sanduhr(bool an) = 0;
     // This window shown (and brought up) or hidden.
     virtual void zeigen() = 0;
     virtual void verbergen() = 0;

@@ -8,15 +8,6 @@
 
 namespace velorin::recipe {
 
-namespace {
-
-// The hourglass while the document is laid out, also when it fails.
-struct Sanduhr : store::Umschaltung {
-    explicit Sanduhr(print::BusyPointer& z) : Umschaltung([&z](bool an) { z.setHourglass(an); }) {}
-};
-
-} // namespace
-
 bool Patientenrezept::PATREZEPT_BEFEHL(std::int16_t seite) {
     store::Common& common = records_.common;
     store::Database& db = records_.db;
@@ -50,7 +41,7 @@ void Patientenrezept::PATREZEPT_DRUCKEN(std::int16_t& MIT_PATNAME) {
     wahl_->vergessen();
     patient_ = {};
     if (options_->REZEPT_MIT_PATNAME == 1 || MIT_PATNAME == 1) patient_ = wahl_->waehlen();
-    Sanduhr sanduhr(*zeiger_);
+    store::Sanduhr sanduhr(*zeiger_);
     try {
         // A document left open by an earlier failure does not carry over into this one.
         druck_->printer.killDoc();

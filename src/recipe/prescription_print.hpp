@@ -7,6 +7,7 @@
 
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
+#include "store/prescription_patient.hpp"
 #include "store/record_store.hpp"
 #include "store/rtf.hpp"
 
@@ -19,13 +20,6 @@ namespace velorin::recipe {
 
 inline constexpr const char* kPatnameFrage = "Rezeptur mit Patientennamen drucken?";
 
-// The patient a pick hands over: "first name name", street, post code and town (Windows-1252).
-struct Rezeptpatient {
-    std::string name;
-    std::string strasse;
-    std::string ort;
-};
-
 // The patient pick of the patient card index, and the patient texts it keeps
 // (REZEPT_PATNAME, REZEPT_PATSTRASSE, REZEPT_PATORT).
 class PatientenWahl {
@@ -33,7 +27,7 @@ class PatientenWahl {
     virtual ~PatientenWahl() = default;
     // Shows the patient card in its pick mode and waits until the user takes a patient or
     // none; the busy guard is cleared meanwhile. Returns the patient, all empty for none.
-    virtual Rezeptpatient waehlen() = 0;
+    virtual store::RezeptPatient waehlen() = 0;
     // Empties the patient texts.
     virtual void vergessen() = 0;
 };
@@ -43,7 +37,7 @@ class Patientenrezept {
     // kopf: the prescription header as the header editor holds it now; zeiger: the mouse
     // pointer, an hourglass while the document is laid out.
     Patientenrezept(store::RecordStore records, const settings::Options& options,
-                    print::Druck& druck, print::BusyPointer& zeiger, PatientenWahl& wahl,
+                    print::Druck& druck, store::BusyPointer& zeiger, PatientenWahl& wahl,
                     store::RtfDocument kopf)
         : records_(records), options_(&options), druck_(&druck), zeiger_(&zeiger), wahl_(&wahl),
           kopf_(std::move(kopf)) {}
@@ -83,10 +77,10 @@ class Patientenrezept {
     store::RecordStore records_;
     const settings::Options* options_;
     print::Druck* druck_;
-    print::BusyPointer* zeiger_;
+    store::BusyPointer* zeiger_;
     PatientenWahl* wahl_;
     store::RtfDocument kopf_;
-    Rezeptpatient patient_;
+    store::RezeptPatient patient_;
 };
 
 } // namespace velorin::recipe

@@ -13,6 +13,7 @@
 
 #include "search/keyword_files.hpp"
 #include "search/sorting.hpp"
+#include "store/common.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,15 +31,13 @@ struct Database;
 namespace velorin::search {
 
 // The main window's progress line Form1.Label2 and its mouse pointer. Texts are UTF-8.
-class ProgressLineView {
+class ProgressLineView : public store::BusyPointer {
   public:
     virtual ~ProgressLineView() = default;
     virtual void label2Text(const std::string& caption) = 0;
     virtual void label2Sichtbar(bool visible) = 0;
     // Centred, or left-aligned.
     virtual void label2Zentriert(bool centred) = 0;
-    // The hourglass while the lists are rebuilt, else the normal pointer.
-    virtual void sanduhr(bool busy) = 0;
 };
 
 inline constexpr const char* kDateiNichtVorhanden = "Datei nicht vorhanden";

@@ -8,6 +8,7 @@
 
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
+#include "store/common.hpp"
 #include "store/record_store.hpp"
 
 #include <cstdint>
@@ -23,12 +24,10 @@ inline constexpr std::int16_t kHilfzahlGrenze = 12;
 
 // What the repertorisation drives beyond the term boxes, status line and captions of the
 // search screen.
-class RepertorisationView {
+class RepertorisationView : public store::BusyPointer {
   public:
     virtual ~RepertorisationView() = default;
 
-    // The search screen's hourglass pointer while the runs execute.
-    virtual void setSanduhr(bool an) = 0;
     // The search screen's ProgressBar1, shown while the runs execute.
     virtual void setFortschrittSichtbar(bool sichtbar) = 0;
     // Back colour (&HBBGGRR) of "&Bearbeiten", the search screen's Command3.

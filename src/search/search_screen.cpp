@@ -364,7 +364,7 @@ void Suchmaske::suchen() {
         common.BESCHAEFTIGT = false;
         return;
     }
-    view.setSanduhr(true);
+    view.sanduhr(true);
     try {
         kartenAenderungenFragen();
         db.SUCH_MODUS = 1;
@@ -390,7 +390,7 @@ void Suchmaske::suchen() {
     } catch (const std::exception& e) {
         common.FEHLER_MELDUNG(e);
     }
-    view.setSanduhr(false);
+    view.sanduhr(false);
     common.BESCHAEFTIGT = false;
 }
 

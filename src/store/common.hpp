@@ -83,7 +83,7 @@ struct Common {
 inline constexpr const char* kDruckAngehalten =
     "Sie haben den Druckvorgang angehalten! - Wollen Sie den Druckvorgang fortsetzen?";
 
-// Holds the busy guard while a handler runs and gives back the value it found.
+// Holds the busy guard (BESCHAEFTIGT) while a handler runs and gives back the value it found.
 class BusyHold {
   public:
     explicit BusyHold(Common& c) : common(c), vorher(c.BESCHAEFTIGT) { common.BESCHAEFTIGT = true; }
@@ -96,19 +96,24 @@ class BusyHold {
     bool vorher;
 };
 
-// Switches something on now and off again when the scope ends, also on an early return or a
-// throw: the hourglass of a command, for one.
-class Umschaltung {
+// The mouse pointer of a window or of the program: the hourglass while something works, the
+// normal pointer after it.
+class BusyPointer {
   public:
-    explicit Umschaltung(std::function<void(bool)> schalten) : schalten_(std::move(schalten)) {
-        schalten_(true);
-    }
-    ~Umschaltung() { schalten_(false); }
-    Umschaltung(const Umschaltung&) = delete;
-    Umschaltung& operator=(const Umschaltung&) = delete;
+    virtual ~BusyPointer() = default;
+    virtual void sanduhr(bool an) = 0;
+};
+
+// The hourglass of a busy pointer while a step runs, also when it leaves early or throws.
+class Sanduhr {
+  public:
+    explicit Sanduhr(BusyPointer& zeiger) : zeiger_(zeiger) { zeiger_.sanduhr(true); }
+    ~Sanduhr() { zeiger_.sanduhr(false); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
 
   private:
-    std::function<void(bool)> schalten_;
+    BusyPointer& zeiger_;
 };
 
 // The text of the common error exit: "Fehler <number> - <description>".

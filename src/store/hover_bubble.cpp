@@ -5,7 +5,7 @@
 
 namespace velorin::store {
 
-void Sprechblase::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN) {
+void HoverBubble::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN) {
     letzterStartete = false;
     if (hilfe == 0) return;
     ZEIGEN_ZULETZT = static_cast<std::int16_t>(ZEIGEN);
@@ -33,20 +33,20 @@ void Sprechblase::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int Z
     verzoegerungBis = clock.now() + kVerzoegerung;
 }
 
-void Sprechblase::danach(std::function<void()> schritt) {
+void HoverBubble::danach(std::function<void()> schritt) {
     if (letzterStartete)
         nachVerzoegerung.push_back(std::move(schritt));
     else
         schritt();
 }
 
-void Sprechblase::NULLSPRECH() {
+void HoverBubble::NULLSPRECH() {
     std::string leer;
     double x = 0;
     SPRECHBLASE_X(leer, x, 0, 0);
 }
 
-void Sprechblase::pruefen() {
+void HoverBubble::pruefen() {
     const double jetzt = clock.now();
     if (verzoegerungBis && jetzt >= *verzoegerungBis) {
         verzoegerungBis.reset();
@@ -65,7 +65,7 @@ void Sprechblase::pruefen() {
     }
 }
 
-std::optional<double> Sprechblase::naechsteFrist() const {
+std::optional<double> HoverBubble::naechsteFrist() const {
     if (verzoegerungBis && timerBis) return std::min(*verzoegerungBis, *timerBis);
     return verzoegerungBis ? verzoegerungBis : timerBis;
 }

@@ -14,10 +14,10 @@
 
 namespace velorin::store {
 
-// What the bubble needs of its box and window, in the window's pixels.
-class SprechblasenFlaeche {
+// The bubble's box: what the rules need of it and of its window, in the window's pixels.
+class SpeechBubble {
   public:
-    virtual ~SprechblasenFlaeche() = default;
+    virtual ~SpeechBubble() = default;
     // The width of a text in the bubble's font, and the height of one line of it.
     virtual double textBreite(const std::string& text) const = 0;
     virtual double zeilenHoehe() const = 0;
@@ -29,13 +29,14 @@ class SprechblasenFlaeche {
     virtual bool angezeigt() const = 0;
 };
 
-class Sprechblase {
+// The rules of the bubble.
+class HoverBubble {
   public:
     static constexpr double kVerzoegerung = 1.0; // s before the first bubble shows
     static constexpr double kTimer1 = 3.7;       // s a bubble stays
 
     // HILFE_ANZEIGEN is read at each call: with 0 the bubble neither shows nor hides.
-    Sprechblase(Clock& clock, SprechblasenFlaeche& flaeche, const std::int16_t& HILFE_ANZEIGEN)
+    HoverBubble(Clock& clock, SpeechBubble& flaeche, const std::int16_t& HILFE_ANZEIGEN)
         : clock(clock), f(flaeche), hilfe(HILFE_ANZEIGEN) {}
 
     // HILFE comes back with a blank before and after, X1 moved left when the bubble would
@@ -55,7 +56,7 @@ class Sprechblase {
     void timerStarten() { timerBis = clock.now() + kTimer1; }
 
     Clock& clock;
-    SprechblasenFlaeche& f;
+    SpeechBubble& f;
     const std::int16_t& hilfe;
     std::int16_t SPRW = 0;
     std::int16_t WARTEN_BEGONNEN = 0;

@@ -20,7 +20,7 @@ using store::TableBinding;
 
 namespace {
 
-class Fenster : public billing::BuchungsFenster, public billing::Rechnungskarte {
+class Fenster : public billing::BuchungsFenster, public billing::BuchungsKarte {
   public:
     explicit Fenster(TableBinding& karte) : karte(karte) {}
     std::vector<std::string> rechnungsZeilen() const override { return zeilen; }

@@ -49,10 +49,10 @@ class DesktopTest : public QObject {
     void busyPointerNests() {
         QVERIFY(!QApplication::overrideCursor());
         {
-            BusyCursor outer;
+            BusyPointer outer;
             QCOMPARE(pointer(), Qt::WaitCursor);
             {
-                BusyCursor inner;
+                BusyPointer inner;
                 QCOMPARE(pointer(), Qt::WaitCursor);
             }
             QCOMPARE(pointer(), Qt::WaitCursor);
@@ -62,9 +62,9 @@ class DesktopTest : public QObject {
 
     // An early restore gives up the hourglass once; the guard's end then does nothing more.
     void busyPointerEarlyRestore() {
-        BusyCursor outer;
+        BusyPointer outer;
         {
-            BusyCursor inner;
+            BusyPointer inner;
             inner.restore();
             inner.restore();
             QCOMPARE(pointer(), Qt::WaitCursor);

@@ -237,7 +237,7 @@ class MessageBoxTest : public QObject {
 
     // A box shown during a long action has the normal pointer; the hourglass returns after.
     void arrowPointerOverBusyPointer() {
-        velorin::platform::BusyCursor busy;
+        velorin::platform::BusyPointer busy;
         Qt::CursorShape during = Qt::BlankCursor;
         QTimer::singleShot(0, [&] {
             if (QApplication::overrideCursor()) during = QApplication::overrideCursor()->shape();

@@ -51,9 +51,9 @@ class Confirm : public print::PrinterChoice {
     }
 };
 
-class NoPointer : public print::BusyPointer {
+class NoPointer : public store::BusyPointer {
   public:
-    void setHourglass(bool) override {}
+    void sanduhr(bool) override {}
 };
 
 store::RtfDocument letterhead(int lines) {

@@ -31,7 +31,7 @@ class RezeptMetrik : public test::FakePrinterService {
 // The pick answers with a patient given by the test and logs what it was asked.
 class Wahl : public recipe::PatientenWahl {
   public:
-    recipe::Rezeptpatient waehlen() override {
+    store::RezeptPatient waehlen() override {
         if (log) log->push_back("pick");
         ++gewaehlt;
         gehalten = antwort;
@@ -41,8 +41,8 @@ class Wahl : public recipe::PatientenWahl {
         ++vergessenAnzahl;
         gehalten = {};
     }
-    recipe::Rezeptpatient antwort{"Anna Muster", "Hauptstr. 1", "12345 Musterstadt"};
-    recipe::Rezeptpatient gehalten; // what the card index holds
+    store::RezeptPatient antwort{"Anna Muster", "Hauptstr. 1", "12345 Musterstadt"};
+    store::RezeptPatient gehalten; // what the card index holds
     int gewaehlt = 0;
     int vergessenAnzahl = 0;
     std::vector<std::string>* log = nullptr;

@@ -33,15 +33,15 @@ std::string erfolgEnde(int mal) {
 
 class RecordingRepertView : public search::RepertorisationView {
   public:
-    void setSanduhr(bool an) override {
-        sanduhr = an;
+    void sanduhr(bool an) override {
+        sanduhrAn = an;
         sanduhrGesehen = sanduhrGesehen || an;
     }
     void setFortschrittSichtbar(bool sichtbar) override { fortschrittSichtbar = sichtbar; }
     void setCommand3Farbe(std::uint32_t farbe) override { command3 = farbe; }
     void listenPlatzLoeschen() override { ++platzGeloescht; }
 
-    bool sanduhr = false, sanduhrGesehen = false, fortschrittSichtbar = false;
+    bool sanduhrAn = false, sanduhrGesehen = false, fortschrittSichtbar = false;
     std::uint32_t command3 = 0;
     int platzGeloescht = 0;
 };
@@ -187,7 +187,7 @@ TEST_P(MaschinenTest, ListsARecordOnceForEveryKeywordItMatches) {
         EXPECT_FALSE(screen.statusFett);
         EXPECT_EQ(screen.statusTexte.front(), "PHYTO-Drogen - Repertorisation aktiv - Lauf  1");
         EXPECT_TRUE(repertView.sanduhrGesehen);
-        EXPECT_FALSE(repertView.sanduhr);
+        EXPECT_FALSE(repertView.sanduhrAn);
         EXPECT_FALSE(repertView.fortschrittSichtbar);
         EXPECT_EQ(repertView.command3, kHellgruen);
         EXPECT_FALSE(windows.form22);
@@ -737,7 +737,7 @@ void gleicherStand(const Welt& a, const Welt& b) {
     GLEICH(windows.form22);
     GLEICH(windows.merklisteGezeigt);
     GLEICH(repertView.command3);
-    GLEICH(repertView.sanduhr);
+    GLEICH(repertView.sanduhrAn);
     GLEICH(repertView.fortschrittSichtbar);
     GLEICH(repertView.platzGeloescht);
 

@@ -49,7 +49,7 @@ class Maske : public SuchmaskeView {
     bool sichtbar() const override { return true; }
     void zeigen() override {}
     void text1Fokus() override { fokus.push_back(1); }
-    void setSanduhr(bool) override {}
+    void sanduhr(bool) override {}
     void setFortschrittSichtbar(bool) override {}
     void setCommand3Farbe(std::uint32_t f) override { knopf[Knopf::Command3] = f; }
     void listenPlatzLoeschen() override { ++listenPlatzGeloescht; }

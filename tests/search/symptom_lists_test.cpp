@@ -97,7 +97,7 @@ class FakeSuchmaske : public search::SuchmaskeView {
     bool sichtbar() const override { return true; }
     void zeigen() override {}
     void text1Fokus() override {}
-    void setSanduhr(bool) override {}
+    void sanduhr(bool) override {}
     void setFortschrittSichtbar(bool) override {}
     void setCommand3Farbe(std::uint32_t) override {}
     void listenPlatzLoeschen() override {}

@@ -13,7 +13,7 @@ using namespace velorin;
 namespace {
 
 // A box whose text is 6 pixels a character, in a window 300 wide.
-class FakeBox : public store::SprechblasenFlaeche {
+class FakeBox : public store::SpeechBubble {
   public:
     double textBreite(const std::string& t) const override { return 6.0 * t.size(); }
     double zeilenHoehe() const override { return 13; }
@@ -37,7 +37,7 @@ struct BlaseTest : ::testing::Test {
     test::RecordingServices uhr;
     FakeBox box;
     std::int16_t hilfe = 1;
-    store::Sprechblase blase{uhr, box, hilfe};
+    store::HoverBubble blase{uhr, box, hilfe};
 
     void hover(const std::string& text, double x = 10, double y = 20) {
         std::string h = text;

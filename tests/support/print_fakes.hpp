@@ -66,7 +66,7 @@ class FakePrinterService : public store::PrinterService {
 };
 
 // The choice and the pointer record what they were asked into one log.
-class FakeWindows : public print::PrinterChoice, public print::BusyPointer {
+class FakeWindows : public print::PrinterChoice, public store::BusyPointer {
   public:
     print::ChoiceAnswer choose(const std::string& deviceLine,
                                const std::vector<std::string>& rows) override {
@@ -75,8 +75,8 @@ class FakeWindows : public print::PrinterChoice, public print::BusyPointer {
         shownRows = rows;
         return answer;
     }
-    void setHourglass(bool on) override {
-        if (log) log->push_back(on ? "hourglass" : "normal");
+    void sanduhr(bool an) override {
+        if (log) log->push_back(an ? "hourglass" : "normal");
     }
 
     print::ChoiceAnswer answer{true, -1};

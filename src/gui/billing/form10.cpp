@@ -530,9 +530,9 @@ void Form10::text1Fokus() {
 
 void Form10::sanduhr(bool an) {
     if (an) {
-        if (sanduhrTiefe_++ == 0) sanduhr_ = std::make_unique<platform::BusyCursor>();
+        if (sanduhrTiefe_++ == 0) sanduhr_.sanduhr(true);
     } else if (sanduhrTiefe_ > 0 && --sanduhrTiefe_ == 0) {
-        sanduhr_.reset();
+        sanduhr_.sanduhr(false);
     }
 }
 

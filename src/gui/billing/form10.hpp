@@ -8,6 +8,7 @@
 #include "billing/fee_window.hpp"
 #include "billing/invoice_heads.hpp"
 #include "gui/common/work_window.hpp"
+#include "platform/busy_cursor.hpp"
 
 #include <QWidget>
 
@@ -21,9 +22,6 @@
 class QLineEdit;
 class QListWidget;
 
-namespace velorin::platform {
-class BusyCursor;
-}
 
 namespace velorin::billing::ui {
 
@@ -131,7 +129,7 @@ class Form10 : public QWidget,
     std::map<QObject*, Hinweis> hinweise_; // by the control (or list viewport) moved over
     bool list2Doppelklick_ = false;        // a double click on the empty invoice list is under way
     int sanduhrTiefe_ = 0;
-    std::unique_ptr<platform::BusyCursor> sanduhr_;
+    platform::BusyPointer sanduhr_{false};
 };
 
 } // namespace velorin::billing::ui

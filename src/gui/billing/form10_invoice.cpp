@@ -39,9 +39,9 @@ std::optional<int> markiert(const QListWidget* liste) {
 }
 
 // What booking and cancelling need of the fee window.
-class Buchungsfenster : public BuchungsFenster {
+class BuchungsFenster : public billing::BuchungsFenster {
   public:
-    Buchungsfenster(Form10& f, GebuehrenfensterSchritte& schritte) : f(f), schritte(schritte) {}
+    BuchungsFenster(Form10& f, GebuehrenfensterSchritte& schritte) : f(f), schritte(schritte) {}
 
     std::vector<std::string> rechnungsZeilen() const override { return f.rechnungsZeilen(); }
     std::string kopf() const override { return f.RichTextBox1->text(); }
@@ -55,17 +55,12 @@ class Buchungsfenster : public BuchungsFenster {
         schritte.rechnungsnummernVerbergen();
         f.hide();
     }
-    void sanduhr(bool an) override {
-        if (an)
-            zeiger_.emplace();
-        else
-            zeiger_.reset();
-    }
+    void sanduhr(bool an) override { zeiger_.sanduhr(an); }
 
   private:
     Form10& f;
     GebuehrenfensterSchritte& schritte;
-    std::optional<platform::BusyCursor> zeiger_;
+    platform::BusyPointer zeiger_{false};
 };
 
 } // namespace
@@ -90,7 +85,7 @@ void Form10::rechnungVerbinden() {
     connect(List[2], &QListWidget::itemDoubleClicked, this, [this] { eintragLoeschen(); });
     klick(SSCommand[5], [this] {
         if (!markiert(List[2])) return;
-        platform::BusyCursor zeiger;
+        platform::BusyPointer zeiger;
         eintragLoeschen();
     });
     klick(SSCommand[9], [this] { listeLoeschen(); });
@@ -210,7 +205,7 @@ void Form10::datumUebertragen() {
     }
     {
         store::BusyHold busy(p.common);
-        platform::BusyCursor zeiger;
+        platform::BusyPointer zeiger;
         std::optional<std::string> text;
         if (zeile) text = cp1252(List[2]->item(*zeile)->text());
         const Behandlungsdatum e = behandlungsDatum(cp1252(Text[4]->text()), p.abrechnung.DATUM,
@@ -243,8 +238,8 @@ void Form10::datumInKopf() {
 }
 
 template <class Schritt> void Form10::buchung(Schritt schritt) {
-    Buchungsfenster fenster(*this, schritte);
-    Rechnungsbuchung b(p.common, p.abrechnung, p.kartei.Data1, fenster, schritte.rechnungskarte(),
+    BuchungsFenster fenster(*this, schritte);
+    Rechnungsbuchung b(p.common, p.abrechnung, p.kartei.Data1, fenster, schritte.buchungsKarte(),
                        {p.options.RECHNR_FEST, p.options.ABSCHLUSSLINIE}, p.db.pfad(kRechNrDatei));
     schritt(b);
 }

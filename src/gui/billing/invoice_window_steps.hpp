@@ -7,7 +7,7 @@
 #include "gui/common/window_declarations.hpp"
 
 namespace velorin::billing {
-class Rechnungskarte;
+class BuchungsKarte;
 }
 
 namespace velorin::billing::ui {
@@ -16,7 +16,7 @@ namespace velorin::billing::ui {
 class GebuehrenfensterSchritte {
   public:
     // The patient card as the booking sees it (the patient card window's).
-    virtual billing::Rechnungskarte& rechnungskarte() const = 0;
+    virtual billing::BuchungsKarte& buchungsKarte() const = 0;
     // "RechnungsNr": the invoice number window opened.
     virtual void rechnungsnummernOeffnen() = 0;
     // The invoice number window hidden when shown (booking or leaving the fee window).

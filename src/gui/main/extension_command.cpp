@@ -38,7 +38,7 @@ void rechnungErgaenzen(store::Common& common, const settings::Options& options,
     }
     {
         store::BusyHold busy(common);
-        platform::BusyCursor sanduhr;
+        platform::BusyPointer sanduhr;
 
         std::vector<std::string> liste;
         for (int i = 0; i < form10.List[2]->count(); ++i)

@@ -5,9 +5,9 @@
 #include "app/setup.hpp"
 #include "app/startup.hpp"
 #include "gui/common/window_services.hpp"
+#include "gui/layout/window_adapter.hpp"
 #include "gui/main/setup_tabs.hpp"
 #include "gui/main/start_picture.hpp"
-#include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
@@ -205,9 +205,11 @@ void Form1::menueBauen() {
     // The window commands run at once, also while a long job holds the busy guard.
     befehl("mFensterResize", true, [this] { s.dienste.fensterlayout().mFensterResize(); });
     befehl("mBildschirmMitte", true, [this] { s.dienste.fensterlayout().mBildschirmMitte(); });
-    befehl("mBildschirmStandard", true, [this] { s.dienste.fensterlayout().mBildschirmStandard(); });
+    befehl("mBildschirmStandard", true,
+           [this] { s.dienste.fensterlayout().mBildschirmStandard(); });
 
-    befehl("mDatSet", true, [this] { Setup(p, s.programm, s.schalten.karten, s.schalten.update).oeffnen(); });
+    befehl("mDatSet", true,
+           [this] { Setup(p, s.programm, s.schalten.karten, s.schalten.update).oeffnen(); });
     befehl("mInfo", true, [this] { MainMenu(p, s.schalten, s.menue).info(); });
     befehl("mPriMan", true, [this] { s.fenster.druckerDialog(); });
     befehl("mAlkMix", true, [this] { s.fenster.alkoholmischerZeigen(); });
@@ -226,13 +228,15 @@ void Form1::menueBauen() {
     for (const auto& [name, kind] :
          {std::pair{"mDrogenSort", 1}, {"mRezeptSort", 2}, {"mArzneiSort", 3}}) {
         const auto art = static_cast<std::int16_t>(kind);
-        kernBefehl(name, true, [this, art] { MainMenu(p, s.schalten, s.menue).sortieren(art, *this); });
+        kernBefehl(name, true,
+                   [this, art] { MainMenu(p, s.schalten, s.menue).sortieren(art, *this); });
     }
     for (const auto& [name, kind] :
          {std::pair{"mIndexDrog", 1}, {"mIndexRez", 2}, {"mIndexArzn", 3}, {"mIndexKrank", 4}}) {
         const auto art = static_cast<std::int16_t>(kind);
-        kernBefehl(name, true,
-                   [this, art] { MainMenu(p, s.schalten, s.menue).indexReorganisieren(art, *this); });
+        kernBefehl(name, true, [this, art] {
+            MainMenu(p, s.schalten, s.menue).indexReorganisieren(art, *this);
+        });
     }
 
     // The library commands open the picker or the card of their kind; the Repertorium opens
@@ -363,11 +367,7 @@ void Form1::label2Zentriert(bool centred) {
 }
 
 void Form1::sanduhr(bool busy) {
-    if (busy) {
-        if (!sanduhr_) sanduhr_.emplace();
-    } else {
-        sanduhr_.reset();
-    }
+    sanduhr_.sanduhr(busy);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

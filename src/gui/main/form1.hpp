@@ -107,7 +107,7 @@ class Form1 : public QMainWindow, public gui::Arbeitsfenster, public search::Pro
     QLabel* Label2;                 // the progress line of long jobs, hidden
     QTextEdit* Text9;               // the about text, hidden
     SetupTabs* SSTab1;              // the setup dialog, hidden
-    std::optional<platform::BusyCursor> sanduhr_;
+    platform::BusyPointer sanduhr_{false};
 };
 
 // Ends the program once the main window's shut-down is through: the event loop stops with

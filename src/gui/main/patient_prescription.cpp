@@ -1,8 +1,8 @@
 #include "gui/main/patient_prescription.hpp"
 
-#include "gui/main/hourglass.hpp"
 #include "gui/patients/form9.hpp"
 #include "patients/patient_index.hpp"
+#include "platform/busy_cursor.hpp"
 #include "recipe/prescription_print.hpp"
 #include "texts/text_editor.hpp"
 
@@ -18,10 +18,7 @@ class Kartenwahl : public recipe::PatientenWahl {
     Kartenwahl(patients::KarteiZustand& kartei, patients::ui::Form9& form9)
         : kartei(kartei), form9(form9) {}
 
-    recipe::Rezeptpatient waehlen() override {
-        const patients::RezeptPatient r = form9.patientWaehlen();
-        return {r.name, r.strasse, r.ort};
-    }
+    store::RezeptPatient waehlen() override { return form9.patientWaehlen(); }
     void vergessen() override {
         kartei.REZEPT_PATNAME.clear();
         kartei.REZEPT_PATSTRASSE.clear();
@@ -40,7 +37,7 @@ bool patientenRezept(store::RecordStore records, const settings::Options& option
                      patients::KarteiZustand& kartei, patients::ui::Form9& form9,
                      std::int16_t seite) {
     Kartenwahl wahl(kartei, form9);
-    Sanduhr zeiger;
+    platform::BusyPointer zeiger(false);
     recipe::Patientenrezept rezept(std::move(records), options, druck, zeiger, wahl,
                                    texts::aktuelleTexte(editoren).rezeptkopf());
     return rezept.PATREZEPT_BEFEHL(seite);

@@ -14,13 +14,12 @@
 #include "gui/cards/form3.hpp"
 #include "gui/cards/form4.hpp"
 #include "gui/cards/record_cards.hpp"
-#include "gui/layout/window_adapter.hpp"
 #include "gui/common/colour_scheme.hpp"
 #include "gui/common/work_window.hpp"
+#include "gui/layout/window_adapter.hpp"
 #include "gui/main/extension_command.hpp"
 #include "gui/main/form1.hpp"
 #include "gui/main/form23.hpp"
-#include "gui/main/hourglass.hpp"
 #include "gui/main/patient_prescription.hpp"
 #include "gui/main/setup_tabs.hpp"
 #include "gui/maintenance/form19.hpp"
@@ -164,24 +163,22 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           program, Hauptfensterschritte{*this, *this, *this, SchaltFenster(*this), *this},
           launcher)),
       form2_(std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *this, *this)),
-      karten_(std::make_unique<cards::ui::RecordCards>(
-          kartendaten(program), program.layout, program.masken, program.PROGRAMM_TITEL,
-          *this, *this, *this, *this)),
+      karten_(std::make_unique<cards::ui::RecordCards>(kartendaten(program), program.layout,
+                                                       program.masken, program.PROGRAMM_TITEL,
+                                                       *this, *this, *this, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
                                    program.keywordLists},
           *this, *this, *form22_)),
       form5_(std::make_unique<search::ui::Form5>(
-          search::ui::Form5Zustand{program.search, program.options, program.common,
-                                   program.rezept, program.composer,
-                                   [&program] { return program.records(); }},
+          search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
+                                   program.composer, [&program] { return program.records(); }},
           *this, search::ui::Form5Schritte{*this, *this, *this, *this})),
       form6_(std::make_unique<recipe::ui::Form6>(
-          recipe::ui::Form6Zustand{program.rezept, program.search, program.workLines,
-                                   program.options, program.common, program.db,
-                                   [&program] { return program.records(); },
-                                   program.PROGRAMM_TITEL},
+          recipe::ui::Form6Zustand{
+              program.rezept, program.search, program.workLines, program.options, program.common,
+              program.db, [&program] { return program.records(); }, program.PROGRAMM_TITEL},
           *this, *this, *this)),
       form11_(std::make_unique<print::ui::Form11>(program.options, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program.common, *this, *this)),
@@ -217,7 +214,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
                                        program.abrechnung},
           *this, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
-      sanduhr_(std::make_unique<Sanduhr>()),
+      sanduhr_(std::make_unique<platform::BusyPointer>(false)),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
     // A choice confirmed on the PDF row sends the output into that file, else to the printer.
     form11_->setPdfZiel([this](std::optional<std::string> datei) {
@@ -462,8 +459,8 @@ void Windows::kartenmaskeWaehlen() {
 
 void Windows::feldfarbenSetzen() {
     karten_->FELDFARBEN_SETZEN();
-    for (QWidget* fenster : std::initializer_list<QWidget*>{form18_.get(), form6_.get(),
-                                                            form9_.get(), form10_.get()})
+    for (QWidget* fenster :
+         std::initializer_list<QWidget*>{form18_.get(), form6_.get(), form9_.get(), form10_.get()})
         gui::feldfarbenAnwenden(*fenster);
 }
 
@@ -626,11 +623,11 @@ void Windows::suchfeldFokus() {
 }
 
 void Windows::sanduhrZeigen() {
-    sanduhr_->setHourglass(true);
+    sanduhr_->sanduhr(true);
 }
 
 void Windows::zeigerZeigen() {
-    sanduhr_->setHourglass(false);
+    sanduhr_->sanduhr(false);
 }
 
 void Windows::farbschemaSetzen() {
@@ -784,8 +781,8 @@ void Windows::bibliothekBearbeiten(std::int16_t kind) {
 }
 
 // The fee window's and the invoice number window's steps.
-billing::Rechnungskarte& Windows::rechnungskarte() const {
-    return form9_->rechnungskarte();
+billing::BuchungsKarte& Windows::buchungsKarte() const {
+    return form9_->buchungsKarte();
 }
 
 void Windows::rechnungsnummernOeffnen() {

@@ -13,9 +13,9 @@
 #include "gui/common/window_services.hpp"
 #include "gui/main/main_menu_windows.hpp"
 #include "gui/maintenance/convert_window_steps.hpp"
+#include "gui/patients/card_index_steps.hpp"
 #include "gui/recipe/recipe_steps.hpp"
 #include "gui/search/search_steps.hpp"
-#include "gui/patients/card_index_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_views.hpp"
@@ -42,8 +42,9 @@ namespace velorin::print::ui {
 class Form11;
 }
 namespace velorin::platform {
+class BusyPointer;
 class QtPrinterService;
-}
+} // namespace velorin::platform
 
 namespace velorin::recipe::ui {
 class Form6;
@@ -55,7 +56,7 @@ class Form9;
 }
 
 namespace velorin::billing {
-class Rechnungskarte;
+class BuchungsKarte;
 }
 namespace velorin::billing::ui {
 class Form10;
@@ -95,7 +96,6 @@ namespace velorin::app::ui {
 
 class Form1;
 class Form23;
-class Sanduhr;
 
 class Windows : public ProgrammSchritte,
                 public cards::KartenSchritte,
@@ -290,7 +290,7 @@ class Windows : public ProgrammSchritte,
     void bibliothekBearbeiten(std::int16_t kind) override;
     billing::ui::Form20& form20() const { return *form20_; }
     // The steps of the fee window and the invoice number window.
-    billing::Rechnungskarte& rechnungskarte() const override;
+    billing::BuchungsKarte& buchungsKarte() const override;
     void rechnungsnummernOeffnen() override;
     void rechnungsnummernVerbergen() override;
     void rechnungErgaenzen() override;
@@ -348,7 +348,7 @@ class Windows : public ProgrammSchritte,
     std::unique_ptr<billing::ui::Form14> form14_;             // reminders
     std::unique_ptr<billing::ui::Form20> form20_;             // the invoice number window
     std::unique_ptr<platform::QtPrinterService> drucker_;
-    std::unique_ptr<Sanduhr> sanduhr_;
+    std::unique_ptr<platform::BusyPointer> sanduhr_; // the print runs' hourglass
     std::unique_ptr<print::Druck> druck_;
 };
 

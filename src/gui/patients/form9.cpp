@@ -153,9 +153,9 @@ QString gezeigt(const std::string& text) {
 }
 
 // The card's payment controls as the payment rules see them.
-class Zahlungsfelder : public billing::ZahlungsFelder {
+class ZahlungsFelder : public billing::ZahlungsFelder {
   public:
-    Zahlungsfelder(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
+    ZahlungsFelder(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
     std::string saldo() const override { return cp1252(f.Text[19]->text()); }
     void setSaldo(const std::string& text) override { f.Text[19]->setText(gezeigt(text)); }
     std::string zahlung() const override { return cp1252(f.Text[20]->text()); }
@@ -177,15 +177,15 @@ class Zahlungsfelder : public billing::ZahlungsFelder {
 
 // Runs a step of the payment rules on the card.
 template <class Schritt> void zahlungsSchritt(Form9& f, const Form9::Zustand& p, Schritt schritt) {
-    Zahlungsfelder felder(f, p);
+    ZahlungsFelder felder(f, p);
     billing::Zahlung zahlung(p.common, p.kartei.ZAHLUNG_MODUS, felder);
     schritt(zahlung);
 }
 
 // The card as the fee window's booking sees it: name, balance, invoice text, payment mode.
-class Rechnungskarte : public billing::Rechnungskarte {
+class BuchungsKarte : public billing::BuchungsKarte {
   public:
-    Rechnungskarte(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
+    BuchungsKarte(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
     std::string name() const override { return cp1252(f.Text[1]->text()); }
     std::string saldo() const override { return cp1252(f.Text[19]->text()); }
     void rechnungZeigen(const std::string& text, const std::string& saldo) override {
@@ -407,7 +407,7 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
     menueBauen();
 
     form21_ = std::make_unique<Form21>(dienste);
-    rechnungskarte_ = std::make_unique<Rechnungskarte>(*this, p);
+    buchungsKarte_ = std::make_unique<BuchungsKarte>(*this, p);
     form21_->zurueck = [this] {
         activateWindow();
         RichTextBox1->setFocus();
@@ -774,7 +774,7 @@ void Form9::BEGRIFFSUCHE() {
     auto& z = p.kartei;
     std::optional<Suchtreffer> treffer;
     {
-        platform::BusyCursor sanduhr;
+        platform::BusyPointer sanduhr;
         treffer = patients::BEGRIFFSUCHE(cp1252(Text[16]->text()), RichTextBox1->text(),
                                          z.SuchPosition, z.PosArgument);
     }
@@ -820,7 +820,7 @@ void Form9::auswahlBeenden(bool uebernehmen) {
     hide();
 }
 
-RezeptPatient Form9::patientWaehlen() {
+store::RezeptPatient Form9::patientWaehlen() {
     const bool beschaeftigt = p.common.BESCHAEFTIGT;
     p.common.BESCHAEFTIGT = false; // the card's commands work during the pick
     auswahlSetzen(true);
@@ -924,8 +924,8 @@ bool Form9::waehrendAuswahl() {
 void Form9::vollinfo(std::int16_t kind) {
     if (waehrendAuswahl()) return;
     // The hourglass while a marked name is looked for (message boxes show the arrow).
-    std::optional<platform::BusyCursor> sanduhr;
-    if (!p.common.BESCHAEFTIGT && !store::trimBlanks(p.kartei.LadeInfo).empty()) sanduhr.emplace();
+    platform::BusyPointer sanduhr(!p.common.BESCHAEFTIGT &&
+                                 !store::trimBlanks(p.kartei.LadeInfo).empty());
     schritte.vollinfoZeigen(kind, p.kartei.LadeInfo);
 }
 
@@ -1003,9 +1003,9 @@ void Form9::nameFokus() {
 
 void Form9::sanduhr(bool an) {
     if (an) {
-        if (sanduhrTiefe_++ == 0) sanduhr_.emplace();
+        if (sanduhrTiefe_++ == 0) sanduhr_.sanduhr(true);
     } else if (sanduhrTiefe_ > 0 && --sanduhrTiefe_ == 0) {
-        sanduhr_.reset();
+        sanduhr_.sanduhr(false);
     }
 }
 

@@ -55,7 +55,7 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     // "&Kartei   ": the payment controls reset, the window shown with the focus in the name.
     void zeigen();
     // The card as the fee window's booking sees it.
-    billing::Rechnungskarte& rechnungskarte() const { return *rechnungskarte_; }
+    billing::BuchungsKarte& buchungsKarte() const { return *buchungsKarte_; }
     // Steps of the start-up and the setup dialog.
     void titelSetzen(const std::string& caption);
     void BERUF_LABEL();
@@ -73,7 +73,7 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     // locked, until "&Übernehmen" or "&Abbrechen" (or the close box) hides it. The busy guard
     // is cleared meanwhile and set again afterwards. Returns the picked patient, all empty
     // when none was picked (also kept in REZEPT_PATNAME, REZEPT_PATSTRASSE, REZEPT_PATORT).
-    RezeptPatient patientWaehlen();
+    store::RezeptPatient patientWaehlen();
     bool auswahlModus() const { return auswahl_; }
 
     // The view switch "&Rechnung" / "&Karteikarte".
@@ -158,10 +158,10 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     platform::BoundWidgets* bindung_;
     QSize entwurf_; // the designed inside, in pixels
     int sanduhrTiefe_ = 0;
-    std::optional<platform::BusyCursor> sanduhr_;
+    platform::BusyPointer sanduhr_{false};
     platform::HoverBubble* blase_;
     std::unique_ptr<Form21> form21_;
-    std::unique_ptr<billing::Rechnungskarte> rechnungskarte_;
+    std::unique_ptr<billing::BuchungsKarte> buchungsKarte_;
     bool auswahl_ = false;
     QEventLoop* warten_ = nullptr; // the pick's wait, while it runs
 };

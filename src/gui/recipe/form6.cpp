@@ -455,11 +455,7 @@ void Form6::mengenfeldFokus() {
 }
 
 void Form6::sanduhr(bool an) {
-    if (an) {
-        if (!sanduhr_) sanduhr_.emplace();
-    } else {
-        sanduhr_.reset();
-    }
+    sanduhr_.sanduhr(an);
 }
 
 void Form6::zeigen() {

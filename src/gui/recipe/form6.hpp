@@ -52,8 +52,8 @@ class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
-    Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
-          RezeptmaskenSchritte& maskenSchritte, RezeptfensterSchritte& schritte);
+    Form6(Form6Zustand zustand, gui::Fensterdienste& dienste, RezeptmaskenSchritte& maskenSchritte,
+          RezeptfensterSchritte& schritte);
     ~Form6() override;
 
     // The window's rules, made for each event.
@@ -151,7 +151,7 @@ class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView
     search::HitCardView* treffer_ = &keineKarte_;
     cards::KartenFenster* karte_ = nullptr;
     std::vector<std::string> list2Namen_; // List2's rows as cp1252, in the list's order
-    std::optional<platform::BusyCursor> sanduhr_;
+    platform::BusyPointer sanduhr_{false};
 };
 
 } // namespace velorin::recipe::ui

@@ -396,12 +396,8 @@ void Form5::text1Fokus() {
 
 // --- RepertorisationView ---
 
-void Form5::setSanduhr(bool an) {
-    if (an) {
-        sanduhr_.emplace();
-    } else {
-        sanduhr_.reset();
-    }
+void Form5::sanduhr(bool an) {
+    sanduhr_.sanduhr(an);
 }
 
 void Form5::setFortschrittSichtbar(bool sichtbar) {

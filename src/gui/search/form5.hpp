@@ -97,7 +97,7 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskeView {
     void text1Fokus() override;
 
     // RepertorisationView.
-    void setSanduhr(bool an) override;
+    void sanduhr(bool an) override;
     void setFortschrittSichtbar(bool sichtbar) override;
     void setCommand3Farbe(std::uint32_t farbe) override;
     void listenPlatzLoeschen() override;
@@ -147,7 +147,7 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskeView {
     KeineKarte keineKarte_;
     HitCardView* karte_ = &keineKarte_;
     MarkierteListenView* listen_ = nullptr;
-    std::optional<platform::BusyCursor> sanduhr_;
+    platform::BusyPointer sanduhr_{false};
     std::vector<std::pair<QWidget*, QRectF>> plaetze_; // controls and their design places
     int fokusFeld_ = 0; // the term box whose focus event ran last, 0 after it lost the focus
 

@@ -190,14 +190,14 @@ void Form12::Form_KeyDown(int& keyCode) {
 void Form12::SSCommand1_Click() {
     if (z.common.BESCHAEFTIGT) return;
     store::BusyHold busy(z.common);
-    platform::BusyCursor sanduhr;
+    platform::BusyPointer sanduhr;
     hilfe().TEXT_SUCHE();
 }
 
 void Form12::SSCommand2_Click() {
     if (z.common.BESCHAEFTIGT) return;
     store::BusyHold busy(z.common);
-    platform::BusyCursor sanduhr;
+    platform::BusyPointer sanduhr;
     hilfe().HILFE_SCHREIBEN();
 }
 

@@ -247,7 +247,7 @@ bool Texteditorfenster::abgeschaltet() {
 void Texteditorfenster::SSCommand1_Click() {
     if (z.common.BESCHAEFTIGT) return;
     store::BusyHold busy(z.common);
-    platform::BusyCursor sanduhr;
+    platform::BusyPointer sanduhr;
     editor().SCHREIBEN();
     RichTextBox1->setFocus();
 }

@@ -310,7 +310,7 @@ void Form9Test::patientenWahl() {
         QTest::mouseClick(f.SSCommand[1], Qt::LeftButton);
     });
     d.u.program.common.BESCHAEFTIGT = true;
-    const patients::RezeptPatient r = f.patientWaehlen();
+    const store::RezeptPatient r = f.patientWaehlen();
     QCOMPARE(r.name, std::string("Hans Meier"));
     QCOMPARE(r.strasse, std::string("Hauptstra\xdf"
                                     "e 5"));
@@ -319,7 +319,7 @@ void Form9Test::patientenWahl() {
     QVERIFY(f.SSCommand[12]->isHidden() == false && f.SSCommand[1]->isHidden());
 
     QTimer::singleShot(0, &f, [&f] { QTest::mouseClick(f.SSCommand[2], Qt::LeftButton); });
-    const patients::RezeptPatient leer = f.patientWaehlen();
+    const store::RezeptPatient leer = f.patientWaehlen();
     QCOMPARE(leer.name, std::string());
     QCOMPARE(d.u.program.kartei.REZEPT_PATORT, std::string());
     QVERIFY(!f.isVisible());

@@ -51,9 +51,9 @@ class ListPrinterService : public store::PrinterService {
     int current = 0;
 };
 
-class NoPointer : public print::BusyPointer {
+class NoPointer : public store::BusyPointer {
   public:
-    void setHourglass(bool) override {}
+    void sanduhr(bool) override {}
 };
 
 } // namespace
