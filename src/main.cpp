@@ -1,7 +1,7 @@
 // Velorin: the program object on the folder of the program file, then the start window's
 // start-up and the event loop until the main window's shut-down ends the program.
 #include "app/program.hpp"
-#include "gui/main/form1.hpp"
+#include "gui/main/main_window.hpp"
 #include "gui/main/windows.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/font_substitutes.hpp"

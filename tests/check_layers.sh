@@ -62,7 +62,7 @@ core_may_use() {
 window_may_use() {
     case $2 in
     app/program.hpp)
-        case $3 in gui/main/form1.* | gui/main/windows.*) return 0 ;; esac
+        case $3 in gui/main/main_window.* | gui/main/windows.*) return 0 ;; esac
         return 1
         ;;
     gui/layout/* | gui/common/*) return 0 ;;

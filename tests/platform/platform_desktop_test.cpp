@@ -1,5 +1,5 @@
 // The busy pointer, the start sound and starting another program.
-#include "platform/busy_cursor.hpp"
+#include "platform/busy_pointer.hpp"
 #include "platform/program_start.hpp"
 #include "platform/sound_player.hpp"
 

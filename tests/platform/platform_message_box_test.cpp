@@ -1,6 +1,6 @@
 // The message box: style numbers to icon, buttons and default, the shown box, its line
 // breaks and width, and its answers.
-#include "platform/busy_cursor.hpp"
+#include "platform/busy_pointer.hpp"
 #include "platform/message_box.hpp"
 #include "search/search_texts.hpp"
 #include "store/captions.hpp"

@@ -2,8 +2,8 @@
 // start's), for the window tests that need its cards, patients and texts.
 #pragma once
 
-#include "gui/cards/form18.hpp"
-#include "gui/cards/form2.hpp"
+#include "gui/cards/disease_card_window.hpp"
+#include "gui/cards/record_picker_window.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/text.hpp"

@@ -2,7 +2,7 @@
 // goes into the file pdf.
 #pragma once
 
-#include "gui/print/form11.hpp"
+#include "gui/print/printer_choice_window.hpp"
 #include "platform/threed_controls.hpp"
 
 #include <QListWidget>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/program.hpp"
-#include "gui/main/form1.hpp"
-#include "gui/main/form23.hpp"
+#include "gui/main/main_window.hpp"
+#include "gui/main/start_window.hpp"
 #include "gui/main/windows.hpp"
 #include "platform/design_units.hpp"
 #include "platform/desktop_services.hpp"

@@ -1,8 +1,8 @@
 #include "gui/main/patient_prescription.hpp"
 
-#include "gui/patients/form9.hpp"
+#include "gui/patients/patient_card_window.hpp"
 #include "patients/patient_index.hpp"
-#include "platform/busy_cursor.hpp"
+#include "platform/busy_pointer.hpp"
 #include "recipe/prescription_print.hpp"
 #include "texts/text_editor.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "maintenance/conversion.hpp"
 #include "maintenance/file_operations.hpp"
-#include "gui/maintenance/form19.hpp"
+#include "gui/maintenance/convert_window.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/label.hpp"
 

@@ -4,7 +4,7 @@
 #include "gui/layout/window_adapter.hpp"
 #include "gui/texts/text_window.hpp"
 #include "layout/window_layout.hpp"
-#include "platform/busy_cursor.hpp"
+#include "platform/busy_pointer.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
 #include "platform/font_substitutes.hpp"

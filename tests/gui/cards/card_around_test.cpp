@@ -3,7 +3,7 @@
 // switch of a drug, the look-ups of marked text, the clipboard menus and the record photos.
 #include "cards/record_photos.hpp"
 #include "gui/cards/card_test_support.hpp"
-#include "gui/cards/form18.hpp"
+#include "gui/cards/disease_card_window.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/message_box.hpp"
 #include "platform/picture_box.hpp"

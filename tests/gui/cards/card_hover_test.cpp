@@ -3,8 +3,8 @@
 // wait and gone after Timer1; the disease card's search box on its neighbours' moves; the
 // picker's status line and its hint. The delay and Timer1 run on the test clock.
 #include "gui/cards/card_test_support.hpp"
-#include "gui/cards/form18.hpp"
-#include "gui/cards/form2.hpp"
+#include "gui/cards/disease_card_window.hpp"
+#include "gui/cards/record_picker_window.hpp"
 #include "platform/hover_bubble.hpp"
 #include "platform/label.hpp"
 #include "platform/speech_bubble.hpp"

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "app/switching.hpp"
-#include "gui/cards/form3.hpp"
-#include "gui/cards/form4.hpp"
+#include "gui/cards/card_page1_window.hpp"
+#include "gui/cards/card_page2_window.hpp"
 #include "gui/cards/record_cards.hpp"
-#include "gui/search/form5.hpp"
+#include "gui/search/search_window.hpp"
 #include "platform/threed_controls.hpp"
 #include "support/window_environment.hpp"
 

@@ -2,7 +2,7 @@
 // stands on page 1 under its mask; with an edited card behind the picker another name opened
 // is shown whatever the answer to the save question, and Yes stores the edit.
 #include "gui/cards/card_test_support.hpp"
-#include "gui/cards/form2.hpp"
+#include "gui/cards/record_picker_window.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "platform/rich_text_field.hpp"

@@ -5,13 +5,13 @@
 #include "app/switching.hpp"
 #include "cards/card_commands.hpp"
 #include "gui/cards/card_test_support.hpp"
-#include "gui/cards/form18.hpp"
-#include "gui/cards/form2.hpp"
+#include "gui/cards/disease_card_window.hpp"
+#include "gui/cards/record_picker_window.hpp"
 #include "platform/message_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "gui/search/form5.hpp"
+#include "gui/search/search_window.hpp"
 #include "store/text.hpp"
 
 #include <QAction>

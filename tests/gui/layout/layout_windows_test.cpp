@@ -3,9 +3,9 @@
 // sizes back, the resize question, the font substitutes, and the main window at least as wide
 // as its menu bar after the resize command.
 #include "gui/layout/window_adapter.hpp"
-#include "gui/search/form22.hpp"
-#include "gui/search/form5.hpp"
-#include "gui/search/form7.hpp"
+#include "gui/search/keyword_popup_window.hpp"
+#include "gui/search/search_window.hpp"
+#include "gui/search/symptom_lists_window.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/message_box.hpp"
 #include "support/window_environment.hpp"

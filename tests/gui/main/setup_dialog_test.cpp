@@ -2,7 +2,7 @@
 // keyboard, the paired boxes, the margin boxes, saving into the family's option file, the
 // family switch; and the main window's "&Info", its family captions and its keyword-list
 // rebuild.
-#include "gui/main/form1.hpp"
+#include "gui/main/main_window.hpp"
 #include "gui/main/setup_tabs.hpp"
 #include "maintenance/update_status.hpp"
 #include "platform/message_box.hpp"

@@ -1,6 +1,6 @@
 // The conversion panels of the convert-and-update window: "&Prüfen" and the format panels on a
 // folder holding DATX files, with the progress line, the closing message and the markings.
-#include "gui/maintenance/form19.hpp"
+#include "gui/maintenance/convert_window.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"

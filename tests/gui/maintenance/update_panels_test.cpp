@@ -1,7 +1,7 @@
 // The update panels of the convert-and-update window: the highlight, the warning before a
 // complete merge into a swapped-in database, the merge with its lines and end message, and the
 // record export armed by Ctrl+X.
-#include "gui/maintenance/form19.hpp"
+#include "gui/maintenance/convert_window.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"

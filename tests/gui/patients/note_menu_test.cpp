@@ -1,10 +1,10 @@
 // The context menu of the patient card's notes on the demo data: the look-ups in the
 // libraries with their messages and the way back, "&Bearbeiten" with the picker's captions,
 // the patient photos, copy and paste, and the card print read back from a PDF file.
-#include "gui/cards/form3.hpp"
+#include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/record_cards.hpp"
-#include "gui/patients/form21.hpp"
-#include "gui/patients/form9.hpp"
+#include "gui/patients/patient_photo_window.hpp"
+#include "gui/patients/patient_card_window.hpp"
 #include "platform/message_box.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/popup_menu.hpp"

@@ -1,8 +1,8 @@
 // "&PatRezept" on a demo recipe: the printer choice into a PDF file, the question, the pick on
 // the patient card, and the prescription with its header and patient read back from the file.
-#include "gui/cards/form3.hpp"
+#include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/record_cards.hpp"
-#include "gui/patients/form9.hpp"
+#include "gui/patients/patient_card_window.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "recipe/prescription_print.hpp"

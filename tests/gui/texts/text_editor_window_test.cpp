@@ -2,8 +2,8 @@
 // the main menu, colour, font and indents on the box through a scripted common dialog, an RTF
 // file saved and read back with its formatting, the serial-letter editor's switched-off
 // buttons, and the prints' view of an unsaved edit.
-#include "gui/print/form11.hpp"
-#include "gui/texts/form12.hpp"
+#include "gui/print/printer_choice_window.hpp"
+#include "gui/texts/help_text_window.hpp"
 #include "gui/texts/text_editor_window.hpp"
 #include "layout/layout_state.hpp"
 #include "platform/rich_text_field.hpp"

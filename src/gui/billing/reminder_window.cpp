@@ -1,0 +1,223 @@
+#include "gui/billing/reminder_window.hpp"
+
+#include "billing/billing_state.hpp"
+#include "gui/billing/ui_text.hpp"
+#include "gui/common/window_services.hpp"
+#include "gui/layout/window_adapter.hpp"
+#include "layout/window_layout.hpp"
+#include "patients/patient_index.hpp"
+#include "platform/caption_fit.hpp"
+#include "platform/design_units.hpp"
+#include "platform/key_preview.hpp"
+#include "platform/label.hpp"
+#include "platform/proportional_resize.hpp"
+#include "platform/threed_controls.hpp"
+#include "store/text.hpp"
+#include "texts/help_text.hpp"
+#include "texts/text_editor.hpp"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+
+namespace velorin::billing::ui {
+
+namespace {
+
+// The inside of the window as designed (twips).
+constexpr double kEntwurfBreite = 4680;
+constexpr double kEntwurfHoehe = 2325;
+
+constexpr int kKeyF3 = platform::kKeyF1 + 2;
+constexpr std::uint32_t kGrau = 0xC0C0C0;
+constexpr std::uint32_t kCyan = 0xFFFF00;
+constexpr std::uint32_t kNavy = 0x800000;
+constexpr std::uint32_t kRot = 0x0000FF;
+constexpr std::uint32_t kSchwarz = 0x000000;
+
+QString utf8(const std::string& cp1252) {
+    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
+}
+
+platform::Label* rahmenLabel(QWidget& fenster, const char* name, std::uint32_t farbe,
+                             const QFont& schrift) {
+    auto* l = new platform::Label({}, &fenster);
+    l->setObjectName(name);
+    l->setBorderStyle(platform::kBorderSingle);
+    l->setBackColor(kGrau);
+    l->setForeColor(farbe);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(schrift);
+    return l;
+}
+
+} // namespace
+
+Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
+    : gui::Arbeitsfenster(*this, dienste, 14), p(zustand),
+      mahn(p.common, p.kartei.Data1, p.options, *this) {
+    setObjectName("Form14");
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QString(16, ' ') + "Velorin" + QString(4, ' ') + "MAHNWESEN");
+    setAutoFillBackground(true);
+    QPalette hintergrund = palette();
+    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
+    setPalette(hintergrund);
+
+    Label1 = rahmenLabel(*this, "Label1", kNavy, QFont("Microsoft Sans Serif", 8));
+    platform::placeTwips(Label1, -30, 0, 4734, 255);
+
+    struct Knopf {
+        platform::SSCommand*& knopf;
+        int nr;
+        const char* caption;
+        double left, top;
+    };
+    const Knopf knoepfe[] = {
+        {SSCommand1, 1, "&Zahlungserinnerungen", 165, 450},
+        {SSCommand2, 2, "&Liste offener Posten", 2441, 450},
+        {SSCommand3, 3, "&Abbrechen", 2441, 1740},
+    };
+    for (const Knopf& k : knoepfe) {
+        k.knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
+        k.knopf->setObjectName(QString("SSCommand%1").arg(k.nr));
+        platform::placeTwips(k.knopf, k.left, k.top, 2055, 375);
+        platform::designSchriftMerken(k.knopf);
+        platform::einpassen(k.knopf);
+    }
+
+    SSPanel1 = new platform::SSPanel(" Rechn.Mindestalter/Tage", this);
+    SSPanel1->setObjectName("SSPanel1");
+    platform::placeTwips(SSPanel1, 180, 1080, 2040, 330);
+    SSPanel2 = new platform::SSPanel("S U M M E", this);
+    SSPanel2->setObjectName("SSPanel2");
+    platform::placeTwips(SSPanel2, 630, 1410, 1590, 330);
+    for (platform::SSPanel* panel : {SSPanel1, SSPanel2}) {
+        panel->setFont(QFont("Microsoft Sans Serif", 8));
+        platform::designSchriftMerken(panel);
+        platform::einpassen(panel);
+    }
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setMaxLength(3);
+    QFont tage("Microsoft Sans Serif");
+    tage.setPointSizeF(9.75);
+    tage.setBold(true);
+    Text1->setFont(tage);
+    platform::setFieldColors(Text1, kCyan, kSchwarz);
+    platform::placeTwips(Text1, 180, 1410, 450, 330);
+
+    QFont summe("Microsoft Sans Serif", 12);
+    summe.setBold(true);
+    Label2 = rahmenLabel(*this, "Label2", kRot, summe);
+    platform::placeTwips(Label2, 180, 1740, 2040, 375);
+
+    connect(SSCommand1, &platform::SSCommand::clicked, this, [this] { SSCommand1_Click(); });
+    connect(SSCommand2, &platform::SSCommand::clicked, this, [this] { SSCommand2_Click(); });
+    connect(SSCommand3, &platform::SSCommand::clicked, this, [this] { SSCommand3_Click(); });
+
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
+
+    // The window sees the mouse moves of its controls (hints) and the days box's focus.
+    fensterVerfolgen();
+
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    proportionalAnpassen().addControls();
+    anmelden();
+}
+
+void Form14::zeigen() {
+    vorholen();
+    Text1->setFocus();
+}
+
+// --- MahnFenster ---
+
+void Form14::setLabel1(const std::string& text) {
+    Label1->setText(utf8(text));
+}
+
+std::string Form14::label1() const {
+    return store::utf8ToCp1252(Label1->text().toStdString());
+}
+
+void Form14::setLabel2(const std::string& text) {
+    Label2->setText(utf8(text));
+}
+
+void Form14::text1Fokus() {
+    if (isVisible()) Text1->setFocus();
+}
+
+// --- Commands ---
+
+void Form14::Form_KeyDown(int& keyCode) {
+    p.common.ESC_ABBRUCH = keyCode == platform::kKeyEscape ? 1 : 0;
+    if (keyCode == platform::kKeyF1) {
+        dienste.hilfeZeigen();
+        keyCode = 0;
+    } else if (keyCode == kKeyF3) {
+        dienste.fensterlayout().TASTE_F3(14);
+        keyCode = 0;
+    }
+}
+
+void Form14::SSCommand1_Click() {
+    mahn.tageUebernehmen(store::utf8ToCp1252(Text1->text().toStdString()));
+    mahn.erinnerungenDrucken(dienste.druck(), {p.abrechnung.nummern.STEUER_NR, p.common.DATUM_HEUTE,
+                                               texts::aktuelleTexte(p.texte.editoren).briefkopf()});
+}
+
+void Form14::SSCommand2_Click() {
+    mahn.tageUebernehmen(store::utf8ToCp1252(Text1->text().toStdString()));
+    mahn.listeDrucken(dienste.druck());
+}
+
+void Form14::SSCommand3_Click() {
+    if (!mahn.abbrechen()) return;
+    hide();
+    dienste.hauptfensterZeigen();
+}
+
+void Form14::hover(QObject* watched) {
+    if (watched == this) {
+        if (!Label1->text().isEmpty()) Label1->clear();
+        return;
+    }
+    if (p.options.HILFE_ANZEIGEN != 1) return;
+    const char* text = nullptr;
+    if (watched == SSCommand1)
+        text = "Drucken der Zahlungserinnerungen als Rechungskopien";
+    else if (watched == SSCommand2)
+        text = "Drucken der Liste säumiger Zahler mit Rechnungsbetrag";
+    else if (watched == SSCommand3)
+        text = "Zurück";
+    else if (watched == SSPanel1)
+        text = "Beträge innerhalb dieser Zeitspanne werden nicht gemahnt!";
+    else if (watched == Text1)
+        text = "Anzahl der Tage eingeben - 0 Tage druckt alle offenen Posten";
+    if (text) Label1->setText(QString::fromUtf8(text));
+}
+
+bool Form14::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove)
+        hover(watched);
+    else if (event->type() == QEvent::FocusOut && watched == Text1)
+        mahn.tageUebernehmen(store::utf8ToCp1252(Text1->text().toStdString()));
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form14::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (platform::ThreeDControl* k : std::initializer_list<platform::ThreeDControl*>{
+             SSCommand1, SSCommand2, SSCommand3, SSPanel1, SSPanel2})
+        platform::einpassen(k);
+    groesseGeaendert();
+}
+
+void Form14::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    SSCommand3_Click();
+}
+
+} // namespace velorin::billing::ui

@@ -1,0 +1,441 @@
+#include "gui/main/main_window.hpp"
+
+#include "app/main_menu.hpp"
+#include "app/program.hpp"
+#include "app/setup.hpp"
+#include "app/startup.hpp"
+#include "gui/common/window_services.hpp"
+#include "gui/layout/window_adapter.hpp"
+#include "gui/main/setup_tabs.hpp"
+#include "gui/main/start_picture.hpp"
+#include "layout/window_layout.hpp"
+#include "platform/design_units.hpp"
+#include "platform/picture_box.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+
+namespace velorin::app::ui {
+
+namespace {
+
+// The menu bar as designed, in order: a menu is an entry that others name as their parent.
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+    const char* parent; // nullptr: on the menu bar
+    Guard guard;
+};
+
+using enum Guard;
+
+constexpr MenuEntry kMenu[] = {
+    {"mDrogen", "      &Drogen   ", nullptr, None},
+    {"mDrogAnleg", "&Anlegen", "mDrogen", AbortAndBusy},
+    {"mDrogBearb", "&Bearbeiten", "mDrogen", AbortAndBusy},
+    {"mRezept", "&Rezepturen   ", nullptr, None},
+    {"mRezAnleg", "&Anlegen", "mRezept", AbortAndBusy},
+    {"mRezBearb", "&Bearbeiten", "mRezept", AbortAndBusy},
+    {"mArzn", "&Arzneimittel   ", nullptr, None},
+    {"mArznAnleg", "&Anlegen", "mArzn", AbortAndBusy},
+    {"mArznBearb", "&Bearbeiten", "mArzn", AbortAndBusy},
+    {"mKrank", "&Krankheiten   ", nullptr, None},
+    {"mKrankAnleg", "&Anlegen", "mKrank", AbortAndBusy},
+    {"mKrankBearb", "&Bearbeiten", "mKrank", AbortAndBusy},
+    {"mTool", "&Toolbox   ", nullptr, None},
+    {"mDatSort", "&Sortieren der Datenbanken", "mTool", None},
+    {"mDrogenSort", "&Drogen", "mDatSort", AbortAndBusy},
+    {"mRezeptSort", "&Rezepturen", "mDatSort", AbortAndBusy},
+    {"mArzneiSort", "&Arzneimittel", "mDatSort", AbortAndBusy},
+    {"mIndiAkt", "&Indikationen aktualisieren", "mTool", AbortAndBusy},
+    {"mIndexReorg", "&Index-Reorganisation", "mTool", None},
+    {"mIndexDrog", "&Drogen", "mIndexReorg", BusyOnly},
+    {"mIndexRez", "&Rezepturen", "mIndexReorg", BusyOnly},
+    {"mIndexArzn", "&Arzneimittel", "mIndexReorg", BusyOnly},
+    {"mIndexKrank", "&Krankheiten", "mIndexReorg", BusyOnly},
+    {"mFensterResize", "&Resize Fenstergröße", "mTool", None},
+    {"mFensterPositionen", "&Fenster-Positionen", "mTool", None},
+    {"mBildschirmMitte", "&Bildschirm-Mitte", "mFensterPositionen", None},
+    {"mBildschirmStandard", "&Windows-Standard", "mFensterPositionen", None},
+    {"mMultiFuText", "&Multifunktionaltext", "mTool", BusyOnly},
+    {"mDatSich", "&Datensicherung", "mTool", AbortOnly},
+    {"mSerieText", "&Serienbrieftext", "mTool", BusyOnly},
+    {"mPriMan", "&PrintManager", "mTool", None},
+    {"mAlkMix", "&Alkohol-Mixer", "mTool", AbortAndBusy},
+    {"mMahn", "&Mahnwesen", "mTool", AbortAndBusy},
+    {"mRezeptKopf", "&Rezeptkopf", "mTool", BusyOnly},
+    {"mBriefKopf", "&Briefkopf", "mTool", BusyOnly},
+    {"mDatConv", "&Convert", "mTool", BusyOnly},
+    {"mStatistik", "&Statistik", "mTool", AbortAndBusy},
+    {"mDatSet", "&Setup", "mTool", None},
+    {"mInfo", "&Info", "mTool", None},
+    {"mEntw", "&Repertorium   ", nullptr, AbortAndBusy},
+    {"mKart", "&Kartei   ", nullptr, AbortAndBusy},
+    {"mQuit", "&Quit", nullptr, AbortAndBusy},
+};
+
+bool istMenue(const MenuEntry& entry) {
+    return std::any_of(std::begin(kMenu), std::end(kMenu), [&](const MenuEntry& e) {
+        return e.parent && std::strcmp(e.parent, entry.name) == 0;
+    });
+}
+
+const MenuEntry& eintrag(const char* name) {
+    return *std::find_if(std::begin(kMenu), std::end(kMenu),
+                         [&](const MenuEntry& e) { return std::strcmp(e.name, name) == 0; });
+}
+
+// The "&Anlegen" and "&Bearbeiten" commands of the four database kinds.
+struct Bibliotheksbefehl {
+    const char* name;
+    std::int16_t kind;
+    bool creating;
+};
+
+constexpr Bibliotheksbefehl kBibliotheksbefehle[] = {
+    {"mDrogAnleg", store::kDrogen, true},       {"mDrogBearb", store::kDrogen, false},
+    {"mRezAnleg", store::kRezepturen, true},    {"mRezBearb", store::kRezepturen, false},
+    {"mArznAnleg", store::kArzneimittel, true}, {"mArznBearb", store::kArzneimittel, false},
+    {"mKrankAnleg", store::kKrankheiten, true}, {"mKrankBearb", store::kKrankheiten, false},
+};
+
+constexpr std::uint32_t kHintergrund = 0x400000; // dark blue
+
+} // namespace
+
+Form1::Form1(Program& program, const Hauptfensterschritte& schritte, store::Launcher& launcher)
+    : gui::Arbeitsfenster(*this, schritte.dienste, 1), p(program), s(schritte), launcher(launcher) {
+    setObjectName("Form1");
+    // The designed window has no border and no close box; on Linux it keeps the window
+    // manager's frame, so it can be moved, with no maximise button. Its close box runs
+    // "&Quit" (see closeEvent).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    flaeche = new QWidget(this);
+    flaeche->setAutoFillBackground(true);
+    platform::setAreaColors(flaeche, kHintergrund, kHintergrund);
+    setCentralWidget(flaeche);
+
+    Text9 = new QTextEdit(flaeche);
+    Text9->setObjectName("Text9");
+    Text9->setReadOnly(true);
+    Text9->setFocusPolicy(Qt::NoFocus);
+    QFont about("MS Sans Serif");
+    about.setPointSizeF(8.25);
+    about.setBold(true);
+    Text9->setFont(about);
+    Text9->hide();
+
+    Picture1 = new platform::PictureBox(flaeche);
+    Picture1->setObjectName("Picture1");
+    Picture1->setPicture(designedStartPicture());
+
+    Label1 = new platform::Label({}, flaeche);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignHCenter);
+    Label1->setBackStyle(platform::kTransparent);
+    Label1->setForeColor(0x80FFFF); // light yellow
+    Label1->setFont(QFont("Tahoma", 9));
+
+    Label2 = new QLabel(flaeche);
+    Label2->setObjectName("Label2");
+    Label2->setTextFormat(Qt::PlainText); // "&" shows as such
+    Label2->setAutoFillBackground(true);
+    platform::setAreaColors(Label2, kHintergrund, 0x00FFFF); // yellow
+    Label2->setFont(QFont("Arial", 9));
+    Label2->resize(platform::twipsToPixels(8400, logicalDpiX()),
+                   platform::twipsToPixels(255, logicalDpiY()));
+    Label2->hide();
+
+    SSTab1 = new SetupTabs(p, s.programm, s.schalten.karten, s.schalten.update, flaeche);
+
+    connect(Picture1, &platform::Label::clicked, this, &Form1::Picture1_Click);
+    connect(Label1, &platform::Label::clicked, this, &Form1::Label1_Click);
+    // The window sees every key before its controls, and clicks on its free area.
+    qApp->installEventFilter(this);
+
+    menueBauen();
+    // The layout places the start picture, the title and progress lines, the about text and
+    // the setup tabs, in twips of the area below the menu bar.
+    anmelden([this] { menueBreiteSichern(); }, {{"SSTab1", SSTab1},
+                                                {"Text9", Text9},
+                                                {"Picture1", Picture1},
+                                                {"Label1", Label1},
+                                                {"Label2", Label2}});
+    layout::Fensterlayout layout = s.dienste.fensterlayout();
+    layout.HAUPTFENSTER_WIN7_GROESSE();
+    layout.hauptfensterLayout(true);
+}
+
+void Form1::menueBauen() {
+    std::map<std::string, QMenu*> menues;
+    for (const MenuEntry& e : kMenu) {
+        const QString caption = QString::fromUtf8(e.caption);
+        QMenu* parent = e.parent ? menues.at(e.parent) : nullptr;
+        QAction* action = nullptr;
+        if (istMenue(e)) {
+            auto* menu = new QMenu(caption, parent ? static_cast<QWidget*>(parent) : menuBar());
+            menu->setObjectName(e.name);
+            action = parent ? parent->addMenu(menu) : menuBar()->addMenu(menu);
+            menues[e.name] = menu;
+        } else {
+            action = parent ? parent->addAction(caption) : menuBar()->addAction(caption);
+            // A command works once its window is there and it is wired (befehl).
+            action->setEnabled(false);
+        }
+        action->setObjectName(e.name);
+    }
+
+    befehl("mQuit", true, [this] { mQuit_Click(); });
+    befehl("mDatSich", true, [this] { mDatSich_Click(); });
+    connect(menues.at("mTool"), &QMenu::aboutToShow, this, &Form1::mTool_Click);
+
+    // The window commands run at once, also while a long job holds the busy guard.
+    befehl("mFensterResize", true, [this] { s.dienste.fensterlayout().mFensterResize(); });
+    befehl("mBildschirmMitte", true, [this] { s.dienste.fensterlayout().mBildschirmMitte(); });
+    befehl("mBildschirmStandard", true,
+           [this] { s.dienste.fensterlayout().mBildschirmStandard(); });
+
+    befehl("mDatSet", true,
+           [this] { Setup(p, s.programm, s.schalten.karten, s.schalten.update).oeffnen(); });
+    befehl("mInfo", true, [this] { MainMenu(p, s.schalten, s.menue).info(); });
+    befehl("mPriMan", true, [this] { s.fenster.druckerDialog(); });
+    befehl("mAlkMix", true, [this] { s.fenster.alkoholmischerZeigen(); });
+    befehl("mMultiFuText", true, [this] { s.fenster.textfensterZeigen(); });
+    befehl("mDatConv", true, [this] { s.fenster.convertOeffnen(); });
+    befehl("mBriefKopf", true, [this] { s.fenster.briefkopfZeigen(); });
+    befehl("mRezeptKopf", true, [this] { s.fenster.rezeptkopfZeigen(); });
+    befehl("mSerieText", true, [this] { s.fenster.serienbriefZeigen(); });
+    befehl("mStatistik", true, [this] { s.fenster.statistikZeigen(); });
+    befehl("mMahn", true, [this] { s.fenster.mahnwesenZeigen(); });
+    kernBefehl("mIndiAkt", true, [this] {
+        search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
+            .mIndiAkt();
+    });
+    // Sorting a database and rebuilding an index of a kind; their guards run in the core.
+    for (const auto& [name, kind] :
+         {std::pair{"mDrogenSort", 1}, {"mRezeptSort", 2}, {"mArzneiSort", 3}}) {
+        const auto art = static_cast<std::int16_t>(kind);
+        kernBefehl(name, true,
+                   [this, art] { MainMenu(p, s.schalten, s.menue).sortieren(art, *this); });
+    }
+    for (const auto& [name, kind] :
+         {std::pair{"mIndexDrog", 1}, {"mIndexRez", 2}, {"mIndexArzn", 3}, {"mIndexKrank", 4}}) {
+        const auto art = static_cast<std::int16_t>(kind);
+        kernBefehl(name, true, [this, art] {
+            MainMenu(p, s.schalten, s.menue).indexReorganisieren(art, *this);
+        });
+    }
+
+    // The library commands open the picker or the card of their kind; the Repertorium opens
+    // the search screen.
+    for (const Bibliotheksbefehl& b : kBibliotheksbefehle) {
+        kernBefehl(b.name, true, [this, b] {
+            if (b.creating) {
+                MainMenu(p, s.schalten, s.menue).anlegen(b.kind);
+            } else {
+                MainMenu(p, s.schalten, s.menue).bearbeiten(b.kind);
+            }
+        });
+    }
+    kernBefehl("mEntw", true, [this] { MainMenu(p, s.schalten, s.menue).repertorium(); });
+    kernBefehl("mKart", true, [this] {
+        if (MainMenu(p, s.schalten, s.menue).kartei()) s.fenster.karteiZeigen();
+    });
+}
+
+void Form1::befehl(const char* name, bool enabled, std::function<void()> handler) {
+    const Guard guard = eintrag(name).guard;
+    QAction* action = menuAction(name);
+    connect(action, &QAction::triggered, this, [this, guard, handler = std::move(handler)] {
+        const bool abortReset = guard == AbortAndBusy || guard == AbortOnly;
+        const bool busyTest = guard == AbortAndBusy || guard == BusyOnly;
+        if (MainMenu(p, s.schalten, s.menue).guards(abortReset, busyTest)) handler();
+    });
+    action->setEnabled(enabled);
+}
+
+void Form1::kernBefehl(const char* name, bool enabled, std::function<void()> handler) {
+    QAction* action = menuAction(name);
+    connect(action, &QAction::triggered, this, std::move(handler));
+    action->setEnabled(enabled);
+}
+
+QAction* Form1::menuAction(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+QPixmap Form1::startbild() const {
+    return Picture1->pixmap();
+}
+
+void Form1::Form_Load() {
+    StartUp(p, s.programm, s.schalten.karten).FORM1_LADEN();
+}
+
+void Form1::startbildSetzen(const std::optional<Startbild>& bild) {
+    if (!bild) return;
+    // A picture that cannot be read counts as missing.
+    if (!Picture1->loadPicture(bild->path)) return;
+    Picture1->setVisible(bild->visible);
+}
+
+void Form1::HAUPTFENSTER_TITEL() {
+    Label1->setText(QString::fromStdString(p.PROGRAMM_TITEL));
+    Label1->adjustSize();
+    Label2->hide();
+    Text9->hide();
+    SSTab1->hide();
+}
+
+void Form1::menueBreiteSichern() {
+    // The desktop's menu font is wider than the designed one: the window grows to show the
+    // whole menu bar in one line, so that no menu (not "&Quit") goes into the overflow button.
+    const int menueBreite = menuBar()->sizeHint().width();
+    if (width() >= menueBreite) return;
+    resize(menueBreite, height());
+    s.dienste.fensterlayout().hauptfensterLayout(false);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    groesseGeaendert();
+}
+
+void Form1::menueBeschriften(const MainMenuCaptions& c) {
+    const std::pair<const char*, const std::string&> captions[] = {
+        {"mDrogen", c.mDrogen},
+        {"mRezept", c.mRezept},
+        {"mArzn", c.mArzn},
+        {"mKrank", c.mKrank},
+        {"mTool", c.mTool},
+        {"mEntw", c.mEntw},
+        {"mKart", c.mKart},
+        {"mQuit", c.mQuit},
+        {"mDrogenSort", c.mDrogenSort},
+        {"mIndexDrog", c.mIndexDrog},
+        {"mRezeptSort", c.mRezeptSort},
+        {"mIndexRez", c.mIndexRez},
+    };
+    for (const auto& [name, caption] : captions)
+        menuAction(name)->setText(QString::fromStdString(caption));
+    // Other captions may be wider than those before.
+    menueBreiteSichern();
+}
+
+void Form1::aboutTextSetzen(const std::string& text) {
+    Text9->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
+    Text9->selectAll();
+    Text9->setAlignment(Qt::AlignCenter);
+    QTextCursor cursor = Text9->textCursor();
+    cursor.clearSelection();
+    Text9->setTextCursor(cursor);
+}
+
+void Form1::setupZeigen(bool zeigen) {
+    Picture1->setVisible(!zeigen);
+    SSTab1->setVisible(zeigen);
+}
+
+void Form1::aboutZeigen(bool zeigen) {
+    Picture1->setVisible(!zeigen);
+    Text9->setVisible(zeigen);
+}
+
+void Form1::label2Text(const std::string& caption) {
+    Label2->setText(QString::fromStdString(caption));
+}
+
+void Form1::label2Sichtbar(bool visible) {
+    Label2->setVisible(visible);
+}
+
+void Form1::label2Zentriert(bool centred) {
+    Label2->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void Form1::sanduhr(bool busy) {
+    sanduhr_.sanduhr(busy);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        // Each key once: where it arrives first, at the control with the focus.
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* fokus = QApplication::focusWidget();
+        if (widget->window() == this && (widget == fokus || (!fokus && widget == this)))
+            Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    } else if (watched == flaeche && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            flaeche->rect().contains(mouse->position().toPoint()))
+            Form_Click();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::Form_KeyDown(int key) {
+    p.common.ESC_ABBRUCH = key == Qt::Key_Escape ? 1 : 0;
+    if (key == Qt::Key_F1) s.dienste.hilfeZeigen();
+}
+
+void Form1::Form_Click() {
+    s.fenster.suchfensterVerbergen();
+    // The update help goes back to the program help.
+    if (p.texte.HILFE_NR == 2) {
+        p.texte.HILFE_NR = 1;
+        s.fenster.hilfeNeuLesen();
+    }
+}
+
+void Form1::Label1_Click() {
+    s.fenster.suchfensterVerbergen();
+}
+
+void Form1::Picture1_Click() {
+    s.fenster.suchfensterVerbergen();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The window manager's close box (a Linux addition) asks and shuts down as "&Quit" does.
+    event->ignore();
+    if (!entladen_) menuAction("mQuit")->trigger();
+}
+
+void Form1::mQuit_Click() {
+    if (StartUp(p, s.programm, s.schalten.karten).mQuit()) herunterfahren();
+}
+
+void Form1::herunterfahren() {
+    entladen_ = true;
+    StartUp(p, s.programm, s.schalten.karten).herunterfahren();
+    emit programmEnde();
+}
+
+void programmEndeVerbinden(Form1& form1) {
+    QObject::connect(
+        &form1, &Form1::programmEnde, qApp, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
+}
+
+void Form1::mDatSich_Click() {
+    StartUp(p, s.programm, s.schalten.karten).mDatSich(launcher);
+}
+
+void Form1::mTool_Click() {
+    MainMenu(p, s.schalten, s.menue).toolbox();
+}
+
+} // namespace velorin::app::ui

@@ -1,0 +1,119 @@
+// Form1, the main window: the menu bar that opens every work screen, the family's start
+// picture, the title line, the progress line of long jobs and the about text. Its load step
+// is the program's start-up; its unloading is the shut-down.
+#pragma once
+
+#include "app/family.hpp"
+#include "gui/common/work_window.hpp"
+#include "gui/main/main_menu_windows.hpp"
+#include "platform/busy_pointer.hpp"
+#include "search/keyword_builder.hpp"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QTextEdit;
+
+namespace velorin::store {
+class Launcher;
+}
+
+namespace velorin::app {
+struct Program;
+}
+
+namespace velorin::app::ui {
+
+class SetupTabs;
+
+// The guards that open a menu command: the abort reset (ESC_ABBRUCH := 0) and the busy test
+// (while BESCHAEFTIGT is set: beep, nothing else).
+enum class Guard { AbortAndBusy, BusyOnly, AbortOnly, None };
+
+// Form1: the main window. Its Label2 is the progress line of the keyword builders.
+class Form1 : public QMainWindow, public gui::Arbeitsfenster, public search::ProgressLineView {
+    Q_OBJECT
+  public:
+    Form1(Program& program, const Hauptfensterschritte& schritte, store::Launcher& launcher);
+
+    // The load step: the whole start-up.
+    void Form_Load();
+
+    // A menu, submenu or command of the menu bar by its name ("mDrogen", "mDrogAnleg", ...);
+    // menus by their menu action.
+    QAction* menuAction(const QString& name) const;
+    QPixmap startbild() const;
+
+    // Steps the core hands to the main window.
+    void startbildSetzen(const std::optional<Startbild>& bild); // missing: nothing changes
+    void HAUPTFENSTER_TITEL();
+    // Where the family's captions go: the top-level menus and the family's entries of the
+    // sort and index menus, and the about text (lines ended by CR LF).
+    void menueBeschriften(const MainMenuCaptions& captions);
+    void aboutTextSetzen(const std::string& text);
+    // The setup tabs, or the about text, in the place of the start picture, or the picture
+    // again.
+    void setupZeigen(bool zeigen);
+    void aboutZeigen(bool zeigen);
+    SetupTabs& setupTabs() const { return *SSTab1; }
+
+    // The progress line and the hourglass of long jobs.
+    void label2Text(const std::string& caption) override;
+    void label2Sichtbar(bool visible) override;
+    void label2Zentriert(bool centred) override;
+    void sanduhr(bool busy) override;
+    // The shut-down: the windows unloaded, the backup offered, then the program ends.
+    void herunterfahren();
+
+  signals:
+    // The shut-down is through: the program ends.
+    void programmEnde();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void menueBauen();
+    // Runs a menu command behind the guards of the menu table.
+    void befehl(const char* name, bool enabled, std::function<void()> handler);
+    // Runs a menu command whose guards the core runs itself.
+    void kernBefehl(const char* name, bool enabled, std::function<void()> handler);
+    // The window's resize rule: it widens to its menu bar when the bar is wider, and its
+    // centred controls follow.
+    void menueBreiteSichern();
+
+    void Form_KeyDown(int key);
+    void Form_Click();
+    void Label1_Click();
+    void Picture1_Click();
+    void mQuit_Click();
+    void mDatSich_Click();
+    void mTool_Click();
+
+    Program& p;
+    Hauptfensterschritte s;
+    store::Launcher& launcher;
+    bool entladen_ = false;
+
+    QWidget* flaeche;               // the window's area below the menu bar
+    platform::PictureBox* Picture1; // the start picture, sized to the picture
+    platform::Label* Label1;        // the title line
+    QLabel* Label2;                 // the progress line of long jobs, hidden
+    QTextEdit* Text9;               // the about text, hidden
+    SetupTabs* SSTab1;              // the setup dialog, hidden
+    platform::BusyPointer sanduhr_{false};
+};
+
+// Ends the program once the main window's shut-down is through: the event loop stops with
+// exit code 0 without asking any window to close, so no window still open (the statistics, a
+// text editor, the update window, ...) can refuse and keep the program running; their own
+// close steps do not run.
+void programmEndeVerbinden(Form1& form1);
+
+} // namespace velorin::app::ui

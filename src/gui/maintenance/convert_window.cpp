@@ -1,0 +1,569 @@
+#include "gui/maintenance/convert_window.hpp"
+
+#include "app/startup.hpp"
+#include "gui/common/window_services.hpp"
+#include "gui/layout/window_adapter.hpp"
+#include "gui/maintenance/conversion_panels.hpp"
+#include "gui/maintenance/convert_window_steps.hpp"
+#include "layout/window_layout.hpp"
+#include "maintenance/database_swap.hpp"
+#include "maintenance/file_operations.hpp"
+#include "maintenance/update_display.hpp"
+#include "platform/caption_fit.hpp"
+#include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
+#include "platform/label.hpp"
+#include "platform/proportional_resize.hpp"
+#include "platform/threed_controls.hpp"
+#include "settings/settings.hpp"
+#include "store/captions.hpp"
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/services.hpp"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace velorin::maintenance::ui {
+
+namespace {
+
+// The inside of the window as designed (twips).
+constexpr double kEntwurfBreite = 11970;
+constexpr double kEntwurfHoehe = 9000;
+
+// Colours, &HBBGGRR.
+using store::kDunkelblau;
+constexpr std::uint32_t kHellgrau = 0xC0C0C0;
+constexpr std::uint32_t kHellgruen = 0xC0FFC0;
+constexpr std::uint32_t kRot = 0x0000FF;
+constexpr std::uint32_t kWeiss = 0xFFFFFF;
+constexpr std::uint32_t kSchwarz = 0x000000;
+constexpr std::uint32_t kLila = 0x800080;
+constexpr std::uint32_t kBlau = 0xC00000;
+constexpr std::uint32_t kGruen = 0x008000;
+constexpr std::uint32_t kKnopfText = 0x80000012; // the system's button text
+
+QFont schrift(double groesse, bool fett = false) {
+    QFont f("MS Sans Serif");
+    f.setPointSizeF(groesse);
+    f.setBold(fett);
+    return f;
+}
+
+QGroupBox* rahmen(const QString& caption, QWidget* parent) {
+    auto* r = new QGroupBox(caption, parent);
+    r->setFont(schrift(9.75));
+    QPalette pal = r->palette();
+    pal.setColor(QPalette::WindowText, platform::colorFromBgr(kDunkelblau));
+    pal.setColor(QPalette::Window, platform::colorFromBgr(kHellgrau));
+    r->setPalette(pal);
+    return r;
+}
+
+// The status fields' places in SSFrame3: column left, and the tops of its lines.
+constexpr int kSpalten[] = {465, 3070, 5695, 8315};
+constexpr int kZeilen[] = {405, 695, 975, 1255, 1550, 1835};
+// Text n: its column and line.
+constexpr std::pair<int, int> kFeldPlatz[19] = {
+    {0, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1}, {1, 2},
+    {2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {3, 2}, {1, 3}, {1, 4}, {1, 5}};
+
+} // namespace
+
+Form19::Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
+               KonvertierSchritte& schritte)
+    : gui::Arbeitsfenster(*this, dienste, 19), z(zustand), updateSchritte(update),
+      schritte(schritte) {
+    setObjectName("Form19");
+    // No control box, no minimise or maximise button, not in the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QPalette hintergrund = palette();
+    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kHellgrau));
+    setPalette(hintergrund);
+    setAutoFillBackground(true);
+    bauen();
+
+    // The window sees the keys and mouse moves of its controls first.
+    fensterVerfolgen(true);
+
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    proportionalAnpassen().addControls();
+    anmelden();
+}
+
+Form19::~Form19() = default;
+
+void Form19::bauen() {
+    Label1 = new platform::Label({}, this);
+    Label1->setObjectName("Label1");
+    Label1->setBorderStyle(platform::kBorderSingle);
+    Label1->setAlignment(Qt::AlignHCenter);
+    Label1->setFont(schrift(9.75));
+    platform::placeTwips(Label1, -30, 0, 11925, 315);
+
+    Frame1 = rahmen("Convert", this);
+    Frame1->setObjectName("Frame1");
+    platform::placeTwips(Frame1, 405, 720, 2805, 3750);
+    Frame2 = rahmen("Aktuelle Datenbanken und Update-Datenbanken vertauschen", this);
+    Frame2->setObjectName("Frame2");
+    platform::placeTwips(Frame2, 3960, 720, 7455, 1425);
+
+    auto neuesPanel = [this](int n, const QString& caption, QWidget* parent, QFont font,
+                             std::uint32_t vorn, std::uint32_t hinten) {
+        auto* panel = new platform::SSPanel(caption, parent);
+        panel->setObjectName(QString("SSPanel%1").arg(n));
+        panel->setFont(font);
+        panel->setForeColor(vorn);
+        panel->setBackColor(hinten);
+        SSPanel[static_cast<std::size_t>(n)] = panel;
+        return panel;
+    };
+    const char* alt[] = {"DATZ1.MED", "DATY1.MED", "DATX1.MED", "DAT1.MED"};
+    for (int i = 0; i < 4; ++i)
+        platform::placeTwips(
+            neuesPanel(2 + i, alt[i], Frame1, schrift(9, true), kDunkelblau, kHellgrau), 465,
+            1440 + 465 * i, 1860, 480);
+    // SSPanel1 lies on the window over the upper part of Frame1.
+    platform::placeTwips(
+        neuesPanel(1, "&Prüfen", this, schrift(9.75, true), kDunkelblau, kHellgruen), 870, 1290,
+        1860, 480);
+
+    const int links[] = {375, 2120, 3865, 5610};
+    const char* arten[] = {"&Drogen", "&Rezepturen", "&Arzneimittel", "&Krankheiten"};
+    for (int i = 0; i < 4; ++i)
+        platform::placeTwips(
+            neuesPanel(6 + i, arten[i], Frame2, schrift(9.75), kDunkelblau, kHellgrau), links[i],
+            555, 1470, 435);
+
+    Label2 = new platform::Label({}, this);
+    Label2->setObjectName("Label2");
+    Label2->setBackStyle(platform::kTransparent);
+    Label2->setAlignment(Qt::AlignHCenter);
+    Label2->setFont(platform::fixedsys());
+    Label2->setForeColor(kDunkelblau);
+    platform::placeTwips(Label2, 3960, 2250, 7455, 300);
+    Label3 = new platform::Label({}, this);
+    Label3->setObjectName("Label3");
+    Label3->setBackStyle(platform::kTransparent);
+    Label3->setFont(platform::fixedsys());
+    Label3->setForeColor(kSchwarz);
+    platform::placeTwips(Label3, 3960, 2655, 7455, 300);
+
+    SSFrame1 = new platform::SSFrame("Datenbanken aktualisieren mit Sicherheitsabfrage", this);
+    SSFrame1->setObjectName("SSFrame1");
+    SSFrame1->setFont(schrift(9.75));
+    SSFrame1->setForeColor(kKnopfText);
+    platform::placeTwips(SSFrame1, 3960, 3060, 7455, 1425);
+    for (int i = 0; i < 4; ++i)
+        platform::placeTwips(neuesPanel(10 + i, arten[i], SSFrame1, schrift(9.75),
+                                        i == 1 ? kSchwarz : kKnopfText, kHellgrau),
+                             links[i], 555, 1470, 435);
+
+    SSFrame2 = new platform::SSFrame({}, this);
+    SSFrame2->setObjectName("SSFrame2");
+    SSFrame2->setFont(schrift(8.25));
+    SSFrame2->setForeColor(kKnopfText);
+    platform::placeTwips(SSFrame2, 3960, 4640, 7455, 795);
+
+    platform::placeTwips(neuesPanel(17, "&AYURVEDA", this, schrift(8.25), kDunkelblau, kHellgrau),
+                         405, 4860, 1265, 435);
+    platform::placeTwips(neuesPanel(18, "&TCM", this, schrift(8.25), kDunkelblau, kHellgrau), 1945,
+                         4860, 1265, 435);
+    const char* modi[] = {"&Update komplett", "&Nur ergänzen", "&Sicherheitsabfrage"};
+    const int modusLinks[] = {4350, 6095, 7840};
+    for (int i = 0; i < 3; ++i) {
+        platform::SSPanel* modus =
+            neuesPanel(14 + i, modi[i], this, schrift(8.25), kDunkelblau, kHellgrau);
+        platform::placeTwips(modus, modusLinks[i], 4860, 1470, 435);
+        // The desktop's font runs wider than the designed one: the caption keeps one line.
+        platform::designSchriftMerken(modus);
+        platform::einpassen(modus);
+    }
+
+    auto neuerKnopf = [this](int n, const QString& caption, QWidget* parent, QFont font,
+                             std::uint32_t vorn) {
+        auto* k = new platform::SSCommand(caption, parent);
+        k->setObjectName(QString("SSCommand%1").arg(n));
+        k->setFont(font);
+        k->setForeColor(vorn);
+        SSCommand[static_cast<std::size_t>(n)] = k;
+        return k;
+    };
+    platform::placeTwips(neuerKnopf(1, "&UPD-Status", this, schrift(8.25), kLila), 9585, 4860, 1470,
+                         435);
+
+    SSFrame3 = new platform::SSFrame({}, this);
+    SSFrame3->setObjectName("SSFrame3");
+    SSFrame3->setFont(schrift(8.25));
+    SSFrame3->setForeColor(kLila);
+    platform::placeTwips(SSFrame3, 405, 5680, 10995, 2480);
+    for (int n = 1; n <= 18; ++n) {
+        auto* feld = new QLineEdit(SSFrame3);
+        feld->setObjectName(QString("Text%1").arg(n));
+        feld->setReadOnly(true);
+        feld->setFont(schrift(8.25));
+        feld->setCursor(Qt::ArrowCursor);
+        // Locked: it takes no focus from the keyboard's tab order either.
+        feld->setFocusPolicy(Qt::ClickFocus);
+        const auto [spalte, zeile] = kFeldPlatz[n];
+        platform::placeTwips(feld, kSpalten[spalte], kZeilen[zeile], 2335, 285);
+        Text[static_cast<std::size_t>(n)] = feld;
+    }
+    platform::placeTwips(neuerKnopf(3, "&UPD-Status Null", SSFrame3, schrift(8.25), kBlau), 5705,
+                         1740, 1470, 435);
+    platform::placeTwips(neuerKnopf(4, "&Hilfe", SSFrame3, schrift(9, true), kGruen), 7445, 1740,
+                         1470, 435);
+    platform::placeTwips(neuerKnopf(2, "&Abbrechen", SSFrame3, schrift(8.25, true), kSchwarz), 9185,
+                         1740, 1470, 435);
+
+    // SSFrame2 lies behind the mode panels and the status button; SSPanel1 over Frame1.
+    SSFrame2->lower();
+    SSPanel[1]->raise();
+
+    for (int n = 1; n <= 18; ++n) {
+        platform::SSPanel* panel = SSPanel[static_cast<std::size_t>(n)];
+        connect(panel, &platform::ThreeDControl::mouseDown, this, [this, n, panel] {
+            const bool sinken =
+                n >= 17 ? schritte.satzPanelGedrueckt(static_cast<app::SetPanel>(n - 17))
+                        : !z.common.BESCHAEFTIGT;
+            if (sinken) panel->setBevelOuter(platform::kBevelInset);
+        });
+        connect(panel, &platform::ThreeDControl::mouseUp, this,
+                [this, n, panel](Qt::MouseButton, int x, int y) {
+                    if (panel->rect().contains(x, y)) {
+                        panelLosgelassen(n);
+                    } else {
+                        panel->setBevelOuter(platform::kBevelRaised);
+                    }
+                });
+    }
+    for (int n = 1; n <= 4; ++n) {
+        platform::SSCommand* k = SSCommand[static_cast<std::size_t>(n)];
+        connect(k, &platform::ThreeDControl::mouseUp, this,
+                [this, n, k](Qt::MouseButton, int x, int y) {
+                    if (k->rect().contains(x, y)) knopfLosgelassen(n);
+                });
+    }
+}
+
+platform::Label* Form19::label(int n) const {
+    return n == 1 ? Label1 : n == 2 ? Label2 : Label3;
+}
+
+platform::SSFrame* Form19::ssFrame(int n) const {
+    return n == 1 ? SSFrame1 : n == 2 ? SSFrame2 : SSFrame3;
+}
+
+void Form19::oeffnen() {
+    if (isVisible()) return;
+    show();
+    UPD00_GRUEN();
+    z.wartung.UPD_MODUS = 0;
+    z.wartung.UPD_ABFRAGE = 1;
+    rahmenText();
+    schalterFarbe(SSPanel[16], true);
+    if (z.db.DB_FAMILIE == 1) {
+        TCM_GRUEN();
+    } else {
+        AYUR_GRUEN();
+    }
+    z.db.DB_ART = store::kKeineArt;
+}
+
+void Form19::STATUS_UPD() {
+    const StatusTexte texte = maintenance::STATUS_UPD(z.updStatus, z.db);
+    for (int n = 1; n <= 18; ++n)
+        Text[static_cast<std::size_t>(n)]->setText(
+            QString::fromStdString(texte[static_cast<std::size_t>(n - 1)]));
+}
+
+void Form19::schalterFarbe(platform::SSPanel* panel, bool an) {
+    panel->setBackColor(an ? kHellgruen : kRot);
+    panel->setForeColor(kDunkelblau);
+}
+
+void Form19::AYUR_GRUEN() {
+    schalterFarbe(SSPanel[17], true);
+    schalterFarbe(SSPanel[18], false);
+}
+
+void Form19::TCM_GRUEN() {
+    schalterFarbe(SSPanel[18], true);
+    schalterFarbe(SSPanel[17], false);
+}
+
+void Form19::UPD00_GRUEN() {
+    schalterFarbe(SSPanel[14], false);
+    schalterFarbe(SSPanel[15], true);
+}
+
+void Form19::UPD01_GRUEN() {
+    schalterFarbe(SSPanel[14], true);
+    schalterFarbe(SSPanel[15], false);
+}
+
+void Form19::sanduhr(bool an) {
+    if (an) {
+        if (cursor().shape() == Qt::ArrowCursor) setCursor(Qt::WaitCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void Form19::familieBeschriften(const app::UpdateWindowCaptions& c) {
+    auto setzen = [](platform::ThreeDControl* k, const std::string& text) {
+        k->setCaption(QString::fromStdString(text));
+    };
+    setzen(SSPanel[6], c.SSPanel6);
+    setzen(SSPanel[10], c.SSPanel10);
+    setzen(SSPanel[7], c.SSPanel7);
+    setzen(SSPanel[11], c.SSPanel11);
+    setzen(SSPanel[17], c.SSPanel17);
+    setzen(SSPanel[18], c.SSPanel18);
+    setzen(SSFrame3, c.SSFrame3);
+}
+
+void Form19::rahmenText() {
+    std::string text;
+    if (z.wartung.UPD_MODUS == 1) {
+        text = z.wartung.UPD_ABFRAGE == 1 ? "Datenbanken aktualisieren mit Sicherheitsabfrage"
+                                          : "Datenbanken aktualisieren ohne Sicherheitsabfrage";
+    } else {
+        text = "Datenbanken ergänzen";
+    }
+    SSFrame1->setCaption(QString::fromStdString(text + app::ESC_STOP_TEXT));
+}
+
+void Form19::DATV_UPD_GRUEN(int n) {
+    for (int k = 10; k <= 13; ++k) {
+        SSPanel[static_cast<std::size_t>(k)]->setBackColor(k == n ? kSchwarz : kHellgrau);
+        SSPanel[static_cast<std::size_t>(k)]->setForeColor(k == n ? kWeiss : kSchwarz);
+    }
+}
+
+void Form19::jobSchrift() {
+    Label2->setFont(platform::fixedsys());
+    Label3->setFont(platform::fixedsys());
+}
+
+void Form19::leseZeile(const std::string& text) {
+    Label2->setText(QString::fromStdString(text));
+}
+
+void Form19::schreibZeile(const std::string& text) {
+    Label3->setText(QString::fromStdString(text));
+}
+
+void Form19::leseZeileZentriert(bool zentriert) {
+    Label2->setAlignment(zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+void Form19::gruppeMarkieren(int erstes, int n) {
+    for (int k = erstes; k < erstes + 4; ++k) {
+        SSPanel[static_cast<std::size_t>(k)]->setBackColor(k == n ? kDunkelblau : kHellgrau);
+        SSPanel[static_cast<std::size_t>(k)]->setForeColor(k == n ? kWeiss : kDunkelblau);
+    }
+}
+
+bool Form19::beginnen(platform::ThreeDControl* control) {
+    z.common.ESC_ABBRUCH = 0;
+    if (z.common.BESCHAEFTIGT) {
+        z.common.sound->beep();
+        return false;
+    }
+    z.common.BESCHAEFTIGT = true;
+    control->setBevelOuter(platform::kBevelRaised);
+    return true;
+}
+
+void Form19::panelLosgelassen(int n) {
+    platform::SSPanel* panel = SSPanel[static_cast<std::size_t>(n)];
+    if (n >= 17) {
+        schritte.satzPanelLosgelassen(static_cast<app::SetPanel>(n - 17));
+        panel->setBevelOuter(platform::kBevelRaised);
+        return;
+    }
+    if (!beginnen(panel)) {
+        // Released during a job: the panel stays raised, as pressing did not sink it.
+        return;
+    }
+    if (n >= 14) {
+        // The update-mode switches: no yield, no pointer change.
+        if (n == 14) {
+            UPD01_GRUEN();
+            z.wartung.UPD_MODUS = 1;
+            rahmenText();
+        } else if (n == 15) {
+            UPD00_GRUEN();
+            z.wartung.UPD_MODUS = 0;
+            rahmenText();
+        } else {
+            z.wartung.UPD_ABFRAGE = z.wartung.UPD_ABFRAGE == 1 ? 0 : 1;
+            schalterFarbe(SSPanel[16], z.wartung.UPD_ABFRAGE == 1);
+            if (z.wartung.UPD_MODUS == 1) rahmenText();
+        }
+        z.common.BESCHAEFTIGT = false;
+        return;
+    }
+    // A conversion, swap or update panel: marked, painted, then its routine under the
+    // hourglass.
+    const bool update = n >= 10 && n <= 13;
+    if (n >= 2 && n <= 5) formatMarkieren(n);
+    if (n >= 6 && n <= 9) tauschMarkieren(n);
+    if (update) DATV_UPD_GRUEN(n);
+    QCoreApplication::processEvents();
+    if (update) {
+        // The warning before a complete merge into a swapped-in database.
+        if (!tauschWarnung(static_cast<std::int16_t>(n - 9), z.db, z.updStatus, z.wartung,
+                           z.common)) {
+            panel->setBevelOuter(platform::kBevelRaised);
+            z.common.BESCHAEFTIGT = false;
+            return;
+        }
+        schalterFarbe(SSPanel[16], z.wartung.UPD_ABFRAGE == 1);
+        rahmenText();
+    }
+    sanduhr(true);
+    if (n <= 5) konvertierungsPanel(*this, z.common, z.db, z.wartung.konvertierung, n);
+    if (n >= 6 && n <= 9)
+        TAUSCHEN(static_cast<std::int16_t>(n - 5), z.db, z.updStatus, z.common, updateSchritte,
+                 systemDateien());
+    if (update)
+        UpdateMerge(z.common, z.db, z.updStatus, z.wartung, updateSchritte, *this, systemDateien())
+            .DATV_UPD(static_cast<std::int16_t>(n - 9));
+    sanduhr(false);
+    z.common.BESCHAEFTIGT = false;
+}
+
+void Form19::knopfLosgelassen(int n) {
+    if (n == 2) {
+        abbrechen();
+        return;
+    }
+    if (n == 4) {
+        // The update help; it works during a job.
+        schritte.updatehilfeLaden();
+        dienste.hilfeZeigen();
+        return;
+    }
+    if (!beginnen(SSCommand[static_cast<std::size_t>(n)])) return;
+    if (n == 3 &&
+        z.common.MELDUNG_ZEIGEN("Haben Sie geprüft, ob alle im Hauptmenü unter "
+                                "Drogen...bis Krankheiten einlesbaren\r       Datenbanken auch "
+                                "die Datenbanken sind, mit denen Sie immer arbeiten ??      ",
+                                store::kStyleYesNoCancel) == store::kYes) {
+        STATUS_NULL(z.db, z.updStatus, z.common, updateSchritte);
+    } else {
+        STATUS_UPD();
+    }
+    z.common.BESCHAEFTIGT = false;
+}
+
+void Form19::abbrechen() {
+    if (z.common.BESCHAEFTIGT) return;
+    z.common.ESC_ABBRUCH = 0;
+    z.db.DB_ART = store::kKeineArt;
+    z.wartung.EinzelUpdate = 0;
+    schritte.programmhilfeLaden();
+    hide();
+    dienste.hauptfensterZeigen();
+}
+
+void Form19::taste(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers tasten =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key == Qt::Key_X && tasten == Qt::ControlModifier) {
+        z.wartung.EinzelUpdate = 1;
+        z.common.KLANG_SPIELEN(z.db.DATENPFAD);
+    }
+    z.common.ESC_ABBRUCH = key == Qt::Key_Escape ? 1 : 0;
+    if (key == Qt::Key_F1) {
+        schritte.programmhilfeLaden();
+        dienste.hilfeZeigen();
+    }
+    if (key == Qt::Key_F3) dienste.fensterlayout().TASTE_F3(19);
+}
+
+void Form19::hinweis(const QString& text, std::uint32_t farbe) {
+    if (Label1->text() == text) return;
+    if (Label1->foreColor() != farbe) Label1->setForeColor(farbe);
+    Label1->setText(text);
+}
+
+void Form19::hover(QObject* watched) {
+    const bool beschaeftigt = z.common.BESCHAEFTIGT;
+    const HoverLage lage{z.db.TCM_OPTION, z.db.DB_FAMILIE, z.wartung.UPD_MODUS,
+                         z.wartung.UPD_ABFRAGE};
+    if (watched == this) {
+        if (!beschaeftigt) hinweis(QString::fromStdString(hoverText("Form19", lage)), kRot);
+        return;
+    }
+    if (watched == Frame1 || watched == Frame2 || watched == SSFrame1 || watched == SSFrame3) {
+        if (!Label1->text().isEmpty()) Label1->clear();
+        if (watched == SSFrame3 && beschaeftigt) sanduhr(true);
+        return;
+    }
+    if (watched == Label2) {
+        const QString slogan = QString::fromStdString(hoverText("Label2", lage));
+        if (z.options.HILFE_ANZEIGEN == 1 && !beschaeftigt && Label2->text() != slogan) {
+            Label2->setFont(schrift(12));
+            Label2->setText(slogan);
+        }
+        return;
+    }
+    if (watched == SSPanel[17] || watched == SSPanel[18]) {
+        const std::string text =
+            schritte.satzPanelHinweis(static_cast<app::SetPanel>(watched == SSPanel[17] ? 0 : 1),
+                                      Label1->text().toStdString());
+        if (!text.empty()) hinweis(QString::fromStdString(text), kSchwarz);
+        return;
+    }
+    if (z.options.HILFE_ANZEIGEN != 1 || beschaeftigt) return;
+    const std::string text = hoverText(watched->objectName().toStdString(), lage);
+    if (text.empty()) return;
+    hinweis(QString::fromStdString(text), watched == SSCommand[3] ? kRot : kSchwarz);
+}
+
+bool Form19::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Key preview: the window's keys before the control's; no control acts on a key.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        taste(key->key(), key->modifiers());
+        return true;
+    }
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+        return event->type() != QEvent::ShortcutOverride;
+    case QEvent::MouseMove: {
+        // A move that no control takes goes on to its parents: only the control under the
+        // mouse has its say.
+        const auto* maus = static_cast<QMouseEvent*>(event);
+        QWidget* unter = childAt(mapFromGlobal(maus->globalPosition().toPoint()));
+        if (watched == (unter ? static_cast<QObject*>(unter) : this)) hover(watched);
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form19::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    groesseGeaendert();
+}
+
+void Form19::closeEvent(QCloseEvent* event) {
+    // The window is only hidden, by its "&Abbrechen".
+    event->ignore();
+    abbrechen();
+}
+
+} // namespace velorin::maintenance::ui

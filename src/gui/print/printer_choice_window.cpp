@@ -1,0 +1,236 @@
+#include "gui/print/printer_choice_window.hpp"
+
+#include "gui/common/window_services.hpp"
+#include "gui/layout/window_adapter.hpp"
+#include "layout/window_layout.hpp"
+#include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
+#include "platform/label.hpp"
+#include "platform/list_box.hpp"
+#include "platform/proportional_resize.hpp"
+#include "platform/threed_controls.hpp"
+#include "settings/settings.hpp"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace velorin::print::ui {
+
+const QString Form11::kPdfZeile = QStringLiteral("PDF-Datei");
+const QString Form11::kKeinDrucker =
+    QStringLiteral("Kein Drucker eingerichtet - die Ausgabe geht in eine PDF-Datei");
+
+namespace {
+
+// The inside of the window as designed (twips).
+constexpr double kEntwurfBreite = 7605;
+constexpr double kEntwurfHoehe = 2265;
+
+// The common dialog on Qt's colour and font dialogs. The font dialog offers no effects: strike
+// out and underline stay as the values hold them.
+class QtCommonDialog : public CommonDialogAnzeige {
+  public:
+    void ShowColor(CommonDialog& d) override {
+        const QColor farbe = QColorDialog::getColor(platform::colorFromBgr(d.Color));
+        if (farbe.isValid()) d.Color = platform::bgrFromColor(farbe);
+    }
+    void ShowFont(CommonDialog& d) override {
+        QFont start(QString::fromStdString(d.FontName));
+        if (d.FontSize > 0) start.setPointSizeF(d.FontSize);
+        start.setBold(d.FontBold);
+        start.setItalic(d.FontItalic);
+        QFontDialog dialog(start);
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        for (QGroupBox* teil : dialog.findChildren<QGroupBox*>())
+            if (!teil->findChildren<QCheckBox*>().isEmpty()) teil->hide(); // the effects
+        if (dialog.exec() != QDialog::Accepted) return;
+        const QFont f = dialog.selectedFont();
+        d.FontName = f.family().toStdString();
+        d.FontSize = static_cast<float>(f.pointSizeF());
+        d.FontBold = f.bold();
+        d.FontItalic = f.italic();
+    }
+};
+
+} // namespace
+
+Form11::Form11(const settings::Options& options, gui::Fensterdienste& dienste)
+    : gui::Arbeitsfenster(*this, dienste, 11), options(options) {
+    setObjectName("Form11");
+    // No control box, no minimise or maximise button; it locks every other window.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QString(33, ' ') + "Velorin" + QString(6, ' ') + "Faxwahl & Druckerwahl");
+    setAutoFillBackground(true);
+    QPalette hintergrund = palette();
+    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(0x800000)); // navy
+    setPalette(hintergrund);
+
+    Label1 = new platform::Label({}, this);
+    Label1->setObjectName("Label1");
+    Label1->setBackColor(0xC0C0C0);
+    Label1->setForeColor(0x000000);
+    Label1->setBorderStyle(1);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(QFont("Microsoft Sans Serif", 8));
+    platform::placeTwips(Label1, -45, 0, 7680, 270);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setReadOnly(true);
+    Text1->setFont(platform::fixedsys());
+    QPalette geraet = Text1->palette();
+    geraet.setColor(QPalette::Base, platform::colorFromBgr(0xFFFF00)); // cyan
+    geraet.setColor(QPalette::Text, platform::colorFromBgr(0x000000));
+    Text1->setPalette(geraet);
+    platform::placeTwips(Text1, 270, 510, 5280, 330);
+
+    auto* list1 = new platform::ListBox(this);
+    List1 = list1;
+    List1->setObjectName("List1");
+    List1->setFont(platform::fixedsys());
+    QPalette liste = List1->palette();
+    liste.setColor(QPalette::Base, platform::colorFromBgr(0x800000));
+    liste.setColor(QPalette::Text, platform::colorFromBgr(0xFFFF00));
+    List1->setPalette(liste);
+    platform::placeTwips(List1, 270, 825, 5280, 1215);
+
+    SSCommand1 = new platform::SSCommand("&Abbrechen", this);
+    SSCommand1->setObjectName("SSCommand1");
+    platform::placeTwips(SSCommand1, 5850, 510, 1500, 420);
+    SSCommand2 = new platform::SSCommand("&OK", this);
+    SSCommand2->setObjectName("SSCommand2");
+    platform::placeTwips(SSCommand2, 5850, 1620, 1500, 420);
+
+    connect(list1, &platform::ListBox::click, this, [this] { zeileGeklickt(); });
+    connect(SSCommand1, &platform::SSCommand::clicked, this, [this] { abbrechen(); });
+    connect(SSCommand2, &platform::SSCommand::clicked, this, [this] { ok(); });
+
+    // The window sees the keys and mouse moves of its controls first.
+    const std::initializer_list<QWidget*> steuer = {Label1, Text1, List1, SSCommand1, SSCommand2};
+    mausVerfolgen(this);
+    mausVerfolgen(steuer);
+    mausVerfolgen(List1->viewport());
+
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    proportionalAnpassen(steuer);
+    anmelden({{"Text1", Text1}, {"List1", List1}});
+}
+
+CommonDialogAnzeige& Form11::Dialoganzeige::gewaehlt() {
+    static QtCommonDialog qt;
+    if (ersatz) return *ersatz;
+    return qt;
+}
+
+void Form11::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    groesseGeaendert();
+}
+
+bool Form11::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        dienste.fensterlayout().TASTE_F3(11);
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove) hover(watched);
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form11::hover(QObject* watched) {
+    // With no printer the notice stays: it says where the output goes.
+    if (pdfAktuell_) return;
+    if (watched == this || watched == Label1) {
+        if (!Label1->text().isEmpty()) Label1->clear();
+        return;
+    }
+    if (options.HILFE_ANZEIGEN != 1) return;
+    QString text;
+    if (watched == List1 || watched == List1->viewport())
+        text = QString::fromUtf8("Fax oder Drucker per Click aus dieser Liste wählen");
+    else if (watched == Text1)
+        text = "Anzeige des aktuellen bzw. des gewählten Gerätes";
+    else if (watched == SSCommand1)
+        text = "Druckauftrag stornieren";
+    else if (watched == SSCommand2)
+        text = "Druckauftrag ausführen auf " + Text1->text().trimmed();
+    else
+        return;
+    if (Label1->text() != text) Label1->setText(text);
+}
+
+ChoiceAnswer Form11::choose(const std::string& deviceLine, const std::vector<std::string>& rows) {
+    antwort_ = {};
+    druckerZahl_ = static_cast<int>(rows.size());
+    List1->clear();
+    for (const auto& row : rows)
+        List1->addItem(QString::fromStdString(row));
+    List1->addItem(kPdfZeile);
+    // With no printer the PDF file is the only device there is.
+    pdfAktuell_ = rows.empty();
+    if (pdfAktuell_) {
+        Text1->setText(kPdfZeile);
+        Label1->setText(kKeinDrucker);
+    } else {
+        Text1->setText(QString::fromStdString(deviceLine));
+        Label1->clear();
+    }
+    List1->setCurrentRow(-1);
+    List1->clearSelection();
+    List1->setFocus();
+    exec(); // any way out but OK leaves the answer a cancel
+    Text1->clear();
+    Label1->clear();
+    return antwort_;
+}
+
+void Form11::zeileGeklickt() {
+    if (QListWidgetItem* item = List1->currentItem()) Text1->setText(item->text());
+}
+
+void Form11::ok() {
+    const QList<QListWidgetItem*> gewaehlt = List1->selectedItems();
+    const int row = gewaehlt.isEmpty() ? -1 : List1->row(gewaehlt.first());
+    const bool pdf = row == druckerZahl_ || (row < 0 && pdfAktuell_);
+    if (pdf) {
+        const QString datei = dateiFragen();
+        if (datei.isEmpty()) {
+            abbrechen(); // no file, no output
+            return;
+        }
+        if (pdfZiel_) pdfZiel_(datei.toStdString());
+        antwort_ = {true, -1};
+    } else {
+        if (pdfZiel_) pdfZiel_(std::nullopt);
+        antwort_ = {true, row};
+    }
+    accept();
+}
+
+void Form11::pdfGeschrieben(const QString& datei) {
+    letzterPdfOrdner_ = QFileInfo(datei).absolutePath();
+}
+
+void Form11::abbrechen() {
+    antwort_ = {};
+    reject();
+}
+
+QString Form11::dateiFragen() {
+    const QString ordner = letzterPdfOrdner_.isEmpty() ? QDir::homePath() : letzterPdfOrdner_;
+    const QString vorschlag = QDir(ordner).filePath("Velorin.pdf");
+    if (dateiFrage_) return dateiFrage_(vorschlag);
+    // The save dialog asks before replacing an existing file.
+    return QFileDialog::getSaveFileName(this, "PDF-Datei speichern", vorschlag,
+                                        "PDF-Dateien (*.pdf)");
+}
+
+} // namespace velorin::print::ui

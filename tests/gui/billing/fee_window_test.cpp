@@ -1,0 +1,481 @@
+// The fee and invoice window on the demo data: opened from the patient card's invoice view
+// with the card's invoice date, the fee list, a schedule switch, a fee stored; and a payment
+// booked on the card. Pictures of the fee window and of the card in payment mode go to
+// artefacts/ beside the test program.
+#include "billing/invoice_lines.hpp"
+#include "billing/number_files.hpp"
+#include "gui/billing/fee_window.hpp"
+#include "gui/billing/invoice_number_window.hpp"
+#include "gui/layout/window_adapter.hpp"
+#include "gui/patients/patient_card_window.hpp"
+#include "platform/data_navigator.hpp"
+#include "platform/label.hpp"
+#include "platform/message_box.hpp"
+#include "platform/rich_text_field.hpp"
+#include "platform/threed_controls.hpp"
+#include "support/demo_library_program.hpp"
+
+#include "support/access_key.hpp"
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include <QFontMetrics>
+#include <QTest>
+
+using namespace velorin;
+
+namespace {
+
+struct Demo : test::DemoProgramm {
+    patients::ui::Form9& karte = u.windows.form9();
+    billing::ui::Form10& f = u.windows.form10();
+
+    // The card index shown on its first card (Meier, Hans: 120.00 open, invoice of 03.02.25).
+    void kartei() {
+        befehl("mKart");
+        QVERIFY(QTest::qWaitForWindowActive(&karte));
+    }
+
+    void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // The mouse moved over a control (its centre) or a point of it.
+    static void ueber(QWidget* w, QPoint wo = {}) {
+        const QPointF p = wo.isNull() ? QPointF(w->rect().center()) : QPointF(wo);
+        QMouseEvent bewegung(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(w, &bewegung);
+    }
+
+    // The fee window opened from the card's invoice view, with its fee list.
+    void rechnungsfenster() {
+        kartei();
+        klicken(karte.SSCommand[7]);
+        klicken(karte.SSPanel1);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        klicken(f.SSCommand[2]);
+    }
+    // "RechnungsNr" of the fee window, with "RECHNR.MED" holding the line given.
+    void nummernfensterOeffnen(const char* zeile) {
+        QFile rechnr(QString::fromStdString(u.program.db.pfad(billing::kRechNrDatei)));
+        QVERIFY(rechnr.open(QIODevice::WriteOnly));
+        rechnr.write(zeile);
+        rechnr.close();
+        klicken(f.SSPanel[14]);
+    }
+    // A double click on line i of a list.
+    static void doppelklick(QListWidget* l, int i) {
+        const QPoint wo = l->visualItemRect(l->item(i)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, wo);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, wo);
+    }
+    static void markieren(QListWidget* l, int i) {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          l->visualItemRect(l->item(i)).center());
+    }
+    QString datei(const char* name) const {
+        QFile file(QString::fromStdString(u.program.db.pfad(name)));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromLatin1(file.readAll());
+    }
+
+    QStringList nummern() const {
+        QStringList n;
+        for (int i = 0; i < f.List[1]->count(); ++i)
+            n << f.List[1]->item(i)->text().left(8).trimmed();
+        return n;
+    }
+};
+
+} // namespace
+
+class Form10Test : public QObject {
+    Q_OBJECT
+  private slots:
+    void oeffnenVonDerKarte() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        QVERIFY(f.windowTitle().endsWith("RECHNUNG & GEBÜHREN"));
+        QCOMPARE(f.Data1->caption(), QString::fromUtf8(" GEBÜHREN "));
+        QCOMPARE(f.Text[1]->text(), QString("01")); // the first fee of "Privat 1"
+        QCOMPARE(f.List[1]->count(), 0);            // no list before "&GebührenListe"
+        QCOMPARE(f.SSPanel[2]->backColor(), std::uint32_t(0xC000C0));
+        QCOMPARE(f.SSPanel[3]->backColor(), std::uint32_t(0xC0C0C0));
+        QCOMPARE(f.RichTextBox1->text().substr(0, 10), std::string("Rechnung: "));
+
+        d.kartei();
+        // In the card view the panel is hidden and the opening only beeps.
+        const int beeps = d.u.services.beeps;
+        d.u.windows.rechnungOeffnen();
+        QCOMPARE(d.u.services.beeps, beeps + 1);
+        QVERIFY(!f.isVisible());
+
+        d.klicken(d.karte.SSCommand[7]); // the invoice view
+        QVERIFY(d.karte.SSPanel1->isVisible());
+        d.klicken(d.karte.SSPanel1);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.Text[6]->text(), QString("03.02.25"));
+        QTRY_VERIFY(f.Text[1]->hasFocus());
+        // The navigators' captions stand whole between their arrows.
+        for (platform::DataNavigator* nav : {f.Data1, f.Data2})
+            QVERIFY2(QFontMetrics(nav->font()).horizontalAdvance(nav->caption()) <=
+                         nav->captionWidth(),
+                     qPrintable(nav->caption()));
+
+        // F3 switches the boxes' font, F1 shows the help window.
+        const std::string vorher = d.u.windows.fenster().schrift(10, "Text1").name;
+        QTest::keyClick(f.Text[1], Qt::Key_F3);
+        QVERIFY(d.u.windows.fenster().schrift(10, "Text1").name != vorher);
+        QTest::keyClick(f.Text[1], Qt::Key_F1);
+        QTRY_VERIFY(d.u.windows.form(12)->isVisible());
+        d.u.windows.form(12)->hide();
+
+        // A card without an invoice date opens with today's date.
+        f.hide();
+        d.karte.Data1->click(platform::DataNavigator::kNext); // the next card: Meier, Anna
+        QCOMPARE(d.karte.Text[2]->text(), QString("Anna"));
+        d.klicken(d.karte.SSPanel1);
+        QCOMPARE(f.Text[6]->text().toStdString(), d.u.program.common.DATUM_HEUTE);
+
+        // The close box hides the window.
+        f.close();
+        QVERIFY(!f.isVisible());
+        QVERIFY(d.u.windows.form(10) == &f);
+    }
+
+    void gebuehrenListeOrdnungUndSpeichern() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        d.kartei();
+        d.klicken(d.karte.SSCommand[7]);
+        d.klicken(d.karte.SSPanel1);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+
+        d.klicken(f.SSCommand[2]); // "&GebührenListe"
+        QCOMPARE(d.nummern(), (QStringList{"01", "02", "02", "03", "04", "_Bemerk1"}));
+        QCOMPARE(f.List[1]->item(0)->text().size(), 62);
+        QCOMPARE(f.Text[1]->text(), QString("01"));
+        // A click on the second 02 shows the first fee of that number.
+        QTest::mouseClick(f.List[1]->viewport(), Qt::LeftButton, {},
+                          f.List[1]->visualItemRect(f.List[1]->item(2)).center());
+        QCOMPARE(f.Text[2]->text(), QString("Massage"));
+        QCOMPARE(f.Text[3]->text(), QString("20.00"));
+        // The keys move the line as a click does, and the fee follows.
+        QTest::keyClick(f.List[1], Qt::Key_End);
+        QCOMPARE(f.Text[1]->text(), QString("_Bemerk1"));
+        QTest::keyClick(f.List[1], Qt::Key_Up);
+        QCOMPARE(f.Text[1]->text(), QString("04"));
+        QTest::keyClick(f.List[1], Qt::Key_Home);
+        QCOMPARE(f.Text[1]->text(), QString("01"));
+        QTest::keyClick(f.List[1], Qt::Key_PageDown);
+        QCOMPARE(f.Text[1]->text(), QString("_Bemerk1"));
+
+        // "Eigene Gebühren": its fees and colours.
+        d.klicken(f.SSPanel[3]);
+        QCOMPARE(d.nummern(), (QStringList{"E1", "E2", "E3"}));
+        QCOMPARE(f.Text[1]->text(), QString("E1"));
+        QCOMPARE(f.Data1->backColor(), std::uint32_t(0x800000));
+        QCOMPARE(f.SSPanel[2]->backColor(), std::uint32_t(0xC0C0C0));
+        QVERIFY(f.List[1]->item(2)->text().endsWith("1234.50"));
+
+        // Back on "Privat 1", a new fee typed and stored.
+        d.klicken(f.SSPanel[2]);
+        d.klicken(f.SSCommand[7]); // "&Neue Gebühr"
+        QTRY_VERIFY(f.Text[1]->hasFocus());
+        QCOMPARE(f.Text[1]->text(), QString());
+        QTest::keyClicks(f.Text[1], "7");
+        QTest::keyClick(f.Text[1], Qt::Key_Return);
+        QVERIFY(f.Text[2]->hasFocus());
+        QCOMPARE(f.Text[1]->text(), QString("07"));
+        QTest::keyClicks(f.Text[2], "Fango");
+        QTest::keyClick(f.Text[2], Qt::Key_Return);
+        QTest::keyClicks(f.Text[3], "12,5x");
+        QCOMPARE(f.Text[3]->text(), QString("12.5"));
+        d.klicken(f.SSCommand[4]); // "&Speichern"
+        QCOMPARE(f.Text[3]->text(), QString("12.50"));
+        QVERIFY(d.nummern().contains("07"));
+        QCOMPARE(f.Text[2]->text(), QString("Fango"));
+
+        // A new head typed (the hyphen bare, a backslash as ø) and stored.
+        d.klicken(f.SSCommand[8]); // "&Neuer Kopf"
+        QTRY_VERIFY(f.RichTextBox1->hasFocus());
+        QCOMPARE(f.RichTextBox1->text(), std::string());
+        QTest::keyClicks(f.RichTextBox1, "Praxis-Rechnung\\");
+        d.klicken(f.SSCommand[6]); // "&Speichern"
+        QCOMPARE(d.u.program.abrechnung.Data2.recordCount(), 3L);
+        QCOMPARE(d.u.program.abrechnung.Data2.field(0).value_or(""),
+                 std::string("Praxis-Rechnung\xf8"));
+
+        // The hint line.
+        d.ueber(f.SSCommand[2]);
+        QCOMPARE(f.Label[1]->text(), QString("Gebührenliste anzeigen bzw. aktualisieren"));
+        d.ueber(f.Text[3]);
+        QCOMPARE(f.Label[1]->text(), QString("Hier wird die Gebühr (Betrag in EUR) aktualisiert "
+                                             "bzw. neu eingegeben"));
+        d.ueber(&f, QPoint(3, 3)); // the bare window clears the line
+        QCOMPARE(f.Label[1]->text(), QString());
+        QTest::qWait(50);
+        QVERIFY(test::artefaktSpeichern(f, "form10.png"));
+    }
+
+    void zahlungAufDerKarte() {
+        Demo d;
+        QVERIFY(d.bereit);
+        patients::ui::Form9& k = d.karte;
+        d.kartei();
+        QCOMPARE(k.Text[19]->text(), QString("120.00"));
+        d.klicken(k.SSPanel2);
+        QCOMPARE(k.SSPanel2->caption(), QString("&OffnPost"));
+        QVERIFY(k.Text[20]->isEnabled());
+        QVERIFY(!k.Text[19]->isEnabled());
+        QTRY_VERIFY(k.Text[20]->hasFocus());
+        QTest::keyClicks(k.Text[20], "30,5");
+        QCOMPARE(k.Text[20]->text(), QString("30.5"));
+        QTest::qWait(50);
+        QVERIFY(test::artefaktSpeichern(k, "form9_zahlung.png"));
+        QTest::keyClick(k.Text[20], Qt::Key_Return);
+        QCOMPARE(k.Text[19]->text(), QString("89.50"));
+        QCOMPARE(k.Text[19]->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(k.Text[20]->text(), QString());
+        QCOMPARE(k.SSPanel2->caption(), QString("&Zahlung"));
+        QVERIFY(k.Text[19]->hasFocus());
+
+        // A payment over the balance: a credit on dark cyan.
+        d.klicken(k.SSPanel2);
+        QTest::keyClicks(k.Text[20], "100");
+        d.klicken(k.SSPanel2);
+        QCOMPARE(k.Text[19]->text(), QString("-10.50"));
+        QCOMPARE(k.Text[19]->palette().color(QPalette::Base), QColor(0, 192, 192));
+
+        // Typed, then the card index moves: the payment is dropped and the mode ends.
+        d.klicken(k.SSPanel2);
+        QTest::keyClicks(k.Text[20], "5");
+        k.Data1->click(platform::DataNavigator::kNext);
+        QCOMPARE(k.Text[2]->text(), QString("Anna"));
+        QCOMPARE(d.u.program.kartei.ZAHLUNG_MODUS, std::int16_t(0));
+        QCOMPARE(k.Text[20]->text(), QString());
+        QVERIFY(!k.Text[20]->isEnabled());
+    }
+
+    void rechnungslisteUndDaten() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        d.rechnungsfenster();
+        const auto& common = d.u.program.common;
+
+        // Red: a warning with a beep, List2 unchanged, the table moved to the fee.
+        int beeps = d.u.services.beeps;
+        Demo::doppelklick(f.List[1], 3);
+        QCOMPARE(f.List[2]->count(), 0);
+        QCOMPARE(f.Label[1]->text(), QString::fromUtf8(billing::kRoterSchalter));
+        QCOMPARE(d.u.services.beeps, beeps + 1);
+        QCOMPARE(f.Text[1]->text(), QString("03"));
+
+        d.klicken(f.SSPanel[1]);
+        QCOMPARE(f.SSPanel[1]->backColor(), std::uint32_t(0x808000));
+        // The second of two fees numbered 02: that line is transferred, the table shows the
+        // first 02.
+        Demo::doppelklick(f.List[1], 2);
+        QCOMPARE(f.List[2]->item(0)->text(), f.List[1]->item(2)->text());
+        QCOMPARE(f.Text[2]->text(), QString("Massage"));
+        f.List[1]->setCurrentRow(0);
+        QTest::keyClick(f.List[1], Qt::Key_Return);
+        f.List[1]->setCurrentRow(5); // the remark
+        QTest::keyClick(f.List[1], Qt::Key_Return);
+        QCOMPARE(f.List[2]->count(), 3);
+
+        // The date lists follow the keys as a click.
+        f.List[3]->setCurrentRow(3);
+        QTest::keyClick(f.List[3], Qt::Key_Down);
+        QCOMPARE(f.Text[4]->text(), QString("05.."));
+        // The date block: a day alone is refused with a beep.
+        f.List[3]->setCurrentRow(4);
+        QCOMPARE(f.Text[4]->text(), QString("05.."));
+        Demo::markieren(f.List[2], 1);
+        beeps = d.u.services.beeps;
+        d.klicken(f.SSPanel[4]);
+        QCOMPARE(d.u.services.beeps, beeps + 1);
+        QCOMPARE(f.List[2]->item(1)->text().size(), 62);
+        f.List[4]->setCurrentRow(2);
+        f.List[5]->setCurrentRow(1);
+        QCOMPARE(f.Text[4]->text(), QString("05.03.11"));
+        Demo::markieren(f.List[2], 1);
+        d.klicken(f.SSPanel[4]);
+        QCOMPARE(f.List[2]->item(1)->text().size(), 72);
+        QVERIFY(f.List[2]->item(1)->text().endsWith("   05.03.11"));
+        // The remark line gets no date: the message, nothing changed.
+        Demo::markieren(f.List[2], 2);
+        const QString bemerkung = f.List[2]->item(2)->text();
+        {
+            platform::MessageBoxResponder ok({store::kOk});
+            d.klicken(f.SSPanel[4]);
+            QVERIFY(ok.done());
+            QCOMPARE(ok.shown()[0].text, QString::fromUtf8(billing::kKeinDatumFuerZusatz));
+        }
+        QCOMPARE(f.List[2]->item(2)->text(), bemerkung);
+
+        // Removal: the marked line, then nothing marked; the whole list.
+        Demo::doppelklick(f.List[2], 2);
+        QCOMPARE(f.List[2]->count(), 2);
+        QCOMPARE(f.List[2]->currentRow(), -1);
+
+        // Text6: "5.3.95" normalised on a click; a double click fills only an empty box.
+        f.Text[6]->setText("5.3.95");
+        QTest::mouseClick(f.Text[6], Qt::LeftButton);
+        QCOMPARE(f.Text[6]->text(), QString("05.03.95"));
+        QTest::mouseDClick(f.Text[6], Qt::LeftButton);
+        QCOMPARE(f.Text[6]->text(), QString("05.03.95"));
+        f.Text[6]->clear();
+        QTest::mouseDClick(f.Text[6], Qt::LeftButton);
+        QCOMPARE(f.Text[6]->text().toStdString(), common.DATUM_HEUTE);
+
+        // "&RechnDatum": the date at offset 64 of the head.
+        f.RichTextBox1->setText(std::string(80, '.'));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        d.klicken(f.SSPanel[11]);
+        QCOMPARE(f.RichTextBox1->text(),
+                 std::string(64, '.') + common.DATUM_HEUTE + std::string(8, '.'));
+        QTRY_VERIFY(f.Text[6]->hasFocus());
+
+        d.klicken(f.SSCommand[9]);
+        QCOMPARE(f.List[2]->count(), 0);
+        beeps = d.u.services.beeps;
+        QTest::mouseDClick(f.List[2]->viewport(), Qt::LeftButton);
+        QCOMPARE(f.Label[1]->text(), QString::fromUtf8(billing::kNichtLoeschbar));
+        QVERIFY(d.u.services.beeps > beeps);
+    }
+
+    void nummernfenster() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        billing::ui::Form20& n = d.u.windows.form20();
+        QCOMPARE(n.windowTitle(), QString("           Rechungsnummer & Steuernummer"));
+        d.rechnungsfenster();
+        d.nummernfensterOeffnen(" 125 , 64 \r\n");
+        QVERIFY(QTest::qWaitForWindowExposed(&n));
+        QCOMPARE(n.Text[1]->text(), QString("125 "));
+        QCOMPARE(n.Text[2]->text(), QString("64"));
+        QCOMPARE(n.Text[4]->text().toStdString(),
+                 d.u.program.common.DATUM_HEUTE.substr(d.u.program.common.DATUM_HEUTE.size() - 2));
+        QTRY_VERIFY(n.Command[3]->hasFocus());
+        QTest::qWait(50);
+        QVERIFY(test::artefaktSpeichern(n, "form20.png"));
+
+        d.klicken(n.Command[1]);
+        d.klicken(n.Command[1]);
+        d.klicken(n.Command[2]);
+        QCOMPARE(n.Text[3]->text(), QString("-1"));
+        QCOMPARE(d.datei(billing::kRechNrDatei), QString(" 124 , 64 \r\n"));
+
+        // A letter beeps and is dropped; Enter is swallowed without a beep.
+        const int beeps = d.u.services.beeps;
+        QTest::keyClicks(n.Text[2], "a");
+        QTest::keyClick(n.Text[2], Qt::Key_Return);
+        QCOMPARE(n.Text[2]->text(), QString("64"));
+        QCOMPARE(d.u.services.beeps, beeps + 1);
+        // F3: back to the standard size.
+        const QSize standard = n.size();
+        n.resize(standard + QSize(60, 40));
+        QTest::keyClick(n.Text[2], Qt::Key_F3);
+        QCOMPARE(n.size(), standard);
+
+        // Typing: only digits, one trailing blank; an emptied box is 0.
+        n.Text[1]->setText("");
+        QCOMPARE(n.Text[1]->text(), QString(" "));
+        QCOMPARE(d.u.program.abrechnung.nummern.RECHNUNGS_NR, 0);
+        n.Text[1]->setText("125");
+        QCOMPARE(n.Text[1]->text(), QString("125 "));
+        n.Text[4]->setText("11");
+
+        // The tax line trimmed into memory, the file untouched.
+        n.Text[5]->setFocus();
+        n.Text[5]->setText("  SteuerNr: 12/345  ");
+        n.Text[2]->setFocus();
+        QCOMPARE(d.u.program.abrechnung.nummern.STEUER_NR, std::string("SteuerNr: 12/345"));
+        QVERIFY(d.datei(billing::kSteuerNrDatei).indexOf("12/345") < 0);
+
+        f.RichTextBox1->setText(std::string(80, '.'));
+        d.klicken(n.Command[3]);
+        QCOMPARE(f.RichTextBox1->text().substr(64, 6), std::string("126-11"));
+        QCOMPARE(f.RichTextBox1->text().size(), std::size_t(80));
+        QCOMPARE(d.datei(billing::kRechNrDatei), QString(" 126 , 64 \r\n"));
+        QVERIFY(!n.isVisible());
+    }
+
+    // The buttons' access keys leave the box first, as a click does: Alt+Ä stores the tax
+    // line just typed, Alt+R writes the number at the position just typed.
+    void nummernfensterZugriffstasten() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        billing::ui::Form20& n = d.u.windows.form20();
+        d.rechnungsfenster();
+        d.nummernfensterOeffnen(" 2 , 120 \r\n");
+        QVERIFY(QTest::qWaitForWindowActive(&n));
+
+        n.Text[5]->setFocus();
+        n.Text[5]->selectAll();
+        QTest::keyClicks(n.Text[5], "SteuerNr: 99/876");
+        test::Zugriffstaste speichern(n.Text[5], n.Command[4]);
+        QCOMPARE(speichern.druecken(Qt::Key_Adiaeresis), test::kWieEinKlick);
+        QCOMPARE(d.datei(billing::kSteuerNrDatei), QString("SteuerNr: 99/876\r\n"));
+
+        n.Text[2]->setFocus();
+        n.Text[2]->selectAll();
+        QTest::keyClicks(n.Text[2], "5");
+        f.RichTextBox1->setText(std::string(20, '.'));
+        test::Zugriffstaste uebertragen(n.Text[2], n.Command[3]);
+        QCOMPARE(uebertragen.druecken(Qt::Key_R), test::kWieEinKlick);
+        QCOMPARE(d.datei(billing::kRechNrDatei), QString(" 3 , 5 \r\n"));
+        QCOMPARE(f.RichTextBox1->text().substr(5, 1), std::string("3"));
+    }
+
+    void neueRechnungBuchen() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        patients::ui::Form9& k = d.karte;
+        d.rechnungsfenster();
+        const std::int32_t vorher = [&] {
+            billing::Nummern nr;
+            billing::RechNr_Lesen(nr, d.u.program.db.pfad(billing::kRechNrDatei));
+            return nr.RECHNUNGS_NR;
+        }();
+        d.klicken(f.SSPanel[1]);
+        Demo::doppelklick(f.List[1], 0);
+        Demo::doppelklick(f.List[1], 1);
+        Demo::markieren(f.List[2], 0);
+        d.klicken(f.SSPanel[4]);
+        QVERIFY(f.List[2]->item(0)->text().endsWith(
+            QString::fromStdString("   " + d.u.program.common.DATUM_HEUTE)));
+        d.klicken(f.SSPanel[11]);
+        QTest::qWait(50);
+        QVERIFY(test::artefaktSpeichern(f, "form10_rechnung.png"));
+
+        platform::MessageBoxResponder ja({store::kYes});
+        d.klicken(f.SSPanel[6]);
+        QVERIFY(ja.done());
+        QVERIFY(!f.isVisible());
+        QVERIFY(k.isVisible());
+        QTRY_VERIFY(k.RichTextBox2->hasFocus());
+        const std::string text = k.RichTextBox2->text();
+        QVERIFY(text.ends_with("Rechnungsbetrag   45.00\r\n"));
+        QCOMPARE(k.Text[19]->text(), QString("165.00"));
+        billing::Nummern nr;
+        billing::RechNr_Lesen(nr, d.u.program.db.pfad(billing::kRechNrDatei));
+        QCOMPARE(nr.RECHNUNGS_NR, vorher + 1);
+        QVERIFY(!d.u.program.kartei.Data1.changed(store::kartei::textrech));
+        QCOMPARE(d.u.program.kartei.Data1.field(store::kartei::textrech).value_or(""), text);
+        QTest::qWait(50);
+        QVERIFY(test::artefaktSpeichern(k, "form9_rechnung.png"));
+    }
+};
+
+QTEST_MAIN(Form10Test)
+#include "fee_window_test.moc"

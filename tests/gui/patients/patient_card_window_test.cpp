@@ -1,0 +1,349 @@
+// The patient card window on the demo patients: "&Kartei   " opening it over the hidden main
+// window, the list with its namesakes and the pick, the typing rule and the moves between the
+// boxes, leaving with the save question, the balance colour, and a patient file held by
+// another program. A picture of the window goes to artefacts/ beside the test program.
+#include "gui/patients/patient_photo_window.hpp"
+#include "gui/patients/patient_card_window.hpp"
+#include "platform/data_navigator.hpp"
+#include "platform/label.hpp"
+#include "platform/message_box.hpp"
+#include "platform/picture_box.hpp"
+#include "platform/rich_text_field.hpp"
+#include "platform/speech_bubble.hpp"
+#include "platform/threed_controls.hpp"
+#include "store/table_files.hpp"
+#include "support/demo_library_program.hpp"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <functional>
+#include <memory>
+
+using namespace velorin;
+
+namespace {
+
+// The program on the demo data, started as the user starts it, with the card window.
+struct Demo : test::DemoProgramm {
+    patients::ui::Form9& f = u.windows.form9();
+
+    explicit Demo(const std::function<void(test::Umgebung&)>& vorStart = {})
+        : DemoProgramm(vorStart) {}
+
+    void kartei() { befehl("mKart"); }
+
+    QListWidgetItem* eintrag(const QString& text, int n = 0) {
+        for (int i = 0; i < f.List1->count(); ++i)
+            if (f.List1->item(i)->text() == text && n-- == 0) return f.List1->item(i);
+        return nullptr;
+    }
+
+    void klicken(QListWidgetItem* item) {
+        QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {},
+                          f.List1->visualItemRect(item).center());
+    }
+};
+
+} // namespace
+
+class Form9Test : public QObject {
+    Q_OBJECT
+  private slots:
+    void karteiZeigtDieKarteUndDieListe() {
+        Demo d;
+        QVERIFY(d.bereit);
+        patients::ui::Form9& f = d.f;
+        QCOMPARE(f.windowTitle().contains("PATIENTEN-KARTEI"), true);
+        QCOMPARE(f.Label[9]->text(), QString("behandl. Arzt "));
+        QCOMPARE(f.Data1->caption(), QString("    DATENBANK"));
+        QCOMPARE(f.Text[1]->text(), QString("Meier")); // the first card
+        QCOMPARE(f.Label[13]->text(), QString("Hans"));
+        QCOMPARE(f.List1->count(), 0); // no list before a fill
+
+        d.kartei();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(!d.u.form1().isVisible());
+        QVERIFY(f.RichTextBox1->isVisible());
+        QVERIFY(!f.RichTextBox2->isVisible());
+        QTRY_VERIFY(f.Text[1]->hasFocus());
+        // The navigator's caption stands whole between its arrows.
+        QVERIFY(QFontMetrics(f.Data1->font()).horizontalAdvance(f.Data1->caption()) <=
+                f.Data1->captionWidth());
+        // The first Meier owes 120.00: the balance box is red.
+        QCOMPARE(f.Text[19]->palette().color(QPalette::Base), QColor(255, 0, 0));
+
+        f.PATIENTENLISTE_FUELLEN();
+        QCOMPARE(f.List1->count(), 12);
+        QVERIFY(d.eintrag("Meier", 0) && d.eintrag("Meier", 1));
+        QCOMPARE(f.Text[2]->text(), QString("Jonas")); // the fill ends on the last card
+
+        d.klicken(d.eintrag("Meier", 1));
+        QCOMPARE(f.Text[2]->text(), QString("Hans"));
+        QCOMPARE(f.List1->currentRow(), f.List1->row(d.eintrag("Meier", 0)));
+        QTest::mouseClick(f.SSCommand[4], Qt::LeftButton);
+        QCOMPARE(f.Text[2]->text(), QString("Anna"));
+        QTest::mouseClick(f.SSCommand[3], Qt::LeftButton);
+        QCOMPARE(f.Text[2]->text(), QString("Hans"));
+        d.klicken(d.eintrag("O'Brien"));
+        QCOMPARE(f.Text[2]->text(), QString("Sean"));
+        // A card with a credit: the balance box stays dark cyan when the card is opened.
+        d.klicken(d.eintrag(QString::fromUtf8("Schäfer")));
+        QTest::mouseClick(f.SSCommand[11], Qt::LeftButton);
+        d.kartei();
+        QCOMPARE(f.Text[19]->palette().color(QPalette::Base), QColor(0, 192, 192));
+        QTest::qWait(50);
+        QVERIFY(test::artefaktSpeichern(f, "form9.png"));
+    }
+
+    // The list acts on a move with the keys as on a click: End shows the last patient's card,
+    // Home the first one's; a double click still picks.
+    void listeFolgtDenTasten() {
+        Demo d;
+        QVERIFY(d.bereit);
+        patients::ui::Form9& f = d.f;
+        d.kartei();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.PATIENTENLISTE_FUELLEN();
+        d.klicken(d.eintrag("O'Brien"));
+        QCOMPARE(f.Text[2]->text(), QString("Sean"));
+        const int letzte = f.List1->count() - 1;
+        QTest::keyClick(f.List1, Qt::Key_End);
+        QCOMPARE(f.Text[1]->text(), f.List1->item(letzte)->text());
+        QCOMPARE(f.List1->currentRow(), letzte);
+        QTest::keyClick(f.List1, Qt::Key_Home);
+        QCOMPARE(f.Text[1]->text(), f.List1->item(0)->text());
+        QTest::mouseDClick(f.List1->viewport(), Qt::LeftButton, {},
+                           f.List1->visualItemRect(d.eintrag("O'Brien")).center());
+        QCOMPARE(f.Text[2]->text(), QString("Sean"));
+    }
+
+    void tippenUndFeldwechsel() {
+        Demo d;
+        QVERIFY(d.bereit);
+        patients::ui::Form9& f = d.f;
+        d.u.program.options.SATZZEICHEN_LEER = 1;
+        d.kartei();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Text[13]->setFocus();
+        f.Text[13]->clear();
+        QTest::keyClicks(f.Text[13], "Hallo,");
+        QCOMPARE(f.Text[13]->text(), QString("Hallo, "));
+        // Enter in the last diagnosis line goes to the notes and types no line there.
+        const std::string notizen = f.RichTextBox1->text();
+        f.Text[14]->setFocus();
+        QTest::keyClick(f.Text[14], Qt::Key_Return);
+        QVERIFY(f.RichTextBox1->hasFocus());
+        QCOMPARE(f.RichTextBox1->text(), notizen);
+        QTest::keyClick(f.RichTextBox1, Qt::Key_Escape);
+        QVERIFY(f.Text[14]->hasFocus());
+        // Up in the name box keeps the focus there; leaving it trims the name.
+        f.Text[1]->setFocus();
+        f.Text[1]->setText(" Meier ");
+        QTest::keyClick(f.Text[1], Qt::Key_Up);
+        QVERIFY(f.Text[1]->hasFocus());
+        QTest::keyClick(f.Text[1], Qt::Key_Return);
+        QVERIFY(f.Text[21]->hasFocus());
+        QCOMPARE(f.Text[1]->text(), QString("Meier"));
+        // F10 upper-cases the selection of the notes; in a plain box F12 does nothing.
+        f.RichTextBox1->setFocus();
+        f.RichTextBox1->select(0, 4);
+        QTest::keyClick(f.RichTextBox1, Qt::Key_F10);
+        QCOMPARE(f.RichTextBox1->text().substr(0, 4), std::string("BL\xc4H"));
+        f.Text[3]->setFocus();
+        f.Text[3]->selectAll();
+        QTest::keyClick(f.Text[3], Qt::Key_F12);
+        QCOMPARE(f.Text[3]->text(), QString::fromUtf8("Hauptstraße 5"));
+        // A full name box takes no mark that would push its end out.
+        f.Text[1]->setText("Abcdefghijklmnopqrstuvwxy");
+        f.Text[1]->setCursorPosition(3);
+        QTest::keyClicks(f.Text[1], ",");
+        QCOMPARE(f.Text[1]->text(), QString("Abcdefghijklmnopqrstuvwxy"));
+        QTest::mouseClick(f.Text[21], Qt::LeftButton); // a click empties the sex box
+        QTest::keyClicks(f.Text[21], "w");
+        QCOMPARE(f.Text[21]->text(), QString("W"));
+    }
+
+    void hauptmenueFragtUndNeinZeigtDieKarte() {
+        Demo d;
+        QVERIFY(d.bereit);
+        patients::ui::Form9& f = d.f;
+        d.kartei();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Text[3]->setText("Nebenweg 1");
+        platform::MessageBoxResponder responder({store::kNo});
+        QTest::mouseClick(f.SSCommand[11], Qt::LeftButton);
+        QTRY_VERIFY(responder.done());
+        QCOMPARE(responder.shown().at(0).text, QString("Daten vor Verlassen speichern?"));
+        QCOMPARE(f.Text[3]->text(), QString::fromUtf8("Hauptstraße 5"));
+        QVERIFY(!f.isVisible());
+        QVERIFY(d.u.form1().isVisible());
+    }
+
+    void gesperrteDateiGibtIhreMeldungUndSperrtDieBoxen() {
+        std::unique_ptr<SQLite::Database> andere;
+        auto sperren = [&andere](test::Umgebung& u) {
+            andere = std::make_unique<SQLite::Database>(
+                u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READWRITE);
+            andere->exec("PRAGMA locking_mode = EXCLUSIVE");
+            andere->exec("BEGIN EXCLUSIVE");
+        };
+        platform::MessageBoxResponder responder({store::kOk});
+        Demo d(sperren);
+        QVERIFY(d.bereit);
+        QTRY_VERIFY(responder.done());
+        QVERIFY(responder.shown().at(0).text.startsWith("Fehler "));
+        QVERIFY(!d.f.Text[1]->isEnabled());
+        QVERIFY(!d.f.RichTextBox1->isEnabled());
+        QVERIFY(!d.f.SSCommand[4]->isEnabled());
+        QVERIFY(d.f.SSCommand[11]->isEnabled());
+        QVERIFY(d.f.SSCommand[1]->isEnabled() && d.f.SSCommand[2]->isEnabled());
+        d.f.PATIENTENLISTE_FUELLEN();
+        QCOMPARE(d.f.List1->count(), 0);
+    }
+
+    void befehleNeuSpeichernLoeschen();
+    void ansichtUndBegriffSuche();
+    void patientenWahl();
+    void fotoFensterVerbirgtSichBeimKlick();
+};
+
+void Form9Test::befehleNeuSpeichernLoeschen() {
+    Demo d;
+    QVERIFY(d.bereit);
+    patients::ui::Form9& f = d.f;
+    d.kartei();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(f.SSCommand[8], Qt::LeftButton);
+    QCOMPARE(f.List1->count(), 12);
+
+    QTest::mouseClick(f.SSCommand[6], Qt::LeftButton);
+    QCOMPARE(f.Text[1]->text(), QString());
+    QTRY_VERIFY(f.Text[1]->hasFocus());
+    QTest::keyClicks(f.Text[1], "Zander");
+    f.Text[3]->setText("Am Weg 3");
+    QTest::mouseClick(f.SSCommand[9], Qt::LeftButton);
+    QCOMPARE(f.List1->count(), 13);
+    QVERIFY(d.eintrag("Zander"));
+    QCOMPARE(f.Text[1]->text(), QString("Zander"));
+
+    platform::MessageBoxResponder responder({store::kYes});
+    QTest::mouseClick(f.SSCommand[10], Qt::LeftButton);
+    QTRY_VERIFY(responder.done());
+    QCOMPARE(responder.shown().at(0).text,
+             QString::fromUtf8("Möchten Sie den Datensatz wirklich löschen?"));
+    QCOMPARE(f.List1->count(), 12);
+    QVERIFY(!d.eintrag("Zander"));
+    QVERIFY(f.Text[1]->text() != "Zander");
+}
+
+void Form9Test::ansichtUndBegriffSuche() {
+    Demo d;
+    QVERIFY(d.bereit);
+    patients::ui::Form9& f = d.f;
+    d.kartei();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.RichTextBox1->setText("Arnika hilft.\r\nZweite Zeile: arnika wirkt.");
+    f.Text[16]->setText("arnika");
+    QTest::mouseClick(f.SSCommand[13], Qt::LeftButton);
+    QCOMPARE(f.RichTextBox1->selStart(), 0);
+    QTest::mouseClick(f.SSCommand[13], Qt::LeftButton);
+    QCOMPARE(f.RichTextBox1->selStart(), 29);
+    QCOMPARE(f.RichTextBox1->selLength(), 6);
+    QCOMPARE(f.RichTextBox1->selText(), std::string("arnika"));
+    QVERIFY(f.RichTextBox1->hasFocus());
+    QTest::qWait(50);
+    QVERIFY(test::artefaktSpeichern(f, "form9_karteikarte.png"));
+
+    // The invoice view: the invoice text and the green panel in place of the notes and the
+    // search box; the search beeps there.
+    QTest::mouseClick(f.SSCommand[7], Qt::LeftButton);
+    QCOMPARE(f.SSCommand[7]->caption(), QString("&Karteikarte"));
+    QVERIFY(f.RichTextBox2->isVisible());
+    QVERIFY(f.SSPanel1->isVisible());
+    QVERIFY(!f.RichTextBox1->isVisible());
+    QVERIFY(!f.Text[16]->isVisible());
+    QCOMPARE(f.SSPanel1->backColor(), 0x00FF00u);
+    QCOMPARE(f.Data1->backColor(), 0x808000u);
+    const int beeps = d.u.services.beeps;
+    QTest::mouseClick(f.SSCommand[13], Qt::LeftButton);
+    QCOMPARE(d.u.services.beeps, beeps + 1);
+    // With "Interaktive Hilfe" the bubble of "&Drucken" names the invoice, one second later.
+    d.u.program.options.HILFE_ANZEIGEN = 1;
+    emit f.SSCommand[12]->mouseMove(5, 5);
+    QVERIFY(f.Text17->isHidden());
+    QCOMPARE(f.Text17->text(), QString(" Rechnung drucken  "));
+    d.u.services.seconds += 1;
+    QTRY_VERIFY(!f.Text17->isHidden());
+    QCOMPARE(f.Text17->y(), f.SSCommand[12]->geometry().bottom() + 2);
+    emit f.Text17->mouseMove(1, 1);
+    QVERIFY(f.Text17->isHidden());
+    QTest::qWait(50);
+    QVERIFY(test::artefaktSpeichern(f, "form9_rechnung.png"));
+    QTest::mouseClick(f.SSCommand[7], Qt::LeftButton);
+    QCOMPARE(f.SSCommand[7]->caption(), QString("&Rechnung"));
+    QVERIFY(f.RichTextBox1->isVisible());
+    QVERIFY(!f.SSPanel1->isVisible());
+    QCOMPARE(f.Data1->backColor(), 0xC0C0C0u);
+
+    // A marked subject goes into the search box; the search starts at the top again.
+    f.RichTextBox1->select(0, 16);
+    emit f.RichTextBox1->mouseUp(Qt::LeftButton, 0, 0);
+    QCOMPARE(d.u.program.kartei.LadeInfo, std::string("Arnika hilft."));
+    QCOMPARE(f.Text[16]->text(), QString("Arnika hilft."));
+    QCOMPARE(d.u.program.kartei.SuchPosition, 1);
+}
+
+void Form9Test::patientenWahl() {
+    Demo d;
+    QVERIFY(d.bereit);
+    patients::ui::Form9& f = d.f;
+    QTimer::singleShot(0, &f, [&f] {
+        QVERIFY(f.SSCommand[1]->isVisible());
+        QVERIFY(!f.SSCommand[12]->isVisible());
+        QTest::mouseClick(f.SSCommand[1], Qt::LeftButton);
+    });
+    d.u.program.common.BESCHAEFTIGT = true;
+    const store::RezeptPatient r = f.patientWaehlen();
+    QCOMPARE(r.name, std::string("Hans Meier"));
+    QCOMPARE(r.strasse, std::string("Hauptstra\xdf"
+                                    "e 5"));
+    QVERIFY(!f.isVisible());
+    QVERIFY(d.u.program.common.BESCHAEFTIGT);
+    QVERIFY(f.SSCommand[12]->isHidden() == false && f.SSCommand[1]->isHidden());
+
+    QTimer::singleShot(0, &f, [&f] { QTest::mouseClick(f.SSCommand[2], Qt::LeftButton); });
+    const store::RezeptPatient leer = f.patientWaehlen();
+    QCOMPARE(leer.name, std::string());
+    QCOMPARE(d.u.program.kartei.REZEPT_PATORT, std::string());
+    QVERIFY(!f.isVisible());
+}
+
+void Form9Test::fotoFensterVerbirgtSichBeimKlick() {
+    Demo d;
+    QVERIFY(d.bereit);
+    patients::ui::Form9& f = d.f;
+    d.kartei();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QImage bild(120, 80, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    const QString pfad = d.u.datei("foto.png");
+    QVERIFY(bild.save(pfad));
+    patients::ui::Form21& foto = f.form21();
+    QCOMPARE(foto.windowTitle(), QString(" Velorin"));
+    QVERIFY(foto.fotoZeigen(pfad.toStdString()));
+    QVERIFY(QTest::qWaitForWindowExposed(&foto));
+    QCOMPARE(foto.Picture1->size(), QSize(120, 80));
+    QTest::mouseClick(foto.Picture1, Qt::LeftButton);
+    QVERIFY(!foto.isVisible());
+    QTRY_VERIFY(f.RichTextBox1->hasFocus());
+}
+
+QTEST_MAIN(Form9Test)
+#include "patient_card_window_test.moc"
