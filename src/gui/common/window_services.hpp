@@ -3,15 +3,7 @@
 // back to the main menu. The window registry implements it and hands it to each window.
 #pragma once
 
-namespace velorin::layout {
-class Fensterlayout;
-}
-namespace velorin::layout::ui {
-class FensterAdapter;
-}
-namespace velorin::print {
-class Druck;
-}
+#include "gui/common/window_declarations.hpp"
 
 namespace velorin::gui {
 
