@@ -77,13 +77,8 @@ Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
         {SSCommand2, 2, "&Liste offener Posten", 2441, 450},
         {SSCommand3, 3, "&Abbrechen", 2441, 1740},
     };
-    for (const Knopf& k : knoepfe) {
-        k.knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
-        k.knopf->setObjectName(QString("SSCommand%1").arg(k.nr));
-        platform::placeTwips(k.knopf, k.left, k.top, 2055, 375);
-        platform::designSchriftMerken(k.knopf);
-        platform::einpassen(k.knopf);
-    }
+    for (const Knopf& k : knoepfe)
+        k.knopf = gui::befehlsknopf(*this, k.nr, k.caption, {k.left, k.top, 2055, 375});
 
     SSPanel1 = new platform::SSPanel(" Rechn.Mindestalter/Tage", this);
     SSPanel1->setObjectName("SSPanel1");

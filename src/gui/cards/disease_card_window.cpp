@@ -148,14 +148,9 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
         platform::placeTwips(label, b.left, b.top, b.width, 315);
         Label[static_cast<std::size_t>(k)] = label;
     }
-    for (const Knopf& k : kKnoepfe) {
-        auto* knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
-        knopf->setObjectName(QString("SSCommand%1").arg(k.nr));
-        platform::placeTwips(knopf, k.left, 0, k.nr == 9 ? 1185 : 1200, 315);
-        platform::designSchriftMerken(knopf);
-        platform::einpassen(knopf);
-        SSCommand[static_cast<std::size_t>(k.nr)] = knopf;
-    }
+    for (const Knopf& k : kKnoepfe)
+        SSCommand[static_cast<std::size_t>(k.nr)] =
+            gui::befehlsknopf(*this, k.nr, k.caption, {k.left, 0, k.nr == 9 ? 1185.0 : 1200.0, 315});
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");

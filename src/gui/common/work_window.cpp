@@ -3,8 +3,11 @@
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/caption_fit.hpp"
+#include "platform/design_units.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/proportional_resize.hpp"
+#include "platform/threed_controls.hpp"
 
 #include <QWidget>
 
@@ -93,6 +96,18 @@ void vorholen(QWidget& fenster, bool aktivieren) {
     if (!fenster.isVisible()) fenster.show();
     fenster.raise();
     if (aktivieren) fenster.activateWindow();
+}
+
+platform::SSCommand* befehlsknopf(QWidget& fenster, int nr, const char* caption,
+                                  const QRectF& twips,
+                                  const std::function<void(platform::SSCommand&)>& gestalten) {
+    auto* knopf = new platform::SSCommand(QString::fromUtf8(caption), &fenster);
+    knopf->setObjectName(QString("SSCommand%1").arg(nr));
+    if (gestalten) gestalten(*knopf);
+    platform::placeTwips(knopf, twips.left(), twips.top(), twips.width(), twips.height());
+    platform::designSchriftMerken(knopf);
+    platform::einpassen(knopf);
+    return knopf;
 }
 
 } // namespace velorin::gui

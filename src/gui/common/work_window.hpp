@@ -8,6 +8,7 @@
 #include "gui/common/window_declarations.hpp"
 
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 
 #include <functional>
@@ -22,6 +23,13 @@ namespace velorin::gui {
 
 // Shows a window when hidden and raises it; with aktivieren it gets the focus.
 void vorholen(QWidget& fenster, bool aktivieren = true);
+
+// A command button of the design on the window, named "SSCommand<nr>", placed and sized in
+// twips; gestalten sets its colours and font before its design font is remembered and its
+// caption fitted to it.
+platform::SSCommand* befehlsknopf(QWidget& fenster, int nr, const char* caption,
+                                  const QRectF& twips,
+                                  const std::function<void(platform::SSCommand&)>& gestalten = {});
 
 class Arbeitsfenster {
   public:

@@ -312,16 +312,13 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
     connect(list, &platform::ListBox::click, this, wahl);
     connect(List1, &QListWidget::itemDoubleClicked, this, wahl);
 
-    for (const Knopf& k : kKnoepfe) {
-        auto* knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
-        knopf->setObjectName(QString("SSCommand%1").arg(k.nr));
-        knopf->setFont(schrift("Microsoft Sans Serif", 8.25, k.fett));
-        knopf->setForeColor(k.farbe);
-        platform::placeTwips(knopf, k.left, k.top, k.width, k.height);
-        platform::designSchriftMerken(knopf);
-        platform::einpassen(knopf);
-        SSCommand[static_cast<std::size_t>(k.nr)] = knopf;
-    }
+    for (const Knopf& k : kKnoepfe)
+        SSCommand[static_cast<std::size_t>(k.nr)] = gui::befehlsknopf(
+            *this, k.nr, k.caption, {k.left, k.top, k.width, k.height},
+            [&k](platform::SSCommand& b) {
+                b.setFont(schrift("Microsoft Sans Serif", 8.25, k.fett));
+                b.setForeColor(k.farbe);
+            });
     SSCommand[1]->hide(); // the pick pair shows only while a prescription picks a patient
     SSCommand[2]->hide();
     connect(SSCommand[3], &platform::SSCommand::clicked, this, [this] { kartei().ersterName(); });

@@ -63,14 +63,9 @@ Form12::Form12(TextfensterZustand zustand, HilfeFenster*& hilfeFenster,
         {SSCommand2, 2, "&Speichern", 5850},    {SSCommand4, 4, "&Drucken", 7110},
         {SSCommand3, 3, "&Abbrechen", 8370},
     };
-    for (const Knopf& k : knoepfe) {
-        k.knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
-        k.knopf->setObjectName(QString("SSCommand%1").arg(k.nr));
-        k.knopf->setForeColor(kDruckenFarbe);
-        platform::placeTwips(k.knopf, k.left, 540, 1275, 330);
-        platform::designSchriftMerken(k.knopf);
-        platform::einpassen(k.knopf);
-    }
+    for (const Knopf& k : knoepfe)
+        k.knopf = gui::befehlsknopf(*this, k.nr, k.caption, {k.left, 540, 1275, 330},
+                                    [](platform::SSCommand& b) { b.setForeColor(kDruckenFarbe); });
 
     RichTextBox1 = new platform::RichTextField(platform::RichTextField::Kind::LongText, this);
     RichTextBox1->setObjectName("RichTextBox1");

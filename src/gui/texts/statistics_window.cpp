@@ -69,14 +69,9 @@ Form15::Form15(store::Common& common, store::TableBinding& patienten,
         {SSCommand4, 4, "&Serienbriefe drucken", 360, 2460},
         {SSCommand3, 3, "&Abbrechen", 2715, 2460},
     };
-    for (const Knopf& k : knoepfe) {
-        k.knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
-        k.knopf->setObjectName(QString("SSCommand%1").arg(k.nr));
-        k.knopf->setForeColor(kDunkelblau);
-        platform::placeTwips(k.knopf, k.left, k.top, 1620, 405);
-        platform::designSchriftMerken(k.knopf);
-        platform::einpassen(k.knopf);
-    }
+    for (const Knopf& k : knoepfe)
+        k.knopf = gui::befehlsknopf(*this, k.nr, k.caption, {k.left, k.top, 1620, 405},
+                                    [](platform::SSCommand& b) { b.setForeColor(kDunkelblau); });
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");

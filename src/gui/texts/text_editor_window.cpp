@@ -82,14 +82,9 @@ Texteditorfenster::Texteditorfenster(TextfensterZustand zustand, gui::Fensterdie
         {SSCommand7, "&TestDruck", 8460},
     };
     int nr = 1;
-    for (const Knopf& k : knoepfe) {
-        k.knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
-        k.knopf->setObjectName(QString("SSCommand%1").arg(nr++));
-        k.knopf->setForeColor(kKnopfFarbe);
-        platform::placeTwips(k.knopf, k.left, 615, 1200, 300);
-        platform::designSchriftMerken(k.knopf);
-        platform::einpassen(k.knopf);
-    }
+    for (const Knopf& k : knoepfe)
+        k.knopf = gui::befehlsknopf(*this, nr++, k.caption, {k.left, 615, 1200, 300},
+                                    [](platform::SSCommand& b) { b.setForeColor(kKnopfFarbe); });
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
