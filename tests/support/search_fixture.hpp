@@ -138,6 +138,7 @@ struct SearchFixture : RecordFixture {
 
     // Saves a library record with the given fields (UTF-8 texts) as the next record.
     std::int16_t saveRecord(const std::map<int, std::string>& fields) {
+        createPair();
         card = CountingCard{};
         for (const auto& [k, text] : fields) {
             const std::string t = store::utf8ToCp1252(text);
