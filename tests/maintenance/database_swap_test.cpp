@@ -159,10 +159,11 @@ TEST_F(SwapTest, AFileThatCannotBeReadIsRefusedBeforeAnyRename) {
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_TRUE(services.messages[0].text.starts_with(f.fehler + ordner.file(f.name)))
             << services.messages[0].text;
+        // Every other file as it was; a FIFO under its name is not read, which would wait.
         for (const char* name : {"DATV1.MED", "DATV1.IND", "DATV1.UPM", "DATV1.UPI"}) {
-            if (name != std::string(f.name)) {
-                EXPECT_EQ(ordner.read(name), name);
-            }
+            if (name == std::string(f.name)) continue;
+            ASSERT_EQ(fs::symlink_status(ordner.file(name)).type(), fs::file_type::regular);
+            EXPECT_EQ(ordner.read(name), name);
         }
         EXPECT_EQ(fs::status(ordner.file(f.name)).type(),
                   f.fifo ? fs::file_type::fifo : fs::file_type::regular);
