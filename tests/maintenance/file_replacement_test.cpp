@@ -2,6 +2,7 @@
 // before it, the recovery of a journal in both directions, the checks that refuse a journal,
 // the lock, and the start's removal of temporary files.
 #include "maintenance_fixture.hpp"
+#include "store/files.hpp"
 
 using namespace velorin;
 using maintenance::JournalRename;
@@ -184,10 +185,14 @@ TEST_F(RecoveryTest, AFailingRenameKeepsTheJournal) {
                               "VELORIN_7_1.TMP, DATV1.IND in VELORIN_7_2.TMP, INDV1.BAK in DATV1.IND."});
     EXPECT_EQ(bytes("VELORIN.JNL"), journal + "D 1;\nD 2;\n");
     EXPECT_EQ(bytes("VELORIN_7_3.TMP"), "previous");
+    // Until a start finishes, the files take no save.
+    for (const char* name : {"DATV1.MED", "DATV1.IND", "DATV1.BAK", "INDV1.BAK"})
+        EXPECT_TRUE(store::unfinishedMessage(dir.file(name))) << name;
     std::filesystem::remove(dir.file("INDV1.BAK"));
     recover();
     EXPECT_TRUE(folder() == after) << describe(folder());
     EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
+    EXPECT_FALSE(store::unfinishedMessage(dir.file("DATV1.MED")));
 }
 
 // Without a journal the start removes the temporary files of replacements silently and
