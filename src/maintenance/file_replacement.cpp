@@ -788,8 +788,8 @@ std::optional<store::Error> FileReplacement::commit() {
     if (gewendet) a.ausfuehren(rueckwaerts(j, a.stand));
     if (a.stand == 0) {
         // No rename in effect: every file is as it was. A journal that cannot be removed
-        // has the turn, and the next start only removes it; one without it would be carried
-        // forwards and stays below.
+        // stays with the new files: with the turn, the next start only removes them; one
+        // without it would be carried forwards, and is dealt with below.
         bool entfernt = false;
         try {
             a.journalEntfernen();
@@ -797,10 +797,8 @@ std::optional<store::Error> FileReplacement::commit() {
         } catch (const std::exception&) {
             // See above.
         }
-        if (entfernt || gewendet) {
-            removeTemporaries();
-            werfen(fehler, database_, "");
-        }
+        if (entfernt) removeTemporaries();
+        if (entfernt || gewendet) werfen(fehler, database_, "");
     }
     // The journal stays for the next start to carry on; until then the files are not written.
     const std::string ort = verbleib(j, a.stand, gewendet);
@@ -832,7 +830,8 @@ RecoveryResult fortsetzen(const std::string& folder, FileOperations& ops, bool n
 
     result.names = aufzaehlen(dateinamen(g->journal));
     Ausfuehrung a(folder, ops, g->cleanEnd, plan.stand);
-    const bool fehlgeschlagen = a.ausfuehren(plan.schritte) != nullptr;
+    // With nothing to carry out, the journal only goes: its notes are not needed then.
+    const bool fehlgeschlagen = !plan.erledigt() && a.ausfuehren(plan.schritte) != nullptr;
     const std::string beiseite = beiseiteText(a.beiseite);
     if (fehlgeschlagen) {
         const std::string ort = verbleib(g->journal, a.stand, g->turned);

@@ -234,6 +234,19 @@ TEST_F(RecoveryTest, ANoticeAtStartOnlyForAJournal) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+// A journal with every rename made needs no note more: where none can be written, it only goes.
+TEST_F(RecoveryTest, AJournalOfRenamesAllMadeGoesWithoutNotes) {
+    apply(1, 5);
+    dir.write("VELORIN.JNL", journal + "D 1;\nD 2;\nD 3;\nD 4;\n");
+    TestOps o;
+    o.failAt[TestOps::Append] = 1;
+    services.messages.clear();
+    maintenance::recoverAtStart(dir.path(), common, o);
+    EXPECT_TRUE(folder() == after) << describe(folder());
+    EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
+    EXPECT_FALSE(store::unfinishedMessage(dir.file("DATV1.MED")));
+}
+
 // A journal cut in the middle of a note by a crash while a start carried it on: the next start
 // writes its notes on lines of their own, and a third one reads them.
 TEST_F(RecoveryTest, ANoteCutByACrashIsFollowedOnALineOfItsOwn) {
@@ -493,6 +506,31 @@ TEST_F(ReplacementTest, AFailingRenameTurnsBack) {
                   "Die Datei INDV1.BAK ist bereits vorhanden und wird nicht ersetzt");
     }
     EXPECT_TRUE(folder() == vorher) << describe(folder());
+}
+
+// Turned back in full, with neither the last undo noted nor the journal removed: the new file
+// stays beside the journal, and the next start only tidies up.
+TEST_F(ReplacementTest, ATurnBackWhoseJournalStaysLeavesWhatTheNextStartNeeds) {
+    dir.write("DATV1.MED", "old");
+    dir.write("DATV1.BAK", "in the way");
+    const auto vorher = folder();
+    TestOps o;
+    o.failAt[TestOps::Write] = 5; // the new file, the journal, "D 1", "T", "U 1"
+    o.failAt[TestOps::Remove] = 1;
+    {
+        maintenance::FileReplacement r(dir.path(), o, "DATV1.MED");
+        maintenance::NewFile& neu = r.newFile();
+        neu.write("new index");
+        r.rename(neu.name(), "DATV1.IND");
+        r.rename("DATV1.MED", "DATV1.BAK");
+        EXPECT_THROW(static_cast<void>(r.commit()), maintenance::NameTaken);
+    }
+    ASSERT_TRUE(folder().contains("VELORIN.JNL"));
+    services.messages.clear();
+    maintenance::recoverAtStart(dir.path(), common, ops);
+    EXPECT_TRUE(folder() == vorher) << describe(folder());
+    EXPECT_EQ(messages(), std::vector<std::string>{"Eine unterbrochene Dateiumstellung wurde "
+                                                   "abgeschlossen: DATV1.IND, DATV1.MED, DATV1.BAK"});
 }
 
 TEST(ReplacementLock, OneHolderAtATime) {
