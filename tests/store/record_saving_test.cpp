@@ -2,7 +2,13 @@
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace velorin::store;
 using velorin::test::RecordFixture;
@@ -12,6 +18,38 @@ namespace {
 std::string name(const std::string& record) {
     return trimBlanks(record.substr(0, 32));
 }
+
+// While it lives, the file at path is replaced by one with the same bytes that can be written
+// but never made longer, so that a write past its end fails (EPERM) and those within it do
+// not: a sealed memory file, reached through a link to this process's descriptor of it.
+// Afterwards a plain file with the bytes it then held stands under the name again.
+class NichtWachsend {
+  public:
+    explicit NichtWachsend(std::string path) : path_(std::move(path)) {
+        fd_ = ::memfd_create("index", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        EXPECT_GE(fd_, 0);
+        std::ifstream in(path_, std::ios::binary);
+        const std::string inhalt((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(::write(fd_, inhalt.data(), inhalt.size()), static_cast<ssize_t>(inhalt.size()));
+        EXPECT_EQ(::fcntl(fd_, F_ADD_SEALS, F_SEAL_GROW), 0);
+        std::filesystem::remove(path_);
+        std::filesystem::create_symlink("/proc/self/fd/" + std::to_string(fd_), path_);
+    }
+    ~NichtWachsend() {
+        std::ifstream in(path_, std::ios::binary);
+        const std::string inhalt((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        std::filesystem::remove(path_);
+        std::ofstream(path_, std::ios::binary) << inhalt;
+        ::close(fd_);
+    }
+    NichtWachsend(const NichtWachsend&) = delete;
+    NichtWachsend& operator=(const NichtWachsend&) = delete;
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+};
 
 } // namespace
 
@@ -218,26 +256,44 @@ TEST_F(NamesakeTest, SavePromptYesThenNoWritesNothing) {
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
 }
 
-// A save whose index write fails puts the data file back as it was, count and record; the
-// error is shown and the card keeps its edits, its flags and its record.
+// A save whose index write fails puts back what it wrote, in the data file and in the index
+// file, count and record; the error is shown and the card keeps its edits, its flags and its
+// record. The index fails when it is opened (read-only), or, on an append, only at its second
+// write, after its count has been written (it cannot grow).
 TEST_F(NamesakeTest, FailedIndexWriteLeavesBothFilesAsTheyWere) {
     namespace fs = std::filesystem;
-    for (const bool anhaengen : {false, true}) {
-        SCOPED_TRACE(anhaengen ? "appended" : "in its slot");
+    const struct {
+        const char* fall;
+        bool anhaengen;
+        bool nurLesbar; // the index read-only; else writable but unable to grow
+    } faelle[] = {
+        {"in its slot, the index read-only", false, true},
+        {"appended, the index read-only", true, true},
+        {"appended, the index unable to grow", true, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
         reset();
-        if (anhaengen) { // record 5 live again: a new name goes to the end
+        if (f.anhaengen) { // record 5 live again: a new name goes to the end
             edit(0, "Melisse");
             db.SUCH_NAME = "Melisse";
             store.SPEICHERPLATZ_FINDEN();
         }
         const std::string vorherDaten = bytes("DATV1.MED"), vorherIndex = bytes("DATV1.IND");
-        const std::string name = anhaengen ? "Ringelblume" : "Kamille";
+        const std::string name = f.anhaengen ? "Ringelblume" : "Kamille";
         edit(4, name);
-        fs::permissions(dir.file("DATV1.IND"),
-                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        std::optional<NichtWachsend> festeLaenge;
+        if (f.nurLesbar) {
+            fs::permissions(dir.file("DATV1.IND"),
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        } else {
+            festeLaenge.emplace(dir.file("DATV1.IND"));
+        }
         db.SUCH_NAME = name;
         store.SPEICHERPLATZ_FINDEN();
-        fs::permissions(dir.file("DATV1.IND"), fs::perms::owner_write, fs::perm_options::add);
+        festeLaenge.reset();
+        if (f.nurLesbar)
+            fs::permissions(dir.file("DATV1.IND"), fs::perms::owner_write, fs::perm_options::add);
 
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text,
