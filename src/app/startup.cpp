@@ -12,6 +12,7 @@
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/files.hpp"
+#include "store/run_lock.hpp"
 #include "store/text.hpp"
 #include "texts/help_text.hpp"
 
@@ -62,6 +63,20 @@ std::string mountPoint(const std::string& path) {
     std::string s = p.string();
     if (s.empty() || s.back() != '/') s += '/';
     return s;
+}
+
+std::string datenordnerBelegtMeldung(const std::string& ordner) {
+    std::string gezeigt = ordner;
+    if (gezeigt.size() > 1 && gezeigt.back() == '/') gezeigt.pop_back();
+    return "Velorin wird bereits mit diesem Datenordner ausgeführt (" + gezeigt + ").";
+}
+
+std::unique_ptr<store::RunLock> datenordnerSperren(store::Common& common,
+                                                   const std::string& ordner) {
+    auto sperre = std::make_unique<store::RunLock>(ordner);
+    if (sperre->state() != store::RunLock::State::Taken) return sperre;
+    common.MELDUNG_ZEIGEN(datenordnerBelegtMeldung(ordner), store::kStyleCritical);
+    return nullptr;
 }
 
 namespace {

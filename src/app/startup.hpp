@@ -5,12 +5,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace velorin::store {
 class Launcher;
-}
+class RunLock;
+struct Common;
+} // namespace velorin::store
 
 namespace velorin::cards {
 class KartenSchritte;
@@ -48,6 +51,16 @@ struct MainWindowState {
 
 // The mount point of the file system that holds path, ending in "/".
 std::string mountPoint(const std::string& path);
+
+// The message of a start on a data folder that another run of the program holds.
+std::string datenordnerBelegtMeldung(const std::string& ordner);
+// The start's first step, before any file of the data folder is opened: the run lock of the
+// folder, held as long as the lock returned lives. When another run holds the folder, the
+// message (style 16) and nothing: the start ends there, with kDatenordnerBelegtExit. A folder
+// that cannot be locked at all (one that cannot be written) runs without the lock.
+std::unique_ptr<store::RunLock> datenordnerSperren(store::Common& common,
+                                                   const std::string& ordner);
+inline constexpr int kDatenordnerBelegtExit = 1;
 
 class StartUp {
   public:
