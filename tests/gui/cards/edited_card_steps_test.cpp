@@ -112,7 +112,7 @@ struct Ablauf : test::Kartenumgebung {
         satzVorher = db.SATZ_NR;
         platform::MessageBoxResponder responder(antworten);
         f.ausfuehren(*this);
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // what the step left queued
         return responder.shown();
     }
 
