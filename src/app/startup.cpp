@@ -204,6 +204,9 @@ bool StartUp::mQuit() {
     if (p.common.MELDUNG_ZEIGEN("Programm wirklich verlassen?", store::kStyleQuestion) !=
         store::kYes)
         return false;
+    // A changed card is asked about here, once, before any window closes; a card that kept its
+    // edits keeps the program open.
+    if (!p.records().vorVerlassenFragen()) return false;
     // A changed help text is offered for saving before the shut-down, so the backup takes it.
     return !p.hilfeFenster ||
            texts::Hilfetext(p.common, p.db, p.texte, *p.hilfeFenster).BEENDEN_FRAGE();

@@ -76,8 +76,9 @@ class StartUp {
     // The start window's wait before the main window shows.
     void startWarten(double seconds = 6);
 
-    // "&Quit": true when the program is to shut down. A changed help text is offered for
-    // saving once the question is answered Yes; a save that fails keeps the program open.
+    // "&Quit": true when the program is to shut down. A changed record card and a changed help
+    // text are offered for saving once the question is answered Yes; a card that keeps its
+    // edits, or a help text save that fails, keeps the program open.
     bool mQuit();
     // The shut-down: sizes of the backup set, settings written, windows closed, the backup.
     void herunterfahren();

@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -243,7 +245,7 @@ TEST_F(NamesakeTest, ASaveReplacesAnotherRecordOnlyWhenAsked) {
 TEST_F(NamesakeTest, SavePromptYesThenNoWritesNothing) {
     edit(2, "Salbei");
     services.answers = {kYes, kNo};
-    store.SPEICHERN_FRAGE();
+    EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Behalten);
     ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_EQ(services.messages[0].style, kStyleWarningNo);
     EXPECT_EQ(services.messages[1].text,
@@ -351,7 +353,7 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     store.SPEICHERPLATZ_FINDEN(); // protected: not even under another name
     store.SPEICHERN_WAHL();
     store.LOESCHMARKE_SETZEN();
-    store.SPEICHERN_FRAGE();
+    EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
     EXPECT_EQ(bytes("DATV2.MED"), data);
     EXPECT_EQ(bytes("DATV2.IND"), index);
     EXPECT_TRUE(services.messages.empty());
@@ -399,7 +401,7 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
         db.SCHREIBSCHUTZ = 0;
         db.NAME_GEAENDERT = 1;
         services.answers.push_back(kNo);
-        store.SPEICHERN_FRAGE();
+        EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
         ASSERT_FALSE(services.messages.empty());
         EXPECT_EQ(services.messages.back().text,
                   std::string(c.label) +
@@ -409,7 +411,7 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
     }
     db.TEXT_GEAENDERT = 1;
     services.answers.push_back(kNo);
-    store.SPEICHERN_FRAGE();
+    EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
     EXPECT_EQ(services.messages.back().text, "Text wurde geändert - Änderungen speichern?");
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);
 }
@@ -422,7 +424,7 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     card.form4[1] = "neu";
     db.NAME_GEAENDERT = 1;
     services.answers.push_back(kYes);
-    store.SPEICHERN_FRAGE();
+    EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Gespeichert);
     EXPECT_EQ(card.knopfTexte, 1);
     EXPECT_EQ(nameOf(2), "Kamille");
     EXPECT_EQ(nameOf(3), utf8ToCp1252("Römische Kamille"));
@@ -431,6 +433,81 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     const std::size_t shown = services.messages.size();
     card.form3[1] = ""; // an emptied name box asks nothing
     db.NAME_GEAENDERT = 1;
-    store.SPEICHERN_FRAGE();
+    EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
     EXPECT_EQ(services.messages.size(), shown);
+}
+
+// A card is saved only into the files it was read from: when the kind or the set in force
+// has changed under it, the save question's Yes and the overwrite are refused with a message,
+// no file changes and the card keeps its edits. With no kind in force the card's own kind
+// still decides the card and the layout.
+TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
+    save("Kamille", "", "alt");
+    open(kRezepturen);
+    save("Magentee");
+    open(kKrankheiten);
+    card = velorin::test::CountingCard{};
+    store.karteZuordnen();
+    card.form18[1] = "Gastritis";
+    db.SUCH_NAME = "Gastritis";
+    ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());
+    const char* const dateien[] = {"DATV1.MED", "DATV1.IND", "DATV2.MED",
+                                   "DATV2.IND", "DATV4.MED", "DATV4.IND"};
+
+    const struct {
+        const char* fall;
+        std::int16_t gelesen;          // the kind the card was read from
+        std::function<void()> wechsel; // what changes under the card
+        const char* meldung;           // empty: saved into the card's own files
+    } faelle[] = {
+        {"recipes opened", kDrogen, [&] { open(kRezepturen); },
+         "Der Datensatz der Karte gehört zu DATV1.MED und wird nicht in DATV2.MED gespeichert"},
+        {"the HOM set", kDrogen,
+         [&] {
+             db.DB_FAMILIE = 1;
+             db.DATEINAMEN_SETZEN();
+             open(kDrogen);
+         },
+         "Der Datensatz der Karte gehört zu DATV1.MED und wird nicht in DATV1.HOM gespeichert"},
+        {"no kind in force", kKrankheiten, [&] { db.DB_ART = kKeineArt; }, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        db.DB_FAMILIE = 0;
+        db.DATEINAMEN_SETZEN();
+        open(f.gelesen);
+        db.SATZ_NR = 2;
+        store.DATENSATZ_HOLEN();
+        const int box = f.gelesen == kKrankheiten ? 5 : 7;
+        (f.gelesen == kKrankheiten ? card.form18 : card.form3)[box] = "neu";
+        db.TEXT_GEAENDERT = 1;
+        std::map<std::string, std::string> vorher;
+        for (const char* d : dateien)
+            vorher[d] = bytes(d);
+        f.wechsel();
+        services.messages.clear();
+        services.answers = {kYes};
+        const Speicherantwort antwort = store.SPEICHERN_FRAGE();
+
+        if (*f.meldung) {
+            EXPECT_EQ(antwort, Speicherantwort::Behalten);
+            ASSERT_EQ(services.messages.size(), 2u);
+            EXPECT_EQ(services.messages[1].text, f.meldung);
+            EXPECT_EQ(services.messages[1].style, kStyleWarning);
+            EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+            store.SPEICHERN_WAHL(); // the overwrite command likewise
+            EXPECT_EQ(services.messages.size(), 3u);
+            for (const char* d : dateien)
+                EXPECT_EQ(bytes(d), vorher[d]) << d;
+            continue;
+        }
+        EXPECT_EQ(antwort, Speicherantwort::Gespeichert);
+        EXPECT_EQ(services.messages.size(), 1u);
+        for (const char* d : {"DATV1.MED", "DATV2.MED"})
+            EXPECT_EQ(bytes(d), vorher[d]) << d;
+        open(kKrankheiten);
+        store.DATENSATZ_HOLEN();
+        EXPECT_EQ(trimBlanks(db.FELD[1]), "Gastritis");
+        EXPECT_EQ(trimBlanks(db.FELD[5]), "neu");
+    }
 }
