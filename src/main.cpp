@@ -1,11 +1,13 @@
-// Velorin: the program object on the folder of the program file, then the start window's
-// start-up and the event loop until the main window's shut-down ends the program.
+// Velorin: the run lock of the folder of the program file, the program object on that folder,
+// then the start window's start-up and the event loop until the main window's shut-down ends
+// the program.
 #include "app/program.hpp"
 #include "gui/main/main_window.hpp"
 #include "gui/main/windows.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/translations.hpp"
+#include "store/run_lock.hpp"
 
 #include <QApplication>
 #include <QFile>
@@ -26,9 +28,13 @@ int main(int argc, char** argv) {
     // Only the shut-down ends the program, not the last window hidden or closed.
     QApplication::setQuitOnLastWindowClosed(false);
     velorin::platform::DesktopServices services;
-    velorin::app::Program program(
-        services, services, services,
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    const std::string datenordner =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    // A second copy on the same folder ends here, before it opens any file of the folder.
+    velorin::store::Common start(services, services, services);
+    const auto sperre = velorin::app::datenordnerSperren(start, datenordner);
+    if (!sperre) return velorin::app::kDatenordnerBelegtExit;
+    velorin::app::Program program(services, services, services, datenordner);
     // Numbers shown to the user take the desktop's decimal separator.
     program.common.dezimalzeichen = velorin::platform::decimalSeparator();
     velorin::app::ui::Windows windows(program, services);

@@ -46,7 +46,7 @@ void MainMenu::anlegen(std::int16_t kind) {
     if (!guards(true, true)) return;
     auto records = p.records();
     // The shown record is offered for saving before the card is cleared.
-    records.SPEICHERN_FRAGE();
+    if (!records.vorVerlassenFragen()) return;
     andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
     records.FELDER_LOESCHEN();
     if (kind == kKrankheiten) {
@@ -57,6 +57,8 @@ void MainMenu::anlegen(std::int16_t kind) {
     p.db.TEXT_GEAENDERT = 0;
     p.db.SUCH_MODUS = 0;
     if (p.db.DB_ART != kind) artOeffnen(kind);
+    // The empty card was laid out before its kind opened: it belongs to the kind's files.
+    records.karteZuordnen();
     p.db.NEUER_SATZ = 1;
     knopfTexte(kind);
     fenster.karten.karteZeigen();
@@ -64,7 +66,7 @@ void MainMenu::anlegen(std::int16_t kind) {
 
 void MainMenu::bearbeiten(std::int16_t kind) {
     if (!guards(true, true)) return;
-    p.records().SPEICHERN_FRAGE();
+    if (!p.records().vorVerlassenFragen()) return;
     andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
     p.db.SUCH_MODUS = 0;
     if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != kind) {
@@ -81,7 +83,7 @@ void MainMenu::repertorium() {
     if (!guards(true, true)) return;
     // The shown record is offered for saving and the card pages are hidden before the kind
     // changes, so no card can later write into another kind's file.
-    p.records().SPEICHERN_FRAGE();
+    if (!p.records().vorVerlassenFragen()) return;
     fenster.umschalten.kartenVerbergen();
     Switching(p, fenster).sucheOeffnen();
 }
@@ -89,7 +91,7 @@ void MainMenu::repertorium() {
 bool MainMenu::kartei() {
     if (!guards(true, true)) return false;
     // Hiding the cards would leave their edits behind unsaved: they are offered first.
-    p.records().SPEICHERN_FRAGE();
+    if (!p.records().vorVerlassenFragen()) return false;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
     p.db.NEUER_SATZ = 0;
@@ -99,8 +101,9 @@ bool MainMenu::kartei() {
 }
 
 void MainMenu::toolbox() {
-    // Hiding the cards would leave their edits behind unsaved: they are offered first.
-    p.records().SPEICHERN_FRAGE();
+    // Hiding the cards would leave their edits behind unsaved: they are offered first; a
+    // card that kept them stays shown.
+    if (!p.records().vorVerlassenFragen()) return;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
 }

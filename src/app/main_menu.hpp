@@ -39,7 +39,7 @@ class MainMenu {
     void toolbox();
     // "&Kartei   ": the shown record offered for saving, the record cards, the disease card
     // and the update window hidden, the card's payment mode ended; true when the patient card
-    // index is to be shown (not while busy).
+    // index is to be shown (not while busy, nor when the card kept its edits).
     bool kartei();
     // "&Info": the about text until the message is answered.
     void info();

@@ -14,7 +14,7 @@ bool KarteiNachschlagen::vollinfo(std::int16_t kind, const std::string& ladeInfo
     common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return false;
     try {
-        p.records().SPEICHERN_FRAGE();
+        if (!p.records().vorVerlassenFragen()) return false;
         const store::DbSet set = store::dbSet(p.db);
         const bool gefunden =
             Switching(p, fenster)
@@ -34,9 +34,9 @@ void KarteiNachschlagen::bearbeiten(std::int16_t kind) {
     store::Database& db = p.db;
     common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return;
-    common.BESCHAEFTIGT = true;
+    store::BusyHold busy(common);
     try {
-        p.records().SPEICHERN_FRAGE();
+        if (!p.records().vorVerlassenFragen()) return;
         const bool krankheit = kind == store::kKrankheiten;
         andereKartenVerbergen(fenster.umschalten, krankheit);
         db.VON_KARTEI = 1;
@@ -58,7 +58,6 @@ void KarteiNachschlagen::bearbeiten(std::int16_t kind) {
     } catch (const std::exception&) {
         // A failing step ends the command silently.
     }
-    common.BESCHAEFTIGT = false;
 }
 
 } // namespace velorin::app

@@ -230,22 +230,27 @@ SetupAnzeige SETUP_ANZEIGEN(Program& p) {
 
 std::vector<BoxState> Setup::klick(int box, bool ticked) {
     if (box == kFamilienBox) {
-        familieGeaendert(ticked);
+        // A switch that did not happen shows the family in force again.
+        if (!familieGeaendert(ticked)) return {{kFamilienBox, p.db.TCM_OPTION == 1}};
         return {};
     }
     return klickRegel(p, box, ticked);
 }
 
-void Setup::familieGeaendert(bool ticked) {
+bool Setup::familieGeaendert(bool ticked) {
     auto& db = p.db;
     const std::int16_t familie = ticked ? 1 : 0;
-    if (db.TCM_OPTION == familie) return;
+    if (db.TCM_OPTION == familie) return true;
+    // The dialog is not modal: a card opened meanwhile is offered for saving while the file
+    // names are still those of its family.
+    if (!p.records().vorVerlassenFragen()) return false;
     db.TCM_OPTION = familie;
     if (familie == 0) db.NUT_OPTION = 0;
     TCM_HOM_WECHSEL(p, fenster, karten);
     update.statusZeigen();
     db.SATZNR_AYUR = 2;
     db.SATZNR_TCM = 2;
+    return true;
 }
 
 void Setup::maskeNeu(std::int16_t kind) {

@@ -124,13 +124,15 @@ class Setup {
 
     // The user has changed box n to ticked or not, by mouse or keyboard: its option follows at
     // once. Returns the other boxes the click sets, which the dialog shows without treating
-    // them as clicks of their own. Check28 runs the family switch (familieGeaendert).
+    // them as clicks of their own. Check28 runs the family switch (familieGeaendert) and, when
+    // that did not happen, returns itself with the family in force.
     std::vector<BoxState> klick(int box, bool ticked);
 
-    // The user has changed Check28: when the family differs from the active one, TCM_OPTION
-    // follows, then the family switch, the update window's status and both remembered record
-    // numbers 2. TCM_OPTION never changes without the rest of the switch.
-    void familieGeaendert(bool ticked);
+    // The user has changed Check28: when the family differs from the active one, a card's
+    // edits are offered for saving, then TCM_OPTION follows, then the family switch, the
+    // update window's status and both remembered record numbers 2. TCM_OPTION never changes
+    // without the rest of the switch. False when the card kept its edits: nothing switched.
+    bool familieGeaendert(bool ticked);
 
     // The mouse button released over box n, after its click: what the option's change needs
     // re-laid (mask, colours, fonts, sizes). form1Normal: the main window is neither

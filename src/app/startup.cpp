@@ -12,6 +12,7 @@
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/files.hpp"
+#include "store/run_lock.hpp"
 #include "store/text.hpp"
 #include "texts/help_text.hpp"
 
@@ -62,6 +63,20 @@ std::string mountPoint(const std::string& path) {
     std::string s = p.string();
     if (s.empty() || s.back() != '/') s += '/';
     return s;
+}
+
+std::string datenordnerBelegtMeldung(const std::string& ordner) {
+    std::string gezeigt = ordner;
+    if (gezeigt.size() > 1 && gezeigt.back() == '/') gezeigt.pop_back();
+    return "Velorin wird bereits mit diesem Datenordner ausgeführt (" + gezeigt + ").";
+}
+
+std::unique_ptr<store::RunLock> datenordnerSperren(store::Common& common,
+                                                   const std::string& ordner) {
+    auto sperre = std::make_unique<store::RunLock>(ordner);
+    if (sperre->state() != store::RunLock::State::Taken) return sperre;
+    common.MELDUNG_ZEIGEN(datenordnerBelegtMeldung(ordner), store::kStyleCritical);
+    return nullptr;
 }
 
 namespace {
@@ -189,6 +204,9 @@ bool StartUp::mQuit() {
     if (p.common.MELDUNG_ZEIGEN("Programm wirklich verlassen?", store::kStyleQuestion) !=
         store::kYes)
         return false;
+    // A changed card is asked about here, once, before any window closes; a card that kept its
+    // edits keeps the program open.
+    if (!p.records().vorVerlassenFragen()) return false;
     // A changed help text is offered for saving before the shut-down, so the backup takes it.
     return !p.hilfeFenster ||
            texts::Hilfetext(p.common, p.db, p.texte, *p.hilfeFenster).BEENDEN_FRAGE();

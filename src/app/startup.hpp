@@ -5,12 +5,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace velorin::store {
 class Launcher;
-}
+class RunLock;
+struct Common;
+} // namespace velorin::store
 
 namespace velorin::cards {
 class KartenSchritte;
@@ -49,6 +52,16 @@ struct MainWindowState {
 // The mount point of the file system that holds path, ending in "/".
 std::string mountPoint(const std::string& path);
 
+// The message of a start on a data folder that another run of the program holds.
+std::string datenordnerBelegtMeldung(const std::string& ordner);
+// The start's first step, before any file of the data folder is opened: the run lock of the
+// folder, held as long as the lock returned lives. When another run holds the folder, the
+// message (style 16) and nothing: the start ends there, with kDatenordnerBelegtExit. A folder
+// that cannot be locked at all (one that cannot be written) runs without the lock.
+std::unique_ptr<store::RunLock> datenordnerSperren(store::Common& common,
+                                                   const std::string& ordner);
+inline constexpr int kDatenordnerBelegtExit = 1;
+
 class StartUp {
   public:
     StartUp(Program& program, ProgrammSchritte& fenster, cards::KartenSchritte& karten)
@@ -63,8 +76,9 @@ class StartUp {
     // The start window's wait before the main window shows.
     void startWarten(double seconds = 6);
 
-    // "&Quit": true when the program is to shut down. A changed help text is offered for
-    // saving once the question is answered Yes; a save that fails keeps the program open.
+    // "&Quit": true when the program is to shut down. A changed record card and a changed help
+    // text are offered for saving once the question is answered Yes; a card that keeps its
+    // edits, or a help text save that fails, keeps the program open.
     bool mQuit();
     // The shut-down: sizes of the backup set, settings written, windows closed, the backup.
     void herunterfahren();

@@ -72,6 +72,8 @@ void Switching::oeffnen(std::int16_t kind, bool creating) {
         db.DB_ART = kind;
         kernSchritte();
     }
+    // The empty card was laid out before its kind opened: it belongs to the kind's files.
+    if (creating) records.karteZuordnen();
     if (!creating) pickerBeschriften(fenster.umschalten, db);
     db.NEUER_SATZ = creating ? 1 : 0;
     if (kind == kKrankheiten) {
@@ -110,9 +112,12 @@ void Switching::sucheOeffnen() {
     p.common.clock->yield();
 }
 
-void Switching::suchArtWaehlen(std::int16_t kind) {
+bool Switching::suchArtWaehlen(std::int16_t kind) {
     auto& db = p.db;
-    if (db.DB_ART == kind) return;
+    if (db.DB_ART == kind) return true;
+    // The cards give way to the new kind: their edits are offered while the files in force
+    // are still those of the card's kind.
+    if (!p.records().vorVerlassenFragen()) return false;
     fenster.umschalten.kartenVerbergen();
     db.DB_ART = kind;
     db.DATEIPFADE_SETZEN();
@@ -127,6 +132,7 @@ void Switching::suchArtWaehlen(std::int16_t kind) {
     fenster.umschalten.kartenmaskeWaehlen();
     // The list screen's right list held names of the kind left.
     p.composer->list2Leeren();
+    return true;
 }
 
 bool Switching::vollinfo(std::int16_t kind, const std::string& markedText,
@@ -151,7 +157,7 @@ bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const
     auto records = p.records();
     if (fromCard) {
         // Unsaved edits are offered first; the way back returns to the record as saved.
-        records.SPEICHERN_FRAGE();
+        if (!records.vorVerlassenFragen()) return false;
         db.VON_VOLLINFO = 1;
         db.VORHER_DB = db.DB_ART;
         db.VORHER_MODUS = db.SUCH_MODUS;
@@ -276,7 +282,7 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     if (caller == SwitchCaller::Page1) db.FOKUS_ZURUECK = 3;
     if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = 4;
     if (caller == SwitchCaller::SearchScreen) fenster.umschalten.stichwortPopupVerbergen();
-    records.SPEICHERN_FRAGE();
+    if (!records.vorVerlassenFragen()) return;
     fenster.karten.sanduhrZeigen();
     db.DB_WECHSEL_LAEUFT = 1;
     if (caller == SwitchCaller::Page2) {
@@ -488,6 +494,8 @@ void Switching::panelMouseUp(SetPanel panel) {
     BusyGuard busy(p.common);
     const std::int16_t side = static_cast<std::int16_t>(panel);
     if (p.db.DB_FAMILIE != side) {
+        // A card still shown keeps its record's files only until the switch.
+        if (!p.records().vorVerlassenFragen()) return;
         p.db.DB_ART = kDrogen;
         schalten(side);
         p.db.DB_ART = store::kKeineArt;

@@ -32,9 +32,9 @@ class Switching {
     void oeffnen(std::int16_t kind, bool creating);
 
     // Sequence B: open the kind last searched for searching (main menu), and the search
-    // screen's kind panels.
+    // screen's kind panels; false when the card kept its edits and the kind stays.
     void sucheOeffnen();
-    void suchArtWaehlen(std::int16_t kind);
+    bool suchArtWaehlen(std::int16_t kind);
 
     // Sequence C from the record card: look the marked text up in kind t. The caller's
     // messages for an empty mark and for a name not found. Returns true when found.
@@ -83,7 +83,9 @@ class SearchScreenSwitching : public search::SearchSwitching {
   public:
     SearchScreenSwitching(Program& program, SchaltFenster fenster) : p(program), fenster(fenster) {}
     void satzWechsel() override { Switching(p, fenster).satzWechsel(SwitchCaller::SearchScreen); }
-    void suchArtWaehlen(std::int16_t kind) override { Switching(p, fenster).suchArtWaehlen(kind); }
+    bool suchArtWaehlen(std::int16_t kind) override {
+        return Switching(p, fenster).suchArtWaehlen(kind);
+    }
 
   private:
     Program& p;

@@ -35,6 +35,9 @@ struct AbrechnungZustand {
     // The invoice number window's values, kept while it is hidden.
     std::int16_t CorZahl = 0; // the net count of its corrections
     std::string RechAnzeig;   // the number text its transfer last wrote into the head
+    // The number file held no readable number when the window last read it, and none has been
+    // written since: the transfer is refused.
+    bool rechNrUnlesbar = false;
 };
 
 } // namespace velorin::billing

@@ -111,7 +111,7 @@ bool naechsteNummer(store::Common& common, Nummern& n, const std::string& path) 
 std::optional<std::string> rechnungNummerieren(store::Common& common, Nummern& n,
                                                const std::string& path, std::string_view kopf) {
     if (RechNr_Lesen(n, path) == RechNrLesen::Unlesbar) {
-        common.MELDUNG_ZEIGEN(kRechNrUnlesbar, store::kStyleWarning);
+        rechNrUnlesbarMelden(common);
         return std::nullopt;
     }
     if (!naechsteNummer(common, n, path)) return std::nullopt;

@@ -77,6 +77,10 @@ RechNrLesen RechNr_Lesen(Nummern& n, const std::string& path) {
     return RechNrLesen::Gelesen;
 }
 
+void rechNrUnlesbarMelden(store::Common& common) {
+    common.MELDUNG_ZEIGEN(kRechNrUnlesbar, store::kStyleWarning);
+}
+
 bool RechNr_Schreiben(store::Common& common, const Nummern& n, const std::string& path) {
     return schreiben(common, path, rechNrZeile(n.RECHNUNGS_NR, n.RECHNR_POSITION));
 }

@@ -38,6 +38,8 @@ enum class RechNrLesen {
 std::string rechNrZeile(std::int32_t nummer, std::int32_t position);
 // Reads the file at path into RECHNUNGS_NR and RECHNR_POSITION.
 RechNrLesen RechNr_Lesen(Nummern& n, const std::string& path);
+// The refusal of a step that needs the number of an unreadable file: kRechNrUnlesbar, style 48.
+void rechNrUnlesbarMelden(store::Common& common);
 // Writes the file whole (temporary file, then rename); a failure ends in FEHLER_MELDUNG and
 // gives false.
 bool RechNr_Schreiben(store::Common& common, const Nummern& n, const std::string& path);

@@ -25,6 +25,12 @@ std::string nummerGetippt(Nummern& n, std::string_view text1) {
     return store::trimBlanks(text1) + " ";
 }
 
+bool nummernLesen(store::Common& common, AbrechnungZustand& z, const std::string& path) {
+    z.rechNrUnlesbar = RechNr_Lesen(z.nummern, path) == RechNrLesen::Unlesbar;
+    RechNr_Text(z.nummern, common.DATUM_HEUTE);
+    return !z.rechNrUnlesbar;
+}
+
 bool korrigieren(store::Common& common, AbrechnungZustand& z, int schritt,
                  const std::string& path) {
     const std::int16_t corZahl = z.CorZahl;
@@ -36,6 +42,7 @@ bool korrigieren(store::Common& common, AbrechnungZustand& z, int schritt,
         z.nummern.RECHNUNGS_NR = nummer;
         return false;
     }
+    z.rechNrUnlesbar = false;
     RechNr_Text(z.nummern, common.DATUM_HEUTE);
     return true;
 }
@@ -43,10 +50,21 @@ bool korrigieren(store::Common& common, AbrechnungZustand& z, int schritt,
 std::optional<std::string> nummerUebertragen(store::Common& common, AbrechnungZustand& z,
                                              const std::string& path, std::string_view jahrBox,
                                              std::string_view kopf) {
+    if (z.rechNrUnlesbar) {
+        rechNrUnlesbarMelden(common);
+        return std::nullopt;
+    }
     if (!naechsteNummer(common, z.nummern, path)) return std::nullopt;
     RechNr_Text(z.nummern, common.DATUM_HEUTE);
     z.RechAnzeig = nummernText(z.nummern, jahrBox);
     return nummerInKopf(kopf, z.nummern.RECHNR_POSITION, z.RechAnzeig);
+}
+
+bool aenderungenSpeichern(store::Common& common, AbrechnungZustand& z,
+                          const std::string& rechNrPfad, const std::string& steuerNrPfad) {
+    const bool nummer = RechNr_Schreiben(common, z.nummern, rechNrPfad);
+    if (nummer) z.rechNrUnlesbar = false;
+    return SteuerNr_Schreiben(common, z.nummern, steuerNrPfad) && nummer;
 }
 
 } // namespace velorin::billing

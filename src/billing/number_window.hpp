@@ -38,6 +38,11 @@ std::string nummerBox(const Nummern& n);
 // and one blank).
 std::string nummerGetippt(Nummern& n, std::string_view text1);
 
+// Opening the window: the numbers read from the file and the number text built. False when
+// the file holds no readable number: the values stay as they were, and the transfer is refused
+// until a correction or a save has written one.
+bool nummernLesen(store::Common& common, AbrechnungZustand& z, const std::string& path);
+
 // A correction step (-1 or +1): CorZahl and the number moved, the file written, the number
 // text built. When the file cannot be written (the error is shown), CorZahl and the number
 // stay as they were and false comes back: the window keeps showing what the file holds.
@@ -45,9 +50,14 @@ bool korrigieren(store::Common& common, AbrechnungZustand& z, int schritt, const
 
 // The transfer: the next number written to the file, RechAnzeig built with the year box, and
 // the head with it at RECHNR_POSITION. Nothing, with the number back, when the file cannot be
-// written.
+// written; nothing, after kRechNrUnlesbar, while the window holds no readable number.
 std::optional<std::string> nummerUebertragen(store::Common& common, AbrechnungZustand& z,
                                              const std::string& path, std::string_view jahrBox,
                                              std::string_view kopf);
+
+// "&Änderungen speichern": the number file, then the tax number file, also when the number
+// file cannot be written (its error is shown). True when both were written.
+bool aenderungenSpeichern(store::Common& common, AbrechnungZustand& z,
+                          const std::string& rechNrPfad, const std::string& steuerNrPfad);
 
 } // namespace velorin::billing

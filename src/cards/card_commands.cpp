@@ -137,7 +137,7 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
     store::Database& db = records.db;
     if (common.besetzt()) return;
     store::BusyHold busy(common);
-    records.SPEICHERN_FRAGE();
+    if (!records.vorVerlassenFragen()) return;
     search.LISTE_ERGAENZEN = 0;
     db.NEUER_SATZ = 1;
     records.FELDER_LOESCHEN();
@@ -177,7 +177,10 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
         store::BusyHold busy(common);
         db.FOKUS_ZURUECK = static_cast<std::int16_t>(nr(seite));
         fenster.NULLSPRECH(seite);
-        records.SPEICHERN_FRAGE();
+        if (!records.vorVerlassenFragen()) {
+            db.FOKUS_ZURUECK = 0;
+            return;
+        }
         namenlisteAuffrischen(records, options);
         switch (RUECKWEG(db)) {
         case Rueckweg::Kartei:
@@ -244,7 +247,7 @@ void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
     {
         store::BusyHold busy(common);
         fenster.nullsprech(Karte::Krankheit);
-        records.SPEICHERN_FRAGE();
+        if (!records.vorVerlassenFragen()) return;
         namenlisteAuffrischen(records, options);
         common.ESC_ABBRUCH = 0;
         fenster.mengeSummeNull();

@@ -63,7 +63,7 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
                KartenSchritte& schritte, KartenFenster& fenster);
 
 // "&Anlegen": the save question, the card emptied for a new record of its kind, the focus in
-// page 1's or the disease card's name field.
+// page 1's or the disease card's name field. A card that kept its edits stays as it is.
 void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& search,
                  KartenSchritte& schritte, KartenFenster& fenster);
 

@@ -41,13 +41,15 @@ void text27(Kartenumfeld& u, std::uint32_t farbe) {
     u.karte.setText27(std::to_string(u.search.MERKLISTE_ANZAHL), farbe);
 }
 
-// The step buttons' start: held busy, the photos hidden, the save question. False while busy.
+// The step buttons' start: held busy, the photos hidden, the save question. False while busy
+// and when the card kept its edits (the card is released again then).
 bool schrittBeginnen(Seite seite, Kartenumfeld& u) {
     if (!beginnen(u)) return false;
     u.records.common.BESCHAEFTIGT = true;
     fotosAus(seite, u);
-    u.records.SPEICHERN_FRAGE();
-    return true;
+    if (u.records.vorVerlassenFragen()) return true;
+    beenden(seite, u);
+    return false;
 }
 
 // Stored hit number r shown on both pages with its search words (the colours of the hit left
@@ -89,8 +91,7 @@ void WEITER(Seite seite, Kartenumfeld& u) {
         const std::int16_t r = v.TREFFER_LISTE[static_cast<std::size_t>(v.TREFFER_POS)];
         v.START_SATZ = static_cast<std::int16_t>(r + 1);
         trefferZeigen(seite, u, r);
-    } else {
-        u.records.SPEICHERN_FRAGE();
+    } else if (u.records.vorVerlassenFragen()) {
         u.schritte.sanduhrZeigen();
         u.lauf.SUCHLAUF();
         MERK_TEST(u.search, u.records.db, u.seite(seite));

@@ -23,10 +23,14 @@ void Picker::ERFOLGPRUF() {
         return;
     }
     // A card behind the picker shows another record next: its changes are offered for saving
-    // first. The question takes SUCH_NAME for the card's name, so the entry is taken again.
+    // first, and a card that kept them stays with the picker open over it. The question takes
+    // SUCH_NAME for the card's name, so the entry is taken again.
     if (fenster.karteSichtbar(Karte::Seite1) || fenster.karteSichtbar(Karte::Seite2) ||
         fenster.karteSichtbar(Karte::Krankheit)) {
-        records.SPEICHERN_FRAGE();
+        if (!records.vorVerlassenFragen()) {
+            fenster.eintragFokus();
+            return;
+        }
         if (db.NAMENLISTE_NEU == 1)
             records.NAMENLISTE_FUELLEN(options.SPRACHE_DROGEN, options.SPRACHE_HOM,
                                        options.SPRACHE_KRANK);

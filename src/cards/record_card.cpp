@@ -106,8 +106,11 @@ void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& s
     if (common.besetzt()) return;
     common.BESCHAEFTIGT = true;
     db.FOKUS_ZURUECK = 0;
-    // An edited record is offered for saving in every mode; the answer never stops the close.
-    records.SPEICHERN_FRAGE();
+    // An edited record is offered for saving in every mode; a card that kept its edits stays.
+    if (!records.vorVerlassenFragen()) {
+        common.BESCHAEFTIGT = false;
+        return;
+    }
     search.LISTE_ERGAENZEN = 0;
     search.SUCHE_ERFOLGLOS = 0;
     if (db.VON_KARTEI == 1) {

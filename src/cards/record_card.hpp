@@ -120,12 +120,12 @@ class CardWindows {
     virtual void hauptfensterZeigen() = 0;
 };
 
-// The close steps of a page, run by its close request and its main-menu button; they never
-// refuse. While busy: a beep. Else, holding the busy guard: the save question for an edited
-// record (in every mode), the search flags, the card index and fee window when opened from
-// there, the picker's entry, the work windows over the card, the bubble, the pages and their
-// photos (the other page first), the colours after a list or look-up opening, the flags, the
-// photo buttons, and the main window.
+// The close steps of a page, run by its close request and its main-menu button. While busy: a
+// beep. Else, holding the busy guard: the save question for an edited record (in every mode;
+// a card that keeps its edits stays and nothing more happens), the search flags, the card index and
+// fee window when opened from there, the picker's entry, the work windows over the card, the
+// bubble, the pages and their photos (the other page first), the colours after a list or look-up
+// opening, the flags, the photo buttons, and the main window.
 void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& search,
                 CardWindows& windows);
 

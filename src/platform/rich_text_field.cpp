@@ -296,7 +296,9 @@ void RichTextField::documentChanged() {
     QString now = document()->toRawText();
     if (now == lastText_) return; // formats only, as an undone colouring
     lastText_ = std::move(now);
+    const QPointer<RichTextField> alive(this);
     emit changed();
+    if (alive) emit edited();
 }
 
 // --- Find ---
@@ -401,11 +403,16 @@ void RichTextField::inputMethodEvent(QInputMethodEvent* event) {
 
 void RichTextField::focusOutEvent(QFocusEvent* event) {
     QTextEdit::focusOutEvent(event);
-    // The new focus is already set. A popup menu leaves it here; another window, a message
-    // box or a popup with a control of its own hold it elsewhere or, while they activate,
-    // nowhere.
+    // The new focus is already set. A popup menu leaves it here; a popup with a control of its
+    // own holds it elsewhere for a reason of its own; another window or a message box holds it
+    // elsewhere or, while they activate, nowhere, and the window lost it. A window being hidden
+    // reports nothing.
     const QWidget* next = QApplication::focusWidget();
-    if (next && next != this && next->window() == window()) emit leave();
+    if (next == this) return;
+    if (next && next->window() == window())
+        emit leave();
+    else if (event->reason() == Qt::ActiveWindowFocusReason && !window()->isHidden())
+        emit windowLeft();
 }
 
 void RichTextField::mousePressEvent(QMouseEvent* event) {

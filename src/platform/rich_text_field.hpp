@@ -121,9 +121,15 @@ class RichTextField : public QTextEdit, public KeyHandlingControl {
     // The text changed: typed, pasted, deleted, filled or replaced by the program. Colouring
     // and fonts are no change.
     void changed();
+    // Follows changed when the text was edited in place (typed, pasted, deleted, a selection
+    // replaced), not filled by setText or setRichText.
+    void edited();
     // The focus moves on to another control of the same window (not to a popup menu, a
     // message box or another window).
     void leave();
+    // The field held the focus when its window lost it to another window, a message box or
+    // none; not when a popup opens or the window is hidden.
+    void windowLeft();
     // The field's key handlers, run after the window's of the same kind (KeyPreview); connect
     // them directly. Setting the code or the character to 0 consumes the key; replacing the
     // character changes what is typed.

@@ -86,8 +86,8 @@ Rezeptliste Rezeptmaske::liste() const {
     return {t.r, t.s, t.lines, t.records.db, t.options};
 }
 
-void Rezeptmaske::speichernFrage() {
-    t.records.SPEICHERN_FRAGE();
+bool Rezeptmaske::speichernFrage() {
+    return t.records.vorVerlassenFragen();
 }
 
 void Rezeptmaske::summeZeigen() {
@@ -175,7 +175,7 @@ void Rezeptmaske::archivieren() {
         common.sound->beep();
         return;
     }
-    speichernFrage();
+    if (!speichernFrage()) return;
     db.FOKUS_ZURUECK = 0;
     view.sanduhr(true);
     try {
@@ -186,6 +186,8 @@ void Rezeptmaske::archivieren() {
         t.records.FELDER_IN_MASKE();
         db.SUCH_MODUS = 0;
         if (db.DB_ART != store::kRezepturen) t.wechsel.artOeffnen(store::kRezepturen);
+        // The new recipe was put on the card before its kind opened: it belongs to the recipes.
+        t.records.karteZuordnen();
         db.VON_LISTE = 0;
         db.NEUER_SATZ = 1;
         t.schritte.kartenKnoepfeBeschriften();
@@ -233,7 +235,7 @@ void Rezeptmaske::vollinfoFaerben() {
 void Rezeptmaske::vollinformation() {
     if (common.besetzt()) return;
     store::BusyHold busy(common);
-    speichernFrage();
+    if (!speichernFrage()) return;
     r.HINWEIS_HALTEN = 1;
     db.VON_LISTE = 1;
     std::string name;
@@ -447,7 +449,7 @@ void Rezeptmaske::hinzufuegen(bool enter) {
     }
     if (s.MERKLISTE_ANZAHL >= search::kMerklisteMax) return;
     // The look-up replaces the card's boxes: an edited record is offered for saving first.
-    speichernFrage();
+    if (!speichernFrage()) return;
     if (!satzFinden(t.records, test)) {
         view.setStatus(kNameFehlt);
         common.sound->beep();

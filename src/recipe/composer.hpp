@@ -202,8 +202,9 @@ class Rezeptmaske {
     void summeZeigen();
     // Adds the current row of List2 (Enter or a double-click).
     void hinzufuegen(bool enter);
-    // An edited record card is offered for saving before the card's boxes are replaced.
-    void speichernFrage();
+    // An edited record card is offered for saving before the card's boxes are replaced;
+    // false when the card kept its edits and the command must stop.
+    bool speichernFrage();
     void vollinfoFaerben();
 
     RezeptmaskeTeile t;

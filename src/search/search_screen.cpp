@@ -333,19 +333,19 @@ void Suchmaske::artPanelsZeigen() {
     }
 }
 
-void Suchmaske::kartenAenderungenFragen() {
-    if (card.form3Sichtbar() || card.form4Sichtbar()) records.SPEICHERN_FRAGE();
+bool Suchmaske::kartenAenderungenFragen() {
+    return !(card.form3Sichtbar() || card.form4Sichtbar()) || records.vorVerlassenFragen();
 }
 
 void Suchmaske::abbrechen() {
     if (besetzt()) return;
     Beschaeftigt b(common);
     common.ESC_ABBRUCH = 0;
+    if (!kartenAenderungenFragen()) return;
     search.LISTE_ERGAENZEN = 0;
     db.FOKUS_ZURUECK = 0;
     db.LETZTE_DB = db.DB_ART;
     search.SUCHE_ERFOLGLOS = 0;
-    kartenAenderungenFragen();
     records.FELDER_LOESCHEN();
     view.verlassen();
     card.text27Verbergen();
@@ -366,7 +366,11 @@ void Suchmaske::suchen() {
     }
     view.sanduhr(true);
     try {
-        kartenAenderungenFragen();
+        if (!kartenAenderungenFragen()) {
+            view.sanduhr(false);
+            common.BESCHAEFTIGT = false;
+            return;
+        }
         db.SUCH_MODUS = 1;
         schritte.kartenKnoepfeBeschriften();
         // Compacts the slots, keeps or clears the result list, resets the hit histories and
@@ -423,6 +427,12 @@ void Suchmaske::modusKlick() {
 }
 
 void Suchmaske::repertorisation() {
+    if (besetzt()) return;
+    // The run reads the records it matches into the field buffer the card was read from.
+    {
+        Beschaeftigt b(common);
+        if (!kartenAenderungenFragen()) return;
+    }
     const std::vector<std::string> markiert =
         listen ? listen->markierteEintraege() : std::vector<std::string>{};
     Repertorisation(search, records, view, card, windows, view).repertorisieren(markiert);
@@ -450,7 +460,12 @@ void Suchmaske::artPanelKlick(std::int16_t kind) {
     common.clock->yield();
     try {
         if (db.DB_ART != kind) {
-            umschaltung.suchArtWaehlen(kind);
+            if (!umschaltung.suchArtWaehlen(kind)) {
+                // The card kept its edits: its kind stays in force and the card in front.
+                artPanelsZeigen();
+                common.BESCHAEFTIGT = false;
+                return;
+            }
             umschalterGruen();
         }
     } catch (const std::exception& e) {

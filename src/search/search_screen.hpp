@@ -234,8 +234,8 @@ class Suchmaske {
 
   private:
     // A record card shown with changed fields offers them for saving before the search
-    // replaces or empties it.
-    void kartenAenderungenFragen();
+    // replaces or empties it; false when the card kept them and the command must stop.
+    bool kartenAenderungenFragen();
     // Box n shows slot n. Writing a box raises its change event (the view's part), so only
     // a box whose text differs is written.
     void feldZeigen(int n);

@@ -27,12 +27,13 @@ struct FarbSpanne {
 };
 
 // The switches the search screen asks for and the program carries out: the set switch of its
-// set-switch button, and opening another kind for searching from a kind panel.
+// set-switch button, and opening another kind for searching from a kind panel (false when the
+// record card kept its edits and the kind stays).
 class SearchSwitching {
   public:
     virtual ~SearchSwitching() = default;
     virtual void satzWechsel() = 0;
-    virtual void suchArtWaehlen(std::int16_t kind) = 0;
+    virtual bool suchArtWaehlen(std::int16_t kind) = 0;
 };
 
 // The search screen Form5.

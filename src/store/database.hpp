@@ -119,6 +119,16 @@ struct Database {
     std::int16_t VORHER_SATZ = 0;
     std::int16_t VORHER_NEU = 0; // that record had never been saved
 
+    // Where the record on the card belongs: its kind and the data and index files it was read
+    // from or is made for. A save writes only into these files; an empty data path binds to
+    // nothing (a card no step has filled yet).
+    struct Kartenherkunft {
+        std::int16_t art = kKeineArt;
+        std::string daten;
+        std::string index;
+    };
+    Kartenherkunft KARTE;
+
     // The patient, fee and head files the table bindings refused or created in this run.
     TableFileLog tabellenDateien;
 

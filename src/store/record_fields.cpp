@@ -4,7 +4,12 @@
 
 namespace velorin::store {
 
+void RecordStore::karteZuordnen() {
+    db.KARTE = {db.DB_ART, db.DATEN_DATEI, db.INDEX_DATEI};
+}
+
 void RecordStore::zeigen(bool titel) {
+    karteZuordnen();
     for (int k = 1; k <= 25; ++k)
         card.setForm3Box(k, db.FELD[k]);
     card.setForm4Box(2, db.FELD[26]);
@@ -29,6 +34,7 @@ void RecordStore::FELDER_AUS_MASKE() {
 }
 
 void RecordStore::KRANKHEIT_IN_MASKE() {
+    karteZuordnen();
     for (int k = 1; k <= KRANKHEIT_FELDER; ++k)
         card.setForm18Box(k, db.FELD[k]);
 }

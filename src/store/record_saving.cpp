@@ -4,6 +4,7 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace velorin::store {
 
@@ -26,12 +27,28 @@ void zuruecksetzen(RandomAccessFile& datei, const RandomAccessFile::Snapshot& vo
 
 } // namespace
 
+std::int16_t RecordStore::kartenArt() const {
+    return db.KARTE.art != kKeineArt ? db.KARTE.art : db.DB_ART;
+}
+
+bool RecordStore::herkunftPruefen() {
+    const Database::Kartenherkunft& k = db.KARTE;
+    if (k.daten.empty() || (k.daten == db.DATEN_DATEI && k.index == db.INDEX_DATEI)) return true;
+    const auto name = [](const std::string& pfad) {
+        return std::filesystem::path(pfad).filename().string();
+    };
+    common.MELDUNG_ZEIGEN("Der Datensatz der Karte gehört zu " + name(k.daten) +
+                              " und wird nicht in " + name(db.DATEN_DATEI) + " gespeichert",
+                          kStyleWarning);
+    return false;
+}
+
 std::string RecordStore::nameBox() const {
-    return db.DB_ART == kKrankheiten ? card.form18Box(1) : card.form3Box(1);
+    return kartenArt() == kKrankheiten ? card.form18Box(1) : card.form3Box(1);
 }
 
 void RecordStore::setNameBox(const std::string& text) {
-    if (db.DB_ART == kKrankheiten) {
+    if (kartenArt() == kKrankheiten) {
         card.setForm18Box(1, text);
     } else {
         card.setForm3Box(1, text);
@@ -68,11 +85,13 @@ Speicherplatz SPEICHERPLATZ_WAEHLEN(std::string_view name, int satzZahl,
     return {static_cast<std::int16_t>(satzZahl + 1), Platz::Anhaengen};
 }
 
-void RecordStore::SPEICHERPLATZ_FINDEN() {
+bool RecordStore::SPEICHERPLATZ_FINDEN() {
     if (trimBlanks(db.SUCH_NAME).empty()) {
         common.sound->beep();
-        return;
+        return false;
     }
+    // The slot rule reads the name index of the files in force: only the card's own.
+    if (!herkunftPruefen()) return false;
     const std::string getippt = platzName(db.SUCH_NAME);
     db.SUCH_NAME = getippt;
     db.NAME_ERSTES_ZEICHEN = db.SUCH_NAME.substr(0, 1);
@@ -85,7 +104,7 @@ void RecordStore::SPEICHERPLATZ_FINDEN() {
         zahl = indexZahl();
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);
-        return;
+        return false;
     }
     db.SATZ_ZAHL = zahl;
     std::vector<std::string> namen(static_cast<std::size_t>(std::max<int>(zahl, 1) + 1));
@@ -102,7 +121,7 @@ void RecordStore::SPEICHERPLATZ_FINDEN() {
             : SPEICHERPLATZ_WAEHLEN(db.SUCH_NAME, zahl, namen);
     if (platz.fall == Platz::Voll) {
         common.DATENBANK_VOLL_MELD();
-        return;
+        return false;
     }
     // Another live record of the name is replaced only when the user says so.
     if (platz.fall == Platz::Namensgleich && platz.satzNr != gelesen && db.SCHREIBSCHUTZ != 1) {
@@ -111,19 +130,20 @@ void RecordStore::SPEICHERPLATZ_FINDEN() {
                                       "' ist bereits ein eigener Datensatz - diesen Datensatz "
                                       "mit der Karte überschreiben?",
                                   kStyleQuestionNo) != kYes)
-            return;
+            return false;
     }
     if (platz.fall == Platz::ErsterSatz || platz.fall == Platz::Anhaengen)
         db.SATZ_ZAHL = platz.satzNr;
     db.SATZ_NR = platz.satzNr;
-    if (speichern(db.DB_ART == kKrankheiten)) return;
+    if (speichern(kartenArt() == kKrankheiten)) return true;
     // Nothing written: the card stays on the record it showed.
     db.SATZ_NR = vorherNr;
     db.SATZ_ZAHL = zahl;
+    return false;
 }
 
 void RecordStore::SPEICHERN_WAHL() {
-    speichern(db.DB_ART == kKrankheiten);
+    speichern(kartenArt() == kKrankheiten);
 }
 
 void RecordStore::DATENSATZ_SPEICHERN() {
@@ -140,6 +160,7 @@ bool RecordStore::speichern(bool krankheit) {
         common.sound->beep();
         return false;
     }
+    if (!herkunftPruefen()) return false;
     // Files a replacement of this run left unfinished are restored at the next start; a
     // record saved now would be lost then, or stand in the way.
     for (const std::string* datei : {&db.DATEN_DATEI, &db.INDEX_DATEI}) {
@@ -232,7 +253,7 @@ void RecordStore::LOESCHMARKE_SETZEN() {
 }
 
 std::string RecordStore::namensBezeichnung() const {
-    switch (db.DB_ART) {
+    switch (kartenArt()) {
     case kDrogen:
         if (db.TCM_OPTION == 0 && db.DB_FAMILIE == 1) return "Der deutsche Name des Einzelmittels";
         if (db.TCM_OPTION == 1 && db.NUT_OPTION == 1 && db.DB_FAMILIE == 0)
@@ -247,26 +268,28 @@ std::string RecordStore::namensBezeichnung() const {
     }
 }
 
-void RecordStore::SPEICHERN_FRAGE() {
+Speicherantwort RecordStore::SPEICHERN_FRAGE() {
     try {
         card.EINGABE_UEBERNEHMEN();
         db.SUCH_NAME = trimBlanks(nameBox());
-        if (db.SUCH_NAME.empty() || db.SCHREIBSCHUTZ == 1) return;
-        if (db.TEXT_GEAENDERT != 1 && db.NAME_GEAENDERT != 1) return;
+        if (db.SUCH_NAME.empty() || db.SCHREIBSCHUTZ == 1) return Speicherantwort::Verworfen;
+        if (db.TEXT_GEAENDERT != 1 && db.NAME_GEAENDERT != 1) return Speicherantwort::Verworfen;
         const std::string frage = db.NAME_GEAENDERT == 1
                                       ? namensBezeichnung() + " wurde geändert - '" +
                                             cp1252ToUtf8(db.SUCH_NAME) +
                                             "' als neuen Datensatz speichern?"
                                       : std::string("Text wurde geändert - Änderungen speichern?");
-        if (common.MELDUNG_ZEIGEN(frage, kStyleWarningNo) == kYes) {
-            SPEICHERPLATZ_FINDEN();
-            card.KNOPF_TEXTE();
-        } else {
+        if (common.MELDUNG_ZEIGEN(frage, kStyleWarningNo) != kYes) {
             db.TEXT_GEAENDERT = 0;
             db.NAME_GEAENDERT = 0;
+            return Speicherantwort::Verworfen;
         }
+        const bool gespeichert = SPEICHERPLATZ_FINDEN();
+        card.KNOPF_TEXTE();
+        return gespeichert ? Speicherantwort::Gespeichert : Speicherantwort::Behalten;
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);
+        return Speicherantwort::Behalten;
     }
 }
 

@@ -15,6 +15,15 @@
 
 namespace velorin::store {
 
+// What the save question did with the card's edits. Kept: the user wanted them saved and
+// they were not (a "No" to overwriting another record, a full database, a failed write), so
+// the step that asked must not go on: the card stays as it is, edits and change flags too.
+enum class [[nodiscard]] Speicherantwort{
+    Gespeichert, // saved
+    Verworfen,   // "No" to the question, or nothing to save
+    Behalten,    // kept unsaved on the card
+};
+
 class RecordStore {
   public:
     RecordStore(Common& common, Database& db, CardView& card, PickerView& picker)
@@ -37,7 +46,10 @@ class RecordStore {
     void NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t spracheHom,
                             std::int16_t spracheKrank);
 
-    // Field buffer and card.
+    // Field buffer and card. Putting a whole record on a card binds the card to the kind and
+    // files in force (Database::KARTE); karteZuordnen does the same for a card filled before
+    // its kind was opened.
+    void karteZuordnen();
     void FELDER_IN_MASKE();
     void DATENSATZ_ZEIGEN();
     void FELDER_AUS_MASKE();
@@ -53,13 +65,18 @@ class RecordStore {
     // Saving.
     // Saves the card under SUCH_NAME by the slot rule. The card keeps its own slot while it
     // bears the name it was read under; another live record of the name is written over only
-    // after a Yes to the question. When nothing is written, SATZ_NR stays as it was.
-    void SPEICHERPLATZ_FINDEN();
+    // after a Yes to the question. When nothing is written, SATZ_NR stays as it was. True
+    // when the card was written.
+    bool SPEICHERPLATZ_FINDEN();
     void SPEICHERN_WAHL();
     void DATENSATZ_SPEICHERN();
     void KRANKHEIT_SPEICHERN();
     void LOESCHMARKE_SETZEN();
-    void SPEICHERN_FRAGE();
+    // Offers the card's edits for saving before a step leaves or replaces the record shown.
+    Speicherantwort SPEICHERN_FRAGE();
+    // The same for a step that goes on unless the card kept its edits: false then, and the
+    // step stops with the card as it is.
+    bool vorVerlassenFragen() { return SPEICHERN_FRAGE() != Speicherantwort::Behalten; }
 
     // The label of the record's name in the save prompt, by kind and set.
     std::string namensBezeichnung() const;
@@ -82,6 +99,10 @@ class RecordStore {
     // Entry n of a name array as the picker lists it: a deleted record with its "*" whichever
     // field the list shows.
     std::string listenName(int n, const std::vector<std::string>& namen) const;
+    // The kind of the record on the card: the kind it is bound to, else the kind in force.
+    std::int16_t kartenArt() const;
+    // False, after saying so, when the files in force are not those the card is bound to.
+    bool herkunftPruefen();
     std::string nameBox() const;
     void setNameBox(const std::string& text);
     // Writes the card at SATZ_NR; false when nothing was written (refused, or an error shown).

@@ -12,6 +12,7 @@ enum Answer : int { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
 // Message-box styles in use (sums of the classic message-box flags).
 enum Style : int {
     kStyleNotice = 0,        // OK only
+    kStyleCritical = 16,     // OK, stop icon
     kStyleAbout = 32,        // OK, question icon
     kStyleQuestion = 36,     // Yes/No, question icon
     kStyleWarning = 48,      // OK, exclamation icon

@@ -325,3 +325,62 @@ TEST_F(FamilySwitchTest, AStatusFileThatCannotBeReadIsReportedAndKept) {
     std::filesystem::permissions(dir.file("TCM_STAT.UPD"), std::filesystem::perms::owner_read);
     EXPECT_EQ(dir.read("TCM_STAT.UPD"), maintenance::statusLine(1, {}));
 }
+
+// The dialog is not modal: a drug card edited meanwhile is asked about before the family
+// changes, while the file names are still its family's. No saves nothing and switches; Yes
+// writes the HOM drug into DATV1.HOM and switches; a write that fails keeps the card and its
+// family, and the box shows that family again.
+TEST_F(FamilySwitchTest, AnEditedCardIsAskedAboutBeforeTheFamilyChanges) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* fall;
+        int antwort;
+        bool schreibgeschuetzt;
+        bool geschaltet;
+    } faelle[] = {
+        {"No", store::kNo, false, true},
+        {"Yes", store::kYes, false, true},
+        {"Yes, the write fails", store::kYes, true, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        db.TCM_OPTION = 0;
+        db.DB_FAMILIE = 1;
+        db.DATEINAMEN_SETZEN();
+        db.DB_ART = store::kDrogen;
+        db.DATEIPFADE_SETZEN();
+        auto records = program.records();
+        records.INDEX_LESEN();
+        db.SATZ_NR = 2;
+        records.DATENSATZ_LESEN_ZEIGEN();
+        program.memoryCard.form3[7] = "neu";
+        db.TEXT_GEAENDERT = 1;
+        const std::string hom = dir.read("DATV1.HOM"), phyto = dir.read("DATV1.MED");
+        if (f.schreibgeschuetzt) fs::permissions(dir.file("DATV1.HOM"), fs::perms::owner_read);
+        services.messages.clear();
+        services.answers = {f.antwort};
+        screens.steps.clear();
+
+        const std::vector<app::BoxState> folge =
+            app::Setup(program, screens, screens, screens).klick(app::kFamilienBox, true);
+        fs::permissions(dir.file("DATV1.HOM"), fs::perms::owner_write, fs::perm_options::add);
+
+        ASSERT_FALSE(services.messages.empty());
+        EXPECT_EQ(services.messages[0].text, "Text wurde geändert - Änderungen speichern?");
+        EXPECT_EQ(dir.read("DATV1.MED"), phyto);
+        EXPECT_EQ(db.TCM_OPTION, f.geschaltet ? 1 : 0);
+        if (!f.geschaltet) {
+            EXPECT_EQ(folge, (std::vector<app::BoxState>{{app::kFamilienBox, false}}));
+            EXPECT_TRUE(screens.steps.empty());
+            EXPECT_EQ(db.DATEN_DATEI, dir.file("DATV1.HOM"));
+            EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+            EXPECT_EQ(dir.read("DATV1.HOM"), hom);
+            continue;
+        }
+        EXPECT_TRUE(folge.empty());
+        EXPECT_EQ(db.DATEN_DATEI, dir.file("DATV1.MED"));
+        EXPECT_EQ(dir.read("DATV1.HOM") != hom, f.antwort == store::kYes);
+        // Back to the HOM side for the next case.
+        app::Setup(program, screens, screens, screens).familieGeaendert(false);
+    }
+}

@@ -3,14 +3,22 @@
 #include "maintenance/file_replacement.hpp"
 #include "maintenance/update_status.hpp"
 #include "search/keyword_files.hpp"
+#include "store/run_lock.hpp"
 #include "store/services.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 #include "support/fakes.hpp"
 #include "support/program_steps_recorder.hpp"
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace velorin;
 
@@ -322,4 +330,122 @@ TEST(MountPoint, EndsInASlashAndContainsThePath) {
     const std::string m = app::mountPoint(d.file("not/yet/made"));
     EXPECT_EQ(m.back(), '/');
     EXPECT_EQ(d.path().rfind(m, 0), 0u);
+}
+
+namespace {
+
+// Another run of the program on a folder: a process of its own that holds the folder's run
+// lock until it is told to end or is killed (tests/support/run_lock_holder.cpp).
+class OtherRun {
+  public:
+    explicit OtherRun(const std::string& folder, bool execs = false) {
+        int in[2], out[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
+        std::string program = VELORIN_RUN_LOCK_HOLDER, exec = "--exec";
+        char* args[] = {program.data(), const_cast<char*>(folder.c_str()),
+                        execs ? exec.data() : nullptr, nullptr};
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(in[0], 0);
+            ::dup2(out[1], 1);
+            ::execv(args[0], args);
+            ::_exit(127);
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        input_ = in[1];
+        output_ = out[0];
+    }
+    ~OtherRun() {
+        if (input_ >= 0) ::close(input_);
+        if (output_ >= 0) ::close(output_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    OtherRun(const OtherRun&) = delete;
+    OtherRun& operator=(const OtherRun&) = delete;
+
+    // The next line it wrote; empty when it ended.
+    std::string line() {
+        std::string text;
+        char c;
+        while (::read(output_, &c, 1) == 1 && c != '\n')
+            text += c;
+        return text;
+    }
+    // Ends it as a crash would: the lock is not let go by the program.
+    void kill() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int input_ = -1, output_ = -1;
+};
+
+// Every name of the folder with its content.
+std::map<std::string, std::string> folderContent(const std::string& folder) {
+    std::map<std::string, std::string> content;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        content[entry.path().filename().string()] = bytes.str();
+    }
+    return content;
+}
+
+} // namespace
+
+// A start on a folder that another run holds ends with its message before it touches any file
+// there; the lock goes with the run that holds it, also when it is killed, and does not pass
+// to a program the run started.
+TEST(DataFolderLock, ASecondStartOnTheSameFolderEndsBeforeItTouchesAnyFile) {
+    test::HangGuard guard;
+    enum class Then { Holds, Killed, ExecsAnotherProgram };
+    const struct {
+        const char* name;
+        Then then;
+        bool refused;
+    } cases[] = {
+        {"the other run holds the folder", Then::Holds, true},
+        {"the other run was killed", Then::Killed, false},
+        {"the other run became a program it started", Then::ExecsAnotherProgram, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        for (const char* name : {"DATV1.MED", "DATV1.IND", "VELPAT.sqlite", "TCM_STAT.UPD"})
+            dir.write(name, std::string("Inhalt von ") + name);
+        OtherRun other(dir.path(), c.then == Then::ExecsAnotherProgram);
+        ASSERT_EQ(other.line(), "held");
+        if (c.then == Then::Killed) other.kill();
+        if (c.then == Then::ExecsAnotherProgram) {
+            ASSERT_EQ(other.line(), "waiting");
+        }
+        const auto before = folderContent(dir.path());
+
+        test::RecordingServices services;
+        store::Common common(services, services, services);
+        const auto lock = app::datenordnerSperren(common, dir.path());
+        EXPECT_EQ(lock == nullptr, c.refused);
+        EXPECT_EQ(folderContent(dir.path()), before);
+        if (c.refused) {
+            ASSERT_EQ(services.messages.size(), 1u);
+            std::string folder = dir.path();
+            folder.pop_back();
+            EXPECT_EQ(services.messages[0].text,
+                      "Velorin wird bereits mit diesem Datenordner ausgeführt (" + folder + ").");
+            EXPECT_EQ(services.messages[0].style, store::kStyleCritical);
+            EXPECT_EQ(services.messages[0].title, " Velorin");
+            continue;
+        }
+        EXPECT_TRUE(services.messages.empty());
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->state(), store::RunLock::State::Held);
+        // Held for the whole run: a third start is turned away.
+        OtherRun third(dir.path());
+        EXPECT_EQ(third.line(), "taken");
+    }
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace velorin;
@@ -378,6 +379,77 @@ TEST_F(InvoiceBooking, FailedCorrectionChangesNothing) {
     EXPECT_EQ(z.nummern.RECHNUNGS_NR, 124);
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The number window opened on a file without a readable number: it says so, and its transfer
+// is refused the same way until a correction or a save has written a number.
+TEST_F(InvoiceBooking, NumberWindowOnADamagedFile) {
+    const std::string kopf(20, '.');
+    const struct {
+        const char* name;
+        void (*schritt)(InvoiceBooking&);
+        const char* datei;       // what the file holds before the transfer
+        const char* nummerText;  // what the transfer writes into the head; none: refused
+        const char* dateiDanach; // and into the file
+    } faelle[] = {
+        {"nothing", [](InvoiceBooking&) {}, "abc\r\n", nullptr, "abc\r\n"},
+        {"a typed number", [](InvoiceBooking& t) { billing::nummerGetippt(t.z.nummern, "41"); },
+         "abc\r\n", nullptr, "abc\r\n"},
+        {"a correction",
+         [](InvoiceBooking& t) { billing::korrigieren(t.common, t.z, +1, t.rechnr()); },
+         " 1 , 0 \r\n", "2-26", " 2 , 0 \r\n"},
+        {"a typed number saved",
+         [](InvoiceBooking& t) {
+             billing::nummerGetippt(t.z.nummern, "41");
+             billing::aenderungenSpeichern(t.common, t.z, t.rechnr(),
+                                           t.dir.file(billing::kSteuerNrDatei));
+         },
+         " 41 , 0 \r\n", "42-26", " 42 , 0 \r\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dir.write(billing::kRechNrDatei, "abc\r\n");
+        z.nummern = {};
+        services.messages.clear();
+        EXPECT_FALSE(billing::nummernLesen(common, z, rechnr()));
+        EXPECT_EQ(billing::nummerBox(z.nummern), "0 ");
+        f.schritt(*this);
+        EXPECT_EQ(dir.read(billing::kRechNrDatei), f.datei);
+        services.messages.clear();
+        const auto neu = billing::nummerUebertragen(common, z, rechnr(), "26", kopf);
+        EXPECT_EQ(dir.read(billing::kRechNrDatei), f.dateiDanach);
+        if (!f.nummerText) {
+            EXPECT_FALSE(neu);
+            ASSERT_EQ(services.messages.size(), 1u);
+            EXPECT_EQ(services.messages[0].text, billing::kRechNrUnlesbar);
+            EXPECT_EQ(services.messages[0].style, store::kStyleWarning);
+            continue;
+        }
+        EXPECT_TRUE(services.messages.empty());
+        ASSERT_TRUE(neu);
+        EXPECT_EQ(*neu, f.nummerText + kopf.substr(std::strlen(f.nummerText)));
+    }
+    // A readable file opens the window as before.
+    dir.write(billing::kRechNrDatei, " 7 , 3 \r\n");
+    EXPECT_TRUE(billing::nummernLesen(common, z, rechnr()));
+    EXPECT_TRUE(billing::nummerUebertragen(common, z, rechnr(), "26", kopf));
+}
+
+// "&Änderungen speichern" writes the tax line also when the number file cannot be written.
+TEST_F(InvoiceBooking, SavingWritesTheTaxLineWhenTheNumberFileFails) {
+    z.nummern.RECHNUNGS_NR = 41;
+    z.nummern.STEUER_NR = "St-Nr 12/345";
+    z.rechNrUnlesbar = true;
+    EXPECT_FALSE(billing::aenderungenSpeichern(common, z, dir.file("fehlt/RECHNR.MED"),
+                                               dir.file(billing::kSteuerNrDatei)));
+    EXPECT_EQ(dir.read(billing::kSteuerNrDatei), "St-Nr 12/345\r\n");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
+    EXPECT_TRUE(z.rechNrUnlesbar);
 }
 
 } // namespace

@@ -427,14 +427,21 @@ TEST_F(MergeTest, ADamagedUpdateRecordEndsTheRunWithNothingChanged) {
     EXPECT_EQ(status.AKTUAL[maintenance::DB1], 0);
     EXPECT_EQ(store::trimBlanks(db.NAMEN1[3]), "*BELLIS") << "the names of the pair in place";
 
-    // A count beyond the records the file holds reads blank records, which are skipped.
+    // A count beyond the records the file holds reads blank records, which are skipped. A
+    // record shorter than a record text is written padded with blanks to its full length.
     services.messages.clear();
     lieferung({updateSatz("DROSERA")});
     std::filesystem::remove(dir.file("DATV1.UPM"));
-    writeFile("DATV1.UPM", store::SATZ_LAENGE, 6, {updateSatz("DROSERA")});
+    writeFile("DATV1.UPM", store::SATZ_LAENGE, 7, {updateSatz("DROSERA"), "ECHINACEA kurz"});
     merge();
     EXPECT_EQ(daten(3), updateSatz("DROSERA"));
-    EXPECT_EQ(letzteMeldung(), "Die PHYTO-DROGEN-DATENBANK wurde aktualisiert");
+    const std::string kurz = daten(5);
+    EXPECT_EQ(kurz.substr(0, 14), "ECHINACEA kurz");
+    EXPECT_EQ(kurz.size(), store::SATZ_TEXT_LAENGE);
+    EXPECT_EQ(kurz.find_first_not_of(' ', 14), std::string::npos);
+    EXPECT_EQ(record("DATV1.IND", 5, store::INDEX_SATZ_LAENGE),
+              test::keyOf(store::padRight("ECHINACEA kurz", store::SATZ_TEXT_LAENGE)));
+    EXPECT_EQ(letzteMeldung(), "Die PHYTO-DROGEN-DATENBANK wurde ergänzt und aktualisiert");
 }
 
 // Both sides edited, in both modes: a fixed case and random ones, each slot checked against a

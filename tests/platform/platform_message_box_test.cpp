@@ -50,6 +50,8 @@ class MessageBoxTest : public QObject {
         const int question = QMessageBox::Question;
         const int warning = QMessageBox::Warning;
         QTest::newRow("0 notice") << 0 << none << ok << int(store::kOk) << int(store::kOk);
+        QTest::newRow("16 stop") << 16 << int(QMessageBox::Critical) << ok << int(store::kOk)
+                                 << int(store::kOk);
         QTest::newRow("32 about") << 32 << question << ok << int(store::kOk) << int(store::kOk);
         QTest::newRow("36 question")
             << 36 << question << yesNo << int(store::kYes) << int(store::kNo);

@@ -244,11 +244,12 @@ class RichTextFieldTest : public QObject {
     }
 
     // Colour runs and the black reset colour the characters at the stored positions and are
-    // no change; fills and inserts by the program are.
+    // no change; fills and inserts by the program are, and inserts and typing are edits too.
     void colourRunsAreNoChange() {
         RichTextField field(Kind::LongText);
         field.setText(kTee);
         QSignalSpy changed(&field, &RichTextField::changed);
+        QSignalSpy edited(&field, &RichTextField::edited);
         field.select(1, 2);
 
         field.colourRun(14, 3, 0x0000FF); // "TEE" red
@@ -280,6 +281,11 @@ class RichTextFieldTest : public QObject {
         field.setSelText("Kaffee");
         QCOMPARE(changed.size(), 2);
         QCOMPARE(field.text(), "Kaffee" + kTee.substr(3));
+        QCOMPARE(edited.size(), 1);
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        field.setRichText(field.richText());
+        QCOMPARE(changed.size(), 4);
+        QCOMPARE(edited.size(), 2);
     }
 
     // Typing after a colour change goes on in that colour; a fill is black again.
@@ -294,13 +300,16 @@ class RichTextFieldTest : public QObject {
     }
 
     // Leave fires when the focus moves on within the window, not for a popup menu or another
-    // window, nor when the focus comes back with the window.
+    // window, nor when the focus comes back with the window. The window losing the focus to
+    // another window is reported apart, and not when the window is hidden.
     void leaveWithinWindowOnly() {
         TestWindow w;
         QVERIFY(w.showActive());
         w.field1.setFocus();
         QSignalSpy leave1(&w.field1, &RichTextField::leave);
         QSignalSpy leave2(&w.field2, &RichTextField::leave);
+        QSignalSpy left1(&w.field1, &RichTextField::windowLeft);
+        QSignalSpy left2(&w.field2, &RichTextField::windowLeft);
 
         QTest::mouseClick(w.field2.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(w.field2.hasFocus());
@@ -328,6 +337,7 @@ class RichTextFieldTest : public QObject {
         other.show();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QTRY_VERIFY(otherLine.hasFocus());
+        QCOMPARE(left2.size(), 1);
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTRY_VERIFY(w.field2.hasFocus());
@@ -336,6 +346,10 @@ class RichTextFieldTest : public QObject {
         w.field1.setFocus(Qt::TabFocusReason);
         QCOMPARE(leave2.size(), 1);
         QCOMPARE(leave1.size(), 1);
+        w.hide();
+        QTRY_VERIFY(!w.field1.hasFocus());
+        QCOMPARE(left1.size(), 0);
+        QCOMPARE(left2.size(), 1);
     }
 
     // A paste takes the plain text only; a copy gives plain text.

@@ -3,6 +3,7 @@
 #include "support/fakes.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velorin::store;
@@ -78,8 +79,8 @@ TEST(RandomAccessFile, RefusesFifosDevicesAndReadOnlyFilesWithoutWaiting) {
 
 TEST(RandomAccessFile, ShortOrDamagedRecords) {
     TempDir dir;
-    // A last record cut within its text reads empty; one whose text is whole reads in full
-    // even though the record's unused tail is missing.
+    // A last record cut within its text reads empty, also when read right after the record
+    // before it; it counts as a record of the file all the same.
     std::string bytes(64, '\0');
     bytes += std::string("\x05\x00"
                          "abcde",
@@ -92,21 +93,69 @@ TEST(RandomAccessFile, ShortOrDamagedRecords) {
     RandomAccessFile r(dir.file("K.MED"), 64, RandomAccessFile::Mode::Read);
     EXPECT_EQ(r.readText(2), "abcde");
     EXPECT_EQ(r.readText(3), "");
+    EXPECT_EQ(r.recordsInFile(), 3);
 
-    // A stored length larger than the record allows is a damaged file.
-    dir.write("D.MED", std::string(64, '\0') + std::string("\x3f\x00", 2) + std::string(62, 'x'));
-    RandomAccessFile d(dir.file("D.MED"), 64, RandomAccessFile::Mode::Read);
-    try {
-        d.readText(2);
-        FAIL() << "damaged record read";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), kDamagedFile);
+    // A stored length larger than the record allows is a damaged file, whichever way the
+    // record is read: on its own, right after the record before it (from the read-ahead), or
+    // in a run of records. Records 2 and 4 are sound, 3 is damaged.
+    std::string d(64, '\0');
+    for (const std::string_view laenge :
+         {std::string_view("\x03\x00", 2), std::string_view("\x3f\x00", 2),
+          std::string_view("\x03\x00", 2)})
+        d += std::string(laenge) + std::string(62, 'x');
+    dir.write("D.MED", d);
+    const struct {
+        const char* weg;
+        std::function<void(const RandomAccessFile&)> lesen;
+    } wege[] = {
+        {"on its own", [](const RandomAccessFile& f) { f.readText(3); }},
+        {"after record 2",
+         [](const RandomAccessFile& f) {
+             EXPECT_EQ(f.readText(2), "xxx");
+             f.readText(3);
+         }},
+        {"after record 2, as a view",
+         [](const RandomAccessFile& f) {
+             EXPECT_EQ(f.readTextView(2), "xxx");
+             f.readTextView(3);
+         }},
+        {"in a run", [](const RandomAccessFile& f) { f.readTexts(2, 4); }},
+    };
+    for (const auto& w : wege) {
+        SCOPED_TRACE(w.weg);
+        const RandomAccessFile f(dir.file("D.MED"), 64, RandomAccessFile::Mode::Read);
+        try {
+            w.lesen(f);
+            ADD_FAILURE() << "damaged record read";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), kDamagedFile);
+        }
     }
 
     // A file of one byte has no count yet.
     dir.write("ONE.MED", "\x05");
     EXPECT_EQ(RandomAccessFile(dir.file("ONE.MED"), 64, RandomAccessFile::Mode::Read).readCount(),
               0);
+}
+
+// Records read one after the other come from a read-ahead; what another object of the process
+// writes into the file, or puts back, is seen by the next read all the same.
+TEST(RandomAccessFile, ReadAheadServesWhatAnotherObjectWrote) {
+    TempDir dir;
+    dir.write("K.MED", "");
+    RandomAccessFile w(dir.file("K.MED"), 64, RandomAccessFile::Mode::ReadWrite);
+    const RandomAccessFile::Snapshot leer = w.snapshot(2);
+    for (long n = 2; n <= 5; ++n)
+        w.writeText(n, "alt " + std::to_string(n));
+    const RandomAccessFile r(dir.file("K.MED"), 64, RandomAccessFile::Mode::Read);
+    EXPECT_EQ(r.readText(2), "alt 2");
+    EXPECT_EQ(r.readText(3), "alt 3"); // records 3 to 5 read ahead
+    w.writeText(4, "neu 4");
+    EXPECT_EQ(r.readText(4), "neu 4");
+    w.writeText(5, "neu 5");
+    EXPECT_EQ(r.readTextView(5), "neu 5");
+    w.restore(leer); // empty again, as before the writes
+    EXPECT_EQ(r.readText(5), "");
 }
 
 TEST(RandomAccessFile, TextHeadIsTheBeginningOfTheWholeText) {
@@ -137,8 +186,12 @@ TEST(RandomAccessFile, TextHeadIsTheBeginningOfTheWholeText) {
 
     // The text grows complete when the file is written further.
     RandomAccessFile w(dir.file("K.MED"), 64, RandomAccessFile::Mode::Create);
+    const RandomAccessFile::Snapshot vorher = w.snapshot(5);
     w.writeText(5, "klmnopqrst");
     EXPECT_EQ(r.readTextHead(5, 4, puffer), "klmn");
+    // And is cut off again when the file is put back to its old, shorter length.
+    w.restore(vorher);
+    EXPECT_EQ(r.readTextHead(5, 4, puffer), "");
 
     dir.write("D.MED", std::string(64, '\0') + std::string("\x3f\x00", 2) + std::string(62, 'x'));
     RandomAccessFile d(dir.file("D.MED"), 64, RandomAccessFile::Mode::Read);

@@ -3,8 +3,15 @@
 #include "support/record_fixture.hpp"
 
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace velorin::store;
 using velorin::test::RecordFixture;
@@ -14,6 +21,38 @@ namespace {
 std::string name(const std::string& record) {
     return trimBlanks(record.substr(0, 32));
 }
+
+// While it lives, the file at path is replaced by one with the same bytes that can be written
+// but never made longer, so that a write past its end fails (EPERM) and those within it do
+// not: a sealed memory file, reached through a link to this process's descriptor of it.
+// Afterwards a plain file with the bytes it then held stands under the name again.
+class NichtWachsend {
+  public:
+    explicit NichtWachsend(std::string path) : path_(std::move(path)) {
+        fd_ = ::memfd_create("index", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        EXPECT_GE(fd_, 0);
+        std::ifstream in(path_, std::ios::binary);
+        const std::string inhalt((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(::write(fd_, inhalt.data(), inhalt.size()), static_cast<ssize_t>(inhalt.size()));
+        EXPECT_EQ(::fcntl(fd_, F_ADD_SEALS, F_SEAL_GROW), 0);
+        std::filesystem::remove(path_);
+        std::filesystem::create_symlink("/proc/self/fd/" + std::to_string(fd_), path_);
+    }
+    ~NichtWachsend() {
+        std::ifstream in(path_, std::ios::binary);
+        const std::string inhalt((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        std::filesystem::remove(path_);
+        std::ofstream(path_, std::ios::binary) << inhalt;
+        ::close(fd_);
+    }
+    NichtWachsend(const NichtWachsend&) = delete;
+    NichtWachsend& operator=(const NichtWachsend&) = delete;
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+};
 
 } // namespace
 
@@ -254,7 +293,7 @@ TEST_F(NamesakeTest, ASaveReplacesAnotherRecordOnlyWhenAsked) {
 TEST_F(NamesakeTest, SavePromptYesThenNoWritesNothing) {
     edit(2, "Salbei");
     services.answers = {kYes, kNo};
-    store.SPEICHERN_FRAGE();
+    EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Behalten);
     ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_EQ(services.messages[0].style, kStyleWarningNo);
     EXPECT_EQ(services.messages[1].text,
@@ -267,26 +306,44 @@ TEST_F(NamesakeTest, SavePromptYesThenNoWritesNothing) {
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
 }
 
-// A save whose index write fails puts the data file back as it was, count and record; the
-// error is shown and the card keeps its edits, its flags and its record.
+// A save whose index write fails puts back what it wrote, in the data file and in the index
+// file, count and record; the error is shown and the card keeps its edits, its flags and its
+// record. The index fails when it is opened (read-only), or, on an append, only at its second
+// write, after its count has been written (it cannot grow).
 TEST_F(NamesakeTest, FailedIndexWriteLeavesBothFilesAsTheyWere) {
     namespace fs = std::filesystem;
-    for (const bool anhaengen : {false, true}) {
-        SCOPED_TRACE(anhaengen ? "appended" : "in its slot");
+    const struct {
+        const char* fall;
+        bool anhaengen;
+        bool nurLesbar; // the index read-only; else writable but unable to grow
+    } faelle[] = {
+        {"in its slot, the index read-only", false, true},
+        {"appended, the index read-only", true, true},
+        {"appended, the index unable to grow", true, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
         reset();
-        if (anhaengen) { // record 5 live again: a new name goes to the end
+        if (f.anhaengen) { // record 5 live again: a new name goes to the end
             edit(0, "Melisse");
             db.SUCH_NAME = "Melisse";
             store.SPEICHERPLATZ_FINDEN();
         }
         const std::string vorherDaten = bytes("DATV1.MED"), vorherIndex = bytes("DATV1.IND");
-        const std::string name = anhaengen ? "Ringelblume" : "Kamille";
+        const std::string name = f.anhaengen ? "Ringelblume" : "Kamille";
         edit(4, name);
-        fs::permissions(dir.file("DATV1.IND"),
-                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        std::optional<NichtWachsend> festeLaenge;
+        if (f.nurLesbar) {
+            fs::permissions(dir.file("DATV1.IND"),
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        } else {
+            festeLaenge.emplace(dir.file("DATV1.IND"));
+        }
         db.SUCH_NAME = name;
         store.SPEICHERPLATZ_FINDEN();
-        fs::permissions(dir.file("DATV1.IND"), fs::perms::owner_write, fs::perm_options::add);
+        festeLaenge.reset();
+        if (f.nurLesbar)
+            fs::permissions(dir.file("DATV1.IND"), fs::perms::owner_write, fs::perm_options::add);
 
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].text,
@@ -344,7 +401,7 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     store.SPEICHERPLATZ_FINDEN(); // protected: not even under another name
     store.SPEICHERN_WAHL();
     store.LOESCHMARKE_SETZEN();
-    store.SPEICHERN_FRAGE();
+    EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
     EXPECT_EQ(bytes("DATV2.MED"), data);
     EXPECT_EQ(bytes("DATV2.IND"), index);
     EXPECT_TRUE(services.messages.empty());
@@ -392,7 +449,7 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
         db.SCHREIBSCHUTZ = 0;
         db.NAME_GEAENDERT = 1;
         services.answers.push_back(kNo);
-        store.SPEICHERN_FRAGE();
+        EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
         ASSERT_FALSE(services.messages.empty());
         EXPECT_EQ(services.messages.back().text,
                   std::string(c.label) +
@@ -402,7 +459,7 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
     }
     db.TEXT_GEAENDERT = 1;
     services.answers.push_back(kNo);
-    store.SPEICHERN_FRAGE();
+    EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
     EXPECT_EQ(services.messages.back().text, "Text wurde geändert - Änderungen speichern?");
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);
 }
@@ -415,7 +472,7 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     card.form4[1] = "neu";
     db.NAME_GEAENDERT = 1;
     services.answers.push_back(kYes);
-    store.SPEICHERN_FRAGE();
+    EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Gespeichert);
     EXPECT_EQ(card.knopfTexte, 1);
     EXPECT_EQ(nameOf(2), "Kamille");
     EXPECT_EQ(nameOf(3), utf8ToCp1252("Römische Kamille"));
@@ -424,6 +481,82 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     const std::size_t shown = services.messages.size();
     card.form3[1] = ""; // an emptied name box asks nothing
     db.NAME_GEAENDERT = 1;
-    store.SPEICHERN_FRAGE();
+    EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
     EXPECT_EQ(services.messages.size(), shown);
+}
+
+// A card is saved only into the files it was read from: when the kind or the set in force
+// has changed under it, the save question's Yes and the overwrite are refused with a message,
+// no file changes and the card keeps its edits. With no kind in force the card's own kind
+// still decides the card and the layout.
+TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
+    save("Kamille", "", "alt");
+    open(kRezepturen);
+    save("Magentee");
+    open(kKrankheiten);
+    createPair();
+    card = velorin::test::CountingCard{};
+    store.karteZuordnen();
+    card.form18[1] = "Gastritis";
+    db.SUCH_NAME = "Gastritis";
+    ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());
+    const char* const dateien[] = {"DATV1.MED", "DATV1.IND", "DATV2.MED",
+                                   "DATV2.IND", "DATV4.MED", "DATV4.IND"};
+
+    const struct {
+        const char* fall;
+        std::int16_t gelesen;          // the kind the card was read from
+        std::function<void()> wechsel; // what changes under the card
+        const char* meldung;           // empty: saved into the card's own files
+    } faelle[] = {
+        {"recipes opened", kDrogen, [&] { open(kRezepturen); },
+         "Der Datensatz der Karte gehört zu DATV1.MED und wird nicht in DATV2.MED gespeichert"},
+        {"the HOM set", kDrogen,
+         [&] {
+             db.DB_FAMILIE = 1;
+             db.DATEINAMEN_SETZEN();
+             open(kDrogen);
+         },
+         "Der Datensatz der Karte gehört zu DATV1.MED und wird nicht in DATV1.HOM gespeichert"},
+        {"no kind in force", kKrankheiten, [&] { db.DB_ART = kKeineArt; }, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        db.DB_FAMILIE = 0;
+        db.DATEINAMEN_SETZEN();
+        open(f.gelesen);
+        db.SATZ_NR = 2;
+        store.DATENSATZ_HOLEN();
+        const int box = f.gelesen == kKrankheiten ? 5 : 7;
+        (f.gelesen == kKrankheiten ? card.form18 : card.form3)[box] = "neu";
+        db.TEXT_GEAENDERT = 1;
+        std::map<std::string, std::string> vorher;
+        for (const char* d : dateien)
+            vorher[d] = bytes(d);
+        f.wechsel();
+        services.messages.clear();
+        services.answers = {kYes};
+        const Speicherantwort antwort = store.SPEICHERN_FRAGE();
+
+        if (*f.meldung) {
+            EXPECT_EQ(antwort, Speicherantwort::Behalten);
+            ASSERT_EQ(services.messages.size(), 2u);
+            EXPECT_EQ(services.messages[1].text, f.meldung);
+            EXPECT_EQ(services.messages[1].style, kStyleWarning);
+            EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+            store.SPEICHERN_WAHL(); // the overwrite command likewise
+            EXPECT_EQ(services.messages.size(), 3u);
+            for (const char* d : dateien)
+                EXPECT_EQ(bytes(d), vorher[d]) << d;
+            continue;
+        }
+        EXPECT_EQ(antwort, Speicherantwort::Gespeichert);
+        EXPECT_EQ(services.messages.size(), 1u);
+        for (const char* d : {"DATV1.MED", "DATV2.MED"})
+            EXPECT_EQ(bytes(d), vorher[d]) << d;
+        open(kKrankheiten);
+        store.DATENSATZ_HOLEN();
+        EXPECT_EQ(trimBlanks(db.FELD[1]), "Gastritis");
+        EXPECT_EQ(trimBlanks(db.FELD[5]), "neu");
+    }
 }

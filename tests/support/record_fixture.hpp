@@ -49,11 +49,12 @@ struct RecordFixture : ::testing::Test {
     // The open kind's pair, made empty when the kind has neither file.
     void createPair() const { createDatabase(db.DATEN_DATEI, db.INDEX_DATEI); }
 
-    // Puts a library record on the card and saves it under its name.
+    // Puts a library record on the card of the kind open and saves it under its name.
     void save(const std::string& name, const std::string& field3 = "",
               const std::string& longText = "") {
         createPair();
         card = CountingCard{};
+        store.karteZuordnen();
         card.form3[1] = name;
         card.form3[3] = field3;
         card.form4[1] = longText;

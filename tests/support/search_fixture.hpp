@@ -136,10 +136,12 @@ struct SearchFixture : RecordFixture {
 
     SearchFixture() { common.clock = &clock; }
 
-    // Saves a library record with the given fields (UTF-8 texts) as the next record.
+    // Saves a library record with the given fields (UTF-8 texts) as the next record, typed
+    // into a card of the kind open.
     std::int16_t saveRecord(const std::map<int, std::string>& fields) {
         createPair();
         card = CountingCard{};
+        store.karteZuordnen();
         for (const auto& [k, text] : fields) {
             const std::string t = store::utf8ToCp1252(text);
             if (k <= 25) card.form3[k] = t;

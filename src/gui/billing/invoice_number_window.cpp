@@ -184,13 +184,20 @@ void Form20::bauen() {
 void Form20::oeffnen() {
     if (p.common.besetzt()) return;
     store::BusyHold busy(p.common);
-    RechNr_Lesen(p.abrechnung.nummern, p.db.pfad(kRechNrDatei));
-    RechNr_Text(p.abrechnung.nummern, p.common.DATUM_HEUTE);
+    const bool lesbar = nummernLesen(p.common, p.abrechnung, p.db.pfad(kRechNrDatei));
     vorholen();
     Label[1]->setText({});
     nummerZeigen();
     Text[2]->setText(QString::number(p.abrechnung.nummern.RECHNR_POSITION));
-    Command[3]->setFocus();
+    if (lesbar) {
+        Command[3]->setFocus();
+        return;
+    }
+    // The user is asked to type the number and save it: the focus waits in the number box, in
+    // this window again once the message box has closed.
+    Text[1]->setFocus();
+    rechNrUnlesbarMelden(p.common);
+    vorholen();
 }
 
 void Form20::steuerNrZeigen() {
@@ -231,8 +238,8 @@ void Form20::uebertragen() {
 }
 
 void Form20::aenderungenSpeichern() {
-    if (RechNr_Schreiben(p.common, p.abrechnung.nummern, p.db.pfad(kRechNrDatei)))
-        SteuerNr_Schreiben(p.common, p.abrechnung.nummern, p.db.pfad(kSteuerNrDatei));
+    billing::aenderungenSpeichern(p.common, p.abrechnung, p.db.pfad(kRechNrDatei),
+                                  p.db.pfad(kSteuerNrDatei));
 }
 
 void Form20::abbrechen() {

@@ -43,12 +43,15 @@ Feldbearbeitung::Feldbearbeitung(QWidget* fenster, Karte karte,
         connect(b, &platform::RichTextField::changed, this, [this, box] {
             d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(box);
             d.karte.GEAENDERT_KARTE = static_cast<std::int16_t>(karte_);
+            offen_ = 0;
         });
+        connect(b, &platform::RichTextField::edited, this, [this, box] { offen_ = box; });
         connect(b, &platform::RichTextField::keyDown, this,
                 [this, box](int& keyCode, int) { tasteUnten(box, keyCode); });
         connect(b, &platform::RichTextField::keyPress, this,
                 [this, box](int& keyAscii) { zeichen(box, keyAscii); });
         connect(b, &platform::RichTextField::leave, this, [this, box] { verlassen(box); });
+        connect(b, &platform::RichTextField::windowLeft, this, [this] { fensterVerlassen(); });
     }
 }
 
@@ -58,13 +61,30 @@ int Feldbearbeitung::boxNummer(const QWidget* w) const {
 }
 
 void Feldbearbeitung::verlassen(int aktiv) {
+    // A box that keeps the card's focus (its window went behind another one) is typed on
+    // where it stood when the window comes back, though the clean-up set its text anew.
+    platform::RichTextField* b = aktiv == 0 ? nullptr : boxen_[static_cast<std::size_t>(aktiv)];
+    const bool bleibt = b && fenster_->focusWidget() == b;
+    const int start = bleibt ? b->selStart() : 0;
+    const int laenge = bleibt ? b->selLength() : 0;
     Kasten kasten(boxen_, aktiv);
     auto records = d.records();
     FELD_VERLASSEN(karte_, kasten, records, d.karte.GEAENDERT_FELD, d.options.GROSSSCHRIFT == 1);
+    offen_ = 0;
+    if (bleibt) {
+        const int ende = b->length();
+        b->select(std::min(start, ende), std::min(laenge, ende - std::min(start, ende)));
+    }
+}
+
+void Feldbearbeitung::fensterVerlassen() {
+    // Only an edit the user made and nothing has taken yet: a box merely clicked into stays as
+    // read, though GEAENDERT_FELD may still name it from the filling of the record.
+    if (offen_ != 0) verlassen(offen_);
 }
 
 void Feldbearbeitung::offeneEingabe() {
-    const int aktiv = boxNummer(fenster_->focusWidget());
+    const int aktiv = offen_ != 0 ? offen_ : boxNummer(fenster_->focusWidget());
     if (aktiv == 0) return;
     verlassen(aktiv);
 }

@@ -1,7 +1,8 @@
 // The editing of one card's field boxes (page 1, page 2 or the disease card): every change
 // noted in GEAENDERT_FELD, the move keys with the clean-up, the typing rules, the clean-up when a
-// box is left and, before a save question, for the box that holds the focus; and the keys the
-// card window previews. The rules are the core's; this applies them to the boxes.
+// box is left (also by its window going behind another) and, before a save question, for the box
+// last edited or the box that holds the focus; and the keys the card window previews. The rules
+// are the core's; this applies them to the boxes.
 #pragma once
 
 #include "cards/card_editing.hpp"
@@ -25,8 +26,9 @@ class Feldbearbeitung : public QObject {
                     const Kartendaten& daten, gui::Fensterdienste& dienste,
                     KartenfensterSchritte& schritte);
 
-    // The leave handling for the box that holds the card's focus, whether or not the window
-    // is active: an edit still standing there is taken over before the save question.
+    // The leave handling before the save question, wherever the focus is now: for the box the
+    // user edited last while that edit is still open, else for the box that holds the card's
+    // focus. An edit still standing there is taken over.
     void offeneEingabe();
 
     // The window's key down and key press (the key preview runs them before the box's).
@@ -39,12 +41,17 @@ class Feldbearbeitung : public QObject {
   private:
     class Kasten;
     void verlassen(int aktiv);
+    // The card's window went behind another one while one of its boxes had the focus.
+    void fensterVerlassen();
     void tasteUnten(int box, int& keyCode);
     void zeichen(int box, int& keyAscii);
 
     QWidget* fenster_;
     Karte karte_;
     std::vector<platform::RichTextField*> boxen_;
+    // The box the user edited last while no leave handling has taken the edit since and the
+    // program has filled no box since; 0 for none.
+    int offen_ = 0;
     Kartendaten d;
     gui::Fensterdienste& dienste;
     KartenfensterSchritte& schritte;

@@ -7,27 +7,27 @@
 #include "app/startup.hpp"
 #include "app/switching.hpp"
 #include "gui/billing/fee_window.hpp"
-#include "gui/billing/reminder_window.hpp"
 #include "gui/billing/invoice_number_window.hpp"
-#include "gui/cards/disease_card_window.hpp"
-#include "gui/cards/record_picker_window.hpp"
+#include "gui/billing/reminder_window.hpp"
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/card_page2_window.hpp"
+#include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_cards.hpp"
+#include "gui/cards/record_picker_window.hpp"
 #include "gui/common/colour_scheme.hpp"
 #include "gui/common/work_window.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/main/extension_command.hpp"
 #include "gui/main/main_window.hpp"
-#include "gui/main/start_window.hpp"
 #include "gui/main/patient_prescription.hpp"
 #include "gui/main/setup_tabs.hpp"
+#include "gui/main/start_window.hpp"
 #include "gui/maintenance/convert_window.hpp"
-#include "gui/patients/patient_photo_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
+#include "gui/patients/patient_photo_window.hpp"
 #include "gui/print/printer_choice_window.hpp"
-#include "gui/recipe/recipe_list_window.hpp"
 #include "gui/recipe/alcohol_mixer_window.hpp"
+#include "gui/recipe/recipe_list_window.hpp"
 #include "gui/search/keyword_popup_window.hpp"
 #include "gui/search/search_window.hpp"
 #include "gui/search/symptom_lists_window.hpp"
@@ -831,8 +831,8 @@ void Windows::satzWechsel() {
     SearchScreenSwitching(p, *this).satzWechsel();
 }
 
-void Windows::suchArtWaehlen(std::int16_t kind) {
-    SearchScreenSwitching(p, *this).suchArtWaehlen(kind);
+bool Windows::suchArtWaehlen(std::int16_t kind) {
+    return SearchScreenSwitching(p, *this).suchArtWaehlen(kind);
 }
 
 bool Windows::druckerwahlSichtbar() const {

@@ -227,7 +227,7 @@ class Windows : public ProgrammSchritte,
     void aboutVerbergen() override;
     // The steps of the search screen, the symptom lists, the list screen and the alcohol mixer.
     void satzWechsel() override;
-    void suchArtWaehlen(std::int16_t kind) override;
+    bool suchArtWaehlen(std::int16_t kind) override;
     bool druckerwahlSichtbar() const override;
     void druckerwahlVerbergen() override;
     void zurueckZurSuche(const search::PanelFarben& panel5) override;

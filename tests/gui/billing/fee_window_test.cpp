@@ -408,6 +408,50 @@ class Form10Test : public QObject {
         QVERIFY(!n.isVisible());
     }
 
+    // On a number file without a readable number the window says so as it opens, and its
+    // transfer is refused the same way, the file and the head left as they were, until a number
+    // typed into it is saved.
+    void nummernfensterAufBeschaedigterDatei() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        billing::ui::Form20& n = d.u.windows.form20();
+        const QString unlesbar = QString::fromUtf8(billing::kRechNrUnlesbar);
+        d.rechnungsfenster();
+        const std::string kopf(20, '.');
+        f.RichTextBox1->setText(kopf);
+        {
+            platform::MessageBoxResponder ok({store::kOk});
+            d.nummernfensterOeffnen("abc\r\n");
+            QVERIFY(ok.done());
+            QCOMPARE(ok.shown().size(), std::size_t(1));
+            QCOMPARE(ok.shown().at(0).text, unlesbar);
+            QCOMPARE(ok.shown().at(0).icon, QMessageBox::Warning);
+        }
+        QVERIFY(n.isVisible());
+        QTRY_VERIFY(n.Text[1]->hasFocus());
+        {
+            platform::MessageBoxResponder ok({store::kOk});
+            d.klicken(n.Command[3]);
+            QVERIFY(ok.done());
+            QCOMPARE(ok.shown().size(), std::size_t(1));
+            QCOMPARE(ok.shown().at(0).text, unlesbar);
+        }
+        QCOMPARE(d.datei(billing::kRechNrDatei), QString("abc\r\n"));
+        QCOMPARE(f.RichTextBox1->text(), kopf);
+        QVERIFY(n.isVisible());
+
+        n.Text[1]->selectAll();
+        QTest::keyClicks(n.Text[1], "41");
+        d.klicken(n.Command[4]);
+        QCOMPARE(d.datei(billing::kRechNrDatei), QString(" 41 , 0 \r\n"));
+        d.klicken(n.Command[3]);
+        const std::string jahr = n.Text[4]->text().toStdString();
+        QCOMPARE(f.RichTextBox1->text(), "42-" + jahr + kopf.substr(3 + jahr.size()));
+        QCOMPARE(d.datei(billing::kRechNrDatei), QString(" 42 , 0 \r\n"));
+        QVERIFY(!n.isVisible());
+    }
+
     // The buttons' access keys leave the box first, as a click does: Alt+Ä stores the tax
     // line just typed, Alt+R writes the number at the position just typed.
     void nummernfensterZugriffstasten() {

@@ -1,6 +1,7 @@
 // The picker and the record card together on the demo library: a name opened from the picker
 // stands on page 1 under its mask; with an edited card behind the picker another name opened
-// is shown whatever the answer to the save question, and Yes stores the edit.
+// is shown whatever the answer to the save question, and Yes stores the edit; an edit refused
+// once is not asked about again.
 #include "gui/cards/card_test_support.hpp"
 #include "gui/cards/record_picker_window.hpp"
 #include "platform/label.hpp"
@@ -85,6 +86,27 @@ class CardsFlowTest : public QObject {
             QCOMPARE(a.gespeichert("BALDRIAN", 7),
                      antwort == store::kYes ? store::trimBlanks("Neu " + vorher) : vorher);
         }
+    }
+
+    // Page 2's long text edited, "&Neuwahl" and No: the edit stays on the card behind the
+    // picker but was taken once, so opening another name asks nothing more.
+    void refusedEditStaysRefused() {
+        Ablauf a;
+        QVERIFY(a.bereit);
+        QVERIFY(a.zeigen(store::kDrogen, "bal"));
+        QTest::mouseClick(a.form3.knopf(5), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&a.form4));
+        a.form4.box(1)->setFocus();
+        QTest::keyClicks(a.form4.box(1), "Neu ");
+        platform::MessageBoxResponder nein({store::kNo, store::kNo});
+        QTest::mouseClick(a.form4.knopf(1), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&a.form2));
+        QTRY_COMPARE(nein.shown().size(), std::size_t(1));
+        QTest::keyClicks(a.form2.Text1, "mel");
+        QTest::mouseClick(a.form2.Command1, Qt::LeftButton);
+        QTRY_VERIFY(!a.form2.isVisible());
+        QCOMPARE(a.box(1), QString("Melisse"));
+        QCOMPARE(nein.shown().size(), std::size_t(1));
     }
 };
 

@@ -1,7 +1,8 @@
 // Editing on the cards with the demo library: typing and the move keys on the three cards, the
 // clean-up when a box is left, the right-button menus, the case keys and Esc; save, overwrite
 // and delete-mark read back from the files; a new record, a new choice and leaving the search
-// hits; an edit still in its box offered for saving wherever the record is replaced.
+// hits; an edit still in its box offered for saving wherever the record is replaced, also after
+// another window came in front, while a box only clicked into stays as read.
 #include "app/switching.hpp"
 #include "cards/card_commands.hpp"
 #include "gui/cards/card_test_support.hpp"
@@ -366,6 +367,99 @@ class EditingTest : public QObject {
             k.db.DATEIPFADE_SETZEN();
             k.u.program.records().INDEX_LESEN();
             QCOMPARE(k.gespeichert(name.c_str(), 7), erwartet);
+        }
+    }
+
+    // A record just read, its name box clicked into but not edited, another window in front
+    // and the card again: with upper-casing on, the name stays as read and nothing counts as
+    // changed; only an edit is taken when the card goes behind another window.
+    void untouchedBoxStaysAsRead() {
+        Karten k;
+        QVERIFY(k.bereit);
+        QVERIFY(k.zeigen(store::kDrogen, "bal"));
+        k.u.program.options.GROSSSCHRIFT = 1;
+        QVERIFY(QTest::qWaitForWindowActive(&k.form3));
+        QTest::mouseClick(k.form3.box(1)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(QApplication::focusWidget(), k.form3.box(1));
+        QWidget anderes;
+        anderes.resize(100, 100);
+        anderes.show();
+        QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        k.form3.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&k.form3));
+        QCOMPARE(Karten::text(k.form3.box(1)), QString("Baldrian"));
+        QCOMPARE(k.db.NAME_GEAENDERT, std::int16_t(0));
+        QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(0));
+    }
+
+    // A TCM drug: text typed into a box that is never left within its page, then another
+    // window in front and the page's set switch clicked. The help by F1 (closed with
+    // "&Abbrechen", then typing goes on where it stopped) and a plain window take the edit as
+    // the page loses the focus (the change flag rises); typed while another window is in
+    // front, it is taken from the box though the click gave the page's focus to the button.
+    // Each time the question comes and Yes writes the text into the TCM drugs.
+    void editSurvivesAnotherWindow() {
+        enum class Weg { Hilfe, Fenster, Hintergrund };
+        struct Fall {
+            int seite;
+            int box;
+            int feld;
+            Weg weg;
+        };
+        const Fall faelle[] = {{4, 1, 27, Weg::Hilfe},       {4, 2, 26, Weg::Fenster},
+                               {4, 1, 27, Weg::Hintergrund}, {3, 7, 7, Weg::Hilfe},
+                               {3, 7, 7, Weg::Fenster},      {3, 7, 7, Weg::Hintergrund}};
+        for (const Fall& f : faelle) {
+            Karten k;
+            QVERIFY(k.bereit);
+            QVERIFY(k.zeigen(store::kDrogen, "Bai Shao", 1, 1));
+            const std::string name = store::toUpper(k.form3.box(1)->text());
+            cards::ui::Kartenseite& seite =
+                f.seite == 3 ? static_cast<cards::ui::Kartenseite&>(k.form3) : k.form4;
+            if (f.seite == 4) {
+                QTest::mouseClick(k.form3.knopf(5), Qt::LeftButton);
+                QVERIFY(QTest::qWaitForWindowActive(&k.form4));
+            }
+            platform::RichTextField* box = f.seite == 3 ? k.form3.box(f.box) : k.form4.box(f.box);
+            QWidget anderes;
+            anderes.resize(100, 100);
+            if (f.weg == Weg::Hintergrund) {
+                anderes.show();
+                QVERIFY(QTest::qWaitForWindowActive(&anderes));
+            }
+            Karten::tippen(box, " Neu");
+            if (f.weg == Weg::Hilfe) {
+                QTest::keyClick(box, Qt::Key_F1);
+                QWidget* hilfe = k.u.windows.form(12);
+                QVERIFY(QTest::qWaitForWindowActive(hilfe));
+                QTest::mouseClick(hilfe->findChild<platform::SSCommand*>("SSCommand3"),
+                                  Qt::LeftButton);
+                QTRY_VERIFY(!hilfe->isVisible());
+                QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(1));
+                seite.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&seite));
+                QTest::keyClicks(box, "X");
+                QVERIFY2(box->text().ends_with("NeuX"), box->text().c_str());
+            } else if (f.weg == Weg::Fenster) {
+                anderes.show();
+                QVERIFY(QTest::qWaitForWindowActive(&anderes));
+                QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(1));
+            }
+            const std::string erwartet = store::trimBlanks(box->text());
+            platform::MessageBoxResponder ja({store::kYes, store::kOk});
+            QTest::mouseClick(seite.knopf(f.seite == 3 ? 9 : 5), Qt::LeftButton);
+            QTRY_VERIFY2(!ja.shown().empty(), qPrintable(QString("page %1, box %2, way %3")
+                                                             .arg(f.seite)
+                                                             .arg(f.box)
+                                                             .arg(static_cast<int>(f.weg))));
+            QCOMPARE(ja.shown().at(0).text,
+                     QString::fromUtf8("Text wurde geändert - Änderungen speichern?"));
+            QCOMPARE(k.db.DB_FAMILIE, std::int16_t(0));
+            k.db.DB_FAMILIE = 1;
+            k.db.DATEINAMEN_SETZEN();
+            k.db.DATEIPFADE_SETZEN();
+            k.u.program.records().INDEX_LESEN();
+            QCOMPARE(k.gespeichert(name.c_str(), f.feld), erwartet);
         }
     }
 };

@@ -1,0 +1,344 @@
+// Every step that hides an edited drug card or reads another record into it, taken as the user
+// takes it on the demo library (AYURVEDA set): the save question comes first, and
+// - "Ja" writes the card into the drug files it was read from and into no other database;
+// - "Ja" and then "Nein" to overwriting another drug of the new name keep the card: the step
+//   is not carried out, the card stays shown with its edits and change flags, no file changes.
+#include "gui/cards/card_test_support.hpp"
+#include "gui/cards/record_picker_window.hpp"
+#include "gui/main/setup_tabs.hpp"
+#include "gui/patients/patient_card_window.hpp"
+#include "gui/search/symptom_lists_window.hpp"
+#include "maintenance/update_status.hpp"
+#include "platform/message_box.hpp"
+#include "platform/popup_menu.hpp"
+#include "platform/rich_text_field.hpp"
+#include "store/text.hpp"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+
+#include <functional>
+#include <map>
+
+using namespace velorin;
+
+namespace {
+
+struct Ablauf;
+
+struct Fall {
+    const char* schritt;
+    std::function<bool(Ablauf&)> oeffnen;    // shows a drug on the card; false when it failed
+    std::function<void(Ablauf&)> ausfuehren; // the step
+    std::function<bool(Ablauf&)> gemacht;    // whether the step was carried out
+    std::vector<int> davor = {};             // answers to questions before the save question
+    std::vector<int> danach = {};            // and after it, when the step goes on
+};
+
+struct Ablauf : test::Kartenumgebung {
+    cards::ui::Form2& form2 = u.windows.form2();
+    search::ui::Form5& form5 = u.windows.form5();
+    patients::ui::Form9& form9 = u.windows.form9();
+    store::Database& db = u.program.db;
+    QSignalSpy ende{&u.form1(), &app::ui::Form1::programmEnde};
+    std::int16_t satzVorher = 0; // the record shown before the step
+
+    void befehl(const char* name) { u.form1().menuAction(name)->trigger(); }
+    template <class T = platform::SSCommand> T* in(QWidget& fenster, const char* name) {
+        return fenster.findChild<T*>(name);
+    }
+    void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    static QString text(platform::RichTextField* box) {
+        return QString::fromStdString(store::cp1252ToUtf8(box->text()));
+    }
+
+    // Every database file of the data folder with its bytes.
+    std::map<QString, QByteArray> datenbanken() const {
+        std::map<QString, QByteArray> out;
+        for (const QString& name : QDir(u.daten.path()).entryList({"DATV*"}, QDir::Files)) {
+            QFile f(u.datei(name));
+            if (f.open(QIODevice::ReadOnly)) out[name] = f.readAll();
+        }
+        return out;
+    }
+
+    // A drug opened from the picker, which then gives way to the card.
+    bool perPicker() {
+        if (!zeigen(store::kDrogen, "bal")) return false;
+        form2.hide();
+        return true;
+    }
+    // The first drug of a step search.
+    bool perSuche() { return schrittSuche("krampf"); }
+    // A drug opened from the picker, the picker then opened again over the card.
+    bool pickerUeberKarte() {
+        if (!perPicker()) return false;
+        befehl("mDrogBearb");
+        return QTest::qWaitForWindowActive(&form2) && form3.isVisible();
+    }
+    // A drug looked up from the patient card's notes.
+    bool perKartei() {
+        befehl("mKart");
+        if (!QTest::qWaitForWindowActive(&form9)) return false;
+        notizMarkieren("Ashwagandha");
+        form9.mBearbeit->entry("mVollinfoDro")->trigger();
+        return QTest::qWaitFor([this] { return form3.isVisible(); });
+    }
+    // A drug opened while the setup dialog shows; the other family was left on its HOM side,
+    // so its files are not the AYURVEDA set's.
+    bool beiOffenemSetup() {
+        store::Database hom = db;
+        hom.TCM_OPTION = 0;
+        hom.DB_FAMILIE = 1;
+        maintenance::UPD_STATUS_SCHREIBEN(hom, {}, u.program.common);
+        befehl("mDatSet");
+        return u.form1().setupTabs().isVisible() && perPicker();
+    }
+    void notizMarkieren(const std::string& text) {
+        form9.RichTextBox1->setText(text);
+        form9.RichTextBox1->setFocus();
+        form9.RichTextBox1->select(0, static_cast<int>(text.size()));
+        emit form9.RichTextBox1->mouseUp(Qt::LeftButton, 0, 0);
+    }
+
+    // The step taken with its questions answered; a message beyond them is answered No. The
+    // messages shown.
+    std::vector<platform::ShownMessage> ausfuehren(const Fall& f, std::vector<int> antworten) {
+        antworten.insert(antworten.end(), 3, store::kNo);
+        satzVorher = db.SATZ_NR;
+        platform::MessageBoxResponder responder(antworten);
+        f.ausfuehren(*this);
+        QCoreApplication::processEvents(); // what the step left queued
+        return responder.shown();
+    }
+
+    // Types into a field of page 1 and leaves it, as the user does.
+    void tippen(int box, const QString& text, bool ersetzen) {
+        form3.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form3));
+        form3.box(box)->setFocus();
+        if (ersetzen) form3.box(box)->setText("");
+        form3.box(box)->setSelStart(0);
+        QTest::keyClicks(form3.box(box), text);
+        form3.box(box == 1 ? 2 : 1)->setFocus();
+    }
+};
+
+const std::vector<Fall>& faelle() {
+    using A = Ablauf;
+    const auto perPicker = [](A& a) { return a.perPicker(); };
+    const auto perSuche = [](A& a) { return a.perSuche(); };
+    const auto art = [](std::int16_t kind) { return [kind](A& a) { return a.db.DB_ART == kind; }; };
+    // The kind in force, or its panel shown on.
+    const auto panel = [](int kind) {
+        return [kind](A& a) {
+            const std::string name = "SSPanel" + std::to_string(kind);
+            return a.db.DB_ART == kind ||
+                   a.in<platform::SSPanel>(a.form5, name.c_str())->bevelOuter() == 1;
+        };
+    };
+    const auto tcmSeite = [](A& a) { return a.db.DB_FAMILIE == 1; };
+    const auto anderer = [](A& a) { return a.db.SATZ_NR != a.satzVorher; };
+    const auto neu = [](A& a) { return a.db.NEUER_SATZ == 1 && a.form3.box(1)->text().empty(); };
+    const auto sichtbar = [](QWidget& (*w)(A&), bool ja) {
+        return [w, ja](A& a) { return w(a).isVisible() == ja; };
+    };
+    const auto picker = [](A& a) -> QWidget& { return a.form2; };
+    const auto karte = [](A& a) -> QWidget& { return a.form3; };
+    const auto suche = [](A& a) -> QWidget& { return a.form5; };
+    static const std::vector<Fall> f = {
+        {"search screen: kind panel Rezepturen", perSuche,
+         [](A& a) { a.klick(a.in<platform::SSPanel>(a.form5, "SSPanel2")); }, panel(2)},
+        {"search screen: kind panel Arzneimittel", perSuche,
+         [](A& a) { a.klick(a.in<platform::SSPanel>(a.form5, "SSPanel3")); }, panel(3)},
+        {"search screen: Suchen with another term", perSuche,
+         [](A& a) {
+             a.in<QLineEdit>(a.form5, "Text1")->setText("beruhigend");
+             a.klick(a.in(a.form5, "Command2"));
+         },
+         anderer},
+        {"search screen: set switch", perSuche, [](A& a) { a.klick(a.in(a.form5, "Command5")); },
+         tcmSeite},
+        {"search screen: Abbrechen", perSuche, [](A& a) { a.klick(a.in(a.form5, "Command1")); },
+         sichtbar(suche, false)},
+        {"search screen: Repertorisation",
+         perSuche,
+         [](A& a) {
+             auto* liste = a.u.windows.form7().findChild<QListWidget*>("List1");
+             liste->findItems("HUSTEN", Qt::MatchExactly).front()->setCheckState(Qt::Checked);
+             a.klick(a.in(a.form5, "Command7"));
+         },
+         [](A& a) { return a.u.program.search.REPERT_ZAHL == 1; },
+         {},
+         {store::kOk}},
+        {"card: next hit", perSuche, [](A& a) { a.klick(a.form3.knopf(10)); }, anderer},
+        {"card: hit before",
+         [](A& a) {
+             if (!a.perSuche()) return false;
+             const std::int16_t erster = a.db.SATZ_NR;
+             a.klick(a.form3.knopf(10));
+             return a.db.SATZ_NR != erster;
+         },
+         [](A& a) { a.klick(a.form3.knopf(8)); }, anderer},
+        {"card: set switch, page 1", perPicker, [](A& a) { a.klick(a.form3.knopf(9)); }, tcmSeite},
+        {"card: set switch, page 2",
+         [](A& a) {
+             if (!a.perPicker()) return false;
+             a.form4.show();
+             return QTest::qWaitForWindowExposed(&a.form4);
+         },
+         [](A& a) { a.klick(a.form4.knopf(5)); }, tcmSeite},
+        {"card: Neuwahl", perPicker, [](A& a) { a.klick(a.form3.knopf(1)); },
+         sichtbar(picker, true)},
+        {"card: Anlegen", perPicker, [](A& a) { a.klick(a.form3.knopf(6)); }, neu},
+        {"card: Hauptmenü", perPicker, [](A& a) { a.klick(a.form3.knopf(7)); },
+         sichtbar(karte, false)},
+        {"card: look-up of a recipe", perPicker,
+         [](A& a) {
+             a.u.program.karte.LadeInfo = "Triphala";
+             a.form3.infoMenu()->entry("mSuchRez")->trigger();
+         },
+         art(2)},
+        {"picker: another drug", [](A& a) { return a.pickerUeberKarte(); },
+         [](A& a) {
+             QTest::keyClicks(a.form2.Text1, "mel");
+             a.klick(a.form2.Command1);
+         },
+         anderer},
+        {"picker: set switch", [](A& a) { return a.pickerUeberKarte(); },
+         [](A& a) { a.klick(a.form2.Command4); }, tcmSeite},
+        {"main menu: Rezepturen > Bearbeiten", perPicker, [](A& a) { a.befehl("mRezBearb"); },
+         art(2)},
+        {"main menu: Drogen > Anlegen", perPicker, [](A& a) { a.befehl("mDrogAnleg"); }, neu},
+        {"main menu: Krankheiten > Bearbeiten", perPicker, [](A& a) { a.befehl("mKrankBearb"); },
+         art(4)},
+        {"main menu: Repertorium", perPicker, [](A& a) { a.befehl("mEntw"); },
+         sichtbar(suche, true)},
+        {"main menu: Kartei", perPicker, [](A& a) { a.befehl("mKart"); },
+         [](A& a) { return a.form9.isVisible(); }},
+        {"main menu: Toolbox", perPicker,
+         [](A& a) { emit a.u.form1().menuAction("mTool")->menu()->aboutToShow(); },
+         sichtbar(karte, false)},
+        {"patient card: look-up of a recipe", [](A& a) { return a.perKartei(); },
+         [](A& a) {
+             a.notizMarkieren("Triphala");
+             a.form9.mBearbeit->entry("mVollinfoRez")->trigger();
+         },
+         art(2)},
+        {"setup: the family switch", [](A& a) { return a.beiOffenemSetup(); },
+         [](A& a) { a.u.form1().setupTabs().findChild<QCheckBox*>("Check28")->click(); },
+         [](A& a) { return a.db.TCM_OPTION == 0 && a.db.DB_FAMILIE == 1; }},
+        {"Quit",
+         perPicker,
+         [](A& a) { a.befehl("mQuit"); },
+         [](A& a) { return !a.ende.isEmpty(); },
+         {store::kYes},
+         {store::kNo}},
+    };
+    return f;
+}
+
+// The first way the step went wrong, or empty.
+QString jaSpeichert(const Fall& f) {
+    Ablauf a;
+    if (!a.bereit || !f.oeffnen(a)) return "no drug on the card";
+    const std::map<QString, QByteArray> vorher = a.datenbanken();
+    a.tippen(7, "GEAENDERT ", false);
+    if (a.db.TEXT_GEAENDERT != 1) return "the edit was not taken";
+
+    std::vector<int> antworten = f.davor;
+    antworten.push_back(store::kYes);
+    antworten.insert(antworten.end(), f.danach.begin(), f.danach.end());
+    const std::vector<platform::ShownMessage> gezeigt = a.ausfuehren(f, antworten);
+    if (gezeigt.size() <= f.davor.size() ||
+        gezeigt.at(f.davor.size()).text !=
+            QString::fromUtf8("Text wurde geändert - Änderungen speichern?"))
+        return "no save question";
+    if (gezeigt.size() != antworten.size()) return "messages: " + gezeigt.back().text;
+
+    const std::map<QString, QByteArray> nachher = a.datenbanken();
+    if (nachher.size() != vorher.size()) return "a database file came or went";
+    for (const auto& [name, bytes] : vorher) {
+        if (name != "DATV1.MED" && name != "DATV1.IND" && nachher.at(name) != bytes)
+            return name + " changed";
+    }
+    if (!nachher.at("DATV1.MED").contains("GEAENDERT")) return "DATV1.MED without the edit";
+    if (!f.gemacht(a)) return "the step was not carried out";
+    return {};
+}
+
+QString neinBehaelt(const Fall& f) {
+    Ablauf a;
+    if (!a.bereit || !f.oeffnen(a)) return "no drug on the card";
+    const std::map<QString, QByteArray> vorher = a.datenbanken();
+    const std::string daten = a.db.DATEN_DATEI;
+    const std::int16_t familie = a.db.TCM_OPTION;
+    // Another live drug's name.
+    const QString name =
+        Ablauf::text(a.form3.box(1)).trimmed() == "Kamille" ? "Baldrian" : "Kamille";
+    a.tippen(7, "GEAENDERT ", false);
+    a.tippen(1, name, true);
+    if (a.db.NAME_GEAENDERT != 1 || a.db.TEXT_GEAENDERT != 1) return "the edits were not taken";
+    const QStringList fenster = test::sichtbareFenster();
+
+    std::vector<int> antworten = f.davor;
+    antworten.push_back(store::kYes);
+    antworten.push_back(store::kNo);
+    const std::vector<platform::ShownMessage> gezeigt = a.ausfuehren(f, antworten);
+    const QString ueberschreiben =
+        "'" + name +
+        QString::fromUtf8("' ist bereits ein eigener Datensatz - diesen Datensatz mit der Karte "
+                          "überschreiben?");
+    if (gezeigt.size() < antworten.size() ||
+        gezeigt.at(antworten.size() - 1).text != ueberschreiben)
+        return "no overwrite question";
+    // Nothing more is asked or said: the step went no further.
+    if (gezeigt.size() != antworten.size()) return "went on to: " + gezeigt.back().text;
+    if (a.datenbanken() != vorher) return "a database file changed";
+    if (test::sichtbareFenster() != fenster)
+        return "windows shown: " + test::sichtbareFenster().join(",");
+    if (Ablauf::text(a.form3.box(1)) != name ||
+        !Ablauf::text(a.form3.box(7)).startsWith("GEAENDERT"))
+        return "the card lost its edits";
+    if (a.db.NAME_GEAENDERT != 1 || a.db.TEXT_GEAENDERT != 1) return "the flags were cleared";
+    if (a.db.DB_ART != store::kDrogen || a.db.DATEN_DATEI != daten || a.db.TCM_OPTION != familie)
+        return "the kind, set or family changed";
+    if (!a.ende.isEmpty() || f.gemacht(a)) return "the step was carried out";
+    if (a.u.program.common.BESCHAEFTIGT) return "left busy";
+    return {};
+}
+
+// Runs a check over every step; the steps that failed with what went wrong.
+QStringList ueberAlleSchritte(QString (*pruefung)(const Fall&)) {
+    QStringList fehler;
+    for (const Fall& f : faelle())
+        if (const QString was = pruefung(f); !was.isEmpty()) fehler << f.schritt + (": " + was);
+    return fehler;
+}
+
+} // namespace
+
+class EditedCardStepsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // "Ja": the card goes into the drug files it came from, every other database stays as it
+    // was, whatever kind, set or family the step turns to.
+    void yesSavesIntoTheCardsOwnFiles() {
+        const QStringList fehler = ueberAlleSchritte(jaSpeichert);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
+    }
+
+    // "Ja", then "Nein" to overwriting another drug: the step stops, the card keeps its record,
+    // its edits and its flags on the drug files it came from, and no file changes.
+    void noToOverwritingKeepsTheCard() {
+        const QStringList fehler = ueberAlleSchritte(neinBehaelt);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
+    }
+};
+
+QTEST_MAIN(EditedCardStepsTest)
+#include "edited_card_steps_test.moc"
