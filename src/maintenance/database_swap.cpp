@@ -7,8 +7,8 @@
 #include "store/files.hpp"
 
 #include <algorithm>
-#include <optional>
 #include <filesystem>
+#include <optional>
 
 namespace velorin::maintenance {
 

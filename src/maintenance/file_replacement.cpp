@@ -531,8 +531,8 @@ std::string absaetze(std::initializer_list<std::string> teile) {
 // The journal's files stay as they are until the next start: saves into them are refused
 // with the message of where the data is.
 void offenMerken(const std::string& folder, const Journal& j, const std::string& ort) {
-    const std::string meldung =
-        std::string(kWiederherstellung) + std::string(kNichtSpeichern) + (ort.empty() ? "" : "\r\r" + ort);
+    const std::string meldung = std::string(kWiederherstellung) + std::string(kNichtSpeichern) +
+                                (ort.empty() ? "" : "\r\r" + ort);
     for (const std::string& name : dateinamen(j))
         store::markUnfinished(folder + name, meldung);
 }

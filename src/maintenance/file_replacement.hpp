@@ -155,8 +155,8 @@ enum class Recovery {
 
 struct RecoveryResult {
     Recovery outcome = Recovery::None;
-    std::string names;   // the files of the replacement, ", " between them
-    std::string hinweis; // where the data is, files moved aside; empty when nothing to say
+    std::string names;        // the files of the replacement, ", " between them
+    std::string hinweis;      // where the data is, files moved aside; empty when nothing to say
     bool aufgeraeumt = false; // every rename was done: the journal only went
 };
 

@@ -307,7 +307,6 @@ void copyFileReplacing(const std::string& from, const std::string& to) {
     ::close(in);
 }
 
-
 bool isWriterTemporaryName(std::string_view name) {
     // ".<name>.<pid>.<n>.tmp", and the journal SQLite keeps beside such a file.
     if (name.ends_with("-journal")) name.remove_suffix(std::string_view("-journal").size());

@@ -70,7 +70,6 @@ void writeFilesReplacing(const std::vector<std::pair<std::string, std::string>>&
 // file in to's folder that is renamed once complete. Raises store::Error on failure.
 void copyFileReplacing(const std::string& from, const std::string& to);
 
-
 // Whether a bare name is a temporary file of the writers above (".<name>.<pid>.<n>.tmp", or
 // the journal SQLite keeps beside one): left only by a crash, and removed at the next start.
 bool isWriterTemporaryName(std::string_view name);

@@ -179,10 +179,11 @@ TEST_F(RecoveryTest, AFailingRenameKeepsTheJournal) {
     dir.write("INDV1.BAK", "in the way");
     dir.write("VELORIN.JNL", journal);
     recover();
-    EXPECT_EQ(messages(), std::vector<std::string>{
-                              kNichtAbgeschlossen +
-                              "\r\rDie Daten liegen jetzt unter diesen Namen: DATV1.MED in "
-                              "VELORIN_7_1.TMP, DATV1.IND in VELORIN_7_2.TMP, INDV1.BAK in DATV1.IND."});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{
+                  kNichtAbgeschlossen +
+                  "\r\rDie Daten liegen jetzt unter diesen Namen: DATV1.MED in "
+                  "VELORIN_7_1.TMP, DATV1.IND in VELORIN_7_2.TMP, INDV1.BAK in DATV1.IND."});
     EXPECT_EQ(bytes("VELORIN.JNL"), journal + "D 1;\nD 2;\n");
     EXPECT_EQ(bytes("VELORIN_7_3.TMP"), "previous");
     // Until a start finishes, the files take no save.
@@ -287,9 +288,12 @@ TEST_F(RecoveryTest, TheChecksumRefusesANameChangedIntoAnotherAllowedOne) {
 TEST_F(RecoveryTest, TheStartRemovesTheWritersTemporaryFiles) {
     const std::vector<std::string> weg = {".HOM_STAT.UPD.4711.0.tmp", ".FENSTER.POS.12.345.tmp",
                                           ".VELPAT.sqlite.9.2.tmp-journal"};
-    const std::vector<std::string> bleiben = {".HOM_STAT.UPD.tmp", ".HOM_STAT.UPD.12.tmp",
-                                              "HOM_STAT.UPD.1.2.tmp", ".HOM_STAT.UPD.1.2.TMP",
-                                              "..1.2.tmp", ".HOM_STAT.UPD.1.x.tmp"};
+    const std::vector<std::string> bleiben = {".HOM_STAT.UPD.tmp",
+                                              ".HOM_STAT.UPD.12.tmp",
+                                              "HOM_STAT.UPD.1.2.tmp",
+                                              ".HOM_STAT.UPD.1.2.TMP",
+                                              "..1.2.tmp",
+                                              ".HOM_STAT.UPD.1.x.tmp"};
     for (const bool mitJournal : {false, true}) {
         SCOPED_TRACE(mitJournal);
         reset();
@@ -341,9 +345,9 @@ void expectFlushes(const std::vector<TestOps::Aufruf>& p, const std::string& fol
                 << "no folder flush after renaming " << a.path << " to " << a.to;
         }
         if (a.op == TestOps::Write && a.path == journal) {
-            EXPECT_TRUE(folgt(i, [&](const auto& b) {
-                return b.op == TestOps::Flush && b.path == journal;
-            })) << "no flush after note " << i;
+            EXPECT_TRUE(folgt(
+                i, [&](const auto& b) { return b.op == TestOps::Flush && b.path == journal; }))
+                << "no flush after note " << i;
         }
         if (a.op != TestOps::Rename || a.to != journal) continue;
         std::size_t entwurf = 0, letzteNeue = 0;
@@ -354,20 +358,18 @@ void expectFlushes(const std::vector<TestOps::Aufruf>& p, const std::string& fol
                 continue;
             }
             letzteNeue = k;
-            EXPECT_TRUE(std::any_of(p.begin() + static_cast<long>(k), p.begin() + static_cast<long>(i),
-                                    [&](const auto& b) {
-                                        return b.op == TestOps::Flush && b.path == p[k].path;
-                                    }))
+            EXPECT_TRUE(std::any_of(
+                p.begin() + static_cast<long>(k), p.begin() + static_cast<long>(i),
+                [&](const auto& b) { return b.op == TestOps::Flush && b.path == p[k].path; }))
                 << "new file " << p[k].path << " not flushed before the journal";
         }
         EXPECT_TRUE(std::any_of(p.begin() + static_cast<long>(letzteNeue),
                                 p.begin() + static_cast<long>(entwurf),
                                 [](const auto& b) { return b.op == TestOps::FlushFolder; }))
             << "the folder of the new files not flushed before the journal";
-        EXPECT_TRUE(std::any_of(p.begin() + static_cast<long>(entwurf), p.begin() + static_cast<long>(i),
-                                [&](const auto& b) {
-                                    return b.op == TestOps::Flush && b.path == a.path;
-                                }))
+        EXPECT_TRUE(
+            std::any_of(p.begin() + static_cast<long>(entwurf), p.begin() + static_cast<long>(i),
+                        [&](const auto& b) { return b.op == TestOps::Flush && b.path == a.path; }))
             << "the journal not flushed before its rename";
     }
 }
@@ -529,8 +531,9 @@ TEST_F(ReplacementTest, ATurnBackWhoseJournalStaysLeavesWhatTheNextStartNeeds) {
     services.messages.clear();
     maintenance::recoverAtStart(dir.path(), common, ops);
     EXPECT_TRUE(folder() == vorher) << describe(folder());
-    EXPECT_EQ(messages(), std::vector<std::string>{"Eine unterbrochene Dateiumstellung wurde "
-                                                   "abgeschlossen: DATV1.IND, DATV1.MED, DATV1.BAK"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Eine unterbrochene Dateiumstellung wurde "
+                                       "abgeschlossen: DATV1.IND, DATV1.MED, DATV1.BAK"});
 }
 
 TEST(ReplacementLock, OneHolderAtATime) {

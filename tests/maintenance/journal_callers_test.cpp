@@ -72,8 +72,8 @@ struct JournalCallerTest : test::MaintenanceFixture {
 
     // What the program holds of the files: the status and drug names in memory.
     std::string zustand() const {
-        std::string text = maintenance::statusLine(db.DB_FAMILIE, status) + "|" +
-                           std::to_string(db.SATZ_ZAHL);
+        std::string text =
+            maintenance::statusLine(db.DB_FAMILIE, status) + "|" + std::to_string(db.SATZ_ZAHL);
         for (int n = 2; n <= 4; ++n)
             text += "|" + store::trimBlanks(db.NAMEN1[static_cast<std::size_t>(n)]);
         return text;
@@ -135,10 +135,7 @@ const Befehl kBefehle[] = {
          t.writePair("DATV1.UPM", "DATV1.UPI", {test::libraryRecord("BELLIS")});
      },
      [](JournalCallerTest& t, maintenance::FileOperations& mit) { t.mergen(mit); }},
-    {"conversion",
-     [](JournalCallerTest& t) {
-         t.altesFormat(1);
-     },
+    {"conversion", [](JournalCallerTest& t) { t.altesFormat(1); },
      [](JournalCallerTest& t, maintenance::FileOperations& mit) {
          maintenance::Konvertierung(t.common, t.db, t.z, t.anzeige, mit)
              .direkt(maintenance::AltFormat::DAT);
@@ -174,9 +171,8 @@ TEST_F(JournalCallerTest, AJournalThatCannotBeRemovedLeavesTheChangeInPlace) {
         EXPECT_TRUE(ohneJournal() == nachher) << describe(folder());
         EXPECT_EQ(zustand(), erwartet);
         auto gezeigt = messages();
-        const auto hinweis = std::find_if(gezeigt.begin(), gezeigt.end(), [](const auto& m) {
-            return m.ends_with(kVollzogen);
-        });
+        const auto hinweis = std::find_if(gezeigt.begin(), gezeigt.end(),
+                                          [](const auto& m) { return m.ends_with(kVollzogen); });
         ASSERT_NE(hinweis, gezeigt.end()) << testing::PrintToString(gezeigt);
         EXPECT_TRUE(hinweis->starts_with("Fehler 61 - Datenträger voll (" + dir.path()))
             << *hinweis;
@@ -293,13 +289,13 @@ TEST_F(JournalCallerTest, AFailedTurnBackKeepsSavesOffUntilTheNextStartRestores)
                   "Eine unterbrochene Dateiumstellung wurde abgeschlossen: DATV1.MED, DATV1.IND, "
                   "HOM_STAT.UPD\r\rDateien, die inzwischen unter diesen Namen angelegt worden "
                   "waren, wurden umbenannt: HOM_STAT.UPD in HOM_STAT.UPD.ALT."});
-    EXPECT_TRUE(folder() == (std::map<std::string, std::string>{
-                                {"DATV1.MED", daten},
-                                {"DATV1.IND", index},
-                                {"DATV1.UPM", bytes("DATV1.UPM")},
-                                {"DATV1.UPI", bytes("DATV1.UPI")},
-                                {"HOM_STAT.UPD", status0},
-                                {"HOM_STAT.UPD.ALT", "inzwischen angelegt"}}))
+    EXPECT_TRUE(folder() ==
+                (std::map<std::string, std::string>{{"DATV1.MED", daten},
+                                                    {"DATV1.IND", index},
+                                                    {"DATV1.UPM", bytes("DATV1.UPM")},
+                                                    {"DATV1.UPI", bytes("DATV1.UPI")},
+                                                    {"HOM_STAT.UPD", status0},
+                                                    {"HOM_STAT.UPD.ALT", "inzwischen angelegt"}}))
         << describe(folder());
 
     // Restored, the database takes saves again.

@@ -1,7 +1,7 @@
 #include "support/fakes.hpp"
 
-#include "store/random_access_file.hpp"
 #include "store/database.hpp"
+#include "store/random_access_file.hpp"
 
 #include <cstdlib>
 #include <filesystem>
