@@ -31,7 +31,7 @@ class AlteDatenbank {
     AlteDatenbank() {
         std::mt19937 rng(4711);
         store::RandomAccessFile alt(ordner + "DAT1.MED", kDatLaenge,
-                                    store::RandomAccessFile::Mode::ReadWrite);
+                                    store::RandomAccessFile::Mode::Create);
         alt.writeCount(store::MAX_SATZ_NR);
         for (int n = 2; n <= store::MAX_SATZ_NR; ++n) {
             std::string name;

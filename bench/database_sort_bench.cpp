@@ -36,9 +36,9 @@ class UnsortierteDatenbank {
     UnsortierteDatenbank() {
         std::mt19937 rng(4711);
         store::RandomAccessFile daten(ordner + "ORIG.MED", store::SATZ_LAENGE,
-                                      store::RandomAccessFile::Mode::ReadWrite);
+                                      store::RandomAccessFile::Mode::Create);
         store::RandomAccessFile index(ordner + "ORIG.IND", store::INDEX_SATZ_LAENGE,
-                                      store::RandomAccessFile::Mode::ReadWrite);
+                                      store::RandomAccessFile::Mode::Create);
         daten.writeCount(store::MAX_SATZ_NR);
         index.writeCount(store::MAX_SATZ_NR);
         auto buchstabe = [&rng](char erster) {

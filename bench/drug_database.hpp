@@ -171,7 +171,7 @@ class Datenbank {
             }
         }
         store::RandomAccessFile daten(ordner + "DATV1.MED", store::SATZ_LAENGE,
-                                      store::RandomAccessFile::Mode::ReadWrite);
+                                      store::RandomAccessFile::Mode::Create);
         daten.writeCount(store::MAX_SATZ_NR);
         for (int n = 2; n <= store::MAX_SATZ_NR; ++n)
             daten.writeText(n, satz(n, fuell));

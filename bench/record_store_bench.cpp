@@ -27,9 +27,9 @@ class VolleDatenbank {
   public:
     VolleDatenbank() {
         RandomAccessFile daten(ordner + "DATV1.MED", SATZ_LAENGE,
-                               RandomAccessFile::Mode::ReadWrite);
+                               RandomAccessFile::Mode::Create);
         RandomAccessFile index(ordner + "DATV1.IND", INDEX_SATZ_LAENGE,
-                               RandomAccessFile::Mode::ReadWrite);
+                               RandomAccessFile::Mode::Create);
         daten.writeCount(MAX_SATZ_NR);
         index.writeCount(MAX_SATZ_NR);
         for (int n = 2; n <= MAX_SATZ_NR; ++n) {

@@ -27,9 +27,9 @@ constexpr int kUpdate = 2999;
 
 void paarSchreiben(const std::string& daten, const std::string& index,
                    const std::vector<std::string>& namen, std::mt19937& rng, const char* stempel) {
-    store::RandomAccessFile d(daten, store::SATZ_LAENGE, store::RandomAccessFile::Mode::ReadWrite);
+    store::RandomAccessFile d(daten, store::SATZ_LAENGE, store::RandomAccessFile::Mode::Create);
     store::RandomAccessFile i(index, store::INDEX_SATZ_LAENGE,
-                              store::RandomAccessFile::Mode::ReadWrite);
+                              store::RandomAccessFile::Mode::Create);
     const auto zahl = static_cast<std::int16_t>(namen.size() + 1);
     d.writeCount(zahl);
     i.writeCount(zahl);

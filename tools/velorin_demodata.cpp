@@ -1058,6 +1058,9 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
     db.DATEINAMEN_SETZEN();
     db.DB_ART = kind;
     db.DATEIPFADE_SETZEN();
+    // The new database, empty: saving a record writes only into files that exist.
+    RandomAccessFile(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::Create);
+    RandomAccessFile(db.INDEX_DATEI, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Create);
     store.URHEBER_MARKE_BILDEN();
     store.INDEX_LESEN();
 

@@ -204,6 +204,8 @@ void Konvertierung::TOTAL_8000() {
             }
             if (da == 1) {
                 DATENBANK_8000();
+                // A step that failed ends the run: what it left is not built on.
+                if (schrittGestoppt) return;
                 if (z.AbbruchX == 1) {
                     z.KONVERT_OHNE_DB1 = 0;
                     return;
@@ -312,7 +314,7 @@ void Konvertierung::DATENBANK_8000() {
         DATEN_RETTEN(schritt, kind);
         schritt.rename(daten.name(), zielDaten);
         schritt.rename(index.name(), zielIndex);
-        schritt.commit();
+        if (const auto hinweis = schritt.commit()) fehlerZeigen(common, *hinweis);
         common.WARTEN(kPause);
         anzeige.label2Text("");
     } catch (const std::exception& e) {
@@ -341,7 +343,7 @@ void Konvertierung::kopieren(const std::string& von, const std::string& nach) {
         common.clock->yield();
     }
     kopie.rename(neu.name(), bareName(ziel));
-    kopie.commit();
+    if (const auto hinweis = kopie.commit()) fehlerZeigen(common, *hinweis);
 }
 
 void Konvertierung::UPD_PRUF(const std::string& UpdPfad, std::int16_t& MELDEUPD1) {

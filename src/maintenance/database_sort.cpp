@@ -266,7 +266,7 @@ void DatabaseSort::DATENBANKEN_SORTIEREN(std::int16_t kind, const store::RandomA
     ersetzung.rename(bareName(indMed), bareName(indBak));
     ersetzung.rename(neueDaten.name(), bareName(datMed));
     ersetzung.rename(neuerIndex.name(), bareName(indMed));
-    ersetzung.commit();
+    if (const auto hinweis = ersetzung.commit()) fehler(*hinweis);
 
     db.SATZ_ZAHL = satzZahl;
     lines.LISTENZEILEN_LOESCHEN();
@@ -331,7 +331,7 @@ void DatabaseSort::INDEX_REORG() {
             }
             if (altesIndex) ersetzung.drop(bareName(indexDatei));
             ersetzung.rename(neuerIndex.name(), bareName(indexDatei));
-            ersetzung.commit();
+            if (const auto hinweis = ersetzung.commit()) fehler(*hinweis);
 
             db.SATZ_ZAHL = zahl;
             db.SATZ_NR = static_cast<std::int16_t>(std::max(2, zahl + 1));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace velorin::maintenance {
 
@@ -233,9 +234,13 @@ void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, stor
     getauscht.TAUSCH_DATUM[t.flag] = vorher == 0 ? common.DATUM_HEUTE : std::string();
 
     const std::string statusName = store::statusFileName(db.TCM_OPTION, db.NUT_OPTION);
+    std::optional<store::Error> hinweis;
     try {
-        // A status file the user made read-only is refused, as its writer refuses it.
+        // A status file the user made read-only is refused, as its writer refuses it; a pair
+        // that is no pair of files that can be read (a folder, a FIFO) is never renamed.
         store::checkRegularFile(db.pfad(statusName), store::FileAccess::ReadWrite);
+        for (const std::string& name : {t.datei, t.index, t.updDatei, t.updIndex})
+            store::checkRegularFile(db.pfad(name), store::FileAccess::Read);
         const auto lock = beginReplacement(db.DATENPFAD, common, ops);
         if (!lock) return;
         // The six renames and that status are one step: a crash leaves both done or neither.
@@ -247,12 +252,13 @@ void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, stor
             ersetzung.rename(t.arbeit, geliefert);
         }
         statusErsetzen(ersetzung, db, getauscht);
-        ersetzung.commit();
+        hinweis = ersetzung.commit();
     } catch (const std::exception& e) {
         fehlerZeigen(common, e);
         return;
     }
     status = getauscht;
+    if (hinweis) fehlerZeigen(common, *hinweis);
 
     if (kind == 3 || kind == 4) db.DB_ART = kind;
     const TauschMeldung m = TAUSCH_MELD(kind, store::dbSet(db), vorher);

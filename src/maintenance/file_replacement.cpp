@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +54,10 @@ constexpr const char* kErsetzbar[] = {
 
 constexpr std::string_view kWiederherstellung =
     "Die Datenbank wird beim nächsten Programmstart wiederhergestellt.";
+constexpr std::string_view kNichtSpeichern = " Bis dahin wird nichts in sie gespeichert.";
+constexpr std::string_view kVollzogen =
+    "Die Änderung ist vollständig durchgeführt. Ihr Protokoll wird beim nächsten Programmstart "
+    "entfernt.";
 
 std::atomic<unsigned> tempZaehler{0};
 
@@ -207,6 +212,8 @@ struct Schritt {
     enum Art { Umbenennen, Entfernen, NurNotiz } art;
     std::string from, to; // Entfernen removes from
     std::string note;     // empty: no note
+    int danach = 0;       // the renames in effect after it: 1 .. danach
+    bool rueck = false;   // a step of the turn-back
 };
 
 // How far a rename got: not done, done, or linked under its new name with the old name
@@ -226,20 +233,23 @@ Stand stand(const std::string& folder, const std::string& from, const std::strin
 // Carries out steps, noting each in the journal.
 class Ausfuehrung {
   public:
-    Ausfuehrung(const std::string& folder, FileOperations& ops, bool cleanEnd)
-        : folder(folder), journal(folder + kJournalName), ops(ops), cleanEnd(cleanEnd) {}
+    Ausfuehrung(const std::string& folder, FileOperations& ops, bool cleanEnd, int stand)
+        : stand(stand), folder(folder), journal(folder + kJournalName), ops(ops),
+          cleanEnd(cleanEnd) {}
     ~Ausfuehrung() { schliessen(); }
 
-    // Carries the steps out; the error that stopped them, or nothing.
+    // Carries the steps out; the error that stopped them, or nothing. A file that has taken
+    // the name a turn-back gives back is moved aside first.
     std::exception_ptr ausfuehren(const std::vector<Schritt>& schritte) {
         for (const Schritt& s : schritte) {
             try {
                 if (s.art == Schritt::Umbenennen) {
+                    if (s.rueck && present(folder + s.to)) beiseiteStellen(s.to);
                     ops.rename(folder + s.from, folder + s.to);
-                    ++umbenannt;
                 } else if (s.art == Schritt::Entfernen) {
                     ops.remove(folder + s.from);
                 }
+                stand = s.danach;
                 if (s.art != Schritt::NurNotiz) ops.flushFolder(folder);
                 if (!s.note.empty()) notieren(s.note);
             } catch (...) {
@@ -282,9 +292,28 @@ class Ausfuehrung {
         }
     }
 
-    int umbenannt = 0; // renames carried out
+    int stand; // the renames in effect: 1 .. stand
+    // Files moved aside: the name they had, the name they have now.
+    std::vector<std::pair<std::string, std::string>> beiseite;
 
   private:
+    // Renames the file under name to the first free one of "<name>.ALT", "<name>.ALT2", ...
+    void beiseiteStellen(const std::string& name) {
+        for (int k = 1;; ++k) {
+            const std::string neu = name + ".ALT" + (k == 1 ? "" : std::to_string(k));
+            if (present(folder + neu)) continue;
+            try {
+                ops.rename(folder + name, folder + neu);
+            } catch (const NameTaken&) {
+                if (k >= 100) throw;
+                continue;
+            }
+            ops.flushFolder(folder);
+            beiseite.emplace_back(name, neu);
+            return;
+        }
+    }
+
     const std::string& folder;
     const std::string journal;
     FileOperations& ops;
@@ -304,7 +333,7 @@ std::vector<Schritt> vorwaerts(const Journal& j, int ab) {
     std::vector<Schritt> s;
     for (int i = ab; i <= static_cast<int>(j.renames.size()); ++i) {
         const auto& r = j.renames[static_cast<std::size_t>(i - 1)];
-        s.push_back({Schritt::Umbenennen, r.from, r.to, "D " + std::to_string(i)});
+        s.push_back({Schritt::Umbenennen, r.from, r.to, "D " + std::to_string(i), i});
     }
     return s;
 }
@@ -313,7 +342,7 @@ std::vector<Schritt> rueckwaerts(const Journal& j, int ab) {
     std::vector<Schritt> s;
     for (int i = ab; i >= 1; --i) {
         const auto& r = j.renames[static_cast<std::size_t>(i - 1)];
-        s.push_back({Schritt::Umbenennen, r.to, r.from, "U " + std::to_string(i)});
+        s.push_back({Schritt::Umbenennen, r.to, r.from, "U " + std::to_string(i), i - 1, true});
     }
     return s;
 }
@@ -322,6 +351,14 @@ std::vector<Schritt> rueckwaerts(const Journal& j, int ab) {
 struct Plan {
     std::vector<Schritt> schritte;
     std::vector<std::pair<int, bool>> gemacht; // renames made so far, true: undone since
+    int stand = 0;                             // the renames in effect now: 1 .. stand
+
+    // Whether the journal's renames are all where its direction takes them: nothing is left
+    // but notes and the journal's removal.
+    bool erledigt() const {
+        return std::all_of(schritte.begin(), schritte.end(),
+                           [](const Schritt& s) { return s.art == Schritt::NurNotiz; });
+    }
 };
 
 // The rest of a journal's work, beginning with the one rename that may have been carried
@@ -337,12 +374,14 @@ Plan planen(const Gelesen& g, const std::string& folder) {
         int ab = g.done + 1;
         for (int i = 1; i <= g.done; ++i)
             p.gemacht.emplace_back(i, false);
+        p.stand = g.done;
         if (ab <= n) {
             const Stand s = stand(folder, rename(ab).from, rename(ab).to);
             const std::string note = "D " + std::to_string(ab);
-            if (s == Stand::Erledigt) p.schritte.push_back({Schritt::NurNotiz, "", "", note});
+            if (s == Stand::Erledigt) p.schritte.push_back({Schritt::NurNotiz, "", "", note, ab});
             if (s == Stand::Verknuepft)
-                p.schritte.push_back({Schritt::Entfernen, rename(ab).from, "", note});
+                p.schritte.push_back({Schritt::Entfernen, rename(ab).from, "", note, ab});
+            if (s == Stand::Erledigt) p.stand = ab;
             if (s != Stand::Offen) p.gemacht.emplace_back(ab++, false);
         }
         auto rest = vorwaerts(j, ab);
@@ -356,16 +395,20 @@ Plan planen(const Gelesen& g, const std::string& folder) {
         const Stand s = stand(folder, rename(gemacht + 1).from, rename(gemacht + 1).to);
         if (s == Stand::Erledigt) ab = ++gemacht;
         if (s == Stand::Verknuepft)
-            p.schritte.push_back({Schritt::Entfernen, rename(gemacht + 1).to, "", ""});
+            p.schritte.push_back({Schritt::Entfernen, rename(gemacht + 1).to, "", "", gemacht});
     }
     for (int i = 1; i <= gemacht; ++i)
         p.gemacht.emplace_back(i, i > ab);
+    p.stand = ab;
     if (ab >= 1) {
         const Stand s = stand(folder, rename(ab).to, rename(ab).from);
         const std::string note = "U " + std::to_string(ab);
-        if (s == Stand::Erledigt) p.schritte.push_back({Schritt::NurNotiz, "", "", note});
+        if (s == Stand::Erledigt) {
+            p.schritte.push_back({Schritt::NurNotiz, "", "", note, ab - 1, true});
+            p.stand = ab - 1;
+        }
         if (s == Stand::Verknuepft)
-            p.schritte.push_back({Schritt::Entfernen, rename(ab).to, "", note});
+            p.schritte.push_back({Schritt::Entfernen, rename(ab).to, "", note, ab - 1, true});
         if (s != Stand::Offen) p.gemacht[static_cast<std::size_t>(ab-- - 1)].second = true;
     }
     auto rest = rueckwaerts(j, ab);
@@ -407,7 +450,8 @@ bool pruefen(const Gelesen& g, const Plan& p, const std::string& folder) {
     return true;
 }
 
-std::string namensListe(const Journal& j) {
+// The names of the journal's files, temporary names apart, in the order they appear.
+std::vector<std::string> dateinamen(const Journal& j) {
     std::vector<std::string> namen;
     for (const auto& r : j.renames) {
         for (const std::string* n : {&r.from, &r.to}) {
@@ -415,10 +459,82 @@ std::string namensListe(const Journal& j) {
                 namen.push_back(*n);
         }
     }
+    return namen;
+}
+
+std::string aufzaehlen(const std::vector<std::string>& teile) {
     std::string text;
-    for (const auto& n : namen)
-        text += (text.empty() ? "" : ", ") + n;
+    for (const auto& t : teile)
+        text += (text.empty() ? "" : ", ") + t;
     return text;
+}
+
+// Each file of the journal by the name it has while renames 1 .. stand are in effect; a file
+// is known by the name it had at the commit.
+std::map<std::string, std::string> lage(const Journal& j, int stand) {
+    std::map<std::string, std::string> dateien;
+    std::set<std::string> gesehen;
+    for (const auto& r : j.renames) {
+        if (gesehen.insert(r.from).second) dateien[r.from] = r.from;
+        gesehen.insert(r.to);
+    }
+    for (int i = 0; i < stand; ++i) {
+        const auto& r = j.renames[static_cast<std::size_t>(i)];
+        const auto it = dateien.find(r.from);
+        if (it == dateien.end()) continue;
+        std::string datei = std::move(it->second);
+        dateien.erase(it);
+        dateien[r.to] = std::move(datei);
+    }
+    return dateien;
+}
+
+// Where the user's data lies while renames 1 .. stand are in effect, for each name of the
+// journal whose file lies under another name: the file that belongs under the name once the
+// journal is carried to its end, backwards the one that was there at the commit. Empty when
+// every file is under its name.
+std::string verbleib(const Journal& j, int stand, bool rueckwaerts) {
+    const auto jetzt = lage(j, stand);
+    const auto ziel = lage(j, rueckwaerts ? 0 : static_cast<int>(j.renames.size()));
+    std::vector<std::string> orte;
+    for (const std::string& name : dateinamen(j)) {
+        const auto soll = ziel.find(name);
+        if (soll == ziel.end()) continue;
+        for (const auto& [ort, datei] : jetzt) {
+            if (datei == soll->second && ort != name) orte.push_back(name + " in " + ort);
+        }
+    }
+    return orte.empty() ? std::string()
+                        : "Die Daten liegen jetzt unter diesen Namen: " + aufzaehlen(orte) + ".";
+}
+
+// The files a recovery moved aside, for its notice.
+std::string beiseiteText(const std::vector<std::pair<std::string, std::string>>& beiseite) {
+    std::vector<std::string> teile;
+    for (const auto& [alt, neu] : beiseite)
+        teile.push_back(alt + " in " + neu);
+    return teile.empty() ? std::string()
+                         : "Dateien, die inzwischen unter diesen Namen angelegt worden waren, "
+                           "wurden umbenannt: " +
+                               aufzaehlen(teile) + ".";
+}
+
+// Texts joined by an empty line, empty ones left out.
+std::string absaetze(std::initializer_list<std::string> teile) {
+    std::string text;
+    for (const auto& t : teile) {
+        if (!t.empty()) text += (text.empty() ? "" : "\r\r") + t;
+    }
+    return text;
+}
+
+// The journal's files stay as they are until the next start: saves into them are refused
+// with the message of where the data is.
+void offenMerken(const std::string& folder, const Journal& j, const std::string& ort) {
+    const std::string meldung = std::string(kWiederherstellung) + std::string(kNichtSpeichern) +
+                                (ort.empty() ? "" : "\r\r" + ort);
+    for (const std::string& name : dateinamen(j))
+        store::markUnfinished(folder + name, meldung);
 }
 
 void temporaereEntfernen(const std::string& folder, FileOperations& ops) {
@@ -426,6 +542,15 @@ void temporaereEntfernen(const std::string& folder, FileOperations& ops) {
     for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = e.path().filename().string();
         if (isTemporaryName(name)) stillEntfernen(ops, folder + name);
+    }
+}
+
+// Removes what the writers of single files left behind in a crash.
+void schreiberResteEntfernen(const std::string& folder, FileOperations& ops) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (store::isWriterTemporaryName(name)) stillEntfernen(ops, folder + name);
     }
 }
 
@@ -440,23 +565,26 @@ template <typename F> void alsDatenbank(const std::string& database, F&& f) {
     }
 }
 
-// Raises the error that stopped a commit as the database file's error.
+// Raises the error that stopped a commit as the database file's error, with zusatz after it.
 [[noreturn]] void werfen(const std::exception_ptr& fehler, const std::string& database,
-                         bool journalBleibt) {
+                         const std::string& zusatz) {
     try {
         std::rethrow_exception(fehler);
     } catch (const NameTaken& e) {
-        if (!journalBleibt) throw;
-        throw replacementError(e, database, true);
+        if (zusatz.empty()) throw;
+        throw replacementError(e, database, zusatz);
     } catch (const store::Error& e) {
-        throw replacementError(e, database, journalBleibt);
+        throw replacementError(e, database, zusatz);
     }
 }
+
+RecoveryResult fortsetzen(const std::string& folder, FileOperations& ops, bool nurErledigt);
 
 bool temporaereDa(const std::string& folder) {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
-        if (isTemporaryName(e.path().filename().string())) return true;
+        const std::string name = e.path().filename().string();
+        if (isTemporaryName(name) || store::isWriterTemporaryName(name)) return true;
     }
     return false;
 }
@@ -464,14 +592,14 @@ bool temporaereDa(const std::string& folder) {
 } // namespace
 
 store::Error replacementError(const store::Error& error, const std::string& database,
-                              bool journalBleibt) {
+                              const std::string& zusatz) {
     std::string text = error.description();
     if (!dynamic_cast<const NameTaken*>(&error)) {
         const std::size_t klammer = text.rfind(" (");
         if (klammer != std::string::npos && text.ends_with(')')) text.erase(klammer);
         text += " (" + database + ")";
     }
-    if (journalBleibt) text += "\r\r" + std::string(kWiederherstellung);
+    if (!zusatz.empty()) text += "\r\r" + zusatz;
     return store::Error(error.number(), text);
 }
 
@@ -596,7 +724,10 @@ void FileReplacement::removeTemporaries() {
     newFiles_.clear();
 }
 
-void FileReplacement::commit() {
+std::optional<store::Error> FileReplacement::commit() {
+    // The journal of an earlier replacement of the same command, in place but not removed,
+    // goes first; one that asks for more is left, and the journal's name is taken below.
+    if (present(folder_ + kJournalName)) fortsetzen(folder_, ops_, true);
     Journal j{renames_, {}};
     {
         std::unique_ptr<NewFile> entwurf;
@@ -618,13 +749,14 @@ void FileReplacement::commit() {
                 stillEntfernen(ops_, path);
             }
             removeTemporaries();
-            werfen(fehler, database_, false);
+            werfen(fehler, database_, "");
         }
     }
     // The journal stands: from here on the replacement is carried to an end, forwards or
     // back.
     committed_ = true;
-    Ausfuehrung a(folder_, ops_, true);
+    const int n = static_cast<int>(j.renames.size());
+    Ausfuehrung a(folder_, ops_, true, 0);
     std::exception_ptr fehler;
     try {
         ops_.flushFolder(folder_);
@@ -632,35 +764,52 @@ void FileReplacement::commit() {
         fehler = std::current_exception();
     }
     if (!fehler) fehler = a.ausfuehren(vorwaerts(j, 1));
-    if (!fehler) {
+    if (a.stand == n) {
+        // Every rename made: the replacement is in place, whatever becomes of its journal. A
+        // journal that stays has every rename done, and the next start only removes it.
+        std::optional<store::Error> hinweis;
         try {
             a.journalEntfernen();
-        } catch (...) {
-            // Every rename is noted: the next start only removes the journal.
-            werfen(std::current_exception(), database_, true);
+        } catch (const store::Error& e) {
+            hinweis = replacementError(e, database_, std::string(kVollzogen));
         }
         for (const auto& name : dropped_)
             stillEntfernen(ops_, folder_ + name);
-        return;
+        return hinweis;
     }
-    // Turned back: the note first, so that a crash from here on is carried on backwards. When
-    // the turn cannot be made, the journal stays for the next start.
+    // Turned back: the note first, so that a crash from here on is carried on backwards.
+    bool gewendet = false;
     try {
         a.notieren("T");
+        gewendet = true;
     } catch (const std::exception&) {
-        werfen(fehler, database_, true);
+        // Without the turn the journal points forwards; see below.
     }
-    if (a.ausfuehren(rueckwaerts(j, a.umbenannt))) werfen(fehler, database_, true);
-    try {
-        a.journalEntfernen();
-    } catch (const std::exception&) {
-        werfen(fehler, database_, true);
+    if (gewendet) a.ausfuehren(rueckwaerts(j, a.stand));
+    if (a.stand == 0) {
+        // No rename in effect: every file is as it was. A journal that cannot be removed
+        // stays with the new files: with the turn, the next start only removes them; one
+        // without it would be carried forwards, and is dealt with below.
+        bool entfernt = false;
+        try {
+            a.journalEntfernen();
+            entfernt = true;
+        } catch (const std::exception&) {
+            // See above.
+        }
+        if (entfernt) removeTemporaries();
+        if (entfernt || gewendet) werfen(fehler, database_, "");
     }
-    removeTemporaries();
-    werfen(fehler, database_, false);
+    // The journal stays for the next start to carry on; until then the files are not written.
+    const std::string ort = verbleib(j, a.stand, gewendet);
+    offenMerken(folder_, j, ort);
+    werfen(fehler, database_, absaetze({std::string(kWiederherstellung), ort}));
 }
 
-RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops) {
+namespace {
+
+// Carries a left-over journal on; nurErledigt: only one with nothing left but its removal.
+RecoveryResult fortsetzen(const std::string& folder, FileOperations& ops, bool nurErledigt) {
     RecoveryResult result;
     const std::string path = folder + kJournalName;
     if (!present(path)) return result;
@@ -674,19 +823,27 @@ RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops) {
     const auto g = bytes ? lesen(*bytes) : std::nullopt;
     if (!g) return result;
     const Plan plan = planen(*g, folder);
-    if (!pruefen(*g, plan, folder)) return result;
+    if (nurErledigt && !plan.erledigt()) return {};
+    // With every rename where the journal's direction takes it, nothing is moved: the files,
+    // which the program may have written since, need not be as the journal found them.
+    if (!plan.erledigt() && !pruefen(*g, plan, folder)) return result;
 
-    result.names = namensListe(g->journal);
-    Ausfuehrung a(folder, ops, g->cleanEnd);
-    if (a.ausfuehren(plan.schritte)) {
+    result.names = aufzaehlen(dateinamen(g->journal));
+    Ausfuehrung a(folder, ops, g->cleanEnd, plan.stand);
+    // With nothing to carry out, the journal only goes: its notes are not needed then.
+    const bool fehlgeschlagen = !plan.erledigt() && a.ausfuehren(plan.schritte) != nullptr;
+    const std::string beiseite = beiseiteText(a.beiseite);
+    if (fehlgeschlagen) {
+        const std::string ort = verbleib(g->journal, a.stand, g->turned);
         result.outcome = Recovery::Incomplete;
+        result.hinweis = absaetze({ort, beiseite});
+        offenMerken(folder, g->journal, ort);
         return result;
     }
     try {
         a.journalEntfernen();
     } catch (const std::exception&) {
-        result.outcome = Recovery::Incomplete;
-        return result;
+        // Every rename is where the journal takes it: the next start only removes it.
     }
     // Dropped files, and new files of a replacement turned back, are left under temporary
     // names.
@@ -695,31 +852,37 @@ RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops) {
             if (isTemporaryName(*n) && present(folder + *n)) stillEntfernen(ops, folder + *n);
         }
     }
+    store::clearUnfinished(folder);
     result.outcome = Recovery::Completed;
+    result.hinweis = beiseite;
+    result.aufgeraeumt = plan.erledigt() && !present(path);
     return result;
 }
 
+} // namespace
+
+RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops) {
+    return fortsetzen(folder, ops, false);
+}
+
 void showRecovery(const RecoveryResult& result, store::Common& common) {
+    std::string text;
     switch (result.outcome) {
     case Recovery::None:
         return;
     case Recovery::Completed:
-        common.MELDUNG_ZEIGEN("Eine unterbrochene Dateiumstellung wurde abgeschlossen: " +
-                                  result.names,
-                              store::kStyleWarning);
-        return;
+        text = "Eine unterbrochene Dateiumstellung wurde abgeschlossen: " + result.names;
+        break;
     case Recovery::Incomplete:
-        common.MELDUNG_ZEIGEN(
-            "Eine unterbrochene Dateiumstellung konnte nicht abgeschlossen werden: " + result.names,
-            store::kStyleWarning);
-        return;
+        text =
+            "Eine unterbrochene Dateiumstellung konnte nicht abgeschlossen werden: " + result.names;
+        break;
     case Recovery::Refused:
-        common.MELDUNG_ZEIGEN(std::string("Die Datei ") + kJournalName +
-                                  " ist beschädigt oder stammt nicht von diesem Programm - es "
-                                  "wurde nichts verändert",
-                              store::kStyleWarning);
-        return;
+        text = std::string("Die Datei ") + kJournalName +
+               " ist beschädigt oder stammt nicht von diesem Programm - es wurde nichts verändert";
+        break;
     }
+    common.MELDUNG_ZEIGEN(absaetze({text, result.hinweis}), store::kStyleWarning);
 }
 
 void recoverAtStart(const std::string& folder, store::Common& common, FileOperations& ops) {
@@ -732,6 +895,8 @@ void recoverAtStart(const std::string& folder, store::Common& common, FileOperat
     showRecovery(result, common);
     if (result.outcome == Recovery::None || result.outcome == Recovery::Completed)
         temporaereEntfernen(folder, ops);
+    // Never part of a journal: they go whatever became of it.
+    schreiberResteEntfernen(folder, ops);
 }
 
 std::unique_ptr<ReplacementLock> beginReplacement(const std::string& folder, store::Common& common,
@@ -743,7 +908,11 @@ std::unique_ptr<ReplacementLock> beginReplacement(const std::string& folder, sto
         throw store::systemError(e, folder + kLockName);
     }
     if (!present(folder + kJournalName)) return lock;
-    showRecovery(recoverJournal(folder, ops), common);
+    const RecoveryResult result = recoverJournal(folder, ops);
+    // The journal of a replacement in place, which could not be removed at its end, only
+    // went: the user has been told, and the command goes on.
+    if (result.aufgeraeumt) return lock;
+    showRecovery(result, common);
     return nullptr;
 }
 

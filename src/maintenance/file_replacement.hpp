@@ -10,8 +10,13 @@
 // the renames made are undone in reverse order, each noted.
 //
 // A journal left by a crash is carried on at the next start, in its direction, from its first
-// rename not noted; one that fails a check is refused and nothing is touched. Replacements and
-// recoveries hold an exclusive lock on "VELORIN.LCK".
+// rename not noted; one that fails a check is refused and nothing is touched. A file that has
+// since taken a name the turn-back gives back is moved aside to "<name>.ALT" (".ALT2", ...).
+// A journal whose renames are all made only goes. Replacements and recoveries hold an
+// exclusive lock on "VELORIN.LCK".
+//
+// While a journal stays unfinished in a run of the program, saves into its database files are
+// refused (store::markUnfinished), and every message about it says where the data now is.
 #pragma once
 
 #include "maintenance/file_operations.hpp"
@@ -19,6 +24,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,10 +75,10 @@ class ReplacementLock {
 // The error of a replacement's work on its own files (a temporary file, the journal, the
 // folder) as the error of the database file the replacement is for: the same number and
 // description, the database file's path in its brackets. A taken name keeps its notice.
-// journalBleibt: the replacement could not be turned back, and its journal stays for the next
-// start; the message says so.
+// zusatz: what the message says after the error, after an empty line (that the journal stays
+// for the next start, and where the data now is).
 store::Error replacementError(const store::Error& error, const std::string& database,
-                              bool journalBleibt = false);
+                              const std::string& zusatz = "");
 
 // A new file written under a temporary name in the data folder.
 class NewFile {
@@ -118,12 +124,15 @@ class FileReplacement {
     void drop(const std::string& name);
     void rename(const std::string& from, const std::string& to);
 
-    // Finishes the new files and carries the renames out. Raises the error that stopped it:
-    // before the journal stands, the temporary files are removed and every file is as it
+    // Finishes the new files and carries the renames out. Once every rename is made the
+    // replacement is in place: when its journal cannot be removed then, the notice to show
+    // comes back (the journal goes at the next start). Otherwise raises the error that stopped
+    // it: before the journal stands, the temporary files are removed and every file is as it
     // was; after, the renames made are undone and the journal removed, or, when that cannot
-    // be done, the journal stays for the next start to carry on, and the error says that the
-    // database is restored then.
-    void commit();
+    // be done, the journal stays for the next start to carry on, the database's files are
+    // marked unfinished, and the error says that the database is restored then and where its
+    // data is.
+    [[nodiscard]] std::optional<store::Error> commit();
 
   private:
     void removeTemporaries();
@@ -146,10 +155,13 @@ enum class Recovery {
 
 struct RecoveryResult {
     Recovery outcome = Recovery::None;
-    std::string names; // the files of the replacement, ", " between them
+    std::string names;        // the files of the replacement, ", " between them
+    std::string hinweis;      // where the data is, files moved aside; empty when nothing to say
+    bool aufgeraeumt = false; // every rename was done: the journal only went
 };
 
-// Carries a left-over journal of the folder on; the caller holds the lock.
+// Carries a left-over journal of the folder on; the caller holds the lock. Incomplete marks the
+// journal's files unfinished; Completed clears the folder's marks.
 RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops);
 
 // Shows the notice of a recovery: nothing for None.
@@ -157,7 +169,8 @@ void showRecovery(const RecoveryResult& result, store::Common& common);
 
 // The start's recovery, once the data folder is known: under the lock (when it cannot be taken
 // at once, nothing happens) a left-over journal is carried on with its notice; with no journal
-// left, temporary files of replacements are removed silently.
+// left, temporary files of replacements are removed silently, and those a writer of single
+// files left in a crash in any case.
 void recoverAtStart(const std::string& folder, store::Common& common, FileOperations& ops);
 
 // The error that stopped a replacement command, shown without releasing the busy guard: a name

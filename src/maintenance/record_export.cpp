@@ -19,12 +19,12 @@ void PRIV_SCHREIBEN(const store::Database& db, const std::string& satzText, std:
     store::bibSatzZerlegen(satzText, feld, false);
     {
         store::RandomAccessFile daten(db.pfad(kZielDaten), store::SATZ_LAENGE,
-                                      store::RandomAccessFile::Mode::ReadWrite);
+                                      store::RandomAccessFile::Mode::Create);
         daten.writeCount(zaehler);
         daten.writeText(zaehler, satzText);
     }
     store::RandomAccessFile index(db.pfad(kZielIndex), store::INDEX_SATZ_LAENGE,
-                                  store::RandomAccessFile::Mode::ReadWrite);
+                                  store::RandomAccessFile::Mode::Create);
     index.writeCount(zaehler);
     index.writeText(zaehler, store::bibSchluessel(feld));
 }

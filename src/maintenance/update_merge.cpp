@@ -143,11 +143,8 @@ class Lauf {
           krankheit(db.DB_ART == store::kKrankheiten) {}
 
     // The checks: false when the run is refused (the message shown), nothing changed. Loads
-    // the target's names into the name index. A status file that cannot be replaced raises
-    // its error, as the status goes in place with the merged pair.
+    // the target's names into the name index.
     bool pruefen() {
-        store::checkRegularFile(db.pfad(store::statusFileName(db.TCM_OPTION, db.NUT_OPTION)),
-                                store::FileAccess::ReadWrite);
         const store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
                                             store::RandomAccessFile::Mode::Read);
         const store::RandomAccessFile index(db.INDEX_DATEI, store::INDEX_SATZ_LAENGE,
@@ -208,9 +205,9 @@ class Lauf {
     }
 
     // The merged pair in place, with the status it earns, when a record was written; the
-    // name index then holds it.
-    void einsetzen(const UpdateStatus& neuerStatus) {
-        if (!ergebnis.geschrieben) return;
+    // name index then holds it. The notice of a journal left behind, when there is one.
+    std::optional<store::Error> einsetzen(const UpdateStatus& neuerStatus) {
+        if (!ergebnis.geschrieben) return std::nullopt;
         FileReplacement ersetzung(db.DATENPFAD, ops, bareName(db.DATEN_DATEI));
         NewFile& neueDaten = ersetzung.newFile(modus(db.DATEN_DATEI));
         NewFile& neuerIndex = ersetzung.newFile(modus(db.INDEX_DATEI));
@@ -238,13 +235,14 @@ class Lauf {
         ersetzung.rename(neueDaten.name(), daten);
         ersetzung.rename(neuerIndex.name(), index);
         statusErsetzen(ersetzung, db, neuerStatus);
-        ersetzung.commit();
+        auto hinweis = ersetzung.commit();
 
         for (int k = 0; k < 4; ++k)
             alleNamen(db)[k]->swap(namen[static_cast<std::size_t>(k)]);
         db.SATZ_ZAHL = zahl;
         db.NAMENLISTE_NEU = 1;
         db.NEUER_SATZ = 0;
+        return hinweis;
     }
 
     UpdateErgebnis ergebnis;
@@ -431,12 +429,22 @@ void UpdateMerge::DATV_UPD(std::int16_t kind) {
         common.MELDUNG_ZEIGEN(updateFehltMeldung(t), store::kStyleWarning);
         return;
     }
+    // The status goes in place with the merged pair: a status file that cannot be read and
+    // replaced stops the job before anything is read, with its one message.
+    try {
+        store::checkRegularFile(db.pfad(store::statusFileName(db.TCM_OPTION, db.NUT_OPTION)),
+                                store::FileAccess::ReadWrite);
+    } catch (const std::exception& e) {
+        fehler(e);
+        return;
+    }
     db.DB_ART = kind;
     db.DATEIPFADE_SETZEN();
 
-    // A run that put records in place wrote the status it earned with them.
+    // A run that put records in place wrote the status it earned with them. After an error
+    // nothing is written: the files may not be as the run found them.
     const UpdateErgebnis e = UPDATE_ROUTINE(t.datei, t.index, t.updDatei, t.updIndex, t.flag);
-    if (!e.geschrieben) UPD_STATUS_SCHREIBEN(db, status, common);
+    if (!e.geschrieben && !e.abgebrochen) UPD_STATUS_SCHREIBEN(db, status, common);
     common.BESCHAEFTIGT = beschaeftigt;
     schritte.statusZeigen();
     UPD_MELD(kind, e, w.UPD_MODUS, db, common);
@@ -473,9 +481,10 @@ UpdateErgebnis UpdateMerge::UPDATE_ROUTINE(const std::string& datMed, const std:
             (ergaenzt ? neu.ERGAENZT : neu.AKTUAL)[flag] = 1;
             (ergaenzt ? neu.ERGAENZT_DATUM : neu.AKTUAL_DATUM)[flag] = common.DATUM_HEUTE;
         }
-        lauf.einsetzen(neu);
+        const auto hinweis = lauf.einsetzen(neu);
         ergebnis = lauf.ergebnis;
         status = neu;
+        if (hinweis) fehler(*hinweis);
     } catch (const std::exception& e) {
         fehler(e);
         ergebnis = {false, false, true};

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -220,13 +222,26 @@ template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill 
     return {path, tmp, target};
 }
 
-// Renames the prepared file over its target.
+// Makes the names of the folder that holds path durable. The file is in place already, so
+// a folder that cannot be flushed keeps its names as the system can, without an error.
+void flushFolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    [[maybe_unused]] const int ignored = ::fsync(fd);
+    ::close(fd);
+}
+
+// Renames the prepared file over its target and flushes the folder, so that a crash after
+// the caller has gone on does not bring the old file back.
 void commitFile(const PreparedFile& file) {
     if (::rename(file.tmp.c_str(), file.target.c_str()) != 0) {
         const int e = errno;
         ::unlink(file.tmp.c_str());
         throw systemError(e, file.path);
     }
+    flushFolderOf(file.target);
 }
 
 template <typename Fill> void replaceFile(const std::string& path, Fill fill) {
@@ -290,6 +305,62 @@ void copyFileReplacing(const std::string& from, const std::string& to) {
         throw;
     }
     ::close(in);
+}
+
+bool isWriterTemporaryName(std::string_view name) {
+    // ".<name>.<pid>.<n>.tmp", and the journal SQLite keeps beside such a file.
+    if (name.ends_with("-journal")) name.remove_suffix(std::string_view("-journal").size());
+    if (name.size() < 2 || name[0] != '.' || !name.ends_with(".tmp")) return false;
+    name = name.substr(1, name.size() - 5);
+    auto lastNumber = [&name]() {
+        const auto dot = name.rfind('.');
+        if (dot == std::string_view::npos) return false;
+        const std::string_view digits = name.substr(dot + 1);
+        if (digits.empty() || digits.size() > 10 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        name = name.substr(0, dot);
+        return true;
+    };
+    return lastNumber() && lastNumber() && !name.empty();
+}
+
+namespace {
+
+struct Unfinished {
+    std::mutex lock;
+    std::map<std::string, std::string> messages; // by path
+};
+
+Unfinished& unfinished() {
+    static Unfinished u;
+    return u;
+}
+
+} // namespace
+
+void markUnfinished(const std::string& path, const std::string& message) {
+    Unfinished& u = unfinished();
+    const std::lock_guard guard(u.lock);
+    u.messages[path] = message;
+}
+
+void clearUnfinished(const std::string& folder) {
+    Unfinished& u = unfinished();
+    const std::lock_guard guard(u.lock);
+    for (auto it = u.messages.begin(); it != u.messages.end();) {
+        const bool inFolder = it->first.starts_with(folder) &&
+                              it->first.find('/', folder.size()) == std::string::npos;
+        it = inFolder ? u.messages.erase(it) : std::next(it);
+    }
+}
+
+std::optional<std::string> unfinishedMessage(const std::string& path) {
+    Unfinished& u = unfinished();
+    const std::lock_guard guard(u.lock);
+    const auto it = u.messages.find(path);
+    if (it == u.messages.end()) return std::nullopt;
+    return it->second;
 }
 
 } // namespace velorin::store

@@ -70,4 +70,17 @@ void writeFilesReplacing(const std::vector<std::pair<std::string, std::string>>&
 // file in to's folder that is renamed once complete. Raises store::Error on failure.
 void copyFileReplacing(const std::string& from, const std::string& to);
 
+// Whether a bare name is a temporary file of the writers above (".<name>.<pid>.<n>.tmp", or
+// the journal SQLite keeps beside one): left only by a crash, and removed at the next start.
+bool isWriterTemporaryName(std::string_view name);
+
+// Files of the data folder that a replacement of whole database files left unfinished in
+// this run: its journal stays for the next start, which restores them. Nothing is saved into
+// them until then; the message, which says so and where the data now is, refuses each save.
+void markUnfinished(const std::string& path, const std::string& message);
+// The replacements of the folder (ending in "/") are finished: its files may be written again.
+void clearUnfinished(const std::string& folder);
+// The message of an unfinished replacement of the file; nothing when none is.
+std::optional<std::string> unfinishedMessage(const std::string& path);
+
 } // namespace velorin::store

@@ -28,8 +28,12 @@ RandomAccessFile::RandomAccessFile(std::string path, std::size_t recordLength, M
     : path_(std::move(path)), recordLength_(recordLength) {
     if (recordLength_ < 2) throw Error(kBadRecordLength, "Falsche Datensatzlänge");
     // A FIFO or device under the name is refused, never waited on.
-    const bool write = mode == Mode::ReadWrite;
-    fd_ = openRegularFile(path_, write ? FileAccess::ReadWrite : FileAccess::Read, write);
+    const bool write = mode != Mode::Read;
+    fd_ = openRegularFile(path_, write ? FileAccess::ReadWrite : FileAccess::Read,
+                          mode == Mode::Create);
+    // Writing a record never makes a file: a database file that is gone stays gone, so that
+    // what took its place (a replacement left unfinished) is not covered by a new, empty one.
+    if (fd_ < 0 && mode == Mode::ReadWrite) throw systemError(ENOENT, path_);
 }
 
 RandomAccessFile::~RandomAccessFile() {

@@ -15,11 +15,12 @@ class RandomAccessFile {
   public:
     enum class Mode {
         Read,      // a missing file reads as empty and is not created
-        ReadWrite, // a missing file is created
+        ReadWrite, // a missing file is refused with the error "file not found", naming it
+        Create,    // read and write; a missing file is created (a new database)
     };
 
     // Raises store::Error for a name under which stands no regular file (a folder, a FIFO, a
-    // device) or a file that may not be read, or written in ReadWrite mode.
+    // device) or a file that may not be read, or written in the modes that write.
     RandomAccessFile(std::string path, std::size_t recordLength, Mode mode);
     ~RandomAccessFile();
     RandomAccessFile(const RandomAccessFile&) = delete;

@@ -1,4 +1,5 @@
 // Saving records: the slot rule, the savers of both layouts, the delete mark, the save prompt.
+#include "store/files.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 
@@ -160,6 +161,14 @@ bool RecordStore::speichern(bool krankheit) {
         return false;
     }
     if (!herkunftPruefen()) return false;
+    // Files a replacement of this run left unfinished are restored at the next start; a
+    // record saved now would be lost then, or stand in the way.
+    for (const std::string* datei : {&db.DATEN_DATEI, &db.INDEX_DATEI}) {
+        if (const auto meldung = unfinishedMessage(*datei)) {
+            common.MELDUNG_ZEIGEN(*meldung, kStyleWarning);
+            return false;
+        }
+    }
     try {
         // The box texts as they stand, padded to their widths; a text too long for its field
         // is refused before any file is opened.
@@ -196,13 +205,14 @@ bool RecordStore::speichern(bool krankheit) {
 
         // Data file, then index file, each count and record; when a later write fails, the
         // earlier ones are put back, so that neither file holds a record the other lacks.
+        // Both files are opened first: a missing one is refused before anything is written.
         RandomAccessFile daten(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        RandomAccessFile index(db.INDEX_DATEI, INDEX_SATZ_LAENGE,
+                               RandomAccessFile::Mode::ReadWrite);
         const RandomAccessFile::Snapshot datenVorher = daten.snapshot(db.SATZ_NR);
         try {
             daten.writeCount(zahl);
             daten.writeText(db.SATZ_NR, text);
-            RandomAccessFile index(db.INDEX_DATEI, INDEX_SATZ_LAENGE,
-                                   RandomAccessFile::Mode::ReadWrite);
             const RandomAccessFile::Snapshot indexVorher = index.snapshot(db.SATZ_NR);
             try {
                 index.writeCount(zahl);

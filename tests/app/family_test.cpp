@@ -223,6 +223,7 @@ struct FamilySwitchTest : ::testing::Test {
         db.DB_ART = store::kDrogen;
         db.DATEN_DATEI = dir.file(data);
         db.INDEX_DATEI = dir.file(index);
+        test::createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
         auto records = program.records();
         records.INDEX_LESEN();
         for (const char* n : names) {

@@ -1,5 +1,7 @@
 #include "app/program.hpp"
 #include "app/startup.hpp"
+#include "maintenance/file_replacement.hpp"
+#include "maintenance/update_status.hpp"
 #include "search/keyword_files.hpp"
 #include "store/run_lock.hpp"
 #include "store/services.hpp"
@@ -77,6 +79,29 @@ TEST_F(StartUpTest, FirstStartWithoutAnyFile) {
     EXPECT_EQ(services.messages[0].style, 48);
     EXPECT_EQ(program.wartung.konvertierung.KONVERT_OHNE_DB1, 0);
     EXPECT_EQ(services.played.size(), 1u);
+}
+
+// A start after a crash: a replacement cut short is taken back, with its notice, before the
+// status it restored is read, and the temporary file a writer left goes.
+TEST_F(StartUpTest, ACrashIsCleanedUpBeforeAnyFileIsRead) {
+    const std::string eigener = maintenance::statusLine(1, {});
+    const std::string neuer = maintenance::statusLine(0, {});
+    dir.write("VELORIN_9_1.TMP", eigener);
+    dir.write("VELORIN_9_2.TMP", neuer);
+    dir.write("VELORIN.JNL", maintenance::journalText({{"TCM_STAT.UPD", "VELORIN_9_1.TMP"},
+                                                       {"VELORIN_9_2.TMP", "TCM_STAT.UPD"}},
+                                                      {{"VELORIN_9_2.TMP", neuer.size()}}) +
+                                 "D 1;\nT;\n");
+    dir.write(".TCM_STAT.UPD.4711.0.tmp", neuer);
+    startUp.FORM1_LADEN();
+    EXPECT_EQ(text(0), "Eine unterbrochene Dateiumstellung wurde abgeschlossen: TCM_STAT.UPD");
+    EXPECT_EQ(program.db.DB_FAMILIE, 1);
+    EXPECT_EQ(dir.read("TCM_STAT.UPD"), eigener);
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".TMP") || name == "VELORIN.JNL")
+            << name;
+    }
 }
 
 TEST_F(StartUpTest, ReadsTheTaxLineThatTheInvoiceNumberWindowShows) {

@@ -132,7 +132,7 @@ TEST_F(Befehle, NoticesAndRefusals) {
 TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
     for (const std::string& datei : {db.DATEN_DATEI, db.INDEX_DATEI}) {
         store::RandomAccessFile f(datei, datei == db.DATEN_DATEI ? store::SATZ_LAENGE : 160,
-                                  store::RandomAccessFile::Mode::ReadWrite);
+                                  store::RandomAccessFile::Mode::Create);
         f.writeCount(3000);
     }
     card.form3[1] = "Neuer Name";

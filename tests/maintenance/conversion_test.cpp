@@ -331,7 +331,7 @@ TEST_F(ConversionTest, MissingOldFilesAndTheDiseaseFallback) {
 }
 
 // Refused before anything is written: a save name taken, too little space. A damaged count
-// skips its database.
+// ends the run at its database.
 TEST_F(ConversionTest, RefusalsAndDamagedCounts) {
     altesFormat(AltFormat::DAT, vierDatenbanken());
     aktuellesPaar(1);
@@ -374,11 +374,12 @@ TEST_F(ConversionTest, RefusalsAndDamagedCounts) {
         EXPECT_EQ(services.messages[1].text, schluss("DAT1.MED", false));
         EXPECT_EQ(bytes("DATV2.MED"), "daten2");
         EXPECT_FALSE(std::filesystem::exists(dir.file("DATV2.ME")));
-        EXPECT_EQ(name("DATV3.MED", 2), "SALBE");
+        EXPECT_FALSE(std::filesystem::exists(dir.file("DATV3.MED")));
     }
 }
 
-// A failure in DB2's index phase leaves DB2's current pair as it was; the run goes on.
+// A failure in DB2's index phase leaves DB2's current pair as it was, and the run ends there:
+// the databases after it are not converted.
 TEST_F(ConversionTest, AFailingStepLeavesItsCurrentPair) {
     altesFormat(AltFormat::DATY, vierDatenbanken());
     aktuellesPaar(1);
@@ -396,7 +397,8 @@ TEST_F(ConversionTest, AFailingStepLeavesItsCurrentPair) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("DATV2.ME")));
     EXPECT_EQ(name("DATV1.MED", 2), "ARNICA");
     EXPECT_EQ(bytes("DATV1.ME"), "daten1");
-    EXPECT_EQ(name("DATV4.MED", 2), "KOPFSCHMERZ");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("DATV3.MED")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("DATV4.MED")));
     for (const auto& [n, b] : folder())
         EXPECT_FALSE(maintenance::isTemporaryName(n)) << n;
 }

@@ -174,10 +174,10 @@ TEST_F(SortTest, WorkNamesAndClosingTextsOfEverySet) {
         db.DB_FAMILIE = f.familie;
         db.DATEINAMEN_SETZEN();
         store::RandomAccessFile(ordner.file(f.data), SATZ_LAENGE,
-                                store::RandomAccessFile::Mode::ReadWrite)
+                                store::RandomAccessFile::Mode::Create)
             .writeCount(1);
         store::RandomAccessFile(ordner.file(f.index), INDEX_SATZ_LAENGE,
-                                store::RandomAccessFile::Mode::ReadWrite)
+                                store::RandomAccessFile::Mode::Create)
             .writeCount(1);
         label.log.clear();
         runSort(f.kind);
@@ -339,17 +339,28 @@ TEST_F(SortTest, AnyFailingFileOperationLeavesTheOldPairWhole) {
                 if (!journal && !services.messages.empty()) {
                     EXPECT_TRUE(folder() == before) << describe(folder());
                 }
-                // The message names the database, never a temporary file or the journal, and
-                // where the journal stays it says that the next start restores the database.
+                // The message names the database, never the journal. Where the journal stays,
+                // it says either that the sort is in place, or that the next start restores
+                // the database and where the data lies until then, and only then does it name
+                // temporary files.
                 for (const auto& m : services.messages) {
                     EXPECT_NE(m.text.find("(" + dir.file("DATV1.MED") + ")"), std::string::npos)
                         << m.text;
-                    EXPECT_EQ(m.text.find(".TMP"), std::string::npos) << m.text;
                     EXPECT_EQ(m.text.find("VELORIN.JNL"), std::string::npos) << m.text;
-                    EXPECT_EQ(m.text.ends_with("\r\rDie Datenbank wird beim nächsten "
-                                               "Programmstart wiederhergestellt."),
-                              journal)
-                        << m.text;
+                    const bool offen =
+                        m.text.find("\r\rDie Datenbank wird beim nächsten Programmstart "
+                                    "wiederhergestellt.\r\rDie Daten liegen jetzt unter diesen "
+                                    "Namen: ") != std::string::npos;
+                    const bool vollzogen =
+                        m.text.ends_with("\r\rDie Änderung ist vollständig durchgeführt. Ihr "
+                                         "Protokoll wird beim nächsten Programmstart entfernt.");
+                    EXPECT_EQ(offen || vollzogen, journal) << m.text;
+                    EXPECT_EQ(m.text.find(".TMP") != std::string::npos, offen) << m.text;
+                    if (vollzogen) {
+                        auto ohneJournal = folder();
+                        ohneJournal.erase("VELORIN.JNL");
+                        EXPECT_TRUE(ohneJournal == after) << describe(folder());
+                    }
                 }
                 maintenance::recoverAtStart(dir.path(), common, fehler);
                 const auto now = folder();

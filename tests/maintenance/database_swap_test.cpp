@@ -131,6 +131,48 @@ TEST_F(SwapTest, RefusedBeforeAnyRename) {
     EXPECT_TRUE(screens.steps.empty());
 }
 
+// A file of either pair that is no regular file that can be read (a FIFO, one without read
+// permission) is refused with its error before anything is renamed.
+TEST_F(SwapTest, AFileThatCannotBeReadIsRefusedBeforeAnyRename) {
+    const struct {
+        const char* name;
+        bool fifo; // else without read permission
+        const char* fehler;
+    } faelle[] = {{"DATV1.UPM", true, "Fehler 321 - Datei beschädigt: "},
+                  {"DATV1.UPI", false, "Fehler 70 - Zugriff verweigert ("},
+                  {"DATV1.MED", true, "Fehler 321 - Datei beschädigt: "}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TempDir ordner;
+        db.DATENPFAD_SETZEN(ordner.path());
+        for (const char* name : {"DATV1.MED", "DATV1.IND", "DATV1.UPM", "DATV1.UPI"}) {
+            if (name != std::string(f.name)) ordner.write(name, name);
+        }
+        if (f.fifo) {
+            ordner.fifo(f.name);
+        } else {
+            ordner.write(f.name, f.name);
+            fs::permissions(ordner.file(f.name), fs::perms::owner_write);
+        }
+        services.messages.clear();
+        tauschen();
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_TRUE(services.messages[0].text.starts_with(f.fehler + ordner.file(f.name)))
+            << services.messages[0].text;
+        // Every other file as it was; a FIFO under its name is not read, which would wait.
+        for (const char* name : {"DATV1.MED", "DATV1.IND", "DATV1.UPM", "DATV1.UPI"}) {
+            if (name == std::string(f.name)) continue;
+            ASSERT_EQ(fs::symlink_status(ordner.file(name)).type(), fs::file_type::regular);
+            EXPECT_EQ(ordner.read(name), name);
+        }
+        EXPECT_EQ(fs::status(ordner.file(f.name)).type(),
+                  f.fifo ? fs::file_type::fifo : fs::file_type::regular);
+        EXPECT_FALSE(fs::exists(ordner.file("DATV1.XXX")));
+        EXPECT_EQ(status.TAUSCH[DB1], 0);
+        EXPECT_FALSE(fs::exists(ordner.file("HOM_STAT.UPD")));
+    }
+}
+
 // A read-only status file is refused with its error before anything is renamed.
 TEST_F(SwapTest, ReadOnlyStatusFileRefusedBeforeAnyRename) {
     pair("DATV1.MED", "DATV1.IND", "DATV1.UPM", "DATV1.UPI");

@@ -2,9 +2,11 @@
 // before it, the recovery of a journal in both directions, the checks that refuse a journal,
 // the lock, and the start's removal of temporary files.
 #include "maintenance_fixture.hpp"
+#include "store/files.hpp"
 
 using namespace velorin;
 using maintenance::JournalRename;
+using test::TestOps;
 
 namespace {
 
@@ -171,19 +173,27 @@ TEST_F(RecoveryTest, AJournalThatFailsACheckTouchesNothing) {
     EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
 }
 
-// A rename that fails keeps the journal with what was done noted; once the name is free, the
-// next start finishes.
+// A rename that fails keeps the journal with what was done noted, and the notice says where
+// the data lies; once the name is free, the next start finishes.
 TEST_F(RecoveryTest, AFailingRenameKeepsTheJournal) {
     dir.write("INDV1.BAK", "in the way");
     dir.write("VELORIN.JNL", journal);
     recover();
-    EXPECT_EQ(messages(), std::vector<std::string>{kNichtAbgeschlossen});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{
+                  kNichtAbgeschlossen +
+                  "\r\rDie Daten liegen jetzt unter diesen Namen: DATV1.MED in "
+                  "VELORIN_7_1.TMP, DATV1.IND in VELORIN_7_2.TMP, INDV1.BAK in DATV1.IND."});
     EXPECT_EQ(bytes("VELORIN.JNL"), journal + "D 1;\nD 2;\n");
     EXPECT_EQ(bytes("VELORIN_7_3.TMP"), "previous");
+    // Until a start finishes, the files take no save.
+    for (const char* name : {"DATV1.MED", "DATV1.IND", "DATV1.BAK", "INDV1.BAK"})
+        EXPECT_TRUE(store::unfinishedMessage(dir.file(name))) << name;
     std::filesystem::remove(dir.file("INDV1.BAK"));
     recover();
     EXPECT_TRUE(folder() == after) << describe(folder());
     EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
+    EXPECT_FALSE(store::unfinishedMessage(dir.file("DATV1.MED")));
 }
 
 // Without a journal the start removes the temporary files of replacements silently and
@@ -223,6 +233,207 @@ TEST_F(RecoveryTest, ANoticeAtStartOnlyForAJournal) {
     EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
     recover();
     EXPECT_TRUE(services.messages.empty());
+}
+
+// A journal with every rename made needs no note more: where none can be written, it only goes.
+TEST_F(RecoveryTest, AJournalOfRenamesAllMadeGoesWithoutNotes) {
+    apply(1, 5);
+    dir.write("VELORIN.JNL", journal + "D 1;\nD 2;\nD 3;\nD 4;\n");
+    TestOps o;
+    o.failAt[TestOps::Append] = 1;
+    services.messages.clear();
+    maintenance::recoverAtStart(dir.path(), common, o);
+    EXPECT_TRUE(folder() == after) << describe(folder());
+    EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
+    EXPECT_FALSE(store::unfinishedMessage(dir.file("DATV1.MED")));
+}
+
+// A journal cut in the middle of a note by a crash while a start carried it on: the next start
+// writes its notes on lines of their own, and a third one reads them.
+TEST_F(RecoveryTest, ANoteCutByACrashIsFollowedOnALineOfItsOwn) {
+    struct Fall {
+        const char* notes;
+        int made;
+    };
+    const Fall faelle[] = {{"D 1;\nD ", 2}, {"D 1;\nD", 1}, {"D 1;\nD 2", 2}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.notes);
+        reset();
+        apply(1, f.made);
+        dir.write("INDV1.BAK", "in the way");
+        dir.write("VELORIN.JNL", journal + f.notes);
+        recover();
+        EXPECT_EQ(bytes("VELORIN.JNL"), journal + f.notes + "\nD 2;\n");
+        std::filesystem::remove(dir.file("INDV1.BAK"));
+        recover();
+        EXPECT_TRUE(folder() == after) << describe(folder());
+        EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
+    }
+}
+
+// A journal damaged into another that passes every other check: only its checksum refuses it.
+TEST_F(RecoveryTest, TheChecksumRefusesANameChangedIntoAnotherAllowedOne) {
+    std::string falsch = journal;
+    falsch.replace(falsch.find("R DATV1.IND INDV1.BAK"), 21, "R DATV1.IND INDV2.BAK");
+    dir.write("VELORIN.JNL", falsch);
+    const auto vorher = folder();
+    recover();
+    EXPECT_TRUE(folder() == vorher) << describe(folder());
+    EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
+}
+
+// The temporary files the writers of single files (settings, status, window layout) leave in
+// a crash go at the start, even beside a journal that is refused; names of another pattern
+// stay, and nothing goes while another program holds the lock.
+TEST_F(RecoveryTest, TheStartRemovesTheWritersTemporaryFiles) {
+    const std::vector<std::string> weg = {".HOM_STAT.UPD.4711.0.tmp", ".FENSTER.POS.12.345.tmp",
+                                          ".VELPAT.sqlite.9.2.tmp-journal"};
+    const std::vector<std::string> bleiben = {".HOM_STAT.UPD.tmp",
+                                              ".HOM_STAT.UPD.12.tmp",
+                                              "HOM_STAT.UPD.1.2.tmp",
+                                              ".HOM_STAT.UPD.1.2.TMP",
+                                              "..1.2.tmp",
+                                              ".HOM_STAT.UPD.1.x.tmp"};
+    for (const bool mitJournal : {false, true}) {
+        SCOPED_TRACE(mitJournal);
+        reset();
+        if (mitJournal) dir.write("VELORIN.JNL", "damaged");
+        for (const auto& n : weg)
+            dir.write(n, "x");
+        for (const auto& n : bleiben)
+            dir.write(n, "x");
+        {
+            const maintenance::ReplacementLock andere(dir.path());
+            recover();
+            for (const auto& n : weg)
+                EXPECT_TRUE(std::filesystem::exists(dir.file(n))) << n;
+        }
+        recover();
+        for (const auto& n : weg)
+            EXPECT_FALSE(std::filesystem::exists(dir.file(n))) << n;
+        for (const auto& n : bleiben)
+            EXPECT_TRUE(std::filesystem::exists(dir.file(n))) << n;
+    }
+}
+
+namespace {
+
+// Whether an operation changes a name or a content of the folder.
+bool aendert(TestOps::Op op) {
+    return op == TestOps::Rename || op == TestOps::Link || op == TestOps::Remove ||
+           op == TestOps::Write || op == TestOps::Create;
+}
+
+// The flushes the journal protocol needs, in the calls of one run: the folder after every
+// rename, before anything else changes; the journal after every note written into it; and
+// before the journal is renamed into place, every new file and, after the last of them was
+// made, the folder.
+void expectFlushes(const std::vector<TestOps::Aufruf>& p, const std::string& folder) {
+    const std::string journal = folder + maintenance::kJournalName;
+    auto folgt = [&p](std::size_t i, auto passt) {
+        for (std::size_t k = i + 1; k < p.size(); ++k) {
+            if (passt(p[k])) return true;
+            if (aendert(p[k].op)) return false;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        if (!a.ok) continue;
+        if (a.op == TestOps::Rename) {
+            EXPECT_TRUE(folgt(i, [](const auto& b) { return b.op == TestOps::FlushFolder; }))
+                << "no folder flush after renaming " << a.path << " to " << a.to;
+        }
+        if (a.op == TestOps::Write && a.path == journal) {
+            EXPECT_TRUE(folgt(
+                i, [&](const auto& b) { return b.op == TestOps::Flush && b.path == journal; }))
+                << "no flush after note " << i;
+        }
+        if (a.op != TestOps::Rename || a.to != journal) continue;
+        std::size_t entwurf = 0, letzteNeue = 0;
+        for (std::size_t k = 0; k < i; ++k) {
+            if (p[k].op != TestOps::Create) continue;
+            if (p[k].path == a.path) {
+                entwurf = k;
+                continue;
+            }
+            letzteNeue = k;
+            EXPECT_TRUE(std::any_of(
+                p.begin() + static_cast<long>(k), p.begin() + static_cast<long>(i),
+                [&](const auto& b) { return b.op == TestOps::Flush && b.path == p[k].path; }))
+                << "new file " << p[k].path << " not flushed before the journal";
+        }
+        EXPECT_TRUE(std::any_of(p.begin() + static_cast<long>(letzteNeue),
+                                p.begin() + static_cast<long>(entwurf),
+                                [](const auto& b) { return b.op == TestOps::FlushFolder; }))
+            << "the folder of the new files not flushed before the journal";
+        EXPECT_TRUE(
+            std::any_of(p.begin() + static_cast<long>(entwurf), p.begin() + static_cast<long>(i),
+                        [&](const auto& b) { return b.op == TestOps::Flush && b.path == a.path; }))
+            << "the journal not flushed before its rename";
+    }
+}
+
+} // namespace
+
+// Every flush of the protocol, in a commit that goes through, one that turns back, and
+// recoveries in both directions, one of them moving a file aside.
+TEST_F(RecoveryTest, EveryRenameAndNoteIsFlushed) {
+    struct Fall {
+        const char* was;
+        std::function<void()> lauf;
+        int umbenennungen; // at least, to be sure the run got as far
+    };
+    auto commit = [this](bool imWeg) {
+        reset();
+        if (imWeg) dir.write("INDV1.BAK", "in the way");
+        maintenance::FileReplacement r(dir.path(), ops, "DATV1.MED");
+        maintenance::NewFile& daten = r.newFile();
+        daten.write("new data");
+        maintenance::NewFile& index = r.newFile();
+        index.write("new index");
+        r.drop("DATV1.BAK");
+        r.rename("DATV1.MED", "DATV1.BAK");
+        r.rename("DATV1.IND", "INDV1.BAK");
+        r.rename(daten.name(), "DATV1.MED");
+        r.rename(index.name(), "DATV1.IND");
+        try {
+            EXPECT_FALSE(r.commit());
+        } catch (const store::Error&) {
+            EXPECT_TRUE(imWeg);
+        }
+    };
+    const Fall faelle[] = {
+        {"commit", [&] { commit(false); }, 6},
+        {"commit turned back", [&] { commit(true); }, 5},
+        {"recovery forwards",
+         [&] {
+             reset();
+             apply(1, 1);
+             dir.write("VELORIN.JNL", journal + "D 1;\n");
+             recover();
+         },
+         4},
+        {"recovery backwards, a file moved aside",
+         [&] {
+             reset();
+             apply(1, 3);
+             dir.write("VELORIN.JNL", journal + "D 1;\nD 2;\nD 3;\nT;\n");
+             dir.write("DATV1.IND", "since");
+             recover();
+         },
+         4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ops.protokollieren = true;
+        ops.protokoll.clear();
+        f.lauf();
+        EXPECT_GE(std::count_if(ops.protokoll.begin(), ops.protokoll.end(),
+                                [](const auto& a) { return a.op == TestOps::Rename && a.ok; }),
+                  f.umbenennungen);
+        expectFlushes(ops.protokoll, dir.path());
+    }
 }
 
 // A rename never replaces: onto a name that is taken it renames nothing and says so, with the
@@ -270,7 +481,7 @@ TEST_F(ReplacementTest, GivenUpOrCommitted) {
         r.drop("DATV1.BAK");
         r.rename("DATV1.MED", "DATV1.BAK");
         r.rename(neu.name(), "DATV1.MED");
-        r.commit();
+        EXPECT_FALSE(r.commit());
     }
     EXPECT_TRUE(folder() ==
                 (std::map<std::string, std::string>{{"DATV1.MED", "new"}, {"DATV1.BAK", "old"}}))
@@ -290,13 +501,39 @@ TEST_F(ReplacementTest, AFailingRenameTurnsBack) {
     r.rename("DATV1.IND", "INDV1.BAK");
     r.rename(neu.name(), "DATV1.MED");
     try {
-        r.commit();
+        EXPECT_FALSE(r.commit());
         ADD_FAILURE() << "committed onto a taken name";
     } catch (const maintenance::NameTaken& e) {
         EXPECT_EQ(e.description(),
                   "Die Datei INDV1.BAK ist bereits vorhanden und wird nicht ersetzt");
     }
     EXPECT_TRUE(folder() == vorher) << describe(folder());
+}
+
+// Turned back in full, with neither the last undo noted nor the journal removed: the new file
+// stays beside the journal, and the next start only tidies up.
+TEST_F(ReplacementTest, ATurnBackWhoseJournalStaysLeavesWhatTheNextStartNeeds) {
+    dir.write("DATV1.MED", "old");
+    dir.write("DATV1.BAK", "in the way");
+    const auto vorher = folder();
+    TestOps o;
+    o.failAt[TestOps::Write] = 5; // the new file, the journal, "D 1", "T", "U 1"
+    o.failAt[TestOps::Remove] = 1;
+    {
+        maintenance::FileReplacement r(dir.path(), o, "DATV1.MED");
+        maintenance::NewFile& neu = r.newFile();
+        neu.write("new index");
+        r.rename(neu.name(), "DATV1.IND");
+        r.rename("DATV1.MED", "DATV1.BAK");
+        EXPECT_THROW(static_cast<void>(r.commit()), maintenance::NameTaken);
+    }
+    ASSERT_TRUE(folder().contains("VELORIN.JNL"));
+    services.messages.clear();
+    maintenance::recoverAtStart(dir.path(), common, ops);
+    EXPECT_TRUE(folder() == vorher) << describe(folder());
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Eine unterbrochene Dateiumstellung wurde "
+                                       "abgeschlossen: DATV1.IND, DATV1.MED, DATV1.BAK"});
 }
 
 TEST(ReplacementLock, OneHolderAtATime) {

@@ -49,6 +49,17 @@ class TestOps : public maintenance::PosixFileOperations {
     double free = -2;               // free space to report; -2: the system's
     std::function<void(Op)> before; // runs before each call
 
+    // Every call in order with its path (a rename's and a link's source), a rename's or a
+    // link's target, and whether it succeeded, when protokollieren is set.
+    struct Aufruf {
+        Op op;
+        std::string path, to;
+        int n = 0;
+        bool ok = false;
+    };
+    bool protokollieren = false;
+    std::vector<Aufruf> protokoll;
+
     int create(const std::string& path, unsigned mode) override {
         const int n = step(Create, path);
         return finish(n, PosixFileOperations::create(path, mode));
@@ -83,12 +94,12 @@ class TestOps : public maintenance::PosixFileOperations {
     }
     // Without renameat2, the link and the removal it makes are operations of their own.
     void rename(const std::string& from, const std::string& to) override {
-        const int n = step(Rename, from);
+        const int n = step(Rename, from, to);
         PosixFileOperations::rename(from, to);
         finish(n);
     }
     void link(const std::string& from, const std::string& to) override {
-        const int n = step(Link, from);
+        const int n = step(Link, from, to);
         PosixFileOperations::link(from, to);
         finish(n);
     }
@@ -103,15 +114,22 @@ class TestOps : public maintenance::PosixFileOperations {
 
   private:
     // Counts a call and returns its number.
-    int step(Op op, const std::string& path) {
+    int step(Op op, const std::string& path, const std::string& to = {}) {
         const int n = ++total;
         ++calls[op];
+        if (protokollieren) protokoll.push_back({op, path, to, n});
         if (before) before(op);
         if (killAt == n && killWhen == Before) ::raise(SIGKILL);
         if (failAt[op] == calls[op]) throw store::systemError(ENOSPC, path);
         return n;
     }
     int finish(int n, int result = 0) {
+        for (auto it = protokoll.rbegin(); it != protokoll.rend(); ++it) {
+            if (it->n == n) {
+                it->ok = true;
+                break;
+            }
+        }
         if (killAt == n && killWhen == After) ::raise(SIGKILL);
         return result;
     }
@@ -222,7 +240,7 @@ struct MaintenanceFixture : ::testing::Test {
     // Writes a database file: record 1 the count, record r + 2 the text texts[r].
     void writeFile(const std::string& name, std::size_t length, std::int16_t count,
                    const std::vector<std::string>& texts) const {
-        store::RandomAccessFile f(dir.file(name), length, store::RandomAccessFile::Mode::ReadWrite);
+        store::RandomAccessFile f(dir.file(name), length, store::RandomAccessFile::Mode::Create);
         f.writeCount(count);
         for (std::size_t i = 0; i < texts.size(); ++i)
             f.writeText(static_cast<long>(i + 2), texts[i]);

@@ -414,7 +414,7 @@ TEST_F(MergeTest, ADamagedUpdateRecordEndsTheRunWithNothingChanged) {
     // Record 3 claims more text than a record text holds.
     {
         store::RandomAccessFile f(dir.file("DATV1.UPM"), store::SATZ_LAENGE,
-                                  store::RandomAccessFile::Mode::ReadWrite);
+                                  store::RandomAccessFile::Mode::Create);
         f.writeText(3, std::string(store::SATZ_TEXT_LAENGE + 1, 'x'));
     }
     const std::string vorher = paar();

@@ -112,6 +112,7 @@ struct ComposerTest : test::RezeptFixture, ArtWechsel {
         card.form3[5] = feld5;
         db.SCHREIBSCHUTZ = 0;
         db.SUCH_NAME = name1;
+        test::createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
         auto rec = records();
         rec.SPEICHERPLATZ_FINDEN();
         rec.INDEX_LESEN();

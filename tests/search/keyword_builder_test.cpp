@@ -135,7 +135,7 @@ struct KeywordBuilding : ::testing::Test {
     // A data file whose records 2, 3, ... hold the fields given, padded to their widths.
     void database(const std::string& name, const std::vector<Fields>& records) {
         store::RandomAccessFile f(dir.file(name), store::SATZ_LAENGE,
-                                  store::RandomAccessFile::Mode::ReadWrite);
+                                  store::RandomAccessFile::Mode::Create);
         long n = 2;
         for (const Fields& r : records) {
             store::Felder feld;

@@ -137,9 +137,9 @@ TEST_F(QuickSearchTest, FullSizeDatabaseGivesTheSameResultsAsTheFullTest) {
                                             "Niere",   "Aufguss",    "täglich", "Kraut",   "Rinde"};
     {
         store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
-                                      store::RandomAccessFile::Mode::ReadWrite);
+                                      store::RandomAccessFile::Mode::Create);
         store::RandomAccessFile index(db.INDEX_DATEI, store::INDEX_SATZ_LAENGE,
-                                      store::RandomAccessFile::Mode::ReadWrite);
+                                      store::RandomAccessFile::Mode::Create);
         daten.writeCount(store::MAX_SATZ_NR);
         index.writeCount(store::MAX_SATZ_NR);
         std::mt19937 rng(46);

@@ -600,7 +600,7 @@ void einrichten(Welt& w, const Zufallsfall& f) {
     w.openSet(f.seite, f.art);
     {
         store::RandomAccessFile daten(w.db.DATEN_DATEI, store::SATZ_LAENGE,
-                                      store::RandomAccessFile::Mode::ReadWrite);
+                                      store::RandomAccessFile::Mode::Create);
         for (std::size_t i = 0; i < f.saetze.size(); ++i)
             daten.writeText(static_cast<long>(i) + 2, f.saetze[i]);
     }

@@ -455,7 +455,7 @@ TEST_F(RunTest, ExtendingPassesOverListedNamesWithoutReading) {
 TEST_F(RunTest, ResultListStopsAt2000AndTheHistoryOverwritesItsLast) {
     {
         store::RandomAccessFile daten(dir.file("DATV1.MED"), store::SATZ_LAENGE,
-                                      store::RandomAccessFile::Mode::ReadWrite);
+                                      store::RandomAccessFile::Mode::Create);
         for (int n = 2; n <= 2002; ++n)
             daten.writeText(n,
                             store::padRight("Droge " + std::to_string(10000 + n), 128) + "Magen");

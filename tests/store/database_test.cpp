@@ -110,7 +110,7 @@ TEST(Database, RememberedRecordNumbersPerSide) {
     db.DATENPFAD_SETZEN(dir.path());
     db.DATEINAMEN_SETZEN();
     {
-        RandomAccessFile f(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        RandomAccessFile f(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Create);
         f.writeCount(40);
     }
     db.DB_ART = 2;
@@ -160,7 +160,7 @@ TEST(Database, RememberedNumberInAnEmptyOrMissingDatabaseIsTwo) {
     db.SATZNR_AYUR_HOLEN(); // no recipe file yet
     EXPECT_EQ(db.SATZ_NR, 2);
     for (std::int16_t zahl : {0, 1}) {
-        RandomAccessFile(dir.file("DATV2.MED"), SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite)
+        RandomAccessFile(dir.file("DATV2.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Create)
             .writeCount(zahl);
         db.SATZNR_TCM_HOLEN();
         EXPECT_EQ(db.SATZ_NR, 2) << zahl;

@@ -2,9 +2,14 @@
 #include "store/files.hpp"
 #include "support/fakes.hpp"
 
+#include <algorithm>
+#include <dlfcn.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <unistd.h>
+#include <vector>
 
 using namespace velorin::store;
 using velorin::test::HangGuard;
@@ -83,6 +88,66 @@ TEST(WriteFileReplacing, ReplacesWholeAndLeavesNoTemporaryFile) {
     EXPECT_EQ(files, 1);
     EXPECT_EQ(readWholeFile(dir.file("TCM_STAT.UPD")).value(), "new content\r\n");
     EXPECT_FALSE(readWholeFile(dir.file("MISSING")).has_value());
+}
+
+namespace {
+
+// While set, runs for every fsync of the test binary with the path of what is flushed.
+std::function<void(const std::string&)> beimFsync;
+
+} // namespace
+
+// The system's fsync, watched: the written files call it through here.
+extern "C" int fsync(int fd) {
+    using Fsync = int (*)(int);
+    static const auto echt = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    if (beimFsync) {
+        char pfad[4096];
+        const ssize_t n =
+            ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), pfad, sizeof pfad);
+        beimFsync(n > 0 ? std::string(pfad, static_cast<std::size_t>(n)) : std::string());
+    }
+    return echt(fd);
+}
+
+// The new file is flushed before its rename, and its folder after it, so that a crash once
+// the caller goes on brings back neither the old content nor a file cut short; with one file
+// and with several.
+TEST(WriteFileReplacing, TheFileAndAfterItsRenameItsFolderAreFlushed) {
+    TempDir dir;
+    const std::string ordner = fs::canonical(dir.path()).string();
+    for (const int anzahl : {1, 2}) {
+        SCOPED_TRACE(anzahl);
+        std::vector<std::pair<std::string, std::string>> dateien;
+        for (int i = 0; i < anzahl; ++i) {
+            const std::string name = "DATEI" + std::to_string(i) + ".DEF";
+            dir.write(name, "alt");
+            dateien.emplace_back(dir.file(name), "neu " + std::to_string(anzahl));
+        }
+        std::vector<std::string> geflusht; // what, with the contents of the files then
+        beimFsync = [&](const std::string& pfad) {
+            std::string stand = pfad == ordner ? "folder" : "file";
+            for (const auto& [datei, neu] : dateien)
+                stand += " " + dir.read(fs::path(datei).filename().string());
+            geflusht.push_back(stand);
+        };
+        if (anzahl == 1) {
+            writeFileReplacing(dateien[0].first, dateien[0].second);
+        } else {
+            writeFilesReplacing(dateien);
+        }
+        beimFsync = nullptr;
+        const std::string neu = " neu " + std::to_string(anzahl);
+        std::string alle;
+        for (int i = 0; i < anzahl; ++i)
+            alle += neu;
+        EXPECT_EQ(std::count(geflusht.begin(), geflusht.end(),
+                             "file" + std::string(anzahl == 1 ? " alt" : " alt alt")),
+                  anzahl)
+            << testing::PrintToString(geflusht);
+        ASSERT_FALSE(geflusht.empty());
+        EXPECT_EQ(geflusht.back(), "folder" + alle) << testing::PrintToString(geflusht);
+    }
 }
 
 TEST(WriteFileReplacing, FailureKeepsTheOldFile) {

@@ -20,6 +20,7 @@ struct Entry {
 struct LookupTest : RecordFixture {
     // Records 2, 3, ... with the given key parts (field 4 is written to field 26's place).
     void build(std::initializer_list<Entry> entries) {
+        createPair();
         for (const auto& e : entries) {
             card = velorin::test::CountingCard{};
             card.form3[1] = utf8ToCp1252(e.n1);
@@ -90,8 +91,8 @@ TEST_F(LookupTest, LongTermsEmptyTermsAndMisses) {
 
 TEST_F(LookupTest, EmptyAndMissingIndexFiles) {
     build({{"Kamille", "", "", ""}});
-    // Another kind with neither file: a new, empty database that nothing of before stays in,
-    // and that a save may begin.
+    // Another kind with neither file: an empty database that nothing of before stays in; once
+    // its files are made, a save begins it.
     db.DB_ART = kArzneimittel;
     db.DATEIPFADE_SETZEN();
     store.INDEX_LESEN();

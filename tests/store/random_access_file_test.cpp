@@ -12,7 +12,7 @@ using velorin::test::TempDir;
 TEST(RandomAccessFile, LaysOutCountAndTextsAtTheirOffsets) {
     TempDir dir;
     {
-        RandomAccessFile f(dir.file("X.IND"), 160, RandomAccessFile::Mode::ReadWrite);
+        RandomAccessFile f(dir.file("X.IND"), 160, RandomAccessFile::Mode::Create);
         f.writeCount(3);
         f.writeText(3, "K\xe4mille");
         f.writeCount(-2);
@@ -185,7 +185,7 @@ TEST(RandomAccessFile, TextHeadIsTheBeginningOfTheWholeText) {
     EXPECT_EQ(r.readTextHead(5, 4, puffer), "");
 
     // The text grows complete when the file is written further.
-    RandomAccessFile w(dir.file("K.MED"), 64, RandomAccessFile::Mode::ReadWrite);
+    RandomAccessFile w(dir.file("K.MED"), 64, RandomAccessFile::Mode::Create);
     const RandomAccessFile::Snapshot vorher = w.snapshot(5);
     w.writeText(5, "klmnopqrst");
     EXPECT_EQ(r.readTextHead(5, 4, puffer), "klmn");
@@ -200,7 +200,7 @@ TEST(RandomAccessFile, TextHeadIsTheBeginningOfTheWholeText) {
 
 TEST(RandomAccessFile, RefusesTextsLongerThanTheRecord) {
     TempDir dir;
-    RandomAccessFile f(dir.file("K.MED"), 64, RandomAccessFile::Mode::ReadWrite);
+    RandomAccessFile f(dir.file("K.MED"), 64, RandomAccessFile::Mode::Create);
     EXPECT_NO_THROW(f.writeText(2, std::string(62, 'a')));
     EXPECT_THROW(f.writeText(2, std::string(63, 'a')), Error);
     EXPECT_EQ(f.readText(2), std::string(62, 'a'));
@@ -212,7 +212,7 @@ TEST(RandomAccessFile, FullLibraryRecordRoundTrips) {
     std::string text;
     for (int i = 0; i < 32177; ++i)
         text += static_cast<char>(32 + i % 200);
-    RandomAccessFile f(dir.file("DATV1.MED"), 32256, RandomAccessFile::Mode::ReadWrite);
+    RandomAccessFile f(dir.file("DATV1.MED"), 32256, RandomAccessFile::Mode::Create);
     f.writeText(2, text);
     f.writeCount(2);
     EXPECT_EQ(f.readText(2), text);

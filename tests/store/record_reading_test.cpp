@@ -19,6 +19,7 @@ void fillCard(MemoryCard& card) {
 } // namespace
 
 TEST_F(RecordFixture, LibraryRecordIsLaidOutAndReadBackFieldByField) {
+    createPair();
     fillCard(card);
     db.SUCH_NAME = "Kamille";
     store.SPEICHERPLATZ_FINDEN();
@@ -66,6 +67,7 @@ TEST_F(RecordFixture, LibraryRecordIsLaidOutAndReadBackFieldByField) {
 }
 
 TEST_F(RecordFixture, SplitKeepsPaddingAndLeavesFieldsFiveToSevenAlone) {
+    createPair();
     fillCard(card);
     db.SUCH_NAME = "Kamille";
     store.SPEICHERPLATZ_FINDEN();
@@ -85,6 +87,7 @@ TEST_F(RecordFixture, SplitKeepsPaddingAndLeavesFieldsFiveToSevenAlone) {
 
 TEST_F(RecordFixture, DiseaseRecordLayoutAndKey) {
     open(kKrankheiten);
+    createPair();
     for (int k = 1; k <= 12; ++k)
         card.form18[k] = "K" + std::to_string(k);
     card.form18[1] = "Gastritis";
@@ -123,7 +126,7 @@ TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
 
     // A record text shorter than the layout gives empty fields for what it lacks.
     {
-        RandomAccessFile f(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        RandomAccessFile f(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Create);
         f.writeText(3, padRight("Kurz", 32) + "Zwei");
     }
     db.SATZ_NR = 3;

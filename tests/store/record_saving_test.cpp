@@ -2,6 +2,7 @@
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,13 @@ class NichtWachsend {
 } // namespace
 
 struct SavingTest : RecordFixture {
+    // The folder's files with their bytes.
+    std::map<std::string, std::string> ordner() const {
+        std::map<std::string, std::string> dateien;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            dateien[e.path().filename().string()] = bytes(e.path().filename().string());
+        return dateien;
+    }
     std::string nameOf(long n) { return name(record("DATV1.MED", n, SATZ_LAENGE)); }
     std::string keyNameOf(long n) { return name(record("DATV1.IND", n, 160)); }
 };
@@ -109,6 +117,7 @@ TEST_F(SavingTest, LiveRecordOfTheNameWinsOverARevival) {
 }
 
 TEST_F(SavingTest, EmptyDatabaseAndFullDatabase) {
+    dir.write("DATV1.MED", "");
     dir.write("DATV1.IND", std::string(160, '\0')); // count 0
     store.INDEX_LESEN();
     save("Kamille");
@@ -118,7 +127,7 @@ TEST_F(SavingTest, EmptyDatabaseAndFullDatabase) {
 
     // A database at record 3000 without deleted slots refuses a new name.
     {
-        RandomAccessFile index(dir.file("DATV1.IND"), 160, RandomAccessFile::Mode::ReadWrite);
+        RandomAccessFile index(dir.file("DATV1.IND"), 160, RandomAccessFile::Mode::Create);
         index.writeCount(3000);
     }
     for (int n = 3; n <= 3000; ++n)
@@ -133,6 +142,45 @@ TEST_F(SavingTest, EmptyDatabaseAndFullDatabase) {
     save("droge 2999"); // an existing name is still saved in its slot
     EXPECT_EQ(db.SATZ_NR, 2999);
     EXPECT_EQ(count("DATV1.MED", SATZ_LAENGE), 3000);
+}
+
+// A save never makes a record file: with either file of the pair missing it shows the error
+// that names the missing file and changes nothing, and the card keeps its record.
+TEST_F(SavingTest, AMissingFileIsNamedAndNothingIsWritten) {
+    const struct {
+        const char* weg;     // the files missing
+        const char* genannt; // the file the message names
+    } faelle[] = {{"DATV1.MED", "DATV1.MED"},
+                  {"DATV1.IND", "DATV1.IND"},
+                  {"DATV1.MED DATV1.IND", "DATV1.MED"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directory(dir.path());
+        save("Kamille");
+        const std::string weg = f.weg;
+        // A file written and put back would bear a new time.
+        const auto damals = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const char* datei : {"DATV1.MED", "DATV1.IND"}) {
+            if (weg.find(datei) != std::string::npos) {
+                std::filesystem::remove(dir.file(datei));
+            } else {
+                std::filesystem::last_write_time(dir.file(datei), damals);
+            }
+        }
+        const auto vorher = ordner();
+        services.messages.clear();
+        db.SATZ_NR = 2;
+        card = velorin::test::CountingCard{};
+        card.form3[1] = db.SUCH_NAME = "Salbei";
+        store.SPEICHERPLATZ_FINDEN();
+        EXPECT_EQ(services.texts(), std::vector<std::string>{"Fehler 53 - Datei nicht gefunden (" +
+                                                             dir.file(f.genannt) + ")"});
+        EXPECT_TRUE(ordner() == vorher);
+        for (const auto& [datei, inhalt] : ordner())
+            EXPECT_EQ(std::filesystem::last_write_time(dir.file(datei)), damals) << datei;
+        EXPECT_EQ(db.SATZ_NR, 2);
+    }
 }
 
 // Records 2 Kamille, 3 Salbei, 4 Kamille (renamed by overwrite), 5 *Melisse (deleted).
@@ -446,6 +494,7 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
     open(kRezepturen);
     save("Magentee");
     open(kKrankheiten);
+    createPair();
     card = velorin::test::CountingCard{};
     store.karteZuordnen();
     card.form18[1] = "Gastritis";

@@ -1,5 +1,8 @@
 #include "support/fakes.hpp"
 
+#include "store/database.hpp"
+#include "store/random_access_file.hpp"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,12 @@
 #include <unistd.h>
 
 namespace velorin::test {
+
+void createDatabase(const std::string& data, const std::string& index) {
+    if (std::filesystem::exists(data) || std::filesystem::exists(index)) return;
+    store::RandomAccessFile(data, store::SATZ_LAENGE, store::RandomAccessFile::Mode::Create);
+    store::RandomAccessFile(index, store::INDEX_SATZ_LAENGE, store::RandomAccessFile::Mode::Create);
+}
 
 TempDir::TempDir() {
     std::string templ = (std::filesystem::temp_directory_path() / "velorin-test-XXXXXX").string();

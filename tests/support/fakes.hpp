@@ -72,6 +72,10 @@ class TempDir {
     std::string path_;
 };
 
+// A new, empty library database: its data and index file (full paths), where the kind has
+// neither yet. Saving a record writes only into files that exist.
+void createDatabase(const std::string& data, const std::string& index);
+
 // Ends the test process when it has not been destroyed within the given seconds: code that
 // waits on a FIFO by mistake then fails the test instead of holding the run up for ever.
 class HangGuard {

@@ -123,6 +123,7 @@ struct ProgramFixture : ::testing::Test {
         db.DATEINAMEN_SETZEN();
         db.DB_ART = kind;
         db.DATEIPFADE_SETZEN();
+        createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
         auto records = program.records();
         records.INDEX_LESEN();
         for (const char* n : names) {

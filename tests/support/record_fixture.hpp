@@ -46,9 +46,13 @@ struct RecordFixture : ::testing::Test {
         store.INDEX_LESEN();
     }
 
+    // The open kind's pair, made empty when the kind has neither file.
+    void createPair() const { createDatabase(db.DATEN_DATEI, db.INDEX_DATEI); }
+
     // Puts a library record on the card of the kind open and saves it under its name.
     void save(const std::string& name, const std::string& field3 = "",
               const std::string& longText = "") {
+        createPair();
         card = CountingCard{};
         store.karteZuordnen();
         card.form3[1] = name;

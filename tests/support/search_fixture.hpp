@@ -139,6 +139,7 @@ struct SearchFixture : RecordFixture {
     // Saves a library record with the given fields (UTF-8 texts) as the next record, typed
     // into a card of the kind open.
     std::int16_t saveRecord(const std::map<int, std::string>& fields) {
+        createPair();
         card = CountingCard{};
         store.karteZuordnen();
         for (const auto& [k, text] : fields) {

@@ -33,7 +33,7 @@ struct Fenster {
         const char* namen[] = {"ARNICA", "TEE", "SALBE", "KOPFSCHMERZ"};
         for (int k = 1; k <= 4; ++k) {
             store::RandomAccessFile alt(u.datei(QString("DATX%1.MED").arg(k)).toStdString(), 10256,
-                                        store::RandomAccessFile::Mode::ReadWrite);
+                                        store::RandomAccessFile::Mode::Create);
             alt.writeCount(3);
             alt.writeText(2, namen[k - 1]);
             alt.writeText(3, std::string("ZWEITER ") + namen[k - 1]);

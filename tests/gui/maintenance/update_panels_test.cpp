@@ -48,10 +48,10 @@ struct Fenster {
     void paar(const std::string& daten, const std::string& index,
               const std::vector<std::string>& namen) const {
         store::RandomAccessFile d(u.datei(QString::fromStdString(daten)).toStdString(),
-                                  store::SATZ_LAENGE, store::RandomAccessFile::Mode::ReadWrite);
+                                  store::SATZ_LAENGE, store::RandomAccessFile::Mode::Create);
         store::RandomAccessFile i(u.datei(QString::fromStdString(index)).toStdString(),
                                   store::INDEX_SATZ_LAENGE,
-                                  store::RandomAccessFile::Mode::ReadWrite);
+                                  store::RandomAccessFile::Mode::Create);
         const auto zahl = static_cast<std::int16_t>(namen.size() + 1);
         d.writeCount(zahl);
         i.writeCount(zahl);
