@@ -15,6 +15,17 @@ bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Alt held as an access-key modifier. AltGr is not one: X11 reports it as the group switch or,
+// depending on the layout, as Ctrl+Alt, and it types what the key shows.
+bool accessKeyAlt(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers m = event.modifiers();
+    return (m & Qt::AltModifier) && !(m & (Qt::ControlModifier | Qt::GroupSwitchModifier));
+}
+
+bool printable(const QString& text) {
+    return !text.isEmpty() && text.front() >= QChar(0x20) && text.front() != QChar(0x7F);
+}
+
 } // namespace
 
 int keyCode(const QKeyEvent& event) {
@@ -87,9 +98,9 @@ int keyAscii(const QKeyEvent& event) {
     const bool alt = m & Qt::AltModifier;
     // Ctrl with Alt is AltGr on some desktops and types what the key shows.
     if (ctrl && !alt) return key >= Qt::Key_A && key <= Qt::Key_Z ? 1 + (key - Qt::Key_A) : 0;
-    if (alt && !ctrl) return 0;
+    if (accessKeyAlt(event)) return 0;
     const QString text = event.text();
-    if (text.isEmpty() || text.front() < QChar(0x20) || text.front() == QChar(0x7F)) return 0;
+    if (!printable(text)) return 0;
     const std::string byte = store::utf8ToCp1252(QString(text.front()).toStdString());
     return byte.size() == 1 ? static_cast<unsigned char>(byte[0]) : '?';
 }
@@ -121,7 +132,9 @@ std::optional<int> KeyPreview::handle(QWidget* control, const QKeyEvent& event,
     if (code == 0 || !alive) return std::nullopt;
 
     int ascii = keyAscii(event);
-    if (ascii == 0) return 0;
+    // Alt with a character key is an access key that no control owns: it types nothing.
+    if (ascii == 0) return accessKeyAlt(event) && printable(event.text()) ? std::nullopt
+                                                                          : std::optional(0);
     if (preview) emit preview->keyPress(ascii);
     if (ascii == 0 || !alive) return std::nullopt;
     if (own) own->controlKeyPress(ascii);

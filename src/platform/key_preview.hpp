@@ -48,8 +48,8 @@ int keyCode(const QKeyEvent& event);
 // Shift, Ctrl and Alt held (a modifier pressed alone counts as held).
 int shiftState(const QKeyEvent& event);
 // The character the key types as a Windows-1252 code (one outside the code page as "?"): Enter
-// 13, Esc 27, Backspace 8, Tab 9, Ctrl with a letter 1-26; 0 for a key that types none (Alt
-// with a key, arrows, F-keys, modifiers).
+// 13, Esc 27, Backspace 8, Tab 9, Ctrl with a letter 1-26; 0 for a key that types none (Alt,
+// not AltGr, with a key; arrows, F-keys, modifiers).
 int keyAscii(const QKeyEvent& event);
 // The character of a key-press code (Windows-1252) as the widgets type it.
 QString keyText(int keyAscii);
@@ -81,7 +81,8 @@ class KeyPreview : public QObject {
 
     // Runs a key of control through the handlers of its window's preview (if any) and its own
     // (own may be nullptr). Returns the character left to type (0 for a key that types none),
-    // or nothing when a handler consumed the key or the control went away.
+    // or nothing when a handler consumed the key, the control went away or the key is a
+    // character with Alt (not AltGr), which no box types.
     static std::optional<int> handle(QWidget* control, const QKeyEvent& event,
                                      KeyHandlingControl* own);
 

@@ -2,12 +2,14 @@
 
 #include "platform/design_units.hpp"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 
 namespace velorin::platform {
 
@@ -174,6 +176,29 @@ void SSCommand::grabAccelerator() {
     if (!key.isEmpty()) shortcutId_ = grabShortcut(key);
 }
 
+// An access key that several visible, enabled controls of the window own clicks none of them:
+// the focus goes to the next of them after the focused control, in tab order and wrapping.
+void SSCommand::focusNextOwner(const QKeySequence& key) {
+    const auto owns = [this, &key](const QWidget* w) {
+        if (w->window() != window() || !w->isVisible() || !w->isEnabled()) return false;
+        if (const auto* command = qobject_cast<const SSCommand*>(w))
+            return QKeySequence::mnemonic(command->caption()) == key;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            return QKeySequence::mnemonic(button->text()) == key;
+        return false;
+    };
+    QWidget* start = window()->focusWidget();
+    if (start == nullptr) start = this;
+    QWidget* w = start;
+    do {
+        w = w->nextInFocusChain();
+        if (owns(w)) {
+            w->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    } while (w != start);
+}
+
 QSize SSCommand::sizeHint() const {
     return captionSize() + QSize(2 * (kCommandBevel + 8), 2 * (kCommandBevel + 5));
 }
@@ -184,7 +209,10 @@ bool SSCommand::isDown() const {
 
 bool SSCommand::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
-        if (isEnabled()) {
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (shortcut->isAmbiguous()) {
+            focusNextOwner(shortcut->key());
+        } else if (isEnabled()) {
             setFocus(Qt::ShortcutFocusReason);
             emit clicked();
         }

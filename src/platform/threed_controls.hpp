@@ -4,6 +4,7 @@
 // is the window's business.
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
 
@@ -103,6 +104,7 @@ class SSCommand : public ThreeDControl {
 
   private:
     void grabAccelerator();
+    void focusNextOwner(const QKeySequence& key);
 
     bool spaceHeld_ = false;
     int shortcutId_ = 0;

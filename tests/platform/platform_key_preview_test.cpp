@@ -1,5 +1,6 @@
 // The key preview: the order of the window's and the control's handlers, key codes, keys
 // consumed or changed by a handler, and modifiers pressed alone.
+#include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/rich_text_field.hpp"
 
@@ -15,11 +16,13 @@ namespace {
 // Where a handler consumes the key.
 enum Step { kNone = -1, kWindowDown, kFieldDown, kWindowPress, kFieldPress };
 
-// A window that previews keys, with a rich-text field and a line edit, logging every handler.
+// A window that previews keys, with a rich-text field, a line edit and a line edit with handlers
+// of its own, logging every handler.
 struct PreviewWindow : QWidget {
     KeyPreview preview{this};
     RichTextField field{RichTextField::Kind::ShortField, this};
     QLineEdit line{this};
+    KeyControl<QLineEdit> keyed{this};
     QStringList log;
     Step consumeAt = kNone;
     // Replaces one character by another at a step.
@@ -28,9 +31,10 @@ struct PreviewWindow : QWidget {
     int replaceTo = 0;
 
     PreviewWindow() {
-        resize(300, 100);
+        resize(300, 130);
         field.setGeometry(10, 10, 200, 24);
         line.setGeometry(10, 50, 200, 24);
+        keyed.setGeometry(10, 90, 200, 24);
         connect(&preview, &KeyPreview::keyDown, this,
                 [this](int& code, int shift) { down(kWindowDown, "window", code, shift); });
         connect(&field, &RichTextField::keyDown, this,
@@ -52,7 +56,13 @@ struct PreviewWindow : QWidget {
     }
 
     QWidget* target(const QString& name) {
-        return name == "field" ? static_cast<QWidget*>(&field) : &line;
+        if (name == "field") return &field;
+        return name == "keyed" ? static_cast<QWidget*>(&keyed) : &line;
+    }
+    // What the box shows.
+    QString shown(const QString& name) {
+        if (name == "field") return field.toPlainText();
+        return name == "keyed" ? keyed.text() : line.text();
     }
     QString typed(const QString& name) {
         return name == "field" ? QString::fromLatin1(field.text()) : line.text();
@@ -191,6 +201,47 @@ class KeyPreviewTest : public QObject {
                                                                           "a")
                                                     : QString::fromUtf8("øa"));
         if (target == "field") QCOMPARE(w.field.toPlainText(), QString::fromUtf8("øa"));
+    }
+
+    // A character key with Alt is an access key: where no control owns it, no box types it.
+    // AltGr, which X11 reports as Ctrl+Alt or as the group switch, types what the key shows.
+    void altCharacterTypesNothing_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        const int alt = Qt::AltModifier;
+        const int ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+        const int group = Qt::GroupSwitchModifier;
+        for (const char* target : {"field", "line", "keyed"}) {
+            const auto row = [target](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", target, name) << QString(target);
+            };
+            row("Alt+Q") << int(Qt::Key_Q) << alt << QString("q") << QString();
+            row("Shift+Alt+Z") << int(Qt::Key_Z) << (alt | int(Qt::ShiftModifier)) << QString("Z") << QString();
+            row("AltGr+Q as Ctrl+Alt") << int(Qt::Key_At) << ctrlAlt << QString("@") << QString("@");
+            row("AltGr+E as group switch") << int(Qt::Key_E) << group << QString("€") << QString("€");
+            row("AltGr+7 as group switch with Alt") << int(Qt::Key_BraceLeft) << (group | alt)
+                                                    << QString("{") << QString("{");
+        }
+    }
+
+    void altCharacterTypesNothing() {
+        QFETCH(QString, target);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        PreviewWindow w;
+        QVERIFY(w.showActive());
+        QWidget* control = w.target(target);
+        control->setFocus();
+        QTest::keyClicks(control, "Lotte");
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key(key), text,
+                            Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(control, Qt::Key_X);
+        QCOMPARE(w.shown(target), "Lotte" + typed + "x");
     }
 
     // A modifier pressed alone is a key-down of its own, with its bit set, and types nothing.

@@ -217,6 +217,41 @@ class ThreeDControlsTest : public QObject {
         QCOMPARE(clicked.size(), 4);
     }
 
+    // An access key that two visible, enabled buttons own clicks neither: each press moves the
+    // focus to the next of them in tab order (not the order they were made in), wrapping. With
+    // one of them hidden or disabled the other owns the key alone and is clicked.
+    void sharedAccessKeyMovesFocus() {
+        TestWindow window;
+        SSCommand loeschen("&Löschen", &window);
+        loeschen.setGeometry(10, 10, 97, 31);
+        SSCommand letzter("&LetzterName", &window);
+        letzter.setGeometry(10, 50, 97, 31);
+        SSCommand mitte("Mitte", &window);
+        mitte.setGeometry(10, 90, 97, 31);
+        QWidget::setTabOrder(&mitte, &letzter);
+        QWidget::setTabOrder(&letzter, &loeschen);
+        QVERIFY(window.showActive());
+        mitte.setFocus();
+        QSignalSpy letzterClicked(&letzter, &ThreeDControl::clicked);
+        QSignalSpy loeschenClicked(&loeschen, &ThreeDControl::clicked);
+
+        for (SSCommand* expected : {&letzter, &loeschen, &letzter, &loeschen}) {
+            QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+            QCOMPARE(window.focusWidget(), expected);
+        }
+        QCOMPARE(letzterClicked.size() + loeschenClicked.size(), 0);
+
+        loeschen.hide();
+        QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(letzterClicked.size(), 1);
+        loeschen.show();
+        letzter.setEnabled(false);
+        QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(loeschenClicked.size(), 1);
+        QCOMPARE(window.focusWidget(), &loeschen);
+        QCOMPARE(letzterClicked.size(), 1);
+    }
+
     // The frame holds controls placed relative to it and reports mouse moves between them;
     // its caption changes at run time.
     void frameHoldsControls() {
