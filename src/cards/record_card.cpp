@@ -26,9 +26,6 @@ std::string mitVorzeichenStelle(long n) {
 constexpr int kForm2 = 2, kForm5 = 5, kForm6 = 6, kForm7 = 7, kForm9 = 9, kForm10 = 10,
               kForm11 = 11, kForm22 = 22;
 
-// True while the active page gives the other its size: page 1 then keeps its row zoom.
-bool seiteFolgt = false;
-
 Seite andereSeite(Seite seite) {
     return seite == Seite::Form3 ? Seite::Form4 : Seite::Form3;
 }
@@ -62,17 +59,16 @@ void SEITEN_GROESSEN_REGEL(Seite seite, bool aktiv, layout::LayoutState& s, layo
     fensterlayout.USER_GROESSE(n);
     const float standardBreite = s.STANDARD_BREITE_FORM[layout::nr(n)];
     const float standardHoehe = s.STANDARD_HOEHE_FORM[layout::nr(n)];
-    if (seite == Seite::Form3 && !seiteFolgt)
+    // Page 1's zoom follows its height however it got it, also when page 2 gives it its size.
+    if (seite == Seite::Form3)
         s.ZOOM_FAKTOR = ZOOM_FAKTOR_RECHNEN(f.hoehe(n), standardHoehe, options.WIN7_MODUS);
     fensterlayout.FETT_STUFE(n);
     // Both pages keep one size: the active page gives the other its size.
     const int andere = static_cast<int>(andereSeite(seite));
     if (aktiv && f.gebaut(andere) && f.zustand(n) == layout::Zustand::Normal &&
         f.zustand(andere) == layout::Zustand::Normal) {
-        seiteFolgt = true;
         if (f.breite(andere) != f.breite(n)) f.setBreite(andere, f.breite(n));
         if (f.hoehe(andere) != f.hoehe(n)) f.setHoehe(andere, f.hoehe(n));
-        seiteFolgt = false;
     }
     if (f.breite(n) > standardBreite && f.hoehe(n) > standardHoehe) s.FENSTER_GEDEHNT = 1;
 }

@@ -62,7 +62,7 @@ float ZOOM_FAKTOR_RECHNEN(float hoehe, float standardHoehe, std::int16_t win7Mod
 // also counts the pages as not enlarged), the user size, page 1's row zoom, the bold step of the
 // "Courier New" boxes, the other page following while this one is the active window and both
 // are in normal state, and the enlarged flag. Sizes are the layout's, in twips. Page 1 given
-// page 2's size keeps its zoom.
+// page 2's size takes the zoom of its new height.
 void SEITEN_GROESSEN_REGEL(Seite seite, bool aktiv, layout::LayoutState& s, layout::Fenster& f,
                            const settings::Options& options, store::Common& common,
                            const store::Database& db);

@@ -128,7 +128,8 @@ void REZDRUCK(print::Printer& printer, const RecipeState& r, const search::Searc
         Menge m = aufTausendstel(s.LISTE_MENGE[at(i)]);
         z.text(m > 0 ? " MENGE " + MENGE_TEXT_DEZ(m, dezimalen) : std::string(" MENGE ______"));
         z.leer();
-        if (printer.currentY() >= grenze) neueSeite();
+        // A new page only for a row that follows; the sum block tests its own room.
+        if (k < n && printer.currentY() >= grenze) neueSeite();
     }
 
     if (db.DB_ART != store::kDrogen) return;

@@ -280,7 +280,9 @@ void Common::DATUM_KORREKTUR() {
     if (t == "00") t = "01";
     if (leadingValue(t) > 31) t = "31";
 
+    // A text without a month (a bare day) takes the current month from today's date.
     std::string m = mid(d, 4, 2);
+    if (m.empty() && DATUM_HEUTE.size() >= 5) m = DATUM_HEUTE.substr(3, 2);
     if ((leadingValue(m) < 10 && !m.empty() && m.back() == '.') || m.size() < 2)
         m = ("0" + m).substr(0, 2);
     if (m == "00") m = "01";

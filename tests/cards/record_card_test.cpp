@@ -103,23 +103,29 @@ TEST_F(SeitenGroesse, TheActivePageGivesTheOtherItsSize) {
     EXPECT_EQ(platz(4).breite, 14000);
     EXPECT_EQ(platz(4).hoehe, 12000);
 
-    // Page 2 active: page 1 follows, the zoom stays.
+    // Page 2 active: page 1 follows, and its row zoom follows its new height (the last case
+    // is 1000 x 800 pixels).
     aktiv = 4;
-    const float zoom = state.ZOOM_FAKTOR;
-    ziehen(4, 13000, 10000);
-    EXPECT_EQ(platz(3).breite, 13000);
-    EXPECT_EQ(platz(3).hoehe, 10000);
-    EXPECT_EQ(state.USER_HOEHE_FORM[4], 10000);
-    EXPECT_EQ(state.ZOOM_FAKTOR, zoom);
+    struct Fall {
+        float breite, hoehe, zoom;
+    };
+    for (const Fall& f : {Fall{13000, 10000, 1.11803f}, Fall{15000, 12000, 1.35074f}}) {
+        ziehen(4, f.breite, f.hoehe);
+        EXPECT_EQ(platz(3).breite, f.breite);
+        EXPECT_EQ(platz(3).hoehe, f.hoehe);
+        EXPECT_EQ(state.USER_HOEHE_FORM[4], f.hoehe);
+        EXPECT_NEAR(state.ZOOM_FAKTOR, f.zoom, 1e-4) << f.hoehe;
+    }
 
     // A minimised page is not followed; nor does an inactive page lead.
+    aktiv = 3;
     fenster[4].zustand = layout::Zustand::Minimiert;
     ziehen(3, 12500, 9500);
-    EXPECT_EQ(platz(4).breite, 13000);
+    EXPECT_EQ(platz(4).breite, 15000);
     fenster[4].zustand = layout::Zustand::Normal;
     aktiv = 0;
     ziehen(3, 12600, 9600);
-    EXPECT_EQ(platz(4).breite, 13000);
+    EXPECT_EQ(platz(4).breite, 15000);
 }
 
 TEST(RecordCardPage2, LengthCounterOfTheLongText) {

@@ -113,6 +113,33 @@ TEST_F(RecipePrintTest, PageLimitsByListLength) {
     }
 }
 
+TEST_F(RecipePrintTest, AFullFirstPageBeginsNoPageForNothing) {
+    // 22 rows fill page 1 up to the 250 mm limit; only what still follows begins page 2.
+    struct Fall {
+        std::int16_t art;
+        std::size_t seiten;
+    };
+    for (const Fall& f :
+         {Fall{store::kRezepturen, 1}, Fall{store::kArzneimittel, 1}, Fall{store::kDrogen, 2}}) {
+        SCOPED_TRACE(f.art);
+        s.MERKLISTE_LOESCHEN();
+        s.MERKLISTE_ANZAHL = 0;
+        printer.killDoc();
+        db.DB_ART = f.art;
+        drogen(22);
+        const store::PrintJob& job = drucken();
+        ASSERT_EQ(job.pages.size(), f.seiten);
+        EXPECT_EQ(zeilen(job)[0].size(), 22u);
+        for (const auto& page : job.pages)
+            EXPECT_FALSE(page.texts.empty());
+        if (f.seiten == 2) {
+            const auto seite2 = linien(job.pages[1]);
+            EXPECT_EQ(seite2.begin()->first, 10);
+            EXPECT_NE(seite2.begin()->second.find("SUMME   22.0"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(RecipePrintTest, NoTermsLeaveThreeEmptyLines) {
     s.DRUCK_BEGRIFF_ZAHL = 0;
     drogen(1);

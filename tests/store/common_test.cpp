@@ -243,7 +243,7 @@ TEST(NumberTest, NumberAtTheStartOfATextIsExact) {
 }
 
 TEST_F(CommonTest, DateCorrection) {
-    services.date = {2026, 12, 12};
+    services.date = {2026, 11, 12};
     common.DATUM_WAEHRUNG_SETZEN();
     const struct {
         const char* in;
@@ -254,7 +254,8 @@ TEST_F(CommonTest, DateCorrection) {
         {"31.02.11", "29.02.11"}, {"00.00.11", "01.01.11"},   {"45.13.2011", "31.12.11"},
         {"5.3.11", "05.03.11"},   {"15.3.11", "15.03.11"},    {"5.3.1", "05.03.01"},
         {"5.3.2011", "05.03.11"}, {" 24.12.98 ", "24.12.98"}, {"15.03.2011", "15.03.11"},
-        {"32.01.11", "31.01.11"}, {"30.02.11", "29.02.11"},
+        {"32.01.11", "31.01.11"}, {"30.02.11", "29.02.11"},   {"5", "5.11.26"},
+        {"15", "15.11.26"},       {"5.", "05.11.26"},         {"5..", "05.11.26"},
     };
     for (const auto& c : cases) {
         common.DATUM_EINGABE = c.in;

@@ -5,6 +5,7 @@
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/card_page2_window.hpp"
 #include "gui/cards/record_cards.hpp"
+#include "gui/layout/window_adapter.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
+
+#include <cmath>
 
 using namespace velorin;
 
@@ -128,13 +131,17 @@ class Form4Test : public QObject {
         QVERIFY(s.u.form1().isVisible());
     }
 
-    // Page 2 dragged larger while active gives page 1 its size.
+    // Page 2 dragged larger while active gives page 1 its size, and page 1's rows zoom with
+    // its new height (1000 x 800 pixels).
     void resizeGivesPageOneItsSize() {
         Seite2 s;
         QVERIFY(s.bereit);
         QVERIFY(s.zeigen());
-        test::ziehen(s.form4, 13000, 10000);
+        QCOMPARE(s.u.program.layout.ZOOM_FAKTOR, 1.0f);
+        test::ziehen(s.form4, 15000, 12000);
         QTRY_COMPARE(s.form3.frameGeometry().size(), s.form4.frameGeometry().size());
+        QVERIFY(std::abs(s.u.windows.fenster().hoehe(3) - 12000) < 15);
+        QVERIFY(std::abs(s.u.program.layout.ZOOM_FAKTOR - 1.3507f) < 1e-3f);
     }
 };
 
