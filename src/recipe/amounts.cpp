@@ -26,6 +26,12 @@ std::string mengeZahlText(Menge m) {
     return store::zahlText(m, kMengeDezimalen);
 }
 
+std::string mengenFeldText(Menge m) {
+    std::string text = mengeZahlText(m);
+    if (m > 0 && m < kMengeEins && !text.starts_with('0')) text = "0" + text;
+    return text;
+}
+
 Menge aufTausendstel(Menge m) {
     Menge q = m / 10;
     const Menge rest = m % 10 < 0 ? -(m % 10) : m % 10;

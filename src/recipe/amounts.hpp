@@ -25,6 +25,8 @@ inline constexpr std::string_view kNullSpalte = "   0.0     ";
 Menge mengeWert(std::string_view text);
 // The number text of an amount: shortest form, "." as point, no "0" before it (.5).
 std::string mengeZahlText(Menge m);
+// The amount box's text of an amount: mengeZahlText with a "0" before a leading point (0.5).
+std::string mengenFeldText(Menge m);
 // Rounded to whole thousandths, a half to the even thousandth.
 Menge aufTausendstel(Menge m);
 

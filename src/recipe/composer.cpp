@@ -12,6 +12,7 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 namespace velorin::recipe {
 
@@ -26,12 +27,29 @@ std::size_t at(int i) {
 Menge mengeAusFeld(std::string_view text) {
     Menge m = mengeWert(text);
     if (m < 0) m = -m;
-    return std::min(m, kMengeMax);
+    return m >= kMengeGrenze ? kMengeMax : m;
 }
 
-void mengenTaste(store::Common& common, std::int16_t& keyAscii) {
+void mengenTaste(store::Common& common, std::int16_t& keyAscii, std::string_view text,
+                 std::size_t von, std::size_t bis) {
     common.TASTEN_FILTER(kMengenZeichen, keyAscii);
     if (keyAscii == ',') keyAscii = '.';
+    if (keyAscii != '.' && (keyAscii < '0' || keyAscii > '9')) return;
+    // The text the key would leave: more decimals than the prints show are refused.
+    bis = std::min(bis, text.size());
+    von = std::min(von, bis);
+    std::string neu(text.substr(0, von));
+    neu += static_cast<char>(keyAscii);
+    neu += text.substr(bis);
+    const std::size_t punkt = neu.find('.');
+    if (punkt == std::string::npos) return;
+    std::size_t stellen = 0;
+    while (punkt + 1 + stellen < neu.size() &&
+           std::isdigit(static_cast<unsigned char>(neu[punkt + 1 + stellen])))
+        ++stellen;
+    if (stellen <= static_cast<std::size_t>(kMengenDezimalen)) return;
+    keyAscii = 0;
+    common.sound->beep();
 }
 
 std::int16_t DOPPELTEST(const search::SearchState& s, std::string_view test) {
@@ -117,10 +135,7 @@ bool Rezeptmaske::BEARBEITEN() {
     r.SICHT_ZEILE = 0;
     r.AKT_EINTRAG = 1;
     auswahl(0);
-    const Menge m = s.LISTE_MENGE[at(1)];
-    std::string text = mengeZahlText(m);
-    if (m > 0 && m < kMengeEins && !text.starts_with('0')) text = "0" + text;
-    view.setText1(text);
+    view.setText1(mengenFeldText(s.LISTE_MENGE[at(1)]));
     view.setLabel6("");
     view.suchfensterVerbergen();
     view.zeigen();
@@ -359,6 +374,9 @@ void Rezeptmaske::zeileGewaehlt() {
     view.setText2(" " + s.LISTE_NAME1[e]);
     view.setText3(" " + s.LISTE_NAME3[e]);
     view.setLabel6(" " + s.LISTE_ENERGETIK[e]);
+    // The box goes on from the amount of the row chosen, not of the row left (whose own
+    // amount its change and leave steps have stored).
+    liste().mengeZeigen(view);
 }
 
 void Rezeptmaske::listeLosgelassen(int liste) {

@@ -37,9 +37,12 @@ struct RecipeState;
 inline constexpr std::uint32_t kVollinfoGruen = 0xC0FFC0;
 inline constexpr std::uint32_t kVollinfoGrau = 0xC0C0C0;
 
-// The amount box takes these characters (and backspace); at most this many.
+// The amount box takes these characters (and backspace); at most this many, with at most
+// kMengenDezimalen decimals typed. An amount of kMengeGrenze or more is held at kMengeMax.
 inline constexpr const char* kMengenZeichen = "1234567890.,";
 inline constexpr int kMengenLaenge = 6;
+inline constexpr int kMengenDezimalen = 2;
+inline constexpr Menge kMengeGrenze = 10000 * kMengeEins;
 inline constexpr Menge kMengeMax = 9999 * kMengeEins;
 
 inline constexpr const char* kArchivAbgelehnt =
@@ -57,8 +60,11 @@ inline constexpr const char* kNichtGefunden =
 // The amount a text of the box stands for: the number it begins with ("." as the point; none
 // gives 0), made positive, 10000 and more held at 9999.
 Menge mengeAusFeld(std::string_view text);
-// A key typed into the amount box: TASTEN_FILTER over kMengenZeichen, then "," becomes ".".
-void mengenTaste(store::Common& common, std::int16_t& keyAscii);
+// A key typed into the amount box, whose text is text with the characters von to bis selected
+// (the cursor at von when none): TASTEN_FILTER over kMengenZeichen, then "," becomes ".";
+// a digit or point that would leave more than kMengenDezimalen decimals is dropped with a beep.
+void mengenTaste(store::Common& common, std::int16_t& keyAscii, std::string_view text,
+                 std::size_t von, std::size_t bis);
 // DOPPELTEST: 1 when the name may not join the list (equal to the trimmed first or third
 // name of an entry, exact; or the name of a deleted record, "*..." while the list holds an
 // entry), else 0.

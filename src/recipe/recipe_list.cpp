@@ -176,15 +176,14 @@ void Rezeptliste::LIST1_FORMAT(ComposerView& view) {
     zeileBilden(view);
 }
 
-void Rezeptliste::ZADD(ComposerView& view) {
+void Rezeptliste::mengeZeigen(ComposerView& view) {
     eintragZeigen(view);
     const Menge m = s.LISTE_MENGE[idx(r.AKT_EINTRAG)];
-    std::string text;
-    if (m != 0) {
-        text = mengeZahlText(m);
-        if (m > 0 && m < kMengeEins && text[0] != '0') text = "0" + text;
-    }
-    view.setText1(text);
+    view.setText1(m != 0 ? mengenFeldText(m) : std::string());
+}
+
+void Rezeptliste::ZADD(ComposerView& view) {
+    mengeZeigen(view);
     zeileBilden(view);
 }
 

@@ -55,7 +55,10 @@ class Rezeptliste {
     // List2 := the shown names of every record of the open database, deleted ones too.
     void NAMENLISTE2_FUELLEN(ComposerView& view);
     void SUMMEN_BILDEN();
-    // The current entry's amount into the amount box, then LIST1_FORMAT's steps.
+    // The selected row becomes the current entry; the entry counter and the amount box show it
+    // and its amount (empty for none).
+    void mengeZeigen(ComposerView& view);
+    // mengeZeigen, then LIST1_FORMAT's steps.
     void ZADD(ComposerView& view);
     // Rebuilds the selected line of List1 from the current entry's amount (ZXX holds the line
     // as it stood), then the sums.

@@ -121,6 +121,11 @@ struct ComposerTest : test::RezeptFixture, ArtWechsel {
 
     // The list shown as "&Bearbeiten" shows it.
     void oeffnen() { ASSERT_TRUE(maske().BEARBEITEN()); }
+    // A row of the list chosen by a click, as the window reports it.
+    void zeileKlicken(int row) {
+        view.m.list1Index = row;
+        maske().zeileGewaehlt();
+    }
     std::vector<std::string> namen() const {
         std::vector<std::string> out;
         for (int i = 1; i <= s.MERKLISTE_ANZAHL; ++i)
@@ -160,7 +165,7 @@ TEST_F(ComposerTest, AmountBoxTakesDigitsPointAndCommaAndKeepsWithin9999) {
     std::string getippt;
     for (char c : std::string("12,5a")) {
         std::int16_t key = static_cast<unsigned char>(c);
-        mengenTaste(common, key);
+        mengenTaste(common, key, getippt, getippt.size(), getippt.size());
         if (key != 0) getippt += static_cast<char>(key);
     }
     EXPECT_EQ(getippt, "12.5");
@@ -171,7 +176,7 @@ TEST_F(ComposerTest, AmountBoxTakesDigitsPointAndCommaAndKeepsWithin9999) {
     };
     for (const Fall& f : {Fall{"12.5", 125000}, Fall{"123456", kMengeMax}, Fall{"-50", 500000},
                           Fall{"-20000", kMengeMax}, Fall{"", 0}, Fall{".", 0}, Fall{"7x", 70000},
-                          Fall{"9999.5", kMengeMax}}) {
+                          Fall{"9999.5", 99995000}, Fall{"10000", kMengeMax}}) {
         SCOPED_TRACE(f.text);
         EXPECT_EQ(mengeAusFeld(f.text), f.menge);
     }
@@ -183,6 +188,67 @@ TEST_F(ComposerTest, AmountBoxTakesDigitsPointAndCommaAndKeepsWithin9999) {
     EXPECT_EQ(menge(1), 125000);
     EXPECT_EQ(view.m.list1[0].substr(0, 11), "  12.5     ");
     EXPECT_EQ(r.MENGE_SUMME, 125000);
+}
+
+TEST_F(ComposerTest, AmountBoxRefusesAThirdDecimal) {
+    // The box's text, the selection the key replaces (the cursor where both are equal), the
+    // key, and whether the key is taken.
+    struct Fall {
+        const char* text;
+        std::size_t von, bis;
+        char taste;
+        bool genommen;
+    };
+    const Fall faelle[] = {
+        {"0.12", 4, 4, '5', false}, {"0.1", 3, 3, '2', true},   {"12.34", 0, 0, '1', true},
+        {"1234", 1, 1, '.', false}, {"1234", 2, 2, ',', true},  {"1234", 1, 1, ',', false},
+        {"0.12", 3, 4, '5', true},  {"0.12", 0, 4, '7', true},  {"0.12", 4, 4, '\b', true},
+        {"5.", 2, 2, '2', true},    {"0.12", 0, 0, '3', true},  {"0.12", 9, 9, '5', false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.text) + " " + f.taste);
+        const int beeps = services.beeps;
+        std::int16_t key = f.taste;
+        mengenTaste(common, key, f.text, f.von, f.bis);
+        EXPECT_EQ(key != 0, f.genommen);
+        EXPECT_EQ(services.beeps - beeps, f.genommen ? 0 : 1);
+    }
+}
+
+TEST_F(ComposerTest, ARowChosenShowsItsOwnAmountInTheBox) {
+    eintrag("Arnika");
+    eintrag("Birke");
+    eintrag("Kamille", "", ".5");
+    oeffnen();
+    maske().mengenfeldBetreten();
+    view.setText1("12"); // typed for Arnika
+    maske().mengenfeldVerlassen();
+    zeileKlicken(1); // Birke: the box and the counter show it, typing gives its amount
+    EXPECT_EQ(view.m.text1, "");
+    EXPECT_EQ(view.m.label7, "2 von 3");
+    view.setText1(view.m.text1 + "5");
+    EXPECT_EQ(menge(1), 120000);
+    EXPECT_EQ(menge(2), 50000);
+    zeileKlicken(2);
+    EXPECT_EQ(view.m.text1, "0.5");
+    EXPECT_EQ(view.m.label7, "3 von 3");
+    zeileKlicken(0);
+    EXPECT_EQ(view.m.text1, "12");
+    EXPECT_EQ(r.MENGE_SUMME, 175000);
+}
+
+TEST_F(ComposerTest, AfterF4TheBoxShowsTheAmountOfTheRowSelectedInTheNewList) {
+    eintrag("A", "", "1");
+    eintrag("A", "", "2");
+    eintrag("B", "", "3");
+    oeffnen();
+    zeileKlicken(2);
+    maske().tasteMengenfeld(MengenTaste::F4);
+    EXPECT_EQ(namen(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(view.m.list1Index, 1);
+    EXPECT_EQ(view.m.text1, "3");
+    EXPECT_EQ(view.m.label7, "2 von 2");
+    EXPECT_EQ(menge(2), 30000);
 }
 
 TEST_F(ComposerTest, KeysMoveTheSelectionWithinTheList) {

@@ -249,7 +249,11 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
     };
     Text1->onKeyPress = [this](int& keyAscii) {
         auto key = static_cast<std::int16_t>(keyAscii);
-        recipe::mengenTaste(z.common, key);
+        const int von =
+            Text1->hasSelectedText() ? Text1->selectionStart() : Text1->cursorPosition();
+        const int bis = Text1->hasSelectedText() ? Text1->selectionEnd() : von;
+        recipe::mengenTaste(z.common, key, cp1252(Text1->text()), static_cast<std::size_t>(von),
+                            static_cast<std::size_t>(bis));
         keyAscii = key;
     };
 

@@ -177,6 +177,33 @@ class Form6Test : public QObject {
         QCOMPARE(t.mengenfeld()->text(), QString());
     }
 
+    // A row clicked shows its own amount in the box and the counter, after the row left kept
+    // what was typed for it; the box takes two decimals and amounts up to 9999.5 as typed.
+    void amountBoxFollowsTheClickedRow() {
+        Liste t;
+        QVERIFY(t.oeffnen());
+        const auto& menge = t.u.program.search.LISTE_MENGE;
+        QTest::keyClicks(t.mengenfeld(), "12"); // Melisse
+        t.waehlen(2);                           // Salbei
+        QCOMPARE(QApplication::focusWidget(), t.mengenfeld());
+        QCOMPARE(t.mengenfeld()->text(), QString());
+        QCOMPARE(t.w<QLabel>("Label7")->text(), QString("3 von 5"));
+        QTest::keyClicks(t.mengenfeld(), "5");
+        QCOMPARE(menge[1], recipe::Menge(120000));
+        QCOMPARE(menge[3], recipe::Menge(50000));
+        t.waehlen(0);
+        QCOMPARE(t.mengenfeld()->text(), QString("12"));
+        QCOMPARE(t.w<QLabel>("Label7")->text(), QString("1 von 5"));
+
+        QTest::keyClicks(t.mengenfeld(), ",125");
+        QCOMPARE(t.mengenfeld()->text(), QString("12.12"));
+        QCOMPARE(menge[1], recipe::Menge(121200));
+        t.waehlen(1);
+        QTest::keyClicks(t.mengenfeld(), "9999,5");
+        QCOMPARE(menge[2], recipe::Menge(99995000));
+        QVERIFY(t.list(1)->item(1)->text().startsWith("9999.5"));
+    }
+
     // "&Vollinformation" shows the chosen entry on the card; the card's back command returns
     // to the list. With an edited card an add from the right list asks first; No keeps the file.
     void fullRecordAndBack() {
