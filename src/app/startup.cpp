@@ -166,7 +166,7 @@ void StartUp::FORM1_LADEN() {
 
 std::string StartUp::startDateiMeldung(const std::string& daten1, const std::string& index1,
                                        const std::string& daten2, const std::string& index2) {
-    return "Die in der Klammer aufgeführten Dateinen fehlen ( " + daten1 + ", " + index1 + ", " +
+    return "Die in der Klammer aufgeführten Dateien fehlen ( " + daten1 + ", " + index1 + ", " +
            daten2 + ", " + index2 +
            " ) - Entweder wurden diese Dateien nicht installiert oder sind beschädigt, oder  Sie  "
            "haben  bislang  mit  einer Programmversion kleiner als 3.7 gearbeitet und gerade ein "

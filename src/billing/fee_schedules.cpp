@@ -128,7 +128,7 @@ std::string preisHinweis(std::string_view WAEHRUNG) {
 
 const char* listenHinweis(bool leer, std::int16_t UBN) {
     if (leer) return "Bitte den Knopf GebührenListe betätigen!";
-    if (UBN == 1) return "Gebühren per DblClick in Rechnungliste übertragen";
+    if (UBN == 1) return "Gebühren per DblClick in Rechnungsliste übertragen";
     return "Gebühren per Click auswählen und im blauen Feld bearbeiten";
 }
 

@@ -102,7 +102,7 @@ std::string panel11Hinweis(std::string_view text6) {
 }
 
 std::string command5Hinweis(bool list2Leer, bool list1Leer, bool markiert) {
-    if (markiert) return "Blau markierten Eintrag aus der Rechungsliste löschen";
+    if (markiert) return "Blau markierten Eintrag aus der Rechnungsliste löschen";
     if (!list2Leer) return "Eintrag in Rechnungsliste anklicken und Taste betätigen";
     return list1Leer ? "Rechnungsliste enthält keine Einträge!"
                      : "Bitte zuerst Gebühren aus oberer Liste in Rechnungsliste übertragen!";

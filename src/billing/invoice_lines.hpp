@@ -75,6 +75,6 @@ inline constexpr const char* kHinweisNeueRech =
 inline constexpr const char* kHinweisAbbrechen =
     "Zurück zur Karteikarte ohne Übernahme der Rechnung";
 inline constexpr const char* kHinweisRechnungsNr =
-    "RechnungsNummer bearbeiten und in Rechungskopf übertragen";
+    "RechnungsNummer bearbeiten und in Rechnungskopf übertragen";
 
 } // namespace velorin::billing

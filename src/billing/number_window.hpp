@@ -11,7 +11,7 @@
 
 namespace velorin::billing {
 
-inline constexpr const char* kNummernfensterTitel = "           Rechungsnummer & Steuernummer";
+inline constexpr const char* kNummernfensterTitel = "           Rechnungsnummer & Steuernummer";
 inline constexpr const char* kZiffern = "1234567890";
 
 // The hints of the window's controls (UTF-8).
@@ -24,7 +24,7 @@ inline constexpr const char* kHinweisNrAbbrechen = "Bearbeitung abbrechen";
 inline constexpr const char* kHinweisNrVonHand = "RechnungsNr von Hand verändern";
 inline constexpr const char* kHinweisAbstand = "Abstand der RechnungsNr vom linken Textrand";
 inline constexpr const char* kHinweisAenderungswert = "Änderungswert";
-inline constexpr const char* kHinweisSteuerNr = "Eingabe der SteuerNr für den Rechungsausdruck";
+inline constexpr const char* kHinweisSteuerNr = "Eingabe der SteuerNr für den Rechnungsausdruck";
 
 // The value of a number box: blanks skipped wherever they stand, an optional sign, the number
 // up to the first character that cannot continue it ("-1" is -1, a pasted "12-26" is 12), no

@@ -185,7 +185,7 @@ std::string krankheitText(int k, std::int16_t vonKartei, std::int16_t fotoAn) {
         return fotoAn == 1 ? "Ausblenden des Grafikbildes "
                            : "Anzeigen der Krankheit als Grafikbild ";
     case 10:
-        return "Farbmarkierung aufheben und zum Textanfang zurückehren ";
+        return "Farbmarkierung aufheben und zum Textanfang zurückkehren ";
     default:
         return {};
     }

@@ -402,7 +402,7 @@ bool tauschWarnung(std::int16_t kind, const store::Database& db, const UpdateSta
     // UPD_WARNUNG
     const int antwort = common.MELDUNG_ZEIGEN(
         "Sie haben die Ihnen gelieferte Update-Datenbank am " + w.UmtauschDatumZeig +
-            " durch Vertauschen in die aktuelle\rDatentenbank umgewandelt und beabsichtigen nun,  "
+            " durch Vertauschen in die aktuelle\rDatenbank umgewandelt und beabsichtigen nun,  "
             "die  neue  Datenbank mit Ihren alten Daten\rzu überschreiben.  Wollen Sie trotzdem "
             "fortfahren ?   Wenn Ja, haben Sie Ihre Daten gesichert ?",
         store::kStyleYesNoCancel);

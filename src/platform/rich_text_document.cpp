@@ -70,6 +70,7 @@ QTextCharFormat charFormat(const store::RtfDocument& doc, const store::RtfCharFo
     cf.setFontItalic(f.italic);
     cf.setFontUnderline(f.underline);
     cf.setFontStrikeOut(f.strike);
+    cf.setFontCapitalization(f.caps ? QFont::AllUppercase : QFont::MixedCase);
     QColor colour(Qt::black);
     if (f.color > 0 && std::size_t(f.color) < doc.colors.size()) {
         const store::RtfColor& c = doc.colors[std::size_t(f.color)];
@@ -135,6 +136,7 @@ class Tables {
         f.underline = unterstrichen ? cf.fontUnderline() : standard.underline();
         f.strike =
             cf.hasProperty(QTextFormat::FontStrikeOut) ? cf.fontStrikeOut() : standard.strikeOut();
+        f.caps = cf.fontCapitalization() == QFont::AllUppercase;
         if (cf.foreground().style() != Qt::NoBrush) f.color = colour(cf.foreground().color());
         return f;
     }

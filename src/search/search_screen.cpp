@@ -559,6 +559,7 @@ void Suchmaske::feldFokus(int n) {
         hilfePruf();
         return;
     }
+    schritte.seitenblasenVerbergen();
     s.AKTIV_SUCHFELD = 1;
     for (int i = 1; i <= BEGRIFF_SLOTS; ++i)
         s.SUCH_BEGRIFF[static_cast<std::size_t>(i)] = view.suchfeld(i);

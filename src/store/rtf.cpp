@@ -109,6 +109,7 @@ void appendRun(std::string& out, const RtfRun& run) {
     if (f.italic) out += "\\i";
     if (f.underline) out += "\\ul";
     if (f.strike) out += "\\strike";
+    if (f.caps) out += "\\caps";
     if (f.color != 0) appendNumberWord(out, "cf", f.color);
     if (!run.text.empty()) {
         out += ' ';
@@ -125,6 +126,7 @@ struct GroupState {
     RtfCharFormat chars; // font holds the RTF font number while reading
     RtfParagraph para;   // formatting only, no runs
     int unicodeSkip = 1; // \ucN
+    bool hidden = false; // \v: the text is read past
 };
 
 bool isLetter(char c) {
@@ -456,6 +458,7 @@ class Reader {
         } else if (w == "plain") {
             ch = RtfCharFormat{};
             ch.font = defaultFont_;
+            state_.hidden = false;
         } else if (w == "deff") {
             defaultFont_ = n;
             ch.font = n;
@@ -473,6 +476,10 @@ class Reader {
             ch.underline = on; // every underline style counts as underlined
         } else if (w == "strike" || w == "striked") {
             ch.strike = on;
+        } else if (w == "caps") {
+            ch.caps = on;
+        } else if (w == "v") {
+            state_.hidden = on;
         } else if (w == "cf") {
             ch.color = n < 0 ? 0 : n;
         } else if (w == "uc") {
@@ -557,7 +564,7 @@ class Reader {
     }
 
     void text(std::string_view utf8) {
-        if (state_.destination != Destination::Body) return;
+        if (state_.destination != Destination::Body || state_.hidden) return;
         const RtfCharFormat f = runFormat();
         if (!current_.runs.empty() && current_.runs.back().format == f)
             current_.runs.back().text += utf8;

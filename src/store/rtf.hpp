@@ -36,6 +36,7 @@ struct RtfCharFormat {
     bool italic = false;
     bool underline = false;
     bool strike = false;
+    bool caps = false; // \caps: shown and printed in capitals, stored as typed
     int color = 0;
     bool operator==(const RtfCharFormat&) const = default;
 };
@@ -84,7 +85,8 @@ struct RtfReadResult {
     RtfReport report;
 };
 
-// Reads RTF bytes. Never fails: a damaged file gives its text up to the damage, input that
+// Reads RTF bytes. Hidden text (\v) is left out, as the text shows and prints nothing of it.
+// Never fails: a damaged file gives its text up to the damage, input that
 // is not RTF becomes one paragraph per line of Windows-1252 text.
 RtfReadResult readRtf(std::string_view bytes);
 

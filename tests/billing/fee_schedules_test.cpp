@@ -100,7 +100,7 @@ TEST(FeeLine, HintsAndFieldMoves) {
     }
     EXPECT_STREQ(billing::listenHinweis(true, 1), "Bitte den Knopf GebührenListe betätigen!");
     EXPECT_STREQ(billing::listenHinweis(false, 1),
-                 "Gebühren per DblClick in Rechnungliste übertragen");
+                 "Gebühren per DblClick in Rechnungsliste übertragen");
     EXPECT_STREQ(billing::listenHinweis(false, 0),
                  "Gebühren per Click auswählen und im blauen Feld bearbeiten");
 

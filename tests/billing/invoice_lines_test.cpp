@@ -3,10 +3,14 @@
 #include "billing/fee_schedules.hpp"
 #include "billing/invoice_lines.hpp"
 #include "billing/number_files.hpp"
+#include "billing/number_window.hpp"
 #include "store/common.hpp"
 #include "support/fakes.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 using namespace velorin;
 
@@ -105,3 +109,16 @@ TEST(InvoiceLines, InvoiceDateAndHead) {
 }
 
 } // namespace
+
+// The fee window's and the number window's hover texts as they read.
+TEST(InvoiceLines, HoverTextsAreSpelledRight) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {billing::command5Hinweis(false, false, true),
+         "Blau markierten Eintrag aus der Rechnungsliste löschen"},
+        {billing::kHinweisRechnungsNr,
+         "RechnungsNummer bearbeiten und in Rechnungskopf übertragen"},
+        {billing::kHinweisSteuerNr, "Eingabe der SteuerNr für den Rechnungsausdruck"},
+        {billing::kNummernfensterTitel, "           Rechnungsnummer & Steuernummer"}};
+    for (const auto& [text, soll] : faelle)
+        EXPECT_EQ(text, soll);
+}

@@ -209,7 +209,7 @@ TEST(Krankheitstexte, TheTenButtons) {
     EXPECT_EQ(cards::krankheitText(9, 0, 1), "Ausblenden des Grafikbildes ");
     EXPECT_EQ(cards::krankheitText(9, 0, 0), "Anzeigen der Krankheit als Grafikbild ");
     EXPECT_EQ(cards::krankheitText(10, 0, 0),
-              "Farbmarkierung aufheben und zum Textanfang zurückehren ");
+              "Farbmarkierung aufheben und zum Textanfang zurückkehren ");
     EXPECT_EQ(cards::krankheitText(5, 0, 0), "Suchtext in rechtes Feld eintragen oder mit der "
                                              "Maus im großen Textfeld markieren ");
     for (int k = 1; k <= 10; ++k) {

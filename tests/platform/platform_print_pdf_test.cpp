@@ -140,6 +140,21 @@ class PrintPdfTest : public QObject {
         QCOMPARE(common.BESCHAEFTIGT, false);
     }
 
+    // A header from a word processor prints without its hidden text and with its capitals.
+    void hiddenTextAndCapitalsPrintAsShown() {
+        const store::RtfDocument kopf =
+            store::readRtf("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0 Praxis "
+                           "{\\v\\f0 Notiz }{\\caps\\f0 Lotte}\\par}")
+                .document;
+        print::Druck druck(common, service, choice, pointer);
+        const QString pdf = dir.filePath("kopf.pdf");
+        QVERIFY(letterRun(druck, kopf, pdf));
+        const QStringList text = test::pdfPages(pdf);
+        QCOMPARE(text.size(), 1);
+        QVERIFY2(text[0].contains(QRegularExpression("\\bPraxis LOTTE\\b")), qPrintable(text[0]));
+        QVERIFY2(!text[0].contains("Notiz"), qPrintable(text[0]));
+    }
+
     // Every length of a rich text prints at its true size: indents, the first line's indent,
     // space before and after, exact line spacing and the default tab stops, each read back
     // against its twips, within half a millimetre.

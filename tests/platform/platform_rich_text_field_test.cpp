@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -127,6 +128,22 @@ class RichTextFieldTest : public QObject {
             QCOMPARE(b.spaceAfter, a.spaceAfter);
             QCOMPARE(b.lineSpacing, a.lineSpacing);
         }
+    }
+
+    // Text marked for capitals shows in capitals and keeps its mark and its letters.
+    void capitalsShowAndComeBack() {
+        const store::RtfDocument doc =
+            store::readRtf("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0 Praxis "
+                           "{\\caps Lotte}\\par}")
+                .document;
+        RichTextField field(RichTextField::Kind::LongText);
+        field.setRichText(doc);
+        QStringList gross;
+        for (auto it = field.document()->begin().begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontCapitalization() == QFont::AllUppercase)
+                gross << it.fragment().text();
+        QCOMPARE(gross, QStringList{"Lotte"});
+        QCOMPARE(field.richText().paragraphs, doc.paragraphs);
     }
 
     void outsideCodePageBecomesQuestionMark() {

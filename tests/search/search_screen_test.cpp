@@ -408,7 +408,10 @@ TEST_F(SearchScreenTest, FocusOnTheFirstBox) {
     maske.box[2] = "Bauch";
     s.SUCH_BEGRIFF[1] = "alt";
     s.MERKLISTE_ANZAHL = 3;
+    takeSteps();
     ui().feldFokus(1);
+    // The cards' hover bubbles go first.
+    EXPECT_EQ(takeSteps(), (Texte{"seitenblasenVerbergen"}));
     EXPECT_EQ(s.AKTIV_SUCHFELD, 1);
     // The slots take the boxes' texts as they stand.
     EXPECT_EQ(slotsJetzt(), (Texte{" Kopf ", "Bauch"}));
@@ -433,7 +436,9 @@ TEST_F(SearchScreenTest, FocusOnTheFirstBox) {
 
     // Another box: it becomes the active one and gets the typing hint.
     program.options.HILFE_ANZEIGEN = 1;
+    takeSteps();
     ui().feldFokus(7);
+    EXPECT_EQ(takeSteps(), Texte{});
     EXPECT_EQ(s.AKTIV_SUCHFELD, 7);
     EXPECT_EQ(maske.status,
               "Suchbegriff eintippen, oder Feld anklicken und Begriff aus Liste wählen!");

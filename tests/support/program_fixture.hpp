@@ -28,6 +28,7 @@ class RecordingScreens : public search::SuchmaskenSchritte,
                          public app::HauptmenueSchritte {
   public:
     void kartenKnoepfeBeschriften() override { steps.emplace_back("kartenKnoepfeBeschriften"); }
+    void seitenblasenVerbergen() override { steps.emplace_back("seitenblasenVerbergen"); }
     void ayurSeiteGruen() override { steps.emplace_back("ayurSeiteGruen"); }
     void tcmSeiteGruen() override { steps.emplace_back("tcmSeiteGruen"); }
     void statusZeigen() override { steps.emplace_back("statusZeigen"); }

@@ -182,7 +182,7 @@ void Form14::hover(QObject* watched) {
     if (p.options.HILFE_ANZEIGEN != 1) return;
     const char* text = nullptr;
     if (watched == SSCommand1)
-        text = "Drucken der Zahlungserinnerungen als Rechungskopien";
+        text = "Drucken der Zahlungserinnerungen als Rechnungskopien";
     else if (watched == SSCommand2)
         text = "Drucken der Liste säumiger Zahler mit Rechnungsbetrag";
     else if (watched == SSCommand3)

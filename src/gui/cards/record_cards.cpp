@@ -6,11 +6,11 @@
 #include "cards/masks/field_masks.hpp"
 #include "cards/record_photos.hpp"
 #include "gui/cards/card_controls.hpp"
-#include "gui/cards/card_window_steps.hpp"
-#include "gui/cards/field_editing.hpp"
-#include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/card_page2_window.hpp"
+#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/disease_card_window.hpp"
+#include "gui/cards/field_editing.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/common/work_window.hpp"
 #include "layout/layout_state.hpp"
@@ -37,13 +37,11 @@ namespace velorin::cards::ui {
 
 RecordCards::RecordCards(const Kartendaten& daten, layout::LayoutState& layout,
                          masks::MaskState& masken, const std::string& programmTitel,
-                         gui::Fensterdienste& dienste,
-                         KartenSchritte& kartenSchritte, app::ProgrammSchritte& programmSchritte,
-                         KartenfensterSchritte& schritte)
+                         gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
+                         app::ProgrammSchritte& programmSchritte, KartenfensterSchritte& schritte)
     : d(daten), layoutZustand(layout), masken(masken), programmTitel(programmTitel),
-      dienste(dienste), kartenSchritte(kartenSchritte),
-      programmSchritte(programmSchritte), schritte(schritte),
-      form3_(std::make_unique<Form3>(daten, layout, dienste, schritte)),
+      dienste(dienste), kartenSchritte(kartenSchritte), programmSchritte(programmSchritte),
+      schritte(schritte), form3_(std::make_unique<Form3>(daten, layout, dienste, schritte)),
       form4_(std::make_unique<Form4>(daten, layout, dienste, schritte, *form3_)),
       komplex_(daten.db, masken) {
     form3_->setSchliessen([this] { schliessen(Seite::Form3); });
@@ -336,13 +334,20 @@ void RecordCards::karteAktivieren(Karte karte) {
         box->setFocus();
 }
 
-void RecordCards::kartenblasenVerbergen() {
+void RecordCards::blasenVerbergen(std::initializer_list<std::pair<int, const char*>> blasen) {
     // The cards' bubbles are only hidden; their state stays.
-    const std::pair<int, const char*> blasen[] = {{3, "Text26"}, {18, "Text26"}, {4, "Text3"}};
     for (const auto& [form, name] : blasen)
         if (QWidget* karte = fenster(form))
             if (auto* blase = karte->findChild<QWidget*>(name); blase && blase->isVisible())
                 blase->hide();
+}
+
+void RecordCards::kartenblasenVerbergen() {
+    blasenVerbergen({{3, "Text26"}, {18, "Text26"}, {4, "Text3"}});
+}
+
+void RecordCards::seitenblasenVerbergen() {
+    blasenVerbergen({{3, "Text26"}, {4, "Text3"}});
 }
 
 // --- Steps ---

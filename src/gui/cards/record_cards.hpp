@@ -13,8 +13,10 @@
 #include "store/card_view.hpp"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QWidget;
 
@@ -41,8 +43,9 @@ class RecordCards : public store::CardView,
     // The pages lay out for the window sizes and zoom; the print takes the program title and
     // the complex test of the last recipe read.
     RecordCards(const Kartendaten& daten, layout::LayoutState& layout, masks::MaskState& masken,
-                const std::string& programmTitel, gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
-                app::ProgrammSchritte& programmSchritte, KartenfensterSchritte& schritte);
+                const std::string& programmTitel, gui::Fensterdienste& dienste,
+                KartenSchritte& kartenSchritte, app::ProgrammSchritte& programmSchritte,
+                KartenfensterSchritte& schritte);
     ~RecordCards() override;
     RecordCards(const RecordCards&) = delete;
     RecordCards& operator=(const RecordCards&) = delete;
@@ -84,6 +87,8 @@ class RecordCards : public store::CardView,
     // cards' hover bubbles hidden where shown, their state kept.
     void karteAktivieren(Karte karte);
     void kartenblasenVerbergen();
+    // The search screen's step: the bubbles of pages 1 and 2 only.
+    void seitenblasenVerbergen();
     // The hit and note-list buttons' steps on this card.
     void mitUmfeld(const std::function<void(Kartenumfeld&)>& schritt);
 
@@ -95,12 +100,12 @@ class RecordCards : public store::CardView,
     void karteZeigen();             // page 1 shown, the focus in the name
     void DROGEN_EX();               // page 2, then page 1 hidden
     void fensterTitel(const store::WindowCaptions& titel); // the captions of both pages
-    void umschaltKnoepfe(const std::string& caption); // the set-switch buttons
-    void FELDFARBEN_SETZEN();                         // the fixed colours of the pages' controls
-    void farbschema();                                // the colour scheme's rows of both pages
-    void fortschrittVerbergen() override;             // page 1's progress bar hidden
-    void merkTest(Seite seite);                       // MERK_TEST of a page
-    void FELDER_8_BIS_18_ZEIGEN();                    // the recipe lines of FELD onto page 1
+    void umschaltKnoepfe(const std::string& caption);      // the set-switch buttons
+    void FELDFARBEN_SETZEN();             // the fixed colours of the pages' controls
+    void farbschema();                    // the colour scheme's rows of both pages
+    void fortschrittVerbergen() override; // page 1's progress bar hidden
+    void merkTest(Seite seite);           // MERK_TEST of a page
+    void FELDER_8_BIS_18_ZEIGEN();        // the recipe lines of FELD onto page 1
 
     // store::CardView.
     std::string form3Box(int k) const override;
@@ -167,6 +172,8 @@ class RecordCards : public store::CardView,
     // The card windows held here by their numbers (pages 1 and 2, the disease card), else
     // nullptr: the others are reached through the steps.
     QWidget* fenster(int form) const;
+    // Hides the named bubble of each card window where it is shown.
+    void blasenVerbergen(std::initializer_list<std::pair<int, const char*>> blasen);
     Kartenseite& seitenFenster(Seite seite) const;
 
     Kartendaten d;

@@ -100,6 +100,10 @@ void Windows::kartenblasenVerbergen() {
     karten_->kartenblasenVerbergen();
 }
 
+void Windows::seitenblasenVerbergen() {
+    karten_->seitenblasenVerbergen();
+}
+
 void Windows::krankheitsfotoVerbergen() {
     form18_->fotoAus();
 }

@@ -149,6 +149,7 @@ class Windows : public ProgrammSchritte,
     bool karteSichtbar(cards::Karte karte) const override;
     void karteAktivieren(cards::Karte karte) override;
     void kartenblasenVerbergen() override;
+    void seitenblasenVerbergen() override;
     void krankheitsfotoVerbergen() override;
     void pickerVerbergen() override;
     void pickerEintragLeeren() override;

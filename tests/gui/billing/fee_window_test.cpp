@@ -355,7 +355,7 @@ class Form10Test : public QObject {
         QVERIFY(d.bereit);
         billing::ui::Form10& f = d.f;
         billing::ui::Form20& n = d.u.windows.form20();
-        QCOMPARE(n.windowTitle(), QString("           Rechungsnummer & Steuernummer"));
+        QCOMPARE(n.windowTitle(), QString("           Rechnungsnummer & Steuernummer"));
         d.rechnungsfenster();
         d.nummernfensterOeffnen(" 125 , 64 \r\n");
         QVERIFY(QTest::qWaitForWindowExposed(&n));

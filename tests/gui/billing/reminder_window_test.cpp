@@ -14,11 +14,14 @@
 #include "support/pdf_reading.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 
 using namespace velorin;
 
@@ -50,6 +53,19 @@ class Form14Test : public QObject {
         QCOMPARE(f.SSPanel1->caption(), QString(" Rechn.Mindestalter/Tage"));
         QCOMPARE(f.Text1->maxLength(), 3);
         QVERIFY(test::artefaktSpeichern(f, "form14.png"));
+
+        // Hover texts with the interactive help.
+        d.u.program.options.HILFE_ANZEIGEN = 1;
+        const std::pair<QWidget*, const char*> hinweise[] = {
+            {f.SSCommand1, "Drucken der Zahlungserinnerungen als Rechnungskopien"},
+            {f.SSCommand2, "Drucken der Liste säumiger Zahler mit Rechnungsbetrag"}};
+        for (const auto& [knopf, text] : hinweise) {
+            const QPointF mitte(knopf->rect().center());
+            QMouseEvent bewegung(QEvent::MouseMove, mitte, knopf->mapToGlobal(mitte), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(knopf, &bewegung);
+            QCOMPARE(f.Label1->text(), QString::fromUtf8(text));
+        }
 
         // Days typed and left: taken, halves to even.
         f.Text1->setText("3.5");

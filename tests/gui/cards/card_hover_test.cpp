@@ -1,7 +1,8 @@
 // Hover help on the demo library: the record card's bubble under a bar button after the delay,
 // the next button's text at once, hidden by the background, kept away by a click during the
 // wait and gone after Timer1; the disease card's search box on its neighbours' moves; the
-// picker's status line and its hint. The delay and Timer1 run on the test clock.
+// picker's status line and its hint; both pages' bubbles hidden by the search screen's box 1
+// taking the focus. The delay and Timer1 run on the test clock.
 #include "gui/cards/card_test_support.hpp"
 #include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_picker_window.hpp"
@@ -9,6 +10,8 @@
 #include "platform/label.hpp"
 #include "platform/speech_bubble.hpp"
 
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 using namespace velorin;
@@ -86,6 +89,33 @@ class CardHoverTest : public QObject {
         k.warten(1, hb2);
         QVERIFY(!k.form4.blase()->isHidden());
         Blasen::ueber(k.form4.text5());
+        QVERIFY(k.form4.blase()->isHidden());
+    }
+
+    // The search screen's box 1 taking the focus hides the bubbles of both pages.
+    void searchBoxOneHidesTheBubbles() {
+        Blasen k;
+        QVERIFY(k.bereit);
+        QVERIFY(k.zeigen(store::kDrogen, "bal"));
+        auto* box1 = k.u.windows.form5().findChild<QLineEdit*>("Text1");
+        QVERIFY(box1);
+        const auto fokus = [box1] {
+            QFocusEvent ein(QEvent::FocusIn, Qt::MouseFocusReason);
+            QApplication::sendEvent(box1, &ein);
+        };
+        Blasen::ueber(k.form3.knopf(7));
+        k.warten(1);
+        QVERIFY(!k.blase.isHidden());
+        fokus();
+        QVERIFY(k.blase.isHidden());
+
+        QTest::mouseClick(k.form3.knopf(5), Qt::LeftButton);
+        QVERIFY(k.form4.isVisible());
+        platform::HoverBubble& hb2 = *k.form4.hoverBlase();
+        Blasen::ueber(k.form4.knopf(10));
+        k.warten(1, hb2);
+        QVERIFY(!k.form4.blase()->isHidden());
+        fokus();
         QVERIFY(k.form4.blase()->isHidden());
     }
 

@@ -20,7 +20,7 @@ namespace {
 using Dateien = QMap<QString, QByteArray>;
 
 const QString kStartMeldung =
-    "Die in der Klammer aufgeführten Dateinen fehlen ( %1, %2, %3, %4 ) - Entweder wurden diese "
+    "Die in der Klammer aufgeführten Dateien fehlen ( %1, %2, %3, %4 ) - Entweder wurden diese "
     "Dateien nicht installiert oder sind beschädigt, oder  Sie  haben  bislang  mit  einer "
     "Programmversion kleiner als 3.7 gearbeitet und gerade ein UPDATE erhalten.  In diesem  "
     "Fall  wurde  ihre  Datenbank noch nicht auf das neue Format umgestellt.  Wählen Sie nach "

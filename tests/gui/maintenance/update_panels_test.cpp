@@ -50,8 +50,7 @@ struct Fenster {
         store::RandomAccessFile d(u.datei(QString::fromStdString(daten)).toStdString(),
                                   store::SATZ_LAENGE, store::RandomAccessFile::Mode::Create);
         store::RandomAccessFile i(u.datei(QString::fromStdString(index)).toStdString(),
-                                  store::INDEX_SATZ_LAENGE,
-                                  store::RandomAccessFile::Mode::Create);
+                                  store::INDEX_SATZ_LAENGE, store::RandomAccessFile::Mode::Create);
         const auto zahl = static_cast<std::int16_t>(namen.size() + 1);
         d.writeCount(zahl);
         i.writeCount(zahl);
@@ -78,7 +77,7 @@ struct Fenster {
 
 const std::string kWarnung =
     "Sie haben die Ihnen gelieferte Update-Datenbank am 05.03.12 durch Vertauschen in die "
-    "aktuelle\rDatentenbank umgewandelt und beabsichtigen nun,  die  neue  Datenbank mit Ihren "
+    "aktuelle\rDatenbank umgewandelt und beabsichtigen nun,  die  neue  Datenbank mit Ihren "
     "alten Daten\rzu überschreiben.  Wollen Sie trotzdem fortfahren ?   Wenn Ja, haben Sie Ihre "
     "Daten gesichert ?";
 
