@@ -5,7 +5,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
 #include <QTextFragment>
+#include <QTextObjectInterface>
 #include <QTextOption>
 
 #include <algorithm>
@@ -16,6 +18,24 @@ namespace velorin::platform {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
+
+// Hidden text sits in the document as one object character that takes no room and draws
+// nothing; its format carries the hidden text, so that it is written back unchanged.
+constexpr int kHiddenTextObject = QTextFormat::UserObject + 1;
+constexpr int kHiddenTextProperty = QTextFormat::UserProperty + 1;
+
+class HiddenTextHandler : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+  public:
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override { return {0, 0}; }
+    void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
+};
+
+void registerHiddenText(QTextDocument& doc) {
+    static HiddenTextHandler handler;
+    doc.documentLayout()->registerHandler(kHiddenTextObject, &handler);
+}
 
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -70,7 +90,9 @@ QTextCharFormat charFormat(const store::RtfDocument& doc, const store::RtfCharFo
     cf.setFontItalic(f.italic);
     cf.setFontUnderline(f.underline);
     cf.setFontStrikeOut(f.strike);
-    cf.setFontCapitalization(f.caps ? QFont::AllUppercase : QFont::MixedCase);
+    cf.setFontCapitalization(f.caps        ? QFont::AllUppercase
+                             : f.smallCaps ? QFont::SmallCaps
+                                           : QFont::MixedCase);
     QColor colour(Qt::black);
     if (f.color > 0 && std::size_t(f.color) < doc.colors.size()) {
         const store::RtfColor& c = doc.colors[std::size_t(f.color)];
@@ -137,6 +159,7 @@ class Tables {
         f.strike =
             cf.hasProperty(QTextFormat::FontStrikeOut) ? cf.fontStrikeOut() : standard.strikeOut();
         f.caps = cf.fontCapitalization() == QFont::AllUppercase;
+        f.smallCaps = cf.fontCapitalization() == QFont::SmallCaps;
         if (cf.foreground().style() != Qt::NoBrush) f.color = colour(cf.foreground().color());
         return f;
     }
@@ -171,6 +194,7 @@ class Tables {
 void fillTextDocument(QTextDocument& doc, const store::RtfDocument& document,
                       double pixelsPerInch) {
     const Laengen laengen(pixelsPerInch);
+    registerHiddenText(doc);
     // The default tab stops every half inch.
     QTextOption option = doc.defaultTextOption();
     option.setTabStopDistance(Laengen::senkrecht(kDefaultTabTwips));
@@ -194,6 +218,13 @@ void fillTextDocument(QTextDocument& doc, const store::RtfDocument& document,
         cursor.setCharFormat(blockChars);
         first = false;
         for (const store::RtfRun& run : p.runs) {
+            if (run.format.hidden) {
+                QTextCharFormat cf = charFormat(document, run.format);
+                cf.setObjectType(kHiddenTextObject);
+                cf.setProperty(kHiddenTextProperty, qs(run.text));
+                cursor.insertText(QString(QChar::ObjectReplacementCharacter), cf);
+                continue;
+            }
             QString text = qs(run.text);
             text.remove(QChar('\r'));
             text.replace(QChar('\n'), QChar::LineSeparator);
@@ -218,6 +249,14 @@ store::RtfDocument rtfFromTextDocument(const QTextDocument& doc,
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;
+            const QTextCharFormat cf = fragment.charFormat();
+            if (cf.objectType() == kHiddenTextObject) {
+                store::RtfCharFormat f = tables.format(cf, standard);
+                f.hidden = true;
+                const std::string text = cf.property(kHiddenTextProperty).toString().toStdString();
+                for (qsizetype k = 0; k < fragment.length(); ++k) p.runs.push_back({f, text});
+                continue;
+            }
             QString text = fragment.text();
             text.replace(QChar::LineSeparator, QChar('\n'));
             p.runs.push_back({tables.format(fragment.charFormat(), standard), text.toStdString()});
@@ -230,3 +269,5 @@ store::RtfDocument rtfFromTextDocument(const QTextDocument& doc,
 }
 
 } // namespace velorin::platform
+
+#include "rich_text_document.moc"

@@ -22,6 +22,17 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(std::clamp(i, 0, search::kMerklisteMax + 1));
 }
 
+// More decimals after the first point than the prints show.
+bool zuVieleStellen(std::string_view text) {
+    const std::size_t punkt = text.find('.');
+    if (punkt == std::string_view::npos) return false;
+    std::size_t stellen = 0;
+    while (punkt + 1 + stellen < text.size() &&
+           std::isdigit(static_cast<unsigned char>(text[punkt + 1 + stellen])))
+        ++stellen;
+    return stellen > static_cast<std::size_t>(kMengenDezimalen);
+}
+
 } // namespace
 
 Menge mengeAusFeld(std::string_view text) {
@@ -41,15 +52,17 @@ void mengenTaste(store::Common& common, std::int16_t& keyAscii, std::string_view
     std::string neu(text.substr(0, von));
     neu += static_cast<char>(keyAscii);
     neu += text.substr(bis);
-    const std::size_t punkt = neu.find('.');
-    if (punkt == std::string::npos) return;
-    std::size_t stellen = 0;
-    while (punkt + 1 + stellen < neu.size() &&
-           std::isdigit(static_cast<unsigned char>(neu[punkt + 1 + stellen])))
-        ++stellen;
-    if (stellen <= static_cast<std::size_t>(kMengenDezimalen)) return;
+    if (!zuVieleStellen(neu)) return;
     keyAscii = 0;
     common.sound->beep();
+}
+
+std::optional<std::string> mengenEinfuegung(store::Common& common, std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    const bool zeichen = text.find_first_not_of("1234567890.") == std::string::npos;
+    if (zeichen && !zuVieleStellen(text) && text.size() <= std::size_t(kMengenLaenge)) return text;
+    common.sound->beep();
+    return std::nullopt;
 }
 
 std::int16_t DOPPELTEST(const search::SearchState& s, std::string_view test) {

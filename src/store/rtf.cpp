@@ -110,6 +110,8 @@ void appendRun(std::string& out, const RtfRun& run) {
     if (f.underline) out += "\\ul";
     if (f.strike) out += "\\strike";
     if (f.caps) out += "\\caps";
+    if (f.smallCaps) out += "\\scaps";
+    if (f.hidden) out += "\\v";
     if (f.color != 0) appendNumberWord(out, "cf", f.color);
     if (!run.text.empty()) {
         out += ' ';
@@ -126,7 +128,6 @@ struct GroupState {
     RtfCharFormat chars; // font holds the RTF font number while reading
     RtfParagraph para;   // formatting only, no runs
     int unicodeSkip = 1; // \ucN
-    bool hidden = false; // \v: the text is read past
 };
 
 bool isLetter(char c) {
@@ -458,7 +459,6 @@ class Reader {
         } else if (w == "plain") {
             ch = RtfCharFormat{};
             ch.font = defaultFont_;
-            state_.hidden = false;
         } else if (w == "deff") {
             defaultFont_ = n;
             ch.font = n;
@@ -478,8 +478,10 @@ class Reader {
             ch.strike = on;
         } else if (w == "caps") {
             ch.caps = on;
+        } else if (w == "scaps") {
+            ch.smallCaps = on;
         } else if (w == "v") {
-            state_.hidden = on;
+            ch.hidden = on;
         } else if (w == "cf") {
             ch.color = n < 0 ? 0 : n;
         } else if (w == "uc") {
@@ -564,7 +566,7 @@ class Reader {
     }
 
     void text(std::string_view utf8) {
-        if (state_.destination != Destination::Body || state_.hidden) return;
+        if (state_.destination != Destination::Body) return;
         const RtfCharFormat f = runFormat();
         if (!current_.runs.empty() && current_.runs.back().format == f)
             current_.runs.back().text += utf8;

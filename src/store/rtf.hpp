@@ -36,7 +36,9 @@ struct RtfCharFormat {
     bool italic = false;
     bool underline = false;
     bool strike = false;
-    bool caps = false; // \caps: shown and printed in capitals, stored as typed
+    bool caps = false;      // \caps: shown and printed in capitals, stored as typed
+    bool smallCaps = false; // \scaps: shown and printed in small capitals
+    bool hidden = false;    // \v: kept and written back, neither shown nor printed
     int color = 0;
     bool operator==(const RtfCharFormat&) const = default;
 };
@@ -85,7 +87,7 @@ struct RtfReadResult {
     RtfReport report;
 };
 
-// Reads RTF bytes. Hidden text (\v) is left out, as the text shows and prints nothing of it.
+// Reads RTF bytes. Hidden text (\v) is kept as runs marked hidden.
 // Never fails: a damaged file gives its text up to the damage, input that
 // is not RTF becomes one paragraph per line of Windows-1252 text.
 RtfReadResult readRtf(std::string_view bytes);

@@ -146,6 +146,42 @@ class RichTextFieldTest : public QObject {
         QCOMPARE(field.richText().paragraphs, doc.paragraphs);
     }
 
+    // Hidden text from a word processor takes no room and shows nothing, and it is written
+    // back where it stood after the visible text around it was edited.
+    void hiddenTextIsKeptInvisibly() {
+        const store::RtfDocument doc =
+            store::readRtf("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0 Praxis "
+                           "{\\v\\f0 Kunde 4711}{\\scaps Lotte}\\par}")
+                .document;
+        RichTextField field(RichTextField::Kind::LongText);
+        field.resize(400, 200);
+        field.setRichText(doc);
+        QCOMPARE(field.richText().paragraphs, doc.paragraphs);
+        // The line ends where it ends without the hidden run.
+        store::RtfDocument ohne = doc;
+        ohne.paragraphs[0].runs.erase(ohne.paragraphs[0].runs.begin() + 1);
+        RichTextField vergleich(RichTextField::Kind::LongText);
+        vergleich.resize(400, 200);
+        vergleich.setRichText(ohne);
+        field.moveCursor(QTextCursor::End);
+        vergleich.moveCursor(QTextCursor::End);
+        QCOMPARE(field.cursorRect().x(), vergleich.cursorRect().x());
+        QVERIFY(!field.toPlainText().contains("Kunde"));
+        // Typing at the end and before the hidden run keeps it in its place.
+        field.setSelStart(field.length());
+        typeText(&field, "!");
+        field.setSelStart(0);
+        typeText(&field, "X");
+        const store::RtfDocument back = field.richText();
+        QCOMPARE(back.paragraphs.size(), std::size_t(1));
+        QString runs;
+        for (const store::RtfRun& r : back.paragraphs[0].runs)
+            runs += (r.format.hidden ? "[" : "") + QString::fromStdString(r.text) +
+                    (r.format.hidden ? "]" : "");
+        QCOMPARE(runs, QString("XPraxis [Kunde 4711]Lotte!"));
+        QVERIFY(store::writeRtf(back).find("\\v Kunde 4711") != std::string::npos);
+    }
+
     void outsideCodePageBecomesQuestionMark() {
         RichTextField field;
         typeText(&field, QString::fromUtf8("Ω"));

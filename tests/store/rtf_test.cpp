@@ -131,28 +131,31 @@ TEST(RtfReader, GroupsScopeCharacterFormatting) {
     EXPECT_EQ(r.document.fonts.size(), 2u);
 }
 
-// Hidden text (\v) is read past and capitals (\caps) kept as a mark on the run, both scoped
-// by groups and ended by \v0, \caps0 and \plain, as word processors write them.
-TEST(RtfReader, HiddenTextIsLeftOutAndCapitalsMarked) {
+// Hidden text (\v) is kept as hidden runs, capitals (\caps, \scaps) as marks on the run, all
+// scoped by groups and ended by \v0, \caps0 and \plain, as word processors write them; all
+// three are written back.
+TEST(RtfReader, HiddenTextAndCapitalsAreMarkedAndKept) {
     const RtfReadResult r =
         readRtf("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 "
                 "Arial;}}\r\n"
                 "{\\*\\generator Msftedit 5.41.21.2510;}\\viewkind4\\uc1\\pard\\f0\\fs24 Dr. "
                 "{\\v\\f0 interne Notiz\\tab\\u8364?}Lotte {\\caps\\f0 Naturheilpraxis}\\par\r\n"
                 "\\pard\\caps Am Markt\\caps0  1{\\v\\caps\\lang1031  Kunde 4711}\\par\r\n"
-                "\\v geheim\\v0 offen \\v wieder\\plain  sichtbar\\par\r\n"
+                "\\v geheim\\v0 offen \\v wieder\\plain  {\\scaps sichtbar}\\par\r\n"
                 "}\r\n");
-    RtfCharFormat caps;
+    RtfCharFormat caps, hidden, hiddenCaps, small;
     caps.caps = true;
+    hidden.hidden = true;
+    hiddenCaps.caps = hiddenCaps.hidden = true;
+    small.smallCaps = true;
     const std::vector<std::vector<RtfRun>> expected = {
-        {{{}, "Dr. Lotte "}, {caps, "Naturheilpraxis"}},
-        {{caps, "Am Markt"}, {{}, " 1"}},
-        {{{}, "offen  sichtbar"}}};
+        {{{}, "Dr. "}, {hidden, "interne Notiz\t\u20ac"}, {{}, "Lotte "}, {caps, "Naturheilpraxis"}},
+        {{caps, "Am Markt"}, {{}, " 1"}, {hiddenCaps, " Kunde 4711"}},
+        {{hidden, "geheim"}, {{}, "offen "}, {hidden, "wieder"}, {{}, " "}, {small, "sichtbar"}}};
     ASSERT_EQ(r.document.paragraphs.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(r.document.paragraphs[i].runs, expected[i]) << i;
     EXPECT_EQ(r.report, RtfReport{});
-    // The capitals' mark is written and read back.
     EXPECT_EQ(readRtf(writeRtf(r.document)).document, r.document);
 }
 

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QValidator>
 
 #include <optional>
 
@@ -106,6 +107,21 @@ MengenTaste mengenTaste(int keyCode) {
         return MengenTaste::Andere;
     }
 }
+
+// Text put into the amount box at once (a paste, a drop) follows the typing rule.
+class MengenPruefung : public QValidator {
+  public:
+    MengenPruefung(store::Common& common, QObject* parent) : QValidator(parent), common(common) {}
+    State validate(QString& input, int&) const override {
+        const std::optional<std::string> text = recipe::mengenEinfuegung(common, cp1252(input));
+        if (!text) return Invalid;
+        input = QString::fromLatin1(text->c_str());
+        return Acceptable;
+    }
+
+  private:
+    store::Common& common;
+};
 
 } // namespace
 
@@ -201,6 +217,7 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
     Text1->setObjectName("Text1");
     Text1->setFont(schrift("Microsoft Sans Serif", 8.25, true));
     Text1->setMaxLength(kMengenLaenge);
+    Text1->setValidator(new MengenPruefung(z.common, Text1));
     Text1->setFrame(false);
     farben(Text1, kCyan, kDunkelblau);
     platform::placeTwips(Text1, 612, 2268, 966, 285);

@@ -14,6 +14,8 @@
 #include "store/text.hpp"
 #include "support/demo_library_program.hpp"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,6 +204,21 @@ class Form6Test : public QObject {
         QTest::keyClicks(t.mengenfeld(), "9999,5");
         QCOMPARE(menge[2], recipe::Menge(99995000));
         QVERIFY(t.list(1)->item(1)->text().startsWith("9999.5"));
+
+        // A paste follows the same rule: a third decimal or a letter leaves the box as it was.
+        const struct {
+            const char* davor;
+            const char* einfuegen;
+            const char* danach;
+        } faelle[] = {{"", "0,125", ""}, {"0.", "125", "0."}, {"", "2x", ""}, {"", "1,25", "1.25"}};
+        for (const auto& f : faelle) {
+            t.mengenfeld()->setText(f.davor);
+            t.mengenfeld()->end(false);
+            QApplication::clipboard()->setText(f.einfuegen);
+            t.mengenfeld()->paste();
+            QCOMPARE(t.mengenfeld()->text(), QString(f.danach));
+        }
+        QCOMPARE(menge[2], recipe::Menge(12500));
     }
 
     // "&Vollinformation" shows the chosen entry on the card; the card's back command returns
