@@ -6,6 +6,7 @@
 #include "gui/main/windows.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/font_substitutes.hpp"
+#include "platform/key_preview.hpp"
 #include "platform/translations.hpp"
 #include "store/run_lock.hpp"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     velorin::platform::installFontSubstitutes();
     velorin::platform::installGermanTranslations();
+    velorin::platform::swallowAltCharacters();
     // The settings and counter files write numbers with "." as the decimal point whatever the
     // desktop's language; Qt has just taken the system locale for the C library.
     std::setlocale(LC_NUMERIC, "C");

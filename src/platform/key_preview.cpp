@@ -2,9 +2,14 @@
 
 #include "store/text.hpp"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace velorin::platform {
@@ -26,7 +31,38 @@ bool printable(const QString& text) {
     return !text.isEmpty() && text.front() >= QChar(0x20) && text.front() != QChar(0x7F);
 }
 
+// Consumes, for the text boxes of windows without a key preview, a character key pressed with
+// Alt. Keys of a control that runs its handlers itself are left to it, and keys of a window
+// with a preview to the preview: both do the same after the handlers.
+class AltZeichenFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!accessKeyAlt(key) || !printable(key.text())) return false;
+        if (dynamic_cast<KeyHandlingControl*>(watched)) return false;
+        if (!qobject_cast<QLineEdit*>(watched) && !qobject_cast<QTextEdit*>(watched) &&
+            !qobject_cast<QPlainTextEdit*>(watched) && !qobject_cast<QAbstractSpinBox*>(watched) &&
+            !qobject_cast<QComboBox*>(watched))
+            return false;
+        // A window's own preview runs the window's handlers first and consumes it there.
+        if (KeyPreview::of(static_cast<QWidget*>(watched))) return false;
+        event->accept();
+        return true;
+    }
+};
+
 } // namespace
+
+void swallowAltCharacters() {
+    static QPointer<AltZeichenFilter> filter;
+    if (filter) return;
+    filter = new AltZeichenFilter(qApp);
+    qApp->installEventFilter(filter);
+}
 
 int keyCode(const QKeyEvent& event) {
     const int key = event.key();

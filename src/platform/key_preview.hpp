@@ -54,6 +54,11 @@ int keyAscii(const QKeyEvent& event);
 // The character of a key-press code (Windows-1252) as the widgets type it.
 QString keyText(int keyAscii);
 
+// Makes every text box of the program type nothing for a character key with Alt (not AltGr),
+// also in windows without a key preview: such a key is an access key that no control owns.
+// Call once when the application starts; further calls do nothing.
+void swallowAltCharacters();
+
 // A control with key-down and key-press handlers of its own (the rich-text field). It runs
 // KeyPreview::handle from its key-press event and does its own editing with what is left.
 class KeyHandlingControl {

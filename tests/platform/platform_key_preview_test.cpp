@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
+
+#include <optional>
 
 using namespace velorin::platform;
 
@@ -19,10 +22,11 @@ enum Step { kNone = -1, kWindowDown, kFieldDown, kWindowPress, kFieldPress };
 // A window that previews keys, with a rich-text field, a line edit and a line edit with handlers
 // of its own, logging every handler.
 struct PreviewWindow : QWidget {
-    KeyPreview preview{this};
+    std::optional<KeyPreview> preview;
     RichTextField field{RichTextField::Kind::ShortField, this};
     QLineEdit line{this};
     KeyControl<QLineEdit> keyed{this};
+    QTextEdit text{this};
     QStringList log;
     Step consumeAt = kNone;
     // Replaces one character by another at a step.
@@ -30,17 +34,22 @@ struct PreviewWindow : QWidget {
     int replaceFrom = 0;
     int replaceTo = 0;
 
-    PreviewWindow() {
-        resize(300, 130);
+    // Without its preview the window is one of those whose keys go to the controls directly.
+    explicit PreviewWindow(bool previewed = true) {
+        resize(300, 170);
         field.setGeometry(10, 10, 200, 24);
         line.setGeometry(10, 50, 200, 24);
         keyed.setGeometry(10, 90, 200, 24);
-        connect(&preview, &KeyPreview::keyDown, this,
-                [this](int& code, int shift) { down(kWindowDown, "window", code, shift); });
+        text.setGeometry(10, 130, 200, 30);
+        if (previewed) {
+            preview.emplace(this);
+            connect(&*preview, &KeyPreview::keyDown, this,
+                    [this](int& code, int shift) { down(kWindowDown, "window", code, shift); });
+            connect(&*preview, &KeyPreview::keyPress, this,
+                    [this](int& ascii) { press(kWindowPress, "window", ascii); });
+        }
         connect(&field, &RichTextField::keyDown, this,
                 [this](int& code, int shift) { down(kFieldDown, "field", code, shift); });
-        connect(&preview, &KeyPreview::keyPress, this,
-                [this](int& ascii) { press(kWindowPress, "window", ascii); });
         connect(&field, &RichTextField::keyPress, this,
                 [this](int& ascii) { press(kFieldPress, "field", ascii); });
     }
@@ -57,11 +66,13 @@ struct PreviewWindow : QWidget {
 
     QWidget* target(const QString& name) {
         if (name == "field") return &field;
+        if (name == "text") return &text;
         return name == "keyed" ? static_cast<QWidget*>(&keyed) : &line;
     }
     // What the box shows.
     QString shown(const QString& name) {
         if (name == "field") return field.toPlainText();
+        if (name == "text") return text.toPlainText();
         return name == "keyed" ? keyed.text() : line.text();
     }
     QString typed(const QString& name) {
@@ -203,9 +214,11 @@ class KeyPreviewTest : public QObject {
         if (target == "field") QCOMPARE(w.field.toPlainText(), QString::fromUtf8("øa"));
     }
 
-    // A character key with Alt is an access key: where no control owns it, no box types it.
-    // AltGr, which X11 reports as Ctrl+Alt or as the group switch, types what the key shows.
+    // A character key with Alt is an access key: where no control owns it, no box types it,
+    // in a window with a key preview and in one without. AltGr, which X11 reports as Ctrl+Alt
+    // or as the group switch, types what the key shows.
     void altCharacterTypesNothing_data() {
+        QTest::addColumn<bool>("previewed");
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -214,9 +227,12 @@ class KeyPreviewTest : public QObject {
         const int alt = Qt::AltModifier;
         const int ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
         const int group = Qt::GroupSwitchModifier;
-        for (const char* target : {"field", "line", "keyed"}) {
-            const auto row = [target](const char* name) -> QTestData& {
-                return QTest::addRow("%s, %s", target, name) << QString(target);
+        for (const bool previewed : {true, false})
+        for (const char* target : {"field", "line", "keyed", "text"}) {
+            const auto row = [previewed, target](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s, %s", target, previewed ? "" : " without preview",
+                                     name)
+                       << previewed << QString(target);
             };
             row("Alt+Q") << int(Qt::Key_Q) << alt << QString("q") << QString();
             row("Shift+Alt+Z") << int(Qt::Key_Z) << (alt | int(Qt::ShiftModifier)) << QString("Z") << QString();
@@ -228,12 +244,14 @@ class KeyPreviewTest : public QObject {
     }
 
     void altCharacterTypesNothing() {
+        QFETCH(bool, previewed);
         QFETCH(QString, target);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, text);
         QFETCH(QString, typed);
-        PreviewWindow w;
+        swallowAltCharacters();
+        PreviewWindow w(previewed);
         QVERIFY(w.showActive());
         QWidget* control = w.target(target);
         control->setFocus();
