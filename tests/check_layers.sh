@@ -1,7 +1,9 @@
 #!/bin/sh
-# Fails when an #include "..." of the source tree runs against the order of the layers, or
-# when folders include each other in a circle, and names each offending file with its include
-# (each circle with its folders). Usage: check_layers.sh SOURCE_ROOT
+# Fails when an include of the source tree runs against the order of the layers, reaches
+# through a parent folder (".."), or when folders include each other in a circle, and names
+# each offending file with its include (each circle with its folders). Both forms count:
+# #include "..." and #include <...> of a header of the tree (its first folder one of the
+# tree's); other <...> headers are the system's. Usage: check_layers.sh SOURCE_ROOT
 #
 # From the bottom: store/; settings/ and platform/ (platform/ uses only the store); the
 # subsystem cores; app/ (the program object and its sequences, which may use every core);
@@ -91,8 +93,9 @@ if ! printf '%s\n' $arrows | tr ':' ' ' | tsort >/dev/null 2>&1; then
 fi
 
 status=0
+# $2 is the include as written, with its quotes or angle brackets.
 report() {
-    echo "$1: includes \"$2\"$3"
+    echo "$1: includes $2$3"
     status=1
 }
 against=" against the order of layers"
@@ -103,9 +106,25 @@ files=$(cd "$root" && find . -type f \( -name '*.cpp' -o -name '*.hpp' -o -name 
 for file in $files; do
     folder=${file%%/*}
     [ "$folder" = "$file" ] && folder=""
-    includes=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' \
-        "$root/$file")
-    for header in $includes; do
+    includes=$(sed -n \
+        's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\(["<][^">]*[">]\).*/\1/p' "$root/$file")
+    for spelled in $includes; do
+        header=${spelled#?}
+        header=${header%?}
+        case $header in
+        *..*)
+            report "$file" "$spelled" " through a parent folder"
+            continue
+            ;;
+        esac
+        case $spelled in
+        \<*)
+            case ${header%%/*} in
+            store | settings | platform | app | gui) ;;
+            *) is_subsystem "${header%%/*}" || continue ;;
+            esac
+            ;;
+        esac
         case $header in */*) ;; *) continue ;; esac # a header beside the file
         hfolder=${header%%/*}
         circle_folder_of "$file"
@@ -119,22 +138,22 @@ for file in $files; do
             gui_folder=${file#gui/}
             if ! window_may_use "${gui_folder%%/*}" "$header" "$file"; then
                 if [ "$header" = app/program.hpp ]; then
-                    report "$file" "$header" " from a window other than the main window and the registry"
+                    report "$file" "$spelled" " from a window other than the main window and the registry"
                 else
-                    report "$file" "$header" "$against"
+                    report "$file" "$spelled" "$against"
                 fi
             fi
             ;;
         */*)
             case $header in
-            gui/*) report "$file" "$header" " from below gui/" ;;
-            app/*) [ "$folder" = app ] || report "$file" "$header" " from below app/" ;;
-            platform/*) [ "$folder" = platform ] || report "$file" "$header" "$against" ;;
+            gui/*) report "$file" "$spelled" " from below gui/" ;;
+            app/*) [ "$folder" = app ] || report "$file" "$spelled" " from below app/" ;;
+            platform/*) [ "$folder" = platform ] || report "$file" "$spelled" "$against" ;;
             *)
                 if [ "$folder" = platform ]; then
-                    [ "$hfolder" = store ] || report "$file" "$header" "$against"
+                    [ "$hfolder" = store ] || report "$file" "$spelled" "$against"
                 else
-                    core_may_use "$folder" "$hfolder" || report "$file" "$header" "$against"
+                    core_may_use "$folder" "$hfolder" || report "$file" "$spelled" "$against"
                 fi
                 ;;
             esac

@@ -5,13 +5,16 @@
 # (app/ reaching a window), a core reaching up into app/, a window other than the main window
 # and the registry reaching the program object, and folders in a circle (a core and a folder
 # within it that include each other, which the order alone lets through; the wrong includes
-# close a circle too, through two window folders).
+# close a circle too, through two window folders), the angle-bracket form of an include of the
+# tree, and an include through a parent folder.
 # Usage: check_layers_selftest.sh CHECK_SCRIPT FIXTURE_ROOT
 out=$(sh "$1" "$2")
 rc=$?
 echo "$out"
 [ $rc -ne 0 ] || { echo "the layer check passed a tree with wrong includes" >&2; exit 1; }
 expected='app/wrong.cpp: includes "gui/search/form.hpp" from below gui/
+gui/search/angle.cpp: includes <app/program.hpp> from a window other than the main window and the registry
+gui/search/parent.cpp: includes "../common/services.hpp" through a parent folder
 gui/search/wrong.cpp: includes "app/program.hpp" from a window other than the main window and the registry
 gui/search/wrong.cpp: includes "gui/main/windows.hpp" against the order of layers
 search/wrong.cpp: includes "app/program.hpp" from below app/
