@@ -4,9 +4,13 @@
 // Then the keyword files of every set are built from them as the keyword rebuild builds them,
 // and the settings files of a first start are written with the interactive help switched on.
 // The patient cards are typed in through the table binding the program uses, and the seven fee
-// schedules and the invoice heads are created empty.
+// schedules and the invoice heads are created empty. Beside the library lie delivered update
+// pairs of drugs and recipes for every set, written the same way, for the maintenance window.
 //
 //     velorin_demodata <folder>
+//
+// Without a folder, or with an argument that begins with "-", it prints the usage line on
+// stderr, writes nothing and ends with exit code 2.
 //
 // A folder that already holds library files (DATV*.*) is left alone, and a settings file
 // (*.DEF) that the folder holds under any spelling of case is never replaced. Any message or
@@ -815,7 +819,7 @@ const Satz kTcmRezepturen[] = {
 // a revised record of a name the library holds, a record the library lacks and a deletion (a
 // record saved under its name and then marked deleted, "*" before the name), so that the
 // maintenance window's swap, merge and record export have a delivery to work on.
-const Satz kPhytoDrogenLieferung[] = {
+const Satz kDrogenLieferung[] = {
     {{"Kamille", "Matricaria recutita L.", "Matricariae flos", "Asteraceae",
       "bitter, aromatisch, leicht wärmend",
       "Überempfindlichkeit gegen Korbblütler; nicht am Auge anwenden",
@@ -846,7 +850,7 @@ const Satz kPhytoDrogenLieferung[] = {
      "In der Lieferung gelöscht."},
 };
 
-const Satz kPhytoRezepturenLieferung[] = {
+const Satz kRezepturenLieferung[] = {
     {{"Magen-Darm-Tee", "Teemischung", "Klosterrezeptur", "nach den Mahlzeiten trinken",
       "3-mal täglich 1 Tasse", "Überempfindlichkeit gegen Korbblütler",
       "Kamillenblüten 30,0|Pfefferminzblätter 25,0|Fenchelfrüchte, angestoßen 25,0|"
@@ -1785,6 +1789,11 @@ constexpr const char* kProgrammHilfe[] = {
     "erstellt die Listen der Indikationen und Symptome neu, nachdem Sie Datensätze geändert "
     "haben. Convert übernimmt Datenbanken älterer Ausgaben und spielt gelieferte Updates ein; "
     "seine eigene Hilfe erklärt die Schritte. Sichern Sie vor jedem dieser Schritte Ihre Daten.",
+    "Die Demo-Bibliothek bringt für Drogen und Rezepturen jeder Datenbank eine Lieferung mit "
+    "(DATV1.UPM, HOM1.UPM, TCM1.UPM und die Rezepturen DATV2.UPM, HOM2.UPM, TCM2.UPM): je einen "
+    "überarbeiteten Datensatz (etwa Kamille), einen neuen (etwa Guduchi) und einen in der "
+    "Lieferung gelöschten (etwa Löwenzahn). An ihnen können Sie Tauschen und Aktualisieren in "
+    "Convert ausprobieren.",
     "",
     "13. DIESES FENSTER",
     "------------------",
@@ -2007,9 +2016,8 @@ void bibliothekSchreiben(Common& common, const std::string& pfad) {
     datenbankSchreiben(common, pfad, 0, 0, kKrankheiten, kKrankheitMaske, {kKrankheitsbilder});
     // The delivered update pairs of drugs and recipes: PHYTO and AYURVEDA share theirs.
     const Paar l = Paar::Lieferung;
-    datenbankSchreiben(common, pfad, 0, 0, kDrogen, kDrogenMaske, {kPhytoDrogenLieferung}, l);
-    datenbankSchreiben(common, pfad, 0, 0, kRezepturen, kRezepturMaske, {kPhytoRezepturenLieferung},
-                       l);
+    datenbankSchreiben(common, pfad, 0, 0, kDrogen, kDrogenMaske, {kDrogenLieferung}, l);
+    datenbankSchreiben(common, pfad, 0, 0, kRezepturen, kRezepturMaske, {kRezepturenLieferung}, l);
     datenbankSchreiben(common, pfad, 0, 1, kDrogen, kHomMaske, {kHomEinzelmittelLieferung}, l);
     datenbankSchreiben(common, pfad, 0, 1, kRezepturen, kRezepturMaske, {kHomKomplexeLieferung}, l);
     datenbankSchreiben(common, pfad, 1, 1, kDrogen, kTcmMaske, {kTcmDrogenLieferung}, l);

@@ -1,6 +1,7 @@
 // Runs the demo-data generator into fresh folders and checks the library it leaves there, by the
 // record layouts and through the record store that the program opens it with, the keyword
-// files built from it, and the settings files of a first start.
+// files built from it, and the settings files of a first start; a repertorisation over it, and
+// its delivered update pairs merged and swapped in as the maintenance window takes them in.
 #include "app/program.hpp"
 #include "billing/invoice_print.hpp"
 #include "maintenance/database_swap.hpp"
@@ -430,7 +431,8 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
         EXPECT_EQ(kartei.recordCount(), erwartet) << datei;
         std::set<std::string> nummern;
         for (const auto& n : kartei.columnValues(hpgeburen::gebhnr))
-            EXPECT_TRUE(n.value_or("").starts_with("_Bemerk") || nummern.insert(*n).second)
+            EXPECT_TRUE(n.value_or("").starts_with("_Bemerk") ||
+                        nummern.insert(n.value_or("")).second)
                 << datei << ": fee number " << n.value_or("") << " twice";
     }
     ASSERT_TRUE(
