@@ -4,9 +4,13 @@
 // Then the keyword files of every set are built from them as the keyword rebuild builds them,
 // and the settings files of a first start are written with the interactive help switched on.
 // The patient cards are typed in through the table binding the program uses, and the seven fee
-// schedules and the invoice heads are created empty.
+// schedules and the invoice heads are created empty. Beside the library lie delivered update
+// pairs of drugs and recipes for every set, written the same way, for the maintenance window.
 //
 //     velorin_demodata <folder>
+//
+// Without a folder, or with an argument that begins with "-", it prints the usage line on
+// stderr, writes nothing and ends with exit code 2.
 //
 // A folder that already holds library files (DATV*.*) is left alone, and a settings file
 // (*.DEF) that the folder holds under any spelling of case is never replaced. Any message or
@@ -16,6 +20,7 @@
 #include "billing/fee_schedules.hpp"
 #include "billing/invoice_booking.hpp"
 #include "billing/number_files.hpp"
+#include "maintenance/database_swap.hpp"
 #include "search/keyword_builder.hpp"
 #include "search/keyword_files.hpp"
 #include "search/sorting.hpp"
@@ -277,7 +282,8 @@ const Satz kAyurvedaDrogen[] = {
      "Gelbwurz, Haridra, Safranwurz",
      ">Steifigkeit der Gelenke am Morgen<\n>Völlegefühl nach fettem Essen<"},
     {{"Amalaki", "Phyllanthus emblica L.", "Emblicae fructus", "Phyllanthaceae",
-      "V-P-K= Rasa: alle außer salzig; Virya: kühlend; Vipaka: süß; senkt Pitta", "Durchfall",
+      "V-P-K- Rasa: alle außer salzig; Virya: kühlend; Vipaka: süß; senkt vor allem Pitta",
+      "Durchfall",
       "Übersäuerung des Magens, Sodbrennen, Verstopfung, Infektanfälligkeit, Haarausfall, "
       "Augenentzündungen, Erschöpfung",
       "verjüngend (Rasayana), kühlend, abführend, immunstärkend",
@@ -312,6 +318,28 @@ const Satz kAyurvedaDrogen[] = {
       "Tee: 1 TL auf 200 ml, 5 bis 10 Min.; Saft der frischen Blätter mit Honig"},
      "Heiliges Basilikum, Indisches Basilikum",
      ">Fieber mit Frösteln und Gliederschmerzen<\n>verschleimte Nase am Morgen<"},
+    {{"Shatavari", "Asparagus racemosus Willd.", "Asparagi racemosi radix", "Asparagaceae",
+      "V-P-K+ Rasa: süß, bitter; Virya: kühlend; Vipaka: süß; senkt Vata und Pitta",
+      "Verschleimung, Kapha-Überschuss, Verdauungsschwäche",
+      "Erschöpfung, Wechseljahresbeschwerden, Sodbrennen, Übersäuerung des Magens, "
+      "Stillschwierigkeiten",
+      "stärkend (Rasayana), kühlend, befeuchtend, milchbildend",
+      "Steroidsaponine (Shatavarine), Schleimstoffe, Flavonoide",
+      "Churna: 3 bis 6 g täglich in warmer Milch"},
+     "Indischer Spargel, Wilder Spargel",
+     "Die süße, kühlende Wurzel nährt und befeuchtet; sie steigert darum Kapha.\n\n>Brennen im "
+     "Magen mit Unruhe<\n>trockene Schleimhäute<"},
+    {{"Neem", "Azadirachta indica A. Juss.", "Azadirachtae folium", "Meliaceae",
+      "P-K-V+ Rasa: bitter, herb; Virya: kühlend; Vipaka: scharf; senkt Pitta und Kapha",
+      "Schwangerschaft, Kinderwunsch, Kleinkinder; nicht über längere Zeit",
+      "Hautunreinheiten, Ekzeme, Juckreiz, Zahnfleischentzündung, Fieber, Wurmbefall",
+      "blutreinigend, entzündungshemmend, antibakteriell, fiebersenkend",
+      "Limonoide (Nimbin, Azadirachtin), Flavonoide, Gerbstoffe",
+      "Churna: 1 bis 2 g täglich über höchstens vier Wochen; Paste und Öl äußerlich"},
+     "Niembaum, Indischer Flieder",
+     "Der Neem gilt als die bitterste Pflanze des Ayurveda; er kühlt und trocknet und steigert "
+     "darum Vata.\n\n>juckende, gerötete Haut mit Pusteln<\n>entzündetes, blutendes "
+     "Zahnfleisch<"},
 };
 
 const Satz kHomEinzelmittel[] = {
@@ -787,6 +815,162 @@ const Satz kTcmRezepturen[] = {
      "Ausgesondert: enthält Ma Huang."},
 };
 
+// The delivered update pairs (".UPM"/".UPI") of drugs and recipes of every set: each brings
+// a revised record of a name the library holds, a record the library lacks and a deletion (a
+// record saved under its name and then marked deleted, "*" before the name), so that the
+// maintenance window's swap, merge and record export have a delivery to work on.
+const Satz kDrogenLieferung[] = {
+    {{"Kamille", "Matricaria recutita L.", "Matricariae flos", "Asteraceae",
+      "bitter, aromatisch, leicht wärmend",
+      "Überempfindlichkeit gegen Korbblütler; nicht am Auge anwenden",
+      "Magenbeschwerden, Blähungen, Magenschleimhautentzündung, krampfartige "
+      "Magen-Darm-Beschwerden, Entzündung der Mundschleimhaut, Zahnfleischentzündung, "
+      "Hautentzündungen, Wundheilungsstörungen, Erkältung, Nebenhöhlenentzündung",
+      "entzündungshemmend, krampflösend, wundheilungsfördernd, blähungstreibend",
+      "ätherisches Öl mit Bisabolol und Chamazulen, Flavonoide (Apigenin), Schleimstoffe",
+      "Tee: 1 EL Blüten auf 150 ml kochendes Wasser, 10 Min. bedeckt ziehen lassen"},
+     "Echte Kamille, Feldkamille, Mägdeblume",
+     "Überarbeitet: Dampfinhalation bei Nebenhöhlenentzündung, Hinweis zur Anwendung am "
+     "Auge.\n\n>krampfartige Bauchschmerzen<\n>Völlegefühl und Blähungen nach dem Essen<\n"
+     ">verstopfte Nase mit Druck über den Augen<"},
+    {{"Guduchi", "Tinospora cordifolia Miers", "Tinosporae caulis", "Menispermaceae",
+      "V-P-K- Rasa: bitter, herb; Virya: erhitzend; Vipaka: süß; senkt alle drei Doshas",
+      "Schwangerschaft; Vorsicht bei Diabetesmitteln",
+      "Fieber, Infektanfälligkeit, Gelenkentzündungen, Hautunreinheiten, Erschöpfung",
+      "immunstärkend, fiebersenkend, verjüngend (Rasayana), entzündungshemmend",
+      "Bitterstoffe (Diterpenlactone), Alkaloide (Berberin), Glykoside",
+      "Churna: 3 bis 6 g täglich; Saft des frischen Stängels"},
+     "Amrita, Herzblättriger Mondsame",
+     "Neu in der Lieferung.\n\n>Fieber, das immer wiederkehrt<\n>Gelenke heiß und "
+     "geschwollen<"},
+    {{"*Löwenzahn", "Taraxacum officinale F. H. Wigg.", "Taraxaci radix cum herba", "Asteraceae",
+      "bitter, kühlend", "Verschluss der Gallenwege", "Verdauungsbeschwerden",
+      "galletreibend, harntreibend", "Bitterstoffe, Inulin", "Tee: 1 TL auf 150 ml"},
+     "Kuhblume, Pusteblume",
+     "In der Lieferung gelöscht."},
+};
+
+const Satz kRezepturenLieferung[] = {
+    {{"Magen-Darm-Tee", "Teemischung", "Klosterrezeptur", "nach den Mahlzeiten trinken",
+      "3-mal täglich 1 Tasse", "Überempfindlichkeit gegen Korbblütler",
+      "Kamillenblüten 30,0|Pfefferminzblätter 25,0|Fenchelfrüchte, angestoßen 25,0|"
+      "Melissenblätter 20,0",
+      "Magenbeschwerden, Blähungen, Völlegefühl, krampfartige Magen-Darm-Beschwerden",
+      "1 EL der Mischung mit 150 ml kochendem Wasser übergießen, 10 Min. ziehen lassen"},
+     "Magentee, Verdauungstee",
+     "Überarbeitet: mehr Fenchel, weniger Pfefferminze.\n\n>Druck und Krämpfe nach dem "
+     "Essen<"},
+    {{"Ashwagandha-Milch", "Getränk", "klassische Ayurveda-Rezeptur", "abends trinken",
+      "1 Tasse vor dem Schlafengehen", "Schwangerschaft; Schilddrüsenüberfunktion",
+      "Ashwagandha 3,0|Milch 200,0|Kardamom 0,5|Honig 5,0",
+      "Erschöpfung, Schlafstörungen, nervöse Unruhe",
+      "Pulver in der Milch aufkochen, etwas abkühlen lassen, Honig einrühren"},
+     "Schlafmilch",
+     "Neu in der Lieferung.\n\n>erschöpft und doch unruhig am Abend<"},
+    {{"*Salbei-Gurgelmischung", "Teemischung", "Volksmedizin", "gurgeln", "3-mal täglich",
+      "keine bekannt", "Salbeiblätter 50,0|Kamillenblüten 50,0", "Halsschmerzen",
+      "1 EL auf 150 ml"},
+     "",
+     "In der Lieferung gelöscht."},
+};
+
+const Satz kHomEinzelmittelLieferung[] = {
+    {{"Bergwohlverleih", "Arnica montana L.", "Arnica montana", "ganze frische Pflanze",
+      "Zerschlagenheit, das Bett fühlt sich zu hart an",
+      "Verletzung, Sturz, Überanstrengung, Operation, Zahnbehandlung",
+      "abends und nachts schlimmer",
+      "< Berührung, Bewegung, feuchte Kälte; > Liegen mit tiefem Kopf",
+      "Prellungen, Verstauchungen, Blutergüsse, Muskelkater, Zustand nach Operationen, "
+      "Zahnextraktion, Schock nach Unfall, Nasenbluten nach Verletzung",
+      "Camphora, Ignatia"},
+     "Arnika, Fallkraut",
+     "Überarbeitet: Zahnbehandlung und Nasenbluten ergänzt.\n\n>Zerschlagenheitsgefühl am "
+     "ganzen Körper<\n>will nicht berührt werden<"},
+    {{"Ringelblume", "Calendula officinalis L.", "Calendula", "blühendes Kraut",
+      "Wunden, die schlecht heilen und stark schmerzen", "Schnitt, Riss, Operation",
+      "morgens schlimmer", "< feuchtes Wetter, Zugluft; > Ruhe, Wärme",
+      "Risswunden, Schnittwunden, Zustand nach Operationen, Dammriss", "Arnica"},
+     "Calendula",
+     "Neu in der Lieferung.\n\n>Schmerz der Wunde größer als die Verletzung<"},
+    {{"*Küchenzwiebel", "Allium cepa L.", "Allium cepa", "frische Zwiebel", "Fließschnupfen",
+      "Kälte", "links", "< warmes Zimmer; > frische Luft", "Heuschnupfen", "Arnica"},
+     "Zwiebel",
+     "In der Lieferung gelöscht."},
+};
+
+const Satz kHomKomplexeLieferung[] = {
+    {{"Erkältungskomplex", "Globuli", "Praxis Dr. Lindner", "bei den ersten Anzeichen",
+      "3-mal täglich 5 Globuli; akut stündlich", "Überempfindlichkeit gegen Korbblütler",
+      "Aconitum D6 10,0|Belladonna D6 10,0|Echinacea D2 10,0|Bryonia D4 10,0|Ferrum "
+      "phosphoricum D12 10,0",
+      "beginnende Erkältung, grippaler Infekt, Fieber, Gliederschmerzen",
+      "zu gleichen Teilen mischen, Globuli mit der Mischung tränken"},
+     "Grippekomplex",
+     "Überarbeitet: Ferrum phosphoricum ergänzt.\n\n>Fieber nach kaltem Wind<"},
+    {{"Reisekomplex", "Globuli", "Praxis Dr. Lindner", "vor und während der Reise",
+      "halbstündlich 3 Globuli", "keine bekannt",
+      "Cocculus D6 10,0|Tabacum D6 10,0|Petroleum D8 10,0",
+      "Reisekrankheit, Übelkeit, Schwindel beim Fahren",
+      "zu gleichen Teilen mischen, Globuli mit der Mischung tränken"},
+     "Reiseübelkeitskomplex",
+     "Neu in der Lieferung.\n\n>Übelkeit beim Blick aus dem fahrenden Wagen<"},
+    {{"*Zahnungskomplex", "Globuli", "Praxis Dr. Lindner", "für Säuglinge",
+      "3-mal täglich 3 Globuli", "keine bekannt", "Chamomilla D6 10,0", "Zahnungsbeschwerden",
+      "Globuli tränken"},
+     "",
+     "In der Lieferung gelöscht."},
+};
+
+const Satz kTcmDrogenLieferung[] = {
+    {{"Gan Cao", "Glycyrrhiza uralensis Fisch.", "Glycyrrhizae radix", "Fabaceae",
+      "neutral; süß; alle zwölf Leitbahnen",
+      "Ödeme, Bluthochdruck, Kaliummangel, Schwangerschaft; nicht über längere Zeit",
+      "stärkt das Qi der Milz, befeuchtet die Lunge, lindert Krämpfe, harmonisiert die "
+      "Rezeptur",
+      "Husten, Halsschmerzen, Magenschmerzen, krampfartige Bauchschmerzen, Erschöpfung",
+      "in vielen Rezepturen zur Harmonisierung der Wirkungen", "2 bis 6 g im Dekokt"},
+     "Süßholzwurzel, Lakritzwurzel",
+     "Überarbeitet: Schwangerschaft als Gegenanzeige, geringere Dosis.\n\n>krampfartige "
+     "Schmerzen im Oberbauch<"},
+    {{"Dang Shen", "Codonopsis pilosula Nannf.", "Codonopsis radix", "Campanulaceae",
+      "neutral; süß; Milz, Lunge", "Fülle-Zustände, Hitze",
+      "stärkt das Qi von Milz und Lunge, nährt das Blut",
+      "Müdigkeit, Appetitlosigkeit, breiige Stühle, Kurzatmigkeit, Infektanfälligkeit",
+      "mit Bai Zhu und Fu Ling an Stelle von Ren Shen", "9 bis 30 g im Dekokt"},
+     "Glockenwinde",
+     "Neu in der Lieferung.\n\n>Müdigkeit nach dem Essen<"},
+    {{"*Fang Feng", "Saposhnikovia divaricata", "Saposhnikoviae radix", "Apiaceae",
+      "leicht warm; scharf, süß; Blase, Leber", "Blutmangel", "vertreibt Wind", "Erkältung",
+      "mit Huang Qi", "3 bis 9 g im Dekokt"},
+     "Windschutzwurzel",
+     "In der Lieferung gelöscht."},
+};
+
+const Satz kTcmRezepturenLieferung[] = {
+    {{"Xiao Yao San", "Pulver", "He Ji Ju Fang (Song-Zeit)", "vor den Mahlzeiten",
+      "2-mal täglich 6 g", "Yin-Mangel mit Hitze, Schwangerschaft",
+      "Chai Hu 9 g|Dang Gui 9 g|Bai Shao 9 g|Bai Zhu 9 g|Fu Ling 9 g|Zhi Gan Cao 4,5 g|"
+      "Bo He 3 g|Sheng Jiang 3 g",
+      "Leber-Qi-Stagnation, prämenstruelle Beschwerden, Reizbarkeit, Verdauungsbeschwerden",
+      "bewegt das Leber-Qi, stärkt die Milz, nährt das Blut"},
+     "Umherstreifen-Pulver",
+     "Überarbeitet: Schwangerschaft als Gegenanzeige.\n\n>Brustspannen und Gereiztheit vor "
+     "der Regel<"},
+    {{"Gui Pi Tang", "Dekokt", "Ji Sheng Fang", "abends warm trinken", "täglich 1 Dosis",
+      "Hitze, Fülle-Zustände",
+      "Huang Qi 12 g|Dang Shen 9 g|Bai Zhu 9 g|Fu Ling 9 g|Long Yan Rou 9 g|Suan Zao Ren 9 g|"
+      "Dang Gui 6 g|Zhi Gan Cao 3 g",
+      "Schlafstörungen, Herzklopfen, Vergesslichkeit, Müdigkeit, Blutmangel",
+      "stärkt Milz und Herz, nährt das Blut, beruhigt den Geist"},
+     "Dekokt zur Rückkehr zur Milz",
+     "Neu in der Lieferung.\n\n>grübelt nachts und schläft schlecht ein<"},
+    {{"*Yu Ping Feng San", "Pulver", "Dan Xi Xin Fa", "über den Winter", "2-mal täglich 6 g",
+      "Nachtschweiß", "Huang Qi 18 g|Bai Zhu 12 g|Fang Feng 6 g", "Infektanfälligkeit",
+      "festigt die Oberfläche"},
+     "Jadewindschirm-Pulver",
+     "In der Lieferung gelöscht."},
+};
+
 const Satz kFertigarzneien[] = {
     {{"Gastrolind Tropfen", "Tropfen", "Kräuterwerk Lindenau", "20 ml, 50 ml, 100 ml",
       "3-mal täglich 20 Tropfen vor den Mahlzeiten",
@@ -1041,12 +1225,17 @@ Felder felderAus(const Satz& satz, const Maske& maske, const std::string& marke)
     return feld;
 }
 
+// Which pair of a kind datenbankSchreiben writes: the current one, or the delivered update pair
+// of the set that the maintenance window's swap, merge and record export read.
+enum class Paar { Aktuell, Lieferung };
+
 // Saves the tables into the database of one kind, record by record as the card's save command
 // does, then marks the records deleted whose table name begins with "*". The set flags only
 // choose the file names.
 void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t tcmOption,
                         std::int16_t dbFamilie, Kind kind, const Maske& maske,
-                        std::initializer_list<std::span<const Satz>> tabellen) {
+                        std::initializer_list<std::span<const Satz>> tabellen,
+                        Paar paar = Paar::Aktuell) {
     Database db;
     MemoryCard card;
     MemoryPicker picker;
@@ -1058,6 +1247,15 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
     db.DATEINAMEN_SETZEN();
     db.DB_ART = kind;
     db.DATEIPFADE_SETZEN();
+    std::string datei = db.datenDateiName(kind), index = db.indexDateiName(kind);
+    if (paar == Paar::Lieferung) {
+        // The store writes wherever the kind's paths point: here to the pair the swap takes in.
+        const velorin::maintenance::Tausch tausch = velorin::maintenance::tauschRoutine(kind, db);
+        datei = tausch.updDatei;
+        index = tausch.updIndex;
+        db.DATEN_DATEI = db.pfad(datei);
+        db.INDEX_DATEI = db.pfad(index);
+    }
     // The new database, empty: saving a record writes only into files that exist.
     RandomAccessFile(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::Create);
     RandomAccessFile(db.INDEX_DATEI, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Create);
@@ -1107,8 +1305,8 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
         store.SPEICHERN_WAHL();
         if (!db.NAMEN1[n].starts_with('*')) throw fehler(db.FELD[1], "nicht zum Löschen markiert");
     }
-    std::cout << db.datenDateiName(kind) << ", " << db.indexDateiName(kind) << ": " << erwartet - 2
-              << " Datensätze, davon " << zuLoeschen.size() << " gelöscht\n";
+    std::cout << datei << ", " << index << ": " << erwartet - 2 << " Datensätze, davon "
+              << zuLoeschen.size() << " gelöscht\n";
 }
 
 // The progress line of a program without windows: shows nothing.
@@ -1157,17 +1355,21 @@ void stichwortDateienSchreiben(Common& common, const std::string& pfad) {
 }
 
 // The demo practice's print margins in millimetres: every document clear of the sheet's edges,
-// the prescription and the invoice below the demo headers.
+// the prescription and the invoice below the demo headers. The left margins of the record prints
+// and the recipe list print are as wide as their longest rows leave room for inside a printable
+// area 1/6 inch inside an A4 sheet: a disease's 82-character row 28 mm right of the labels in
+// Courier New 9 ends 4.2 + 17 + 28 + 156.2 = 205.4 mm from the sheet's left edge, the list's
+// rule of 90 dashes in Courier New 10 4.2 + 10 + 190.5 = 204.7 mm, of 205.8 mm there are.
 velorin::settings::Options demoOptionen() {
     velorin::settings::Options optionen = ersteOptionen();
     optionen.RAND_OBEN_PATREZEPT = 45;
     optionen.RAND_LINKS_PATREZEPT = 20;
     optionen.RAND_OBEN_DATEN = 15;
-    optionen.RAND_LINKS_DATEN = 20;
+    optionen.RAND_LINKS_DATEN = 17;
     optionen.RAND_OBEN_RECHNUNG = 45;
     optionen.RAND_LINKS_KARTEI = 20;
     optionen.RAND_OBEN_ENTWICKLUNG = 15;
-    optionen.RAND_LINKS_ENTWICKLUNG = 20;
+    optionen.RAND_LINKS_ENTWICKLUNG = 10;
     return optionen;
 }
 
@@ -1285,15 +1487,15 @@ std::string gebuehrenZeile(const Posten& posten) {
                                             posten.preis ? posten.preis : "");
 }
 
-// The fee schedules: "Privat 1" with a remark and two fees of one number, "Eigene Gebühren"
-// with a few; the others empty.
+// The fee schedules: "Privat 1" with a remark, "Eigene Gebühren" with a few; the others empty.
+// Each fee has a number of its own, which is what the invoice picks it by.
 const Posten kPrivat1[] = {
     {"01", "Beratung", "25.00"},
     {"02", "Massage", "20.00"},
     {"03", "Akupunktur", "30.00"},
     {"04", "Schröpfen", "18.50"},
     {"_Bemerk1", "Behandlung nach GebüH", nullptr},
-    {"02", "Massage (Teilkörper)", "15.00"},
+    {"06", "Massage (Teilkörper)", "15.00"},
 };
 const Posten kEigene[] = {
     {"E1", "Erstanamnese ausführlich", "60.00"},
@@ -1587,6 +1789,11 @@ constexpr const char* kProgrammHilfe[] = {
     "erstellt die Listen der Indikationen und Symptome neu, nachdem Sie Datensätze geändert "
     "haben. Convert übernimmt Datenbanken älterer Ausgaben und spielt gelieferte Updates ein; "
     "seine eigene Hilfe erklärt die Schritte. Sichern Sie vor jedem dieser Schritte Ihre Daten.",
+    "Die Demo-Bibliothek bringt für Drogen und Rezepturen jeder Datenbank eine Lieferung mit "
+    "(DATV1.UPM, HOM1.UPM, TCM1.UPM und die Rezepturen DATV2.UPM, HOM2.UPM, TCM2.UPM): je einen "
+    "überarbeiteten Datensatz (etwa Kamille), einen neuen (etwa Guduchi) und einen in der "
+    "Lieferung gelöschten (etwa Löwenzahn). An ihnen können Sie Tauschen und Aktualisieren in "
+    "Convert ausprobieren.",
     "",
     "13. DIESES FENSTER",
     "------------------",
@@ -1807,6 +2014,15 @@ void bibliothekSchreiben(Common& common, const std::string& pfad) {
     datenbankSchreiben(common, pfad, 1, 1, kRezepturen, kRezepturMaske, {kTcmRezepturen});
     datenbankSchreiben(common, pfad, 0, 0, kArzneimittel, kArzneiMaske, {kFertigarzneien});
     datenbankSchreiben(common, pfad, 0, 0, kKrankheiten, kKrankheitMaske, {kKrankheitsbilder});
+    // The delivered update pairs of drugs and recipes: PHYTO and AYURVEDA share theirs.
+    const Paar l = Paar::Lieferung;
+    datenbankSchreiben(common, pfad, 0, 0, kDrogen, kDrogenMaske, {kDrogenLieferung}, l);
+    datenbankSchreiben(common, pfad, 0, 0, kRezepturen, kRezepturMaske, {kRezepturenLieferung}, l);
+    datenbankSchreiben(common, pfad, 0, 1, kDrogen, kHomMaske, {kHomEinzelmittelLieferung}, l);
+    datenbankSchreiben(common, pfad, 0, 1, kRezepturen, kRezepturMaske, {kHomKomplexeLieferung}, l);
+    datenbankSchreiben(common, pfad, 1, 1, kDrogen, kTcmMaske, {kTcmDrogenLieferung}, l);
+    datenbankSchreiben(common, pfad, 1, 1, kRezepturen, kRezepturMaske, {kTcmRezepturenLieferung},
+                       l);
     stichwortDateienSchreiben(common, pfad);
     einstellungenSchreiben(common, pfad);
     tabellenSchreiben(common, pfad + "/");
@@ -1819,7 +2035,8 @@ void bibliothekSchreiben(Common& common, const std::string& pfad) {
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    if (argc != 2) {
+    // One folder; an option such as "--help" is no folder name, and nothing is written for it.
+    if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
         std::cerr << "Aufruf: velorin_demodata <Ordner>\n";
         return 2;
     }

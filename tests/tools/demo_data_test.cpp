@@ -1,12 +1,17 @@
 // Runs the demo-data generator into fresh folders and checks the library it leaves there, by the
 // record layouts and through the record store that the program opens it with, the keyword
-// files built from it, and the settings files of a first start.
+// files built from it, and the settings files of a first start; a repertorisation over it, and
+// its delivered update pairs merged and swapped in as the maintenance window takes them in.
 #include "app/program.hpp"
 #include "billing/invoice_print.hpp"
+#include "maintenance/database_swap.hpp"
+#include "maintenance/file_operations.hpp"
+#include "maintenance/update_merge.hpp"
 #include "print/text_wrap.hpp"
 #include "recipe/energetics.hpp"
 #include "recipe/recipe_state.hpp"
 #include "search/keyword_files.hpp"
+#include "search/repertorisation.hpp"
 #include "settings/settings.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
@@ -19,6 +24,8 @@
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
+#include "support/program_steps_recorder.hpp"
+#include "support/search_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +152,9 @@ TEST_F(DemoData, WritesTheFilesOfEverySetAndKindAndNothingElse) {
         "GEBUR2.sqlite", "GEBUR3.sqlite", "GEBUR4.sqlite", "GEBUR5.sqlite", "GEBUR6.sqlite",
         "GEBUR7.sqlite", "RECHKOPF.sqlite", "BRKOPF.MED", "REZKOPF.MED", "VLHILF.MED", "UPHILF.MED",
         "GLWTXT.MED", "RECHNR.MED", "STEUNR.MED",
+        // The delivered update pairs of drugs and recipes.
+        "DATV1.UPM", "DATV1.UPI", "DATV2.UPM", "DATV2.UPI", "HOM1.UPM", "HOM1.UPI", "HOM2.UPM",
+        "HOM2.UPI", "TCM1.UPM", "TCM1.UPI", "TCM2.UPM", "TCM2.UPI",
         // The photos of a few records and the placeholders of both families.
         "VelPhoto/Matricaria recutita L..bmp", "VelPhoto/Curcuma longa L..bmp",
         "VelPhoto/Bronchitis.bmp", "VelPhoto/werbung1.bmp", "VelPhoto/werbung2.bmp"};
@@ -408,9 +418,10 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
     EXPECT_TRUE(dienste.messages.empty());
     kartei.close();
 
-    // The fee schedules: "Privat 1" with a remark and two fees of one number, "Eigene
-    // Gebühren" with three, the others empty; the two invoice heads with room for the number
-    // where "RECHNR.MED" points and at offset 64; the tax number line.
+    // The fee schedules: "Privat 1" with a remark, "Eigene Gebühren" with three, the others
+    // empty, and within each schedule every fee under a number of its own (the invoice takes a
+    // fee by its number); the two invoice heads with room for the number where "RECHNR.MED"
+    // points and at offset 64; the tax number line.
     for (const char* datei : kGebuehrenDateien) {
         ASSERT_TRUE(kartei.open(ordner->file(datei), kHpgeburen, TableBinding::Sharing::Shared))
             << datei;
@@ -418,13 +429,14 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
                               : datei == kGebuehrenDateien[1] ? 3
                                                               : 0;
         EXPECT_EQ(kartei.recordCount(), erwartet) << datei;
+        std::set<std::string> nummern;
+        for (const auto& n : kartei.columnValues(hpgeburen::gebhnr))
+            EXPECT_TRUE(n.value_or("").starts_with("_Bemerk") ||
+                        nummern.insert(n.value_or("")).second)
+                << datei << ": fee number " << n.value_or("") << " twice";
     }
     ASSERT_TRUE(
         kartei.open(ordner->file(kGebuehrenDateien[0]), kHpgeburen, TableBinding::Sharing::Shared));
-    std::vector<std::string> nummern;
-    for (const auto& n : kartei.columnValues(hpgeburen::gebhnr))
-        nummern.push_back(n.value_or(""));
-    EXPECT_EQ(nummern, (std::vector<std::string>{"01", "02", "03", "04", "_Bemerk1", "02"}));
     EXPECT_EQ(kartei.field(hpgeburen::gbhpreis), "25.00");
     ASSERT_TRUE(kartei.open(ordner->file(kKopfDatei), kRechkopf, TableBinding::Sharing::Shared));
     EXPECT_EQ(kartei.recordCount(), 2);
@@ -441,11 +453,13 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
 // A first start on the demo data opens the AYURVEDA/TCM family, as one without settings files,
 // and both families start with every option off except the interactive help, and with margins
 // that keep every print clear of the sheet's edges: prescriptions and invoices 45 mm from the
-// top and 20 mm from the left, record, card and recipe list prints 15 and 20.
+// top and 20 mm from the left, cards 20 from the left, record prints 15 from the top and 17 from
+// the left, the recipe list print 15 and 10 (their rows' right ends are measured in
+// platform_demo_margins_test).
 TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithTheInteractiveHelpOn) {
-    const std::map<int, const char*> gesetzt{{1, " 45 "}, {2, " 20 "},  {3, " 20 "},
+    const std::map<int, const char*> gesetzt{{1, " 45 "}, {2, " 20 "},  {3, " 17 "},
                                              {4, " 20 "}, {5, " 45 "},  {6, " 1 "},
-                                             {8, " 15 "}, {11, " 20 "}, {12, " 15 "}};
+                                             {8, " 15 "}, {11, " 10 "}, {12, " 15 "}};
     std::string optionen;
     for (int item = 1; item <= 42; ++item)
         optionen += std::string(gesetzt.contains(item) ? gesetzt.at(item) : " 0 ") + ",";
@@ -471,18 +485,18 @@ TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithTheInteractiveHelpOn) {
     EXPECT_EQ(gelesen.RAND_OBEN_RECHNUNG, 45);
     EXPECT_EQ(gelesen.RAND_LINKS_KARTEI, 20);
     EXPECT_EQ(gelesen.RAND_OBEN_DATEN, 15);
-    EXPECT_EQ(gelesen.RAND_LINKS_DATEN, 20);
+    EXPECT_EQ(gelesen.RAND_LINKS_DATEN, 17);
     EXPECT_EQ(gelesen.RAND_OBEN_ENTWICKLUNG, 15);
-    EXPECT_EQ(gelesen.RAND_LINKS_ENTWICKLUNG, 20);
+    EXPECT_EQ(gelesen.RAND_LINKS_ENTWICKLUNG, 10);
 }
 
 // At least five AYURVEDA drugs carry an energetics code in field 5, where the recipe list's
-// energetics read it, so that a repertorisation over them sums to something.
-TEST_F(DemoData, AyurvedaDrugsCarryEnergeticsCodes) {
+// energetics read it, and between them the codes raise and lower each of the three doshas, so
+// that both ends of the legend show.
+TEST_F(DemoData, AyurvedaDrugsCarryEnergeticsCodesThatRaiseAndLowerEachDosha) {
     GeoeffneteDatenbank g(ordner->path(), 1, 0, kDrogen);
     int mitCode = 0;
-    velorin::recipe::Energetik summe;
-    summe.PRAK = 1;
+    std::set<std::string> richtungen;
     for (std::int16_t n = 2; n <= g.db.SATZ_ZAHL; ++n) {
         g.db.SATZ_NR = n;
         ASSERT_TRUE(g.store.DATENSATZ_LESEN_ZEIGEN());
@@ -491,10 +505,11 @@ TEST_F(DemoData, AyurvedaDrugsCarryEnergeticsCodes) {
         e.PRAK = 1;
         velorin::recipe::ENERGANA(e, g.db.FELD[5], 1, 1);
         if (e.VAT != 0 || e.PIT != 0 || e.KAP != 0) ++mitCode;
-        velorin::recipe::ENERGANA(summe, g.db.FELD[5], 1, 1);
+        for (const auto& [dosha, summe] : {std::pair{"V", e.VAT}, {"P", e.PIT}, {"K", e.KAP}})
+            if (summe != 0) richtungen.insert(std::string(dosha) + (summe > 0 ? "+" : "-"));
     }
     EXPECT_GE(mitCode, 5);
-    EXPECT_NE(summe.VATX, "0.0");
+    EXPECT_EQ(richtungen, (std::set<std::string>{"V+", "V-", "P+", "P-", "K+", "K-"}));
 }
 
 // The program help describes the whole program: a section on each part of the practice
@@ -551,6 +566,22 @@ TEST(DemoDataSettings, ASettingsFileThatIsThereIsNeverReplaced) {
     EXPECT_FALSE(dateien.contains(".velorin_demodata"));
 }
 
+// No folder, or an option in its place, gets the usage line on stderr and exit code 2, and
+// nothing is written: not even a folder named as the option.
+TEST(DemoDataSettings, AnOptionOrNoFolderGetsTheUsageAndWritesNothing) {
+    for (const char* argumente : {"", "--help", "-h", "-", "'' ", "a b"}) {
+        SCOPED_TRACE(argumente);
+        TempDir arbeit, fehler;
+        const std::string befehl = "cd '" + arbeit.path() + "' && '" + VELORIN_DEMODATA + "' " +
+                                   argumente + " >/dev/null 2>'" + fehler.file("err") + "'";
+        const int status = std::system(befehl.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(fehler.read("err"), "Aufruf: velorin_demodata <Ordner>\n");
+        EXPECT_TRUE(std::filesystem::is_empty(arbeit.path()));
+    }
+}
+
 TEST_F(DemoData, ASecondRunChangesNothingAndEveryRunWritesTheSameBytes) {
     const auto vorher = dateienIn(*ordner);
     EXPECT_EQ(generatorLaufen(ordner->path()), 0);
@@ -559,6 +590,144 @@ TEST_F(DemoData, ASecondRunChangesNothingAndEveryRunWritesTheSameBytes) {
     TempDir anderer;
     EXPECT_EQ(generatorLaufen(anderer.path()), 0);
     gleicheDateien(dateienIn(anderer), vorher);
+}
+
+// A repertorisation as the user makes it on the demo library, in the AYURVEDA set the first
+// start opens: two keywords of its indication list, then "&Energetik" over the hits.
+struct DemoRepertorisation : velorin::test::SearchFixture {
+    struct Ansicht : velorin::search::RepertorisationView {
+        void sanduhr(bool) override {}
+        void setFortschrittSichtbar(bool) override {}
+        void setCommand3Farbe(std::uint32_t) override {}
+        void listenPlatzLoeschen() override {}
+    } ansicht;
+    velorin::search::Repertorisation repert{state, store, screen, hitCard, windows, ansicht};
+
+    void SetUp() override {
+        ASSERT_EQ(generatorLaufen(dir.path()), 0);
+        db.TCM_OPTION = 1;
+        db.DB_FAMILIE = 0;
+        db.DATEINAMEN_SETZEN();
+        open(kDrogen);
+    }
+};
+
+// Pairs of keywords a user would pick from the AYURVEDA indication list: each lists AYURVEDA
+// drugs among its hits, and "&Energetik" over them reads a non-zero sum for every dosha.
+TEST_F(DemoRepertorisation, TwoAyurvedaKeywordsGiveEnergeticsOfAllThreeDoshas) {
+    const auto liste = velorin::search::stichworteLesen(dir.file("AYU_INDK.MED"),
+                                                        velorin::search::Stichwortart::Indikation);
+    const std::pair<const char*, const char*> paare[] = {
+        {"ERSCHÖPFUNG", "SCHLAFSTÖRUNGEN"},
+        {"VERDAUUNGSBESCHWERDEN", "BLÄHUNGEN"},
+        {"HAUTUNREINHEITEN", "ZAHNFLEISCHENTZÜNDUNG"},
+        {"FIEBER", "ERKÄLTUNG"},
+    };
+    for (const auto& [a, b] : paare) {
+        SCOPED_TRACE(std::string(a) + " + " + b);
+        const std::vector<std::string> begriffe = {utf8ToCp1252(a), utf8ToCp1252(b)};
+        for (const std::string& begriff : begriffe)
+            EXPECT_NE(std::find(liste.begin(), liste.end(), begriff), liste.end())
+                << "not in the keyword list";
+        repert.repertorisieren(begriffe);
+        ASSERT_GE(state.MERKLISTE_ANZAHL, 2);
+        velorin::recipe::Energetik e;
+        velorin::recipe::PRAKPR(e, state);
+        const std::string zeile = velorin::recipe::energetikZeile(e);
+        EXPECT_NE(e.VATX, "0.0") << zeile;
+        EXPECT_NE(e.PITX, "0.0") << zeile;
+        EXPECT_NE(e.KAPX, "0.0") << zeile;
+    }
+}
+
+// The maintenance window's reading and writing lines, which these runs do not look at.
+class OhneZeilen : public velorin::maintenance::UpdateLines {
+  public:
+    void jobSchrift() override {}
+    void leseZeile(const std::string&) override {}
+    void schreibZeile(const std::string&) override {}
+    void leseZeileZentriert(bool) override {}
+};
+
+// The delivered pairs of drugs and recipes, taken in on a fresh demo folder as the maintenance
+// window takes them in, each in one set of the families that read it: the complete merge
+// without the query revises the record of the name the library holds, adds the new one and
+// deletes the one the delivery marks deleted; then the swap puts the delivered pair in place of
+// the merged one, and a second swap brings the merged pair back.
+TEST(DemoDataDelivery, MergeAndSwapTakeInEachDeliveredPair) {
+    const struct {
+        std::int16_t tcmOption, dbFamilie;
+        Kind kind;
+        const char *geaendert, *neu, *geloescht;
+    } lieferungen[] = {
+        {1, 0, kDrogen, "Kamille", "Guduchi", "Löwenzahn"}, // AYURVEDA, PHYTO's pair too
+        {0, 0, kRezepturen, "Magen-Darm-Tee", "Ashwagandha-Milch", "Salbei-Gurgelmischung"},
+        {0, 1, kDrogen, "Bergwohlverleih", "Ringelblume", "Küchenzwiebel"},
+        {0, 1, kRezepturen, "Erkältungskomplex", "Reisekomplex", "Zahnungskomplex"},
+        {1, 1, kDrogen, "Gan Cao", "Dang Shen", "Fang Feng"},
+        {1, 1, kRezepturen, "Xiao Yao San", "Gui Pi Tang", "Yu Ping Feng San"},
+    };
+    TempDir ordner;
+    ASSERT_EQ(generatorLaufen(ordner.path()), 0);
+    for (const auto& l : lieferungen) {
+        SCOPED_TRACE(l.neu);
+        RecordingServices dienste;
+        Common common{dienste, dienste, dienste};
+        common.DATUM_WAEHRUNG_SETZEN();
+        Database db;
+        db.DATENPFAD_SETZEN(ordner.path());
+        db.TCM_OPTION = l.tcmOption;
+        db.DB_FAMILIE = l.dbFamilie;
+        db.DATEINAMEN_SETZEN();
+        const std::string datei = db.datenDateiName(l.kind), index = db.indexDateiName(l.kind);
+        const velorin::maintenance::Tausch tausch = velorin::maintenance::tauschRoutine(l.kind, db);
+        const std::string geliefert = ordner.read(tausch.updDatei);
+        ASSERT_FALSE(geliefert.empty()) << tausch.updDatei;
+
+        velorin::maintenance::UpdateStatus status;
+        velorin::maintenance::UpdateWindowState fenster;
+        fenster.UPD_MODUS = 1; // complete
+        fenster.UPD_ABFRAGE = 0;
+        velorin::test::ProgramStepsRecorder schritte(db);
+        OhneZeilen zeilen;
+        velorin::maintenance::PosixFileOperations ops;
+        common.BESCHAEFTIGT = true;
+        velorin::maintenance::UpdateMerge(common, db, status, fenster, schritte, zeilen, ops)
+            .DATV_UPD(l.kind);
+        EXPECT_EQ(schritte.take(), (std::vector<std::string>{"normalerZeiger", "statusZeigen"}));
+        common.BESCHAEFTIGT = false;
+        ASSERT_EQ(dienste.messages.size(), 1u) << testing::PrintToString(dienste.texts());
+        EXPECT_TRUE(dienste.messages.back().text.starts_with("Die "))
+            << dienste.messages.back().text;
+
+        // The merged library through the store, as the card opens it.
+        {
+            GeoeffneteDatenbank g(ordner.path(), l.tcmOption, l.dbFamilie, l.kind);
+            std::set<std::string> namen;
+            for (std::int16_t n = 2; n <= g.db.SATZ_ZAHL; ++n)
+                namen.insert(cp1252ToUtf8(trimBlanks(g.db.NAMEN1[n])));
+            EXPECT_TRUE(namen.contains(l.geaendert));
+            EXPECT_TRUE(namen.contains(l.neu));
+            EXPECT_TRUE(namen.contains(std::string("*") + l.geloescht));
+            EXPECT_FALSE(namen.contains(l.geloescht));
+            g.db.SUCH_NAME = utf8ToCp1252(l.geaendert);
+            g.store.BEGRIFF_FINDEN();
+            ASSERT_EQ(g.db.NAME_GEFUNDEN, 1);
+            EXPECT_TRUE(cp1252ToUtf8(g.db.FELD[27]).starts_with("Überarbeitet"));
+            EXPECT_TRUE(g.dienste.messages.empty());
+        }
+
+        // The swap and the swap back, asked and answered No and then noticed.
+        const std::string gemischt = ordner.read(datei) + ordner.read(index);
+        dienste.answers = {velorin::store::kNo};
+        velorin::maintenance::TAUSCHEN(l.kind, db, status, common, schritte, ops);
+        EXPECT_EQ(ordner.read(datei), geliefert);
+        EXPECT_EQ(ordner.read(tausch.updDatei) + ordner.read(tausch.updIndex), gemischt);
+        velorin::maintenance::TAUSCHEN(l.kind, db, status, common, schritte, ops);
+        EXPECT_EQ(ordner.read(datei) + ordner.read(index), gemischt);
+        EXPECT_EQ(ordner.read(tausch.updDatei), geliefert);
+        EXPECT_EQ(dienste.messages.size(), 3u);
+    }
 }
 
 } // namespace

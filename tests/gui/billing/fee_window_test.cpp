@@ -155,19 +155,19 @@ class Form10Test : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&f));
 
         d.klicken(f.SSCommand[2]); // "&GebührenListe"
-        QCOMPARE(d.nummern(), (QStringList{"01", "02", "02", "03", "04", "_Bemerk1"}));
+        QCOMPARE(d.nummern(), (QStringList{"01", "02", "03", "04", "06", "_Bemerk1"}));
         QCOMPARE(f.List[1]->item(0)->text().size(), 62);
         QCOMPARE(f.Text[1]->text(), QString("01"));
-        // A click on the second 02 shows the first fee of that number.
+        // A click on a line shows its fee.
         QTest::mouseClick(f.List[1]->viewport(), Qt::LeftButton, {},
-                          f.List[1]->visualItemRect(f.List[1]->item(2)).center());
-        QCOMPARE(f.Text[2]->text(), QString("Massage"));
-        QCOMPARE(f.Text[3]->text(), QString("20.00"));
+                          f.List[1]->visualItemRect(f.List[1]->item(4)).center());
+        QCOMPARE(f.Text[2]->text(), QString::fromUtf8("Massage (Teilkörper)"));
+        QCOMPARE(f.Text[3]->text(), QString("15.00"));
         // The keys move the line as a click does, and the fee follows.
         QTest::keyClick(f.List[1], Qt::Key_End);
         QCOMPARE(f.Text[1]->text(), QString("_Bemerk1"));
         QTest::keyClick(f.List[1], Qt::Key_Up);
-        QCOMPARE(f.Text[1]->text(), QString("04"));
+        QCOMPARE(f.Text[1]->text(), QString("06"));
         QTest::keyClick(f.List[1], Qt::Key_Home);
         QCOMPARE(f.Text[1]->text(), QString("01"));
         QTest::keyClick(f.List[1], Qt::Key_PageDown);
@@ -273,15 +273,14 @@ class Form10Test : public QObject {
         QCOMPARE(f.List[2]->count(), 0);
         QCOMPARE(f.Label[1]->text(), QString::fromUtf8(billing::kRoterSchalter));
         QCOMPARE(d.u.services.beeps, beeps + 1);
-        QCOMPARE(f.Text[1]->text(), QString("03"));
+        QCOMPARE(f.Text[1]->text(), QString("04"));
 
         d.klicken(f.SSPanel[1]);
         QCOMPARE(f.SSPanel[1]->backColor(), std::uint32_t(0x808000));
-        // The second of two fees numbered 02: that line is transferred, the table shows the
-        // first 02.
-        Demo::doppelklick(f.List[1], 2);
-        QCOMPARE(f.List[2]->item(0)->text(), f.List[1]->item(2)->text());
-        QCOMPARE(f.Text[2]->text(), QString("Massage"));
+        // A fee's line is transferred, and the table shows that fee.
+        Demo::doppelklick(f.List[1], 4);
+        QCOMPARE(f.List[2]->item(0)->text(), f.List[1]->item(4)->text());
+        QCOMPARE(f.Text[2]->text(), QString::fromUtf8("Massage (Teilkörper)"));
         f.List[1]->setCurrentRow(0);
         QTest::keyClick(f.List[1], Qt::Key_Return);
         f.List[1]->setCurrentRow(5); // the remark
