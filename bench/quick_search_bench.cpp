@@ -3,11 +3,12 @@
 // once and upper-cases its searched fields once. Two term sets, typed in mixed case, neither
 // held by every record at its first byte:
 //   begriffe:0  pieces of words and common words that most records hold a few hundred
-//               characters in, and words that a tenth of the records lack: about two thirds
-//               of the records are hits, the result list fills up to its 2000 entries;
-//   begriffe:1  the same kind of terms, then words that half or fewer of the records hold and
-//               a complaint that one record in six holds: a few hundred hits, most records
-//               searched to their end for one term.
+//               characters in, and words that a tenth of the records lack: nearly three
+//               quarters of the records are hits, the result list fills up to its 2000
+//               entries;
+//   begriffe:1  the same kind of terms, then words that three quarters and half of the
+//               records hold and a complaint that one record in six holds: about 150 hits,
+//               most records searched to their end for one term.
 // Every hit goes through what the program does for it: the hit stored, the duplicate check of
 // the result list, the entry appended, the record put on both card pages, the list count
 // shown.
