@@ -1,6 +1,17 @@
-// A quick search with all sixteen term boxes filled, each term found in every record of the
-// full drugs database (2999 records), against a baseline in the same run that reads every
-// record once and upper-cases its searched fields once.
+// A quick search with all sixteen term boxes filled over the full drugs database (2999
+// records), as "&Suchen" starts it, against a baseline in the same run that reads every record
+// once and upper-cases its searched fields once. Two term sets, typed in mixed case, neither
+// held by every record at its first byte:
+//   begriffe:0  pieces of words and common words that most records hold a few hundred
+//               characters in, and words that a tenth of the records lack: nearly three
+//               quarters of the records are hits, the result list fills up to its 2000
+//               entries;
+//   begriffe:1  the same kind of terms, then words that three quarters and half of the
+//               records hold and a complaint that one record in six holds: about 150 hits,
+//               most records searched to their end for one term.
+// Every hit goes through what the program does for it: the hit stored, the duplicate check of
+// the result list, the entry appended, the record put on both card pages, the list count
+// shown.
 #include "drug_database.hpp"
 #include "search/search_run.hpp"
 #include "search_program.hpp"
@@ -14,11 +25,16 @@ namespace {
 using namespace velorin;
 using bench::datenbank;
 
-// Sixteen letters, each standing in the searched fields of every record.
-const char* const kBegriffe[search::BEGRIFF_SLOTS] = {"e", "n", "r", "i", "t", "s", "a", "h",
-                                                      "u", "l", "g", "d", "c", "m", "b", "k"};
+using Begriffe = const char* const[search::BEGRIFF_SLOTS];
+
+Begriffe kVieleTreffer = {"la",   "Schmerz", "ut", "me", "Zeit", "rz",  "pf",   "ti",
+                          "Hals", "we",      "ru", "se", "lei",  "che", "schw", "gen"};
+Begriffe kWenigeTreffer = {
+    "ut",  "me",   "rz",  "pf",   "ti",   "we",      "ru",        "se",
+    "che", "schw", "gen", "Zeit", "Hals", "Wirkung", "Anwendung", "Brustschmerzen"};
 
 void BM_Schnellsuche16Begriffe(benchmark::State& st) {
+    Begriffe& begriffe = st.range(0) == 0 ? kVieleTreffer : kWenigeTreffer;
     bench::SuchProgramm p;
     search::SearchState& state = p.state;
     bench::StilleSuche& stille = p.stille;
@@ -26,7 +42,7 @@ void BM_Schnellsuche16Begriffe(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         for (int i = 0; i < search::BEGRIFF_SLOTS; ++i)
-            state.SUCH_BEGRIFF[static_cast<std::size_t>(i + 1)] = kBegriffe[i];
+            state.SUCH_BEGRIFF[static_cast<std::size_t>(i + 1)] = store::utf8ToCp1252(begriffe[i]);
         state.SCHNELLSUCHE = 1;
         stille.treffer = 0;
         st.ResumeTiming();
@@ -34,12 +50,18 @@ void BM_Schnellsuche16Begriffe(benchmark::State& st) {
         state.neueSuche(*p.common.clock);
         run.SUCHLAUF();
     }
-    if (stille.fehler > 0 || stille.treffer != store::MAX_SATZ_NR - 1)
-        st.SkipWithError("not every record was a hit");
+    // The records' names differ: every hit up to the 2000th is listed.
+    if (stille.fehler > 0 || stille.treffer == 0 ||
+        state.MERKLISTE_ANZAHL != std::min<long>(stille.treffer, search::kMerklisteMax))
+        st.SkipWithError("the result list does not hold the hits");
     st.counters["Treffer"] = static_cast<double>(stille.treffer);
     st.counters["Liste"] = state.MERKLISTE_ANZAHL;
 }
-BENCHMARK(BM_Schnellsuche16Begriffe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Schnellsuche16Begriffe)
+    ->ArgName("begriffe")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The least a search run must do: read every record once and trim and upper-case its searched
 // fields (2 to 25 without the Causa fields 6 and 7) once.

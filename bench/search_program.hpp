@@ -1,6 +1,7 @@
 // The program's search side over the full drugs database of drug_database.hpp, for the
 // benchmarks that search it: windows that take everything and show nothing (the card counts
-// the hits a run shows), the record store and the search state on the PHYTO drugs.
+// the hits a run shows), the record store with a card that keeps the texts it is given, as the
+// program's boxes do, and the search state on the PHYTO drugs.
 #pragma once
 
 #include "bench_support.hpp"
@@ -37,8 +38,12 @@ class StilleSuche : public StilleDienste,
     bool sichtbar() const override { return true; }
     void zeigen() override {}
     void text1Fokus() override {}
-    // The list count shown on the card after each hit of a quick search.
-    void setText27(const std::string&, std::uint32_t) override { ++treffer; }
+    // The list count shown on the card after each hit of a quick search: kept as the card's
+    // box keeps it, and counted.
+    void setText27(const std::string& text, std::uint32_t) override {
+        text27 = text;
+        ++treffer;
+    }
 
     bool form7Sichtbar() const override { return true; }
     void form7Zeigen() override {}
@@ -53,6 +58,7 @@ class StilleSuche : public StilleDienste,
     void listenPlatzLoeschen() override {}
 
     long treffer = 0;
+    std::string text27;
 };
 
 // The PHYTO drugs of the database opened as kind 1, with a search state of their own.

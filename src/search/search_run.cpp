@@ -24,6 +24,7 @@ bool SearchRun::SUCHLAUF() {
     const bool warBeschaeftigt = common.BESCHAEFTIGT;
     common.BESCHAEFTIGT = true;
     Verlauf v = s.verlauf(db);
+    const SearchState::LaufIndex listenIndex(s);
     laufBeginnen();
 
     // A record that cannot be read ends the run once reported: testing the fields of the

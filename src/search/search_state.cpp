@@ -31,6 +31,7 @@ void SearchState::MERKLISTE_LOESCHEN() {
         TREFFER_LISTE[i] = 0;
         TREFFER_LISTE_HOM[i] = 0;
     }
+    index1.anzahl = index3.anzahl = -1;
 }
 
 void SearchState::MERKLISTE_ANHAENGEN(const store::Database& db) {
@@ -40,37 +41,73 @@ void SearchState::MERKLISTE_ANHAENGEN(const store::Database& db) {
 void SearchState::MERKLISTE_ANHAENGEN(std::string_view name1, std::string_view feld2,
                                       std::string_view name3, std::string_view energetik) {
     if (MERKLISTE_ANZAHL >= kMerklisteMax) return;
+    const int vorher = MERKLISTE_ANZAHL;
     ++MERKLISTE_ANZAHL;
     LISTE_NAME1[MERKLISTE_ANZAHL] = name1;
     LISTE_FELD2[MERKLISTE_ANZAHL] = feld2;
     LISTE_NAME3[MERKLISTE_ANZAHL] = name3;
     LISTE_ENERGETIK[MERKLISTE_ANZAHL] = energetik;
+    nachtragen(index1, vorher, name1);
+    nachtragen(index3, vorher, name3);
 }
 
-namespace {
-
-// 1 when the trimmed name equals the trimmed name of one of the first anzahl entries.
-std::int16_t gelistet(std::string_view name, const std::vector<std::string>& liste, int anzahl) {
-    name = store::trimBlanksView(name);
-    const int bis = std::min(anzahl, kMerklisteMax);
-    for (int i = 1; i <= bis; ++i) {
-        if (store::trimBlanksView(liste[static_cast<std::size_t>(i)]) == name) return 1;
+void SearchState::nachtragen(NamenIndex& index, int vorher, std::string_view name) {
+    // A set that no longer matches the entries before is made again at the next test.
+    if (index.anzahl < 0 || index.anzahl != vorher) {
+        index.anzahl = -1;
+        return;
     }
-    return 0;
+    index.letzter = store::trimBlanksView(name);
+    index.namen.insert(index.letzter);
+    index.anzahl = vorher + 1;
 }
 
-} // namespace
+// 1 when the trimmed name equals the trimmed name of one of the first MERKLISTE_ANZAHL entries.
+std::int16_t SearchState::gelistet(std::string_view name, const std::vector<std::string>& liste,
+                                   NamenIndex& index) const {
+    name = store::trimBlanksView(name);
+    const int bis = std::clamp<int>(MERKLISTE_ANZAHL, 0, kMerklisteMax);
+    const auto eintrag = [&liste](int i) {
+        return store::trimBlanksView(liste[static_cast<std::size_t>(i)]);
+    };
+    if (laeufe == 0) {
+        for (int i = 1; i <= bis; ++i) {
+            if (eintrag(i) == name) return 1;
+        }
+        return 0;
+    }
+    if (index.anzahl != bis || (bis > 0 && eintrag(bis) != index.letzter)) {
+        index.namen.clear();
+        for (int i = 1; i <= bis; ++i)
+            index.namen.emplace(eintrag(i));
+        index.letzter = bis > 0 ? std::string(eintrag(bis)) : std::string();
+        index.anzahl = bis;
+    }
+    return index.namen.contains(name) ? 1 : 0;
+}
 
 std::int16_t SearchState::MERKLISTE_PRUF(const store::Database& db) {
     const bool zweiterName = db.DB_ART == store::kDrogen && db.NAMEN_SPRACHE == 1;
-    IN_MERKLISTE = zweiterName ? gelistet(db.FELD[3], LISTE_NAME3, MERKLISTE_ANZAHL)
-                               : gelistet(db.FELD[1], LISTE_NAME1, MERKLISTE_ANZAHL);
+    IN_MERKLISTE = zweiterName ? gelistet(db.FELD[3], LISTE_NAME3, index3)
+                               : gelistet(db.FELD[1], LISTE_NAME1, index1);
     return IN_MERKLISTE;
 }
 
 std::int16_t SearchState::MERKLISTE_NAME_PRUF(const store::Database& db) const {
     if (db.SATZ_NR < 0 || static_cast<std::size_t>(db.SATZ_NR) >= db.NAMEN1.size()) return 0;
-    return gelistet(db.NAMEN1[static_cast<std::size_t>(db.SATZ_NR)], LISTE_NAME1, MERKLISTE_ANZAHL);
+    return gelistet(db.NAMEN1[static_cast<std::size_t>(db.SATZ_NR)], LISTE_NAME1, index1);
+}
+
+SearchState::LaufIndex::LaufIndex(SearchState& s) : s(s) {
+    ++s.laeufe;
+}
+
+SearchState::LaufIndex::~LaufIndex() {
+    if (--s.laeufe > 0) return;
+    for (NamenIndex* index : {&s.index1, &s.index3}) {
+        index->namen.clear();
+        index->anzahl = -1;
+    }
 }
 
 void SearchState::DRUCK_BEGRIFF_LOESCHEN() {

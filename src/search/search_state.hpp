@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace velorin::store {
@@ -122,6 +124,25 @@ struct SearchState {
     // 1 when the index name of record SATZ_NR is listed; reads no file.
     std::int16_t MERKLISTE_NAME_PRUF(const store::Database& db) const;
 
+    // For the length of a search run, the two list tests above answer from sets of the listed
+    // names instead of walking the list for every record: the sets are made at the run's
+    // first test, take each entry MERKLISTE_ANHAENGEN appends, and are made again when the
+    // list was cleared or changed by other means (its count or its last name differ). The
+    // commands that edit the list in place (the recipe list, the card's note buttons) change
+    // one of the two with each edit; an edit that kept both would be seen only by the next
+    // run. Outside a run the tests walk the list. Runs may nest; the sets go with the
+    // outermost.
+    class LaufIndex {
+      public:
+        explicit LaufIndex(SearchState& s);
+        ~LaufIndex();
+        LaufIndex(const LaufIndex&) = delete;
+        LaufIndex& operator=(const LaufIndex&) = delete;
+
+      private:
+        SearchState& s;
+    };
+
     // The term slots.
     void DRUCK_BEGRIFF_LOESCHEN();
     void BEGRIFFE_ZAEHLEN();
@@ -170,6 +191,25 @@ struct SearchState {
 
     // Highest colouring-table entry written since the table was last cleared.
     std::int16_t farbBelegt = 0;
+
+    // The trimmed names of list entries 1..anzahl of one name column, while a run goes on.
+    struct NamenIndex {
+        struct Hash {
+            using is_transparent = void;
+            std::size_t operator()(std::string_view s) const noexcept {
+                return std::hash<std::string_view>{}(s);
+            }
+        };
+        std::unordered_set<std::string, Hash, std::equal_to<>> namen;
+        int anzahl = -1;     // -1: not made
+        std::string letzter; // the trimmed name of entry anzahl
+    };
+    std::int16_t gelistet(std::string_view name, const std::vector<std::string>& liste,
+                          NamenIndex& index) const;
+    void nachtragen(NamenIndex& index, int vorher, std::string_view name);
+    mutable NamenIndex index1; // LISTE_NAME1
+    mutable NamenIndex index3; // LISTE_NAME3
+    int laeufe = 0;            // runs going on
 };
 
 } // namespace velorin::search

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -37,7 +38,9 @@ struct QuickSearchTest : test::SearchFixture {
     }
 
     // The reference: every record read and put through the full record test, the hits
-    // listed and stored as a quick search lists and stores them.
+    // listed and stored as a quick search lists and stores them. When the list is extended,
+    // a record whose index name is listed is passed over. Runs outside a search run, so the
+    // list tests walk the list.
     Ergebnis erwartet() {
         state.neueSuche(clock);
         const store::RandomAccessFile datei(db.DATEN_DATEI, store::SATZ_LAENGE,
@@ -45,6 +48,7 @@ struct QuickSearchTest : test::SearchFixture {
         search::Verlauf v = state.verlauf(db);
         for (int n = search::kErsterSatz; n <= db.SATZ_ZAHL; ++n) {
             db.SATZ_NR = static_cast<std::int16_t>(n);
+            if (state.LISTE_ERGAENZEN == 1 && state.MERKLISTE_NAME_PRUF(db) == 1) continue;
             EXPECT_TRUE(store.DATENSATZ_LESEN(datei));
             state.satzVergleich(db);
             if (state.SATZ_TREFFER != 1) continue;
@@ -71,6 +75,54 @@ struct QuickSearchTest : test::SearchFixture {
         e.start = v.START_SATZ;
         return e;
     }
+
+    // 2999 PHYTO drugs under 2500 names (some names twice), fields 2 to 26 filled from a
+    // small vocabulary in mixed case, the long text 2 to 20 KB, opened. The terms are its
+    // words, each missing from some records, some standing only in the Causa fields or on
+    // page 2.
+    void grosseDatenbank() {
+        worte = {"Kamille", "Entzündung", "Magen",   "Tee",     "Blüte", "Wurzel", "Öl",
+                 "bitter",  "Schmerz",    "Husten",  "Haut",    "Salbe", "Krampf", "Galle",
+                 "Leber",   "Niere",      "Aufguss", "täglich", "Kraut", "Rinde"};
+        {
+            store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
+                                          store::RandomAccessFile::Mode::Create);
+            store::RandomAccessFile index(db.INDEX_DATEI, store::INDEX_SATZ_LAENGE,
+                                          store::RandomAccessFile::Mode::Create);
+            daten.writeCount(store::MAX_SATZ_NR);
+            index.writeCount(store::MAX_SATZ_NR);
+            std::mt19937 rng(46);
+            auto zufall = [&rng](std::size_t bis) {
+                return std::uniform_int_distribution<std::size_t>(0, bis - 1)(rng);
+            };
+            for (int n = 2; n <= store::MAX_SATZ_NR; ++n) {
+                store::Felder feld;
+                feld[1] = "Droge " + std::to_string(n % 2500);
+                for (int f = 2; f <= 26; ++f) {
+                    const std::size_t breite = store::bibFeld(f).width;
+                    while (feld[f].size() + 12 < breite) {
+                        std::string w = store::utf8ToCp1252(worte[zufall(worte.size())]);
+                        if (zufall(3) == 0) w = store::toUpper(w);
+                        if (zufall(9) == 0) continue; // some fields stay short
+                        feld[f] += w + " ";
+                    }
+                }
+                const std::size_t lang = 2000 + zufall(18000);
+                while (feld[27].size() + 12 < lang)
+                    feld[27] += store::utf8ToCp1252(worte[zufall(worte.size())]) + ", ";
+                // Words only in the long text and only in the Causa field 6.
+                if (zufall(4) != 0) feld[27] += "Zimt";
+                if (zufall(4) != 0) feld[6] = "Anis";
+                for (int k = 1; k <= store::BIB_FELDER; ++k)
+                    feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
+                daten.writeText(n, store::bibSatzBilden(feld, "14.03.25 VELOR-HP"));
+                index.writeText(n, store::bibSchluessel(feld));
+            }
+        }
+        open(store::kDrogen);
+    }
+
+    std::vector<std::string> worte;
 
     // Each term set with page 2 and the Causa fields searched and not: the quick search gives
     // what the full test gives, and the card shows its last hit coloured as before.
@@ -128,49 +180,7 @@ TEST_F(QuickSearchTest, DemoLibraryGivesTheSameResultsAsTheFullTest) {
 }
 
 TEST_F(QuickSearchTest, FullSizeDatabaseGivesTheSameResultsAsTheFullTest) {
-    // 2999 PHYTO drugs under 2500 names (some names twice), fields 2 to 26 filled from a
-    // small vocabulary in mixed case, the long text 2 to 20 KB. The terms are its words, each
-    // missing from some records, some standing only in the Causa fields or on page 2.
-    const std::vector<std::string> worte = {"Kamille", "Entzündung", "Magen",   "Tee",     "Blüte",
-                                            "Wurzel",  "Öl",         "bitter",  "Schmerz", "Husten",
-                                            "Haut",    "Salbe",      "Krampf",  "Galle",   "Leber",
-                                            "Niere",   "Aufguss",    "täglich", "Kraut",   "Rinde"};
-    {
-        store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
-                                      store::RandomAccessFile::Mode::Create);
-        store::RandomAccessFile index(db.INDEX_DATEI, store::INDEX_SATZ_LAENGE,
-                                      store::RandomAccessFile::Mode::Create);
-        daten.writeCount(store::MAX_SATZ_NR);
-        index.writeCount(store::MAX_SATZ_NR);
-        std::mt19937 rng(46);
-        auto zufall = [&rng](std::size_t bis) {
-            return std::uniform_int_distribution<std::size_t>(0, bis - 1)(rng);
-        };
-        for (int n = 2; n <= store::MAX_SATZ_NR; ++n) {
-            store::Felder feld;
-            feld[1] = "Droge " + std::to_string(n % 2500);
-            for (int f = 2; f <= 26; ++f) {
-                const std::size_t breite = store::bibFeld(f).width;
-                while (feld[f].size() + 12 < breite) {
-                    std::string w = store::utf8ToCp1252(worte[zufall(worte.size())]);
-                    if (zufall(3) == 0) w = store::toUpper(w);
-                    if (zufall(9) == 0) continue; // some fields stay short
-                    feld[f] += w + " ";
-                }
-            }
-            const std::size_t lang = 2000 + zufall(18000);
-            while (feld[27].size() + 12 < lang)
-                feld[27] += store::utf8ToCp1252(worte[zufall(worte.size())]) + ", ";
-            // Words only in the long text and only in the Causa field 6.
-            if (zufall(4) != 0) feld[27] += "Zimt";
-            if (zufall(4) != 0) feld[6] = "Anis";
-            for (int k = 1; k <= store::BIB_FELDER; ++k)
-                feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
-            daten.writeText(n, store::bibSatzBilden(feld, "14.03.25 VELOR-HP"));
-            index.writeText(n, store::bibSchluessel(feld));
-        }
-    }
-    open(store::kDrogen);
+    grosseDatenbank();
     ASSERT_EQ(db.SATZ_ZAHL, store::MAX_SATZ_NR);
     std::vector<std::string> alle(worte.begin(), worte.begin() + 16);
     vergleichen({kBuchstaben, alle, {"zimt", "kamille"}, {"anis", "öl", "galle"}});
@@ -183,6 +193,56 @@ TEST_F(QuickSearchTest, FullSizeDatabaseGivesTheSameResultsAsTheFullTest) {
     EXPECT_EQ(ist.liste.size(), 2000u);
     EXPECT_EQ(ist.ende, 2000);
     EXPECT_EQ(ist.verlauf.back(), store::MAX_SATZ_NR);
+}
+
+// Searches in a row that extend the list, with the list edited between them as the card and
+// recipe commands edit it (entries removed, one renamed): each gives what the reference gives
+// from the same state, so no run takes a name for listed that the list no longer holds, or
+// misses one appended in the run before.
+TEST_F(QuickSearchTest, SearchesInARowGiveWhatTheReferenceGivesFromTheSameList) {
+    grosseDatenbank();
+    state.SEITE2_SUCHE = 1;
+    state.CAUSA_SUCHE = 1;
+    const auto vergleich = [this](const std::vector<std::string>& begriffe) {
+        const search::SearchState vorher = state;
+        terme(begriffe);
+        const Ergebnis soll = erwartet();
+        state = vorher;
+        terme(begriffe);
+        EXPECT_EQ(suchen(), soll);
+        return soll;
+    };
+    state.LISTE_ERGAENZEN = 0;
+    vergleich({"anis"});
+    const int anzahl = state.MERKLISTE_ANZAHL;
+    ASSERT_GT(anzahl, 1500);
+
+    // The first 500 entries removed, the others moved up; entry 700 renamed.
+    const std::string entfernt = store::trimBlanks(state.LISTE_NAME1[1]);
+    const std::string umbenannt = store::trimBlanks(state.LISTE_NAME1[700]);
+    for (int i = 1; i <= anzahl - 500; ++i) {
+        state.LISTE_NAME1[i] = state.LISTE_NAME1[i + 500];
+        state.LISTE_NAME3[i] = state.LISTE_NAME3[i + 500];
+    }
+    state.MERKLISTE_ANZAHL = static_cast<std::int16_t>(anzahl - 500);
+    state.LISTE_NAME1[200] = "Anderer Name";
+    state.LISTE_ERGAENZEN = 1;
+    // The same search again: what it lists are the removed entries and the renamed one.
+    const Ergebnis zweite = vergleich({"anis"});
+    const auto gelistet = [&zweite](const std::string& name) {
+        return std::count_if(
+                   zweite.liste.begin(), zweite.liste.end(),
+                   [&name](const std::string& n) { return store::trimBlanks(n) == name; }) == 1;
+    };
+    EXPECT_TRUE(gelistet(entfernt));
+    EXPECT_TRUE(gelistet(umbenannt));
+
+    EXPECT_EQ(zweite.liste.size(), static_cast<std::size_t>(anzahl + 1));
+
+    // Extended again, then a new list.
+    vergleich({"zimt", "öl"});
+    state.LISTE_ERGAENZEN = 0;
+    vergleich({"anis", "tee"});
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -279,4 +282,92 @@ TEST(SearchStateTest, TermBoxesShowTheSlots) {
     s.UEBERNAHME_ANZEIGEN(boxes);
     EXPECT_EQ(boxes.box[1], "Ödem");
     EXPECT_EQ(boxes.box[3], "");
+}
+
+// The list tests answer the same inside a run, where they use sets of the listed names, as
+// outside, where they walk the list: over a random sequence of the ways the program changes
+// the list (appending through the state, appending and removing as the recipe and card
+// commands do on the columns directly, clearing, renaming the last entry), runs opened and
+// closed between them. Entries in the middle are renamed only between runs, as only commands
+// outside a run do.
+TEST(SearchStateTest, ListTestsInsideARunAnswerAsTheWalkOverTheList) {
+    std::mt19937 rng(53);
+    const auto zufall = [&rng](int bis) {
+        return std::uniform_int_distribution<int>(0, bis - 1)(rng);
+    };
+    const auto name = [&](int n) {
+        // Padded and unpadded spellings of 40 names, so that trimming matters.
+        const std::string kern = "Droge " + std::to_string(n % 40);
+        return zufall(3) == 0 ? "  " + kern + "   " : kern;
+    };
+    SearchState s;
+    store::Database db;
+    db.DB_ART = store::kDrogen;
+    // The walk over entries 1..MERKLISTE_ANZAHL of a column, trimmed.
+    const auto gelistet = [&s](const std::vector<std::string>& spalte, std::string_view n) {
+        const int bis = std::clamp<int>(s.MERKLISTE_ANZAHL, 0, search::kMerklisteMax);
+        for (int i = 1; i <= bis; ++i) {
+            if (store::trimBlanksView(spalte[i]) == store::trimBlanksView(n)) return 1;
+        }
+        return 0;
+    };
+    std::vector<std::unique_ptr<SearchState::LaufIndex>> laeufe;
+    for (int schritt = 0; schritt < 4000; ++schritt) {
+        const int n = s.MERKLISTE_ANZAHL;
+        switch (zufall(laeufe.empty() ? 9 : 8)) {
+        case 0:
+        case 1:
+        case 2:
+            s.MERKLISTE_ANHAENGEN(name(zufall(100)), "", name(zufall(100)), "");
+            break;
+        case 3: // appended on the columns, as the recipe composer adds a drug
+            if (n < search::kMerklisteMax) {
+                ++s.MERKLISTE_ANZAHL;
+                s.LISTE_NAME1[n + 1] = name(zufall(100));
+                s.LISTE_NAME3[n + 1] = name(zufall(100));
+            }
+            break;
+        case 4: // an entry removed and the ones behind moved up, as the card's remove does
+            if (n >= 1) {
+                for (int i = 1 + zufall(n); i < n; ++i) {
+                    s.LISTE_NAME1[i] = s.LISTE_NAME1[i + 1];
+                    s.LISTE_NAME3[i] = s.LISTE_NAME3[i + 1];
+                }
+                s.LISTE_NAME1[n].clear();
+                s.LISTE_NAME3[n].clear();
+                --s.MERKLISTE_ANZAHL;
+            }
+            break;
+        case 5: // cleared, the count set by the caller or kept
+            s.MERKLISTE_LOESCHEN();
+            if (zufall(2) == 0) s.MERKLISTE_ANZAHL = 0;
+            break;
+        case 6: // the last entry renamed
+            if (n >= 1) s.LISTE_NAME1[n] = s.LISTE_NAME3[n] = name(zufall(100));
+            break;
+        case 7:
+            if (zufall(2) == 0 || laeufe.empty()) {
+                laeufe.push_back(std::make_unique<SearchState::LaufIndex>(s));
+            } else {
+                laeufe.pop_back();
+            }
+            break;
+        default: // between runs, any entry renamed
+            if (n >= 1)
+                s.LISTE_NAME1[1 + zufall(n)] = s.LISTE_NAME3[1 + zufall(n)] = name(zufall(100));
+            break;
+        }
+        for (int k = 0; k < 100; k += 7) {
+            SCOPED_TRACE("step " + std::to_string(schritt) + " name " + std::to_string(k));
+            db.FELD[1] = db.FELD[3] = name(k);
+            db.NAMEN_SPRACHE = 0;
+            EXPECT_EQ(s.MERKLISTE_PRUF(db), gelistet(s.LISTE_NAME1, db.FELD[1]));
+            db.NAMEN_SPRACHE = 1;
+            EXPECT_EQ(s.MERKLISTE_PRUF(db), gelistet(s.LISTE_NAME3, db.FELD[3]));
+            db.SATZ_NR = 7;
+            db.NAMEN1[7] = name(k) + "          ";
+            EXPECT_EQ(s.MERKLISTE_NAME_PRUF(db), gelistet(s.LISTE_NAME1, db.NAMEN1[7]));
+        }
+        if (testing::Test::HasFailure()) break;
+    }
 }
