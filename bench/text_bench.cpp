@@ -4,6 +4,7 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -18,17 +19,27 @@ std::string recordText() {
 }
 
 // The baseline: a table-driven conversion of every byte into a new text, as plain as it
-// can be written; the table swaps the two halves of the byte.
+// can be written: the new text allocated without filling it, each byte looked up in a table
+// of 256 bytes (which swaps the two halves of the byte) through plain pointers. store::toUpper
+// does the same lookup and copies the text first.
 void BM_TabellenBaseline(benchmark::State& state) {
     const std::string text = recordText();
-    std::array<char, 256> tabelle{};
+    std::array<unsigned char, 256> tabelle{};
     for (int b = 0; b < 256; ++b)
-        tabelle[static_cast<std::size_t>(b)] = static_cast<char>(((b & 15) << 4) | (b >> 4));
+        tabelle[static_cast<std::size_t>(b)] =
+            static_cast<unsigned char>(((b & 15) << 4) | (b >> 4));
+    const auto* quelle = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t laenge = text.size();
     for (auto _ : state) {
-        std::string aus(text.size(), '\0');
-        for (std::size_t i = 0; i < text.size(); ++i)
-            aus[i] = tabelle[static_cast<unsigned char>(text[i])];
-        benchmark::DoNotOptimize(aus);
+        // Stores through a char pointer may alias anything, the string's own length and
+        // pointer too; through these locals the loop reloads neither.
+        const std::unique_ptr<char[]> aus(new char[laenge]);
+        char* ziel = aus.get();
+        const unsigned char* t = tabelle.data();
+        for (std::size_t i = 0; i < laenge; ++i)
+            ziel[i] = static_cast<char>(t[quelle[i]]);
+        benchmark::DoNotOptimize(ziel);
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_TabellenBaseline);
