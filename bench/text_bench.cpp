@@ -4,7 +4,6 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
-#include <memory>
 #include <string>
 
 namespace {
@@ -18,27 +17,25 @@ std::string recordText() {
     return s;
 }
 
-// The baseline: a table-driven conversion of every byte into a new text, as plain as it
-// can be written: the new text allocated without filling it, each byte looked up in a table
-// of 256 bytes (which swaps the two halves of the byte) through plain pointers. store::toUpper
-// does the same lookup and copies the text first.
+// The baseline: the table pass alone, as plain as it can be written: every byte of a text of
+// the same length, kept from one iteration to the next, looked up in a table of 256 bytes
+// (which swaps the two halves of the byte) and stored in place, through plain pointers.
+// store::toUpper does the same pass after allocating and copying its new text.
 void BM_TabellenBaseline(benchmark::State& state) {
-    const std::string text = recordText();
+    std::string text = recordText();
     std::array<unsigned char, 256> tabelle{};
     for (int b = 0; b < 256; ++b)
         tabelle[static_cast<std::size_t>(b)] =
             static_cast<unsigned char>(((b & 15) << 4) | (b >> 4));
-    const auto* quelle = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t laenge = text.size();
+    // A store through a char pointer may alias anything, a string's own pointer and length
+    // too: indexing the string in the loop reloads them for every byte.
+    char* const anfang = text.data();
+    char* const ende = anfang + text.size();
+    const unsigned char* const t = tabelle.data();
     for (auto _ : state) {
-        // Stores through a char pointer may alias anything, the string's own length and
-        // pointer too; through these locals the loop reloads neither.
-        const std::unique_ptr<char[]> aus(new char[laenge]);
-        char* ziel = aus.get();
-        const unsigned char* t = tabelle.data();
-        for (std::size_t i = 0; i < laenge; ++i)
-            ziel[i] = static_cast<char>(t[quelle[i]]);
-        benchmark::DoNotOptimize(ziel);
+        for (char* c = anfang; c != ende; ++c)
+            *c = static_cast<char>(t[static_cast<unsigned char>(*c)]);
+        benchmark::DoNotOptimize(anfang);
         benchmark::ClobberMemory();
     }
 }
