@@ -786,6 +786,7 @@ std::optional<store::Error> FileReplacement::commit() {
     // The journal of an earlier replacement of the same command, in place but not removed,
     // goes first; one that asks for more is left, and the journal's name is taken below.
     if (present(folder_ + kJournalName)) fortsetzen(folder_, ops_, true);
+    if (einzeln() && !present(folder_ + kJournalName)) return einzelnErsetzen();
     Journal j{renames_, {}};
     {
         std::unique_ptr<NewFile> entwurf;
@@ -864,6 +865,40 @@ std::optional<store::Error> FileReplacement::commit() {
     const std::string ort = verbleib(j, a.stand, gewendet);
     offenMerken(folder_, j, ort);
     werfen(fehler, database_, absaetze({std::string(kWiederherstellung), ort}));
+}
+
+bool FileReplacement::einzeln() const {
+    if (newFiles_.size() != 1) return false;
+    const std::string& neu = newFiles_.front()->name();
+    if (renames_.size() == 1) return dropped_.empty() && renames_[0].from == neu;
+    return renames_.size() == 2 && dropped_.size() == 1 && renames_[0].to == dropped_[0] &&
+           renames_[1].from == neu && renames_[1].to == renames_[0].from;
+}
+
+std::optional<store::Error> FileReplacement::einzelnErsetzen() {
+    const Umbenennung& r = renames_.back();
+    try {
+        newFiles_.front()->finish();
+        // One rename puts the new file in place, over the old one where it replaces one: a
+        // crash leaves the one or the other under the name, and a new file left under its
+        // temporary name goes at the next start.
+        if (dropped_.empty()) {
+            ops_.rename(folder_ + r.from, folder_ + r.to);
+        } else {
+            ops_.replace(folder_ + r.from, folder_ + r.to);
+        }
+    } catch (...) {
+        const std::exception_ptr fehler = std::current_exception();
+        removeTemporaries();
+        werfen(fehler, database_, "");
+    }
+    committed_ = true;
+    try {
+        ops_.flushFolder(folder_);
+    } catch (const std::exception&) {
+        // The file is in place; a folder that cannot be flushed keeps its names as it can.
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -1,7 +1,11 @@
 // Replacing whole database files in the data folder so that a crash at any moment leaves
 // either the old files or the new ones, never a mixture.
 //
-// A replacement writes its new files complete under temporary names and flushes them. Its
+// A replacement of one file by one new one flushes the new file, renames it over the old one
+// and flushes the folder: a rename is whole or not done, and no journal is needed.
+//
+// A replacement of several files writes its new files complete under temporary names and
+// flushes them. Its
 // commit is the journal "VELORIN.JNL": written under a temporary name, flushed and renamed to
 // its name. The journal holds the renames in order (bare names), the size of each new file and
 // a checksum. The renames follow, each noted in the journal; then the journal goes, and last
@@ -139,6 +143,10 @@ class FileReplacement {
 
   private:
     void removeTemporaries();
+    // Whether the replacement puts one new file under one name, replacing the file there
+    // (dropped) or none: its rename is whole or not done, and it needs no journal.
+    bool einzeln() const;
+    std::optional<store::Error> einzelnErsetzen();
     std::string folder_;
     FileOperations& ops_;
     std::string database_; // its path

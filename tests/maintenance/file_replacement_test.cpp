@@ -464,6 +464,59 @@ TEST_F(RecoveryTest, ACommitFlushesOnlyWhatItsGuaranteeNeeds) {
     }
 }
 
+// One file replaced by one new one needs no journal: the new file flushed, renamed over the
+// old one, the folder flushed, and nothing else. Killed at any operation, the next start
+// leaves the old file or the new one under the name and no temporary file; a new file onto a
+// name that is free is renamed without replacing.
+TEST_F(RecoveryTest, OneFileIsReplacedByOneRenameWithoutAJournal) {
+    for (const bool ersetzt : {true, false}) {
+        SCOPED_TRACE(ersetzt ? "over the old file" : "onto a free name");
+        auto frisch = [&] {
+            reset();
+            for (const char* name : {"VELORIN_7_1.TMP", "VELORIN_7_2.TMP"})
+                std::filesystem::remove(dir.file(name));
+            if (!ersetzt) std::filesystem::remove(dir.file("DATV1.IND"));
+        };
+        auto ersetzen = [&](TestOps& mit) {
+            maintenance::FileReplacement r(dir.path(), mit, "DATV1.IND");
+            maintenance::NewFile& index = r.newFile();
+            index.write("rebuilt index");
+            if (ersetzt) r.drop("DATV1.IND");
+            r.rename(index.name(), "DATV1.IND");
+            EXPECT_FALSE(r.commit());
+        };
+        frisch();
+        const auto vorher = folder();
+        TestOps zaehler;
+        zaehler.realFlush = false;
+        zaehler.protokollieren = true;
+        ersetzen(zaehler);
+        const auto nachher = folder();
+        ASSERT_EQ(nachher.at("DATV1.IND"), "rebuilt index");
+        std::vector<TestOps::Op> ops;
+        for (const auto& a : zaehler.protokoll)
+            ops.push_back(a.op);
+        EXPECT_EQ(ops, (std::vector<TestOps::Op>{TestOps::Create, TestOps::Write, TestOps::Flush,
+                                                 TestOps::Close,
+                                                 ersetzt ? TestOps::Replace : TestOps::Rename,
+                                                 TestOps::FlushFolder}));
+        for (const auto& [k, when] : test::killPoints(ops)) {
+            frisch();
+            EXPECT_TRUE(test::inChild([&] {
+                TestOps toedlich;
+                toedlich.realFlush = false;
+                toedlich.killAt = k;
+                toedlich.killWhen = when;
+                ersetzen(toedlich);
+            }));
+            recover();
+            EXPECT_TRUE(folder() == vorher || folder() == nachher)
+                << test::point(false, k, when) << describe(folder());
+            EXPECT_TRUE(services.messages.empty());
+        }
+    }
+}
+
 // A rename never replaces: onto a name that is taken it renames nothing and says so, with the
 // system's rename and with link and removal alike.
 TEST(NoReplaceRename, ATakenNameIsNotReplaced) {
