@@ -115,8 +115,10 @@ void BM_SortGrundlinie(benchmark::State& st) {
     const std::string ordner = unsortierteDatenbank().ordner;
     std::vector<char> puffer(1 << 20);
     const std::vector<bench::NeueDatei> paar = {
-        {"GRUNDLINIE.MED", static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.MED"))},
-        {"GRUNDLINIE.IND", static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.IND"))}};
+        {"GRUNDLINIE.MED",
+         static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.MED"))},
+        {"GRUNDLINIE.IND",
+         static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.IND"))}};
     for (auto _ : st) {
         bench::dateienWegraeumen(st, ordner, paar);
         benchmark::DoNotOptimize(bench::dateiLesen(ordner + "ORIG.MED", puffer));

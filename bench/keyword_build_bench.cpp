@@ -11,8 +11,8 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -93,8 +93,9 @@ const std::vector<bench::NeueDatei>& stichwortDateien() {
                 Aufbau aufbau;
                 aufbau.builder.SUCH_INDEX();
             }
-            d.push_back({std::string("GRUNDLINIE_") + name,
-                         static_cast<std::int64_t>(std::filesystem::file_size(dreiArten() + name))});
+            d.push_back(
+                {std::string("GRUNDLINIE_") + name,
+                 static_cast<std::int64_t>(std::filesystem::file_size(dreiArten() + name))});
         }
         return d;
     }();

@@ -401,7 +401,9 @@ std::vector<int> passendeStaende(const Journal& j, const std::string& folder) {
 int vorwaertsGemacht(const Gelesen& g, const std::string& folder) {
     const Journal& j = g.journal;
     const auto staende = passendeStaende(j, folder);
-    auto passt = [&](int s) { return std::find(staende.begin(), staende.end(), s) != staende.end(); };
+    auto passt = [&](int s) {
+        return std::find(staende.begin(), staende.end(), s) != staende.end();
+    };
     const bool verknuepft =
         g.done < static_cast<int>(j.renames.size()) &&
         stand(folder, j.renames[static_cast<std::size_t>(g.done)].from,

@@ -263,8 +263,7 @@ void flushFolderOf(const std::string& path) {
 }
 
 void writeFileReplacing(const std::string& path, std::string_view bytes, bool flushFolder) {
-    commitFile(prepareFile(path,
-                           [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }),
+    commitFile(prepareFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }),
                flushFolder);
 }
 

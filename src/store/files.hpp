@@ -62,8 +62,7 @@ std::optional<std::string> readWholeFile(const std::string& path,
 // folder after it, unless flushFolder is false: then the caller flushes the folder once after
 // a run of files (flushFolderOf); until then a crash of the system leaves each file old or
 // new.
-void writeFileReplacing(const std::string& path, std::string_view bytes,
-                        bool flushFolder = true);
+void writeFileReplacing(const std::string& path, std::string_view bytes, bool flushFolder = true);
 
 // Makes the names of the folder that holds path durable. A folder that cannot be flushed
 // keeps its names as the system can, without an error.

@@ -452,9 +452,8 @@ TEST_F(RecoveryTest, ACommitFlushesOnlyWhatItsGuaranteeNeeds) {
             EXPECT_EQ(p.back().op, TestOps::FlushFolder);
         }
         if (was == "commit turned back") {
-            const auto fehlschlag = std::find_if(p.begin(), p.end(), [](const auto& a) {
-                return a.op == TestOps::Rename && !a.ok;
-            });
+            const auto fehlschlag = std::find_if(
+                p.begin(), p.end(), [](const auto& a) { return a.op == TestOps::Rename && !a.ok; });
             ASSERT_NE(fehlschlag, p.end());
             ab = static_cast<std::size_t>(fehlschlag - p.begin());
             ASSERT_LT(ab + 1, p.size());
@@ -496,10 +495,9 @@ TEST_F(RecoveryTest, OneFileIsReplacedByOneRenameWithoutAJournal) {
         std::vector<TestOps::Op> ops;
         for (const auto& a : zaehler.protokoll)
             ops.push_back(a.op);
-        EXPECT_EQ(ops, (std::vector<TestOps::Op>{TestOps::Create, TestOps::Write, TestOps::Flush,
-                                                 TestOps::Close,
-                                                 ersetzt ? TestOps::Replace : TestOps::Rename,
-                                                 TestOps::FlushFolder}));
+        EXPECT_EQ(ops, (std::vector<TestOps::Op>{
+                           TestOps::Create, TestOps::Write, TestOps::Flush, TestOps::Close,
+                           ersetzt ? TestOps::Replace : TestOps::Rename, TestOps::FlushFolder}));
         for (const auto& [k, when] : test::killPoints(ops)) {
             frisch();
             EXPECT_TRUE(test::inChild([&] {

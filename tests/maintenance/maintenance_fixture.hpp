@@ -35,7 +35,19 @@ namespace velorin::test {
 // nothing the system already has.
 class TestOps : public maintenance::PosixFileOperations {
   public:
-    enum Op { Create, Append, Write, Flush, Close, FlushFolder, Rename, Link, Remove, Replace, kOps };
+    enum Op {
+        Create,
+        Append,
+        Write,
+        Flush,
+        Close,
+        FlushFolder,
+        Rename,
+        Link,
+        Remove,
+        Replace,
+        kOps
+    };
     enum When { Before, After, Midway };
 
     explicit TestOps(bool linkOnly = false) : PosixFileOperations(linkOnly) {}
