@@ -8,6 +8,8 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
@@ -51,19 +53,53 @@ inline std::int64_t dateiLesen(const std::string& pfad, std::vector<char>& puffe
     return gelesen;
 }
 
-// Writes a file of the given size from the buffer, flushes it and removes it again: the
-// writing half of a baseline.
-inline void dateiSchreiben(const std::string& pfad, std::int64_t groesse,
-                           const std::vector<char>& puffer) {
-    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    for (std::int64_t geschrieben = 0; geschrieben < groesse;)
-        geschrieben +=
-            ::write(fd, puffer.data(),
-                    static_cast<std::size_t>(std::min<std::int64_t>(
-                        static_cast<std::int64_t>(puffer.size()), groesse - geschrieben)));
-    ::fsync(fd);
-    ::close(fd);
-    ::unlink(pfad.c_str());
+// A file a baseline writes: its bare name in the folder and its size.
+struct NeueDatei {
+    std::string name;
+    std::int64_t groesse;
+};
+
+// The writing half of a baseline: the least a replacement of whole files does for its
+// guarantee (after a crash each file old or new; once done, the new ones durable). Each file
+// is written from the buffer under a temporary name and flushed (its bytes must be on the disk
+// before a name points at them), renamed over its name, and the folder flushed once at the
+// end (the renames durable). Raises when a call fails.
+inline void dateienErsetzen(const std::string& ordner, const std::vector<NeueDatei>& dateien,
+                            const std::vector<char>& puffer) {
+    auto pruefen = [](bool gut, const char* was) {
+        if (!gut) throw std::system_error(errno, std::generic_category(), was);
+    };
+    for (const NeueDatei& d : dateien) {
+        const std::string neu = ordner + d.name + ".NEU";
+        const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        pruefen(fd >= 0, "open");
+        for (std::int64_t geschrieben = 0; geschrieben < d.groesse;) {
+            const auto stueck = static_cast<std::size_t>(std::min<std::int64_t>(
+                static_cast<std::int64_t>(puffer.size()), d.groesse - geschrieben));
+            const ssize_t w = ::write(fd, puffer.data(), stueck);
+            pruefen(w > 0, "write");
+            geschrieben += w;
+        }
+        pruefen(::fsync(fd) == 0, "fsync");
+        ::close(fd);
+    }
+    for (const NeueDatei& d : dateien)
+        pruefen(::rename((ordner + d.name + ".NEU").c_str(), (ordner + d.name).c_str()) == 0,
+                "rename");
+    const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    pruefen(ordnerFd >= 0 && ::fsync(ordnerFd) == 0, "fsync folder");
+    ::close(ordnerFd);
+}
+
+// Removes the files a baseline wrote in its run before, outside the timing: the benchmarks of
+// the jobs put their folders back outside the timing too, so that neither side pays for
+// freeing the big files of the run before.
+inline void dateienWegraeumen(benchmark::State& st, const std::string& ordner,
+                              const std::vector<NeueDatei>& dateien) {
+    st.PauseTiming();
+    for (const NeueDatei& d : dateien)
+        ::unlink((ordner + d.name).c_str());
+    st.ResumeTiming();
 }
 
 // Messages, sounds and clock of a desktop that shows nothing. Messages are counted, error

@@ -1,6 +1,6 @@
 // Converting a DAT-format drugs database of 2999 records into the current format (the pause
 // after the index passing at once), against a baseline in the same run: reading the old file
-// once and writing and flushing a file the size of the new pair once.
+// once and writing a pair of the new pair's sizes, flushed and renamed (bench_support.hpp).
 #include "bench_support.hpp"
 #include "maintenance/conversion.hpp"
 #include "maintenance/file_operations.hpp"
@@ -96,16 +96,19 @@ void BM_Konvertieren(benchmark::State& st) {
 }
 BENCHMARK(BM_Konvertieren)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The baseline: the old file read once, a file of the new pair's size written and flushed.
+// The baseline: the old file read once, a pair of the new pair's sizes written, each file
+// flushed, renamed to its name, the folder flushed once.
 void BM_KonvertierenGrundlinie(benchmark::State& st) {
     const std::string ordner = alteDatenbank().ordner;
     std::vector<char> puffer(1 << 20);
-    const std::int64_t paar =
-        static_cast<std::int64_t>(store::SATZ_LAENGE + store::INDEX_SATZ_LAENGE) *
-        store::MAX_SATZ_NR;
+    const std::vector<bench::NeueDatei> paar = {
+        {"GRUNDLINIE.MED", static_cast<std::int64_t>(store::SATZ_LAENGE) * store::MAX_SATZ_NR},
+        {"GRUNDLINIE.IND",
+         static_cast<std::int64_t>(store::INDEX_SATZ_LAENGE) * store::MAX_SATZ_NR}};
     for (auto _ : st) {
+        bench::dateienWegraeumen(st, ordner, paar);
         benchmark::DoNotOptimize(bench::dateiLesen(ordner + "DAT1.MED", puffer));
-        bench::dateiSchreiben(ordner + "GRUNDLINIE.TMP", paar, puffer);
+        bench::dateienErsetzen(ordner, paar, puffer);
     }
 }
 BENCHMARK(BM_KonvertierenGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();

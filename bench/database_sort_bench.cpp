@@ -1,7 +1,8 @@
 // Sorting a full drugs database and rebuilding its index (the Toolbox commands, the pauses
 // between the phases passing at once), against baselines in the same run: reading the data
-// file once and writing and flushing a file of its size once; reading the key bytes of every
-// record and writing and flushing a file of the index's size once.
+// file once and writing a pair of its sizes; reading the key bytes of every record and writing
+// an index of the same size; each file flushed and renamed, the folder flushed once
+// (bench_support.hpp).
 #include "bench_support.hpp"
 #include "maintenance/database_sort.hpp"
 #include "maintenance/file_operations.hpp"
@@ -108,20 +109,29 @@ void BM_IndexReorganisieren(benchmark::State& st) {
 }
 BENCHMARK(BM_IndexReorganisieren)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The baseline of the sort: the data file read once, a file of its size written and flushed.
+// The baseline of the sort: the data file read once, a new pair of its size written, each
+// file flushed, renamed to its name, the folder flushed once.
 void BM_SortGrundlinie(benchmark::State& st) {
     const std::string ordner = unsortierteDatenbank().ordner;
     std::vector<char> puffer(1 << 20);
+    const std::vector<bench::NeueDatei> paar = {
+        {"GRUNDLINIE.MED",
+         static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.MED"))},
+        {"GRUNDLINIE.IND",
+         static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.IND"))}};
     for (auto _ : st) {
-        const std::int64_t groesse = bench::dateiLesen(ordner + "ORIG.MED", puffer);
-        bench::dateiSchreiben(ordner + "GRUNDLINIE.TMP", groesse, puffer);
+        bench::dateienWegraeumen(st, ordner, paar);
+        benchmark::DoNotOptimize(bench::dateiLesen(ordner + "ORIG.MED", puffer));
+        bench::dateienErsetzen(ordner, paar, puffer);
     }
 }
 BENCHMARK(BM_SortGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The baseline of the index rebuild: a plain loop that reads the bytes the keys need of every
 // record (the length word and fields 1 to 26, the first 1906 bytes) into one buffer, puts each
-// key into an index of 160-byte records, and writes and flushes a file of the index's size.
+// key into an index of 160-byte records, which is written under a temporary name, flushed,
+// renamed over the index of the run before and the folder flushed, as the rebuild replaces the
+// index of the run before.
 void BM_IndexGrundlinie(benchmark::State& st) {
     const std::string ordner = unsortierteDatenbank().ordner;
     const store::FieldSpan feld26 = store::bibFeld(26);
@@ -129,6 +139,8 @@ void BM_IndexGrundlinie(benchmark::State& st) {
     std::vector<char> satz(kopf);
     std::vector<char> index(static_cast<std::size_t>(store::MAX_SATZ_NR) *
                             store::INDEX_SATZ_LAENGE);
+    const std::vector<bench::NeueDatei> neu = {
+        {"GRUNDLINIE.IND", static_cast<std::int64_t>(index.size())}};
     for (auto _ : st) {
         const int fd = ::open((ordner + "ORIG.MED").c_str(), O_RDONLY | O_CLOEXEC);
         for (int r = 2; r <= store::MAX_SATZ_NR; ++r) {
@@ -139,13 +151,7 @@ void BM_IndexGrundlinie(benchmark::State& st) {
             std::memcpy(ziel + 98, satz.data() + 2 + feld26.start, feld26.width);
         }
         ::close(fd);
-        const std::string pfad = ordner + "GRUNDLINIE.TMP";
-        const int aus = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (::write(aus, index.data(), index.size()) != static_cast<ssize_t>(index.size()))
-            st.SkipWithError("the index was not written");
-        ::fsync(aus);
-        ::close(aus);
-        ::unlink(pfad.c_str());
+        bench::dateienErsetzen(ordner, neu, index);
     }
 }
 BENCHMARK(BM_IndexGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,7 +1,7 @@
 // Rebuilding the keyword files of the PHYTO set (SUCH_INDEX) from full databases of the three
 // kinds it reads, each with marked passages, the pauses between the phases passing at once,
-// against a baseline that reads each data file once and upper-cases the fields its builders
-// read.
+// against a baseline that reads each data file once, upper-cases the fields its builders read
+// and writes six files of the keyword files' sizes as the rebuild replaces them.
 #include "bench_support.hpp"
 #include "drug_database.hpp"
 #include "search/keyword_builder.hpp"
@@ -11,9 +11,11 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,26 +38,38 @@ const std::string& dreiArten() {
     return ordner;
 }
 
+// The keyword files of the PHYTO set a rebuild writes.
+constexpr const char* kStichwortDateien[] = {"ARZ_INDK.MED",     "ARZ_SYMP.MED", "REZ_AYU_INDK.MED",
+                                             "REZ_AYU_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED"};
+
 // SUCH_INDEX in the PHYTO set on the options of a first start.
-void BM_StichwortdateienAufbauen(benchmark::State& st) {
+struct Aufbau {
     Stille stille;
     store::Common common{stille, stille, stille};
     store::Database db;
-    db.DATENPFAD_SETZEN(dreiArten());
-    db.TCM_OPTION = 0;
-    db.NUT_OPTION = 0;
-    db.DB_FAMILIE = 0;
-    db.DATEINAMEN_SETZEN();
     const settings::Options optionen;
     search::WorkLines zeilen;
     search::KeywordLists listen;
-    search::KeywordBuilder builder(common, db, optionen, zeilen, listen, stille);
+    search::KeywordBuilder builder{common, db, optionen, zeilen, listen, stille};
+
+    Aufbau() {
+        db.DATENPFAD_SETZEN(dreiArten());
+        db.TCM_OPTION = 0;
+        db.NUT_OPTION = 0;
+        db.DB_FAMILIE = 0;
+        db.DATEINAMEN_SETZEN();
+    }
+};
+
+void BM_StichwortdateienAufbauen(benchmark::State& st) {
+    Aufbau aufbau;
+    const auto& stille = aufbau.stille;
+    const auto& listen = aufbau.listen;
     for (auto _ : st)
-        builder.SUCH_INDEX();
+        aufbau.builder.SUCH_INDEX();
     if (stille.meldungen > 0 || listen.memory.List1.empty() || listen.memory.List2.empty())
         st.SkipWithError("the keyword files were not written");
-    for (const char* datei : {"ARZ_INDK.MED", "ARZ_SYMP.MED", "REZ_AYU_INDK.MED",
-                              "REZ_AYU_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED"}) {
+    for (const char* datei : kStichwortDateien) {
         if (search::stichworteLesen(dreiArten() + datei, std::string(datei).ends_with("SYMP.MED")
                                                              ? search::Stichwortart::Symptom
                                                              : search::Stichwortart::Indikation)
@@ -67,20 +81,46 @@ void BM_StichwortdateienAufbauen(benchmark::State& st) {
     st.counters["Yields"] =
         benchmark::Counter(static_cast<double>(stille.yields), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StichwortdateienAufbauen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StichwortdateienAufbauen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sizes of the six keyword files a rebuild writes, from a rebuild run outside the timing
+// when they are not there yet.
+const std::vector<bench::NeueDatei>& stichwortDateien() {
+    static const std::vector<bench::NeueDatei> dateien = [] {
+        std::vector<bench::NeueDatei> d;
+        for (const char* name : kStichwortDateien) {
+            if (!std::filesystem::exists(dreiArten() + name)) {
+                Aufbau aufbau;
+                aufbau.builder.SUCH_INDEX();
+            }
+            d.push_back(
+                {std::string("GRUNDLINIE_") + name,
+                 static_cast<std::int64_t>(std::filesystem::file_size(dreiArten() + name))});
+        }
+        return d;
+    }();
+    return dateien;
+}
 
 // The least the builders must do: read each data file once and upper-case the fields its
-// builders read (the indication fields of the kind and the long text 27) once.
+// builders read (the indication fields of the kind and the long text 27) once, and write six
+// files of the keyword files' sizes, each flushed and renamed over the one of the run before,
+// the folder flushed once.
 void BM_StichwortdateienGrundlinie(benchmark::State& st) {
-    dreiArten();
+    const auto& dateien = stichwortDateien();
+    std::int64_t groesste = 0;
+    for (const auto& d : dateien)
+        groesste = std::max(groesste, d.groesse);
+    const std::vector<char> puffer(static_cast<std::size_t>(groesste), 'A');
     for (auto _ : st) {
         benchmark::DoNotOptimize(
             bench::felderGrossLesen({16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27}, "DATV3.MED"));
         benchmark::DoNotOptimize(bench::felderGrossLesen({19, 20, 21, 27}, "DATV2.MED"));
         benchmark::DoNotOptimize(
             bench::felderGrossLesen({8, 9, 10, 11, 12, 13, 14, 15, 27}, "DATV1.MED"));
+        bench::dateienErsetzen(dreiArten(), dateien, puffer);
     }
 }
-BENCHMARK(BM_StichwortdateienGrundlinie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StichwortdateienGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -17,18 +17,26 @@ std::string recordText() {
     return s;
 }
 
-// The baseline: a table-driven conversion of every byte into a new text, as plain as it
-// can be written; the table swaps the two halves of the byte.
+// The baseline: the table pass alone, as plain as it can be written: every byte of a text of
+// the same length, kept from one iteration to the next, looked up in a table of 256 bytes
+// (which swaps the two halves of the byte) and stored in place, through plain pointers.
+// store::toUpper does the same pass after allocating and copying its new text.
 void BM_TabellenBaseline(benchmark::State& state) {
-    const std::string text = recordText();
-    std::array<char, 256> tabelle{};
+    std::string text = recordText();
+    std::array<unsigned char, 256> tabelle{};
     for (int b = 0; b < 256; ++b)
-        tabelle[static_cast<std::size_t>(b)] = static_cast<char>(((b & 15) << 4) | (b >> 4));
+        tabelle[static_cast<std::size_t>(b)] =
+            static_cast<unsigned char>(((b & 15) << 4) | (b >> 4));
+    // A store through a char pointer may alias anything, a string's own pointer and length
+    // too: indexing the string in the loop reloads them for every byte.
+    char* const anfang = text.data();
+    char* const ende = anfang + text.size();
+    const unsigned char* const t = tabelle.data();
     for (auto _ : state) {
-        std::string aus(text.size(), '\0');
-        for (std::size_t i = 0; i < text.size(); ++i)
-            aus[i] = tabelle[static_cast<unsigned char>(text[i])];
-        benchmark::DoNotOptimize(aus);
+        for (char* c = anfang; c != ende; ++c)
+            *c = static_cast<char>(t[static_cast<unsigned char>(*c)]);
+        benchmark::DoNotOptimize(anfang);
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_TabellenBaseline);

@@ -1,6 +1,6 @@
 // Merging an update of 2,999 records, every one a namesake in upper case, into a full drugs
 // database of 2,999 records in complete mode without the question, against a baseline in the
-// same run: the target pair copied and flushed once and the update file read once.
+// same run: the update file read once and a pair of the own pair's sizes written and flushed.
 #include "bench_support.hpp"
 #include "maintenance/file_operations.hpp"
 #include "maintenance/update_merge.hpp"
@@ -112,29 +112,20 @@ void BM_UpdateKomplett(benchmark::State& st) {
 }
 BENCHMARK(BM_UpdateKomplett)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Reads a file once in 1 MiB pieces, writing it to fd when fd is not -1.
-void durchlesen(const std::string& pfad, std::vector<char>& puffer, int fd) {
-    const int quelle = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    for (ssize_t r; (r = ::read(quelle, puffer.data(), puffer.size())) > 0;) {
-        if (fd >= 0 && ::write(fd, puffer.data(), static_cast<std::size_t>(r)) != r) break;
-    }
-    ::close(quelle);
-}
-
-// The baseline: the own pair copied and flushed once, the update file read once.
+// The baseline: the update file read once, a pair of the own pair's sizes written, each file
+// flushed, renamed to its name, the folder flushed once.
 void BM_UpdateGrundlinie(benchmark::State& st) {
     const std::string ordner = datenbanken().ordner;
     std::vector<char> puffer(1 << 20);
+    const std::vector<bench::NeueDatei> paar = {
+        {"GRUNDLINIE.MED",
+         static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.MED"))},
+        {"GRUNDLINIE.IND",
+         static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.IND"))}};
     for (auto _ : st) {
-        for (const char* name : {"ORIG.MED", "ORIG.IND"}) {
-            const std::string ziel = ordner + "GRUNDLINIE.TMP";
-            const int fd = ::open(ziel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            durchlesen(ordner + name, puffer, fd);
-            ::fsync(fd);
-            ::close(fd);
-            ::unlink(ziel.c_str());
-        }
-        durchlesen(ordner + "DATV1.UPM", puffer, -1);
+        bench::dateienWegraeumen(st, ordner, paar);
+        benchmark::DoNotOptimize(bench::dateiLesen(ordner + "DATV1.UPM", puffer));
+        bench::dateienErsetzen(ordner, paar, puffer);
     }
 }
 BENCHMARK(BM_UpdateGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();

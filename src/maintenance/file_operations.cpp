@@ -95,6 +95,10 @@ void PosixFileOperations::rename(const std::string& from, const std::string& to)
     }
 }
 
+void PosixFileOperations::replace(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) throw store::systemError(errno, from);
+}
+
 void PosixFileOperations::link(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) == 0) return;
     if (errno == EEXIST) throw NameTaken(bareName(to));

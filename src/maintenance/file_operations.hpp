@@ -35,6 +35,8 @@ class FileOperations {
     virtual void flushFolder(const std::string& folder) = 0;
     // Renames from to to, which must not exist: NameTaken when it does.
     virtual void rename(const std::string& from, const std::string& to) = 0;
+    // Renames from to to in one step, replacing the file under to.
+    virtual void replace(const std::string& from, const std::string& to) = 0;
     // A second name for the file at from; NameTaken when to exists.
     virtual void link(const std::string& from, const std::string& to) = 0;
     virtual void remove(const std::string& path) = 0;
@@ -56,6 +58,7 @@ class PosixFileOperations : public FileOperations {
     void close(int fd, const std::string& path) override;
     void flushFolder(const std::string& folder) override;
     void rename(const std::string& from, const std::string& to) override;
+    void replace(const std::string& from, const std::string& to) override;
     void link(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
     double freeSpace(const std::string& folder) override;

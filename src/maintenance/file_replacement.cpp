@@ -250,7 +250,7 @@ class Ausfuehrung {
                     ops.remove(folder + s.from);
                 }
                 stand = s.danach;
-                if (s.art != Schritt::NurNotiz) ops.flushFolder(folder);
+                if (s.art != Schritt::NurNotiz && jedenSchrittSichern) ops.flushFolder(folder);
                 if (!s.note.empty()) notieren(s.note);
             } catch (...) {
                 return std::current_exception();
@@ -259,14 +259,14 @@ class Ausfuehrung {
         return nullptr;
     }
 
-    // Appends a note and flushes it. After a note that failed half-way, the next one begins
-    // on a line of its own.
+    // Appends a note, flushed when every step is. After a note that failed half-way, the next
+    // one begins on a line of its own.
     void notieren(const std::string& note) {
         if (fd < 0) fd = ops.append(journal);
         const std::string zeile = (cleanEnd ? "" : "\n") + note + ";\n";
         cleanEnd = false;
         ops.write(fd, zeile, journal);
-        ops.flush(fd, journal);
+        if (jedenSchrittSichern) ops.flush(fd, journal);
         cleanEnd = true;
     }
 
@@ -281,10 +281,16 @@ class Ausfuehrung {
     }
 
     // Removes the journal: the replacement is over. Should the removal not last, the next
-    // start finds every rename noted and only removes the journal.
+    // start finds every rename made and only removes the journal.
     void journalEntfernen() {
         schliessen();
         ops.remove(journal);
+        if (jedenSchrittSichern) ordnerSichern();
+    }
+
+    // Flushes the folder once the replacement is in place; a folder that cannot be flushed
+    // keeps its names as the system can.
+    void ordnerSichern() {
         try {
             ops.flushFolder(folder);
         } catch (const std::exception&) {
@@ -293,6 +299,10 @@ class Ausfuehrung {
     }
 
     int stand; // the renames in effect: 1 .. stand
+    // Whether each rename and note is flushed before the next step. A commit going forwards
+    // flushes the folder once at its end instead: a crash of the system before then may lose
+    // notes, and the next start reads from the folder how far the renames got.
+    bool jedenSchrittSichern = true;
     // Files moved aside: the name they had, the name they have now.
     std::vector<std::pair<std::string, std::string>> beiseite;
 
@@ -361,6 +371,47 @@ struct Plan {
     }
 };
 
+// The counts of renames (0 .. n, rising) after which every name of the journal is present or
+// missing as it is in the folder now.
+std::vector<int> passendeStaende(const Journal& j, const std::string& folder) {
+    std::map<std::string, bool> soll, ist;
+    for (const auto& r : j.renames) {
+        // A name is there at the commit when its first rename takes it away.
+        for (const std::string* name : {&r.from, &r.to}) {
+            if (soll.contains(*name)) continue;
+            soll[*name] = name == &r.from;
+            ist[*name] = present(folder + *name);
+        }
+    }
+    std::vector<int> staende;
+    if (soll == ist) staende.push_back(0);
+    for (std::size_t i = 0; i < j.renames.size(); ++i) {
+        soll[j.renames[i].from] = false;
+        soll[j.renames[i].to] = true;
+        if (soll == ist) staende.push_back(static_cast<int>(i + 1));
+    }
+    return staende;
+}
+
+// The renames made going forwards: as noted, with the one after them perhaps made without
+// its note. A commit going forwards flushes neither its renames nor its notes one by one, so
+// after a crash of the system its notes may lag behind the renames or run ahead of them; when
+// the folder does not stand as the notes say, it is read from the folder: the most renames
+// after which the names stand as they do.
+int vorwaertsGemacht(const Gelesen& g, const std::string& folder) {
+    const Journal& j = g.journal;
+    const auto staende = passendeStaende(j, folder);
+    auto passt = [&](int s) {
+        return std::find(staende.begin(), staende.end(), s) != staende.end();
+    };
+    const bool verknuepft =
+        g.done < static_cast<int>(j.renames.size()) &&
+        stand(folder, j.renames[static_cast<std::size_t>(g.done)].from,
+              j.renames[static_cast<std::size_t>(g.done)].to) == Stand::Verknuepft;
+    if (passt(g.done) || passt(g.done + 1) || verknuepft || staende.empty()) return g.done;
+    return staende.back();
+}
+
 // The rest of a journal's work, beginning with the one rename that may have been carried
 // out without its note.
 Plan planen(const Gelesen& g, const std::string& folder) {
@@ -371,10 +422,11 @@ Plan planen(const Gelesen& g, const std::string& folder) {
     };
     Plan p;
     if (!g.turned) {
-        int ab = g.done + 1;
-        for (int i = 1; i <= g.done; ++i)
+        const int done = vorwaertsGemacht(g, folder);
+        int ab = done + 1;
+        for (int i = 1; i <= done; ++i)
             p.gemacht.emplace_back(i, false);
-        p.stand = g.done;
+        p.stand = done;
         if (ab <= n) {
             const Stand s = stand(folder, rename(ab).from, rename(ab).to);
             const std::string note = "D " + std::to_string(ab);
@@ -386,6 +438,14 @@ Plan planen(const Gelesen& g, const std::string& folder) {
         }
         auto rest = vorwaerts(j, ab);
         p.schritte.insert(p.schritte.end(), rest.begin(), rest.end());
+        // The notes stay in order: those missing for renames found made come first, and a
+        // rename noted already is not noted again.
+        for (auto& schritt : p.schritte) {
+            if (schritt.danach <= g.done) schritt.note.clear();
+        }
+        for (int i = done; i > g.done; --i)
+            p.schritte.insert(p.schritte.begin(),
+                              {Schritt::NurNotiz, "", "", "D " + std::to_string(i), i});
         return p;
     }
     int gemacht = g.firstUndone != 0 ? g.firstUndone : g.done;
@@ -728,6 +788,7 @@ std::optional<store::Error> FileReplacement::commit() {
     // The journal of an earlier replacement of the same command, in place but not removed,
     // goes first; one that asks for more is left, and the journal's name is taken below.
     if (present(folder_ + kJournalName)) fortsetzen(folder_, ops_, true);
+    if (einzeln() && !present(folder_ + kJournalName)) return einzelnErsetzen();
     Journal j{renames_, {}};
     {
         std::unique_ptr<NewFile> entwurf;
@@ -736,7 +797,6 @@ std::optional<store::Error> FileReplacement::commit() {
                 f->finish();
                 j.sizes.emplace_back(f->name(), f->size());
             }
-            ops_.flushFolder(folder_);
             entwurf = std::make_unique<NewFile>(folder_, ops_, 0, database_);
             entwurf->write(journalText(j.renames, j.sizes));
             entwurf->finish();
@@ -754,19 +814,18 @@ std::optional<store::Error> FileReplacement::commit() {
     }
     // The journal stands: from here on the replacement is carried to an end, forwards or
     // back.
+    // Its names need no flush of the folder yet: a file system keeps the changes of names
+    // in one folder in the order they were made, so none of the renames below can outlast a
+    // crash without the journal, nor the journal without the new files.
     committed_ = true;
     const int n = static_cast<int>(j.renames.size());
     Ausfuehrung a(folder_, ops_, true, 0);
-    std::exception_ptr fehler;
-    try {
-        ops_.flushFolder(folder_);
-    } catch (...) {
-        fehler = std::current_exception();
-    }
-    if (!fehler) fehler = a.ausfuehren(vorwaerts(j, 1));
+    a.jedenSchrittSichern = false;
+    std::exception_ptr fehler = a.ausfuehren(vorwaerts(j, 1));
     if (a.stand == n) {
         // Every rename made: the replacement is in place, whatever becomes of its journal. A
-        // journal that stays has every rename done, and the next start only removes it.
+        // journal that stays has every rename done, and the next start only removes it. One
+        // flush of the folder at the end makes the renames and the removals durable.
         std::optional<store::Error> hinweis;
         try {
             a.journalEntfernen();
@@ -775,11 +834,15 @@ std::optional<store::Error> FileReplacement::commit() {
         }
         for (const auto& name : dropped_)
             stillEntfernen(ops_, folder_ + name);
+        a.ordnerSichern();
         return hinweis;
     }
-    // Turned back: the note first, so that a crash from here on is carried on backwards.
+    // Turned back: the renames made and their notes flushed, then the turn, so that a crash
+    // from here on is carried on backwards; every step of the way back is flushed.
     bool gewendet = false;
     try {
+        a.jedenSchrittSichern = true;
+        ops_.flushFolder(folder_);
         a.notieren("T");
         gewendet = true;
     } catch (const std::exception&) {
@@ -804,6 +867,40 @@ std::optional<store::Error> FileReplacement::commit() {
     const std::string ort = verbleib(j, a.stand, gewendet);
     offenMerken(folder_, j, ort);
     werfen(fehler, database_, absaetze({std::string(kWiederherstellung), ort}));
+}
+
+bool FileReplacement::einzeln() const {
+    if (newFiles_.size() != 1) return false;
+    const std::string& neu = newFiles_.front()->name();
+    if (renames_.size() == 1) return dropped_.empty() && renames_[0].from == neu;
+    return renames_.size() == 2 && dropped_.size() == 1 && renames_[0].to == dropped_[0] &&
+           renames_[1].from == neu && renames_[1].to == renames_[0].from;
+}
+
+std::optional<store::Error> FileReplacement::einzelnErsetzen() {
+    const Umbenennung& r = renames_.back();
+    try {
+        newFiles_.front()->finish();
+        // One rename puts the new file in place, over the old one where it replaces one: a
+        // crash leaves the one or the other under the name, and a new file left under its
+        // temporary name goes at the next start.
+        if (dropped_.empty()) {
+            ops_.rename(folder_ + r.from, folder_ + r.to);
+        } else {
+            ops_.replace(folder_ + r.from, folder_ + r.to);
+        }
+    } catch (...) {
+        const std::exception_ptr fehler = std::current_exception();
+        removeTemporaries();
+        werfen(fehler, database_, "");
+    }
+    committed_ = true;
+    try {
+        ops_.flushFolder(folder_);
+    } catch (const std::exception&) {
+        // The file is in place; a folder that cannot be flushed keeps its names as it can.
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -1,19 +1,24 @@
 // Replacing whole database files in the data folder so that a crash at any moment leaves
 // either the old files or the new ones, never a mixture.
 //
-// A replacement writes its new files complete under temporary names and flushes them. Its
-// commit is the journal "VELORIN.JNL": written under a temporary name, flushed and renamed to
-// its name. The journal holds the renames in order (bare names), the size of each new file and
-// a checksum. The renames follow, each flushed in the folder and noted in the journal; then
-// the journal goes, and last the files the replacement dropped (renamed to temporary names
-// among the renames). A failing rename turns the replacement back: a note marks the turn and
-// the renames made are undone in reverse order, each noted.
+// A replacement of one file by one new one flushes the new file, renames it over the old one
+// and flushes the folder: a rename is whole or not done, and no journal is needed.
+//
+// A replacement of several files writes its new files complete under temporary names and flushes
+// them. Its commit is the journal "VELORIN.JNL": written under a temporary name, flushed and
+// renamed to its name. The journal holds the renames in order (bare names), the size of each new
+// file and a checksum. The renames follow, each noted in the journal; then the journal goes, and
+// last the files the replacement dropped (renamed to temporary names among the renames); one flush
+// of the folder makes it all durable. A failing rename turns the replacement back: the folder and
+// the journal are flushed, a note marks the turn, and the renames made are undone in reverse order,
+// each flushed and noted.
 //
 // A journal left by a crash is carried on at the next start, in its direction, from its first
-// rename not noted; one that fails a check is refused and nothing is touched. A file that has
-// since taken a name the turn-back gives back is moved aside to "<name>.ALT" (".ALT2", ...).
-// A journal whose renames are all made only goes. Replacements and recoveries hold an
-// exclusive lock on "VELORIN.LCK".
+// rename not noted; going forwards, where a crash of the system may have lost notes, from the first
+// rename the folder shows not made when the names do not stand as the notes say. One that fails a
+// check is refused and nothing is touched. A file that has since taken a name the turn-back gives
+// back is moved aside to "<name>.ALT" (".ALT2", ...). A journal whose renames are all made only
+// goes. Replacements and recoveries hold an exclusive lock on "VELORIN.LCK".
 //
 // While a journal stays unfinished in a run of the program, saves into its database files are
 // refused (store::markUnfinished), and every message about it says where the data now is.
@@ -136,6 +141,10 @@ class FileReplacement {
 
   private:
     void removeTemporaries();
+    // Whether the replacement puts one new file under one name, replacing the file there
+    // (dropped) or none: its rename is whole or not done, and it needs no journal.
+    bool einzeln() const;
+    std::optional<store::Error> einzelnErsetzen();
     std::string folder_;
     FileOperations& ops_;
     std::string database_; // its path

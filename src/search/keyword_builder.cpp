@@ -147,6 +147,16 @@ void KeywordBuilder::SUCH_INDEX() {
     }
     vorratSammeln = false;
     vorrat.kind = 0;
+    // Each file was flushed before it took its name; one flush of the folder makes the names
+    // of all of them durable.
+    std::vector<std::string> ordner;
+    for (const std::string& pfad : ohneOrdnerSicherung)
+        ordner.push_back(pfad.substr(0, pfad.rfind('/') + 1));
+    ohneOrdnerSicherung.clear();
+    std::sort(ordner.begin(), ordner.end());
+    ordner.erase(std::unique(ordner.begin(), ordner.end()), ordner.end());
+    for (const std::string& o : ordner)
+        store::flushFolderOf(o);
     INDIKAT_INDI(db, lists);
     INDIKAT_SYMP(db, lists);
 }
@@ -305,7 +315,8 @@ void KeywordBuilder::schreiben(const Plan& plan, const std::string& pfad) {
         if (common.ESC_ABBRUCH != 0) return;
         common.clock->yield();
     }
-    store::writeFileReplacing(pfad, datei);
+    store::writeFileReplacing(pfad, datei, !vorratSammeln);
+    if (vorratSammeln) ohneOrdnerSicherung.push_back(pfad);
 }
 
 void KeywordBuilder::laden(const Plan& plan) {

@@ -98,6 +98,8 @@ class KeywordBuilder {
     KeywordLists& lists;
     ProgressLineView& label2;
     bool vorratSammeln = false; // while SUCH_INDEX runs the builders in their order
+    // The files written while SUCH_INDEX runs, whose folders it flushes once at its end.
+    std::vector<std::string> ohneOrdnerSicherung;
     Vorrat vorrat;
 };
 

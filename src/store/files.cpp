@@ -222,26 +222,15 @@ template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill 
     return {path, tmp, target};
 }
 
-// Makes the names of the folder that holds path durable. The file is in place already, so
-// a folder that cannot be flushed keeps its names as the system can, without an error.
-void flushFolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    [[maybe_unused]] const int ignored = ::fsync(fd);
-    ::close(fd);
-}
-
-// Renames the prepared file over its target and flushes the folder, so that a crash after
-// the caller has gone on does not bring the old file back.
-void commitFile(const PreparedFile& file) {
+// Renames the prepared file over its target and, when asked, flushes the folder, so that a
+// crash after the caller has gone on does not bring the old file back.
+void commitFile(const PreparedFile& file, bool flushFolder = true) {
     if (::rename(file.tmp.c_str(), file.target.c_str()) != 0) {
         const int e = errno;
         ::unlink(file.tmp.c_str());
         throw systemError(e, file.path);
     }
-    flushFolderOf(file.target);
+    if (flushFolder) flushFolderOf(file.target);
 }
 
 template <typename Fill> void replaceFile(const std::string& path, Fill fill) {
@@ -264,8 +253,18 @@ int writeAll(int fd, const char* data, std::size_t size) {
 
 } // namespace
 
-void writeFileReplacing(const std::string& path, std::string_view bytes) {
-    replaceFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+void flushFolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    [[maybe_unused]] const int ignored = ::fsync(fd);
+    ::close(fd);
+}
+
+void writeFileReplacing(const std::string& path, std::string_view bytes, bool flushFolder) {
+    commitFile(prepareFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }),
+               flushFolder);
 }
 
 void writeFilesReplacing(const std::vector<std::pair<std::string, std::string>>& files) {

@@ -58,8 +58,15 @@ std::optional<std::string> readWholeFile(const std::string& path,
 // An existing file must be a regular file that may be read and written: one the user made
 // read-only, a folder, a FIFO or a device is refused and left as it is. The new file keeps
 // the old one's permissions; a symbolic link is followed and the file it names replaced.
-// Raises store::Error on failure.
-void writeFileReplacing(const std::string& path, std::string_view bytes);
+// Raises store::Error on failure. The new file is flushed before it takes the name, and the
+// folder after it, unless flushFolder is false: then the caller flushes the folder once after
+// a run of files (flushFolderOf); until then a crash of the system leaves each file old or
+// new.
+void writeFileReplacing(const std::string& path, std::string_view bytes, bool flushFolder = true);
+
+// Makes the names of the folder that holds path durable. A folder that cannot be flushed
+// keeps its names as the system can, without an error.
+void flushFolderOf(const std::string& path);
 
 // Replaces several files by the same rules: every new file is written complete under its
 // temporary name first, and only then are they renamed over the old ones, in order. When one

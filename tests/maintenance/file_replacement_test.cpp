@@ -62,6 +62,8 @@ struct RecoveryTest : test::MaintenanceFixture {
 
 // A sound journal goes on from its first rename not noted: a cut last note counts as missing,
 // a rename made but not noted counts as done, a journal with every rename noted only goes.
+// Notes lost to a crash of the system, or kept while their renames were lost, count as the
+// folder shows the renames.
 TEST_F(RecoveryTest, ASoundJournalIsCarriedOnToItsEnd) {
     struct Fall {
         const char* notes;
@@ -73,7 +75,12 @@ TEST_F(RecoveryTest, ASoundJournalIsCarriedOnToItsEnd) {
                            {"D 1;\nD 2;\nD", 2},
                            {"D 1;\n", 2},
                            {"D 1;\nD 2;\nD 3;\nD 4;\nD 5;\n", 5},
-                           {"D 1;\nD 2;\n\nD 3;\n", 3}};
+                           {"D 1;\nD 2;\n\nD 3;\n", 3},
+                           {"", 3},
+                           {"D 1;\n", 4},
+                           {"", 5},
+                           {"D 1;\nD 2;\nD 3;\n", 1},
+                           {"D 1;\nD 2;\nD 3;\nD 4;\nD 5;\n", 2}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.notes);
         reset();
@@ -324,11 +331,12 @@ bool aendert(TestOps::Op op) {
            op == TestOps::Write || op == TestOps::Create;
 }
 
-// The flushes the journal protocol needs, in the calls of one run: the folder after every
-// rename, before anything else changes; the journal after every note written into it; and
-// before the journal is renamed into place, every new file and, after the last of them was
-// made, the folder.
-void expectFlushes(const std::vector<TestOps::Aufruf>& p, const std::string& folder) {
+// The flushes the journal protocol needs, in the calls of one run. Before the journal is
+// renamed into place: every new file and the journal. From the call ab on, as on the way
+// back and in a recovery: the folder after every rename and the journal after every note,
+// before anything else changes.
+void expectFlushes(const std::vector<TestOps::Aufruf>& p, const std::string& folder,
+                   std::size_t ab) {
     const std::string journal = folder + maintenance::kJournalName;
     auto folgt = [&p](std::size_t i, auto passt) {
         for (std::size_t k = i + 1; k < p.size(); ++k) {
@@ -340,33 +348,28 @@ void expectFlushes(const std::vector<TestOps::Aufruf>& p, const std::string& fol
     for (std::size_t i = 0; i < p.size(); ++i) {
         const auto& a = p[i];
         if (!a.ok) continue;
-        if (a.op == TestOps::Rename) {
+        if (i >= ab && a.op == TestOps::Rename) {
             EXPECT_TRUE(folgt(i, [](const auto& b) { return b.op == TestOps::FlushFolder; }))
                 << "no folder flush after renaming " << a.path << " to " << a.to;
         }
-        if (a.op == TestOps::Write && a.path == journal) {
+        if (i >= ab && a.op == TestOps::Write && a.path == journal) {
             EXPECT_TRUE(folgt(
                 i, [&](const auto& b) { return b.op == TestOps::Flush && b.path == journal; }))
                 << "no flush after note " << i;
         }
         if (a.op != TestOps::Rename || a.to != journal) continue;
-        std::size_t entwurf = 0, letzteNeue = 0;
+        std::size_t entwurf = 0;
         for (std::size_t k = 0; k < i; ++k) {
             if (p[k].op != TestOps::Create) continue;
             if (p[k].path == a.path) {
                 entwurf = k;
                 continue;
             }
-            letzteNeue = k;
             EXPECT_TRUE(std::any_of(
                 p.begin() + static_cast<long>(k), p.begin() + static_cast<long>(i),
                 [&](const auto& b) { return b.op == TestOps::Flush && b.path == p[k].path; }))
                 << "new file " << p[k].path << " not flushed before the journal";
         }
-        EXPECT_TRUE(std::any_of(p.begin() + static_cast<long>(letzteNeue),
-                                p.begin() + static_cast<long>(entwurf),
-                                [](const auto& b) { return b.op == TestOps::FlushFolder; }))
-            << "the folder of the new files not flushed before the journal";
         EXPECT_TRUE(
             std::any_of(p.begin() + static_cast<long>(entwurf), p.begin() + static_cast<long>(i),
                         [&](const auto& b) { return b.op == TestOps::Flush && b.path == a.path; }))
@@ -374,11 +377,18 @@ void expectFlushes(const std::vector<TestOps::Aufruf>& p, const std::string& fol
     }
 }
 
+std::size_t anzahl(const std::vector<TestOps::Aufruf>& p, TestOps::Op op) {
+    return static_cast<std::size_t>(
+        std::count_if(p.begin(), p.end(), [op](const auto& a) { return a.op == op; }));
+}
+
 } // namespace
 
-// Every flush of the protocol, in a commit that goes through, one that turns back, and
-// recoveries in both directions, one of them moving a file aside.
-TEST_F(RecoveryTest, EveryRenameAndNoteIsFlushed) {
+// A commit that goes through flushes each new file and the journal before the journal takes
+// its name, and the folder once, after its last rename and removal: no more. One that turns
+// back flushes the folder and the journal before its turn, and every step back; recoveries in
+// both directions, one of them moving a file aside, flush every step.
+TEST_F(RecoveryTest, ACommitFlushesOnlyWhatItsGuaranteeNeeds) {
     struct Fall {
         const char* was;
         std::function<void()> lauf;
@@ -429,10 +439,79 @@ TEST_F(RecoveryTest, EveryRenameAndNoteIsFlushed) {
         ops.protokollieren = true;
         ops.protokoll.clear();
         f.lauf();
-        EXPECT_GE(std::count_if(ops.protokoll.begin(), ops.protokoll.end(),
+        const auto& p = ops.protokoll;
+        EXPECT_GE(std::count_if(p.begin(), p.end(),
                                 [](const auto& a) { return a.op == TestOps::Rename && a.ok; }),
                   f.umbenennungen);
-        expectFlushes(ops.protokoll, dir.path());
+        const std::string was = f.was;
+        std::size_t ab = 0;
+        if (was == "commit") {
+            ab = p.size();
+            EXPECT_EQ(anzahl(p, TestOps::Flush), 3u);
+            ASSERT_EQ(anzahl(p, TestOps::FlushFolder), 1u);
+            EXPECT_EQ(p.back().op, TestOps::FlushFolder);
+        }
+        if (was == "commit turned back") {
+            const auto fehlschlag = std::find_if(
+                p.begin(), p.end(), [](const auto& a) { return a.op == TestOps::Rename && !a.ok; });
+            ASSERT_NE(fehlschlag, p.end());
+            ab = static_cast<std::size_t>(fehlschlag - p.begin());
+            ASSERT_LT(ab + 1, p.size());
+            EXPECT_EQ(p[ab + 1].op, TestOps::FlushFolder) << "the renames made not flushed";
+        }
+        expectFlushes(p, dir.path(), ab);
+    }
+}
+
+// One file replaced by one new one needs no journal: the new file flushed, renamed over the
+// old one, the folder flushed, and nothing else. Killed at any operation, the next start
+// leaves the old file or the new one under the name and no temporary file; a new file onto a
+// name that is free is renamed without replacing.
+TEST_F(RecoveryTest, OneFileIsReplacedByOneRenameWithoutAJournal) {
+    for (const bool ersetzt : {true, false}) {
+        SCOPED_TRACE(ersetzt ? "over the old file" : "onto a free name");
+        auto frisch = [&] {
+            reset();
+            for (const char* name : {"VELORIN_7_1.TMP", "VELORIN_7_2.TMP"})
+                std::filesystem::remove(dir.file(name));
+            if (!ersetzt) std::filesystem::remove(dir.file("DATV1.IND"));
+        };
+        auto ersetzen = [&](TestOps& mit) {
+            maintenance::FileReplacement r(dir.path(), mit, "DATV1.IND");
+            maintenance::NewFile& index = r.newFile();
+            index.write("rebuilt index");
+            if (ersetzt) r.drop("DATV1.IND");
+            r.rename(index.name(), "DATV1.IND");
+            EXPECT_FALSE(r.commit());
+        };
+        frisch();
+        const auto vorher = folder();
+        TestOps zaehler;
+        zaehler.realFlush = false;
+        zaehler.protokollieren = true;
+        ersetzen(zaehler);
+        const auto nachher = folder();
+        ASSERT_EQ(nachher.at("DATV1.IND"), "rebuilt index");
+        std::vector<TestOps::Op> ops;
+        for (const auto& a : zaehler.protokoll)
+            ops.push_back(a.op);
+        EXPECT_EQ(ops, (std::vector<TestOps::Op>{
+                           TestOps::Create, TestOps::Write, TestOps::Flush, TestOps::Close,
+                           ersetzt ? TestOps::Replace : TestOps::Rename, TestOps::FlushFolder}));
+        for (const auto& [k, when] : test::killPoints(ops)) {
+            frisch();
+            EXPECT_TRUE(test::inChild([&] {
+                TestOps toedlich;
+                toedlich.realFlush = false;
+                toedlich.killAt = k;
+                toedlich.killWhen = when;
+                ersetzen(toedlich);
+            }));
+            recover();
+            EXPECT_TRUE(folder() == vorher || folder() == nachher)
+                << test::point(false, k, when) << describe(folder());
+            EXPECT_TRUE(services.messages.empty());
+        }
     }
 }
 

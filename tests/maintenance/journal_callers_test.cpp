@@ -150,6 +150,8 @@ const Befehl kBefehle[] = {
 // although the files have changed since.
 TEST_F(JournalCallerTest, AJournalThatCannotBeRemovedLeavesTheChangeInPlace) {
     for (const Befehl& b : kBefehle) {
+        // It replaces one file by one new one, without a journal.
+        if (std::string_view(b.name) == "index rebuild") continue;
         SCOPED_TRACE(b.name);
         neu();
         b.vorbereiten(*this);

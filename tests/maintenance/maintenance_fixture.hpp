@@ -35,7 +35,19 @@ namespace velorin::test {
 // nothing the system already has.
 class TestOps : public maintenance::PosixFileOperations {
   public:
-    enum Op { Create, Append, Write, Flush, Close, FlushFolder, Rename, Link, Remove, kOps };
+    enum Op {
+        Create,
+        Append,
+        Write,
+        Flush,
+        Close,
+        FlushFolder,
+        Rename,
+        Link,
+        Remove,
+        Replace,
+        kOps
+    };
     enum When { Before, After, Midway };
 
     explicit TestOps(bool linkOnly = false) : PosixFileOperations(linkOnly) {}
@@ -96,6 +108,11 @@ class TestOps : public maintenance::PosixFileOperations {
     void rename(const std::string& from, const std::string& to) override {
         const int n = step(Rename, from, to);
         PosixFileOperations::rename(from, to);
+        finish(n);
+    }
+    void replace(const std::string& from, const std::string& to) override {
+        const int n = step(Replace, from, to);
+        PosixFileOperations::replace(from, to);
         finish(n);
     }
     void link(const std::string& from, const std::string& to) override {
