@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,10 +62,14 @@ bool spitzeZuruecksetzen() {
     return static_cast<bool>(reset);
 }
 
-// Measures the peak's growth over each run; the counter holds the largest of the runs.
+// Measures the peak's growth over each run, from the memory resident at its start with the
+// heap trimmed; the counter holds the largest of the runs.
 class Spitze {
   public:
     void vorher() {
+        // Memory an earlier run freed goes back to the system first: a run that reused it
+        // would not raise the peak, whatever it holds.
+        malloc_trim(0);
         gueltig_ = spitzeZuruecksetzen();
         anfang_ = statusKiB("VmRSS");
     }
@@ -82,12 +87,43 @@ class Spitze {
     long groesste_ = 0;
 };
 
+std::vector<std::vector<std::string>> briefe(int zahl) {
+    std::vector<std::vector<std::string>> texte;
+    for (int n = 0; n < zahl; ++n)
+        texte.push_back(brief(n));
+    return texte;
+}
+
+// Lays one letter out on the page begun, as the serial letters do: Arial 10 from 20 mm down.
+void briefSetzen(print::Printer& p, const std::vector<std::string>& zeilen) {
+    p.print("");
+    p.setScaleMode(print::kMillimetres);
+    p.font = {"Arial", 10, false, false};
+    p.setCurrentY(20);
+    for (const std::string& z : zeilen) {
+        p.setCurrentX(20);
+        p.print(z);
+    }
+}
+
+// Runs lauf once to load the fonts and set the output up, then measures its runs with their
+// peak; lauf answers whether the run went through.
+template <class Lauf> void messen(benchmark::State& state, Lauf&& lauf) {
+    lauf();
+    Spitze spitze;
+    for (auto _ : state) {
+        spitze.vorher();
+        const bool ok = lauf();
+        spitze.nachher();
+        if (!ok) state.SkipWithError("the run failed");
+    }
+    spitze.melden(state);
+    state.counters["Seiten"] = static_cast<double>(state.range(0));
+}
+
 void BM_DrucklaufPdf(benchmark::State& state) {
     bench::qtAnwendung();
-    const int briefe = static_cast<int>(state.range(0));
-    std::vector<std::vector<std::string>> texte;
-    for (int n = 0; n < briefe; ++n)
-        texte.push_back(brief(n));
+    const auto texte = briefe(static_cast<int>(state.range(0)));
     bench::TempOrdner temp("velorin-bench");
     const std::string pdf = temp.ordner + "briefe.pdf";
     bench::StilleDienste dienste;
@@ -96,69 +132,69 @@ void BM_DrucklaufPdf(benchmark::State& state) {
     bench::Bestaetigen wahl;
     print::Druck druck(common, dienst, wahl, wahl);
     druck.printer.setPdfOutput(pdf);
-    Spitze spitze;
-    for (auto _ : state) {
-        spitze.vorher();
+    messen(state, [&] {
         const bool ok = druck.DRUCKLAUF("Serienbriefe", [&] {
-            print::Printer& p = druck.printer;
             for (const auto& zeilen : texte) {
-                p.print("");
-                p.setScaleMode(print::kMillimetres);
-                p.font = {"Arial", 10, false, false};
-                p.setCurrentY(20);
-                for (const std::string& z : zeilen) {
-                    p.setCurrentX(20);
-                    p.print(z);
-                }
-                p.endDoc();
+                briefSetzen(druck.printer, zeilen);
+                druck.printer.endDoc();
             }
         });
-        spitze.nachher();
-        if (!ok || dienste.meldungen > 0) state.SkipWithError("the run failed");
-    }
-    spitze.melden(state);
-    state.counters["Seiten"] = briefe;
-    if (std::filesystem::file_size(pdf) < static_cast<std::uintmax_t>(briefe) * 500)
+        return ok && dienste.meldungen == 0;
+    });
+    if (std::filesystem::file_size(pdf) < texte.size() * 500)
         state.SkipWithError("the file is too small");
 }
 BENCHMARK(BM_DrucklaufPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The reference for the counter: the same pages as one document outside a run, which the
+// printer collects whole and hands over at its end, so its peak grows with the pages.
+void BM_DrucklaufGesammelt(benchmark::State& state) {
+    bench::qtAnwendung();
+    const auto texte = briefe(static_cast<int>(state.range(0)));
+    bench::TempOrdner temp("velorin-bench");
+    platform::QtPrinterService dienst;
+    print::Printer p(dienst);
+    p.setPdfOutput(temp.ordner + "briefe.pdf");
+    messen(state, [&] {
+        for (const auto& zeilen : texte) {
+            if (&zeilen != &texte.front()) p.newPage();
+            briefSetzen(p, zeilen);
+        }
+        p.endDoc();
+        return true;
+    });
+}
+BENCHMARK(BM_DrucklaufGesammelt)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 void BM_DrucklaufGrundlinie(benchmark::State& state) {
     bench::qtAnwendung();
-    const int briefe = static_cast<int>(state.range(0));
     std::vector<std::vector<QString>> texte;
-    for (int n = 0; n < briefe; ++n) {
+    for (const auto& zeilen : briefe(static_cast<int>(state.range(0)))) {
         texte.emplace_back();
-        for (const std::string& z : brief(n))
+        for (const std::string& z : zeilen)
             texte.back().push_back(QString::fromStdString(z));
     }
     bench::TempOrdner temp("velorin-bench");
     const QString pdf = QString::fromStdString(temp.ordner + "briefe.pdf");
-    Spitze spitze;
-    for (auto _ : state) {
-        spitze.vorher();
-        {
-            QPdfWriter writer(pdf);
-            bench::pdfSeite(writer);
-            QPainter painter(&writer);
-            const QFont font = bench::schrift(painter, "Arial");
-            const QFontMetricsF fm(font, &writer);
-            const double ppm = 1200 / 25.4;
-            bool erste = true;
-            for (const auto& zeilen : texte) {
-                if (!erste) writer.newPage();
-                erste = false;
-                double y = 20 * ppm;
-                for (const QString& z : zeilen) {
-                    if (!z.isEmpty()) painter.drawText(QPointF(20 * ppm, y + fm.ascent()), z);
-                    y += fm.lineSpacing();
-                }
+    messen(state, [&] {
+        QPdfWriter writer(pdf);
+        bench::pdfSeite(writer);
+        QPainter painter(&writer);
+        const QFont font = bench::schrift(painter, "Arial");
+        const QFontMetricsF fm(font, &writer);
+        const double ppm = 1200 / 25.4;
+        bool erste = true;
+        for (const auto& zeilen : texte) {
+            if (!erste) writer.newPage();
+            erste = false;
+            double y = 20 * ppm;
+            for (const QString& z : zeilen) {
+                if (!z.isEmpty()) painter.drawText(QPointF(20 * ppm, y + fm.ascent()), z);
+                y += fm.lineSpacing();
             }
         }
-        spitze.nachher();
-    }
-    spitze.melden(state);
-    state.counters["Seiten"] = briefe;
+        return true;
+    });
 }
 BENCHMARK(BM_DrucklaufGrundlinie)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

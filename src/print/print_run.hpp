@@ -81,8 +81,8 @@ class Druck {
                    double bottom);
 
     // The pause after a job of a run that prints one job after another, for the platform's
-    // print spooler: WARTEN on a printer. On the PDF file row the run's jobs are collected
-    // and written when it ends, so nothing waits: the run only yields.
+    // print spooler: WARTEN on a printer. On the PDF file row the run's jobs go into one file
+    // with no spooler between, so nothing waits: the run only yields.
     void SPOOLER_WARTEN(double seconds);
 
     // The width in millimetres of a letterhead or header as the prints lay it out on the
