@@ -1,17 +1,28 @@
-// The list of late payers (MAHN_WAHL, list run: the walk, the selection and the page data, no
-// rendering) over 10,000 patient cards whose invoice texts hold 100,000 invoice lines, 5,000 of
-// them with an open balance, against a baseline in the same run that reads every column of
-// every card of the same table with one plain query.
+// The list of late payers printed into a PDF file (the print core's run around MAHN_WAHL: the
+// walk, the selection, the pages rendered on the Qt printer service) over 10,000 patient cards
+// whose invoice texts hold 100,000 invoice lines, 5,000 of them with an open balance, against a
+// baseline in the same run that reads every column of every card of the same table with one
+// plain query and draws the same text runs with QPdfWriter directly.
 #include "bench_support.hpp"
+#include "pdf_druck.hpp"
 #include "billing/reminders.hpp"
 #include "patient_table.hpp"
+#include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
+#include "print/record_print.hpp"
 #include "store/common.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -57,32 +68,6 @@ const MahnKartei& mahnKartei() {
     return kartei;
 }
 
-// A printer that keeps nothing: the page data are made, nothing is rendered.
-class StillerDrucker : public PrinterService,
-                       public print::PrinterChoice,
-                       public store::BusyPointer {
-  public:
-    std::vector<PrinterInfo> printers() override { return {{"Bench", "LPT1:"}}; }
-    int currentPrinter() override { return 0; }
-    void setCurrentPrinter(int) override {}
-    PageGeometry pageGeometry() override { return {}; }
-    FontMetrics fontMetrics(const PrintFont&) override { return {4.5, 3.6}; }
-    double textWidth(const PrintFont&, std::string_view text) override {
-        return 2.1 * static_cast<double>(text.size());
-    }
-    std::vector<int> richTextPages(const RtfDocument&, double, double) override { return {0}; }
-    bool print(const PrintJob& job) override {
-        seiten += static_cast<long>(job.pages.size());
-        return true;
-    }
-    bool writePdf(const PrintJob&, const std::string&) override { return true; }
-    print::ChoiceAnswer choose(const std::string&, const std::vector<std::string>&) override {
-        return {true, 0};
-    }
-    void sanduhr(bool) override {}
-    long seiten = 0;
-};
-
 class StillesFenster : public billing::MahnFenster {
   public:
     void setLabel1(const std::string& text) override { l1 = text; }
@@ -93,6 +78,7 @@ class StillesFenster : public billing::MahnFenster {
 };
 
 void BM_ListeOffenerPosten(benchmark::State& state) {
+    bench::qtAnwendung();
     const MahnKartei& daten = mahnKartei();
     bench::StilleDienste dienste;
     Common common(dienste, dienste, dienste);
@@ -102,29 +88,61 @@ void BM_ListeOffenerPosten(benchmark::State& state) {
     kartei.open(daten.pfad, kKartei, TableBinding::Sharing::Exclusive);
     settings::Options optionen;
     StillesFenster fenster;
-    StillerDrucker drucker;
-    print::Druck druck(common, drucker, drucker, drucker);
+    platform::QtPrinterService drucker;
+    bench::Bestaetigen wahl;
+    print::Druck druck(common, drucker, wahl, wahl);
+    bench::TempOrdner temp("velorin-bench");
+    const std::string pdf = temp.ordner + "liste.pdf";
+    druck.printer.setPdfOutput(pdf);
     billing::Mahnwesen mahn(common, kartei, optionen, fenster);
-    mahn.MahnZeiger = 2;
     for (auto _ : state)
-        mahn.MAHN_WAHL(druck, {});
+        mahn.listeDrucken(druck);
     if (mahn.summe() != Betrag{static_cast<std::int64_t>(kGemahnt) * 120000} ||
-        drucker.seiten == 0 || dienste.meldungen > 0)
+        dienste.meldungen > 0 || std::filesystem::file_size(pdf) < 100000)
         state.SkipWithError("the list is wrong");
 }
 BENCHMARK(BM_ListeOffenerPosten)->Unit(benchmark::kMillisecond);
 
 void BM_ListeGrundlinie(benchmark::State& state) {
+    bench::qtAnwendung();
     const MahnKartei& daten = mahnKartei();
     SQLite::Database db(daten.pfad, SQLite::OPEN_READONLY);
     SQLite::Statement abfrage(db, "SELECT * FROM KARTEI ORDER BY id");
+    bench::TempOrdner temp("velorin-bench");
+    const QString pdf = QString::fromStdString(temp.ordner + "liste.pdf");
     long zeichen = 0;
     for (auto _ : state) {
         abfrage.reset();
         zeichen = 0;
-        while (abfrage.executeStep())
+        QPdfWriter writer(pdf);
+        bench::pdfSeite(writer);
+        QPainter painter(&writer);
+        const QFont font = bench::schrift(painter, "Courier New");
+        const QFontMetricsF fm(font, &writer);
+        const double ppm = 1200 / 25.4;
+        double y = fm.lineSpacing();
+        const auto zeile = [&](const std::string& text) {
+            painter.drawText(QPointF(0, y + fm.ascent()), QString::fromLatin1(text.data(), qsizetype(text.size())));
+            y += fm.lineSpacing();
+        };
+        // Per owing card its four lines and a blank one, a new page at the list's page end.
+        const int name = abfrage.getColumnIndex("name");
+        // The table's texts are Windows-1252; these are in its Latin-1 part.
+        while (abfrage.executeStep()) {
             for (int s = 0; s < abfrage.getColumnCount(); ++s)
                 zeichen += static_cast<long>(abfrage.getColumn(s).getString().size());
+            if (abfrage.getColumn("schulden").getString() == "0.00") continue;
+            zeile(abfrage.getColumn(name).getString() + ", J\xfcrgen");
+            zeile(abfrage.getColumn("gebdat").getString());
+            zeile(abfrage.getColumn("strasse").getString());
+            zeile(abfrage.getColumn("wohnort").getString() +
+                  "    120.00 EUR  -  Rechnung vom 03.02.2025");
+            y += fm.lineSpacing();
+            if (y / ppm >= print::kSeitenende) {
+                writer.newPage();
+                y = 0;
+            }
+        }
         benchmark::DoNotOptimize(zeichen);
     }
     if (zeichen == 0) state.SkipWithError("the query read nothing");

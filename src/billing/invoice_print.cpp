@@ -146,9 +146,41 @@ void DRUCK_MAHN(print::Druck& druck, const settings::Options& options, store::Cl
     drucken(Art::Mahnung, druck, options, clock, werte, karte);
 }
 
+std::string rechnungsTitel(const RechnungsKarte& karte) {
+    // The number is the first word of the form "125-26" on the header line, the first line
+    // that is not empty.
+    std::string nummer;
+    std::string_view text = karte.text;
+    text.remove_prefix(std::min(text.find_first_not_of("\r\n "), text.size()));
+    const std::string_view kopf = text.substr(0, text.find_first_of("\r\n"));
+    std::size_t i = 0;
+    while (i < kopf.size() && nummer.empty()) {
+        const std::size_t anfang = kopf.find_first_not_of(' ', i);
+        if (anfang == std::string_view::npos) break;
+        const std::size_t ende = std::min(kopf.find(' ', anfang), kopf.size());
+        const std::string_view wort = kopf.substr(anfang, ende - anfang);
+        const std::size_t strich = wort.find('-');
+        const auto ziffern = [](std::string_view t) {
+            return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            });
+        };
+        if (strich != std::string_view::npos && ziffern(wort.substr(0, strich)) &&
+            ziffern(wort.substr(strich + 1)))
+            nummer = wort;
+        i = ende;
+    }
+    std::string titel = "Rechnung";
+    if (!nummer.empty()) titel += " " + nummer;
+    const std::string name = store::trimBlanks(karte.name);
+    if (!name.empty()) titel += " " + name;
+    return utf8(titel);
+}
+
 bool rechnungDrucken(print::Druck& druck, const settings::Options& options, store::Clock& clock,
                      const RechnungsWerte& werte, const RechnungsKarte& karte) {
-    return druck.DRUCKLAUF([&] { DRUCK_RECHNUNG(druck, options, clock, werte, karte); });
+    return druck.DRUCKLAUF(rechnungsTitel(karte),
+                           [&] { DRUCK_RECHNUNG(druck, options, clock, werte, karte); });
 }
 
 } // namespace velorin::billing

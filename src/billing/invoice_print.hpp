@@ -71,6 +71,11 @@ void DRUCK_RECHNUNG(print::Druck& druck, const settings::Options& options, store
 void DRUCK_MAHN(print::Druck& druck, const settings::Options& options, store::Clock& clock,
                 const RechnungsWerte& werte, const RechnungsKarte& karte);
 
+// The invoice's title for its PDF file (UTF-8): "Rechnung", the invoice number (the first
+// word of the form "125-26" on the text's first line that is not empty) and the patient's name, e.g.
+// "Rechnung 125-26 Meier".
+std::string rechnungsTitel(const RechnungsKarte& karte);
+
 // "&Drucken" in the card's invoice view: the print core's run around DRUCK_RECHNUNG. True when
 // the invoice was printed.
 bool rechnungDrucken(print::Druck& druck, const settings::Options& options, store::Clock& clock,

@@ -210,7 +210,8 @@ void Mahnwesen::starten(print::Druck& druck, std::int16_t zeiger, const Rechnung
     // The card shown is stored before the printer choice: a card that cannot be stored
     // (its message shown) starts no run.
     if (!kartei.storePending()) return;
-    druck.DRUCKLAUF([&] {
+    const std::string titel = zeiger == 2 ? "Offene Posten " : "Mahnungen ";
+    druck.DRUCKLAUF(titel + print::titelDatum(common.clock->today()), [&] {
         MahnZeiger = zeiger;
         MAHN_WAHL(druck, werte);
         fenster.text1Fokus();

@@ -83,7 +83,9 @@ void DRUCK_KARTEI(print::Druck& druck, const settings::Options& options, store::
 
 bool karteDrucken(print::Druck& druck, const settings::Options& options, store::Clock& clock,
                   const std::string& programmTitel, const KartenInhalt& karte) {
-    return druck.DRUCKLAUF([&] { DRUCK_KARTEI(druck, options, clock, programmTitel, karte); });
+    return druck.DRUCKLAUF(
+        utf8("Karteikarte " + store::trimBlanks(karte.name) + " " + store::trimBlanks(karte.vorname)),
+        [&] { DRUCK_KARTEI(druck, options, clock, programmTitel, karte); });
 }
 
 } // namespace velorin::patients

@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QTextBlock>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace velorin::platform {
@@ -37,12 +39,20 @@ double pixelsPerMm(const QPaintDevice& device) {
 }
 
 // The PDF page: A4 portrait whose printable area lies 1/6 inch inside every edge, as on a
-// typical office printer; positions start at the area's top-left corner.
+// typical office printer; positions start at the area's top-left corner. Its resolution is
+// that of a high-resolution PDF printer.
+constexpr int kPdfDpi = 1200;
+
+QPageLayout pdfSeite() {
+    const double rand = store::kPdfRand;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(rand, rand, rand, rand), QPageLayout::Millimeter);
+}
+
 void setUpPdf(QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const double rand = store::kPdfRand;
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(rand, rand, rand, rand), QPageLayout::Millimeter));
+    printer.setResolution(kPdfDpi);
+    printer.setPageLayout(pdfSeite());
     printer.setFullPage(false);
 }
 
@@ -54,68 +64,6 @@ double lineTop(const QTextDocument& doc, int pos) {
     const QTextLine line = layout->lineForTextPosition(pos - block.position());
     const double top = doc.documentLayout()->blockBoundingRect(block).top();
     return line.isValid() ? top + line.y() : top;
-}
-
-// Renders the job on a printer whose painter starts at the printable area's top-left corner.
-// started tells whether the output was opened.
-bool render(QPrinter& printer, const store::PrintJob& job, bool& started) {
-    QPainter painter;
-    started = painter.begin(&printer);
-    if (!started) return false;
-    const double ppm = pixelsPerMm(printer);
-    auto px = [ppm](double mm) { return mm * ppm; };
-    // Rich-text blocks laid out once per document and rectangle size.
-    std::map<std::tuple<const store::RtfDocument*, double, double>, std::unique_ptr<QTextDocument>>
-        laidOut;
-
-    for (std::size_t i = 0; i < job.pages.size(); ++i) {
-        if (i > 0 && !printer.newPage()) {
-            painter.end();
-            return false;
-        }
-        const store::PrintPage& page = job.pages[i];
-        for (const store::PrintText& t : page.texts) {
-            const QFont font = printFont(t.font);
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            const QFontMetricsF fm(font, &printer);
-            painter.drawText(QPointF(px(t.x), px(t.y) + fm.ascent()), qs(t.text));
-        }
-        for (const store::PrintLine& l : page.lines) {
-            QPen pen(Qt::black);
-            pen.setWidthF(px(l.width));
-            painter.setPen(pen);
-            painter.drawLine(QPointF(px(l.x1), px(l.y1)), QPointF(px(l.x2), px(l.y2)));
-        }
-        for (const store::PrintRichText& r : page.richTexts) {
-            if (!r.document) continue;
-            auto& doc = laidOut[{r.document.get(), r.rect.width(), r.rect.height()}];
-            if (!doc)
-                doc = richTextDocument(*r.document, &printer, r.rect.width(), r.rect.height());
-            // This page's share: from the line of firstChar to the line of endChar, at most
-            // one page high.
-            const double top = lineTop(*doc, r.firstChar);
-            const double height = doc->pageSize().height();
-            double bottom = r.endChar < 0 ? top + height : lineTop(*doc, r.endChar);
-            bottom = std::min(bottom, top + height);
-            painter.save();
-            painter.translate(px(r.rect.left), px(r.rect.top) - top);
-            const QRectF clip(0, top, doc->pageSize().width(), bottom - top);
-            painter.setClipRect(clip);
-            QAbstractTextDocumentLayout::PaintContext context;
-            // The layout draws a block touching the clip's edge; the lines of the pages
-            // before and after must not go into the output, not even hidden by the clip.
-            context.clip = clip.adjusted(0, 1, 0, -1);
-            context.palette.setColor(QPalette::Text, Qt::black);
-            doc->documentLayout()->draw(&painter, context);
-            painter.restore();
-        }
-        if (printer.printerState() == QPrinter::Error) {
-            painter.end();
-            return false;
-        }
-    }
-    return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
 } // namespace
@@ -151,7 +99,9 @@ QtPrinterService::QtPrinterService() : infos_(QPrinterInfo::availablePrinters())
     if (current_ < 0 && !infos_.isEmpty()) current_ = 0;
 }
 
-QtPrinterService::~QtPrinterService() = default;
+QtPrinterService::~QtPrinterService() {
+    abortDocument();
+}
 
 std::vector<store::PrinterInfo> QtPrinterService::printers() {
     std::vector<store::PrinterInfo> list;
@@ -169,12 +119,14 @@ void QtPrinterService::setCurrentPrinter(int index) {
     if (next == current_) return;
     current_ = next;
     metrics_.reset();
+    fm_.reset();
 }
 
 void QtPrinterService::setPdfOutput(bool pdf) {
     if (pdf == pdf_) return;
     pdf_ = pdf;
     metrics_.reset();
+    fm_.reset();
 }
 
 QPrinter& QtPrinterService::metricsPrinter() {
@@ -202,17 +154,25 @@ store::PageGeometry QtPrinterService::pageGeometry() {
             area.top() - sheet.top()};
 }
 
-store::FontMetrics QtPrinterService::fontMetrics(const store::PrintFont& font) {
+const QFontMetricsF& QtPrinterService::metrics(const store::PrintFont& font) {
     QPrinter& printer = metricsPrinter();
-    const QFontMetricsF fm(printFont(font), &printer);
-    const double ppm = pixelsPerMm(printer);
+    // A run prints line after line in one font: its metrics are made once.
+    if (!fm_ || !(fmFont_ == font)) {
+        fm_ = std::make_unique<QFontMetricsF>(printFont(font), &printer);
+        fmFont_ = font;
+    }
+    return *fm_;
+}
+
+store::FontMetrics QtPrinterService::fontMetrics(const store::PrintFont& font) {
+    const QFontMetricsF& fm = metrics(font);
+    const double ppm = pixelsPerMm(metricsPrinter());
     return {fm.lineSpacing() / ppm, fm.ascent() / ppm};
 }
 
 double QtPrinterService::textWidth(const store::PrintFont& font, std::string_view text) {
-    QPrinter& printer = metricsPrinter();
-    const QFontMetricsF fm(printFont(font), &printer);
-    return fm.horizontalAdvance(qs(text)) / pixelsPerMm(printer);
+    const QFontMetricsF& fm = metrics(font);
+    return fm.horizontalAdvance(qs(text)) / pixelsPerMm(metricsPrinter());
 }
 
 std::vector<int> QtPrinterService::richTextPages(const store::RtfDocument& document, double width,
@@ -239,28 +199,142 @@ std::vector<int> QtPrinterService::richTextPages(const store::RtfDocument& docum
     return starts;
 }
 
-bool QtPrinterService::print(const store::PrintJob& job) {
-    if (current_ < 0) return false;
-    QPrinter printer(infos_[current_], QPrinter::HighResolution);
-    printer.setDocName("Velorin");
-    bool started = false;
-    return render(printer, job, started);
+// The document being rendered: its printer and painter, which start at the printable area's
+// top-left corner, the rich-text blocks laid out for it and the font last set.
+struct QtPrinterService::Dokument {
+    struct Block {
+        std::shared_ptr<const store::RtfDocument> quelle; // kept while the block is laid out
+        std::unique_ptr<QTextDocument> doc;
+    };
+
+    std::unique_ptr<QPrinter> drucker; // on a printer
+    std::unique_ptr<QPdfWriter> pdf;   // into a PDF file, without the printer system
+    QPagedPaintDevice* printer = nullptr;
+    QPainter painter;
+    QString pdfDatei; // empty for a printer
+    double ppm = 1;
+    bool erste = true;
+    // Rich-text blocks laid out once per document and rectangle size.
+    std::map<std::tuple<const store::RtfDocument*, double, double>, Block> laidOut;
+    std::optional<store::PrintFont> font;
+    double ascent = 0; // of font, in device pixels
+    QPen linie{Qt::black};
+
+    double px(double mm) const { return mm * ppm; }
+    void schrift(const store::PrintFont& f) {
+        if (font && *font == f) return;
+        const QFont qf = printFont(f);
+        painter.setFont(qf);
+        ascent = QFontMetricsF(qf, printer).ascent();
+        font = f;
+    }
+    void zeichnen(const store::PrintPage& page);
+};
+
+void QtPrinterService::Dokument::zeichnen(const store::PrintPage& page) {
+    // A block no page still holds is not needed again.
+    std::erase_if(laidOut, [](const auto& e) { return e.second.quelle.use_count() == 1; });
+    painter.setPen(Qt::black);
+    QString text;
+    for (const store::PrintText& t : page.texts) {
+        schrift(t.font);
+        text = QString::fromUtf8(t.text.data(), qsizetype(t.text.size()));
+        painter.drawText(QPointF(px(t.x), px(t.y) + ascent), text);
+    }
+    for (const store::PrintLine& l : page.lines) {
+        linie.setWidthF(px(l.width));
+        painter.setPen(linie);
+        painter.drawLine(QPointF(px(l.x1), px(l.y1)), QPointF(px(l.x2), px(l.y2)));
+    }
+    for (const store::PrintRichText& r : page.richTexts) {
+        if (!r.document) continue;
+        Block& block = laidOut[{r.document.get(), r.rect.width(), r.rect.height()}];
+        if (!block.doc) {
+            block.quelle = r.document;
+            block.doc =
+                richTextDocument(*r.document, printer, r.rect.width(), r.rect.height());
+        }
+        QTextDocument& doc = *block.doc;
+        // This page's share: from the line of firstChar to the line of endChar, at most one
+        // page high.
+        const double top = lineTop(doc, r.firstChar);
+        const double height = doc.pageSize().height();
+        double bottom = r.endChar < 0 ? top + height : lineTop(doc, r.endChar);
+        bottom = std::min(bottom, top + height);
+        painter.save();
+        painter.translate(px(r.rect.left), px(r.rect.top) - top);
+        const QRectF clip(0, top, doc.pageSize().width(), bottom - top);
+        painter.setClipRect(clip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        // The layout draws a block touching the clip's edge; the lines of the pages before
+        // and after must not go into the output, not even hidden by the clip.
+        context.clip = clip.adjusted(0, 1, 0, -1);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+        // The painter's font and pen are as restore() left them.
+    }
 }
 
-bool QtPrinterService::writePdf(const store::PrintJob& job, const std::string& path) {
-    const QString file = QString::fromStdString(path);
-    bool ok = false;
-    bool started = false;
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        setUpPdf(printer);
-        printer.setOutputFileName(file);
-        printer.setDocName("Velorin");
-        ok = render(printer, job, started);
+bool QtPrinterService::beginDocument(const std::string* pdfPath) {
+    abortDocument();
+    auto d = std::make_unique<Dokument>();
+    if (pdfPath) {
+        // The page of the PDF metrics printer.
+        d->pdfDatei = QString::fromStdString(*pdfPath);
+        d->pdf = std::make_unique<QPdfWriter>(d->pdfDatei);
+        d->pdf->setResolution(kPdfDpi);
+        d->pdf->setPageLayout(pdfSeite());
+        d->pdf->setTitle("Velorin");
+        d->printer = d->pdf.get();
+    } else {
+        if (current_ < 0) return false;
+        d->drucker = std::make_unique<QPrinter>(infos_[current_], QPrinter::HighResolution);
+        d->drucker->setDocName("Velorin");
+        d->printer = d->drucker.get();
     }
+    if (!d->painter.begin(d->printer)) return false;
+    d->ppm = pixelsPerMm(*d->printer);
+    dokument_ = std::move(d);
+    return true;
+}
+
+bool QtPrinterService::addPage(const store::PrintPage& page) {
+    if (!dokument_) return false;
+    Dokument& d = *dokument_;
+    if (!d.erste && !d.printer->newPage()) {
+        abortDocument();
+        return false;
+    }
+    d.erste = false;
+    d.zeichnen(page);
+    if (d.drucker && d.drucker->printerState() == QPrinter::Error) {
+        abortDocument();
+        return false;
+    }
+    return true;
+}
+
+bool QtPrinterService::endDocument() {
+    if (!dokument_) return false;
+    std::unique_ptr<Dokument> d = std::move(dokument_);
+    const bool ok =
+        d->painter.end() && !(d->drucker && d->drucker->printerState() == QPrinter::Error);
+    const QString datei = d->pdfDatei;
+    d.reset(); // closes the file
     // A partly written file is no document.
-    if (!ok && started) QFile::remove(file);
+    if (!ok && !datei.isEmpty()) QFile::remove(datei);
     return ok;
+}
+
+void QtPrinterService::abortDocument() {
+    if (!dokument_) return;
+    std::unique_ptr<Dokument> d = std::move(dokument_);
+    if (d->drucker) d->drucker->abort();
+    d->painter.end();
+    const QString datei = d->pdfDatei;
+    d.reset();
+    if (!datei.isEmpty()) QFile::remove(datei);
 }
 
 } // namespace velorin::platform

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QFont;
+class QFontMetricsF;
 class QPrinter;
 class QTextDocument;
 class QPaintDevice;
@@ -38,18 +39,26 @@ class QtPrinterService : public store::PrinterService {
     double textWidth(const store::PrintFont& font, std::string_view text) override;
     std::vector<int> richTextPages(const store::RtfDocument& document, double width,
                                    double height) override;
-    bool print(const store::PrintJob& job) override;
-    bool writePdf(const store::PrintJob& job, const std::string& path) override;
+    bool beginDocument(const std::string* pdfPath) override;
+    bool addPage(const store::PrintPage& page) override;
+    bool endDocument() override;
+    void abortDocument() override;
 
   private:
     // The printer the metrics come from: the current printer, or the PDF page while the output
     // goes into a PDF file or there is no printer.
     QPrinter& metricsPrinter();
+    // The metrics of the font on that printer.
+    const QFontMetricsF& metrics(const store::PrintFont& font);
+    struct Dokument;
 
     QList<QPrinterInfo> infos_;
     int current_ = -1;
     bool pdf_ = false;
     std::unique_ptr<QPrinter> metrics_;
+    std::unique_ptr<QFontMetricsF> fm_;
+    store::PrintFont fmFont_;
+    std::unique_ptr<Dokument> dokument_; // the document being rendered
 };
 
 } // namespace velorin::platform

@@ -1,6 +1,7 @@
 #include "print/print_run.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -15,6 +16,43 @@ std::string druckerZeile(const store::PrinterInfo& printer) {
     return row + printer.port;
 }
 
+std::string pdfDateiName(std::string_view titel) {
+    std::string name;
+    for (const char c : titel) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool leer = u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ' ';
+        if (!leer)
+            name += c;
+        else if (!name.empty() && name.back() != ' ')
+            name += ' ';
+    }
+    // No hidden file, no name ending in a point or blank.
+    const auto rand = [](char c) { return c == ' ' || c == '.'; };
+    while (!name.empty() && rand(name.back()))
+        name.pop_back();
+    std::size_t anfang = 0;
+    while (anfang < name.size() && rand(name[anfang]))
+        ++anfang;
+    name.erase(0, anfang);
+    if (name.size() > 120) {
+        // Cut between UTF-8 characters.
+        std::size_t n = 120;
+        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
+            --n;
+        name.resize(n);
+        while (!name.empty() && rand(name.back()))
+            name.pop_back();
+    }
+    if (name.empty()) name = "Velorin";
+    return name + ".pdf";
+}
+
+std::string titelDatum(const store::CalendarDate& datum) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", datum.day, datum.month, datum.year);
+    return text;
+}
+
 void Druck::DRUCKER_WAHL() {
     DRUCK_OK = 0;
     auto& service = printer.service();
@@ -25,7 +63,7 @@ void Druck::DRUCKER_WAHL() {
     const int current = service.currentPrinter();
     const std::string deviceLine =
         current >= 0 && current < static_cast<int>(rows.size()) ? rows[current] : std::string();
-    const ChoiceAnswer answer = choice_->choose(deviceLine, rows);
+    const ChoiceAnswer answer = choice_->choose(deviceLine, rows, pdfDateiName(DRUCK_TITEL));
     if (!answer.confirmed) return;
     if (answer.row >= 0 && answer.row < static_cast<int>(rows.size()))
         service.setCurrentPrinter(answer.row);
@@ -110,12 +148,13 @@ void Druck::RTF_DRUCK(const store::RtfDocument& document, std::int32_t left, dou
     }
 }
 
-bool Druck::DRUCKLAUF(const std::function<void()>& output, RunEnd end) {
+bool Druck::DRUCKLAUF(std::string_view titel, const std::function<void()>& output, RunEnd end) {
     if (common_->BESCHAEFTIGT) {
         common_->sound->beep();
         return false;
     }
     common_->BESCHAEFTIGT = true;
+    DRUCK_TITEL = titel;
     DRUCKER_WAHL();
     if (DRUCK_OK != 1) {
         common_->BESCHAEFTIGT = false;

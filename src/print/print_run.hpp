@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velorin::print {
@@ -22,13 +23,23 @@ struct ChoiceAnswer {
 };
 
 // The printer choice window: shows the device line and one row per printer, locks the other
-// windows and returns when the user confirms or cancels.
+// windows and returns when the user confirms or cancels. dateiName is the name proposed for a
+// PDF file of the print (see pdfDateiName).
 class PrinterChoice {
   public:
     virtual ~PrinterChoice() = default;
-    virtual ChoiceAnswer choose(const std::string& deviceLine,
-                                const std::vector<std::string>& rows) = 0;
+    virtual ChoiceAnswer choose(const std::string& deviceLine, const std::vector<std::string>& rows,
+                                const std::string& dateiName) = 0;
 };
+
+// The file name proposed for a PDF file of the print titled titel (UTF-8): the title with
+// "/", "\" and control characters made blanks, runs of blanks made one, blanks and points
+// trimmed at both ends, at most 120 characters, then ".pdf"; "Velorin.pdf" for a title that
+// leaves nothing.
+std::string pdfDateiName(std::string_view titel);
+
+// A date as the titles give it, "13.12.2026".
+std::string titelDatum(const store::CalendarDate& datum);
 
 // A printer's row of the choice: device name padded with blanks to 33 characters, then the
 // port; a longer name is kept whole and followed by one blank.
@@ -51,8 +62,10 @@ class Druck {
     std::int16_t DRUCKER_SKALA = kTwips;
     float DRUCKER_GROESSE = 10;
     std::string DRUCKER_SCHRIFT = "Arial";
+    // The title of what is printed, for the PDF file's name; DRUCKLAUF sets it.
+    std::string DRUCK_TITEL;
 
-    // The printer choice; its answer is DRUCK_OK. A confirmed row becomes the current printer,
+    // The printer choice, proposing DRUCK_TITEL as the PDF file's name; its answer is DRUCK_OK. A confirmed row becomes the current printer,
     // whose settings DRUCKER_MERKEN then keeps.
     void DRUCKER_WAHL();
     void DRUCKER_MERKEN();
@@ -68,8 +81,8 @@ class Druck {
                    double bottom);
 
     // The pause after a job of a run that prints one job after another, for the platform's
-    // print spooler: WARTEN on a printer. On the PDF file row the run's jobs are collected
-    // and written when it ends, so nothing waits: the run only yields.
+    // print spooler: WARTEN on a printer. On the PDF file row the run's jobs go into one file
+    // with no spooler between, so nothing waits: the run only yields.
     void SPOOLER_WARTEN(double seconds);
 
     // The width in millimetres of a letterhead or header as the prints lay it out on the
@@ -80,8 +93,10 @@ class Druck {
     // The order of a print run: refuses with a beep while busy, else sets the busy guard,
     // runs the choice and, when confirmed, the output under the hourglass, then the restore
     // and the end of the document. A failure drops the job and ends in the common error exit.
-    // Returns true when the document was printed.
-    bool DRUCKLAUF(const std::function<void()>& output, RunEnd end = RunEnd::Restore);
+    // titel names what is printed, for the PDF file (DRUCK_TITEL). Returns true when the
+    // document was printed.
+    bool DRUCKLAUF(std::string_view titel, const std::function<void()>& output,
+                   RunEnd end = RunEnd::Restore);
 
   private:
     store::Common* common_;

@@ -46,7 +46,16 @@ void Printer::richText(store::PrintRichText block) {
 
 void Printer::newPage() {
     begin();
-    job_.pages.emplace_back();
+    if (lauf_) {
+        // The page goes out; the next one reuses its storage.
+        store::PrintPage& page = job_.pages.back();
+        seiteAbgeben(page);
+        page.texts.clear();
+        page.lines.clear();
+        page.richTexts.clear();
+    } else {
+        job_.pages.emplace_back();
+    }
     ++page_;
     x_ = 0;
     y_ = 0;
@@ -60,53 +69,84 @@ void Printer::reset() {
     job_ = {};
 }
 
-void Printer::pdfSchreiben(const store::PrintJob& job) {
-    if (!service_->writePdf(job, *pdfPath_))
+void Printer::fehler() {
+    if (pdfPath_)
         throw store::Error(store::kPrinterError,
                            "Die PDF-Datei " + *pdfPath_ + " konnte nicht geschrieben werden");
-    if (pdfGeschrieben_) pdfGeschrieben_(*pdfPath_);
+    std::string device;
+    const auto printers = service_->printers();
+    const int i = service_->currentPrinter();
+    if (i >= 0 && i < static_cast<int>(printers.size())) device = printers[i].device;
+    throw store::Error(store::kPrinterError, "Der Druck auf " + device + " ist fehlgeschlagen");
+}
+
+void Printer::seiteAbgeben(const store::PrintPage& page) {
+    // A run whose PDF file failed drops the rest; the failure is reported once, at its end.
+    if (laufFehler_) return;
+    if (!dienstOffen_) {
+        if (!service_->beginDocument(pdfPath_ ? &*pdfPath_ : nullptr)) {
+            laufFehler_ = lauf_ && pdfPath_;
+            if (!laufFehler_) fehler();
+            return;
+        }
+        dienstOffen_ = true;
+    }
+    if (!service_->addPage(page)) {
+        dienstOffen_ = false;
+        laufFehler_ = lauf_ && pdfPath_;
+        if (!laufFehler_) fehler();
+    }
+}
+
+void Printer::dokumentBeenden() {
+    if (!dienstOffen_) return;
+    dienstOffen_ = false;
+    if (!service_->endDocument()) fehler();
+    if (pdfPath_ && pdfGeschrieben_) pdfGeschrieben_(*pdfPath_);
 }
 
 void Printer::endDoc() {
     if (!open_) return;
     store::PrintJob job = std::move(job_);
     reset();
-    if (pdfPath_ && sammeln_) {
-        for (auto& page : job.pages)
-            sammlung_.pages.push_back(std::move(page));
-        return;
-    }
-    if (pdfPath_) {
-        pdfSchreiben(job);
-        return;
-    }
-    if (!service_->print(job)) {
-        std::string device;
-        const auto printers = service_->printers();
-        const int i = service_->currentPrinter();
-        if (i >= 0 && i < static_cast<int>(printers.size())) device = printers[i].device;
-        throw store::Error(store::kPrinterError, "Der Druck auf " + device + " ist fehlgeschlagen");
-    }
+    for (const store::PrintPage& page : job.pages)
+        seiteAbgeben(page);
+    // The documents of a PDF run stay in the one file until the run ends.
+    if (!(lauf_ && pdfPath_)) dokumentBeenden();
 }
 
 void Printer::killDoc() {
     reset();
+    // Pages already in a run's PDF file stay there; a printer job begun is cancelled.
+    if (dienstOffen_ && !(lauf_ && pdfPath_)) {
+        service_->abortDocument();
+        dienstOffen_ = false;
+    }
 }
 
 void Printer::sammelnBeginnen() {
-    sammeln_ = true;
-    sammlung_ = {};
+    sammlungVerwerfen();
+    lauf_ = true;
 }
 
 void Printer::sammlungSchreiben() {
-    const store::PrintJob job = std::move(sammlung_);
-    sammlungVerwerfen();
-    if (pdfPath_ && !job.pages.empty()) pdfSchreiben(job);
+    const bool fehlgeschlagen = laufFehler_;
+    lauf_ = false;
+    laufFehler_ = false;
+    if (fehlgeschlagen) {
+        if (pdfPath_) fehler();
+        return;
+    }
+    dokumentBeenden();
 }
 
 void Printer::sammlungVerwerfen() {
-    sammeln_ = false;
-    sammlung_ = {};
+    lauf_ = false;
+    laufFehler_ = false;
+    if (dienstOffen_) {
+        service_->abortDocument();
+        dienstOffen_ = false;
+    }
 }
 
 } // namespace velorin::print

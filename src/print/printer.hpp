@@ -1,6 +1,7 @@
 // The printer as the print commands use it: a print position in the current unit, a font,
-// printing with or without a line end, new pages and the end of the document. It collects
-// the document as a print job and hands it to the printer service at its end.
+// printing with or without a line end, new pages and the end of the document. Outside a run it
+// collects the document and hands it to the printer service at its end; within a run each page
+// goes to the service as soon as the next one begins, so a run of any length holds one page.
 #pragma once
 
 #include "store/print_job.hpp"
@@ -65,22 +66,26 @@ class Printer {
     }
     bool pdfOutput() const { return pdfPath_.has_value(); }
 
-    // Ends the document and hands it to the service. A failing render throws error 482; the
-    // job is dropped either way, and the next output begins a new one.
+    // Ends the document and hands it to the service. A failing output throws error 482; the
+    // document is dropped either way, and the next output begins a new one.
     void endDoc();
-    // Drops the document without printing it.
+    // Drops the document, or within a run the part not yet handed to the service; a printer
+    // job begun is cancelled.
     void killDoc();
 
     // A run that makes one document after another (a letter per patient): between
-    // sammelnBeginnen() and sammlungSchreiben() the documents ended for a PDF file go into
-    // that one file, one after the other, written by sammlungSchreiben() (error 482 when it
-    // cannot be written; nothing when no document was ended); a printer still gets each
-    // document as it ends. sammlungVerwerfen() drops what was collected.
+    // sammelnBeginnen() and sammlungSchreiben() every page goes to the service as it is
+    // finished. The documents of a run for a PDF file go into that one file, one after the
+    // other; it is opened with the run's first page and closed by sammlungSchreiben(), which
+    // throws error 482 when it could not be written (once for the run: after a failure the
+    // rest of the run is dropped) and writes nothing when no page was made. A printer gets
+    // each document as a job of its own, and a failing job throws as it fails.
+    // sammlungVerwerfen() drops the run; a PDF file begun is removed.
     void sammelnBeginnen();
     void sammlungSchreiben();
     void sammlungVerwerfen();
 
-    // The document so far.
+    // The pages of the document not yet handed to the service (within a run the current one).
     const store::PrintJob& job() const { return job_; }
 
   private:
@@ -88,7 +93,11 @@ class Printer {
     double fromMm(double v) const { return scaleMode_ == kTwips ? v * kTwipsPerMillimetre : v; }
     void begin();
     void reset();
-    void pdfSchreiben(const store::PrintJob& job);
+    // Hands one page to the service, opening its document first.
+    void seiteAbgeben(const store::PrintPage& page);
+    // Ends the service's document.
+    void dokumentBeenden();
+    [[noreturn]] void fehler();
 
     store::PrinterService* service_;
     std::int16_t scaleMode_ = kTwips;
@@ -99,8 +108,9 @@ class Printer {
     store::PrintJob job_;
     std::optional<std::string> pdfPath_;
     std::function<void(const std::string&)> pdfGeschrieben_;
-    bool sammeln_ = false;
-    store::PrintJob sammlung_;
+    bool lauf_ = false;         // within a run
+    bool dienstOffen_ = false;  // the service holds an open document
+    bool laufFehler_ = false;   // the run's PDF file failed; the rest of the run is dropped
 };
 
 } // namespace velorin::print

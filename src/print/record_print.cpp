@@ -181,7 +181,11 @@ void seitenweiseDrucken(Printer& p, const std::vector<std::string>& zeilen, doub
 }
 
 bool Datensatzdruck::DRUCKBEFEHL() {
-    return druck_->DRUCKLAUF([this] { DATENSATZ_DRUCKEN(); });
+    // The PDF file is named after the record, as its first name box shows it.
+    const store::CardView& karte = records_.card;
+    const std::string name = records_.db.DB_ART == store::kKrankheiten ? karte.form18Box(1)
+                                                                       : karte.form3Box(1);
+    return druck_->DRUCKLAUF(utf8(store::trimBlanks(name)), [this] { DATENSATZ_DRUCKEN(); });
 }
 
 void Datensatzdruck::DATENSATZ_DRUCKEN() {

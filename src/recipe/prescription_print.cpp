@@ -18,6 +18,7 @@ bool Patientenrezept::PATREZEPT_BEFEHL(std::int16_t seite) {
     }
     db.FOKUS_ZURUECK = seite;
     common.BESCHAEFTIGT = true;
+    druck_->DRUCK_TITEL = "Rezept " + print::titelDatum(common.clock->today());
     druck_->DRUCKER_WAHL();
     if (druck_->DRUCK_OK != 1) {
         common.BESCHAEFTIGT = false;

@@ -75,6 +75,21 @@ std::string rezdruckUeberschrift(const store::Database& db) {
     }
 }
 
+std::string rezdruckTitel(const store::Database& db, const search::SearchState& s) {
+    const bool hom = db.TCM_OPTION == 0 && db.DB_FAMILIE == 1;
+    std::string titel = db.DB_ART == store::kDrogen        ? (hom ? "Komplexmittel" : "Rezeptur")
+                        : db.DB_ART == store::kRezepturen ? (hom ? "Komplexmittel-Liste"
+                                                                  : "Rezeptur-Liste")
+                                                           : "Arzneimittel-Liste";
+    for (int i = 1; i <= s.DRUCK_BEGRIFF_ZAHL; ++i) {
+        const std::string begriff = store::trimBlanks(s.DRUCK_BEGRIFF[static_cast<std::size_t>(i)]);
+        if (begriff.empty()) continue;
+        titel += " " + utf8(begriff);
+        break;
+    }
+    return titel;
+}
+
 void REZDRUCK(print::Printer& printer, const RecipeState& r, const search::SearchState& s,
               search::WorkLines& lines, const store::Database& db, const settings::Options& options,
               const std::string& programmTitel) {

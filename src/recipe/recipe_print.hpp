@@ -31,6 +31,9 @@ inline constexpr int kKurzeListe = 29;
 
 // The heading line of the kind and set (without the empty line after it).
 std::string rezdruckUeberschrift(const store::Database& db);
+// The print's title for its PDF file (UTF-8): the kind of list and the first search term, e.g.
+// "Rezeptur Schlafstörung".
+std::string rezdruckTitel(const store::Database& db, const search::SearchState& s);
 
 // Prints the list into the printer's open document (the caller's print run ends it). The
 // work lines serve the sort and are empty afterwards; the list and its amounts stay as they

@@ -117,10 +117,30 @@ class PrinterService {
     // character of each page: at least one page, first entry 0, strictly rising.
     virtual std::vector<int> richTextPages(const RtfDocument& document, double width,
                                            double height) = 0;
-    // Renders the job on the current printer, or into a PDF file at path; false when the
-    // printer cannot be opened, the file cannot be written or the output fails half-way.
-    virtual bool print(const PrintJob& job) = 0;
-    virtual bool writePdf(const PrintJob& job, const std::string& path) = 0;
+    // A document handed over page by page, so that no run is held whole: opened on the
+    // current printer (pdfPath null) or into a PDF file at *pdfPath, each page rendered as it
+    // comes, then ended. Each returns false when the printer or the file cannot be opened, a
+    // page fails or the end fails; the document is then dropped. abortDocument() drops an
+    // open document; a PDF file begun is removed, for a partly written file is no document.
+    virtual bool beginDocument(const std::string* pdfPath) = 0;
+    virtual bool addPage(const PrintPage& page) = 0;
+    virtual bool endDocument() = 0;
+    virtual void abortDocument() = 0;
+
+    // The whole job on the current printer, or into a PDF file at path.
+    bool print(const PrintJob& job) { return render(job, nullptr); }
+    bool writePdf(const PrintJob& job, const std::string& path) { return render(job, &path); }
+
+  private:
+    bool render(const PrintJob& job, const std::string* pdfPath) {
+        if (!beginDocument(pdfPath)) return false;
+        for (const PrintPage& page : job.pages)
+            if (!addPage(page)) {
+                abortDocument();
+                return false;
+            }
+        return endDocument();
+    }
 };
 
 } // namespace velorin::store

@@ -196,7 +196,8 @@ void Statistik::statistikDrucken(print::Druck& druck) {
         fenster.text1Fokus();
         return;
     }
-    druck.DRUCKLAUF([&] { DRUCK_STATISTIK(druck); });
+    druck.DRUCKLAUF("Statistik " + print::titelDatum(common.clock->today()),
+                    [&] { DRUCK_STATISTIK(druck); });
 }
 
 void Statistik::serienbriefeDrucken(print::Druck& druck, const EditorTexte& texte) {
@@ -205,7 +206,8 @@ void Statistik::serienbriefeDrucken(print::Druck& druck, const EditorTexte& text
         fenster.text1Fokus();
         return;
     }
-    druck.DRUCKLAUF([&] { DRUCK_SERIENBRIEF(druck, texte); });
+    druck.DRUCKLAUF("Serienbriefe " + print::titelDatum(common.clock->today()),
+                    [&] { DRUCK_SERIENBRIEF(druck, texte); });
 }
 
 void Statistik::abbrechen() {

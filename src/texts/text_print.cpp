@@ -82,11 +82,13 @@ void HILFE_DRUCKEN(print::Printer& p, const settings::Options& options, store::C
 
 bool hilfeDruckbefehl(print::Druck& druck, const settings::Options& options, store::Clock& clock,
                       DruckKnopf& knopf, const std::string& text) {
-    return druck.DRUCKLAUF([&] { HILFE_DRUCKEN(druck.printer, options, clock, knopf, text); });
+    return druck.DRUCKLAUF("Hilfe",
+                           [&] { HILFE_DRUCKEN(druck.printer, options, clock, knopf, text); });
 }
 
-bool kopfTestDruck(print::Druck& druck, const store::RtfDocument& kopf) {
+bool kopfTestDruck(print::Druck& druck, const store::RtfDocument& kopf, std::string_view titel) {
     return druck.DRUCKLAUF(
+        titel,
         [&] {
             druck.DRUCK_RAND();
             druck.printer.setCurrentY(0);
@@ -97,8 +99,10 @@ bool kopfTestDruck(print::Druck& druck, const store::RtfDocument& kopf) {
 
 bool serienbriefTestDruck(print::Druck& druck, const settings::Options& options,
                           store::Clock& clock, const std::string& text, double rechterRand) {
-    return druck.DRUCKLAUF([&] { TEXT_FORMAT(druck.printer, options, clock, text, rechterRand); },
-                           print::RunEnd::NoRestore);
+    return druck.DRUCKLAUF(
+        "Serienbrief Probedruck",
+        [&] { TEXT_FORMAT(druck.printer, options, clock, text, rechterRand); },
+        print::RunEnd::NoRestore);
 }
 
 } // namespace velorin::texts

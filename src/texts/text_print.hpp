@@ -55,8 +55,8 @@ bool hilfeDruckbefehl(print::Druck& druck, const settings::Options& options, sto
 // TEST_DRUCK of the letterhead and the prescription-header editors, as the prints set their
 // head: the print core's run with DRUCK_RAND, the print position to Y 0, RTF_DRUCK of the head
 // from the printer's left offset with no other margins, and the end of the job without
-// restoring the printer. True when printed.
-bool kopfTestDruck(print::Druck& druck, const store::RtfDocument& kopf);
+// restoring the printer; titel (UTF-8) names its PDF file. True when printed.
+bool kopfTestDruck(print::Druck& druck, const store::RtfDocument& kopf, std::string_view titel);
 
 // TEST_DRUCK of the serial-letter editor: TEXT_FORMAT of the text in the print core's run and
 // the end of the job; no letterhead, whatever RECHNUNG_BRIEFKOPF says. True when printed.

@@ -267,3 +267,19 @@ TEST_F(Druck, RunWithLetterhead) {
 }
 
 } // namespace
+
+// The invoice's PDF file is named after its number on the head line and the patient.
+TEST(Rechnungstitel, NumberFromTheHeadLineAndTheName) {
+    const struct {
+        std::string name, text, titel;
+    } faelle[] = {
+        {"Meier     ", "Rechnung Nr. 125-26 vom 13.12.2026\r\n05  Beratung 30-45 min\r\n",
+         "Rechnung 125-26 Meier"},
+        {"M\xfcller", "\r\n  125-26\r\n", "Rechnung 125-26 M\xc3\xbcller"},
+        {"Meier", "Rechnung vom 13.12.2026\r\n05  Beratung 30-45\r\n", "Rechnung Meier"},
+        {"Meier", "Rechnung Nr. -26 12- 1-2\r\n", "Rechnung 1-2 Meier"},
+        {"", "", "Rechnung"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(billing::rechnungsTitel({f.name, "", "", "", "", f.text, {}}), f.titel) << f.text;
+}

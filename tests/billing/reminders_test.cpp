@@ -172,6 +172,7 @@ TEST_F(Mahnlauf, Selection) {
 TEST_F(Mahnlauf, ListLines) {
     karten({{"Beispiel", "45.00", "16.12.11"}, {"Muster", "10.50", "16.12.11", "01.01.70"}});
     mahn.listeDrucken(druck);
+    EXPECT_EQ(wahl.shownDateiName, "Offene Posten 30.12.2011.pdf");
     ASSERT_EQ(service.printed.size(), 1u);
     const auto& seite = service.printed[0].pages[0];
     std::vector<std::pair<std::string, double>> zeilen;
@@ -194,6 +195,7 @@ TEST_F(Mahnlauf, ReminderRun) {
     karten({{"A"}, {"B"}, {"C", "0.00"}, {"D"}});
     ASSERT_TRUE(z.Data1.moveNext());
     mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
+    EXPECT_EQ(wahl.shownDateiName, "Mahnungen 30.12.2011.pdf");
     EXPECT_EQ(service.printed.size(), 3u);
     EXPECT_EQ(uhr.waits, 3);
     EXPECT_EQ(fenster.l1, "D");

@@ -46,7 +46,8 @@ class Services : public store::MessageSink, public store::Sound, public store::C
 // Confirms every choice without a row: the output goes where the printer model was told.
 class Confirm : public print::PrinterChoice {
   public:
-    print::ChoiceAnswer choose(const std::string&, const std::vector<std::string>&) override {
+    print::ChoiceAnswer choose(const std::string&, const std::vector<std::string>&,
+                               const std::string&) override {
         return {true, -1};
     }
 };
@@ -95,7 +96,7 @@ class PrintPdfTest : public QObject {
     // area's left edge and the sheet's top, then the caller's own line.
     bool letterRun(print::Druck& druck, const store::RtfDocument& doc, const QString& pdf) {
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        return druck.DRUCKLAUF([&] {
+        return druck.DRUCKLAUF("Test", [&] {
             druck.DRUCK_RAND();
             druck.printer.setCurrentY(0);
             druck.RTF_DRUCK(doc, druck.DRUCK_OFFSET_X, 0, 0, 0);
@@ -276,7 +277,7 @@ class PrintPdfTest : public QObject {
         services.messages.clear();
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         druck.printer.setPdfOutput(QFile::encodeName(bad).toStdString());
-        QVERIFY(!druck.DRUCKLAUF([&] { druck.printer.print("Erster Auftrag"); }));
+        QVERIFY(!druck.DRUCKLAUF("Test", [&] { druck.printer.print("Erster Auftrag"); }));
         QCOMPARE(services.messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(services.messages[0]),
                  "Fehler 482 - Die PDF-Datei " + bad + " konnte nicht geschrieben werden");
@@ -285,7 +286,7 @@ class PrintPdfTest : public QObject {
 
         const QString good = dir.filePath("zweiter.pdf");
         druck.printer.setPdfOutput(QFile::encodeName(good).toStdString());
-        QVERIFY(druck.DRUCKLAUF([&] { druck.printer.print("Zweiter Auftrag"); }));
+        QVERIFY(druck.DRUCKLAUF("Test", [&] { druck.printer.print("Zweiter Auftrag"); }));
         const QStringList text = test::pdfPages(good);
         QCOMPARE(text.size(), 1);
         QVERIFY(text[0].contains("Zweiter Auftrag"));
@@ -297,7 +298,7 @@ class PrintPdfTest : public QObject {
         print::Druck druck(common, service, choice, pointer);
         const QString pdf = dir.filePath("kopftest.pdf");
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        QVERIFY(texts::kopfTestDruck(druck, letterhead(145)));
+        QVERIFY(texts::kopfTestDruck(druck, letterhead(145), "Briefkopf"));
         const QStringList text = test::pdfPages(pdf);
         QCOMPARE(text.size(), 3);
         QVERIFY(text.last().contains("Kopfzeile 145"));

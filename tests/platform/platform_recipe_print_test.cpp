@@ -54,7 +54,7 @@ class RecipePrintPdfTest : public QObject, test::RecordCardBench {
         const QString pdf = dir.filePath("rezeptliste.pdf");
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
         QVERIFY(druck.DRUCKLAUF(
-            [&] { recipe::REZDRUCK(druck.printer, r, s, lines, db, options, "Velorin 7.0"); }));
+            "Rezeptur", [&] { recipe::REZDRUCK(druck.printer, r, s, lines, db, options, "Velorin 7.0"); }));
         QVERIFY(services.messages.empty());
 
         const auto pages = test::pdfWords(pdf);

@@ -3,7 +3,13 @@
 #include "support/fakes.hpp"
 #include "support/print_fakes.hpp"
 
+#include "store/error.hpp"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 using namespace velorin;
 using namespace velorin::print;
@@ -161,14 +167,14 @@ TEST_F(PrintCoreTest, RunPrintsOnlyAfterAConfirmedChoice) {
     };
 
     windows.answer = {false, -1};
-    EXPECT_FALSE(druck.DRUCKLAUF(output));
+    EXPECT_FALSE(druck.DRUCKLAUF("Test", output));
     EXPECT_EQ(druck.DRUCK_OK, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"choice"}));
     EXPECT_FALSE(common.BESCHAEFTIGT);
 
     log.clear();
     windows.answer = {true, -1};
-    EXPECT_TRUE(druck.DRUCKLAUF(output));
+    EXPECT_TRUE(druck.DRUCKLAUF("Test", output));
     EXPECT_EQ(druck.DRUCK_OK, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"choice", "hourglass", "output", "print", "normal"}));
     EXPECT_FALSE(common.BESCHAEFTIGT);
@@ -176,13 +182,13 @@ TEST_F(PrintCoreTest, RunPrintsOnlyAfterAConfirmedChoice) {
     EXPECT_EQ(printer.scaleMode(), kTwips);
 
     // The test prints end without the restore.
-    EXPECT_TRUE(druck.DRUCKLAUF(output, RunEnd::NoRestore));
+    EXPECT_TRUE(druck.DRUCKLAUF("Test", output, RunEnd::NoRestore));
     EXPECT_TRUE(printer.font.bold);
 
     // While busy, a print command only beeps.
     log.clear();
     common.BESCHAEFTIGT = true;
-    EXPECT_FALSE(druck.DRUCKLAUF(output));
+    EXPECT_FALSE(druck.DRUCKLAUF("Test", output));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());
@@ -198,7 +204,7 @@ TEST_F(PrintCoreTest, FailingPrintDropsItsJobAndTheNextStartsAfresh) {
     };
 
     service.printOk = false;
-    EXPECT_FALSE(druck.DRUCKLAUF(output("erster")));
+    EXPECT_FALSE(druck.DRUCKLAUF("Test", output("erster")));
     EXPECT_EQ(services.texts(), (std::vector<std::string>{
                                     "Fehler 482 - Der Druck auf HP LaserJet ist fehlgeschlagen"}));
     EXPECT_FALSE(common.BESCHAEFTIGT);
@@ -208,7 +214,7 @@ TEST_F(PrintCoreTest, FailingPrintDropsItsJobAndTheNextStartsAfresh) {
     // A failure half-way through the output: nothing of the job reaches the printer.
     service.printOk = true;
     service.printed.clear();
-    EXPECT_FALSE(druck.DRUCKLAUF([&] {
+    EXPECT_FALSE(druck.DRUCKLAUF("Test", [&] {
         printer.print("halb");
         throw store::Error(53, "Datei nicht gefunden");
     }));
@@ -216,7 +222,7 @@ TEST_F(PrintCoreTest, FailingPrintDropsItsJobAndTheNextStartsAfresh) {
     EXPECT_TRUE(service.printed.empty());
     EXPECT_FALSE(common.BESCHAEFTIGT);
 
-    EXPECT_TRUE(druck.DRUCKLAUF(output("zweiter")));
+    EXPECT_TRUE(druck.DRUCKLAUF("Test", output("zweiter")));
     ASSERT_EQ(service.printed.size(), 1u);
     ASSERT_EQ(service.printed[0].pages.size(), 2u);
     EXPECT_EQ(service.printed[0].pages[0].texts.size(), 1u);
@@ -226,9 +232,109 @@ TEST_F(PrintCoreTest, FailingPrintDropsItsJobAndTheNextStartsAfresh) {
     // A PDF that cannot be written names its file.
     service.printOk = false;
     printer.setPdfOutput("/tmp/rezept.pdf");
-    EXPECT_FALSE(druck.DRUCKLAUF(output("dritter")));
+    EXPECT_FALSE(druck.DRUCKLAUF("Test", output("dritter")));
     EXPECT_EQ(service.pdfPaths, (std::vector<std::string>{"/tmp/rezept.pdf"}));
     EXPECT_EQ(services.texts().back(),
               "Fehler 482 - Die PDF-Datei /tmp/rezept.pdf konnte nicht geschrieben werden");
     EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
+// Within a run every page goes to the service as soon as the next begins, so the printer holds
+// one page whatever the run's length; the documents of a PDF run go into one file, a printer
+// gets each document as a job of its own.
+TEST_F(PrintCoreTest, RunHandsEachPageOnAsTheNextBegins) {
+    for (const bool pdf : {true, false}) {
+        SCOPED_TRACE(pdf ? "PDF" : "printer");
+        service.printed.clear();
+        service.pdfPaths.clear();
+        log.clear();
+        printer.setPdfOutput(pdf ? std::optional<std::string>("/tmp/briefe.pdf") : std::nullopt);
+        EXPECT_TRUE(druck.DRUCKLAUF("Serienbriefe", [&] {
+            for (const char* brief : {"erster", "zweiter"}) {
+                printer.print(brief);
+                printer.newPage();
+                ASSERT_FALSE(service.printed.empty());
+                EXPECT_EQ(service.printed.back().pages.back().texts[0].text, brief);
+                EXPECT_EQ(printer.job().pages.size(), 1u);
+                printer.print(std::string(brief) + " Seite 2");
+                EXPECT_EQ(printer.page(), 2);
+                printer.endDoc();
+                EXPECT_EQ(service.open, pdf); // the run's file stays open
+            }
+        }));
+        EXPECT_FALSE(service.open);
+        if (pdf) {
+            EXPECT_EQ(service.pdfPaths, (std::vector<std::string>{"/tmp/briefe.pdf"}));
+            ASSERT_EQ(service.printed.size(), 1u);
+            EXPECT_EQ(service.printed[0].pages.size(), 4u);
+            EXPECT_EQ(std::count(log.begin(), log.end(), "print"), 1);
+        } else {
+            ASSERT_EQ(service.printed.size(), 2u);
+            EXPECT_EQ(service.printed[1].pages[1].texts[0].text, "zweiter Seite 2");
+            EXPECT_EQ(std::count(log.begin(), log.end(), "print"), 2);
+        }
+        EXPECT_TRUE(services.messages.empty());
+    }
+}
+
+// A PDF run whose file fails drops the rest of the run and reports the failure once; a run
+// that fails on its way removes the file begun; a printer job dropped is cancelled.
+TEST_F(PrintCoreTest, FailingRunsReportOnceAndDropWhatTheyBegan) {
+    printer.setPdfOutput("/tmp/mahnungen.pdf");
+    service.pageOk = false;
+    EXPECT_FALSE(druck.DRUCKLAUF("Mahnungen", [&] {
+        for (int i = 0; i < 3; ++i) {
+            printer.print("Mahnung");
+            printer.endDoc();
+        }
+    }));
+    EXPECT_EQ(services.texts(),
+              (std::vector<std::string>{
+                  "Fehler 482 - Die PDF-Datei /tmp/mahnungen.pdf konnte nicht geschrieben werden"}));
+    EXPECT_EQ(service.pdfPaths.size(), 1u); // not opened again for the later documents
+
+    service.pageOk = true;
+    log.clear();
+    EXPECT_FALSE(druck.DRUCKLAUF("Mahnungen", [&] {
+        printer.print("Mahnung");
+        printer.endDoc();
+        throw store::Error(53, "Datei nicht gefunden");
+    }));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "abort"), 1);
+    EXPECT_FALSE(service.open);
+
+    printer.setPdfOutput(std::nullopt);
+    log.clear();
+    EXPECT_FALSE(druck.DRUCKLAUF("Liste", [&] {
+        printer.print("Seite 1");
+        printer.newPage();
+        throw store::Error(53, "Datei nicht gefunden");
+    }));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "abort"), 1);
+    EXPECT_FALSE(service.open);
+}
+
+TEST(PdfDateiName, MadeSafeForAFileName) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"Rechnung 125-26 Meier", "Rechnung 125-26 Meier.pdf"},
+        {"Mahnungen 13.12.2026", "Mahnungen 13.12.2026.pdf"},
+        {"Baldrian", "Baldrian.pdf"},
+        {"Johanniskraut/Hypericum", "Johanniskraut Hypericum.pdf"},
+        {"a\\b\tc\r\nd", "a b c d.pdf"},
+        {"  ..versteckt.  ", "versteckt.pdf"},
+        {"Müller  -  Lüdenscheid", "Müller - Lüdenscheid.pdf"},
+        {"", "Velorin.pdf"},
+        {"/\x01 . ", "Velorin.pdf"},
+        {std::string(118, 'x') + "äö", std::string(118, 'x') + "ä.pdf"},
+    };
+    for (const auto& [titel, name] : faelle)
+        EXPECT_EQ(pdfDateiName(titel), name) << titel;
+    EXPECT_EQ(titelDatum({2026, 12, 13}), "13.12.2026");
+}
+
+TEST_F(PrintCoreTest, RunProposesItsTitleToTheChoice) {
+    EXPECT_TRUE(druck.DRUCKLAUF("Rechnung 125-26 Meier", [&] { printer.print("x"); }));
+    EXPECT_EQ(windows.shownDateiName, "Rechnung 125-26 Meier.pdf");
+    EXPECT_TRUE(druck.DRUCKLAUF("Baldrian", [&] { printer.print("x"); }));
+    EXPECT_EQ(windows.shownDateiName, "Baldrian.pdf");
 }

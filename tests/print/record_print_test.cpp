@@ -268,21 +268,29 @@ TEST_F(RecordPrintTest, DispatchAndFieldSectionsByKindSetAndOptions) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-// The card's boxes print as they stand, unsaved edits included; a kind reads its own card.
+// The card's boxes print as they stand, unsaved edits included; a kind reads its own card,
+// and its PDF file is proposed under the record's name.
 TEST_F(RecordPrintTest, FieldsComeFromTheCardOfTheKind) {
     db.FELD[1] = "gespeichert";
     card.form3[1] = "  Kamille ";
-    card.form18[1] = "Grippe";
+    card.form18[1] = "Grippe/Influenza";
     set(1, 0, 0, 0);
     auto texts = texte(drucken()->pages[0]);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "  Kamille "), 1);
     EXPECT_EQ(db.FELD[1], "  Kamille ");
     EXPECT_EQ(db.FELD[27], "Ende");
+    EXPECT_EQ(windows.shownDateiName, "Kamille.pdf");
 
     set(4, 0, 0, 0);
     texts = texte(drucken()->pages[0]);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Grippe"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Grippe/Influenza"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "  Kamille "), 0);
+    EXPECT_EQ(windows.shownDateiName, "Grippe Influenza.pdf");
+
+    set(2, 0, 0, 0);
+    card.form3[1] = "Baldrian-Tropfen M\xfcller"; // Windows-1252 on the card
+    drucken();
+    EXPECT_EQ(windows.shownDateiName, "Baldrian-Tropfen M\xc3\xbcller.pdf");
 }
 
 // A PHYTO drug's long text from y 170: 26 lines on page 1, 63 on page 2, line 90 opens page 3

@@ -40,15 +40,29 @@ class FakePrinterService : public store::PrinterService {
         askedHeight = height;
         return pageStarts;
     }
-    bool print(const store::PrintJob& job) override {
+    // Each document becomes a job of printed as its pages come; its end answers printOk.
+    bool beginDocument(const std::string* pdfPath) override {
+        if (pdfPath) pdfPaths.push_back(*pdfPath);
+        printed.emplace_back();
+        open = true;
+        return true;
+    }
+    bool addPage(const store::PrintPage& page) override {
+        if (!pageOk) {
+            open = false;
+            return false;
+        }
+        printed.back().pages.push_back(page);
+        return true;
+    }
+    bool endDocument() override {
         if (log) log->push_back("print");
-        printed.push_back(job);
+        open = false;
         return printOk;
     }
-    bool writePdf(const store::PrintJob& job, const std::string& path) override {
-        pdfPaths.push_back(path);
-        printed.push_back(job);
-        return printOk;
+    void abortDocument() override {
+        if (log) log->push_back("abort");
+        open = false;
     }
 
     std::vector<store::PrinterInfo> list{
@@ -59,18 +73,21 @@ class FakePrinterService : public store::PrinterService {
     std::vector<int> pageStarts{0};
     double askedWidth = 0;
     double askedHeight = 0;
-    bool printOk = true;
+    bool printOk = true; // the answer of a document's end
+    bool pageOk = true;  // the answer of each page
     std::vector<store::PrintJob> printed;
     std::vector<std::string> pdfPaths;
+    bool open = false; // a document is open
     std::vector<std::string>* log = nullptr;
 };
 
 // The choice and the pointer record what they were asked into one log.
 class FakeWindows : public print::PrinterChoice, public store::BusyPointer {
   public:
-    print::ChoiceAnswer choose(const std::string& deviceLine,
-                               const std::vector<std::string>& rows) override {
+    print::ChoiceAnswer choose(const std::string& deviceLine, const std::vector<std::string>& rows,
+                               const std::string& dateiName) override {
         if (log) log->push_back("choice");
+        shownDateiName = dateiName;
         shownDeviceLine = deviceLine;
         shownRows = rows;
         return answer;
@@ -81,6 +98,7 @@ class FakeWindows : public print::PrinterChoice, public store::BusyPointer {
 
     print::ChoiceAnswer answer{true, -1};
     std::string shownDeviceLine;
+    std::string shownDateiName;
     std::vector<std::string> shownRows;
     std::vector<std::string>* log = nullptr;
 };

@@ -224,7 +224,10 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     form11_->setPdfZiel([this](std::optional<std::string> datei) {
         druck_->printer.setPdfOutput(std::move(datei));
     });
-    // Only a folder a PDF file was written into is where the next file dialog starts.
+    // Only a folder a PDF file was written into is where the next file dialog starts, also
+    // after a restart: the data folder keeps it.
+    form11_->setPdfOrdnerDatei(
+        [this] { return QString::fromStdString(p.db.pfad(print::ui::kPdfOrdnerDatei)); });
     druck_->printer.setPdfGeschrieben([this](const std::string& datei) {
         form11_->pdfGeschrieben(QString::fromStdString(datei));
     });

@@ -6,15 +6,20 @@
 #include "platform/design_units.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/label.hpp"
+#include "platform/message_box.hpp"
 #include "platform/list_box.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
 #include "settings/settings.hpp"
+#include "store/error.hpp"
+#include "store/files.hpp"
+#include "store/services.hpp"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -27,6 +32,8 @@ namespace velorin::print::ui {
 const QString Form11::kPdfZeile = QStringLiteral("PDF-Datei");
 const QString Form11::kKeinDrucker =
     QStringLiteral("Kein Drucker eingerichtet - die Ausgabe geht in eine PDF-Datei");
+const char* const Form11::kUeberschreibenFrage =
+    "Die Datei %1 ist schon vorhanden.\r\nSoll sie ersetzt werden?";
 
 namespace {
 
@@ -167,8 +174,10 @@ void Form11::hover(QObject* watched) {
     if (Label1->text() != text) Label1->setText(text);
 }
 
-ChoiceAnswer Form11::choose(const std::string& deviceLine, const std::vector<std::string>& rows) {
+ChoiceAnswer Form11::choose(const std::string& deviceLine, const std::vector<std::string>& rows,
+                            const std::string& dateiName) {
     antwort_ = {};
+    dateiName_ = dateiName;
     druckerZahl_ = static_cast<int>(rows.size());
     List1->clear();
     for (const auto& row : rows)
@@ -216,7 +225,28 @@ void Form11::ok() {
 }
 
 void Form11::pdfGeschrieben(const QString& datei) {
-    letzterPdfOrdner_ = QFileInfo(datei).absolutePath();
+    const QString ordner = QFileInfo(datei).absolutePath();
+    if (ordner == letzterPdfOrdner_) return;
+    letzterPdfOrdner_ = ordner;
+    if (!ordnerDatei_) return;
+    // The folder is a convenience: a file that cannot be written costs only the proposal.
+    try {
+        store::writeFileReplacing(QFile::encodeName(ordnerDatei_()).toStdString(),
+                                  ordner.toStdString() + "\n");
+    } catch (const store::Error&) {
+    }
+}
+
+QString Form11::startOrdner() const {
+    QString ordner = letzterPdfOrdner_;
+    if (ordnerDatei_) {
+        try {
+            if (const auto inhalt = store::readSmallFile(QFile::encodeName(ordnerDatei_()).toStdString()))
+                ordner = QString::fromStdString(*inhalt).trimmed();
+        } catch (const store::Error&) {
+        }
+    }
+    return !ordner.isEmpty() && QFileInfo(ordner).isDir() ? ordner : QDir::homePath();
 }
 
 void Form11::abbrechen() {
@@ -225,12 +255,24 @@ void Form11::abbrechen() {
 }
 
 QString Form11::dateiFragen() {
-    const QString ordner = letzterPdfOrdner_.isEmpty() ? QDir::homePath() : letzterPdfOrdner_;
-    const QString vorschlag = QDir(ordner).filePath("Velorin.pdf");
-    if (dateiFrage_) return dateiFrage_(vorschlag);
-    // The save dialog asks before replacing an existing file.
-    return QFileDialog::getSaveFileName(this, "PDF-Datei speichern", vorschlag,
-                                        "PDF-Dateien (*.pdf)");
+    QString vorschlag = QDir(startOrdner()).filePath(QString::fromStdString(dateiName_));
+    for (;;) {
+        // The question below replaces the dialog's own, so that every way to a name asks it.
+        QString datei = dateiFrage_ ? dateiFrage_(vorschlag)
+                                    : QFileDialog::getSaveFileName(
+                                          this, "PDF-Datei speichern", vorschlag,
+                                          "PDF-Dateien (*.pdf)", nullptr,
+                                          QFileDialog::DontConfirmOverwrite);
+        if (datei.isEmpty()) return {};
+        if (QFileInfo(datei).suffix().isEmpty()) datei += ".pdf";
+        if (!QFileInfo::exists(datei)) return datei;
+        const std::string frage =
+            QString::fromUtf8(kUeberschreibenFrage).arg(QDir::toNativeSeparators(datei)).toStdString();
+        if (platform::showMessageBox(this, frage, store::kStyleQuestionNo, "PDF-Datei speichern") ==
+            store::kYes)
+            return datei;
+        vorschlag = datei; // "Nein": the file choice again
+    }
 }
 
 } // namespace velorin::print::ui

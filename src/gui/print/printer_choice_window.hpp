@@ -19,6 +19,9 @@ class QLineEdit;
 
 namespace velorin::print::ui {
 
+// The file of the data folder that keeps the folder of the last PDF file written.
+inline constexpr const char* kPdfOrdnerDatei = "PDFORDNER.DEF";
+
 class Form11 : public QDialog, public gui::Arbeitsfenster, public print::PrinterChoice {
     Q_OBJECT
   public:
@@ -27,19 +30,25 @@ class Form11 : public QDialog, public gui::Arbeitsfenster, public print::Printer
     Form11(const settings::Options& options, gui::Fensterdienste& dienste);
 
     // Shows the window application-modal and returns the user's answer. A confirmed PDF row
-    // answers with no row, so the printer stays, and hands the file name to the PDF target.
-    ChoiceAnswer choose(const std::string& deviceLine,
-                        const std::vector<std::string>& rows) override;
+    // asks for the file, proposing dateiName in the folder last used, answers with no row, so
+    // the printer stays, and hands the file name to the PDF target.
+    ChoiceAnswer choose(const std::string& deviceLine, const std::vector<std::string>& rows,
+                        const std::string& dateiName) override;
 
     // Where the output goes after a confirmed choice: a PDF file name, or nothing for the
     // printer.
     void setPdfZiel(std::function<void(std::optional<std::string>)> ziel) {
         pdfZiel_ = std::move(ziel);
     }
-    // A PDF file was written whole: its folder is where the next file dialog starts.
+    // A PDF file was written whole: its folder is where the next file dialog starts, also
+    // after a restart when a folder file is set.
     void pdfGeschrieben(const QString& datei);
+    // The file that keeps the folder last used across runs (one line, UTF-8), asked for its
+    // path at each use. Without it the folder is kept for this run only.
+    void setPdfOrdnerDatei(std::function<QString()> datei) { ordnerDatei_ = std::move(datei); }
     // Asks for the PDF file name, starting from the suggested one; empty when cancelled.
-    // By default a save dialog that asks before replacing a file.
+    // By default a save dialog. A file that exists is replaced only when the user answers
+    // "Ja" to the question kUeberschreibenFrage; "Nein" asks for the file again.
     void setDateiFrage(std::function<QString(const QString& vorschlag)> frage) {
         dateiFrage_ = std::move(frage);
     }
@@ -53,6 +62,8 @@ class Form11 : public QDialog, public gui::Arbeitsfenster, public print::Printer
 
     static const QString kPdfZeile;
     static const QString kKeinDrucker;
+    // The question before an existing file is replaced; %1 is the file's path.
+    static const char* const kUeberschreibenFrage;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +76,8 @@ class Form11 : public QDialog, public gui::Arbeitsfenster, public print::Printer
     void ok();
     void abbrechen();
     QString dateiFragen();
+    // Where the file dialog starts: the folder last used, else the home folder.
+    QString startOrdner() const;
 
     // The dialogs a test put in, else Qt's.
     struct Dialoganzeige : print::CommonDialogAnzeige {
@@ -84,6 +97,8 @@ class Form11 : public QDialog, public gui::Arbeitsfenster, public print::Printer
     std::function<void(std::optional<std::string>)> pdfZiel_;
     std::function<QString(const QString&)> dateiFrage_;
     QString letzterPdfOrdner_;
+    std::function<QString()> ordnerDatei_;
+    std::string dateiName_ = "Velorin.pdf";
     int druckerZahl_ = 0;
     bool pdfAktuell_ = false;
     ChoiceAnswer antwort_;

@@ -282,7 +282,9 @@ void Texteditorfenster::SSCommand7_Click() {
         serienbriefTestDruck(dienste.druck(), z.options, *z.common.clock, RichTextBox1->text(),
                              randRechts());
     else
-        kopfTestDruck(dienste.druck(), RichTextBox1->richText());
+        kopfTestDruck(dienste.druck(), RichTextBox1->richText(),
+                      art_ == EditorArt::Briefkopf ? "Briefkopf Probedruck"
+                                                   : "Rezeptkopf Probedruck");
     RichTextBox1->setFocus();
 }
 

@@ -41,8 +41,10 @@ class ListPrinterService : public store::PrinterService {
     std::vector<int> richTextPages(const store::RtfDocument&, double, double) override {
         return {0};
     }
-    bool print(const store::PrintJob&) override { return true; }
-    bool writePdf(const store::PrintJob&, const std::string&) override { return true; }
+    bool beginDocument(const std::string*) override { return true; }
+    bool addPage(const store::PrintPage&) override { return true; }
+    bool endDocument() override { return true; }
+    void abortDocument() override {}
 
     std::vector<store::PrinterInfo> list{{"LaserJet 4", "LPT1:"},
                                          {"Fax", "FAX:"},
@@ -245,7 +247,7 @@ class Form11Test : public QObject {
                 klickeZeile(liste()->count() - 1);
                 klicke("SSCommand2");
             });
-            return echt.DRUCKLAUF([&] { echt.printer.print("Seite"); });
+            return echt.DRUCKLAUF("Test", [&] { echt.printer.print("Seite"); });
         };
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         {
@@ -256,11 +258,112 @@ class Form11Test : public QObject {
         QVERIFY(!QFile::exists(fehlt));
         QVERIFY(drucken(gut));
         QVERIFY(QFile::exists(gut));
-        QVERIFY(drucken(gut));
+        {
+            platform::MessageBoxResponder ersetzen({store::kYes});
+            QVERIFY(drucken(gut));
+            QCOMPARE(ersetzen.shown().size(), std::size_t(1));
+        }
         QCOMPARE(vorschlaege.size(), 3);
         QVERIFY(vorschlaege[0].startsWith(QDir::homePath()));
         QVERIFY2(vorschlaege[1].startsWith(QDir::homePath()), qPrintable(vorschlaege[1]));
-        QCOMPARE(vorschlaege[2], QDir(ablage.path()).filePath("Velorin.pdf"));
+        QCOMPARE(vorschlaege[2], QDir(ablage.path()).filePath("Test.pdf"));
+    }
+
+    // The proposal names what is printed and lies in the folder the data folder keeps from an
+    // earlier run; a file written keeps its folder there for the next run.
+    void pdfProposalNamesThePrintInTheFolderKept() {
+        QTemporaryDir daten, frueher, jetzt;
+        const QString ordnerDatei = QDir(daten.path()).filePath("PDFORDNER.DEF");
+        form->setPdfOrdnerDatei([ordnerDatei] { return ordnerDatei; });
+        QFile datei(ordnerDatei);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(frueher.path().toUtf8() + "\n");
+        datei.close();
+
+        QString vorschlag;
+        form->setDateiFrage([&](const QString& v) {
+            vorschlag = v;
+            return QDir(jetzt.path()).filePath("neu.pdf");
+        });
+        druck->DRUCK_TITEL = "Rechnung 125-26 Meier/Schmidt";
+        waehlen([this] {
+            klickeZeile(4);
+            klicke("SSCommand2");
+        });
+        QCOMPARE(vorschlag, QDir(frueher.path()).filePath("Rechnung 125-26 Meier Schmidt.pdf"));
+
+        form->pdfGeschrieben(QDir(jetzt.path()).filePath("neu.pdf"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(datei.readAll()).trimmed(), jetzt.path());
+        datei.close();
+        druck->DRUCK_TITEL = "Mahnungen 13.12.2026";
+        waehlen([this] {
+            klickeZeile(4);
+            klicke("SSCommand2");
+        });
+        QCOMPARE(vorschlag, QDir(jetzt.path()).filePath("Mahnungen 13.12.2026.pdf"));
+    }
+
+    // An existing file is replaced only after "Ja"; "Nein" goes back to the file choice, and
+    // cancelling it there cancels the print, which leaves the file as it was.
+    void existingFileIsReplacedOnlyAfterYes() {
+        print::Druck& echt = u->windows.druck();
+        form->setPdfZiel([&echt](std::optional<std::string> ziel) {
+            echt.printer.setPdfOutput(std::move(ziel));
+        });
+        QTemporaryDir ablage;
+        const QString vorhanden = ablage.filePath("Baldrian.pdf");
+        QFile alt(vorhanden);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+        alt.close();
+        QStringList antworten;
+        QStringList vorschlaege;
+        form->setDateiFrage([&](const QString& vorschlag) {
+            vorschlaege << vorschlag;
+            return antworten.isEmpty() ? QString() : antworten.takeFirst();
+        });
+        const auto drucken = [&] {
+            QTimer::singleShot(0, form, [this] {
+                klickeZeile(liste()->count() - 1);
+                klicke("SSCommand2");
+            });
+            return echt.DRUCKLAUF("Baldrian", [&] { echt.printer.print("Seite"); });
+        };
+        const auto inhalt = [&] {
+            QFile f(vorhanden);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+
+        antworten = {vorhanden}; // "Nein", then the file choice cancelled
+        {
+            platform::MessageBoxResponder frage({store::kNo});
+            QVERIFY(!drucken());
+            QCOMPARE(frage.shown().size(), std::size_t(1));
+            QCOMPARE(frage.shown()[0].text,
+                     QString(Form11::kUeberschreibenFrage).arg(vorhanden).replace("\r\n", "\n"));
+            QCOMPARE(frage.shown()[0].buttons, (QStringList{"&Ja", "&Nein"}));
+        }
+        QCOMPARE(vorschlaege.size(), 2);
+        QCOMPARE(vorschlaege[1], vorhanden); // asked again from the file it named
+        QCOMPARE(inhalt(), QByteArray("alt"));
+
+        antworten = {vorhanden, ablage.filePath("anders")}; // "Nein", then another file
+        {
+            platform::MessageBoxResponder frage({store::kNo});
+            QVERIFY(drucken());
+            QCOMPARE(frage.shown().size(), std::size_t(1));
+        }
+        QCOMPARE(inhalt(), QByteArray("alt"));
+        QVERIFY(QFile::exists(ablage.filePath("anders.pdf"))); // the suffix added
+
+        antworten = {vorhanden};
+        {
+            platform::MessageBoxResponder frage({store::kYes});
+            QVERIFY(drucken());
+            QCOMPARE(frage.shown().size(), std::size_t(1));
+        }
+        QVERIFY(inhalt().startsWith("%PDF"));
     }
 
     // Hover texts in Label1 with the option on; the free area and Label1 empty it whatever

@@ -1,0 +1,60 @@
+// What the print benchmarks share: the Qt application the fonts and the PDF writer need, and a
+// printer choice that confirms at once, so the output goes where the printer was told.
+#pragma once
+
+#include "print/print_run.hpp"
+#include "store/print_job.hpp"
+#include "store/services.hpp"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velorin::bench {
+
+// Made once; offscreen unless a platform is set.
+inline void qtAnwendung() {
+    static std::unique_ptr<QGuiApplication> app = [] {
+        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char name[] = "velorin_bench";
+        static char* argv[] = {name, nullptr};
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }();
+}
+
+// The PDF page of the printer service: A4, 1/6 inch inside every edge, 1200 dpi.
+inline void pdfSeite(QPdfWriter& writer) {
+    writer.setResolution(1200);
+    const double rand = store::kPdfRand;
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(rand, rand, rand, rand), QPageLayout::Millimeter));
+}
+
+// Sets the font of 10 points in black on the painter, once for the whole run.
+inline QFont schrift(QPainter& painter, const char* name) {
+    QFont font(name);
+    font.setPointSizeF(10);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    return font;
+}
+
+class Bestaetigen : public print::PrinterChoice, public store::BusyPointer {
+  public:
+    print::ChoiceAnswer choose(const std::string&, const std::vector<std::string>&,
+                               const std::string&) override {
+        return {true, -1};
+    }
+    void sanduhr(bool) override {}
+};
+
+} // namespace velorin::bench
