@@ -165,7 +165,7 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
 
         const QString pdf = dir.filePath(QString("liste_%1.pdf").arg(tcm));
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        QVERIFY(druck.DRUCKLAUF(
+        QVERIFY(druck.DRUCKLAUF("Rezeptur",
             [&] { recipe::REZDRUCK(druck.printer, r, s, lines, db, options, "Velorin 7.0"); }));
         QVERIFY(services.messages.empty());
         QVERIFY(test::pdfPages(pdf).join("").contains("KAPHA"));
