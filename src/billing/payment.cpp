@@ -2,6 +2,10 @@
 
 #include "store/common.hpp"
 #include "store/services.hpp"
+#include "store/table_binding.hpp"
+
+#include <optional>
+#include <utility>
 
 namespace velorin::billing {
 
@@ -66,6 +70,19 @@ void Zahlung::beenden() {
 void Zahlung::karteGewechselt() {
     beenden();
     felder.setZahlung({});
+}
+
+void anKartenwechselBinden(store::TableBinding& karten, store::Common& common,
+                           std::int16_t& ZAHLUNG_MODUS, ZahlungsFelder& felder) {
+    karten.onReposition = [&karten, &common, &ZAHLUNG_MODUS, &felder,
+                           vorher = std::move(karten.onReposition),
+                           karte = std::optional<store::TableBinding::Bookmark>()]() mutable {
+        if (vorher) vorher();
+        if (const auto jetzt = karten.bookmark(); jetzt != karte) {
+            karte = jetzt;
+            Zahlung(common, ZAHLUNG_MODUS, felder).karteGewechselt();
+        }
+    };
 }
 
 } // namespace velorin::billing

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace velorin::store {
+class TableBinding;
+}
+
 namespace velorin::billing {
 
 inline constexpr const char* kBetragZuGross = "Der Betrag ist zu groß für das Zahlungsfeld";
@@ -78,5 +82,13 @@ class Zahlung {
     std::int16_t& modus;
     ZahlungsFelder& felder;
 };
+
+// Joins the payment mode to the card index's table: on each reposition, after the steps the
+// table already runs on it (the card index's), a move to another card (the bookmark differs
+// from the last one seen; the first reposition counts as one) ends the payment mode without
+// booking and empties the payment box (Zahlung::karteGewechselt). The fields must outlive the
+// join; clearing the table's onReposition ends it.
+void anKartenwechselBinden(store::TableBinding& karten, store::Common& common,
+                           std::int16_t& ZAHLUNG_MODUS, ZahlungsFelder& felder);
 
 } // namespace velorin::billing

@@ -2,6 +2,8 @@
 // payment mode, ending it without booking, and the balance that would not fit its field.
 #include "billing/payment.hpp"
 #include "store/common.hpp"
+#include "store/table_binding.hpp"
+#include "store/table_files.hpp"
 #include "support/fakes.hpp"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,39 @@ TEST_F(PaymentTest, EmptyEnterAndEndingWithoutBooking) {
     EXPECT_EQ(ZAHLUNG_MODUS, 0);
     EXPECT_EQ(felder.zahlungText, "");
     EXPECT_EQ(felder.saldoText, "15.00");
+}
+
+// Joined to the card index's table: a move to another card ends the payment mode after the card
+// index's own step on the move; a reposition on the same card leaves the payment typed.
+TEST_F(PaymentTest, AMoveToAnotherCardEndsThePaymentMode) {
+    test::TempDir dir;
+    store::TableFileLog log;
+    store::TableBinding karten{common, log};
+    ASSERT_TRUE(karten.open(dir.file(store::kPatientenDatei), store::kKartei,
+                            store::TableBinding::Sharing::Exclusive));
+    for (const char* name : {"Muster", "Beispiel"}) {
+        karten.addNew();
+        karten.setValue(store::kartei::name, name);
+        karten.updateRecord();
+    }
+    std::vector<int> karteiSchritte; // the mode each step of the card index saw
+    karten.onReposition = [&] { karteiSchritte.push_back(ZAHLUNG_MODUS); };
+    billing::anKartenwechselBinden(karten, common, ZAHLUNG_MODUS, felder);
+
+    ASSERT_TRUE(karten.moveFirst());
+    felder.saldoText = "20.00";
+    zahlung.panelKlick();
+    felder.zahlungText = "5";
+    ASSERT_TRUE(karten.setBookmark(*karten.bookmark())); // the same card
+    EXPECT_EQ(ZAHLUNG_MODUS, 1);
+    EXPECT_EQ(felder.zahlungText, "5");
+
+    ASSERT_TRUE(karten.moveNext());
+    EXPECT_EQ(ZAHLUNG_MODUS, 0);
+    EXPECT_EQ(felder.modus, "Zahlung");
+    EXPECT_EQ(felder.zahlungText, "");
+    EXPECT_EQ(felder.saldoText, "20.00");
+    EXPECT_EQ(karteiSchritte, (std::vector<int>{0, 1, 1}));
 }
 
 TEST_F(PaymentTest, ABalanceTooLongIsRefusedBeforeAnythingChanges) {

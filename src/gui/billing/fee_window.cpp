@@ -233,6 +233,17 @@ void Form10::steuerBauen() {
         top += 420;
     }
 
+    navigatorenBauen();
+
+    // The captions at their design size, made smaller where the desktop's font runs wider.
+    for (platform::ThreeDControl* c : findChildren<platform::ThreeDControl*>())
+        platform::designSchriftMerken(c);
+    captionsEinpassen();
+
+    rechnungstextBauen();
+}
+
+void Form10::navigatorenBauen() {
     for (auto** nav : {&Data1, &Data2}) {
         *nav = new platform::DataNavigator(this);
         (*nav)->setFont(schrift("Microsoft Sans Serif", 8.25));
@@ -249,12 +260,9 @@ void Form10::steuerBauen() {
     Data2->setBackColor(kGrau);
     Data2->setForeColor(kDunkelblau);
     platzieren(Data2, {330, 5805, 3180, 330});
+}
 
-    // The captions at their design size, made smaller where the desktop's font runs wider.
-    for (platform::ThreeDControl* c : findChildren<platform::ThreeDControl*>())
-        platform::designSchriftMerken(c);
-    captionsEinpassen();
-
+void Form10::rechnungstextBauen() {
     RichTextBox1 = new platform::RichTextField(platform::RichTextField::Kind::LongText, this);
     RichTextBox1->setObjectName("RichTextBox1");
     RichTextBox1->setFontName("Fixedsys");

@@ -93,6 +93,8 @@ class Form10 : public QWidget,
 
   private:
     void steuerBauen();
+    void navigatorenBauen();   // the fees' and the invoice heads' navigation bars
+    void rechnungstextBauen(); // the invoice text with its typing rule
     void gebuehrenBoxenBauen();
     void befehleVerbinden();
     void hinweiseVerbinden();

@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <span>
+
 namespace velorin::maintenance::ui {
 
 namespace {
@@ -73,6 +75,67 @@ constexpr std::pair<int, int> kFeldPlatz[19] = {
     {0, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1}, {1, 2},
     {2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {3, 2}, {1, 3}, {1, 4}, {1, 5}};
 
+// The panels and commands: number, caption, parent, font size and weight, caption and back
+// colour, place (twips).
+using enum Form19::Ort;
+using Steuer = Form19::Steuer;
+constexpr Steuer kConvertTafeln[] = {
+    {2, "DATZ1.MED", InFrame1, 9, true, kDunkelblau, kHellgrau, {465, 1440, 1860, 480}},
+    {3, "DATY1.MED", InFrame1, 9, true, kDunkelblau, kHellgrau, {465, 1905, 1860, 480}},
+    {4, "DATX1.MED", InFrame1, 9, true, kDunkelblau, kHellgrau, {465, 2370, 1860, 480}},
+    {5, "DAT1.MED", InFrame1, 9, true, kDunkelblau, kHellgrau, {465, 2835, 1860, 480}},
+    // SSPanel1 lies on the window over the upper part of Frame1.
+    {1, "&Prüfen", Form, 9.75, true, kDunkelblau, kHellgruen, {870, 1290, 1860, 480}},
+};
+constexpr Steuer kVertauschTafeln[] = {
+    {6, "&Drogen", InFrame2, 9.75, false, kDunkelblau, kHellgrau, {375, 555, 1470, 435}},
+    {7, "&Rezepturen", InFrame2, 9.75, false, kDunkelblau, kHellgrau, {2120, 555, 1470, 435}},
+    {8, "&Arzneimittel", InFrame2, 9.75, false, kDunkelblau, kHellgrau, {3865, 555, 1470, 435}},
+    {9, "&Krankheiten", InFrame2, 9.75, false, kDunkelblau, kHellgrau, {5610, 555, 1470, 435}},
+};
+constexpr Steuer kAktualisierTafeln[] = {
+    {10, "&Drogen", InSSFrame1, 9.75, false, kKnopfText, kHellgrau, {375, 555, 1470, 435}},
+    {11, "&Rezepturen", InSSFrame1, 9.75, false, kSchwarz, kHellgrau, {2120, 555, 1470, 435}},
+    {12, "&Arzneimittel", InSSFrame1, 9.75, false, kKnopfText, kHellgrau, {3865, 555, 1470, 435}},
+    {13, "&Krankheiten", InSSFrame1, 9.75, false, kKnopfText, kHellgrau, {5610, 555, 1470, 435}},
+};
+constexpr Steuer kSatzTafeln[] = {
+    {17, "&AYURVEDA", Form, 8.25, false, kDunkelblau, kHellgrau, {405, 4860, 1265, 435}},
+    {18, "&TCM", Form, 8.25, false, kDunkelblau, kHellgrau, {1945, 4860, 1265, 435}},
+};
+// Their captions are fitted to one line.
+constexpr Steuer kModusTafeln[] = {
+    {14, "&Update komplett", Form, 8.25, false, kDunkelblau, kHellgrau, {4350, 4860, 1470, 435}},
+    {15, "&Nur ergänzen", Form, 8.25, false, kDunkelblau, kHellgrau, {6095, 4860, 1470, 435}},
+    {16, "&Sicherheitsabfrage", Form, 8.25, false, kDunkelblau, kHellgrau, {7840, 4860, 1470, 435}},
+};
+constexpr Steuer kStatusKnopf[] = {
+    {1, "&UPD-Status", Form, 8.25, false, kLila, 0, {9585, 4860, 1470, 435}},
+};
+constexpr Steuer kStatusKnoepfe[] = {
+    {3, "&UPD-Status Null", InSSFrame3, 8.25, false, kBlau, 0, {5705, 1740, 1470, 435}},
+    {4, "&Hilfe", InSSFrame3, 9, true, kGruen, 0, {7445, 1740, 1470, 435}},
+    {2, "&Abbrechen", InSSFrame3, 8.25, true, kSchwarz, 0, {9185, 1740, 1470, 435}},
+};
+
+// A panel or command of the tables with its name, font and caption colour.
+template <class T> T* steuer(const Steuer& s, QWidget* parent, const char* art) {
+    auto* c = new T(QString::fromUtf8(s.caption), parent);
+    c->setObjectName(QString("%1%2").arg(art).arg(s.nr));
+    c->setFont(schrift(s.groesse, s.fett));
+    c->setForeColor(s.vorn);
+    return c;
+}
+
+// The two lines below the swap frame: what is read (centred) and what is written.
+struct Zeile {
+    int nr;
+    bool mittig;
+    std::uint32_t farbe;
+    double top;
+};
+constexpr Zeile kZeilenLabels[] = {{2, true, kDunkelblau, 2250}, {3, false, kSchwarz, 2655}};
+
 } // namespace
 
 Form19::Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
@@ -112,96 +175,29 @@ void Form19::bauen() {
     Frame2 = rahmen("Aktuelle Datenbanken und Update-Datenbanken vertauschen", this);
     Frame2->setObjectName("Frame2");
     platform::placeTwips(Frame2, 3960, 720, 7455, 1425);
+    tafelnBauen(kConvertTafeln);
+    tafelnBauen(kVertauschTafeln);
 
-    auto neuesPanel = [this](int n, const QString& caption, QWidget* parent, QFont font,
-                             std::uint32_t vorn, std::uint32_t hinten) {
-        auto* panel = new platform::SSPanel(caption, parent);
-        panel->setObjectName(QString("SSPanel%1").arg(n));
-        panel->setFont(font);
-        panel->setForeColor(vorn);
-        panel->setBackColor(hinten);
-        SSPanel[static_cast<std::size_t>(n)] = panel;
-        return panel;
-    };
-    const char* alt[] = {"DATZ1.MED", "DATY1.MED", "DATX1.MED", "DAT1.MED"};
-    for (int i = 0; i < 4; ++i)
-        platform::placeTwips(
-            neuesPanel(2 + i, alt[i], Frame1, schrift(9, true), kDunkelblau, kHellgrau), 465,
-            1440 + 465 * i, 1860, 480);
-    // SSPanel1 lies on the window over the upper part of Frame1.
-    platform::placeTwips(
-        neuesPanel(1, "&Prüfen", this, schrift(9.75, true), kDunkelblau, kHellgruen), 870, 1290,
-        1860, 480);
-
-    const int links[] = {375, 2120, 3865, 5610};
-    const char* arten[] = {"&Drogen", "&Rezepturen", "&Arzneimittel", "&Krankheiten"};
-    for (int i = 0; i < 4; ++i)
-        platform::placeTwips(
-            neuesPanel(6 + i, arten[i], Frame2, schrift(9.75), kDunkelblau, kHellgrau), links[i],
-            555, 1470, 435);
-
-    Label2 = new platform::Label({}, this);
-    Label2->setObjectName("Label2");
-    Label2->setBackStyle(platform::kTransparent);
-    Label2->setAlignment(Qt::AlignHCenter);
-    Label2->setFont(platform::fixedsys());
-    Label2->setForeColor(kDunkelblau);
-    platform::placeTwips(Label2, 3960, 2250, 7455, 300);
-    Label3 = new platform::Label({}, this);
-    Label3->setObjectName("Label3");
-    Label3->setBackStyle(platform::kTransparent);
-    Label3->setFont(platform::fixedsys());
-    Label3->setForeColor(kSchwarz);
-    platform::placeTwips(Label3, 3960, 2655, 7455, 300);
-
-    SSFrame1 = new platform::SSFrame("Datenbanken aktualisieren mit Sicherheitsabfrage", this);
-    SSFrame1->setObjectName("SSFrame1");
-    SSFrame1->setFont(schrift(9.75));
-    SSFrame1->setForeColor(kKnopfText);
-    platform::placeTwips(SSFrame1, 3960, 3060, 7455, 1425);
-    for (int i = 0; i < 4; ++i)
-        platform::placeTwips(neuesPanel(10 + i, arten[i], SSFrame1, schrift(9.75),
-                                        i == 1 ? kSchwarz : kKnopfText, kHellgrau),
-                             links[i], 555, 1470, 435);
-
-    SSFrame2 = new platform::SSFrame({}, this);
-    SSFrame2->setObjectName("SSFrame2");
-    SSFrame2->setFont(schrift(8.25));
-    SSFrame2->setForeColor(kKnopfText);
-    platform::placeTwips(SSFrame2, 3960, 4640, 7455, 795);
-
-    platform::placeTwips(neuesPanel(17, "&AYURVEDA", this, schrift(8.25), kDunkelblau, kHellgrau),
-                         405, 4860, 1265, 435);
-    platform::placeTwips(neuesPanel(18, "&TCM", this, schrift(8.25), kDunkelblau, kHellgrau), 1945,
-                         4860, 1265, 435);
-    const char* modi[] = {"&Update komplett", "&Nur ergänzen", "&Sicherheitsabfrage"};
-    const int modusLinks[] = {4350, 6095, 7840};
-    for (int i = 0; i < 3; ++i) {
-        platform::SSPanel* modus =
-            neuesPanel(14 + i, modi[i], this, schrift(8.25), kDunkelblau, kHellgrau);
-        platform::placeTwips(modus, modusLinks[i], 4860, 1470, 435);
-        // The desktop's font runs wider than the designed one: the caption keeps one line.
-        platform::designSchriftMerken(modus);
-        platform::einpassen(modus);
+    for (const Zeile& zeile : kZeilenLabels) {
+        platform::Label*& l = zeile.nr == 2 ? Label2 : Label3;
+        l = new platform::Label({}, this);
+        l->setObjectName(QString("Label%1").arg(zeile.nr));
+        l->setBackStyle(platform::kTransparent);
+        if (zeile.mittig) l->setAlignment(Qt::AlignHCenter);
+        l->setFont(platform::fixedsys());
+        l->setForeColor(zeile.farbe);
+        platform::placeTwips(l, 3960, zeile.top, 7455, 300);
     }
 
-    auto neuerKnopf = [this](int n, const QString& caption, QWidget* parent, QFont font,
-                             std::uint32_t vorn) {
-        auto* k = new platform::SSCommand(caption, parent);
-        k->setObjectName(QString("SSCommand%1").arg(n));
-        k->setFont(font);
-        k->setForeColor(vorn);
-        SSCommand[static_cast<std::size_t>(n)] = k;
-        return k;
-    };
-    platform::placeTwips(neuerKnopf(1, "&UPD-Status", this, schrift(8.25), kLila), 9585, 4860, 1470,
-                         435);
+    SSFrame1 = ssFrameBauen(1, "Datenbanken aktualisieren mit Sicherheitsabfrage", 9.75, kKnopfText,
+                            {3960, 3060, 7455, 1425});
+    tafelnBauen(kAktualisierTafeln);
+    SSFrame2 = ssFrameBauen(2, {}, 8.25, kKnopfText, {3960, 4640, 7455, 795});
+    tafelnBauen(kSatzTafeln);
+    tafelnBauen(kModusTafeln, true);
+    knoepfeBauen(kStatusKnopf);
 
-    SSFrame3 = new platform::SSFrame({}, this);
-    SSFrame3->setObjectName("SSFrame3");
-    SSFrame3->setFont(schrift(8.25));
-    SSFrame3->setForeColor(kLila);
-    platform::placeTwips(SSFrame3, 405, 5680, 10995, 2480);
+    SSFrame3 = ssFrameBauen(3, {}, 8.25, kLila, {405, 5680, 10995, 2480});
     for (int n = 1; n <= 18; ++n) {
         auto* feld = new QLineEdit(SSFrame3);
         feld->setObjectName(QString("Text%1").arg(n));
@@ -214,17 +210,63 @@ void Form19::bauen() {
         platform::placeTwips(feld, kSpalten[spalte], kZeilen[zeile], 2335, 285);
         Text[static_cast<std::size_t>(n)] = feld;
     }
-    platform::placeTwips(neuerKnopf(3, "&UPD-Status Null", SSFrame3, schrift(8.25), kBlau), 5705,
-                         1740, 1470, 435);
-    platform::placeTwips(neuerKnopf(4, "&Hilfe", SSFrame3, schrift(9, true), kGruen), 7445, 1740,
-                         1470, 435);
-    platform::placeTwips(neuerKnopf(2, "&Abbrechen", SSFrame3, schrift(8.25, true), kSchwarz), 9185,
-                         1740, 1470, 435);
+    knoepfeBauen(kStatusKnoepfe);
 
     // SSFrame2 lies behind the mode panels and the status button; SSPanel1 over Frame1.
     SSFrame2->lower();
     SSPanel[1]->raise();
+    verbinden();
+}
 
+QWidget* Form19::ort(Ort o) {
+    switch (o) {
+    case Ort::InFrame1:
+        return Frame1;
+    case Ort::InFrame2:
+        return Frame2;
+    case Ort::InSSFrame1:
+        return SSFrame1;
+    case Ort::InSSFrame3:
+        return SSFrame3;
+    case Ort::Form:
+        break;
+    }
+    return this;
+}
+
+platform::SSFrame* Form19::ssFrameBauen(int n, const QString& caption, double groesse,
+                                        std::uint32_t vorn, Platz platz) {
+    auto* f = new platform::SSFrame(caption, this);
+    f->setObjectName(QString("SSFrame%1").arg(n));
+    f->setFont(schrift(groesse));
+    f->setForeColor(vorn);
+    platform::placeTwips(f, platz.left, platz.top, platz.width, platz.height);
+    return f;
+}
+
+void Form19::tafelnBauen(std::span<const Steuer> tafeln, bool einpassen) {
+    for (const Steuer& t : tafeln) {
+        auto* panel = steuer<platform::SSPanel>(t, ort(t.ort), "SSPanel");
+        panel->setBackColor(t.hinten);
+        SSPanel[static_cast<std::size_t>(t.nr)] = panel;
+        platform::placeTwips(panel, t.platz.left, t.platz.top, t.platz.width, t.platz.height);
+        if (einpassen) {
+            // The desktop's font runs wider than the designed one: the caption keeps one line.
+            platform::designSchriftMerken(panel);
+            platform::einpassen(panel);
+        }
+    }
+}
+
+void Form19::knoepfeBauen(std::span<const Steuer> knoepfe) {
+    for (const Steuer& k : knoepfe) {
+        auto* knopf = steuer<platform::SSCommand>(k, ort(k.ort), "SSCommand");
+        SSCommand[static_cast<std::size_t>(k.nr)] = knopf;
+        platform::placeTwips(knopf, k.platz.left, k.platz.top, k.platz.width, k.platz.height);
+    }
+}
+
+void Form19::verbinden() {
     for (int n = 1; n <= 18; ++n) {
         platform::SSPanel* panel = SSPanel[static_cast<std::size_t>(n)];
         connect(panel, &platform::ThreeDControl::mouseDown, this, [this, n, panel] {

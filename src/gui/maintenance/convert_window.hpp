@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 class QGroupBox;
 class QLineEdit;
@@ -75,8 +76,33 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+  public:
+    // Where a panel or command of the tables in the window's source lies, and what it is.
+    enum class Ort { Form, InFrame1, InFrame2, InSSFrame1, InSSFrame3 };
+    struct Platz {
+        double left, top, width, height;
+    };
+    struct Steuer {
+        int nr;
+        const char* caption;
+        Ort ort;
+        double groesse; // MS Sans Serif, in points
+        bool fett;
+        std::uint32_t vorn, hinten;
+        Platz platz;
+    };
+
   private:
+    // The controls in their design order (the tab and stacking order), then joined to the
+    // window's steps.
     void bauen();
+    QWidget* ort(Ort o);
+    platform::SSFrame* ssFrameBauen(int n, const QString& caption, double groesse,
+                                    std::uint32_t vorn, Platz platz);
+    // einpassen: each caption fitted to one line.
+    void tafelnBauen(std::span<const Steuer> tafeln, bool einpassen = false);
+    void knoepfeBauen(std::span<const Steuer> knoepfe);
+    void verbinden();
     void hover(QObject* watched);
     void hinweis(const QString& text, std::uint32_t farbe);
     void schalterFarbe(platform::SSPanel* panel, bool an);

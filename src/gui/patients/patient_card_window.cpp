@@ -221,6 +221,35 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
     setAutoFillBackground(true);
     setMouseTracking(true);
 
+    // The controls in their design order (it is the tab and stacking order).
+    Steuerliste boxen = kartenfelderBauen();
+    navigationBauen();
+    befehlsleisteBauen();
+    zahlungBauen();
+    suchfeldBauen();
+    suchfeldVerbinden();
+    befehleVerbinden();
+    menueBauen();
+
+    form21_ = std::make_unique<Form21>(dienste);
+    buchungsKarte_ = std::make_unique<BuchungsKarte>(*this, p);
+    form21_->zurueck = [this] {
+        activateWindow();
+        RichTextBox1->setFocus();
+    };
+    tabelleBinden();
+
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
+
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    entwurf_ = size();
+    // The navigation bar is placed by KARTEI_SKALIEREN, not by the resize control.
+    proportionalAnpassen().addControls();
+    ReSize1->remove(Data1);
+    anmelden([this] { groessenRegel(); }, std::move(boxen));
+}
+
+Form9::Steuerliste Form9::kartenfelderBauen() {
     for (const Beschriftung& b : kLabels) {
         auto* label = new platform::Label(QString::fromUtf8(b.text), this);
         label->setObjectName(QString("Label%1").arg(b.nr));
@@ -268,6 +297,10 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
             [this] { kartei().notizenVerlassen(); });
     RichTextBox1->installEventFilter(this);
 
+    return boxen;
+}
+
+void Form9::navigationBauen() {
     Data1 = new platform::DataNavigator(this);
     Data1->setObjectName("Data1");
     Data1->setCaption("    DATENBANK");
@@ -311,7 +344,9 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
     const auto wahl = [this](QListWidgetItem* item) { kartei().listenWahl(cp1252(item->text())); };
     connect(list, &platform::ListBox::click, this, wahl);
     connect(List1, &QListWidget::itemDoubleClicked, this, wahl);
+}
 
+void Form9::befehlsleisteBauen() {
     for (const Knopf& k : kKnoepfe)
         SSCommand[static_cast<std::size_t>(k.nr)] = gui::befehlsknopf(
             *this, k.nr, k.caption, {k.left, k.top, k.width, k.height},
@@ -330,7 +365,9 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
         if (n != 6)
             connect(SSCommand[static_cast<std::size_t>(n)], &platform::SSCommand::mouseMove, this,
                     [this, n] { hover(n); });
+}
 
+void Form9::zahlungBauen() {
     // The invoice panel (shown with the invoice text) and the payment panel in its frame; both
     // look pressed while the button is held.
     struct Tafel {
@@ -381,7 +418,9 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
             [this](const QString& text) { feldFarbe(Text[19], saldoFarbe(cp1252(text))); });
     connect(SSPanel2, &platform::SSPanel::clicked, this,
             [this] { zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.panelKlick(); }); });
+}
 
+void Form9::suchfeldBauen() {
     // The note search box and the hover bubble.
     auto* text16 = new QLineEdit(this);
     text16->setObjectName("Text16");
@@ -399,17 +438,9 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
         p.common.ESC_ABBRUCH = 0;
         NULLSPRECH();
     });
-    suchfeldVerbinden();
-    befehleVerbinden();
-    menueBauen();
+}
 
-    form21_ = std::make_unique<Form21>(dienste);
-    buchungsKarte_ = std::make_unique<BuchungsKarte>(*this, p);
-    form21_->zurueck = [this] {
-        activateWindow();
-        RichTextBox1->setFocus();
-    };
-
+void Form9::tabelleBinden() {
     bindung_ = new platform::BoundWidgets(p.kartei.Data1, this);
     for (const KartenFeld& f : kartenFelder()) {
         if (auto* box = qobject_cast<QLineEdit*>(feld(f.feld))) {
@@ -419,28 +450,11 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritt
         }
     }
     bindung_->bind(Text[19], store::kartei::schulden);
-    bindung_->bind(static_cast<QLabel*>(label13), store::kartei::vorname);
+    bindung_->bind(static_cast<QLabel*>(Label[13]), store::kartei::vorname);
     Kartei::ereignisseSetzen(p.common, p.kartei, *this);
-    // A move to another card ends the payment mode without booking and empties the payment
-    // box: no payment typed for one patient is taken off another's balance.
-    p.kartei.Data1.onReposition = [this, karteiFolgt = std::move(p.kartei.Data1.onReposition),
-                                   karte =
-                                       std::optional<store::TableBinding::Bookmark>()]() mutable {
-        if (karteiFolgt) karteiFolgt();
-        if (const auto jetzt = p.kartei.Data1.bookmark(); jetzt != karte) {
-            karte = jetzt;
-            zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.karteGewechselt(); });
-        }
-    };
-
-    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
-
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    entwurf_ = size();
-    // The navigation bar is placed by KARTEI_SKALIEREN, not by the resize control.
-    proportionalAnpassen().addControls();
-    ReSize1->remove(Data1);
-    anmelden([this] { groessenRegel(); }, std::move(boxen));
+    zahlungsFelder_ = std::make_unique<ZahlungsFelder>(*this, p);
+    billing::anKartenwechselBinden(p.kartei.Data1, p.common, p.kartei.ZAHLUNG_MODUS,
+                                   *zahlungsFelder_);
 }
 
 Form9::~Form9() {

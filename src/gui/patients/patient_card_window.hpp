@@ -5,6 +5,7 @@
 #pragma once
 
 #include "billing/invoice_booking.hpp"
+#include "billing/payment.hpp"
 #include "gui/common/work_window.hpp"
 #include "patients/card_commands.hpp"
 #include "patients/card_fields.hpp"
@@ -124,6 +125,15 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The controls, built in their design order from the tables of the window's source.
+    Steuerliste kartenfelderBauen(); // the captions, the boxes, the notes and invoice text
+    void navigationBauen();          // Data1, the first name above the list, List1
+    void befehlsleisteBauen();
+    void zahlungBauen();  // the invoice and payment panels, the payment and balance boxes
+    void suchfeldBauen(); // the note search box and the hover bubble
+    // The boxes bound to the patient table, the card index's events and the payment mode
+    // joined to its moves.
+    void tabelleBinden();
     void feldBauen(const KartenFeld& f);
     void Form_KeyDown(int keyCode);
     // The search-field refresh: Text16 trimmed, grey while empty, else light cyan.
@@ -162,6 +172,7 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     platform::HoverBubble* blase_;
     std::unique_ptr<Form21> form21_;
     std::unique_ptr<billing::BuchungsKarte> buchungsKarte_;
+    std::unique_ptr<billing::ZahlungsFelder> zahlungsFelder_; // joined to the table's moves
     bool auswahl_ = false;
     QEventLoop* warten_ = nullptr; // the pick's wait, while it runs
 };

@@ -52,6 +52,18 @@ Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptfensterS
     hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kDunkelblau));
     setPalette(hintergrund);
 
+    steuerelementeBauen();
+    verbinden();
+
+    tastenVorschau([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, ohneEnter);
+
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    proportionalAnpassen(
+        {Label1, Label2, Label3, Label4, Label5, Text1, Text2, Text3, Text4, Command1, Command2});
+    anmelden();
+}
+
+void Form8::steuerelementeBauen() {
     Label5 = new platform::Label(kBanner, this);
     Label5->setObjectName("Label5");
     Label5->setBackColor(kGrau);
@@ -108,7 +120,9 @@ Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptfensterS
     setTabOrder(Text3, Text4);
     setTabOrder(Text4, Command2);
     setTabOrder(Command2, Command1);
+}
 
+void Form8::verbinden() {
     // The percentages are at most 100 and above 0; the amount is not negative.
     for (auto [box, wert] :
          {std::pair{Text1, &mixer_.GP}, {Text3, &mixer_.P1}, {Text4, &mixer_.P2}}) {
@@ -121,13 +135,6 @@ Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptfensterS
             [this](const QString& text) { mixer_.mengeGeaendert(text.toStdString()); });
     connect(Command1, &platform::SSCommand::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &platform::SSCommand::clicked, this, [this] { Command2_Click(); });
-
-    tastenVorschau([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, ohneEnter);
-
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen(
-        {Label1, Label2, Label3, Label4, Label5, Text1, Text2, Text3, Text4, Command1, Command2});
-    anmelden();
 }
 
 void Form8::zeigen() {

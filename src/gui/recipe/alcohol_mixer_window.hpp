@@ -32,6 +32,10 @@ class Form8 : public QWidget, public gui::Arbeitsfenster {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The banner, the four captions and boxes, the commands, in their tab order; then the
+    // boxes and commands joined to the mixer.
+    void steuerelementeBauen();
+    void verbinden();
     void Form_KeyDown(int& keyCode, int shift);
     void bannerEinpassen();
     void Command1_Click(); // "&Berechnen"

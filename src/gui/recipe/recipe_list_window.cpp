@@ -91,6 +91,40 @@ struct Liste {
     double left, top, width, height;
 };
 
+void rahmenlabel(QWidget* fenster, const Rahmenlabel& r) {
+    auto* l = new platform::Label(r.text, fenster);
+    l->setObjectName(r.name);
+    if (r.schrift) l->setFont(schrift(r.schrift, r.groesse, r.fett));
+    l->setBackColor(r.back);
+    if (r.fore) l->setForeColor(*r.fore);
+    l->setBorderStyle(platform::kBorderSingle);
+    if (r.mittig) l->setAlignment(Qt::AlignCenter);
+    platform::placeTwips(l, r.left, r.top, r.width, r.height);
+    r.label = l;
+}
+
+void liste(QWidget* fenster, const Liste& r) {
+    auto* l = new platform::KeyControl<QListWidget>(fenster);
+    l->setObjectName(r.name);
+    l->setFont(schrift("Fixedsys", 9));
+    l->setSelectionMode(r.auswahl);
+    farben(l, kGrau, kDunkelblau);
+    platform::placeTwips(l, r.left, r.top, r.width, r.height);
+    r.liste = l;
+}
+
+// A read-only line of the recipe (Text3, Text2).
+QLineEdit* zeilenfeld(QWidget* fenster, const char* name, double top) {
+    auto* box = new QLineEdit(QString(name), fenster);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFont(schrift("Microsoft Sans Serif", 9, true));
+    box->setCursor(Qt::ArrowCursor);
+    farben(box, kHellgelb, 0x000000);
+    platform::placeTwips(box, 1560, top, 5490, 330);
+    return box;
+}
+
 MengenTaste mengenTaste(int keyCode) {
     switch (keyCode) {
     case kKeyF4:
@@ -133,28 +167,30 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);
     setAutoFillBackground(true);
+    steuerelementeBauen();
+    verbinden();
 
-    const auto rahmenlabel = [this](const Rahmenlabel& r) {
-        auto* l = new platform::Label(r.text, this);
-        l->setObjectName(r.name);
-        if (r.schrift) l->setFont(schrift(r.schrift, r.groesse, r.fett));
-        l->setBackColor(r.back);
-        if (r.fore) l->setForeColor(*r.fore);
-        l->setBorderStyle(platform::kBorderSingle);
-        if (r.mittig) l->setAlignment(Qt::AlignCenter);
-        platform::placeTwips(l, r.left, r.top, r.width, r.height);
-        r.label = l;
-    };
-    const auto liste = [this](const Liste& r) {
-        auto* l = new platform::KeyControl<QListWidget>(this);
-        l->setObjectName(r.name);
-        l->setFont(schrift("Fixedsys", 9));
-        l->setSelectionMode(r.auswahl);
-        farben(l, kGrau, kDunkelblau);
-        platform::placeTwips(l, r.left, r.top, r.width, r.height);
-        r.liste = l;
-    };
+    tastenVorschau([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, ohneEnter);
 
+    // Mouse moves for the status line, focus and releases of the lists and the box.
+    setMouseTracking(true);
+    mausVerfolgen(steuerelemente(true));
+    mausVerfolgen({List1->viewport(), List2->viewport()});
+
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    proportionalAnpassen().addControls();
+    anmelden([this] { groessenRegel(); },
+             {{"Text1", Text1},
+              {"List1", List1},
+              {"List2", List2},
+              {"Label1", Label1},
+              {"Label2", Label2},
+              {"Label5", Label5},
+              {"Label7", Label7}},
+             QSizeF(120, 240));
+}
+
+void Form6::steuerelementeBauen() {
     // The labels in the order they are made: the status line and the frame behind lists and
     // commands first, the sum line below the lists, the field line last.
     const Rahmenlabel obenLabels[] = {
@@ -172,7 +208,7 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
          6810, 1800, 285},
     };
     for (const Rahmenlabel& r : obenLabels)
-        rahmenlabel(r);
+        rahmenlabel(this, r);
 
     struct Knopf {
         platform::SSCommand*& knopf;
@@ -198,20 +234,10 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
     Command6->setFont(schrift("Microsoft Sans Serif", 8.25, true));
     Command6->setBackColor(kGrau);
 
-    const auto zeilenfeld = [this](const char* name, double top) {
-        auto* box = new QLineEdit(QString(name), this);
-        box->setObjectName(name);
-        box->setReadOnly(true);
-        box->setFont(schrift("Microsoft Sans Serif", 9, true));
-        box->setCursor(Qt::ArrowCursor);
-        farben(box, kHellgelb, 0x000000);
-        platform::placeTwips(box, 1560, top, 5490, 330);
-        return box;
-    };
-    Text3 = zeilenfeld("Text3", 1650);
-    Text2 = zeilenfeld("Text2", 1950);
+    Text3 = zeilenfeld(this, "Text3", 1650);
+    Text2 = zeilenfeld(this, "Text2", 1950);
 
-    liste({List1, "List1", QAbstractItemView::SingleSelection, 1560, 2250, 5490, 4560});
+    liste(this, {List1, "List1", QAbstractItemView::SingleSelection, 1560, 2250, 5490, 4560});
 
     Text1 = new platform::KeyControl<QLineEdit>(this);
     Text1->setObjectName("Text1");
@@ -222,18 +248,20 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
     farben(Text1, kCyan, kDunkelblau);
     platform::placeTwips(Text1, 612, 2268, 966, 285);
 
-    liste({List2, "List2", QAbstractItemView::MultiSelection, 7050, 2310, 4215, 4785});
+    liste(this, {List2, "List2", QAbstractItemView::MultiSelection, 7050, 2310, 4215, 4785});
 
     for (const Rahmenlabel& r : summenLabels)
-        rahmenlabel(r);
+        rahmenlabel(this, r);
 
     SSPanel1 = new platform::SSPanel({}, this);
     SSPanel1->setObjectName("SSPanel1");
     platform::placeTwips(SSPanel1, 5388, 6810, 1668, 283);
 
-    rahmenlabel({Label6, "Label6", "", "Tahoma", 8.25, true, kHellgrau, std::nullopt, false, 1572,
-                 7080, 9693, 285});
+    rahmenlabel(this, {Label6, "Label6", "", "Tahoma", 8.25, true, kHellgrau, std::nullopt, false,
+                       1572, 7080, 9693, 285});
+}
 
+void Form6::verbinden() {
     // The commands.
     const std::pair<platform::SSCommand*, void (Rezeptmaske::*)()> befehle[] = {
         {Command1, &Rezeptmaske::abbrechen}, {Command2, &Rezeptmaske::loeschen},
@@ -273,25 +301,6 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
                             static_cast<std::size_t>(bis));
         keyAscii = key;
     };
-
-    tastenVorschau([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, ohneEnter);
-
-    // Mouse moves for the status line, focus and releases of the lists and the box.
-    setMouseTracking(true);
-    mausVerfolgen(steuerelemente(true));
-    mausVerfolgen({List1->viewport(), List2->viewport()});
-
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden([this] { groessenRegel(); },
-             {{"Text1", Text1},
-              {"List1", List1},
-              {"List2", List2},
-              {"Label1", Label1},
-              {"Label2", Label2},
-              {"Label5", Label5},
-              {"Label7", Label7}},
-             QSizeF(120, 240));
 }
 
 Form6::~Form6() = default;

@@ -120,6 +120,10 @@ class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The controls in their design order (the tab and stacking order), from the tables of the
+    // window's source; then the commands, the lists and the amount box joined to the rules.
+    void steuerelementeBauen();
+    void verbinden();
     void Form_KeyDown(int& keyCode, int shift);
     void hover(MaskenSteuer steuer);
     void groessenRegel();
