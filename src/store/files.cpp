@@ -272,7 +272,7 @@ void writeFilesReplacing(const std::vector<std::pair<std::string, std::string>>&
     try {
         for (const auto& [path, bytes] : files)
             prepared.push_back(prepareFile(
-                path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }));
+                path, [&bytes = bytes](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }));
         for (const PreparedFile& file : prepared)
             commitFile(file);
     } catch (...) {

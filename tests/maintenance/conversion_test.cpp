@@ -428,7 +428,7 @@ TEST_F(ConversionTest, KilledAtAnyOperationTheDatabaseIsOldOrNew) {
     for (const auto& [k, when] : test::killPoints(schritte)) {
         const std::string wo = test::point(false, k, when);
         frisch();
-        EXPECT_TRUE(test::inChild([&] {
+        EXPECT_TRUE(test::inChild([&, k = k, when = when] {
             TestOps toedlich = gezaehlt();
             toedlich.killAt = k;
             toedlich.killWhen = when;

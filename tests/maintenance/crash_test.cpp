@@ -81,7 +81,7 @@ TEST_F(CrashTest, KilledAtAnyOperationTheSortEndsOldOrNew) {
         ASSERT_TRUE(folder() == after);
         for (const auto& [k, when] : killPoints(ops)) {
             frisch();
-            EXPECT_TRUE(test::inChild([&] {
+            EXPECT_TRUE(test::inChild([&, k = k, when = when] {
                 TestOps toedlich = counted(linkOnly);
                 toedlich.killAt = k;
                 toedlich.killWhen = when;
@@ -111,7 +111,7 @@ TEST_F(CrashTest, KilledWhileTurningBack) {
             ASSERT_TRUE(folder() == before) << describe(folder());
             for (const auto& [k, when] : killPoints(ops, fehlerBei + 1)) {
                 frisch();
-                EXPECT_TRUE(test::inChild([&] {
+                EXPECT_TRUE(test::inChild([&, k = k, when = when] {
                     TestOps toedlich = counted(linkOnly);
                     toedlich.failAt[TestOps::Rename] = fehlt;
                     toedlich.killAt = k;
@@ -161,7 +161,7 @@ TEST_F(CrashTest, KilledWhileCarryingAJournalOn) {
             maintenance::recoverAtStart(dir.path(), stillCommon, zaehler);
             for (const auto& [k, when] : killPoints(ops)) {
                 restore(abgebrochen);
-                EXPECT_TRUE(test::inChild([&] {
+                EXPECT_TRUE(test::inChild([&, k = k, when = when] {
                     TestOps toedlich = counted(linkOnly);
                     toedlich.killAt = k;
                     toedlich.killWhen = when;

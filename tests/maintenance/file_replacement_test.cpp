@@ -500,7 +500,7 @@ TEST_F(RecoveryTest, OneFileIsReplacedByOneRenameWithoutAJournal) {
                            ersetzt ? TestOps::Replace : TestOps::Rename, TestOps::FlushFolder}));
         for (const auto& [k, when] : test::killPoints(ops)) {
             frisch();
-            EXPECT_TRUE(test::inChild([&] {
+            EXPECT_TRUE(test::inChild([&, k = k, when = when] {
                 TestOps toedlich;
                 toedlich.realFlush = false;
                 toedlich.killAt = k;

@@ -662,7 +662,7 @@ TEST_F(SafetyTest, KilledAtEachStepOfTheCommitLeavesTheOldOrTheMergedPair) {
     ASSERT_TRUE(aktualisiert());
     for (const auto& [k, when] : test::killPoints(schritte)) {
         frisch();
-        EXPECT_TRUE(test::inChild([&] {
+        EXPECT_TRUE(test::inChild([&, k = k, when = when] {
             TestOps toedlich = gezaehlt();
             toedlich.killAt = k;
             toedlich.killWhen = when;
@@ -698,7 +698,7 @@ TEST_F(SafetyTest, EscAfterKRecordsPutsExactlyThoseInPlace) {
         }
         for (const auto& [kill, when] : test::killPoints(schritte)) {
             frisch();
-            EXPECT_TRUE(test::inChild([&] {
+            EXPECT_TRUE(test::inChild([&, kill = kill, when = when] {
                 EscNach e(common, k);
                 common.clock = &e;
                 TestOps toedlich = gezaehlt();

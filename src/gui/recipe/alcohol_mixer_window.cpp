@@ -126,7 +126,7 @@ void Form8::verbinden() {
     // The percentages are at most 100 and above 0; the amount is not negative.
     for (auto [box, wert] :
          {std::pair{Text1, &mixer_.GP}, {Text3, &mixer_.P1}, {Text4, &mixer_.P2}}) {
-        connect(box, &QLineEdit::textChanged, this, [this, box, wert](const QString& text) {
+        connect(box, &QLineEdit::textChanged, this, [this, box = box, wert = wert](const QString& text) {
             if (const auto neu = AlkoholMixer::prozentGeaendert(*wert, text.toStdString()))
                 box->setText(QString::fromStdString(*neu));
         });

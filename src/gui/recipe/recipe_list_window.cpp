@@ -270,7 +270,7 @@ void Form6::verbinden() {
         {Command7, &Rezeptmaske::energetik},
     };
     for (const auto& [knopf, befehl] : befehle)
-        connect(knopf, &platform::SSCommand::clicked, this, [this, befehl] {
+        connect(knopf, &platform::SSCommand::clicked, this, [this, befehl = befehl] {
             Rezeptmaske m = maske();
             (m.*befehl)();
         });
