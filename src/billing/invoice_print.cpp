@@ -147,8 +147,8 @@ void DRUCK_MAHN(print::Druck& druck, const settings::Options& options, store::Cl
 }
 
 std::string rechnungsTitel(const RechnungsKarte& karte) {
-    // The number is the first word of the form "125-26" on the header line, the first line
-    // that is not empty.
+    // The number is the first word of the form "125-26" or "1001" on the header line, the
+    // first line that is not empty.
     std::string nummer;
     std::string_view text = karte.text;
     text.remove_prefix(std::min(text.find_first_not_of("\r\n "), text.size()));
@@ -165,8 +165,9 @@ std::string rechnungsTitel(const RechnungsKarte& karte) {
                 return c >= '0' && c <= '9';
             });
         };
-        if (strich != std::string_view::npos && ziffern(wort.substr(0, strich)) &&
-            ziffern(wort.substr(strich + 1)))
+        if (strich == std::string_view::npos ? ziffern(wort)
+                                             : ziffern(wort.substr(0, strich)) &&
+                                                   ziffern(wort.substr(strich + 1)))
             nummer = wort;
         i = ende;
     }

@@ -278,6 +278,7 @@ TEST(Rechnungstitel, NumberFromTheHeadLineAndTheName) {
         {"M\xfcller", "\r\n  125-26\r\n", "Rechnung 125-26 M\xc3\xbcller"},
         {"Meier", "Rechnung vom 13.12.2026\r\n05  Beratung 30-45\r\n", "Rechnung Meier"},
         {"Meier", "Rechnung Nr. -26 12- 1-2\r\n", "Rechnung 1-2 Meier"},
+        {"Meier", "Rechnung Nr. 1001 vom 03.02.25\r\n", "Rechnung 1001 Meier"},
         {"", "", "Rechnung"},
     };
     for (const auto& f : faelle)
