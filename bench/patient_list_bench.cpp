@@ -58,9 +58,11 @@ void BM_PatientenlisteGrundlinie(benchmark::State& state) {
     const bench::VolleKartei& daten = volleKartei();
     SQLite::Database db(daten.pfad, SQLite::OPEN_READONLY);
     SQLite::Statement abfrage(db, "SELECT name FROM KARTEI ORDER BY id");
+    // Kept over the runs, as the index keeps its list: no run pays for growing it.
+    std::vector<std::string> namen;
     for (auto _ : state) {
         abfrage.reset();
-        std::vector<std::string> namen;
+        namen.clear();
         while (abfrage.executeStep())
             namen.push_back(abfrage.getColumn(0).getString());
         store::listenSortieren(namen);

@@ -62,8 +62,8 @@ bool spitzeZuruecksetzen() {
     return static_cast<bool>(reset);
 }
 
-// Measures the peak's growth over each run, from the memory resident at its start with the
-// heap trimmed; the counter holds the largest of the runs.
+// Measures the peak's growth over a run, from the memory resident at its start with the heap
+// trimmed.
 class Spitze {
   public:
     void vorher() {
@@ -106,17 +106,18 @@ void briefSetzen(print::Printer& p, const std::vector<std::string>& zeilen) {
     }
 }
 
-// Runs lauf once to load the fonts and set the output up, then measures its runs with their
-// peak; lauf answers whether the run went through.
+// Runs lauf once to load the fonts and set the output up, then measures its runs; their peak
+// is taken from one more run after them, outside the timing: the heap trimmed before it would
+// make each timed run pay for getting its memory back from the system. lauf answers whether
+// the run went through.
 template <class Lauf> void messen(benchmark::State& state, Lauf&& lauf) {
     lauf();
+    for (auto _ : state)
+        if (!lauf()) state.SkipWithError("the run failed");
     Spitze spitze;
-    for (auto _ : state) {
-        spitze.vorher();
-        const bool ok = lauf();
-        spitze.nachher();
-        if (!ok) state.SkipWithError("the run failed");
-    }
+    spitze.vorher();
+    lauf();
+    spitze.nachher();
     spitze.melden(state);
     state.counters["Seiten"] = static_cast<double>(state.range(0));
 }
@@ -176,21 +177,29 @@ void BM_DrucklaufGrundlinie(benchmark::State& state) {
     }
     bench::TempOrdner temp("velorin-bench");
     const QString pdf = QString::fromStdString(temp.ordner + "briefe.pdf");
+    // The font's measures at the writer's resolution, taken once and kept over the runs, as
+    // the printer service keeps them: they also keep the font loaded for that resolution.
+    QPdfWriter muster(QString::fromStdString(temp.ordner + "muster.pdf"));
+    bench::pdfSeite(muster);
+    QFont arial("Arial");
+    arial.setPointSizeF(10);
+    const QFontMetricsF fm(arial, &muster);
+    const double ascent = fm.ascent();
+    const double zeilenabstand = fm.lineSpacing();
+    const double ppm = 1200 / 25.4;
     messen(state, [&] {
         QPdfWriter writer(pdf);
         bench::pdfSeite(writer);
         QPainter painter(&writer);
-        const QFont font = bench::schrift(painter, "Arial");
-        const QFontMetricsF fm(font, &writer);
-        const double ppm = 1200 / 25.4;
+        bench::schrift(painter, "Arial");
         bool erste = true;
         for (const auto& zeilen : texte) {
             if (!erste) writer.newPage();
             erste = false;
             double y = 20 * ppm;
             for (const QString& z : zeilen) {
-                if (!z.isEmpty()) painter.drawText(QPointF(20 * ppm, y + fm.ascent()), z);
-                y += fm.lineSpacing();
+                if (!z.isEmpty()) painter.drawText(QPointF(20 * ppm, y + ascent), z);
+                y += zeilenabstand;
             }
         }
         return true;

@@ -120,24 +120,38 @@ void BM_ListeGrundlinie(benchmark::State& state) {
         const QFont font = bench::schrift(painter, "Courier New");
         const QFontMetricsF fm(font, &writer);
         const double ppm = 1200 / 25.4;
-        double y = fm.lineSpacing();
-        const auto zeile = [&](const std::string& text) {
-            painter.drawText(QPointF(0, y + fm.ascent()), QString::fromLatin1(text.data(), qsizetype(text.size())));
-            y += fm.lineSpacing();
+        const double ascent = fm.ascent();
+        const double zeilenabstand = fm.lineSpacing();
+        double y = zeilenabstand;
+        QString text;
+        // The table's texts are Windows-1252; these are in its Latin-1 part. The text is read
+        // in place, without a string of its own.
+        const auto spalte = [&](int s) {
+            return QLatin1StringView(static_cast<const char*>(abfrage.getColumn(s).getBlob()),
+                                     abfrage.getColumn(s).getBytes());
+        };
+        const auto zeile = [&](QLatin1StringView a, QLatin1StringView b = {}) {
+            text = a;
+            text += b;
+            painter.drawText(QPointF(0, y + ascent), text);
+            y += zeilenabstand;
         };
         // Per owing card its four lines and a blank one, a new page at the list's page end.
         const int name = abfrage.getColumnIndex("name");
-        // The table's texts are Windows-1252; these are in its Latin-1 part.
+        const int gebdat = abfrage.getColumnIndex("gebdat");
+        const int strasse = abfrage.getColumnIndex("strasse");
+        const int wohnort = abfrage.getColumnIndex("wohnort");
+        const int schulden = abfrage.getColumnIndex("schulden");
+        const int spalten = abfrage.getColumnCount();
         while (abfrage.executeStep()) {
-            for (int s = 0; s < abfrage.getColumnCount(); ++s)
-                zeichen += static_cast<long>(abfrage.getColumn(s).getString().size());
-            if (abfrage.getColumn("schulden").getString() == "0.00") continue;
-            zeile(abfrage.getColumn(name).getString() + ", J\xfcrgen");
-            zeile(abfrage.getColumn("gebdat").getString());
-            zeile(abfrage.getColumn("strasse").getString());
-            zeile(abfrage.getColumn("wohnort").getString() +
-                  "    120.00 EUR  -  Rechnung vom 03.02.2025");
-            y += fm.lineSpacing();
+            for (int s = 0; s < spalten; ++s)
+                zeichen += abfrage.getColumn(s).getBytes();
+            if (spalte(schulden) == QLatin1StringView("0.00")) continue;
+            zeile(spalte(name), QLatin1StringView(", J\xfcrgen"));
+            zeile(spalte(gebdat));
+            zeile(spalte(strasse));
+            zeile(spalte(wohnort), QLatin1StringView("    120.00 EUR  -  Rechnung vom 03.02.2025"));
+            y += zeilenabstand;
             if (y / ppm >= print::kSeitenende) {
                 writer.newPage();
                 y = 0;
