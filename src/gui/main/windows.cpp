@@ -89,7 +89,7 @@ void Windows::symptomfensterHeben() {
 }
 
 bool Windows::karteSichtbar(cards::Karte karte) const {
-    return karten_->sichtbar(static_cast<int>(karte));
+    return karten_->sichtbar(cards::fensterDer(karte));
 }
 
 void Windows::karteAktivieren(cards::Karte karte) {
@@ -124,17 +124,16 @@ void Windows::fensterUeberKrankheitVerbergen() {
     ausblenden({form2_.get(), form11_.get(), form22_.get(), form7_.get()});
 }
 
-bool Windows::fensterSichtbar(int n) const {
-    const QWidget* w = form(n);
-    return w && w->isVisible();
+bool Windows::fensterSichtbar(cards::Fenster fenster) const {
+    return kartenNachbar(fenster)->isVisible();
 }
 
-void Windows::fensterVerbergen(int n) {
-    if (QWidget* w = form(n)) w->hide();
+void Windows::fensterVerbergen(cards::Fenster fenster) {
+    kartenNachbar(fenster)->hide();
 }
 
-void Windows::fensterZeigen(int n, bool aktivieren) {
-    if (QWidget* w = form(n)) gui::vorholen(*w, aktivieren);
+void Windows::fensterZeigen(cards::Fenster fenster, bool aktivieren) {
+    gui::vorholen(*kartenNachbar(fenster), aktivieren);
 }
 
 void Windows::satzWechseln(SwitchCaller caller) {
@@ -220,6 +219,30 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<platform::BusyPointer>(false)),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
+    nachName_ = {nullptr,
+                 form1_.get(),
+                 form2_.get(),
+                 &karten_->form3(),
+                 &karten_->form4(),
+                 form5_.get(),
+                 form6_.get(),
+                 form7_.get(),
+                 form8_.get(),
+                 form9_.get(),
+                 form10_.get(),
+                 form11_.get(),
+                 form12_.get(),
+                 form13_.get(),
+                 form14_.get(),
+                 form15_.get(),
+                 form16_.get(),
+                 form17_.get(),
+                 form18_.get(),
+                 form19_.get(),
+                 form20_.get(),
+                 &form9_->form21(),
+                 form22_.get(),
+                 form23_.get()};
     // A choice confirmed on the PDF row sends the output into that file, else to the printer.
     form11_->setPdfZiel([this](std::optional<std::string> datei) {
         druck_->printer.setPdfOutput(std::move(datei));
@@ -258,57 +281,37 @@ search::SearchScreenView& Windows::suchmaske() const {
     return *form5_;
 }
 
-QWidget* Windows::form(int n) const {
-    switch (n) {
-    case 1:
-        return form1_.get();
-    case 2:
-        return form2_.get();
-    case 3:
-        return &karten_->form3();
-    case 4:
-        return &karten_->form4();
-    case 5:
-        return form5_.get();
-    case 6:
-        return form6_.get();
-    case 7:
-        return form7_.get();
-    case 8:
-        return form8_.get();
-    case 9:
-        return form9_.get();
-    case 10:
-        return form10_.get();
-    case 11:
-        return form11_.get();
-    case 12:
-        return form12_.get();
-    case 13:
-        return form13_.get();
-    case 14:
-        return form14_.get();
-    case 15:
-        return form15_.get();
-    case 16:
-        return form16_.get();
-    case 17:
-        return form17_.get();
-    case 18:
-        return form18_.get();
-    case 19:
-        return form19_.get();
-    case 20:
-        return form20_.get();
-    case 21:
-        return &form9_->form21();
-    case 22:
-        return form22_.get();
-    case 23:
-        return form23_.get();
-    default:
-        return nullptr;
+QWidget* Windows::form(Fenster fenster) const {
+    return nachName_[static_cast<std::size_t>(fenster)];
+}
+
+QWidget* Windows::kartenNachbar(cards::Fenster fenster) const {
+    using K = cards::Fenster;
+    switch (fenster) {
+    case K::Picker:
+        return form(Fenster::Picker);
+    case K::KarteSeite1:
+        return form(Fenster::KarteSeite1);
+    case K::KarteSeite2:
+        return form(Fenster::KarteSeite2);
+    case K::Suchmaske:
+        return form(Fenster::Suchmaske);
+    case K::Listenmaske:
+        return form(Fenster::Listenmaske);
+    case K::Symptomlisten:
+        return form(Fenster::Symptomlisten);
+    case K::Kartei:
+        return form(Fenster::Kartei);
+    case K::Gebuehren:
+        return form(Fenster::Gebuehren);
+    case K::Druckerwahl:
+        return form(Fenster::Druckerwahl);
+    case K::Krankheitskarte:
+        return form(Fenster::Krankheitskarte);
+    case K::Stichwortpopup:
+        break;
     }
+    return form(Fenster::Stichwortpopup);
 }
 
 layout::Fensterlayout Windows::fensterlayout() const {
@@ -567,9 +570,7 @@ void Windows::aboutVerbergen() {
 void Windows::knoepfeBeschriften(cards::Seite seite) {
     // The page's bar and the picker's buttons.
     karten_->knopfTexte(seite);
-    const auto bar =
-        seite == cards::Seite::Form3 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
-    form2_->knoepfe(bar(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db)).picker);
+    form2_->knoepfe(cards::knopfleiste(seite, p.db).picker);
 }
 
 void Windows::seite1KnoepfeBeschriften() {
@@ -581,8 +582,7 @@ void Windows::seite2KnoepfeBeschriften() {
 }
 
 void Windows::krankheitKnoepfeBeschriften() {
-    const store::DiseaseBar bar =
-        store::KNOPF_TEXTE_KRANKHEIT(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db));
+    const store::DiseaseBar bar = cards::krankheitsleiste(p.db);
     form18_->knopfTexte(bar.SSCommand1);
     form2_->knoepfe(bar.picker);
 }

@@ -21,6 +21,7 @@
 #include "search/search_views.hpp"
 #include "search/search_window_steps.hpp"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -97,6 +98,34 @@ namespace velorin::app::ui {
 class Form1;
 class Form23;
 
+// The program's windows by what they are; each keeps its design number (Form1 .. Form23) as its
+// value.
+enum class Fenster : int {
+    Hauptmenue = 1,
+    Picker,
+    KarteSeite1,
+    KarteSeite2,
+    Suchmaske,
+    Listenmaske,
+    Symptomlisten,
+    Alkoholmischer,
+    Kartei,
+    Gebuehren,
+    Druckerwahl,
+    Hilfetext,
+    Briefkopf,
+    Mahnwesen,
+    Statistik,
+    Rezeptkopf,
+    Serienbrief,
+    Krankheitskarte,
+    Konvertieren,
+    Rechnungsnummern,
+    Patientenfoto,
+    Stichwortpopup,
+    Startfenster,
+};
+
 class Windows : public ProgrammSchritte,
                 public cards::KartenSchritte,
                 public search::SuchmaskenSchritte,
@@ -155,9 +184,9 @@ class Windows : public ProgrammSchritte,
     void pickerEintragLeeren() override;
     void karteiVerbergen() override;
     void fensterUeberKrankheitVerbergen() override;
-    bool fensterSichtbar(int n) const override;
-    void fensterVerbergen(int n) override;
-    void fensterZeigen(int n, bool aktivieren) override;
+    bool fensterSichtbar(cards::Fenster fenster) const override;
+    void fensterVerbergen(cards::Fenster fenster) override;
+    void fensterZeigen(cards::Fenster fenster, bool aktivieren) override;
     void satzWechseln(SwitchCaller caller) override;
     bool nachschlagen(std::int16_t art, const std::string& markiert, const std::string& leerMeldung,
                       const std::string& nichtGefundenMeldung) override;
@@ -262,8 +291,8 @@ class Windows : public ProgrammSchritte,
     layout::ui::FensterAdapter& fenster() const override { return *fenster_; }
     layout::Fensterlayout fensterlayout() const override;
 
-    // Window n (Form1 .. Form23) as far as it is built, else nullptr.
-    QWidget* form(int n) const;
+    // The window.
+    QWidget* form(Fenster fenster) const;
 
     Form1& form1() const { return *form1_; }
     cards::ui::RecordCards& karten() const { return *karten_; }
@@ -323,6 +352,8 @@ class Windows : public ProgrammSchritte,
     void knoepfeBeschriften(cards::Seite seite);
     // A window shown when hidden.
     static void einblenden(QWidget* fenster);
+    // The window a card rule names.
+    QWidget* kartenNachbar(cards::Fenster fenster) const;
 
     Program& p;
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
@@ -351,6 +382,7 @@ class Windows : public ProgrammSchritte,
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<platform::BusyPointer> sanduhr_; // the print runs' hourglass
     std::unique_ptr<print::Druck> druck_;
+    std::array<QWidget*, static_cast<int>(Fenster::Startfenster) + 1> nachName_{}; // by Fenster
 };
 
 } // namespace velorin::app::ui
