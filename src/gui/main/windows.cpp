@@ -23,6 +23,7 @@
 #include "gui/main/setup_tabs.hpp"
 #include "gui/main/start_window.hpp"
 #include "gui/maintenance/convert_window.hpp"
+#include "gui/maintenance/update_step_runner.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "gui/patients/patient_photo_window.hpp"
 #include "gui/print/printer_choice_window.hpp"
@@ -100,9 +101,6 @@ void Windows::kartenblasenVerbergen() {
     karten_->kartenblasenVerbergen();
 }
 
-void Windows::seitenblasenVerbergen() {
-    karten_->seitenblasenVerbergen();
-}
 
 void Windows::krankheitsfotoVerbergen() {
     form18_->fotoAus();
@@ -137,17 +135,17 @@ void Windows::fensterZeigen(cards::Fenster fenster, bool aktivieren) {
 }
 
 void Windows::satzWechseln(SwitchCaller caller) {
-    Switching(p, *this).satzWechsel(caller);
+    Switching(p, schaltFenster()).satzWechsel(caller);
 }
 
 bool Windows::nachschlagen(std::int16_t art, const std::string& markiert,
                            const std::string& leerMeldung,
                            const std::string& nichtGefundenMeldung) {
-    return Switching(p, *this).vollinfo(art, markiert, leerMeldung, nichtGefundenMeldung);
+    return Switching(p, schaltFenster()).vollinfo(art, markiert, leerMeldung, nichtGefundenMeldung);
 }
 
 void Windows::nachschlagenZurueck() {
-    Switching(p, *this).vollinfoZurueck();
+    Switching(p, schaltFenster()).vollinfoZurueck();
 }
 
 bool Windows::patientenRezept(cards::Seite seite) {
@@ -161,14 +159,17 @@ void Windows::merklisteZeigen() {
 
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
+      kartenschritte_(std::make_unique<cards::ui::Kartenschritte>(program.db, *this)),
+      updateschritte_(std::make_unique<maintenance::ui::Updateschritte>()),
       form23_(std::make_unique<Form23>()),
       form1_(std::make_unique<Form1>(
-          program, Hauptfensterschritte{*this, *this, *this, SchaltFenster(*this), *this},
+          program, Hauptfensterschritte{*this, *this, *this, schaltFenster(), *this},
           launcher)),
-      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *this, *this)),
+      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *kartenschritte_,
+                                                *this)),
       karten_(std::make_unique<cards::ui::RecordCards>(kartendaten(program), program.layout,
                                                        program.masken, program.PROGRAMM_TITEL,
-                                                       *this, *this, *this, *this)),
+                                                       *this, *kartenschritte_, *this, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
@@ -177,12 +178,12 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form5_(std::make_unique<search::ui::Form5>(
           search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
                                    program.composer, [&program] { return program.records(); }},
-          *this, search::ui::Form5Schritte{*this, *this, *this, *this})),
+          *this, search::ui::Form5Schritte{*kartenschritte_, *this, *this, *this})),
       form6_(std::make_unique<recipe::ui::Form6>(
           recipe::ui::Form6Zustand{
               program.rezept, program.search, program.workLines, program.options, program.common,
               program.db, [&program] { return program.records(); }, program.PROGRAMM_TITEL},
-          *this, *this, *this)),
+          *this, *kartenschritte_, *this)),
       form11_(std::make_unique<print::ui::Form11>(program.options, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program.common, *this, *this)),
       form12_(
@@ -196,7 +197,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form19_(std::make_unique<maintenance::ui::Form19>(
           maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
                                            program.wartung, program.options},
-          *this, *this, *this)),
+          *this, *updateschritte_, *this)),
       form9_(std::make_unique<patients::ui::Form9>(
           patients::ui::Form9::Zustand{program.common, program.db, program.options, program.kartei,
                                        program.layout, program.abrechnung, program.texte,
@@ -219,6 +220,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<platform::BusyPointer>(false)),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
+    kartenschritte_->verbinden(*form2_, *karten_, *form18_);
+    updateschritte_->verbinden(*form19_);
     nachName_ = {nullptr,
                  form1_.get(),
                  form2_.get(),
@@ -277,6 +280,10 @@ Windows::~Windows() {
     p.texte.editoren = nullptr;
 }
 
+SchaltFenster Windows::schaltFenster() {
+    return {*kartenschritte_, *updateschritte_, *this};
+}
+
 search::SearchScreenView& Windows::suchmaske() const {
     return *form5_;
 }
@@ -324,7 +331,7 @@ void Windows::starten() {
     form23_->startbildSetzen(form1_->startbild());
     form23_->show();
     // The designed 6-second timer of the start window has no handler; the wait is the clock's.
-    StartUp(p, *this, *this).startWarten();
+    StartUp(p, *this, *kartenschritte_).startWarten();
     form23_->hide();
     form1_->show();
 }
@@ -567,36 +574,11 @@ void Windows::aboutVerbergen() {
     form1_->aboutZeigen(false);
 }
 
-void Windows::knoepfeBeschriften(cards::Seite seite) {
-    // The page's bar and the picker's buttons.
-    karten_->knopfTexte(seite);
-    form2_->knoepfe(cards::knopfleiste(seite, p.db).picker);
-}
 
-void Windows::seite1KnoepfeBeschriften() {
-    knoepfeBeschriften(cards::Seite::Form3);
-}
 
-void Windows::seite2KnoepfeBeschriften() {
-    knoepfeBeschriften(cards::Seite::Form4);
-}
 
-void Windows::krankheitKnoepfeBeschriften() {
-    const store::DiseaseBar bar = cards::krankheitsleiste(p.db);
-    form18_->knopfTexte(bar.SSCommand1);
-    form2_->knoepfe(bar.picker);
-}
 
-void Windows::karteZeigen() {
-    if (p.db.DB_ART == store::kKrankheiten)
-        form18_->zeigen();
-    else
-        karten_->karteZeigen();
-}
 
-void Windows::seitenfotoVerbergen(cards::Seite seite) {
-    karten_->fotoAus(seite);
-}
 
 void Windows::hauptfensterVerbergen() {
     if (form1_->isVisible()) form1_->hide();
@@ -614,9 +596,6 @@ void Windows::listenmaskeEinblenden() {
     einblenden(form6_.get());
 }
 
-void Windows::pickerZeigen() {
-    form2_->zeigen();
-}
 
 void Windows::listenSchalterAus() {
     form5_->setPanel(5, search::panelFarben(false));
@@ -646,26 +625,10 @@ void Windows::farbschemaSetzen() {
     gui::farbschemaAnwenden(*form10_, p.options.LABEL_RAHMEN); // the fee window has only its rows
 }
 
-void Windows::kartenKnoepfeBeschriften() {
-    seite1KnoepfeBeschriften();
-    seite2KnoepfeBeschriften();
-}
 
-void Windows::ayurSeiteGruen() {
-    form19_->AYUR_GRUEN();
-}
 
-void Windows::tcmSeiteGruen() {
-    form19_->TCM_GRUEN();
-}
 
-void Windows::statusZeigen() {
-    form19_->STATUS_UPD();
-}
 
-void Windows::normalerZeiger() {
-    form19_->sanduhr(false);
-}
 
 void Windows::DROGEN_EX() {
     karten_->DROGEN_EX();
@@ -737,15 +700,15 @@ void Windows::updatehilfeLaden() {
 }
 
 bool Windows::satzPanelGedrueckt(SetPanel panel) {
-    return Switching(p, *this).panelMouseDown(panel);
+    return Switching(p, schaltFenster()).panelMouseDown(panel);
 }
 
 std::string Windows::satzPanelHinweis(SetPanel panel, const std::string& statuszeile) {
-    return Switching(p, *this).panelHoverText(panel, statuszeile);
+    return Switching(p, schaltFenster()).panelHoverText(panel, statuszeile);
 }
 
 void Windows::satzPanelLosgelassen(SetPanel panel) {
-    Switching(p, *this).panelMouseUp(panel);
+    Switching(p, schaltFenster()).panelMouseUp(panel);
 }
 
 void Windows::MERKLISTE_ZEIGEN() {
@@ -777,11 +740,11 @@ bool Windows::gebuehrenfensterGebaut() const {
 }
 
 void Windows::vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) {
-    KarteiNachschlagen(p, *this).vollinfo(kind, ladeInfo);
+    KarteiNachschlagen(p, schaltFenster()).vollinfo(kind, ladeInfo);
 }
 
 void Windows::bibliothekBearbeiten(std::int16_t kind) {
-    KarteiNachschlagen(p, *this).bearbeiten(kind);
+    KarteiNachschlagen(p, schaltFenster()).bearbeiten(kind);
 }
 
 // The fee window's and the invoice number window's steps.
@@ -832,11 +795,11 @@ void Windows::suchfensterVerbergen() {
 
 // The steps of the search screen, the symptom lists, the list screen and the alcohol mixer.
 void Windows::satzWechsel() {
-    SearchScreenSwitching(p, *this).satzWechsel();
+    SearchScreenSwitching(p, schaltFenster()).satzWechsel();
 }
 
 bool Windows::suchArtWaehlen(std::int16_t kind) {
-    return SearchScreenSwitching(p, *this).suchArtWaehlen(kind);
+    return SearchScreenSwitching(p, schaltFenster()).suchArtWaehlen(kind);
 }
 
 bool Windows::druckerwahlSichtbar() const {
@@ -863,7 +826,7 @@ void Windows::seite1FortschrittVerbergen() {
 }
 
 void Windows::nachArtwechsel() {
-    Switching(p, *this).kernSchritte();
+    Switching(p, schaltFenster()).kernSchritte();
 }
 
 } // namespace velorin::app::ui

@@ -6,8 +6,8 @@
 
 #include "app/program_window_steps.hpp"
 #include "app/switching_steps.hpp"
-#include "cards/card_steps.hpp"
 #include "gui/billing/invoice_window_steps.hpp"
+#include "gui/cards/card_step_runner.hpp"
 #include "gui/cards/card_window_steps.hpp"
 #include "gui/common/window_declarations.hpp"
 #include "gui/common/window_services.hpp"
@@ -16,10 +16,7 @@
 #include "gui/patients/card_index_steps.hpp"
 #include "gui/recipe/recipe_steps.hpp"
 #include "gui/search/search_steps.hpp"
-#include "maintenance/update_window_steps.hpp"
-#include "recipe/composer_window_steps.hpp"
 #include "search/search_views.hpp"
-#include "search/search_window_steps.hpp"
 
 #include <array>
 #include <cstdint>
@@ -76,7 +73,8 @@ class RecordCards;
 
 namespace velorin::maintenance::ui {
 class Form19;
-}
+class Updateschritte;
+} // namespace velorin::maintenance::ui
 
 namespace velorin::search {
 class SearchScreenView;
@@ -127,10 +125,7 @@ enum class Fenster : int {
 };
 
 class Windows : public ProgrammSchritte,
-                public cards::KartenSchritte,
-                public search::SuchmaskenSchritte,
-                public recipe::RezeptmaskenSchritte,
-                public maintenance::UpdateFensterSchritte,
+                public cards::ui::KartenUmfeld,
                 public UmschaltSchritte,
                 public HauptmenueSchritte,
                 public gui::Fensterdienste,
@@ -157,16 +152,10 @@ class Windows : public ProgrammSchritte,
     // The load steps of the windows, in the load order.
     void FORMEN_LADEN();
 
-    // The steps of the picker and the card pages.
-    void seite1KnoepfeBeschriften() override;
-    void seite2KnoepfeBeschriften() override;
-    void krankheitKnoepfeBeschriften() override;
-    void karteZeigen() override;
-    void seitenfotoVerbergen(cards::Seite seite) override;
+    // The steps of the picker and the card pages on the windows of other folders.
     void hauptfensterVerbergen() override;
     void karteiEinblenden() override;
     void listenmaskeEinblenden() override;
-    void pickerZeigen() override;
     void listenSchalterAus() override;
     void suchfeldFokus() override;
     void sanduhrZeigen() override;
@@ -178,7 +167,6 @@ class Windows : public ProgrammSchritte,
     bool karteSichtbar(cards::Karte karte) const override;
     void karteAktivieren(cards::Karte karte) override;
     void kartenblasenVerbergen() override;
-    void seitenblasenVerbergen() override;
     void krankheitsfotoVerbergen() override;
     void pickerVerbergen() override;
     void pickerEintragLeeren() override;
@@ -227,13 +215,6 @@ class Windows : public ProgrammSchritte,
     // Closes the windows, last loaded first; the start window last.
     void fensterSchliessen() override;
 
-    // The steps of the search screen's and the list screen's rules.
-    void kartenKnoepfeBeschriften() override;
-    // The steps of the update and swap procedures on the convert-and-update window.
-    void ayurSeiteGruen() override;
-    void tcmSeiteGruen() override;
-    void statusZeigen() override;
-    void normalerZeiger() override;
     // The steps of the switching sequences and the main menu's library commands.
     void pickerTitelSetzen(const std::string& titel) override;
     void kartenVerbergen() override;
@@ -347,9 +328,14 @@ class Windows : public ProgrammSchritte,
     std::string satzPanelHinweis(SetPanel panel, const std::string& statuszeile) override;
     void satzPanelLosgelassen(SetPanel panel) override;
 
+    // The steps of the picker and the card pages, and of the update window.
+    cards::ui::Kartenschritte& kartenschritte() const { return *kartenschritte_; }
+    maintenance::ui::Updateschritte& updateschritte() const { return *updateschritte_; }
+
+    // The steps a switching sequence hands on.
+    SchaltFenster schaltFenster();
+
   private:
-    // The command captions of a card page and the picker's buttons for them.
-    void knoepfeBeschriften(cards::Seite seite);
     // A window shown when hidden.
     static void einblenden(QWidget* fenster);
     // The window a card rule names.
@@ -357,6 +343,8 @@ class Windows : public ProgrammSchritte,
 
     Program& p;
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
+    std::unique_ptr<cards::ui::Kartenschritte> kartenschritte_;        // the windows take them
+    std::unique_ptr<maintenance::ui::Updateschritte> updateschritte_; // when they are made
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<cards::ui::Form2> form2_;                 // the record picker

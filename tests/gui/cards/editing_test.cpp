@@ -353,7 +353,7 @@ class EditingTest : public QObject {
             const std::string erwartet = store::trimBlanks(k.form3.box(7)->text());
             platform::MessageBoxResponder ja({store::kYes, store::kOk});
             if (wie == "vollinfo") {
-                app::Switching(k.u.program, k.u.windows)
+                app::Switching(k.u.program, k.u.windows.schaltFenster())
                     .vollinfo(store::kRezepturen, "Beruhigungstee", "leer", "nicht gefunden");
             } else if (wie == "suchen") {
                 k.suchen();
