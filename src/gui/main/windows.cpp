@@ -101,7 +101,6 @@ void Windows::kartenblasenVerbergen() {
     karten_->kartenblasenVerbergen();
 }
 
-
 void Windows::krankheitsfotoVerbergen() {
     form18_->fotoAus();
 }
@@ -161,6 +160,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
       kartenschritte_(std::make_unique<cards::ui::Kartenschritte>(program.db, *this)),
       updateschritte_(std::make_unique<maintenance::ui::Updateschritte>()),
+      rechnungsschritte_(std::make_unique<billing::ui::Rechnungsschritte>(*this)),
       form23_(std::make_unique<Form23>()),
       form1_(std::make_unique<Form1>(
           program, Hauptfensterschritte{*this, *this, *this, schaltFenster(), *this},
@@ -208,7 +208,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form10_(std::make_unique<billing::ui::Form10>(
           billing::ui::Form10::Zustand{program.common, program.db, program.options, program.kartei,
                                        program.abrechnung},
-          *this, *this)),
+          *this, *rechnungsschritte_)),
       form14_(std::make_unique<billing::ui::Form14>(
           billing::ui::Form14::Zustand{program.common, program.kartei, program.options,
                                        program.abrechnung, program.texte},
@@ -216,12 +216,13 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form20_(std::make_unique<billing::ui::Form20>(
           billing::ui::Form20::Zustand{program.common, program.db, program.options,
                                        program.abrechnung},
-          *this, *this)),
+          *this, *rechnungsschritte_)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<platform::BusyPointer>(false)),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
     kartenschritte_->verbinden(*form2_, *karten_, *form18_);
     updateschritte_->verbinden(*form19_);
+    rechnungsschritte_->verbinden(*form10_, *form20_, form9_->buchungsKarte());
     nachName_ = {nullptr,
                  form1_.get(),
                  form2_.get(),
@@ -574,12 +575,6 @@ void Windows::aboutVerbergen() {
     form1_->aboutZeigen(false);
 }
 
-
-
-
-
-
-
 void Windows::hauptfensterVerbergen() {
     if (form1_->isVisible()) form1_->hide();
 }
@@ -595,7 +590,6 @@ void Windows::karteiEinblenden() {
 void Windows::listenmaskeEinblenden() {
     einblenden(form6_.get());
 }
-
 
 void Windows::listenSchalterAus() {
     form5_->setPanel(5, search::panelFarben(false));
@@ -624,11 +618,6 @@ void Windows::farbschemaSetzen() {
     form18_->farbschema();
     gui::farbschemaAnwenden(*form10_, p.options.LABEL_RAHMEN); // the fee window has only its rows
 }
-
-
-
-
-
 
 void Windows::DROGEN_EX() {
     karten_->DROGEN_EX();
@@ -745,23 +734,6 @@ void Windows::vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) {
 
 void Windows::bibliothekBearbeiten(std::int16_t kind) {
     KarteiNachschlagen(p, schaltFenster()).bearbeiten(kind);
-}
-
-// The fee window's and the invoice number window's steps.
-billing::BuchungsKarte& Windows::buchungsKarte() const {
-    return form9_->buchungsKarte();
-}
-
-void Windows::rechnungsnummernOeffnen() {
-    form20_->oeffnen();
-}
-
-void Windows::rechnungsnummernVerbergen() {
-    if (form20_->isVisible()) form20_->hide();
-}
-
-platform::RichTextField& Windows::rechnungskopf() const {
-    return *form10_->RichTextBox1;
 }
 
 void Windows::hauptfensterZeigen() {

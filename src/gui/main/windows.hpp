@@ -6,7 +6,7 @@
 
 #include "app/program_window_steps.hpp"
 #include "app/switching_steps.hpp"
-#include "gui/billing/invoice_window_steps.hpp"
+#include "gui/billing/invoice_step_runner.hpp"
 #include "gui/cards/card_step_runner.hpp"
 #include "gui/cards/card_window_steps.hpp"
 #include "gui/common/window_declarations.hpp"
@@ -133,8 +133,7 @@ class Windows : public ProgrammSchritte,
                 public search::SearchSwitching,
                 public search::ui::SuchfensterSchritte,
                 public recipe::ui::RezeptfensterSchritte,
-                public billing::ui::GebuehrenfensterSchritte,
-                public billing::ui::RechnungsnummernSchritte,
+                public billing::ui::RechnungsErgaenzung,
                 public maintenance::ui::KonvertierSchritte,
                 public cards::ui::KartenfensterSchritte,
                 public patients::ui::KarteiSchritte {
@@ -300,12 +299,8 @@ class Windows : public ProgrammSchritte,
     void vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) override;
     void bibliothekBearbeiten(std::int16_t kind) override;
     billing::ui::Form20& form20() const { return *form20_; }
-    // The steps of the fee window and the invoice number window.
-    billing::BuchungsKarte& buchungsKarte() const override;
-    void rechnungsnummernOeffnen() override;
-    void rechnungsnummernVerbergen() override;
+    // "&Ergänzen" of the fee window, on the patient card's invoice.
     void rechnungErgaenzen() override;
-    platform::RichTextField& rechnungskopf() const override;
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
     void hauptfensterZeigen() override;
     texts::ui::Form12& form12() const { return *form12_; }
@@ -331,6 +326,7 @@ class Windows : public ProgrammSchritte,
     // The steps of the picker and the card pages, and of the update window.
     cards::ui::Kartenschritte& kartenschritte() const { return *kartenschritte_; }
     maintenance::ui::Updateschritte& updateschritte() const { return *updateschritte_; }
+    billing::ui::Rechnungsschritte& rechnungsschritte() const { return *rechnungsschritte_; }
 
     // The steps a switching sequence hands on.
     SchaltFenster schaltFenster();
@@ -345,6 +341,7 @@ class Windows : public ProgrammSchritte,
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
     std::unique_ptr<cards::ui::Kartenschritte> kartenschritte_;        // the windows take them
     std::unique_ptr<maintenance::ui::Updateschritte> updateschritte_; // when they are made
+    std::unique_ptr<billing::ui::Rechnungsschritte> rechnungsschritte_;
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<cards::ui::Form2> form2_;                 // the record picker
