@@ -161,6 +161,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       kartenschritte_(std::make_unique<cards::ui::Kartenschritte>(program.db, *this)),
       updateschritte_(std::make_unique<maintenance::ui::Updateschritte>()),
       rechnungsschritte_(std::make_unique<billing::ui::Rechnungsschritte>(*this)),
+      suchUmschaltung_(std::make_unique<SearchScreenSwitching>(program, schaltFenster())),
       form23_(std::make_unique<Form23>()),
       form1_(std::make_unique<Form1>(
           program, Hauptfensterschritte{*this, *this, *this, schaltFenster(), *this},
@@ -178,7 +179,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form5_(std::make_unique<search::ui::Form5>(
           search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
                                    program.composer, [&program] { return program.records(); }},
-          *this, search::ui::Form5Schritte{*kartenschritte_, *this, *this, *this})),
+          *this, search::ui::Form5Schritte{*kartenschritte_, *suchUmschaltung_, *this, *this})),
       form6_(std::make_unique<recipe::ui::Form6>(
           recipe::ui::Form6Zustand{
               program.rezept, program.search, program.workLines, program.options, program.common,
@@ -765,14 +766,7 @@ void Windows::suchfensterVerbergen() {
     if (form5_->isVisible()) form5_->hide();
 }
 
-// The steps of the search screen, the symptom lists, the list screen and the alcohol mixer.
-void Windows::satzWechsel() {
-    SearchScreenSwitching(p, schaltFenster()).satzWechsel();
-}
 
-bool Windows::suchArtWaehlen(std::int16_t kind) {
-    return SearchScreenSwitching(p, schaltFenster()).suchArtWaehlen(kind);
-}
 
 bool Windows::druckerwahlSichtbar() const {
     return form11_ && form11_->isVisible();

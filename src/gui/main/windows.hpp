@@ -130,7 +130,6 @@ class Windows : public ProgrammSchritte,
                 public HauptmenueSchritte,
                 public gui::Fensterdienste,
                 public HauptmenueFenster,
-                public search::SearchSwitching,
                 public search::ui::SuchfensterSchritte,
                 public recipe::ui::RezeptfensterSchritte,
                 public billing::ui::RechnungsErgaenzung,
@@ -236,8 +235,6 @@ class Windows : public ProgrammSchritte,
     void aboutZeigen() override;
     void aboutVerbergen() override;
     // The steps of the search screen, the symptom lists, the list screen and the alcohol mixer.
-    void satzWechsel() override;
-    bool suchArtWaehlen(std::int16_t kind) override;
     bool druckerwahlSichtbar() const override;
     void druckerwahlVerbergen() override;
     void zurueckZurSuche(const search::PanelFarben& panel5) override;
@@ -342,6 +339,7 @@ class Windows : public ProgrammSchritte,
     std::unique_ptr<cards::ui::Kartenschritte> kartenschritte_;        // the windows take them
     std::unique_ptr<maintenance::ui::Updateschritte> updateschritte_; // when they are made
     std::unique_ptr<billing::ui::Rechnungsschritte> rechnungsschritte_;
+    std::unique_ptr<SearchScreenSwitching> suchUmschaltung_; // the search screen's switches
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<cards::ui::Form2> form2_;                 // the record picker
