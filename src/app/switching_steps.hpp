@@ -80,11 +80,15 @@ inline void pickerBeschriften(UmschaltSchritte& fenster, const store::Database& 
 }
 
 // The window steps a switching sequence hands on, by the interface each belongs to. Made from
-// one object that carries out all three (the window registry, a test's recorder).
+// one object that carries out all three (a test's recorder), or from the three (the windows).
 struct SchaltFenster {
     template <class Fenster>
     requires std::derived_from<Fenster, UmschaltSchritte> SchaltFenster(Fenster& fenster)
         : karten(fenster), update(fenster), umschalten(fenster) {}
+    // The three from the objects that carry them out.
+    SchaltFenster(cards::KartenSchritte& karten, maintenance::UpdateFensterSchritte& update,
+                  UmschaltSchritte& umschalten)
+        : karten(karten), update(update), umschalten(umschalten) {}
 
     cards::KartenSchritte& karten;
     maintenance::UpdateFensterSchritte& update;

@@ -10,8 +10,9 @@ namespace velorin::cards {
 
 namespace {
 
-int nr(Seite seite) {
-    return static_cast<int>(seite);
+// The page's number as the focus flag keeps it.
+std::int16_t nr(Seite seite) {
+    return static_cast<std::int16_t>(seite);
 }
 
 Seite andere(Seite seite) {
@@ -28,8 +29,8 @@ void knoepfeBeschriften(Seite seite, KartenSchritte& schritte) {
 
 // A page hidden together with its photo, when it is visible.
 bool seiteVerbergen(Seite seite, KartenFenster& fenster) {
-    if (!fenster.sichtbar(nr(seite))) return false;
-    fenster.verbergen(nr(seite));
+    if (!fenster.sichtbar(fensterDer(seite))) return false;
+    fenster.verbergen(fensterDer(seite));
     fenster.fotoAus(seite);
     return true;
 }
@@ -88,11 +89,12 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     // page 1, whose name field gets the focus.
     const auto hinweis = [&](const std::string& text, bool name) {
         melden(text);
-        if (karte == Karte::Seite1 && name && fenster.sichtbar(2)) fenster.verbergen(2);
+        if (karte == Karte::Seite1 && name && fenster.sichtbar(Fenster::Picker))
+            fenster.verbergen(Fenster::Picker);
         if (karte == Karte::Seite2) {
-            for (int form : {2, 4})
-                if (fenster.sichtbar(form)) fenster.verbergen(form);
-            fenster.zeigen(3);
+            for (Fenster f : {Fenster::Picker, Fenster::KarteSeite2})
+                if (fenster.sichtbar(f)) fenster.verbergen(f);
+            fenster.zeigen(Fenster::KarteSeite1);
         }
         fenster.namensFokus(namensKarte);
     };
@@ -153,11 +155,22 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
     fenster.fotoKnopfSchwarz(Seite::Form4);
     records.FELDER_IN_MASKE();
     fenster.fotoAus(Seite::Form4);
-    if (karte == Karte::Seite2 && fenster.sichtbar(4)) fenster.verbergen(4);
+    if (karte == Karte::Seite2 && fenster.sichtbar(Fenster::KarteSeite2))
+        fenster.verbergen(Fenster::KarteSeite2);
     schritte.seite1KnoepfeBeschriften();
-    fenster.zeigen(3);
+    fenster.zeigen(Fenster::KarteSeite1);
     fenster.fotoAus(Seite::Form3);
     fenster.namensFokus(Karte::Seite1);
+}
+
+store::CommandBar knopfleiste(Seite seite, const store::Database& db) {
+    const auto leiste =
+        seite == Seite::Form3 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
+    return leiste(db.DB_ART, store::dbSet(db), store::cardMode(db));
+}
+
+store::DiseaseBar krankheitsleiste(const store::Database& db) {
+    return store::KNOPF_TEXTE_KRANKHEIT(db.DB_ART, store::dbSet(db), store::cardMode(db));
 }
 
 Rueckweg RUECKWEG(const store::Database& db) {
@@ -175,7 +188,7 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
     bool danachWarten = false;
     {
         store::BusyHold busy(common);
-        db.FOKUS_ZURUECK = static_cast<std::int16_t>(nr(seite));
+        db.FOKUS_ZURUECK = nr(seite);
         fenster.NULLSPRECH(seite);
         if (!records.vorVerlassenFragen()) {
             db.FOKUS_ZURUECK = 0;
@@ -194,7 +207,7 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
         case Rueckweg::Vollinfo:
             schritte.sanduhrZeigen();
             fenster.vollinfoZurueck();
-            fenster.zeigen(3);
+            fenster.zeigen(Fenster::KarteSeite1);
             fenster.namensFokus(Karte::Seite1);
             schritte.zeigerZeigen();
             break;
@@ -221,15 +234,15 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
             }
             records.FELDER_LOESCHEN();
             seiteVerbergen(andere(seite), fenster);
-            if (fenster.sichtbar(11)) fenster.verbergen(11);
-            fenster.zeigen(7);
+            if (fenster.sichtbar(Fenster::Druckerwahl)) fenster.verbergen(Fenster::Druckerwahl);
+            fenster.zeigen(Fenster::Symptomlisten);
             fenster.NULLSPRECH(seite);
             seiteVerbergen(seite, fenster);
             fenster.fotoKnopfSchwarz(Seite::Form3);
             fenster.fotoKnopfSchwarz(Seite::Form4);
             fenster.farbeZurueck(Seite::Form3);
             fenster.farbeZurueck(Seite::Form4);
-            fenster.zeigen(5);
+            fenster.zeigen(Fenster::Suchmaske);
             schritte.listenSchalterAus();
             schritte.suchfeldFokus();
             break;
@@ -255,14 +268,14 @@ void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
         fenster.krankheitSuchfeldLeeren();
         if (db.VON_KARTEI == 1) {
             db.VON_KARTEI = 0;
-            if (fenster.sichtbar(18)) {
+            if (fenster.sichtbar(Fenster::Krankheitskarte)) {
                 fenster.krankheitFotoAus();
-                fenster.verbergen(18);
+                fenster.verbergen(Fenster::Krankheitskarte);
                 schritte.krankheitKnoepfeBeschriften();
             }
         } else {
-            for (int form : {11, 22, 7})
-                if (fenster.sichtbar(form)) fenster.verbergen(form);
+            for (Fenster f : {Fenster::Druckerwahl, Fenster::Stichwortpopup, Fenster::Symptomlisten})
+                if (fenster.sichtbar(f)) fenster.verbergen(f);
             schritte.pickerZeigen();
         }
     }

@@ -8,6 +8,7 @@
 #include "cards/card_steps.hpp"
 #include "cards/picker.hpp"
 #include "cards/record_card.hpp"
+#include "store/captions.hpp"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,24 @@ inline constexpr const char* kLoeschenFrage = "Möchten Sie den Datensatz zum L�
 inline constexpr const char* kSchreibgeschuetzt =
     "Dieser Datensatz ist schreibgeschützt und kann nicht geändert werden";
 
+// The command bar of a page, or of the disease card, with the picker's buttons that go with it:
+// by the open library's kind and set and the card's mode.
+store::CommandBar knopfleiste(Seite seite, const store::Database& db);
+store::DiseaseBar krankheitsleiste(const store::Database& db);
+
+// The window of a card.
+constexpr Fenster fensterDer(Karte karte) {
+    switch (karte) {
+    case Karte::Seite1:
+        return Fenster::KarteSeite1;
+    case Karte::Seite2:
+        return Fenster::KarteSeite2;
+    case Karte::Krankheit:
+        break;
+    }
+    return Fenster::Krankheitskarte;
+}
+
 // The notice for an empty name field, by kind and set (UTF-8).
 std::string namensHinweis(const store::Database& db);
 
@@ -42,8 +61,8 @@ class KartenFenster : public CardWindows {
     // 2's long text.
     virtual void namensFokus(Karte karte) = 0;
     virtual void langtextFokus() = 0;
-    // Window n shown when hidden (page 1, the symptom lists, the search screen).
-    virtual void zeigen(int form) = 0;
+    // The window shown when hidden (page 1, the symptom lists, the search screen).
+    virtual void zeigen(Fenster fenster) = 0;
     // The disease card's photo hidden, its photo button's text black, its search box emptied.
     virtual void krankheitFotoAus() = 0;
     virtual void krankheitFotoKnopfSchwarz() = 0;

@@ -1,6 +1,6 @@
 // The steps the rules of the picker and the card pages hand to the windows around them: the
-// command bars, the cards and the windows they give way to, and the busy pointer. The window
-// registry carries them out.
+// command bars, the cards and the windows they give way to, and the busy pointer. The card
+// windows' Kartenschritte carry them out.
 #pragma once
 
 #include "cards/record_card.hpp"

@@ -217,9 +217,9 @@ std::string merkMeldung(Merkmeldung art, const RecordCardState& karte) {
 
 void SEITE_WECHSELN(Seite ziel, Kartenumfeld& u) {
     if (u.records.db.SUCH_MODUS == 1) MERK_TEST(u.search, u.records.db, u.seite(ziel));
-    for (int form : {2, 11})
-        if (u.fenster.sichtbar(form)) u.fenster.verbergen(form);
-    u.fenster.zeigen(static_cast<int>(ziel));
+    for (Fenster f : {Fenster::Picker, Fenster::Druckerwahl})
+        if (u.fenster.sichtbar(f)) u.fenster.verbergen(f);
+    u.fenster.zeigen(fensterDer(ziel));
 }
 
 } // namespace velorin::cards

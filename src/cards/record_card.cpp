@@ -22,10 +22,6 @@ std::string mitVorzeichenStelle(long n) {
     return (n < 0 ? "" : " ") + std::to_string(n);
 }
 
-// The window numbers the close steps hide.
-constexpr int kForm2 = 2, kForm5 = 5, kForm6 = 6, kForm7 = 7, kForm9 = 9, kForm10 = 10,
-              kForm11 = 11, kForm22 = 22;
-
 Seite andereSeite(Seite seite) {
     return seite == Seite::Form3 ? Seite::Form4 : Seite::Form3;
 }
@@ -111,22 +107,23 @@ void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& s
     search.SUCHE_ERFOLGLOS = 0;
     if (db.VON_KARTEI == 1) {
         db.VON_KARTEI = 0;
-        for (int form : {kForm10, kForm9})
-            if (windows.sichtbar(form)) windows.verbergen(form);
+        for (Fenster f : {Fenster::Gebuehren, Fenster::Kartei})
+            if (windows.sichtbar(f)) windows.verbergen(f);
     }
     windows.pickerEintragLeeren();
-    for (int form : {kForm2, kForm11, kForm22, kForm7, kForm5, kForm6})
-        if (windows.sichtbar(form)) windows.verbergen(form);
+    for (Fenster f : {Fenster::Picker, Fenster::Druckerwahl, Fenster::Stichwortpopup,
+                      Fenster::Symptomlisten, Fenster::Suchmaske, Fenster::Listenmaske})
+        if (windows.sichtbar(f)) windows.verbergen(f);
     windows.NULLSPRECH(seite);
 
     // The other page, then this one, each with its photo; Text27 goes with page 1.
     const auto seiteVerbergen = [&windows](Seite s) {
         windows.fotoAus(s);
-        windows.verbergen(static_cast<int>(s));
+        windows.verbergen(fensterDer(s));
         if (s == Seite::Form3) windows.text27Verbergen();
     };
     const Seite andere = andereSeite(seite);
-    if (windows.sichtbar(static_cast<int>(andere))) seiteVerbergen(andere);
+    if (windows.sichtbar(fensterDer(andere))) seiteVerbergen(andere);
     seiteVerbergen(seite);
 
     if (db.VON_LISTE == 1 || db.VON_VOLLINFO == 1) farbenZurueck(andere, windows);

@@ -36,6 +36,27 @@ inline constexpr long REST_LAENGE = 30256;
 // The two pages by their window numbers.
 enum class Seite : int { Form3 = 3, Form4 = 4 };
 
+// The windows the card rules show, hide or ask about. Each keeps its design number as its value,
+// so the window layout and the step logs name the same window alike.
+enum class Fenster : int {
+    Picker = 2,
+    KarteSeite1 = 3,
+    KarteSeite2 = 4,
+    Suchmaske = 5,
+    Listenmaske = 6,
+    Symptomlisten = 7,
+    Kartei = 9,
+    Gebuehren = 10,
+    Druckerwahl = 11,
+    Krankheitskarte = 18,
+    Stichwortpopup = 22,
+};
+
+// The window of a page.
+constexpr Fenster fensterDer(Seite seite) {
+    return seite == Seite::Form3 ? Fenster::KarteSeite1 : Fenster::KarteSeite2;
+}
+
 // The record card's own state, beside the card modes of the record store.
 struct RecordCardState {
     std::string LadeInfo;           // the text marked in a field of page 1
@@ -101,9 +122,9 @@ ZaehlerAnzeige LAENGEN_ZAEHLER(long n, long maximum = REST_LAENGE);
 class CardWindows {
   public:
     virtual ~CardWindows() = default;
-    // Window n (Form1 .. Form22) visible.
-    virtual bool sichtbar(int form) const = 0;
-    virtual void verbergen(int form) = 0;
+    // Whether the window is visible; the window hidden.
+    virtual bool sichtbar(Fenster fenster) const = 0;
+    virtual void verbergen(Fenster fenster) = 0;
     // The picker's name entry emptied.
     virtual void pickerEintragLeeren() = 0;
     // The hover bubble of the page hidden.

@@ -292,3 +292,43 @@ TEST_F(Befehle, DiseaseCardFirstButton) {
     EXPECT_EQ(fenster.log.back(), "pickerZeigen");
     EXPECT_FALSE(common.BESCHAEFTIGT);
 }
+
+// The command bars follow the card's mode as the database state holds it, page 1 with its
+// own buttons, and give the picker its language button.
+TEST(CardCommandBars, FollowTheDatabaseState) {
+    struct Fall {
+        std::int16_t art, suchModus, neuerSatz, vonKartei;
+        std::string erster, krankheitErster;
+        bool dtLat;
+    };
+    const Fall faelle[] = {
+        {store::kDrogen, 0, 0, 0, "&Neuwahl", "&Neuwahl", false},
+        {store::kDrogen, 1, 0, 0, "&Abbrechen", "&Neuwahl", false},
+        {store::kDrogen, 0, 0, 1, "&Zurück", "&Zurück", false},
+        {store::kRezepturen, 0, 1, 0, "&Neuwahl", "&Neuwahl", true},
+        {store::kRezepturen, 1, 1, 0, "&Abbrechen", "&Neuwahl", false},
+    };
+    for (const Fall& f : faelle) {
+        store::Database db;
+        db.DB_ART = f.art;
+        db.SUCH_MODUS = f.suchModus;
+        db.NEUER_SATZ = f.neuerSatz;
+        db.VON_KARTEI = f.vonKartei;
+        SCOPED_TRACE(f.erster + " kind " + std::to_string(f.art));
+        const store::CommandBar seite1 = cards::knopfleiste(Seite::Form3, db);
+        const store::CommandBar seite2 = cards::knopfleiste(Seite::Form4, db);
+        EXPECT_EQ(seite1.first.caption, f.erster);
+        EXPECT_EQ(seite2.first.caption, f.erster);
+        EXPECT_EQ(seite1.dtLat, f.dtLat);
+        EXPECT_FALSE(seite2.dtLat);
+        EXPECT_EQ(seite1.hitDisplay, f.suchModus == 1);
+        EXPECT_EQ(cards::krankheitsleiste(db).SSCommand1.caption, f.krankheitErster);
+    }
+    store::Database db;
+    db.DB_ART = store::kDrogen;
+    for (std::int16_t sprache : {0, 1}) {
+        db.NAMEN_SPRACHE = sprache;
+        EXPECT_EQ(cards::knopfleiste(Seite::Form4, db).picker.Command3,
+                  store::SPRACH_KNOPF(db.DB_ART, store::dbSet(db), sprache).Command3);
+    }
+}

@@ -41,14 +41,14 @@ class Schrittprotokoll : public cards::KartenSchritte {
 // The card's windows and the steps around them in one log.
 class Protokoll : public cards::KartenFenster, public Schrittprotokoll {
   public:
-    bool sichtbar(int form) const override { return offen.contains(form); }
-    void verbergen(int form) override {
-        notieren("verbergen " + std::to_string(form));
-        offen.erase(form);
+    bool sichtbar(cards::Fenster f) const override { return offen.contains(int(f)); }
+    void verbergen(cards::Fenster f) override {
+        notieren("verbergen " + std::to_string(int(f)));
+        offen.erase(int(f));
     }
-    void zeigen(int form) override {
-        notieren("zeigen " + std::to_string(form));
-        offen.insert(form);
+    void zeigen(cards::Fenster f) override {
+        notieren("zeigen " + std::to_string(int(f)));
+        offen.insert(int(f));
     }
     void pickerEintragLeeren() override {}
     void NULLSPRECH(Seite) override { ++blasenAus; }

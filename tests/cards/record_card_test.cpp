@@ -157,10 +157,10 @@ class RecordingCardWindows : public cards::CardWindows {
   public:
     explicit RecordingCardWindows(test::RecordingServices& services) : services(services) {}
 
-    bool sichtbar(int form) const override { return offen.contains(form); }
-    void verbergen(int form) override {
-        notieren("verbergen " + std::to_string(form));
-        offen.erase(form);
+    bool sichtbar(cards::Fenster f) const override { return offen.contains(int(f)); }
+    void verbergen(cards::Fenster f) override {
+        notieren("verbergen " + std::to_string(int(f)));
+        offen.erase(int(f));
     }
     void pickerEintragLeeren() override { notieren("Form2.Text1 leer"); }
     void NULLSPRECH(Seite s) override { notieren("NULLSPRECH " + nr(s)); }

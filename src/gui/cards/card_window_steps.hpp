@@ -44,12 +44,12 @@ class KartenfensterSchritte {
     virtual void karteiVerbergen() = 0;
     virtual void fensterUeberKrankheitVerbergen() = 0;
 
-    // The other windows the card rules name by their numbers (Form2, Form5, Form9, ...): whether
-    // window n is on screen; hidden where shown; shown when hidden and raised, and made the
-    // active window when asked.
-    virtual bool fensterSichtbar(int n) const = 0;
-    virtual void fensterVerbergen(int n) = 0;
-    virtual void fensterZeigen(int n, bool aktivieren) = 0;
+    // The other windows the card rules name (the picker, the search screen, the card index,
+    // ...): whether one is on screen; hidden where shown; shown when hidden and raised, and made
+    // the active window when asked.
+    virtual bool fensterSichtbar(Fenster fenster) const = 0;
+    virtual void fensterVerbergen(Fenster fenster) = 0;
+    virtual void fensterZeigen(Fenster fenster, bool aktivieren) = 0;
 
     // Sequence D, the set switch, run by a record screen's set-switch button.
     virtual void satzWechseln(app::SwitchCaller caller) = 0;

@@ -33,6 +33,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include <string_view>
+
 namespace velorin::cards::ui {
 
 RecordCards::RecordCards(const Kartendaten& daten, layout::LayoutState& layout,
@@ -291,21 +293,15 @@ void RecordCards::zurueckKrankheit() {
 
 RecordCards::~RecordCards() = default;
 
-store::CardMode RecordCards::modus() const {
-    const store::Database& db = d.db;
-    return {db.SUCH_MODUS,   db.NEUER_SATZ, db.VON_KARTEI,
-            db.VON_VOLLINFO, db.VON_LISTE,  db.NAMEN_SPRACHE};
-}
-
 Kartenseite& RecordCards::seitenFenster(Seite seite) const {
     return seite == Seite::Form3 ? static_cast<Kartenseite&>(*form3_)
                                  : static_cast<Kartenseite&>(*form4_);
 }
 
-QWidget* RecordCards::fenster(int form) const {
-    if (form == 3) return form3_.get();
-    if (form == 4) return form4_.get();
-    if (form == 18) return krankheit_;
+QWidget* RecordCards::eigenesFenster(Fenster fenster) const {
+    if (fenster == Fenster::KarteSeite1) return form3_.get();
+    if (fenster == Fenster::KarteSeite2) return form4_.get();
+    if (fenster == Fenster::Krankheitskarte) return krankheit_;
     return nullptr;
 }
 
@@ -326,7 +322,7 @@ void RecordCards::hauptfensterLaden() {
 }
 
 void RecordCards::karteAktivieren(Karte karte) {
-    QWidget* seite = fenster(static_cast<int>(karte));
+    QWidget* seite = eigenesFenster(fensterDer(karte));
     if (!seite) return;
     seite->activateWindow();
     if (auto* box = seite->findChild<QWidget*>(karte == Karte::Seite1 ? "RichTextBox(1)"
@@ -334,20 +330,22 @@ void RecordCards::karteAktivieren(Karte karte) {
         box->setFocus();
 }
 
-void RecordCards::blasenVerbergen(std::initializer_list<std::pair<int, const char*>> blasen) {
+void RecordCards::blasenVerbergen(std::initializer_list<std::pair<Fenster, const char*>> blasen) {
     // The cards' bubbles are only hidden; their state stays.
-    for (const auto& [form, name] : blasen)
-        if (QWidget* karte = fenster(form))
+    for (const auto& [fenster, name] : blasen)
+        if (QWidget* karte = eigenesFenster(fenster))
             if (auto* blase = karte->findChild<QWidget*>(name); blase && blase->isVisible())
                 blase->hide();
 }
 
 void RecordCards::kartenblasenVerbergen() {
-    blasenVerbergen({{3, "Text26"}, {18, "Text26"}, {4, "Text3"}});
+    blasenVerbergen({{Fenster::KarteSeite1, "Text26"},
+                     {Fenster::Krankheitskarte, "Text26"},
+                     {Fenster::KarteSeite2, "Text3"}});
 }
 
 void RecordCards::seitenblasenVerbergen() {
-    blasenVerbergen({{3, "Text26"}, {4, "Text3"}});
+    blasenVerbergen({{Fenster::KarteSeite1, "Text26"}, {Fenster::KarteSeite2, "Text3"}});
 }
 
 // --- Steps ---
@@ -365,11 +363,10 @@ void RecordCards::maskeWaehlen() {
 }
 
 void RecordCards::knopfTexte(Seite seite) {
-    const store::DbSet set = store::dbSet(d.db);
     if (seite == Seite::Form3)
-        form3_->knopfTexte(store::KNOPF_TEXTE_SEITE1(d.db.DB_ART, set, modus()));
+        form3_->knopfTexte(knopfleiste(seite, d.db));
     else
-        form4_->knopfTexte(store::KNOPF_TEXTE_SEITE2(d.db.DB_ART, set, modus()));
+        form4_->knopfTexte(knopfleiste(seite, d.db));
 }
 
 void RecordCards::umschaltSuch(Seite seite) {
@@ -405,8 +402,11 @@ void RecordCards::umschaltKnoepfe(const std::string& caption) {
 
 void RecordCards::FELDFARBEN_SETZEN() {
     for (const app::FeldFarbe& f : app::FELDFARBEN_SETZEN()) {
-        QWidget* fenster = this->fenster(QString(f.window).mid(4).toInt());
-        if (fenster != form3_.get() && fenster != form4_.get()) continue;
+        const std::string_view name = f.window;
+        QWidget* fenster = nullptr;
+        if (name == "Form3") fenster = form3_.get();
+        if (name == "Form4") fenster = form4_.get();
+        if (!fenster) continue;
         QWidget* w = *f.control ? fenster->findChild<QWidget*>(f.control) : fenster;
         if (w) feldFarbe(w, f.backColor, f.foreColor.value_or(0x000000));
     }
@@ -547,7 +547,7 @@ void RecordCards::faerben(const std::vector<search::FarbSpanne>& spannen) {
 // --- search::SearchWindowsView ---
 
 bool RecordCards::form7Sichtbar() const {
-    return sichtbar(7);
+    return sichtbar(Fenster::Symptomlisten);
 }
 
 void RecordCards::form7Zeigen() {
@@ -555,7 +555,7 @@ void RecordCards::form7Zeigen() {
 }
 
 void RecordCards::form7Verbergen() {
-    verbergen(7);
+    verbergen(Fenster::Symptomlisten);
 }
 
 void RecordCards::MERKLISTE_ZEIGEN() {
@@ -563,25 +563,25 @@ void RecordCards::MERKLISTE_ZEIGEN() {
 }
 
 bool RecordCards::form22Sichtbar() const {
-    return sichtbar(22);
+    return sichtbar(Fenster::Stichwortpopup);
 }
 
 void RecordCards::form22Verbergen() {
-    verbergen(22);
+    verbergen(Fenster::Stichwortpopup);
 }
 
 // --- CardWindows ---
 
-bool RecordCards::sichtbar(int form) const {
-    if (const QWidget* w = fenster(form)) return w->isVisible();
-    return schritte.fensterSichtbar(form);
+bool RecordCards::sichtbar(Fenster fenster) const {
+    if (const QWidget* w = eigenesFenster(fenster)) return w->isVisible();
+    return schritte.fensterSichtbar(fenster);
 }
 
-void RecordCards::verbergen(int form) {
-    if (QWidget* w = fenster(form))
+void RecordCards::verbergen(Fenster fenster) {
+    if (QWidget* w = eigenesFenster(fenster))
         w->hide();
     else
-        schritte.fensterVerbergen(form);
+        schritte.fensterVerbergen(fenster);
 }
 
 void RecordCards::pickerEintragLeeren() {
@@ -635,11 +635,11 @@ void RecordCards::langtextFokus() {
     form4_->box(1)->setFocus();
 }
 
-void RecordCards::zeigen(int form) {
-    const bool aktivieren = form == 3 || form == 5;
-    QWidget* w = fenster(form);
+void RecordCards::zeigen(Fenster fenster) {
+    const bool aktivieren = fenster == Fenster::KarteSeite1 || fenster == Fenster::Suchmaske;
+    QWidget* w = eigenesFenster(fenster);
     if (!w) {
-        schritte.fensterZeigen(form, aktivieren);
+        schritte.fensterZeigen(fenster, aktivieren);
         return;
     }
     gui::vorholen(*w, aktivieren);

@@ -144,8 +144,8 @@ class RecordCards : public store::CardView,
     void MERKLISTE_ZEIGEN() override;
 
     // CardWindows.
-    bool sichtbar(int form) const override;
-    void verbergen(int form) override;
+    bool sichtbar(Fenster fenster) const override;
+    void verbergen(Fenster fenster) override;
     void pickerEintragLeeren() override;
     void NULLSPRECH(Seite seite) override;
     void fotoAus(Seite seite) override;
@@ -158,7 +158,7 @@ class RecordCards : public store::CardView,
     void nullsprech(Karte karte) override;
     void namensFokus(Karte karte) override;
     void langtextFokus() override;
-    void zeigen(int form) override;
+    void zeigen(Fenster fenster) override;
     void krankheitFotoAus() override;
     void krankheitFotoKnopfSchwarz() override;
     void krankheitSuchfeldLeeren() override;
@@ -168,12 +168,11 @@ class RecordCards : public store::CardView,
   private:
     void knoepfeVerbinden(Seite seite);
     void fokus(Seite seite); // box 1 of the page: page 1's name, page 2's long text
-    store::CardMode modus() const;
     // The card windows held here by their numbers (pages 1 and 2, the disease card), else
     // nullptr: the others are reached through the steps.
-    QWidget* fenster(int form) const;
+    QWidget* eigenesFenster(Fenster fenster) const;
     // Hides the named bubble of each card window where it is shown.
-    void blasenVerbergen(std::initializer_list<std::pair<int, const char*>> blasen);
+    void blasenVerbergen(std::initializer_list<std::pair<Fenster, const char*>> blasen);
     Kartenseite& seitenFenster(Seite seite) const;
 
     Kartendaten d;

@@ -23,6 +23,7 @@
 #include "gui/main/setup_tabs.hpp"
 #include "gui/main/start_window.hpp"
 #include "gui/maintenance/convert_window.hpp"
+#include "gui/maintenance/update_step_runner.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "gui/patients/patient_photo_window.hpp"
 #include "gui/print/printer_choice_window.hpp"
@@ -89,7 +90,7 @@ void Windows::symptomfensterHeben() {
 }
 
 bool Windows::karteSichtbar(cards::Karte karte) const {
-    return karten_->sichtbar(static_cast<int>(karte));
+    return karten_->sichtbar(cards::fensterDer(karte));
 }
 
 void Windows::karteAktivieren(cards::Karte karte) {
@@ -98,10 +99,6 @@ void Windows::karteAktivieren(cards::Karte karte) {
 
 void Windows::kartenblasenVerbergen() {
     karten_->kartenblasenVerbergen();
-}
-
-void Windows::seitenblasenVerbergen() {
-    karten_->seitenblasenVerbergen();
 }
 
 void Windows::krankheitsfotoVerbergen() {
@@ -124,31 +121,30 @@ void Windows::fensterUeberKrankheitVerbergen() {
     ausblenden({form2_.get(), form11_.get(), form22_.get(), form7_.get()});
 }
 
-bool Windows::fensterSichtbar(int n) const {
-    const QWidget* w = form(n);
-    return w && w->isVisible();
+bool Windows::fensterSichtbar(cards::Fenster fenster) const {
+    return kartenNachbar(fenster)->isVisible();
 }
 
-void Windows::fensterVerbergen(int n) {
-    if (QWidget* w = form(n)) w->hide();
+void Windows::fensterVerbergen(cards::Fenster fenster) {
+    kartenNachbar(fenster)->hide();
 }
 
-void Windows::fensterZeigen(int n, bool aktivieren) {
-    if (QWidget* w = form(n)) gui::vorholen(*w, aktivieren);
+void Windows::fensterZeigen(cards::Fenster fenster, bool aktivieren) {
+    gui::vorholen(*kartenNachbar(fenster), aktivieren);
 }
 
 void Windows::satzWechseln(SwitchCaller caller) {
-    Switching(p, *this).satzWechsel(caller);
+    Switching(p, schaltFenster()).satzWechsel(caller);
 }
 
 bool Windows::nachschlagen(std::int16_t art, const std::string& markiert,
                            const std::string& leerMeldung,
                            const std::string& nichtGefundenMeldung) {
-    return Switching(p, *this).vollinfo(art, markiert, leerMeldung, nichtGefundenMeldung);
+    return Switching(p, schaltFenster()).vollinfo(art, markiert, leerMeldung, nichtGefundenMeldung);
 }
 
 void Windows::nachschlagenZurueck() {
-    Switching(p, *this).vollinfoZurueck();
+    Switching(p, schaltFenster()).vollinfoZurueck();
 }
 
 bool Windows::patientenRezept(cards::Seite seite) {
@@ -162,14 +158,19 @@ void Windows::merklisteZeigen() {
 
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
+      kartenschritte_(std::make_unique<cards::ui::Kartenschritte>(program.db, *this)),
+      updateschritte_(std::make_unique<maintenance::ui::Updateschritte>()),
+      rechnungsschritte_(std::make_unique<billing::ui::Rechnungsschritte>(*this)),
+      suchUmschaltung_(std::make_unique<SearchScreenSwitching>(program, schaltFenster())),
       form23_(std::make_unique<Form23>()),
       form1_(std::make_unique<Form1>(
-          program, Hauptfensterschritte{*this, *this, *this, SchaltFenster(*this), *this},
+          program, Hauptfensterschritte{*this, *this, *this, schaltFenster(), *this},
           launcher)),
-      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *this, *this)),
+      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *kartenschritte_,
+                                                *this)),
       karten_(std::make_unique<cards::ui::RecordCards>(kartendaten(program), program.layout,
                                                        program.masken, program.PROGRAMM_TITEL,
-                                                       *this, *this, *this, *this)),
+                                                       *this, *kartenschritte_, *this, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
@@ -178,12 +179,12 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form5_(std::make_unique<search::ui::Form5>(
           search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
                                    program.composer, [&program] { return program.records(); }},
-          *this, search::ui::Form5Schritte{*this, *this, *this, *this})),
+          *this, search::ui::Form5Schritte{*kartenschritte_, *suchUmschaltung_, *this, *this})),
       form6_(std::make_unique<recipe::ui::Form6>(
           recipe::ui::Form6Zustand{
               program.rezept, program.search, program.workLines, program.options, program.common,
               program.db, [&program] { return program.records(); }, program.PROGRAMM_TITEL},
-          *this, *this, *this)),
+          *this, *kartenschritte_, *this)),
       form11_(std::make_unique<print::ui::Form11>(program.options, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program.common, *this, *this)),
       form12_(
@@ -197,7 +198,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form19_(std::make_unique<maintenance::ui::Form19>(
           maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
                                            program.wartung, program.options},
-          *this, *this, *this)),
+          *this, *updateschritte_, *this)),
       form9_(std::make_unique<patients::ui::Form9>(
           patients::ui::Form9::Zustand{program.common, program.db, program.options, program.kartei,
                                        program.layout, program.abrechnung, program.texte,
@@ -208,7 +209,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form10_(std::make_unique<billing::ui::Form10>(
           billing::ui::Form10::Zustand{program.common, program.db, program.options, program.kartei,
                                        program.abrechnung},
-          *this, *this)),
+          *this, *rechnungsschritte_)),
       form14_(std::make_unique<billing::ui::Form14>(
           billing::ui::Form14::Zustand{program.common, program.kartei, program.options,
                                        program.abrechnung, program.texte},
@@ -216,10 +217,37 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form20_(std::make_unique<billing::ui::Form20>(
           billing::ui::Form20::Zustand{program.common, program.db, program.options,
                                        program.abrechnung},
-          *this, *this)),
+          *this, *rechnungsschritte_)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<platform::BusyPointer>(false)),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
+    kartenschritte_->verbinden(*form2_, *karten_, *form18_);
+    updateschritte_->verbinden(*form19_);
+    rechnungsschritte_->verbinden(*form10_, *form20_, form9_->buchungsKarte());
+    nachName_ = {nullptr,
+                 form1_.get(),
+                 form2_.get(),
+                 &karten_->form3(),
+                 &karten_->form4(),
+                 form5_.get(),
+                 form6_.get(),
+                 form7_.get(),
+                 form8_.get(),
+                 form9_.get(),
+                 form10_.get(),
+                 form11_.get(),
+                 form12_.get(),
+                 form13_.get(),
+                 form14_.get(),
+                 form15_.get(),
+                 form16_.get(),
+                 form17_.get(),
+                 form18_.get(),
+                 form19_.get(),
+                 form20_.get(),
+                 &form9_->form21(),
+                 form22_.get(),
+                 form23_.get()};
     // A choice confirmed on the PDF row sends the output into that file, else to the printer.
     form11_->setPdfZiel([this](std::optional<std::string> datei) {
         druck_->printer.setPdfOutput(std::move(datei));
@@ -257,61 +285,45 @@ Windows::~Windows() {
     p.texte.editoren = nullptr;
 }
 
+SchaltFenster Windows::schaltFenster() {
+    return {*kartenschritte_, *updateschritte_, *this};
+}
+
 search::SearchScreenView& Windows::suchmaske() const {
     return *form5_;
 }
 
-QWidget* Windows::form(int n) const {
-    switch (n) {
-    case 1:
-        return form1_.get();
-    case 2:
-        return form2_.get();
-    case 3:
-        return &karten_->form3();
-    case 4:
-        return &karten_->form4();
-    case 5:
-        return form5_.get();
-    case 6:
-        return form6_.get();
-    case 7:
-        return form7_.get();
-    case 8:
-        return form8_.get();
-    case 9:
-        return form9_.get();
-    case 10:
-        return form10_.get();
-    case 11:
-        return form11_.get();
-    case 12:
-        return form12_.get();
-    case 13:
-        return form13_.get();
-    case 14:
-        return form14_.get();
-    case 15:
-        return form15_.get();
-    case 16:
-        return form16_.get();
-    case 17:
-        return form17_.get();
-    case 18:
-        return form18_.get();
-    case 19:
-        return form19_.get();
-    case 20:
-        return form20_.get();
-    case 21:
-        return &form9_->form21();
-    case 22:
-        return form22_.get();
-    case 23:
-        return form23_.get();
-    default:
-        return nullptr;
+QWidget* Windows::form(Fenster fenster) const {
+    return nachName_[static_cast<std::size_t>(fenster)];
+}
+
+QWidget* Windows::kartenNachbar(cards::Fenster fenster) const {
+    using K = cards::Fenster;
+    switch (fenster) {
+    case K::Picker:
+        return form(Fenster::Picker);
+    case K::KarteSeite1:
+        return form(Fenster::KarteSeite1);
+    case K::KarteSeite2:
+        return form(Fenster::KarteSeite2);
+    case K::Suchmaske:
+        return form(Fenster::Suchmaske);
+    case K::Listenmaske:
+        return form(Fenster::Listenmaske);
+    case K::Symptomlisten:
+        return form(Fenster::Symptomlisten);
+    case K::Kartei:
+        return form(Fenster::Kartei);
+    case K::Gebuehren:
+        return form(Fenster::Gebuehren);
+    case K::Druckerwahl:
+        return form(Fenster::Druckerwahl);
+    case K::Krankheitskarte:
+        return form(Fenster::Krankheitskarte);
+    case K::Stichwortpopup:
+        break;
     }
+    return form(Fenster::Stichwortpopup);
 }
 
 layout::Fensterlayout Windows::fensterlayout() const {
@@ -324,7 +336,7 @@ void Windows::starten() {
     form23_->startbildSetzen(form1_->startbild());
     form23_->show();
     // The designed 6-second timer of the start window has no handler; the wait is the clock's.
-    StartUp(p, *this, *this).startWarten();
+    StartUp(p, *this, *kartenschritte_).startWarten();
     form23_->hide();
     form1_->show();
 }
@@ -567,40 +579,6 @@ void Windows::aboutVerbergen() {
     form1_->aboutZeigen(false);
 }
 
-void Windows::knoepfeBeschriften(cards::Seite seite) {
-    // The page's bar and the picker's buttons.
-    karten_->knopfTexte(seite);
-    const auto bar =
-        seite == cards::Seite::Form3 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
-    form2_->knoepfe(bar(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db)).picker);
-}
-
-void Windows::seite1KnoepfeBeschriften() {
-    knoepfeBeschriften(cards::Seite::Form3);
-}
-
-void Windows::seite2KnoepfeBeschriften() {
-    knoepfeBeschriften(cards::Seite::Form4);
-}
-
-void Windows::krankheitKnoepfeBeschriften() {
-    const store::DiseaseBar bar =
-        store::KNOPF_TEXTE_KRANKHEIT(p.db.DB_ART, store::dbSet(p.db), store::cardMode(p.db));
-    form18_->knopfTexte(bar.SSCommand1);
-    form2_->knoepfe(bar.picker);
-}
-
-void Windows::karteZeigen() {
-    if (p.db.DB_ART == store::kKrankheiten)
-        form18_->zeigen();
-    else
-        karten_->karteZeigen();
-}
-
-void Windows::seitenfotoVerbergen(cards::Seite seite) {
-    karten_->fotoAus(seite);
-}
-
 void Windows::hauptfensterVerbergen() {
     if (form1_->isVisible()) form1_->hide();
 }
@@ -615,10 +593,6 @@ void Windows::karteiEinblenden() {
 
 void Windows::listenmaskeEinblenden() {
     einblenden(form6_.get());
-}
-
-void Windows::pickerZeigen() {
-    form2_->zeigen();
 }
 
 void Windows::listenSchalterAus() {
@@ -647,27 +621,6 @@ void Windows::farbschemaSetzen() {
     karten_->farbschema();
     form18_->farbschema();
     gui::farbschemaAnwenden(*form10_, p.options.LABEL_RAHMEN); // the fee window has only its rows
-}
-
-void Windows::kartenKnoepfeBeschriften() {
-    seite1KnoepfeBeschriften();
-    seite2KnoepfeBeschriften();
-}
-
-void Windows::ayurSeiteGruen() {
-    form19_->AYUR_GRUEN();
-}
-
-void Windows::tcmSeiteGruen() {
-    form19_->TCM_GRUEN();
-}
-
-void Windows::statusZeigen() {
-    form19_->STATUS_UPD();
-}
-
-void Windows::normalerZeiger() {
-    form19_->sanduhr(false);
 }
 
 void Windows::DROGEN_EX() {
@@ -740,15 +693,15 @@ void Windows::updatehilfeLaden() {
 }
 
 bool Windows::satzPanelGedrueckt(SetPanel panel) {
-    return Switching(p, *this).panelMouseDown(panel);
+    return Switching(p, schaltFenster()).panelMouseDown(panel);
 }
 
 std::string Windows::satzPanelHinweis(SetPanel panel, const std::string& statuszeile) {
-    return Switching(p, *this).panelHoverText(panel, statuszeile);
+    return Switching(p, schaltFenster()).panelHoverText(panel, statuszeile);
 }
 
 void Windows::satzPanelLosgelassen(SetPanel panel) {
-    Switching(p, *this).panelMouseUp(panel);
+    Switching(p, schaltFenster()).panelMouseUp(panel);
 }
 
 void Windows::MERKLISTE_ZEIGEN() {
@@ -780,28 +733,11 @@ bool Windows::gebuehrenfensterGebaut() const {
 }
 
 void Windows::vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) {
-    KarteiNachschlagen(p, *this).vollinfo(kind, ladeInfo);
+    KarteiNachschlagen(p, schaltFenster()).vollinfo(kind, ladeInfo);
 }
 
 void Windows::bibliothekBearbeiten(std::int16_t kind) {
-    KarteiNachschlagen(p, *this).bearbeiten(kind);
-}
-
-// The fee window's and the invoice number window's steps.
-billing::BuchungsKarte& Windows::buchungsKarte() const {
-    return form9_->buchungsKarte();
-}
-
-void Windows::rechnungsnummernOeffnen() {
-    form20_->oeffnen();
-}
-
-void Windows::rechnungsnummernVerbergen() {
-    if (form20_->isVisible()) form20_->hide();
-}
-
-platform::RichTextField& Windows::rechnungskopf() const {
-    return *form10_->RichTextBox1;
+    KarteiNachschlagen(p, schaltFenster()).bearbeiten(kind);
 }
 
 void Windows::hauptfensterZeigen() {
@@ -833,14 +769,7 @@ void Windows::suchfensterVerbergen() {
     if (form5_->isVisible()) form5_->hide();
 }
 
-// The steps of the search screen, the symptom lists, the list screen and the alcohol mixer.
-void Windows::satzWechsel() {
-    SearchScreenSwitching(p, *this).satzWechsel();
-}
 
-bool Windows::suchArtWaehlen(std::int16_t kind) {
-    return SearchScreenSwitching(p, *this).suchArtWaehlen(kind);
-}
 
 bool Windows::druckerwahlSichtbar() const {
     return form11_ && form11_->isVisible();
@@ -866,7 +795,7 @@ void Windows::seite1FortschrittVerbergen() {
 }
 
 void Windows::nachArtwechsel() {
-    Switching(p, *this).kernSchritte();
+    Switching(p, schaltFenster()).kernSchritte();
 }
 
 } // namespace velorin::app::ui

@@ -6,8 +6,8 @@
 
 #include "app/program_window_steps.hpp"
 #include "app/switching_steps.hpp"
-#include "cards/card_steps.hpp"
-#include "gui/billing/invoice_window_steps.hpp"
+#include "gui/billing/invoice_step_runner.hpp"
+#include "gui/cards/card_step_runner.hpp"
 #include "gui/cards/card_window_steps.hpp"
 #include "gui/common/window_declarations.hpp"
 #include "gui/common/window_services.hpp"
@@ -16,11 +16,9 @@
 #include "gui/patients/card_index_steps.hpp"
 #include "gui/recipe/recipe_steps.hpp"
 #include "gui/search/search_steps.hpp"
-#include "maintenance/update_window_steps.hpp"
-#include "recipe/composer_window_steps.hpp"
 #include "search/search_views.hpp"
-#include "search/search_window_steps.hpp"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -75,7 +73,8 @@ class RecordCards;
 
 namespace velorin::maintenance::ui {
 class Form19;
-}
+class Updateschritte;
+} // namespace velorin::maintenance::ui
 
 namespace velorin::search {
 class SearchScreenView;
@@ -97,20 +96,43 @@ namespace velorin::app::ui {
 class Form1;
 class Form23;
 
+// The program's windows by what they are; each keeps its design number (Form1 .. Form23) as its
+// value.
+enum class Fenster : int {
+    Hauptmenue = 1,
+    Picker,
+    KarteSeite1,
+    KarteSeite2,
+    Suchmaske,
+    Listenmaske,
+    Symptomlisten,
+    Alkoholmischer,
+    Kartei,
+    Gebuehren,
+    Druckerwahl,
+    Hilfetext,
+    Briefkopf,
+    Mahnwesen,
+    Statistik,
+    Rezeptkopf,
+    Serienbrief,
+    Krankheitskarte,
+    Konvertieren,
+    Rechnungsnummern,
+    Patientenfoto,
+    Stichwortpopup,
+    Startfenster,
+};
+
 class Windows : public ProgrammSchritte,
-                public cards::KartenSchritte,
-                public search::SuchmaskenSchritte,
-                public recipe::RezeptmaskenSchritte,
-                public maintenance::UpdateFensterSchritte,
+                public cards::ui::KartenUmfeld,
                 public UmschaltSchritte,
                 public HauptmenueSchritte,
                 public gui::Fensterdienste,
                 public HauptmenueFenster,
-                public search::SearchSwitching,
                 public search::ui::SuchfensterSchritte,
                 public recipe::ui::RezeptfensterSchritte,
-                public billing::ui::GebuehrenfensterSchritte,
-                public billing::ui::RechnungsnummernSchritte,
+                public billing::ui::RechnungsErgaenzung,
                 public maintenance::ui::KonvertierSchritte,
                 public cards::ui::KartenfensterSchritte,
                 public patients::ui::KarteiSchritte {
@@ -128,16 +150,10 @@ class Windows : public ProgrammSchritte,
     // The load steps of the windows, in the load order.
     void FORMEN_LADEN();
 
-    // The steps of the picker and the card pages.
-    void seite1KnoepfeBeschriften() override;
-    void seite2KnoepfeBeschriften() override;
-    void krankheitKnoepfeBeschriften() override;
-    void karteZeigen() override;
-    void seitenfotoVerbergen(cards::Seite seite) override;
+    // The steps of the picker and the card pages on the windows of other folders.
     void hauptfensterVerbergen() override;
     void karteiEinblenden() override;
     void listenmaskeEinblenden() override;
-    void pickerZeigen() override;
     void listenSchalterAus() override;
     void suchfeldFokus() override;
     void sanduhrZeigen() override;
@@ -149,15 +165,14 @@ class Windows : public ProgrammSchritte,
     bool karteSichtbar(cards::Karte karte) const override;
     void karteAktivieren(cards::Karte karte) override;
     void kartenblasenVerbergen() override;
-    void seitenblasenVerbergen() override;
     void krankheitsfotoVerbergen() override;
     void pickerVerbergen() override;
     void pickerEintragLeeren() override;
     void karteiVerbergen() override;
     void fensterUeberKrankheitVerbergen() override;
-    bool fensterSichtbar(int n) const override;
-    void fensterVerbergen(int n) override;
-    void fensterZeigen(int n, bool aktivieren) override;
+    bool fensterSichtbar(cards::Fenster fenster) const override;
+    void fensterVerbergen(cards::Fenster fenster) override;
+    void fensterZeigen(cards::Fenster fenster, bool aktivieren) override;
     void satzWechseln(SwitchCaller caller) override;
     bool nachschlagen(std::int16_t art, const std::string& markiert, const std::string& leerMeldung,
                       const std::string& nichtGefundenMeldung) override;
@@ -198,13 +213,6 @@ class Windows : public ProgrammSchritte,
     // Closes the windows, last loaded first; the start window last.
     void fensterSchliessen() override;
 
-    // The steps of the search screen's and the list screen's rules.
-    void kartenKnoepfeBeschriften() override;
-    // The steps of the update and swap procedures on the convert-and-update window.
-    void ayurSeiteGruen() override;
-    void tcmSeiteGruen() override;
-    void statusZeigen() override;
-    void normalerZeiger() override;
     // The steps of the switching sequences and the main menu's library commands.
     void pickerTitelSetzen(const std::string& titel) override;
     void kartenVerbergen() override;
@@ -227,8 +235,6 @@ class Windows : public ProgrammSchritte,
     void aboutZeigen() override;
     void aboutVerbergen() override;
     // The steps of the search screen, the symptom lists, the list screen and the alcohol mixer.
-    void satzWechsel() override;
-    bool suchArtWaehlen(std::int16_t kind) override;
     bool druckerwahlSichtbar() const override;
     void druckerwahlVerbergen() override;
     void zurueckZurSuche(const search::PanelFarben& panel5) override;
@@ -262,8 +268,8 @@ class Windows : public ProgrammSchritte,
     layout::ui::FensterAdapter& fenster() const override { return *fenster_; }
     layout::Fensterlayout fensterlayout() const override;
 
-    // Window n (Form1 .. Form23) as far as it is built, else nullptr.
-    QWidget* form(int n) const;
+    // The window.
+    QWidget* form(Fenster fenster) const;
 
     Form1& form1() const { return *form1_; }
     cards::ui::RecordCards& karten() const { return *karten_; }
@@ -290,12 +296,8 @@ class Windows : public ProgrammSchritte,
     void vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) override;
     void bibliothekBearbeiten(std::int16_t kind) override;
     billing::ui::Form20& form20() const { return *form20_; }
-    // The steps of the fee window and the invoice number window.
-    billing::BuchungsKarte& buchungsKarte() const override;
-    void rechnungsnummernOeffnen() override;
-    void rechnungsnummernVerbergen() override;
+    // "&Ergänzen" of the fee window, on the patient card's invoice.
     void rechnungErgaenzen() override;
-    platform::RichTextField& rechnungskopf() const override;
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
     void hauptfensterZeigen() override;
     texts::ui::Form12& form12() const { return *form12_; }
@@ -318,14 +320,26 @@ class Windows : public ProgrammSchritte,
     std::string satzPanelHinweis(SetPanel panel, const std::string& statuszeile) override;
     void satzPanelLosgelassen(SetPanel panel) override;
 
+    // The steps of the picker and the card pages, and of the update window.
+    cards::ui::Kartenschritte& kartenschritte() const { return *kartenschritte_; }
+    maintenance::ui::Updateschritte& updateschritte() const { return *updateschritte_; }
+    billing::ui::Rechnungsschritte& rechnungsschritte() const { return *rechnungsschritte_; }
+
+    // The steps a switching sequence hands on.
+    SchaltFenster schaltFenster();
+
   private:
-    // The command captions of a card page and the picker's buttons for them.
-    void knoepfeBeschriften(cards::Seite seite);
     // A window shown when hidden.
     static void einblenden(QWidget* fenster);
+    // The window a card rule names.
+    QWidget* kartenNachbar(cards::Fenster fenster) const;
 
     Program& p;
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
+    std::unique_ptr<cards::ui::Kartenschritte> kartenschritte_;        // the windows take them
+    std::unique_ptr<maintenance::ui::Updateschritte> updateschritte_; // when they are made
+    std::unique_ptr<billing::ui::Rechnungsschritte> rechnungsschritte_;
+    std::unique_ptr<SearchScreenSwitching> suchUmschaltung_; // the search screen's switches
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<cards::ui::Form2> form2_;                 // the record picker
@@ -351,6 +365,7 @@ class Windows : public ProgrammSchritte,
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<platform::BusyPointer> sanduhr_; // the print runs' hourglass
     std::unique_ptr<print::Druck> druck_;
+    std::array<QWidget*, static_cast<int>(Fenster::Startfenster) + 1> nachName_{}; // by Fenster
 };
 
 } // namespace velorin::app::ui

@@ -515,13 +515,14 @@ void Form6::karteZeigen(bool archiv) {
     if (karte_ && archiv) {
         karte_->fotoKnopfSchwarz(cards::Seite::Form3);
         karte_->fotoKnopfSchwarz(cards::Seite::Form4);
-        for (int form : {5, 4, 11})
-            if (karte_->sichtbar(form)) karte_->verbergen(form);
+        using cards::Fenster;
+        for (Fenster f : {Fenster::Suchmaske, Fenster::KarteSeite2, Fenster::Druckerwahl})
+            if (karte_->sichtbar(f)) karte_->verbergen(f);
     }
     if (archiv) hide();
     schritte.seite1FortschrittVerbergen();
     if (!karte_) return;
-    karte_->zeigen(3);
+    karte_->zeigen(cards::Fenster::KarteSeite1);
     karte_->text27Verbergen();
     karte_->namensFokus(cards::Karte::Seite1);
 }

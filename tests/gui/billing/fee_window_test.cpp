@@ -129,8 +129,8 @@ class Form10Test : public QObject {
         QTest::keyClick(f.Text[1], Qt::Key_F3);
         QVERIFY(d.u.windows.fenster().schrift(10, "Text1").name != vorher);
         QTest::keyClick(f.Text[1], Qt::Key_F1);
-        QTRY_VERIFY(d.u.windows.form(12)->isVisible());
-        d.u.windows.form(12)->hide();
+        QTRY_VERIFY(d.u.windows.form(app::ui::Fenster::Hilfetext)->isVisible());
+        d.u.windows.form(app::ui::Fenster::Hilfetext)->hide();
 
         // A card without an invoice date opens with today's date.
         f.hide();
@@ -142,7 +142,7 @@ class Form10Test : public QObject {
         // The close box hides the window.
         f.close();
         QVERIFY(!f.isVisible());
-        QVERIFY(d.u.windows.form(10) == &f);
+        QVERIFY(d.u.windows.form(app::ui::Fenster::Gebuehren) == &f);
     }
 
     void gebuehrenListeOrdnungUndSpeichern() {

@@ -41,11 +41,11 @@ struct Kartenumgebung {
         db.DB_FAMILIE = familie;
         db.DATEINAMEN_SETZEN();
         db.DB_ART = store::kKeineArt;
-        app::Switching(u.program, u.windows).oeffnen(kind, false);
+        app::Switching(u.program, u.windows.schaltFenster()).oeffnen(kind, false);
         db.SUCH_NAME = name;
         u.program.records().BEGRIFF_FINDEN();
         if (db.NAME_GEFUNDEN != 1) return false;
-        u.windows.karteZeigen();
+        u.windows.kartenschritte().karteZeigen();
         return QTest::qWaitForWindowExposed(&form3);
     }
 

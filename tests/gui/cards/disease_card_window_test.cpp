@@ -102,7 +102,7 @@ class Form18Test : public QObject {
         }
         // From the patient card index its first button leads back.
         d.u.program.db.VON_KARTEI = 1;
-        d.u.windows.krankheitKnoepfeBeschriften();
+        d.u.windows.kartenschritte().krankheitKnoepfeBeschriften();
         QCOMPARE(f.SSCommand[1]->caption(), QString::fromUtf8("&Zurück"));
         QCOMPARE(f.SSCommand[1]->foreColor(), 0xFF0000u);
     }

@@ -331,7 +331,7 @@ class EditingTest : public QObject {
         QVERIFY(!k.form3.isVisible());
         QVERIFY(!k.form4.isVisible());
         QVERIFY(form5.isVisible());
-        QVERIFY(k.u.windows.form(7)->isVisible());
+        QVERIFY(k.u.windows.form(app::ui::Fenster::Symptomlisten)->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), form5.findChild<QLineEdit*>("Text1"));
         QVERIFY(!k.u.program.common.BESCHAEFTIGT);
     }
@@ -353,7 +353,7 @@ class EditingTest : public QObject {
             const std::string erwartet = store::trimBlanks(k.form3.box(7)->text());
             platform::MessageBoxResponder ja({store::kYes, store::kOk});
             if (wie == "vollinfo") {
-                app::Switching(k.u.program, k.u.windows)
+                app::Switching(k.u.program, k.u.windows.schaltFenster())
                     .vollinfo(store::kRezepturen, "Beruhigungstee", "leer", "nicht gefunden");
             } else if (wie == "suchen") {
                 k.suchen();
@@ -430,7 +430,7 @@ class EditingTest : public QObject {
             Karten::tippen(box, " Neu");
             if (f.weg == Weg::Hilfe) {
                 QTest::keyClick(box, Qt::Key_F1);
-                QWidget* hilfe = k.u.windows.form(12);
+                QWidget* hilfe = k.u.windows.form(app::ui::Fenster::Hilfetext);
                 QVERIFY(QTest::qWaitForWindowActive(hilfe));
                 QTest::mouseClick(hilfe->findChild<platform::SSCommand*>("SSCommand3"),
                                   Qt::LeftButton);

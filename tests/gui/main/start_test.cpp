@@ -195,12 +195,16 @@ class StartTest : public QObject {
     // Once the shut-down has run, the program ends with exit code 0 whatever window is still
     // open: none of the windows with a close step of their own holds it or comes back.
     void quitEndsTheProgramWithAnyWindowOpen_data() {
-        QTest::addColumn<int>("fenster");
-        for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23})
-            QTest::newRow(qPrintable(QString("Form%1").arg(n))) << n;
+        using F = app::ui::Fenster;
+        QTest::addColumn<F>("fenster");
+        for (F f : {F::Picker, F::KarteSeite1, F::KarteSeite2, F::Suchmaske, F::Listenmaske,
+                    F::Alkoholmischer, F::Kartei, F::Gebuehren, F::Hilfetext, F::Briefkopf,
+                    F::Mahnwesen, F::Statistik, F::Rezeptkopf, F::Serienbrief, F::Krankheitskarte,
+                    F::Konvertieren, F::Rechnungsnummern, F::Patientenfoto, F::Startfenster})
+            QTest::newRow(qPrintable(QString("Form%1").arg(static_cast<int>(f)))) << f;
     }
     void quitEndsTheProgramWithAnyWindowOpen() {
-        QFETCH(int, fenster);
+        QFETCH(app::ui::Fenster, fenster);
         test::Umgebung u;
         for (const char* f : {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND"})
             u.schreiben(f, {});

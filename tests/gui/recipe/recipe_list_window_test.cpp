@@ -229,7 +229,7 @@ class Form6Test : public QObject {
         t.waehlen(2); // Salbei
         QCOMPARE(t.list(1)->currentRow(), 2);
         QTest::mouseClick(t.knopf(6), Qt::LeftButton);
-        QWidget* form3 = t.u.windows.form(3);
+        QWidget* form3 = t.u.windows.form(app::ui::Fenster::KarteSeite1);
         QVERIFY(QTest::qWaitForWindowExposed(form3));
         QCOMPARE(t.karte(1), QString("Salbei"));
         QCOMPARE(t.u.program.db.VON_LISTE, std::int16_t(1));
@@ -273,7 +273,7 @@ class Form6Test : public QObject {
         QTest::keyClick(t.mengenfeld(), Qt::Key_Down);
         QTest::keyClicks(t.mengenfeld(), "20");
         QTest::mouseClick(t.knopf(4), Qt::LeftButton);
-        QWidget* form3 = t.u.windows.form(3);
+        QWidget* form3 = t.u.windows.form(app::ui::Fenster::KarteSeite1);
         QVERIFY(QTest::qWaitFor([&] { return form3->isVisible(); }, 5000));
         QVERIFY(!t.form6.isVisible());
         QCOMPARE(t.u.program.db.DB_ART, std::int16_t(2));

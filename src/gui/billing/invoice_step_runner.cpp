@@ -1,0 +1,26 @@
+#include "gui/billing/invoice_step_runner.hpp"
+
+#include "gui/billing/fee_window.hpp"
+#include "gui/billing/invoice_number_window.hpp"
+
+namespace velorin::billing::ui {
+
+void Rechnungsschritte::verbinden(Form10& gebuehren, Form20& nummern, BuchungsKarte& karte) {
+    gebuehren_ = &gebuehren;
+    nummern_ = &nummern;
+    karte_ = &karte;
+}
+
+void Rechnungsschritte::rechnungsnummernOeffnen() {
+    nummern_->oeffnen();
+}
+
+void Rechnungsschritte::rechnungsnummernVerbergen() {
+    if (nummern_->isVisible()) nummern_->hide();
+}
+
+platform::RichTextField& Rechnungsschritte::rechnungskopf() const {
+    return *gebuehren_->RichTextBox1;
+}
+
+} // namespace velorin::billing::ui
