@@ -17,25 +17,24 @@ std::string recordText() {
     return s;
 }
 
-// The baseline: the table pass alone, as plain as it can be written: every byte of a text of
-// the same length, kept from one iteration to the next, looked up in a table of 256 bytes
-// (which swaps the two halves of the byte) and stored in place, through plain pointers.
-// store::toUpper does the same pass after allocating and copying its new text.
+// The baseline: less than store::toUpper does: no new text, no copy of it; every byte of the
+// text looked up in a table of 256 bytes (which swaps the two halves of the byte) and stored
+// into a buffer kept from one iteration to the next.
 void BM_TabellenBaseline(benchmark::State& state) {
-    std::string text = recordText();
-    std::array<unsigned char, 256> tabelle{};
-    for (int b = 0; b < 256; ++b)
-        tabelle[static_cast<std::size_t>(b)] =
-            static_cast<unsigned char>(((b & 15) << 4) | (b >> 4));
-    // A store through a char pointer may alias anything, a string's own pointer and length
-    // too: indexing the string in the loop reloads them for every byte.
-    char* const anfang = text.data();
-    char* const ende = anfang + text.size();
-    const unsigned char* const t = tabelle.data();
+    const std::string text = recordText();
+    static const std::array<unsigned char, 256> tabelle = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[static_cast<std::size_t>(b)] =
+                static_cast<unsigned char>(((b & 15) << 4) | (b >> 4));
+        return t;
+    }();
+    std::string puffer(text.size(), '\0');
     for (auto _ : state) {
-        for (char* c = anfang; c != ende; ++c)
-            *c = static_cast<char>(t[static_cast<unsigned char>(*c)]);
-        benchmark::DoNotOptimize(anfang);
+        const char* von = text.data();
+        for (char& c : puffer)
+            c = static_cast<char>(tabelle[static_cast<unsigned char>(*von++)]);
+        benchmark::DoNotOptimize(puffer.data());
         benchmark::ClobberMemory();
     }
 }
