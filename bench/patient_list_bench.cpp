@@ -32,6 +32,26 @@ class StillesFenster : public patients::KarteiFenster {
     std::size_t eintraege = 0;
 };
 
+// The baseline runs first, so that it does not find the heap the job grew.
+void BM_PatientenlisteGrundlinie(benchmark::State& state) {
+    const bench::VolleKartei& daten = volleKartei();
+    SQLite::Database db(daten.pfad, SQLite::OPEN_READONLY);
+    SQLite::Statement abfrage(db, "SELECT name FROM KARTEI ORDER BY id");
+    // Kept over the runs, as the index keeps its list: no run pays for growing it.
+    std::vector<std::string> namen;
+    for (auto _ : state) {
+        abfrage.reset();
+        namen.clear();
+        while (abfrage.executeStep())
+            namen.push_back(abfrage.getColumn(0).getString());
+        store::listenSortieren(namen);
+        benchmark::DoNotOptimize(namen.data());
+        if (namen.size() != static_cast<std::size_t>(kKarten))
+            state.SkipWithError("the query did not return every name");
+    }
+}
+BENCHMARK(BM_PatientenlisteGrundlinie)->Unit(benchmark::kMillisecond);
+
 void BM_PatientenlisteFuellen(benchmark::State& state) {
     const bench::VolleKartei& daten = volleKartei();
     bench::StilleDienste dienste;
@@ -54,23 +74,5 @@ void BM_PatientenlisteFuellen(benchmark::State& state) {
 }
 BENCHMARK(BM_PatientenlisteFuellen)->Unit(benchmark::kMillisecond);
 
-void BM_PatientenlisteGrundlinie(benchmark::State& state) {
-    const bench::VolleKartei& daten = volleKartei();
-    SQLite::Database db(daten.pfad, SQLite::OPEN_READONLY);
-    SQLite::Statement abfrage(db, "SELECT name FROM KARTEI ORDER BY id");
-    // Kept over the runs, as the index keeps its list: no run pays for growing it.
-    std::vector<std::string> namen;
-    for (auto _ : state) {
-        abfrage.reset();
-        namen.clear();
-        while (abfrage.executeStep())
-            namen.push_back(abfrage.getColumn(0).getString());
-        store::listenSortieren(namen);
-        benchmark::DoNotOptimize(namen.data());
-        if (namen.size() != static_cast<std::size_t>(kKarten))
-            state.SkipWithError("the query did not return every name");
-    }
-}
-BENCHMARK(BM_PatientenlisteGrundlinie)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -122,6 +122,48 @@ template <class Lauf> void messen(benchmark::State& state, Lauf&& lauf) {
     state.counters["Seiten"] = static_cast<double>(state.range(0));
 }
 
+// The baseline runs first: a run after others finds the heap they grew and scattered, which
+// costs it time the job before it did not pay.
+void BM_DrucklaufGrundlinie(benchmark::State& state) {
+    bench::qtAnwendung();
+    std::vector<std::vector<QString>> texte;
+    for (const auto& zeilen : briefe(static_cast<int>(state.range(0)))) {
+        texte.emplace_back();
+        for (const std::string& z : zeilen)
+            texte.back().push_back(QString::fromStdString(z));
+    }
+    bench::TempOrdner temp("velorin-bench");
+    const QString pdf = QString::fromStdString(temp.ordner + "briefe.pdf");
+    // The font's measures at the writer's resolution, taken once and kept over the runs, as
+    // the printer service keeps them: they also keep the font loaded for that resolution.
+    QPdfWriter muster(QString::fromStdString(temp.ordner + "muster.pdf"));
+    bench::pdfSeite(muster);
+    QFont arial("Arial");
+    arial.setPointSizeF(10);
+    const QFontMetricsF fm(arial, &muster);
+    const double ascent = fm.ascent();
+    const double zeilenabstand = fm.lineSpacing();
+    const double ppm = 1200 / 25.4;
+    messen(state, [&] {
+        QPdfWriter writer(pdf);
+        bench::pdfSeite(writer);
+        QPainter painter(&writer);
+        bench::schrift(painter, "Arial");
+        bool erste = true;
+        for (const auto& zeilen : texte) {
+            if (!erste) writer.newPage();
+            erste = false;
+            double y = 20 * ppm;
+            for (const QString& z : zeilen) {
+                if (!z.isEmpty()) painter.drawText(QPointF(20 * ppm, y + ascent), z);
+                y += zeilenabstand;
+            }
+        }
+        return true;
+    });
+}
+BENCHMARK(BM_DrucklaufGrundlinie)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 void BM_DrucklaufPdf(benchmark::State& state) {
     bench::qtAnwendung();
     const auto texte = briefe(static_cast<int>(state.range(0)));
@@ -167,44 +209,5 @@ void BM_DrucklaufGesammelt(benchmark::State& state) {
 }
 BENCHMARK(BM_DrucklaufGesammelt)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void BM_DrucklaufGrundlinie(benchmark::State& state) {
-    bench::qtAnwendung();
-    std::vector<std::vector<QString>> texte;
-    for (const auto& zeilen : briefe(static_cast<int>(state.range(0)))) {
-        texte.emplace_back();
-        for (const std::string& z : zeilen)
-            texte.back().push_back(QString::fromStdString(z));
-    }
-    bench::TempOrdner temp("velorin-bench");
-    const QString pdf = QString::fromStdString(temp.ordner + "briefe.pdf");
-    // The font's measures at the writer's resolution, taken once and kept over the runs, as
-    // the printer service keeps them: they also keep the font loaded for that resolution.
-    QPdfWriter muster(QString::fromStdString(temp.ordner + "muster.pdf"));
-    bench::pdfSeite(muster);
-    QFont arial("Arial");
-    arial.setPointSizeF(10);
-    const QFontMetricsF fm(arial, &muster);
-    const double ascent = fm.ascent();
-    const double zeilenabstand = fm.lineSpacing();
-    const double ppm = 1200 / 25.4;
-    messen(state, [&] {
-        QPdfWriter writer(pdf);
-        bench::pdfSeite(writer);
-        QPainter painter(&writer);
-        bench::schrift(painter, "Arial");
-        bool erste = true;
-        for (const auto& zeilen : texte) {
-            if (!erste) writer.newPage();
-            erste = false;
-            double y = 20 * ppm;
-            for (const QString& z : zeilen) {
-                if (!z.isEmpty()) painter.drawText(QPointF(20 * ppm, y + ascent), z);
-                y += zeilenabstand;
-            }
-        }
-        return true;
-    });
-}
-BENCHMARK(BM_DrucklaufGrundlinie)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
