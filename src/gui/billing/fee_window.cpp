@@ -13,6 +13,7 @@
 #include "platform/bound_widgets.hpp"
 #include "platform/busy_pointer.hpp"
 #include "platform/caption_fit.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_control.hpp"
@@ -203,7 +204,7 @@ void Form10::steuerBauen() {
     for (const auto& [nr, inhalt] :
          {std::pair{3, tagesListe()}, std::pair{4, monatsListe()}, std::pair{5, jahresListe()}})
         for (const std::string& e : inhalt)
-            List[static_cast<std::size_t>(nr)]->addItem(gezeigt(e));
+            List[static_cast<std::size_t>(nr)]->addItem(platform::fromCp1252(e));
 
     for (const Knopf& k : kKnoepfe) {
         auto* knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
@@ -308,10 +309,10 @@ void Form10::gebuehrenBoxenBauen() {
             text2->hasSelectedText() ? text2->selectionStart() : text2->cursorPosition();
         const int laenge = text2->hasSelectedText() ? text2->selectionLength() : 0;
         const patients::Tippergebnis r = patients::SATZZEICHEN_FELD(
-            cp1252(text2->text()), start, laenge, ascii, p.options.SATZZEICHEN_LEER);
+            platform::toCp1252(text2->text()), start, laenge, ascii, p.options.SATZZEICHEN_LEER);
         ascii = r.getippt ? 0 : r.zeichen;
         if (!r.getippt) return;
-        const QString neu = gezeigt(r.text);
+        const QString neu = platform::fromCp1252(r.text);
         if (neu.size() > text2->maxLength()) return;
         text2->setText(neu);
         text2->setCursorPosition(r.caret);
@@ -410,7 +411,7 @@ void Form10::oeffnen() {
     }
     vorholen();
     Text[6]->setText(
-        gezeigt(rechnungsDatum(p.common, p.kartei.Data1.field(store::kartei::zusatz2))));
+        platform::fromCp1252(rechnungsDatum(p.common, p.kartei.Data1.field(store::kartei::zusatz2))));
     Text[1]->setFocus();
 }
 
@@ -452,7 +453,7 @@ bool Form10::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == Text[6] && event->type() == QEvent::MouseButtonRelease) {
         rechnungsDatumRegel();
     } else if (watched == Text[6] && event->type() == QEvent::MouseButtonDblClick) {
-        if (Text[6]->text().isEmpty()) Text[6]->setText(gezeigt(p.common.DATUM_HEUTE));
+        if (Text[6]->text().isEmpty()) Text[6]->setText(platform::fromCp1252(p.common.DATUM_HEUTE));
     } else if (watched == List[2]->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         // The release that ends a double click is no click of its own.
         list2Doppelklick_ = true;
@@ -500,7 +501,7 @@ void Form10::captionsEinpassen() {
 void Form10::listeZeigen(const std::vector<std::string>& zeilen) {
     List[1]->clear();
     for (const std::string& z : zeilen)
-        List[1]->addItem(gezeigt(z));
+        List[1]->addItem(platform::fromCp1252(z));
 }
 
 void Form10::listeMarkieren(int index) {

@@ -8,6 +8,7 @@
 #include "gui/billing/ui_text.hpp"
 #include "patients/patient_index.hpp"
 #include "platform/busy_pointer.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -49,8 +50,8 @@ class BuchungsFenster : public billing::BuchungsFenster {
         f.RichTextBox1->setFocus();
         f.RichTextBox1->setText(text);
     }
-    std::string rechnungsDatum() const override { return cp1252(f.Text[6]->text()); }
-    void setRechnungsDatum(const std::string& text) override { f.Text[6]->setText(gezeigt(text)); }
+    std::string rechnungsDatum() const override { return platform::toCp1252(f.Text[6]->text()); }
+    void setRechnungsDatum(const std::string& text) override { f.Text[6]->setText(platform::fromCp1252(text)); }
     void verbergen() override {
         schritte.rechnungsnummernVerbergen();
         f.hide();
@@ -121,12 +122,12 @@ void Form10::rechnungVerbinden() {
     hinweis(List[3]->viewport(), F::Fest, fest(kHinweisTag));
     hinweis(List[4]->viewport(), F::Fest, fest(kHinweisMonat));
     hinweis(List[5]->viewport(), F::Fest, fest(kHinweisJahr));
-    hinweis(Text[4], F::Zustand, [this] { return text4Hinweis(cp1252(Text[4]->text())); });
-    hinweis(Text[6], F::Zustand, [this] { return text6Hinweis(cp1252(Text[6]->text())); });
+    hinweis(Text[4], F::Zustand, [this] { return text4Hinweis(platform::toCp1252(Text[4]->text())); });
+    hinweis(Text[6], F::Zustand, [this] { return text6Hinweis(platform::toCp1252(Text[6]->text())); });
     hinweis(SSPanel[1], F::Fest, fest(kHinweisSchalter));
     hinweis(SSPanel[4], F::Zustand,
-            [this, leer] { return panel4Hinweis(cp1252(Text[4]->text()), leer(List[2])); });
-    hinweis(SSPanel[11], F::Zustand, [this] { return panel11Hinweis(cp1252(Text[6]->text())); });
+            [this, leer] { return panel4Hinweis(platform::toCp1252(Text[4]->text()), leer(List[2])); });
+    hinweis(SSPanel[11], F::Zustand, [this] { return panel11Hinweis(platform::toCp1252(Text[6]->text())); });
     hinweis(SSCommand[5], F::Zustand, [this, leer] {
         return command5Hinweis(leer(List[2]), leer(List[1]), markiert(List[2]).has_value());
     });
@@ -139,7 +140,7 @@ void Form10::rechnungVerbinden() {
 std::vector<std::string> Form10::rechnungsZeilen() const {
     std::vector<std::string> zeilen;
     for (int i = 0; i < List[2]->count(); ++i)
-        zeilen.push_back(cp1252(List[2]->item(i)->text()));
+        zeilen.push_back(platform::toCp1252(List[2]->item(i)->text()));
     return zeilen;
 }
 
@@ -150,7 +151,7 @@ void Form10::uebertragen(int zeile) {
     // switch says.
     gebuehren().listenKlick(zeile);
     if (p.abrechnung.UBN == 1) {
-        List[2]->addItem(gezeigt(gewaehlt));
+        List[2]->addItem(platform::fromCp1252(gewaehlt));
     } else {
         warnen(kRoterSchalter);
         p.common.sound->beep();
@@ -188,12 +189,12 @@ void Form10::schalterZeigen() {
 void Form10::DATUMLIST() {
     p.abrechnung.DATUM =
         billing::DATUMLIST(List[3]->currentRow(), List[4]->currentRow(), List[5]->currentRow());
-    Text[4]->setText(gezeigt(p.abrechnung.DATUM));
+    Text[4]->setText(platform::fromCp1252(p.abrechnung.DATUM));
 }
 
 void Form10::datumUebertragen() {
     const std::optional<int> zeile = markiert(List[2]);
-    if (zeile && bemerkungsZeile(cp1252(List[2]->item(*zeile)->text()))) {
+    if (zeile && bemerkungsZeile(platform::toCp1252(List[2]->item(*zeile)->text()))) {
         SSPanel[4]->setBevelOuter(platform::kBevelRaised);
         p.common.MELDUNG_ZEIGEN(kKeinDatumFuerZusatz, store::kStyleWarning);
         return;
@@ -207,19 +208,19 @@ void Form10::datumUebertragen() {
         store::BusyHold busy(p.common);
         platform::BusyPointer zeiger;
         std::optional<std::string> text;
-        if (zeile) text = cp1252(List[2]->item(*zeile)->text());
-        const Behandlungsdatum e = behandlungsDatum(cp1252(Text[4]->text()), p.abrechnung.DATUM,
+        if (zeile) text = platform::toCp1252(List[2]->item(*zeile)->text());
+        const Behandlungsdatum e = behandlungsDatum(platform::toCp1252(Text[4]->text()), p.abrechnung.DATUM,
                                                     p.common.DATUM_HEUTE, text);
         p.abrechnung.DATUM = e.DATUM;
-        Text[4]->setText(gezeigt(e.text4));
-        if (e.zeile) List[2]->item(*zeile)->setText(gezeigt(*e.zeile));
+        Text[4]->setText(platform::fromCp1252(e.text4));
+        if (e.zeile) List[2]->item(*zeile)->setText(platform::fromCp1252(*e.zeile));
         if (e.piepen) p.common.sound->beep();
     }
     SSPanel[4]->setBevelOuter(platform::kBevelRaised);
 }
 
 void Form10::rechnungsDatumRegel() {
-    Text[6]->setText(gezeigt(rechnungsDatumNormalisiert(p.common, cp1252(Text[6]->text()))));
+    Text[6]->setText(platform::fromCp1252(rechnungsDatumNormalisiert(p.common, platform::toCp1252(Text[6]->text()))));
 }
 
 void Form10::datumInKopf() {
@@ -227,7 +228,7 @@ void Form10::datumInKopf() {
     {
         store::BusyHold busy(p.common);
         rechnungsDatumRegel();
-        const std::string datum = cp1252(Text[6]->text());
+        const std::string datum = platform::toCp1252(Text[6]->text());
         if (!datum.empty()) {
             RichTextBox1->setFocus();
             RichTextBox1->select(kDatumImKopf, kDatumLaenge);

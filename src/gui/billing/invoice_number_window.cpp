@@ -9,6 +9,7 @@
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
@@ -201,19 +202,19 @@ void Form20::oeffnen() {
 }
 
 void Form20::steuerNrZeigen() {
-    Text[5]->setText(gezeigt(p.abrechnung.nummern.STEUER_NR));
+    Text[5]->setText(platform::fromCp1252(p.abrechnung.nummern.STEUER_NR));
 }
 
 void Form20::nummerZeigen() {
-    Text[1]->setText(gezeigt(nummerBox(p.abrechnung.nummern)));
-    Text[4]->setText(gezeigt(p.abrechnung.nummern.RECHNR_JAHR));
+    Text[1]->setText(platform::fromCp1252(nummerBox(p.abrechnung.nummern)));
+    Text[4]->setText(platform::fromCp1252(p.abrechnung.nummern.RECHNR_JAHR));
 }
 
 void Form20::nummerGetippt() {
     if (tippen_) return;
     tippen_ = true;
-    const std::string neu = billing::nummerGetippt(p.abrechnung.nummern, cp1252(Text[1]->text()));
-    if (cp1252(Text[1]->text()) != neu) Text[1]->setText(gezeigt(neu));
+    const std::string neu = billing::nummerGetippt(p.abrechnung.nummern, platform::toCp1252(Text[1]->text()));
+    if (platform::toCp1252(Text[1]->text()) != neu) Text[1]->setText(platform::fromCp1252(neu));
     Text[1]->setCursorPosition(static_cast<int>(store::trimBlanks(neu).size()));
     tippen_ = false;
 }
@@ -227,9 +228,9 @@ void Form20::korrektur(int schritt) {
 void Form20::uebertragen() {
     platform::RichTextField* kopf = &schritte.rechnungskopf();
     const auto neu = nummerUebertragen(p.common, p.abrechnung, p.db.pfad(kRechNrDatei),
-                                       cp1252(Text[4]->text()), kopf->text());
+                                       platform::toCp1252(Text[4]->text()), kopf->text());
     if (!neu) return;
-    Text[1]->setText(gezeigt(nummerBox(p.abrechnung.nummern)));
+    Text[1]->setText(platform::fromCp1252(nummerBox(p.abrechnung.nummern)));
     kopf->setFocus();
     kopf->setText(*neu);
     kopf->setSelStart(p.abrechnung.nummern.RECHNR_POSITION +
@@ -259,13 +260,13 @@ bool Form20::eventFilter(QObject* watched, QEvent* event) {
             Label[1]->setText(QString::fromUtf8(it->second));
         }
     } else if (event->type() == QEvent::FocusIn && watched == Text[1]) {
-        const std::string t = store::trimBlanks(cp1252(Text[1]->text()));
+        const std::string t = store::trimBlanks(platform::toCp1252(Text[1]->text()));
         if (!t.empty()) Text[1]->setCursorPosition(static_cast<int>(t.size()));
     } else if (event->type() == QEvent::FocusOut && innerhalb(*event)) {
         if (watched == Text[2]) {
-            p.abrechnung.nummern.RECHNR_POSITION = nummernWert(cp1252(Text[2]->text()));
+            p.abrechnung.nummern.RECHNR_POSITION = nummernWert(platform::toCp1252(Text[2]->text()));
         } else if (watched == Text[5]) {
-            p.abrechnung.nummern.STEUER_NR = store::trimBlanks(cp1252(Text[5]->text()));
+            p.abrechnung.nummern.STEUER_NR = store::trimBlanks(platform::toCp1252(Text[5]->text()));
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include "layout/window_layout.hpp"
 #include "patients/patient_index.hpp"
 #include "platform/caption_fit.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -33,10 +34,6 @@ constexpr std::uint32_t kCyan = 0xFFFF00;
 constexpr std::uint32_t kNavy = 0x800000;
 constexpr std::uint32_t kRot = 0x0000FF;
 constexpr std::uint32_t kSchwarz = 0x000000;
-
-QString utf8(const std::string& cp1252) {
-    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
-}
 
 platform::Label* rahmenLabel(QWidget& fenster, const char* name, std::uint32_t farbe,
                              const QFont& schrift) {
@@ -129,15 +126,15 @@ void Form14::zeigen() {
 // --- MahnFenster ---
 
 void Form14::setLabel1(const std::string& text) {
-    Label1->setText(utf8(text));
+    Label1->setText(platform::fromCp1252(text));
 }
 
 std::string Form14::label1() const {
-    return store::utf8ToCp1252(Label1->text().toStdString());
+    return platform::toCp1252(Label1->text());
 }
 
 void Form14::setLabel2(const std::string& text) {
-    Label2->setText(utf8(text));
+    Label2->setText(platform::fromCp1252(text));
 }
 
 void Form14::text1Fokus() {
@@ -158,13 +155,13 @@ void Form14::Form_KeyDown(int& keyCode) {
 }
 
 void Form14::SSCommand1_Click() {
-    mahn.tageUebernehmen(store::utf8ToCp1252(Text1->text().toStdString()));
+    mahn.tageUebernehmen(platform::toCp1252(Text1->text()));
     mahn.erinnerungenDrucken(dienste.druck(), {p.abrechnung.nummern.STEUER_NR, p.common.DATUM_HEUTE,
                                                texts::aktuelleTexte(p.texte.editoren).briefkopf()});
 }
 
 void Form14::SSCommand2_Click() {
-    mahn.tageUebernehmen(store::utf8ToCp1252(Text1->text().toStdString()));
+    mahn.tageUebernehmen(platform::toCp1252(Text1->text()));
     mahn.listeDrucken(dienste.druck());
 }
 
@@ -198,7 +195,7 @@ bool Form14::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove)
         hover(watched);
     else if (event->type() == QEvent::FocusOut && watched == Text1)
-        mahn.tageUebernehmen(store::utf8ToCp1252(Text1->text().toStdString()));
+        mahn.tageUebernehmen(platform::toCp1252(Text1->text()));
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,8 +1,5 @@
-// The small helpers the fee windows share: Windows-1252 text to and from the boxes, and a font
-// of the design.
+// The small helper the fee windows share: a font of the design.
 #pragma once
-
-#include "store/text.hpp"
 
 #include <QFont>
 #include <QString>
@@ -10,14 +7,6 @@
 #include <string>
 
 namespace velorin::billing::ui {
-
-inline std::string cp1252(const QString& text) {
-    return store::utf8ToCp1252(text.toStdString());
-}
-
-inline QString gezeigt(const std::string& text) {
-    return QString::fromStdString(store::cp1252ToUtf8(text));
-}
 
 inline QFont schrift(const char* familie, double groesse, bool fett = false) {
     QFont f(familie);

@@ -8,6 +8,7 @@
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/clipboard.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/hover_bubble.hpp"
 #include "platform/key_preview.hpp"
@@ -153,11 +154,11 @@ void bearbeitMenue(platform::PopupMenu* menu, const QString& einfuegen,
                    platform::RichTextField* langtext, Karte karte) {
     QObject::connect(menu->entry("mKopier"), &QAction::triggered, langtext, [langtext, karte] {
         if (const auto text = LANGTEXT_KOPIE(karte, langtext->selText()))
-            platform::putClipboardText(QString::fromStdString(store::cp1252ToUtf8(*text)));
+            platform::putClipboardText(platform::fromCp1252(*text));
     });
     QObject::connect(menu->entry(einfuegen), &QAction::triggered, langtext, [langtext] {
         if (const auto text = platform::clipboardText())
-            langtext->setSelText(store::utf8ToCp1252(text->toStdString()));
+            langtext->setSelText(platform::toCp1252(*text));
     });
 }
 

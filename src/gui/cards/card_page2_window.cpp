@@ -4,6 +4,7 @@
 #include "gui/cards/card_window_steps.hpp"
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/common/colour_scheme.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/popup_menu.hpp"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr double kEntwurfBreite = 11850;
 constexpr double kEntwurfHoehe = 8595;
-
-QString text(const std::string& cp1252) {
-    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
-}
 
 // A locked, centred line with the arrow pointer.
 QLineEdit* zeile(QWidget* parent, const char* name, const QFont& font, std::uint32_t back) {
@@ -111,11 +108,11 @@ Form4::Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
 }
 
 std::string Form4::statusText() const {
-    return store::utf8ToCp1252(Text5->text().toStdString());
+    return platform::toCp1252(Text5->text());
 }
 
 void Form4::setStatusText(const std::string& cp1252) {
-    Text5->setText(text(cp1252));
+    Text5->setText(platform::fromCp1252(cp1252));
 }
 
 void Form4::knopfTexte(const store::CommandBar& bar) {
@@ -153,7 +150,7 @@ void Form4::fotoAus() {
 }
 
 void Form4::nameZeigen() {
-    const QString name = text(form3.box(1)->text());
+    const QString name = platform::fromCp1252(form3.box(1)->text());
     if (Text5->text() != name) Text5->setText(name);
 }
 
@@ -174,7 +171,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Text5 || watched == Text4) {
             NULLSPRECH();
             Text5->setText(watched == Text5
-                               ? text(form3.box(3)->text())
+                               ? platform::fromCp1252(form3.box(3)->text())
                                : QString::fromStdString(textLaengeText(RichTextBox[1]->length())));
         }
         break;

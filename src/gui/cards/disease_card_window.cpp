@@ -11,6 +11,7 @@
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/hover_bubble.hpp"
 #include "platform/key_preview.hpp"
@@ -227,7 +228,7 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
             const std::string auswahl = store::trimBlanks(RichTextBox[12]->selText());
             if (auswahl.empty()) return;
             if (!Text1->isVisible()) Text1->show();
-            Text1->setText(QString::fromStdString(store::cp1252ToUtf8(auswahl)));
+            Text1->setText(platform::fromCp1252(auswahl));
         });
         if (k >= 2 && k <= 5)
             connect(box, &platform::RichTextField::mouseMove, this,
@@ -354,7 +355,7 @@ void Form18::resizeEvent(QResizeEvent* event) {
 // --- KrankheitFenster ---
 
 std::string Form18::suchbegriff() const {
-    return store::utf8ToCp1252(Text1->text().toStdString());
+    return platform::toCp1252(Text1->text());
 }
 
 std::string Form18::therapieText() const {

@@ -15,6 +15,7 @@
 #include "gui/common/work_window.hpp"
 #include "layout/layout_state.hpp"
 #include "platform/clipboard.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
@@ -227,12 +228,12 @@ void RecordCards::vollinfo(std::int16_t ziel) {
 
 void RecordCards::datensatzKopieren() {
     if (const auto text = DATENSATZ_KOPIE(d.db.DB_ART, *this))
-        platform::putClipboardText(QString::fromStdString(store::cp1252ToUtf8(*text)));
+        platform::putClipboardText(platform::fromCp1252(*text));
 }
 
 void RecordCards::namenKopieren() {
     if (const auto text = NAMEN_KOPIE(d.db))
-        platform::putClipboardText(QString::fromStdString(store::cp1252ToUtf8(*text)));
+        platform::putClipboardText(platform::fromCp1252(*text));
 }
 
 void RecordCards::infoMenue() {

@@ -8,6 +8,7 @@
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -34,10 +35,6 @@ using masks::kGrau;
 using masks::kHellcyan;
 using masks::kNavy;
 constexpr std::uint32_t kCyan = masks::rgb(0, 255, 255);
-
-QString alsText(const std::string& cp1252) {
-    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
-}
 
 } // namespace
 
@@ -163,7 +160,7 @@ void Form2::setNameList(const std::vector<std::string>& names) {
     const QSignalBlocker still(List1);
     List1->clear();
     for (const std::string& name : sortiert) {
-        auto* item = new QListWidgetItem(alsText(name));
+        auto* item = new QListWidgetItem(platform::fromCp1252(name));
         item->setData(Qt::UserRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
         List1->addItem(item);
     }
@@ -282,11 +279,11 @@ void Form2::resizeEvent(QResizeEvent* event) {
 // --- PickerFenster ---
 
 std::string Form2::eintrag() const {
-    return store::utf8ToCp1252(Text1->text().toStdString());
+    return platform::toCp1252(Text1->text());
 }
 
 void Form2::setEintrag(const std::string& cp1252) {
-    Text1->setText(alsText(cp1252));
+    Text1->setText(platform::fromCp1252(cp1252));
 }
 
 void Form2::eintragFokus() {

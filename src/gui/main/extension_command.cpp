@@ -9,6 +9,7 @@
 #include "gui/patients/patient_card_window.hpp"
 #include "patients/patient_index.hpp"
 #include "platform/busy_pointer.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/rich_text_field.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
@@ -18,14 +19,6 @@
 #include <QListWidget>
 
 namespace velorin::app::ui {
-
-namespace {
-
-std::string cp1252(const QString& text) {
-    return store::utf8ToCp1252(text.toStdString());
-}
-
-} // namespace
 
 void rechnungErgaenzen(store::Common& common, const settings::Options& options,
                        patients::KarteiZustand& kartei, const ErgaenzenFenster& fenster) {
@@ -42,9 +35,9 @@ void rechnungErgaenzen(store::Common& common, const settings::Options& options,
 
         std::vector<std::string> liste;
         for (int i = 0; i < form10.List[2]->count(); ++i)
-            liste.push_back(cp1252(form10.List[2]->item(i)->text()));
+            liste.push_back(platform::toCp1252(form10.List[2]->item(i)->text()));
         const billing::Ergaenzung e =
-            billing::ergaenzen(text, cp1252(karte.Text[19]->text()), liste,
+            billing::ergaenzen(text, platform::toCp1252(karte.Text[19]->text()), liste,
                                options.ABSCHLUSSLINIE, [&common] { common.clock->yield(); });
         if (e.abgelehnt) {
             common.MELDUNG_ZEIGEN(billing::kBetragZuGross, store::kStyleWarning);
@@ -54,13 +47,13 @@ void rechnungErgaenzen(store::Common& common, const settings::Options& options,
             e.frage && common.MELDUNG_ZEIGEN(*e.frage, store::kStyleQuestionNo) == store::kYes;
         karte.RichTextBox2->setText(e.text);
         karte.Text[19]->setText(
-            QString::fromStdString(store::cp1252ToUtf8(ja ? e.mitDifferenz : e.ohneDifferenz)));
+            platform::fromCp1252(ja ? e.mitDifferenz : e.ohneDifferenz));
         // The card is stored with the invoice date, normalised, the new text and the new
         // balance in one write, as booking stores it; a card without a name gets nothing.
         const std::string datum =
-            billing::rechnungsDatumNormalisiert(common, cp1252(form10.Text[6]->text()));
-        form10.Text[6]->setText(QString::fromStdString(store::cp1252ToUtf8(datum)));
-        billing::karteSpeichern(kartei.Data1, cp1252(karte.Text[1]->text()), datum);
+            billing::rechnungsDatumNormalisiert(common, platform::toCp1252(form10.Text[6]->text()));
+        form10.Text[6]->setText(platform::fromCp1252(datum));
+        billing::karteSpeichern(kartei.Data1, platform::toCp1252(karte.Text[1]->text()), datum);
     }
     // The payment mode ends without booking; the fee and number windows go, back to the card.
     if (fenster.form20.isVisible()) fenster.form20.hide();

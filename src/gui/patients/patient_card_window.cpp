@@ -14,6 +14,7 @@
 #include "platform/busy_pointer.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/clipboard.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/design_units.hpp"
 #include "platform/hover_bubble.hpp"
@@ -144,22 +145,14 @@ bool innerhalb(const QEvent& event) {
     return grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason;
 }
 
-std::string cp1252(const QString& text) {
-    return store::utf8ToCp1252(text.toStdString());
-}
-
-QString gezeigt(const std::string& text) {
-    return QString::fromStdString(store::cp1252ToUtf8(text));
-}
-
 // The card's payment controls as the payment rules see them.
 class ZahlungsFelder : public billing::ZahlungsFelder {
   public:
     ZahlungsFelder(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
-    std::string saldo() const override { return cp1252(f.Text[19]->text()); }
-    void setSaldo(const std::string& text) override { f.Text[19]->setText(gezeigt(text)); }
-    std::string zahlung() const override { return cp1252(f.Text[20]->text()); }
-    void setZahlung(const std::string& text) override { f.Text[20]->setText(gezeigt(text)); }
+    std::string saldo() const override { return platform::toCp1252(f.Text[19]->text()); }
+    void setSaldo(const std::string& text) override { f.Text[19]->setText(platform::fromCp1252(text)); }
+    std::string zahlung() const override { return platform::toCp1252(f.Text[20]->text()); }
+    void setZahlung(const std::string& text) override { f.Text[20]->setText(platform::fromCp1252(text)); }
     void modusZeigen(bool an) override {
         f.SSPanel2->setCaption(an ? "&OffnPost" : "&Zahlung");
         feldFarbe(f.Text[20], an ? billing::kZahlungAktiv : billing::kZahlungInaktiv);
@@ -186,11 +179,11 @@ template <class Schritt> void zahlungsSchritt(Form9& f, const Form9::Zustand& p,
 class BuchungsKarte : public billing::BuchungsKarte {
   public:
     BuchungsKarte(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
-    std::string name() const override { return cp1252(f.Text[1]->text()); }
-    std::string saldo() const override { return cp1252(f.Text[19]->text()); }
+    std::string name() const override { return platform::toCp1252(f.Text[1]->text()); }
+    std::string saldo() const override { return platform::toCp1252(f.Text[19]->text()); }
     void rechnungZeigen(const std::string& text, const std::string& saldo) override {
         f.RichTextBox2->setText(text);
-        f.Text[19]->setText(gezeigt(saldo));
+        f.Text[19]->setText(platform::fromCp1252(saldo));
     }
     void zahlungBeenden() override {
         zahlungsSchritt(f, p, [](billing::Zahlung& z) { z.beenden(); });
@@ -341,7 +334,7 @@ void Form9::navigationBauen() {
     platform::placeTwips(List1, 120, 4950, 2565, 3360);
     // A pick is the user's click or move with the keys; a marking made by the program only
     // selects the entry.
-    const auto wahl = [this](QListWidgetItem* item) { kartei().listenWahl(cp1252(item->text())); };
+    const auto wahl = [this](QListWidgetItem* item) { kartei().listenWahl(platform::toCp1252(item->text())); };
     connect(list, &platform::ListBox::click, this, wahl);
     connect(List1, &QListWidget::itemDoubleClicked, this, wahl);
 }
@@ -415,7 +408,7 @@ void Form9::zahlungBauen() {
     }
     Text[20]->setEnabled(false);
     connect(Text[19], &QLineEdit::textChanged, this,
-            [this](const QString& text) { feldFarbe(Text[19], saldoFarbe(cp1252(text))); });
+            [this](const QString& text) { feldFarbe(Text[19], saldoFarbe(platform::toCp1252(text))); });
     connect(SSPanel2, &platform::SSPanel::clicked, this,
             [this] { zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.panelKlick(); }); });
 }
@@ -475,7 +468,7 @@ void Form9::feldBauen(const KartenFeld& f) {
         feldFarbe(box, kWeiss);
         // Every change is upper-cased at once.
         connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
-            const QString gross = gezeigt(geschlechtGeaendert(cp1252(text)));
+            const QString gross = platform::fromCp1252(geschlechtGeaendert(platform::toCp1252(text)));
             if (gross != text) box->setText(gross);
         });
     } else if (feld == Feld::Text10) {
@@ -497,14 +490,14 @@ void Form9::feldBauen(const KartenFeld& f) {
         const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
         const int laenge = box->hasSelectedText() ? box->selectionLength() : 0;
         const Tippergebnis r =
-            tippen(feld, cp1252(text), start, laenge, ascii, p.options.SATZZEICHEN_LEER);
+            tippen(feld, platform::toCp1252(text), start, laenge, ascii, p.options.SATZZEICHEN_LEER);
         if (!r.getippt) {
             ascii = r.zeichen;
             return;
         }
         ascii = 0;
         // A full box takes no more, as when the mark is typed: its end is never cut off.
-        const QString neu = gezeigt(r.text);
+        const QString neu = platform::fromCp1252(r.text);
         if (neu.size() > box->maxLength()) return;
         box->setText(neu);
         box->setCursorPosition(r.caret);
@@ -637,7 +630,7 @@ void Form9::Form_KeyDown(int keyCode) {
 
 void Form9::suchfeldAuffrischen() {
     QLineEdit* text16 = Text[16];
-    const QString getrimmt = gezeigt(store::trimBlanks(cp1252(text16->text())));
+    const QString getrimmt = platform::fromCp1252(store::trimBlanks(platform::toCp1252(text16->text())));
     if (getrimmt != text16->text()) text16->setText(getrimmt);
     const std::uint32_t farbe = getrimmt.isEmpty() ? kGrau : kHellcyan;
     if (text16->palette().color(QPalette::Base) != platform::colorFromBgr(farbe))
@@ -654,7 +647,7 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
             feldFarbe(text16, kHellcyan);
             text16->clear();
         } else if (event->type() == QEvent::FocusOut && innerhalb(*event)) {
-            const QString getrimmt = gezeigt(store::trimBlanks(cp1252(text16->text())));
+            const QString getrimmt = platform::fromCp1252(store::trimBlanks(platform::toCp1252(text16->text())));
             if (getrimmt != text16->text()) text16->setText(getrimmt);
             if (getrimmt.isEmpty()) feldFarbe(text16, kGrau);
         }
@@ -676,7 +669,7 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
                 if (f.feld == Feld::Text21) box->clear();
             } else {
                 const QString neu =
-                    gezeigt(feldVerlassen(f.feld, cp1252(box->text()), cp1252(Text[6]->text())));
+                    platform::fromCp1252(feldVerlassen(f.feld, platform::toCp1252(box->text()), platform::toCp1252(Text[6]->text())));
                 if (neu != box->text()) box->setText(neu);
             }
             break;
@@ -786,7 +779,7 @@ void Form9::BEGRIFFSUCHE() {
     std::optional<Suchtreffer> treffer;
     {
         platform::BusyPointer sanduhr;
-        treffer = patients::BEGRIFFSUCHE(cp1252(Text[16]->text()), RichTextBox1->text(),
+        treffer = patients::BEGRIFFSUCHE(platform::toCp1252(Text[16]->text()), RichTextBox1->text(),
                                          z.SuchPosition, z.PosArgument);
     }
     if (treffer->leer) return;
@@ -807,7 +800,7 @@ void Form9::betreffNehmen(bool notizen) {
     box->setSelColor(kSchwarz);
     p.kartei.LadeInfo = *b;
     if (!notizen) return;
-    const QString term = gezeigt(store::trimBlanks(*b));
+    const QString term = platform::fromCp1252(store::trimBlanks(*b));
     if (term != Text[16]->text()) Text[16]->setText(term);
 }
 
@@ -858,7 +851,7 @@ void Form9::hideEvent(QHideEvent* event) {
 
 void Form9::drucken() {
     if (p.kartei.RECHSCHALT == 1) {
-        const auto t = [this](std::size_t n) { return cp1252(Text[n]->text()); };
+        const auto t = [this](std::size_t n) { return platform::toCp1252(Text[n]->text()); };
         billing::rechnungDrucken(dienste.druck(), p.options, *p.common.clock,
                                  {p.abrechnung.nummern.STEUER_NR, p.common.DATUM_HEUTE,
                                   texts::aktuelleTexte(p.texte.editoren).briefkopf()},
@@ -869,7 +862,7 @@ void Form9::drucken() {
 }
 
 KartenInhalt Form9::kartenInhalt() const {
-    const auto t = [this](std::size_t n) { return cp1252(Text[n]->text()); };
+    const auto t = [this](std::size_t n) { return platform::toCp1252(Text[n]->text()); };
     return {t(1), t(2), t(21), t(3),  t(4),  t(5),  t(6),  t(7),
             t(8), t(9), t(10), t(11), t(12), t(13), t(14), RichTextBox1->text()};
 }
@@ -972,7 +965,7 @@ void Form9::kopieren() {
     if (!box) return;
     const std::string markiert = box->selText();
     if (store::trimBlanks(markiert).empty()) return;
-    platform::putClipboardText(gezeigt(markiert).replace("\r\n", "\n"));
+    platform::putClipboardText(platform::fromCp1252(markiert).replace("\r\n", "\n"));
 }
 
 void Form9::einfuegen() {
@@ -980,17 +973,17 @@ void Form9::einfuegen() {
     if (!box) return;
     // An empty clipboard deletes the selection.
     const std::optional<QString> text = platform::clipboardText();
-    box->setSelText(text ? store::toCrLf(cp1252(*text)) : std::string());
+    box->setSelText(text ? store::toCrLf(platform::toCp1252(*text)) : std::string());
 }
 
 // --- KarteiFenster ---
 
 std::string Form9::name() const {
-    return cp1252(Text[1]->text());
+    return platform::toCp1252(Text[1]->text());
 }
 
 void Form9::setName(const std::string& text) {
-    const QString neu = gezeigt(text);
+    const QString neu = platform::fromCp1252(text);
     if (neu != Text[1]->text()) Text[1]->setText(neu);
 }
 
@@ -1001,7 +994,7 @@ std::string Form9::notizen() const {
 void Form9::listeZeigen(const std::vector<std::string>& eintraege) {
     List1->clear();
     for (const std::string& e : eintraege)
-        List1->addItem(gezeigt(e));
+        List1->addItem(platform::fromCp1252(e));
 }
 
 void Form9::listeMarkieren(int index) {

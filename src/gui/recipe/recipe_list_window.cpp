@@ -6,6 +6,7 @@
 #include "gui/recipe/recipe_steps.hpp"
 #include "layout/font_set.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
@@ -50,14 +51,6 @@ QFont schrift(const char* name, double groesse, bool fett = false) {
     f.setPointSizeF(groesse);
     f.setBold(fett);
     return f;
-}
-
-QString text(const std::string& cp1252) {
-    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
-}
-
-std::string cp1252(const QString& t) {
-    return store::utf8ToCp1252(t.toStdString());
 }
 
 void farben(QWidget* w, std::uint32_t back, std::uint32_t fore) {
@@ -147,7 +140,7 @@ class MengenPruefung : public QValidator {
   public:
     MengenPruefung(store::Common& common, QObject* parent) : QValidator(parent), common(common) {}
     State validate(QString& input, int&) const override {
-        const std::optional<std::string> text = recipe::mengenEinfuegung(common, cp1252(input));
+        const std::optional<std::string> text = recipe::mengenEinfuegung(common, platform::toCp1252(input));
         if (!text) return Invalid;
         input = QString::fromLatin1(text->c_str());
         return Acceptable;
@@ -287,7 +280,7 @@ void Form6::verbinden() {
     connect(List2, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem*) { maske().list2Doppelklick(); });
     connect(Text1, &QLineEdit::textChanged, this,
-            [this](const QString& t) { maske().mengeGeaendert(cp1252(t)); });
+            [this](const QString& t) { maske().mengeGeaendert(platform::toCp1252(t)); });
     Text1->onKeyDown = [this](int& keyCode, int) {
         const MengenTaste taste = mengenTaste(keyCode);
         if (taste != MengenTaste::Andere) maske().tasteMengenfeld(taste);
@@ -297,7 +290,7 @@ void Form6::verbinden() {
         const int von =
             Text1->hasSelectedText() ? Text1->selectionStart() : Text1->cursorPosition();
         const int bis = Text1->hasSelectedText() ? Text1->selectionEnd() : von;
-        recipe::mengenTaste(z.common, key, cp1252(Text1->text()), static_cast<std::size_t>(von),
+        recipe::mengenTaste(z.common, key, platform::toCp1252(Text1->text()), static_cast<std::size_t>(von),
                             static_cast<std::size_t>(bis));
         keyAscii = key;
     };
@@ -364,7 +357,7 @@ void Form6::list1Leeren() {
 }
 
 void Form6::list1Hinzufuegen(const std::string& zeile) {
-    auto* item = new QListWidgetItem(text(zeile));
+    auto* item = new QListWidgetItem(platform::fromCp1252(zeile));
     item->setData(Qt::UserRole, QByteArray::fromStdString(zeile));
     List1->addItem(item);
 }
@@ -379,7 +372,7 @@ int Form6::list1Auswahl() const {
 
 void Form6::setList1Auswahlzeile(const std::string& zeile) {
     if (QListWidgetItem* item = List1->currentItem()) {
-        item->setText(text(zeile));
+        item->setText(platform::fromCp1252(zeile));
         item->setData(Qt::UserRole, QByteArray::fromStdString(zeile));
     }
 }
@@ -392,7 +385,7 @@ void Form6::list2Leeren() {
 void Form6::list2Hinzufuegen(const std::string& name) {
     const std::size_t stelle = store::listenEinfuegeStelle(list2Namen_, name);
     list2Namen_.insert(list2Namen_.begin() + static_cast<long>(stelle), name);
-    List2->insertItem(static_cast<int>(stelle), text(name));
+    List2->insertItem(static_cast<int>(stelle), platform::fromCp1252(name));
 }
 
 int Form6::list2Anzahl() const {
@@ -410,15 +403,15 @@ void Form6::list2Markieren(int row) {
 }
 
 void Form6::setLabel6(const std::string& t) {
-    Label6->setText(text(t));
+    Label6->setText(platform::fromCp1252(t));
 }
 
 void Form6::setLabel7(const std::string& t) {
-    Label7->setText(text(t));
+    Label7->setText(platform::fromCp1252(t));
 }
 
 void Form6::setText1(const std::string& t) {
-    Text1->setText(text(t));
+    Text1->setText(platform::fromCp1252(t));
 }
 
 // --- RezeptmaskeView ---
@@ -446,23 +439,23 @@ bool Form6::list2AktuellMarkiert() const {
 }
 
 std::string Form6::text1() const {
-    return cp1252(Text1->text());
+    return platform::toCp1252(Text1->text());
 }
 
 void Form6::setText2(const std::string& t) {
-    Text2->setText(text(t));
+    Text2->setText(platform::fromCp1252(t));
 }
 
 void Form6::setText3(const std::string& t) {
-    Text3->setText(text(t));
+    Text3->setText(platform::fromCp1252(t));
 }
 
 void Form6::setLabel1(const std::string& t) {
-    Label1->setText(text(t));
+    Label1->setText(platform::fromCp1252(t));
 }
 
 std::string Form6::label6() const {
-    return cp1252(Label6->text());
+    return platform::toCp1252(Label6->text());
 }
 
 void Form6::setStatus(const std::string& t) {

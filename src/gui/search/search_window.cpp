@@ -7,6 +7,7 @@
 #include "gui/search/search_steps.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
 #include "recipe/composer_view.hpp"
@@ -216,7 +217,7 @@ void Form5::steuerelementeBauen() {
         box->setPalette(palette);
         box->setMouseTracking(true);
         connect(box, &QLineEdit::textChanged, this, [this, n](const QString& t) {
-            maske().feldGeaendert(n, store::utf8ToCp1252(t.toStdString()));
+            maske().feldGeaendert(n, platform::toCp1252(t));
         });
         Text[static_cast<std::size_t>(n)] = box;
     }
@@ -418,7 +419,7 @@ void Form5::listenPlatzLoeschen() {
 
 std::string Form5::suchfeld(int n) const {
     if (n < 1 || n > BEGRIFF_SLOTS) return {};
-    return store::utf8ToCp1252(Text[static_cast<std::size_t>(n)]->text().toStdString());
+    return platform::toCp1252(Text[static_cast<std::size_t>(n)]->text());
 }
 
 void Form5::suchfeldFokus(int n) {

@@ -5,6 +5,7 @@
 #include "gui/search/search_steps.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/clipboard.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
 #include "gui/search/keyword_popup_window.hpp"
@@ -44,10 +45,6 @@ void fensterFarbe(QWidget* w, std::uint32_t back) {
     palette.setColor(QPalette::Window, platform::colorFromBgr(back));
     w->setPalette(palette);
     w->setAutoFillBackground(true);
-}
-
-QString alsText(std::string_view cp1252) {
-    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
 }
 
 // The keyword an entry stands for, as the file held it.
@@ -301,7 +298,7 @@ void Form7::listeFuellen(Stichwortart art, std::vector<std::string> stichworte) 
     l->setUpdatesEnabled(false);
     l->clear();
     for (const std::string& s : stichworte) {
-        auto* item = new QListWidgetItem(alsText(s));
+        auto* item = new QListWidgetItem(platform::fromCp1252(s));
         item->setData(Qt::UserRole, QByteArray(s.data(), static_cast<qsizetype>(s.size())));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -338,19 +335,19 @@ void Form7::markierungenLoeschen(Stichwortart art) {
 }
 
 std::string Form7::text1() const {
-    return store::utf8ToCp1252(Text1->text().toStdString());
+    return platform::toCp1252(Text1->text());
 }
 
 void Form7::setText1(const std::string& text) {
-    Text1->setText(alsText(text));
+    Text1->setText(platform::fromCp1252(text));
 }
 
 void Form7::setText1Hinweis(const std::string& text) {
-    Text1->setToolTip(alsText(text));
+    Text1->setToolTip(platform::fromCp1252(text));
 }
 
 void Form7::zwischenablage(const std::string& text) {
-    platform::putClipboardText(alsText(text));
+    platform::putClipboardText(platform::fromCp1252(text));
 }
 
 bool Form7::popupSichtbar() const {

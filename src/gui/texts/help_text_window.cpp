@@ -6,6 +6,7 @@
 #include "layout/window_layout.hpp"
 #include "platform/busy_pointer.hpp"
 #include "platform/caption_fit.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -89,7 +90,7 @@ Form12::Form12(TextfensterZustand zustand, HilfeFenster*& hilfeFenster,
     // A word marked in the text becomes the search term.
     connect(RichTextBox1, &platform::RichTextField::mouseUp, this, [this] {
         const std::string markiert = store::trimBlanks(RichTextBox1->selText());
-        if (!markiert.empty()) Text1->setText(utf8(markiert));
+        if (!markiert.empty()) Text1->setText(platform::fromCp1252(markiert));
     });
 
     tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
@@ -140,7 +141,7 @@ void Form12::anzeigen() {
 // --- HilfeFenster ---
 
 std::string Form12::suchbegriff() const {
-    return cp1252(Text1->text());
+    return platform::toCp1252(Text1->text());
 }
 
 std::string Form12::text() const {
@@ -246,7 +247,7 @@ bool Form12::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Text1) hilfe().suchbegriffNeu();
         // Entering the text trims the search term.
         if (watched == RichTextBox1) {
-            const QString getrimmt = utf8(store::trimBlanks(suchbegriff()));
+            const QString getrimmt = platform::fromCp1252(store::trimBlanks(suchbegriff()));
             if (Text1->text() != getrimmt) Text1->setText(getrimmt);
         }
         break;

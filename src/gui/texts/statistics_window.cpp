@@ -5,6 +5,7 @@
 #include "gui/texts/text_window.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -119,19 +120,19 @@ void Form15::zeigen() {
 // --- StatistikFenster ---
 
 std::string Form15::text1() const {
-    return cp1252(Text1->text());
+    return platform::toCp1252(Text1->text());
 }
 
 void Form15::setText1(const std::string& text) {
-    Text1->setText(utf8(text));
+    Text1->setText(platform::fromCp1252(text));
 }
 
 void Form15::setLabel3(const std::string& text) {
-    Label3->setText(utf8(text));
+    Label3->setText(platform::fromCp1252(text));
 }
 
 void Form15::setLabel5(const std::string& text) {
-    Label5->setText(utf8(text));
+    Label5->setText(platform::fromCp1252(text));
 }
 
 void Form15::text1Fokus() {

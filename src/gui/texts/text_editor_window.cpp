@@ -6,6 +6,7 @@
 #include "layout/window_layout.hpp"
 #include "platform/busy_pointer.hpp"
 #include "platform/caption_fit.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/key_preview.hpp"
@@ -213,11 +214,11 @@ void Texteditorfenster::caret(int position) {
 }
 
 std::string Texteditorfenster::text1() const {
-    return cp1252(Text1->text());
+    return platform::toCp1252(Text1->text());
 }
 
 void Texteditorfenster::setText1(const std::string& text) {
-    Text1->setText(utf8(text));
+    Text1->setText(platform::fromCp1252(text));
 }
 
 // --- Commands ---

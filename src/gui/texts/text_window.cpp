@@ -1,6 +1,7 @@
 #include "gui/texts/text_window.hpp"
 
 #include "platform/clipboard.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/label.hpp"
 #include "platform/popup_menu.hpp"
@@ -12,14 +13,6 @@
 #include <QWidget>
 
 namespace velorin::texts::ui {
-
-QString utf8(const std::string& cp1252) {
-    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
-}
-
-std::string cp1252(const QString& text) {
-    return store::utf8ToCp1252(text.toStdString());
-}
 
 void textfensterRahmen(QWidget& fenster, const QString& caption) {
     fenster.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -56,13 +49,13 @@ platform::PopupMenu* bearbeitenMenue(QWidget& fenster, platform::RichTextField& 
 void kopieren(platform::RichTextField& box) {
     const std::string markiert = box.selText();
     if (markiert.empty()) return;
-    platform::putClipboardText(utf8(markiert).replace("\r\n", "\n"));
+    platform::putClipboardText(platform::fromCp1252(markiert).replace("\r\n", "\n"));
 }
 
 void einfuegen(platform::RichTextField& box) {
     const std::optional<QString> text = platform::clipboardText();
     if (!text || text->isEmpty()) return;
-    box.setSelText(store::toCrLf(cp1252(*text)));
+    box.setSelText(store::toCrLf(platform::toCp1252(*text)));
 }
 
 void tippen(platform::RichTextField& box, int& keyAscii, std::int16_t satzzeichenLeer) {

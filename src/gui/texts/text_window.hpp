@@ -49,8 +49,4 @@ void tippen(platform::RichTextField& box, int& keyAscii, std::int16_t satzzeiche
 // A hover text into the status line, when it differs from what it shows.
 void statusSetzen(platform::Label& zeile, const char* text);
 
-// A text as the rules take it (Windows-1252) and back.
-QString utf8(const std::string& cp1252);
-std::string cp1252(const QString& text);
-
 } // namespace velorin::texts::ui
