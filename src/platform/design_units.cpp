@@ -95,4 +95,9 @@ void setFieldColors(QWidget* w, std::uint32_t back, std::uint32_t fore) {
     w->setPalette(palette);
 }
 
+void setAreaAndFieldColors(QWidget* w, std::uint32_t back, std::uint32_t fore) {
+    setAreaColors(w, back, fore);
+    setFieldColors(w, back, fore);
+}
+
 } // namespace velorin::platform

@@ -43,5 +43,7 @@ std::uint32_t bgrFromColor(const QColor& color);
 // Back and text colour (&HBBGGRR) of a control's area, and of the field of a list or text box.
 void setAreaColors(QWidget* w, std::uint32_t back, std::uint32_t fore);
 void setFieldColors(QWidget* w, std::uint32_t back, std::uint32_t fore);
+// Both at once, for a box whose area and field show the same colours.
+void setAreaAndFieldColors(QWidget* w, std::uint32_t back, std::uint32_t fore);
 
 } // namespace velorin::platform

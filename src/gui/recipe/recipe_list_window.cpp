@@ -53,15 +53,6 @@ QFont schrift(const char* name, double groesse, bool fett = false) {
     return f;
 }
 
-void farben(QWidget* w, std::uint32_t back, std::uint32_t fore) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, platform::colorFromBgr(back));
-    pal.setColor(QPalette::Window, platform::colorFromBgr(back));
-    pal.setColor(QPalette::Text, platform::colorFromBgr(fore));
-    pal.setColor(QPalette::WindowText, platform::colorFromBgr(fore));
-    w->setPalette(pal);
-}
-
 // A framed label as designed: caption, font (none: the window's), colours, centred or not,
 // place (twips).
 struct Rahmenlabel {
@@ -101,7 +92,7 @@ void liste(QWidget* fenster, const Liste& r) {
     l->setObjectName(r.name);
     l->setFont(schrift("Fixedsys", 9));
     l->setSelectionMode(r.auswahl);
-    farben(l, kGrau, kDunkelblau);
+    platform::setAreaAndFieldColors(l, kGrau, kDunkelblau);
     platform::placeTwips(l, r.left, r.top, r.width, r.height);
     r.liste = l;
 }
@@ -113,7 +104,7 @@ QLineEdit* zeilenfeld(QWidget* fenster, const char* name, double top) {
     box->setReadOnly(true);
     box->setFont(schrift("Microsoft Sans Serif", 9, true));
     box->setCursor(Qt::ArrowCursor);
-    farben(box, kHellgelb, 0x000000);
+    platform::setAreaAndFieldColors(box, kHellgelb, 0x000000);
     platform::placeTwips(box, 1560, top, 5490, 330);
     return box;
 }
@@ -238,7 +229,7 @@ void Form6::steuerelementeBauen() {
     Text1->setMaxLength(kMengenLaenge);
     Text1->setValidator(new MengenPruefung(z.common, Text1));
     Text1->setFrame(false);
-    farben(Text1, kCyan, kDunkelblau);
+    platform::setAreaAndFieldColors(Text1, kCyan, kDunkelblau);
     platform::placeTwips(Text1, 612, 2268, 966, 285);
 
     liste(this, {List2, "List2", QAbstractItemView::MultiSelection, 7050, 2310, 4215, 4785});
@@ -571,13 +562,13 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
         if (watched == List1) {
             mengenfeldFokus();
         } else if (watched == Text1) {
-            farben(Text1, kHellcyan, kDunkelblau);
+            platform::setAreaAndFieldColors(Text1, kHellcyan, kDunkelblau);
             maske().mengenfeldBetreten();
         }
         break;
     case QEvent::FocusOut:
         if (watched == Text1) {
-            farben(Text1, kHellgelb, kDunkelblau);
+            platform::setAreaAndFieldColors(Text1, kHellgelb, kDunkelblau);
             maske().mengenfeldVerlassen();
         }
         break;
