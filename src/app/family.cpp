@@ -7,6 +7,7 @@
 #include "cards/card_steps.hpp"
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
+#include "store/colours.hpp"
 #include "store/common.hpp"
 #include "store/files.hpp"
 
@@ -98,12 +99,12 @@ std::string infoText(DbSet set) {
     return "\r\n" + programmTitel() + "\r\n\r\n" + erste + "\r\nund naturheilkundige Ärzte";
 }
 
-constexpr std::uint32_t kHellgruen = 0xC0FFC0;
-constexpr std::uint32_t kHellgelb = 0xC0FFFF;
+using store::kHellgruen;
+using store::kHellgelb;
 constexpr std::uint32_t kTuerkis = 0xC0C000;
-constexpr std::uint32_t kHellgrau = 0xE0E0E0;
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kWeiss = 0xFFFFFF;
+using store::kHellgrau;
+using store::kGrau;
+using store::kWeiss;
 
 const FeldFarbe kFeldFarben[] = {
     {"Form4", "Text5", kTuerkis, {}},

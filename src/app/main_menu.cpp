@@ -4,6 +4,7 @@
 #include "app/switching.hpp"
 #include "maintenance/database_sort.hpp"
 #include "maintenance/file_operations.hpp"
+#include "store/colours.hpp"
 
 namespace velorin::app {
 

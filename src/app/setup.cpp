@@ -6,6 +6,7 @@
 #include "app/startup.hpp"
 #include "cards/card_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
+#include "store/colours.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -120,7 +121,7 @@ std::string randText(float value) {
 namespace {
 
 constexpr std::uint32_t kSchwarz = store::kSchwarz;
-constexpr std::uint32_t kBlau = rgb(0, 0, 255);
+using store::kBlau;
 
 // A family-dependent check box: its text colour and caption in the PHYTO/HOM family and in
 // the AYURVEDA/TCM family.

@@ -5,6 +5,7 @@
 #include "app/setup.hpp"
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
+#include "store/colours.hpp"
 #include "store/text.hpp"
 
 namespace velorin::app {

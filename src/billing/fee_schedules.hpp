@@ -5,6 +5,7 @@
 #pragma once
 
 #include "billing/billing_state.hpp"
+#include "store/colours.hpp"
 #include "store/common.hpp"
 #include "store/table_binding.hpp"
 
@@ -25,7 +26,7 @@ inline constexpr const char* kPreisZeichen = "1234567890.,";
 // Colours of the panels (&HBBGGRR).
 inline constexpr std::uint32_t kPanelGrau = 0xC0C0C0;
 inline constexpr std::uint32_t kNavy = 0x800000;
-inline constexpr std::uint32_t kWeiss = 0xFFFFFF;
+using store::kWeiss;
 
 // A schedule: its panel, caption, file (an entry of store::kGebuehrenDateien) and colours
 // while it is active.

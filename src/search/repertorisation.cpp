@@ -1,6 +1,7 @@
 #include "search/repertorisation.hpp"
 
 #include "search/search_run.hpp"
+#include "store/colours.hpp"
 #include "store/files.hpp"
 #include "store/print_form.hpp"
 #include "store/random_access_file.hpp"
@@ -19,8 +20,8 @@ namespace velorin::search {
 
 namespace {
 
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kHellgruen = 0xC0FFC0;
+using store::kGrau;
+using store::kHellgruen;
 
 const char* const kKeinBegriff = "Vor der Repertorisation müssen Sie zumindest in einer der "
                                  "beiden Listen einen Suchbegriff markieren";

@@ -3,6 +3,7 @@
 #include "search/hit_colouring.hpp"
 #include "search/search_texts.hpp"
 #include "store/captions.hpp"
+#include "store/colours.hpp"
 #include "store/random_access_file.hpp"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace velorin::search {
 namespace {
 
 constexpr std::uint32_t kStatusRot = 0x0000FF;
-constexpr std::uint32_t kHellgruen = 0xC0FFC0;
+using store::kHellgruen;
 
 } // namespace
 

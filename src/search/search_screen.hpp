@@ -10,6 +10,7 @@
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
 #include "search/search_window_steps.hpp"
+#include "store/colours.hpp"
 #include "store/record_store.hpp"
 
 #include <array>
@@ -34,10 +35,10 @@ inline constexpr const char* kPlatzhalter = "hier 1. Suchbegriff eintippen";
 
 // Colours &HBBGGRR.
 inline constexpr std::uint32_t kTuerkis = 0x808000;
-inline constexpr std::uint32_t kWeiss = 0xFFFFFF;
-inline constexpr std::uint32_t kGrau = 0xC0C0C0;
+using store::kWeiss;
+using store::kGrau;
 inline constexpr std::uint32_t kNavy = 0x800000;
-inline constexpr std::uint32_t kHellgruen = 0xC0FFC0;
+using store::kHellgruen;
 
 // A 3-D panel standing for a setting or a kind: on teal, white, inset; off grey, navy, raised.
 struct PanelFarben {

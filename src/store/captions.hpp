@@ -4,6 +4,8 @@
 // the title bar, so their counts are part of the text.
 #pragma once
 
+#include "store/colours.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,11 +21,6 @@ enum class DbSet { Phyto, Hom, Ayurveda, Tcm, Nutrimente, TcmBesideNutrimente };
 
 DbSet dbSet(std::int16_t tcmOption, std::int16_t nutOption, std::int16_t dbFamilie);
 DbSet dbSet(const Database& db);
-
-// Colours in the window system's &HBBGGRR order.
-inline constexpr std::uint32_t kSchwarz = 0x000000;
-inline constexpr std::uint32_t kDunkelblau = 0x800000;
-inline constexpr std::uint32_t kBlau = 0xFF0000;
 
 // The letter-spaced product name of the window captions.
 inline constexpr const char* kProduktNameGesperrt = "V e l o r i n";

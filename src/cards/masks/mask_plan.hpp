@@ -6,6 +6,7 @@
 #pragma once
 
 #include "store/captions.hpp"
+#include "store/colours.hpp"
 
 #include <array>
 #include <cstdint>
@@ -19,13 +20,13 @@ constexpr std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     return b << 16 | g << 8 | r;
 }
 
-inline constexpr std::uint32_t kHellgruen = rgb(192, 255, 192);
-inline constexpr std::uint32_t kHellgelb = rgb(255, 255, 192);
+using store::kHellgruen;
+using store::kHellgelb;
 inline constexpr std::uint32_t kHellcyan = rgb(192, 255, 255);
-inline constexpr std::uint32_t kHellgrau = rgb(224, 224, 224);
+using store::kHellgrau;
 inline constexpr std::uint32_t kBlassorange = rgb(255, 224, 192);
-inline constexpr std::uint32_t kWeiss = rgb(255, 255, 255);
-inline constexpr std::uint32_t kGrau = rgb(192, 192, 192);
+using store::kWeiss;
+using store::kGrau;
 inline constexpr std::uint32_t kNavy = rgb(0, 0, 128);
 
 inline constexpr int kLabels = 14;

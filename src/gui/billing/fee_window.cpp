@@ -24,6 +24,7 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "settings/settings.hpp"
+#include "store/colours.hpp"
 #include "store/database.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
@@ -45,10 +46,10 @@ constexpr double kEntwurfBreite = 11850;
 constexpr double kEntwurfHoehe = 8595;
 
 constexpr std::uint32_t kHintergrund = 0x808000; // RGB 008080
-constexpr std::uint32_t kCyan = 0xFFFF00;        // the editable boxes
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kDunkelgrau = 0x808080;
-constexpr std::uint32_t kDunkelblau = 0x800000;
+using store::kCyan;        // the editable boxes
+using store::kGrau;
+using store::kDunkelgrau;
+using store::kDunkelblau;
 constexpr std::uint32_t kHinweisFarbe = 0xFFFF00;
 
 struct Platz {

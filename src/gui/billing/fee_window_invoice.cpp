@@ -15,6 +15,7 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "settings/settings.hpp"
+#include "store/colours.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
 
@@ -27,10 +28,10 @@ namespace velorin::billing::ui {
 
 namespace {
 
-constexpr std::uint32_t kRot = 0x0000FF;
-constexpr std::uint32_t kDunkelblau = 0x800000;
+using store::kRot;
+using store::kDunkelblau;
 constexpr std::uint32_t kGruen = 0x808000; // RGB 0, 128, 128
-constexpr std::uint32_t kWeiss = 0xFFFFFF;
+using store::kWeiss;
 
 // The marked line of a list: its index, or none.
 std::optional<int> markiert(const QListWidget* liste) {

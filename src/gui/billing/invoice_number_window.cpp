@@ -18,6 +18,7 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "settings/settings.hpp"
+#include "store/colours.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
@@ -33,9 +34,9 @@ namespace {
 
 constexpr double kEntwurfBreite = 5100;
 constexpr double kEntwurfHoehe = 4560;
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kCyan = 0xFFFF00;
-constexpr std::uint32_t kWeiss = 0xFFFFFF;
+using store::kGrau;
+using store::kCyan;
+using store::kWeiss;
 
 void farben(QWidget* w, std::uint32_t back) {
     QPalette pal = w->palette();

@@ -13,6 +13,7 @@
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/colours.hpp"
 #include "store/text.hpp"
 #include "texts/help_text.hpp"
 #include "texts/text_editor.hpp"
@@ -29,11 +30,11 @@ constexpr double kEntwurfBreite = 4680;
 constexpr double kEntwurfHoehe = 2325;
 
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kCyan = 0xFFFF00;
+using store::kGrau;
+using store::kCyan;
 constexpr std::uint32_t kNavy = 0x800000;
-constexpr std::uint32_t kRot = 0x0000FF;
-constexpr std::uint32_t kSchwarz = 0x000000;
+using store::kRot;
+using store::kSchwarz;
 
 platform::Label* rahmenLabel(QWidget& fenster, const char* name, std::uint32_t farbe,
                              const QFont& schrift) {

@@ -23,6 +23,7 @@
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
 #include "settings/settings.hpp"
+#include "store/colours.hpp"
 #include "store/text.hpp"
 
 #include <QCloseEvent>
@@ -42,7 +43,7 @@ using masks::kHellgelb;
 using masks::kHellgrau;
 using masks::kNavy;
 using masks::kWeiss;
-constexpr std::uint32_t kCyan = masks::rgb(0, 255, 255);
+using store::kCyan;
 
 // The boxes: place (left, top, width; 330 high but the therapy field), maximum length and
 // back colour.

@@ -16,6 +16,7 @@
 #include "platform/threed_controls.hpp"
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
+#include "store/colours.hpp"
 #include "store/list_order.hpp"
 #include "store/text.hpp"
 
@@ -34,7 +35,7 @@ constexpr double kEntwurfHoehe = 4950;
 using masks::kGrau;
 using masks::kHellcyan;
 using masks::kNavy;
-constexpr std::uint32_t kCyan = masks::rgb(0, 255, 255);
+using store::kCyan;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/colours.hpp"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -62,8 +63,8 @@ constexpr double kRandLabelBreite = 2280;
 constexpr double kRandBoxLinks = 2505;
 constexpr double kRandBoxBreite = 600;
 
-constexpr std::uint32_t kHellgrau = 0xE0E0E0;
-constexpr std::uint32_t kSchwarz = 0x000000;
+using store::kHellgrau;
+using store::kSchwarz;
 
 // A margin box's longest entry, for what the user types; a value the dialog shows is never cut.
 class LaengenGrenze : public QValidator {

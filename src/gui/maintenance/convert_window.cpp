@@ -17,6 +17,7 @@
 #include "platform/threed_controls.hpp"
 #include "settings/settings.hpp"
 #include "store/captions.hpp"
+#include "store/colours.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/services.hpp"
@@ -41,10 +42,10 @@ constexpr double kEntwurfHoehe = 9000;
 // Colours, &HBBGGRR.
 using store::kDunkelblau;
 constexpr std::uint32_t kHellgrau = 0xC0C0C0;
-constexpr std::uint32_t kHellgruen = 0xC0FFC0;
-constexpr std::uint32_t kRot = 0x0000FF;
-constexpr std::uint32_t kWeiss = 0xFFFFFF;
-constexpr std::uint32_t kSchwarz = 0x000000;
+using store::kHellgruen;
+using store::kRot;
+using store::kWeiss;
+using store::kSchwarz;
 constexpr std::uint32_t kLila = 0x800080;
 constexpr std::uint32_t kBlau = 0xC00000;
 constexpr std::uint32_t kGruen = 0x008000;

@@ -30,6 +30,7 @@
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
 #include "store/captions.hpp"
+#include "store/colours.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/table_files.hpp"
@@ -58,18 +59,18 @@ constexpr double kEntwurfHoehe = 8595;
 // The navigation bar's design place (twips).
 constexpr struct { double left, top, width, height; } kData1{120, 4275, 2565, 345};
 
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kHellgrau = 0xE0E0E0;
-constexpr std::uint32_t kHellgelb = 0xC0FFFF;
+using store::kGrau;
+using store::kHellgrau;
+using store::kHellgelb;
 constexpr std::uint32_t kHellcyan = 0xFFFF80; // RGB 80FFFF
-constexpr std::uint32_t kDunkelblau = 0x800000;
+using store::kDunkelblau;
 constexpr std::uint32_t kDunkelgruen = 0x008000;
 constexpr std::uint32_t kOliv = 0x008080;
-constexpr std::uint32_t kBlau = 0xFF0000;
-constexpr std::uint32_t kWeiss = 0xFFFFFF;
-constexpr std::uint32_t kSchwarz = 0x000000;
+using store::kBlau;
+using store::kWeiss;
+using store::kSchwarz;
 constexpr std::uint32_t kGruen = 0x00FF00;
-constexpr std::uint32_t kRot = 0x0000FF;
+using store::kRot;
 constexpr std::uint32_t kTeal = 0x808000; // RGB 008080
 
 QFont schrift(const char* familie, double groesse, bool fett = false) {

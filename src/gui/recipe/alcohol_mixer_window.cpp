@@ -10,6 +10,7 @@
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/colours.hpp"
 #include "store/common.hpp"
 
 #include <QCloseEvent>
@@ -23,9 +24,9 @@ namespace {
 constexpr double kEntwurfBreite = 8115;
 constexpr double kEntwurfHoehe = 2835;
 
-constexpr std::uint32_t kDunkelblau = 0x800000;
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kCyan = 0xFFFF00;
+using store::kDunkelblau;
+using store::kGrau;
+using store::kCyan;
 
 constexpr double kBannerSchrift = 8.25;
 constexpr int kKeyF3 = platform::kKeyF1 + 2;

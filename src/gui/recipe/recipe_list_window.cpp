@@ -15,6 +15,7 @@
 #include "platform/threed_controls.hpp"
 #include "print/print_run.hpp"
 #include "recipe/recipe_state.hpp"
+#include "store/colours.hpp"
 #include "store/list_order.hpp"
 #include "store/text.hpp"
 
@@ -35,12 +36,12 @@ constexpr double kEntwurfBreite = 11730;
 constexpr double kEntwurfHoehe = 7530;
 
 // Colours &HBBGGRR.
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kDunkelblau = 0x800000;
-constexpr std::uint32_t kHellgelb = 0xC0FFFF;
-constexpr std::uint32_t kCyan = 0xFFFF00;
+using store::kGrau;
+using store::kDunkelblau;
+using store::kHellgelb;
+using store::kCyan;
 constexpr std::uint32_t kHellcyan = 0xFFFF80;
-constexpr std::uint32_t kHellgrau = 0xE0E0E0;
+using store::kHellgrau;
 
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
 constexpr int kKeyF4 = platform::kKeyF1 + 3;

@@ -12,6 +12,7 @@
 #include "platform/threed_controls.hpp"
 #include "recipe/composer_view.hpp"
 #include "recipe/recipe_state.hpp"
+#include "store/colours.hpp"
 #include "store/text.hpp"
 
 #include <QCloseEvent>
@@ -36,10 +37,10 @@ namespace {
 constexpr double kDesignBreite = 6720;
 constexpr double kDesignHoehe = 8370;
 
-constexpr std::uint32_t kHellgrau = 0xE0E0E0;
-constexpr std::uint32_t kDunkelgrau = 0x808080;
-constexpr std::uint32_t kCyan = 0xFFFF00;
-constexpr std::uint32_t kSchwarz = 0x000000;
+using store::kHellgrau;
+using store::kDunkelgrau;
+using store::kCyan;
+using store::kSchwarz;
 
 void faerben(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore = std::nullopt) {
     QPalette palette = w->palette();

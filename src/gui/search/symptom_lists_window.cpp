@@ -9,6 +9,7 @@
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
 #include "gui/search/keyword_popup_window.hpp"
+#include "store/colours.hpp"
 #include "store/list_order.hpp"
 #include "store/text.hpp"
 
@@ -24,9 +25,9 @@ namespace velorin::search::ui {
 namespace {
 
 // Colours &HBBGGRR.
-constexpr std::uint32_t kSchwarz = 0x000000;
-constexpr std::uint32_t kHellgrau = 0xE0E0E0;
-constexpr std::uint32_t kCyan = 0xFFFF00;
+using store::kSchwarz;
+using store::kHellgrau;
+using store::kCyan;
 
 // The inside of the window as designed, and the places of its controls (twips); the controls
 // scale with the window from there.

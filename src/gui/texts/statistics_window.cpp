@@ -12,6 +12,7 @@
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
 #include "texts/help_text.hpp"
+#include "store/colours.hpp"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -25,7 +26,7 @@ constexpr double kEntwurfBreite = 4680;
 constexpr double kEntwurfHoehe = 3195;
 
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
-constexpr std::uint32_t kDunkelblau = 0x800000;
+using store::kDunkelblau;
 
 // A framed result label in bold 9.75.
 platform::Label* ergebnisLabel(QWidget& fenster, const char* name, const char* text, double left,

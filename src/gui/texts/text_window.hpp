@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gui/common/window_declarations.hpp"
+#include "store/colours.hpp"
 
 #include <QString>
 
@@ -22,8 +23,8 @@ struct TextfensterZustand {
     TexteZustand& texte; // the help number, the editors' states
 };
 
-inline constexpr std::uint32_t kGrau = 0xC0C0C0;
-inline constexpr std::uint32_t kCyan = 0xFFFF00;
+using store::kGrau;
+using store::kCyan;
 
 // No control box, no minimise or maximise button, not in the task bar; the caption and the
 // light grey background.
