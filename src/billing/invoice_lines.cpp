@@ -1,7 +1,7 @@
 #include "billing/invoice_lines.hpp"
 
 #include "billing/fee_schedules.hpp"
-#include "billing/fee_window.hpp"
+#include "billing/fee_window_rules.hpp"
 #include "store/common.hpp"
 #include "store/text.hpp"
 

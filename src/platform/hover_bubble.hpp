@@ -1,9 +1,9 @@
 // The hover bubble of a window: the speech-bubble box driven by the bubble's rules
-// (store/hover_bubble.hpp) on the monotonic clock. The window calls SPRECHBLASE_X from the
+// (store/hover_bubble_rules.hpp) on the monotonic clock. The window calls SPRECHBLASE_X from the
 // mouse moves of its commands and NULLSPRECH from those of its background and of the bubble.
 #pragma once
 
-#include "store/hover_bubble.hpp"
+#include "store/hover_bubble_rules.hpp"
 
 #include <QObject>
 #include <QTimer>

@@ -4,7 +4,7 @@
 // shows is the window's business.
 #pragma once
 
-#include "store/hover_bubble.hpp"
+#include "store/hover_bubble_rules.hpp"
 
 #include <QString>
 #include <QTimer>
@@ -38,7 +38,7 @@ class SpeechBubble : public QWidget, public store::SpeechBubble {
     // Interval 3700 ms; its tick hides the bubble and stops the timer.
     QTimer& timer1() { return timer1_; }
 
-    // The box as the bubble's rules see it (store/hover_bubble.hpp), texts as UTF-8.
+    // The box as the bubble's rules see it (store/hover_bubble_rules.hpp), texts as UTF-8.
     double textBreite(const std::string& text) const override;
     double zeilenHoehe() const override;
     double innenBreite() const override;

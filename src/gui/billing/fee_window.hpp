@@ -5,7 +5,7 @@
 #pragma once
 
 #include "billing/fee_schedules.hpp"
-#include "billing/fee_window.hpp"
+#include "billing/fee_window_rules.hpp"
 #include "billing/invoice_heads.hpp"
 #include "gui/common/work_window.hpp"
 #include "platform/busy_pointer.hpp"

@@ -1,7 +1,7 @@
 #include "gui/common/colour_scheme.hpp"
 
 #include "app/family.hpp"
-#include "cards/masks/colour_scheme.hpp"
+#include "cards/masks/colour_scheme_table.hpp"
 #include "platform/design_units.hpp"
 #include "platform/label.hpp"
 #include "platform/rich_text_field.hpp"

@@ -7,7 +7,7 @@
 #include "billing/invoice_booking.hpp"
 #include "billing/payment.hpp"
 #include "gui/common/work_window.hpp"
-#include "patients/card_commands.hpp"
+#include "patients/patient_card_rules.hpp"
 #include "patients/card_fields.hpp"
 #include "patients/card_print.hpp"
 #include "patients/patient_index.hpp"

@@ -1,7 +1,7 @@
 // The hover bubble on a clock that moves only when told: the delay before the first bubble,
 // Timer1, another command's text at once, the same text not again, the background during the
 // delay, the right edge, and the option switched off.
-#include "store/hover_bubble.hpp"
+#include "store/hover_bubble_rules.hpp"
 #include "support/fakes.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "cards/masks/colour_scheme.hpp"
+#include "cards/masks/colour_scheme_table.hpp"
 
 #include "cards/masks/mask_plan.hpp"
 

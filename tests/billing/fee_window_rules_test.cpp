@@ -1,6 +1,6 @@
 // The fee window as a whole: the invoice date it opens with, the hint line's handler forms,
 // and its resize rule with the patient card's twin size.
-#include "billing/fee_window.hpp"
+#include "billing/fee_window_rules.hpp"
 #include "store/common.hpp"
 #include "support/fakes.hpp"
 #include "support/window_layout_fixture.hpp"

@@ -1,4 +1,4 @@
-#include "store/hover_bubble.hpp"
+#include "store/hover_bubble_rules.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "billing/fee_window.hpp"
+#include "billing/fee_window_rules.hpp"
 
 #include "store/common.hpp"
 #include "store/text.hpp"

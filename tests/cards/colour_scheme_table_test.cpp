@@ -1,5 +1,5 @@
 // The colour scheme of the work windows and the label styles of the card labels.
-#include "cards/masks/colour_scheme.hpp"
+#include "cards/masks/colour_scheme_table.hpp"
 
 #include <gtest/gtest.h>
 

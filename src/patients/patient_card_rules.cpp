@@ -1,4 +1,4 @@
-#include "patients/card_commands.hpp"
+#include "patients/patient_card_rules.hpp"
 
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"

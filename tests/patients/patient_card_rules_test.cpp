@@ -1,7 +1,7 @@
 // The command bar of the patient card on a small table: new, save and delete at the ends of
 // the table, the list refill, the pick values; and the rules without a table: hover texts by
 // view, the note search, the marked subject, the resize rule and the navigation bar's scale.
-#include "patients/card_commands.hpp"
+#include "patients/patient_card_rules.hpp"
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
 #include "store/table_files.hpp"
