@@ -51,6 +51,18 @@ Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritt
     setPalette(hintergrund);
     setAutoFillBackground(true);
 
+    steuerelementeBauen();
+    verbinden();
+
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); }, ohneEnter);
+
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    proportionalAnpassen({Label1, Text1, List1, Label2, Command1, Command2, Command3, Command4});
+    anmelden({{"Text1", Text1}, {"List1", List1}});
+}
+
+// The controls in the designed order, which is also their tab order.
+void Form2::steuerelementeBauen() {
     Label1 = new platform::Label({}, this);
     Label1->setObjectName("Label1");
     Label1->setBorderStyle(platform::kBorderSingle);
@@ -96,7 +108,10 @@ Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritt
     Command2 = knopf("Command2", "&Abbrechen", 1485);
     Command3 = knopf("Command3", "&Deutsch", 3765);
     Command4 = knopf("Command4", "&Ayurveda", 4185);
+}
 
+// The controls' events to the picker's rules, the hover texts and the mouse tracking.
+void Form2::verbinden() {
     connect(Text1, &QLineEdit::textChanged, this,
             [this] { Command1->setBackColor(picker().Text1_Change()); });
     Text1->onKeyDown = [this](int& keyCode, int) { picker().Text1_KeyDown(keyCode); };
@@ -137,12 +152,6 @@ Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritt
     setMouseTracking(true);
     Text1->setMouseTracking(true);
     mausVerfolgen(List1->viewport());
-
-    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); }, ohneEnter);
-
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen({Label1, Text1, List1, Label2, Command1, Command2, Command3, Command4});
-    anmelden({{"Text1", Text1}, {"List1", List1}});
 }
 
 Form2::~Form2() = default;

@@ -75,6 +75,8 @@ class Form2 : public QWidget,
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    void steuerelementeBauen();
+    void verbinden();
     // The status line over a control (the cards' bubbles hidden first but over Command4), and
     // emptied over the background and the panel.
     void statuszeile(Pickersteuer steuer);
