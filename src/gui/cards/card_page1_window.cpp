@@ -43,6 +43,28 @@ Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
     setFont(serif);
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
 
+    feldboxenBauen();
+    labelsBauen();
+    nebenelementeBauen();
+    leisteBauen();
+    blaseEinrichten(Text26);
+    infomenueBauen();
+
+    feldTasten(std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()));
+
+    // The bubble box is placed by the bubble, not by the resize control.
+    proportionalAnpassen().addControls();
+    ReSize1->remove(Text26);
+
+    Steuerliste steuer;
+    for (int k = 1; k <= masks::kBoxes; ++k)
+        steuer.emplace_back(RichTextBox[static_cast<std::size_t>(k)]->objectName().toStdString(),
+                            RichTextBox[static_cast<std::size_t>(k)]);
+    seiteAnmelden(std::move(steuer));
+}
+
+// The boxes of the fields, with their mouse steps.
+void Form3::feldboxenBauen() {
     for (int k = 1; k <= masks::kBoxes; ++k) {
         auto* b = feldBox(this, k, platform::RichTextField::Kind::ShortField, k <= 4 ? 32 : 82);
         b->setFontName("Courier New");
@@ -69,7 +91,10 @@ Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
         });
         RichTextBox[static_cast<std::size_t>(k)] = b;
     }
-    // The labels stand where the mask puts them; their left column and sizes are fixed.
+}
+
+// The labels stand where the mask puts them; their left column and sizes are fixed.
+void Form3::labelsBauen() {
     const masks::FixedGeometry& fest = masks::FESTE_GEOMETRIE();
     QFont arial("Arial");
     arial.setPointSizeF(9.75);
@@ -85,7 +110,10 @@ Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
                        qRound(pixel(f.Height.value_or(21))));
         Label[static_cast<std::size_t>(k)] = l;
     }
+}
 
+// The page-number box, the progress bar, the photo mark and the bubble box.
+void Form3::nebenelementeBauen() {
     Text27 = new QLineEdit(this);
     Text27->setObjectName("Text27");
     Text27->setReadOnly(true);
@@ -117,10 +145,10 @@ Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
     Text26 = new platform::SpeechBubble(this);
     Text26->setObjectName("Text26");
     platform::placeTwips(Text26, 240, 4590, 585, 285);
+}
 
-    leisteBauen();
-    blaseEinrichten(Text26);
-
+// The Info menu of the boxes.
+void Form3::infomenueBauen() {
     mInfo = new platform::PopupMenu("mInfo", "Info", this);
     mInfo->addEntry("mDatKopier");
     mInfo->addEntry("mNurName");
@@ -129,18 +157,6 @@ Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
     laden->addEntry("mSuchRez");
     laden->addEntry("mSuchDrog");
     laden->addEntry("mSuchArzn");
-
-    feldTasten(std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()));
-
-    // The bubble box is placed by the bubble, not by the resize control.
-    proportionalAnpassen().addControls();
-    ReSize1->remove(Text26);
-
-    Steuerliste steuer;
-    for (int k = 1; k <= masks::kBoxes; ++k)
-        steuer.emplace_back(RichTextBox[static_cast<std::size_t>(k)]->objectName().toStdString(),
-                            RichTextBox[static_cast<std::size_t>(k)]);
-    seiteAnmelden(std::move(steuer));
 }
 
 double Form3::pixel(double entwurf) const {

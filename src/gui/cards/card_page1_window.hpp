@@ -47,6 +47,10 @@ class Form3 : public Kartenseite {
     void fotoAus();
 
   private:
+    void feldboxenBauen();
+    void labelsBauen();
+    void nebenelementeBauen();
+    void infomenueBauen();
     // Mask places are pixels of the page at the design scale; the window's are at its dpi.
     double pixel(double entwurf) const;
     void setTop(QWidget* w, float top);
