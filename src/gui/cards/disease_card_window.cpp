@@ -123,6 +123,24 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
     setPalette(hintergrund);
     setAutoFillBackground(true);
 
+    layout::ui::FensterAdapter::Steuerliste boxen = steuerelementeBauen();
+    leisteVerbinden();
+
+    bearbeitung_ = new Feldbearbeitung(
+        this, Karte::Krankheit,
+        std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()), d, dienste,
+        schritte);
+    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); },
+                   [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
+    boxenVerbinden();
+
+    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    proportionalAnpassen().addControls();
+    anmelden(std::move(boxen));
+}
+
+// The controls in the designed order; the boxes of the fields for the window layout.
+layout::ui::FensterAdapter::Steuerliste Form18::steuerelementeBauen() {
     layout::ui::FensterAdapter::Steuerliste boxen;
     for (int k = 1; k <= 12; ++k) {
         const Feld& f = kFelder[k];
@@ -177,7 +195,11 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
     mBearbeit->addEntry("mKopier", "Kopieren");
     mBearbeit->addEntry("mEinfueg", QString::fromUtf8("Einfügen"));
     bearbeitMenue(mBearbeit, "mEinfueg", RichTextBox[12], Karte::Krankheit);
+    return boxen;
+}
 
+// The bar's commands and hover texts, and the search-term box.
+void Form18::leisteVerbinden() {
     // The find and clear-marks buttons and the main-menu button; the other buttons are wired
     // by their own commands.
     connect(SSCommand[5], &platform::SSCommand::clicked, this,
@@ -210,13 +232,10 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
     // A new term, or the box getting the focus, starts the find at the top; a click empties it.
     connect(Text1, &QLineEdit::textChanged, this, [this] { karte().suchbegriffNeu(); });
     Text1->installEventFilter(this);
+}
 
-    bearbeitung_ = new Feldbearbeitung(
-        this, Karte::Krankheit,
-        std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()), d, dienste,
-        schritte);
-    tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); },
-                   [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
+// The mouse steps of the field boxes.
+void Form18::boxenVerbinden() {
     for (std::size_t k = 1; k <= 12; ++k) {
         platform::RichTextField* box = RichTextBox[k];
         connect(box, &platform::RichTextField::mouseDown, this,
@@ -237,10 +256,6 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
                         if (Text1->isVisible()) Text1->hide();
                     });
     }
-
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden(std::move(boxen));
 }
 
 Form18::~Form18() = default;

@@ -14,6 +14,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 
@@ -79,6 +81,10 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The controls in the designed order; returns the field boxes by name.
+    std::vector<std::pair<std::string, QWidget*>> steuerelementeBauen();
+    void leisteVerbinden();
+    void boxenVerbinden();
     KrankheitKarte karte();
     void Form_KeyDown(int& keyCode);
 
