@@ -22,15 +22,20 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(std::clamp(i, 0, search::kMerklisteMax + 1));
 }
 
-// More decimals after the first point than the prints show.
-bool zuVieleStellen(std::string_view text) {
+// The decimals after the first point.
+std::size_t stellen(std::string_view text) {
     const std::size_t punkt = text.find('.');
-    if (punkt == std::string_view::npos) return false;
-    std::size_t stellen = 0;
-    while (punkt + 1 + stellen < text.size() &&
-           std::isdigit(static_cast<unsigned char>(text[punkt + 1 + stellen])))
-        ++stellen;
-    return stellen > static_cast<std::size_t>(kMengenDezimalen);
+    if (punkt == std::string_view::npos) return 0;
+    std::size_t n = 0;
+    while (punkt + 1 + n < text.size() &&
+           std::isdigit(static_cast<unsigned char>(text[punkt + 1 + n])))
+        ++n;
+    return n;
+}
+
+// More decimals than the prints show.
+bool zuVieleStellen(std::string_view text) {
+    return stellen(text) > static_cast<std::size_t>(kMengenDezimalen);
 }
 
 } // namespace
@@ -57,11 +62,11 @@ void mengenTaste(store::Common& common, std::int16_t& keyAscii, std::string_view
     common.sound->beep();
 }
 
-std::optional<std::string> mengenEinfuegung(store::Common& common, std::string text) {
+std::optional<std::string> mengenEinfuegung(std::string text, std::string_view bisher) {
     std::replace(text.begin(), text.end(), ',', '.');
     const bool zeichen = text.find_first_not_of("1234567890.") == std::string::npos;
-    if (zeichen && !zuVieleStellen(text) && text.size() <= std::size_t(kMengenLaenge)) return text;
-    common.sound->beep();
+    const bool stellenPassen = !zuVieleStellen(text) || stellen(text) <= stellen(bisher);
+    if (zeichen && stellenPassen && text.size() <= std::size_t(kMengenLaenge)) return text;
     return std::nullopt;
 }
 

@@ -65,10 +65,11 @@ Menge mengeAusFeld(std::string_view text);
 // a digit or point that would leave more than kMengenDezimalen decimals is dropped with a beep.
 void mengenTaste(store::Common& common, std::int16_t& keyAscii, std::string_view text,
                  std::size_t von, std::size_t bis);
-// The text a paste or a drop would leave in the amount box, under the typing rule: "," becomes
-// "."; nullopt, with a beep, when it holds a character the keys may not type, more than
-// kMengenDezimalen decimals or more than kMengenLaenge characters.
-std::optional<std::string> mengenEinfuegung(store::Common& common, std::string text);
+// The text a paste or a drop would leave in the amount box, whose text was bisher, under the
+// typing rule: "," becomes "."; nullopt when it holds a character the keys may not type, more
+// than kMengenLaenge characters, or more decimals than kMengenDezimalen and than bisher holds
+// (an amount of an older file keeps its places while it is edited).
+std::optional<std::string> mengenEinfuegung(std::string text, std::string_view bisher);
 // DOPPELTEST: 1 when the name may not join the list (equal to the trimmed first or third
 // name of an entry, exact; or the name of a deleted record, "*..." while the list holds an
 // entry), else 0.

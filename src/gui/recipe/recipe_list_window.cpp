@@ -127,19 +127,25 @@ MengenTaste mengenTaste(int keyCode) {
     }
 }
 
-// Text put into the amount box at once (a paste, a drop) follows the typing rule.
+// Text put into the amount box at once (a paste, a drop) follows the typing rule; the window
+// beeps when it is refused. The box's text before the change is kept here, as the box already
+// holds the new one while it is checked.
 class MengenPruefung : public QValidator {
   public:
-    MengenPruefung(store::Common& common, QObject* parent) : QValidator(parent), common(common) {}
+    explicit MengenPruefung(QLineEdit* box) : QValidator(box) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& t) { bisher = platform::toCp1252(t); });
+    }
     State validate(QString& input, int&) const override {
-        const std::optional<std::string> text = recipe::mengenEinfuegung(common, platform::toCp1252(input));
+        const std::optional<std::string> text =
+            recipe::mengenEinfuegung(platform::toCp1252(input), bisher);
         if (!text) return Invalid;
         input = QString::fromLatin1(text->c_str());
         return Acceptable;
     }
 
   private:
-    store::Common& common;
+    std::string bisher;
 };
 
 } // namespace
@@ -228,7 +234,8 @@ void Form6::steuerelementeBauen() {
     Text1->setObjectName("Text1");
     Text1->setFont(schrift("Microsoft Sans Serif", 8.25, true));
     Text1->setMaxLength(kMengenLaenge);
-    Text1->setValidator(new MengenPruefung(z.common, Text1));
+    Text1->setValidator(new MengenPruefung(Text1));
+    connect(Text1, &QLineEdit::inputRejected, this, [this] { z.common.sound->beep(); });
     Text1->setFrame(false);
     platform::setAreaAndFieldColors(Text1, kCyan, kDunkelblau);
     platform::placeTwips(Text1, 612, 2268, 966, 285);

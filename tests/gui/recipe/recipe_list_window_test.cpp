@@ -219,6 +219,11 @@ class Form6Test : public QObject {
             QCOMPARE(t.mengenfeld()->text(), QString(f.danach));
         }
         QCOMPARE(menge[2], recipe::Menge(12500));
+        // An amount of an older file with three places can still be edited.
+        t.mengenfeld()->setText("10.125");
+        t.mengenfeld()->home(false);
+        QTest::keyClick(t.mengenfeld(), Qt::Key_Delete);
+        QCOMPARE(t.mengenfeld()->text(), QString("0.125"));
     }
 
     // "&Vollinformation" shows the chosen entry on the card; the card's back command returns
