@@ -102,7 +102,7 @@ void BM_UpdateKomplett(benchmark::State& st) {
         d.bereitstellen();
         st.ResumeTiming();
         common.BESCHAEFTIGT = true;
-        maintenance::UpdateMerge(common, db, status, w, still, still, maintenance::systemDateien())
+        maintenance::UpdateMerge(common, db, status, w, {still, still}, maintenance::systemDateien())
             .DATV_UPD(store::kDrogen);
     }
     const store::RandomAccessFile daten(d.ordner + "DATV1.MED", store::SATZ_LAENGE,

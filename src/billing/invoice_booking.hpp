@@ -88,12 +88,16 @@ class Rechnungsbuchung {
         int RECHNR_FEST = 0;
         int ABSCHLUSSLINIE = 0;
     };
+    // The fee window and the patient card, as booking drives them.
+    struct Fensterseite {
+        BuchungsFenster& gebuehren;
+        BuchungsKarte& kartei;
+    };
     // karte: the patient table, whose current card the boxes of `kartei` show.
     Rechnungsbuchung(store::Common& common, AbrechnungZustand& zustand, store::TableBinding& karte,
-                     BuchungsFenster& fenster, BuchungsKarte& kartei, Optionen optionen,
-                     std::string rechNrPfad)
-        : common(common), z(zustand), karte(karte), fenster(fenster), kartei(kartei),
-          optionen(optionen), pfad(std::move(rechNrPfad)) {}
+                     Fensterseite fenster, Optionen optionen, std::string rechNrPfad)
+        : common(common), z(zustand), karte(karte), fenster(fenster.gebuehren),
+          kartei(fenster.kartei), optionen(optionen), pfad(std::move(rechNrPfad)) {}
 
     void neueRechnung(); // "&Neue Rech"
     void abbrechen();    // "&Abbrechen"

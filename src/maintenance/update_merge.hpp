@@ -68,10 +68,15 @@ bool tauschWarnung(std::int16_t kind, const store::Database& db, const UpdateSta
 
 class UpdateMerge {
   public:
+    // The update window as a merge drives it: its steps and its report lines.
+    struct Fensterseite {
+        UpdateFensterSchritte& schritte;
+        UpdateLines& lines;
+    };
     UpdateMerge(store::Common& common, store::Database& db, UpdateStatus& status,
-                UpdateWindowState& w, UpdateFensterSchritte& schritte, UpdateLines& lines,
-                FileOperations& ops)
-        : common(common), db(db), status(status), w(w), schritte(schritte), lines(lines), ops(ops) {}
+                UpdateWindowState& w, Fensterseite fenster, FileOperations& ops)
+        : common(common), db(db), status(status), w(w), schritte(fenster.schritte),
+          lines(fenster.lines), ops(ops) {}
 
     // The entry routine of kind 1 .. 4 for the active side: DATV1_UPD or DATV1_TCM_UPD by
     // DB_FAMILIE, DATV2_UPD or DATV2_TCM_UPD, DATV3_UPD, DATV4_UPD. The update pair tested, the

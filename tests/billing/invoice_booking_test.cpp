@@ -75,7 +75,7 @@ struct InvoiceBooking : ::testing::Test {
     }
     std::string rechnr() const { return dir.file(billing::kRechNrDatei); }
     billing::Rechnungsbuchung buchung() {
-        return billing::Rechnungsbuchung(common, z, karte, fenster, fenster, optionen, rechnr());
+        return billing::Rechnungsbuchung(common, z, karte, {fenster, fenster}, optionen, rechnr());
     }
     // The stored row, read with a binding of its own after the card's is closed.
     std::vector<std::optional<std::string>> gespeichert(int spalte) {

@@ -66,7 +66,7 @@ struct JournalCallerTest : test::MaintenanceFixture {
 
     void mergen(maintenance::FileOperations& mit) {
         common.BESCHAEFTIGT = true;
-        maintenance::UpdateMerge(common, db, status, w, screens, zeilen, mit).DATV_UPD(1);
+        maintenance::UpdateMerge(common, db, status, w, {screens, zeilen}, mit).DATV_UPD(1);
         common.BESCHAEFTIGT = false;
     }
 

@@ -78,7 +78,7 @@ struct MergeTest : test::MaintenanceFixture {
     }
     void merge(maintenance::FileOperations& mit, std::int16_t kind = 1) {
         common.BESCHAEFTIGT = true;
-        UpdateMerge(common, db, status, w, screens, lines, mit).DATV_UPD(kind);
+        UpdateMerge(common, db, status, w, {screens, lines}, mit).DATV_UPD(kind);
         EXPECT_TRUE(common.BESCHAEFTIGT) << "the busy guard holds for the whole run";
         common.BESCHAEFTIGT = false;
     }

@@ -692,7 +692,7 @@ TEST(DemoDataDelivery, MergeAndSwapTakeInEachDeliveredPair) {
         OhneZeilen zeilen;
         velorin::maintenance::PosixFileOperations ops;
         common.BESCHAEFTIGT = true;
-        velorin::maintenance::UpdateMerge(common, db, status, fenster, schritte, zeilen, ops)
+        velorin::maintenance::UpdateMerge(common, db, status, fenster, {schritte, zeilen}, ops)
             .DATV_UPD(l.kind);
         EXPECT_EQ(schritte.take(), (std::vector<std::string>{"normalerZeiger", "statusZeigen"}));
         common.BESCHAEFTIGT = false;

@@ -241,7 +241,7 @@ void Form10::datumInKopf() {
 
 template <class Schritt> void Form10::buchung(Schritt schritt) {
     BuchungsFenster fenster(*this, schritte);
-    Rechnungsbuchung b(p.common, p.abrechnung, p.kartei.Data1, fenster, schritte.buchungsKarte(),
+    Rechnungsbuchung b(p.common, p.abrechnung, p.kartei.Data1, {fenster, schritte.buchungsKarte()},
                        {p.options.RECHNR_FEST, p.options.ABSCHLUSSLINIE}, p.db.pfad(kRechNrDatei));
     schritt(b);
 }

@@ -477,7 +477,7 @@ void Form19::panelLosgelassen(int n) {
         TAUSCHEN(static_cast<std::int16_t>(n - 5), z.db, z.updStatus, z.common, updateSchritte,
                  systemDateien());
     if (update)
-        UpdateMerge(z.common, z.db, z.updStatus, z.wartung, updateSchritte, *this, systemDateien())
+        UpdateMerge(z.common, z.db, z.updStatus, z.wartung, {updateSchritte, *this}, systemDateien())
             .DATV_UPD(static_cast<std::int16_t>(n - 9));
     sanduhr(false);
     z.common.BESCHAEFTIGT = false;
