@@ -1,9 +1,7 @@
 #include "gui/main/windows.hpp"
 
-#include "app/family.hpp"
 #include "app/patient_lookups.hpp"
 #include "app/program.hpp"
-#include "app/setup.hpp"
 #include "app/startup.hpp"
 #include "app/switching.hpp"
 #include "gui/billing/fee_window.hpp"
@@ -14,7 +12,6 @@
 #include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/cards/record_picker_window.hpp"
-#include "gui/common/colour_scheme.hpp"
 #include "gui/common/work_window.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/main/extension_command.hpp"
@@ -42,9 +39,7 @@
 #include "print/print_run.hpp"
 #include "recipe/recipe_list.hpp"
 #include "search/keyword_files.hpp"
-#include "store/captions.hpp"
 
-#include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -443,7 +438,7 @@ void Windows::hilfeLaden(int hilfeNr) {
     form12_->HILFE_LESEN();
 }
 
-// The steps of the convert-and-update window (Form19).
+// What the convert-and-update window (Form19) needs of the windows of other folders.
 void Windows::programmhilfeLaden() {
     hilfeLaden(1);
 }
@@ -487,7 +482,7 @@ void Windows::rechnungErgaenzen() {
     app::ui::rechnungErgaenzen({p.common, p.options, p.kartei}, *form9_, *form10_, *form20_);
 }
 
-// The steps of the patient card index (Form9).
+// What the patient card index (Form9) needs of the windows of other folders.
 void Windows::rechnungOeffnen() {
     form10_->oeffnen();
 }
