@@ -1,7 +1,7 @@
 // The window steps that follow the kind, set and family in force and that both the switching
 // sequences and start-up, setup and the family switch hand to the windows: the window captions,
 // card page 1's mask, the family's captions and the setup tabs. The sequences compute what the
-// windows show; the window registry carries the steps out.
+// windows show; a step class of the windows carries the steps out.
 #pragma once
 
 #include "app/version.hpp"

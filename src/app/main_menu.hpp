@@ -20,7 +20,7 @@ class MainMenu {
   public:
     MainMenu(Program& program, SchaltFenster fenster, HauptmenueSchritte& menue)
         : p(program), fenster(fenster), menue(menue) {}
-    // The steps from one object that carries out both kinds (the window registry, a recorder).
+    // The steps from one object that carries out both kinds (a test's recorder).
     template <class Fenster>
     requires std::derived_from<Fenster, HauptmenueSchritte> MainMenu(Program& program, Fenster& f)
         : MainMenu(program, SchaltFenster(f), f) {}

@@ -1,6 +1,6 @@
 // The window steps that start-up, shut-down, the setup dialog and the family switch hand to
-// the windows: the family's look, the setup tabs and the window layout. The window registry
-// carries them out; the captions, card mask and setup tabs they share with the switching
+// the windows: the family's look, the setup tabs and the window layout. A step class of the
+// windows carries them out; the captions, card mask and setup tabs they share with the switching
 // sequences go through BeschriftungsSchritte, the button captions of the card pages through
 // cards::KartenSchritte and the update window's status through maintenance::UpdateFensterSchritte.
 #pragma once

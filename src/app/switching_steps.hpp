@@ -1,7 +1,7 @@
 // The window steps that the switching sequences and the main menu's library commands hand to
 // the windows, beside those they share with the picker and card pages (cards::KartenSchritte),
 // with the update procedures (maintenance::UpdateFensterSchritte) and with start-up, setup and
-// the family switch (BeschriftungsSchritte). The window registry carries them out.
+// the family switch (BeschriftungsSchritte). A step class of the windows carries them out.
 #pragma once
 
 #include "app/caption_steps.hpp"

@@ -5,10 +5,9 @@
 
 namespace velorin::billing::ui {
 
-void Rechnungsschritte::verbinden(Form10& gebuehren, Form20& nummern, BuchungsKarte& karte) {
+void Rechnungsschritte::verbinden(Form10& gebuehren, Form20& nummern) {
     gebuehren_ = &gebuehren;
     nummern_ = &nummern;
-    karte_ = &karte;
 }
 
 void Rechnungsschritte::rechnungsnummernOeffnen() {

@@ -1,6 +1,6 @@
 // The steps the fee window and the invoice number window hand to each other, carried out on
 // them. The patient card the booking writes to and the extension of its invoice belong to the
-// card index; they come in from outside.
+// card index; they come in from outside, through RechnungsUmfeld.
 #pragma once
 
 #include "gui/billing/invoice_window_steps.hpp"
@@ -10,33 +10,35 @@ namespace velorin::billing::ui {
 class Form10;
 class Form20;
 
-// "&Ergänzen" on the patient card's invoice, carried out where the card index is.
-class RechnungsErgaenzung {
+// What the fee window's steps need of the windows of other folders: the patient card as the
+// booking sees it, and "&Ergänzen" on the card's invoice, carried out where the card index is.
+// gui/main implements it.
+class RechnungsUmfeld {
   public:
+    virtual BuchungsKarte& buchungsKarte() const = 0;
     virtual void rechnungErgaenzen() = 0;
 
   protected:
-    ~RechnungsErgaenzung() = default;
+    ~RechnungsUmfeld() = default;
 };
 
 class Rechnungsschritte : public GebuehrenfensterSchritte, public RechnungsnummernSchritte {
   public:
-    explicit Rechnungsschritte(RechnungsErgaenzung& ergaenzung) : ergaenzung(ergaenzung) {}
+    explicit Rechnungsschritte(RechnungsUmfeld& umfeld) : umfeld(umfeld) {}
 
-    // The windows and the patient card, once made (the windows take these steps when made).
-    void verbinden(Form10& gebuehren, Form20& nummern, BuchungsKarte& karte);
+    // The windows, once made (they take these steps when they are made).
+    void verbinden(Form10& gebuehren, Form20& nummern);
 
-    BuchungsKarte& buchungsKarte() const override { return *karte_; }
+    BuchungsKarte& buchungsKarte() const override { return umfeld.buchungsKarte(); }
     void rechnungsnummernOeffnen() override;
     void rechnungsnummernVerbergen() override;
-    void rechnungErgaenzen() override { ergaenzung.rechnungErgaenzen(); }
+    void rechnungErgaenzen() override { umfeld.rechnungErgaenzen(); }
     platform::RichTextField& rechnungskopf() const override;
 
   private:
-    RechnungsErgaenzung& ergaenzung;
+    RechnungsUmfeld& umfeld;
     Form10* gebuehren_ = nullptr;
     Form20* nummern_ = nullptr;
-    BuchungsKarte* karte_ = nullptr;
 };
 
 } // namespace velorin::billing::ui

@@ -20,10 +20,10 @@
 
 namespace velorin::app::ui {
 
-void rechnungErgaenzen(store::Common& common, const settings::Options& options,
-                       patients::KarteiZustand& kartei, const ErgaenzenFenster& fenster) {
-    patients::ui::Form9& karte = fenster.karte;
-    billing::ui::Form10& form10 = fenster.form10;
+void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& karte,
+                       billing::ui::Form10& form10, billing::ui::Form20& form20) {
+    store::Common& common = zustand.common;
+    const settings::Options& options = zustand.options;
     const std::string text = karte.RichTextBox2->text();
     if (store::trimBlanksView(text).empty() || common.BESCHAEFTIGT) {
         common.sound->beep();
@@ -46,17 +46,17 @@ void rechnungErgaenzen(store::Common& common, const settings::Options& options,
         const bool ja =
             e.frage && common.MELDUNG_ZEIGEN(*e.frage, store::kStyleQuestionNo) == store::kYes;
         karte.RichTextBox2->setText(e.text);
-        karte.Text[19]->setText(
-            platform::fromCp1252(ja ? e.mitDifferenz : e.ohneDifferenz));
+        karte.Text[19]->setText(platform::fromCp1252(ja ? e.mitDifferenz : e.ohneDifferenz));
         // The card is stored with the invoice date, normalised, the new text and the new
         // balance in one write, as booking stores it; a card without a name gets nothing.
         const std::string datum =
             billing::rechnungsDatumNormalisiert(common, platform::toCp1252(form10.Text[6]->text()));
         form10.Text[6]->setText(platform::fromCp1252(datum));
-        billing::karteSpeichern(kartei.Data1, platform::toCp1252(karte.Text[1]->text()), datum);
+        billing::karteSpeichern(zustand.kartei.Data1, platform::toCp1252(karte.Text[1]->text()),
+                                datum);
     }
     // The payment mode ends without booking; the fee and number windows go, back to the card.
-    if (fenster.form20.isVisible()) fenster.form20.hide();
+    if (form20.isVisible()) form20.hide();
     form10.hide();
     karte.zeigen();
 }

@@ -15,14 +15,15 @@ class Form20;
 
 namespace velorin::app::ui {
 
-// The windows it joins: the patient card shown, the fee window, the invoice-number window.
-struct ErgaenzenFenster {
-    patients::ui::Form9& karte;
-    billing::ui::Form10& form10;
-    billing::ui::Form20& form20;
+// The state the command works on.
+struct ErgaenzenZustand {
+    store::Common& common;
+    const settings::Options& options;
+    patients::KarteiZustand& kartei;
 };
 
-void rechnungErgaenzen(store::Common& common, const settings::Options& options,
-                       patients::KarteiZustand& kartei, const ErgaenzenFenster& fenster);
+// On the windows it joins: the patient card shown, the fee window, the invoice-number window.
+void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& karte,
+                       billing::ui::Form10& form10, billing::ui::Form20& form20);
 
 } // namespace velorin::app::ui

@@ -1,5 +1,7 @@
-// The main window's steps on the other windows: the menu commands that open a work window,
-// and the clicks that put the search windows away. The window registry carries them out.
+// What the main window needs of the windows of other folders: the menu commands that open a
+// work window, and the clicks that put the search windows away. The window registry implements
+// it; app's sequences that the main window's commands run get their steps from the program's
+// step object (Programmschritte) and the folders' step classes.
 #pragma once
 
 #include "app/program_window_steps.hpp"
@@ -8,7 +10,7 @@
 
 namespace velorin::app::ui {
 
-class HauptmenueFenster {
+class HauptmenueUmfeld {
   public:
     virtual void alkoholmischerZeigen() = 0; // the alcohol mixer
     virtual void textfensterZeigen() = 0;    // the multi-purpose text window
@@ -29,14 +31,14 @@ class HauptmenueFenster {
     virtual void hilfeNeuLesen() = 0;
 
   protected:
-    ~HauptmenueFenster() = default;
+    ~HauptmenueUmfeld() = default;
 };
 
 // What the main window hands on: to the windows around it and to app's sequences that its
 // commands run.
 struct Hauptfensterschritte {
     gui::Fensterdienste& dienste;
-    HauptmenueFenster& fenster;
+    HauptmenueUmfeld& umfeld;
     ProgrammSchritte& programm;
     SchaltFenster schalten;
     HauptmenueSchritte& menue;

@@ -211,15 +211,15 @@ void Form1::menueBauen() {
     befehl("mDatSet", true,
            [this] { Setup(p, s.programm, s.schalten.karten, s.schalten.update).oeffnen(); });
     befehl("mInfo", true, [this] { MainMenu(p, s.schalten, s.menue).info(); });
-    befehl("mPriMan", true, [this] { s.fenster.druckerDialog(); });
-    befehl("mAlkMix", true, [this] { s.fenster.alkoholmischerZeigen(); });
-    befehl("mMultiFuText", true, [this] { s.fenster.textfensterZeigen(); });
-    befehl("mDatConv", true, [this] { s.fenster.convertOeffnen(); });
-    befehl("mBriefKopf", true, [this] { s.fenster.briefkopfZeigen(); });
-    befehl("mRezeptKopf", true, [this] { s.fenster.rezeptkopfZeigen(); });
-    befehl("mSerieText", true, [this] { s.fenster.serienbriefZeigen(); });
-    befehl("mStatistik", true, [this] { s.fenster.statistikZeigen(); });
-    befehl("mMahn", true, [this] { s.fenster.mahnwesenZeigen(); });
+    befehl("mPriMan", true, [this] { s.umfeld.druckerDialog(); });
+    befehl("mAlkMix", true, [this] { s.umfeld.alkoholmischerZeigen(); });
+    befehl("mMultiFuText", true, [this] { s.umfeld.textfensterZeigen(); });
+    befehl("mDatConv", true, [this] { s.umfeld.convertOeffnen(); });
+    befehl("mBriefKopf", true, [this] { s.umfeld.briefkopfZeigen(); });
+    befehl("mRezeptKopf", true, [this] { s.umfeld.rezeptkopfZeigen(); });
+    befehl("mSerieText", true, [this] { s.umfeld.serienbriefZeigen(); });
+    befehl("mStatistik", true, [this] { s.umfeld.statistikZeigen(); });
+    befehl("mMahn", true, [this] { s.umfeld.mahnwesenZeigen(); });
     kernBefehl("mIndiAkt", true, [this] {
         search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
             .mIndiAkt();
@@ -252,7 +252,7 @@ void Form1::menueBauen() {
     }
     kernBefehl("mEntw", true, [this] { MainMenu(p, s.schalten, s.menue).repertorium(); });
     kernBefehl("mKart", true, [this] {
-        if (MainMenu(p, s.schalten, s.menue).kartei()) s.fenster.karteiZeigen();
+        if (MainMenu(p, s.schalten, s.menue).kartei()) s.umfeld.karteiZeigen();
     });
 }
 
@@ -392,20 +392,20 @@ void Form1::Form_KeyDown(int key) {
 }
 
 void Form1::Form_Click() {
-    s.fenster.suchfensterVerbergen();
+    s.umfeld.suchfensterVerbergen();
     // The update help goes back to the program help.
     if (p.texte.HILFE_NR == 2) {
         p.texte.HILFE_NR = 1;
-        s.fenster.hilfeNeuLesen();
+        s.umfeld.hilfeNeuLesen();
     }
 }
 
 void Form1::Label1_Click() {
-    s.fenster.suchfensterVerbergen();
+    s.umfeld.suchfensterVerbergen();
 }
 
 void Form1::Picture1_Click() {
-    s.fenster.suchfensterVerbergen();
+    s.umfeld.suchfensterVerbergen();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

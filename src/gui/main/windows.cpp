@@ -1,9 +1,7 @@
 #include "gui/main/windows.hpp"
 
-#include "app/family.hpp"
 #include "app/patient_lookups.hpp"
 #include "app/program.hpp"
-#include "app/setup.hpp"
 #include "app/startup.hpp"
 #include "app/switching.hpp"
 #include "gui/billing/fee_window.hpp"
@@ -14,12 +12,12 @@
 #include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/cards/record_picker_window.hpp"
-#include "gui/common/colour_scheme.hpp"
 #include "gui/common/work_window.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/main/extension_command.hpp"
 #include "gui/main/main_window.hpp"
 #include "gui/main/patient_prescription.hpp"
+#include "gui/main/program_step_runner.hpp"
 #include "gui/main/setup_tabs.hpp"
 #include "gui/main/start_window.hpp"
 #include "gui/maintenance/convert_window.hpp"
@@ -41,9 +39,7 @@
 #include "print/print_run.hpp"
 #include "recipe/recipe_list.hpp"
 #include "search/keyword_files.hpp"
-#include "store/captions.hpp"
 
-#include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -161,16 +157,20 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       kartenschritte_(std::make_unique<cards::ui::Kartenschritte>(program.db, *this)),
       updateschritte_(std::make_unique<maintenance::ui::Updateschritte>()),
       rechnungsschritte_(std::make_unique<billing::ui::Rechnungsschritte>(*this)),
+      programmschritte_(std::make_unique<Programmschritte>(
+          Programmschritte::Zustand{program.options, program.search, program.PROGRAMM_TITEL},
+          *this)),
       suchUmschaltung_(std::make_unique<SearchScreenSwitching>(program, schaltFenster())),
       form23_(std::make_unique<Form23>()),
-      form1_(std::make_unique<Form1>(
-          program, Hauptfensterschritte{*this, *this, *this, schaltFenster(), *this},
-          launcher)),
-      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *kartenschritte_,
-                                                *this)),
-      karten_(std::make_unique<cards::ui::RecordCards>(kartendaten(program), program.layout,
-                                                       program.masken, program.PROGRAMM_TITEL,
-                                                       *this, *kartenschritte_, *this, *this)),
+      form1_(std::make_unique<Form1>(program,
+                                     Hauptfensterschritte{*this, *this, *programmschritte_,
+                                                          schaltFenster(), *programmschritte_},
+                                     launcher)),
+      form2_(
+          std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *kartenschritte_, *this)),
+      karten_(std::make_unique<cards::ui::RecordCards>(
+          kartendaten(program), program.layout, program.masken, program.PROGRAMM_TITEL, *this,
+          *kartenschritte_, *programmschritte_, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
@@ -179,7 +179,9 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form5_(std::make_unique<search::ui::Form5>(
           search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
                                    program.composer, [&program] { return program.records(); }},
-          *this, search::ui::Form5Schritte{*kartenschritte_, *suchUmschaltung_, *this, *this})),
+          *this,
+          search::ui::Form5Schritte{*kartenschritte_, *suchUmschaltung_, *programmschritte_,
+                                    *this})),
       form6_(std::make_unique<recipe::ui::Form6>(
           recipe::ui::Form6Zustand{
               program.rezept, program.search, program.workLines, program.options, program.common,
@@ -221,33 +223,37 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<platform::BusyPointer>(false)),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
+    namenOrdnen();
+    verbinden();
+    druckVerbinden();
+    programmVerbinden();
+}
+
+void Windows::namenOrdnen() {
+    nachName_ = {nullptr,           form1_.get(),      form2_.get(),  &karten_->form3(),
+                 &karten_->form4(), form5_.get(),      form6_.get(),  form7_.get(),
+                 form8_.get(),      form9_.get(),      form10_.get(), form11_.get(),
+                 form12_.get(),     form13_.get(),     form14_.get(), form15_.get(),
+                 form16_.get(),     form17_.get(),     form18_.get(), form19_.get(),
+                 form20_.get(),     &form9_->form21(), form22_.get(), form23_.get()};
+}
+
+void Windows::verbinden() {
     kartenschritte_->verbinden(*form2_, *karten_, *form18_);
     updateschritte_->verbinden(*form19_);
-    rechnungsschritte_->verbinden(*form10_, *form20_, form9_->buchungsKarte());
-    nachName_ = {nullptr,
-                 form1_.get(),
-                 form2_.get(),
-                 &karten_->form3(),
-                 &karten_->form4(),
-                 form5_.get(),
-                 form6_.get(),
-                 form7_.get(),
-                 form8_.get(),
-                 form9_.get(),
-                 form10_.get(),
-                 form11_.get(),
-                 form12_.get(),
-                 form13_.get(),
-                 form14_.get(),
-                 form15_.get(),
-                 form16_.get(),
-                 form17_.get(),
-                 form18_.get(),
-                 form19_.get(),
-                 form20_.get(),
-                 &form9_->form21(),
-                 form22_.get(),
-                 form23_.get()};
+    rechnungsschritte_->verbinden(*form10_, *form20_);
+    // The search screen and the symptom lists beside it: docked, marks and term boxes.
+    form5_->setNachbarn(form7_.get(), form22_.get(), [this] { form7_->andocken(); });
+    form5_->setMarkierteListen(&form7_->listen());
+    form7_->setSuchmaske(form5_.get());
+    // The record store fills the card pages and the disease card; a search run shows its hits
+    // on the pages.
+    karten_->setKrankheitskarte(form18_.get());
+    form5_->setKarte(karten_.get());
+    form6_->setKarte(karten_.get(), karten_.get());
+}
+
+void Windows::druckVerbinden() {
     // A choice confirmed on the PDF row sends the output into that file, else to the printer.
     form11_->setPdfZiel([this](std::optional<std::string> datei) {
         druck_->printer.setPdfOutput(std::move(datei));
@@ -259,19 +265,14 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     druck_->printer.setPdfGeschrieben([this](const std::string& datei) {
         form11_->pdfGeschrieben(QString::fromStdString(datei));
     });
-    // The search screen and the symptom lists beside it: docked, marks and term boxes.
-    form5_->setNachbarn(form7_.get(), form22_.get(), [this] { form7_->andocken(); });
-    form5_->setMarkierteListen(&form7_->listen());
-    form7_->setSuchmaske(form5_.get());
+}
+
+void Windows::programmVerbinden() {
     // A recipe read whose complex test changes its answer chooses the card mask again.
-    p.memoryCard.setFenster(this);
-    // The record store fills the picker, the card pages and the disease card; a search run
-    // shows its hits on the pages.
-    karten_->setKrankheitskarte(form18_.get());
+    p.memoryCard.setFenster(programmschritte_.get());
+    // The record store fills the picker and the card pages, the list screen composes.
     p.card = karten_.get();
     p.picker = form2_.get();
-    form5_->setKarte(karten_.get());
-    form6_->setKarte(karten_.get(), karten_.get());
     p.composer = form6_.get();
     // The prints take the editors' current content.
     p.texte.editoren = editorInhalte_.get();
@@ -286,7 +287,7 @@ Windows::~Windows() {
 }
 
 SchaltFenster Windows::schaltFenster() {
-    return {*kartenschritte_, *updateschritte_, *this};
+    return {*kartenschritte_, *updateschritte_, *programmschritte_};
 }
 
 search::SearchScreenView& Windows::suchmaske() const {
@@ -336,7 +337,7 @@ void Windows::starten() {
     form23_->startbildSetzen(form1_->startbild());
     form23_->show();
     // The designed 6-second timer of the start window has no handler; the wait is the clock's.
-    StartUp(p, *this, *kartenschritte_).startWarten();
+    StartUp(p, *programmschritte_, *kartenschritte_).startWarten();
     form23_->hide();
     form1_->show();
 }
@@ -353,230 +354,6 @@ void Windows::FORMEN_LADEN() {
     form13_->Form_Load();
     form16_->Form_Load();
     form17_->Form_Load();
-}
-
-void Windows::fensterSchliessen() {
-    // The fee window closes its two tables; the patient card asks for its pending edits and
-    // closes its file.
-    form10_->schliessen();
-    form9_->schliessen();
-    // The cards' close steps run once more, the disease card (loaded last) first: an edited
-    // record is offered for saving.
-    form18_->schliessen();
-    karten_->entladen();
-    // The rest close without their own close steps: the shut-down is under way.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) w->hide();
-}
-
-void Windows::pickerTitelSetzen(const std::string& titel) {
-    form2_->titelSetzen(titel);
-}
-
-void Windows::kartenVerbergen() {
-    DROGEN_EX();
-}
-
-void Windows::krankheitUndUpdateVerbergen() {
-    KRANKHEIT_CONVERT_EX();
-}
-
-void Windows::fortschrittSetzen() {
-    karten_->FORTSCHRITT_SETZEN();
-}
-
-void Windows::sucheNachSatzwechsel(cards::Seite seite) {
-    karten_->umschaltSuch(seite);
-}
-
-void Windows::sprachKnopfBeschriften(const store::PickerButtons& knoepfe) {
-    form2_->knoepfe(knoepfe);
-}
-
-void Windows::pickerNamensfeldLeeren() {
-    form2_->namensfeld();
-}
-
-void Windows::suchfelderSetzen() {
-    p.search.SUCHFELDER_SETZEN(*form5_);
-}
-
-void Windows::suchUmschalterGruen() {
-    form5_->maske().umschalterGruen();
-}
-
-void Windows::suchArtPanelsZeigen() {
-    form5_->maske().artPanelsZeigen();
-}
-
-void Windows::suchmaskeZeigen() {
-    form5_->zeigen();
-    form5_->text1Fokus();
-}
-
-void Windows::stichwortPopupVerbergen() {
-    if (form22_->isVisible()) form22_->hide();
-}
-
-void Windows::symptomfensterZeigen() {
-    form7_->SYMPTOMFENSTER_ZEIGEN();
-}
-
-void Windows::symptomlistenVerbergen() {
-    form7_->listenZeigen(false);
-}
-
-void Windows::symptomlistenZeigen() {
-    form7_->listenZeigen(true);
-}
-
-void Windows::symptomSuchfeldLeeren() {
-    form7_->suchfeldLeeren();
-}
-
-void Windows::symptomlisteFarben() {
-    form7_->LISTE2_FARBEN();
-}
-
-void Windows::startbildSetzen(const std::optional<Startbild>& bild) {
-    form1_->startbildSetzen(bild);
-}
-
-void Windows::familieBeschriften(const Familienbeschriftung& f) {
-    // The main window's captions; those of the other windows join as they are built.
-    form1_->menueBeschriften(f.Form1);
-    form1_->aboutTextSetzen(f.Text9);
-    form5_->familieBeschriften(f.Form5, f.umschaltKnopf);
-    if (f.kartenKnoepfe) karten_->umschaltKnoepfe(f.umschaltKnopf);
-    form2_->umschaltKnopf(f.umschaltKnopf);
-    form19_->familieBeschriften(f.Form19);
-}
-
-void Windows::familienTitelSetzen(const store::FamilyCaptions& titel) {
-    form1_->setWindowTitle(QString::fromStdString(titel.Form1));
-    form7_->setWindowTitle(QString::fromStdString(titel.Form7));
-    form5_->titelSetzen(titel.Form5);
-    form6_->titelSetzen(titel.Form6);
-    form18_->titelSetzen(titel.Form18);
-    form9_->titelSetzen(titel.Form9);
-    form10_->titelSetzen(titel.Form10);
-    form19_->setWindowTitle(QString::fromStdString(titel.Form19));
-}
-
-void Windows::fensterTitelSetzen(const store::WindowCaptions& titel) {
-    // The captions of the picker, the search screen and the card pages; those of the other
-    // windows join as they are built.
-    if (titel.Form2) form2_->titelSetzen(*titel.Form2);
-    if (titel.Form5) form5_->titelSetzen(*titel.Form5);
-    form6_->titelSetzen(titel.Form6);
-    karten_->fensterTitel(titel);
-}
-
-void Windows::kartenmaskeWaehlen() {
-    karten_->maskeWaehlen();
-}
-
-void Windows::feldfarbenSetzen() {
-    karten_->FELDFARBEN_SETZEN();
-    for (QWidget* fenster :
-         std::initializer_list<QWidget*>{form18_.get(), form6_.get(), form9_.get(), form10_.get()})
-        gui::feldfarbenAnwenden(*fenster);
-}
-
-void Windows::hauptfensterTitelSetzen() {
-    form1_->HAUPTFENSTER_TITEL();
-}
-
-void Windows::berufLabelSetzen() {
-    form9_->BERUF_LABEL();
-}
-
-void Windows::steuerNrZeigen() {
-    form20_->steuerNrZeigen();
-}
-
-void Windows::karteiSkalieren() {
-    form9_->KARTEI_SKALIEREN();
-}
-
-void Windows::setupTexteSetzen(const SetupTexte& texte) {
-    form1_->setupTabs().texteSetzen(texte);
-}
-
-void Windows::setupAnzeigen(const SetupAnzeige& anzeige) {
-    form1_->setupTabs().anzeigen(anzeige);
-}
-
-void Windows::setupZeigen() {
-    form1_->setupZeigen(true);
-}
-
-void Windows::setupVerbergen() {
-    form1_->setupZeigen(false);
-}
-
-void Windows::standardGroessenSetzen() {
-    fensterlayout().FORMEN_SIZE_KORREKTUR();
-}
-
-void Windows::standardPositionenSetzen() {
-    fensterlayout().FORMEN_POSITION_STANDARD();
-}
-
-void Windows::positionenLesen() {
-    fensterlayout().POSITIONEN_LESEN();
-}
-
-void Windows::groessenLesen() {
-    fensterlayout().FORMEN_SIZE_LESEN();
-}
-
-void Windows::positionenSchreiben() {
-    fensterlayout().POSITIONEN_SCHREIBEN();
-}
-
-void Windows::groessenSchreiben() {
-    fensterlayout().FORMEN_SIZE_SCHREIBEN(p.PROGRAMM_TITEL);
-}
-
-void Windows::schriftFest() {
-    fensterlayout().SCHRIFT_FEST();
-}
-
-void Windows::schriftDehnbar() {
-    fensterlayout().SCHRIFT_DEHNBAR();
-}
-
-void Windows::mengenfeldPlatzieren() {
-    form6_->mengenfeldPlatzieren();
-}
-
-void Windows::hauptfensterNormal() {
-    fenster_->normalZustand(1);
-}
-
-void Windows::hauptfensterWin7Groesse() {
-    fensterlayout().HAUPTFENSTER_WIN7_GROESSE();
-}
-
-void Windows::seite1GroesseSetzen() {
-    fensterlayout().FORM3_SIZE_SETZEN();
-}
-
-void Windows::listenmaskeGroesseSetzen() {
-    fensterlayout().FORM6_SIZE_SETZEN();
-}
-
-void Windows::updateFensterSanduhr() {
-    form19_->sanduhr(true);
-}
-
-void Windows::aboutZeigen() {
-    form1_->aboutZeigen(true);
-}
-
-void Windows::aboutVerbergen() {
-    form1_->aboutZeigen(false);
 }
 
 void Windows::hauptfensterVerbergen() {
@@ -609,28 +386,6 @@ void Windows::sanduhrZeigen() {
 
 void Windows::zeigerZeigen() {
     sanduhr_->sanduhr(false);
-}
-
-void Windows::farbschemaSetzen() {
-    // The windows in this order, the card windows by their own steps (they keep label heights).
-    form2_->farbschema();
-    for (QWidget* fenster : std::initializer_list<QWidget*>{
-             form7_.get(), form5_.get(), form6_.get(), form11_.get(), form8_.get(), form12_.get(),
-             form15_.get(), form13_.get(), form16_.get(), form17_.get()})
-        gui::farbschemaAnwenden(*fenster, p.options.LABEL_RAHMEN);
-    karten_->farbschema();
-    form18_->farbschema();
-    gui::farbschemaAnwenden(*form10_, p.options.LABEL_RAHMEN); // the fee window has only its rows
-}
-
-void Windows::DROGEN_EX() {
-    karten_->DROGEN_EX();
-}
-
-void Windows::KRANKHEIT_CONVERT_EX() {
-    if (form18_->isVisible()) form18_->hide();
-    if (form19_->isVisible()) form19_->hide();
-    karten_->fortschrittVerbergen();
 }
 
 void Windows::convertOeffnen() {
@@ -683,7 +438,7 @@ void Windows::hilfeLaden(int hilfeNr) {
     form12_->HILFE_LESEN();
 }
 
-// The steps of the convert-and-update window (Form19).
+// What the convert-and-update window (Form19) needs of the windows of other folders.
 void Windows::programmhilfeLaden() {
     hilfeLaden(1);
 }
@@ -719,11 +474,15 @@ void Windows::karteiZeigen() {
     p.common.clock->yield();
 }
 
-void Windows::rechnungErgaenzen() {
-    app::ui::rechnungErgaenzen(p.common, p.options, p.kartei, {*form9_, *form10_, *form20_});
+billing::BuchungsKarte& Windows::buchungsKarte() const {
+    return form9_->buchungsKarte();
 }
 
-// The steps of the patient card index (Form9).
+void Windows::rechnungErgaenzen() {
+    app::ui::rechnungErgaenzen({p.common, p.options, p.kartei}, *form9_, *form10_, *form20_);
+}
+
+// What the patient card index (Form9) needs of the windows of other folders.
 void Windows::rechnungOeffnen() {
     form10_->oeffnen();
 }
@@ -768,8 +527,6 @@ void Windows::suchfensterVerbergen() {
     if (form7_->isVisible()) form7_->hide();
     if (form5_->isVisible()) form5_->hide();
 }
-
-
 
 bool Windows::druckerwahlSichtbar() const {
     return form11_ && form11_->isVisible();

@@ -1,17 +1,18 @@
-// The program's windows, in their load order, and the one object that carries out the steps
-// the cores and app's sequences hand to windows, through the step interfaces they declare.
-// Windows of later work screens join here: they are made in the constructor, loaded in
-// FORMEN_LADEN and get their steps here.
+// The window registry: it makes the program's windows in their load order, loads them
+// (FORMEN_LADEN, starten), gives a window by name (form), and joins the step objects of the
+// window folders and of app's sequences (Programmschritte) to the windows. What a window
+// folder needs of the windows of other folders (its …Umfeld) and what every window needs
+// (gui::Fensterdienste) it implements here, where every window is known. A new window is made
+// in the constructor, loaded in FORMEN_LADEN and named in Fenster.
 #pragma once
 
-#include "app/program_window_steps.hpp"
-#include "app/switching_steps.hpp"
 #include "gui/billing/invoice_step_runner.hpp"
 #include "gui/cards/card_step_runner.hpp"
 #include "gui/cards/card_window_steps.hpp"
 #include "gui/common/window_declarations.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/main/main_menu_windows.hpp"
+#include "gui/main/program_step_runner.hpp"
 #include "gui/maintenance/convert_window_steps.hpp"
 #include "gui/patients/card_index_steps.hpp"
 #include "gui/recipe/recipe_steps.hpp"
@@ -124,22 +125,19 @@ enum class Fenster : int {
     Startfenster,
 };
 
-class Windows : public ProgrammSchritte,
-                public cards::ui::KartenUmfeld,
-                public UmschaltSchritte,
-                public HauptmenueSchritte,
+class Windows : public cards::ui::KartenUmfeld,
                 public gui::Fensterdienste,
-                public HauptmenueFenster,
+                public HauptmenueUmfeld,
                 public search::ui::SuchfensterSchritte,
-                public recipe::ui::RezeptfensterSchritte,
-                public billing::ui::RechnungsErgaenzung,
-                public maintenance::ui::KonvertierSchritte,
+                public recipe::ui::RezeptUmfeld,
+                public billing::ui::RechnungsUmfeld,
+                public maintenance::ui::KonvertierUmfeld,
                 public cards::ui::KartenfensterSchritte,
-                public patients::ui::KarteiSchritte {
+                public patients::ui::KarteiUmfeld {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
     Windows(Program& program, store::Launcher& launcher);
-    ~Windows() override;
+    ~Windows();
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 
@@ -180,61 +178,7 @@ class Windows : public ProgrammSchritte,
     bool patientenRezept(cards::Seite seite) override;
     void merklisteZeigen() override;
 
-    // The steps of start-up, shut-down, the setup dialog and the family switch.
-    void startbildSetzen(const std::optional<Startbild>& bild) override;
-    void familieBeschriften(const Familienbeschriftung& beschriftung) override;
-    void familienTitelSetzen(const store::FamilyCaptions& titel) override;
-    void fensterTitelSetzen(const store::WindowCaptions& titel) override;
-    void kartenmaskeWaehlen() override;
-    // The colour scheme of the work windows, as the family and the card's mask set it.
-    void farbschemaSetzen() override;
-    void feldfarbenSetzen() override;
-    void hauptfensterTitelSetzen() override;
-    void berufLabelSetzen() override;
-    void steuerNrZeigen() override;
-    void karteiSkalieren() override;
-    void setupTexteSetzen(const SetupTexte& texte) override;
-    void setupAnzeigen(const SetupAnzeige& anzeige) override;
-    void setupZeigen() override;
-    void setupVerbergen() override;
-    void standardGroessenSetzen() override;
-    void standardPositionenSetzen() override;
-    void positionenLesen() override;
-    void groessenLesen() override;
-    void positionenSchreiben() override;
-    void groessenSchreiben() override;
-    void schriftFest() override;
-    void schriftDehnbar() override;
-    void mengenfeldPlatzieren() override;
-    void hauptfensterNormal() override;
-    void hauptfensterWin7Groesse() override;
-    void seite1GroesseSetzen() override;
-    void listenmaskeGroesseSetzen() override;
-    // Closes the windows, last loaded first; the start window last.
-    void fensterSchliessen() override;
-
-    // The steps of the switching sequences and the main menu's library commands.
-    void pickerTitelSetzen(const std::string& titel) override;
-    void kartenVerbergen() override;
-    void krankheitUndUpdateVerbergen() override;
-    void fortschrittSetzen() override;
-    void sucheNachSatzwechsel(cards::Seite seite) override;
-    void sprachKnopfBeschriften(const store::PickerButtons& knoepfe) override;
-    void pickerNamensfeldLeeren() override;
-    void suchfelderSetzen() override;
-    void suchUmschalterGruen() override;
-    void suchArtPanelsZeigen() override;
-    void suchmaskeZeigen() override;
-    void stichwortPopupVerbergen() override;
-    void symptomfensterZeigen() override;
-    void symptomlistenVerbergen() override;
-    void symptomlistenZeigen() override;
-    void symptomSuchfeldLeeren() override;
-    void symptomlisteFarben() override;
-    void updateFensterSanduhr() override;
-    void aboutZeigen() override;
-    void aboutVerbergen() override;
-    // The steps of the search screen, the symptom lists, the list screen and the alcohol mixer.
+    // What the list screen and the alcohol mixer need of the windows of other folders.
     bool druckerwahlSichtbar() const override;
     void druckerwahlVerbergen() override;
     void zurueckZurSuche(const search::PanelFarben& panel5) override;
@@ -242,7 +186,7 @@ class Windows : public ProgrammSchritte,
     void seite1FortschrittVerbergen() override;
     void nachArtwechsel() override;
 
-    // The main window's steps on the other windows.
+    // What the main window needs of the windows of other folders.
     void alkoholmischerZeigen() override;
     void textfensterZeigen() override;
     void briefkopfZeigen() override;
@@ -256,19 +200,40 @@ class Windows : public ProgrammSchritte,
     void suchfensterVerbergen() override;
     void hilfeNeuLesen() override;
 
-    // Window helpers of the main window's commands.
-    void DROGEN_EX();             // hide both record-card pages
-    void KRANKHEIT_CONVERT_EX();  // hide the disease card, the update window, the progress bar
-    void hilfeZeigen() override;  // show and focus the help window
+    // What the patient card index (Form9) needs of the windows of other folders.
+    void rechnungOeffnen() override;
+    bool gebuehrenfensterGebaut() const override;
+    void vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) override;
+    void bibliothekBearbeiten(std::int16_t kind) override;
+
+    // What the fee window's steps need of the patient card: the card the booking writes to,
+    // and "&Ergänzen" on the card's invoice.
+    billing::BuchungsKarte& buchungsKarte() const override;
+    void rechnungErgaenzen() override;
+
+    // What the convert-and-update window (Form19) needs of the windows of other folders.
+    void programmhilfeLaden() override;
+    void updatehilfeLaden() override;
+    bool satzPanelGedrueckt(SetPanel panel) override;
+    std::string satzPanelHinweis(SetPanel panel, const std::string& statuszeile) override;
+    void satzPanelLosgelassen(SetPanel panel) override;
+
+    // What every window needs: the windows as the window layout sees them and the layout over
+    // them, the print services every print command runs through (on the system's printers),
+    // the help window shown and focused, and the main window shown.
+    layout::ui::FensterAdapter& fenster() const override { return *fenster_; }
+    layout::Fensterlayout fensterlayout() const override;
+    print::Druck& druck() const override { return *druck_; }
+    void hilfeZeigen() override;
+    // The main window shown when hidden, and given the focus (a work window's main-menu path).
+    void hauptfensterZeigen() override;
+
+    // Window helpers of the steps above.
     void hilfeLaden(int hilfeNr); // HILFE_NR set and its help file read into the help window
     void LISTENFENSTER_AUS();     // hide the keyword popup and the symptom lists where visible
     void MERKLISTE_ZEIGEN();      // the result list into the list screen's name list
 
-    // The windows as the window layout sees them, and the layout over them.
-    layout::ui::FensterAdapter& fenster() const override { return *fenster_; }
-    layout::Fensterlayout fensterlayout() const override;
-
-    // The window.
+    // The window by name, and each window.
     QWidget* form(Fenster fenster) const;
 
     Form1& form1() const { return *form1_; }
@@ -290,16 +255,7 @@ class Windows : public ProgrammSchritte,
     patients::ui::Form9& form9() const { return *form9_; }
     billing::ui::Form10& form10() const { return *form10_; }
     billing::ui::Form14& form14() const { return *form14_; }
-    // The steps of the patient card index (Form9).
-    void rechnungOeffnen() override;
-    bool gebuehrenfensterGebaut() const override;
-    void vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) override;
-    void bibliothekBearbeiten(std::int16_t kind) override;
     billing::ui::Form20& form20() const { return *form20_; }
-    // "&Ergänzen" of the fee window, on the patient card's invoice.
-    void rechnungErgaenzen() override;
-    // The main window shown when hidden, and given the focus (a work window's main-menu path).
-    void hauptfensterZeigen() override;
     texts::ui::Form12& form12() const { return *form12_; }
     maintenance::ui::Form19& form19() const { return *form19_; }
     // The letterhead, prescription-header and serial-letter text editors.
@@ -308,19 +264,12 @@ class Windows : public ProgrammSchritte,
     texts::ui::Texteditorfenster& form17() const { return *form17_; }
     // The statistics and serial letters.
     texts::ui::Form15& form15() const { return *form15_; }
-    // The print services every print command runs through, on the system's printers.
-    print::Druck& druck() const override { return *druck_; }
     // The printer choice's common dialog values, shared by the letterhead editors.
     print::CommonDialog& commonDialog() const;
 
-    // The steps of the convert-and-update window (Form19).
-    void programmhilfeLaden() override;
-    void updatehilfeLaden() override;
-    bool satzPanelGedrueckt(SetPanel panel) override;
-    std::string satzPanelHinweis(SetPanel panel, const std::string& statuszeile) override;
-    void satzPanelLosgelassen(SetPanel panel) override;
-
-    // The steps of the picker and the card pages, and of the update window.
+    // The steps of app's sequences on the windows as a whole, of the picker and the card pages,
+    // of the update window and of the fee and invoice number windows.
+    Programmschritte& programmschritte() const { return *programmschritte_; }
     cards::ui::Kartenschritte& kartenschritte() const { return *kartenschritte_; }
     maintenance::ui::Updateschritte& updateschritte() const { return *updateschritte_; }
     billing::ui::Rechnungsschritte& rechnungsschritte() const { return *rechnungsschritte_; }
@@ -329,16 +278,24 @@ class Windows : public ProgrammSchritte,
     SchaltFenster schaltFenster();
 
   private:
+    // After the windows are made: the windows by name (Fenster), the folders' step objects
+    // onto their windows and the windows that work side by side joined, the print services
+    // onto the printer choice, and the program's record windows and editors set.
+    void namenOrdnen();
+    void verbinden();
+    void druckVerbinden();
+    void programmVerbinden();
     // A window shown when hidden.
     static void einblenden(QWidget* fenster);
     // The window a card rule names.
     QWidget* kartenNachbar(cards::Fenster fenster) const;
 
     Program& p;
-    std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
-    std::unique_ptr<cards::ui::Kartenschritte> kartenschritte_;        // the windows take them
+    std::unique_ptr<layout::ui::FensterAdapter> fenster_;       // made first: the windows register
+    std::unique_ptr<cards::ui::Kartenschritte> kartenschritte_; // the windows take them
     std::unique_ptr<maintenance::ui::Updateschritte> updateschritte_; // when they are made
     std::unique_ptr<billing::ui::Rechnungsschritte> rechnungsschritte_;
+    std::unique_ptr<Programmschritte> programmschritte_;
     std::unique_ptr<SearchScreenSwitching> suchUmschaltung_; // the search screen's switches
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;

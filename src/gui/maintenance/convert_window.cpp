@@ -140,7 +140,7 @@ constexpr Zeile kZeilenLabels[] = {{2, true, kDunkelblau, 2250}, {3, false, kSch
 } // namespace
 
 Form19::Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
-               KonvertierSchritte& schritte)
+               KonvertierUmfeld& schritte)
     : gui::Arbeitsfenster(*this, dienste, 19), z(zustand), updateSchritte(update),
       schritte(schritte) {
     setObjectName("Form19");

@@ -20,7 +20,7 @@ class QLineEdit;
 
 namespace velorin::maintenance::ui {
 
-class KonvertierSchritte;
+class KonvertierUmfeld;
 
 class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     Q_OBJECT
@@ -35,9 +35,9 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     };
 
     // Made as designed and hidden; registers with the window layout. The update and swap
-    // procedures hand their steps to update (the registry, which shows them here).
+    // procedures hand their steps to update (the folder's Updateschritte, which show them here).
     Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
-           KonvertierSchritte& schritte);
+           KonvertierUmfeld& schritte);
     ~Form19() override;
 
     // "&Convert": shown in supplement mode with the query on, the set panels for the active
@@ -119,7 +119,7 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
 
     Zustand z;
     UpdateFensterSchritte& updateSchritte;
-    KonvertierSchritte& schritte;
+    KonvertierUmfeld& schritte;
     platform::Label* Label1 = nullptr;
     platform::Label* Label2 = nullptr;
     platform::Label* Label3 = nullptr;

@@ -1,6 +1,6 @@
-// What the convert-and-update window has the windows around it do: read the help text it
-// offers into the help window, and run its two set panels through the set switch, which
-// reaches every record window.
+// What the convert-and-update window needs of the windows of other folders: the help text it
+// offers read into the help window, and its two set panels run through the set switch, which
+// reaches every record window. gui/main implements it where the program is put together.
 #pragma once
 
 #include "app/switching.hpp"
@@ -9,7 +9,7 @@
 
 namespace velorin::maintenance::ui {
 
-class KonvertierSchritte {
+class KonvertierUmfeld {
   public:
     // The program's help (F1, and when the window is left) or the update help ("&Hilfe") read
     // into the help window.
@@ -23,7 +23,7 @@ class KonvertierSchritte {
     virtual void satzPanelLosgelassen(app::SetPanel panel) = 0;
 
   protected:
-    ~KonvertierSchritte() = default;
+    ~KonvertierUmfeld() = default;
 };
 
 } // namespace velorin::maintenance::ui

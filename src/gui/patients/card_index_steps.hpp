@@ -1,6 +1,7 @@
-// What the patient card index does to the windows around it beyond the common window services:
-// the fee window opened from the card and sized with it, and the library look-ups of the
-// context menu of its notes and invoice text. The window registry implements it.
+// What the patient card index needs of the windows of other folders beyond the common window
+// services: the fee window opened from the card and sized with it, and the library look-ups of
+// the context menu of its notes and invoice text. gui/main implements it where the program is
+// put together.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 namespace velorin::patients::ui {
 
-class KarteiSchritte {
+class KarteiUmfeld {
   public:
     // "&Rechnung && Gebühren": the fee and invoice window opened.
     virtual void rechnungOeffnen() = 0;
@@ -21,7 +22,7 @@ class KarteiSchritte {
     virtual void bibliothekBearbeiten(std::int16_t kind) = 0;
 
   protected:
-    ~KarteiSchritte() = default;
+    ~KarteiUmfeld() = default;
 };
 
 } // namespace velorin::patients::ui

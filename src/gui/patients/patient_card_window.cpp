@@ -202,7 +202,7 @@ class BuchungsKarte : public billing::BuchungsKarte {
 
 } // namespace
 
-Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritte& schritte)
+Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld& schritte)
     : gui::Arbeitsfenster(*this, dienste, 9), p(zustand), schritte(schritte) {
     setObjectName("Form9");
     // No control box, no minimise or maximise button, not in the task bar; the desktop's close

@@ -28,7 +28,7 @@ class QListWidget;
 namespace velorin::patients::ui {
 
 class Form21;
-class KarteiSchritte;
+class KarteiUmfeld;
 
 class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster {
     Q_OBJECT
@@ -47,7 +47,7 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
 
     // Made hidden with the program's windows; registers with the window layout (its font set,
     // F3, the resize rule).
-    Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiSchritte& schritte);
+    Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld& schritte);
     ~Form9() override;
 
     // The load step: the notes shown, the patient file opened exclusively on its first card.
@@ -164,7 +164,7 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     void hauptfensterZeigen() override;
 
     Zustand p;
-    KarteiSchritte& schritte;
+    KarteiUmfeld& schritte;
     platform::BoundWidgets* bindung_;
     QSize entwurf_; // the designed inside, in pixels
     int sanduhrTiefe_ = 0;

@@ -42,7 +42,7 @@ QFont schrift(const char* name, double groesse, bool fett = false) {
 
 } // namespace
 
-Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptfensterSchritte& schritte)
+Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptUmfeld& schritte)
     : gui::Arbeitsfenster(*this, dienste, 8), common(common), schritte(schritte) {
     setObjectName("Form8");
     // No control box, no minimise or maximise button, not in the task bar.

@@ -151,7 +151,7 @@ class MengenPruefung : public QValidator {
 } // namespace
 
 Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
-             RezeptmaskenSchritte& maskenSchritte, RezeptfensterSchritte& schritte)
+             RezeptmaskenSchritte& maskenSchritte, RezeptUmfeld& schritte)
     : gui::Arbeitsfenster(*this, dienste, 6), z(std::move(zustand)), maskenSchritte(maskenSchritte),
       schritte(schritte) {
     setObjectName("Form6");

@@ -33,7 +33,7 @@ template <class Base> class KeyControl;
 
 namespace velorin::recipe::ui {
 
-class RezeptfensterSchritte;
+class RezeptUmfeld;
 
 // What the list and recipe screen works on. The record store is made at each use, on the
 // card and picker in force then.
@@ -53,7 +53,7 @@ class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
     Form6(Form6Zustand zustand, gui::Fensterdienste& dienste, RezeptmaskenSchritte& maskenSchritte,
-          RezeptfensterSchritte& schritte);
+          RezeptUmfeld& schritte);
     ~Form6() override;
 
     // The window's rules, made for each event.
@@ -130,7 +130,7 @@ class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView
 
     Form6Zustand z;
     RezeptmaskenSchritte& maskenSchritte;
-    RezeptfensterSchritte& schritte;
+    RezeptUmfeld& schritte;
     platform::Label* Label4; // the status line
     platform::Label* Label5; // the frame behind lists and commands
     platform::SSCommand* Command1;

@@ -1,6 +1,6 @@
-// What the list and recipe screen and the alcohol mixer do to the windows around them beyond
-// the list screen's own steps (recipe::RezeptmaskenSchritte) and the services of every work
-// window. The window registry carries them out.
+// What the list and recipe screen and the alcohol mixer need of the windows of other folders
+// beyond the list screen's own steps (recipe::RezeptmaskenSchritte) and the services of every
+// work window. gui/main implements it where the program is put together.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@ struct PanelFarben;
 
 namespace velorin::recipe::ui {
 
-class RezeptfensterSchritte {
+class RezeptUmfeld {
   public:
     // The printer choice: whether it is on screen, and hidden when it is.
     virtual bool druckerwahlSichtbar() const = 0;
@@ -33,7 +33,7 @@ class RezeptfensterSchritte {
     virtual void nachArtwechsel() = 0;
 
   protected:
-    ~RezeptfensterSchritte() = default;
+    ~RezeptUmfeld() = default;
 };
 
 } // namespace velorin::recipe::ui

@@ -79,7 +79,7 @@ class Form3Test : public QObject {
         QVERIFY(k.entworfen(k.form3.knopf(14), QRect(10665, 0, 1185, 315)));
         // The drug mask's grid puts the rows at pixels of the page (15 twips each), as the
         // mask is chosen for the window's size.
-        k.u.windows.kartenmaskeWaehlen();
+        k.u.windows.programmschritte().kartenmaskeWaehlen();
         const auto pixel = [&](int px) {
             return platform::twipsToPixels(px * 15, k.form3.logicalDpiY());
         };
@@ -135,7 +135,7 @@ class Form3Test : public QObject {
                 // No NUTRIMENTE library is built: the mask alone on the drug card.
                 QVERIFY(k.zeigen(m.kind, "b", m.tcm, m.familie));
                 k.u.program.db.NUT_OPTION = 1;
-                k.u.windows.kartenmaskeWaehlen();
+                k.u.windows.programmschritte().kartenmaskeWaehlen();
                 k.u.program.db.NUT_OPTION = 0;
             }
             QCOMPARE(k.label(1), QString::fromUtf8(m.label1));
@@ -143,7 +143,7 @@ class Form3Test : public QObject {
         }
         k.u.program.options.LABEL_RAHMEN = 1;
         QVERIFY(k.zeigen(2, "b", 0, 0));
-        k.u.windows.kartenmaskeWaehlen();
+        k.u.windows.programmschritte().kartenmaskeWaehlen();
         QCOMPARE(k.form3.label(1)->borderStyle(), int(platform::kBorderSingle));
         QCOMPARE(k.form3.label(1)->height(), 21);
         QVERIFY(test::artefaktSpeichern(k.form3, "form3_rezeptur_gerahmt.png"));
@@ -240,7 +240,7 @@ class Form3Test : public QObject {
         QVERIFY(k.zeigen(store::kDrogen, "bal"));
         k.u.program.db.NAME_GEAENDERT = 1;
         platform::MessageBoxResponder antwort({store::kNo});
-        k.u.windows.fensterSchliessen();
+        k.u.windows.programmschritte().fensterSchliessen();
         QTRY_VERIFY(antwort.done());
         QCOMPARE(antwort.shown().at(0).text,
                  QString::fromUtf8("Die Drogenbezeichnung wurde geändert - 'Baldrian' als neuen "

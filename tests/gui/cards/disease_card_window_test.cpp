@@ -95,7 +95,7 @@ class Form18Test : public QObject {
         QCOMPARE(f.Label[1]->borderStyle(), int(platform::kBorderNone));
         // The framed style makes all nine opaque and framed.
         d.u.program.options.LABEL_RAHMEN = 1;
-        d.u.windows.farbschemaSetzen();
+        d.u.windows.programmschritte().farbschemaSetzen();
         for (std::size_t k = 1; k <= 9; ++k) {
             QCOMPARE(f.Label[k]->backStyle(), int(platform::kOpaque));
             QCOMPARE(f.Label[k]->borderStyle(), int(platform::kBorderSingle));
@@ -190,7 +190,7 @@ class Form18Test : public QObject {
         QVERIFY(d.krankheitOeffnen("gast"));
         db.TEXT_GEAENDERT = 1;
         platform::MessageBoxResponder responder({store::kNo});
-        d.u.windows.fensterSchliessen();
+        d.u.windows.programmschritte().fensterSchliessen();
         QTRY_VERIFY(responder.done());
         QVERIFY(!d.form18.isVisible());
     }

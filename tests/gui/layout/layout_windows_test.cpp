@@ -48,8 +48,8 @@ struct Lauf {
 
     // The search screen and the symptom lists as "&Repertorium" shows them.
     void sucheZeigen() {
-        windows.symptomfensterZeigen();
-        windows.suchmaskeZeigen();
+        windows.programmschritte().symptomfensterZeigen();
+        windows.programmschritte().suchmaskeZeigen();
         QVERIFY(QTest::qWaitForWindowExposed(&form7()));
     }
 

@@ -414,7 +414,7 @@ class Form11Test : public QObject {
     // size.
     void resizeRuleAndF3() {
         layout::FORMEN_MASS_WERTE(u->program.layout);
-        u->windows.standardGroessenSetzen();
+        u->windows.programmschritte().standardGroessenSetzen();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const auto pixel = [this](double breite, double hoehe) {
@@ -450,7 +450,7 @@ class Form11Test : public QObject {
 
     // The colour scheme greys the window and its list.
     void colourScheme() {
-        u->windows.farbschemaSetzen();
+        u->windows.programmschritte().farbschemaSetzen();
         QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(liste()->palette().color(QPalette::Base), QColor(192, 192, 192));
         QCOMPARE(liste()->palette().color(QPalette::Text), QColor(0, 0, 128));

@@ -66,7 +66,7 @@ struct Listen : test::Umgebung {
     // The search screen with the symptom lists beside it.
     void zeigen() {
         form5.show();
-        windows.symptomfensterZeigen();
+        windows.programmschritte().symptomfensterZeigen();
         QVERIFY(QTest::qWaitForWindowExposed(&form7));
     }
 
@@ -167,7 +167,7 @@ class Form7Test : public QObject {
         QCOMPARE(f.List1->font().pointSizeF(), 9.0);
         QCOMPARE(f.List2->palette().color(QPalette::Base), QColor(224, 224, 224));
         QCOMPARE(f.List2->palette().color(QPalette::Text), QColor(0, 0, 0));
-        u.windows.familienTitelSetzen(
+        u.windows.programmschritte().familienTitelSetzen(
             store::FENSTER_TITEL_FAMILIE(store::dbSet(u.program.db), app::PROGRAMM_VERSION));
         QCOMPARE(f.windowTitle(),
                  QString(37, ' ') + "Indikations- und Symptom- bzw. Stichwortlisten");
@@ -278,7 +278,7 @@ class Form7Test : public QObject {
     void listsDisabledWhileTheWindowSpringsBack() {
         Listen u;
         layout::FORMEN_MASS_WERTE(u.program.layout);
-        u.windows.standardGroessenSetzen();
+        u.windows.programmschritte().standardGroessenSetzen();
         u.laden({"KATER"}, {"weite Pupillen"});
         u.zeigen();
         Form7& f = u.form7;
@@ -360,7 +360,7 @@ class Form7Test : public QObject {
         QCOMPARE(s.REPERT_BEGRIFF[1], "HOHES FIEBER");
         QCOMPARE(s.REPERT_BEGRIFF[2], "klopfende Kopfschmerzen");
 
-        u.windows.farbschemaSetzen();
+        u.windows.programmschritte().farbschemaSetzen();
         test::artefaktSpeichern(f, "form7.png");
     }
 
@@ -408,7 +408,7 @@ class Form7Test : public QObject {
         QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(!popup.isVisible());
         QTest::mouseClick(f.List2->viewport(), Qt::RightButton, {}, anderer);
-        u.windows.stichwortPopupVerbergen();
+        u.windows.programmschritte().stichwortPopupVerbergen();
         QVERIFY(!popup.isVisible());
     }
 
@@ -451,19 +451,19 @@ class Form7Test : public QObject {
         u.laden({"KATER"}, {"weite Pupillen"});
         Form7& f = u.form7;
         f.setText1("KATER");
-        u.windows.symptomfensterZeigen();
+        u.windows.programmschritte().symptomfensterZeigen();
         QVERIFY(f.isVisible());
         QCOMPARE(f.Text1->text(), "");
         f.setText1("KATER");
-        u.windows.symptomfensterZeigen(); // already shown: Text1 stays
+        u.windows.programmschritte().symptomfensterZeigen(); // already shown: Text1 stays
         QCOMPARE(f.Text1->text(), "KATER");
-        u.windows.symptomSuchfeldLeeren();
+        u.windows.programmschritte().symptomSuchfeldLeeren();
         QCOMPARE(f.Text1->text(), "");
-        u.windows.symptomlistenVerbergen();
+        u.windows.programmschritte().symptomlistenVerbergen();
         QVERIFY(!f.List1->isVisible() && !f.List2->isVisible());
-        u.windows.symptomlistenZeigen();
+        u.windows.programmschritte().symptomlistenZeigen();
         QVERIFY(f.List1->isVisible() && f.List2->isVisible());
-        u.windows.farbschemaSetzen();
+        u.windows.programmschritte().farbschemaSetzen();
         QCOMPARE(f.List1->palette().color(QPalette::Text), QColor(0, 0, 128));
         u.windows.suchfensterVerbergen();
         QVERIFY(!f.isVisible());
@@ -476,7 +476,7 @@ class Form7Test : public QObject {
     void dockingSizesAndFonts() {
         Listen u;
         layout::FORMEN_MASS_WERTE(u.program.layout);
-        u.windows.standardGroessenSetzen();
+        u.windows.programmschritte().standardGroessenSetzen();
         u.zeigen();
         Form7& f = u.form7;
         const layout::LayoutState& l = u.program.layout;
