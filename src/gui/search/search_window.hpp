@@ -67,6 +67,9 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskeView {
     // The window's rules, made for each event.
     Suchmaske maske();
 
+    // A button or panel as designed.
+    struct Entwurf;
+
     // The load step.
     void Form_Load();
 
@@ -124,7 +127,15 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskeView {
   private:
     class Nachbarn;
 
+    // The controls in their order on the window: the frames and the status line, the top
+    // buttons, the term boxes, the panels and list buttons, the progress bar, the bottom
+    // buttons.
     void steuerelementeBauen();
+    void rahmenBauen();
+    void steuerBauen(const Entwurf& e);
+    void suchfelderBauen();
+    // A control named and placed at its design place (twips).
+    void platz(QWidget* w, const char* name, const QRectF& ort);
     void panelVerbinden(platform::SSPanel* panel);
     // A click on a button or panel.
     void klick(Steuer steuer);

@@ -356,7 +356,7 @@ bool Form7::popupSichtbar() const {
 }
 
 void Form7::popupText(const std::string& text, bool zeigen) {
-    popup.setText(store::cp1252ToUtf8(text));
+    popup.setText(text);
     if (!zeigen) return;
     popup.show();
     popup.raise();
