@@ -161,7 +161,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       kartenschritte_(std::make_unique<cards::ui::Kartenschritte>(program.db, *this)),
       updateschritte_(std::make_unique<maintenance::ui::Updateschritte>()),
       rechnungsschritte_(std::make_unique<billing::ui::Rechnungsschritte>(*this)),
-      suchUmschaltung_(std::make_unique<SearchScreenSwitching>(program, schaltFenster())),
+      suchUmschaltung_(std::make_unique<Switching>(program, schaltFenster())),
+      suchschritte_(std::make_unique<search::ui::Suchschritte>(*this)),
       form23_(std::make_unique<Form23>()),
       form1_(std::make_unique<Form1>(
           program, Hauptfensterschritte{*this, *this, *this, schaltFenster(), *this},
@@ -175,11 +176,12 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
                                    program.keywordLists},
-          *this, *this, *form22_)),
+          *this, *form22_)),
       form5_(std::make_unique<search::ui::Form5>(
           search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
                                    program.composer, [&program] { return program.records(); }},
-          *this, search::ui::Form5Schritte{*kartenschritte_, *suchUmschaltung_, *this, *this})),
+          *this,
+          search::ui::Form5Schritte{*kartenschritte_, *suchUmschaltung_, *this, *suchschritte_})),
       form6_(std::make_unique<recipe::ui::Form6>(
           recipe::ui::Form6Zustand{
               program.rezept, program.search, program.workLines, program.options, program.common,
@@ -260,7 +262,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
         form11_->pdfGeschrieben(QString::fromStdString(datei));
     });
     // The search screen and the symptom lists beside it: docked, marks and term boxes.
-    form5_->setNachbarn(form7_.get(), form22_.get(), [this] { form7_->andocken(); });
+    suchschritte_->verbinden(*form5_, *form7_, *form22_);
     form5_->setMarkierteListen(&form7_->listen());
     form7_->setSuchmaske(form5_.get());
     // A recipe read whose complex test changes its answer chooses the card mask again.
@@ -289,7 +291,7 @@ SchaltFenster Windows::schaltFenster() {
     return {*kartenschritte_, *updateschritte_, *this};
 }
 
-search::SearchScreenView& Windows::suchmaske() const {
+search::SuchlaufFenster& Windows::suchmaske() const {
     return *form5_;
 }
 
@@ -709,8 +711,8 @@ void Windows::MERKLISTE_ZEIGEN() {
         .MERKLISTE_ZEIGEN(*p.composer);
 }
 
-void Windows::listenmaskeOeffnen() {
-    if (!form6_->bearbeiten()) form5_->text1Fokus();
+bool Windows::listenmaskeBearbeiten() {
+    return form6_->bearbeiten();
 }
 
 void Windows::karteiZeigen() {

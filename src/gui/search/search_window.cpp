@@ -4,7 +4,7 @@
 #include "app/switching_steps.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/search/search_steps.hpp"
+#include "gui/search/search_step_runner.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
@@ -60,37 +60,9 @@ using platform::einpassen;
 
 } // namespace
 
-// The windows a search run shows and hides: the symptom lists and the keyword popup, while
-// they are there, and the list screen's name list.
-class Form5::Nachbarn : public SearchWindowsView {
-  public:
-    bool form7Sichtbar() const override { return form7 && form7->isVisible(); }
-    void form7Zeigen() override {
-        if (!form7) return;
-        form7->show();
-        form7->raise();
-    }
-    void form7Verbergen() override {
-        if (form7) form7->hide();
-    }
-    bool form22Sichtbar() const override { return form22 && form22->isVisible(); }
-    void form22Verbergen() override {
-        if (form22) form22->hide();
-    }
-    void MERKLISTE_ZEIGEN() override {
-        if (merkliste) merkliste();
-    }
-
-    QPointer<QWidget> form7;
-    std::function<void()> merkliste;
-    QPointer<QWidget> form22;
-};
-
 Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte schritte)
-    : gui::Arbeitsfenster(*this, dienste, 5), z(std::move(zustand)), schritte(schritte),
-      nachbarn_(std::make_unique<Nachbarn>()) {
+    : gui::Arbeitsfenster(*this, dienste, 5), z(std::move(zustand)), schritte(schritte) {
     setObjectName("Form5");
-    nachbarn_->merkliste = [&fenster = schritte.fenster] { fenster.merklisteZeigen(); };
     // No minimise or maximise button and no control box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     faerben(this, kHellgrau, kNavy);
@@ -109,8 +81,9 @@ Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte s
 Form5::~Form5() = default;
 
 Suchmaske Form5::maske() {
-    return Suchmaske(z.search, z.records(), z.options, schritte.suche, schritte.umschaltung, *this,
-                     *karte_, *nachbarn_, listen_);
+    return Suchmaske(z.search, z.records(), z.options,
+                     {*this, *karte_, schritte.fenster, schritte.suche, listen_},
+                     schritte.umschaltung);
 }
 
 // A button or panel as designed: its place (twips), its caption and its font.
@@ -316,14 +289,7 @@ void Form5::Form_Load() {
     maske().Form_Load();
 }
 
-void Form5::setNachbarn(QWidget* form7, QWidget* form22, std::function<void()> andocken) {
-    nachbarn_->form7 = form7;
-    nachbarn_->form22 = form22;
-    andocken_ = std::move(andocken);
-    this->andocken();
-}
-
-void Form5::setKarte(HitCardView* karte) {
+void Form5::setKarte(TrefferkartenFenster* karte) {
     karte_ = karte ? karte : &keineKarte_;
 }
 
@@ -346,7 +312,7 @@ void Form5::familieBeschriften(const app::SearchScreenCaptions& c,
     }
 }
 
-// --- SearchScreenView ---
+// --- SuchlaufFenster ---
 
 void Form5::setSuchfeld(int n, const std::string& t) {
     if (n < 1 || n > BEGRIFF_SLOTS) return;
@@ -407,7 +373,7 @@ void Form5::text1Fokus() {
     suchfeldFokus(1);
 }
 
-// --- RepertorisationView ---
+// --- RepertorisationsFenster ---
 
 void Form5::sanduhr(bool an) {
     sanduhr_.sanduhr(an);
@@ -427,7 +393,7 @@ void Form5::listenPlatzLoeschen() {
     z.composer->setText1("");
 }
 
-// --- SuchmaskeView ---
+// --- SuchmaskenFenster ---
 
 std::string Form5::suchfeld(int n) const {
     if (n < 1 || n > BEGRIFF_SLOTS) return {};
@@ -459,8 +425,8 @@ void Form5::setKnopfFarbe(Knopf welcher, std::uint32_t farbe) {
 
 void Form5::verlassen() {
     schritte.umschalten.kartenVerbergen();
-    nachbarn_->form22Verbergen();
-    nachbarn_->form7Verbergen();
+    schritte.fenster.form22Verbergen();
+    schritte.fenster.form7Verbergen();
     hide();
     dienste.hauptfensterZeigen();
 }
@@ -617,7 +583,7 @@ void Form5::hideEvent(QHideEvent* event) {
 }
 
 void Form5::andocken() {
-    if (andocken_) andocken_();
+    schritte.fenster.symptomlistenAndocken();
 }
 
 } // namespace velorin::search::ui
