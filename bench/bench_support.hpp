@@ -125,7 +125,7 @@ class StilleDienste : public store::MessageSink, public store::Sound, public sto
 };
 
 // The same with a main-window progress line that shows nothing.
-class StilleMitZeile : public StilleDienste, public search::ProgressLineView {
+class StilleMitZeile : public StilleDienste, public search::FortschrittszeilenFenster {
   public:
     void label2Text(const std::string&) override {}
     void label2Sichtbar(bool) override {}

@@ -22,10 +22,10 @@
 namespace velorin::bench {
 
 class StilleSuche : public StilleDienste,
-                    public search::SearchScreenView,
+                    public search::SuchlaufFenster,
                     public search::KeineKarte,
-                    public search::SearchWindowsView,
-                    public search::RepertorisationView {
+                    public search::SuchlaufSchritte,
+                    public search::RepertorisationsFenster {
   public:
     void setSuchfeld(int, const std::string&) override {}
     void setStatusText(const std::string&) override {}

@@ -1310,7 +1310,7 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
 }
 
 // The progress line of a program without windows: shows nothing.
-class OhneFortschritt : public velorin::search::ProgressLineView {
+class OhneFortschritt : public velorin::search::FortschrittszeilenFenster {
   public:
     void label2Text(const std::string&) override {}
     void label2Sichtbar(bool) override {}

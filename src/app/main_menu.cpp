@@ -115,12 +115,12 @@ void MainMenu::info() {
     menue.aboutVerbergen();
 }
 
-void MainMenu::sortieren(std::int16_t kind, search::ProgressLineView& label2) {
+void MainMenu::sortieren(std::int16_t kind, search::FortschrittszeilenFenster& label2) {
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
         .sortieren(kind);
 }
 
-void MainMenu::indexReorganisieren(std::int16_t kind, search::ProgressLineView& label2) {
+void MainMenu::indexReorganisieren(std::int16_t kind, search::FortschrittszeilenFenster& label2) {
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
         .indexReorganisieren(kind);
 }

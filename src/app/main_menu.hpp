@@ -9,7 +9,7 @@
 #include <cstdint>
 
 namespace velorin::search {
-class ProgressLineView;
+class FortschrittszeilenFenster;
 }
 
 namespace velorin::app {
@@ -45,8 +45,8 @@ class MainMenu {
     void info();
     // The Toolbox's "&Sortieren der Datenbanken" and "&Index-Reorganisation" commands of a
     // kind, their progress shown in the main window's progress line.
-    void sortieren(std::int16_t kind, search::ProgressLineView& label2);
-    void indexReorganisieren(std::int16_t kind, search::ProgressLineView& label2);
+    void sortieren(std::int16_t kind, search::FortschrittszeilenFenster& label2);
+    void indexReorganisieren(std::int16_t kind, search::FortschrittszeilenFenster& label2);
 
   private:
     void artOeffnen(std::int16_t kind);

@@ -21,7 +21,9 @@ enum class SwitchCaller { Picker, Page1, Page2, SearchScreen };
 // The update window's set panels: SSPanel17 stands for side 0, SSPanel18 for side 1.
 enum class SetPanel { SSPanel17 = 0, SSPanel18 = 1 };
 
-class Switching {
+// The sequences run on the program; the search screen's switches (the set switch of its
+// set-switch button, a kind panel) go through them too.
+class Switching : public search::SearchSwitching {
   public:
     Switching(Program& program, SchaltFenster fenster) : p(program), fenster(fenster) {}
 
@@ -34,7 +36,7 @@ class Switching {
     // Sequence B: open the kind last searched for searching (main menu), and the search
     // screen's kind panels; false when the card kept its edits and the kind stays.
     void sucheOeffnen();
-    bool suchArtWaehlen(std::int16_t kind);
+    bool suchArtWaehlen(std::int16_t kind) override;
 
     // Sequence C from the record card: look the marked text up in kind t. The caller's
     // messages for an empty mark and for a name not found. Returns true when found.
@@ -46,8 +48,10 @@ class Switching {
     // The card's first button while a looked-up record is shown: back to the record before.
     void vollinfoZurueck();
 
-    // Sequence D, run by the set-switch button of a record screen.
+    // Sequence D, run by the set-switch button of a record screen; without a caller, by the
+    // search screen's.
     void satzWechsel(SwitchCaller caller);
+    void satzWechsel() override { satzWechsel(SwitchCaller::SearchScreen); }
 
     // Sequence E: SCHALT_AYUR to side 0, SCHALT_TCM to side 1. False when the switch was
     // refused or stopped before the new set took effect.
@@ -74,20 +78,6 @@ class Switching {
     void stichwortListen(std::int16_t kind);
     void namenlisteFuellen();
 
-    Program& p;
-    SchaltFenster fenster;
-};
-
-// The search screen's switches, carried out by the sequences above.
-class SearchScreenSwitching : public search::SearchSwitching {
-  public:
-    SearchScreenSwitching(Program& program, SchaltFenster fenster) : p(program), fenster(fenster) {}
-    void satzWechsel() override { Switching(p, fenster).satzWechsel(SwitchCaller::SearchScreen); }
-    bool suchArtWaehlen(std::int16_t kind) override {
-        return Switching(p, fenster).suchArtWaehlen(kind);
-    }
-
-  private:
     Program& p;
     SchaltFenster fenster;
 };

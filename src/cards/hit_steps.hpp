@@ -10,7 +10,7 @@
 #include <string>
 
 namespace velorin::search {
-class HitCardView;
+class TrefferkartenFenster;
 class SearchRun;
 struct SearchState;
 } // namespace velorin::search
@@ -31,7 +31,7 @@ struct Kartenumfeld {
     search::SearchState& search;
     search::SearchRun& lauf;
     KartenFenster& fenster;
-    search::HitCardView& karte;
+    search::TrefferkartenFenster& karte;
     CardPage& seite1;
     CardPage& seite2;
     KartenSchritte& schritte;

@@ -56,7 +56,7 @@ std::string indexLabel(std::int16_t kind, store::DbSet set);
 class DatabaseSort {
   public:
     DatabaseSort(store::Common& common, store::Database& db, search::WorkLines& lines,
-                 search::ProgressLineView& label2, FileOperations& ops)
+                 search::FortschrittszeilenFenster& label2, FileOperations& ops)
         : common(common), db(db), lines(lines), label2(label2), ops(ops) {}
 
     // mDrogenSort, mRezeptSort, mArzneiSort: clears the abort flag; while the busy guard is
@@ -83,7 +83,7 @@ class DatabaseSort {
     store::Common& common;
     store::Database& db;
     search::WorkLines& lines;
-    search::ProgressLineView& label2;
+    search::FortschrittszeilenFenster& label2;
     FileOperations& ops;
 };
 

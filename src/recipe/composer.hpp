@@ -24,7 +24,7 @@ class Druck;
 namespace velorin::search {
 struct SearchState;
 struct WorkLines;
-class HitCardView;
+class TrefferkartenFenster;
 } // namespace velorin::search
 namespace velorin::settings {
 struct Options;
@@ -153,7 +153,7 @@ struct RezeptmaskeTeile {
     store::RecordStore records;
     const settings::Options& options;
     RezeptmaskenSchritte& schritte;
-    search::HitCardView& karte;
+    search::TrefferkartenFenster& karte;
     ArtWechsel& wechsel;
     print::Druck* druck = nullptr; // none: "&Drucken" prints nothing
     std::string programmTitel;

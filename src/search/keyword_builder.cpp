@@ -83,7 +83,7 @@ std::string zahlText(int n) {
 
 // The compaction's progress: shown when start lies just before end or the counter has
 // reached kBusySchritt, which then starts again.
-void BUSY(int anf, int kaz, int& zaehler, ProgressLineView& label2) {
+void BUSY(int anf, int kaz, int& zaehler, FortschrittszeilenFenster& label2) {
     if (anf == kaz - 1 || zaehler >= kBusySchritt) {
         label2.label2Text(" Prüfe von Satz " + zahlText(anf) + "  bis " + zahlText(kaz) + "  ");
         zaehler = 0;
@@ -324,7 +324,7 @@ void KeywordBuilder::laden(const Plan& plan) {
 }
 
 void SPACE_ANALYSE(WorkLines& lines, std::size_t breite, store::Common& common,
-                   ProgressLineView& label2) {
+                   FortschrittszeilenFenster& label2) {
     auto& z = lines.SORTIER_ZEILEN;
     // Of a run of equal neighbours the last stays; the line behind ZZ is always empty.
     for (int i = 1; i <= lines.ZZ; ++i) {
@@ -353,11 +353,13 @@ void SPACE_ANALYSE(WorkLines& lines, std::size_t breite, store::Common& common,
     lines.ZZ = static_cast<std::int16_t>(ende);
 }
 
-void SPACE_ANALYSE_INDI(WorkLines& lines, store::Common& common, ProgressLineView& label2) {
+void SPACE_ANALYSE_INDI(WorkLines& lines, store::Common& common,
+                        FortschrittszeilenFenster& label2) {
     SPACE_ANALYSE(lines, INDI_BREITE, common, label2);
 }
 
-void SPACE_ANALYSE_SYMP(WorkLines& lines, store::Common& common, ProgressLineView& label2) {
+void SPACE_ANALYSE_SYMP(WorkLines& lines, store::Common& common,
+                        FortschrittszeilenFenster& label2) {
     SPACE_ANALYSE(lines, SYMP_BREITE, common, label2);
 }
 

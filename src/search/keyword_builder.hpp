@@ -31,9 +31,9 @@ struct Database;
 namespace velorin::search {
 
 // The main window's progress line Form1.Label2 and its mouse pointer. Texts are UTF-8.
-class ProgressLineView : public store::BusyPointer {
+class FortschrittszeilenFenster : public store::BusyPointer {
   public:
-    virtual ~ProgressLineView() = default;
+    virtual ~FortschrittszeilenFenster() = default;
     virtual void label2Text(const std::string& caption) = 0;
     virtual void label2Sichtbar(bool visible) = 0;
     // Centred, or left-aligned.
@@ -47,7 +47,7 @@ class KeywordBuilder {
   public:
     KeywordBuilder(store::Common& common, const store::Database& db,
                    const settings::Options& options, WorkLines& lines, KeywordLists& lists,
-                   ProgressLineView& label2)
+                   FortschrittszeilenFenster& label2)
         : common(common), db(db), options(options), lines(lines), lists(lists), label2(label2) {}
 
     // The menu command mIndiAkt: clears the abort flag; while the busy guard is set it only
@@ -96,7 +96,7 @@ class KeywordBuilder {
     const settings::Options& options;
     WorkLines& lines;
     KeywordLists& lists;
-    ProgressLineView& label2;
+    FortschrittszeilenFenster& label2;
     bool vorratSammeln = false; // while SUCH_INDEX runs the builders in their order
     // The files written while SUCH_INDEX runs, whose folders it flushes once at its end.
     std::vector<std::string> ohneOrdnerSicherung;
@@ -110,8 +110,8 @@ class KeywordBuilder {
 // removal and when start comes just before end; each removal yields. Esc set before a line
 // is looked at ends the work there, with ZZ as it was.
 void SPACE_ANALYSE(WorkLines& lines, std::size_t breite, store::Common& common,
-                   ProgressLineView& label2);
-void SPACE_ANALYSE_INDI(WorkLines& lines, store::Common& common, ProgressLineView& label2);
-void SPACE_ANALYSE_SYMP(WorkLines& lines, store::Common& common, ProgressLineView& label2);
+                   FortschrittszeilenFenster& label2);
+void SPACE_ANALYSE_INDI(WorkLines& lines, store::Common& common, FortschrittszeilenFenster& label2);
+void SPACE_ANALYSE_SYMP(WorkLines& lines, store::Common& common, FortschrittszeilenFenster& label2);
 
 } // namespace velorin::search

@@ -51,9 +51,9 @@ void stichwortSatzAnhaengen(std::string& datei, std::string_view stichwort, std:
 std::vector<std::string> stichworteLesen(const std::string& pfad, Stichwortart art);
 
 // The two lists as the symptom-list window shows them. Keywords are Windows-1252 bytes.
-class KeywordListsView {
+class StichwortlistenFenster {
   public:
-    virtual ~KeywordListsView() = default;
+    virtual ~StichwortlistenFenster() = default;
     // Empties the list of the kind of keyword and fills it with the keywords given, in file
     // order (the window sorts them itself).
     virtual void listeFuellen(Stichwortart art, std::vector<std::string> stichworte) = 0;
@@ -63,7 +63,7 @@ class KeywordListsView {
 };
 
 // The lists held in memory until the symptom-list window is plugged in.
-class MemoryKeywordLists : public KeywordListsView {
+class MemoryKeywordLists : public StichwortlistenFenster {
   public:
     void listeFuellen(Stichwortart art, std::vector<std::string> stichworte) override;
     void repertorisationGrau() override { command7Grau = true; }
@@ -77,7 +77,7 @@ class MemoryKeywordLists : public KeywordListsView {
 struct KeywordLists {
     std::string IndikatBank; // the keyword file the last loader or builder opened
     MemoryKeywordLists memory;
-    KeywordListsView* view = &memory;
+    StichwortlistenFenster* view = &memory;
 };
 
 // Loads the keyword file of a kind (1 to 3) of the active set into its list; the indication

@@ -24,9 +24,9 @@ inline constexpr std::int16_t kHilfzahlGrenze = 12;
 
 // What the repertorisation drives beyond the term boxes, status line and captions of the
 // search screen.
-class RepertorisationView : public store::BusyPointer {
+class RepertorisationsFenster : public store::BusyPointer {
   public:
-    virtual ~RepertorisationView() = default;
+    virtual ~RepertorisationsFenster() = default;
 
     // The search screen's ProgressBar1, shown while the runs execute.
     virtual void setFortschrittSichtbar(bool sichtbar) = 0;
@@ -49,8 +49,9 @@ class Repertorisation {
         JeBegriff,
     };
 
-    Repertorisation(SearchState& state, store::RecordStore records, SearchScreenView& screen,
-                    HitCardView& card, SearchWindowsView& windows, RepertorisationView& view)
+    Repertorisation(SearchState& state, store::RecordStore records, SuchlaufFenster& screen,
+                    TrefferkartenFenster& card, SuchlaufSchritte& windows,
+                    RepertorisationsFenster& view)
         : s(state), records(records), screen(screen), card(card), windows(windows), view(view) {}
 
     // The "&Repertorisation" button (the search screen's Command7): a beep while busy;
@@ -83,10 +84,10 @@ class Repertorisation {
 
     SearchState& s;
     store::RecordStore records;
-    SearchScreenView& screen;
-    HitCardView& card;
-    SearchWindowsView& windows;
-    RepertorisationView& view;
+    SuchlaufFenster& screen;
+    TrefferkartenFenster& card;
+    SuchlaufSchritte& windows;
+    RepertorisationsFenster& view;
 };
 
 } // namespace velorin::search

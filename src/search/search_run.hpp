@@ -12,8 +12,8 @@ namespace velorin::search {
 
 class SearchRun {
   public:
-    SearchRun(SearchState& state, store::RecordStore records, SearchScreenView& screen,
-              HitCardView& card, SearchWindowsView& windows)
+    SearchRun(SearchState& state, store::RecordStore records, SuchlaufFenster& screen,
+              TrefferkartenFenster& card, SuchlaufSchritte& windows)
         : s(state), records(records), screen(screen), card(card), windows(windows) {}
 
     // One run. Holds the busy guard while it runs, yields after every record and stops
@@ -49,9 +49,9 @@ class SearchRun {
 
     SearchState& s;
     store::RecordStore records;
-    SearchScreenView& screen;
-    HitCardView& card;
-    SearchWindowsView& windows;
+    SuchlaufFenster& screen;
+    TrefferkartenFenster& card;
+    SuchlaufSchritte& windows;
 };
 
 } // namespace velorin::search

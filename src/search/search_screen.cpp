@@ -178,14 +178,14 @@ ModusKnoepfe modusKnoepfe(std::int16_t schnellsuche) {
     return {"&Suchen", "&Schnellsuche"};
 }
 
-void modusUmschalten(SearchState& s, SearchScreenView& screen) {
+void modusUmschalten(SearchState& s, SuchlaufFenster& screen) {
     s.SCHNELLSUCHE = s.SCHNELLSUCHE == 1 ? 0 : 1;
     const ModusKnoepfe k = modusKnoepfe(s.SCHNELLSUCHE);
     screen.setCommand2Caption(k.Command2);
     screen.setCommand6Caption(k.Command6);
 }
 
-void tasteUnten(SearchState& s, store::Common& common, SearchScreenView& screen, Taste taste) {
+void tasteUnten(SearchState& s, store::Common& common, SuchlaufFenster& screen, Taste taste) {
     if (taste == Taste::F2 && s.REPERT_LAEUFT == 1) {
         common.sound->beep();
         return;
@@ -281,7 +281,7 @@ std::string trefferText(const store::Database& db) {
            std::to_string(db.SATZ_NR);
 }
 
-bool eintragUebernehmen(SearchState& s, SearchScreenView& screen, std::string_view eintrag) {
+bool eintragUebernehmen(SearchState& s, SuchlaufFenster& screen, std::string_view eintrag) {
     const int n = s.AKTIV_SUCHFELD;
     if (!giltFeld(n)) return false;
     std::string& slot = s.SUCH_BEGRIFF[static_cast<std::size_t>(n)];
@@ -290,8 +290,7 @@ bool eintragUebernehmen(SearchState& s, SearchScreenView& screen, std::string_vi
     return true;
 }
 
-int uebernehmen(SearchState& s, SearchScreenView& screen,
-                const std::vector<std::string>& markiert) {
+int uebernehmen(SearchState& s, SuchlaufFenster& screen, const std::vector<std::string>& markiert) {
     int n = 0;
     for (const std::string& eintrag : markiert) {
         if (n > kRepertBegriffeMax) break;
@@ -323,7 +322,7 @@ void Suchmaske::Form_Load() {
 }
 
 void Suchmaske::umschalterGruen() {
-    view.setKnopfFarbe(SuchmaskeView::Knopf::Command5, umschalterFarbe(db.DB_ART));
+    view.setKnopfFarbe(SuchmaskenFenster::Knopf::Command5, umschalterFarbe(db.DB_ART));
 }
 
 void Suchmaske::artPanelsZeigen() {
@@ -441,7 +440,7 @@ void Suchmaske::repertorisation() {
 void Suchmaske::demarkieren() {
     if (common.BESCHAEFTIGT) return;
     if (listen) listen->markierungenLoeschen();
-    view.setKnopfFarbe(SuchmaskeView::Knopf::Command7, kGrau);
+    view.setKnopfFarbe(SuchmaskenFenster::Knopf::Command7, kGrau);
     view.text1Fokus();
 }
 
@@ -524,7 +523,7 @@ void Suchmaske::feldGeaendert(int n, const std::string& text) {
     if (!giltFeld(n)) return;
     search.SUCH_BEGRIFF[static_cast<std::size_t>(n)] = text;
     search.SUCHE_ERFOLGLOS = 0;
-    if (n == 1) view.setKnopfFarbe(SuchmaskeView::Knopf::Command2, suchenFarbe(text));
+    if (n == 1) view.setKnopfFarbe(SuchmaskenFenster::Knopf::Command2, suchenFarbe(text));
 }
 
 void Suchmaske::feldZeigen(int n) {
@@ -566,7 +565,7 @@ void Suchmaske::feldFokus(int n) {
     if (s.SEITE2_SUCHE == 1) view.setPanel(4, panelFarben(true));
     view.setPanel(5, panelFarben(s.LISTE_ERGAENZEN != 0));
     umschalterGruen();
-    view.setKnopfFarbe(SuchmaskeView::Knopf::Command3, bearbeitenFarbe(s.MERKLISTE_ANZAHL));
+    view.setKnopfFarbe(SuchmaskenFenster::Knopf::Command3, bearbeitenFarbe(s.MERKLISTE_ANZAHL));
     const std::int16_t art = db.DB_ART;
     if ((art == store::kDrogen || art == store::kRezepturen) && !windows.form7Sichtbar()) {
         windows.form7Zeigen();

@@ -2,7 +2,7 @@
 // search mode, the sixteen term boxes (change, focus, gap closing, keys, typing hints), the
 // take-over of marked keywords into the boxes, the hover texts of the status line, and its
 // commands from "&Suchen" to "Select übernehmen". The window reads its
-// controls, calls these and shows what comes back through SuchmaskeView.
+// controls, calls these and shows what comes back through SuchmaskenFenster.
 // Term texts are Windows-1252 bytes; status texts and captions are UTF-8.
 #pragma once
 
@@ -70,13 +70,13 @@ struct ModusKnoepfe {
 };
 ModusKnoepfe modusKnoepfe(std::int16_t schnellsuche);
 // The mode toggle of the mode button and F2: SCHNELLSUCHE and the two captions.
-void modusUmschalten(SearchState& s, SearchScreenView& screen);
+void modusUmschalten(SearchState& s, SuchlaufFenster& screen);
 
 // The window's keys: Esc sets the abort flag, every other key clears it; F2 toggles the
 // search mode, also during a search run. While a repertorisation runs, F2 is refused with a
 // beep and changes nothing, so that every run of it stays a quick search.
 enum class Taste { Esc, F2, Andere };
-void tasteUnten(SearchState& s, store::Common& common, SearchScreenView& screen, Taste taste);
+void tasteUnten(SearchState& s, store::Common& common, SuchlaufFenster& screen, Taste taste);
 
 // The option panels and what a click does to their setting: the panel's new state, or none
 // when nothing changed ("Adjuvantien" comes on only over a non-empty result list; values
@@ -124,8 +124,9 @@ std::optional<std::string> HILFE_PRUF(const SearchState& s, std::int16_t hilfeAn
 // name (field 1) and record number.
 std::string trefferText(const store::Database& db);
 
-// What the search screen's commands drive of the window beyond the search run's view.
-class SuchmaskeView : public SearchScreenView, public RepertorisationView {
+// The search screen as its commands read and set it, beyond what a search run and the
+// repertorisation need of it; leaving (verlassen) also hides the windows around it.
+class SuchmaskenFenster : public SuchlaufFenster, public RepertorisationsFenster {
   public:
     // The text of term box n as it stands.
     virtual std::string suchfeld(int n) const = 0;
@@ -145,7 +146,7 @@ class SuchmaskeView : public SearchScreenView, public RepertorisationView {
 
 // The record card pages until they are there: never shown, so that a step search reports
 // its hit in the search screen's status line.
-class KeineKarte : public HitCardView {
+class KeineKarte : public TrefferkartenFenster {
   public:
     bool form3Sichtbar() const override { return false; }
     bool form4Sichtbar() const override { return false; }
@@ -161,9 +162,9 @@ class KeineKarte : public HitCardView {
 };
 
 // The marks of the symptom-list window's two lists.
-class MarkierteListenView {
+class MarkierteListenFenster {
   public:
-    virtual ~MarkierteListenView() = default;
+    virtual ~MarkierteListenFenster() = default;
     // The marked entries, those of the indication list (List1) then those of the symptom
     // list (List2), each from the top, as the lists hold them.
     virtual std::vector<std::string> markierteEintraege() const = 0;
@@ -173,23 +174,34 @@ class MarkierteListenView {
 
 // Takes a keyword into the focused term box AKTIV_SUCHFELD: box and slot := the entry,
 // trimmed. False, and nothing changed, when no box had the focus yet.
-bool eintragUebernehmen(SearchState& s, SearchScreenView& screen, std::string_view eintrag);
+bool eintragUebernehmen(SearchState& s, SuchlaufFenster& screen, std::string_view eintrag);
 
 // "Select übernehmen": up to 301 marked entries, trimmed, into UEBERNAHME_BEGRIFF; the first
 // 16 into the term boxes and their slots (boxes beyond emptied); then the entries emptied.
 // Returns how many were taken.
-int uebernehmen(SearchState& s, SearchScreenView& screen, const std::vector<std::string>& markiert);
+int uebernehmen(SearchState& s, SuchlaufFenster& screen, const std::vector<std::string>& markiert);
 
 // The search screen's commands and events over the search state, the record store and the
 // options. Made for each event, as the window calls it.
 class Suchmaske {
   public:
+    // The windows the commands drive: the screen itself, the record card pages a run shows
+    // its hits on, the search windows as wholes, the steps on the card windows, and the marks
+    // of the symptom lists (none until they are there).
+    struct Fensterseite {
+        SuchmaskenFenster& maske;
+        TrefferkartenFenster& karte;
+        SuchlaufSchritte& suchlauf;
+        SuchmaskenSchritte& schritte;
+        MarkierteListenFenster* listen;
+    };
+
     Suchmaske(SearchState& search, store::RecordStore records, const settings::Options& options,
-              SuchmaskenSchritte& schritte, SearchSwitching& umschaltung, SuchmaskeView& view,
-              HitCardView& card, SearchWindowsView& windows, MarkierteListenView* listen)
+              Fensterseite fenster, SearchSwitching& umschaltung)
         : search(search), records(records), common(records.common), db(records.db),
-          options(options), schritte(schritte), umschaltung(umschaltung), view(view), card(card),
-          windows(windows), listen(listen) {}
+          options(options), schritte(fenster.schritte), umschaltung(umschaltung),
+          view(fenster.maske), card(fenster.karte), windows(fenster.suchlauf),
+          listen(fenster.listen) {}
 
     // The load step: the set switch and the kind panels by DB_ART.
     void Form_Load();
@@ -256,10 +268,10 @@ class Suchmaske {
     const settings::Options& options;
     SuchmaskenSchritte& schritte;
     SearchSwitching& umschaltung;
-    SuchmaskeView& view;
-    HitCardView& card;
-    SearchWindowsView& windows;
-    MarkierteListenView* listen;
+    SuchmaskenFenster& view;
+    TrefferkartenFenster& card;
+    SuchlaufSchritte& windows;
+    MarkierteListenFenster* listen;
 };
 
 } // namespace velorin::search

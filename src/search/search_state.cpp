@@ -159,12 +159,12 @@ void SearchState::BEGRIFFE_VORBEREITEN() {
     }
 }
 
-void SearchState::SUCHFELDER_SETZEN(SearchScreenView& screen) const {
+void SearchState::SUCHFELDER_SETZEN(SuchlaufFenster& screen) const {
     for (int i = 1; i <= BEGRIFF_SLOTS; ++i)
         screen.setSuchfeld(i, SUCH_BEGRIFF[i]);
 }
 
-void SearchState::UEBERNAHME_ANZEIGEN(SearchScreenView& screen) const {
+void SearchState::UEBERNAHME_ANZEIGEN(SuchlaufFenster& screen) const {
     for (int i = 1; i <= BEGRIFF_SLOTS; ++i)
         screen.setSuchfeld(i, UEBERNAHME_BEGRIFF[i]);
 }

@@ -20,7 +20,7 @@ class Clock;
 
 namespace velorin::search {
 
-class SearchScreenView;
+class SuchlaufFenster;
 
 inline constexpr int BEGRIFF_SLOTS = 16;       // term slots in use, one per term box
 inline constexpr int kBegriffFelder = 301;     // highest index of the term arrays
@@ -153,8 +153,8 @@ struct SearchState {
     // Upper-case copies, the count, and the terms appended to the print terms (up to 300).
     void BEGRIFFE_VORBEREITEN();
     // The term boxes show slots 1..16, resp. the entries taken over from the symptom lists.
-    void SUCHFELDER_SETZEN(SearchScreenView& screen) const;
-    void UEBERNAHME_ANZEIGEN(SearchScreenView& screen) const;
+    void SUCHFELDER_SETZEN(SuchlaufFenster& screen) const;
+    void UEBERNAHME_ANZEIGEN(SuchlaufFenster& screen) const;
 
     // The search state's part of a search started from the search screen: slots compacted,
     // the result list kept (extending) or cleared with the print terms, hit histories and

@@ -1,6 +1,7 @@
-// What the search side needs of the windows it drives: the search screen (Form5), the parts of
-// the record card pages (Form3, Form4) beyond the boxes the record store fills, and the other
-// windows a search run shows or hides. The windows implement these; tests record them.
+// What a search run needs of the windows it drives: the search screen (Form5) and the record
+// card pages (Form3, Form4, beyond the boxes the record store fills) as it reads and sets
+// them (…Fenster), and the other windows it shows or hides as wholes (…Schritte). The windows
+// and the search folder's step class implement these; tests record them.
 // Term texts are Windows-1252 bytes; status texts and captions are UTF-8.
 #pragma once
 
@@ -36,10 +37,10 @@ class SearchSwitching {
     virtual bool suchArtWaehlen(std::int16_t kind) = 0;
 };
 
-// The search screen Form5.
-class SearchScreenView {
+// The search screen Form5 as a search run reads and sets it.
+class SuchlaufFenster {
   public:
-    virtual ~SearchScreenView() = default;
+    virtual ~SuchlaufFenster() = default;
 
     // Term box Text1 .. Text16.
     virtual void setSuchfeld(int n, const std::string& text) = 0;
@@ -62,10 +63,11 @@ class SearchScreenView {
     virtual void text1Fokus() = 0;
 };
 
-// The record card pages as a search run drives them.
-class HitCardView {
+// The record card pages as a search run drives them: mostly their controls, and which page
+// is shown.
+class TrefferkartenFenster {
   public:
-    virtual ~HitCardView() = default;
+    virtual ~TrefferkartenFenster() = default;
 
     virtual bool form3Sichtbar() const = 0;
     virtual bool form4Sichtbar() const = 0;
@@ -88,10 +90,11 @@ class HitCardView {
     virtual void faerben(const std::vector<FarbSpanne>& spannen) = 0;
 };
 
-// The symptom-list window Form7, the keyword popup Form22 and the list screen.
-class SearchWindowsView {
+// The symptom-list window Form7 and the keyword popup Form22 shown and hidden as wholes, and
+// the list screen's name list refreshed.
+class SuchlaufSchritte {
   public:
-    virtual ~SearchWindowsView() = default;
+    virtual ~SuchlaufSchritte() = default;
 
     virtual bool form7Sichtbar() const = 0;
     // Shows the symptom lists and brings them to the front.

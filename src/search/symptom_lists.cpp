@@ -93,7 +93,7 @@ void SymptomLists::PRUF_LISTEN() {
 
 void SymptomLists::REPERT_SCHALT_GRUEN() {
     if (screen)
-        screen->setKnopfFarbe(SuchmaskeView::Knopf::Command7,
+        screen->setKnopfFarbe(SuchmaskenFenster::Knopf::Command7,
                               LISTEN_MARKIERT != 0 ? kHellgruen : kGrau);
 }
 

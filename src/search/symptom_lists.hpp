@@ -49,9 +49,9 @@ std::string SYMPTOM_ANALYSE(std::string_view eintrag);
 const char* listenHinweis(Stichwortart liste, std::int16_t tcmOption, std::int16_t dbFamilie);
 
 // The symptom-list window and its popup as the rules drive them; Form7 implements it.
-class SymptomListsView {
+class SymptomlistenFenster {
   public:
-    virtual ~SymptomListsView() = default;
+    virtual ~SymptomlistenFenster() = default;
     // The marked entries of a list from top to bottom, as they stand.
     virtual std::vector<std::string> markierte(Stichwortart liste) const = 0;
     // The current entry of a list; empty when it has none.
@@ -78,15 +78,15 @@ enum class ListenTaste {
 
 // The symptom-list window's state and its event rules. The search screen reads and clears
 // the marks through it.
-class SymptomLists : public MarkierteListenView {
+class SymptomLists : public MarkierteListenFenster {
   public:
     SymptomLists(store::Common& common, SearchState& search, const store::Database& db,
-                 const settings::Options& options, SymptomListsView& view)
+                 const settings::Options& options, SymptomlistenFenster& view)
         : common(common), search(search), db(db), options(options), view(view) {}
 
     // The search screen beside the window: its term boxes, status line and repertorisation
     // button. Until it is there none of them is driven.
-    SuchmaskeView* screen = nullptr;
+    SuchmaskenFenster* screen = nullptr;
 
     std::int16_t LISTEN_MARKIERT = 0; // 1 while an entry of either list is marked
     std::string SympTausch;           // the symptom entry prepared for the popup
@@ -131,7 +131,7 @@ class SymptomLists : public MarkierteListenView {
     SearchState& search;
     const store::Database& db;
     const settings::Options& options;
-    SymptomListsView& view;
+    SymptomlistenFenster& view;
 };
 
 } // namespace velorin::search

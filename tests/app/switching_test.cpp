@@ -15,7 +15,7 @@ namespace {
 
 // Records each keyword file the sequences load into the symptom-list window among the window
 // steps, so that their order shows.
-class KeywordRecorder : public search::KeywordListsView {
+class KeywordRecorder : public search::StichwortlistenFenster {
   public:
     KeywordRecorder(search::KeywordLists& lists, std::vector<std::string>& steps)
         : lists(lists), steps(steps) {}

@@ -197,7 +197,7 @@ inline std::vector<std::pair<int, TestOps::When>> killPoints(const std::vector<T
 
 // The progress line, recorded: each text shown, with "[v]"/"[h]" for shown and hidden,
 // "[c]"/"[l]" for centred and left-aligned, "[s]"/"[n]" for the hourglass.
-class RecordingLabel : public search::ProgressLineView {
+class RecordingLabel : public search::FortschrittszeilenFenster {
   public:
     void label2Text(const std::string& caption) override {
         text = caption;

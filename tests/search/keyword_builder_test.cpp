@@ -60,7 +60,7 @@ class EscServices : public test::RecordingServices {
 };
 
 // The progress line as a log of calls, with the time of each text.
-class RecordingLabel : public search::ProgressLineView {
+class RecordingLabel : public search::FortschrittszeilenFenster {
   public:
     explicit RecordingLabel(EscServices& services) : services(services) {}
     void label2Text(const std::string& caption) override {
@@ -83,7 +83,7 @@ class RecordingLabel : public search::ProgressLineView {
 };
 
 // The lists, logging which file each fill came from and when.
-class RecordingLists : public search::KeywordListsView {
+class RecordingLists : public search::StichwortlistenFenster {
   public:
     RecordingLists(search::KeywordLists& lists, EscServices& services)
         : lists(lists), services(services) {}

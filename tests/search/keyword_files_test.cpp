@@ -41,7 +41,7 @@ std::string keywordFile(int count, const Lines& texts, std::size_t width = searc
 }
 
 // Records the calls the loaders make on the lists.
-class RecordingLists : public search::KeywordListsView {
+class RecordingLists : public search::StichwortlistenFenster {
   public:
     void listeFuellen(Stichwortart art, std::vector<std::string> stichworte) override {
         calls.push_back(std::string(art == Stichwortart::Indikation ? "List1" : "List2") + ":" +

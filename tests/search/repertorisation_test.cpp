@@ -31,7 +31,7 @@ std::string erfolgEnde(int mal) {
            std::to_string(mal) + " mal angezeigt.";
 }
 
-class RecordingRepertView : public search::RepertorisationView {
+class RecordingRepertView : public search::RepertorisationsFenster {
   public:
     void sanduhr(bool an) override {
         sanduhrAn = an;

@@ -21,7 +21,7 @@ using namespace velorin;
 using search::PanelFarben;
 using search::Steuer;
 using search::Suchmaske;
-using search::SuchmaskeView;
+using search::SuchmaskenFenster;
 
 namespace {
 
@@ -32,7 +32,7 @@ const PanelFarben kAus{0xC0C0C0, 0x800000, 2};
 
 // The search screen as the rules see it. Writing a box raises its change event when the text
 // differs, as the window's boxes do.
-class Maske : public SuchmaskeView {
+class Maske : public SuchmaskenFenster {
   public:
     void setSuchfeld(int n, const std::string& text) override {
         if (box.at(n) == text) return;
@@ -73,7 +73,7 @@ class Maske : public SuchmaskeView {
     int listenPlatzGeloescht = 0;
 };
 
-class Listen : public search::MarkierteListenView {
+class Listen : public search::MarkierteListenFenster {
   public:
     std::vector<std::string> markierteEintraege() const override { return markiert; }
     void markierungenLoeschen() override {
@@ -96,11 +96,11 @@ struct SearchScreenTest : test::ProgramFixture {
         maske.aenderung = [this](int n, const std::string& t) { ui().feldGeaendert(n, t); };
     }
 
-    app::SearchScreenSwitching umschaltung{program, screens};
+    app::Switching umschaltung{program, screens};
 
     Suchmaske ui() {
-        return Suchmaske(program.search, program.records(), program.options, screens, umschaltung,
-                         maske, karte, fenster, &listen);
+        return Suchmaske(program.search, program.records(), program.options,
+                         {maske, karte, fenster, screens, &listen}, umschaltung);
     }
 
     // Opens kind 1 or 2 of PHYTO (side 0) or HOM (side 1) for searching.
@@ -391,11 +391,11 @@ TEST_F(SearchScreenTest, TypingChangesTheSlotAndTheSearchButton) {
     maske.tippen(3, " Kopf");
     EXPECT_EQ(s.SUCH_BEGRIFF[3], " Kopf"); // untrimmed while typing
     EXPECT_EQ(s.SUCHE_ERFOLGLOS, 0);
-    EXPECT_FALSE(maske.knopf.count(SuchmaskeView::Knopf::Command2));
+    EXPECT_FALSE(maske.knopf.count(SuchmaskenFenster::Knopf::Command2));
     maske.tippen(1, "K");
-    EXPECT_EQ(maske.knopf[SuchmaskeView::Knopf::Command2], kHellgruen);
+    EXPECT_EQ(maske.knopf[SuchmaskenFenster::Knopf::Command2], kHellgruen);
     maske.tippen(1, search::kPlatzhalter);
-    EXPECT_EQ(maske.knopf[SuchmaskeView::Knopf::Command2], kGrau);
+    EXPECT_EQ(maske.knopf[SuchmaskenFenster::Knopf::Command2], kGrau);
     // A key in box 1 empties the placeholder first.
     EXPECT_TRUE(ui().platzhalterLeeren());
     maske.tippen(1, "");
@@ -417,8 +417,8 @@ TEST_F(SearchScreenTest, FocusOnTheFirstBox) {
     EXPECT_EQ(slotsJetzt(), (Texte{" Kopf ", "Bauch"}));
     EXPECT_EQ(maske.panel[4], PanelFarben{}); // "Extensivsuche" stays as it was
     EXPECT_EQ(maske.panel[5], kAus);
-    EXPECT_EQ(maske.knopf[SuchmaskeView::Knopf::Command5], kGrau);
-    EXPECT_EQ(maske.knopf[SuchmaskeView::Knopf::Command3], kHellgruen);
+    EXPECT_EQ(maske.knopf[SuchmaskenFenster::Knopf::Command5], kGrau);
+    EXPECT_EQ(maske.knopf[SuchmaskenFenster::Knopf::Command3], kHellgruen);
     // Finished medicines do not open the symptom lists.
     EXPECT_EQ(fenster.form7Gezeigt, 0);
 
@@ -429,8 +429,8 @@ TEST_F(SearchScreenTest, FocusOnTheFirstBox) {
     ui().feldFokus(1);
     EXPECT_EQ(maske.panel[4], kAn);
     EXPECT_EQ(maske.panel[5], kAn);
-    EXPECT_EQ(maske.knopf[SuchmaskeView::Knopf::Command5], kHellgruen);
-    EXPECT_EQ(maske.knopf[SuchmaskeView::Knopf::Command3], kGrau);
+    EXPECT_EQ(maske.knopf[SuchmaskenFenster::Knopf::Command5], kHellgruen);
+    EXPECT_EQ(maske.knopf[SuchmaskenFenster::Knopf::Command3], kGrau);
     EXPECT_EQ(fenster.form7Gezeigt, 1);
     EXPECT_EQ(maske.fokus, (std::vector<int>{1}));
 
@@ -609,8 +609,8 @@ TEST_F(SearchScreenTest, LeavingTheScreen) {
     // The card's result count shown by an earlier search goes with the screen.
     test::RecordingHitCard seite1;
     seite1.setText27("12", 0xC0FFC0);
-    Suchmaske(program.search, program.records(), program.options, screens, umschaltung, maske,
-              seite1, fenster, &listen)
+    Suchmaske(program.search, program.records(), program.options,
+              {maske, seite1, fenster, screens, &listen}, umschaltung)
         .abbrechen();
     EXPECT_FALSE(seite1.text27Sichtbar);
     EXPECT_EQ(db.LETZTE_DB, store::kRezepturen);
@@ -641,7 +641,7 @@ TEST_F(SearchScreenTest, KindPanels) {
     EXPECT_EQ(maske.panel[3], kAn);
     EXPECT_EQ(maske.panel[1], kAus);
     EXPECT_EQ(takeSteps()[0], "kartenVerbergen");
-    EXPECT_EQ(maske.knopf[SuchmaskeView::Knopf::Command5], kGrau);
+    EXPECT_EQ(maske.knopf[SuchmaskenFenster::Knopf::Command5], kGrau);
     EXPECT_FALSE(program.common.BESCHAEFTIGT);
     // While busy: a beep.
     program.common.BESCHAEFTIGT = true;
@@ -678,12 +678,12 @@ TEST_F(SearchScreenTest, MarksRemovedAndRepertorised) {
     EXPECT_EQ(s.MERKLISTE_ANZAHL, 3);
     EXPECT_EQ(s.REPERT_ZAHL, 1);
     EXPECT_EQ(boxenJetzt(), (Texte{"Latein"}));
-    EXPECT_EQ(maske.knopf[SuchmaskeView::Knopf::Command3], kHellgruen);
+    EXPECT_EQ(maske.knopf[SuchmaskenFenster::Knopf::Command3], kHellgruen);
 
     maske.fokus.clear();
     ui().demarkieren();
     EXPECT_EQ(listen.geloescht, 1);
-    EXPECT_EQ(maske.knopf[SuchmaskeView::Knopf::Command7], kGrau);
+    EXPECT_EQ(maske.knopf[SuchmaskenFenster::Knopf::Command7], kGrau);
     EXPECT_EQ(maske.fokus, (std::vector<int>{1}));
     // Without marks the repertorisation is refused.
     services.messages.clear();

@@ -253,7 +253,7 @@ TEST(SearchStateTest, NewSearchClearsOrExtendsTheList) {
 }
 
 TEST(SearchStateTest, TermBoxesShowTheSlots) {
-    struct Boxes : search::SearchScreenView {
+    struct Boxes : search::SuchlaufFenster {
         void setSuchfeld(int n, const std::string& text) override { box.at(n) = text; }
         void setStatusText(const std::string&) override {}
         void setStatusFett(bool) override {}

@@ -33,7 +33,7 @@ struct Liste {
     }
 };
 
-class FakeListen : public search::SymptomListsView {
+class FakeListen : public search::SymptomlistenFenster {
   public:
     Liste list1, list2;
     std::string Text1, text1Hinweis;
@@ -76,7 +76,7 @@ class FakeListen : public search::SymptomListsView {
     }
 };
 
-class FakeSuchmaske : public search::SuchmaskeView {
+class FakeSuchmaske : public search::SuchmaskenFenster {
   public:
     std::map<int, std::string> boxen;
     std::string status;

@@ -16,7 +16,7 @@
 
 namespace velorin::test {
 
-class RecordingSearchScreen : public search::SearchScreenView {
+class RecordingSearchScreen : public search::SuchlaufFenster {
   public:
     void setSuchfeld(int n, const std::string& text) override { suchfeld.at(n) = text; }
     void setStatusText(const std::string& caption) override {
@@ -52,7 +52,7 @@ class RecordingSearchScreen : public search::SearchScreenView {
     int text1Fokusse = 0;
 };
 
-class RecordingHitCard : public search::HitCardView {
+class RecordingHitCard : public search::TrefferkartenFenster {
   public:
     bool form3Sichtbar() const override { return form3; }
     bool form4Sichtbar() const override { return form4; }
@@ -93,7 +93,7 @@ class RecordingHitCard : public search::HitCardView {
     std::vector<std::vector<search::FarbSpanne>> faerbungen;
 };
 
-class RecordingSearchWindows : public search::SearchWindowsView {
+class RecordingSearchWindows : public search::SuchlaufSchritte {
   public:
     bool form7Sichtbar() const override { return form7; }
     void form7Zeigen() override {

@@ -595,7 +595,7 @@ TEST_F(DemoData, ASecondRunChangesNothingAndEveryRunWritesTheSameBytes) {
 // A repertorisation as the user makes it on the demo library, in the AYURVEDA set the first
 // start opens: two keywords of its indication list, then "&Energetik" over the hits.
 struct DemoRepertorisation : velorin::test::SearchFixture {
-    struct Ansicht : velorin::search::RepertorisationView {
+    struct Ansicht : velorin::search::RepertorisationsFenster {
         void sanduhr(bool) override {}
         void setFortschrittSichtbar(bool) override {}
         void setCommand3Farbe(std::uint32_t) override {}

@@ -14,7 +14,7 @@
 class QWidget;
 
 namespace velorin::search {
-class SearchScreenView;
+class SuchlaufFenster;
 }
 
 namespace velorin::cards::ui {
@@ -64,7 +64,7 @@ class KartenfensterSchritte {
     // The result list into the list screen's name list.
     virtual void merklisteZeigen() = 0;
     // The search screen as a search run drives it.
-    virtual search::SearchScreenView& suchmaske() const = 0;
+    virtual search::SuchlaufFenster& suchmaske() const = 0;
 
   protected:
     ~KartenfensterSchritte() = default;

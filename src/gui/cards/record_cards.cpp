@@ -495,7 +495,7 @@ void RecordCards::EINGABE_UEBERNEHMEN() {
     }
 }
 
-// --- search::HitCardView ---
+// --- search::TrefferkartenFenster ---
 
 bool RecordCards::form3Sichtbar() const {
     return form3_->isVisible();
@@ -545,7 +545,7 @@ void RecordCards::faerben(const std::vector<search::FarbSpanne>& spannen) {
     }
 }
 
-// --- search::SearchWindowsView ---
+// --- search::SuchlaufSchritte ---
 
 bool RecordCards::form7Sichtbar() const {
     return sichtbar(Fenster::Symptomlisten);

@@ -36,8 +36,8 @@ class Kartenseite;
 class KartenfensterSchritte;
 
 class RecordCards : public store::CardView,
-                    public search::HitCardView,
-                    public search::SearchWindowsView,
+                    public search::TrefferkartenFenster,
+                    public search::SuchlaufSchritte,
                     public KartenFenster {
   public:
     // The pages lay out for the window sizes and zoom; the print takes the program title and
@@ -123,7 +123,7 @@ class RecordCards : public store::CardView,
     void KNOPF_TEXTE() override;
     void EINGABE_UEBERNEHMEN() override;
 
-    // search::HitCardView.
+    // search::TrefferkartenFenster.
     bool form3Sichtbar() const override;
     bool form4Sichtbar() const override;
     void form3Zeigen() override;
@@ -135,7 +135,7 @@ class RecordCards : public store::CardView,
     void setText27(const std::string& text, std::uint32_t backColour) override;
     void faerben(const std::vector<search::FarbSpanne>& spannen) override;
 
-    // search::SearchWindowsView: the symptom lists and the keyword popup.
+    // search::SuchlaufSchritte: the symptom lists and the keyword popup.
     bool form7Sichtbar() const override;
     void form7Zeigen() override;
     void form7Verbergen() override;

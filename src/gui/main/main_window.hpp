@@ -35,7 +35,9 @@ class SetupTabs;
 enum class Guard { AbortAndBusy, BusyOnly, AbortOnly, None };
 
 // Form1: the main window. Its Label2 is the progress line of the keyword builders.
-class Form1 : public QMainWindow, public gui::Arbeitsfenster, public search::ProgressLineView {
+class Form1 : public QMainWindow,
+              public gui::Arbeitsfenster,
+              public search::FortschrittszeilenFenster {
     Q_OBJECT
   public:
     Form1(Program& program, const Hauptfensterschritte& schritte, store::Launcher& launcher);

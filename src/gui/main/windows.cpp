@@ -160,7 +160,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       programmschritte_(std::make_unique<Programmschritte>(
           Programmschritte::Zustand{program.options, program.search, program.PROGRAMM_TITEL},
           *this)),
-      suchUmschaltung_(std::make_unique<SearchScreenSwitching>(program, schaltFenster())),
+      suchUmschaltung_(std::make_unique<Switching>(program, schaltFenster())),
+      suchschritte_(std::make_unique<search::ui::Suchschritte>(*this)),
       form23_(std::make_unique<Form23>()),
       form1_(std::make_unique<Form1>(program,
                                      Hauptfensterschritte{*this, *this, *programmschritte_,
@@ -175,13 +176,13 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
                                    program.keywordLists},
-          *this, *this, *form22_)),
+          *this, *form22_)),
       form5_(std::make_unique<search::ui::Form5>(
           search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
                                    program.composer, [&program] { return program.records(); }},
           *this,
           search::ui::Form5Schritte{*kartenschritte_, *suchUmschaltung_, *programmschritte_,
-                                    *this})),
+                                    *suchschritte_})),
       form6_(std::make_unique<recipe::ui::Form6>(
           recipe::ui::Form6Zustand{
               program.rezept, program.search, program.workLines, program.options, program.common,
@@ -243,7 +244,7 @@ void Windows::verbinden() {
     updateschritte_->verbinden(*form19_);
     rechnungsschritte_->verbinden(*form10_, *form20_);
     // The search screen and the symptom lists beside it: docked, marks and term boxes.
-    form5_->setNachbarn(form7_.get(), form22_.get(), [this] { form7_->andocken(); });
+    suchschritte_->verbinden(*form5_, *form7_, *form22_);
     form5_->setMarkierteListen(&form7_->listen());
     form7_->setSuchmaske(form5_.get());
     // The record store fills the card pages and the disease card; a search run shows its hits
@@ -290,7 +291,7 @@ SchaltFenster Windows::schaltFenster() {
     return {*kartenschritte_, *updateschritte_, *programmschritte_};
 }
 
-search::SearchScreenView& Windows::suchmaske() const {
+search::SuchlaufFenster& Windows::suchmaske() const {
     return *form5_;
 }
 
@@ -464,8 +465,8 @@ void Windows::MERKLISTE_ZEIGEN() {
         .MERKLISTE_ZEIGEN(*p.composer);
 }
 
-void Windows::listenmaskeOeffnen() {
-    if (!form6_->bearbeiten()) form5_->text1Fokus();
+bool Windows::listenmaskeBearbeiten() {
+    return form6_->bearbeiten();
 }
 
 void Windows::karteiZeigen() {

@@ -16,7 +16,7 @@
 #include "gui/maintenance/convert_window_steps.hpp"
 #include "gui/patients/card_index_steps.hpp"
 #include "gui/recipe/recipe_steps.hpp"
-#include "gui/search/search_steps.hpp"
+#include "gui/search/search_step_runner.hpp"
 #include "search/search_views.hpp"
 
 #include <array>
@@ -78,7 +78,7 @@ class Updateschritte;
 } // namespace velorin::maintenance::ui
 
 namespace velorin::search {
-class SearchScreenView;
+class SuchlaufFenster;
 }
 namespace velorin::texts::ui {
 class Form12;
@@ -128,7 +128,7 @@ enum class Fenster : int {
 class Windows : public cards::ui::KartenUmfeld,
                 public gui::Fensterdienste,
                 public HauptmenueUmfeld,
-                public search::ui::SuchfensterSchritte,
+                public search::ui::SuchUmfeld,
                 public recipe::ui::RezeptUmfeld,
                 public billing::ui::RechnungsUmfeld,
                 public maintenance::ui::KonvertierUmfeld,
@@ -243,14 +243,13 @@ class Windows : public cards::ui::KartenUmfeld,
     cards::ui::Form18& form18() const { return *form18_; }
     search::ui::Form5& form5() const { return *form5_; }
     // The search screen as a search run drives it.
-    search::SearchScreenView& suchmaske() const override;
+    search::SuchlaufFenster& suchmaske() const override;
     search::ui::Form7& form7() const { return *form7_; }
     search::ui::Form22& form22() const { return *form22_; }
     print::ui::Form11& form11() const { return *form11_; }
     recipe::ui::Form6& form6() const { return *form6_; }
-    // The search screen's "&Bearbeiten": the list and recipe screen over the result list, or
-    // the focus back into the first search box when the list is empty.
-    void listenmaskeOeffnen() override;
+    // "Bearbeiten" of the list and recipe screen over the result list; false when it is empty.
+    bool listenmaskeBearbeiten() override;
     recipe::ui::Form8& form8() const { return *form8_; }
     patients::ui::Form9& form9() const { return *form9_; }
     billing::ui::Form10& form10() const { return *form10_; }
@@ -296,7 +295,8 @@ class Windows : public cards::ui::KartenUmfeld,
     std::unique_ptr<maintenance::ui::Updateschritte> updateschritte_; // when they are made
     std::unique_ptr<billing::ui::Rechnungsschritte> rechnungsschritte_;
     std::unique_ptr<Programmschritte> programmschritte_;
-    std::unique_ptr<SearchScreenSwitching> suchUmschaltung_; // the search screen's switches
+    std::unique_ptr<Switching> suchUmschaltung_;             // the search screen's switches
+    std::unique_ptr<search::ui::Suchschritte> suchschritte_; // the steps on the search windows
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<cards::ui::Form2> form2_;                 // the record picker

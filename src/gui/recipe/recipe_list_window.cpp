@@ -303,7 +303,7 @@ Rezeptmaske Form6::maske() {
                        *this);
 }
 
-void Form6::setKarte(search::HitCardView* treffer, cards::KartenFenster* karte) {
+void Form6::setKarte(search::TrefferkartenFenster* treffer, cards::KartenFenster* karte) {
     treffer_ = treffer ? treffer : &keineKarte_;
     karte_ = karte;
 }

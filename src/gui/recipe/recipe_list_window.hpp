@@ -60,7 +60,7 @@ class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView
     Rezeptmaske maske();
 
     // The record card: the pages' hit colouring and their windows; until given, none is there.
-    void setKarte(search::HitCardView* treffer, cards::KartenFenster* karte);
+    void setKarte(search::TrefferkartenFenster* treffer, cards::KartenFenster* karte);
     // The load step: the "Adjuvantien" switch captioned and off.
     void Form_Load();
     // The search screen's "&Bearbeiten": false when the result list is empty.
@@ -152,7 +152,7 @@ class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView
     platform::Label* Label6;     // field 5 or the energetics
 
     search::KeineKarte keineKarte_;
-    search::HitCardView* treffer_ = &keineKarte_;
+    search::TrefferkartenFenster* treffer_ = &keineKarte_;
     cards::KartenFenster* karte_ = nullptr;
     std::vector<std::string> list2Namen_; // List2's rows as cp1252, in the list's order
     platform::BusyPointer sanduhr_{false};

@@ -3,6 +3,7 @@
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 
 #include <QKeyEvent>
@@ -55,8 +56,8 @@ Form22::Form22(gui::Fensterdienste& dienste) : gui::Arbeitsfenster(*this, dienst
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
 }
 
-void Form22::setText(const std::string& text) {
-    Text1->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
+void Form22::setText(std::string_view cp1252) {
+    Text1->setPlainText(platform::fromCp1252(cp1252).replace("\r\n", "\n"));
 }
 
 QString Form22::text() const {

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include <string>
+#include <string_view>
 
 class QPlainTextEdit;
 
@@ -17,8 +17,8 @@ class Form22 : public QWidget, public gui::Arbeitsfenster {
   public:
     explicit Form22(gui::Fensterdienste& dienste);
 
-    // The text shown (UTF-8 lines; CR LF breaks lines).
-    void setText(const std::string& text);
+    // The text shown (Windows-1252 bytes; CR LF breaks lines).
+    void setText(std::string_view cp1252);
     QString text() const;
 
   protected:

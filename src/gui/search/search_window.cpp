@@ -4,7 +4,7 @@
 #include "app/switching_steps.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/search/search_steps.hpp"
+#include "gui/search/search_step_runner.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
@@ -13,7 +13,6 @@
 #include "recipe/composer_view.hpp"
 #include "recipe/recipe_state.hpp"
 #include "store/colours.hpp"
-#include "store/text.hpp"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -57,45 +56,13 @@ QFont schrift(const QString& familie, double groesse, bool fett = false) {
     return f;
 }
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 using platform::einpassen;
 
 } // namespace
 
-// The windows a search run shows and hides: the symptom lists and the keyword popup, while
-// they are there, and the list screen's name list.
-class Form5::Nachbarn : public SearchWindowsView {
-  public:
-    bool form7Sichtbar() const override { return form7 && form7->isVisible(); }
-    void form7Zeigen() override {
-        if (!form7) return;
-        form7->show();
-        form7->raise();
-    }
-    void form7Verbergen() override {
-        if (form7) form7->hide();
-    }
-    bool form22Sichtbar() const override { return form22 && form22->isVisible(); }
-    void form22Verbergen() override {
-        if (form22) form22->hide();
-    }
-    void MERKLISTE_ZEIGEN() override {
-        if (merkliste) merkliste();
-    }
-
-    QPointer<QWidget> form7;
-    std::function<void()> merkliste;
-    QPointer<QWidget> form22;
-};
-
 Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte schritte)
-    : gui::Arbeitsfenster(*this, dienste, 5), z(std::move(zustand)), schritte(schritte),
-      nachbarn_(std::make_unique<Nachbarn>()) {
+    : gui::Arbeitsfenster(*this, dienste, 5), z(std::move(zustand)), schritte(schritte) {
     setObjectName("Form5");
-    nachbarn_->merkliste = [&fenster = schritte.fenster] { fenster.merklisteZeigen(); };
     // No minimise or maximise button and no control box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     faerben(this, kHellgrau, kNavy);
@@ -114,124 +81,65 @@ Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte s
 Form5::~Form5() = default;
 
 Suchmaske Form5::maske() {
-    return Suchmaske(z.search, z.records(), z.options, schritte.suche, schritte.umschaltung, *this,
-                     *karte_, *nachbarn_, listen_);
+    return Suchmaske(z.search, z.records(), z.options,
+                     {*this, *karte_, schritte.fenster, schritte.suche, listen_},
+                     schritte.umschaltung);
 }
 
+// A button or panel as designed: its place (twips), its caption and its font.
+struct Form5::Entwurf {
+    Steuer steuer;
+    const char* name;
+    const char* caption;
+    double l, t, b, h;
+    double schrift;
+    bool fett;
+};
+
+namespace {
+
+// The buttons and panels as designed, in their order on the window: the top buttons, the
+// panels and list buttons on the right, the bottom buttons. The six panels follow one another
+// 585 twips apart.
+constexpr Form5::Entwurf kOben[] = {
+    {Steuer::Command1, "Command1", "&Abbrechen", 360, 600, 1455, 465, 9.75, true},
+    {Steuer::Command4, "Command4", "&Entfernen", 1886, 600, 1440, 465, 9.75, true},
+    {Steuer::Command3, "Command3", "&Bearbeiten", 3411, 600, 1440, 465, 9.75, true},
+    {Steuer::Command2, "Command2", "&Suchen", 4922, 600, 1455, 465, 9.75, true},
+};
+constexpr Form5::Entwurf kRechts[] = {
+    {Steuer::SSPanel1, "SSPanel1", "Drogen", 4635, 1455, 1725, 375, 8.25, false},
+    {Steuer::SSPanel2, "SSPanel2", "Rezepturen", 4635, 2040, 1725, 375, 8.25, false},
+    {Steuer::SSPanel3, "SSPanel3", "Arzneimittel", 4635, 2625, 1725, 375, 8.25, false},
+    {Steuer::SSPanel4, "SSPanel4", "Extensivsuche", 4635, 3495, 1725, 375, 8.25, false},
+    {Steuer::SSPanel5, "SSPanel5", "Adjuvantien", 4635, 4080, 1725, 375, 8.25, false},
+    {Steuer::SSPanel6, "SSPanel6", "Contraind", 4635, 4665, 1725, 375, 8.25, false},
+    {Steuer::Command8, "Command8", "Listen demarkieren", 4695, 5595, 1590, 375, 8.25, false},
+    {Steuer::Command9, "Command9", "Select übernehmen", 4695, 6090, 1590, 375, 8.25, false},
+};
+constexpr Form5::Entwurf kUnten[] = {
+    {Steuer::Command5, "Command5", "&PhytoTherapie", 525, 7425, 1725, 465, 9.75, true},
+    {Steuer::Command6, "Command6", "&Schnellsuche", 2505, 7425, 1725, 465, 9.75, true},
+    {Steuer::Command7, "Command7", "&Repertorisation", 4485, 7425, 1725, 465, 9.75, true},
+};
+
+} // namespace
+
 void Form5::steuerelementeBauen() {
-    auto platz = [this](QWidget* w, const char* name, double l, double t, double b, double h) {
-        w->setObjectName(name);
-        plaetze_.emplace_back(w, QRectF(l, t, b, h));
-    };
-    auto rahmen = [&](const char* name, double l, double t, double b, double h) {
-        auto* label = new QLabel(this);
-        label->setFrameShape(QFrame::Box);
-        label->setMouseTracking(true);
-        platz(label, name, l, t, b, h);
-        return label;
-    };
-    Label8 = new QLabel(this);
-    faerben(Label8, kDunkelgrau);
-    Label8->setMouseTracking(true);
-    platz(Label8, "Label8", 270, 525, 6180, 600);
-    Label1 = rahmen("Label1", 4530, 1350, 1920, 1740);
-    Label1->setFont(schrift("MS Sans Serif", 9.75));
-    Label2 = rahmen("Label2", 4530, 3390, 1920, 1740);
-    faerben(Label2, kGrau);
-    Label4 = rahmen("Label4", 4530, 5430, 1920, 1185);
-    faerben(Label4, kGrau);
-    Label3 = rahmen("Label3", 270, 7185, 6180, 930);
-    faerben(Label3, kGrau);
-
-    Label6 = new QLabel(this);
-    Label6->setTextFormat(Qt::PlainText);
-    Label6->setAlignment(Qt::AlignCenter);
-    Label6->setFrameShape(QFrame::Box);
-    Label6->setFont(schrift("Microsoft Sans Serif", 9));
-    platform::designSchriftMerken(Label6, 9.0);
-    faerben(Label6, kGrau, kNavy);
-    platz(Label6, "Label6", -90, 0, 6900, 315);
-
-    // The buttons and panels as designed, in their order on the window. The six panels
-    // follow one another 585 twips apart.
-    struct Entwurf {
-        Steuer steuer;
-        const char* name;
-        const char* caption;
-        double l, t, b, h;
-        double schrift;
-        bool fett;
-    };
-    const Entwurf oben[] = {
-        {Steuer::Command1, "Command1", "&Abbrechen", 360, 600, 1455, 465, 9.75, true},
-        {Steuer::Command4, "Command4", "&Entfernen", 1886, 600, 1440, 465, 9.75, true},
-        {Steuer::Command3, "Command3", "&Bearbeiten", 3411, 600, 1440, 465, 9.75, true},
-        {Steuer::Command2, "Command2", "&Suchen", 4922, 600, 1455, 465, 9.75, true},
-    };
-    const Entwurf rechts[] = {
-        {Steuer::SSPanel1, "SSPanel1", "Drogen", 4635, 1455, 1725, 375, 8.25, false},
-        {Steuer::SSPanel2, "SSPanel2", "Rezepturen", 4635, 2040, 1725, 375, 8.25, false},
-        {Steuer::SSPanel3, "SSPanel3", "Arzneimittel", 4635, 2625, 1725, 375, 8.25, false},
-        {Steuer::SSPanel4, "SSPanel4", "Extensivsuche", 4635, 3495, 1725, 375, 8.25, false},
-        {Steuer::SSPanel5, "SSPanel5", "Adjuvantien", 4635, 4080, 1725, 375, 8.25, false},
-        {Steuer::SSPanel6, "SSPanel6", "Contraind", 4635, 4665, 1725, 375, 8.25, false},
-        {Steuer::Command8, "Command8", "Listen demarkieren", 4695, 5595, 1590, 375, 8.25, false},
-        {Steuer::Command9, "Command9", "Select übernehmen", 4695, 6090, 1590, 375, 8.25, false},
-    };
-    const Entwurf unten[] = {
-        {Steuer::Command5, "Command5", "&PhytoTherapie", 525, 7425, 1725, 465, 9.75, true},
-        {Steuer::Command6, "Command6", "&Schnellsuche", 2505, 7425, 1725, 465, 9.75, true},
-        {Steuer::Command7, "Command7", "&Repertorisation", 4485, 7425, 1725, 465, 9.75, true},
-    };
-    auto bauen = [&](const Entwurf& e) {
-        const bool panel = e.steuer >= Steuer::SSPanel1;
-        const QString caption = QString::fromUtf8(e.caption);
-        platform::ThreeDControl* c = nullptr;
-        if (panel) {
-            auto* sp = new platform::SSPanel(caption, this);
-            const int k = static_cast<int>(e.steuer) - static_cast<int>(Steuer::SSPanel1) + 1;
-            SSPanel[static_cast<std::size_t>(k)] = sp;
-            panelVerbinden(sp);
-            c = sp;
-        } else {
-            auto* sc = new platform::SSCommand(caption, this);
-            knopf_[static_cast<std::size_t>(e.steuer)] = sc;
-            c = sc;
-        }
-        c->setFont(schrift("Microsoft Sans Serif", e.schrift, e.fett));
-        platform::designSchriftMerken(c, e.schrift);
-        platz(c, e.name, e.l, e.t, e.b, e.h);
-        connect(c, &platform::ThreeDControl::clicked, this, [this, s = e.steuer] { klick(s); });
-        connect(c, &platform::ThreeDControl::mouseMove, this,
-                [this, s = e.steuer] { maske().mausUeber(s); });
-    };
-    for (const Entwurf& e : oben)
-        bauen(e);
-
-    for (int n = 1; n <= BEGRIFF_SLOTS; ++n) {
-        auto* box = new QLineEdit(this);
-        const std::string name = "Text" + std::to_string(n);
-        platz(box, name.c_str(), 270, 1350 + 330 * (n - 1), 3975, 330);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-        palette.setColor(QPalette::Text, platform::colorFromBgr(n <= 9 ? kNavy : kSchwarz));
-        box->setPalette(palette);
-        box->setMouseTracking(true);
-        connect(box, &QLineEdit::textChanged, this, [this, n](const QString& t) {
-            maske().feldGeaendert(n, platform::toCp1252(t));
-        });
-        Text[static_cast<std::size_t>(n)] = box;
-    }
-    for (const Entwurf& e : rechts)
-        bauen(e);
+    rahmenBauen();
+    for (const Entwurf& e : kOben)
+        steuerBauen(e);
+    suchfelderBauen();
+    for (const Entwurf& e : kRechts)
+        steuerBauen(e);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setTextVisible(false);
-    platz(ProgressBar1, "ProgressBar1", 270, 6795, 6180, 225);
+    platz(ProgressBar1, "ProgressBar1", {270, 6795, 6180, 225});
     ProgressBar1->hide();
 
-    for (const Entwurf& e : unten)
-        bauen(e);
+    for (const Entwurf& e : kUnten)
+        steuerBauen(e);
 
     for (int k = 1; k <= 6; ++k)
         setPanel(k, panelFarben(false));
@@ -243,6 +151,82 @@ void Form5::steuerelementeBauen() {
     // The window sees every key before its controls, and the boxes' focus and mouse moves.
     ereignisseSehen(steuerelemente(true));
     installEventFilter(this);
+}
+
+void Form5::platz(QWidget* w, const char* name, const QRectF& ort) {
+    w->setObjectName(name);
+    plaetze_.emplace_back(w, ort);
+}
+
+void Form5::rahmenBauen() {
+    auto rahmen = [this](const char* name, const QRectF& ort) {
+        auto* label = new QLabel(this);
+        label->setFrameShape(QFrame::Box);
+        label->setMouseTracking(true);
+        platz(label, name, ort);
+        return label;
+    };
+    Label8 = new QLabel(this);
+    faerben(Label8, kDunkelgrau);
+    Label8->setMouseTracking(true);
+    platz(Label8, "Label8", {270, 525, 6180, 600});
+    Label1 = rahmen("Label1", {4530, 1350, 1920, 1740});
+    Label1->setFont(schrift("MS Sans Serif", 9.75));
+    Label2 = rahmen("Label2", {4530, 3390, 1920, 1740});
+    faerben(Label2, kGrau);
+    Label4 = rahmen("Label4", {4530, 5430, 1920, 1185});
+    faerben(Label4, kGrau);
+    Label3 = rahmen("Label3", {270, 7185, 6180, 930});
+    faerben(Label3, kGrau);
+
+    Label6 = new QLabel(this);
+    Label6->setTextFormat(Qt::PlainText);
+    Label6->setAlignment(Qt::AlignCenter);
+    Label6->setFrameShape(QFrame::Box);
+    Label6->setFont(schrift("Microsoft Sans Serif", 9));
+    platform::designSchriftMerken(Label6, 9.0);
+    faerben(Label6, kGrau, kNavy);
+    platz(Label6, "Label6", {-90, 0, 6900, 315});
+}
+
+void Form5::steuerBauen(const Entwurf& e) {
+    const bool panel = e.steuer >= Steuer::SSPanel1;
+    const QString caption = QString::fromUtf8(e.caption);
+    platform::ThreeDControl* c = nullptr;
+    if (panel) {
+        auto* sp = new platform::SSPanel(caption, this);
+        const int k = static_cast<int>(e.steuer) - static_cast<int>(Steuer::SSPanel1) + 1;
+        SSPanel[static_cast<std::size_t>(k)] = sp;
+        panelVerbinden(sp);
+        c = sp;
+    } else {
+        auto* sc = new platform::SSCommand(caption, this);
+        knopf_[static_cast<std::size_t>(e.steuer)] = sc;
+        c = sc;
+    }
+    c->setFont(schrift("Microsoft Sans Serif", e.schrift, e.fett));
+    platform::designSchriftMerken(c, e.schrift);
+    platz(c, e.name, {e.l, e.t, e.b, e.h});
+    connect(c, &platform::ThreeDControl::clicked, this, [this, s = e.steuer] { klick(s); });
+    connect(c, &platform::ThreeDControl::mouseMove, this,
+            [this, s = e.steuer] { maske().mausUeber(s); });
+}
+
+void Form5::suchfelderBauen() {
+    for (int n = 1; n <= BEGRIFF_SLOTS; ++n) {
+        auto* box = new QLineEdit(this);
+        const std::string name = "Text" + std::to_string(n);
+        platz(box, name.c_str(), {270, 1350 + 330.0 * (n - 1), 3975, 330});
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
+        palette.setColor(QPalette::Text, platform::colorFromBgr(n <= 9 ? kNavy : kSchwarz));
+        box->setPalette(palette);
+        box->setMouseTracking(true);
+        connect(box, &QLineEdit::textChanged, this, [this, n](const QString& t) {
+            maske().feldGeaendert(n, platform::toCp1252(t));
+        });
+        Text[static_cast<std::size_t>(n)] = box;
+    }
 }
 
 void Form5::panelVerbinden(platform::SSPanel* panel) {
@@ -305,19 +289,12 @@ void Form5::Form_Load() {
     maske().Form_Load();
 }
 
-void Form5::setNachbarn(QWidget* form7, QWidget* form22, std::function<void()> andocken) {
-    nachbarn_->form7 = form7;
-    nachbarn_->form22 = form22;
-    andocken_ = std::move(andocken);
-    this->andocken();
-}
-
-void Form5::setKarte(HitCardView* karte) {
+void Form5::setKarte(TrefferkartenFenster* karte) {
     karte_ = karte ? karte : &keineKarte_;
 }
 
 void Form5::titelSetzen(const std::string& titel) {
-    setWindowTitle(text(titel));
+    setWindowTitle(QString::fromStdString(titel));
 }
 
 void Form5::familieBeschriften(const app::SearchScreenCaptions& c,
@@ -330,24 +307,24 @@ void Form5::familieBeschriften(const app::SearchScreenCaptions& c,
         {knopf(Steuer::Command9), c.Command9},
         {knopf(Steuer::Command5), umschaltKnopf}};
     for (const auto& [control, caption] : captions) {
-        control->setCaption(text(caption));
+        control->setCaption(QString::fromStdString(caption));
         einpassen(control);
     }
 }
 
-// --- SearchScreenView ---
+// --- SuchlaufFenster ---
 
 void Form5::setSuchfeld(int n, const std::string& t) {
     if (n < 1 || n > BEGRIFF_SLOTS) return;
     // Setting the text raises the box's change event, which writes the slot. The box shows
     // the text from its beginning, as a text box does when its text is set.
     QLineEdit* box = Text[static_cast<std::size_t>(n)];
-    box->setText(text(store::cp1252ToUtf8(t)));
+    box->setText(platform::fromCp1252(t));
     box->setCursorPosition(0);
 }
 
 void Form5::setStatusText(const std::string& caption) {
-    Label6->setText(text(caption));
+    Label6->setText(QString::fromStdString(caption));
     einpassen(Label6, Label6->text());
 }
 
@@ -373,12 +350,12 @@ void Form5::setFortschritt(int value) {
 }
 
 void Form5::setCommand2Caption(const std::string& caption) {
-    knopf(Steuer::Command2)->setCaption(text(caption));
+    knopf(Steuer::Command2)->setCaption(QString::fromStdString(caption));
     einpassen(knopf(Steuer::Command2));
 }
 
 void Form5::setCommand6Caption(const std::string& caption) {
-    knopf(Steuer::Command6)->setCaption(text(caption));
+    knopf(Steuer::Command6)->setCaption(QString::fromStdString(caption));
     einpassen(knopf(Steuer::Command6));
 }
 
@@ -396,7 +373,7 @@ void Form5::text1Fokus() {
     suchfeldFokus(1);
 }
 
-// --- RepertorisationView ---
+// --- RepertorisationsFenster ---
 
 void Form5::sanduhr(bool an) {
     sanduhr_.sanduhr(an);
@@ -416,7 +393,7 @@ void Form5::listenPlatzLoeschen() {
     z.composer->setText1("");
 }
 
-// --- SuchmaskeView ---
+// --- SuchmaskenFenster ---
 
 std::string Form5::suchfeld(int n) const {
     if (n < 1 || n > BEGRIFF_SLOTS) return {};
@@ -448,8 +425,8 @@ void Form5::setKnopfFarbe(Knopf welcher, std::uint32_t farbe) {
 
 void Form5::verlassen() {
     schritte.umschalten.kartenVerbergen();
-    nachbarn_->form22Verbergen();
-    nachbarn_->form7Verbergen();
+    schritte.fenster.form22Verbergen();
+    schritte.fenster.form7Verbergen();
     hide();
     dienste.hauptfensterZeigen();
 }
@@ -606,7 +583,7 @@ void Form5::hideEvent(QHideEvent* event) {
 }
 
 void Form5::andocken() {
-    if (andocken_) andocken_();
+    schritte.fenster.symptomlistenAndocken();
 }
 
 } // namespace velorin::search::ui

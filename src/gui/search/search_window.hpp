@@ -8,13 +8,11 @@
 #include "search/search_screen.hpp"
 #include "search/search_window_steps.hpp"
 
-#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,7 +33,7 @@ struct RecipeState;
 
 namespace velorin::search::ui {
 
-class SuchfensterSchritte;
+class Suchschritte;
 
 // What the search screen works on. The record store is made at each use, on the card and
 // picker in force then; the list screen's lists are those the composer points to at the time.
@@ -48,17 +46,18 @@ struct Form5Zustand {
     std::function<store::RecordStore()> records;
 };
 
-// The windows the search screen's steps reach: the search's own steps, its switches, the
-// record cards hidden on leaving (app::UmschaltSchritte::kartenVerbergen) and its own steps.
+// The windows the search screen's steps reach: the search's steps on the card windows, its
+// switches, the record cards hidden on leaving (app::UmschaltSchritte::kartenVerbergen) and
+// the steps on the search windows.
 struct Form5Schritte {
     SuchmaskenSchritte& suche;
     SearchSwitching& umschaltung;
     app::UmschaltSchritte& umschalten;
-    SuchfensterSchritte& fenster;
+    Suchschritte& fenster;
 };
 
 // Form5: the search screen.
-class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskeView {
+class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskenFenster {
     Q_OBJECT
   public:
     Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte schritte);
@@ -67,15 +66,16 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskeView {
     // The window's rules, made for each event.
     Suchmaske maske();
 
+    // A button or panel as designed.
+    struct Entwurf;
+
     // The load step.
     void Form_Load();
 
-    // The windows beside it: the symptom lists, which andocken docks at this window's right
-    // edge, and the keyword popup; the marks of the symptom lists; the record card pages a
-    // step search shows its hits on. Until they are given, none is there.
-    void setNachbarn(QWidget* form7, QWidget* form22, std::function<void()> andocken);
-    void setMarkierteListen(MarkierteListenView* listen) { listen_ = listen; }
-    void setKarte(HitCardView* karte);
+    // The marks of the symptom lists and the record card pages a step search shows its hits
+    // on. Until they are given, none is there.
+    void setMarkierteListen(MarkierteListenFenster* listen) { listen_ = listen; }
+    void setKarte(TrefferkartenFenster* karte);
 
     // Captions: the window's title and the family's captions (panels, list buttons, set
     // switch).
@@ -83,7 +83,7 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskeView {
     void familieBeschriften(const app::SearchScreenCaptions& captions,
                             const std::string& umschaltKnopf);
 
-    // SearchScreenView.
+    // SuchlaufFenster.
     void setSuchfeld(int n, const std::string& text) override;
     void setStatusText(const std::string& caption) override;
     void setStatusFett(bool bold) override;
@@ -96,13 +96,13 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskeView {
     void zeigen() override;
     void text1Fokus() override;
 
-    // RepertorisationView.
+    // RepertorisationsFenster.
     void sanduhr(bool an) override;
     void setFortschrittSichtbar(bool sichtbar) override;
     void setCommand3Farbe(std::uint32_t farbe) override;
     void listenPlatzLoeschen() override;
 
-    // SuchmaskeView.
+    // SuchmaskenFenster.
     std::string suchfeld(int n) const override;
     void suchfeldFokus(int n) override;
     void setPanel(int k, const PanelFarben& farben) override;
@@ -122,9 +122,15 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskeView {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    class Nachbarn;
-
+    // The controls in their order on the window: the frames and the status line, the top
+    // buttons, the term boxes, the panels and list buttons, the progress bar, the bottom
+    // buttons.
     void steuerelementeBauen();
+    void rahmenBauen();
+    void steuerBauen(const Entwurf& e);
+    void suchfelderBauen();
+    // A control named and placed at its design place (twips).
+    void platz(QWidget* w, const char* name, const QRectF& ort);
     void panelVerbinden(platform::SSPanel* panel);
     // A click on a button or panel.
     void klick(Steuer steuer);
@@ -142,11 +148,9 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskeView {
 
     Form5Zustand z;
     Form5Schritte schritte;
-    std::unique_ptr<Nachbarn> nachbarn_;
-    std::function<void()> andocken_;
     KeineKarte keineKarte_;
-    HitCardView* karte_ = &keineKarte_;
-    MarkierteListenView* listen_ = nullptr;
+    TrefferkartenFenster* karte_ = &keineKarte_;
+    MarkierteListenFenster* listen_ = nullptr;
     platform::BusyPointer sanduhr_{false};
     std::vector<std::pair<QWidget*, QRectF>> plaetze_; // controls and their design places
     int fokusFeld_ = 0; // the term box whose focus event ran last, 0 after it lost the focus

@@ -2,13 +2,12 @@
 
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/search/search_steps.hpp"
+#include "gui/search/keyword_popup_window.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
-#include "gui/search/keyword_popup_window.hpp"
 #include "store/colours.hpp"
 #include "store/list_order.hpp"
 #include "store/text.hpp"
@@ -73,10 +72,8 @@ void Stichwortliste::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) emit losgelassen();
 }
 
-Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, SuchfensterSchritte& schritte,
-             Form22& popup)
-    : gui::Arbeitsfenster(*this, dienste, 7), keywordLists(zustand.keywordLists),
-      schritte(schritte), popup(popup),
+Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, Form22& popup)
+    : gui::Arbeitsfenster(*this, dienste, 7), keywordLists(zustand.keywordLists), popup(popup),
       listen_(zustand.common, zustand.search, zustand.db, zustand.options, *this) {
     setObjectName("Form7");
     // No control box, no minimise or maximise button, not in the task bar.
@@ -129,7 +126,7 @@ Form7::~Form7() {
     if (keywordLists.view == this) keywordLists.view = &keywordLists.memory;
 }
 
-void Form7::setSuchmaske(SuchmaskeView* view) {
+void Form7::setSuchmaske(SuchmaskenFenster* view) {
     listen_.screen = view;
 }
 
@@ -356,7 +353,7 @@ bool Form7::popupSichtbar() const {
 }
 
 void Form7::popupText(const std::string& text, bool zeigen) {
-    popup.setText(store::cp1252ToUtf8(text));
+    popup.setText(text);
     if (!zeigen) return;
     popup.show();
     popup.raise();

@@ -20,7 +20,6 @@ class QLineEdit;
 namespace velorin::search::ui {
 
 class Form22;
-class SuchfensterSchritte;
 
 // What the symptom lists work on: the state their rules read and the keyword lists the
 // loaders fill through the window.
@@ -51,12 +50,11 @@ class Stichwortliste : public QListWidget {
 
 class Form7 : public QWidget,
               public gui::Arbeitsfenster,
-              public KeywordListsView,
-              public SymptomListsView {
+              public StichwortlistenFenster,
+              public SymptomlistenFenster {
     Q_OBJECT
   public:
-    Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, SuchfensterSchritte& schritte,
-          Form22& popup);
+    Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, Form22& popup);
     ~Form7() override;
 
     // The window's rules; the search screen reads and clears the marks through them.
@@ -64,7 +62,7 @@ class Form7 : public QWidget,
 
     // What the lists drive on the search screen beside it; null for none. The search screen
     // takes this window's top and height when this one is resized.
-    void setSuchmaske(SuchmaskeView* view);
+    void setSuchmaske(SuchmaskenFenster* view);
     // Docks at the search screen's right edge: its top, its height, right beside it.
     void andocken();
 
@@ -74,11 +72,11 @@ class Form7 : public QWidget,
     void suchfeldLeeren();            // Text1 emptied
     void SYMPTOMFENSTER_ZEIGEN();     // shown when hidden, with Text1 emptied
 
-    // KeywordListsView: the loaders fill the lists.
+    // StichwortlistenFenster: the loaders fill the lists.
     void listeFuellen(Stichwortart art, std::vector<std::string> stichworte) override;
     void repertorisationGrau() override;
 
-    // SymptomListsView.
+    // SymptomlistenFenster.
     std::vector<std::string> markierte(Stichwortart liste) const override;
     std::string aktuellerEintrag(Stichwortart liste) const override;
     void markierungenLoeschen(Stichwortart liste) override;
@@ -116,7 +114,6 @@ class Form7 : public QWidget,
     void groessenRegel();
 
     KeywordLists& keywordLists;
-    SuchfensterSchritte& schritte;
     Form22& popup;
     SymptomLists listen_;
     std::vector<Stichwortliste*> gesperrt_; // the lists listenSperren disabled

@@ -561,6 +561,18 @@ class Form5Test : public QObject {
         QCOMPARE(t.boxen(), QStringList{"Tee"});
     }
 
+    // "&Bearbeiten" over an empty result list leaves the list screen shut and gives the focus
+    // back to the first term box.
+    void editWithoutResultsGoesBackToTheFirstBox() {
+        Suche t;
+        QVERIFY(t.oeffnen());
+        QTest::mouseClick(t.box(3), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), t.box(3));
+        QTest::mouseClick(t.knopf(3), Qt::LeftButton);
+        QCOMPARE(test::sichtbareFenster(), (QStringList{"Form5", "Form7"}));
+        QCOMPARE(QApplication::focusWidget(), t.box(1));
+    }
+
     // The window manager's close box leaves the screen as "&Abbrechen" does.
     void closeBoxGoesBackToTheMainWindow() {
         Suche t;

@@ -141,7 +141,7 @@ class Form7Test : public QObject {
     // entry with a check box and none marked; the repertorisation button grey after a load.
     void listsAsDesignedInTheListOrder() {
         Listen u;
-        u.form5.setKnopfFarbe(search::SuchmaskeView::Knopf::Command7, search::kHellgruen);
+        u.form5.setKnopfFarbe(search::SuchmaskenFenster::Knopf::Command7, search::kHellgruen);
         u.laden({"ZITTERN", "ÖDEME", "OHRENSCHMERZEN", "ANGST", "ÄNGSTLICHKEIT", "fließschnupfen",
                  "FLIESSSCHNUPFEN"},
                 {"überempfindlich gegen Lärm", "Unruhe", "weint leicht", "Übelkeit"});

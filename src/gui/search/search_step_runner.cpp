@@ -1,0 +1,46 @@
+#include "gui/search/search_step_runner.hpp"
+
+#include "gui/search/keyword_popup_window.hpp"
+#include "gui/search/search_window.hpp"
+#include "gui/search/symptom_lists_window.hpp"
+
+namespace velorin::search::ui {
+
+void Suchschritte::verbinden(Form5& suchmaske, Form7& symptomlisten, Form22& popup) {
+    suchmaske_ = &suchmaske;
+    symptomlisten_ = &symptomlisten;
+    popup_ = &popup;
+    symptomlistenAndocken();
+}
+
+bool Suchschritte::form7Sichtbar() const {
+    return symptomlisten_ && symptomlisten_->isVisible();
+}
+
+void Suchschritte::form7Zeigen() {
+    if (!symptomlisten_) return;
+    symptomlisten_->show();
+    symptomlisten_->raise();
+}
+
+void Suchschritte::form7Verbergen() {
+    if (symptomlisten_) symptomlisten_->hide();
+}
+
+bool Suchschritte::form22Sichtbar() const {
+    return popup_ && popup_->isVisible();
+}
+
+void Suchschritte::form22Verbergen() {
+    if (popup_) popup_->hide();
+}
+
+void Suchschritte::listenmaskeOeffnen() {
+    if (!umfeld.listenmaskeBearbeiten() && suchmaske_) suchmaske_->text1Fokus();
+}
+
+void Suchschritte::symptomlistenAndocken() {
+    if (symptomlisten_) symptomlisten_->andocken();
+}
+
+} // namespace velorin::search::ui
