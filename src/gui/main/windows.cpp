@@ -89,36 +89,8 @@ void Windows::symptomfensterHeben() {
     form7_->raise();
 }
 
-bool Windows::karteSichtbar(cards::Karte karte) const {
-    return karten_->sichtbar(cards::fensterDer(karte));
-}
-
-void Windows::karteAktivieren(cards::Karte karte) {
-    karten_->karteAktivieren(karte);
-}
-
-void Windows::kartenblasenVerbergen() {
-    karten_->kartenblasenVerbergen();
-}
-
-void Windows::krankheitsfotoVerbergen() {
-    form18_->fotoAus();
-}
-
-void Windows::pickerVerbergen() {
-    ausblenden({form2_.get()});
-}
-
-void Windows::pickerEintragLeeren() {
-    form2_->eintragLeeren();
-}
-
 void Windows::karteiVerbergen() {
     ausblenden({form10_.get(), form9_.get()});
-}
-
-void Windows::fensterUeberKrankheitVerbergen() {
-    ausblenden({form2_.get(), form11_.get(), form22_.get(), form7_.get()});
 }
 
 bool Windows::fensterSichtbar(cards::Fenster fenster) const {
@@ -167,10 +139,11 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           program, Hauptfensterschritte{*this, *this, *this, schaltFenster(), *this},
           launcher)),
       form2_(std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *kartenschritte_,
-                                                *this)),
-      karten_(std::make_unique<cards::ui::RecordCards>(kartendaten(program), program.layout,
-                                                       program.masken, program.PROGRAMM_TITEL,
-                                                       *this, *kartenschritte_, *this, *this)),
+                                                *kartenschritte_)),
+      karten_(std::make_unique<cards::ui::RecordCards>(
+          kartendaten(program),
+          cards::ui::RecordCards::Zustand{program.layout, program.masken, program.PROGRAMM_TITEL},
+          *this, *kartenschritte_, *this, *kartenschritte_)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
@@ -194,7 +167,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form17_(texteditor(program, *this, *form11_, texts::EditorArt::Serienbrief)),
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
       form18_(std::make_unique<cards::ui::Form18>(kartendaten(program), program.masken,
-                                                  program.PROGRAMM_TITEL, *this, *this)),
+                                                  program.PROGRAMM_TITEL, *this, *kartenschritte_,
+                                                  *kartenschritte_)),
       form19_(std::make_unique<maintenance::ui::Form19>(
           maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
                                            program.wartung, program.options},
@@ -271,7 +245,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     p.card = karten_.get();
     p.picker = form2_.get();
     form5_->setKarte(karten_.get());
-    form6_->setKarte(karten_.get(), karten_.get());
+    form6_->setKarte(karten_.get(), karten_.get(), kartenschritte_.get());
     p.composer = form6_.get();
     // The prints take the editors' current content.
     p.texte.editoren = editorInhalte_.get();
@@ -603,12 +577,8 @@ void Windows::suchfeldFokus() {
     form5_->text1Fokus();
 }
 
-void Windows::sanduhrZeigen() {
-    sanduhr_->sanduhr(true);
-}
-
-void Windows::zeigerZeigen() {
-    sanduhr_->sanduhr(false);
+void Windows::sanduhr(bool an) {
+    sanduhr_->sanduhr(an);
 }
 
 void Windows::farbschemaSetzen() {
