@@ -271,7 +271,7 @@ void Switching::satzWechsel(SwitchCaller caller) {
         satzWechselSchritte(caller);
     } catch (const std::exception& e) {
         db.DB_WECHSEL_LAEUFT = 0;
-        fenster.karten.zeigerZeigen();
+        fenster.karten.sanduhr(false);
         p.common.FEHLER_MELDUNG(e);
     }
 }
@@ -284,7 +284,7 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = 4;
     if (caller == SwitchCaller::SearchScreen) fenster.umschalten.stichwortPopupVerbergen();
     if (!records.vorVerlassenFragen()) return;
-    fenster.karten.sanduhrZeigen();
+    fenster.karten.sanduhr(true);
     db.DB_WECHSEL_LAEUFT = 1;
     if (caller == SwitchCaller::Page2) {
         fenster.karten.seitenfotoVerbergen(cards::Seite::Form3);
@@ -298,10 +298,10 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     db.DB_WECHSEL_LAEUFT = 0;
     if (!geschaltet) {
         // A refused switch leaves the screen on the set it had: nothing of the other side.
-        fenster.karten.zeigerZeigen();
+        fenster.karten.sanduhr(false);
         return;
     }
-    fenster.karten.sanduhrZeigen();
+    fenster.karten.sanduhr(true);
     db.DATEIPFADE_SETZEN();
     records.INDEX_LESEN();
     if (!page) namenlisteFuellen();
@@ -319,7 +319,7 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
         fenster.umschalten.sprachKnopfBeschriften(
             store::SPRACH_KNOPF(db.DB_ART, store::dbSet(db), db.NAMEN_SPRACHE));
         p.common.clock->yield();
-        fenster.karten.zeigerZeigen();
+        fenster.karten.sanduhr(false);
         fenster.umschalten.pickerNamensfeldLeeren();
         break;
     case SwitchCaller::Page1:
@@ -328,12 +328,12 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
         namenlisteFuellen();
         fenster.umschalten.sucheNachSatzwechsel(
             caller == SwitchCaller::Page1 ? cards::Seite::Form3 : cards::Seite::Form4);
-        fenster.karten.zeigerZeigen();
+        fenster.karten.sanduhr(false);
         break;
     case SwitchCaller::SearchScreen:
         fenster.umschalten.symptomSuchfeldLeeren();
         p.common.clock->yield();
-        fenster.karten.zeigerZeigen();
+        fenster.karten.sanduhr(false);
         fenster.karten.suchfeldFokus();
         break;
     }

@@ -28,10 +28,10 @@ void knoepfeBeschriften(Seite seite, KartenSchritte& schritte) {
 }
 
 // A page hidden together with its photo, when it is visible.
-bool seiteVerbergen(Seite seite, KartenFenster& fenster) {
-    if (!fenster.sichtbar(fensterDer(seite))) return false;
-    fenster.verbergen(fensterDer(seite));
-    fenster.fotoAus(seite);
+bool seiteVerbergen(Seite seite, KartenSchritte& schritte) {
+    if (!schritte.sichtbar(fensterDer(seite))) return false;
+    schritte.verbergen(fensterDer(seite));
+    schritte.seitenfotoVerbergen(seite);
     return true;
 }
 
@@ -82,19 +82,19 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
             fenster.namensFokus(namensKarte);
     };
     const auto melden = [&](const std::string& text) {
-        fenster.nullsprech(karte);
+        fenster.NULLSPRECH(karte);
         common.MELDUNG_ZEIGEN(text, store::kStyleWarning);
     };
     // A notice that the name is missing or the record must be saved first: page 2 gives way to
     // page 1, whose name field gets the focus.
     const auto hinweis = [&](const std::string& text, bool name) {
         melden(text);
-        if (karte == Karte::Seite1 && name && fenster.sichtbar(Fenster::Picker))
-            fenster.verbergen(Fenster::Picker);
+        if (karte == Karte::Seite1 && name && schritte.sichtbar(Fenster::Picker))
+            schritte.verbergen(Fenster::Picker);
         if (karte == Karte::Seite2) {
             for (Fenster f : {Fenster::Picker, Fenster::KarteSeite2})
-                if (fenster.sichtbar(f)) fenster.verbergen(f);
-            fenster.zeigen(Fenster::KarteSeite1);
+                if (schritte.sichtbar(f)) schritte.verbergen(f);
+            schritte.zeigen(Fenster::KarteSeite1);
         }
         fenster.namensFokus(namensKarte);
     };
@@ -107,9 +107,10 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
         return fertig();
     }
     if (befehl == Schreibbefehl::Speichern) {
-        schritte.sanduhrZeigen();
-        records.SPEICHERPLATZ_FINDEN();
-        schritte.zeigerZeigen();
+        {
+            const store::Sanduhr sanduhr(schritte);
+            records.SPEICHERPLATZ_FINDEN();
+        }
         if (karte == Karte::Seite1) {
             schritte.seite1KnoepfeBeschriften();
             schritte.seite2KnoepfeBeschriften();
@@ -121,14 +122,13 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     }
     const bool loeschen = befehl == Schreibbefehl::Entfernen;
     if (db.NEUER_SATZ == 1) return hinweis(loeschen ? kVorLoeschen : kVorUeberschreiben, false);
-    fenster.nullsprech(karte);
+    fenster.NULLSPRECH(karte);
     const int antwort = common.MELDUNG_ZEIGEN(loeschen ? kLoeschenFrage : kUeberschreibenFrage,
                                               store::kStyleQuestionNo);
     if (antwort == store::kYes && db.NEUER_SATZ == 0) {
-        schritte.sanduhrZeigen();
+        const store::Sanduhr sanduhr(schritte);
         if (loeschen) records.LOESCHMARKE_SETZEN();
         records.SPEICHERN_WAHL();
-        schritte.zeigerZeigen();
     }
     fertig();
 }
@@ -154,12 +154,12 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
     fenster.fotoKnopfSchwarz(Seite::Form3);
     fenster.fotoKnopfSchwarz(Seite::Form4);
     records.FELDER_IN_MASKE();
-    fenster.fotoAus(Seite::Form4);
-    if (karte == Karte::Seite2 && fenster.sichtbar(Fenster::KarteSeite2))
-        fenster.verbergen(Fenster::KarteSeite2);
+    schritte.seitenfotoVerbergen(Seite::Form4);
+    if (karte == Karte::Seite2 && schritte.sichtbar(Fenster::KarteSeite2))
+        schritte.verbergen(Fenster::KarteSeite2);
     schritte.seite1KnoepfeBeschriften();
-    fenster.zeigen(Fenster::KarteSeite1);
-    fenster.fotoAus(Seite::Form3);
+    schritte.zeigen(Fenster::KarteSeite1);
+    schritte.seitenfotoVerbergen(Seite::Form3);
     fenster.namensFokus(Karte::Seite1);
 }
 
@@ -189,7 +189,7 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
     {
         store::BusyHold busy(common);
         db.FOKUS_ZURUECK = nr(seite);
-        fenster.NULLSPRECH(seite);
+        fenster.NULLSPRECH(karteDer(seite));
         if (!records.vorVerlassenFragen()) {
             db.FOKUS_ZURUECK = 0;
             return;
@@ -200,21 +200,21 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
             db.VON_KARTEI = 0;
             db.VON_VOLLINFO = 0;
             for (Seite s : {andere(seite), seite})
-                if (seiteVerbergen(s, fenster)) knoepfeBeschriften(s, schritte);
+                if (seiteVerbergen(s, schritte)) knoepfeBeschriften(s, schritte);
             schritte.karteiEinblenden();
             danachWarten = true;
             break;
-        case Rueckweg::Vollinfo:
-            schritte.sanduhrZeigen();
+        case Rueckweg::Vollinfo: {
+            const store::Sanduhr sanduhr(schritte);
             fenster.vollinfoZurueck();
-            fenster.zeigen(Fenster::KarteSeite1);
+            schritte.zeigen(Fenster::KarteSeite1);
             fenster.namensFokus(Karte::Seite1);
-            schritte.zeigerZeigen();
             break;
+        }
         case Rueckweg::Liste:
             db.VON_LISTE = 0;
-            seiteVerbergen(andere(seite), fenster);
-            seiteVerbergen(seite, fenster);
+            seiteVerbergen(andere(seite), schritte);
+            seiteVerbergen(seite, schritte);
             fenster.farbeZurueck(Seite::Form3);
             fenster.farbeZurueck(Seite::Form4);
             schritte.listenmaskeEinblenden();
@@ -233,16 +233,16 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
                 break;
             }
             records.FELDER_LOESCHEN();
-            seiteVerbergen(andere(seite), fenster);
-            if (fenster.sichtbar(Fenster::Druckerwahl)) fenster.verbergen(Fenster::Druckerwahl);
-            fenster.zeigen(Fenster::Symptomlisten);
-            fenster.NULLSPRECH(seite);
-            seiteVerbergen(seite, fenster);
+            seiteVerbergen(andere(seite), schritte);
+            if (schritte.sichtbar(Fenster::Druckerwahl)) schritte.verbergen(Fenster::Druckerwahl);
+            schritte.zeigen(Fenster::Symptomlisten);
+            fenster.NULLSPRECH(karteDer(seite));
+            seiteVerbergen(seite, schritte);
             fenster.fotoKnopfSchwarz(Seite::Form3);
             fenster.fotoKnopfSchwarz(Seite::Form4);
             fenster.farbeZurueck(Seite::Form3);
             fenster.farbeZurueck(Seite::Form4);
-            fenster.zeigen(Fenster::Suchmaske);
+            schritte.zeigen(Fenster::Suchmaske);
             schritte.listenSchalterAus();
             schritte.suchfeldFokus();
             break;
@@ -259,7 +259,7 @@ void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
     if (common.besetzt()) return;
     {
         store::BusyHold busy(common);
-        fenster.nullsprech(Karte::Krankheit);
+        fenster.NULLSPRECH(Karte::Krankheit);
         if (!records.vorVerlassenFragen()) return;
         namenlisteAuffrischen(records, options);
         common.ESC_ABBRUCH = 0;
@@ -268,14 +268,14 @@ void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
         fenster.krankheitSuchfeldLeeren();
         if (db.VON_KARTEI == 1) {
             db.VON_KARTEI = 0;
-            if (fenster.sichtbar(Fenster::Krankheitskarte)) {
+            if (schritte.sichtbar(Fenster::Krankheitskarte)) {
                 fenster.krankheitFotoAus();
-                fenster.verbergen(Fenster::Krankheitskarte);
+                schritte.verbergen(Fenster::Krankheitskarte);
                 schritte.krankheitKnoepfeBeschriften();
             }
         } else {
             for (Fenster f : {Fenster::Druckerwahl, Fenster::Stichwortpopup, Fenster::Symptomlisten})
-                if (fenster.sichtbar(f)) fenster.verbergen(f);
+                if (schritte.sichtbar(f)) schritte.verbergen(f);
             schritte.pickerZeigen();
         }
     }

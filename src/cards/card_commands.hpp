@@ -52,27 +52,6 @@ constexpr Fenster fensterDer(Karte karte) {
 // The notice for an empty name field, by kind and set (UTF-8).
 std::string namensHinweis(const store::Database& db);
 
-// What the commands need of the three cards beyond the close steps' windows.
-class KartenFenster : public CardWindows {
-  public:
-    // The card's hover bubble hidden (NULLSPRECH of page 1, page 2 or the disease card).
-    virtual void nullsprech(Karte karte) = 0;
-    // The focus into the name field (page 1's box 1, the disease card's box 1) or into page
-    // 2's long text.
-    virtual void namensFokus(Karte karte) = 0;
-    virtual void langtextFokus() = 0;
-    // The window shown when hidden (page 1, the symptom lists, the search screen).
-    virtual void zeigen(Fenster fenster) = 0;
-    // The disease card's photo hidden, its photo button's text black, its search box emptied.
-    virtual void krankheitFotoAus() = 0;
-    virtual void krankheitFotoKnopfSchwarz() = 0;
-    virtual void krankheitSuchfeldLeeren() = 0;
-    // The way back from a look-up to the record it started from.
-    virtual void vollinfoZurueck() = 0;
-    // MENGE_SUMME := 0, the sum of the list amounts.
-    virtual void mengeSummeNull() = 0;
-};
-
 enum class Schreibbefehl { Speichern, Ueberschreiben, Entfernen };
 
 // Save, overwrite or delete-mark pressed on a card: the busy test, the name from page 1's or

@@ -1,15 +1,24 @@
-// The steps the rules of the picker and the card pages hand to the windows around them: the
-// command bars, the cards and the windows they give way to, and the busy pointer. The card
-// windows' Kartenschritte carry them out.
+// The steps the rules of the picker and the card pages hand to windows as wholes: the windows
+// they show, hide or ask about, the main window, the command bars' captions, the cards' photos,
+// the windows the cards give way to, and the busy pointer. The card windows' Kartenschritte
+// carry them out.
 #pragma once
 
 #include "cards/record_card.hpp"
+#include "store/common.hpp"
 
 namespace velorin::cards {
 
-class KartenSchritte {
+class KartenSchritte : public store::BusyPointer {
   public:
-    virtual ~KartenSchritte() = default;
+    // Whether the window is visible; the window hidden; the window shown when hidden and
+    // raised (page 1 and the search screen also made the active window).
+    virtual bool sichtbar(Fenster fenster) const = 0;
+    virtual void verbergen(Fenster fenster) = 0;
+    virtual void zeigen(Fenster fenster) = 0;
+    // The main window shown when hidden, and focused; hidden when shown.
+    virtual void hauptfensterZeigen() = 0;
+    virtual void hauptfensterVerbergen() = 0;
     // The command captions of card page 1 and the picker's buttons for them.
     virtual void seite1KnoepfeBeschriften() = 0;
     // The command captions of card page 2 and the picker's buttons for them.
@@ -18,12 +27,15 @@ class KartenSchritte {
     virtual void krankheitKnoepfeBeschriften() = 0;
     // Card page 1 (or the disease card) shown with the focus in its first field.
     virtual void karteZeigen() = 0;
-    // The photo of a card page hidden.
+    // FOTO_AUS: the photo of a card page hidden.
     virtual void seitenfotoVerbergen(Seite seite) = 0;
-    // The main window hidden when shown.
-    virtual void hauptfensterVerbergen() = 0;
-    // The patient card index shown when hidden (the way back from a card opened there).
+    // The patient card index shown when hidden (the way back from a card opened there); the
+    // fee window and the card index hidden where shown, in this order.
     virtual void karteiEinblenden() = 0;
+    virtual void karteiVerbergen() = 0;
+    // What the disease card gives way to: the picker, the printer choice, the keyword popup
+    // and the symptom lists hidden where shown, in this order.
+    virtual void fensterUeberKrankheitVerbergen() = 0;
     // The list and recipe screen shown when hidden (the way back from a card opened there).
     virtual void listenmaskeEinblenden() = 0;
     // The picker shown with an empty, focused name box.
@@ -32,9 +44,9 @@ class KartenSchritte {
     virtual void listenSchalterAus() = 0;
     // The focus into the search screen's first term box.
     virtual void suchfeldFokus() = 0;
-    // The busy pointer over the record screens, and the normal pointer back.
-    virtual void sanduhrZeigen() = 0;
-    virtual void zeigerZeigen() = 0;
+    // store::BusyPointer: the busy pointer over the record screens (store::Sanduhr holds it
+    // while a step runs), and the normal pointer back.
+    void sanduhr(bool an) override = 0;
 };
 
 } // namespace velorin::cards

@@ -38,7 +38,7 @@ void KrankheitKarte::fotoAus() {
 void KrankheitKarte::SSCommand5_Click() {
     common.ESC_ABBRUCH = 0;
     fotoAus();
-    fenster.pickerVerbergen();
+    if (schritte.sichtbar(Fenster::Picker)) schritte.verbergen(Fenster::Picker);
     if (common.besetzt()) return;
     {
         store::BusyHold busy(common);
@@ -61,15 +61,15 @@ void KrankheitKarte::schliessen() {
     search.LISTE_ERGAENZEN = 0;
     if (records.db.VON_KARTEI == 1) {
         records.db.VON_KARTEI = 0;
-        fenster.karteiVerbergen();
+        schritte.karteiVerbergen();
     }
     fenster.eintraegeLeeren();
-    fenster.fensterVerbergen();
+    schritte.fensterUeberKrankheitVerbergen();
     fenster.NULLSPRECH();
     fotoAus();
-    fenster.verbergen();
+    schritte.verbergen(Fenster::Krankheitskarte);
     fenster.fotoKnopfSchwarz();
-    fenster.hauptfensterZeigen();
+    schritte.hauptfensterZeigen();
 }
 
 } // namespace velorin::cards

@@ -1,8 +1,10 @@
 // The disease card's rules: the find step that marks a search term red in the therapy field,
 // one occurrence per click, the clearing of the marks, and the close steps that leave the card
-// for the main window. The window carries them out through KrankheitFenster.
+// for the main window. The window carries them out through KrankheitFenster and
+// KartenSchritte.
 #pragma once
 
+#include "cards/card_steps.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "store/record_store.hpp"
 
@@ -28,7 +30,8 @@ struct KrankheitZustand {
     std::int16_t FOTO_AN_FORM18 = 0;
 };
 
-// What the rules need of the disease card and of the windows its close steps hide. Texts are
+// What the rules read and set in the disease card; the windows its steps hide or show go
+// through KartenSchritte. Texts are
 // Windows-1252; positions count the therapy field's stored characters from 0 (a line break
 // counts 2), as its find, selection and caret do.
 class KrankheitFenster {
@@ -48,22 +51,16 @@ class KrankheitFenster {
 
     virtual void NULLSPRECH() = 0;      // the hover bubble hidden
     virtual void FOTO_AUS_FORM18() = 0; // the disease photo hidden
-    virtual void pickerVerbergen() = 0; // the picker hidden when visible
-
-    // The close steps' windows.
-    virtual void karteiVerbergen() = 0;    // fee window and patient card index, where visible
-    virtual void eintraegeLeeren() = 0;    // the picker's entry and the search-term box
-    virtual void fensterVerbergen() = 0;   // picker, printer choice, keyword popup, symptom lists
-    virtual void verbergen() = 0;          // the disease card
-    virtual void fotoKnopfSchwarz() = 0;   // the photo button's text black
-    virtual void hauptfensterZeigen() = 0; // the main window shown when hidden, and focused
+    virtual void eintraegeLeeren() = 0; // the picker's entry and the search-term box
+    virtual void fotoKnopfSchwarz() = 0; // the photo button's text black
 };
 
 class KrankheitKarte {
   public:
     KrankheitKarte(store::RecordStore records, search::SearchState& search,
-                   KrankheitZustand& zustand, KrankheitFenster& fenster)
-        : records(records), common(records.common), search(search), z(zustand), fenster(fenster) {}
+                   KrankheitZustand& zustand, KartenSchritte& schritte, KrankheitFenster& fenster)
+        : records(records), common(records.common), search(search), z(zustand), schritte(schritte),
+          fenster(fenster) {}
 
     // One find step in the therapy field: the next occurrence of the search term red, the
     // caret behind it; after the last one the search starts at the top again.
@@ -86,6 +83,7 @@ class KrankheitKarte {
     store::Common& common;
     search::SearchState& search;
     KrankheitZustand& z;
+    KartenSchritte& schritte;
     KrankheitFenster& fenster;
 };
 

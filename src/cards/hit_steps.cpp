@@ -32,8 +32,8 @@ void beenden(Seite seite, Kartenumfeld& u) {
 
 // The photos hidden, the other page's first.
 void fotosAus(Seite seite, Kartenumfeld& u) {
-    u.fenster.fotoAus(andere(seite));
-    u.fenster.fotoAus(seite);
+    u.schritte.seitenfotoVerbergen(andere(seite));
+    u.schritte.seitenfotoVerbergen(seite);
 }
 
 // The count box of page 1: the note-list count on the given colour.
@@ -58,7 +58,7 @@ void trefferZeigen(Seite seite, Kartenumfeld& u, std::int16_t r) {
     store::Database& db = u.records.db;
     u.fenster.farbeZurueck(seite);
     u.fenster.farbeZurueck(andere(seite));
-    u.schritte.sanduhrZeigen();
+    u.schritte.sanduhr(true);
     db.SATZ_NR = r;
     u.records.DATENSATZ_LESEN_ZEIGEN();
     u.records.common.clock->yield();
@@ -92,11 +92,11 @@ void WEITER(Seite seite, Kartenumfeld& u) {
         v.START_SATZ = static_cast<std::int16_t>(r + 1);
         trefferZeigen(seite, u, r);
     } else if (u.records.vorVerlassenFragen()) {
-        u.schritte.sanduhrZeigen();
+        u.schritte.sanduhr(true);
         u.lauf.SUCHLAUF();
         MERK_TEST(u.search, u.records.db, u.seite(seite));
     }
-    u.schritte.zeigerZeigen();
+    u.schritte.sanduhr(false);
     beenden(seite, u);
     u.records.common.clock->yield();
 }
@@ -109,7 +109,7 @@ void TREFFER_ZURUECK(Seite seite, Kartenumfeld& u) {
         v.START_SATZ = eintrag(v.TREFFER_POS);
         --v.TREFFER_POS;
         trefferZeigen(seite, u, eintrag(v.TREFFER_POS));
-        u.schritte.zeigerZeigen();
+        u.schritte.sanduhr(false);
     }
     beenden(seite, u);
     u.records.common.clock->yield();
@@ -120,7 +120,7 @@ void MERKEN(Seite seite, Kartenumfeld& u, RecordCardState& karte, const settings
     if (!merkBeginnen(u, karte, o, gelistet)) return;
     store::Common& common = u.records.common;
     store::Database& db = u.records.db;
-    u.fenster.NULLSPRECH(seite);
+    u.fenster.NULLSPRECH(karteDer(seite));
     if (gelistet == 1) {
         common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Bereits, karte), store::kStyleNotice);
     } else if (u.search.MERKLISTE_ANZAHL >= search::kMerklisteMax) {
@@ -148,10 +148,10 @@ void VERGESSEN(Seite seite, Kartenumfeld& u, RecordCardState& karte, const setti
         MERKLISTE_ENTFERNEN(u.search, db);
         u.search.MERKLISTE_PRUF(db);
         text27(u, farben.Text27);
-        u.fenster.NULLSPRECH(seite);
+        u.fenster.NULLSPRECH(karteDer(seite));
         common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Entfernt, karte), store::kStyleWarning);
     } else {
-        u.fenster.NULLSPRECH(seite);
+        u.fenster.NULLSPRECH(karteDer(seite));
         common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::BereitsEntfernt, karte),
                               store::kStyleNotice);
     }
@@ -218,8 +218,8 @@ std::string merkMeldung(Merkmeldung art, const RecordCardState& karte) {
 void SEITE_WECHSELN(Seite ziel, Kartenumfeld& u) {
     if (u.records.db.SUCH_MODUS == 1) MERK_TEST(u.search, u.records.db, u.seite(ziel));
     for (Fenster f : {Fenster::Picker, Fenster::Druckerwahl})
-        if (u.fenster.sichtbar(f)) u.fenster.verbergen(f);
-    u.fenster.zeigen(fensterDer(ziel));
+        if (u.schritte.sichtbar(f)) u.schritte.verbergen(f);
+    u.schritte.zeigen(fensterDer(ziel));
 }
 
 } // namespace velorin::cards

@@ -32,11 +32,11 @@ struct Kartenumfeld {
     search::SearchRun& lauf;
     KartenFenster& fenster;
     search::TrefferkartenFenster& karte;
-    CardPage& seite1;
-    CardPage& seite2;
+    KartenseitenFenster& seite1;
+    KartenseitenFenster& seite2;
     KartenSchritte& schritte;
 
-    CardPage& seite(Seite s) const { return s == Seite::Form3 ? seite1 : seite2; }
+    KartenseitenFenster& seite(Seite s) const { return s == Seite::Form3 ? seite1 : seite2; }
 };
 
 // "&Weiter >>": the next stored hit, or the search goes on from the last one.

@@ -37,9 +37,10 @@ void Picker::ERFOLGPRUF() {
     }
     db.SUCH_NAME = alsSuchName(fenster.eintrag());
 
-    schritte.sanduhrZeigen();
-    records.BEGRIFF_FINDEN();
-    schritte.zeigerZeigen();
+    {
+        const store::Sanduhr sanduhr(schritte);
+        records.BEGRIFF_FINDEN();
+    }
     if (db.NAME_GEFUNDEN != 1) {
         fenster.setLabel1(kSuchbegriffNichtGefunden);
         fenster.eintragFokus();

@@ -29,9 +29,6 @@ inline constexpr const char* kSuchbegriffNichtGefunden = "Suchbegriff nicht gefu
 inline constexpr std::uint32_t kOeffnenBereit = masks::kHellgruen;
 inline constexpr std::uint32_t kOeffnenLeer = masks::kGrau;
 
-// The card windows the picker gives way to.
-enum class Karte { Seite1 = 3, Seite2 = 4, Krankheit = 18 };
-
 // What the picker's rules need of its window and of the cards behind it. The entry's text is
 // Windows-1252; captions and status texts are UTF-8.
 class PickerFenster {

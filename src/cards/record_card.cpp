@@ -1,5 +1,7 @@
 #include "cards/record_card.hpp"
 
+#include "cards/card_steps.hpp"
+
 #include "layout/layout_state.hpp"
 #include "layout/window_geometry.hpp"
 #include "layout/window_layout.hpp"
@@ -27,9 +29,9 @@ Seite andereSeite(Seite seite) {
 }
 
 // The page's colours back to black, the given page first.
-void farbenZurueck(Seite zuerst, CardWindows& windows) {
-    windows.farbeZurueck(zuerst);
-    windows.farbeZurueck(andereSeite(zuerst));
+void farbenZurueck(Seite zuerst, KartenFenster& fenster) {
+    fenster.farbeZurueck(zuerst);
+    fenster.farbeZurueck(andereSeite(zuerst));
 }
 
 } // namespace
@@ -92,7 +94,7 @@ ZaehlerAnzeige LAENGEN_ZAEHLER(long n, long maximum) {
 }
 
 void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& search,
-                CardWindows& windows) {
+                KartenSchritte& schritte, KartenFenster& fenster) {
     store::Common& common = records.common;
     store::Database& db = records.db;
     if (common.besetzt()) return;
@@ -108,30 +110,30 @@ void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& s
     if (db.VON_KARTEI == 1) {
         db.VON_KARTEI = 0;
         for (Fenster f : {Fenster::Gebuehren, Fenster::Kartei})
-            if (windows.sichtbar(f)) windows.verbergen(f);
+            if (schritte.sichtbar(f)) schritte.verbergen(f);
     }
-    windows.pickerEintragLeeren();
+    fenster.pickerEintragLeeren();
     for (Fenster f : {Fenster::Picker, Fenster::Druckerwahl, Fenster::Stichwortpopup,
                       Fenster::Symptomlisten, Fenster::Suchmaske, Fenster::Listenmaske})
-        if (windows.sichtbar(f)) windows.verbergen(f);
-    windows.NULLSPRECH(seite);
+        if (schritte.sichtbar(f)) schritte.verbergen(f);
+    fenster.NULLSPRECH(karteDer(seite));
 
     // The other page, then this one, each with its photo; Text27 goes with page 1.
-    const auto seiteVerbergen = [&windows](Seite s) {
-        windows.fotoAus(s);
-        windows.verbergen(fensterDer(s));
-        if (s == Seite::Form3) windows.text27Verbergen();
+    const auto seiteVerbergen = [&schritte, &fenster](Seite s) {
+        schritte.seitenfotoVerbergen(s);
+        schritte.verbergen(fensterDer(s));
+        if (s == Seite::Form3) fenster.text27Verbergen();
     };
     const Seite andere = andereSeite(seite);
-    if (windows.sichtbar(fensterDer(andere))) seiteVerbergen(andere);
+    if (schritte.sichtbar(fensterDer(andere))) seiteVerbergen(andere);
     seiteVerbergen(seite);
 
-    if (db.VON_LISTE == 1 || db.VON_VOLLINFO == 1) farbenZurueck(andere, windows);
+    if (db.VON_LISTE == 1 || db.VON_VOLLINFO == 1) farbenZurueck(andere, fenster);
     db.VON_VOLLINFO = 0;
     db.VON_LISTE = 0;
-    windows.fotoKnopfSchwarz(seite);
-    windows.fotoKnopfSchwarz(andere);
-    windows.hauptfensterZeigen();
+    fenster.fotoKnopfSchwarz(seite);
+    fenster.fotoKnopfSchwarz(andere);
+    schritte.hauptfensterZeigen();
     common.BESCHAEFTIGT = false;
 }
 
@@ -140,14 +142,14 @@ void FELDER_8_BIS_18_ZEIGEN(const store::Database& db, store::CardView& card) {
         card.setForm3Box(FELD_ZAEHLER, db.FELD[FELD_ZAEHLER]);
 }
 
-void MERK_TEST(search::SearchState& search, const store::Database& db, CardPage& page) {
+void MERK_TEST(search::SearchState& search, const store::Database& db, KartenseitenFenster& page) {
     page.merkFarbenSetzen(merkFarben(search.MERKLISTE_PRUF(db)));
 }
 
 void UMSCHALT_SUCH(Seite seite, search::SearchRun& lauf, search::SearchState& search,
                    const store::Database& db, const settings::Options& options,
-                   CardWindows& windows, CardPage& page, store::Common& common) {
-    farbenZurueck(seite, windows);
+                   KartenFenster& fenster, KartenseitenFenster& page, store::Common& common) {
+    farbenZurueck(seite, fenster);
     if (db.SUCH_MODUS == 1 && options.TEXTSUCHE_FORTSETZEN == 1) {
         lauf.SUCHLAUF();
         MERK_TEST(search, db, page);

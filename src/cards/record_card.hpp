@@ -118,18 +118,25 @@ ZaehlerAnzeige LAENGEN_ZAEHLER(long n, long maximum = REST_LAENGE);
 
 // --- Close steps ---
 
-// What the close steps do to the windows; the windows carry it out, tests record it.
-class CardWindows {
+class KartenSchritte;
+
+// The card windows the commands and the picker name: page 1, page 2, the disease card.
+enum class Karte { Seite1 = 3, Seite2 = 4, Krankheit = 18 };
+
+// The page of a record card (page 1 or 2).
+constexpr Karte karteDer(Seite seite) {
+    return seite == Seite::Form3 ? Karte::Seite1 : Karte::Seite2;
+}
+
+// What the card rules read and set inside the three cards: their boxes, bubbles, photos,
+// colours and the focus in a box. The card windows carry it out, tests record it.
+class KartenFenster {
   public:
-    virtual ~CardWindows() = default;
-    // Whether the window is visible; the window hidden.
-    virtual bool sichtbar(Fenster fenster) const = 0;
-    virtual void verbergen(Fenster fenster) = 0;
+    virtual ~KartenFenster() = default;
     // The picker's name entry emptied.
     virtual void pickerEintragLeeren() = 0;
-    // The hover bubble of the page hidden.
-    virtual void NULLSPRECH(Seite seite) = 0;
-    virtual void fotoAus(Seite seite) = 0;
+    // NULLSPRECH: the card's hover bubble hidden (page 1, page 2 or the disease card).
+    virtual void NULLSPRECH(Karte karte) = 0;
     virtual void text27Verbergen() = 0;
     // Page 1's progress bar hidden.
     virtual void fortschrittVerbergen() {}
@@ -137,8 +144,18 @@ class CardWindows {
     virtual void farbeZurueck(Seite seite) = 0;
     // The page's photo button's text black.
     virtual void fotoKnopfSchwarz(Seite seite) = 0;
-    // The main window shown when hidden, and focused.
-    virtual void hauptfensterZeigen() = 0;
+    // The focus into the name field (page 1's box 1, the disease card's box 1) or into page
+    // 2's long text.
+    virtual void namensFokus(Karte karte) = 0;
+    virtual void langtextFokus() = 0;
+    // The disease card's photo hidden, its photo button's text black, its search box emptied.
+    virtual void krankheitFotoAus() = 0;
+    virtual void krankheitFotoKnopfSchwarz() = 0;
+    virtual void krankheitSuchfeldLeeren() = 0;
+    // The way back from a look-up to the record it started from.
+    virtual void vollinfoZurueck() = 0;
+    // MENGE_SUMME := 0, the sum of the list amounts.
+    virtual void mengeSummeNull() = 0;
 };
 
 // The close steps of a page, run by its close request and its main-menu button. While busy: a
@@ -148,30 +165,30 @@ class CardWindows {
 // bubble, the pages and their photos (the other page first), the colours after a list or look-up
 // opening, the flags, the photo buttons, and the main window.
 void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& search,
-                CardWindows& windows);
+                KartenSchritte& schritte, KartenFenster& fenster);
 
 // FELDER_8_BIS_18_ZEIGEN: fields 8 to 18 (the recipe lines) into boxes 8 to 18 of page 1.
 void FELDER_8_BIS_18_ZEIGEN(const store::Database& db, store::CardView& card);
 
 // --- Set switch and note list on the card ---
 
-class CardPage {
+class KartenseitenFenster {
   public:
-    virtual ~CardPage() = default;
+    virtual ~KartenseitenFenster() = default;
     // MERK_TEST of the page: its note-list buttons and Text27 coloured.
     virtual void merkFarbenSetzen(const MerkFarben& farben) = 0;
 };
 
 // MERK_TEST: asks the note list whether the shown record is in it (sets IN_MERKLISTE) and
 // colours the page's buttons.
-void MERK_TEST(search::SearchState& search, const store::Database& db, CardPage& page);
+void MERK_TEST(search::SearchState& search, const store::Database& db, KartenseitenFenster& page);
 
 // UMSCHALT_SUCH of a page after a set switch: colours back (this page first), then in search
 // mode with TEXTSUCHE_FORTSETZEN the search run goes on in the new set, else the search words of
 // the shown record are coloured again; MERK_TEST between.
 void UMSCHALT_SUCH(Seite seite, search::SearchRun& lauf, search::SearchState& search,
                    const store::Database& db, const settings::Options& options,
-                   CardWindows& windows, CardPage& page, store::Common& common);
+                   KartenFenster& fenster, KartenseitenFenster& page, store::Common& common);
 
 // --- Complex test ---
 

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <stdexcept>
 
 using namespace velorin;
 using cards::Karte;
@@ -58,6 +60,25 @@ TEST_F(Befehle, SaveFindsTheSlotByTheName) {
     const std::vector<std::string> bar = {"seite2KnoepfeBeschriften", "seite1KnoepfeBeschriften"};
     EXPECT_TRUE(std::search(fenster.log.begin(), fenster.log.end(), bar.begin(), bar.end()) !=
                 fenster.log.end());
+}
+
+// A write that fails with an error the store does not catch still gives the normal pointer back.
+TEST_F(Befehle, AFailedWriteRestoresThePointer) {
+    struct Abbrechende : test::CountingCard {
+        std::string form4Box(int) const override { throw std::runtime_error("Lesefehler"); }
+    } karte;
+    karte.form3[1] = "Kamille";
+    store::RecordStore abbrechend{common, db, karte, picker};
+    for (Schreibbefehl b : {Schreibbefehl::Speichern, Schreibbefehl::Ueberschreiben}) {
+        fenster.log.clear();
+        services.answers = {store::kYes};
+        EXPECT_THROW(cards::SCHREIBEN(b, Karte::Seite1, abbrechend, fenster, fenster),
+                     std::runtime_error);
+        EXPECT_EQ(std::count(fenster.log.begin(), fenster.log.end(), "sanduhrZeigen"), 1);
+        ASSERT_FALSE(fenster.log.empty());
+        EXPECT_EQ(fenster.log.back(), "zeigerZeigen");
+        EXPECT_FALSE(common.BESCHAEFTIGT);
+    }
 }
 
 TEST_F(Befehle, OverwriteKeepsTheSlotAndAsksFirst) {
@@ -232,9 +253,9 @@ TEST_F(Befehle, FirstButtonWays) {
     fenster.offen = {3, 4};
     cards::ZURUECK(Seite::Form3, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log,
-              (std::vector<std::string>{"verbergen 4", "FOTO_AUS 4", "seite2KnoepfeBeschriften",
-                                        "verbergen 3", "FOTO_AUS 3", "seite1KnoepfeBeschriften",
-                                        "karteiEinblenden"}));
+              (std::vector<std::string>{
+                  "verbergen 4", "seitenfotoVerbergen 4", "seite2KnoepfeBeschriften", "verbergen 3",
+                  "seitenfotoVerbergen 3", "seite1KnoepfeBeschriften", "karteiEinblenden"}));
     EXPECT_EQ(db.VON_VOLLINFO, 0);
     EXPECT_EQ(db.FOKUS_ZURUECK, 3);
 

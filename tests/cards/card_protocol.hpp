@@ -25,22 +25,13 @@ class Schrittprotokoll : public cards::KartenSchritte {
     }
     void hauptfensterVerbergen() override { notieren("hauptfensterVerbergen"); }
     void karteiEinblenden() override { notieren("karteiEinblenden"); }
+    void karteiVerbergen() override { notieren("karteiVerbergen"); }
+    void fensterUeberKrankheitVerbergen() override { notieren("fensterUeberKrankheitVerbergen"); }
     void listenmaskeEinblenden() override { notieren("listenmaskeEinblenden"); }
     void pickerZeigen() override { notieren("pickerZeigen"); }
     void listenSchalterAus() override { notieren("listenSchalterAus"); }
     void suchfeldFokus() override { notieren("suchfeldFokus"); }
-    void sanduhrZeigen() override { notieren("sanduhrZeigen"); }
-    void zeigerZeigen() override { notieren("zeigerZeigen"); }
-
-    std::vector<std::string> log;
-
-  protected:
-    void notieren(const std::string& was) { log.push_back(was); }
-};
-
-// The card's windows and the steps around them in one log.
-class Protokoll : public cards::KartenFenster, public Schrittprotokoll {
-  public:
+    void sanduhr(bool an) override { notieren(an ? "sanduhrZeigen" : "zeigerZeigen"); }
     bool sichtbar(cards::Fenster f) const override { return offen.contains(int(f)); }
     void verbergen(cards::Fenster f) override {
         notieren("verbergen " + std::to_string(int(f)));
@@ -50,14 +41,23 @@ class Protokoll : public cards::KartenFenster, public Schrittprotokoll {
         notieren("zeigen " + std::to_string(int(f)));
         offen.insert(int(f));
     }
+    void hauptfensterZeigen() override {}
+
+    std::vector<std::string> log;
+    std::set<int> offen;
+
+  protected:
+    void notieren(const std::string& was) { log.push_back(was); }
+};
+
+// The card's windows and the steps around them in one log.
+class Protokoll : public cards::KartenFenster, public Schrittprotokoll {
+  public:
     void pickerEintragLeeren() override {}
-    void NULLSPRECH(Seite) override { ++blasenAus; }
-    void nullsprech(Karte) override {}
-    void fotoAus(Seite s) override { notieren("FOTO_AUS " + std::to_string(int(s))); }
+    void NULLSPRECH(Karte) override { ++blasenAus; }
     void text27Verbergen() override {}
     void farbeZurueck(Seite s) override { notieren("FARBE_ZURUECK " + std::to_string(int(s))); }
     void fotoKnopfSchwarz(Seite) override {}
-    void hauptfensterZeigen() override {}
     void namensFokus(Karte k) override { notieren("Fokus Name " + std::to_string(int(k))); }
     void langtextFokus() override { notieren("Fokus Langtext"); }
     void krankheitFotoAus() override {}
@@ -66,7 +66,6 @@ class Protokoll : public cards::KartenFenster, public Schrittprotokoll {
     void vollinfoZurueck() override { notieren("vollinfoZurueck"); }
     void mengeSummeNull() override { notieren("MENGE_SUMME 0"); }
 
-    std::set<int> offen;
     int blasenAus = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "cards/card_protocol.hpp"
 #include "cards/disease_card.hpp"
 #include "support/program_fixture.hpp"
 
@@ -7,15 +8,15 @@ using Steps = std::vector<std::string>;
 namespace {
 
 // The disease card in memory: the search term, the therapy field with a colour per stored
-// character, its selection and caret, and the log of the other calls.
-struct FakeKarte : cards::KrankheitFenster {
+// character, its selection and caret, and the log of the other calls and of the steps on the
+// windows around it.
+struct FakeKarte : cards::KrankheitFenster, test::Schrittprotokoll {
     std::string begriff;
     std::string text;
     std::vector<std::uint32_t> farbe;
     int selStart = 0, selLength = 0;
     std::uint32_t tippFarbe = 0;
     int funde = 0;
-    Steps log;
     const store::Common* common = nullptr;
     const test::RecordingServices* services = nullptr;
 
@@ -64,12 +65,11 @@ struct FakeKarte : cards::KrankheitFenster {
     }
     void NULLSPRECH() override { schritt("NULLSPRECH"); }
     void FOTO_AUS_FORM18() override { schritt("FOTO_AUS_FORM18"); }
-    void pickerVerbergen() override { schritt("pickerVerbergen"); }
-    void karteiVerbergen() override { schritt("karteiVerbergen"); }
     void eintraegeLeeren() override { schritt("eintraegeLeeren"); }
-    void fensterVerbergen() override { schritt("fensterVerbergen"); }
-    void verbergen() override { schritt("verbergen"); }
     void fotoKnopfSchwarz() override { schritt("fotoKnopfSchwarz"); }
+    void verbergen(cards::Fenster f) override { schritt("verbergen " + std::to_string(int(f))); }
+    void karteiVerbergen() override { schritt("karteiVerbergen"); }
+    void fensterUeberKrankheitVerbergen() override { schritt("fensterUeberKrankheitVerbergen"); }
     void hauptfensterZeigen() override { schritt("hauptfensterZeigen"); }
 };
 
@@ -80,10 +80,11 @@ struct DiseaseCardTest : test::ProgramFixture {
     DiseaseCardTest() {
         fenster.common = &program.common;
         fenster.services = &services;
+        fenster.offen = {int(cards::Fenster::Picker)};
     }
 
     cards::KrankheitKarte karte() {
-        return cards::KrankheitKarte(program.records(), program.search, zustand, fenster);
+        return cards::KrankheitKarte(program.records(), program.search, zustand, fenster, fenster);
     }
 };
 
@@ -162,7 +163,7 @@ TEST_F(DiseaseCardTest, FindButtonHidesPhotoAndPickerAndOnlyBeepsWhileBusy) {
     karte().SSCommand5_Click();
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(fenster.rot(), "");
-    EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18 0 B", "pickerVerbergen 0 B"}));
+    EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18 0 B", "verbergen 2 0 B"}));
     EXPECT_EQ(zustand.FOTO_AN_FORM18, 0);
     EXPECT_EQ(program.common.ESC_ABBRUCH, 0);
 
@@ -193,8 +194,9 @@ TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
         fenster.log.clear();
         karte().schliessen();
         EXPECT_EQ(services.texts(), (Steps{"Text wurde geändert - Änderungen speichern?"}));
-        Steps erwartet = {"eintraegeLeeren 1 B",   "fensterVerbergen 1 B", "NULLSPRECH 1 B",
-                          "FOTO_AUS_FORM18 1 B",   "verbergen 1 B",        "fotoKnopfSchwarz 1 B",
+        Steps erwartet = {"eintraegeLeeren 1 B",   "fensterUeberKrankheitVerbergen 1 B",
+                          "NULLSPRECH 1 B",        "FOTO_AUS_FORM18 1 B",
+                          "verbergen 18 1 B",      "fotoKnopfSchwarz 1 B",
                           "hauptfensterZeigen 1 B"};
         if (vonKartei) erwartet.insert(erwartet.begin(), "karteiVerbergen 1 B");
         EXPECT_EQ(fenster.log, erwartet);

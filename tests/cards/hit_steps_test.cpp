@@ -16,7 +16,7 @@ using cards::Seite;
 
 namespace {
 
-class Seitenfarben : public cards::CardPage {
+class Seitenfarben : public cards::KartenseitenFenster {
   public:
     void merkFarbenSetzen(const cards::MerkFarben& f) override { farben = f; }
     cards::MerkFarben farben{};
@@ -63,7 +63,7 @@ TEST_F(Treffer, StepsBackAndForthThroughTheHistoryAndSearchesOnFromItsEnd) {
     EXPECT_EQ(gezeigt(), "Droge 9");
     EXPECT_EQ(state.START_SATZ, 14);
     EXPECT_EQ(hitCard.fortschritt, 9);
-    EXPECT_EQ(fenster.log.front(), "FOTO_AUS 4"); // the other page's photo first
+    EXPECT_EQ(fenster.log.front(), "seitenfotoVerbergen 4"); // the other page's photo first
     cards::TREFFER_ZURUECK(Seite::Form4, u);
     EXPECT_EQ(gezeigt(), "Droge 5");
     EXPECT_EQ(fenster.log.back(), "Fokus Langtext");

@@ -1,6 +1,7 @@
 // The record card's rules: the row zoom, the resize rule of both pages, the length counter and
 // the status texts of page 2, the note-list colours, the close steps against recording windows,
 // and the complex test's re-lay over a quick search.
+#include "cards/card_protocol.hpp"
 #include "cards/record_card.hpp"
 #include "store/text.hpp"
 #include "support/search_fixture.hpp"
@@ -153,18 +154,17 @@ TEST(RecordCardPage2, StatusTextsAndNoteListColours) {
 
 // The windows as the close steps see them: what is visible, and a log of what they do. A
 // question asked on the way is logged where it came.
-class RecordingCardWindows : public cards::CardWindows {
+class RecordingCardWindows : public test::Protokoll {
   public:
     explicit RecordingCardWindows(test::RecordingServices& services) : services(services) {}
 
-    bool sichtbar(cards::Fenster f) const override { return offen.contains(int(f)); }
     void verbergen(cards::Fenster f) override {
         notieren("verbergen " + std::to_string(int(f)));
         offen.erase(int(f));
     }
     void pickerEintragLeeren() override { notieren("Form2.Text1 leer"); }
-    void NULLSPRECH(Seite s) override { notieren("NULLSPRECH " + nr(s)); }
-    void fotoAus(Seite s) override { notieren("FOTO_AUS " + nr(s)); }
+    void NULLSPRECH(cards::Karte k) override { notieren("NULLSPRECH " + std::to_string(int(k))); }
+    void seitenfotoVerbergen(Seite s) override { notieren("FOTO_AUS " + nr(s)); }
     void text27Verbergen() override { notieren("Text27 verbergen"); }
     void farbeZurueck(Seite s) override { notieren("FARBE_ZURUECK " + nr(s)); }
     void fotoKnopfSchwarz(Seite s) override { notieren("Fotoknopf schwarz " + nr(s)); }
@@ -172,9 +172,6 @@ class RecordingCardWindows : public cards::CardWindows {
         notieren("Form1 zeigen");
         offen.insert(1);
     }
-
-    std::set<int> offen;
-    std::vector<std::string> log;
 
   private:
     static std::string nr(Seite s) { return std::to_string(static_cast<int>(s)); }
@@ -257,7 +254,7 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
         db.VON_KARTEI = f.vonKartei;
         db.VON_LISTE = f.vonListe;
         services.answers = {store::kNo};
-        cards::SCHLIESSEN(f.seite, store, suche, fenster);
+        cards::SCHLIESSEN(f.seite, store, suche, fenster, fenster);
         EXPECT_EQ(fenster.log, f.log);
         EXPECT_EQ(db.TEXT_GEAENDERT, 0);
         EXPECT_EQ(db.FOKUS_ZURUECK, 0);
@@ -271,13 +268,13 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
 TEST_F(Schliessen, PageTwoAloneLeavesText27AndBusyOnlyBeeps) {
     fenster.offen = {4};
     db.TEXT_GEAENDERT = 0;
-    cards::SCHLIESSEN(Seite::Form4, store, suche, fenster);
+    cards::SCHLIESSEN(Seite::Form4, store, suche, fenster, fenster);
     EXPECT_EQ(std::count(fenster.log.begin(), fenster.log.end(), "Text27 verbergen"), 0);
 
     common.BESCHAEFTIGT = true;
     fenster.log.clear();
     db.FOKUS_ZURUECK = 3;
-    cards::SCHLIESSEN(Seite::Form3, store, suche, fenster);
+    cards::SCHLIESSEN(Seite::Form3, store, suche, fenster, fenster);
     EXPECT_TRUE(fenster.log.empty());
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(db.FOKUS_ZURUECK, 3);
@@ -330,7 +327,7 @@ TEST_F(KomplexTest, QuickSearchTestsEveryReadAndReLaysOnlyForShownRecords) {
 
 namespace {
 
-class RecordingPage : public cards::CardPage {
+class RecordingPage : public cards::KartenseitenFenster {
   public:
     void merkFarbenSetzen(const cards::MerkFarben& f) override { farben.push_back(f); }
     std::vector<cards::MerkFarben> farben;

@@ -41,12 +41,23 @@ class RecordingScreens : public search::SuchmaskenSchritte,
     void karteZeigen() override { steps.emplace_back("karteZeigen"); }
     void hauptfensterVerbergen() override { steps.emplace_back("hauptfensterVerbergen"); }
     void karteiEinblenden() override { steps.emplace_back("karteiEinblenden"); }
+    void karteiVerbergen() override { steps.emplace_back("karteiVerbergen"); }
+    void fensterUeberKrankheitVerbergen() override {
+        steps.emplace_back("fensterUeberKrankheitVerbergen");
+    }
     void listenmaskeEinblenden() override { steps.emplace_back("listenmaskeEinblenden"); }
     void pickerZeigen() override { steps.emplace_back("pickerZeigen"); }
     void listenSchalterAus() override { steps.emplace_back("listenSchalterAus"); }
     void suchfeldFokus() override { steps.emplace_back("suchfeldFokus"); }
-    void sanduhrZeigen() override { steps.emplace_back("sanduhrZeigen"); }
-    void zeigerZeigen() override { steps.emplace_back("zeigerZeigen"); }
+    void sanduhr(bool an) override { steps.emplace_back(an ? "sanduhrZeigen" : "zeigerZeigen"); }
+    bool sichtbar(cards::Fenster) const override { return false; }
+    void verbergen(cards::Fenster f) override {
+        steps.emplace_back("verbergen " + std::to_string(int(f)));
+    }
+    void zeigen(cards::Fenster f) override {
+        steps.emplace_back("zeigen " + std::to_string(int(f)));
+    }
+    void hauptfensterZeigen() override { steps.emplace_back("hauptfensterZeigen"); }
     void fensterTitelSetzen(const store::WindowCaptions&) override {
         steps.emplace_back("fensterTitelSetzen");
     }

@@ -66,12 +66,17 @@ class ProgramStepsRecorder : public app::ProgrammSchritte,
     void seitenfotoVerbergen(cards::Seite) override { add("seitenfotoVerbergen"); }
     void hauptfensterVerbergen() override { add("hauptfensterVerbergen"); }
     void karteiEinblenden() override { add("karteiEinblenden"); }
+    void karteiVerbergen() override { add("karteiVerbergen"); }
+    void fensterUeberKrankheitVerbergen() override { add("fensterUeberKrankheitVerbergen"); }
     void listenmaskeEinblenden() override { add("listenmaskeEinblenden"); }
     void pickerZeigen() override { add("pickerZeigen"); }
     void listenSchalterAus() override { add("listenSchalterAus"); }
     void suchfeldFokus() override { add("suchfeldFokus"); }
-    void sanduhrZeigen() override { add("sanduhrZeigen"); }
-    void zeigerZeigen() override { add("zeigerZeigen"); }
+    void sanduhr(bool an) override { add(an ? "sanduhrZeigen" : "zeigerZeigen"); }
+    bool sichtbar(cards::Fenster) const override { return false; }
+    void verbergen(cards::Fenster f) override { add("verbergen " + std::to_string(int(f))); }
+    void zeigen(cards::Fenster f) override { add("zeigen " + std::to_string(int(f))); }
+    void hauptfensterZeigen() override { add("hauptfensterZeigen"); }
 
     void ayurSeiteGruen() override { add("ayurSeiteGruen"); }
     void tcmSeiteGruen() override { add("tcmSeiteGruen"); }

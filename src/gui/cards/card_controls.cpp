@@ -128,7 +128,7 @@ void Kartenseite::resizeEvent(QResizeEvent* event) {
 
 void Kartenseite::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton) schritte.listenfensterVerbergen();
+    if (event->button() == Qt::LeftButton) schritte.umfeld().listenfensterVerbergen();
 }
 
 platform::RichTextField* feldBox(QWidget* parent, int k, platform::RichTextField::Kind kind,

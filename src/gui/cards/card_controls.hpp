@@ -28,7 +28,7 @@ class KartenfensterSchritte;
 // What both pages share: no control box, no minimise or maximise button, not in the task bar;
 // the command bar; the close request, which runs the close steps and never destroys the page;
 // the resize, which runs the page's rule through the window layout; the click on the window.
-class Kartenseite : public QWidget, public gui::Arbeitsfenster, public CardPage {
+class Kartenseite : public QWidget, public gui::Arbeitsfenster, public KartenseitenFenster {
   public:
     Kartenseite(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
                 KartenfensterSchritte& schritte, Seite seite, std::uint32_t back);

@@ -77,7 +77,7 @@ void Form3::feldboxenBauen() {
         // opens it. A release marks the selection black and keeps it for the look-ups.
         connect(b, &platform::RichTextField::mouseDown, this,
                 [this](Qt::MouseButton knopf, int, int) {
-                    this->schritte.listenfensterVerbergen();
+                    this->schritte.umfeld().listenfensterVerbergen();
                     const bool kopieren = d.db.DB_ART != store::kDrogen;
                     for (const char* eintrag : {"mDatKopier", "mNurName"})
                         mInfo->entry(eintrag)->setEnabled(kopieren);

@@ -58,8 +58,9 @@ Form4::Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
         b->setFontName("Fixedsys");
         b->setFontSize(9);
         b->viewport()->setMouseTracking(true);
-        connect(b, &platform::RichTextField::mouseDown, this,
-                [this](Qt::MouseButton, int, int) { this->schritte.listenfensterVerbergen(); });
+        connect(b, &platform::RichTextField::mouseDown, this, [this](Qt::MouseButton, int, int) {
+            this->schritte.umfeld().listenfensterVerbergen();
+        });
         connect(b, &platform::RichTextField::mouseMove, this,
                 [this](Qt::MouseButtons, int, int) { nameZeigen(); });
         // The copy and paste menu of the long text, while the long text has the focus.

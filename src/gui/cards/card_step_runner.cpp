@@ -1,9 +1,12 @@
 #include "gui/cards/card_step_runner.hpp"
 
 #include "cards/card_commands.hpp"
+#include "gui/cards/card_page1_window.hpp"
+#include "gui/cards/card_page2_window.hpp"
 #include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/cards/record_picker_window.hpp"
+#include "gui/common/work_window.hpp"
 #include "store/database.hpp"
 
 namespace velorin::cards::ui {
@@ -12,6 +15,34 @@ void Kartenschritte::verbinden(Form2& picker, RecordCards& karten, Form18& krank
     picker_ = &picker;
     karten_ = &karten;
     krankheit_ = &krankheit;
+}
+
+QWidget* Kartenschritte::eigenesFenster(Fenster fenster) const {
+    if (fenster == Fenster::Picker) return picker_;
+    if (fenster == Fenster::KarteSeite1) return &karten_->form3();
+    if (fenster == Fenster::KarteSeite2) return &karten_->form4();
+    if (fenster == Fenster::Krankheitskarte) return krankheit_;
+    return nullptr;
+}
+
+bool Kartenschritte::sichtbar(Fenster fenster) const {
+    if (const QWidget* w = eigenesFenster(fenster)) return w->isVisible();
+    return umfeld_.fensterSichtbar(fenster);
+}
+
+void Kartenschritte::verbergen(Fenster fenster) {
+    if (QWidget* w = eigenesFenster(fenster))
+        w->hide();
+    else
+        umfeld_.fensterVerbergen(fenster);
+}
+
+void Kartenschritte::zeigen(Fenster fenster) {
+    const bool aktivieren = fenster == Fenster::KarteSeite1 || fenster == Fenster::Suchmaske;
+    if (QWidget* w = eigenesFenster(fenster))
+        gui::vorholen(*w, aktivieren);
+    else
+        umfeld_.fensterZeigen(fenster, aktivieren);
 }
 
 void Kartenschritte::knoepfeBeschriften(Seite seite) {
@@ -56,6 +87,32 @@ void Kartenschritte::seitenblasenVerbergen() {
 
 void Kartenschritte::pickerZeigen() {
     picker_->zeigen();
+}
+
+bool Kartenschritte::karteSichtbar(Karte karte) const {
+    return sichtbar(fensterDer(karte));
+}
+
+void Kartenschritte::karteAktivieren(Karte karte) {
+    karten_->karteAktivieren(karte);
+}
+
+void Kartenschritte::kartenblasenVerbergen() {
+    karten_->kartenblasenVerbergen();
+}
+
+void Kartenschritte::krankheitsfotoVerbergen() {
+    krankheit_->fotoAus();
+}
+
+void Kartenschritte::fensterUeberKrankheitVerbergen() {
+    for (Fenster f :
+         {Fenster::Picker, Fenster::Druckerwahl, Fenster::Stichwortpopup, Fenster::Symptomlisten})
+        if (sichtbar(f)) verbergen(f);
+}
+
+void Kartenschritte::pickerEintragLeeren() {
+    picker_->eintragLeeren();
 }
 
 } // namespace velorin::cards::ui

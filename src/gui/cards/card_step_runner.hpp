@@ -1,12 +1,16 @@
-// The steps the card rules, the search screen and the list screen hand to the picker, the two
-// record-card pages and the disease card, carried out on those windows. What the steps ask of
-// windows outside this folder (the main window, the card index, the list and search screens,
-// the busy pointer) goes to the windows that own it through KartenUmfeld.
+// The steps the card rules, the search screen, the list screen and the card windows hand to
+// the picker, the two record-card pages and the disease card, carried out on those windows.
+// What the steps ask of windows outside this folder (the main window, the card index, the list
+// and search screens, the busy pointer, the switching sequences) goes to the windows that own
+// it through KartenUmfeld.
 #pragma once
 
 #include "cards/card_steps.hpp"
+#include "gui/cards/card_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
+
+class QWidget;
 
 namespace velorin::store {
 struct Database;
@@ -18,30 +22,22 @@ class Form2;
 class Form18;
 class RecordCards;
 
-// The card steps on windows of other folders.
-class KartenUmfeld {
-  public:
-    virtual void hauptfensterVerbergen() = 0;
-    virtual void karteiEinblenden() = 0;
-    virtual void listenmaskeEinblenden() = 0;
-    virtual void listenSchalterAus() = 0;
-    virtual void suchfeldFokus() = 0;
-    virtual void sanduhrZeigen() = 0;
-    virtual void zeigerZeigen() = 0;
-
-  protected:
-    ~KartenUmfeld() = default;
-};
-
 class Kartenschritte : public KartenSchritte,
+                       public KartenfensterSchritte,
                        public recipe::RezeptmaskenSchritte,
                        public search::SuchmaskenSchritte {
   public:
-    Kartenschritte(const store::Database& db, KartenUmfeld& umfeld) : db(db), umfeld(umfeld) {}
+    Kartenschritte(const store::Database& db, KartenUmfeld& umfeld) : db(db), umfeld_(umfeld) {}
 
     // The card windows, once made (they take these steps when they are made).
     void verbinden(Form2& picker, RecordCards& karten, Form18& krankheit);
 
+    // cards::KartenSchritte.
+    bool sichtbar(Fenster fenster) const override;
+    void verbergen(Fenster fenster) override;
+    void zeigen(Fenster fenster) override;
+    void hauptfensterZeigen() override { umfeld_.hauptfensterZeigen(); }
+    void hauptfensterVerbergen() override { umfeld_.hauptfensterVerbergen(); }
     void seite1KnoepfeBeschriften() override;
     void seite2KnoepfeBeschriften() override;
     void krankheitKnoepfeBeschriften() override;
@@ -51,20 +47,31 @@ class Kartenschritte : public KartenSchritte,
     void seitenfotoVerbergen(Seite seite) override;
     void seitenblasenVerbergen() override;
     void pickerZeigen() override;
-    void hauptfensterVerbergen() override { umfeld.hauptfensterVerbergen(); }
-    void karteiEinblenden() override { umfeld.karteiEinblenden(); }
-    void listenmaskeEinblenden() override { umfeld.listenmaskeEinblenden(); }
-    void listenSchalterAus() override { umfeld.listenSchalterAus(); }
-    void suchfeldFokus() override { umfeld.suchfeldFokus(); }
-    void sanduhrZeigen() override { umfeld.sanduhrZeigen(); }
-    void zeigerZeigen() override { umfeld.zeigerZeigen(); }
+    void karteiEinblenden() override { umfeld_.karteiEinblenden(); }
+    void karteiVerbergen() override { umfeld_.karteiVerbergen(); }
+    void fensterUeberKrankheitVerbergen() override;
+    void listenmaskeEinblenden() override { umfeld_.listenmaskeEinblenden(); }
+    void listenSchalterAus() override { umfeld_.listenSchalterAus(); }
+    void suchfeldFokus() override { umfeld_.suchfeldFokus(); }
+    void sanduhr(bool an) override { umfeld_.sanduhr(an); }
+
+    // KartenfensterSchritte.
+    bool karteSichtbar(Karte karte) const override;
+    void karteAktivieren(Karte karte) override;
+    void kartenblasenVerbergen() override;
+    void krankheitsfotoVerbergen() override;
+    void pickerEintragLeeren() override;
+    KartenUmfeld& umfeld() const override { return umfeld_; }
 
   private:
     // The command captions of a card page and the picker's buttons for them.
     void knoepfeBeschriften(Seite seite);
+    // The card windows held here by their names (the picker, pages 1 and 2, the disease card),
+    // else nullptr: the others are reached through the windows of other folders.
+    QWidget* eigenesFenster(Fenster fenster) const;
 
     const store::Database& db;
-    KartenUmfeld& umfeld;
+    KartenUmfeld& umfeld_;
     Form2* picker_ = nullptr;
     RecordCards* karten_ = nullptr;
     Form18* krankheit_ = nullptr;

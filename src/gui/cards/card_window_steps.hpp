@@ -1,7 +1,9 @@
-// What the picker, the two record-card pages and the disease card do to the windows around
-// them: the symptom lists and the keyword popup, the cards among each other, the set switch
-// and the look-ups of the switching sequences, the patient prescription and the search screen.
-// The window registry carries the steps out.
+// What the picker, the two record-card pages and the disease card ask beyond their own
+// controls: of each other (KartenfensterSchritte, carried out by the card step class
+// Kartenschritte) and of the windows of other folders (KartenUmfeld: the symptom lists and the
+// keyword popup, the set switch and the look-ups of the switching sequences, the patient
+// prescription, the search and list screens, the main window, the busy pointer), carried out
+// where the program is put together.
 #pragma once
 
 #include "app/switching.hpp"
@@ -11,46 +13,38 @@
 #include <cstdint>
 #include <string>
 
-class QWidget;
-
 namespace velorin::search {
 class SuchlaufFenster;
 }
 
 namespace velorin::cards::ui {
 
-class KartenfensterSchritte {
+// What the card windows and the card steps need of windows of other folders.
+class KartenUmfeld {
   public:
+    // A window outside the card folder (the search screen, the card index, ...): whether it
+    // is on screen; hidden; shown when hidden and raised, made the active window when asked.
+    virtual bool fensterSichtbar(Fenster fenster) const = 0;
+    virtual void fensterVerbergen(Fenster fenster) = 0;
+    virtual void fensterZeigen(Fenster fenster, bool aktivieren) = 0;
+    // The main window shown when hidden and focused; hidden when shown.
+    virtual void hauptfensterZeigen() = 0;
+    virtual void hauptfensterVerbergen() = 0;
+    // The patient card index shown when hidden; the fee window and the card index hidden
+    // where shown, in this order.
+    virtual void karteiEinblenden() = 0;
+    virtual void karteiVerbergen() = 0;
+    // The list and recipe screen shown when hidden.
+    virtual void listenmaskeEinblenden() = 0;
+    // The search screen's list-extension switch shown off; the focus into its first term box.
+    virtual void listenSchalterAus() = 0;
+    virtual void suchfeldFokus() = 0;
+    // The busy pointer on or off.
+    virtual void sanduhr(bool an) = 0;
     // The keyword popup and the symptom lists hidden where shown.
     virtual void listenfensterVerbergen() = 0;
     // The symptom lists' window shown and raised (F4 on a card).
     virtual void symptomfensterHeben() = 0;
-
-    // The picker and its cards: a card (page 1, page 2, the disease card) shown; a page made
-    // the active window with the focus in its first box (page 1's name, page 2's synonyms);
-    // the three cards' hover bubbles hidden where shown, their state kept; the disease card's
-    // photo hidden.
-    virtual bool karteSichtbar(Karte karte) const = 0;
-    virtual void karteAktivieren(Karte karte) = 0;
-    virtual void kartenblasenVerbergen() = 0;
-    virtual void krankheitsfotoVerbergen() = 0;
-
-    // What the disease card gives way to: the picker hidden where shown, and its name entry
-    // emptied; the fee window and the patient card index hidden where shown, in this order;
-    // the picker, the printer choice, the keyword popup and the symptom lists hidden where
-    // shown, in this order.
-    virtual void pickerVerbergen() = 0;
-    virtual void pickerEintragLeeren() = 0;
-    virtual void karteiVerbergen() = 0;
-    virtual void fensterUeberKrankheitVerbergen() = 0;
-
-    // The other windows the card rules name (the picker, the search screen, the card index,
-    // ...): whether one is on screen; hidden where shown; shown when hidden and raised, and made
-    // the active window when asked.
-    virtual bool fensterSichtbar(Fenster fenster) const = 0;
-    virtual void fensterVerbergen(Fenster fenster) = 0;
-    virtual void fensterZeigen(Fenster fenster, bool aktivieren) = 0;
-
     // Sequence D, the set switch, run by a record screen's set-switch button.
     virtual void satzWechseln(app::SwitchCaller caller) = 0;
     // Sequence C from the card: the marked text looked up in kind art, with the caller's
@@ -65,6 +59,25 @@ class KartenfensterSchritte {
     virtual void merklisteZeigen() = 0;
     // The search screen as a search run drives it.
     virtual search::SuchlaufFenster& suchmaske() const = 0;
+
+  protected:
+    ~KartenUmfeld() = default;
+};
+
+// What a card window asks of the other card windows, and the way to the windows beyond.
+class KartenfensterSchritte {
+  public:
+    // The picker and its cards: whether a card (page 1, page 2, the disease card) is shown;
+    // a page made the active window with the focus in its first box (page 1's name, page 2's
+    // synonyms); the three cards' hover bubbles hidden where shown, their state kept; the
+    // disease card's photo hidden; the picker's name entry emptied.
+    virtual bool karteSichtbar(Karte karte) const = 0;
+    virtual void karteAktivieren(Karte karte) = 0;
+    virtual void kartenblasenVerbergen() = 0;
+    virtual void krankheitsfotoVerbergen() = 0;
+    virtual void pickerEintragLeeren() = 0;
+    // The windows of other folders.
+    virtual KartenUmfeld& umfeld() const = 0;
 
   protected:
     ~KartenfensterSchritte() = default;

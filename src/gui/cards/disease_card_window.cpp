@@ -112,9 +112,9 @@ QFont schrift(const char* familie, double groesse, bool fett) {
 
 Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
                const std::string& programmTitel, gui::Fensterdienste& dienste,
-               KartenfensterSchritte& schritte)
+               KartenSchritte& kartenSchritte, KartenfensterSchritte& schritte)
     : gui::Arbeitsfenster(*this, dienste, 18), d(daten), masken(masken),
-      programmTitel(programmTitel), schritte(schritte) {
+      programmTitel(programmTitel), kartenSchritte(kartenSchritte), schritte(schritte) {
     setObjectName("Form18");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -238,8 +238,9 @@ void Form18::leisteVerbinden() {
 void Form18::boxenVerbinden() {
     for (std::size_t k = 1; k <= 12; ++k) {
         platform::RichTextField* box = RichTextBox[k];
-        connect(box, &platform::RichTextField::mouseDown, this,
-                [this](Qt::MouseButton, int, int) { this->schritte.listenfensterVerbergen(); });
+        connect(box, &platform::RichTextField::mouseDown, this, [this](Qt::MouseButton, int, int) {
+            this->schritte.umfeld().listenfensterVerbergen();
+        });
         // The copy and paste menu of the therapy text, from every box.
         connect(box, &platform::RichTextField::rightButton, this,
                 [this](int, int) { mBearbeit->popupAtMouse(); });
@@ -261,7 +262,7 @@ void Form18::boxenVerbinden() {
 Form18::~Form18() = default;
 
 KrankheitKarte Form18::karte() {
-    return KrankheitKarte(d.records(), d.search, zustand_, *this);
+    return KrankheitKarte(d.records(), d.search, zustand_, kartenSchritte, *this);
 }
 
 std::string Form18::box(int k) const {
@@ -357,7 +358,7 @@ void Form18::mouseMoveEvent(QMouseEvent* event) {
 void Form18::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        schritte.listenfensterVerbergen();
+        schritte.umfeld().listenfensterVerbergen();
 }
 
 void Form18::resizeEvent(QResizeEvent* event) {
@@ -398,33 +399,13 @@ void Form18::feld1Fokus() {
     RichTextBox[1]->setFocus();
 }
 
-void Form18::pickerVerbergen() {
-    schritte.pickerVerbergen();
-}
-
-void Form18::karteiVerbergen() {
-    schritte.karteiVerbergen();
-}
-
 void Form18::eintraegeLeeren() {
     schritte.pickerEintragLeeren();
     Text1->clear();
 }
 
-void Form18::fensterVerbergen() {
-    schritte.fensterUeberKrankheitVerbergen();
-}
-
-void Form18::verbergen() {
-    hide();
-}
-
 void Form18::fotoKnopfSchwarz() {
     SSCommand[9]->setForeColor(platform::kBlack);
-}
-
-void Form18::hauptfensterZeigen() {
-    dienste.hauptfensterZeigen();
 }
 
 } // namespace velorin::cards::ui

@@ -37,7 +37,7 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     // The print takes the program title and the complex test of the last recipe read.
     Form18(const Kartendaten& daten, const masks::MaskState& masken,
            const std::string& programmTitel, gui::Fensterdienste& dienste,
-           KartenfensterSchritte& schritte);
+           KartenSchritte& kartenSchritte, KartenfensterSchritte& schritte);
     ~Form18() override;
 
     // Box k (1 to 12) holds field k of the disease record, as Windows-1252 text.
@@ -97,17 +97,13 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     void therapieSchwarz() override;
     void feld1Fokus() override;
     void FOTO_AUS_FORM18() override;
-    void pickerVerbergen() override;
-    void karteiVerbergen() override;
     void eintraegeLeeren() override;
-    void fensterVerbergen() override;
-    void verbergen() override;
     void fotoKnopfSchwarz() override;
-    void hauptfensterZeigen() override;
 
     Kartendaten d;
     const masks::MaskState& masken;
     const std::string& programmTitel;
+    KartenSchritte& kartenSchritte;
     KartenfensterSchritte& schritte;
     KrankheitZustand zustand_;
     Kartenhilfe* hilfe_ = nullptr;

@@ -130,7 +130,7 @@ void Feldbearbeitung::fensterTaste(int& keyCode) {
         dienste.hilfeZeigen();
         break;
     case Tastenbefehl::Symptomliste:
-        schritte.symptomfensterHeben();
+        schritte.umfeld().symptomfensterHeben();
         break;
     case Tastenbefehl::RezeptF6:
     case Tastenbefehl::RezeptF7: {

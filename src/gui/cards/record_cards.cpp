@@ -38,15 +38,15 @@
 
 namespace velorin::cards::ui {
 
-RecordCards::RecordCards(const Kartendaten& daten, layout::LayoutState& layout,
-                         masks::MaskState& masken, const std::string& programmTitel,
+RecordCards::RecordCards(const Kartendaten& daten, const Zustand& zustand,
                          gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
                          app::ProgrammSchritte& programmSchritte, KartenfensterSchritte& schritte)
-    : d(daten), layoutZustand(layout), masken(masken), programmTitel(programmTitel),
-      dienste(dienste), kartenSchritte(kartenSchritte), programmSchritte(programmSchritte),
-      schritte(schritte), form3_(std::make_unique<Form3>(daten, layout, dienste, schritte)),
-      form4_(std::make_unique<Form4>(daten, layout, dienste, schritte, *form3_)),
-      komplex_(daten.db, masken) {
+    : d(daten), layoutZustand(zustand.layout), masken(zustand.masken),
+      programmTitel(zustand.programmTitel), dienste(dienste), kartenSchritte(kartenSchritte),
+      programmSchritte(programmSchritte), schritte(schritte),
+      form3_(std::make_unique<Form3>(daten, zustand.layout, dienste, schritte)),
+      form4_(std::make_unique<Form4>(daten, zustand.layout, dienste, schritte, *form3_)),
+      komplex_(daten.db, zustand.masken) {
     form3_->setSchliessen([this] { schliessen(Seite::Form3); });
     form4_->setSchliessen([this] { schliessen(Seite::Form4); });
     // The command buttons of both pages: page 1 save 2, overwrite 3, delete-mark 4, new 6;
@@ -57,7 +57,7 @@ RecordCards::RecordCards(const Kartendaten& daten, layout::LayoutState& layout,
     };
     for (Seite seite : {Seite::Form3, Seite::Form4}) {
         Kartenseite& f = seitenFenster(seite);
-        const Karte karte = static_cast<Karte>(static_cast<int>(seite));
+        const Karte karte = karteDer(seite);
         const bool eins = seite == Seite::Form3;
         const Knopf knoepfe[] = {{2, Schreibbefehl::Speichern},
                                  {eins ? 3 : 7, Schreibbefehl::Ueberschreiben},
@@ -100,7 +100,7 @@ void RecordCards::knoepfeVerbinden(Seite seite) {
     const Seite ziel = eins ? Seite::Form4 : Seite::Form3;
     klick(wechsel, [this, ziel] { seiteWechseln(ziel); });
     QObject::connect(f.knopf(wechsel), &platform::SSCommand::mouseUp, &f,
-                     [this, seite](Qt::MouseButton, int, int) { NULLSPRECH(seite); });
+                     [this, seite](Qt::MouseButton, int, int) { NULLSPRECH(karteDer(seite)); });
     klick(eins ? 8 : 4, [this, seite] { druckKnopf(seite); });
     klick(eins ? 9 : 5, [this, seite] { umschaltKnopf(seite); });
     klick(10, [this, seite] { mitUmfeld([seite](Kartenumfeld& u) { WEITER(seite, u); }); });
@@ -116,7 +116,7 @@ void RecordCards::knoepfeVerbinden(Seite seite) {
 
 void RecordCards::mitUmfeld(const std::function<void(Kartenumfeld&)>& schritt) {
     auto records = d.records();
-    search::SearchRun lauf(d.search, records, schritte.suchmaske(), *this, *this);
+    search::SearchRun lauf(d.search, records, schritte.umfeld().suchmaske(), *this, *this);
     Kartenumfeld u{records, d.search, lauf, *this, *this, *form3_, *form4_, kartenSchritte};
     schritt(u);
 }
@@ -144,7 +144,7 @@ void RecordCards::druckKnopf(Seite seite) {
         return;
     }
     d.common.ESC_ABBRUCH = 0;
-    NULLSPRECH(seite);
+    NULLSPRECH(karteDer(seite));
     datensatzDrucken(d, dienste.druck(), programmTitel, masken.KOMPLEX_SATZ);
     fokus(seite);
 }
@@ -153,8 +153,8 @@ void RecordCards::umschaltKnopf(Seite seite) {
     // For recipes and finished medicines the button prints the patient prescription, which
     // is wired on its own.
     if (d.db.DB_ART != store::kDrogen) return;
-    schritte.satzWechseln(seite == Seite::Form3 ? app::SwitchCaller::Page1
-                                                : app::SwitchCaller::Page2);
+    schritte.umfeld().satzWechseln(seite == Seite::Form3 ? app::SwitchCaller::Page1
+                                                         : app::SwitchCaller::Page2);
     if (!d.common.BESCHAEFTIGT) fokus(seite);
 }
 
@@ -170,7 +170,7 @@ void RecordCards::rezeptNamen() {
 void RecordCards::fotoKnopf(Seite seite) {
     platform::PictureBox* bild = seite == Seite::Form3 ? form3_->bild() : form4_->bild();
     std::int16_t& flag = seite == Seite::Form3 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
-    Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
+    Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(karteDer(seite)); });
     const int feld = fotoFeld(d.db);
     const std::string name = feld == 0 ? std::string() : store::trimBlanks(form3Box(feld));
     if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige) != Fotoknopf::Besetzt) fokus(seite);
@@ -221,7 +221,7 @@ void RecordCards::vollinfo(std::int16_t ziel) {
         ziel, d.karte, d.db,
         [this](std::int16_t art, const std::string& markiert, const std::string& leer,
                const std::string& nichtGefunden) {
-            return schritte.nachschlagen(art, markiert, leer, nichtGefunden);
+            return schritte.umfeld().nachschlagen(art, markiert, leer, nichtGefunden);
         },
         fenster);
 }
@@ -249,8 +249,8 @@ void RecordCards::infoMenue() {
 void RecordCards::patRezept(Seite seite) {
     // For drugs the button is the set switch.
     if (d.db.DB_ART == store::kDrogen) return;
-    NULLSPRECH(seite);
-    if (!schritte.patientenRezept(seite)) return;
+    NULLSPRECH(karteDer(seite));
+    if (!schritte.umfeld().patientenRezept(seite)) return;
     if (seite == Seite::Form3)
         form3_->box(1)->setFocus();
     else
@@ -308,7 +308,7 @@ QWidget* RecordCards::eigenesFenster(Fenster fenster) const {
 
 void RecordCards::schliessen(Seite seite) {
     auto records = d.records();
-    SCHLIESSEN(seite, records, d.search, *this);
+    SCHLIESSEN(seite, records, d.search, kartenSchritte, *this);
 }
 
 void RecordCards::entladen() {
@@ -372,7 +372,7 @@ void RecordCards::knopfTexte(Seite seite) {
 
 void RecordCards::umschaltSuch(Seite seite) {
     auto records = d.records();
-    search::SearchRun lauf(d.search, records, schritte.suchmaske(), *this, *this);
+    search::SearchRun lauf(d.search, records, schritte.umfeld().suchmaske(), *this, *this);
     UMSCHALT_SUCH(seite, lauf, d.search, d.db, d.options, *this, seitenFenster(seite), d.common);
 }
 
@@ -548,49 +548,41 @@ void RecordCards::faerben(const std::vector<search::FarbSpanne>& spannen) {
 // --- search::SuchlaufSchritte ---
 
 bool RecordCards::form7Sichtbar() const {
-    return sichtbar(Fenster::Symptomlisten);
+    return kartenSchritte.sichtbar(Fenster::Symptomlisten);
 }
 
 void RecordCards::form7Zeigen() {
-    schritte.symptomfensterHeben();
+    schritte.umfeld().symptomfensterHeben();
 }
 
 void RecordCards::form7Verbergen() {
-    verbergen(Fenster::Symptomlisten);
+    kartenSchritte.verbergen(Fenster::Symptomlisten);
 }
 
 void RecordCards::MERKLISTE_ZEIGEN() {
-    schritte.merklisteZeigen();
+    schritte.umfeld().merklisteZeigen();
 }
 
 bool RecordCards::form22Sichtbar() const {
-    return sichtbar(Fenster::Stichwortpopup);
+    return kartenSchritte.sichtbar(Fenster::Stichwortpopup);
 }
 
 void RecordCards::form22Verbergen() {
-    verbergen(Fenster::Stichwortpopup);
+    kartenSchritte.verbergen(Fenster::Stichwortpopup);
 }
 
-// --- CardWindows ---
-
-bool RecordCards::sichtbar(Fenster fenster) const {
-    if (const QWidget* w = eigenesFenster(fenster)) return w->isVisible();
-    return schritte.fensterSichtbar(fenster);
-}
-
-void RecordCards::verbergen(Fenster fenster) {
-    if (QWidget* w = eigenesFenster(fenster))
-        w->hide();
-    else
-        schritte.fensterVerbergen(fenster);
-}
+// --- KartenFenster ---
 
 void RecordCards::pickerEintragLeeren() {
     schritte.pickerEintragLeeren();
 }
 
-void RecordCards::NULLSPRECH(Seite seite) {
-    seitenFenster(seite).NULLSPRECH();
+void RecordCards::NULLSPRECH(Karte karte) {
+    if (karte == Karte::Krankheit) {
+        if (krankheit_) krankheit_->NULLSPRECH();
+    } else {
+        seitenFenster(karte == Karte::Seite1 ? Seite::Form3 : Seite::Form4).NULLSPRECH();
+    }
 }
 
 void RecordCards::fotoAus(Seite seite) {
@@ -614,16 +606,6 @@ void RecordCards::fotoKnopfSchwarz(Seite seite) {
     seitenFenster(seite).knopf(14)->setForeColor(0x000000);
 }
 
-// --- KartenFenster ---
-
-void RecordCards::nullsprech(Karte karte) {
-    if (karte == Karte::Krankheit) {
-        if (krankheit_) krankheit_->NULLSPRECH();
-    } else {
-        NULLSPRECH(static_cast<Seite>(static_cast<int>(karte)));
-    }
-}
-
 void RecordCards::namensFokus(Karte karte) {
     if (karte == Karte::Krankheit) {
         if (krankheit_) krankheit_->RichTextBox[1]->setFocus();
@@ -634,16 +616,6 @@ void RecordCards::namensFokus(Karte karte) {
 
 void RecordCards::langtextFokus() {
     form4_->box(1)->setFocus();
-}
-
-void RecordCards::zeigen(Fenster fenster) {
-    const bool aktivieren = fenster == Fenster::KarteSeite1 || fenster == Fenster::Suchmaske;
-    QWidget* w = eigenesFenster(fenster);
-    if (!w) {
-        schritte.fensterZeigen(fenster, aktivieren);
-        return;
-    }
-    gui::vorholen(*w, aktivieren);
 }
 
 void RecordCards::krankheitFotoAus() {
@@ -659,7 +631,7 @@ void RecordCards::krankheitSuchfeldLeeren() {
 }
 
 void RecordCards::vollinfoZurueck() {
-    schritte.nachschlagenZurueck();
+    schritte.umfeld().nachschlagenZurueck();
     // Back to search hits: the progress bar and the note-list count again, the search words
     // coloured again.
     if (d.db.VORHER_MODUS == 1) {
@@ -670,17 +642,13 @@ void RecordCards::vollinfoZurueck() {
         farbeZurueck(Seite::Form3);
         farbeZurueck(Seite::Form4);
         auto records = d.records();
-        search::SearchRun(d.search, records, schritte.suchmaske(), *this, *this)
+        search::SearchRun(d.search, records, schritte.umfeld().suchmaske(), *this, *this)
             .TREFFER_MARKIEREN();
     }
 }
 
 void RecordCards::mengeSummeNull() {
     d.rezept.MENGE_SUMME = 0;
-}
-
-void RecordCards::hauptfensterZeigen() {
-    dienste.hauptfensterZeigen();
 }
 
 } // namespace velorin::cards::ui

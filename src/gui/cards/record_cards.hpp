@@ -1,6 +1,6 @@
 // The two record-card pages as the program sees them: the card the record store fills, the card
-// a search run drives, and the windows the close steps act on. Owns Form3 and Form4 and carries
-// out their steps. The disease card's boxes are held in memory until its window joins.
+// a search run drives, and the cards' contents the card rules read and set. Owns Form3 and Form4
+// and carries out their steps. The disease card's boxes are held in memory until its window joins.
 #pragma once
 
 #include "cards/card_commands.hpp"
@@ -40,10 +40,14 @@ class RecordCards : public store::CardView,
                     public search::SuchlaufSchritte,
                     public KartenFenster {
   public:
-    // The pages lay out for the window sizes and zoom; the print takes the program title and
-    // the complex test of the last recipe read.
-    RecordCards(const Kartendaten& daten, layout::LayoutState& layout, masks::MaskState& masken,
-                const std::string& programmTitel, gui::Fensterdienste& dienste,
+    // What the pages lay out by (the window sizes and zoom) and what the print takes (the
+    // program title and the complex test of the last recipe read).
+    struct Zustand {
+        layout::LayoutState& layout;
+        masks::MaskState& masken;
+        const std::string& programmTitel;
+    };
+    RecordCards(const Kartendaten& daten, const Zustand& zustand, gui::Fensterdienste& dienste,
                 KartenSchritte& kartenSchritte, app::ProgrammSchritte& programmSchritte,
                 KartenfensterSchritte& schritte);
     ~RecordCards() override;
@@ -143,33 +147,27 @@ class RecordCards : public store::CardView,
     void form22Verbergen() override;
     void MERKLISTE_ZEIGEN() override;
 
-    // CardWindows.
-    bool sichtbar(Fenster fenster) const override;
-    void verbergen(Fenster fenster) override;
+    // KartenFenster.
     void pickerEintragLeeren() override;
-    void NULLSPRECH(Seite seite) override;
-    void fotoAus(Seite seite) override;
+    void NULLSPRECH(Karte karte) override;
     void text27Verbergen() override;
     void farbeZurueck(Seite seite) override;
     void fotoKnopfSchwarz(Seite seite) override;
-    void hauptfensterZeigen() override;
-
-    // KartenFenster.
-    void nullsprech(Karte karte) override;
     void namensFokus(Karte karte) override;
     void langtextFokus() override;
-    void zeigen(Fenster fenster) override;
     void krankheitFotoAus() override;
     void krankheitFotoKnopfSchwarz() override;
     void krankheitSuchfeldLeeren() override;
     void vollinfoZurueck() override;
     void mengeSummeNull() override;
 
+    // FOTO_AUS of a page: its photo hidden.
+    void fotoAus(Seite seite);
+
   private:
     void knoepfeVerbinden(Seite seite);
     void fokus(Seite seite); // box 1 of the page: page 1's name, page 2's long text
-    // The card windows held here by their numbers (pages 1 and 2, the disease card), else
-    // nullptr: the others are reached through the steps.
+    // The card windows held here (pages 1 and 2, the disease card), else nullptr.
     QWidget* eigenesFenster(Fenster fenster) const;
     // Hides the named bubble of each card window where it is shown.
     void blasenVerbergen(std::initializer_list<std::pair<Fenster, const char*>> blasen);

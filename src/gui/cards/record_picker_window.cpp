@@ -234,7 +234,7 @@ void Form2::Command4_Click() {
         d.common.sound->beep();
         return;
     }
-    schritte.satzWechseln(app::SwitchCaller::Picker);
+    schritte.umfeld().satzWechseln(app::SwitchCaller::Picker);
 }
 
 bool Form2::event(QEvent* event) {

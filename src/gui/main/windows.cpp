@@ -85,36 +85,8 @@ void Windows::symptomfensterHeben() {
     form7_->raise();
 }
 
-bool Windows::karteSichtbar(cards::Karte karte) const {
-    return karten_->sichtbar(cards::fensterDer(karte));
-}
-
-void Windows::karteAktivieren(cards::Karte karte) {
-    karten_->karteAktivieren(karte);
-}
-
-void Windows::kartenblasenVerbergen() {
-    karten_->kartenblasenVerbergen();
-}
-
-void Windows::krankheitsfotoVerbergen() {
-    form18_->fotoAus();
-}
-
-void Windows::pickerVerbergen() {
-    ausblenden({form2_.get()});
-}
-
-void Windows::pickerEintragLeeren() {
-    form2_->eintragLeeren();
-}
-
 void Windows::karteiVerbergen() {
     ausblenden({form10_.get(), form9_.get()});
-}
-
-void Windows::fensterUeberKrankheitVerbergen() {
-    ausblenden({form2_.get(), form11_.get(), form22_.get(), form7_.get()});
 }
 
 bool Windows::fensterSichtbar(cards::Fenster fenster) const {
@@ -167,11 +139,12 @@ Windows::Windows(Program& program, store::Launcher& launcher)
                                      Hauptfensterschritte{*this, *this, *programmschritte_,
                                                           schaltFenster(), *programmschritte_},
                                      launcher)),
-      form2_(
-          std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *kartenschritte_, *this)),
+      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *kartenschritte_,
+                                                *kartenschritte_)),
       karten_(std::make_unique<cards::ui::RecordCards>(
-          kartendaten(program), program.layout, program.masken, program.PROGRAMM_TITEL, *this,
-          *kartenschritte_, *programmschritte_, *this)),
+          kartendaten(program),
+          cards::ui::RecordCards::Zustand{program.layout, program.masken, program.PROGRAMM_TITEL},
+          *this, *kartenschritte_, *programmschritte_, *kartenschritte_)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
@@ -197,7 +170,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form17_(texteditor(program, *this, *form11_, texts::EditorArt::Serienbrief)),
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
       form18_(std::make_unique<cards::ui::Form18>(kartendaten(program), program.masken,
-                                                  program.PROGRAMM_TITEL, *this, *this)),
+                                                  program.PROGRAMM_TITEL, *this, *kartenschritte_,
+                                                  *kartenschritte_)),
       form19_(std::make_unique<maintenance::ui::Form19>(
           maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
                                            program.wartung, program.options},
@@ -251,7 +225,7 @@ void Windows::verbinden() {
     // on the pages.
     karten_->setKrankheitskarte(form18_.get());
     form5_->setKarte(karten_.get());
-    form6_->setKarte(karten_.get(), karten_.get());
+    form6_->setKarte(karten_.get(), karten_.get(), kartenschritte_.get());
 }
 
 void Windows::druckVerbinden() {
@@ -381,12 +355,8 @@ void Windows::suchfeldFokus() {
     form5_->text1Fokus();
 }
 
-void Windows::sanduhrZeigen() {
-    sanduhr_->sanduhr(true);
-}
-
-void Windows::zeigerZeigen() {
-    sanduhr_->sanduhr(false);
+void Windows::sanduhr(bool an) {
+    sanduhr_->sanduhr(an);
 }
 
 void Windows::convertOeffnen() {

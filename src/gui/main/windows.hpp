@@ -132,7 +132,6 @@ class Windows : public cards::ui::KartenUmfeld,
                 public recipe::ui::RezeptUmfeld,
                 public billing::ui::RechnungsUmfeld,
                 public maintenance::ui::KonvertierUmfeld,
-                public cards::ui::KartenfensterSchritte,
                 public patients::ui::KarteiUmfeld {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet.
@@ -148,26 +147,16 @@ class Windows : public cards::ui::KartenUmfeld,
     // The load steps of the windows, in the load order.
     void FORMEN_LADEN();
 
-    // The steps of the picker and the card pages on the windows of other folders.
+    // cards::ui::KartenUmfeld: what the card windows and steps need of other folders' windows.
     void hauptfensterVerbergen() override;
     void karteiEinblenden() override;
     void listenmaskeEinblenden() override;
     void listenSchalterAus() override;
     void suchfeldFokus() override;
-    void sanduhrZeigen() override;
-    void zeigerZeigen() override;
-
-    // The card windows' steps (Form2, Form3, Form4, Form18) on the windows around them.
+    void sanduhr(bool an) override;
     void listenfensterVerbergen() override;
     void symptomfensterHeben() override;
-    bool karteSichtbar(cards::Karte karte) const override;
-    void karteAktivieren(cards::Karte karte) override;
-    void kartenblasenVerbergen() override;
-    void krankheitsfotoVerbergen() override;
-    void pickerVerbergen() override;
-    void pickerEintragLeeren() override;
     void karteiVerbergen() override;
-    void fensterUeberKrankheitVerbergen() override;
     bool fensterSichtbar(cards::Fenster fenster) const override;
     void fensterVerbergen(cards::Fenster fenster) override;
     void fensterZeigen(cards::Fenster fenster, bool aktivieren) override;

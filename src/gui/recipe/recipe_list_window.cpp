@@ -303,9 +303,11 @@ Rezeptmaske Form6::maske() {
                        *this);
 }
 
-void Form6::setKarte(search::TrefferkartenFenster* treffer, cards::KartenFenster* karte) {
+void Form6::setKarte(search::TrefferkartenFenster* treffer, cards::KartenFenster* karte,
+                     cards::KartenSchritte* kartenSchritte) {
     treffer_ = treffer ? treffer : &keineKarte_;
     karte_ = karte;
+    kartenSchritte_ = kartenSchritte;
 }
 
 void Form6::Form_Load() {
@@ -509,12 +511,12 @@ void Form6::karteZeigen(bool archiv) {
         karte_->fotoKnopfSchwarz(cards::Seite::Form4);
         using cards::Fenster;
         for (Fenster f : {Fenster::Suchmaske, Fenster::KarteSeite2, Fenster::Druckerwahl})
-            if (karte_->sichtbar(f)) karte_->verbergen(f);
+            if (kartenSchritte_->sichtbar(f)) kartenSchritte_->verbergen(f);
     }
     if (archiv) hide();
     schritte.seite1FortschrittVerbergen();
     if (!karte_) return;
-    karte_->zeigen(cards::Fenster::KarteSeite1);
+    kartenSchritte_->zeigen(cards::Fenster::KarteSeite1);
     karte_->text27Verbergen();
     karte_->namensFokus(cards::Karte::Seite1);
 }

@@ -22,7 +22,8 @@ class QListWidgetItem;
 
 namespace velorin::cards {
 class KartenFenster;
-}
+class KartenSchritte;
+} // namespace velorin::cards
 namespace velorin::platform {
 class Label;
 class ProportionalResize;
@@ -59,8 +60,10 @@ class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView
     // The window's rules, made for each event.
     Rezeptmaske maske();
 
-    // The record card: the pages' hit colouring and their windows; until given, none is there.
-    void setKarte(search::TrefferkartenFenster* treffer, cards::KartenFenster* karte);
+    // The record card: the pages' hit colouring, their contents and the steps on the windows
+    // around them; until given, none is there.
+    void setKarte(search::TrefferkartenFenster* treffer, cards::KartenFenster* karte,
+                  cards::KartenSchritte* kartenSchritte);
     // The load step: the "Adjuvantien" switch captioned and off.
     void Form_Load();
     // The search screen's "&Bearbeiten": false when the result list is empty.
@@ -154,6 +157,7 @@ class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView
     search::KeineKarte keineKarte_;
     search::TrefferkartenFenster* treffer_ = &keineKarte_;
     cards::KartenFenster* karte_ = nullptr;
+    cards::KartenSchritte* kartenSchritte_ = nullptr;
     std::vector<std::string> list2Namen_; // List2's rows as cp1252, in the list's order
     platform::BusyPointer sanduhr_{false};
 };
