@@ -48,7 +48,7 @@ struct Program {
     recipe::RecipeState rezept; // the recipe list's sums, the exchange-file mode, the energetics
     // The list and recipe screen's lists, held in memory until its window is plugged in.
     recipe::MemoryComposer memoryComposer;
-    recipe::ComposerView* composer = &memoryComposer;
+    recipe::RezeptlistenFenster* composer = &memoryComposer;
 
     cards::masks::MaskState masken; // KOMPLEX_SATZ, the last complex test of a recipe read
     cards::RecordCardState karte;   // the record card's own state

@@ -3,7 +3,7 @@
 // record, energetics), the "Adjuvantien" switch, the status-line texts, and the editing inside
 // the left list: the row selection, the amount box with its keys, adding from the right list,
 // deleting and removing duplicates. The window reads its controls, calls these and shows what
-// comes back through RezeptmaskeView. List texts are Windows-1252 bytes; status texts UTF-8.
+// comes back through RezeptmaskenFenster. List texts are Windows-1252 bytes; status texts UTF-8.
 #pragma once
 
 #include "recipe/composer_view.hpp"
@@ -83,7 +83,7 @@ std::string vollinfoName(std::string_view name, const store::Database& db);
 bool satzFinden(store::RecordStore& records, std::string_view name);
 
 // What the screen's commands drive of the window and the windows around it.
-class RezeptmaskeView : public ComposerView, public store::BusyPointer {
+class RezeptmaskenFenster : public RezeptlistenFenster, public store::BusyPointer {
   public:
     virtual std::string list1Zeile(int row) const = 0;
     // Selects a row of List1, -1 for none; the window then places the amount box.
@@ -161,7 +161,7 @@ struct RezeptmaskeTeile {
 
 class Rezeptmaske {
   public:
-    Rezeptmaske(RezeptmaskeTeile teile, RezeptmaskeView& view)
+    Rezeptmaske(RezeptmaskeTeile teile, RezeptmaskenFenster& view)
         : t(std::move(teile)), r(t.r), s(t.s), db(t.records.db), common(t.records.common),
           view(view) {}
 
@@ -223,7 +223,7 @@ class Rezeptmaske {
     search::SearchState& s;
     store::Database& db;
     store::Common& common;
-    RezeptmaskeView& view;
+    RezeptmaskenFenster& view;
 };
 
 } // namespace velorin::recipe

@@ -9,9 +9,9 @@
 
 namespace velorin::recipe {
 
-class ComposerView {
+class RezeptlistenFenster {
   public:
-    virtual ~ComposerView() = default;
+    virtual ~RezeptlistenFenster() = default;
 
     // List1: one line per entry.
     virtual void list1Leeren() = 0;
@@ -35,7 +35,7 @@ class ComposerView {
 };
 
 // The composer's lists in memory, List2 in the list order of the sorted list boxes.
-class MemoryComposer : public ComposerView {
+class MemoryComposer : public RezeptlistenFenster {
   public:
     void list1Leeren() override;
     void list1Hinzufuegen(const std::string& zeile) override;

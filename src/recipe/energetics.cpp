@@ -81,7 +81,7 @@ std::string energetikZeile(const Energetik& e) {
 }
 
 void energetikZeigen(Energetik& e, const search::SearchState& s, const store::Database& db,
-                     ComposerView& view) {
+                     RezeptlistenFenster& view) {
     if (db.DB_ART != store::kDrogen) return;
     PRAKPR(e, s);
     view.setLabel6(energetikZeile(e));

@@ -18,7 +18,7 @@ struct Database;
 
 namespace velorin::recipe {
 
-class ComposerView;
+class RezeptlistenFenster;
 struct Energetik;
 
 // The hover text of "&Energetik" (Command7).
@@ -40,6 +40,6 @@ std::string energetikZeile(const Energetik& e);
 // "&Energetik": for a drug list computes the energetics and shows the summary in Label6;
 // for any other kind does nothing.
 void energetikZeigen(Energetik& e, const search::SearchState& s, const store::Database& db,
-                     ComposerView& view);
+                     RezeptlistenFenster& view);
 
 } // namespace velorin::recipe

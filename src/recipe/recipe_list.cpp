@@ -77,7 +77,7 @@ const std::string& Rezeptliste::andererName(int i) const {
     return feld(i, !zeigtFeld3());
 }
 
-void Rezeptliste::REZEPTLISTE_ZEIGEN(ComposerView& view) {
+void Rezeptliste::REZEPTLISTE_ZEIGEN(RezeptlistenFenster& view) {
     NAMEN_SPRACHE_AUFFRISCHEN();
     const int n = s.MERKLISTE_ANZAHL;
     const bool nach3 = sortiertNachFeld3();
@@ -116,7 +116,7 @@ void Rezeptliste::LISTE_SORTIEREN() {
     search::SORTING(lines, s.MERKLISTE_ANZAHL);
 }
 
-void Rezeptliste::MERKLISTE_ZEIGEN(ComposerView& view) {
+void Rezeptliste::MERKLISTE_ZEIGEN(RezeptlistenFenster& view) {
     NAMEN_SPRACHE_AUFFRISCHEN();
     view.list2Leeren();
     for (int i = 1; i <= s.MERKLISTE_ANZAHL; ++i)
@@ -135,7 +135,7 @@ void Rezeptliste::MERKLISTE_ZEIGEN(ComposerView& view) {
     }
 }
 
-void Rezeptliste::NAMENLISTE2_FUELLEN(ComposerView& view) {
+void Rezeptliste::NAMENLISTE2_FUELLEN(RezeptlistenFenster& view) {
     NAMEN_SPRACHE_AUFFRISCHEN();
     view.list2Leeren();
     const std::vector<std::string>& namen = zeigtFeld3() ? db.NAMEN3 : db.NAMEN1;
@@ -144,12 +144,12 @@ void Rezeptliste::NAMENLISTE2_FUELLEN(ComposerView& view) {
         view.list2Hinzufuegen(namen[static_cast<std::size_t>(n)]);
 }
 
-void Rezeptliste::eintragZeigen(ComposerView& view) {
+void Rezeptliste::eintragZeigen(RezeptlistenFenster& view) {
     r.AKT_EINTRAG = static_cast<std::int16_t>(view.list1Auswahl() + 1);
     view.setLabel7(std::to_string(r.AKT_EINTRAG) + " von " + std::to_string(s.MERKLISTE_ANZAHL));
 }
 
-void Rezeptliste::zeileBilden(ComposerView& view) {
+void Rezeptliste::zeileBilden(RezeptlistenFenster& view) {
     const std::size_t a = idx(r.AKT_EINTRAG);
     const Menge m = s.LISTE_MENGE[a];
     const Menge vorher = mengeWert(std::string_view(r.ZXX).substr(0, 11));
@@ -171,18 +171,18 @@ void Rezeptliste::zeileBilden(ComposerView& view) {
     SUMMEN_BILDEN();
 }
 
-void Rezeptliste::LIST1_FORMAT(ComposerView& view) {
+void Rezeptliste::LIST1_FORMAT(RezeptlistenFenster& view) {
     eintragZeigen(view);
     zeileBilden(view);
 }
 
-void Rezeptliste::mengeZeigen(ComposerView& view) {
+void Rezeptliste::mengeZeigen(RezeptlistenFenster& view) {
     eintragZeigen(view);
     const Menge m = s.LISTE_MENGE[idx(r.AKT_EINTRAG)];
     view.setText1(m != 0 ? mengenFeldText(m) : std::string());
 }
 
-void Rezeptliste::ZADD(ComposerView& view) {
+void Rezeptliste::ZADD(RezeptlistenFenster& view) {
     mengeZeigen(view);
     zeileBilden(view);
 }

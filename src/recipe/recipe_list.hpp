@@ -21,7 +21,7 @@ struct WorkLines;
 
 namespace velorin::recipe {
 
-class ComposerView;
+class RezeptlistenFenster;
 struct RecipeState;
 
 // MENGE_SUMME of all amounts and MENGE_SUMME22 of the amounts of entries 1 to 22.
@@ -46,23 +46,23 @@ class Rezeptliste {
 
     // Pads the names to 32 characters, sorts the entries by name (then amount text, which
     // rounds each amount to thousandths) and fills List1 with their lines.
-    void REZEPTLISTE_ZEIGEN(ComposerView& view);
+    void REZEPTLISTE_ZEIGEN(RezeptlistenFenster& view);
     // SORTING on the work lines 0 to MERKLISTE_ANZAHL.
     void LISTE_SORTIEREN();
     // List2 := the shown names of the list; after a repertorisation a name listed more than
     // once is selected on every row.
-    void MERKLISTE_ZEIGEN(ComposerView& view);
+    void MERKLISTE_ZEIGEN(RezeptlistenFenster& view);
     // List2 := the shown names of every record of the open database, deleted ones too.
-    void NAMENLISTE2_FUELLEN(ComposerView& view);
+    void NAMENLISTE2_FUELLEN(RezeptlistenFenster& view);
     void SUMMEN_BILDEN();
     // The selected row becomes the current entry; the entry counter and the amount box show it
     // and its amount (empty for none).
-    void mengeZeigen(ComposerView& view);
+    void mengeZeigen(RezeptlistenFenster& view);
     // mengeZeigen, then LIST1_FORMAT's steps.
-    void ZADD(ComposerView& view);
+    void ZADD(RezeptlistenFenster& view);
     // Rebuilds the selected line of List1 from the current entry's amount (ZXX holds the line
     // as it stood), then the sums.
-    void LIST1_FORMAT(ComposerView& view);
+    void LIST1_FORMAT(RezeptlistenFenster& view);
     // Removes every entry whose first name is empty; a single remaining entry stays.
     void ZRUCK();
     // Removes entry XZ: the entries behind it move forward by one.
@@ -70,9 +70,9 @@ class Rezeptliste {
 
   private:
     // Steps 1 and 2 of LIST1_FORMAT: the current entry and the entry counter.
-    void eintragZeigen(ComposerView& view);
+    void eintragZeigen(RezeptlistenFenster& view);
     // Steps 3 to 8.
-    void zeileBilden(ComposerView& view);
+    void zeileBilden(RezeptlistenFenster& view);
     std::string& feld(int i, bool feld3) const;
 
     RecipeState& r;

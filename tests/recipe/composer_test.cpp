@@ -16,7 +16,7 @@ namespace {
 
 // The window in memory: the lists of MemoryComposer and what the commands showed. Setting a
 // new text into the amount box raises its change handler, as the box does.
-class FakeMaske : public RezeptmaskeView {
+class FakeMaske : public RezeptmaskenFenster {
   public:
     void list1Leeren() override { m.list1Leeren(); }
     void list1Hinzufuegen(const std::string& z) override { m.list1Hinzufuegen(z); }

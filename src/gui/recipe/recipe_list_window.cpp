@@ -351,7 +351,7 @@ void Form6::groessenRegel() {
     mengenfeldPlatzieren();
 }
 
-// --- ComposerView ---
+// --- RezeptlistenFenster ---
 
 void Form6::list1Leeren() {
     List1->clear();
@@ -415,7 +415,7 @@ void Form6::setText1(const std::string& t) {
     Text1->setText(platform::fromCp1252(t));
 }
 
-// --- RezeptmaskeView ---
+// --- RezeptmaskenFenster ---
 
 std::string Form6::list1Zeile(int row) const {
     const QListWidgetItem* item = List1->item(row);

@@ -49,7 +49,10 @@ struct Form6Zustand {
     std::string programmTitel;
 };
 
-class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView, public ArtWechsel {
+class Form6 : public QWidget,
+              public gui::Arbeitsfenster,
+              public RezeptmaskenFenster,
+              public ArtWechsel {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
@@ -73,7 +76,7 @@ class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView
     // The amount box beside the selected row (fixed face) or on the sum line (scalable face).
     void mengenfeldPlatzieren();
 
-    // ComposerView.
+    // RezeptlistenFenster.
     void list1Leeren() override;
     void list1Hinzufuegen(const std::string& zeile) override;
     int list1Anzahl() const override;
@@ -88,7 +91,7 @@ class Form6 : public QWidget, public gui::Arbeitsfenster, public RezeptmaskeView
     void setLabel7(const std::string& text) override;
     void setText1(const std::string& text) override;
 
-    // RezeptmaskeView.
+    // RezeptmaskenFenster.
     std::string list1Zeile(int row) const override;
     void list1Auswaehlen(int row) override;
     void list1Entfernen(int row) override;

@@ -27,7 +27,7 @@ struct SearchScreenCaptions;
 class UmschaltSchritte;
 } // namespace velorin::app
 namespace velorin::recipe {
-class ComposerView;
+class RezeptlistenFenster;
 struct RecipeState;
 } // namespace velorin::recipe
 
@@ -42,7 +42,7 @@ struct Form5Zustand {
     const settings::Options& options;
     store::Common& common;
     recipe::RecipeState& rezept;
-    recipe::ComposerView*& composer;
+    recipe::RezeptlistenFenster*& composer;
     std::function<store::RecordStore()> records;
 };
 
