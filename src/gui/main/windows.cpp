@@ -552,7 +552,7 @@ void Windows::mengenfeldPlatzieren() {
 }
 
 void Windows::hauptfensterNormal() {
-    fenster_->normalZustand(1);
+    fenster_->normalZustand(layout::Fenster::Hauptmenue);
 }
 
 void Windows::hauptfensterWin7Groesse() {
