@@ -627,7 +627,7 @@ void Form9::Form_KeyDown(int keyCode) {
         } else if (keyCode == platform::kKeyF1 + 10) {
             text = store::toLower(text);
         } else {
-            p.common.GROSS_KLEIN_SCHREIBUNG(text, 9);
+            p.common.GROSS_KLEIN_SCHREIBUNG(text, store::WordCapitals::FromFiveLetters);
         }
         box->setSelText(text);
     }
