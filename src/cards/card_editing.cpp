@@ -186,7 +186,9 @@ std::string AUSWAHL_AENDERN(store::Common& common, Karte karte, Tastenbefehl bef
         return ">" + store::trimBlanks(auswahl) + "<";
     case Tastenbefehl::Woerter: {
         std::string s = auswahl;
-        common.GROSS_KLEIN_SCHREIBUNG(s, static_cast<std::int16_t>(karte));
+        common.GROSS_KLEIN_SCHREIBUNG(s, karte == Karte::Seite1
+                                             ? store::WordCapitals::FromFourLetters
+                                             : store::WordCapitals::FromFiveLetters);
         return s;
     }
     default:
@@ -205,13 +207,13 @@ void F9_GROSS_KLEIN(store::Common& common, store::Database& db, store::CardView&
         if (k == 5)
             s = store::toLower(s);
         else
-            common.GROSS_KLEIN_SCHREIBUNG(s, 3);
+            common.GROSS_KLEIN_SCHREIBUNG(s, store::WordCapitals::FromFourLetters);
         if (s == card.form3Box(k)) continue;
         card.setForm3Box(k, s);
         markieren(k, s);
     }
     std::string syn = card.form4Box(2);
-    common.GROSS_KLEIN_SCHREIBUNG(syn, 3);
+    common.GROSS_KLEIN_SCHREIBUNG(syn, store::WordCapitals::FromFourLetters);
     if (syn != card.form4Box(2)) {
         card.setForm4Box(2, syn);
         markieren(26, syn);

@@ -45,10 +45,14 @@ float ZOOM_FAKTOR_RECHNEN(float hoehe, float standardHoehe, std::int16_t win7Mod
     return zoom < 1 ? 1.0f : zoom;
 }
 
-void SEITEN_GROESSEN_REGEL(Seite seite, bool aktiv, layout::LayoutState& s, layout::Fenster& f,
-                           const settings::Options& options, store::Common& common,
-                           const store::Database& db) {
-    const int n = static_cast<int>(seite);
+layout::Fenster layoutFensterDer(Seite seite) {
+    return seite == Seite::Form3 ? layout::Fenster::KarteSeite1 : layout::Fenster::KarteSeite2;
+}
+
+void SEITEN_GROESSEN_REGEL(Seite seite, bool aktiv, layout::LayoutState& s,
+                           layout::Fensterzugang& f, const settings::Options& options,
+                           store::Common& common, const store::Database& db) {
+    const layout::Fenster n = layoutFensterDer(seite);
     layout::Fensterlayout fensterlayout(s, f, options, common, db);
     if (fensterlayout.MINDESTGROESSE(n)) {
         s.FENSTER_GEDEHNT = 0;
@@ -62,7 +66,7 @@ void SEITEN_GROESSEN_REGEL(Seite seite, bool aktiv, layout::LayoutState& s, layo
         s.ZOOM_FAKTOR = ZOOM_FAKTOR_RECHNEN(f.hoehe(n), standardHoehe, options.WIN7_MODUS);
     fensterlayout.FETT_STUFE(n);
     // Both pages keep one size: the active page gives the other its size.
-    const int andere = static_cast<int>(andereSeite(seite));
+    const layout::Fenster andere = layoutFensterDer(andereSeite(seite));
     if (aktiv && f.gebaut(andere) && f.zustand(n) == layout::Zustand::Normal &&
         f.zustand(andere) == layout::Zustand::Normal) {
         if (f.breite(andere) != f.breite(n)) f.setBreite(andere, f.breite(n));

@@ -12,7 +12,8 @@
 
 namespace velorin::layout {
 struct LayoutState;
-class Fenster;
+class Fensterzugang;
+enum class Fenster : int;
 } // namespace velorin::layout
 namespace velorin::settings {
 struct Options;
@@ -56,6 +57,8 @@ enum class Fenster : int {
 constexpr Fenster fensterDer(Seite seite) {
     return seite == Seite::Form3 ? Fenster::KarteSeite1 : Fenster::KarteSeite2;
 }
+// The same window as the layout names it.
+layout::Fenster layoutFensterDer(Seite seite);
 
 // The record card's own state, beside the card modes of the record store.
 struct RecordCardState {
@@ -79,14 +82,14 @@ struct RecordCardState {
 // than 0.5 above q gives q. Below 1 it is 1; at or below the standard height it is 1.
 float ZOOM_FAKTOR_RECHNEN(float hoehe, float standardHoehe, std::int16_t win7Modus);
 
-// The resize rule of page n (3 or 4), run by each resize of the page: the minimum size (which
+// The resize rule of a page, run by each resize of the page: the minimum size (which
 // also counts the pages as not enlarged), the user size, page 1's row zoom, the bold step of the
 // "Courier New" boxes, the other page following while this one is the active window and both
 // are in normal state, and the enlarged flag. Sizes are the layout's, in twips. Page 1 given
 // page 2's size takes the zoom of its new height.
-void SEITEN_GROESSEN_REGEL(Seite seite, bool aktiv, layout::LayoutState& s, layout::Fenster& f,
-                           const settings::Options& options, store::Common& common,
-                           const store::Database& db);
+void SEITEN_GROESSEN_REGEL(Seite seite, bool aktiv, layout::LayoutState& s,
+                           layout::Fensterzugang& f, const settings::Options& options,
+                           store::Common& common, const store::Database& db);
 
 // --- Note list ---
 

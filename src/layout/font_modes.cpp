@@ -6,16 +6,18 @@
 
 namespace velorin::layout {
 
+using enum Fenster;
+
 void Fensterlayout::wizardsNeuAnordnen() {
-    for (int n : {3, 9})
+    for (Fenster n : {KarteSeite1, Kartei})
         if (gebaut(n) && f.wizardAn(n)) f.wizardNeuAnordnen(n);
 }
 
 void Fensterlayout::SCHRIFT_DEHNBAR() {
     ALLE_FORMEN_STANDARD();
     for (const SchriftSteuer& c : SCHRIFT_SATZ()) {
-        if (!gebaut(c.form) || f.schrift(c.form, c.steuer).name != kFixedsys) continue;
-        f.setSchrift(c.form, c.steuer, c.dehnbar, dehnbareGroesse(s, c));
+        if (!gebaut(c.fenster) || f.schrift(c.fenster, c.steuer).name != kFixedsys) continue;
+        f.setSchrift(c.fenster, c.steuer, c.dehnbar, dehnbareGroesse(s, c));
     }
     wizardsNeuAnordnen();
     ALLE_FORMEN_USER();
@@ -24,44 +26,44 @@ void Fensterlayout::SCHRIFT_DEHNBAR() {
 void Fensterlayout::SCHRIFT_FEST() {
     ALLE_FORMEN_STANDARD();
     for (const SchriftSteuer& c : SCHRIFT_SATZ()) {
-        if (!gebaut(c.form) || f.schrift(c.form, c.steuer).name != c.dehnbar) continue;
-        f.setSchrift(c.form, c.steuer, kFixedsys, kFesteGroesse);
+        if (!gebaut(c.fenster) || f.schrift(c.fenster, c.steuer).name != c.dehnbar) continue;
+        f.setSchrift(c.fenster, c.steuer, kFixedsys, kFesteGroesse);
     }
     wizardsNeuAnordnen();
 }
 
-void Fensterlayout::SCHRIFT_WECHSEL_FORM(int n) {
+void Fensterlayout::SCHRIFT_WECHSEL_FORM(Fenster n) {
     if (!hatSchriftWechsel(n) || !gebaut(n)) return;
     if (f.zustand(n) != Zustand::Normal) {
         f.normalZustand(n);
-    } else if (n == 9 || n == 10) {
+    } else if (n == Kartei || n == Gebuehren) {
         FORM_SIZE_STANDARD(n);
     } else {
         f.setBreite(n, s.STANDARD_BREITE_FORM[nr(n)]);
         f.setHoehe(n, s.STANDARD_HOEHE_FORM[nr(n)]);
     }
     for (const SchriftSteuer& c : SCHRIFT_SATZ()) {
-        if (c.form != n) continue;
+        if (c.fenster != n) continue;
         // On the patient card only the rich-text box that is shown.
-        if (n == 9 && !f.sichtbar(n, c.steuer)) continue;
+        if (n == Kartei && !f.sichtbar(n, c.steuer)) continue;
         if (f.schrift(n, c.steuer).name == kFixedsys) {
             f.setSchrift(n, c.steuer, c.dehnbar, dehnbareGroesse(s, c));
         } else {
             f.setSchrift(n, c.steuer, kFixedsys, kFesteGroesse);
         }
     }
-    if ((n == 3 || n == 9) && f.wizardAn(n)) f.wizardNeuAnordnen(n);
-    if (n == 3 || n == 4) s.FENSTER_GEDEHNT = 0;
+    if ((n == KarteSeite1 || n == Kartei) && f.wizardAn(n)) f.wizardNeuAnordnen(n);
+    if (n == KarteSeite1 || n == KarteSeite2) s.FENSTER_GEDEHNT = 0;
 }
 
-void Fensterlayout::TASTE_F3(int n) {
+void Fensterlayout::TASTE_F3(Fenster n) {
     if (hatSchriftWechsel(n)) return SCHRIFT_WECHSEL_FORM(n);
     if (!istArbeitsfenster(n) || !gebaut(n) || f.zustand(n) != Zustand::Normal) return;
     f.setBreite(n, s.STANDARD_BREITE_FORM[nr(n)]);
     f.setHoehe(n, s.STANDARD_HOEHE_FORM[nr(n)]);
 }
 
-bool Fensterlayout::MINDESTGROESSE(int n) {
+bool Fensterlayout::MINDESTGROESSE(Fenster n) {
     if (!istArbeitsfenster(n) || !gebaut(n) || f.zustand(n) != Zustand::Normal) return false;
     const float standardBreite = s.STANDARD_BREITE_FORM[nr(n)];
     const float standardHoehe = s.STANDARD_HOEHE_FORM[nr(n)];
@@ -72,14 +74,14 @@ bool Fensterlayout::MINDESTGROESSE(int n) {
     return true;
 }
 
-void Fensterlayout::USER_GROESSE(int n) {
+void Fensterlayout::USER_GROESSE(Fenster n) {
     if (!istArbeitsfenster(n) || !gebaut(n)) return;
     if (const float b = f.breite(n); b > s.STANDARD_BREITE_FORM[nr(n)])
         s.USER_BREITE_FORM[nr(n)] = b;
     if (const float h = f.hoehe(n); h > s.STANDARD_HOEHE_FORM[nr(n)]) s.USER_HOEHE_FORM[nr(n)] = h;
 }
 
-void Fensterlayout::FETT_STUFE(int n) {
+void Fensterlayout::FETT_STUFE(Fenster n) {
     const FettStufe* stufe = fettStufe(n);
     if (!stufe || !gebaut(n)) return;
     const bool fett = f.hoehe(n) > stufe->hoehe && f.breite(n) > stufe->breite;
@@ -87,7 +89,7 @@ void Fensterlayout::FETT_STUFE(int n) {
         if (f.schrift(n, steuer).name == kCourierNew) f.setFett(n, steuer, fett);
 }
 
-bool Fensterlayout::GROESSEN_REGEL(int n) {
+bool Fensterlayout::GROESSEN_REGEL(Fenster n) {
     if (MINDESTGROESSE(n)) return true;
     USER_GROESSE(n);
     FETT_STUFE(n);
@@ -95,7 +97,7 @@ bool Fensterlayout::GROESSEN_REGEL(int n) {
 }
 
 bool Fensterlayout::GROESSEN_REGEL_FORM6() {
-    constexpr int n = 6;
+    constexpr Fenster n = Listenmaske;
     if (!gebaut(n)) return false;
     if (MINDESTGROESSE(n)) return false;
     const float standardBreite = s.STANDARD_BREITE_FORM[nr(n)];
@@ -120,9 +122,11 @@ bool Fensterlayout::GROESSEN_REGEL_FORM6() {
 }
 
 void Fensterlayout::FORM10_GROESSEN_REGEL(bool aktiv) {
-    if (GROESSEN_REGEL(10) || !aktiv || !gebaut(9) || !normal(10) || !normal(9)) return;
-    if (f.breite(9) != f.breite(10)) f.setBreite(9, f.breite(10));
-    if (f.hoehe(9) != f.hoehe(10)) f.setHoehe(9, f.hoehe(10));
+    if (GROESSEN_REGEL(Gebuehren) || !aktiv || !gebaut(Kartei) || !normal(Gebuehren) ||
+        !normal(Kartei))
+        return;
+    if (f.breite(Kartei) != f.breite(Gebuehren)) f.setBreite(Kartei, f.breite(Gebuehren));
+    if (f.hoehe(Kartei) != f.hoehe(Gebuehren)) f.setHoehe(Kartei, f.hoehe(Gebuehren));
 }
 
 } // namespace velorin::layout

@@ -6,6 +6,7 @@
 #include "layout/layout_state.hpp"
 #include "layout/window_geometry.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,12 @@ inline constexpr float kFesteGroesse = 9;
 inline constexpr const char* kCourierNew = "Courier New";
 
 struct SchriftSteuer {
-    int form;
+    Fenster fenster;
     std::string steuer;  // control name; members of control arrays as "RichTextBox(3)"
     Schrift design;      // the face the window makes the control with
     const char* dehnbar; // the scalable face
-    // The scalable size: SCHRIFTGROESSE_FORM of this window, or the fixed size when 0.
-    int groesseAus;
+    // The scalable size: SCHRIFTGROESSE_FORM of this window, or the fixed size when none.
+    std::optional<Fenster> groesseAus;
     float groesse;
 };
 
@@ -32,12 +33,12 @@ const std::vector<SchriftSteuer>& SCHRIFT_SATZ();
 float dehnbareGroesse(const LayoutState& s, const SchriftSteuer& c);
 
 // The windows with an F3 font switch of their own (SCHRIFT_WECHSEL_FORMn).
-bool hatSchriftWechsel(int n);
+bool hatSchriftWechsel(Fenster n);
 
 // The bold step of a window: its "Courier New" controls of the list are bold while the
 // window is higher than hoehe and wider than breite (twips), else regular.
 struct FettStufe {
-    int form;
+    Fenster fenster;
     float hoehe;
     float breite;
     std::vector<std::string> steuer;
@@ -46,6 +47,6 @@ struct FettStufe {
 // The window's bold step, or none. Besides the windows that follow the common resize rule
 // alone (Form2, Form11, Form12, Form18) it holds those of the windows with resize handlers of
 // their own (Form3, Form4, Form5, Form6, Form7, Form10).
-const FettStufe* fettStufe(int n);
+const FettStufe* fettStufe(Fenster n);
 
 } // namespace velorin::layout

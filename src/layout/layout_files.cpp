@@ -45,7 +45,7 @@ std::optional<Rechteck> desktop(const std::vector<Rechteck>& bildschirme) {
 
 void Fensterlayout::POSITIONEN_SCHREIBEN() {
     store::ItemLineWriter w;
-    for (int n = 1; n <= kFensterZahl; ++n)
+    for (Fenster n : kAlleFenster)
         w.single(left(n)).single(top(n));
     try {
         store::writeFileReplacing(db.pfad(kPositionenDatei), w.line());
@@ -56,7 +56,7 @@ void Fensterlayout::POSITIONEN_SCHREIBEN() {
 
 void Fensterlayout::FORMEN_SIZE_SCHREIBEN(std::string_view programmTitel) {
     store::ItemLineWriter w;
-    for (int n = 1; n <= kFensterZahl; ++n)
+    for (Fenster n : kAlleFenster)
         w.single(hoehe(n)).single(breite(n));
     w.integer(s.FENSTER_GEDEHNT)
         .single(s.ZOOM_FAKTOR)
@@ -71,7 +71,7 @@ void Fensterlayout::FORMEN_SIZE_SCHREIBEN(std::string_view programmTitel) {
     }
 }
 
-bool Fensterlayout::aufBildschirm(int n) const {
+bool Fensterlayout::aufBildschirm(Fenster n) const {
     const auto bildschirme = f.bildschirme();
     if (bildschirme.empty()) return true;
     const float l = left(n), t = top(n);
@@ -94,12 +94,12 @@ void Fensterlayout::POSITIONEN_LESEN() {
         if (!v) return FORMEN_POSITION_STANDARD();
         platz[k] = *v;
     }
-    for (int n = 1; n <= kFensterZahl; ++n) {
-        setLeft(n, platz[nr(2 * n - 1)]);
-        setTop(n, platz[nr(2 * n)]);
+    for (Fenster n : kAlleFenster) {
+        setLeft(n, platz[2 * nr(n) - 1]);
+        setTop(n, platz[2 * nr(n)]);
     }
     // A window that would lie outside every screen alone goes to its default place.
-    for (int n = 1; n <= kFensterZahl; ++n)
+    for (Fenster n : kAlleFenster)
         if (!aufBildschirm(n)) standardPlatz(n);
 }
 
@@ -125,26 +125,27 @@ void Fensterlayout::FORMEN_SIZE_LESEN() {
              std::nearbyint(*v) > std::numeric_limits<std::int16_t>::max()))
             v.reset();
         if (k >= 44 && !v) break;
-        wert[nr(k)] = v;
+        wert[static_cast<std::size_t>(k)] = v;
     }
 
     // Form1's size is not applied; Form21's without user values. A size larger than the whole
     // desktop is applied at the desktop's size.
     const auto d = desktop(f.bildschirme());
-    auto mass = [&wert, &d](int k, bool hoehe) -> std::optional<float> {
-        const auto& v = wert[nr(k)];
+    auto mass = [&wert, &d](std::size_t k, bool hoehe) -> std::optional<float> {
+        const auto& v = wert[k];
         if (!v || *v <= 0) return std::nullopt;
         if (!d) return *v;
         return std::min(*v, hoehe ? d->hoehe : d->breite);
     };
-    for (int n = 2; n <= kFensterZahl; ++n) {
-        if (const auto h = mass(2 * n - 1, true)) {
+    for (Fenster n : kAlleFenster) {
+        if (n == Fenster::Hauptmenue) continue;
+        if (const auto h = mass(2 * nr(n) - 1, true)) {
             setHoehe(n, *h);
-            if (n != 21) s.USER_HOEHE_FORM[nr(n)] = *h;
+            if (n != Fenster::Patientenfoto) s.USER_HOEHE_FORM[nr(n)] = *h;
         }
-        if (const auto b = mass(2 * n, false)) {
+        if (const auto b = mass(2 * nr(n), false)) {
             setBreite(n, *b);
-            if (n != 21) s.USER_BREITE_FORM[nr(n)] = *b;
+            if (n != Fenster::Patientenfoto) s.USER_BREITE_FORM[nr(n)] = *b;
         }
     }
     if (wert[45]) s.FENSTER_GEDEHNT = static_cast<std::int16_t>(std::nearbyint(*wert[45]));
@@ -156,7 +157,7 @@ void Fensterlayout::FORMEN_SIZE_LESEN() {
 
 void Fensterlayout::ALLE_FORMEN_USER() {
     if (options.FESTE_SCHRIFT != 0) return;
-    for (int n = 2; n <= kFensterZahl; ++n) {
+    for (Fenster n : kAlleFenster) {
         if (!istArbeitsfenster(n) || !gebaut(n)) continue;
         if (s.USER_HOEHE_FORM[nr(n)] > 0) f.setHoehe(n, s.USER_HOEHE_FORM[nr(n)]);
         if (s.USER_BREITE_FORM[nr(n)] > 0) f.setBreite(n, s.USER_BREITE_FORM[nr(n)]);

@@ -1,6 +1,6 @@
 // The window layout's state: the standard-size table, the user sizes, the layout values of
 // other subsystems that travel in "VELSIZE.DEF", and the places and sizes the layout keeps for
-// windows it cannot ask. Owned by the program object; arrays are indexed by window number.
+// windows it cannot ask. Owned by the program object; arrays are indexed by design number.
 #pragma once
 
 #include "layout/window_geometry.hpp"
@@ -18,7 +18,7 @@ struct StandardMass {
     float schrift;
 };
 
-// The table by window number; Form1's and Form21's sizes belong to the size correction alone.
+// The table by design number; Form1's and Form21's sizes belong to the size correction alone.
 inline constexpr std::array<StandardMass, kFensterZahl + 1> kStandardMasse = {{
     {0, 0, 0},         // -
     {9165, 8340, 0},   // Form1, main window
@@ -45,14 +45,9 @@ inline constexpr std::array<StandardMass, kFensterZahl + 1> kStandardMasse = {{
     {6840, 4095, 0},   // Form22, keyword popup
 }};
 
-// Index of window n in the arrays by window number.
-constexpr std::size_t nr(int n) {
-    return static_cast<std::size_t>(n);
-}
-
-// The work windows with a standard size of their own: Form2 .. Form20 and Form22.
-constexpr bool istArbeitsfenster(int n) {
-    return n >= 2 && n <= kFensterZahl && n != 21;
+// The work windows with a standard size of their own: all but the main window and the photo.
+constexpr bool istArbeitsfenster(Fenster n) {
+    return n != Fenster::Hauptmenue && n != Fenster::Patientenfoto;
 }
 
 struct LayoutState {

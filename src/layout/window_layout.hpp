@@ -30,12 +30,12 @@ inline constexpr const char* kResizeFrage =
 
 class Fensterlayout {
   public:
-    Fensterlayout(LayoutState& state, Fenster& fenster, const settings::Options& options,
+    Fensterlayout(LayoutState& state, Fensterzugang& fenster, const settings::Options& options,
                   store::Common& common, const store::Database& db)
         : s(state), f(fenster), options(options), common(common), db(db) {}
 
     // Standard sizes and places.
-    void FORM_SIZE_STANDARD(int n); // FORMn_SIZE_STANDARD: height, then width
+    void FORM_SIZE_STANDARD(Fenster n); // FORMn_SIZE_STANDARD: height, then width
     void ALLE_FORMEN_STANDARD();
     void FORM3_SIZE_SETZEN();
     void FORM6_SIZE_SETZEN();
@@ -45,7 +45,7 @@ class Fensterlayout {
     void hauptfensterLayout(bool text9Groesse);
     void FORMEN_SIZE_KORREKTUR();
     void FORMEN_POSITION_STANDARD();
-    void FORM_MITTE(int n);
+    void FORM_MITTE(Fenster n);
     // The Toolbox's window commands.
     void mFensterResize();      // "&Resize Fenstergröße"
     void mBildschirmMitte();    // "&Bildschirm-Mitte"
@@ -65,21 +65,21 @@ class Fensterlayout {
     void FORMEN_DEHNBAR() {}
     void FENSTER_GEDEHNT_AUS() { s.FENSTER_GEDEHNT = 0; }
     // SCHRIFT_WECHSEL_FORMn of the fourteen windows with a switch (hatSchriftWechsel).
-    void SCHRIFT_WECHSEL_FORM(int n);
+    void SCHRIFT_WECHSEL_FORM(Fenster n);
     // F3 in window n: its switch, or in Form8, Form13, Form16, Form19, Form20 and Form22 the
     // standard width and then height (a minimised or maximised window stays as it is).
-    void TASTE_F3(int n);
+    void TASTE_F3(Fenster n);
 
     // The resize rule, run by each resize of a work window. Step 1: a normal window below its
     // standard size in either direction grows to it; true when it did (the handler ends).
-    bool MINDESTGROESSE(int n);
+    bool MINDESTGROESSE(Fenster n);
     // Step 2: a width or height above the standard becomes the user size.
-    void USER_GROESSE(int n);
+    void USER_GROESSE(Fenster n);
     // Step 3: the window's bold step (fettStufe), when it has one.
-    void FETT_STUFE(int n);
+    void FETT_STUFE(Fenster n);
     // Steps 1 to 3; true when step 1 changed the size. Windows with handlers of their own run
     // it first and add their own steps when it returns false.
-    bool GROESSEN_REGEL(int n);
+    bool GROESSEN_REGEL(Fenster n);
     // The list and recipe screen's rule: below the standard it grows to it; in the fixed face
     // (List1 in "Fixedsys") a normal window is held at the standard size; otherwise a width or
     // height above the standard becomes the user size, and the bold step follows. True when
@@ -90,27 +90,27 @@ class Fensterlayout {
     void FORM10_GROESSEN_REGEL(bool aktiv);
 
   private:
-    bool gebaut(int n) const;
-    bool normal(int n) const;
+    bool gebaut(Fenster n) const;
+    bool normal(Fenster n) const;
     // Size and place of a window, built or not; setting a place also keeps it.
-    float breite(int n) const;
-    float hoehe(int n) const;
-    float left(int n) const;
-    float top(int n) const;
-    void setBreite(int n, float v);
-    void setHoehe(int n, float v);
-    void setLeft(int n, float v);
-    void setTop(int n, float v);
+    float breite(Fenster n) const;
+    float hoehe(Fenster n) const;
+    float left(Fenster n) const;
+    float top(Fenster n) const;
+    void setBreite(Fenster n, float v);
+    void setHoehe(Fenster n, float v);
+    void setLeft(Fenster n, float v);
+    void setTop(Fenster n, float v);
 
     // Form6's amount box: width, left and top in characters.
     void mengenfeld(bool left, bool breite, bool top);
     // The default place of window n with the places the others have now.
-    void standardPlatz(int n);
-    bool aufBildschirm(int n) const;
+    void standardPlatz(Fenster n);
+    bool aufBildschirm(Fenster n) const;
     void wizardsNeuAnordnen();
 
     LayoutState& s;
-    Fenster& f;
+    Fensterzugang& f;
     const settings::Options& options;
     store::Common& common;
     const store::Database& db;

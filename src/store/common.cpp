@@ -317,7 +317,7 @@ void Common::TASTEN_FILTER(const std::string& allowed, std::int16_t& key) {
     }
 }
 
-void Common::GROSS_KLEIN_SCHREIBUNG(std::string& text, std::int16_t formNr) {
+void Common::GROSS_KLEIN_SCHREIBUNG(std::string& text, WordCapitals from) {
     if (text.empty()) return;
     ESC_ABBRUCH = 0;
     const std::string lower = toLower(trimBlanks(text));
@@ -337,7 +337,7 @@ void Common::GROSS_KLEIN_SCHREIBUNG(std::string& text, std::int16_t formNr) {
         const bool w3 = trimBlanks(mid(s, w, 3)).size() == 3;
         const bool w4 = trimBlanks(mid(s, w, 4)).size() == 4;
         const bool w5 = trimBlanks(mid(s, w, 5)).size() == 5;
-        if (w3 && w4 && (formNr == 3 || w5))
+        if (w3 && w4 && (from == WordCapitals::FromFourLetters || w5))
             s[w - 1] = static_cast<char>(upperByte(static_cast<unsigned char>(s[w - 1])));
         if (ESC_ABBRUCH == 1) break;
         p = s.find(' ', p) + 1; // the next blank after position p

@@ -17,6 +17,10 @@ namespace velorin::store {
 
 inline constexpr const char* kProduktName = "Velorin";
 
+// Which words GROSS_KLEIN_SCHREIBUNG starts with a capital: from four letters on (record card
+// page 1) or from five.
+enum class WordCapitals { FromFourLetters, FromFiveLetters };
+
 struct Common {
     Common(MessageSink& sink, Sound& sound, Clock& clock)
         : sink(&sink), sound(&sound), clock(&clock) {}
@@ -72,8 +76,8 @@ struct Common {
     void TASTEN_FILTER(const std::string& allowed, std::int16_t& key);
 
     // The text trimmed, lower case with capitals at its start, after "(", ">" and "[", and on
-    // longer words (four letters and more on form 3, five and more elsewhere).
-    void GROSS_KLEIN_SCHREIBUNG(std::string& text, std::int16_t formNr);
+    // longer words (four letters and more on record card page 1, five and more elsewhere).
+    void GROSS_KLEIN_SCHREIBUNG(std::string& text, WordCapitals from);
 
     // Starts "velo.wav" of the data folder.
     void KLANG_SPIELEN(const std::string& datenpfad);

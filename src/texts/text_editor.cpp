@@ -17,9 +17,9 @@ namespace {
 constexpr std::size_t kDateiGrenze = 64u << 20;
 
 constexpr EditorBeschreibung kEditoren[] = {
-    {13, "BRIEFKOPF", kBriefkopfDatei, true, &settings::Options::RAND_LINKS_KARTEI},
-    {16, "REZEPTKOPF", kRezeptkopfDatei, true, &settings::Options::RAND_LINKS_PATREZEPT},
-    {17, "SERIENBRIEFTEXT", kSerienbriefDatei, false, nullptr},
+    {"BRIEFKOPF", kBriefkopfDatei, true, &settings::Options::RAND_LINKS_KARTEI},
+    {"REZEPTKOPF", kRezeptkopfDatei, true, &settings::Options::RAND_LINKS_PATREZEPT},
+    {"SERIENBRIEFTEXT", kSerienbriefDatei, false, nullptr},
 };
 
 class LeereTexte : public EditorTexte {

@@ -27,7 +27,6 @@ inline constexpr double kSerienbriefRand = 720;
 
 // What the three windows differ in.
 struct EditorBeschreibung {
-    int form;          // Form13, Form16, Form17
     const char* titel; // the title word of the caption
     const char* datei;
     bool rtf; // RTF, or plain Windows-1252 text with CR LF

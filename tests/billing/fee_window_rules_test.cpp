@@ -53,8 +53,8 @@ TEST(FeeWindow, HintLineForms) {
 
 struct FeeWindowResize : test::LayoutFixture {
     FeeWindowResize() {
-        fenster.handler = [this](int n) {
-            if (n == 10) {
+        fenster.handler = [this](layout::Fenster n) {
+            if (n == layout::Fenster::Gebuehren) {
                 layout().FORM10_GROESSEN_REGEL(aktiv);
             } else {
                 layout().GROESSEN_REGEL(n);
@@ -64,8 +64,8 @@ struct FeeWindowResize : test::LayoutFixture {
     }
     // The fee window dragged to a size: its resize event runs the rule.
     void ziehen(float breite, float hoehe) {
-        fenster.groesse(10, breite, hoehe);
-        fenster.handler(10);
+        fenster.groesse(layout::Fenster::Gebuehren, breite, hoehe);
+        fenster.handler(layout::Fenster::Gebuehren);
     }
     bool aktiv = true;
 };
@@ -89,24 +89,24 @@ TEST_F(FeeWindowResize, MinimumUserSizeBoldAndTwin) {
         state.USER_BREITE_FORM[10] = 0;
         state.USER_HOEHE_FORM[10] = 0;
         ziehen(f.breite, f.hoehe);
-        EXPECT_EQ(fenster[10].platz.breite, f.nachBreite);
-        EXPECT_EQ(fenster[10].platz.hoehe, f.nachHoehe);
+        EXPECT_EQ(fenster[layout::Fenster::Gebuehren].platz.breite, f.nachBreite);
+        EXPECT_EQ(fenster[layout::Fenster::Gebuehren].platz.hoehe, f.nachHoehe);
         EXPECT_EQ(state.USER_BREITE_FORM[10], f.userBreite);
         EXPECT_EQ(state.USER_HOEHE_FORM[10], f.userHoehe);
-        EXPECT_EQ(fenster.schrift(10, "List1").name, "Courier New");
-        EXPECT_EQ(fenster.schrift(10, "List1").fett, f.fett);
+        EXPECT_EQ(fenster.schrift(layout::Fenster::Gebuehren, "List1").name, "Courier New");
+        EXPECT_EQ(fenster.schrift(layout::Fenster::Gebuehren, "List1").fett, f.fett);
         // The active fee window gives the patient card its size.
-        EXPECT_EQ(fenster[9].platz.breite, f.nachBreite);
-        EXPECT_EQ(fenster[9].platz.hoehe, f.nachHoehe);
+        EXPECT_EQ(fenster[layout::Fenster::Kartei].platz.breite, f.nachBreite);
+        EXPECT_EQ(fenster[layout::Fenster::Kartei].platz.hoehe, f.nachHoehe);
     }
     // Not the active window, or the card minimised: the card keeps its size.
     aktiv = false;
     ziehen(13000, 9500);
-    EXPECT_EQ(fenster[9].platz.breite, 12000);
+    EXPECT_EQ(fenster[layout::Fenster::Kartei].platz.breite, 12000);
     aktiv = true;
-    fenster[9].zustand = Zustand::Minimiert;
+    fenster[layout::Fenster::Kartei].zustand = Zustand::Minimiert;
     ziehen(14000, 9500);
-    EXPECT_EQ(fenster[9].platz.breite, 12000);
+    EXPECT_EQ(fenster[layout::Fenster::Kartei].platz.breite, 12000);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <set>
 
@@ -39,34 +41,37 @@ TEST(RecordCardZoom, RowZoomByHeightAndDivisor) {
 // Both pages over windows in memory; each resize runs its page's rule, page `aktiv` being the
 // active window.
 struct SeitenGroesse : test::LayoutFixture {
-    int aktiv = 3;
+    std::optional<layout::Fenster> aktiv = layout::Fenster::KarteSeite1; // none: neither page
 
     SeitenGroesse() {
-        fenster.handler = [this](int n) {
-            if (n == 3 || n == 4)
-                cards::SEITEN_GROESSEN_REGEL(static_cast<Seite>(n), n == aktiv, state, fenster,
-                                             options, common, db);
+        fenster.handler = [this](layout::Fenster n) {
+            if (n == layout::Fenster::KarteSeite1)
+                cards::SEITEN_GROESSEN_REGEL(Seite::Form3, n == aktiv, state, fenster, options,
+                                             common, db);
+            else if (n == layout::Fenster::KarteSeite2)
+                cards::SEITEN_GROESSEN_REGEL(Seite::Form4, n == aktiv, state, fenster, options,
+                                             common, db);
             else
                 layout().GROESSEN_REGEL(n);
         };
-        for (int n : {3, 4})
+        for (auto n : {layout::Fenster::KarteSeite1, layout::Fenster::KarteSeite2})
             fenster.groesse(n, 11970, 9000);
     }
 
-    // The user drags page n to a size.
-    void ziehen(int n, float breite, float hoehe) {
+    // The user drags a page to a size.
+    void ziehen(layout::Fenster n, float breite, float hoehe) {
         fenster.groesse(n, breite, hoehe);
         fenster.handler(n);
     }
-    layout::Rechteck platz(int n) const { return fenster[n].platz; }
-    bool fett(int n, const char* box) const { return fenster[n].schrift.at(box).fett; }
+    layout::Rechteck platz(layout::Fenster n) const { return fenster[n].platz; }
+    bool fett(layout::Fenster n, const char* box) const { return fenster[n].schrift.at(box).fett; }
 };
 
 TEST_F(SeitenGroesse, TooSmallGrowsToTheStandardAndCountsAsNotEnlarged) {
     state.FENSTER_GEDEHNT = 1;
-    ziehen(3, 11000, 8000);
-    EXPECT_EQ(platz(3).breite, 11970);
-    EXPECT_EQ(platz(3).hoehe, 9000);
+    ziehen(layout::Fenster::KarteSeite1, 11000, 8000);
+    EXPECT_EQ(platz(layout::Fenster::KarteSeite1).breite, 11970);
+    EXPECT_EQ(platz(layout::Fenster::KarteSeite1).hoehe, 9000);
     EXPECT_EQ(state.FENSTER_GEDEHNT, 0);
     EXPECT_EQ(state.ZOOM_FAKTOR, 1);
 }
@@ -75,7 +80,7 @@ TEST_F(SeitenGroesse, WiderOnlyKeepsTheFlagAndTheZoomOne) {
     for (std::int16_t vorher : {0, 1}) {
         state.FENSTER_GEDEHNT = vorher;
         state.ZOOM_FAKTOR = 1.5f;
-        ziehen(3, 12000, 9000);
+        ziehen(layout::Fenster::KarteSeite1, 12000, 9000);
         EXPECT_EQ(state.USER_BREITE_FORM[3], 12000);
         EXPECT_EQ(state.ZOOM_FAKTOR, 1);
         EXPECT_EQ(state.FENSTER_GEDEHNT, vorher);
@@ -83,50 +88,52 @@ TEST_F(SeitenGroesse, WiderOnlyKeepsTheFlagAndTheZoomOne) {
 }
 
 TEST_F(SeitenGroesse, BoldStepOfTheCourierBoxesOnly) {
-    fenster[3].schrift["RichTextBox(5)"] = {layout::kFixedsys, 9, false};
+    fenster[layout::Fenster::KarteSeite1].schrift["RichTextBox(5)"] = {layout::kFixedsys, 9, false};
     struct Fall {
         float breite, hoehe;
         bool fett;
     };
     for (const Fall& f : {Fall{14771, 10711, true}, Fall{14770, 10711, false},
                           Fall{14771, 10710, false}, Fall{14771, 10711, true}}) {
-        ziehen(3, f.breite, f.hoehe);
-        EXPECT_EQ(fett(3, "RichTextBox(1)"), f.fett) << f.breite << " x " << f.hoehe;
-        EXPECT_EQ(fett(3, "RichTextBox(25)"), f.fett);
-        EXPECT_FALSE(fett(3, "RichTextBox(5)")); // the fixed font stays as it is
+        ziehen(layout::Fenster::KarteSeite1, f.breite, f.hoehe);
+        EXPECT_EQ(fett(layout::Fenster::KarteSeite1, "RichTextBox(1)"), f.fett)
+            << f.breite << " x " << f.hoehe;
+        EXPECT_EQ(fett(layout::Fenster::KarteSeite1, "RichTextBox(25)"), f.fett);
+        EXPECT_FALSE(
+            fett(layout::Fenster::KarteSeite1, "RichTextBox(5)")); // the fixed font stays as it is
     }
     EXPECT_EQ(state.FENSTER_GEDEHNT, 1);
     EXPECT_NEAR(state.ZOOM_FAKTOR, cards::ZOOM_FAKTOR_RECHNEN(10711, 9000, 0), 1e-6);
 }
 
 TEST_F(SeitenGroesse, TheActivePageGivesTheOtherItsSize) {
-    ziehen(3, 14000, 12000);
-    EXPECT_EQ(platz(4).breite, 14000);
-    EXPECT_EQ(platz(4).hoehe, 12000);
+    ziehen(layout::Fenster::KarteSeite1, 14000, 12000);
+    EXPECT_EQ(platz(layout::Fenster::KarteSeite2).breite, 14000);
+    EXPECT_EQ(platz(layout::Fenster::KarteSeite2).hoehe, 12000);
 
     // Page 2 active: page 1 follows, and its row zoom follows its new height (the last case
     // is 1000 x 800 pixels).
-    aktiv = 4;
+    aktiv = layout::Fenster::KarteSeite2;
     struct Fall {
         float breite, hoehe, zoom;
     };
     for (const Fall& f : {Fall{13000, 10000, 1.11803f}, Fall{15000, 12000, 1.35074f}}) {
-        ziehen(4, f.breite, f.hoehe);
-        EXPECT_EQ(platz(3).breite, f.breite);
-        EXPECT_EQ(platz(3).hoehe, f.hoehe);
+        ziehen(layout::Fenster::KarteSeite2, f.breite, f.hoehe);
+        EXPECT_EQ(platz(layout::Fenster::KarteSeite1).breite, f.breite);
+        EXPECT_EQ(platz(layout::Fenster::KarteSeite1).hoehe, f.hoehe);
         EXPECT_EQ(state.USER_HOEHE_FORM[4], f.hoehe);
         EXPECT_NEAR(state.ZOOM_FAKTOR, f.zoom, 1e-4) << f.hoehe;
     }
 
     // A minimised page is not followed; nor does an inactive page lead.
-    aktiv = 3;
-    fenster[4].zustand = layout::Zustand::Minimiert;
-    ziehen(3, 12500, 9500);
-    EXPECT_EQ(platz(4).breite, 15000);
-    fenster[4].zustand = layout::Zustand::Normal;
-    aktiv = 0;
-    ziehen(3, 12600, 9600);
-    EXPECT_EQ(platz(4).breite, 15000);
+    aktiv = layout::Fenster::KarteSeite1;
+    fenster[layout::Fenster::KarteSeite2].zustand = layout::Zustand::Minimiert;
+    ziehen(layout::Fenster::KarteSeite1, 12500, 9500);
+    EXPECT_EQ(platz(layout::Fenster::KarteSeite2).breite, 15000);
+    fenster[layout::Fenster::KarteSeite2].zustand = layout::Zustand::Normal;
+    aktiv = std::nullopt;
+    ziehen(layout::Fenster::KarteSeite1, 12600, 9600);
+    EXPECT_EQ(platz(layout::Fenster::KarteSeite2).breite, 15000);
 }
 
 TEST(RecordCardPage2, LengthCounterOfTheLongText) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 using namespace velorin::layout;
+using enum velorin::layout::Fenster;
 using velorin::test::LayoutFixture;
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(LayoutFilesTest, ARunWithRememberedLayoutWritesBackWhatItRead) {
     const std::string vorher = dir.read(kPositionenDatei);
     options.FENSTER_MERKEN = 1;
     starten();
-    EXPECT_EQ(fenster.left(1), 100); // Form1's place is applied
+    EXPECT_EQ(fenster.left(Hauptmenue), 100); // Form1's place is applied
     EXPECT_EQ(state.USER_HOEHE_FORM[2], 6000);
     EXPECT_EQ(state.USER_HOEHE_FORM[21], 0); // Form21 has no user size
     EXPECT_EQ(state.GROESSEN_RESERVE, 42.5f);
@@ -90,7 +91,7 @@ TEST_F(LayoutFilesTest, ARunWithRememberedLayoutWritesBackWhatItRead) {
 TEST_F(LayoutFilesTest, SizeItemsThatAreNoSizeChangeNeitherWindowNorUserSize) {
     for (const std::string item : {" 0 ", "-5 ", "", "abc", "nan", " 1e30 ", "1e39"}) {
         SCOPED_TRACE(item);
-        fenster.groesse(2, 6390, 5355);
+        fenster.groesse(Picker, 6390, 5355);
         state = {};
         FORMEN_MASS_WERTE(state);
         layout().FORMEN_SIZE_KORREKTUR();
@@ -101,11 +102,11 @@ TEST_F(LayoutFilesTest, SizeItemsThatAreNoSizeChangeNeitherWindowNorUserSize) {
         dir.write(kGroessenDatei, line(groessen));
         layout().FORMEN_SIZE_LESEN();
 
-        EXPECT_EQ(fenster[1].platz.hoehe, 8340);
+        EXPECT_EQ(fenster[Hauptmenue].platz.hoehe, 8340);
         const float hoehe = item == " 1e30 " ? 10800 : 5355; // at most the desktop's height
-        EXPECT_EQ(fenster[2].platz.hoehe, hoehe);
+        EXPECT_EQ(fenster[Picker].platz.hoehe, hoehe);
         EXPECT_EQ(state.USER_HOEHE_FORM[2], hoehe == 5355 ? 0 : hoehe);
-        EXPECT_EQ(fenster[2].platz.breite, 7000);
+        EXPECT_EQ(fenster[Picker].platz.breite, 7000);
         EXPECT_EQ(state.USER_BREITE_FORM[2], 7000);
         EXPECT_EQ(state.ZOOM_FAKTOR, 1); // read on past the item
     }
@@ -129,8 +130,8 @@ TEST_F(LayoutFilesTest, AnItemFrom44To49ThatIsNoNumberStopsTheReading) {
         dir.write(kGroessenDatei, line(fall));
         layout().FORMEN_SIZE_LESEN();
 
-        EXPECT_EQ(fenster[22].platz.hoehe, 4095); // item 43, before any stop
-        EXPECT_EQ(fenster[22].platz.breite, k > 44 ? 7000 : 6840);
+        EXPECT_EQ(fenster[Stichwortpopup].platz.hoehe, 4095); // item 43, before any stop
+        EXPECT_EQ(fenster[Stichwortpopup].platz.breite, k > 44 ? 7000 : 6840);
         EXPECT_EQ(state.FENSTER_GEDEHNT, k > 45 ? 1 : 0);
         EXPECT_EQ(state.ZOOM_FAKTOR, k > 46 ? 2.5f : 3);
         EXPECT_EQ(state.GROESSEN_RESERVE, k > 47 ? 42.5f : 4);
@@ -166,18 +167,18 @@ TEST_F(LayoutFilesTest, ABadPlaceFileSendsEveryWindowToItsDefaultPlace) {
     const std::string gut = " 100 , 200 ," + kPlaetzeAbForm2;
     for (const std::string& datei : {std::string(), gut.substr(0, 30), " abc " + gut.substr(5)}) {
         layout().FORMEN_SIZE_KORREKTUR();
-        fenster[2].platz.left = 5555;
+        fenster[Picker].platz.left = 5555;
         if (!datei.empty()) dir.write(kPositionenDatei, datei);
         layout().POSITIONEN_LESEN();
-        EXPECT_EQ(fenster.left(1), 495) << datei;
-        EXPECT_EQ(fenster.left(2), 1635) << datei;
+        EXPECT_EQ(fenster.left(Hauptmenue), 495) << datei;
+        EXPECT_EQ(fenster.left(Picker), 1635) << datei;
     }
     // An empty item counts as 0.
     std::string leer = gut;
     leer.replace(0, 5, "");
     dir.write(kPositionenDatei, leer);
     layout().POSITIONEN_LESEN();
-    EXPECT_EQ(fenster.left(1), 0);
+    EXPECT_EQ(fenster.left(Hauptmenue), 0);
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -190,10 +191,12 @@ TEST_F(LayoutFilesTest, AWindowOffEveryScreenAloneGoesToItsDefaultPlace) {
     datei.replace(datei.find(" 0 , 3645 "), 10, " 0 , 11000 ");      // Form22 below both
     dir.write(kPositionenDatei, datei);
     layout().POSITIONEN_LESEN();
-    EXPECT_EQ(fenster.left(1), 100);
-    EXPECT_EQ(fenster.left(2), -3000);
-    EXPECT_EQ(std::pair(fenster.left(20), fenster.top(20)), std::pair(6390.0f, 510.0f));
-    EXPECT_EQ(std::pair(fenster.left(22), fenster.top(22)), std::pair(0.0f, 3645.0f));
+    EXPECT_EQ(fenster.left(Hauptmenue), 100);
+    EXPECT_EQ(fenster.left(Picker), -3000);
+    EXPECT_EQ(std::pair(fenster.left(Rechnungsnummern), fenster.top(Rechnungsnummern)),
+              std::pair(6390.0f, 510.0f));
+    EXPECT_EQ(std::pair(fenster.left(Stichwortpopup), fenster.top(Stichwortpopup)),
+              std::pair(0.0f, 3645.0f));
 }
 
 TEST_F(LayoutFilesTest, TheFixedModeKeepsRememberedPlacesButStartsAtStandardSizes) {
@@ -205,10 +208,10 @@ TEST_F(LayoutFilesTest, TheFixedModeKeepsRememberedPlacesButStartsAtStandardSize
     options.FENSTER_MERKEN = 1;
     options.FESTE_SCHRIFT = 1;
     starten();
-    EXPECT_EQ(fenster.left(1), 100);
-    EXPECT_EQ(fenster[2].platz.hoehe, 5355);
+    EXPECT_EQ(fenster.left(Hauptmenue), 100);
+    EXPECT_EQ(fenster[Picker].platz.hoehe, 5355);
     EXPECT_EQ(state.USER_HOEHE_FORM[2], 6000);
-    EXPECT_EQ(fenster[21].platz.hoehe, 9500);
+    EXPECT_EQ(fenster[Patientenfoto].platz.hoehe, 9500);
 }
 
 TEST_F(LayoutFilesTest, WindowsNotBuiltKeepTheirRememberedValues) {
@@ -233,7 +236,7 @@ TEST_F(LayoutFilesTest, WindowsNotBuiltKeepTheirRememberedValues) {
     options.FESTE_SCHRIFT = 1;
     starten();
     layout().mBildschirmMitte();
-    layout().TASTE_F3(3);
+    layout().TASTE_F3(KarteSeite1);
     beenden();
     const auto groessenDanach = items(dir.read(kGroessenDatei));
     EXPECT_EQ(groessenDanach[4], " 9500 ");

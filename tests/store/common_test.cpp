@@ -301,30 +301,33 @@ TEST_F(CommonTest, KeyFilter) {
 }
 
 TEST_F(CommonTest, Capitalisation) {
+    using enum WordCapitals;
     const struct {
         const char* in;
-        std::int16_t form;
+        WordCapitals from;
         const char* out;
     } cases[] = {
-        {"DIE (akute) ENTZ\xdcNDUNG der haut", 4, "Die (Akute) Entz\xfcndung der haut"},
-        {"DIE (akute) ENTZ\xdcNDUNG der haut", 3, "Die (Akute) Entz\xfcndung der Haut"},
-        {"   ", 4, ""},
-        {"[x", 4, "[X"},
+        {"DIE (akute) ENTZ\xdcNDUNG der haut", FromFiveLetters,
+         "Die (Akute) Entz\xfcndung der haut"},
+        {"DIE (akute) ENTZ\xdcNDUNG der haut", FromFourLetters,
+         "Die (Akute) Entz\xfcndung der Haut"},
+        {"   ", FromFiveLetters, ""},
+        {"[x", FromFiveLetters, "[X"},
         {"  \xc4RGER >wut< \xfc"
          "ber alles ",
-         9,
+         FromFiveLetters,
          "\xc4rger >Wut< \xfc"
          "ber Alles"},
-        {"kopf [schmerz] und", 18, "Kopf [Schmerz] und"},
+        {"kopf [schmerz] und", FromFiveLetters, "Kopf [Schmerz] und"},
     };
     for (const auto& c : cases) {
         std::string text = c.in;
-        common.GROSS_KLEIN_SCHREIBUNG(text, c.form);
+        common.GROSS_KLEIN_SCHREIBUNG(text, c.from);
         EXPECT_EQ(text, c.out) << c.in;
     }
     std::string empty;
     common.ESC_ABBRUCH = 1;
-    common.GROSS_KLEIN_SCHREIBUNG(empty, 3);
+    common.GROSS_KLEIN_SCHREIBUNG(empty, WordCapitals::FromFourLetters);
     EXPECT_EQ(common.ESC_ABBRUCH, 1); // an empty text is returned at once
 }
 

@@ -16,7 +16,7 @@
 
 namespace velorin::test {
 
-class FakeFenster : public layout::Fenster {
+class FakeFenster : public layout::Fensterzugang {
   public:
     struct Window {
         bool gebaut = true;
@@ -31,71 +31,74 @@ class FakeFenster : public layout::Fenster {
 
     FakeFenster() {
         for (const auto& c : layout::SCHRIFT_SATZ())
-            w[static_cast<std::size_t>(c.form)].schrift[c.steuer] = c.design;
+            (*this)[c.fenster].schrift[c.steuer] = c.design;
     }
 
+    Window& operator[](layout::Fenster n) { return w[layout::nr(n)]; }
+    const Window& operator[](layout::Fenster n) const { return w[layout::nr(n)]; }
+    // By design number, as the tests' tables and the log count.
     Window& operator[](int n) { return w[static_cast<std::size_t>(n)]; }
     const Window& operator[](int n) const { return w[static_cast<std::size_t>(n)]; }
 
-    bool gebaut(int n) const override { return (*this)[n].gebaut; }
-    layout::Zustand zustand(int n) const override { return (*this)[n].zustand; }
-    float breite(int n) const override { return (*this)[n].platz.breite; }
-    float hoehe(int n) const override { return (*this)[n].platz.hoehe; }
-    float left(int n) const override { return (*this)[n].platz.left; }
-    float top(int n) const override { return (*this)[n].platz.top; }
-    void normalZustand(int n) override {
+    bool gebaut(layout::Fenster n) const override { return (*this)[n].gebaut; }
+    layout::Zustand zustand(layout::Fenster n) const override { return (*this)[n].zustand; }
+    float breite(layout::Fenster n) const override { return (*this)[n].platz.breite; }
+    float hoehe(layout::Fenster n) const override { return (*this)[n].platz.hoehe; }
+    float left(layout::Fenster n) const override { return (*this)[n].platz.left; }
+    float top(layout::Fenster n) const override { return (*this)[n].platz.top; }
+    void normalZustand(layout::Fenster n) override {
         (*this)[n].zustand = layout::Zustand::Normal;
         geaendert(n, "normal");
     }
-    void setBreite(int n, float v) override {
+    void setBreite(layout::Fenster n, float v) override {
         (*this)[n].platz.breite = v;
         geaendert(n, "B " + zahl(v));
     }
-    void setHoehe(int n, float v) override {
+    void setHoehe(layout::Fenster n, float v) override {
         (*this)[n].platz.hoehe = v;
         geaendert(n, "H " + zahl(v));
     }
-    void setLeft(int n, float v) override {
+    void setLeft(layout::Fenster n, float v) override {
         (*this)[n].platz.left = v;
-        log.push_back(std::to_string(n) + " L " + zahl(v));
+        log.push_back(std::to_string(layout::nummer(n)) + " L " + zahl(v));
     }
-    void setTop(int n, float v) override {
+    void setTop(layout::Fenster n, float v) override {
         (*this)[n].platz.top = v;
-        log.push_back(std::to_string(n) + " T " + zahl(v));
+        log.push_back(std::to_string(layout::nummer(n)) + " T " + zahl(v));
     }
     bool plaetzeBekannt() const override { return bekannt; }
     std::vector<layout::Rechteck> bildschirme() const override { return screens; }
 
-    layout::Rechteck steuer(int n, std::string_view name) const override {
+    layout::Rechteck steuer(layout::Fenster n, std::string_view name) const override {
         const auto& m = (*this)[n].steuer;
         const auto it = m.find(name);
         return it == m.end() ? layout::Rechteck{} : it->second;
     }
-    void setSteuer(int n, std::string_view name, const layout::Rechteck& r) override {
+    void setSteuer(layout::Fenster n, std::string_view name, const layout::Rechteck& r) override {
         (*this)[n].steuer[std::string(name)] = r;
     }
-    layout::Schrift schrift(int n, std::string_view steuer) const override {
+    layout::Schrift schrift(layout::Fenster n, std::string_view steuer) const override {
         const auto& m = (*this)[n].schrift;
         const auto it = m.find(steuer);
         return it == m.end() ? layout::Schrift{} : it->second;
     }
-    void setSchrift(int n, std::string_view steuer, const std::string& name,
+    void setSchrift(layout::Fenster n, std::string_view steuer, const std::string& name,
                     float groesse) override {
         auto& s = (*this)[n].schrift[std::string(steuer)];
         s.name = name;
         s.groesse = groesse;
     }
-    void setFett(int n, std::string_view steuer, bool fett) override {
+    void setFett(layout::Fenster n, std::string_view steuer, bool fett) override {
         (*this)[n].schrift[std::string(steuer)].fett = fett;
     }
-    bool sichtbar(int n, std::string_view steuer) const override {
+    bool sichtbar(layout::Fenster n, std::string_view steuer) const override {
         return !(*this)[n].versteckt.contains(steuer);
     }
-    bool wizardAn(int n) const override { return (*this)[n].wizard; }
-    void wizardNeuAnordnen(int n) override { ++(*this)[n].neuAngeordnet; }
+    bool wizardAn(layout::Fenster n) const override { return (*this)[n].wizard; }
+    void wizardNeuAnordnen(layout::Fenster n) override { ++(*this)[n].neuAngeordnet; }
 
     // Sets a size without the log and without the handler, as the user leaves it.
-    void groesse(int n, float breite, float hoehe) {
+    void groesse(layout::Fenster n, float breite, float hoehe) {
         (*this)[n].platz.breite = breite;
         (*this)[n].platz.hoehe = hoehe;
     }
@@ -104,7 +107,7 @@ class FakeFenster : public layout::Fenster {
     std::vector<layout::Rechteck> screens{{0, 0, 19200, 10800}}; // 1280 x 720 pixels
     bool bekannt = true;
     std::vector<std::string> log;
-    std::function<void(int)> handler; // the windows' resize handlers
+    std::function<void(layout::Fenster)> handler; // the windows' resize handlers
 
   private:
     static std::string zahl(float v) {
@@ -113,8 +116,8 @@ class FakeFenster : public layout::Fenster {
         if (s.back() == '.') s.pop_back();
         return s;
     }
-    void geaendert(int n, const std::string& was) {
-        log.push_back(std::to_string(n) + " " + was);
+    void geaendert(layout::Fenster n, const std::string& was) {
+        log.push_back(std::to_string(layout::nummer(n)) + " " + was);
         if (handler) handler(n);
     }
 };

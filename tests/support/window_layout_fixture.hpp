@@ -26,7 +26,7 @@ struct LayoutFixture : ::testing::Test {
     LayoutFixture() {
         db.DATENPFAD_SETZEN(dir.path());
         layout::FORMEN_MASS_WERTE(state);
-        fenster.handler = [this](int n) { layout().GROESSEN_REGEL(n); };
+        fenster.handler = [this](layout::Fenster n) { layout().GROESSEN_REGEL(n); };
     }
 
     layout::Fensterlayout layout() { return {state, fenster, options, common, db}; }

@@ -126,7 +126,8 @@ bool innerhalb(const QEvent& event) {
 
 Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste,
                GebuehrenfensterSchritte& schritte)
-    : gui::Arbeitsfenster(*this, dienste, 10), p(zustand), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Gebuehren), p(zustand),
+      schritte(schritte) {
     setObjectName("Form10");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -430,7 +431,7 @@ void Form10::Form_KeyDown(int keyCode) {
     if (keyCode == platform::kKeyF1) {
         dienste.hilfeZeigen();
     } else if (keyCode == platform::kKeyF1 + 2) {
-        dienste.fensterlayout().TASTE_F3(10);
+        dienste.fensterlayout().TASTE_F3(layout::Fenster::Gebuehren);
     }
 }
 

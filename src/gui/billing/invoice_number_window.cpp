@@ -85,7 +85,8 @@ bool innerhalb(const QEvent& event) {
 
 Form20::Form20(const Zustand& zustand, gui::Fensterdienste& dienste,
                RechnungsnummernSchritte& schritte)
-    : gui::Arbeitsfenster(*this, dienste, 20), p(zustand), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Rechnungsnummern), p(zustand),
+      schritte(schritte) {
     setObjectName("Form20");
     setWindowTitle(kNummernfensterTitel);
     // No control box, no minimise or maximise button, not in the task bar.
@@ -100,7 +101,7 @@ Form20::Form20(const Zustand& zustand, gui::Fensterdienste& dienste,
         if (keyCode == platform::kKeyF1) {
             this->dienste.hilfeZeigen();
         } else if (keyCode == platform::kKeyF1 + 2) {
-            this->dienste.fensterlayout().TASTE_F3(20);
+            this->dienste.fensterlayout().TASTE_F3(layout::Fenster::Rechnungsnummern);
         }
     });
 

@@ -51,7 +51,7 @@ platform::Label* rahmenLabel(QWidget& fenster, const char* name, std::uint32_t f
 } // namespace
 
 Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
-    : gui::Arbeitsfenster(*this, dienste, 14), p(zustand),
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Mahnwesen), p(zustand),
       mahn(p.common, p.kartei.Data1, p.options, *this) {
     setObjectName("Form14");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -150,7 +150,7 @@ void Form14::Form_KeyDown(int& keyCode) {
         dienste.hilfeZeigen();
         keyCode = 0;
     } else if (keyCode == kKeyF3) {
-        dienste.fensterlayout().TASTE_F3(14);
+        dienste.fensterlayout().TASTE_F3(layout::Fenster::Mahnwesen);
         keyCode = 0;
     }
 }

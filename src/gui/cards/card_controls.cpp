@@ -34,7 +34,7 @@ namespace velorin::cards::ui {
 Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
                          gui::Fensterdienste& dienste, KartenfensterSchritte& schritte, Seite seite,
                          std::uint32_t back)
-    : gui::Arbeitsfenster(*this, dienste, static_cast<int>(seite)), d(daten), layoutZustand(layout),
+    : gui::Arbeitsfenster(*this, dienste, layoutFensterDer(seite)), d(daten), layoutZustand(layout),
       schritte(schritte), seite(seite) {
     setObjectName(QString("Form%1").arg(static_cast<int>(seite)));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

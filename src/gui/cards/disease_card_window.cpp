@@ -113,8 +113,9 @@ QFont schrift(const char* familie, double groesse, bool fett) {
 Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
                const std::string& programmTitel, gui::Fensterdienste& dienste,
                KartenSchritte& kartenSchritte, KartenfensterSchritte& schritte)
-    : gui::Arbeitsfenster(*this, dienste, 18), d(daten), masken(masken),
-      programmTitel(programmTitel), kartenSchritte(kartenSchritte), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Krankheitskarte), d(daten),
+      masken(masken), programmTitel(programmTitel), kartenSchritte(kartenSchritte),
+      schritte(schritte) {
     setObjectName("Form18");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

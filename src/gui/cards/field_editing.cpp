@@ -13,6 +13,23 @@
 
 namespace velorin::cards::ui {
 
+namespace {
+
+// A card's window as the layout names it.
+layout::Fenster layoutFensterDer(Karte karte) {
+    switch (karte) {
+    case Karte::Seite1:
+        return layout::Fenster::KarteSeite1;
+    case Karte::Seite2:
+        return layout::Fenster::KarteSeite2;
+    case Karte::Krankheit:
+        break;
+    }
+    return layout::Fenster::Krankheitskarte;
+}
+
+} // namespace
+
 // The boxes as the clean-up sees them, with the box that counts as the active control.
 class Feldbearbeitung::Kasten : public Feldkasten {
   public:
@@ -144,7 +161,7 @@ void Feldbearbeitung::fensterTaste(int& keyCode) {
         F9_GROSS_KLEIN(d.common, d.db, d.records().card);
         break;
     case Tastenbefehl::Schrift:
-        dienste.fensterlayout().TASTE_F3(static_cast<int>(karte_));
+        dienste.fensterlayout().TASTE_F3(layoutFensterDer(karte_));
         break;
     default: {
         // The case keys change nothing without a selection; F2 then inserts "><".

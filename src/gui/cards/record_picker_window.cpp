@@ -41,8 +41,8 @@ using store::kCyan;
 
 Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
              KartenfensterSchritte& schritte)
-    : gui::Arbeitsfenster(*this, dienste, 2), d(daten), kartenSchritte(kartenSchritte),
-      schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Picker), d(daten),
+      kartenSchritte(kartenSchritte), schritte(schritte) {
     setObjectName("Form2");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -223,7 +223,7 @@ void Form2::Form_KeyDown(int& keyCode) {
     if (keyCode == platform::kKeyF1) {
         dienste.hilfeZeigen();
     } else if (keyCode == platform::kKeyF1 + 2) {
-        dienste.fensterlayout().TASTE_F3(2);
+        dienste.fensterlayout().TASTE_F3(layout::Fenster::Picker);
     }
 }
 

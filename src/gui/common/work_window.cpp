@@ -13,8 +13,8 @@
 
 namespace velorin::gui {
 
-Arbeitsfenster::Arbeitsfenster(QWidget& fenster, Fensterdienste& dienste, int nummer)
-    : dienste(dienste), fenster_(fenster), nummer_(nummer) {}
+Arbeitsfenster::Arbeitsfenster(QWidget& fenster, Fensterdienste& dienste, layout::Fenster welches)
+    : dienste(dienste), fenster_(fenster), welches_(welches) {}
 
 platform::KeyPreview* Arbeitsfenster::tastenVorschau(std::function<void(int&, int)> taste,
                                                      std::function<void(int&)> zeichen) {
@@ -75,17 +75,17 @@ Arbeitsfenster::proportionalAnpassen(std::initializer_list<QWidget*> steuer) {
 }
 
 void Arbeitsfenster::anmelden(Steuerliste steuer) {
-    anmelden([this] { dienste.fensterlayout().GROESSEN_REGEL(nummer_); }, std::move(steuer));
+    anmelden([this] { dienste.fensterlayout().GROESSEN_REGEL(welches_); }, std::move(steuer));
 }
 
 void Arbeitsfenster::anmelden(std::function<void()> groessenRegel, Steuerliste steuer,
                               QSizeF einheit) {
-    dienste.fenster().anmelden(nummer_, &fenster_, std::move(groessenRegel), std::move(steuer),
+    dienste.fenster().anmelden(welches_, &fenster_, std::move(groessenRegel), std::move(steuer),
                                einheit);
 }
 
 void Arbeitsfenster::groesseGeaendert() {
-    dienste.fenster().groesseGeaendert(nummer_);
+    dienste.fenster().groesseGeaendert(welches_);
 }
 
 void Arbeitsfenster::vorholen() {

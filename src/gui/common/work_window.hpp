@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gui/common/window_declarations.hpp"
+#include "layout/window_geometry.hpp"
 
 #include <QList>
 #include <QRectF>
@@ -40,8 +41,9 @@ class Arbeitsfenster {
     // The controls of a window the layout knows by name (its font set, the controls it places).
     using Steuerliste = std::vector<std::pair<std::string, QWidget*>>;
 
-    // fenster: the window itself, already built as a widget; nummer: its number in the layout.
-    Arbeitsfenster(QWidget& fenster, Fensterdienste& dienste, int nummer);
+    // fenster: the window itself, already built as a widget; welches: which window it is to the
+    // layout.
+    Arbeitsfenster(QWidget& fenster, Fensterdienste& dienste, layout::Fenster welches);
     ~Arbeitsfenster() = default;
 
     // The window's key preview: taste runs on every key-down of its controls before theirs,
@@ -85,7 +87,7 @@ class Arbeitsfenster {
 
   private:
     QWidget& fenster_;
-    int nummer_;
+    layout::Fenster welches_;
 };
 
 } // namespace velorin::gui

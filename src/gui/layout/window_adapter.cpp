@@ -22,7 +22,7 @@ float twips(double pixel, double dpi) {
 
 } // namespace
 
-void FensterAdapter::anmelden(int n, QWidget* fenster, std::function<void()> groessenRegel,
+void FensterAdapter::anmelden(Fenster n, QWidget* fenster, std::function<void()> groessenRegel,
                               Steuerliste steuer, QSizeF einheit) {
     Eintrag* e = eintrag(n);
     if (!e || !fenster) return;
@@ -34,7 +34,7 @@ void FensterAdapter::anmelden(int n, QWidget* fenster, std::function<void()> gro
         e->steuer[name] = w;
     // The font-set controls start in the face the window is designed with.
     for (const SchriftSteuer& c : SCHRIFT_SATZ()) {
-        if (c.form != n) continue;
+        if (c.fenster != n) continue;
         if (QWidget* w = steuerelement(n, c.steuer)) {
             QFont f = w->font();
             f.setFamily(QString::fromStdString(c.design.name));
@@ -46,36 +46,36 @@ void FensterAdapter::anmelden(int n, QWidget* fenster, std::function<void()> gro
     fenster->installEventFilter(this);
 }
 
-const FensterAdapter::Eintrag* FensterAdapter::eintrag(int n) const {
-    if (n < 1 || n > kFensterZahl) return nullptr;
-    return &eintraege_[static_cast<std::size_t>(n)];
+const FensterAdapter::Eintrag* FensterAdapter::eintrag(Fenster n) const {
+    if (nr(n) < 1 || nr(n) >= eintraege_.size()) return nullptr;
+    return &eintraege_[nr(n)];
 }
 
-FensterAdapter::Eintrag* FensterAdapter::eintrag(int n) {
-    if (n < 1 || n > kFensterZahl) return nullptr;
-    return &eintraege_[static_cast<std::size_t>(n)];
+FensterAdapter::Eintrag* FensterAdapter::eintrag(Fenster n) {
+    if (nr(n) < 1 || nr(n) >= eintraege_.size()) return nullptr;
+    return &eintraege_[nr(n)];
 }
 
-QWidget* FensterAdapter::steuerelement(int n, std::string_view name) const {
+QWidget* FensterAdapter::steuerelement(Fenster n, std::string_view name) const {
     const Eintrag* e = eintrag(n);
     if (!e) return nullptr;
     const auto it = e->steuer.find(name);
     return it == e->steuer.end() ? nullptr : it->second.data();
 }
 
-void FensterAdapter::groesseGeaendert(int n) {
+void FensterAdapter::groesseGeaendert(Fenster n) {
     Eintrag* e = eintrag(n);
     if (!e || !e->fenster) return;
     ++e->regelLaeufe;
     if (e->regel) e->regel();
 }
 
-bool FensterAdapter::gebaut(int n) const {
+bool FensterAdapter::gebaut(Fenster n) const {
     const Eintrag* e = eintrag(n);
     return e && e->fenster;
 }
 
-Zustand FensterAdapter::zustand(int n) const {
+Zustand FensterAdapter::zustand(Fenster n) const {
     if (!gebaut(n)) return Zustand::Normal;
     const Qt::WindowStates s = eintrag(n)->fenster->windowState();
     if (s & Qt::WindowMinimized) return Zustand::Minimiert;
@@ -83,7 +83,7 @@ Zustand FensterAdapter::zustand(int n) const {
     return Zustand::Normal;
 }
 
-float FensterAdapter::messen(int n, Gesetzt Eintrag::*wert, int (QRect::*mass)() const,
+float FensterAdapter::messen(Fenster n, Gesetzt Eintrag::*wert, int (QRect::*mass)() const,
                              bool quer) const {
     if (!gebaut(n)) return 0;
     const Eintrag& e = *eintrag(n);
@@ -101,23 +101,23 @@ int FensterAdapter::merken(Eintrag& e, Gesetzt Eintrag::*wert, float gesetzt, bo
     return pixel;
 }
 
-float FensterAdapter::breite(int n) const {
+float FensterAdapter::breite(Fenster n) const {
     return messen(n, &Eintrag::breite, &QRect::width, true);
 }
 
-float FensterAdapter::hoehe(int n) const {
+float FensterAdapter::hoehe(Fenster n) const {
     return messen(n, &Eintrag::hoehe, &QRect::height, false);
 }
 
-float FensterAdapter::left(int n) const {
+float FensterAdapter::left(Fenster n) const {
     return messen(n, &Eintrag::left, &QRect::x, true);
 }
 
-float FensterAdapter::top(int n) const {
+float FensterAdapter::top(Fenster n) const {
     return messen(n, &Eintrag::top, &QRect::y, false);
 }
 
-void FensterAdapter::groesseSetzen(int n, std::optional<int> breite, std::optional<int> hoehe) {
+void FensterAdapter::groesseSetzen(Fenster n, std::optional<int> breite, std::optional<int> hoehe) {
     Eintrag& e = *eintrag(n);
     QWidget* w = e.fenster;
     if (!e.rahmenBekannt) rahmenPruefen(e);
@@ -131,29 +131,29 @@ void FensterAdapter::groesseSetzen(int n, std::optional<int> breite, std::option
     if (e.regelLaeufe == laeufe && w->size() != vorher) groesseGeaendert(n);
 }
 
-void FensterAdapter::setBreite(int n, float wert) {
+void FensterAdapter::setBreite(Fenster n, float wert) {
     if (gebaut(n))
         groesseSetzen(n, merken(*eintrag(n), &Eintrag::breite, wert, true), std::nullopt);
 }
 
-void FensterAdapter::setHoehe(int n, float wert) {
+void FensterAdapter::setHoehe(Fenster n, float wert) {
     if (gebaut(n))
         groesseSetzen(n, std::nullopt, merken(*eintrag(n), &Eintrag::hoehe, wert, false));
 }
 
-void FensterAdapter::setLeft(int n, float wert) {
+void FensterAdapter::setLeft(Fenster n, float wert) {
     if (!gebaut(n)) return;
     QWidget* w = eintrag(n)->fenster;
     w->move(merken(*eintrag(n), &Eintrag::left, wert, true), w->frameGeometry().y());
 }
 
-void FensterAdapter::setTop(int n, float wert) {
+void FensterAdapter::setTop(Fenster n, float wert) {
     if (!gebaut(n)) return;
     QWidget* w = eintrag(n)->fenster;
     w->move(w->frameGeometry().x(), merken(*eintrag(n), &Eintrag::top, wert, false));
 }
 
-void FensterAdapter::normalZustand(int n) {
+void FensterAdapter::normalZustand(Fenster n) {
     if (!gebaut(n)) return;
     Eintrag& e = *eintrag(n);
     const Qt::WindowStates vorher = e.fenster->windowState();
@@ -184,7 +184,7 @@ std::vector<Rechteck> FensterAdapter::bildschirme() const {
     return out;
 }
 
-Rechteck FensterAdapter::steuer(int n, std::string_view name) const {
+Rechteck FensterAdapter::steuer(Fenster n, std::string_view name) const {
     const QWidget* w = steuerelement(n, name);
     if (!w) return {};
     const QSizeF einheit = eintrag(n)->einheit;
@@ -199,7 +199,7 @@ Rechteck FensterAdapter::steuer(int n, std::string_view name) const {
     return {x(g.x()), y(g.y()), x(g.width()), y(g.height())};
 }
 
-void FensterAdapter::setSteuer(int n, std::string_view name, const Rechteck& platz) {
+void FensterAdapter::setSteuer(Fenster n, std::string_view name, const Rechteck& platz) {
     QWidget* w = steuerelement(n, name);
     if (!w) return;
     const QSizeF einheit = eintrag(n)->einheit;
@@ -208,14 +208,14 @@ void FensterAdapter::setSteuer(int n, std::string_view name, const Rechteck& pla
         platz.hoehe * einheit.height(), w->logicalDpiX(), w->logicalDpiY()));
 }
 
-Schrift FensterAdapter::schrift(int n, std::string_view steuer) const {
+Schrift FensterAdapter::schrift(Fenster n, std::string_view steuer) const {
     const QWidget* w = steuerelement(n, steuer);
     if (!w) return {};
     const QFont f = w->font();
     return {f.family().toStdString(), static_cast<float>(f.pointSizeF()), f.bold()};
 }
 
-void FensterAdapter::setSchrift(int n, std::string_view steuer, const std::string& name,
+void FensterAdapter::setSchrift(Fenster n, std::string_view steuer, const std::string& name,
                                 float groesse) {
     QWidget* w = steuerelement(n, steuer);
     if (!w) return;
@@ -225,7 +225,7 @@ void FensterAdapter::setSchrift(int n, std::string_view steuer, const std::strin
     w->setFont(f);
 }
 
-void FensterAdapter::setFett(int n, std::string_view steuer, bool fett) {
+void FensterAdapter::setFett(Fenster n, std::string_view steuer, bool fett) {
     QWidget* w = steuerelement(n, steuer);
     if (!w) return;
     QFont f = w->font();
@@ -233,7 +233,7 @@ void FensterAdapter::setFett(int n, std::string_view steuer, bool fett) {
     w->setFont(f);
 }
 
-bool FensterAdapter::sichtbar(int n, std::string_view steuer) const {
+bool FensterAdapter::sichtbar(Fenster n, std::string_view steuer) const {
     const QWidget* w = steuerelement(n, steuer);
     return w && w->isVisibleTo(w->window());
 }

@@ -1,6 +1,6 @@
 // The program's windows as the window layout sees them, on Qt. Each window registers here when
-// it is made: its number, the controls the layout places or gives faces, and its resize rule.
-// Sizes and places are outer sizes and frame positions in twips at the screen's logical dpi.
+// it is made: which window it is, the controls the layout places or gives faces, and its resize
+// rule. Sizes and places are outer sizes and frame positions in twips at the screen's logical dpi.
 #pragma once
 
 #include "layout/window_geometry.hpp"
@@ -20,7 +20,7 @@
 
 namespace velorin::layout::ui {
 
-class FensterAdapter : public QObject, public Fenster {
+class FensterAdapter : public QObject, public Fensterzugang {
   public:
     // The controls of a window the layout knows by name ("Text1", "RichTextBox(3)"): those of
     // the font set and those it places.
@@ -29,37 +29,37 @@ class FensterAdapter : public QObject, public Fenster {
     // Registers window n: its resize rule, run by every change of its size or state (empty for
     // none); its controls, the font set's made here in their design face; and the twips per
     // unit of its scale across and down (Form6 counts in characters).
-    void anmelden(int n, QWidget* fenster, std::function<void()> groessenRegel,
+    void anmelden(Fenster n, QWidget* fenster, std::function<void()> groessenRegel,
                   Steuerliste steuer = {}, QSizeF einheit = {1, 1});
     // The window's resize event: runs its rule. Every registered window calls it.
-    void groesseGeaendert(int n);
+    void groesseGeaendert(Fenster n);
 
-    bool gebaut(int n) const override;
-    Zustand zustand(int n) const override;
-    float breite(int n) const override;
-    float hoehe(int n) const override;
-    float left(int n) const override;
-    float top(int n) const override;
-    void normalZustand(int n) override;
-    void setBreite(int n, float twips) override;
-    void setHoehe(int n, float twips) override;
-    void setLeft(int n, float twips) override;
-    void setTop(int n, float twips) override;
+    bool gebaut(Fenster n) const override;
+    Zustand zustand(Fenster n) const override;
+    float breite(Fenster n) const override;
+    float hoehe(Fenster n) const override;
+    float left(Fenster n) const override;
+    float top(Fenster n) const override;
+    void normalZustand(Fenster n) override;
+    void setBreite(Fenster n, float twips) override;
+    void setHoehe(Fenster n, float twips) override;
+    void setLeft(Fenster n, float twips) override;
+    void setTop(Fenster n, float twips) override;
     bool plaetzeBekannt() const override;
     std::vector<Rechteck> bildschirme() const override;
 
-    Rechteck steuer(int n, std::string_view name) const override;
-    void setSteuer(int n, std::string_view name, const Rechteck& platz) override;
+    Rechteck steuer(Fenster n, std::string_view name) const override;
+    void setSteuer(Fenster n, std::string_view name, const Rechteck& platz) override;
 
-    Schrift schrift(int n, std::string_view steuer) const override;
-    void setSchrift(int n, std::string_view steuer, const std::string& name,
+    Schrift schrift(Fenster n, std::string_view steuer) const override;
+    void setSchrift(Fenster n, std::string_view steuer, const std::string& name,
                     float groesse) override;
-    void setFett(int n, std::string_view steuer, bool fett) override;
-    bool sichtbar(int n, std::string_view steuer) const override;
+    void setFett(Fenster n, std::string_view steuer, bool fett) override;
+    bool sichtbar(Fenster n, std::string_view steuer) const override;
 
     // The record card and the patient card bring their resize wizards when they are built.
-    bool wizardAn(int) const override { return false; }
-    void wizardNeuAnordnen(int) override {}
+    bool wizardAn(Fenster) const override { return false; }
+    void wizardNeuAnordnen(Fenster) override {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,15 +84,15 @@ class FensterAdapter : public QObject, public Fenster {
         Gesetzt breite, hoehe, left, top;
     };
 
-    const Eintrag* eintrag(int n) const;
-    Eintrag* eintrag(int n);
-    QWidget* steuerelement(int n, std::string_view name) const;
+    const Eintrag* eintrag(Fenster n) const;
+    Eintrag* eintrag(Fenster n);
+    QWidget* steuerelement(Fenster n, std::string_view name) const;
     // A size or place of window n in twips (across or down), and one set.
-    float messen(int n, Gesetzt Eintrag::*wert, int (QRect::*mass)() const, bool quer) const;
+    float messen(Fenster n, Gesetzt Eintrag::*wert, int (QRect::*mass)() const, bool quer) const;
     static int merken(Eintrag& e, Gesetzt Eintrag::*wert, float gesetzt, bool quer);
     // Sets the outer size in pixels and runs the rule when the window system raised no resize
     // event for it (a hidden window gets its event only when it is shown).
-    void groesseSetzen(int n, std::optional<int> breite, std::optional<int> hoehe);
+    void groesseSetzen(Fenster n, std::optional<int> breite, std::optional<int> hoehe);
     void rahmenPruefen(Eintrag& e);
 
     std::array<Eintrag, kFensterZahl + 1> eintraege_;

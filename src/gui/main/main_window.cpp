@@ -114,7 +114,8 @@ constexpr std::uint32_t kHintergrund = 0x400000; // dark blue
 } // namespace
 
 Form1::Form1(Program& program, const Hauptfensterschritte& schritte, store::Launcher& launcher)
-    : gui::Arbeitsfenster(*this, schritte.dienste, 1), p(program), s(schritte), launcher(launcher) {
+    : gui::Arbeitsfenster(*this, schritte.dienste, layout::Fenster::Hauptmenue), p(program),
+      s(schritte), launcher(launcher) {
     setObjectName("Form1");
     // The designed window has no border and no close box; on Linux it keeps the window
     // manager's frame, so it can be moved, with no maximise button. Its close box runs

@@ -157,7 +157,7 @@ void Programmschritte::mengenfeldPlatzieren() {
 }
 
 void Programmschritte::hauptfensterNormal() {
-    w.fenster().normalZustand(1);
+    w.fenster().normalZustand(layout::Fenster::Hauptmenue);
 }
 
 void Programmschritte::hauptfensterWin7Groesse() {

@@ -141,8 +141,8 @@ constexpr Zeile kZeilenLabels[] = {{2, true, kDunkelblau, 2250}, {3, false, kSch
 
 Form19::Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
                KonvertierUmfeld& schritte)
-    : gui::Arbeitsfenster(*this, dienste, 19), z(zustand), updateSchritte(update),
-      schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Konvertieren), z(zustand),
+      updateSchritte(update), schritte(schritte) {
     setObjectName("Form19");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -529,7 +529,7 @@ void Form19::taste(int key, Qt::KeyboardModifiers modifiers) {
         schritte.programmhilfeLaden();
         dienste.hilfeZeigen();
     }
-    if (key == Qt::Key_F3) dienste.fensterlayout().TASTE_F3(19);
+    if (key == Qt::Key_F3) dienste.fensterlayout().TASTE_F3(layout::Fenster::Konvertieren);
 }
 
 void Form19::hinweis(const QString& text, std::uint32_t farbe) {

@@ -203,7 +203,7 @@ class BuchungsKarte : public billing::BuchungsKarte {
 } // namespace
 
 Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld& schritte)
-    : gui::Arbeitsfenster(*this, dienste, 9), p(zustand), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Kartei), p(zustand), schritte(schritte) {
     setObjectName("Form9");
     // No control box, no minimise or maximise button, not in the task bar; the desktop's close
     // box acts as "&Hauptmenü".
@@ -555,7 +555,7 @@ void Form9::KARTEI_SKALIEREN() {
         patients::KARTEI_SKALIEREN(l.FORM9_BREITE_FAKTOR, l.FORM9_HOEHE_FAKTOR);
     l.FORM9_BREITE_FAKTOR = k.breiteFaktor;
     l.FORM9_HOEHE_FAKTOR = k.hoeheFaktor;
-    if (k.standardGroesse) dienste.fensterlayout().FORM_SIZE_STANDARD(9);
+    if (k.standardGroesse) dienste.fensterlayout().FORM_SIZE_STANDARD(layout::Fenster::Kartei);
     // The bar at its design place, scaled as the resize control scales the other controls: by
     // the window's inside against its designed inside (the factors count from the standard
     // size, which is a little larger, and would set the bar off against its neighbours).
@@ -569,15 +569,17 @@ void Form9::KARTEI_SKALIEREN() {
 }
 
 void Form9::groessenRegel() {
+    using F = layout::Fenster;
     layout::ui::FensterAdapter& fw = dienste.fenster();
     auto& l = p.layout;
-    const KarteiMasse karte{fw.breite(9), fw.hoehe(9), fw.zustand(9) == layout::Zustand::Normal};
+    const KarteiMasse karte{fw.breite(F::Kartei), fw.hoehe(F::Kartei),
+                            fw.zustand(F::Kartei) == layout::Zustand::Normal};
     const KarteiGroesse g = KARTEI_GROESSE(karte, l.USER_BREITE_FORM[9], l.USER_HOEHE_FORM[9],
                                            l.STANDARD_BREITE_FORM[9], l.STANDARD_HOEHE_FORM[9]);
     if (g.anheben) {
         // Each change runs the rule again.
-        if (karte.breite < g.breite) fw.setBreite(9, g.breite);
-        if (karte.hoehe < g.hoehe) fw.setHoehe(9, g.hoehe);
+        if (karte.breite < g.breite) fw.setBreite(F::Kartei, g.breite);
+        if (karte.hoehe < g.hoehe) fw.setHoehe(F::Kartei, g.hoehe);
         return;
     }
     l.USER_BREITE_FORM[9] = g.userBreite;
@@ -589,10 +591,12 @@ void Form9::groessenRegel() {
         if (box->fontName() == "Courier New") box->setBold(g.fett);
     // The fee window, once it is there, takes the card's size.
     if (schritte.gebuehrenfensterGebaut() &&
-        gebuehrenfensterFolgt(karte.normal, fw.zustand(10) == layout::Zustand::Normal,
+        gebuehrenfensterFolgt(karte.normal, fw.zustand(F::Gebuehren) == layout::Zustand::Normal,
                               isActiveWindow())) {
-        if (fw.breite(10) != fw.breite(9)) fw.setBreite(10, fw.breite(9));
-        if (fw.hoehe(10) != fw.hoehe(9)) fw.setHoehe(10, fw.hoehe(9));
+        if (fw.breite(F::Gebuehren) != fw.breite(F::Kartei))
+            fw.setBreite(F::Gebuehren, fw.breite(F::Kartei));
+        if (fw.hoehe(F::Gebuehren) != fw.hoehe(F::Kartei))
+            fw.setHoehe(F::Gebuehren, fw.hoehe(F::Kartei));
     }
 }
 
@@ -611,7 +615,7 @@ void Form9::Form_KeyDown(int keyCode) {
             dienste.hilfeZeigen();
         }
     } else if (keyCode == platform::kKeyF1 + 2) {
-        dienste.fensterlayout().TASTE_F3(9);
+        dienste.fensterlayout().TASTE_F3(layout::Fenster::Kartei);
     } else if (keyCode >= platform::kKeyF1 + 9 && keyCode <= platform::kKeyF12) {
         platform::RichTextField* box = RichTextBox1->hasFocus()   ? RichTextBox1
                                        : RichTextBox2->hasFocus() ? RichTextBox2
@@ -623,7 +627,7 @@ void Form9::Form_KeyDown(int keyCode) {
         } else if (keyCode == platform::kKeyF1 + 10) {
             text = store::toLower(text);
         } else {
-            p.common.GROSS_KLEIN_SCHREIBUNG(text, 9);
+            p.common.GROSS_KLEIN_SCHREIBUNG(text, store::WordCapitals::FromFiveLetters);
         }
         box->setSelText(text);
     }

@@ -15,7 +15,8 @@ constexpr double kBildLeft = 270;
 constexpr double kBildTop = 255;
 } // namespace
 
-Form21::Form21(gui::Fensterdienste& dienste) : gui::Arbeitsfenster(*this, dienste, 21) {
+Form21::Form21(gui::Fensterdienste& dienste)
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Patientenfoto) {
     setObjectName("Form21");
     setWindowTitle(" Velorin");
     // No minimise button.

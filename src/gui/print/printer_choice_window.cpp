@@ -70,7 +70,7 @@ class QtCommonDialog : public CommonDialogAnzeige {
 } // namespace
 
 Form11::Form11(const settings::Options& options, gui::Fensterdienste& dienste)
-    : gui::Arbeitsfenster(*this, dienste, 11), options(options) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Druckerwahl), options(options) {
     setObjectName("Form11");
     // No control box, no minimise or maximise button; it locks every other window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -145,7 +145,7 @@ void Form11::resizeEvent(QResizeEvent* event) {
 
 bool Form11::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        dienste.fensterlayout().TASTE_F3(11);
+        dienste.fensterlayout().TASTE_F3(layout::Fenster::Druckerwahl);
         return true;
     }
     if (event->type() == QEvent::MouseMove) hover(watched);

@@ -43,7 +43,8 @@ QFont schrift(const char* name, double groesse, bool fett = false) {
 } // namespace
 
 Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptUmfeld& schritte)
-    : gui::Arbeitsfenster(*this, dienste, 8), common(common), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Alkoholmischer), common(common),
+      schritte(schritte) {
     setObjectName("Form8");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -167,7 +168,7 @@ bool Form8::eventFilter(QObject* watched, QEvent* event) {
 void Form8::Form_KeyDown(int& keyCode, int) {
     // The window's keys first.
     if (keyCode == platform::kKeyF1) dienste.hilfeZeigen();
-    if (keyCode == kKeyF3) dienste.fensterlayout().TASTE_F3(8);
+    if (keyCode == kKeyF3) dienste.fensterlayout().TASTE_F3(layout::Fenster::Alkoholmischer);
     // Then those of the box with the focus: Down and Enter to the next box, Up to the one
     // before; the last box takes only Up.
     QLineEdit* const boxen[] = {Text1, Text2, Text3, Text4};

@@ -152,8 +152,8 @@ class MengenPruefung : public QValidator {
 
 Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
              RezeptmaskenSchritte& maskenSchritte, RezeptUmfeld& schritte)
-    : gui::Arbeitsfenster(*this, dienste, 6), z(std::move(zustand)), maskenSchritte(maskenSchritte),
-      schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Listenmaske), z(std::move(zustand)),
+      maskenSchritte(maskenSchritte), schritte(schritte) {
     setObjectName("Form6");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);
@@ -326,7 +326,8 @@ void Form6::titelSetzen(const std::string& titel) {
 void Form6::mengenfeldPlatzieren() {
     const QRect box = Text1->geometry();
     QRectF platz(box.x(), Label1->y(), box.width(), Label1->height());
-    const bool fest = dienste.fenster().schrift(6, "List1").name == layout::kFixedsys;
+    const bool fest =
+        dienste.fenster().schrift(layout::Fenster::Listenmaske, "List1").name == layout::kFixedsys;
     if (fest) {
         // Level with the selected row, as the list shows it.
         QListWidgetItem* item = List1->currentItem();
@@ -612,7 +613,7 @@ void Form6::closeEvent(QCloseEvent* event) {
 void Form6::Form_KeyDown(int& keyCode, int) {
     if (keyCode == platform::kKeyF1) dienste.hilfeZeigen();
     if (keyCode == kKeyF3) {
-        dienste.fensterlayout().TASTE_F3(6);
+        dienste.fensterlayout().TASTE_F3(layout::Fenster::Listenmaske);
         maske().schriftGewechselt();
         mengenfeldPlatzieren();
     }

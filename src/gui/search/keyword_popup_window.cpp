@@ -21,7 +21,8 @@ constexpr double kEntwurfHoehe = 3690;
 
 } // namespace
 
-Form22::Form22(gui::Fensterdienste& dienste) : gui::Arbeitsfenster(*this, dienste, 22) {
+Form22::Form22(gui::Fensterdienste& dienste)
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Stichwortpopup) {
     setObjectName("Form22");
     // No control box, no minimise or maximise button, not in the task bar; it opens without
     // taking the focus from the symptom list.
@@ -71,7 +72,7 @@ void Form22::resizeEvent(QResizeEvent* event) {
 
 void Form22::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F3) {
-        dienste.fensterlayout().TASTE_F3(22);
+        dienste.fensterlayout().TASTE_F3(layout::Fenster::Stichwortpopup);
         return;
     }
     QWidget::keyPressEvent(event);

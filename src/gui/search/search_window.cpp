@@ -61,7 +61,8 @@ using platform::einpassen;
 } // namespace
 
 Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte schritte)
-    : gui::Arbeitsfenster(*this, dienste, 5), z(std::move(zustand)), schritte(schritte) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Suchmaske), z(std::move(zustand)),
+      schritte(schritte) {
     setObjectName("Form5");
     // No minimise or maximise button and no control box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -482,7 +483,7 @@ bool Form5::tasteUnten(QObject* watched, QKeyEvent* event) {
                        : key == Qt::Key_F2   ? Suchmaske::Taste::F2
                                              : Suchmaske::Taste::Andere);
     if (key == Qt::Key_F1) dienste.hilfeZeigen();
-    if (key == Qt::Key_F3) dienste.fensterlayout().TASTE_F3(5);
+    if (key == Qt::Key_F3) dienste.fensterlayout().TASTE_F3(layout::Fenster::Suchmaske);
 
     const int n = feldNummer(watched);
     if (n == 0) return false;
@@ -561,7 +562,7 @@ void Form5::resizeEvent(QResizeEvent* event) {
 void Form5::groessenRegel() {
     // The layout's minimum, user size and bold step; then the symptom lists dock at the right
     // edge, also of a minimised or maximised window.
-    if (dienste.fensterlayout().GROESSEN_REGEL(5)) return;
+    if (dienste.fensterlayout().GROESSEN_REGEL(layout::Fenster::Suchmaske)) return;
     andocken();
 }
 

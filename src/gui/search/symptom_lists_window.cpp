@@ -73,7 +73,8 @@ void Stichwortliste::keyReleaseEvent(QKeyEvent* event) {
 }
 
 Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, Form22& popup)
-    : gui::Arbeitsfenster(*this, dienste, 7), keywordLists(zustand.keywordLists), popup(popup),
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Symptomlisten),
+      keywordLists(zustand.keywordLists), popup(popup),
       listen_(zustand.common, zustand.search, zustand.db, zustand.options, *this) {
     setObjectName("Form7");
     // No control box, no minimise or maximise button, not in the task bar.
@@ -131,10 +132,11 @@ void Form7::setSuchmaske(SuchmaskenFenster* view) {
 }
 
 void Form7::andocken() {
+    using F = layout::Fenster;
     layout::ui::FensterAdapter& f = dienste.fenster();
-    f.setTop(7, f.top(5));
-    f.setLeft(7, f.left(5) + f.breite(5));
-    f.setHoehe(7, f.hoehe(5));
+    f.setTop(F::Symptomlisten, f.top(F::Suchmaske));
+    f.setLeft(F::Symptomlisten, f.left(F::Suchmaske) + f.breite(F::Suchmaske));
+    f.setHoehe(F::Symptomlisten, f.hoehe(F::Suchmaske));
 }
 
 Stichwortliste* Form7::liste(Stichwortart art) const {
@@ -184,15 +186,16 @@ void Form7::resizeEvent(QResizeEvent* event) {
 }
 
 void Form7::groessenRegel() {
+    using F = layout::Fenster;
     // The layout's minimum, user size and bold step; then the search screen takes this
     // window's top and height.
-    if (dienste.fensterlayout().GROESSEN_REGEL(7)) {
+    if (dienste.fensterlayout().GROESSEN_REGEL(F::Symptomlisten)) {
         listenSperren();
         return;
     }
     layout::ui::FensterAdapter& f = dienste.fenster();
-    f.setTop(5, f.top(7));
-    f.setHoehe(5, f.hoehe(7));
+    f.setTop(F::Suchmaske, f.top(F::Symptomlisten));
+    f.setHoehe(F::Suchmaske, f.hoehe(F::Symptomlisten));
 }
 
 void Form7::listenSperren() {
@@ -239,7 +242,7 @@ void Form7::tasteUnten(QObject* watched, const QKeyEvent& key, bool& schlucken) 
         dienste.hilfeZeigen();
         break;
     case Qt::Key_F3:
-        dienste.fensterlayout().TASTE_F3(7);
+        dienste.fensterlayout().TASTE_F3(layout::Fenster::Symptomlisten);
         break;
     case Qt::Key_F2:
         if (art) listen_.kopieren(*art);

@@ -35,7 +35,8 @@ constexpr int kKeyF3 = platform::kKeyF1 + 2;
 
 Form12::Form12(TextfensterZustand zustand, HilfeFenster*& hilfeFenster,
                gui::Fensterdienste& dienste)
-    : gui::Arbeitsfenster(*this, dienste, 12), z(zustand), hilfeFenster_(hilfeFenster) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Hilfetext), z(zustand),
+      hilfeFenster_(hilfeFenster) {
     setObjectName("Form12");
     textfensterRahmen(*this,
                       QString(46, ' ') + "Velorin" + QString(6, ' ') + "MULTIFUNKTIONAL-TEXT");
@@ -178,7 +179,7 @@ void Form12::Form_KeyDown(int& keyCode) {
         SSCommand3_Click();
         keyCode = 0;
     } else if (keyCode == kKeyF3) {
-        dienste.fensterlayout().TASTE_F3(12);
+        dienste.fensterlayout().TASTE_F3(layout::Fenster::Hilfetext);
         keyCode = 0;
     }
 }

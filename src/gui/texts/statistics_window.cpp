@@ -50,8 +50,8 @@ platform::Label* ergebnisLabel(QWidget& fenster, const char* name, const char* t
 Form15::Form15(store::Common& common, store::TableBinding& patienten,
                const settings::Options& options, const TexteZustand& texte,
                gui::Fensterdienste& dienste)
-    : gui::Arbeitsfenster(*this, dienste, 15), common(common), patienten(patienten),
-      options(options), texte(texte) {
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Statistik), common(common),
+      patienten(patienten), options(options), texte(texte) {
     setObjectName("Form15");
     textfensterRahmen(*this, QString(18, ' ') + "Velorin" + QString(4, ' ') + "STATISTIK");
     Label1 = statuszeile(*this, 4740);
@@ -148,7 +148,7 @@ void Form15::Form_KeyDown(int& keyCode) {
         dienste.hilfeZeigen();
         keyCode = 0;
     } else if (keyCode == kKeyF3) {
-        dienste.fensterlayout().TASTE_F3(15);
+        dienste.fensterlayout().TASTE_F3(layout::Fenster::Statistik);
         keyCode = 0;
     }
 }

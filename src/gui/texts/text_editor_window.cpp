@@ -34,6 +34,18 @@ constexpr double kEntwurfHoehe = 5025;
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
 constexpr std::uint32_t kKnopfFarbe = 0x800000; // dark blue
 
+layout::Fenster fensterDer(EditorArt art) {
+    switch (art) {
+    case EditorArt::Briefkopf:
+        return layout::Fenster::Briefkopf;
+    case EditorArt::Rezeptkopf:
+        return layout::Fenster::Rezeptkopf;
+    case EditorArt::Serienbrief:
+        break;
+    }
+    return layout::Fenster::Serienbrief;
+}
+
 // The hover texts: the box, the buttons 1 to 7, the margin box.
 std::array<std::string, 9> hoverTexte(EditorArt art) {
     const bool brief = art == EditorArt::Briefkopf;
@@ -62,10 +74,10 @@ std::array<std::string, 9> hoverTexte(EditorArt art) {
 Texteditorfenster::Texteditorfenster(TextfensterZustand zustand, gui::Fensterdienste& dienste,
                                      print::CommonDialog& dialog,
                                      print::CommonDialogAnzeige& anzeige, EditorArt art)
-    : gui::Arbeitsfenster(*this, dienste, beschreibung(art).form), z(zustand), dialog(dialog),
+    : gui::Arbeitsfenster(*this, dienste, fensterDer(art)), z(zustand), dialog(dialog),
       anzeige(anzeige), art_(art) {
     const EditorBeschreibung& b = beschreibung(art);
-    setObjectName(QString("Form%1").arg(b.form));
+    setObjectName(QString("Form%1").arg(layout::nummer(fenster())));
     // The serial-letter editor is designed in Fixedsys 9.
     if (art == EditorArt::Serienbrief) setFont(platform::fixedsys());
     textfensterRahmen(*this, QString(46, ' ') + "Velorin" + QString(6, ' ') + b.titel);
@@ -130,8 +142,8 @@ Texteditorfenster::Texteditorfenster(TextfensterZustand zustand, gui::Fensterdie
     anmelden({{"RichTextBox1", RichTextBox1}});
 }
 
-int Texteditorfenster::form() const {
-    return beschreibung(art_).form;
+layout::Fenster Texteditorfenster::fenster() const {
+    return fensterDer(art_);
 }
 
 EditorZustand& Texteditorfenster::zustand() {
@@ -229,7 +241,7 @@ void Texteditorfenster::Form_KeyDown(int& keyCode) {
         keyCode = 0;
     } else if (keyCode == kKeyF3) {
         // Form13 and Form16 take their standard size, Form17 switches its font.
-        dienste.fensterlayout().TASTE_F3(form());
+        dienste.fensterlayout().TASTE_F3(fenster());
         keyCode = 0;
     }
 }

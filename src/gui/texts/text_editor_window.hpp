@@ -30,7 +30,8 @@ class Texteditorfenster : public QWidget, public gui::Arbeitsfenster, public Edi
                       EditorArt art);
 
     EditorArt art() const { return art_; }
-    int form() const;
+    // The window the layout sizes: the letterhead, prescription-header or serial-letter editor.
+    layout::Fenster fenster() const;
 
     // The load step: the window's file into the box.
     void Form_Load();

@@ -125,9 +125,10 @@ class Form10Test : public QObject {
                      qPrintable(nav->caption()));
 
         // F3 switches the boxes' font, F1 shows the help window.
-        const std::string vorher = d.u.windows.fenster().schrift(10, "Text1").name;
+        const std::string vorher =
+            d.u.windows.fenster().schrift(layout::Fenster::Gebuehren, "Text1").name;
         QTest::keyClick(f.Text[1], Qt::Key_F3);
-        QVERIFY(d.u.windows.fenster().schrift(10, "Text1").name != vorher);
+        QVERIFY(d.u.windows.fenster().schrift(layout::Fenster::Gebuehren, "Text1").name != vorher);
         QTest::keyClick(f.Text[1], Qt::Key_F1);
         QTRY_VERIFY(d.u.windows.form(app::ui::Fenster::Hilfetext)->isVisible());
         d.u.windows.form(app::ui::Fenster::Hilfetext)->hide();

@@ -258,12 +258,12 @@ class Form3Test : public QObject {
         test::ziehen(k.form3, 14000, 10500);
         QTRY_COMPARE(k.form4.frameGeometry().size(), k.form3.frameGeometry().size());
         layout::ui::FensterAdapter& f = k.u.windows.fenster();
-        QVERIFY(std::abs(f.breite(4) - 14000) < 15);
+        QVERIFY(std::abs(f.breite(layout::Fenster::KarteSeite2) - 14000) < 15);
         QCOMPARE(k.u.program.layout.FENSTER_GEDEHNT, std::int16_t(1));
         QVERIFY(k.u.program.layout.ZOOM_FAKTOR > 1.1f);
         test::ziehen(k.form3, 9000, 8000);
-        QTRY_COMPARE(qRound(f.breite(3)), 11970);
-        QCOMPARE(qRound(f.hoehe(3)), 9000);
+        QTRY_COMPARE(qRound(f.breite(layout::Fenster::KarteSeite1)), 11970);
+        QCOMPARE(qRound(f.hoehe(layout::Fenster::KarteSeite1)), 9000);
         QCOMPARE(k.u.program.layout.FENSTER_GEDEHNT, std::int16_t(0));
     }
 };

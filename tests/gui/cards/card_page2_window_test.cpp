@@ -140,7 +140,7 @@ class Form4Test : public QObject {
         QCOMPARE(s.u.program.layout.ZOOM_FAKTOR, 1.0f);
         test::ziehen(s.form4, 15000, 12000);
         QTRY_COMPARE(s.form3.frameGeometry().size(), s.form4.frameGeometry().size());
-        QVERIFY(std::abs(s.u.windows.fenster().hoehe(3) - 12000) < 15);
+        QVERIFY(std::abs(s.u.windows.fenster().hoehe(layout::Fenster::KarteSeite1) - 12000) < 15);
         QVERIFY(std::abs(s.u.program.layout.ZOOM_FAKTOR - 1.3507f) < 1e-3f);
     }
 };

@@ -42,7 +42,7 @@ struct Lauf {
     QWidget& form7() const { return windows.form7(); }
 
     // Place and size of window n in twips.
-    QRectF platz(int n) const {
+    QRectF platz(layout::Fenster n) const {
         return QRectF(f().left(n), f().top(n), f().breite(n), f().hoehe(n));
     }
 
@@ -112,14 +112,14 @@ class LayoutWindowsTest : public QObject {
         QCOMPARE(lauf.program.options.FENSTER_MERKEN, std::int16_t(merken ? 1 : 0));
         QVERIFY(lauf.services.sichtbarBeimMelden.isEmpty());
 
-        const QRectF form1 = lauf.platz(1);
+        const QRectF form1 = lauf.platz(layout::Fenster::Hauptmenue);
         QCOMPARE(form1.topLeft(), QPointF(495, 495));
         QCOMPARE(form1.height(), 8340.0);
         QVERIFY(form1.width() >= 9165);
         QCOMPARE(lauf.form1().frameGeometry().topLeft(), QPoint(33, 33));
-        QCOMPARE(lauf.platz(5), QRectF(0, 0, 6840, 8775));
-        QCOMPARE(lauf.platz(7), QRectF(6840, 0, 8535, 8775));
-        QCOMPARE(lauf.platz(22), QRectF(0, 3645, 6840, 4095));
+        QCOMPARE(lauf.platz(layout::Fenster::Suchmaske), QRectF(0, 0, 6840, 8775));
+        QCOMPARE(lauf.platz(layout::Fenster::Symptomlisten), QRectF(6840, 0, 8535, 8775));
+        QCOMPARE(lauf.platz(layout::Fenster::Stichwortpopup), QRectF(0, 3645, 6840, 4095));
         lauf.sucheZeigen();
         QCOMPARE(lauf.form5().frameGeometry(), QRect(0, 0, 456, 585));
         QCOMPARE(lauf.form7().frameGeometry(), QRect(456, 0, 569, 585));
@@ -164,14 +164,16 @@ class LayoutWindowsTest : public QObject {
         zwei.sucheZeigen();
         QCOMPARE(zwei.form5().frameGeometry().topLeft(), QPoint(300, 150));
         QCOMPARE(zwei.form7().frameGeometry().topLeft(), QPoint(756, 150));
-        QCOMPARE(zwei.platz(5).size(), fest ? QSizeF(6840, 8775) : QSizeF(6840, 9600));
-        QCOMPARE(zwei.platz(7).size(), fest ? QSizeF(8535, 8775) : QSizeF(9000, 9600));
+        QCOMPARE(zwei.platz(layout::Fenster::Suchmaske).size(),
+                 fest ? QSizeF(6840, 8775) : QSizeF(6840, 9600));
+        QCOMPARE(zwei.platz(layout::Fenster::Symptomlisten).size(),
+                 fest ? QSizeF(8535, 8775) : QSizeF(9000, 9600));
         // Remembered either way, for a later switch to the scalable mode.
         QCOMPARE(zwei.program.layout.USER_BREITE_FORM[7], 9000.0f);
         QCOMPARE(zwei.program.layout.USER_HOEHE_FORM[5], 9600.0f);
         // The main window keeps its place but not a size from the file.
-        QCOMPARE(zwei.platz(1).topLeft(), QPointF(495, 495));
-        QCOMPARE(zwei.platz(1).height(), 8340.0);
+        QCOMPARE(zwei.platz(layout::Fenster::Hauptmenue).topLeft(), QPointF(495, 495));
+        QCOMPARE(zwei.platz(layout::Fenster::Hauptmenue).height(), 8340.0);
     }
 
     // The window commands run without the busy test. "Nein" to the resize question changes no
@@ -182,8 +184,9 @@ class LayoutWindowsTest : public QObject {
         lauf.sucheZeigen();
         ziehen(lauf.form5(), 8000, 9600);
         lauf.program.common.BESCHAEFTIGT = true;
-        std::map<int, QRectF> vorher;
-        for (int n : {1, 5, 7, 22})
+        std::map<layout::Fenster, QRectF> vorher;
+        for (auto n : {layout::Fenster::Hauptmenue, layout::Fenster::Suchmaske,
+                       layout::Fenster::Symptomlisten, layout::Fenster::Stichwortpopup})
             vorher[n] = lauf.platz(n);
 
         platform::MessageBoxResponder nein({store::kNo});
@@ -201,12 +204,12 @@ class LayoutWindowsTest : public QObject {
         platform::MessageBoxResponder ja({store::kYes});
         lauf.form1().menuAction("mFensterResize")->trigger();
         QVERIFY(ja.done());
-        QCOMPARE(lauf.platz(5).size(), QSizeF(6840, 8775));
+        QCOMPARE(lauf.platz(layout::Fenster::Suchmaske).size(), QSizeF(6840, 8775));
         QCOMPARE(lauf.services.beeps, 0);
 
         lauf.form5().move(200, 100);
         lauf.form1().menuAction("mBildschirmStandard")->trigger();
-        QCOMPARE(lauf.platz(5).topLeft(), QPointF(0, 0));
+        QCOMPARE(lauf.platz(layout::Fenster::Suchmaske).topLeft(), QPointF(0, 0));
         lauf.form1().menuAction("mBildschirmMitte")->trigger();
         const QPoint mitte = lauf.form1().frameGeometry().center();
         QVERIFY((mitte - lauf.form1().screen()->geometry().center()).manhattanLength() <= 2);
@@ -252,7 +255,7 @@ class LayoutWindowsTest : public QObject {
         platform::MessageBoxResponder ja({store::kYes});
         form1.menuAction("mFensterResize")->trigger();
         QVERIFY(ja.done());
-        QCOMPARE(lauf.platz(1).height(), 8340.0);
+        QCOMPARE(lauf.platz(layout::Fenster::Hauptmenue).height(), 8340.0);
         QVERIFY(form1.width() >= bar->sizeHint().width());
         QTRY_VERIFY(bar->width() >= bar->sizeHint().width());
         QVERIFY(bar->rect().contains(bar->actionGeometry(form1.menuAction("mQuit"))));

@@ -123,7 +123,8 @@ class Form6Test : public QObject {
         // box stands level with the selected row.
         QCOMPARE(t.mengenfeld()->y(), t.w("Label1")->y());
         QTest::keyClick(t.mengenfeld(), Qt::Key_F3);
-        QCOMPARE(t.u.windows.fenster().schrift(6, "List1").name, std::string("Fixedsys"));
+        QCOMPARE(t.u.windows.fenster().schrift(layout::Fenster::Listenmaske, "List1").name,
+                 std::string("Fixedsys"));
         QCOMPARE(t.list(1)->currentRow(), 0);
         QCOMPARE(t.mengenfeld()->y(), zeileOben());
         QVERIFY(t.mengenfeld()->x() + t.mengenfeld()->width() <= t.list(1)->x() + 2);
