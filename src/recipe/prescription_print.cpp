@@ -8,7 +8,7 @@
 
 namespace velorin::recipe {
 
-bool Patientenrezept::PATREZEPT_BEFEHL(std::int16_t seite) {
+bool Patientenrezept::PATREZEPT_BEFEHL(store::FocusPage seite) {
     store::Common& common = records_.common;
     store::Database& db = records_.db;
     common.ESC_ABBRUCH = 0;
@@ -16,7 +16,7 @@ bool Patientenrezept::PATREZEPT_BEFEHL(std::int16_t seite) {
         common.sound->beep();
         return false;
     }
-    db.FOKUS_ZURUECK = seite;
+    db.FOKUS_ZURUECK = static_cast<std::int16_t>(seite);
     common.BESCHAEFTIGT = true;
     druck_->DRUCK_TITEL = "Rezept " + print::titelDatum(common.clock->today());
     druck_->DRUCKER_WAHL();

@@ -42,12 +42,12 @@ class Patientenrezept {
         : records_(records), options_(&options), druck_(&druck), zeiger_(&zeiger), wahl_(&wahl),
           kopf_(std::move(kopf)) {}
 
-    // "&PatRezept" of record-card page seite (3 or 4): beeps and returns false while busy or
+    // "&PatRezept" of record-card page seite: beeps and returns false while busy or
     // while the card shows a cross look-up. Otherwise the printer choice, then (unless
     // REZEPT_MIT_PATNAME) the question whether to print the patient, then PATREZEPT_DRUCKEN;
     // a failure is reported through the common error exit. True when it ran: the caller puts
     // the focus back into the page's first box.
-    bool PATREZEPT_BEFEHL(std::int16_t seite);
+    bool PATREZEPT_BEFEHL(store::FocusPage seite);
 
     // One prescription of the record on the card: the patient texts emptied, the pick when
     // MIT_PATNAME or REZEPT_MIT_PATNAME is 1, then one document (hourglass shown) in the

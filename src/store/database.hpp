@@ -47,6 +47,9 @@ SetFiles setFiles(std::int16_t tcmOption, std::int16_t nutOption, std::int16_t d
 // The family's update-status file name: "HOM_STAT.UPD", "TCM_STAT.UPD" or "NUT_STAT.UPD".
 const char* statusFileName(std::int16_t tcmOption, std::int16_t nutOption);
 
+// The record-card page that gets the focus back when a step ends (FOKUS_ZURUECK holds its value).
+enum class FocusPage : std::int16_t { None = 0, Page1 = 3, Page2 = 4 };
+
 struct Database {
     std::int16_t DB_ART = kKeineArt;
     std::int16_t TCM_OPTION = 1; // AYURVEDA/TCM until the family file says otherwise

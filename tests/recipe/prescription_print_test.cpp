@@ -239,17 +239,17 @@ TEST_F(Rezept, CardCommand) {
     auto& s = bench.services;
     // Busy, or a cross look-up on the card: a beep only.
     bench.common.BESCHAEFTIGT = true;
-    EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(3));
+    EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
     bench.common.BESCHAEFTIGT = false;
     bench.db.VON_VOLLINFO = 1;
-    EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(3));
+    EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
     bench.db.VON_VOLLINFO = 0;
     EXPECT_EQ(s.beeps, 2);
     EXPECT_TRUE(log.empty());
 
     // A cancelled choice asks nothing and prints nothing.
     fenster.answer = {false, -1};
-    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(4));
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page2));
     EXPECT_EQ(bench.db.FOKUS_ZURUECK, 4);
     EXPECT_TRUE(s.messages.empty());
     EXPECT_TRUE(service.printed.empty());
@@ -258,13 +258,13 @@ TEST_F(Rezept, CardCommand) {
     // The question: No prints without a pick, Yes picks first.
     fenster.answer = {true, -1};
     s.answers = {store::kNo, store::kYes};
-    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(3));
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
     EXPECT_EQ(wahl.gewaehlt, 0);
     ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_EQ(s.messages[0].text, recipe::kPatnameFrage);
     EXPECT_EQ(s.messages[0].style, store::kStyleQuestionNo);
     log.clear();
-    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(3));
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
     EXPECT_EQ(wahl.gewaehlt, 1);
     EXPECT_EQ(service.printed.size(), 2u);
     EXPECT_FALSE(bench.common.BESCHAEFTIGT);
@@ -273,13 +273,13 @@ TEST_F(Rezept, CardCommand) {
 
     // The option asks no question.
     bench.options.REZEPT_MIT_PATNAME = 1;
-    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(3));
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
     EXPECT_EQ(s.messages.size(), 2u);
     EXPECT_EQ(wahl.gewaehlt, 2);
 
     // A failing print is reported, leaves no document and no patient.
     service.printOk = false;
-    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(3));
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
     EXPECT_TRUE(s.messages.back().text.starts_with("Fehler "));
     EXPECT_FALSE(druck.printer.documentOpen());
     EXPECT_TRUE(wahl.gehalten.name.empty());

@@ -117,7 +117,9 @@ void Windows::nachschlagenZurueck() {
 
 bool Windows::patientenRezept(cards::Seite seite) {
     return app::ui::patientenRezept(p.records(), p.options, *druck_, p.texte.editoren, p.kartei,
-                                    *form9_, static_cast<std::int16_t>(seite));
+                                    *form9_,
+                                    seite == cards::Seite::Form3 ? store::FocusPage::Page1
+                                                                 : store::FocusPage::Page2);
 }
 
 void Windows::merklisteZeigen() {
@@ -210,7 +212,7 @@ void Windows::namenOrdnen() {
                  form8_.get(),      form9_.get(),      form10_.get(), form11_.get(),
                  form12_.get(),     form13_.get(),     form14_.get(), form15_.get(),
                  form16_.get(),     form17_.get(),     form18_.get(), form19_.get(),
-                 form20_.get(),     &form9_->form21(), form22_.get(), form23_.get()};
+                 form20_.get(),     &form9_->form21(), form22_.get()};
 }
 
 void Windows::verbinden() {
@@ -270,7 +272,7 @@ search::SuchlaufFenster& Windows::suchmaske() const {
 }
 
 QWidget* Windows::form(Fenster fenster) const {
-    return nachName_[static_cast<std::size_t>(fenster)];
+    return nachName_[static_cast<std::size_t>(layout::nummer(fenster))];
 }
 
 QWidget* Windows::kartenNachbar(cards::Fenster fenster) const {

@@ -17,6 +17,7 @@
 #include "gui/patients/card_index_steps.hpp"
 #include "gui/recipe/recipe_steps.hpp"
 #include "gui/search/search_step_runner.hpp"
+#include "layout/window_geometry.hpp"
 #include "search/search_views.hpp"
 
 #include <array>
@@ -97,33 +98,9 @@ namespace velorin::app::ui {
 class Form1;
 class Form23;
 
-// The program's windows by what they are; each keeps its design number (Form1 .. Form23) as its
-// value.
-enum class Fenster : int {
-    Hauptmenue = 1,
-    Picker,
-    KarteSeite1,
-    KarteSeite2,
-    Suchmaske,
-    Listenmaske,
-    Symptomlisten,
-    Alkoholmischer,
-    Kartei,
-    Gebuehren,
-    Druckerwahl,
-    Hilfetext,
-    Briefkopf,
-    Mahnwesen,
-    Statistik,
-    Rezeptkopf,
-    Serienbrief,
-    Krankheitskarte,
-    Konvertieren,
-    Rechnungsnummern,
-    Patientenfoto,
-    Stichwortpopup,
-    Startfenster,
-};
+// The program's windows by what they are, as the window layout names them; the start window,
+// which has no layout, is form23().
+using Fenster = layout::Fenster;
 
 class Windows : public cards::ui::KartenUmfeld,
                 public gui::Fensterdienste,
@@ -311,7 +288,7 @@ class Windows : public cards::ui::KartenUmfeld,
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<platform::BusyPointer> sanduhr_; // the print runs' hourglass
     std::unique_ptr<print::Druck> druck_;
-    std::array<QWidget*, static_cast<int>(Fenster::Startfenster) + 1> nachName_{}; // by Fenster
+    std::array<QWidget*, layout::kFensterZahl + 1> nachName_{}; // by Fenster
 };
 
 } // namespace velorin::app::ui

@@ -197,20 +197,25 @@ class StartTest : public QObject {
     void quitEndsTheProgramWithAnyWindowOpen_data() {
         using F = app::ui::Fenster;
         QTest::addColumn<F>("fenster");
+        QTest::addColumn<bool>("startfenster"); // the start window, which the layout does not name
         for (F f : {F::Picker, F::KarteSeite1, F::KarteSeite2, F::Suchmaske, F::Listenmaske,
                     F::Alkoholmischer, F::Kartei, F::Gebuehren, F::Hilfetext, F::Briefkopf,
                     F::Mahnwesen, F::Statistik, F::Rezeptkopf, F::Serienbrief, F::Krankheitskarte,
-                    F::Konvertieren, F::Rechnungsnummern, F::Patientenfoto, F::Startfenster})
-            QTest::newRow(qPrintable(QString("Form%1").arg(static_cast<int>(f)))) << f;
+                    F::Konvertieren, F::Rechnungsnummern, F::Patientenfoto})
+            QTest::newRow(qPrintable(QString("Form%1").arg(layout::nummer(f)))) << f << false;
+        QTest::newRow("Form23") << F::Hauptmenue << true;
     }
     void quitEndsTheProgramWithAnyWindowOpen() {
         QFETCH(app::ui::Fenster, fenster);
+        QFETCH(bool, startfenster);
         test::Umgebung u;
         for (const char* f : {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND"})
             u.schreiben(f, {});
         u.windows.starten();
         app::ui::programmEndeVerbinden(u.form1());
-        u.windows.form(fenster)->show();
+        QWidget* offen = startfenster ? static_cast<QWidget*>(&u.windows.form23())
+                                      : u.windows.form(fenster);
+        offen->show();
         platform::MessageBoxResponder responder({store::kYes, store::kNo});
         u.form1().menuAction("mQuit")->trigger();
         QVERIFY(responder.done());
