@@ -2,8 +2,8 @@
 // then the start window's start-up and the event loop until the main window's shut-down ends
 // the program.
 #include "app/program.hpp"
-#include "gui/main/main_window.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/app/main_window.hpp"
+#include "gui/app/windows.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/key_preview.hpp"

@@ -7,7 +7,7 @@
 #
 # From the bottom: store/; settings/ and platform/ (platform/ uses only the store); the
 # subsystem cores; app/ (the program object and its sequences, which may use every core);
-# gui/ (the windows, a folder per subsystem; gui/main the main window, setup and the window
+# gui/ (the windows, a folder per subsystem; gui/app the main window, setup and the window
 # registry); main.cpp and the other files at the root, which may use anything. Nothing below
 # gui/ includes a window, no core includes app/, and of the windows only the main window and
 # the window registry include the program object.
@@ -59,19 +59,19 @@ core_may_use() {
 # Whether a window of gui/$1/ may include the header $2: anything below gui/ but the program
 # object, the windows of its own folder, gui/common/ (what every window needs of the windows
 # around it) and the window layout's adapter in gui/layout/, which every window registers
-# with. gui/main/ may include every window; its main window and window registry alone may
+# with. gui/app/ may include every window; its main window and window registry alone may
 # include the program object ($3 is the including file).
 window_may_use() {
     case $2 in
     app/program.hpp)
-        case $3 in gui/main/main_window.* | gui/main/windows.*) return 0 ;; esac
+        case $3 in gui/app/main_window.* | gui/app/windows.*) return 0 ;; esac
         return 1
         ;;
     gui/layout/* | gui/common/*) return 0 ;;
     gui/*)
         used=${2#gui/}
         used=${used%%/*}
-        [ "$1" = main ] || [ "$used" = "$1" ]
+        [ "$1" = app ] || [ "$used" = "$1" ]
         ;;
     *) return 0 ;;
     esac

@@ -16,10 +16,10 @@ expected='app/wrong.cpp: includes "gui/search/form.hpp" from below gui/
 gui/search/angle.cpp: includes <app/program.hpp> from a window other than the main window and the registry
 gui/search/parent.cpp: includes "../common/services.hpp" through a parent folder
 gui/search/wrong.cpp: includes "app/program.hpp" from a window other than the main window and the registry
-gui/search/wrong.cpp: includes "gui/main/windows.hpp" against the order of layers
+gui/search/wrong.cpp: includes "gui/app/windows.hpp" against the order of layers
 search/wrong.cpp: includes "app/program.hpp" from below app/
 store/wrong.hpp: includes "search/run.hpp" against the order of layers
-folders in a circle: app gui/main gui/search search store
+folders in a circle: app gui/app gui/search search store
 folders in a circle: cards cards/masks'
 echo "$expected" | while IFS= read -r wrong; do
     echo "$out" | grep -qxF "$wrong" || { echo "not named: $wrong" >&2; exit 1; }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/program.hpp"
-#include "gui/main/main_window.hpp"
-#include "gui/main/start_window.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/app/main_window.hpp"
+#include "gui/app/start_window.hpp"
+#include "gui/app/windows.hpp"
 #include "platform/design_units.hpp"
 #include "platform/desktop_services.hpp"
 

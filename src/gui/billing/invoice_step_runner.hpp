@@ -12,7 +12,7 @@ class Form20;
 
 // What the fee window's steps need of the windows of other folders: the patient card as the
 // booking sees it, and "&Ergänzen" on the card's invoice, carried out where the card index is.
-// gui/main implements it.
+// gui/app implements it.
 class RechnungsUmfeld {
   public:
     virtual BuchungsKarte& buchungsKarte() const = 0;

@@ -1,6 +1,6 @@
 // What the convert-and-update window needs of the windows of other folders: the help text it
 // offers read into the help window, and its two set panels run through the set switch, which
-// reaches every record window. gui/main implements it where the program is put together.
+// reaches every record window. gui/app implements it where the program is put together.
 #pragma once
 
 #include "app/switching.hpp"

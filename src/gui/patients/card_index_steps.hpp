@@ -1,6 +1,6 @@
 // What the patient card index needs of the windows of other folders beyond the common window
 // services: the fee window opened from the card and sized with it, and the library look-ups of
-// the context menu of its notes and invoice text. gui/main implements it where the program is
+// the context menu of its notes and invoice text. gui/app implements it where the program is
 // put together.
 #pragma once
 

@@ -1,6 +1,6 @@
 // What the list and recipe screen and the alcohol mixer need of the windows of other folders
 // beyond the list screen's own steps (recipe::RezeptmaskenSchritte) and the services of every
-// work window. gui/main implements it where the program is put together.
+// work window. gui/app implements it where the program is put together.
 #pragma once
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 //   is not carried out, the card stays shown with its edits and change flags, no file changes.
 #include "gui/cards/card_test_support.hpp"
 #include "gui/cards/record_picker_window.hpp"
-#include "gui/main/setup_tabs.hpp"
+#include "gui/app/setup_tabs.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "gui/search/symptom_lists_window.hpp"
 #include "maintenance/update_status.hpp"

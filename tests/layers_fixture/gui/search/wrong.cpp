@@ -1,3 +1,3 @@
 // Fixture for the layer check: a window reaching the program object and the window registry.
 #include "app/program.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/app/windows.hpp"

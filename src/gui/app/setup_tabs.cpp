@@ -1,4 +1,4 @@
-#include "gui/main/setup_tabs.hpp"
+#include "gui/app/setup_tabs.hpp"
 
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"

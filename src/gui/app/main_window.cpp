@@ -1,4 +1,4 @@
-#include "gui/main/main_window.hpp"
+#include "gui/app/main_window.hpp"
 
 #include "app/main_menu.hpp"
 #include "app/program.hpp"
@@ -6,8 +6,8 @@
 #include "app/startup.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/main/setup_tabs.hpp"
-#include "gui/main/start_picture.hpp"
+#include "gui/app/setup_tabs.hpp"
+#include "gui/app/start_picture.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"

@@ -2,7 +2,7 @@
 // commands, the Toolbox menu's save question, its keys and the backup-program command.
 #include "app/program.hpp"
 #include "app/switching.hpp"
-#include "gui/main/main_window.hpp"
+#include "gui/app/main_window.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/database.hpp"

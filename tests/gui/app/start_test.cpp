@@ -1,8 +1,8 @@
 // The start: the main window's start-up runs hidden with its messages, the start window shows
 // for its wait, then the main window. The shut-down: the quit question, the settings files,
 // the backup. Screenshots of both windows go to artefacts/ beside the test program.
-#include "gui/main/main_window.hpp"
-#include "gui/main/start_window.hpp"
+#include "gui/app/main_window.hpp"
+#include "gui/app/start_window.hpp"
 #include "platform/message_box.hpp"
 #include "support/window_environment.hpp"
 

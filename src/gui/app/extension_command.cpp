@@ -1,4 +1,4 @@
-#include "gui/main/extension_command.hpp"
+#include "gui/app/extension_command.hpp"
 
 #include "billing/invoice_booking.hpp"
 #include "billing/invoice_extension.hpp"

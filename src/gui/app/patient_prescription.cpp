@@ -1,4 +1,4 @@
-#include "gui/main/patient_prescription.hpp"
+#include "gui/app/patient_prescription.hpp"
 
 #include "gui/patients/patient_card_window.hpp"
 #include "patients/patient_index.hpp"

@@ -1,4 +1,4 @@
-#include "gui/main/program_step_runner.hpp"
+#include "gui/app/program_step_runner.hpp"
 
 #include "app/family.hpp"
 #include "app/setup.hpp"
@@ -9,9 +9,9 @@
 #include "gui/cards/record_picker_window.hpp"
 #include "gui/common/colour_scheme.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/main/main_window.hpp"
-#include "gui/main/setup_tabs.hpp"
-#include "gui/main/windows.hpp"
+#include "gui/app/main_window.hpp"
+#include "gui/app/setup_tabs.hpp"
+#include "gui/app/windows.hpp"
 #include "gui/maintenance/convert_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "gui/print/printer_choice_window.hpp"

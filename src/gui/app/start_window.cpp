@@ -1,7 +1,7 @@
-#include "gui/main/start_window.hpp"
+#include "gui/app/start_window.hpp"
 
 #include "app/version.hpp"
-#include "gui/main/start_picture.hpp"
+#include "gui/app/start_picture.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
 #include "store/common.hpp"

@@ -1,4 +1,4 @@
-#include "gui/main/start_picture.hpp"
+#include "gui/app/start_picture.hpp"
 
 #include "app/version.hpp"
 #include "store/common.hpp"

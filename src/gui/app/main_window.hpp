@@ -5,7 +5,7 @@
 
 #include "app/family.hpp"
 #include "gui/common/work_window.hpp"
-#include "gui/main/main_menu_windows.hpp"
+#include "gui/app/main_menu_windows.hpp"
 #include "platform/busy_pointer.hpp"
 #include "search/keyword_builder.hpp"
 

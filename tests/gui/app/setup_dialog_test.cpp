@@ -2,8 +2,8 @@
 // keyboard, the paired boxes, the margin boxes, saving into the family's option file, the
 // family switch; and the main window's "&Info", its family captions and its keyword-list
 // rebuild.
-#include "gui/main/main_window.hpp"
-#include "gui/main/setup_tabs.hpp"
+#include "gui/app/main_window.hpp"
+#include "gui/app/setup_tabs.hpp"
 #include "maintenance/update_status.hpp"
 #include "platform/message_box.hpp"
 #include "search/keyword_files.hpp"
