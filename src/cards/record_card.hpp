@@ -37,6 +37,9 @@ inline constexpr long REST_LAENGE = 30256;
 // The two pages by their window numbers.
 enum class Seite : int { Form3 = 3, Form4 = 4 };
 
+// The card windows the commands and the picker name: page 1, page 2, the disease card.
+enum class Karte { Seite1 = 3, Seite2 = 4, Krankheit = 18 };
+
 // The windows the card rules show, hide or ask about. Each keeps its design number as its value,
 // so the window layout and the step logs name the same window alike.
 enum class Fenster : int {
@@ -69,7 +72,7 @@ struct RecordCardState {
     // The field box whose text changed last (page 1, page 2 or the disease card; one card is
     // edited at a time), 0 for none; a clean-up sets it back to 0.
     std::int16_t GEAENDERT_FELD = 0;
-    std::int16_t GEAENDERT_KARTE = 0; // and its card: 3, 4 or 18
+    std::optional<Karte> GEAENDERT_KARTE; // and its card
     std::string MERK_NAME;            // the shown record's name in the note-list messages
     std::string MERKLISTE_TITEL;      // their list word, " Merkliste "
 };
@@ -122,9 +125,6 @@ ZaehlerAnzeige LAENGEN_ZAEHLER(long n, long maximum = REST_LAENGE);
 // --- Close steps ---
 
 class KartenSchritte;
-
-// The card windows the commands and the picker name: page 1, page 2, the disease card.
-enum class Karte { Seite1 = 3, Seite2 = 4, Krankheit = 18 };
 
 // The page of a record card (page 1 or 2).
 constexpr Karte karteDer(Seite seite) {

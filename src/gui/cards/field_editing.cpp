@@ -59,7 +59,7 @@ Feldbearbeitung::Feldbearbeitung(QWidget* fenster, Karte karte,
         const int box = static_cast<int>(k);
         connect(b, &platform::RichTextField::changed, this, [this, box] {
             d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(box);
-            d.karte.GEAENDERT_KARTE = static_cast<std::int16_t>(karte_);
+            d.karte.GEAENDERT_KARTE = karte_;
             offen_ = 0;
         });
         connect(b, &platform::RichTextField::edited, this, [this, box] { offen_ = box; });

@@ -479,18 +479,16 @@ void RecordCards::KNOPF_TEXTE() {
 
 void RecordCards::EINGABE_UEBERNEHMEN() {
     // The card whose box changed last, while it shows; its focused box is treated as left.
-    if (d.karte.GEAENDERT_FELD == 0) return;
-    switch (d.karte.GEAENDERT_KARTE) {
-    case 3:
+    if (d.karte.GEAENDERT_FELD == 0 || !d.karte.GEAENDERT_KARTE) return;
+    switch (*d.karte.GEAENDERT_KARTE) {
+    case Karte::Seite1:
         if (form3_->isVisible()) form3_->bearbeitung().offeneEingabe();
         break;
-    case 4:
+    case Karte::Seite2:
         if (form4_->isVisible()) form4_->bearbeitung().offeneEingabe();
         break;
-    case 18:
+    case Karte::Krankheit:
         if (krankheit_ && krankheit_->isVisible()) krankheit_->offeneEingabe();
-        break;
-    default:
         break;
     }
 }
