@@ -1,7 +1,7 @@
 #include "platform/bound_widgets.hpp"
 
+#include "platform/cp1252_text.hpp"
 #include "platform/rich_text_field.hpp"
-#include "store/text.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,14 +9,6 @@
 #include <algorithm>
 
 namespace velorin::platform {
-
-namespace {
-
-QString shown(const std::string& cp1252) {
-    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
-}
-
-} // namespace
 
 BoundWidgets::BoundWidgets(store::TableBinding& binding, QObject* parent)
     : QObject(parent), binding_(binding) {
@@ -38,7 +30,7 @@ void BoundWidgets::add(QWidget* widget, int column, Kind kind) {
 void BoundWidgets::bind(QLineEdit* box, int column) {
     add(box, column, Kind::LineEdit);
     connect(box, &QLineEdit::textChanged, this, [this, box, column] {
-        if (!filling_) binding_.setValue(column, store::utf8ToCp1252(box->text().toStdString()));
+        if (!filling_) binding_.setValue(column, toCp1252(box->text()));
     });
 }
 
@@ -57,11 +49,11 @@ void BoundWidgets::bind(QLabel* label, int column) {
 std::string BoundWidgets::text(const Box& box) {
     switch (box.kind) {
     case Kind::LineEdit:
-        return store::utf8ToCp1252(static_cast<QLineEdit*>(box.widget)->text().toStdString());
+        return toCp1252(static_cast<QLineEdit*>(box.widget)->text());
     case Kind::RichText:
         return static_cast<RichTextField*>(box.widget)->text();
     case Kind::Label:
-        return store::utf8ToCp1252(static_cast<QLabel*>(box.widget)->text().toStdString());
+        return toCp1252(static_cast<QLabel*>(box.widget)->text());
     }
     return {};
 }
@@ -73,13 +65,13 @@ void BoundWidgets::fill(const Box& box) {
     filling_ = true;
     switch (box.kind) {
     case Kind::LineEdit:
-        static_cast<QLineEdit*>(box.widget)->setText(shown(value));
+        static_cast<QLineEdit*>(box.widget)->setText(fromCp1252(value));
         break;
     case Kind::RichText:
         static_cast<RichTextField*>(box.widget)->setText(value);
         break;
     case Kind::Label:
-        static_cast<QLabel*>(box.widget)->setText(shown(value));
+        static_cast<QLabel*>(box.widget)->setText(fromCp1252(value));
         break;
     }
     filling_ = false;

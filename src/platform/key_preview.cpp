@@ -1,6 +1,6 @@
 #include "platform/key_preview.hpp"
 
-#include "store/text.hpp"
+#include "platform/cp1252_text.hpp"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -137,13 +137,13 @@ int keyAscii(const QKeyEvent& event) {
     if (accessKeyAlt(event)) return 0;
     const QString text = event.text();
     if (!printable(text)) return 0;
-    const std::string byte = store::utf8ToCp1252(QString(text.front()).toStdString());
+    const std::string byte = toCp1252(QString(text.front()));
     return byte.size() == 1 ? static_cast<unsigned char>(byte[0]) : '?';
 }
 
 QString keyText(int keyAscii) {
     const char byte = static_cast<char>(keyAscii);
-    return QString::fromStdString(store::cp1252ToUtf8(std::string_view(&byte, 1)));
+    return fromCp1252(std::string_view(&byte, 1));
 }
 
 KeyPreview::KeyPreview(QWidget* window) : QObject(window), window_(window) {

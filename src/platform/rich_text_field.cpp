@@ -1,5 +1,6 @@
 #include "platform/rich_text_field.hpp"
 
+#include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/rich_text_document.hpp"
 #include "store/text.hpp"
@@ -31,7 +32,7 @@ constexpr std::uint32_t kBlackText = 0x000000;
 
 // Stored text (Windows-1252, any line breaks) as the widget holds it, with "\n" breaks.
 QString widgetText(const std::string& cp1252) {
-    QString text = QString::fromStdString(store::cp1252ToUtf8(store::toCrLf(cp1252)));
+    QString text = fromCp1252(store::toCrLf(cp1252));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
@@ -41,7 +42,7 @@ QString widgetText(const std::string& cp1252) {
 std::string cp1252Of(QString text) {
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return store::utf8ToCp1252(text.toStdString());
+    return toCp1252(text);
 }
 
 // Text of the widget as stored, with CR LF.
