@@ -16,13 +16,13 @@ Seite andere(Seite seite) {
 }
 
 // Every button of the card: the abort flag cleared; while busy a beep and nothing else.
-bool beginnen(Kartenumfeld& u) {
+bool beginnen(Trefferkontext& u) {
     u.records.common.ESC_ABBRUCH = 0;
     return !u.records.common.besetzt();
 }
 
 // The common ending: the busy guard cleared and the focus into box 1 of the page.
-void beenden(Seite seite, Kartenumfeld& u) {
+void beenden(Seite seite, Trefferkontext& u) {
     u.records.common.BESCHAEFTIGT = false;
     if (seite == Seite::Form3)
         u.fenster.namensFokus(Karte::Seite1);
@@ -31,19 +31,19 @@ void beenden(Seite seite, Kartenumfeld& u) {
 }
 
 // The photos hidden, the other page's first.
-void fotosAus(Seite seite, Kartenumfeld& u) {
+void fotosAus(Seite seite, Trefferkontext& u) {
     u.schritte.seitenfotoVerbergen(andere(seite));
     u.schritte.seitenfotoVerbergen(seite);
 }
 
 // The count box of page 1: the note-list count on the given colour.
-void text27(Kartenumfeld& u, std::uint32_t farbe) {
+void text27(Trefferkontext& u, std::uint32_t farbe) {
     u.karte.setText27(std::to_string(u.search.MERKLISTE_ANZAHL), farbe);
 }
 
 // The step buttons' start: held busy, the photos hidden, the save question. False while busy
 // and when the card kept its edits (the card is released again then).
-bool schrittBeginnen(Seite seite, Kartenumfeld& u) {
+bool schrittBeginnen(Seite seite, Trefferkontext& u) {
     if (!beginnen(u)) return false;
     u.records.common.BESCHAEFTIGT = true;
     fotosAus(seite, u);
@@ -54,7 +54,7 @@ bool schrittBeginnen(Seite seite, Kartenumfeld& u) {
 
 // Stored hit number r shown on both pages with its search words (the colours of the hit left
 // set back first, this page's first), where the history now stands.
-void trefferZeigen(Seite seite, Kartenumfeld& u, std::int16_t r) {
+void trefferZeigen(Seite seite, Trefferkontext& u, std::int16_t r) {
     store::Database& db = u.records.db;
     u.fenster.farbeZurueck(seite);
     u.fenster.farbeZurueck(andere(seite));
@@ -71,7 +71,7 @@ void trefferZeigen(Seite seite, Kartenumfeld& u, std::int16_t r) {
 
 // The note-list buttons' start: held busy, whether the shown record is listed, its name and the
 // list word of the messages. False while busy.
-bool merkBeginnen(Kartenumfeld& u, RecordCardState& karte, const settings::Options& o,
+bool merkBeginnen(Trefferkontext& u, RecordCardState& karte, const settings::Options& o,
                   std::int16_t& gelistet) {
     if (!beginnen(u)) return false;
     u.records.common.BESCHAEFTIGT = true;
@@ -83,7 +83,7 @@ bool merkBeginnen(Kartenumfeld& u, RecordCardState& karte, const settings::Optio
 
 } // namespace
 
-void WEITER(Seite seite, Kartenumfeld& u) {
+void WEITER(Seite seite, Trefferkontext& u) {
     if (!schrittBeginnen(seite, u)) return;
     search::Verlauf v = u.search.verlauf(u.records.db);
     if (v.TREFFER_POS != v.TREFFER_ENDE) {
@@ -101,7 +101,7 @@ void WEITER(Seite seite, Kartenumfeld& u) {
     u.records.common.clock->yield();
 }
 
-void TREFFER_ZURUECK(Seite seite, Kartenumfeld& u) {
+void TREFFER_ZURUECK(Seite seite, Trefferkontext& u) {
     if (!schrittBeginnen(seite, u)) return;
     search::Verlauf v = u.search.verlauf(u.records.db);
     const auto eintrag = [&v](int i) { return v.TREFFER_LISTE[static_cast<std::size_t>(i)]; };
@@ -115,7 +115,7 @@ void TREFFER_ZURUECK(Seite seite, Kartenumfeld& u) {
     u.records.common.clock->yield();
 }
 
-void MERKEN(Seite seite, Kartenumfeld& u, RecordCardState& karte, const settings::Options& o) {
+void MERKEN(Seite seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o) {
     std::int16_t gelistet = 0;
     if (!merkBeginnen(u, karte, o, gelistet)) return;
     store::Common& common = u.records.common;
@@ -137,7 +137,7 @@ void MERKEN(Seite seite, Kartenumfeld& u, RecordCardState& karte, const settings
     beenden(seite, u);
 }
 
-void VERGESSEN(Seite seite, Kartenumfeld& u, RecordCardState& karte, const settings::Options& o) {
+void VERGESSEN(Seite seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o) {
     std::int16_t gelistet = 0;
     if (!merkBeginnen(u, karte, o, gelistet)) return;
     store::Common& common = u.records.common;
@@ -215,7 +215,7 @@ std::string merkMeldung(Merkmeldung art, const RecordCardState& karte) {
     return name + " ist bereits aus der" + titel + "entfernt worden";
 }
 
-void SEITE_WECHSELN(Seite ziel, Kartenumfeld& u) {
+void SEITE_WECHSELN(Seite ziel, Trefferkontext& u) {
     if (u.records.db.SUCH_MODUS == 1) MERK_TEST(u.search, u.records.db, u.seite(ziel));
     for (Fenster f : {Fenster::Picker, Fenster::Druckerwahl})
         if (u.schritte.sichtbar(f)) u.schritte.verbergen(f);

@@ -26,7 +26,7 @@ namespace velorin::cards {
 // What the buttons work on: the record store, the search with its run, the card's windows
 // (photos, colours, bubble, focus), page 1's progress bar and count box, both pages' note-list
 // colours, and the steps of the windows around the card (the hourglass).
-struct Kartenumfeld {
+struct Trefferkontext {
     store::RecordStore& records;
     search::SearchState& search;
     search::SearchRun& lauf;
@@ -40,13 +40,13 @@ struct Kartenumfeld {
 };
 
 // "&Weiter >>": the next stored hit, or the search goes on from the last one.
-void WEITER(Seite seite, Kartenumfeld& u);
+void WEITER(Seite seite, Trefferkontext& u);
 // "<< &Zurück" while the card shows search hits: the stored hit before the shown one; never
 // below the first and never a search.
-void TREFFER_ZURUECK(Seite seite, Kartenumfeld& u);
+void TREFFER_ZURUECK(Seite seite, Trefferkontext& u);
 // "&Merken" and "&Vergessen".
-void MERKEN(Seite seite, Kartenumfeld& u, RecordCardState& karte, const settings::Options& o);
-void VERGESSEN(Seite seite, Kartenumfeld& u, RecordCardState& karte, const settings::Options& o);
+void MERKEN(Seite seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o);
+void VERGESSEN(Seite seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o);
 
 // Removes the first note-list entry that MERKLISTE_PRUF's key matches (field 3 against the
 // third name for a drug in name language 1, else field 1 against the first name); the entries
@@ -67,6 +67,6 @@ std::string merkMeldung(Merkmeldung art, const RecordCardState& karte);
 // The page switch towards page ziel: in search mode that page's note-list colours from a fresh
 // check; the picker and the printer choice hidden; the page shown (the window gives it the
 // focus).
-void SEITE_WECHSELN(Seite ziel, Kartenumfeld& u);
+void SEITE_WECHSELN(Seite ziel, Trefferkontext& u);
 
 } // namespace velorin::cards

@@ -28,7 +28,7 @@ struct Treffer : test::SearchFixture {
     Seitenfarben seite1, seite2;
     settings::Options optionen;
     cards::RecordCardState karte;
-    cards::Kartenumfeld u{store, state, run, fenster, hitCard, seite1, seite2, fenster};
+    cards::Trefferkontext u{store, state, run, fenster, hitCard, seite1, seite2, fenster};
 
     Treffer() {
         openSet(0, store::kDrogen);

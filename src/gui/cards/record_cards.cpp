@@ -103,21 +103,21 @@ void RecordCards::knoepfeVerbinden(Seite seite) {
                      [this, seite](Qt::MouseButton, int, int) { NULLSPRECH(karteDer(seite)); });
     klick(eins ? 8 : 4, [this, seite] { druckKnopf(seite); });
     klick(eins ? 9 : 5, [this, seite] { umschaltKnopf(seite); });
-    klick(10, [this, seite] { mitUmfeld([seite](Kartenumfeld& u) { WEITER(seite, u); }); });
+    klick(10, [this, seite] { mitKontext([seite](Trefferkontext& u) { WEITER(seite, u); }); });
     klick(11, [this, seite] {
-        mitUmfeld([this, seite](Kartenumfeld& u) { MERKEN(seite, u, d.karte, d.options); });
+        mitKontext([this, seite](Trefferkontext& u) { MERKEN(seite, u, d.karte, d.options); });
     });
     klick(12, [this, seite] {
-        mitUmfeld([this, seite](Kartenumfeld& u) { VERGESSEN(seite, u, d.karte, d.options); });
+        mitKontext([this, seite](Trefferkontext& u) { VERGESSEN(seite, u, d.karte, d.options); });
     });
     klick(14, [this, seite] { fotoKnopf(seite); });
     if (eins) klick(13, [this] { rezeptNamen(); });
 }
 
-void RecordCards::mitUmfeld(const std::function<void(Kartenumfeld&)>& schritt) {
+void RecordCards::mitKontext(const std::function<void(Trefferkontext&)>& schritt) {
     auto records = d.records();
     search::SearchRun lauf(d.search, records, schritte.umfeld().suchmaske(), *this, *this);
-    Kartenumfeld u{records, d.search, lauf, *this, *this, *form3_, *form4_, kartenSchritte};
+    Trefferkontext u{records, d.search, lauf, *this, *this, *form3_, *form4_, kartenSchritte};
     schritt(u);
 }
 
@@ -129,7 +129,7 @@ void RecordCards::fokus(Seite seite) {
 }
 
 void RecordCards::seiteWechseln(Seite ziel) {
-    mitUmfeld([ziel](Kartenumfeld& u) { SEITE_WECHSELN(ziel, u); });
+    mitKontext([ziel](Trefferkontext& u) { SEITE_WECHSELN(ziel, u); });
     Kartenseite& f = seitenFenster(ziel);
     f.activateWindow();
     if (ziel == Seite::Form3)
@@ -140,7 +140,7 @@ void RecordCards::seiteWechseln(Seite ziel) {
 
 void RecordCards::druckKnopf(Seite seite) {
     if (d.db.SUCH_MODUS == 1) {
-        mitUmfeld([seite](Kartenumfeld& u) { TREFFER_ZURUECK(seite, u); });
+        mitKontext([seite](Trefferkontext& u) { TREFFER_ZURUECK(seite, u); });
         return;
     }
     d.common.ESC_ABBRUCH = 0;
@@ -200,7 +200,7 @@ class Nachschlagefenster : public VollinfoFenster {
     void suchworteNeu() override {
         karten.farbeZurueck(Seite::Form3);
         karten.farbeZurueck(Seite::Form4);
-        karten.mitUmfeld([](Kartenumfeld& u) { u.lauf.TREFFER_MARKIEREN(); });
+        karten.mitKontext([](Trefferkontext& u) { u.lauf.TREFFER_MARKIEREN(); });
     }
     void fotosAus() override {
         karten.fotoAus(Seite::Form3);

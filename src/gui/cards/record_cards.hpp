@@ -94,7 +94,7 @@ class RecordCards : public store::CardView,
     // The search screen's step: the bubbles of pages 1 and 2 only.
     void seitenblasenVerbergen();
     // The hit and note-list buttons' steps on this card.
-    void mitUmfeld(const std::function<void(Kartenumfeld&)>& schritt);
+    void mitKontext(const std::function<void(Trefferkontext&)>& schritt);
 
     // Steps of the core.
     void maskeWaehlen();            // MASKE_WAEHLEN for the kind and set on show
