@@ -3,7 +3,7 @@
 // window folders and of app's sequences (Programmschritte) to the windows. What a window
 // folder needs of the windows of other folders (its …Umfeld) and what every window needs
 // (gui::Fensterdienste) it implements here, where every window is known. A new window is made
-// in the constructor, loaded in FORMEN_LADEN and named in Fenster.
+// in the constructor, loaded in FORMEN_LADEN and named in the layout's set of windows.
 #pragma once
 
 #include "gui/billing/invoice_step_runner.hpp"
