@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/family.hpp"
-#include "gui/common/work_window.hpp"
 #include "gui/app/main_menu_windows.hpp"
+#include "gui/common/work_window.hpp"
 #include "platform/busy_pointer.hpp"
 #include "search/keyword_builder.hpp"
 

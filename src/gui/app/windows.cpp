@@ -4,6 +4,12 @@
 #include "app/program.hpp"
 #include "app/startup.hpp"
 #include "app/switching.hpp"
+#include "gui/app/extension_command.hpp"
+#include "gui/app/main_window.hpp"
+#include "gui/app/patient_prescription.hpp"
+#include "gui/app/program_step_runner.hpp"
+#include "gui/app/setup_tabs.hpp"
+#include "gui/app/start_window.hpp"
 #include "gui/billing/fee_window.hpp"
 #include "gui/billing/invoice_number_window.hpp"
 #include "gui/billing/reminder_window.hpp"
@@ -14,12 +20,6 @@
 #include "gui/cards/record_picker_window.hpp"
 #include "gui/common/work_window.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/app/extension_command.hpp"
-#include "gui/app/main_window.hpp"
-#include "gui/app/patient_prescription.hpp"
-#include "gui/app/program_step_runner.hpp"
-#include "gui/app/setup_tabs.hpp"
-#include "gui/app/start_window.hpp"
 #include "gui/maintenance/convert_window.hpp"
 #include "gui/maintenance/update_step_runner.hpp"
 #include "gui/patients/patient_card_window.hpp"
@@ -81,8 +81,7 @@ void Windows::listenfensterVerbergen() {
 }
 
 void Windows::symptomfensterHeben() {
-    form7_->show();
-    form7_->raise();
+    suchschritte_->form7Zeigen();
 }
 
 void Windows::karteiVerbergen() {
@@ -272,7 +271,7 @@ search::SuchlaufFenster& Windows::suchmaske() const {
 }
 
 QWidget* Windows::form(Fenster fenster) const {
-    return nachName_[static_cast<std::size_t>(layout::nummer(fenster))];
+    return nachName_[layout::nr(fenster)];
 }
 
 QWidget* Windows::kartenNachbar(cards::Fenster fenster) const {
@@ -479,8 +478,7 @@ void Windows::hauptfensterZeigen() {
 }
 
 void Windows::LISTENFENSTER_AUS() {
-    if (form22_->isVisible()) form22_->hide();
-    if (form7_->isVisible()) form7_->hide();
+    ausblenden({form22_.get(), form7_.get()});
 }
 
 // "&PrintManager": the program takes no result from the dialog.
@@ -496,9 +494,7 @@ void Windows::druckerDialog() {
 }
 
 void Windows::suchfensterVerbergen() {
-    if (form22_->isVisible()) form22_->hide();
-    if (form7_->isVisible()) form7_->hide();
-    if (form5_->isVisible()) form5_->hide();
+    ausblenden({form22_.get(), form7_.get(), form5_.get()});
 }
 
 bool Windows::druckerwahlSichtbar() const {

@@ -6,13 +6,13 @@
 // in the constructor, loaded in FORMEN_LADEN and named in the layout's set of windows.
 #pragma once
 
+#include "gui/app/main_menu_windows.hpp"
+#include "gui/app/program_step_runner.hpp"
 #include "gui/billing/invoice_step_runner.hpp"
 #include "gui/cards/card_step_runner.hpp"
 #include "gui/cards/card_window_steps.hpp"
 #include "gui/common/window_declarations.hpp"
 #include "gui/common/window_services.hpp"
-#include "gui/app/main_menu_windows.hpp"
-#include "gui/app/program_step_runner.hpp"
 #include "gui/maintenance/convert_window_steps.hpp"
 #include "gui/patients/card_index_steps.hpp"
 #include "gui/recipe/recipe_steps.hpp"

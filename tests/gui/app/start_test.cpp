@@ -213,8 +213,8 @@ class StartTest : public QObject {
             u.schreiben(f, {});
         u.windows.starten();
         app::ui::programmEndeVerbinden(u.form1());
-        QWidget* offen = startfenster ? static_cast<QWidget*>(&u.windows.form23())
-                                      : u.windows.form(fenster);
+        QWidget* offen =
+            startfenster ? static_cast<QWidget*>(&u.windows.form23()) : u.windows.form(fenster);
         offen->show();
         platform::MessageBoxResponder responder({store::kYes, store::kNo});
         u.form1().menuAction("mQuit")->trigger();

@@ -3,9 +3,9 @@
 // - "Ja" writes the card into the drug files it was read from and into no other database;
 // - "Ja" and then "Nein" to overwriting another drug of the new name keep the card: the step
 //   is not carried out, the card stays shown with its edits and change flags, no file changes.
+#include "gui/app/setup_tabs.hpp"
 #include "gui/cards/card_test_support.hpp"
 #include "gui/cards/record_picker_window.hpp"
-#include "gui/app/setup_tabs.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "gui/search/symptom_lists_window.hpp"
 #include "maintenance/update_status.hpp"
