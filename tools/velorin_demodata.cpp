@@ -1279,13 +1279,11 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
             if (krankheit) {
                 store.KRANKHEIT_IN_MASKE();
                 for (int k = 1; k <= KRANKHEIT_FELDER; ++k)
-                    card.form18[k] = feld[k];
+                    db.diseaseCard.fields[k] = feld[k];
             } else {
                 store.FELDER_IN_MASKE();
-                for (int k = 1; k <= 25; ++k)
-                    card.form3[k] = feld[k];
-                card.form4[2] = feld[26];
-                card.form4[1] = feld[27];
+                for (int k = 1; k <= BIB_FELDER; ++k)
+                    db.recordCard.fields[k] = feld[k];
             }
             db.NEUER_SATZ = 1;
             db.SUCH_NAME = trimBlanks(feld[1]);

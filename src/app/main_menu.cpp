@@ -70,6 +70,7 @@ void MainMenu::bearbeiten(std::int16_t kind) {
     if (!p.records().vorVerlassenFragen()) return;
     andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
     p.db.SUCH_MODUS = 0;
+    if (p.db.DB_ART == kind) p.records().namenAktualisieren();
     if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != kind) {
         if (kind != kKrankheiten) fenster.umschalten.kartenVerbergen();
         artOeffnen(kind);
@@ -118,11 +119,23 @@ void MainMenu::info() {
 void MainMenu::sortieren(std::int16_t kind, search::FortschrittszeilenFenster& label2) {
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
         .sortieren(kind);
+    namenNachJob();
 }
 
 void MainMenu::indexReorganisieren(std::int16_t kind, search::FortschrittszeilenFenster& label2) {
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
         .indexReorganisieren(kind);
+    namenNachJob();
+}
+
+void MainMenu::namenNachJob() {
+    // The kind in force lists its names as its files now hold them.
+    if (p.db.DB_ART < store::kDrogen || p.db.DB_ART > store::kKrankheiten) return;
+    auto records = p.records();
+    records.namenAktualisieren();
+    if (p.db.NAMENLISTE_NEU == 1)
+        records.NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
+                                   p.options.SPRACHE_KRANK);
 }
 
 } // namespace velorin::app

@@ -162,7 +162,7 @@ bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const
         db.VON_VOLLINFO = 1;
         db.VORHER_DB = db.DB_ART;
         db.VORHER_MODUS = db.SUCH_MODUS;
-        db.VORHER_NAME = store::toUpper(records.card.form3Box(1));
+        db.VORHER_NAME = store::toUpper(db.recordCard.fields[1]);
         db.VORHER_SATZ = db.SATZ_NR;
         db.VORHER_NEU = db.NEUER_SATZ;
         const auto cr = name.find('\r');

@@ -99,10 +99,13 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
         fenster.namensFokus(namensKarte);
     };
 
-    db.SUCH_NAME = store::trimBlanks(karte == Karte::Krankheit ? records.card.form18Box(1)
-                                                               : records.card.form3Box(1));
+    // Pending edits are taken first, so the change flags stand whatever the save does.
+    records.eingabenUebernehmen();
+    const store::CardRecord& satz =
+        karte == Karte::Krankheit ? records.db.diseaseCard : records.db.recordCard;
+    db.SUCH_NAME = store::trimBlanks(satz.fields[1]);
     if (db.SUCH_NAME.empty()) return hinweis(namensHinweis(db), true);
-    if (db.SCHREIBSCHUTZ == 1) {
+    if (satz.writeProtected) {
         melden(kSchreibgeschuetzt);
         return fertig();
     }
@@ -274,7 +277,8 @@ void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
                 schritte.krankheitKnoepfeBeschriften();
             }
         } else {
-            for (Fenster f : {Fenster::Druckerwahl, Fenster::Stichwortpopup, Fenster::Symptomlisten})
+            for (Fenster f :
+                 {Fenster::Druckerwahl, Fenster::Stichwortpopup, Fenster::Symptomlisten})
                 if (schritte.sichtbar(f)) schritte.verbergen(f);
             schritte.pickerZeigen();
         }

@@ -1,6 +1,5 @@
 #include "cards/card_editing.hpp"
 
-#include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
@@ -196,26 +195,30 @@ std::string AUSWAHL_AENDERN(store::Common& common, Karte karte, Tastenbefehl bef
     }
 }
 
-void F9_GROSS_KLEIN(store::Common& common, store::Database& db, store::CardView& card) {
+void F9_GROSS_KLEIN(store::Common& common, store::RecordStore& records) {
+    store::Database& db = records.db;
+    // Pending edits first: the case clean-up is a fill by the program.
+    records.eingabenUebernehmen();
+    const store::CardRecord& karte = db.recordCard;
     auto markieren = [&](int feld, const std::string& neu) {
         if (store::trimBlanks(neu) == store::trimBlanks(db.FELD[feld])) return;
         (feld == 1 ? db.NAME_GEAENDERT : db.TEXT_GEAENDERT) = 1;
     };
     for (int k = 1; k <= 25; ++k) {
         if (k >= 21 && k <= 23) continue;
-        std::string s = card.form3Box(k);
+        std::string s = karte.fields[static_cast<std::size_t>(k)];
         if (k == 5)
             s = store::toLower(s);
         else
             common.GROSS_KLEIN_SCHREIBUNG(s, store::WordCapitals::FromFourLetters);
-        if (s == card.form3Box(k)) continue;
-        card.setForm3Box(k, s);
+        if (s == karte.fields[static_cast<std::size_t>(k)]) continue;
+        records.feldZeigen(k, s);
         markieren(k, s);
     }
-    std::string syn = card.form4Box(2);
+    std::string syn = karte.fields[26];
     common.GROSS_KLEIN_SCHREIBUNG(syn, store::WordCapitals::FromFourLetters);
-    if (syn != card.form4Box(2)) {
-        card.setForm4Box(2, syn);
+    if (syn != karte.fields[26]) {
+        records.feldZeigen(26, syn);
         markieren(26, syn);
     }
 }

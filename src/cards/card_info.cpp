@@ -1,7 +1,7 @@
 #include "cards/card_info.hpp"
 
 #include "store/captions.hpp"
-#include "store/card_view.hpp"
+#include "store/card_record.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
 
@@ -81,16 +81,16 @@ InfoMenue INFO_MENUE(const store::Database& db) {
     return m;
 }
 
-std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::CardView& card) {
+std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::CardRecord& card) {
     if (dbArt != store::kRezepturen && dbArt != store::kArzneimittel) return std::nullopt;
     const int letzte = dbArt == store::kRezepturen ? 18 : 15;
     std::size_t w = 0;
     for (int i = 8; i <= letzte; ++i)
-        w = std::max(w, store::trimBlanksView(card.form3Box(i)).size());
+        w = std::max(w, store::trimBlanksView(card.fields[static_cast<std::size_t>(i)]).size());
     std::string text =
-        store::trimBlanks(card.form3Box(1)) + "\r\n" + std::string(w, '_') + "\r\n\r\n";
+        store::trimBlanks(card.fields[1]) + "\r\n" + std::string(w, '_') + "\r\n\r\n";
     for (int i = 8; i <= letzte; ++i) {
-        const std::string zeile = card.form3Box(i);
+        const std::string zeile = card.fields[static_cast<std::size_t>(i)];
         if (!store::trimBlanksView(zeile).empty()) text += zeile + "\r\n";
     }
     return text;

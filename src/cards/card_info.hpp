@@ -14,7 +14,7 @@
 #include <string>
 
 namespace velorin::store {
-class CardView;
+struct CardRecord;
 struct Database;
 } // namespace velorin::store
 
@@ -36,7 +36,7 @@ InfoMenue INFO_MENUE(const store::Database& db);
 // shown: the name, a rule of underscores as long as the longest trimmed line, an empty line,
 // then each non-empty line of 8 to 18 (to 15 for finished medicines) untrimmed; every line ended
 // by CR LF. Nothing for other kinds. Windows-1252.
-std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::CardView& card);
+std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::CardRecord& card);
 // The name copy: field 1 of FELD, trimmed; nothing for drugs.
 std::optional<std::string> NAMEN_KOPIE(const store::Database& db);
 // "Kopieren" of a long text: page 2 copies a selection that is not blanks only, the disease

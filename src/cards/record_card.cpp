@@ -8,7 +8,6 @@
 #include "search/search_run.hpp"
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
-#include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/record_store.hpp"
@@ -141,9 +140,9 @@ void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& s
     common.BESCHAEFTIGT = false;
 }
 
-void FELDER_8_BIS_18_ZEIGEN(const store::Database& db, store::CardView& card) {
+void FELDER_8_BIS_18_ZEIGEN(store::RecordStore& records) {
     for (int FELD_ZAEHLER = 8; FELD_ZAEHLER <= 18; ++FELD_ZAEHLER)
-        card.setForm3Box(FELD_ZAEHLER, db.FELD[FELD_ZAEHLER]);
+        records.feldZeigen(FELD_ZAEHLER, records.db.FELD[FELD_ZAEHLER]);
 }
 
 void MERK_TEST(search::SearchState& search, const store::Database& db, KartenseitenFenster& page) {

@@ -19,7 +19,6 @@ namespace velorin::settings {
 struct Options;
 }
 namespace velorin::store {
-class CardView;
 struct Common;
 struct Database;
 class RecordStore;
@@ -73,8 +72,8 @@ struct RecordCardState {
     // edited at a time), 0 for none; a clean-up sets it back to 0.
     std::int16_t GEAENDERT_FELD = 0;
     std::optional<Karte> GEAENDERT_KARTE; // and its card
-    std::string MERK_NAME;            // the shown record's name in the note-list messages
-    std::string MERKLISTE_TITEL;      // their list word, " Merkliste "
+    std::string MERK_NAME;                // the shown record's name in the note-list messages
+    std::string MERKLISTE_TITEL;          // their list word, " Merkliste "
 };
 
 // --- Size ---
@@ -171,7 +170,7 @@ void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& s
                 KartenSchritte& schritte, KartenFenster& fenster);
 
 // FELDER_8_BIS_18_ZEIGEN: fields 8 to 18 (the recipe lines) into boxes 8 to 18 of page 1.
-void FELDER_8_BIS_18_ZEIGEN(const store::Database& db, store::CardView& card);
+void FELDER_8_BIS_18_ZEIGEN(store::RecordStore& records);
 
 // --- Set switch and note list on the card ---
 

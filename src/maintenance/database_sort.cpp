@@ -152,18 +152,21 @@ void DatabaseSort::sortieren(std::int16_t kind) {
         common.sound->beep();
         return;
     }
-    db.DB_ART = kind;
-    db.DATEIPFADE_SETZEN();
-    common.BESCHAEFTIGT = true;
-    try {
-        sortierenGeprueft(kind);
-    } catch (const std::exception& e) {
-        fehler(e);
-        lines.ZZ = 0;
+    {
+        // A picker or card shown over the job stays on the kind in force.
+        const store::KindInForce inKraft(db);
+        db.DB_ART = kind;
+        db.DATEIPFADE_SETZEN();
+        common.BESCHAEFTIGT = true;
+        try {
+            sortierenGeprueft(kind);
+        } catch (const std::exception& e) {
+            fehler(e);
+            lines.ZZ = 0;
+        }
     }
     label2.sanduhr(false);
     common.BESCHAEFTIGT = false;
-    db.DB_ART = store::kKeineArt;
 }
 
 void DatabaseSort::sortierenGeprueft(std::int16_t kind) {
@@ -285,12 +288,14 @@ void DatabaseSort::indexReorganisieren(std::int16_t kind) {
         common.sound->beep();
         return;
     }
-    db.DB_ART = kind;
-    db.DATEIPFADE_SETZEN();
-    label2.sanduhr(true);
-    INDEX_REORG();
+    {
+        const store::KindInForce inKraft(db);
+        db.DB_ART = kind;
+        db.DATEIPFADE_SETZEN();
+        label2.sanduhr(true);
+        INDEX_REORG();
+    }
     label2.sanduhr(false);
-    db.DB_ART = store::kKeineArt;
 }
 
 void DatabaseSort::INDEX_REORG() {

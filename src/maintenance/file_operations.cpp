@@ -1,5 +1,7 @@
 #include "maintenance/file_operations.hpp"
 
+#include "store/files.hpp"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -77,6 +79,9 @@ void PosixFileOperations::flushFolder(const std::string& folder) {
 }
 
 void PosixFileOperations::rename(const std::string& from, const std::string& to) {
+    // Records read from either name may stand elsewhere afterwards.
+    store::raiseFileGeneration(from);
+    store::raiseFileGeneration(to);
     if (!linkOnly_) {
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return;
@@ -96,16 +101,20 @@ void PosixFileOperations::rename(const std::string& from, const std::string& to)
 }
 
 void PosixFileOperations::replace(const std::string& from, const std::string& to) {
+    store::raiseFileGeneration(from);
+    store::raiseFileGeneration(to);
     if (::rename(from.c_str(), to.c_str()) != 0) throw store::systemError(errno, from);
 }
 
 void PosixFileOperations::link(const std::string& from, const std::string& to) {
+    store::raiseFileGeneration(to);
     if (::link(from.c_str(), to.c_str()) == 0) return;
     if (errno == EEXIST) throw NameTaken(bareName(to));
     throw store::systemError(errno, from);
 }
 
 void PosixFileOperations::remove(const std::string& path) {
+    store::raiseFileGeneration(path);
     if (::unlink(path.c_str()) != 0) throw store::systemError(errno, path);
 }
 

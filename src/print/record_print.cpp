@@ -182,9 +182,9 @@ void seitenweiseDrucken(Printer& p, const std::vector<std::string>& zeilen, doub
 
 bool Datensatzdruck::DRUCKBEFEHL() {
     // The PDF file is named after the record, as its first name box shows it.
-    const store::CardView& karte = records_.card;
-    const std::string name = records_.db.DB_ART == store::kKrankheiten ? karte.form18Box(1)
-                                                                       : karte.form3Box(1);
+    const std::string& name = records_.db.DB_ART == store::kKrankheiten
+                                  ? records_.db.diseaseCard.fields[1]
+                                  : records_.db.recordCard.fields[1];
     return druck_->DRUCKLAUF(utf8(store::trimBlanks(name)), [this] { DATENSATZ_DRUCKEN(); });
 }
 
@@ -219,7 +219,7 @@ void Datensatzdruck::DATENSATZ_DRUCKEN() {
 }
 
 std::string Datensatzdruck::namensfeld() const {
-    return records_.card.form3Box(records_.db.NAMEN_SPRACHE == 0 ? 1 : 3);
+    return records_.db.recordCard.fields[records_.db.NAMEN_SPRACHE == 0 ? 1 : 3];
 }
 
 void Datensatzdruck::DRUCK_DROGE() {
@@ -240,15 +240,16 @@ void Datensatzdruck::DRUCK_NUTRIMENT() {
 }
 
 void Datensatzdruck::DRUCK_REZEPTUR() {
-    drucken(rezepturLayout(records_.db, *options_, werte_.KOMPLEX_SATZ), records_.card.form3Box(1));
+    drucken(rezepturLayout(records_.db, *options_, werte_.KOMPLEX_SATZ),
+            records_.db.recordCard.fields[1]);
 }
 
 void Datensatzdruck::DRUCK_ARZNEIMITTEL() {
-    drucken(arzneimittelLayout(), records_.card.form3Box(1));
+    drucken(arzneimittelLayout(), records_.db.recordCard.fields[1]);
 }
 
 void Datensatzdruck::DRUCK_KRANKHEIT() {
-    drucken(krankheitLayout(), records_.card.form18Box(1));
+    drucken(krankheitLayout(), records_.db.diseaseCard.fields[1]);
 }
 
 void Datensatzdruck::drucken(const Datensatzlayout& layout, const std::string& kopfName) {

@@ -262,7 +262,7 @@ bool REZ_NAMEN_WECHSELN(RezeptNamen befehl, RecipeState& r, const search::Search
     r.ARCHIV_MODUS = erstnamen ? 6 : 7;
     Rezeptdateien(r, s, db, records.common).REZEPT_LESEN();
     for (int k = kErsteZeile; k < kErsteZeile + kSpaltenZeilen; ++k)
-        records.card.setForm3Box(k, db.FELD[static_cast<std::size_t>(k)]);
+        records.feldZeigen(k, db.FELD[static_cast<std::size_t>(k)]);
     return true;
 }
 

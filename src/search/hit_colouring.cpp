@@ -3,7 +3,7 @@
 #include "search/search_state.hpp"
 #include "search/text_view.hpp"
 #include "store/captions.hpp"
-#include "store/card_view.hpp"
+#include "store/card_record.hpp"
 #include "store/text.hpp"
 
 #include <algorithm>
@@ -17,15 +17,15 @@ namespace {
 // The boxes of each page that show searched fields, each with its text.
 using Boxen = std::vector<std::pair<int, std::string>>;
 
-Boxen seite1(const store::CardView& card) {
+Boxen seite1(const store::CardRecord& card) {
     Boxen boxen;
     for (int b = 2; b <= 25; ++b)
-        boxen.emplace_back(b, card.form3Box(b));
+        boxen.emplace_back(b, card.fields[static_cast<std::size_t>(b)]);
     return boxen;
 }
 
-Boxen seite2(const store::CardView& card) {
-    return {{2, card.form4Box(2)}, {1, card.form4Box(1)}};
+Boxen seite2(const store::CardRecord& card) {
+    return {{2, card.fields[26]}, {1, card.fields[27]}};
 }
 
 std::vector<FarbSpanne> schwarz(KartenSeite seite, const Boxen& boxen) {
@@ -59,21 +59,21 @@ std::vector<FarbSpanne> faerben(const SearchState& state, KartenSeite seite, Box
 
 } // namespace
 
-std::vector<FarbSpanne> FARBE_ZURUECK_SEITE1(const store::CardView& card) {
+std::vector<FarbSpanne> FARBE_ZURUECK_SEITE1(const store::CardRecord& card) {
     return schwarz(KartenSeite::Form3, seite1(card));
 }
 
-std::vector<FarbSpanne> FARBE_ZURUECK_SEITE2(const store::CardView& card) {
+std::vector<FarbSpanne> FARBE_ZURUECK_SEITE2(const store::CardRecord& card) {
     return schwarz(KartenSeite::Form4, seite2(card));
 }
 
 std::vector<FarbSpanne> SUCHWORTE_FAERBEN_SEITE1(const SearchState& state,
-                                                 const store::CardView& card) {
+                                                 const store::CardRecord& card) {
     return faerben(state, KartenSeite::Form3, seite1(card), state.FARB_BEGRIFF_SEITE1);
 }
 
 std::vector<FarbSpanne> SUCHWORTE_FAERBEN_SEITE2(const SearchState& state,
-                                                 const store::CardView& card) {
+                                                 const store::CardRecord& card) {
     return faerben(state, KartenSeite::Form4, seite2(card), state.FARB_BEGRIFF_SEITE2);
 }
 

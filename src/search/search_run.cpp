@@ -235,16 +235,16 @@ void SearchRun::schreibschutzPruefen() {
 }
 
 void SearchRun::farbeZurueck() {
-    card.faerben(FARBE_ZURUECK_SEITE1(records.card));
+    card.faerben(FARBE_ZURUECK_SEITE1(records.db.recordCard));
     records.common.clock->yield();
-    card.faerben(FARBE_ZURUECK_SEITE2(records.card));
+    card.faerben(FARBE_ZURUECK_SEITE2(records.db.recordCard));
     records.common.clock->yield();
 }
 
 void SearchRun::suchworteFaerben() {
-    card.faerben(SUCHWORTE_FAERBEN_SEITE1(s, records.card));
+    card.faerben(SUCHWORTE_FAERBEN_SEITE1(s, records.db.recordCard));
     records.common.clock->yield();
-    card.faerben(SUCHWORTE_FAERBEN_SEITE2(s, records.card));
+    card.faerben(SUCHWORTE_FAERBEN_SEITE2(s, records.db.recordCard));
     records.common.clock->yield();
 }
 

@@ -1,5 +1,6 @@
 // What the record store needs of the record card pages, the disease card and the record
-// picker: their boxes and the few card procedures the readers and the save prompt run.
+// picker: the boxes that show the record's fields, and the few card procedures the readers and
+// the save prompt run. Nothing here reads a box: the record lives in store::CardRecord.
 // All texts are Windows-1252 bytes; the windows convert them at their edge.
 #pragma once
 
@@ -12,18 +13,14 @@ class CardView {
   public:
     virtual ~CardView() = default;
 
-    // Record card page 1: boxes 1 to 25 show fields 1 to 25.
-    virtual std::string form3Box(int k) const = 0;
-    virtual void setForm3Box(int k, const std::string& text) = 0;
-    // Record card page 2: box 1 the long text (field 27), box 2 the synonyms (field 26),
-    // Text5 the title line.
-    virtual std::string form4Box(int k) const = 0;
-    virtual void setForm4Box(int k, const std::string& text) = 0;
-    virtual std::string form4Text5() const = 0;
-    virtual void setForm4Text5(const std::string& text) = 0;
-    // Disease card: boxes 1 to 12 show fields 1 to 12.
-    virtual std::string form18Box(int k) const = 0;
-    virtual void setForm18Box(int k, const std::string& text) = 0;
+    // Shows a field of the record on the card; the record itself lives in Database's
+    // CardRecord, which every caller has set first. Record card: field k 1 to 25 in page 1's
+    // box k, field 26 in page 2's box 2, field 27 in page 2's box 1. Disease card: field k in
+    // box k (1 to 12).
+    virtual void showRecordField(int k, const std::string& text) = 0;
+    virtual void showDiseaseField(int k, const std::string& text) = 0;
+    // Page 2's title line (Text5).
+    virtual void showTitle(const std::string& text) = 0;
 
     // Run after every recipe read, shown or read by a search: the complex test.
     virtual void MASKE_PRUF() {}
@@ -35,8 +32,8 @@ class CardView {
     virtual void FOTO_KNOPF_PRUF_KRANKHEIT() {}
     // Set the command captions of both card pages again.
     virtual void KNOPF_TEXTE() {}
-    // Before the save question: the card in use takes over an edit still standing in its
-    // focused box, as leaving the box would.
+    // The leave handling of every box the user edited and no change test has taken yet, as
+    // leaving the box would run it: the change test, and the box's text cleaned.
     virtual void EINGABE_UEBERNEHMEN() {}
 };
 
@@ -47,17 +44,19 @@ class PickerView {
     virtual void setNameList(const std::vector<std::string>& names) = 0;
 };
 
-// A card held in memory: serves tools that write records without windows, and tests.
+// What a card held in memory shows: serves tools that write records without windows, and
+// tests, which read the boxes here.
 class MemoryCard : public CardView {
   public:
-    std::string form3Box(int k) const override { return form3[k]; }
-    void setForm3Box(int k, const std::string& text) override { form3[k] = text; }
-    std::string form4Box(int k) const override { return form4[k]; }
-    void setForm4Box(int k, const std::string& text) override { form4[k] = text; }
-    std::string form4Text5() const override { return text5; }
-    void setForm4Text5(const std::string& text) override { text5 = text; }
-    std::string form18Box(int k) const override { return form18[k]; }
-    void setForm18Box(int k, const std::string& text) override { form18[k] = text; }
+    void showRecordField(int k, const std::string& text) override {
+        if (k >= 1 && k <= 25) form3[k] = text;
+        if (k == 26) form4[2] = text;
+        if (k == 27) form4[1] = text;
+    }
+    void showDiseaseField(int k, const std::string& text) override {
+        if (k >= 1 && k <= 12) form18[k] = text;
+    }
+    void showTitle(const std::string& text) override { text5 = text; }
 
     std::string form3[26];
     std::string form4[3];

@@ -76,6 +76,12 @@ const std::string& Database::indexDateiName(int kind) const {
     }
 }
 
+std::int16_t Database::artDerDateien() const {
+    for (std::int16_t art = kDrogen; art <= kKrankheiten; ++art)
+        if (!DATEN_DATEI.empty() && pfad(datenDateiName(art)) == DATEN_DATEI) return art;
+    return DB_ART;
+}
+
 std::string Database::pfad(const std::string& name) const {
     return findFile(DATENPFAD, name);
 }

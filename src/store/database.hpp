@@ -2,6 +2,7 @@
 // the paths of the current kind and the record numbers remembered per side.
 #pragma once
 
+#include "store/card_record.hpp"
 #include "store/records.hpp"
 #include "store/table_files.hpp"
 
@@ -122,15 +123,18 @@ struct Database {
     std::int16_t VORHER_SATZ = 0;
     std::int16_t VORHER_NEU = 0; // that record had never been saved
 
-    // Where the record on the card belongs: its kind and the data and index files it was read
-    // from or is made for. A save writes only into these files; an empty data path binds to
-    // nothing (a card no step has filled yet).
-    struct Kartenherkunft {
-        std::int16_t art = kKeineArt;
-        std::string daten;
-        std::string index;
-    };
-    Kartenherkunft KARTE;
+    // The record on each card: the record card's two pages, and the disease card. The card in
+    // use is the one a record was last put on; the save question and the saves serve it.
+    CardRecord recordCard;
+    CardRecord diseaseCard;
+    bool diseaseCardInUse = false;
+    CardRecord& cardInUse() { return diseaseCardInUse ? diseaseCard : recordCard; }
+    const CardRecord& cardInUse() const { return diseaseCardInUse ? diseaseCard : recordCard; }
+
+    // The index file the name index (NAMEN1..4) was last read from and the generation of its
+    // pair then; a use of the names at another file or a newer generation reads them again.
+    std::string namesFile;
+    std::uint64_t namesGeneration = 0;
 
     // The patient, fee and head files the table bindings refused or created in this run.
     TableFileLog tabellenDateien;
@@ -143,11 +147,47 @@ struct Database {
     void SATZNR_AYUR_HOLEN();
     void SATZNR_TCM_HOLEN();
 
+    // The kind (1 to 4) whose data file of the active set is DATEN_DATEI; DB_ART when none is.
+    std::int16_t artDerDateien() const;
     // The full path of a file of the data folder, found as the folder spells it.
     std::string pfad(const std::string& name) const;
     // Data and index file names of a kind (1 to 4) in the active set.
     const std::string& datenDateiName(int kind) const;
     const std::string& indexDateiName(int kind) const;
+};
+
+// The kind and files in force, put back when a job that pointed the database state at a kind of
+// its own ends (with the record and count, where those were another kind's): a picker or card
+// shown over the job stays on its own kind, and the name index is read again at its next use
+// where the job replaced its files.
+class KindInForce {
+  public:
+    explicit KindInForce(Database& db)
+        : db(db), art(db.DB_ART), daten(db.DATEN_DATEI), index(db.INDEX_DATEI), satzNr(db.SATZ_NR),
+          satzZahl(db.SATZ_ZAHL) {}
+    ~KindInForce() {
+        // No kind was in force: the job's files stay, no kind is open.
+        if (daten.empty()) {
+            db.DB_ART = kKeineArt;
+            return;
+        }
+        // Record and count stay as the job left them where it worked on the files in force.
+        if (db.DATEN_DATEI != daten) {
+            db.SATZ_NR = satzNr;
+            db.SATZ_ZAHL = satzZahl;
+        }
+        db.DB_ART = art;
+        db.DATEN_DATEI = daten;
+        db.INDEX_DATEI = index;
+    }
+    KindInForce(const KindInForce&) = delete;
+    KindInForce& operator=(const KindInForce&) = delete;
+
+  private:
+    Database& db;
+    std::int16_t art;
+    std::string daten, index;
+    std::int16_t satzNr, satzZahl;
 };
 
 } // namespace velorin::store

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
@@ -230,6 +232,8 @@ void commitFile(const PreparedFile& file, bool flushFolder = true) {
         ::unlink(file.tmp.c_str());
         throw systemError(e, file.path);
     }
+    raiseFileGeneration(file.path);
+    raiseFileGeneration(file.target);
     if (flushFolder) flushFolderOf(file.target);
 }
 
@@ -271,8 +275,9 @@ void writeFilesReplacing(const std::vector<std::pair<std::string, std::string>>&
     std::vector<PreparedFile> prepared;
     try {
         for (const auto& [path, bytes] : files)
-            prepared.push_back(prepareFile(
-                path, [&bytes = bytes](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }));
+            prepared.push_back(prepareFile(path, [&bytes = bytes](int fd) {
+                return writeAll(fd, bytes.data(), bytes.size());
+            }));
         for (const PreparedFile& file : prepared)
             commitFile(file);
     } catch (...) {
@@ -360,6 +365,46 @@ std::optional<std::string> unfinishedMessage(const std::string& path) {
     const auto it = u.messages.find(path);
     if (it == u.messages.end()) return std::nullopt;
     return it->second;
+}
+
+namespace {
+
+struct Generations {
+    std::mutex lock;
+    std::map<std::string, std::uint64_t> counts; // by generationKey
+};
+
+Generations& generations() {
+    static Generations g;
+    return g;
+}
+
+// A path as the generations keep it: "//" and "/./" folded, the bare name upper-cased.
+std::string generationKey(const std::string& path) {
+    std::filesystem::path p = std::filesystem::path(path).lexically_normal();
+    std::string name = p.filename().string();
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return (p.parent_path() / name).string();
+}
+
+} // namespace
+
+std::uint64_t fileGeneration(const std::string& path) {
+    Generations& g = generations();
+    const std::lock_guard guard(g.lock);
+    const auto it = g.counts.find(generationKey(path));
+    return it == g.counts.end() ? 0 : it->second;
+}
+
+void raiseFileGeneration(const std::string& path) {
+    Generations& g = generations();
+    const std::lock_guard guard(g.lock);
+    ++g.counts[generationKey(path)];
+}
+
+std::uint64_t pairGeneration(const std::string& data, const std::string& index) {
+    return fileGeneration(data) + fileGeneration(index);
 }
 
 } // namespace velorin::store

@@ -90,4 +90,12 @@ void clearUnfinished(const std::string& folder);
 // The message of an unfinished replacement of the file; nothing when none is.
 std::optional<std::string> unfinishedMessage(const std::string& path);
 
+// The generation of a file of the data folder in this run: raised by every writer that
+// replaces, renames or removes the file whole, never by a write in place. A record read at one
+// generation may stand elsewhere at a higher one. Names are compared without regard to case.
+std::uint64_t fileGeneration(const std::string& path);
+void raiseFileGeneration(const std::string& path);
+// The generation of a data file and its index file together.
+std::uint64_t pairGeneration(const std::string& data, const std::string& index);
+
 } // namespace velorin::store

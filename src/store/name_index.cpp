@@ -1,4 +1,5 @@
 // The in-memory name index: loading it, looking a name up, filling the picker.
+#include "store/files.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 
@@ -31,7 +32,19 @@ void RecordStore::indexVerwerfen() {
     db.SATZ_ZAHL = zahl;
 }
 
+void RecordStore::namenAktualisieren() {
+    if (db.INDEX_DATEI.empty()) return;
+    if (db.namesFile == db.INDEX_DATEI &&
+        db.namesGeneration == pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI))
+        return;
+    INDEX_LESEN();
+    db.NAMENLISTE_NEU = 1;
+}
+
 void RecordStore::INDEX_LESEN() {
+    // Noted first, so that an index that fails to load is not read again at every use.
+    db.namesFile = db.INDEX_DATEI;
+    db.namesGeneration = pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI);
     bool verworfen = false;
     try {
         if (DATEI_VORHANDEN(db.INDEX_DATEI) == 0) {
@@ -92,6 +105,7 @@ void RecordStore::BEGRIFF_FINDEN() {
     }
     db.NAME_GEFUNDEN = 0;
     db.SUCH_NAME = toUpper(trimBlanks(db.SUCH_NAME));
+    namenAktualisieren();
     db.SUCH_NAME_LAENGE = static_cast<std::int16_t>(db.SUCH_NAME.size());
     try {
         db.SATZ_ZAHL = indexZahl();
@@ -137,6 +151,7 @@ std::string RecordStore::listenName(int n, const std::vector<std::string>& namen
 
 void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t spracheHom,
                                      std::int16_t spracheKrank) {
+    namenAktualisieren();
     db.NAMENLISTE_NEU = 0;
     if (db.DB_ART == kDrogen) db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? spracheHom : spracheDrogen;
     if (db.DB_ART == kKrankheiten) db.NAMEN_SPRACHE = spracheKrank;

@@ -1,47 +1,113 @@
 // The field buffer and the card's boxes, write protection and the change test.
+#include "store/files.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 
 namespace velorin::store {
 
-void RecordStore::karteZuordnen() {
-    db.KARTE = {db.DB_ART, db.DATEN_DATEI, db.INDEX_DATEI};
+std::int16_t RecordStore::artInKraft() const {
+    // A DB_ART of 0 (a job or an option left it so) names no kind: the files in force do.
+    return db.DB_ART >= kDrogen && db.DB_ART <= kKrankheiten ? db.DB_ART : db.artDerDateien();
 }
 
-void RecordStore::zeigen(bool titel) {
-    karteZuordnen();
-    for (int k = 1; k <= 25; ++k)
-        card.setForm3Box(k, db.FELD[k]);
-    card.setForm4Box(2, db.FELD[26]);
-    card.setForm4Box(1, db.FELD[27]);
-    if (titel) card.setForm4Text5(card.form3Box(1));
+void RecordStore::binden(bool gelesen, bool krankheit) {
+    const std::int16_t art = krankheit ? std::int16_t(kKrankheiten) : artInKraft();
+    db.diseaseCardInUse = krankheit;
+    CardRecord& k = karte();
+    k.kind = art;
+    k.tcmOption = db.TCM_OPTION;
+    k.nutOption = db.NUT_OPTION;
+    k.family = db.DB_FAMILIE;
+    k.dataFile = db.DATEN_DATEI;
+    k.indexFile = db.INDEX_DATEI;
+    k.generation = pairGeneration(k.dataFile, k.indexFile);
+    k.slot = gelesen ? db.SATZ_NR : std::int16_t(0);
+    k.nameAsRead = gelesen ? trimBlanks(db.FELD[1]) : std::string();
+    // Protected by the record itself: a recipe or finished medicine with the maker's tag.
+    k.writeProtected =
+        gelesen && (art == kRezepturen || art == kArzneimittel) && urheberMarkeIn(db.FELD[3]);
+    k.pending.reset();
+}
+
+void RecordStore::karteZuordnen() {
+    binden(false, artInKraft() == kKrankheiten);
+}
+
+void RecordStore::zeigen(bool titel, bool gelesen) {
+    binden(gelesen, false);
+    CardRecord& k = karte();
+    for (int f = 1; f <= BIB_FELDER; ++f) {
+        k.fields[f] = db.FELD[f];
+        card.showRecordField(f, db.FELD[f]);
+    }
+    if (titel) card.showTitle(k.fields[1]);
 }
 
 void RecordStore::FELDER_IN_MASKE() {
-    zeigen(false);
+    zeigen(false, false);
 }
 
 void RecordStore::DATENSATZ_ZEIGEN() {
-    zeigen(true);
+    zeigen(true, true);
     card.DATENSATZ_GEZEIGT();
 }
 
 void RecordStore::FELDER_AUS_MASKE() {
-    for (int k = 1; k <= 25; ++k)
-        db.FELD[k] = card.form3Box(k);
-    db.FELD[26] = card.form4Box(2);
-    db.FELD[27] = card.form4Box(1);
+    const CardRecord& k = db.recordCard;
+    for (int f = 1; f <= BIB_FELDER; ++f)
+        db.FELD[f] = k.fields[f];
 }
 
 void RecordStore::KRANKHEIT_IN_MASKE() {
-    karteZuordnen();
-    for (int k = 1; k <= KRANKHEIT_FELDER; ++k)
-        card.setForm18Box(k, db.FELD[k]);
+    krankheitZeigen(false);
+}
+
+void RecordStore::krankheitZeigen(bool gelesen) {
+    binden(gelesen, true);
+    CardRecord& k = karte();
+    for (int f = 1; f <= KRANKHEIT_FELDER; ++f) {
+        k.fields[f] = db.FELD[f];
+        card.showDiseaseField(f, db.FELD[f]);
+    }
 }
 
 void RecordStore::KRANKHEIT_AUS_MASKE() {
-    for (int k = 1; k <= KRANKHEIT_FELDER; ++k)
-        db.FELD[k] = card.form18Box(k);
+    const CardRecord& k = db.diseaseCard;
+    for (int f = 1; f <= KRANKHEIT_FELDER; ++f)
+        db.FELD[f] = k.fields[f];
+}
+
+void RecordStore::feldZeigen(int feld, const std::string& text) {
+    if (feld < 1 || feld > BIB_FELDER) return;
+    if (db.recordCard.pending.any()) eingabenUebernehmen();
+    db.recordCard.fields[feld] = text;
+    card.showRecordField(feld, text);
+}
+
+void RecordStore::krankheitsfeldZeigen(int feld, const std::string& text) {
+    if (feld < 1 || feld > KRANKHEIT_FELDER) return;
+    if (db.diseaseCard.pending.any()) eingabenUebernehmen();
+    db.diseaseCard.fields[feld] = text;
+    card.showDiseaseField(feld, text);
+}
+
+void RecordStore::eingabenUebernehmen() {
+    if (db.recordCard.pending.none() && db.diseaseCard.pending.none()) return;
+    card.EINGABE_UEBERNEHMEN();
+    // What no window took (its card not shown, or no window at all): the change test's flags.
+    CardRecord& k = karte();
+    const std::string feldText = db.FELD_TEXT;
+    const std::int16_t feldNummer = db.FELD_NUMMER;
+    for (int f = 1; f < static_cast<int>(k.pending.size()); ++f) {
+        if (!k.pending.test(static_cast<std::size_t>(f))) continue;
+        db.FELD_TEXT = k.fields[f];
+        db.FELD_NUMMER = static_cast<std::int16_t>(f);
+        FELD_AENDERUNG_PRUF(false);
+    }
+    db.FELD_TEXT = feldText;
+    db.FELD_NUMMER = feldNummer;
+    db.recordCard.pending.reset();
+    db.diseaseCard.pending.reset();
 }
 
 void RecordStore::FELDER_LOESCHEN() {
@@ -57,10 +123,13 @@ void RecordStore::FELDER_LOESCHEN() {
     db.SCHREIBSCHUTZ = 0;
 }
 
+bool RecordStore::urheberMarkeIn(const std::string& feld3) const {
+    const std::string t = toUpper(trimBlanks(feld3));
+    return !db.URHEBER_MARKE.empty() && t.find(db.URHEBER_MARKE) != std::string::npos;
+}
+
 void RecordStore::SCHREIBSCHUTZ_PRUF() {
-    const std::string t = toUpper(trimBlanks(db.FELD[3]));
-    db.SCHREIBSCHUTZ =
-        !db.URHEBER_MARKE.empty() && t.find(db.URHEBER_MARKE) != std::string::npos ? 1 : 0;
+    db.SCHREIBSCHUTZ = urheberMarkeIn(db.FELD[3]) ? 1 : 0;
 }
 
 void RecordStore::URHEBER_MARKE_BILDEN() {

@@ -35,7 +35,9 @@ bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
     bibSatzZerlegen(db.SATZ_TEXT, db.FELD, true);
     db.SATZ_STEMPEL = stempelDatum(db.SATZ_TEXT);
     if (db.DB_ART == kRezepturen) card.MASKE_PRUF();
-    if (db.DB_ART == kRezepturen || db.DB_ART == kArzneimittel) {
+    // Write protection by the kind of the files read, also where DB_ART names none.
+    const std::int16_t art = artInKraft();
+    if (art == kRezepturen || art == kArzneimittel) {
         SCHREIBSCHUTZ_PRUF();
     } else {
         db.SCHREIBSCHUTZ = 0;
@@ -59,7 +61,7 @@ bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
         return false;
     }
     krankheitSatzZerlegen(db.SATZ_TEXT, db.FELD, true);
-    KRANKHEIT_IN_MASKE();
+    krankheitZeigen(true);
     card.FOTO_KNOPF_PRUF_KRANKHEIT();
     return true;
 }

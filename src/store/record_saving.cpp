@@ -28,31 +28,72 @@ void zuruecksetzen(RandomAccessFile& datei, const RandomAccessFile::Snapshot& vo
 } // namespace
 
 std::int16_t RecordStore::kartenArt() const {
-    return db.KARTE.art != kKeineArt ? db.KARTE.art : db.DB_ART;
+    const CardRecord& k = db.cardInUse();
+    return k.kind != kKeineArt ? k.kind : db.DB_ART;
 }
 
-bool RecordStore::herkunftPruefen() {
-    const Database::Kartenherkunft& k = db.KARTE;
-    if (k.daten.empty() || (k.daten == db.DATEN_DATEI && k.index == db.INDEX_DATEI)) return true;
-    const auto name = [](const std::string& pfad) {
-        return std::filesystem::path(pfad).filename().string();
-    };
-    common.MELDUNG_ZEIGEN("Der Datensatz der Karte gehört zu " + name(k.daten) +
-                              " und wird nicht in " + name(db.DATEN_DATEI) + " gespeichert",
-                          kStyleWarning);
-    return false;
+bool RecordStore::kartenNamen(std::vector<std::string>& namen, std::int16_t& zahl) {
+    const CardRecord& k = karte();
+    try {
+        if (k.indexFile == db.INDEX_DATEI) {
+            // The name index of the files in force, read again if they changed.
+            namenAktualisieren();
+            zahl = indexZahl();
+            namen.assign(static_cast<std::size_t>(std::max<int>(zahl, 1) + 1), std::string());
+            for (int n = 2; n <= zahl; ++n)
+                namen[static_cast<std::size_t>(n)] =
+                    platzName(db.NAMEN1[static_cast<std::size_t>(n)]);
+            return true;
+        }
+        // Another kind is in force now: the card's own index file.
+        RandomAccessFile index(k.indexFile, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Read);
+        zahl = index.readCount();
+        if (zahl < 0 || zahl > MAX_SATZ_NR) throw damagedFile(k.indexFile);
+        namen.assign(static_cast<std::size_t>(std::max<int>(zahl, 1) + 1), std::string());
+        int n = 2;
+        for (const std::string& key : index.readTexts(2, zahl))
+            namen[static_cast<std::size_t>(n++)] =
+                platzName(schluesselTeile(key, k.kind == kKrankheiten)[0]);
+        return true;
+    } catch (const Error& e) {
+        common.FEHLER_MELDUNG(e);
+        return false;
+    }
+}
+
+int RecordStore::eigenerPlatz(const std::vector<std::string>& namen, std::int16_t zahl) {
+    CardRecord& k = karte();
+    if (db.NEUER_SATZ == 1 || k.slot < 2) return 0;
+    const std::uint64_t jetzt = pairGeneration(k.dataFile, k.indexFile);
+    if (k.generation == jetzt) return k.slot <= zahl ? k.slot : 0;
+    // The files were replaced or reordered since the card was read: its record is the one
+    // live record that bears its name as read.
+    const std::string name = platzName(k.nameAsRead);
+    int gefunden = 0, anzahl = 0;
+    for (int n = 2; n <= zahl && !name.empty(); ++n) {
+        if (namen[static_cast<std::size_t>(n)] != name) continue;
+        if (!gefunden) gefunden = n;
+        ++anzahl;
+    }
+    if (anzahl == 1) {
+        k.slot = static_cast<std::int16_t>(gefunden);
+        k.generation = jetzt;
+        return gefunden;
+    }
+    const std::string datei = std::filesystem::path(k.dataFile).filename().string();
+    common.MELDUNG_ZEIGEN(
+        std::string("Die Datenbank ") + datei +
+            " wurde neu geordnet, seit die Karte gelesen wurde, und der Datensatz '" +
+            cp1252ToUtf8(k.nameAsRead) + "' steht darin " +
+            (anzahl == 0 ? "nicht mehr" : "mehrfach") +
+            " - die Karte wird nicht gespeichert, damit kein anderer Datensatz überschrieben "
+            "wird. Ihre Änderungen bleiben auf der Karte.",
+        kStyleWarning);
+    return -1;
 }
 
 std::string RecordStore::nameBox() const {
-    return kartenArt() == kKrankheiten ? card.form18Box(1) : card.form3Box(1);
-}
-
-void RecordStore::setNameBox(const std::string& text) {
-    if (kartenArt() == kKrankheiten) {
-        card.setForm18Box(1, text);
-    } else {
-        card.setForm3Box(1, text);
-    }
+    return db.cardInUse().fields[1];
 }
 
 std::string platzName(std::string_view name) {
@@ -90,60 +131,65 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
         common.sound->beep();
         return false;
     }
-    // The slot rule reads the name index of the files in force: only the card's own.
-    if (!herkunftPruefen()) return false;
+    // A card no step has bound belongs to the files in force.
+    if (!karte().bound()) karteZuordnen();
     const std::string getippt = platzName(db.SUCH_NAME);
     db.SUCH_NAME = getippt;
     db.NAME_ERSTES_ZEICHEN = db.SUCH_NAME.substr(0, 1);
     db.SUCH_NAME = suchName(db.SUCH_NAME);
     db.SUCH_NAME_LAENGE = static_cast<std::int16_t>(db.SUCH_NAME.size());
 
+    // The slot rule reads the names of the card's own files, as they are now.
     const std::int16_t vorherNr = db.SATZ_NR;
+    const std::int16_t vorherZahl = db.SATZ_ZAHL;
+    std::vector<std::string> namen;
     std::int16_t zahl = 0;
-    try {
-        zahl = indexZahl();
-    } catch (const Error& e) {
-        common.FEHLER_MELDUNG(e);
-        return false;
-    }
-    db.SATZ_ZAHL = zahl;
-    std::vector<std::string> namen(static_cast<std::size_t>(std::max<int>(zahl, 1) + 1));
-    for (int n = 2; n <= zahl; ++n)
-        namen[static_cast<std::size_t>(n)] = platzName(db.NAMEN1[static_cast<std::size_t>(n)]);
+    if (!kartenNamen(namen, zahl)) return false;
+    const bool inKraft = karte().indexFile == db.INDEX_DATEI;
+    if (inKraft) db.SATZ_ZAHL = zahl;
 
     // The record on the card keeps its own slot while it bears the name it was read or last
     // saved under, even where a namesake stands before it.
-    const int gelesen =
-        db.NEUER_SATZ != 1 && db.SATZ_NR >= 2 && db.SATZ_NR <= zahl ? db.SATZ_NR : 0;
+    const int eigen = eigenerPlatz(namen, zahl);
+    if (eigen < 0) return false;
     const Speicherplatz platz =
-        gelesen && namen[static_cast<std::size_t>(gelesen)] == getippt
-            ? Speicherplatz{static_cast<std::int16_t>(gelesen), Platz::Namensgleich}
+        eigen && namen[static_cast<std::size_t>(eigen)] == getippt
+            ? Speicherplatz{static_cast<std::int16_t>(eigen), Platz::Namensgleich}
             : SPEICHERPLATZ_WAEHLEN(db.SUCH_NAME, zahl, namen);
     if (platz.fall == Platz::Voll) {
         common.DATENBANK_VOLL_MELD();
         return false;
     }
     // Another live record of the name is replaced only when the user says so.
-    if (platz.fall == Platz::Namensgleich && platz.satzNr != gelesen && db.SCHREIBSCHUTZ != 1) {
-        const std::string name = trimBlanks(db.NAMEN1[static_cast<std::size_t>(platz.satzNr)]);
-        if (common.MELDUNG_ZEIGEN("'" + cp1252ToUtf8(name) +
+    if (platz.fall == Platz::Namensgleich && platz.satzNr != eigen && !karte().writeProtected) {
+        const std::string& name = namen[static_cast<std::size_t>(platz.satzNr)];
+        const std::string gezeigt =
+            inKraft ? trimBlanks(db.NAMEN1[static_cast<std::size_t>(platz.satzNr)]) : name;
+        if (common.MELDUNG_ZEIGEN("'" + cp1252ToUtf8(gezeigt) +
                                       "' ist bereits ein eigener Datensatz - diesen Datensatz "
                                       "mit der Karte überschreiben?",
                                   kStyleQuestionNo) != kYes)
             return false;
     }
-    if (platz.fall == Platz::ErsterSatz || platz.fall == Platz::Anhaengen)
-        db.SATZ_ZAHL = platz.satzNr;
     db.SATZ_NR = platz.satzNr;
     if (speichern(kartenArt() == kKrankheiten)) return true;
     // Nothing written: the card stays on the record it showed.
     db.SATZ_NR = vorherNr;
-    db.SATZ_ZAHL = zahl;
+    db.SATZ_ZAHL = inKraft ? zahl : vorherZahl;
     return false;
 }
 
 void RecordStore::SPEICHERN_WAHL() {
-    speichern(kartenArt() == kKrankheiten);
+    // In place: at the card's own slot, found again where its files changed under it.
+    if (!karte().bound()) karteZuordnen();
+    std::vector<std::string> namen;
+    std::int16_t zahl = 0;
+    if (!kartenNamen(namen, zahl)) return;
+    const int eigen = eigenerPlatz(namen, zahl);
+    if (eigen < 0) return;
+    const std::int16_t vorher = db.SATZ_NR;
+    if (eigen > 0) db.SATZ_NR = static_cast<std::int16_t>(eigen);
+    if (!speichern(kartenArt() == kKrankheiten)) db.SATZ_NR = vorher;
 }
 
 void RecordStore::DATENSATZ_SPEICHERN() {
@@ -155,41 +201,34 @@ void RecordStore::KRANKHEIT_SPEICHERN() {
 }
 
 bool RecordStore::speichern(bool krankheit) {
-    if (db.SCHREIBSCHUTZ == 1) return false;
+    if (!karte().bound()) karteZuordnen();
+    CardRecord& k = karte();
+    if (k.writeProtected) return false;
     if (trimBlanks(nameBox()).empty()) {
         common.sound->beep();
         return false;
     }
-    if (!herkunftPruefen()) return false;
     // Files a replacement of this run left unfinished are restored at the next start; a
     // record saved now would be lost then, or stand in the way.
-    for (const std::string* datei : {&db.DATEN_DATEI, &db.INDEX_DATEI}) {
+    for (const std::string* datei : {&k.dataFile, &k.indexFile}) {
         if (const auto meldung = unfinishedMessage(*datei)) {
             common.MELDUNG_ZEIGEN(*meldung, kStyleWarning);
             return false;
         }
     }
+    const bool inKraft = k.indexFile == db.INDEX_DATEI;
     try {
-        // The box texts as they stand, padded to their widths; a text too long for its field
-        // is refused before any file is opened.
+        // The record's fields as the card shows them, padded to their widths; a text too long
+        // for its field is refused before any file is opened.
         Felder felder;
         const int anzahl = krankheit ? KRANKHEIT_FELDER : BIB_FELDER;
-        if (krankheit) {
-            for (int k = 1; k <= KRANKHEIT_FELDER; ++k)
-                felder[k] = card.form18Box(k);
-        } else {
-            for (int k = 1; k <= 25; ++k)
-                felder[k] = card.form3Box(k);
-            felder[26] = card.form4Box(2);
-            felder[27] = card.form4Box(1);
-        }
-        for (int k = 1; k <= anzahl; ++k) {
-            const std::size_t width = krankheit ? krankheitFeld(k).width : bibFeld(k).width;
-            if (felder[k].size() > width)
-                throw Error(kFieldTooLong, "Der Text von Feld " + std::to_string(k) +
+        for (int f = 1; f <= anzahl; ++f) {
+            const std::size_t width = krankheit ? krankheitFeld(f).width : bibFeld(f).width;
+            if (k.fields[f].size() > width)
+                throw Error(kFieldTooLong, "Der Text von Feld " + std::to_string(f) +
                                                " ist länger als " + std::to_string(width) +
                                                " Zeichen");
-            felder[k] = padRight(felder[k], width);
+            felder[f] = padRight(k.fields[f], width);
         }
         const std::string stempel = padRight(db.URHEBER_MARKE, 8);
         const std::string tail = padRight(common.DATUM_HEUTE, 8) + " " + stempel;
@@ -200,15 +239,21 @@ bool RecordStore::speichern(bool krankheit) {
         if (db.SATZ_NR == 0) db.SATZ_NR = 2;
         if (db.SATZ_NR < 2 || db.SATZ_NR > MAX_SATZ_NR)
             throw Error(kBadRecordNumber, "Falsche Datensatznummer");
-        // The count never falls below the one the index file holds.
-        const std::int16_t zahl = std::max(indexZahl(), db.SATZ_NR);
 
         // Data file, then index file, each count and record; when a later write fails, the
         // earlier ones are put back, so that neither file holds a record the other lacks.
         // Both files are opened first: a missing one is refused before anything is written.
-        RandomAccessFile daten(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
-        RandomAccessFile index(db.INDEX_DATEI, INDEX_SATZ_LAENGE,
-                               RandomAccessFile::Mode::ReadWrite);
+        RandomAccessFile daten(k.dataFile, SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        RandomAccessFile index(k.indexFile, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        // The count never falls below the one the index file holds.
+        std::int16_t indexCount = 0;
+        if (inKraft) {
+            indexCount = indexZahl();
+        } else {
+            indexCount = index.readCount();
+            if (indexCount < 0 || indexCount > MAX_SATZ_NR) throw damagedFile(k.indexFile);
+        }
+        const std::int16_t zahl = std::max(indexCount, db.SATZ_NR);
         const RandomAccessFile::Snapshot datenVorher = daten.snapshot(db.SATZ_NR);
         try {
             daten.writeCount(zahl);
@@ -225,16 +270,24 @@ bool RecordStore::speichern(bool krankheit) {
             zuruecksetzen(daten, datenVorher);
             throw;
         }
-        db.SATZ_ZAHL = zahl;
+        const int n = db.SATZ_NR;
+        if (inKraft) {
+            db.SATZ_ZAHL = zahl;
+            // The name index follows the files it was read from.
+            if (db.namesFile == k.indexFile) {
+                db.NAMEN1[n] = felder[1];
+                db.NAMEN2[n] = felder[2];
+                db.NAMEN3[n] = felder[3];
+                db.NAMEN4[n] = krankheit ? felder[4] : felder[26];
+            }
+        }
         db.SATZ_STEMPEL = tail;
         db.SATZ_TEXT = text;
-        const int n = db.SATZ_NR;
-        db.NAMEN1[n] = felder[1];
-        db.NAMEN2[n] = felder[2];
-        db.NAMEN3[n] = felder[3];
-        db.NAMEN4[n] = krankheit ? felder[4] : felder[26];
-        for (int k = 1; k <= anzahl; ++k)
-            db.FELD[k] = std::move(felder[k]);
+        for (int f = 1; f <= anzahl; ++f)
+            db.FELD[f] = std::move(felder[f]);
+        k.slot = db.SATZ_NR;
+        k.nameAsRead = trimBlanks(k.fields[1]);
+        k.pending.reset();
         db.NAMENLISTE_NEU = 1;
         db.NEUER_SATZ = 0;
         db.TEXT_GEAENDERT = 0;
@@ -247,20 +300,32 @@ bool RecordStore::speichern(bool krankheit) {
 }
 
 void RecordStore::LOESCHMARKE_SETZEN() {
-    if (db.SCHREIBSCHUTZ == 1 || beginsWithStar(db.FELD[1])) return;
-    db.FELD[1] = trimBlanks(("*" + db.FELD[1]).substr(0, 32));
-    setNameBox(db.FELD[1]);
+    const CardRecord& k = karte();
+    // The name as it was read, not an edited name box.
+    const std::string gelesen = k.bound() && !k.nameAsRead.empty() ? k.nameAsRead : db.FELD[1];
+    if (k.writeProtected || beginsWithStar(gelesen)) return;
+    db.FELD[1] = trimBlanks(("*" + gelesen).substr(0, 32));
+    if (kartenArt() == kKrankheiten) {
+        krankheitsfeldZeigen(1, db.FELD[1]);
+    } else {
+        feldZeigen(1, db.FELD[1]);
+    }
 }
 
 std::string RecordStore::namensBezeichnung() const {
+    // By the set the record belongs to.
+    const CardRecord& k = db.cardInUse();
+    const bool eigen = k.bound();
+    const std::int16_t tcm = eigen ? k.tcmOption : db.TCM_OPTION;
+    const std::int16_t nut = eigen ? k.nutOption : db.NUT_OPTION;
+    const std::int16_t familie = eigen ? k.family : db.DB_FAMILIE;
     switch (kartenArt()) {
     case kDrogen:
-        if (db.TCM_OPTION == 0 && db.DB_FAMILIE == 1) return "Der deutsche Name des Einzelmittels";
-        if (db.TCM_OPTION == 1 && db.NUT_OPTION == 1 && db.DB_FAMILIE == 0)
-            return "Die Nutrimentbezeichnung";
+        if (tcm == 0 && familie == 1) return "Der deutsche Name des Einzelmittels";
+        if (tcm == 1 && nut == 1 && familie == 0) return "Die Nutrimentbezeichnung";
         return "Die Drogenbezeichnung";
     case kRezepturen:
-        return db.TCM_OPTION == 0 ? "Die Komplexbezeichnung" : "Die Rezepturbezeichnung";
+        return tcm == 0 ? "Die Komplexbezeichnung" : "Die Rezepturbezeichnung";
     case kArzneimittel:
         return "Der Arzneimittelname";
     default:
@@ -270,9 +335,9 @@ std::string RecordStore::namensBezeichnung() const {
 
 Speicherantwort RecordStore::SPEICHERN_FRAGE() {
     try {
-        card.EINGABE_UEBERNEHMEN();
+        eingabenUebernehmen();
         db.SUCH_NAME = trimBlanks(nameBox());
-        if (db.SUCH_NAME.empty() || db.SCHREIBSCHUTZ == 1) return Speicherantwort::Verworfen;
+        if (db.SUCH_NAME.empty() || karte().writeProtected) return Speicherantwort::Verworfen;
         if (db.TEXT_GEAENDERT != 1 && db.NAME_GEAENDERT != 1) return Speicherantwort::Verworfen;
         const std::string frage = db.NAME_GEAENDERT == 1
                                       ? namensBezeichnung() + " wurde geändert - '" +

@@ -39,6 +39,10 @@ class RecordStore {
 
     // Name index and lookup.
     void INDEX_LESEN();
+    // Reads the name index again when it was read from another index file than the one in
+    // force, or the pair was replaced since (a sort, an index rebuild, a swap, a merge, a
+    // conversion); NAMENLISTE_NEU rises then, so a shown picker is filled again.
+    void namenAktualisieren();
     void BEGRIFF_FINDEN();
     // The substring pass of the lookup for record n.
     bool NAMEN_TEILSUCHE(int n) const;
@@ -46,10 +50,20 @@ class RecordStore {
     void NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t spracheHom,
                             std::int16_t spracheKrank);
 
-    // Field buffer and card. Putting a whole record on a card binds the card to the kind and
-    // files in force (Database::KARTE); karteZuordnen does the same for a card filled before
-    // its kind was opened.
+    // The record on the card in use (Database::cardInUse).
+    CardRecord& karte() { return db.cardInUse(); }
+    // Field buffer and card. Putting a whole record on a card binds the card's record to the
+    // kind and files in force (their kind by the files when DB_ART names none), its slot,
+    // name and write protection as read, and drops the user's pending edits; karteZuordnen
+    // binds a new, never saved record to the kind and files in force.
     void karteZuordnen();
+    // A fill of one field by the program (record card field 1 to 27, disease card 1 to 12):
+    // the user's pending edits are taken first, then the field is set in the record and shown.
+    void feldZeigen(int feld, const std::string& text);
+    void krankheitsfeldZeigen(int feld, const std::string& text);
+    // Takes the user's pending edits of the card in use: the leave handling of the windows,
+    // and for what no window took the change test alone, so the change flags stand.
+    void eingabenUebernehmen();
     void FELDER_IN_MASKE();
     void DATENSATZ_ZEIGEN();
     void FELDER_AUS_MASKE();
@@ -101,13 +115,28 @@ class RecordStore {
     std::string listenName(int n, const std::vector<std::string>& namen) const;
     // The kind of the record on the card: the kind it is bound to, else the kind in force.
     std::int16_t kartenArt() const;
-    // False, after saying so, when the files in force are not those the card is bound to.
-    bool herkunftPruefen();
+    // The kind in force: DB_ART, or the kind of the files in force where DB_ART names none.
+    std::int16_t artInKraft() const;
+    // The record card's or the disease card's record bound to the files in force and made the
+    // card in use; gelesen: it was read from them at SATZ_NR (else a new record, no slot).
+    void binden(bool gelesen, bool krankheit);
+    // The names of the card's own index file (its count into zahl): the name index when it is
+    // of those files, else read from the file. False after an error (shown).
+    bool kartenNamen(std::vector<std::string>& namen, std::int16_t& zahl);
+    // The card's own slot in its files: where their generation changed since the card was
+    // read, found again by its name as read. 0 when the card holds no slot (a new record);
+    // -1, after saying why, when the record cannot be found again.
+    int eigenerPlatz(const std::vector<std::string>& namen, std::int16_t zahl);
+    // Whether field 3 holds the maker's tag.
+    bool urheberMarkeIn(const std::string& feld3) const;
+    // The name box: field 1 of the card's record.
     std::string nameBox() const;
-    void setNameBox(const std::string& text);
-    // Writes the card at SATZ_NR; false when nothing was written (refused, or an error shown).
+    // Writes the card at SATZ_NR into its own files; false when nothing was written (refused,
+    // or an error shown).
     bool speichern(bool krankheit);
-    void zeigen(bool titel);
+    // A whole record onto the record card or the disease card; gelesen: read from its files.
+    void zeigen(bool titel, bool gelesen);
+    void krankheitZeigen(bool gelesen);
 };
 
 // Cuts SATZ_TEXT into fields 1-4 and 8-27 with their padding; fields 5-7 stay as they are.

@@ -228,8 +228,10 @@ struct FamilySwitchTest : ::testing::Test {
         records.INDEX_LESEN();
         for (const char* n : names) {
             program.memoryCard = store::MemoryCard{};
-            program.memoryCard.form3[1] = n;
-            program.memoryCard.form3[3] = n; // the name HOM lists first
+            program.db.recordCard.fields = {};
+            records.karteZuordnen(); // a new card of these files
+            program.db.recordCard.fields[1] = n;
+            program.db.recordCard.fields[3] = n; // the name HOM lists first
             db.SUCH_NAME = n;
             records.SPEICHERPLATZ_FINDEN();
         }
@@ -353,7 +355,7 @@ TEST_F(FamilySwitchTest, AnEditedCardIsAskedAboutBeforeTheFamilyChanges) {
         records.INDEX_LESEN();
         db.SATZ_NR = 2;
         records.DATENSATZ_LESEN_ZEIGEN();
-        program.memoryCard.form3[7] = "neu";
+        program.db.recordCard.fields[7] = "neu";
         db.TEXT_GEAENDERT = 1;
         const std::string hom = dir.read("DATV1.HOM"), phyto = dir.read("DATV1.MED");
         if (f.schreibgeschuetzt) fs::permissions(dir.file("DATV1.HOM"), fs::perms::owner_read);

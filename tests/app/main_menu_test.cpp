@@ -14,7 +14,7 @@ struct MainMenuTest : test::ProgramFixture {
         menu.bearbeiten(store::kDrogen);
         db.SUCH_NAME = "Kamille";
         program.records().BEGRIFF_FINDEN();
-        program.memoryCard.form3[5] = feld5;
+        program.db.recordCard.fields[5] = feld5;
         db.TEXT_GEAENDERT = 1;
         takeSteps();
     }
@@ -84,7 +84,7 @@ TEST_F(MainMenuTest, ToolboxOffersTheSaveBeforeHidingTheCards) {
     EXPECT_EQ(services.messages[0].style, 308);
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);
     EXPECT_EQ(takeSteps(), (Steps{"kartenVerbergen", "krankheitUndUpdateVerbergen"}));
-    program.memoryCard.form3[5] = "";
+    program.db.recordCard.fields[5] = "";
     program.records().DATENSATZ_LESEN_ZEIGEN();
     EXPECT_EQ(store::trimBlanks(program.memoryCard.form3[5]), "neu");
 

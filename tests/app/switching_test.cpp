@@ -135,7 +135,7 @@ TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
 
 TEST_F(SwitchingTest, LookUpFromANeverSavedRecordComesBackToAnEmptyCard) {
     switching.oeffnen(store::kDrogen, true);
-    program.memoryCard.form3[5] = "getippt";
+    program.db.recordCard.fields[5] = "getippt";
     ASSERT_TRUE(switching.vollinfo(store::kKrankheiten, "gastritis", "leer", "fehlt"));
     EXPECT_EQ(program.memoryCard.form18[1], "Gastritis");
     switching.vollinfoZurueck();

@@ -33,6 +33,8 @@ struct Befehle : test::RecordFixture {
     // Record n read onto the card, as the card shows it.
     void lesen(std::int16_t n) {
         card = test::CountingCard{};
+        db.recordCard.fields = {};
+        db.diseaseCard.fields = {};
         db.SATZ_NR = n;
         store.DATENSATZ_LESEN_ZEIGEN();
     }
@@ -45,13 +47,13 @@ struct Befehle : test::RecordFixture {
 } // namespace
 
 TEST_F(Befehle, SaveFindsTheSlotByTheName) {
-    card.form3[7] = "neu";
+    db.recordCard.fields[7] = "neu";
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(db.SATZ_NR, 2); // its own slot
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(fenster.log.back(), "Fokus Name 3");
 
-    card.form3[1] = "kamillenbl\xFC"
+    db.recordCard.fields[1] = "kamillenbl\xFC"
                     "ten"; // renamed: a further record
     schreiben(Schreibbefehl::Speichern, Karte::Seite2);
     EXPECT_EQ(db.SATZ_NR, 4);
@@ -64,12 +66,14 @@ TEST_F(Befehle, SaveFindsTheSlotByTheName) {
 
 // A write that fails with an error the store does not catch still gives the normal pointer back.
 TEST_F(Befehle, AFailedWriteRestoresThePointer) {
+    // The delete mark shows the marked name on the card inside the busy pointer.
     struct Abbrechende : test::CountingCard {
-        std::string form4Box(int) const override { throw std::runtime_error("Lesefehler"); }
+        void showRecordField(int, const std::string&) override {
+            throw std::runtime_error("Anzeigefehler");
+        }
     } karte;
-    karte.form3[1] = "Kamille";
     store::RecordStore abbrechend{common, db, karte, picker};
-    for (Schreibbefehl b : {Schreibbefehl::Speichern, Schreibbefehl::Ueberschreiben}) {
+    for (Schreibbefehl b : {Schreibbefehl::Entfernen}) {
         fenster.log.clear();
         services.answers = {store::kYes};
         EXPECT_THROW(cards::SCHREIBEN(b, Karte::Seite1, abbrechend, fenster, fenster),
@@ -82,7 +86,7 @@ TEST_F(Befehle, AFailedWriteRestoresThePointer) {
 }
 
 TEST_F(Befehle, OverwriteKeepsTheSlotAndAsksFirst) {
-    card.form3[1] = "Kamillenkraut";
+    db.recordCard.fields[1] = "Kamillenkraut";
     services.answers = {store::kNo};
     schreiben(Schreibbefehl::Ueberschreiben);
     EXPECT_EQ(services.texts().back(), cards::kUeberschreibenFrage);
@@ -100,7 +104,7 @@ TEST_F(Befehle, OverwriteKeepsTheSlotAndAsksFirst) {
 
 TEST_F(Befehle, DeleteMarkAndItsRevival) {
     const std::string lang(32, 'L');
-    card.form3[1] = lang;
+    db.recordCard.fields[1] = lang;
     schreiben(Schreibbefehl::Speichern); // record 4, a 32-character name
     services.answers = {store::kYes};
     schreiben(Schreibbefehl::Entfernen, Karte::Seite2);
@@ -110,7 +114,7 @@ TEST_F(Befehle, DeleteMarkAndItsRevival) {
     EXPECT_EQ(fenster.log.back(), "Fokus Langtext");
 
     // The marked slot is taken by the next new name.
-    card.form3[1] = "Thymian";
+    db.recordCard.fields[1] = "Thymian";
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(db.SATZ_NR, 4);
     EXPECT_EQ(db.SATZ_ZAHL, 4);
@@ -130,8 +134,8 @@ TEST_F(Befehle, NoticesAndRefusals) {
     // A protected record: the notice, no question, nothing written.
     services.messages.clear();
     db.NEUER_SATZ = 0;
-    db.SCHREIBSCHUTZ = 1;
-    card.form3[1] = "Kamille neu";
+    db.recordCard.writeProtected = true; // as read
+    db.recordCard.fields[1] = "Kamille neu";
     const std::int16_t zahl = db.SATZ_ZAHL;
     for (Schreibbefehl b :
          {Schreibbefehl::Speichern, Schreibbefehl::Ueberschreiben, Schreibbefehl::Entfernen})
@@ -156,10 +160,10 @@ TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
                                   store::RandomAccessFile::Mode::Create);
         f.writeCount(3000);
     }
-    card.form3[1] = "Neuer Name";
+    db.recordCard.fields[1] = "Neuer Name";
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(services.texts(), (std::vector<std::string>{"Die aktuelle Datenbank ist voll"}));
-    card.form3[1] = "Salbei"; // the name of record 3: replaced after a Yes
+    db.recordCard.fields[1] = "Salbei"; // the name of record 3: replaced after a Yes
     services.answers.push_back(store::kYes);
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(db.SATZ_NR, 3);
@@ -201,7 +205,7 @@ TEST_F(Befehle, NameNoticeByKindAndSet) {
     }
     // An empty name on page 1: the notice, the picker hidden, nothing written.
     fenster.offen = {2, 3};
-    card.form3[1] = "   ";
+    db.recordCard.fields[1] = "   ";
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(services.texts().back(),
               "Zunächst müssen Sie im Feld >Drogenbez< die Bezeichnung der Droge eintragen");
@@ -209,8 +213,8 @@ TEST_F(Befehle, NameNoticeByKindAndSet) {
 }
 
 TEST_F(Befehle, NewRecordEmptiesThePagesAndAsksFirst) {
-    card.form3[7] = "geändert";
-    card.form4[1] = "Langtext";
+    db.recordCard.fields[7] = "geändert";
+    db.recordCard.fields[27] = "Langtext";
     db.TEXT_GEAENDERT = 1;
     db.SUCH_MODUS = 1;
     services.answers = {store::kNo};

@@ -217,22 +217,23 @@ TEST_F(CleanUp, SelectionKeysAndF2) {
 
 TEST_F(CleanUp, F9CleansTheCaseAndMarksWhatItChanged) {
     for (int k = 1; k <= 25; ++k)
-        card.form3[k] = db.FELD[k] = "";
-    card.form3[1] = db.FELD[1] = "baldrian";
-    card.form3[5] = db.FELD[5] = "BITTER, Warm";
-    card.form3[21] = db.FELD[21] = "BLEIBT SO";
-    card.form3[23] = db.FELD[23] = "auch so";
-    card.form3[9] = db.FELD[9] = "schon Gut";
-    card.form4[2] = db.FELD[26] = "KATZENKRAUT";
-    card.form4[1] = db.FELD[27] = "LANGTEXT";
-    cards::F9_GROSS_KLEIN(common, db, card);
-    EXPECT_EQ(card.form3[1], "Baldrian");
-    EXPECT_EQ(card.form3[5], "bitter, warm");
-    EXPECT_EQ(card.form3[21], "BLEIBT SO");
-    EXPECT_EQ(card.form3[23], "auch so");
-    EXPECT_EQ(card.form3[9], "Schon gut");
-    EXPECT_EQ(card.form4[2], "Katzenkraut");
-    EXPECT_EQ(card.form4[1], "LANGTEXT");
+        db.recordCard.fields[k] = db.FELD[k] = "";
+    db.recordCard.fields[1] = db.FELD[1] = "baldrian";
+    db.recordCard.fields[5] = db.FELD[5] = "BITTER, Warm";
+    db.recordCard.fields[21] = db.FELD[21] = "BLEIBT SO";
+    db.recordCard.fields[23] = db.FELD[23] = "auch so";
+    db.recordCard.fields[9] = db.FELD[9] = "schon Gut";
+    db.recordCard.fields[26] = db.FELD[26] = "KATZENKRAUT";
+    db.recordCard.fields[27] = db.FELD[27] = "LANGTEXT";
+    cards::F9_GROSS_KLEIN(common, store);
+    EXPECT_EQ(db.recordCard.fields[1], "Baldrian");
+    EXPECT_EQ(card.form3[1], "Baldrian"); // shown
+    EXPECT_EQ(db.recordCard.fields[5], "bitter, warm");
+    EXPECT_EQ(db.recordCard.fields[21], "BLEIBT SO");
+    EXPECT_EQ(db.recordCard.fields[23], "auch so");
+    EXPECT_EQ(db.recordCard.fields[9], "Schon gut");
+    EXPECT_EQ(db.recordCard.fields[26], "Katzenkraut");
+    EXPECT_EQ(db.recordCard.fields[27], "LANGTEXT");
     EXPECT_EQ(db.NAME_GEAENDERT, 1);
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
     EXPECT_EQ(db.FELD[5], "BITTER, Warm"); // the fields stay as read
@@ -242,7 +243,7 @@ TEST_F(CleanUp, F9CleansTheCaseAndMarksWhatItChanged) {
     for (int k : {1, 5, 9})
         db.FELD[k] = card.form3[k];
     db.FELD[26] = card.form4[2];
-    cards::F9_GROSS_KLEIN(common, db, card);
+    cards::F9_GROSS_KLEIN(common, store);
     EXPECT_EQ(db.NAME_GEAENDERT, 0);
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);
 }

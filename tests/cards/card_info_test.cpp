@@ -3,7 +3,7 @@
 #include "cards/card_info.hpp"
 #include "cards/record_photos.hpp"
 #include "store/captions.hpp"
-#include "store/card_view.hpp"
+#include "store/card_record.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "support/fakes.hpp"
@@ -56,21 +56,21 @@ TEST(InfoMenue, CaptionsBySetAndKind) {
 }
 
 TEST(Zwischenablage, RecordCopyOfARecipeAndAFinishedMedicine) {
-    store::MemoryCard card;
-    card.form3[1] = " Teemix ";
-    card.form3[8] = "  Kamille 20,0";
-    card.form3[9] = "Pfefferminze 30,0 Fenchel 10,0  "; // 30 characters trimmed
-    card.form3[11] = "Melisse 10,0";
-    card.form3[2] = "Teemischung"; // fields 2 to 7 are never copied
-    card.form3[19] = "nach dem Essen";
+    store::CardRecord card;
+    card.fields[1] = " Teemix ";
+    card.fields[8] = "  Kamille 20,0";
+    card.fields[9] = "Pfefferminze 30,0 Fenchel 10,0  "; // 30 characters trimmed
+    card.fields[11] = "Melisse 10,0";
+    card.fields[2] = "Teemischung"; // fields 2 to 7 are never copied
+    card.fields[19] = "nach dem Essen";
     EXPECT_EQ(cards::DATENSATZ_KOPIE(store::kRezepturen, card),
               "Teemix\r\n" + std::string(30, '_') +
                   "\r\n\r\n  Kamille 20,0\r\nPfefferminze 30,0 Fenchel 10,0  \r\nMelisse "
                   "10,0\r\n");
 
-    store::MemoryCard arznei;
-    arznei.form3[1] = "Tropfen";
-    arznei.form3[16] = "nicht kopiert";
+    store::CardRecord arznei;
+    arznei.fields[1] = "Tropfen";
+    arznei.fields[16] = "nicht kopiert";
     EXPECT_EQ(cards::DATENSATZ_KOPIE(store::kArzneimittel, arznei), "Tropfen\r\n\r\n\r\n");
     EXPECT_FALSE(cards::DATENSATZ_KOPIE(store::kDrogen, card));
 

@@ -185,7 +185,7 @@ TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
         program.records().INDEX_LESEN();
         db.SUCH_NAME = "Gastritis";
         program.records().BEGRIFF_FINDEN();
-        program.memoryCard.form18[6] = "Druck";
+        program.db.diseaseCard.fields[6] = "Druck";
         db.TEXT_GEAENDERT = 1;
         db.VON_KARTEI = vonKartei;
         program.search.LISTE_ERGAENZEN = 1;

@@ -137,7 +137,7 @@ TEST_F(PickerTest, EditedCardBehindIsOfferedForSavingThenTheTypedRecordShows) {
         SCOPED_TRACE(antwort);
         oeffnen(store::kKrankheiten, "Gastritis");
         fenster.karten = {Karte::Krankheit};
-        program.memoryCard.form18[5] = "Magen";
+        program.db.diseaseCard.fields[5] = "Magen";
         db.TEXT_GEAENDERT = 1;
         services.answers = {antwort};
         services.messages.clear();

@@ -197,7 +197,7 @@ struct Schliessen : test::RecordFixture {
 
     Schliessen() {
         save("Kamille");
-        card.form3[1] = "Kamille";
+        db.recordCard.fields[1] = "Kamille";
         db.TEXT_GEAENDERT = 1;
         db.FOKUS_ZURUECK = 3;
         suche.LISTE_ERGAENZEN = 1;

@@ -268,7 +268,7 @@ TEST_F(JournalCallerTest, AFailedTurnBackKeepsSavesOffUntilTheNextStartRestores)
     auto speichern = [&] {
         db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
-        karte.form3[1] = "Neu";
+        db.recordCard.fields[1] = "Neu";
         db.SATZ_NR = 2;
         db.SCHREIBSCHUTZ = 0;
         services.messages.clear();

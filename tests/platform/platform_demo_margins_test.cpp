@@ -113,17 +113,19 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
         db.NUT_OPTION = std::int16_t(nut);
         db.DB_FAMILIE = std::int16_t(familie);
         card = {};
+        db.recordCard.fields = {};
+        db.diseaseCard.fields = {};
         const auto voll = [](std::size_t breite) { return std::string(breite, 'M'); };
         for (int k = 1; k <= 25; ++k)
-            card.form3[k] = voll(store::bibFeld(k).width);
-        card.form4[2] = voll(store::bibFeld(26).width);
+            db.recordCard.fields[k] = voll(store::bibFeld(k).width);
+        db.recordCard.fields[26] = voll(store::bibFeld(26).width);
         for (int k = 1; k <= 11; ++k)
-            card.form18[k] = voll(store::krankheitFeld(k).width);
+            db.diseaseCard.fields[k] = voll(store::krankheitFeld(k).width);
         // Lines of 92 characters, the widest wrap; the disease's 80 wrap them further.
         std::string langtext;
         for (int i = 0; i < 80; ++i)
             langtext += voll(92) + "\r\n";
-        card.form4[1] = card.form18[12] = langtext;
+        db.recordCard.fields[27] = db.diseaseCard.fields[12] = langtext;
 
         const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());

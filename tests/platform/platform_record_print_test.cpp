@@ -53,16 +53,18 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
         db.NUT_OPTION = std::int16_t(nut);
         db.DB_FAMILIE = std::int16_t(familie);
         card = {};
+        db.recordCard.fields = {};
+        db.diseaseCard.fields = {};
         for (int k = 1; k <= 25; ++k)
-            card.form3[k] = "Wert" + std::to_string(k);
+            db.recordCard.fields[k] = "Wert" + std::to_string(k);
         for (int k = 1; k <= 11; ++k)
-            card.form18[k] = card.form3[k];
-        card.form4[2] = "Wert26";
-        card.form3[1] = card.form18[1] = "  Arnika ";
+            db.diseaseCard.fields[k] = db.recordCard.fields[k];
+        db.recordCard.fields[26] = "Wert26";
+        db.recordCard.fields[1] = db.diseaseCard.fields[1] = "  Arnika ";
         std::string langtext;
         for (int i = 1; i <= 120; ++i)
             langtext += "L" + std::to_string(1000 + i) + " Text\r\n";
-        card.form4[1] = card.form18[12] = langtext;
+        db.recordCard.fields[27] = db.diseaseCard.fields[12] = langtext;
 
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
         print::Datensatzdruck datensatz(records(), options, druck,

@@ -104,11 +104,11 @@ struct RecordPrintTest : ::testing::Test, test::RecordCardBench {
         options.RAND_LINKS_DATEN = static_cast<float>(kLinks);
         options.RAND_OBEN_DATEN = static_cast<float>(kOben);
         for (int k = 1; k <= 25; ++k)
-            card.form3[k] = "F" + std::to_string(k);
-        card.form4[2] = "F26";
+            db.recordCard.fields[k] = "F" + std::to_string(k);
+        db.recordCard.fields[26] = "F26";
         for (int k = 1; k <= 11; ++k)
-            card.form18[k] = "F" + std::to_string(k);
-        card.form4[1] = card.form18[12] = "Ende";
+            db.diseaseCard.fields[k] = "F" + std::to_string(k);
+        db.recordCard.fields[27] = db.diseaseCard.fields[12] = "Ende";
     }
 
     void set(std::int16_t art, std::int16_t tcm, std::int16_t nut, std::int16_t familie) {
@@ -272,8 +272,8 @@ TEST_F(RecordPrintTest, DispatchAndFieldSectionsByKindSetAndOptions) {
 // and its PDF file is proposed under the record's name.
 TEST_F(RecordPrintTest, FieldsComeFromTheCardOfTheKind) {
     db.FELD[1] = "gespeichert";
-    card.form3[1] = "  Kamille ";
-    card.form18[1] = "Grippe/Influenza";
+    db.recordCard.fields[1] = "  Kamille ";
+    db.diseaseCard.fields[1] = "Grippe/Influenza";
     set(1, 0, 0, 0);
     auto texts = texte(drucken()->pages[0]);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "  Kamille "), 1);
@@ -288,7 +288,7 @@ TEST_F(RecordPrintTest, FieldsComeFromTheCardOfTheKind) {
     EXPECT_EQ(windows.shownDateiName, "Grippe Influenza.pdf");
 
     set(2, 0, 0, 0);
-    card.form3[1] = "Baldrian-Tropfen M\xfcller"; // Windows-1252 on the card
+    db.recordCard.fields[1] = "Baldrian-Tropfen M\xfcller"; // Windows-1252 on the card
     drucken();
     EXPECT_EQ(windows.shownDateiName, "Baldrian-Tropfen M\xc3\xbcller.pdf");
 }
@@ -297,10 +297,10 @@ TEST_F(RecordPrintTest, FieldsComeFromTheCardOfTheKind) {
 // under the header; only later pages have a header.
 TEST_F(RecordPrintTest, LongTextBreaksPagesUnderTheHeader) {
     set(1, 0, 0, 0);
-    card.form3[1] = "  Arnika  ";
-    card.form4[1].clear();
+    db.recordCard.fields[1] = "  Arnika  ";
+    db.recordCard.fields[27].clear();
     for (int i = 1; i <= 100; ++i)
-        card.form4[1] += "Zeile " + std::to_string(i) + "\r\n";
+        db.recordCard.fields[27] += "Zeile " + std::to_string(i) + "\r\n";
     const store::PrintJob& job = *drucken();
     ASSERT_EQ(job.pages.size(), 3u);
 
@@ -352,7 +352,7 @@ TEST_F(RecordPrintTest, OnlyLongTextLinesBreakPages) {
     options.RAND_OBEN_DATEN -= 0.001f;
     EXPECT_EQ(drucken()->pages.size(), 1u);
 
-    card.form4[1].clear();
+    db.recordCard.fields[27].clear();
     EXPECT_EQ(drucken()->pages.size(), 1u);
 }
 
@@ -380,10 +380,10 @@ TEST_F(RecordPrintTest, FieldSectionNeverStartsOnTheTitle) {
 }
 
 TEST_F(RecordPrintTest, HeaderNameByTheNameLanguage) {
-    card.form3[1] = " Deutsch ";
-    card.form3[3] = " Latein ";
-    card.form18[1] = " Krankheit ";
-    card.form4[1] = card.form18[12] = std::string(100 * 3, '\n');
+    db.recordCard.fields[1] = " Deutsch ";
+    db.recordCard.fields[3] = " Latein ";
+    db.diseaseCard.fields[1] = " Krankheit ";
+    db.recordCard.fields[27] = db.diseaseCard.fields[12] = std::string(100 * 3, '\n');
     struct Fall {
         std::int16_t art, tcm, nut, familie, spracheDrogen, spracheHom, namenSprache;
         const char* name;
@@ -416,8 +416,8 @@ TEST_F(RecordPrintTest, HeaderNameByTheNameLanguage) {
 // before the therapy, which wraps at 80 characters; nothing else is underlined.
 TEST_F(RecordPrintTest, DiseaseHeadingIsTheOnlyUnderlinedText) {
     set(4, 0, 0, 0);
-    card.form18[12] = std::string(85, 'x').replace(40, 1, " ") + "\r\n";
-    card.form3[1] = "nicht gedruckt";
+    db.diseaseCard.fields[12] = std::string(85, 'x').replace(40, 1, " ") + "\r\n";
+    db.recordCard.fields[1] = "nicht gedruckt";
     const store::PrintJob& job = *drucken();
     int unterstrichen = 0;
     for (const auto& t : job.pages[0].texts) {

@@ -107,9 +107,9 @@ struct ComposerTest : test::RezeptFixture, ArtWechsel {
     // Saves a drug record under its names and reloads the index.
     void speichern(const std::string& name1, const std::string& name3 = "",
                    const std::string& feld5 = "") {
-        card.form3[1] = name1;
-        card.form3[3] = name3;
-        card.form3[5] = feld5;
+        db.recordCard.fields[1] = name1;
+        db.recordCard.fields[3] = name3;
+        db.recordCard.fields[5] = feld5;
         db.SCHREIBSCHUTZ = 0;
         db.SUCH_NAME = name1;
         test::createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);

@@ -102,12 +102,12 @@ TEST_F(ExchangeFilesTest, RecipeNamesCommandActsOnlyOnANewRecipe) {
     EXPECT_EQ(card.form3[8], "Mentha       10.0    ");
 
     db.NEUER_SATZ = 0;
-    card.form3[8] = "gespeichert";
+    db.recordCard.fields[8] = "gespeichert";
     for (RezeptNamen befehl : {RezeptNamen::Knopf, RezeptNamen::F6, RezeptNamen::F7})
         EXPECT_FALSE(namen(befehl));
     EXPECT_EQ(services.beeps, 1); // the button only
     EXPECT_EQ(r.ARCHIV_MODUS, 7);
-    EXPECT_EQ(card.form3[8], "gespeichert");
+    EXPECT_EQ(db.recordCard.fields[8], "gespeichert");
     db.NEUER_SATZ = 1;
     db.DB_ART = store::kArzneimittel;
     EXPECT_FALSE(namen(RezeptNamen::F6));

@@ -68,7 +68,7 @@ struct Rezept : ::testing::Test {
         bench.options.RAND_OBEN_PATREZEPT = 50;
         bench.options.RAND_LINKS_PATREZEPT = kLinks;
         bench.options.REZEPT_RP_DATUM = 1;
-        auto& f = bench.card.form3;
+        auto& f = bench.db.recordCard.fields;
         f[1] = "Erkaeltungstee";
         f[2] = "Tee";
         f[4] = "Info fuer Patienten";
@@ -166,7 +166,7 @@ TEST_F(Rezept, GapOfTheRpLine) {
                            {store::kArzneimittel, std::string(30, 'a'), 64}};
     for (const Fall& f : faelle) {
         bench.db.DB_ART = f.art;
-        bench.card.form3[8] = f.erste;
+        bench.db.recordCard.fields[8] = f.erste;
         const auto zeilen = drucken(0);
         ASSERT_FALSE(zeilen.empty());
         EXPECT_EQ(zeilen[0].text, "Rp." + std::string(f.luecke, ' ') + "12.12.26") << f.erste;
@@ -175,7 +175,7 @@ TEST_F(Rezept, GapOfTheRpLine) {
 
 TEST_F(Rezept, LinesWithoutEmptyOnesAndWithoutRp) {
     for (int k : {9, 10, 12, 14, 16, 17})
-        bench.card.form3[k] = k == 12 ? "   " : "";
+        bench.db.recordCard.fields[k] = k == 12 ? "   " : "";
     bench.options.OHNE_LEERZEILEN = 1;
     auto zeilen = drucken(0);
     // "Rp.", five recipe lines, dosage, information; no patient.

@@ -1,7 +1,7 @@
 #include "search/hit_colouring.hpp"
 
 #include "search/search_state.hpp"
-#include "store/card_view.hpp"
+#include "store/card_record.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
 
@@ -20,7 +20,7 @@ constexpr std::uint32_t kBlau = 0xFF0000;
 
 struct ColouringTest : ::testing::Test {
     search::SearchState s;
-    store::MemoryCard card;
+    store::CardRecord card;
 
     // One entry of the colouring table; page 1 or 2, the term as the slot held it.
     void entry(int seite, const std::string& term, int start) {
@@ -34,11 +34,11 @@ struct ColouringTest : ::testing::Test {
 } // namespace
 
 TEST_F(ColouringTest, PageOneEntryColoursTheFirstMatchInEveryBoxFromItsStart) {
-    card.form3[1] = "Blei Blei";        // the name is never coloured
-    card.form3[6] = "Blei, Zink, Blei"; // a field that was not searched
-    card.form3[10] = "Zink und Blei";   // where the entry was recorded
-    card.form3[11] = "Blei";            // too short for the start position
-    card.form3[25] = store::utf8ToCp1252("Öl, BLEIÖL");
+    card.fields[1] = "Blei Blei";        // the name is never coloured
+    card.fields[6] = "Blei, Zink, Blei"; // a field that was not searched
+    card.fields[10] = "Zink und Blei";   // where the entry was recorded
+    card.fields[11] = "Blei";            // too short for the start position
+    card.fields[25] = store::utf8ToCp1252("Öl, BLEIÖL");
     entry(1, " blei ", 9); // lower case, blanks around
     EXPECT_EQ(search::SUCHWORTE_FAERBEN_SEITE1(s, card),
               (std::vector<FarbSpanne>{{KartenSeite::Form3, 6, 12, 4, kBlau},
@@ -54,9 +54,9 @@ TEST_F(ColouringTest, PageOneEntryColoursTheFirstMatchInEveryBoxFromItsStart) {
 }
 
 TEST_F(ColouringTest, PageTwoColoursSynonymsThenLongText) {
-    card.form4[2] = "Kurz";                              // field 26
-    card.form4[1] = "Ein langer Text mit kurzen Worten"; // field 27
-    card.form3[5] = "kurz";
+    card.fields[26] = "Kurz";                              // field 26
+    card.fields[27] = "Ein langer Text mit kurzen Worten"; // field 27
+    card.fields[5] = "kurz";
     entry(2, "KURZ", 20); // found in field 27 beyond the length of field 26
     entry(2, "ein", 0);
     EXPECT_EQ(search::SUCHWORTE_FAERBEN_SEITE2(s, card),
@@ -72,23 +72,23 @@ TEST_F(ColouringTest, PageTwoColoursSynonymsThenLongText) {
 }
 
 TEST_F(ColouringTest, NoOccurrencesNoColour) {
-    card.form3[5] = "Kamille";
-    card.form4[1] = "Kamille";
+    card.fields[5] = "Kamille";
+    card.fields[27] = "Kamille";
     EXPECT_TRUE(search::SUCHWORTE_FAERBEN_SEITE1(s, card).empty());
     EXPECT_TRUE(search::SUCHWORTE_FAERBEN_SEITE2(s, card).empty());
 }
 
 TEST_F(ColouringTest, ResetTurnsEveryBoxBlack) {
-    card.form3[1] = "Name";
-    card.form3[2] = "zwei";
-    card.form3[25] = "fünfundzwanzig";
-    card.form4[1] = std::string(30000, 'x');
+    card.fields[1] = "Name";
+    card.fields[2] = "zwei";
+    card.fields[25] = "fünfundzwanzig";
+    card.fields[27] = std::string(30000, 'x');
     const auto seite1 = search::FARBE_ZURUECK_SEITE1(card);
     ASSERT_EQ(seite1.size(), 24u); // boxes 2..25
     EXPECT_EQ(seite1.front(), (FarbSpanne{KartenSeite::Form3, 2, 0, 4, 0}));
     EXPECT_EQ(seite1[1], (FarbSpanne{KartenSeite::Form3, 3, 0, 0, 0}));
     EXPECT_EQ(seite1.back().box, 25);
-    EXPECT_EQ(seite1.back().laenge, card.form3[25].size());
+    EXPECT_EQ(seite1.back().laenge, card.fields[25].size());
     EXPECT_EQ(search::FARBE_ZURUECK_SEITE2(card),
               (std::vector<FarbSpanne>{{KartenSeite::Form4, 2, 0, 0, 0},
                                        {KartenSeite::Form4, 1, 0, 30000, 0}}));
@@ -106,8 +106,8 @@ TEST_F(ColouringTest, SpansOfATestedRecord) {
     s.DATENSATZ_VERGLEICH(db);
     ASSERT_EQ(s.SATZ_TREFFER, 1);
     for (int k = 2; k <= 25; ++k)
-        card.form3[k] = db.FELD[k];
-    card.form4[1] = db.FELD[27];
+        card.fields[k] = db.FELD[k];
+    card.fields[27] = db.FELD[27];
     EXPECT_EQ(search::SUCHWORTE_FAERBEN_SEITE1(s, card),
               (std::vector<FarbSpanne>{{KartenSeite::Form3, 5, 0, 4, kBlau},
                                        {KartenSeite::Form3, 6, 4, 4, kBlau}}));

@@ -23,11 +23,12 @@ struct LookupTest : RecordFixture {
         createPair();
         for (const auto& e : entries) {
             card = velorin::test::CountingCard{};
-            card.form3[1] = utf8ToCp1252(e.n1);
-            card.form3[2] = utf8ToCp1252(e.n2);
-            card.form3[3] = utf8ToCp1252(e.n3);
-            card.form4[2] = utf8ToCp1252(e.n4);
-            db.SUCH_NAME = card.form3[1];
+            db.recordCard.fields = {};
+            db.recordCard.fields[1] = utf8ToCp1252(e.n1);
+            db.recordCard.fields[2] = utf8ToCp1252(e.n2);
+            db.recordCard.fields[3] = utf8ToCp1252(e.n3);
+            db.recordCard.fields[26] = utf8ToCp1252(e.n4);
+            db.SUCH_NAME = db.recordCard.fields[1];
             store.SPEICHERPLATZ_FINDEN();
         }
         store.INDEX_LESEN();
@@ -74,10 +75,10 @@ TEST_F(LookupTest, LongTermsEmptyTermsAndMisses) {
 
     db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
-    card.form3[1] = "Kamille (auf der Karte)";
+    db.recordCard.fields[1] = "Kamille (auf der Karte)";
     EXPECT_EQ(find("Holunder"), 0);
     EXPECT_EQ(db.SATZ_NR, 3); // a miss changes neither the number nor the card
-    EXPECT_EQ(card.form3[1], "Kamille (auf der Karte)");
+    EXPECT_EQ(db.recordCard.fields[1], "Kamille (auf der Karte)");
 
     db.NAME_GEFUNDEN = 1;
     const int beeps = services.beeps;

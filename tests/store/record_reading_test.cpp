@@ -8,19 +8,19 @@ using velorin::test::RecordFixture;
 namespace {
 
 // Fills every box of both card pages with a distinct text.
-void fillCard(MemoryCard& card) {
+void fillCard(Database& db) {
     for (int k = 1; k <= 25; ++k)
-        card.form3[k] = "Feld " + std::to_string(k) + " \xe4\xdf";
-    card.form3[1] = "Kamille";
-    card.form4[2] = "Chamomilla, Matricaria";
-    card.form4[1] = std::string(30000, 'x') + " >Bauchkr\xe4mpfe<";
+        db.recordCard.fields[k] = "Feld " + std::to_string(k) + " \xe4\xdf";
+    db.recordCard.fields[1] = "Kamille";
+    db.recordCard.fields[26] = "Chamomilla, Matricaria";
+    db.recordCard.fields[27] = std::string(30000, 'x') + " >Bauchkr\xe4mpfe<";
 }
 
 } // namespace
 
 TEST_F(RecordFixture, LibraryRecordIsLaidOutAndReadBackFieldByField) {
     createPair();
-    fillCard(card);
+    fillCard(db);
     db.SUCH_NAME = "Kamille";
     store.SPEICHERPLATZ_FINDEN();
     ASSERT_TRUE(services.messages.empty());
@@ -68,7 +68,7 @@ TEST_F(RecordFixture, LibraryRecordIsLaidOutAndReadBackFieldByField) {
 
 TEST_F(RecordFixture, SplitKeepsPaddingAndLeavesFieldsFiveToSevenAlone) {
     createPair();
-    fillCard(card);
+    fillCard(db);
     db.SUCH_NAME = "Kamille";
     store.SPEICHERPLATZ_FINDEN();
     db.SATZ_TEXT = record("DATV1.MED", 2, SATZ_LAENGE);
@@ -89,9 +89,9 @@ TEST_F(RecordFixture, DiseaseRecordLayoutAndKey) {
     open(kKrankheiten);
     createPair();
     for (int k = 1; k <= 12; ++k)
-        card.form18[k] = "K" + std::to_string(k);
-    card.form18[1] = "Gastritis";
-    card.form18[12] = std::string(31458, 't');
+        db.diseaseCard.fields[k] = "K" + std::to_string(k);
+    db.diseaseCard.fields[1] = "Gastritis";
+    db.diseaseCard.fields[12] = std::string(31458, 't');
     db.SUCH_NAME = "Gastritis";
     store.SPEICHERPLATZ_FINDEN();
     ASSERT_TRUE(services.messages.empty());
@@ -151,10 +151,10 @@ TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
     // The search's reader works on a file it holds open and shows nothing.
     RandomAccessFile open(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Read);
     db.SATZ_NR = 3;
-    card.form3[1] = "unverändert";
+    db.recordCard.fields[1] = "unverändert";
     ASSERT_TRUE(store.DATENSATZ_LESEN(open));
     EXPECT_EQ(db.FELD[1], "Kurz");
-    EXPECT_EQ(card.form3[1], "unverändert");
+    EXPECT_EQ(db.recordCard.fields[1], "unverändert");
 }
 
 TEST_F(RecordFixture, WriteProtectionFollowsKindAndField3) {
@@ -199,13 +199,13 @@ TEST_F(RecordFixture, FieldBufferAndCard) {
     EXPECT_EQ(db.FELD[60] + db.FELD_GROSS[300] + db.REZ_RECHTS[60], "");
     EXPECT_EQ(db.FELD_GROSS_LAENGE[300], 0);
 
-    card.form3[2] = "  Valeriana  ";
+    db.recordCard.fields[2] = "  Valeriana  ";
     store.FELDER_AUS_MASKE();
     EXPECT_EQ(db.FELD[2], "  Valeriana  ");
 
     db.FELD[13] = "bleibt";
     for (int k = 1; k <= 12; ++k)
-        card.form18[k] = "k" + std::to_string(k);
+        db.diseaseCard.fields[k] = "k" + std::to_string(k);
     store.KRANKHEIT_AUS_MASKE();
     EXPECT_EQ(db.FELD[12], "k12");
     EXPECT_EQ(db.FELD[13], "bleibt");

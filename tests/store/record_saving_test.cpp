@@ -172,7 +172,8 @@ TEST_F(SavingTest, AMissingFileIsNamedAndNothingIsWritten) {
         services.messages.clear();
         db.SATZ_NR = 2;
         card = velorin::test::CountingCard{};
-        card.form3[1] = db.SUCH_NAME = "Salbei";
+        db.recordCard.fields = {};
+        db.recordCard.fields[1] = db.SUCH_NAME = "Salbei";
         store.SPEICHERPLATZ_FINDEN();
         EXPECT_EQ(services.texts(), std::vector<std::string>{"Fehler 53 - Datei nicht gefunden (" +
                                                              dir.file(f.genannt) + ")"});
@@ -190,7 +191,7 @@ struct NamesakeTest : SavingTest {
             save(n, "", std::string("Text von ") + n);
         db.SATZ_NR = 4;
         store.DATENSATZ_LESEN_ZEIGEN();
-        card.form3[1] = "Kamille";
+        db.recordCard.fields[1] = "Kamille";
         store.SPEICHERN_WAHL();
         db.SATZ_NR = 5;
         store.DATENSATZ_LESEN_ZEIGEN();
@@ -217,8 +218,8 @@ struct NamesakeTest : SavingTest {
             db.SATZ_NR = n;
             store.DATENSATZ_LESEN_ZEIGEN();
         }
-        card.form3[1] = name;
-        card.form4[1] = "neu";
+        db.recordCard.fields[1] = name;
+        db.recordCard.fields[27] = "neu";
         db.NAME_GEAENDERT = 1;
         db.TEXT_GEAENDERT = 1;
     }
@@ -269,8 +270,8 @@ TEST_F(NamesakeTest, ASaveReplacesAnotherRecordOnlyWhenAsked) {
             EXPECT_EQ(bytes("DATV1.MED"), data);
             EXPECT_EQ(bytes("DATV1.IND"), index);
             EXPECT_EQ(db.SATZ_NR, vorher);
-            EXPECT_EQ(card.form3[1], f.name);
-            EXPECT_EQ(card.form4[1], "neu");
+            EXPECT_EQ(db.recordCard.fields[1], f.name);
+            EXPECT_EQ(db.recordCard.fields[27], "neu");
             EXPECT_EQ(db.NAME_GEAENDERT, 1);
             EXPECT_EQ(db.TEXT_GEAENDERT, 1);
             continue;
@@ -352,8 +353,8 @@ TEST_F(NamesakeTest, FailedIndexWriteLeavesBothFilesAsTheyWere) {
         EXPECT_EQ(bytes("DATV1.IND"), vorherIndex);
         EXPECT_EQ(db.SATZ_NR, 4);
         EXPECT_EQ(db.SATZ_ZAHL, 5);
-        EXPECT_EQ(card.form3[1], name);
-        EXPECT_EQ(card.form4[1], "neu");
+        EXPECT_EQ(db.recordCard.fields[1], name);
+        EXPECT_EQ(db.recordCard.fields[27], "neu");
         EXPECT_EQ(db.NAME_GEAENDERT, 1);
         EXPECT_EQ(db.TEXT_GEAENDERT, 1);
         EXPECT_EQ(trimBlanks(db.NAMEN1[4]), "Kamille");
@@ -378,7 +379,7 @@ TEST_F(SavingTest, DeleteMarkOfALongName) {
     save(longName);
     db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
-    card.form3[1] = "edited on the card";
+    db.recordCard.fields[1] = "edited on the card";
     store.LOESCHMARKE_SETZEN();
     EXPECT_EQ(db.FELD[1], "*" + std::string(31, 'L'));
     EXPECT_EQ(card.form3[1], db.FELD[1]);
@@ -395,7 +396,7 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
     ASSERT_EQ(db.SCHREIBSCHUTZ, 1);
-    card.form3[1] = "Magentee neu";
+    db.recordCard.fields[1] = "Magentee neu";
     db.NAME_GEAENDERT = 1;
     db.SUCH_NAME = "Magentee neu";
     store.SPEICHERPLATZ_FINDEN(); // protected: not even under another name
@@ -408,7 +409,7 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
 
     db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
-    card.form3[7] = std::string(83, 'x'); // one character over the width of field 7
+    db.recordCard.fields[7] = std::string(83, 'x'); // one character over the width of field 7
     db.TEXT_GEAENDERT = 1;
     store.SPEICHERN_WAHL();
     ASSERT_EQ(services.messages.size(), 1u);
@@ -418,8 +419,8 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     EXPECT_EQ(db.TEXT_GEAENDERT, 1); // the save prompt still asks when the card is left
     EXPECT_EQ(db.FELD[7], "");
 
-    card.form3[1] = "   "; // an empty name box saves nothing
-    card.form3[7] = "";
+    db.recordCard.fields[1] = "   "; // an empty name box saves nothing
+    db.recordCard.fields[7] = "";
     store.SPEICHERN_WAHL();
     EXPECT_EQ(bytes("DATV2.MED"), data);
 }
@@ -445,7 +446,7 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
         db.NUT_OPTION = c.nut;
         db.DB_FAMILIE = c.familie;
         db.DB_ART = c.kind;
-        card.form3[1] = card.form18[1] = " Gr\xfcner Tee ";
+        db.recordCard.fields[1] = db.diseaseCard.fields[1] = " Gr\xfcner Tee ";
         db.SCHREIBSCHUTZ = 0;
         db.NAME_GEAENDERT = 1;
         services.answers.push_back(kNo);
@@ -468,8 +469,8 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     save("Kamille", "", "alt");
     db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
-    card.form3[1] = utf8ToCp1252("Römische Kamille");
-    card.form4[1] = "neu";
+    db.recordCard.fields[1] = utf8ToCp1252("Römische Kamille");
+    db.recordCard.fields[27] = "neu";
     db.NAME_GEAENDERT = 1;
     services.answers.push_back(kYes);
     EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Gespeichert);
@@ -479,16 +480,14 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     EXPECT_EQ(db.NAME_GEAENDERT + db.TEXT_GEAENDERT + db.NEUER_SATZ, 0);
 
     const std::size_t shown = services.messages.size();
-    card.form3[1] = ""; // an emptied name box asks nothing
+    db.recordCard.fields[1] = ""; // an emptied name box asks nothing
     db.NAME_GEAENDERT = 1;
     EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
     EXPECT_EQ(services.messages.size(), shown);
 }
 
-// A card is saved only into the files it was read from: when the kind or the set in force
-// has changed under it, the save question's Yes and the overwrite are refused with a message,
-// no file changes and the card keeps its edits. With no kind in force the card's own kind
-// still decides the card and the layout.
+// A card is saved into the files it was read from, whatever kind, set or none is in force
+// when it is saved; the files of every other kind stay as they were.
 TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
     save("Kamille", "", "alt");
     open(kRezepturen);
@@ -496,8 +495,9 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
     open(kKrankheiten);
     createPair();
     card = velorin::test::CountingCard{};
+    db.diseaseCard.fields = {};
     store.karteZuordnen();
-    card.form18[1] = "Gastritis";
+    db.diseaseCard.fields[1] = "Gastritis";
     db.SUCH_NAME = "Gastritis";
     ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());
     const char* const dateien[] = {"DATV1.MED", "DATV1.IND", "DATV2.MED",
@@ -507,18 +507,17 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
         const char* fall;
         std::int16_t gelesen;          // the kind the card was read from
         std::function<void()> wechsel; // what changes under the card
-        const char* meldung;           // empty: saved into the card's own files
+        const char* eigene;            // the card's data file
     } faelle[] = {
-        {"recipes opened", kDrogen, [&] { open(kRezepturen); },
-         "Der Datensatz der Karte gehört zu DATV1.MED und wird nicht in DATV2.MED gespeichert"},
+        {"recipes opened", kDrogen, [&] { open(kRezepturen); }, "DATV1.MED"},
         {"the HOM set", kDrogen,
          [&] {
              db.DB_FAMILIE = 1;
              db.DATEINAMEN_SETZEN();
              open(kDrogen);
          },
-         "Der Datensatz der Karte gehört zu DATV1.MED und wird nicht in DATV1.HOM gespeichert"},
-        {"no kind in force", kKrankheiten, [&] { db.DB_ART = kKeineArt; }, ""},
+         "DATV1.MED"},
+        {"no kind in force", kKrankheiten, [&] { db.DB_ART = kKeineArt; }, "DATV4.MED"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -527,8 +526,8 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
         open(f.gelesen);
         db.SATZ_NR = 2;
         store.DATENSATZ_HOLEN();
-        const int box = f.gelesen == kKrankheiten ? 5 : 7;
-        (f.gelesen == kKrankheiten ? card.form18 : card.form3)[box] = "neu";
+        const bool krankheit = f.gelesen == kKrankheiten;
+        (krankheit ? db.diseaseCard : db.recordCard).fields[krankheit ? 5 : 7] = f.fall;
         db.TEXT_GEAENDERT = 1;
         std::map<std::string, std::string> vorher;
         for (const char* d : dateien)
@@ -536,27 +535,18 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
         f.wechsel();
         services.messages.clear();
         services.answers = {kYes};
-        const Speicherantwort antwort = store.SPEICHERN_FRAGE();
-
-        if (*f.meldung) {
-            EXPECT_EQ(antwort, Speicherantwort::Behalten);
-            ASSERT_EQ(services.messages.size(), 2u);
-            EXPECT_EQ(services.messages[1].text, f.meldung);
-            EXPECT_EQ(services.messages[1].style, kStyleWarning);
-            EXPECT_EQ(db.TEXT_GEAENDERT, 1);
-            store.SPEICHERN_WAHL(); // the overwrite command likewise
-            EXPECT_EQ(services.messages.size(), 3u);
-            for (const char* d : dateien)
-                EXPECT_EQ(bytes(d), vorher[d]) << d;
-            continue;
-        }
-        EXPECT_EQ(antwort, Speicherantwort::Gespeichert);
-        EXPECT_EQ(services.messages.size(), 1u);
-        for (const char* d : {"DATV1.MED", "DATV2.MED"})
+        EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Gespeichert);
+        EXPECT_EQ(services.messages.size(), 1u); // the question only
+        for (const char* d : dateien) {
+            const std::string name = d;
+            if (name.substr(0, 5) == std::string(f.eigene).substr(0, 5)) continue;
             EXPECT_EQ(bytes(d), vorher[d]) << d;
-        open(kKrankheiten);
+        }
+        EXPECT_NE(bytes(f.eigene), vorher[f.eigene]);
+        db.DB_FAMILIE = 0;
+        db.DATEINAMEN_SETZEN();
+        open(f.gelesen);
         store.DATENSATZ_HOLEN();
-        EXPECT_EQ(trimBlanks(db.FELD[1]), "Gastritis");
-        EXPECT_EQ(trimBlanks(db.FELD[5]), "neu");
+        EXPECT_EQ(trimBlanks(db.FELD[krankheit ? 5 : 7]), f.fall);
     }
 }

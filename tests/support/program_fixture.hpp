@@ -140,9 +140,12 @@ struct ProgramFixture : ::testing::Test {
         records.INDEX_LESEN();
         for (const char* n : names) {
             program.memoryCard = store::MemoryCard{};
-            (kind == store::kKrankheiten ? program.memoryCard.form18
-                                         : program.memoryCard.form3)[1] = store::utf8ToCp1252(n);
-            program.memoryCard.form3[3] = side == 1 ? "Latein" : "";
+            program.db.recordCard.fields = {};
+            program.db.diseaseCard.fields = {};
+            // A new card of the kind, typed in.
+            records.karteZuordnen();
+            records.karte().fields[1] = store::utf8ToCp1252(n);
+            records.karte().fields[3] = side == 1 ? "Latein" : "";
             db.SUCH_NAME = store::utf8ToCp1252(n);
             records.SPEICHERPLATZ_FINDEN();
         }

@@ -54,10 +54,12 @@ struct RecordFixture : ::testing::Test {
               const std::string& longText = "") {
         createPair();
         card = CountingCard{};
-        store.karteZuordnen();
-        card.form3[1] = name;
-        card.form3[3] = field3;
-        card.form4[1] = longText;
+        db.recordCard.fields = {};
+        // The card goes on from the record saved or read last; a new card of another pair.
+        if (db.recordCard.dataFile != db.DATEN_DATEI) store.karteZuordnen();
+        db.recordCard.fields[1] = name;
+        db.recordCard.fields[3] = field3;
+        db.recordCard.fields[27] = longText;
         db.SCHREIBSCHUTZ = 0;
         db.SUCH_NAME = name;
         store.SPEICHERPLATZ_FINDEN();

@@ -141,12 +141,13 @@ struct SearchFixture : RecordFixture {
     std::int16_t saveRecord(const std::map<int, std::string>& fields) {
         createPair();
         card = CountingCard{};
+        db.recordCard.fields = {};
         store.karteZuordnen();
         for (const auto& [k, text] : fields) {
             const std::string t = store::utf8ToCp1252(text);
-            if (k <= 25) card.form3[k] = t;
-            if (k == 26) card.form4[2] = t;
-            if (k == 27) card.form4[1] = t;
+            if (k <= 25) db.recordCard.fields[k] = t;
+            if (k == 26) db.recordCard.fields[26] = t;
+            if (k == 27) db.recordCard.fields[27] = t;
         }
         db.SCHREIBSCHUTZ = 0;
         db.SATZ_NR = ++letzterSatz;

@@ -57,12 +57,16 @@ Feldbearbeitung::Feldbearbeitung(QWidget* fenster, Karte karte,
     for (std::size_t k = 1; k < boxen_.size(); ++k) {
         platform::RichTextField* b = boxen_[k];
         const int box = static_cast<int>(k);
-        connect(b, &platform::RichTextField::changed, this, [this, box] {
+        // Every change of a box, the user's or the program's, goes into the record; an edit of
+        // the user stays pending until a leave handling takes it.
+        connect(b, &platform::RichTextField::changed, this, [this, box, b] {
+            satz().fields[static_cast<std::size_t>(feldNummer(karte_, box))] = b->text();
             d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(box);
             d.karte.GEAENDERT_KARTE = karte_;
-            offen_ = 0;
         });
-        connect(b, &platform::RichTextField::edited, this, [this, box] { offen_ = box; });
+        connect(b, &platform::RichTextField::edited, this, [this, box] {
+            satz().pending.set(static_cast<std::size_t>(feldNummer(karte_, box)));
+        });
         connect(b, &platform::RichTextField::keyDown, this,
                 [this, box](int& keyCode, int) { tasteUnten(box, keyCode); });
         connect(b, &platform::RichTextField::keyPress, this,
@@ -70,6 +74,14 @@ Feldbearbeitung::Feldbearbeitung(QWidget* fenster, Karte karte,
         connect(b, &platform::RichTextField::leave, this, [this, box] { verlassen(box); });
         connect(b, &platform::RichTextField::windowLeft, this, [this] { fensterVerlassen(); });
     }
+}
+
+store::CardRecord& Feldbearbeitung::satz() const {
+    return karte_ == Karte::Krankheit ? d.db.diseaseCard : d.db.recordCard;
+}
+
+bool Feldbearbeitung::offen(int box) const {
+    return satz().pending.test(static_cast<std::size_t>(feldNummer(karte_, box)));
 }
 
 int Feldbearbeitung::boxNummer(const QWidget* w) const {
@@ -86,8 +98,14 @@ void Feldbearbeitung::verlassen(int aktiv) {
     const int laenge = bleibt ? b->selLength() : 0;
     Kasten kasten(boxen_, aktiv);
     auto records = d.records();
+    if (aktiv != 0 && offen(aktiv)) {
+        d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(aktiv);
+        d.karte.GEAENDERT_KARTE = karte_;
+    }
     FELD_VERLASSEN(karte_, kasten, records, d.karte.GEAENDERT_FELD, d.options.GROSSSCHRIFT == 1);
-    offen_ = 0;
+    // The change test has taken the box (page 2 tests the long text at every leave).
+    if (aktiv != 0) satz().pending.reset(static_cast<std::size_t>(feldNummer(karte_, aktiv)));
+    if (karte_ == Karte::Seite2) satz().pending.reset(27);
     if (bleibt) {
         const int ende = b->length();
         b->select(std::min(start, ende), std::min(laenge, ende - std::min(start, ende)));
@@ -95,15 +113,14 @@ void Feldbearbeitung::verlassen(int aktiv) {
 }
 
 void Feldbearbeitung::fensterVerlassen() {
-    // Only an edit the user made and nothing has taken yet: a box merely clicked into stays as
+    // Only edits the user made and nothing has taken yet: a box merely clicked into stays as
     // read, though GEAENDERT_FELD may still name it from the filling of the record.
-    if (offen_ != 0) verlassen(offen_);
+    offeneEingabe();
 }
 
 void Feldbearbeitung::offeneEingabe() {
-    const int aktiv = offen_ != 0 ? offen_ : boxNummer(fenster_->focusWidget());
-    if (aktiv == 0) return;
-    verlassen(aktiv);
+    for (std::size_t k = 1; k < boxen_.size(); ++k)
+        if (offen(static_cast<int>(k))) verlassen(static_cast<int>(k));
 }
 
 void Feldbearbeitung::tasteUnten(int box, int& keyCode) {
@@ -157,9 +174,10 @@ void Feldbearbeitung::fensterTaste(int& keyCode) {
                                    d.rezept, d.search, records);
         break;
     }
-    case Tastenbefehl::Grossklein:
-        F9_GROSS_KLEIN(d.common, d.db, d.records().card);
-        break;
+    case Tastenbefehl::Grossklein: {
+        auto records = d.records();
+        F9_GROSS_KLEIN(d.common, records);
+    } break;
     case Tastenbefehl::Schrift:
         dienste.fensterlayout().TASTE_F3(layoutFensterDer(karte_));
         break;

@@ -26,9 +26,9 @@ class Feldbearbeitung : public QObject {
                     const Kartendaten& daten, gui::Fensterdienste& dienste,
                     KartenfensterSchritte& schritte);
 
-    // The leave handling before the save question, wherever the focus is now: for the box the
-    // user edited last while that edit is still open, else for the box that holds the card's
-    // focus. An edit still standing there is taken over.
+    // The leave handling of every box of this card the user edited and no leave handling has
+    // taken since (the record's pending fields), wherever the focus is now: run before the
+    // save question and before the program fills a box.
     void offeneEingabe();
 
     // The window's key down and key press (the key preview runs them before the box's).
@@ -40,6 +40,8 @@ class Feldbearbeitung : public QObject {
 
   private:
     class Kasten;
+    // The leave handling of box aktiv; an edit of the user in it counts as the box changed
+    // last, whatever the program filled since.
     void verlassen(int aktiv);
     // The card's window went behind another one while one of its boxes had the focus.
     void fensterVerlassen();
@@ -49,9 +51,9 @@ class Feldbearbeitung : public QObject {
     QWidget* fenster_;
     Karte karte_;
     std::vector<platform::RichTextField*> boxen_;
-    // The box the user edited last while no leave handling has taken the edit since and the
-    // program has filled no box since; 0 for none.
-    int offen_ = 0;
+    // The record this card shows, and its pending flag of a box.
+    store::CardRecord& satz() const;
+    bool offen(int box) const;
     Kartendaten d;
     gui::Fensterdienste& dienste;
     KartenfensterSchritte& schritte;

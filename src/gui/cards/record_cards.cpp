@@ -172,13 +172,16 @@ void RecordCards::fotoKnopf(Seite seite) {
     std::int16_t& flag = seite == Seite::Form3 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
     Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(karteDer(seite)); });
     const int feld = fotoFeld(d.db);
-    const std::string name = feld == 0 ? std::string() : store::trimBlanks(form3Box(feld));
+    const std::string name =
+        feld == 0 ? std::string()
+                  : store::trimBlanks(d.db.recordCard.fields[static_cast<std::size_t>(feld)]);
     if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige) != Fotoknopf::Besetzt) fokus(seite);
 }
 
 void RecordCards::FOTO_KNOPF_PRUF() {
     const int feld = fotoFeld(d.db);
-    const std::string name = store::trimBlanks(form3Box(feld == 0 ? 1 : feld));
+    const std::string name =
+        store::trimBlanks(d.db.recordCard.fields[static_cast<std::size_t>(feld == 0 ? 1 : feld)]);
     const std::uint32_t farbe = fotoKnopfFarbe(d.db, name);
     form3_->knopf(14)->setForeColor(farbe);
     form4_->knopf(14)->setForeColor(farbe);
@@ -227,7 +230,7 @@ void RecordCards::vollinfo(std::int16_t ziel) {
 }
 
 void RecordCards::datensatzKopieren() {
-    if (const auto text = DATENSATZ_KOPIE(d.db.DB_ART, *this))
+    if (const auto text = DATENSATZ_KOPIE(d.db.DB_ART, d.db.recordCard))
         platform::putClipboardText(platform::fromCp1252(*text));
 }
 
@@ -427,41 +430,24 @@ void RecordCards::merkTest(Seite seite) {
 }
 
 void RecordCards::FELDER_8_BIS_18_ZEIGEN() {
-    cards::FELDER_8_BIS_18_ZEIGEN(d.db, *this);
+    auto records = d.records();
+    cards::FELDER_8_BIS_18_ZEIGEN(records);
 }
 
 // --- store::CardView ---
 
-std::string RecordCards::form3Box(int k) const {
-    return form3_->box(k)->text();
+void RecordCards::showRecordField(int k, const std::string& text) {
+    if (k >= 1 && k <= 25) form3_->box(k)->setText(text);
+    if (k == 26) form4_->box(2)->setText(text);
+    if (k == 27) form4_->box(1)->setText(text);
 }
 
-void RecordCards::setForm3Box(int k, const std::string& text) {
-    form3_->box(k)->setText(text);
-}
-
-std::string RecordCards::form4Box(int k) const {
-    return form4_->box(k)->text();
-}
-
-void RecordCards::setForm4Box(int k, const std::string& text) {
-    form4_->box(k)->setText(text);
-}
-
-std::string RecordCards::form4Text5() const {
-    return form4_->statusText();
-}
-
-void RecordCards::setForm4Text5(const std::string& text) {
-    form4_->setStatusText(text);
-}
-
-std::string RecordCards::form18Box(int k) const {
-    return krankheit_ ? krankheit_->box(k) : std::string();
-}
-
-void RecordCards::setForm18Box(int k, const std::string& text) {
+void RecordCards::showDiseaseField(int k, const std::string& text) {
     if (krankheit_) krankheit_->setBox(k, text);
+}
+
+void RecordCards::showTitle(const std::string& text) {
+    form4_->setStatusText(text);
 }
 
 void RecordCards::MASKE_PRUF() {
@@ -478,19 +464,10 @@ void RecordCards::KNOPF_TEXTE() {
 }
 
 void RecordCards::EINGABE_UEBERNEHMEN() {
-    // The card whose box changed last, while it shows; its focused box is treated as left.
-    if (d.karte.GEAENDERT_FELD == 0 || !d.karte.GEAENDERT_KARTE) return;
-    switch (*d.karte.GEAENDERT_KARTE) {
-    case Karte::Seite1:
-        if (form3_->isVisible()) form3_->bearbeitung().offeneEingabe();
-        break;
-    case Karte::Seite2:
-        if (form4_->isVisible()) form4_->bearbeitung().offeneEingabe();
-        break;
-    case Karte::Krankheit:
-        if (krankheit_ && krankheit_->isVisible()) krankheit_->offeneEingabe();
-        break;
-    }
+    // Every box the user edited and no leave handling took, on whichever card it stands.
+    form3_->bearbeitung().offeneEingabe();
+    form4_->bearbeitung().offeneEingabe();
+    if (krankheit_) krankheit_->offeneEingabe();
 }
 
 // --- search::TrefferkartenFenster ---
@@ -595,8 +572,8 @@ void RecordCards::text27Verbergen() {
 }
 
 void RecordCards::farbeZurueck(Seite seite) {
-    faerben(seite == Seite::Form3 ? search::FARBE_ZURUECK_SEITE1(*this)
-                                  : search::FARBE_ZURUECK_SEITE2(*this));
+    faerben(seite == Seite::Form3 ? search::FARBE_ZURUECK_SEITE1(d.db.recordCard)
+                                  : search::FARBE_ZURUECK_SEITE2(d.db.recordCard));
     d.common.clock->yield();
 }
 

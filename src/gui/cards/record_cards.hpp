@@ -112,14 +112,9 @@ class RecordCards : public store::CardView,
     void FELDER_8_BIS_18_ZEIGEN();        // the recipe lines of FELD onto page 1
 
     // store::CardView.
-    std::string form3Box(int k) const override;
-    void setForm3Box(int k, const std::string& text) override;
-    std::string form4Box(int k) const override;
-    void setForm4Box(int k, const std::string& text) override;
-    std::string form4Text5() const override;
-    void setForm4Text5(const std::string& text) override;
-    std::string form18Box(int k) const override;
-    void setForm18Box(int k, const std::string& text) override;
+    void showRecordField(int k, const std::string& text) override;
+    void showDiseaseField(int k, const std::string& text) override;
+    void showTitle(const std::string& text) override;
     void MASKE_PRUF() override;
     void DATENSATZ_GEZEIGT() override;
     void FOTO_KNOPF_PRUF() override;

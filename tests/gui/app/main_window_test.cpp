@@ -173,7 +173,7 @@ class Form1Test : public QObject {
     void toolboxAsksToSaveChangedFields() {
         test::Umgebung u;
         u.program.db.DB_ART = store::kDrogen;
-        u.program.card->setForm3Box(1, "Kamille");
+        u.program.db.recordCard.fields[1] = "Kamille";
         u.program.db.TEXT_GEAENDERT = 1;
         u.form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&u.form1()));
