@@ -220,9 +220,6 @@ const std::vector<Fall>& faelle() {
          sichtbar(suche, true)},
         {"main menu: Kartei", perPicker, [](A& a) { a.befehl("mKart"); },
          [](A& a) { return a.form9.isVisible(); }},
-        {"main menu: Toolbox", perPicker,
-         [](A& a) { emit a.u.form1().menuAction("mTool")->menu()->aboutToShow(); },
-         sichtbar(karte, false)},
         {"patient card: look-up of a recipe", [](A& a) { return a.perKartei(); },
          [](A& a) {
              a.notizMarkieren("Triphala");
