@@ -103,11 +103,16 @@ bool MainMenu::kartei() {
 }
 
 void MainMenu::toolbox() {
-    // Hiding the cards would leave their edits behind unsaved: they are offered first; a
-    // card that kept them stays shown.
-    if (!p.records().vorVerlassenFragen()) return;
+    // The save question belongs to the command chosen, not to the menu: a card with edits
+    // stays shown, and each command that would change its files asks for itself.
+    if (p.records().unsavedEdits()) return;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
+}
+
+bool MainMenu::dateijobFreigeben() {
+    if (!guards(false, true)) return false;
+    return p.records().vorVerlassenFragen();
 }
 
 void MainMenu::info() {
@@ -117,12 +122,14 @@ void MainMenu::info() {
 }
 
 void MainMenu::sortieren(std::int16_t kind, search::FortschrittszeilenFenster& label2) {
+    if (!dateijobFreigeben()) return;
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
         .sortieren(kind);
     namenNachJob();
 }
 
 void MainMenu::indexReorganisieren(std::int16_t kind, search::FortschrittszeilenFenster& label2) {
+    if (!dateijobFreigeben()) return;
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
         .indexReorganisieren(kind);
     namenNachJob();

@@ -34,9 +34,14 @@ class MainMenu {
     void bearbeiten(std::int16_t kind);
     // "&Repertorium": the search screen on the kind searched last.
     void repertorium();
-    // Opening the "&Toolbox" menu: the shown record offered for saving, then the record
-    // cards, the disease card and the update window hidden; no guard.
+    // Opening the "&Toolbox" menu asks nothing: the record cards, the disease card and the
+    // update window are hidden unless the card holds edits the save question would offer;
+    // no guard.
     void toolbox();
+    // Before a Toolbox job that changes a kind's files or DB_ART ("&Convert", a sort, an index
+    // rebuild): while another job runs only a beep; then the shown record offered for saving.
+    // False when the job is not to run, the card kept its edits among them.
+    bool dateijobFreigeben();
     // "&Kartei   ": the shown record offered for saving, the record cards, the disease card
     // and the update window hidden, the card's payment mode ended; true when the patient card
     // index is to be shown (not while busy, nor when the card kept its edits).
@@ -44,7 +49,8 @@ class MainMenu {
     // "&Info": the about text until the message is answered.
     void info();
     // The Toolbox's "&Sortieren der Datenbanken" and "&Index-Reorganisation" commands of a
-    // kind, their progress shown in the main window's progress line.
+    // kind, their progress shown in the main window's progress line; nothing while busy or
+    // when the card keeps its edits (dateijobFreigeben).
     void sortieren(std::int16_t kind, search::FortschrittszeilenFenster& label2);
     void indexReorganisieren(std::int16_t kind, search::FortschrittszeilenFenster& label2);
 

@@ -229,12 +229,36 @@ SetupAnzeige SETUP_ANZEIGEN(Program& p) {
     return a;
 }
 
+namespace {
+
+// The boxes whose option re-lays a card mask, with DB_ART set to its kind and then to 0.
+bool maskenBox(int box) {
+    switch (box) {
+    case 13:
+    case 14:
+    case 26:
+    case 27:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 std::vector<BoxState> Setup::klick(int box, bool ticked) {
     if (box == kFamilienBox) {
         // A switch that did not happen shows the family in force again.
         if (!familieGeaendert(ticked)) return {{kFamilienBox, p.db.TCM_OPTION == 1}};
         return {};
     }
+    // A mask option is offered the card's edits first: a card that keeps them keeps its mask,
+    // and the box shows the option unchanged.
+    if (maskenBox(box) && !p.records().vorVerlassenFragen()) return {{box, !ticked}};
     return klickRegel(p, box, ticked);
 }
 
@@ -261,6 +285,8 @@ void Setup::maskeNeu(std::int16_t kind) {
 }
 
 void Setup::mouseUp(int box, bool form1Normal) {
+    // A release without a click re-lays the mask too; after a click the question was asked.
+    if (maskenBox(box) && !p.records().vorVerlassenFragen()) return;
     switch (box) {
     case 11:
         if (!form1Normal) {

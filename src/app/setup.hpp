@@ -125,7 +125,9 @@ class Setup {
     // The user has changed box n to ticked or not, by mouse or keyboard: its option follows at
     // once. Returns the other boxes the click sets, which the dialog shows without treating
     // them as clicks of their own. Check28 runs the family switch (familieGeaendert) and, when
-    // that did not happen, returns itself with the family in force.
+    // that did not happen, returns itself with the family in force. A box whose option
+    // re-lays a card mask (13, 14, 26, 27, 29 to 32) offers the card's edits for saving first;
+    // when the card keeps them, nothing changes and it returns itself in its state before.
     std::vector<BoxState> klick(int box, bool ticked);
 
     // The user has changed Check28: when the family differs from the active one, a card's
@@ -136,7 +138,9 @@ class Setup {
 
     // The mouse button released over box n, after its click: what the option's change needs
     // re-laid (mask, colours, fonts, sizes). form1Normal: the main window is neither
-    // minimised nor maximised.
+    // minimised nor maximised. A mask is re-laid only after the card's edits were offered
+    // for saving (asked at most once: the click before took the answer); the dialog skips
+    // the release of a click that the card kept.
     void mouseUp(int box, bool form1Normal = true);
 
     // Margin box n's text has changed: its margin takes the text's value.

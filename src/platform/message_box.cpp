@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -117,7 +118,26 @@ class ProgramMessageBox : public QMessageBox {
   public:
     using QMessageBox::QMessageBox;
 
+    // Without an answer of Esc, Esc and the window's close leave the box open.
+    void setEscapeAnswered(bool answered) { escapeAnswered_ = answered; }
+
   protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!escapeAnswered_ && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+
+    void closeEvent(QCloseEvent* e) override {
+        if (!escapeAnswered_) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+
     bool event(QEvent* e) override {
         const bool result = QMessageBox::event(e);
         switch (e->type()) {
@@ -171,6 +191,8 @@ class ProgramMessageBox : public QMessageBox {
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
         return size() != before;
     }
+
+    bool escapeAnswered_ = true;
 };
 
 // The buttons of a box in their order on screen.
@@ -204,12 +226,14 @@ MessageBoxLayout messageBoxLayout(int style) {
     // back to the first.
     const std::size_t defaultIndex = static_cast<std::size_t>((style & kDefaultMask) >> 8);
     layout.defaultAnswer = layout.answers[defaultIndex < layout.answers.size() ? defaultIndex : 0];
+    // Esc cancels where Cancel is offered and acknowledges an OK box; a Yes/No box wants a
+    // choice.
     if (offers(layout.answers, store::kCancel)) {
         layout.escapeAnswer = store::kCancel;
-    } else if (offers(layout.answers, store::kNo)) {
-        layout.escapeAnswer = store::kNo;
-    } else {
+    } else if (offers(layout.answers, store::kOk)) {
         layout.escapeAnswer = store::kOk;
+    } else {
+        layout.escapeAnswer = kNoAnswer;
     }
     return layout;
 }
@@ -235,6 +259,7 @@ int showMessageBox(QWidget* parent, const std::string& text, int style, const st
     box.setIcon(layout.icon);
     box.setTextFormat(Qt::PlainText);
     box.setText(boxText(text));
+    box.setEscapeAnswered(layout.escapeAnswer != kNoAnswer);
     for (const int answer : layout.answers) {
         // One role for all keeps the buttons in the classic order on every desktop.
         QPushButton* button = box.addButton(answerText(answer), QMessageBox::ActionRole);
@@ -288,21 +313,21 @@ void MessageBoxResponder::poll() {
     }
     const int answer = answers_[shown_.size()];
     shown_.push_back(seen);
+    if (beforeAnswer_) beforeAnswer_();
 
-    if (answer == kPressEnter) {
-        pressKey(box, Qt::Key_Return);
-    } else if (answer == kPressEscape) {
-        pressKey(box, Qt::Key_Escape);
-    } else {
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->property(kAnswerProperty).toInt() == answer) {
-                button->click();
-                return;
-            }
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->property(kAnswerProperty).toInt() == answer) {
+            button->click();
+            return;
         }
-        // No such button: close the box rather than leave the test hanging.
-        pressKey(box, Qt::Key_Escape);
     }
+    // A key, or no such button: Esc, as a user would try to get rid of the box.
+    pressKey(box, answer == kPressEnter ? Qt::Key_Return : Qt::Key_Escape);
+    if (!box->isVisible()) return;
+    shown_.back().stayedOpen = true;
+    // The next answer goes to this box; with none left, it is closed without an answer rather
+    // than left to hang the test.
+    if (done()) box->done(kNoAnswer);
 }
 
 } // namespace velorin::platform

@@ -333,12 +333,16 @@ std::string RecordStore::namensBezeichnung() const {
     }
 }
 
+bool RecordStore::unsavedEdits() {
+    eingabenUebernehmen();
+    db.SUCH_NAME = trimBlanks(nameBox());
+    if (db.SUCH_NAME.empty() || karte().writeProtected) return false;
+    return db.TEXT_GEAENDERT == 1 || db.NAME_GEAENDERT == 1;
+}
+
 Speicherantwort RecordStore::SPEICHERN_FRAGE() {
     try {
-        eingabenUebernehmen();
-        db.SUCH_NAME = trimBlanks(nameBox());
-        if (db.SUCH_NAME.empty() || karte().writeProtected) return Speicherantwort::Verworfen;
-        if (db.TEXT_GEAENDERT != 1 && db.NAME_GEAENDERT != 1) return Speicherantwort::Verworfen;
+        if (!unsavedEdits()) return Speicherantwort::Verworfen;
         const std::string frage = db.NAME_GEAENDERT == 1
                                       ? namensBezeichnung() + " wurde geändert - '" +
                                             cp1252ToUtf8(db.SUCH_NAME) +

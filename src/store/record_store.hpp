@@ -86,6 +86,9 @@ class RecordStore {
     void DATENSATZ_SPEICHERN();
     void KRANKHEIT_SPEICHERN();
     void LOESCHMARKE_SETZEN();
+    // Whether the card holds edits the save question offers: its pending input taken (and
+    // its name into SUCH_NAME), a name, not write-protected, a change flag set.
+    bool unsavedEdits();
     // Offers the card's edits for saving before a step leaves or replaces the record shown.
     Speicherantwort SPEICHERN_FRAGE();
     // The same for a step that goes on unless the card kept its edits: false then, and the

@@ -72,25 +72,38 @@ TEST_F(MainMenuTest, RepertoriumOffersTheSaveAndHidesTheCardsFirst) {
     EXPECT_EQ(db.SUCH_MODUS, 1);
 }
 
-// Opening the Toolbox menu hides the cards: their edits are offered for saving first, and a
-// Yes saves them into the record shown.
-TEST_F(MainMenuTest, ToolboxOffersTheSaveBeforeHidingTheCards) {
+// Opening the Toolbox menu asks nothing: a card with edits stays shown with them (each command
+// that would change its files asks for itself); one without is hidden with the disease card and
+// the update window.
+TEST_F(MainMenuTest, ToolboxAsksNothingAndHidesOnlyACardWithoutEdits) {
     karteGeaendert("neu");
     program.common.BESCHAEFTIGT = true; // the menu's opening has no guard
-    services.answers.push_back(store::kYes);
     menu.toolbox();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+    EXPECT_TRUE(takeSteps().empty());
+
+    db.TEXT_GEAENDERT = 0;
+    menu.toolbox();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(takeSteps(), (Steps{"kartenVerbergen", "krankheitUndUpdateVerbergen"}));
+}
+
+// A Toolbox job on the files offers the card's edits first; while another runs, only a beep
+// and no question.
+TEST_F(MainMenuTest, FileJobsAskTheCardFirst) {
+    karteGeaendert("neu");
+    program.common.BESCHAEFTIGT = true;
+    EXPECT_FALSE(menu.dateijobFreigeben());
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_TRUE(services.messages.empty());
+
+    program.common.BESCHAEFTIGT = false;
+    services.answers = {store::kNo};
+    EXPECT_TRUE(menu.dateijobFreigeben());
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, "Text wurde geändert - Änderungen speichern?");
-    EXPECT_EQ(services.messages[0].style, 308);
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);
-    EXPECT_EQ(takeSteps(), (Steps{"kartenVerbergen", "krankheitUndUpdateVerbergen"}));
-    program.db.recordCard.fields[5] = "";
-    program.records().DATENSATZ_LESEN_ZEIGEN();
-    EXPECT_EQ(store::trimBlanks(program.memoryCard.form3[5]), "neu");
-
-    // Nothing changed: no question.
-    menu.toolbox();
-    EXPECT_EQ(services.messages.size(), 1u);
 }
 
 TEST_F(MainMenuTest, BusyCommandsOnlyBeepAndInfoAsks) {

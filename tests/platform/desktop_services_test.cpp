@@ -43,7 +43,7 @@ class DesktopServicesTest : public QObject {
     // The core's messages come up as the program's message box and return its answer.
     void showAsksTheMessageBox() {
         velorin::platform::DesktopServices s;
-        velorin::platform::MessageBoxResponder responder({velorin::platform::kPressEscape});
+        velorin::platform::MessageBoxResponder responder({velorin::platform::kPressEnter});
         QCOMPARE(s.show("Daten speichern?", velorin::store::kStyleWarningNo, " Velorin"),
                  int(velorin::store::kNo));
         QVERIFY(responder.done());

@@ -7,13 +7,16 @@
 #include "store/database.hpp"
 #include "store/services.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <vector>
 
+using velorin::platform::kNoAnswer;
 using velorin::platform::kPressEnter;
 using velorin::platform::kPressEscape;
 using velorin::platform::messageBoxLayout;
@@ -53,20 +56,18 @@ class MessageBoxTest : public QObject {
         QTest::newRow("16 stop") << 16 << int(QMessageBox::Critical) << ok << int(store::kOk)
                                  << int(store::kOk);
         QTest::newRow("32 about") << 32 << question << ok << int(store::kOk) << int(store::kOk);
-        QTest::newRow("36 question")
-            << 36 << question << yesNo << int(store::kYes) << int(store::kNo);
+        QTest::newRow("36 question") << 36 << question << yesNo << int(store::kYes) << kNoAnswer;
         QTest::newRow("48 warning") << 48 << warning << ok << int(store::kOk) << int(store::kOk);
-        QTest::newRow("52 continue")
-            << 52 << warning << yesNo << int(store::kYes) << int(store::kNo);
+        QTest::newRow("52 continue") << 52 << warning << yesNo << int(store::kYes) << kNoAnswer;
         QTest::newRow("292 question, No default")
-            << 292 << question << yesNo << int(store::kNo) << int(store::kNo);
+            << 292 << question << yesNo << int(store::kNo) << kNoAnswer;
         QTest::newRow("308 warning, No default")
-            << 308 << warning << yesNo << int(store::kNo) << int(store::kNo);
+            << 308 << warning << yesNo << int(store::kNo) << kNoAnswer;
         QTest::newRow("563 Yes/No/Cancel, Cancel default")
             << 563 << warning << yesNoCancel << int(store::kCancel) << int(store::kCancel);
         // A third-button default on a two-button box falls back to the first.
         QTest::newRow("516 Yes/No, default out of range")
-            << 516 << none << yesNo << int(store::kYes) << int(store::kNo);
+            << 516 << none << yesNo << int(store::kYes) << kNoAnswer;
         QTest::newRow("2 unsupported buttons give OK")
             << 2 << none << ok << int(store::kOk) << int(store::kOk);
     }
@@ -101,8 +102,6 @@ class MessageBoxTest : public QObject {
         QTest::newRow("36 Ja") << 36 << int(store::kYes) << yesNo << "&Ja" << int(store::kYes);
         QTest::newRow("36 Nein") << 36 << int(store::kNo) << yesNo << "&Ja" << int(store::kNo);
         QTest::newRow("36 Enter") << 36 << kPressEnter << yesNo << "&Ja" << int(store::kYes);
-        QTest::newRow("36 Esc") << 36 << kPressEscape << yesNo << "&Ja" << int(store::kNo);
-        QTest::newRow("52 Esc") << 52 << kPressEscape << yesNo << "&Ja" << int(store::kNo);
         QTest::newRow("292 Enter") << 292 << kPressEnter << yesNo << "&Nein" << int(store::kNo);
         QTest::newRow("308 Enter") << 308 << kPressEnter << yesNo << "&Nein" << int(store::kNo);
         QTest::newRow("308 Ja") << 308 << int(store::kYes) << yesNo << "&Nein" << int(store::kYes);
@@ -134,6 +133,63 @@ class MessageBoxTest : public QObject {
         QCOMPARE(seen.buttons, buttons);
         QCOMPARE(seen.defaultButton, defaultButton);
         QCOMPARE(seen.focusButton, defaultButton);
+    }
+
+    // Esc and the window's close on the shown box: Cancel where offered, OK on an OK box; a
+    // Yes/No box stays open until the user chooses, here "Nein".
+    void escapeAndClose_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("escapeAnswer"); // kNoAnswer: Esc and the close do nothing
+        QTest::newRow("0 OK") << 0 << int(store::kOk);
+        QTest::newRow("48 OK, warning") << 48 << int(store::kOk);
+        QTest::newRow("1 OK/Cancel") << 1 << int(store::kCancel);
+        QTest::newRow("36 Yes/No") << 36 << kNoAnswer;
+        QTest::newRow("52 Yes/No, warning") << 52 << kNoAnswer;
+        QTest::newRow("292 Yes/No, No default") << 292 << kNoAnswer;
+        QTest::newRow("308 Yes/No, warning, No default") << 308 << kNoAnswer;
+        QTest::newRow("3 Yes/No/Cancel") << 3 << int(store::kCancel);
+        QTest::newRow("563 Yes/No/Cancel, Cancel default") << 563 << int(store::kCancel);
+    }
+    void escapeAndClose() {
+        QFETCH(int, style);
+        QFETCH(int, escapeAnswer);
+        const bool answered = escapeAnswer != kNoAnswer;
+        const int answer = answered ? escapeAnswer : int(store::kNo);
+        {
+            MessageBoxResponder responder({kPressEscape, int(store::kNo)});
+            QCOMPARE(showMessageBox(nullptr, "Text wurde geändert - Änderungen speichern?", style,
+                                    " Velorin"),
+                     answer);
+            QCOMPARE(responder.shown().size(), std::size_t(answered ? 1 : 2));
+            QCOMPARE(responder.shown().front().stayedOpen, !answered);
+        }
+        {
+            // The window's close, then "Nein" where the box is still there.
+            bool offen = false;
+            QTimer schliessen;
+            QObject::connect(&schliessen, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible()) return;
+                schliessen.stop();
+                box->close();
+                offen = box->isVisible();
+                if (!offen) return;
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == "&Nein") b->click();
+            });
+            schliessen.start(10);
+            QCOMPARE(showMessageBox(nullptr, "Programm wirklich verlassen?", style, " Velorin"),
+                     answer);
+            QCOMPARE(offen, !answered);
+        }
+    }
+
+    // A responder whose last answer is Esc on a Yes/No box closes it without an answer.
+    void escapeAsTheLastAnswerEndsTheBox() {
+        MessageBoxResponder responder({kPressEscape});
+        QCOMPARE(showMessageBox(nullptr, "Daten speichern?", 36, " Velorin"), kNoAnswer);
+        QVERIFY(responder.done());
+        QVERIFY(responder.shown().front().stayedOpen);
     }
 
     // UTF-8 arrives as such, angle brackets stay text, CR and CR LF break lines.

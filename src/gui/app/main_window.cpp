@@ -215,7 +215,10 @@ void Form1::menueBauen() {
     befehl("mPriMan", true, [this] { s.umfeld.druckerDialog(); });
     befehl("mAlkMix", true, [this] { s.umfeld.alkoholmischerZeigen(); });
     befehl("mMultiFuText", true, [this] { s.umfeld.textfensterZeigen(); });
-    befehl("mDatConv", true, [this] { s.umfeld.convertOeffnen(); });
+    // The update window sets DB_ART 0 as it opens.
+    befehl("mDatConv", true, [this] {
+        if (MainMenu(p, s.schalten, s.menue).dateijobFreigeben()) s.umfeld.convertOeffnen();
+    });
     befehl("mBriefKopf", true, [this] { s.umfeld.briefkopfZeigen(); });
     befehl("mRezeptKopf", true, [this] { s.umfeld.rezeptkopfZeigen(); });
     befehl("mSerieText", true, [this] { s.umfeld.serienbriefZeigen(); });

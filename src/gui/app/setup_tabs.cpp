@@ -15,6 +15,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace velorin::app::ui {
 
@@ -256,14 +257,17 @@ void SetupTabs::anzeigen(const SetupAnzeige& anzeige) {
 
 void SetupTabs::Check_Click(int box, bool ticked) {
     // The boxes the click sets in turn only show their state; their own events do not run.
+    zurueckgewiesen = 0;
     for (const BoxState& s : setup().klick(box, ticked)) {
         QCheckBox* folge = Check[static_cast<std::size_t>(s.box)];
         const QSignalBlocker blocker(folge);
         folge->setChecked(s.ticked);
+        if (s.box == box && s.ticked != ticked) zurueckgewiesen = box;
     }
 }
 
 void SetupTabs::Check_MouseUp(int box) {
+    if (std::exchange(zurueckgewiesen, 0) == box) return;
     const bool normal = !(window()->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     setup().mouseUp(box, normal);
 }

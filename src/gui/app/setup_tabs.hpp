@@ -63,6 +63,8 @@ class SetupTabs : public QTabWidget {
     ProgrammSchritte& fenster;
     cards::KartenSchritte& karten;
     maintenance::UpdateFensterSchritte& update;
+    // The box whose click a card with kept edits turned back: its release re-lays nothing.
+    int zurueckgewiesen = 0;
     std::array<SetupCheckBox*, kCheckBoxCount + 1> Check{}; // Check1 to Check35
     std::array<QLineEdit*, 9> Text{};                       // Text1 to Text8, the margins
     std::array<QLabel*, 6> grau{}; // tabs 2 to 6: Label8, Label12 to Label15

@@ -431,6 +431,10 @@ void Windows::satzPanelLosgelassen(SetPanel panel) {
     Switching(p, schaltFenster()).panelMouseUp(panel);
 }
 
+bool Windows::vorDateijobFragen() {
+    return p.records().vorVerlassenFragen();
+}
+
 void Windows::MERKLISTE_ZEIGEN() {
     recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options)
         .MERKLISTE_ZEIGEN(*p.composer);

@@ -183,6 +183,7 @@ class Windows : public cards::ui::KartenUmfeld,
     bool satzPanelGedrueckt(SetPanel panel) override;
     std::string satzPanelHinweis(SetPanel panel, const std::string& statuszeile) override;
     void satzPanelLosgelassen(SetPanel panel) override;
+    bool vorDateijobFragen() override;
 
     // What every window needs: the windows as the window layout sees them and the layout over
     // them, the print services every print command runs through (on the system's printers),

@@ -413,10 +413,15 @@ void Form19::gruppeMarkieren(int erstes, int n) {
     }
 }
 
-bool Form19::beginnen(platform::ThreeDControl* control) {
+bool Form19::beginnen(platform::ThreeDControl* control, bool dateijob) {
     z.common.ESC_ABBRUCH = 0;
     if (z.common.BESCHAEFTIGT) {
         z.common.sound->beep();
+        return false;
+    }
+    // A card that keeps its edits keeps the files and DB_ART it shows them with.
+    if (dateijob && !schritte.vorDateijobFragen()) {
+        control->setBevelOuter(platform::kBevelRaised);
         return false;
     }
     z.common.BESCHAEFTIGT = true;
@@ -431,7 +436,9 @@ void Form19::panelLosgelassen(int n) {
         panel->setBevelOuter(platform::kBevelRaised);
         return;
     }
-    if (!beginnen(panel)) {
+    // The conversion, swap and update panels change the files; the mode switches only the
+    // window's modes.
+    if (!beginnen(panel, n <= 13)) {
         // Released during a job: the panel stays raised, as pressing did not sink it.
         return;
     }
@@ -494,7 +501,8 @@ void Form19::knopfLosgelassen(int n) {
         dienste.hilfeZeigen();
         return;
     }
-    if (!beginnen(SSCommand[static_cast<std::size_t>(n)])) return;
+    // "&UPD-Status Null" resets the status with DB_ART; "&UPD-Status" only shows it.
+    if (!beginnen(SSCommand[static_cast<std::size_t>(n)], n == 3)) return;
     if (n == 3 &&
         z.common.MELDUNG_ZEIGEN("Haben Sie geprüft, ob alle im Hauptmenü unter "
                                 "Drogen...bis Krankheiten einlesbaren\r       Datenbanken auch "
@@ -509,6 +517,8 @@ void Form19::knopfLosgelassen(int n) {
 
 void Form19::abbrechen() {
     if (z.common.BESCHAEFTIGT) return;
+    // Leaving sets DB_ART 0: not under a card that keeps its edits.
+    if (!schritte.vorDateijobFragen()) return;
     z.common.ESC_ABBRUCH = 0;
     z.db.DB_ART = store::kKeineArt;
     z.wartung.EinzelUpdate = 0;

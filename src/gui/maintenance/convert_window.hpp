@@ -62,7 +62,7 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     // The actions, as a mouse release over the control runs them.
     void panelLosgelassen(int n); // SSPanel1 .. SSPanel18
     void knopfLosgelassen(int n); // SSCommand1 .. SSCommand4
-    void abbrechen();             // "&Abbrechen", and a close request
+    void abbrechen();             // "&Abbrechen", and a close request; asks the card first
     void taste(int key, Qt::KeyboardModifiers modifiers);
 
     platform::SSPanel* panel(int n) const { return SSPanel[static_cast<std::size_t>(n)]; }
@@ -114,8 +114,10 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     void gruppeMarkieren(int erstes, int n);
     // DATV1_UPD_GRUEN .. DATV4_UPD_GRUEN: update panel n (10 .. 13) chosen.
     void DATV_UPD_GRUEN(int n);
-    // Steps 1 to 4 of a release: false when a job runs (beep) or the panel is not ours.
-    bool beginnen(platform::ThreeDControl* control);
+    // Steps 1 to 4 of a release: false when a job runs (beep) or the panel is not ours. A
+    // dateijob, which changes a kind's files or DB_ART, first offers the card's edits for
+    // saving: false when the card keeps them.
+    bool beginnen(platform::ThreeDControl* control, bool dateijob);
 
     Zustand z;
     UpdateFensterSchritte& updateSchritte;

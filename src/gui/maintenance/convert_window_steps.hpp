@@ -1,6 +1,7 @@
 // What the convert-and-update window needs of the windows of other folders: the help text it
-// offers read into the help window, and its two set panels run through the set switch, which
-// reaches every record window. gui/app implements it where the program is put together.
+// offers read into the help window, its two set panels run through the set switch, which
+// reaches every record window, and the record card's save question before a job. gui/app
+// implements it where the program is put together.
 #pragma once
 
 #include "app/switching.hpp"
@@ -21,6 +22,9 @@ class KonvertierUmfeld {
     virtual std::string satzPanelHinweis(app::SetPanel panel, const std::string& statuszeile) = 0;
     // A set panel released over itself: the set switch.
     virtual void satzPanelLosgelassen(app::SetPanel panel) = 0;
+    // Before a job that changes a kind's files or DB_ART: the shown record card's edits
+    // offered for saving; false when the card kept them and the job is not to run.
+    virtual bool vorDateijobFragen() = 0;
 
   protected:
     ~KonvertierUmfeld() = default;

@@ -168,9 +168,10 @@ class Form1Test : public QObject {
         QCOMPARE(u.form1().isVisible(), suchModus == 0);
     }
 
-    // Opening the Toolbox menu hides the record cards: an edited record is offered for
-    // saving first.
-    void toolboxAsksToSaveChangedFields() {
+    // Opening the Toolbox menu from the bar asks nothing, also over an edited record: the menu
+    // opens and the record keeps its edit; its commands that change the files ask for
+    // themselves.
+    void toolboxOpensWithoutAQuestion() {
         test::Umgebung u;
         u.program.db.DB_ART = store::kDrogen;
         u.program.db.recordCard.fields[1] = "Kamille";
@@ -181,11 +182,9 @@ class Form1Test : public QObject {
         QMenuBar* bar = u.form1().menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(u.form1().menuAction("mTool")).center());
-        QTRY_VERIFY(responder.done());
-        QCOMPARE(responder.shown().at(0).text,
-                 QString::fromUtf8("Text wurde geändert - Änderungen speichern?"));
-        QCOMPARE(u.program.db.TEXT_GEAENDERT, std::int16_t(0));
         QTRY_VERIFY(u.form1().findChild<QMenu*>("mTool")->isVisible());
+        QVERIFY(responder.shown().empty());
+        QCOMPARE(u.program.db.TEXT_GEAENDERT, std::int16_t(1));
         u.form1().findChild<QMenu*>("mTool")->hide();
     }
 

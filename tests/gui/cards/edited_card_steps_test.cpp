@@ -2,7 +2,8 @@
 // takes it on the demo library (AYURVEDA set): the save question comes first, and
 // - "Ja" writes the card into the drug files it was read from and into no other database;
 // - "Ja" and then "Nein" to overwriting another drug of the new name keep the card: the step
-//   is not carried out, the card stays shown with its edits and change flags, no file changes.
+//   is not carried out, the card stays shown with its edits and change flags, no file changes;
+// - Esc leaves the question up until it is answered.
 #include "gui/app/setup_tabs.hpp"
 #include "gui/cards/card_test_support.hpp"
 #include "gui/cards/record_picker_window.hpp"
@@ -30,7 +31,7 @@ namespace {
 struct Ablauf;
 
 struct Fall {
-    const char* schritt;
+    const char* name;
     std::function<bool(Ablauf&)> oeffnen;    // shows a drug on the card; false when it failed
     std::function<void(Ablauf&)> ausfuehren; // the step
     std::function<bool(Ablauf&)> gemacht;    // whether the step was carried out
@@ -52,19 +53,8 @@ struct Ablauf : test::Kartenumgebung {
     }
     void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-    static QString text(platform::RichTextField* box) {
-        return QString::fromStdString(store::cp1252ToUtf8(box->text()));
-    }
-
     // Every database file of the data folder with its bytes.
-    std::map<QString, QByteArray> datenbanken() const {
-        std::map<QString, QByteArray> out;
-        for (const QString& name : QDir(u.daten.path()).entryList({"DATV*"}, QDir::Files)) {
-            QFile f(u.datei(name));
-            if (f.open(QIODevice::ReadOnly)) out[name] = f.readAll();
-        }
-        return out;
-    }
+    std::map<QString, QByteArray> datenbanken() const { return dateien("DATV*"); }
 
     // A drug opened from the picker, which then gives way to the card.
     bool perPicker() {
@@ -114,17 +104,6 @@ struct Ablauf : test::Kartenumgebung {
         f.ausfuehren(*this);
         QCoreApplication::processEvents(); // what the step left queued
         return responder.shown();
-    }
-
-    // Types into a field of page 1 and leaves it, as the user does.
-    void tippen(int box, const QString& text, bool ersetzen) {
-        form3.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form3));
-        form3.box(box)->setFocus();
-        if (ersetzen) form3.box(box)->setText("");
-        form3.box(box)->setSelStart(0);
-        QTest::keyClicks(form3.box(box), text);
-        form3.box(box == 1 ? 2 : 1)->setFocus();
     }
 };
 
@@ -220,9 +199,6 @@ const std::vector<Fall>& faelle() {
          sichtbar(suche, true)},
         {"main menu: Kartei", perPicker, [](A& a) { a.befehl("mKart"); },
          [](A& a) { return a.form9.isVisible(); }},
-        {"main menu: Toolbox", perPicker,
-         [](A& a) { emit a.u.form1().menuAction("mTool")->menu()->aboutToShow(); },
-         sichtbar(karte, false)},
         {"patient card: look-up of a recipe", [](A& a) { return a.perKartei(); },
          [](A& a) {
              a.notizMarkieren("Triphala");
@@ -277,11 +253,7 @@ QString neinBehaelt(const Fall& f) {
     const std::map<QString, QByteArray> vorher = a.datenbanken();
     const std::string daten = a.db.DATEN_DATEI;
     const std::int16_t familie = a.db.TCM_OPTION;
-    // Another live drug's name.
-    const QString name =
-        Ablauf::text(a.form3.box(1)).trimmed() == "Kamille" ? "Baldrian" : "Kamille";
-    a.tippen(7, "GEAENDERT ", false);
-    a.tippen(1, name, true);
+    const QString name = a.aufNamensvetterAendern();
     if (a.db.NAME_GEAENDERT != 1 || a.db.TEXT_GEAENDERT != 1) return "the edits were not taken";
     const QStringList fenster = test::sichtbareFenster();
 
@@ -289,35 +261,18 @@ QString neinBehaelt(const Fall& f) {
     antworten.push_back(store::kYes);
     antworten.push_back(store::kNo);
     const std::vector<platform::ShownMessage> gezeigt = a.ausfuehren(f, antworten);
-    const QString ueberschreiben =
-        "'" + name +
-        QString::fromUtf8("' ist bereits ein eigener Datensatz - diesen Datensatz mit der Karte "
-                          "überschreiben?");
-    if (gezeigt.size() < antworten.size() ||
-        gezeigt.at(antworten.size() - 1).text != ueberschreiben)
-        return "no overwrite question";
-    // Nothing more is asked or said: the step went no further.
-    if (gezeigt.size() != antworten.size()) return "went on to: " + gezeigt.back().text;
+    if (const QString was = a.nichtBehalten(gezeigt, antworten.size(), name, fenster);
+        !was.isEmpty())
+        return was;
     if (a.datenbanken() != vorher) return "a database file changed";
-    if (test::sichtbareFenster() != fenster)
-        return "windows shown: " + test::sichtbareFenster().join(",");
-    if (Ablauf::text(a.form3.box(1)) != name ||
-        !Ablauf::text(a.form3.box(7)).startsWith("GEAENDERT"))
-        return "the card lost its edits";
-    if (a.db.NAME_GEAENDERT != 1 || a.db.TEXT_GEAENDERT != 1) return "the flags were cleared";
     if (a.db.DB_ART != store::kDrogen || a.db.DATEN_DATEI != daten || a.db.TCM_OPTION != familie)
         return "the kind, set or family changed";
     if (!a.ende.isEmpty() || f.gemacht(a)) return "the step was carried out";
-    if (a.u.program.common.BESCHAEFTIGT) return "left busy";
     return {};
 }
 
-// Runs a check over every step; the steps that failed with what went wrong.
 QStringList ueberAlleSchritte(QString (*pruefung)(const Fall&)) {
-    QStringList fehler;
-    for (const Fall& f : faelle())
-        if (const QString was = pruefung(f); !was.isEmpty()) fehler << f.schritt + (": " + was);
-    return fehler;
+    return test::ueberAlleZeilen(faelle(), pruefung);
 }
 
 } // namespace
@@ -337,6 +292,44 @@ class EditedCardStepsTest : public QObject {
     void noToOverwritingKeepsTheCard() {
         const QStringList fehler = ueberAlleSchritte(neinBehaelt);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
+    }
+
+    // Esc on the save question answers nothing: the question stays up over the card, which
+    // still shows its edit with its change flag; "Ja" then saves it and the step goes on.
+    void escapeLeavesTheSaveQuestionUp() {
+        Ablauf a;
+        QVERIFY(a.bereit);
+        QVERIFY(a.perPicker());
+        a.tippen(7, "GEAENDERT ", false);
+        QCOMPARE(a.db.TEXT_GEAENDERT, std::int16_t{1});
+
+        struct Stand {
+            bool karte;
+            QString feld7;
+            std::int16_t geaendert;
+        };
+        std::vector<Stand> beiDerFrage;
+        platform::MessageBoxResponder responder({platform::kPressEscape, store::kYes});
+        responder.setBeforeAnswer([&] {
+            beiDerFrage.push_back(
+                {a.form3.isVisible(), Ablauf::text(a.form3.box(7)), a.db.TEXT_GEAENDERT});
+        });
+        a.befehl("mEntw");
+        QCoreApplication::processEvents();
+
+        const QString frage = QString::fromUtf8("Text wurde geändert - Änderungen speichern?");
+        QCOMPARE(responder.shown().size(), std::size_t{2});
+        QCOMPARE(responder.shown()[0].text, frage);
+        QVERIFY(responder.shown()[0].stayedOpen);
+        QCOMPARE(responder.shown()[1].text, frage);
+        QCOMPARE(beiDerFrage.size(), std::size_t{2});
+        QVERIFY(beiDerFrage[1].karte);
+        QVERIFY(beiDerFrage[1].feld7.startsWith("GEAENDERT"));
+        QCOMPARE(beiDerFrage[1].geaendert, std::int16_t{1});
+
+        QVERIFY(a.datenbanken().at("DATV1.MED").contains("GEAENDERT"));
+        QCOMPARE(a.db.TEXT_GEAENDERT, std::int16_t{0});
+        QVERIFY(a.form5.isVisible());
     }
 };
 

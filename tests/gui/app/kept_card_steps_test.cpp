@@ -1,0 +1,285 @@
+// Every step of the Toolbox and of the convert-and-update window that changes a kind's files or
+// DB_ART, taken as the user takes it on the demo library (AYURVEDA set) while a drug card holds
+// edits: the card's save question comes first, and
+// - "Ja" and then "Nein" to overwriting another drug of the new name keep the card: the step
+//   does nothing, no file of the data folder changes, DB_ART and the file paths stay, the card
+//   stays shown with its edits and change flags;
+// - "Nein" drops the edits and the step runs as it does without a card.
+// Opening the Toolbox menu itself asks nothing and leaves an edited card shown.
+#include "gui/app/setup_tabs.hpp"
+#include "gui/cards/card_test_support.hpp"
+#include "gui/cards/record_picker_window.hpp"
+#include "gui/maintenance/convert_window.hpp"
+#include "maintenance/database_sort.hpp"
+#include "platform/message_box.hpp"
+
+#include <QCheckBox>
+#include <QMenu>
+
+#include <functional>
+
+using namespace velorin;
+
+namespace {
+
+struct Ablauf;
+
+struct Schritt {
+    const char* name;
+    std::function<void(Ablauf&)> vorher;     // windows opened before the card is edited
+    std::function<void(Ablauf&)> ausfuehren; // the step
+    std::function<bool(Ablauf&)> gemacht;    // whether the step ran
+    std::vector<int> danach = {};            // answers to the step's own questions
+    std::function<bool(Ablauf&)> spur = {};  // a change the step makes before it runs, if any
+};
+
+struct Ablauf : test::Kartenumgebung {
+    store::Database& db = u.program.db;
+    maintenance::ui::Form19& form19 = u.windows.form19();
+    std::vector<platform::ShownMessage> gezeigt;
+    settings::Options optionen; // as they were before the step
+
+    // A command of the Toolbox menu, the menu opened first.
+    void toolbox(const char* befehl) {
+        emit u.form1().menuAction("mTool")->menu()->aboutToShow();
+        u.form1().menuAction(befehl)->trigger();
+    }
+    QCheckBox* setupBox(int box) {
+        return u.form1().setupTabs().findChild<QCheckBox*>(QString("Check%1").arg(box));
+    }
+    // A box of the setup dialog clicked on its tab, as the mouse does it.
+    void setupKlick(int box) {
+        QCheckBox* check = setupBox(box);
+        u.form1().setupTabs().setCurrentWidget(check->parentWidget());
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    }
+    // A panel or command of the update window pressed and released over itself.
+    void loslassen(QWidget* w) {
+        QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+        QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    // A drug shown on page 1, the picker that opened it gone.
+    bool karte() {
+        if (!zeigen(store::kDrogen, "bal")) return false;
+        u.windows.form2().hide();
+        return true;
+    }
+    bool meldete(const QString& beginn) const {
+        return std::any_of(gezeigt.begin(), gezeigt.end(), [&](const platform::ShownMessage& m) {
+            return m.text.startsWith(beginn);
+        });
+    }
+
+    // The step taken with its questions answered; any message beyond them is answered No.
+    void ausfuehren(const Schritt& s, std::vector<int> antworten) {
+        antworten.insert(antworten.end(), 3, store::kNo);
+        optionen = u.program.options;
+        platform::MessageBoxResponder responder(antworten);
+        s.ausfuehren(*this);
+        QCoreApplication::processEvents(); // what the step left queued
+        gezeigt = responder.shown();
+    }
+};
+
+const std::vector<Schritt>& schritte() {
+    using A = Ablauf;
+    const auto convert = [](A& a) { a.toolbox("mDatConv"); };
+    const auto artNull = [](A& a) { return a.db.DB_ART == store::kKeineArt; };
+    // A mask option of the setup dialog: its option turned, shown so, and the mask laid with
+    // DB_ART 0.
+    const auto maske = [](int box, std::int16_t settings::Options::*option) {
+        const auto gedreht = [box, option](A& a) {
+            return a.u.program.options.*option != a.optionen.*option ||
+                   a.setupBox(box)->isChecked() != (a.optionen.*option == 1);
+        };
+        return Schritt{"",
+                       [](A& a) { a.u.form1().menuAction("mDatSet")->trigger(); },
+                       [box](A& a) { a.setupKlick(box); },
+                       [gedreht](A& a) { return gedreht(a) && a.db.DB_ART == store::kKeineArt; },
+                       {},
+                       gedreht};
+    };
+    // A sort or index rebuild leaves the kind in force as it found it.
+    const auto sortiert = [](std::int16_t kind) {
+        return [kind](A& a) {
+            return QFile::exists(
+                a.u.datei(QString::fromStdString(maintenance::sortWorkFiles(kind, a.db).daten)));
+        };
+    };
+    const auto meldung = [](const char* beginn) {
+        return [beginn](A& a) { return a.meldete(QString::fromUtf8(beginn)); };
+    };
+    const auto panel = [](int n) { return [n](A& a) { a.loslassen(a.form19.panel(n)); }; };
+    const auto knopf = [](int n) { return [n](A& a) { a.loslassen(a.form19.knopf(n)); }; };
+
+    static std::vector<Schritt> s = [&] {
+        std::vector<Schritt> v;
+        const auto mit = [&](const char* name, Schritt schritt) {
+            schritt.name = name;
+            v.push_back(std::move(schritt));
+        };
+        mit("setup: Bei STD-Rezepturen Wirkung anstatt Herstellung",
+            maske(26, &settings::Options::STD_WIRKUNG));
+        mit("setup: Textfeld zweite Datenseite hellgrau",
+            maske(13, &settings::Options::ZWEITE_SEITE_GRAU));
+        mit("setup: Kombination anstatt Synergeten",
+            maske(29, &settings::Options::AEHNLICHE_MITTEL));
+        v.push_back({"Toolbox: Convert", nullptr, convert,
+                     [](A& a) { return a.form19.isVisible() && a.db.DB_ART == store::kKeineArt; }});
+        for (const auto& [befehl, kind] :
+             {std::pair{"mDrogenSort", 1}, {"mRezeptSort", 2}, {"mArzneiSort", 3}}) {
+            const auto art = static_cast<std::int16_t>(kind);
+            v.push_back({befehl, nullptr, [befehl](A& a) { a.toolbox(befehl); }, sortiert(art)});
+        }
+        for (const char* befehl : {"mIndexDrog", "mIndexRez", "mIndexArzn", "mIndexKrank"})
+            v.push_back(
+                {befehl,
+                 nullptr,
+                 [befehl](A& a) { a.toolbox(befehl); },
+                 [](A& a) { return a.meldete("Index..."); },
+                 {store::kOk}});
+        v.push_back({"update window: set panel TCM", convert, panel(18),
+                     [](A& a) { return a.db.DB_FAMILIE == 1; }});
+        v.push_back({"update window: Prüfen", convert, panel(1),
+                     meldung("Es wurde kein älteres Dateiformat gefunden")});
+        v.push_back({"update window: conversion of DATZ1.MED", convert, panel(2),
+                     meldung("Gewähltes Datei-Format nicht vorhanden")});
+        v.push_back({"update window: swap of the drugs", convert, panel(6), [](A& a) {
+                         return a.db.DB_ART == store::kKeineArt &&
+                                a.u.program.updStatus.TAUSCH[maintenance::DB1] == 1;
+                     }});
+        v.push_back({"update window: merge of the drugs", convert, panel(10),
+                     [](A& a) { return a.db.DB_ART == store::kKeineArt && a.meldete("Die "); }});
+        v.push_back({"update window: export of drugs (Ctrl+X)",
+                     convert,
+                     [](A& a) {
+                         QTest::keyClick(&a.form19, Qt::Key_X, Qt::ControlModifier);
+                         a.loslassen(a.form19.panel(10));
+                     },
+                     [](A& a) { return QFile::exists(a.u.datei("ZIEL_DAT.MED")); },
+                     {store::kYes, store::kCancel}});
+        v.push_back({"update window: UPD-Status Null", convert, knopf(3), artNull, {store::kYes}});
+        v.push_back({"update window: Abbrechen", convert, knopf(2),
+                     [](A& a) { return !a.form19.isVisible(); }});
+        return v;
+    }();
+    return s;
+}
+
+// The first way the kept card was not kept, or empty.
+QString behalten(const Schritt& s) {
+    Ablauf a;
+    if (!a.bereit) return "no demo library";
+    if (s.vorher) s.vorher(a);
+    if (!a.karte()) return "no drug on the card";
+    const QString name = a.aufNamensvetterAendern();
+    if (a.db.NAME_GEAENDERT != 1 || a.db.TEXT_GEAENDERT != 1) return "the edits were not taken";
+    const std::map<QString, QByteArray> vorher = a.dateien();
+    const std::int16_t art = a.db.DB_ART;
+    const std::string daten = a.db.DATEN_DATEI, index = a.db.INDEX_DATEI;
+    const QStringList fenster = test::sichtbareFenster();
+
+    a.ausfuehren(s, {store::kYes, store::kNo});
+    if (a.gezeigt.empty() || !a.gezeigt[0].text.endsWith("' als neuen Datensatz speichern?"))
+        return "no save question";
+    if (const QString was = a.nichtBehalten(a.gezeigt, 2, name, fenster); !was.isEmpty())
+        return was;
+    const std::map<QString, QByteArray> nachher = a.dateien();
+    for (const auto& [datei, bytes] : nachher)
+        if (!vorher.count(datei) || vorher.at(datei) != bytes) return datei + " changed";
+    if (nachher.size() != vorher.size()) return "a file went";
+    if (a.db.DB_ART != art) return QString("DB_ART became %1").arg(a.db.DB_ART);
+    if (a.db.DATEN_DATEI != daten || a.db.INDEX_DATEI != index) return "the file paths changed";
+    if (s.gemacht(a) || (s.spur && s.spur(a))) return "the step was carried out";
+    return {};
+}
+
+// The first way the step did not run after "Nein", or empty.
+QString neinLaeuft(const Schritt& s) {
+    Ablauf a;
+    if (!a.bereit) return "no demo library";
+    if (s.vorher) s.vorher(a);
+    if (!a.karte()) return "no drug on the card";
+    a.tippen(7, "GEAENDERT ", false);
+    if (a.db.TEXT_GEAENDERT != 1) return "the edit was not taken";
+
+    std::vector<int> antworten{store::kNo};
+    antworten.insert(antworten.end(), s.danach.begin(), s.danach.end());
+    a.ausfuehren(s, antworten);
+    if (a.gezeigt.empty() ||
+        a.gezeigt[0].text != QString::fromUtf8("Text wurde geändert - Änderungen speichern?"))
+        return "no save question";
+    if (std::count_if(a.gezeigt.begin(), a.gezeigt.end(), [&](const platform::ShownMessage& m) {
+            return m.text == a.gezeigt[0].text;
+        }) != 1)
+        return "asked twice";
+    if (a.db.TEXT_GEAENDERT != 0) return "the edit was kept";
+    if (!s.gemacht(a)) {
+        QStringList texte;
+        for (const auto& m : a.gezeigt)
+            texte << m.text;
+        return "the step did not run; messages: " + texte.join(" | ");
+    }
+    if (a.u.program.common.BESCHAEFTIGT) return "left busy";
+    return {};
+}
+
+QStringList ueberAlleSchritte(QString (*pruefung)(const Schritt&)) {
+    return test::ueberAlleZeilen(schritte(), pruefung);
+}
+
+} // namespace
+
+class KeptCardStepsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // "Ja", then "Nein" to overwriting another drug: the step does nothing at all.
+    void aKeptCardStopsTheStep() {
+        const QStringList fehler = ueberAlleSchritte(behalten);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
+    }
+
+    // "Nein": the edits go and the step runs, asked once.
+    void noLetsTheStepRun() {
+        const QStringList fehler = ueberAlleSchritte(neinLaeuft);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
+    }
+
+    // Opening the Toolbox menu asks nothing: a card with an edit, left or still in its box,
+    // stays shown with it; a card without is hidden.
+    void toolboxMenuAsksNothing_data() {
+        QTest::addColumn<int>("bearbeitung"); // 0 none, 1 typed and left, 2 typed, still in the box
+        QTest::addColumn<bool>("bleibt");
+        QTest::newRow("no edit") << 0 << false;
+        QTest::newRow("an edit left") << 1 << true;
+        QTest::newRow("an edit still in its box") << 2 << true;
+    }
+    void toolboxMenuAsksNothing() {
+        QFETCH(int, bearbeitung);
+        QFETCH(bool, bleibt);
+        Ablauf a;
+        QVERIFY(a.bereit);
+        QVERIFY(a.karte());
+        if (bearbeitung == 1) a.tippen(7, "GEAENDERT ", false);
+        if (bearbeitung == 2) {
+            a.form3.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&a.form3));
+            a.form3.box(7)->setFocus();
+            a.form3.box(7)->setSelStart(0);
+            QTest::keyClicks(a.form3.box(7), "GEAENDERT ");
+        }
+        const std::map<QString, QByteArray> vorher = a.dateien();
+        {
+            platform::MessageBoxResponder responder({store::kNo});
+            emit a.u.form1().menuAction("mTool")->menu()->aboutToShow();
+            QCoreApplication::processEvents();
+            QVERIFY(responder.shown().empty());
+        }
+        QCOMPARE(a.form3.isVisible(), bleibt);
+        QVERIFY(a.dateien() == vorher);
+        if (bleibt) QVERIFY(Ablauf::text(a.form3.box(7)).startsWith("GEAENDERT"));
+    }
+};
+
+QTEST_MAIN(KeptCardStepsTest)
+#include "kept_card_steps_test.moc"
