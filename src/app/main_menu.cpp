@@ -125,17 +125,17 @@ void MainMenu::sortieren(std::int16_t kind, search::FortschrittszeilenFenster& l
     if (!dateijobFreigeben()) return;
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
         .sortieren(kind);
-    namenNachJob();
+    namenNachDateijob(p);
 }
 
 void MainMenu::indexReorganisieren(std::int16_t kind, search::FortschrittszeilenFenster& label2) {
     if (!dateijobFreigeben()) return;
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
         .indexReorganisieren(kind);
-    namenNachJob();
+    namenNachDateijob(p);
 }
 
-void MainMenu::namenNachJob() {
+void namenNachDateijob(Program& p) {
     // The kind in force lists its names as its files now hold them.
     if (p.db.DB_ART < store::kDrogen || p.db.DB_ART > store::kKrankheiten) return;
     auto records = p.records();

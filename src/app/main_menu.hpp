@@ -55,14 +55,15 @@ class MainMenu {
     void indexReorganisieren(std::int16_t kind, search::FortschrittszeilenFenster& label2);
 
   private:
-    // After a job on whole files: the name index of the kind in force read again where the
-    // job replaced its files, and the picker filled again.
-    void namenNachJob();
     void artOeffnen(std::int16_t kind);
     void knopfTexte(std::int16_t kind);
     Program& p;
     SchaltFenster fenster;
     HauptmenueSchritte& menue;
 };
+
+// After a job on whole files: the name index of the kind in force read again where the job
+// replaced its files, and the picker filled again.
+void namenNachDateijob(Program& p);
 
 } // namespace velorin::app

@@ -206,10 +206,8 @@ std::string updateFehltMeldung(const Tausch& t) {
 void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, store::Common& common,
               UpdateFensterSchritte& schritte, FileOperations& ops) {
     const Tausch t = tauschRoutine(kind, db);
-    struct ArtNull {
-        store::Database& db;
-        ~ArtNull() { db.DB_ART = store::kKeineArt; }
-    } artNull{db};
+    // A picker or card shown over the swap stays on its own kind.
+    const store::KindInForce inKraft(db);
 
     // Everything is checked before the first rename.
     if (!vorhanden(db, t.updDatei) || !vorhanden(db, t.updIndex)) {

@@ -419,10 +419,8 @@ void UpdateMerge::fehler(const std::exception& e) {
 
 void UpdateMerge::DATV_UPD(std::int16_t kind) {
     const Tausch t = tauschRoutine(kind, db);
-    struct ArtNull {
-        store::Database& db;
-        ~ArtNull() { db.DB_ART = store::kKeineArt; }
-    } artNull{db};
+    // A picker or card shown over the merge stays on its own kind.
+    const store::KindInForce inKraft(db);
     const bool beschaeftigt = common.BESCHAEFTIGT;
 
     if (!vorhanden(db, t.updDatei) || !vorhanden(db, t.updIndex)) {

@@ -1,5 +1,6 @@
 #include "gui/app/windows.hpp"
 
+#include "app/main_menu.hpp"
 #include "app/patient_lookups.hpp"
 #include "app/program.hpp"
 #include "app/startup.hpp"
@@ -433,6 +434,10 @@ void Windows::satzPanelLosgelassen(SetPanel panel) {
 
 bool Windows::vorDateijobFragen() {
     return p.records().vorVerlassenFragen();
+}
+
+void Windows::nachDateijob() {
+    app::namenNachDateijob(p);
 }
 
 void Windows::MERKLISTE_ZEIGEN() {

@@ -184,6 +184,7 @@ class Windows : public cards::ui::KartenUmfeld,
     std::string satzPanelHinweis(SetPanel panel, const std::string& statuszeile) override;
     void satzPanelLosgelassen(SetPanel panel) override;
     bool vorDateijobFragen() override;
+    void nachDateijob() override;
 
     // What every window needs: the windows as the window layout sees them and the layout over
     // them, the print services every print command runs through (on the system's printers),

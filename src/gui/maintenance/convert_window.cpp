@@ -488,6 +488,7 @@ void Form19::panelLosgelassen(int n) {
             .DATV_UPD(static_cast<std::int16_t>(n - 9));
     sanduhr(false);
     z.common.BESCHAEFTIGT = false;
+    schritte.nachDateijob();
 }
 
 void Form19::knopfLosgelassen(int n) {

@@ -25,6 +25,9 @@ class KonvertierUmfeld {
     // Before a job that changes a kind's files or DB_ART: the shown record card's edits
     // offered for saving; false when the card kept them and the job is not to run.
     virtual bool vorDateijobFragen() = 0;
+    // After such a job: the names of the kind in force read again where the job replaced its
+    // files, and a shown picker filled again.
+    virtual void nachDateijob() = 0;
 
   protected:
     ~KonvertierUmfeld() = default;

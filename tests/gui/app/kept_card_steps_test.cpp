@@ -12,10 +12,13 @@
 #include "gui/maintenance/convert_window.hpp"
 #include "maintenance/database_sort.hpp"
 #include "platform/message_box.hpp"
+#include "store/random_access_file.hpp"
+#include "store/text.hpp"
 
 #include <QCheckBox>
 #include <QMenu>
 
+#include <filesystem>
 #include <functional>
 
 using namespace velorin;
@@ -39,6 +42,7 @@ struct Ablauf : test::Kartenumgebung {
     std::vector<platform::ShownMessage> gezeigt;
     settings::Options optionen; // as they were before the step
 
+    void befehl(const char* name) { u.form1().menuAction(name)->trigger(); }
     // A command of the Toolbox menu, the menu opened first.
     void toolbox(const char* befehl) {
         emit u.form1().menuAction("mTool")->menu()->aboutToShow();
@@ -132,24 +136,28 @@ const std::vector<Schritt>& schritte() {
             v.push_back({befehl, nullptr, [befehl](A& a) { a.toolbox(befehl); }, sortiert(art)});
         }
         for (const char* befehl : {"mIndexDrog", "mIndexRez", "mIndexArzn", "mIndexKrank"})
-            v.push_back(
-                {befehl,
-                 nullptr,
-                 [befehl](A& a) { a.toolbox(befehl); },
-                 [](A& a) { return a.meldete("Index..."); },
-                 {store::kOk}});
+            v.push_back({befehl,
+                         nullptr,
+                         [befehl](A& a) { a.toolbox(befehl); },
+                         [](A& a) { return a.meldete("Index..."); },
+                         {store::kOk}});
         v.push_back({"update window: set panel TCM", convert, panel(18),
                      [](A& a) { return a.db.DB_FAMILIE == 1; }});
         v.push_back({"update window: Prüfen", convert, panel(1),
                      meldung("Es wurde kein älteres Dateiformat gefunden")});
         v.push_back({"update window: conversion of DATZ1.MED", convert, panel(2),
                      meldung("Gewähltes Datei-Format nicht vorhanden")});
-        v.push_back({"update window: swap of the drugs", convert, panel(6), [](A& a) {
-                         return a.db.DB_ART == store::kKeineArt &&
-                                a.u.program.updStatus.TAUSCH[maintenance::DB1] == 1;
+        v.push_back({"update window: swap of the drugs", convert, panel(6),
+                     [](A& a) { return a.u.program.updStatus.TAUSCH[maintenance::DB1] == 1; }});
+        v.push_back({"update window: merge of the drugs", convert, panel(10), [](A& a) {
+                         // The merge's closing notice (the save question begins with "Die " too).
+                         return std::any_of(a.gezeigt.begin(), a.gezeigt.end(), [](const auto& m) {
+                             return m.text.startsWith("Die") &&
+                                    (m.text.contains(QString::fromUtf8("wurde geprüft")) ||
+                                     m.text.contains("wurde aktualisiert") ||
+                                     m.text.contains(QString::fromUtf8("wurde ergänzt")));
+                         });
                      }});
-        v.push_back({"update window: merge of the drugs", convert, panel(10),
-                     [](A& a) { return a.db.DB_ART == store::kKeineArt && a.meldete("Die "); }});
         v.push_back({"update window: export of drugs (Ctrl+X)",
                      convert,
                      [](A& a) {
@@ -224,6 +232,97 @@ QString neinLaeuft(const Schritt& s) {
     return {};
 }
 
+// The records of every database file of the data folder, by file and record number.
+std::map<std::pair<QString, int>, QByteArray> saetze(const std::map<QString, QByteArray>& dateien) {
+    std::map<std::pair<QString, int>, QByteArray> out;
+    for (const auto& [name, bytes] : dateien) {
+        const QString endung = name.section('.', -1).toUpper();
+        const bool index = QStringList{"IND", "HOI", "TCI", "NUI", "UPI"}.contains(endung);
+        const int laenge = static_cast<int>(index ? store::INDEX_SATZ_LAENGE : store::SATZ_LAENGE);
+        for (int i = 0; i * laenge < bytes.size(); ++i)
+            out[{name, i + 1}] = bytes.mid(i * laenge, laenge);
+    }
+    return out;
+}
+
+// The first way an edited drug card, saved after the step ran ("Nein" to its question), did
+// not land in its own record, or empty: every record of every set but the card's own (and the
+// counts of its pair) stays byte for byte; or the save is refused with its message and nothing
+// changes.
+QString eigenerSatz(const Schritt& s) {
+    Ablauf a;
+    if (!a.bereit) return "no demo library";
+    if (s.vorher) s.vorher(a);
+    if (!a.karte()) return "no drug on the card";
+    const QString name = Ablauf::text(a.form3.box(1)).trimmed();
+    a.tippen(7, "NACHHER ", false);
+    std::vector<int> antworten{store::kNo};
+    antworten.insert(antworten.end(), s.danach.begin(), s.danach.end());
+    a.ausfuehren(s, antworten);
+    if (!s.gemacht(a)) return "the step did not run";
+
+    const auto vorher = saetze(a.dateien("DATV*"));
+    const QString daten =
+        QString::fromStdString(std::filesystem::path(a.db.recordCard.dataFile).filename().string());
+    const QString index = QString::fromStdString(
+        std::filesystem::path(a.db.recordCard.indexFile).filename().string());
+    std::vector<platform::ShownMessage> gezeigt;
+    {
+        platform::MessageBoxResponder responder({store::kNo, store::kNo});
+        a.u.windows.karten().schreiben(cards::Schreibbefehl::Speichern, cards::Karte::Seite1);
+        QCoreApplication::processEvents();
+        gezeigt = responder.shown();
+    }
+    const auto nachher = saetze(a.dateien("DATV*"));
+    if (!gezeigt.empty()) {
+        if (!gezeigt[0].text.startsWith("Die Datenbank ") || nachher != vorher)
+            return "the save showed: " + gezeigt[0].text;
+        return {};
+    }
+    bool gelandet = false;
+    for (const auto& [schluessel, bytes] : nachher) {
+        const auto alt = vorher.find(schluessel);
+        if (alt != vorher.end() && alt->second == bytes) continue;
+        const auto& [datei, nr] = schluessel;
+        if (datei != daten && datei != index) return datei + " changed";
+        if (nr == 1) continue; // the count of the card's pair
+        const QString satzName = QString::fromStdString(
+            store::cp1252ToUtf8(store::trimBlanks(bytes.mid(2, 32).toStdString())));
+        if (satzName != name)
+            return QString("%1 record %2 (%3) changed").arg(datei).arg(nr).arg(satzName);
+        if (datei == daten && bytes.contains("NACHHER")) gelandet = true;
+    }
+    if (!gelandet) return "the card's record was not written";
+    return {};
+}
+
+// The first way a picker shown over the step did not list the names of its files, or empty.
+QString pickerListe(const Schritt& s) {
+    Ablauf a;
+    if (!a.bereit) return "no demo library";
+    if (s.vorher) s.vorher(a);
+    a.befehl("mDrogBearb");
+    if (!QTest::qWaitForWindowExposed(&a.u.windows.form2())) return "no picker";
+    a.ausfuehren(s, s.danach);
+    if (!s.gemacht(a)) return "the step did not run";
+    cards::ui::Form2& picker = a.u.windows.form2();
+    if (!picker.isVisible()) return {};
+    QStringList gelistet, inDatei;
+    for (int i = 0; i < picker.List1->count(); ++i)
+        gelistet << picker.List1->item(i)->text().trimmed();
+    const store::RandomAccessFile f(a.db.DATEN_DATEI, store::SATZ_LAENGE,
+                                    store::RandomAccessFile::Mode::Read);
+    for (long n = 2; n <= f.readCount(); ++n)
+        inDatei << QString::fromStdString(
+            store::cp1252ToUtf8(store::trimBlanks(f.readText(n).substr(0, 32))));
+    gelistet.sort();
+    inDatei.sort();
+    if (gelistet != inDatei)
+        return "the picker lists " + gelistet.join(",") + " but the file holds " +
+               inDatei.join(",");
+    return {};
+}
+
 QStringList ueberAlleSchritte(QString (*pruefung)(const Schritt&)) {
     return test::ueberAlleZeilen(schritte(), pruefung);
 }
@@ -242,6 +341,18 @@ class KeptCardStepsTest : public QObject {
     // "Nein": the edits go and the step runs, asked once.
     void noLetsTheStepRun() {
         const QStringList fehler = ueberAlleSchritte(neinLaeuft);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
+    }
+
+    // A card edited and saved after the step lands in its own record, and no other changes.
+    void aCardSavedAfterTheStepLandsInItsOwnRecord() {
+        const QStringList fehler = ueberAlleSchritte(eigenerSatz);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
+    }
+
+    // A picker shown over the step lists the names its files hold afterwards.
+    void aPickerListsTheNamesOfItsFiles() {
+        const QStringList fehler = ueberAlleSchritte(pickerListe);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
     }
 
