@@ -172,7 +172,11 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
             return false;
     }
     db.SATZ_NR = platz.satzNr;
-    if (speichern(kartenArt() == kKrankheiten)) return true;
+    if (speichern(kartenArt() == kKrankheiten)) {
+        // The record number in force stays that of the files in force.
+        if (!inKraft) db.SATZ_NR = vorherNr;
+        return true;
+    }
     // Nothing written: the card stays on the record it showed.
     db.SATZ_NR = vorherNr;
     db.SATZ_ZAHL = inKraft ? zahl : vorherZahl;
@@ -189,7 +193,9 @@ void RecordStore::SPEICHERN_WAHL() {
     if (eigen < 0) return;
     const std::int16_t vorher = db.SATZ_NR;
     if (eigen > 0) db.SATZ_NR = static_cast<std::int16_t>(eigen);
-    if (!speichern(kartenArt() == kKrankheiten)) db.SATZ_NR = vorher;
+    // Nothing written, or written into files not in force: the record number in force stays.
+    if (!speichern(kartenArt() == kKrankheiten) || karte().indexFile != db.INDEX_DATEI)
+        db.SATZ_NR = vorher;
 }
 
 void RecordStore::DATENSATZ_SPEICHERN() {
@@ -287,6 +293,8 @@ bool RecordStore::speichern(bool krankheit) {
             db.FELD[f] = std::move(felder[f]);
         k.slot = db.SATZ_NR;
         k.nameAsRead = trimBlanks(k.fields[1]);
+        // The slot was chosen on the files as they are now.
+        k.generation = pairGeneration(k.dataFile, k.indexFile);
         k.pending.reset();
         db.NAMENLISTE_NEU = 1;
         db.NEUER_SATZ = 0;

@@ -1,3 +1,4 @@
+#include "store/files.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
@@ -548,5 +549,79 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
         open(f.gelesen);
         store.DATENSATZ_HOLEN();
         EXPECT_EQ(trimBlanks(db.FELD[krankheit ? 5 : 7]), f.fall);
+    }
+}
+
+// A card whose files were replaced whole since it was read (a sort, a rebuild, a swap) finds
+// its record again by its name as read; where that name stands in no record or in several, the
+// save is refused with a message naming the database, and the card keeps its edits.
+TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
+    for (const char* n : {"Kamille", "Salbei", "Melisse"})
+        save(n); // records 2..4
+    // The files rewritten whole with the records in the given order (names of records 2..).
+    const auto umordnen = [&](std::vector<long> reihenfolge) {
+        std::string daten = bytes("DATV1.MED").substr(0, SATZ_LAENGE);
+        std::string index = bytes("DATV1.IND").substr(0, INDEX_SATZ_LAENGE);
+        const std::string alteDaten = bytes("DATV1.MED"), alterIndex = bytes("DATV1.IND");
+        for (long r : reihenfolge) {
+            daten += alteDaten.substr(static_cast<std::size_t>(r - 1) * SATZ_LAENGE, SATZ_LAENGE);
+            index += alterIndex.substr(static_cast<std::size_t>(r - 1) * INDEX_SATZ_LAENGE,
+                                       INDEX_SATZ_LAENGE);
+        }
+        const auto zahl = static_cast<std::int16_t>(reihenfolge.size() + 1);
+        for (std::string* d : {&daten, &index}) {
+            (*d)[0] = static_cast<char>(zahl & 0xff);
+            (*d)[1] = static_cast<char>(zahl >> 8);
+        }
+        writeFilesReplacing({{db.DATEN_DATEI, daten}, {db.INDEX_DATEI, index}});
+    };
+    const auto lesen = [&](std::int16_t n) {
+        db.SATZ_NR = n;
+        store.DATENSATZ_LESEN_ZEIGEN();
+        db.recordCard.fields[7] = "neu";
+        db.TEXT_GEAENDERT = 1;
+        services.messages.clear();
+    };
+
+    lesen(3);            // Salbei
+    umordnen({4, 3, 2}); // Melisse, Salbei, Kamille
+    db.SUCH_NAME = "Salbei";
+    ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(nameOf(2), "Melisse");
+    EXPECT_EQ(nameOf(3), "Salbei");
+    EXPECT_EQ(
+        trimBlanks(record("DATV1.MED", 3, SATZ_LAENGE).substr(bibFeld(7).start, bibFeld(7).width)),
+        "neu");
+    EXPECT_EQ(
+        trimBlanks(record("DATV1.MED", 2, SATZ_LAENGE).substr(bibFeld(7).start, bibFeld(7).width)),
+        "");
+    EXPECT_EQ(nameOf(4), "Kamille");
+
+    const struct {
+        const char* fall;
+        std::vector<long> reihenfolge;
+        const char* wie;
+    } verweigert[] = {
+        {"gone", {2, 4}, "nicht mehr"},
+        {"twice", {3, 2, 3}, "mehrfach"},
+    };
+    const std::string dreiDaten = bytes("DATV1.MED"), dreiIndex = bytes("DATV1.IND");
+    for (const auto& f : verweigert) {
+        SCOPED_TRACE(f.fall);
+        writeFilesReplacing({{db.DATEN_DATEI, dreiDaten}, {db.INDEX_DATEI, dreiIndex}});
+        lesen(3); // Salbei
+        umordnen(f.reihenfolge);
+        const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
+        db.SUCH_NAME = "Salbei";
+        EXPECT_FALSE(store.SPEICHERPLATZ_FINDEN());
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text.rfind("Die Datenbank DATV1.MED wurde neu geordnet", 0),
+                  0u);
+        EXPECT_NE(services.messages[0].text.find(f.wie), std::string::npos);
+        EXPECT_TRUE(bytes("DATV1.MED") == daten);
+        EXPECT_TRUE(bytes("DATV1.IND") == index);
+        EXPECT_EQ(db.recordCard.fields[7], "neu");
+        EXPECT_EQ(db.TEXT_GEAENDERT, 1);
     }
 }
