@@ -149,10 +149,16 @@ void RecordCards::druckKnopf(Seite seite) {
     fokus(seite);
 }
 
+std::int16_t RecordCards::kartenArt() const {
+    // The kind of the record the pages show, whatever a job left in DB_ART.
+    const store::CardRecord& satz = d.db.recordCard;
+    return satz.bound() ? satz.kind : d.db.DB_ART;
+}
+
 void RecordCards::umschaltKnopf(Seite seite) {
     // For recipes and finished medicines the button prints the patient prescription, which
     // is wired on its own.
-    if (d.db.DB_ART != store::kDrogen) return;
+    if (kartenArt() != store::kDrogen) return;
     schritte.umfeld().satzWechseln(seite == Seite::Form3 ? app::SwitchCaller::Page1
                                                          : app::SwitchCaller::Page2);
     if (!d.common.BESCHAEFTIGT) fokus(seite);
@@ -251,7 +257,7 @@ void RecordCards::infoMenue() {
 
 void RecordCards::patRezept(Seite seite) {
     // For drugs the button is the set switch.
-    if (d.db.DB_ART == store::kDrogen) return;
+    if (kartenArt() == store::kDrogen) return;
     NULLSPRECH(karteDer(seite));
     if (!schritte.umfeld().patientenRezept(seite)) return;
     if (seite == Seite::Form3)

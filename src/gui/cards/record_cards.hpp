@@ -160,6 +160,8 @@ class RecordCards : public store::CardView,
     void fotoAus(Seite seite);
 
   private:
+    // The kind of the record on the pages.
+    std::int16_t kartenArt() const;
     void knoepfeVerbinden(Seite seite);
     void fokus(Seite seite); // box 1 of the page: page 1's name, page 2's long text
     // The card windows held here (pages 1 and 2, the disease card), else nullptr.
