@@ -8,6 +8,9 @@
 
 namespace velorin::app {
 
+MainMenu::MainMenu(Verbund& verbund, SchaltFenster fenster, HauptmenueSchritte& menue)
+    : p(verbund.program), v(verbund), fenster(fenster), menue(menue) {}
+
 using store::kKrankheiten;
 
 bool MainMenu::guards(bool abortReset, bool busyTest) {
@@ -31,7 +34,7 @@ void MainMenu::artOeffnen(std::int16_t kind) {
     } else {
         db.NAMEN_SPRACHE = 0;
     }
-    Switching(p, fenster).kernSchritte();
+    Switching(v, fenster).kernSchritte();
 }
 
 void MainMenu::knopfTexte(std::int16_t kind) {
@@ -45,7 +48,7 @@ void MainMenu::knopfTexte(std::int16_t kind) {
 
 void MainMenu::anlegen(std::int16_t kind) {
     if (!guards(true, true)) return;
-    auto records = p.records();
+    auto records = v.records();
     // The shown record is offered for saving before the card is cleared.
     if (!records.vorVerlassenFragen()) return;
     andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
@@ -67,10 +70,10 @@ void MainMenu::anlegen(std::int16_t kind) {
 
 void MainMenu::bearbeiten(std::int16_t kind) {
     if (!guards(true, true)) return;
-    if (!p.records().vorVerlassenFragen()) return;
+    if (!v.records().vorVerlassenFragen()) return;
     andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
     p.db.SUCH_MODUS = 0;
-    if (p.db.DB_ART == kind) p.records().namenAktualisieren();
+    if (p.db.DB_ART == kind) v.records().namenAktualisieren();
     if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != kind) {
         if (kind != kKrankheiten) fenster.umschalten.kartenVerbergen();
         artOeffnen(kind);
@@ -85,15 +88,15 @@ void MainMenu::repertorium() {
     if (!guards(true, true)) return;
     // The shown record is offered for saving and the card pages are hidden before the kind
     // changes, so no card can later write into another kind's file.
-    if (!p.records().vorVerlassenFragen()) return;
+    if (!v.records().vorVerlassenFragen()) return;
     fenster.umschalten.kartenVerbergen();
-    Switching(p, fenster).sucheOeffnen();
+    Switching(v, fenster).sucheOeffnen();
 }
 
 bool MainMenu::kartei() {
     if (!guards(true, true)) return false;
     // Hiding the cards would leave their edits behind unsaved: they are offered first.
-    if (!p.records().vorVerlassenFragen()) return false;
+    if (!v.records().vorVerlassenFragen()) return false;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
     p.db.NEUER_SATZ = 0;
@@ -105,14 +108,14 @@ bool MainMenu::kartei() {
 void MainMenu::toolbox() {
     // The save question belongs to the command chosen, not to the menu: a card with edits
     // stays shown, and each command that would change its files asks for itself.
-    if (p.records().unsavedEdits()) return;
+    if (v.records().unsavedEdits()) return;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
 }
 
 bool MainMenu::dateijobFreigeben() {
     if (!guards(false, true)) return false;
-    return p.records().vorVerlassenFragen();
+    return v.records().vorVerlassenFragen();
 }
 
 void MainMenu::info() {
@@ -138,7 +141,7 @@ void MainMenu::indexReorganisieren(std::int16_t kind, search::Fortschrittszeilen
 void MainMenu::namenNachJob() {
     // The kind in force lists its names as its files now hold them.
     if (p.db.DB_ART < store::kDrogen || p.db.DB_ART > store::kKrankheiten) return;
-    auto records = p.records();
+    auto records = v.records();
     records.namenAktualisieren();
     if (p.db.NAMENLISTE_NEU == 1)
         records.NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
