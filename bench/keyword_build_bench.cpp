@@ -49,8 +49,9 @@ struct Aufbau {
     store::Database db;
     const settings::Options optionen;
     search::WorkLines zeilen;
-    search::KeywordLists listen;
-    search::KeywordBuilder builder{common, db, optionen, zeilen, listen, stille};
+    search::KeywordLists zustand;
+    search::MemoryKeywordLists listen;
+    search::KeywordBuilder builder{common, db, optionen, zeilen, {zustand, listen}, stille};
 
     Aufbau() {
         db.DATENPFAD_SETZEN(dreiArten());
@@ -67,7 +68,7 @@ void BM_StichwortdateienAufbauen(benchmark::State& st) {
     const auto& listen = aufbau.listen;
     for (auto _ : st)
         aufbau.builder.SUCH_INDEX();
-    if (stille.meldungen > 0 || listen.memory.List1.empty() || listen.memory.List2.empty())
+    if (stille.meldungen > 0 || listen.List1.empty() || listen.List2.empty())
         st.SkipWithError("the keyword files were not written");
     for (const char* datei : kStichwortDateien) {
         if (search::stichworteLesen(dreiArten() + datei, std::string(datei).ends_with("SYMP.MED")
@@ -76,8 +77,8 @@ void BM_StichwortdateienAufbauen(benchmark::State& st) {
                 .empty())
             st.SkipWithError("a keyword file is empty");
     }
-    st.counters["Indikationen"] = static_cast<double>(listen.memory.List1.size());
-    st.counters["Symptome"] = static_cast<double>(listen.memory.List2.size());
+    st.counters["Indikationen"] = static_cast<double>(listen.List1.size());
+    st.counters["Symptome"] = static_cast<double>(listen.List2.size());
     st.counters["Yields"] =
         benchmark::Counter(static_cast<double>(stille.yields), benchmark::Counter::kAvgIterations);
 }

@@ -1340,8 +1340,9 @@ void stichwortDateienSchreiben(Common& common, const std::string& pfad) {
         db.NUT_OPTION = 0;
         db.DB_FAMILIE = satz[1];
         db.DATEINAMEN_SETZEN();
-        KeywordLists listen;
-        KeywordBuilder(common, db, optionen, zeilen, listen, fortschritt).SUCH_INDEX();
+        KeywordLists zustand;
+        MemoryKeywordLists listen;
+        KeywordBuilder(common, db, optionen, zeilen, {zustand, listen}, fortschritt).SUCH_INDEX();
         for (const std::int16_t kind : {kArzneimittel, kRezepturen, kDrogen}) {
             for (const Stichwortart art : {Stichwortart::Indikation, Stichwortart::Symptom}) {
                 const char* name = stichwortDateiName(db, kind, art);

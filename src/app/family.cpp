@@ -99,11 +99,11 @@ std::string infoText(DbSet set) {
     return "\r\n" + programmTitel() + "\r\n\r\n" + erste + "\r\nund naturheilkundige Ärzte";
 }
 
-using store::kHellgruen;
 using store::kHellgelb;
+using store::kHellgruen;
 constexpr std::uint32_t kTuerkis = 0xC0C000;
-using store::kHellgrau;
 using store::kGrau;
+using store::kHellgrau;
 using store::kWeiss;
 
 const FeldFarbe kFeldFarben[] = {
@@ -211,7 +211,8 @@ std::optional<Startbild> STARTBILD_LADEN(const store::Database& db) {
     return startbild(db, false);
 }
 
-void TCM_HOM_WECHSEL(Program& p, ProgrammSchritte& fenster, cards::KartenSchritte& karten) {
+void TCM_HOM_WECHSEL(Verbund& v, ProgrammSchritte& fenster, cards::KartenSchritte& karten) {
+    Program& p = v.program;
     auto& db = p.db;
     try {
         db.DB_ART = store::kDrogen;
@@ -222,9 +223,9 @@ void TCM_HOM_WECHSEL(Program& p, ProgrammSchritte& fenster, cards::KartenSchritt
         settings::USER_DEF_LESEN(db, p.options);
         settings::SPRACHE_LESEN(db, p.options);
         fenster.startbildSetzen(STARTBILD_LADEN(db));
-        search::INDIKAT_INDI(db, p.keywordLists);
-        search::INDIKAT_SYMP(db, p.keywordLists);
-        auto records = p.records();
+        search::INDIKAT_INDI(db, v.stichwortlisten());
+        search::INDIKAT_SYMP(db, v.stichwortlisten());
+        auto records = v.records();
         records.URHEBER_MARKE_BILDEN();
         db.DATEINAMEN_SETZEN();
         db.DATEIPFADE_SETZEN();

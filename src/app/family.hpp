@@ -23,6 +23,7 @@ class KartenSchritte;
 namespace velorin::app {
 
 struct Program;
+struct Verbund;
 class ProgrammSchritte;
 
 // Top-level menus of the main window and the family's entries of the sort and index menus.
@@ -92,6 +93,6 @@ std::optional<Startbild> STARTBILD_LADEN(const store::Database& db);  // hidden
 // status, options, name languages, start picture, keyword lists, file names, captions,
 // colours and drug index, in this order. Its own steps report nothing; errors of the reading
 // steps go to the common error exit.
-void TCM_HOM_WECHSEL(Program& program, ProgrammSchritte& fenster, cards::KartenSchritte& karten);
+void TCM_HOM_WECHSEL(Verbund& verbund, ProgrammSchritte& fenster, cards::KartenSchritte& karten);
 
 } // namespace velorin::app

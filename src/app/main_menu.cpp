@@ -8,6 +8,9 @@
 
 namespace velorin::app {
 
+MainMenu::MainMenu(Verbund& verbund, SchaltFenster fenster, HauptmenueSchritte& menue)
+    : p(verbund.program), v(verbund), fenster(fenster), menue(menue) {}
+
 using store::kKrankheiten;
 
 bool MainMenu::guards(bool abortReset, bool busyTest) {
@@ -31,7 +34,7 @@ void MainMenu::artOeffnen(std::int16_t kind) {
     } else {
         db.NAMEN_SPRACHE = 0;
     }
-    Switching(p, fenster).kernSchritte();
+    Switching(v, fenster).kernSchritte();
 }
 
 void MainMenu::knopfTexte(std::int16_t kind) {
@@ -45,7 +48,7 @@ void MainMenu::knopfTexte(std::int16_t kind) {
 
 void MainMenu::anlegen(std::int16_t kind) {
     if (!guards(true, true)) return;
-    auto records = p.records();
+    auto records = v.records();
     // The shown record is offered for saving before the card is cleared.
     if (!records.vorVerlassenFragen()) return;
     andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
@@ -67,10 +70,10 @@ void MainMenu::anlegen(std::int16_t kind) {
 
 void MainMenu::bearbeiten(std::int16_t kind) {
     if (!guards(true, true)) return;
-    if (!p.records().vorVerlassenFragen()) return;
+    if (!v.records().vorVerlassenFragen()) return;
     andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
     p.db.SUCH_MODUS = 0;
-    if (p.db.DB_ART == kind) p.records().namenAktualisieren();
+    if (p.db.DB_ART == kind) v.records().namenAktualisieren();
     if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != kind) {
         if (kind != kKrankheiten) fenster.umschalten.kartenVerbergen();
         artOeffnen(kind);
@@ -85,15 +88,15 @@ void MainMenu::repertorium() {
     if (!guards(true, true)) return;
     // The shown record is offered for saving and the card pages are hidden before the kind
     // changes, so no card can later write into another kind's file.
-    if (!p.records().vorVerlassenFragen()) return;
+    if (!v.records().vorVerlassenFragen()) return;
     fenster.umschalten.kartenVerbergen();
-    Switching(p, fenster).sucheOeffnen();
+    Switching(v, fenster).sucheOeffnen();
 }
 
 bool MainMenu::kartei() {
     if (!guards(true, true)) return false;
     // Hiding the cards would leave their edits behind unsaved: they are offered first.
-    if (!p.records().vorVerlassenFragen()) return false;
+    if (!v.records().vorVerlassenFragen()) return false;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
     p.db.NEUER_SATZ = 0;
@@ -105,14 +108,14 @@ bool MainMenu::kartei() {
 void MainMenu::toolbox() {
     // The save question belongs to the command chosen, not to the menu: a card with edits
     // stays shown, and each command that would change its files asks for itself.
-    if (p.records().unsavedEdits()) return;
+    if (v.records().unsavedEdits()) return;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
 }
 
 bool MainMenu::dateijobFreigeben() {
     if (!guards(false, true)) return false;
-    return p.records().vorVerlassenFragen();
+    return v.records().vorVerlassenFragen();
 }
 
 void MainMenu::info() {
@@ -125,20 +128,21 @@ void MainMenu::sortieren(std::int16_t kind, search::FortschrittszeilenFenster& l
     if (!dateijobFreigeben()) return;
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
         .sortieren(kind);
-    namenNachDateijob(p);
+    namenNachDateijob(v);
 }
 
 void MainMenu::indexReorganisieren(std::int16_t kind, search::FortschrittszeilenFenster& label2) {
     if (!dateijobFreigeben()) return;
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
         .indexReorganisieren(kind);
-    namenNachDateijob(p);
+    namenNachDateijob(v);
 }
 
-void namenNachDateijob(Program& p) {
+void namenNachDateijob(Verbund& v) {
     // The kind in force lists its names as its files now hold them.
+    Program& p = v.program;
     if (p.db.DB_ART < store::kDrogen || p.db.DB_ART > store::kKrankheiten) return;
-    auto records = p.records();
+    auto records = v.records();
     records.namenAktualisieren();
     if (p.db.NAMENLISTE_NEU == 1)
         records.NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,

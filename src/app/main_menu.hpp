@@ -15,15 +15,15 @@ class FortschrittszeilenFenster;
 namespace velorin::app {
 
 struct Program;
+struct Verbund;
 
 class MainMenu {
   public:
-    MainMenu(Program& program, SchaltFenster fenster, HauptmenueSchritte& menue)
-        : p(program), fenster(fenster), menue(menue) {}
+    MainMenu(Verbund& verbund, SchaltFenster fenster, HauptmenueSchritte& menue);
     // The steps from one object that carries out both kinds (a test's recorder).
     template <class Fenster>
-    requires std::derived_from<Fenster, HauptmenueSchritte> MainMenu(Program& program, Fenster& f)
-        : MainMenu(program, SchaltFenster(f), f) {}
+    requires std::derived_from<Fenster, HauptmenueSchritte> MainMenu(Verbund& verbund, Fenster& f)
+        : MainMenu(verbund, SchaltFenster(f), f) {}
 
     // The two guards: the abort reset and the busy test (a beep, and false, while busy).
     bool guards(bool abortReset, bool busyTest);
@@ -58,12 +58,13 @@ class MainMenu {
     void artOeffnen(std::int16_t kind);
     void knopfTexte(std::int16_t kind);
     Program& p;
+    Verbund& v;
     SchaltFenster fenster;
     HauptmenueSchritte& menue;
 };
 
 // After a job on whole files: the name index of the kind in force read again where the job
 // replaced its files, and the picker filled again.
-void namenNachDateijob(Program& p);
+void namenNachDateijob(Verbund& v);
 
 } // namespace velorin::app

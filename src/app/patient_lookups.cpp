@@ -10,14 +10,14 @@
 namespace velorin::app {
 
 bool KarteiNachschlagen::vollinfo(std::int16_t kind, const std::string& ladeInfo) {
-    store::Common& common = p.common;
+    store::Common& common = v.program.common;
     common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return false;
     try {
-        if (!p.records().vorVerlassenFragen()) return false;
-        const store::DbSet set = store::dbSet(p.db);
+        if (!v.records().vorVerlassenFragen()) return false;
+        const store::DbSet set = store::dbSet(v.program.db);
         const bool gefunden =
-            Switching(p, fenster)
+            Switching(v, fenster)
                 .vollinfoKartei(kind, ladeInfo, patients::nichtsMarkiertMeldung(kind, set),
                                 patients::nichtGefundenMeldung(kind, set, ladeInfo));
         if (gefunden) common.clock->yield();
@@ -30,13 +30,13 @@ bool KarteiNachschlagen::vollinfo(std::int16_t kind, const std::string& ladeInfo
 }
 
 void KarteiNachschlagen::bearbeiten(std::int16_t kind) {
-    store::Common& common = p.common;
-    store::Database& db = p.db;
+    store::Common& common = v.program.common;
+    store::Database& db = v.program.db;
     common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return;
     store::BusyHold busy(common);
     try {
-        if (!p.records().vorVerlassenFragen()) return;
+        if (!v.records().vorVerlassenFragen()) return;
         const bool krankheit = kind == store::kKrankheiten;
         andereKartenVerbergen(fenster.umschalten, krankheit);
         db.VON_KARTEI = 1;
@@ -44,7 +44,7 @@ void KarteiNachschlagen::bearbeiten(std::int16_t kind) {
         if (db.NAMENLISTE_NEU == 1 || db.DB_ART != kind) {
             if (!krankheit) fenster.umschalten.kartenVerbergen();
             db.DB_ART = kind;
-            Switching(p, fenster).kernSchritte();
+            Switching(v, fenster).kernSchritte();
         }
         pickerBeschriften(fenster.umschalten, db);
         db.NEUER_SATZ = 0;

@@ -12,11 +12,11 @@
 
 namespace velorin::app {
 
-struct Program;
+struct Verbund;
 
 class KarteiNachschlagen {
   public:
-    KarteiNachschlagen(Program& program, SchaltFenster fenster) : p(program), fenster(fenster) {}
+    KarteiNachschlagen(Verbund& verbund, SchaltFenster fenster) : v(verbund), fenster(fenster) {}
 
     // Full information on the marked text ladeInfo (Windows-1252) in kind 1 to 4, with the
     // set's messages for nothing marked and a name not found. True when the record is shown.
@@ -27,7 +27,7 @@ class KarteiNachschlagen {
     void bearbeiten(std::int16_t kind);
 
   private:
-    Program& p;
+    Verbund& v;
     SchaltFenster fenster;
 };
 

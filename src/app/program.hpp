@@ -1,4 +1,6 @@
-// The program object: made once in main(), owns the state of every subsystem until exit.
+// The program object: made once in main(), owns the state of every subsystem until exit. Its
+// states are made first; the windows take references to them; then the registry joins the
+// states to the windows that show the program's data (Verbund).
 #pragma once
 
 #include "app/program_card.hpp"
@@ -41,14 +43,11 @@ struct Program {
     settings::Options options;
     search::SearchState search;
     search::WorkLines workLines;       // SORTIER_ZEILEN, ZZ
-    search::KeywordLists keywordLists; // the indication and symptom keyword lists
+    search::KeywordLists keywordLists; // the keyword file the lists were loaded from
     MainWindowState main;
     layout::LayoutState layout; // window sizes, user sizes, layout values
 
     recipe::RecipeState rezept; // the recipe list's sums, the exchange-file mode, the energetics
-    // The list and recipe screen's lists, held in memory until its window is plugged in.
-    recipe::MemoryComposer memoryComposer;
-    recipe::RezeptlistenFenster* composer = &memoryComposer;
 
     cards::masks::MaskState masken; // KOMPLEX_SATZ, the last complex test of a recipe read
     cards::RecordCardState karte;   // the record card's own state
@@ -56,18 +55,50 @@ struct Program {
     patients::KarteiZustand kartei{common, db.tabellenDateien}; // the patient table and its list
     billing::AbrechnungZustand abrechnung{common, db.tabellenDateien}; // numbers, fee tables
 
-    // The record card and picker the record store fills: held in memory until the windows
-    // that show them are plugged in.
-    ProgramCard memoryCard{db, masken};
-    store::MemoryPicker memoryPicker;
-    store::CardView* card = &memoryCard;
-    store::PickerView* picker = &memoryPicker;
-
     texts::TexteZustand texte; // HILFE_NR and the help window's state
-    // The help window, once it is made; the exit question reads its text.
-    texts::HilfeFenster* hilfeFenster = nullptr;
+};
 
-    store::RecordStore records() { return store::RecordStore(common, db, *card, *picker); }
+// The windows that show the program's data as its rules fill them: the record card and the
+// picker the record store fills, the list screen's lists, the symptom lists' keyword lists and
+// the help window's text. One set for the program's life.
+struct Datenfenster {
+    store::CardView& karte;
+    store::PickerView& picker;
+    recipe::RezeptlistenFenster& rezeptliste;
+    search::StichwortlistenFenster& stichwortlisten;
+    texts::HilfeFenster& hilfe;
+};
+
+// The program's states joined to the windows that show its data: what app's sequences run on.
+// The window registry makes it once the windows are made; a program without windows (tests)
+// makes it on the stand-ins in memory (Speicherfenster). It lives as long as the program.
+struct Verbund {
+    Program& program;
+    Datenfenster fenster;
+
+    // The record store on the program's card and picker; cheap, made for each command.
+    store::RecordStore records() const {
+        return store::RecordStore(program.common, program.db, fenster.karte, fenster.picker);
+    }
+    // The keyword lists with the window that shows them.
+    search::Stichwortlisten stichwortlisten() const {
+        return {program.keywordLists, fenster.stichwortlisten};
+    }
+};
+
+// The windows that show the program's data, held in memory: what a program without windows
+// fills. The card runs the complex test and has the mask chosen through schritte.
+struct Speicherfenster {
+    Speicherfenster(Program& program, BeschriftungsSchritte& schritte)
+        : karte(program.db, program.masken, schritte) {}
+
+    Datenfenster datenfenster() { return {karte, picker, rezeptliste, stichwortlisten, hilfe}; }
+
+    ProgramCard karte;
+    store::MemoryPicker picker;
+    recipe::MemoryComposer rezeptliste;
+    search::MemoryKeywordLists stichwortlisten;
+    texts::MemoryHelpText hilfe;
 };
 
 } // namespace velorin::app

@@ -7,7 +7,7 @@ void ProgramCard::MASKE_PRUF() {
 }
 
 void ProgramCard::DATENSATZ_GEZEIGT() {
-    if (komplex.gezeigt() && fenster) fenster->kartenmaskeWaehlen();
+    if (komplex.gezeigt()) fenster.kartenmaskeWaehlen();
 }
 
 } // namespace velorin::app

@@ -14,6 +14,10 @@
 
 namespace velorin::app {
 
+Setup::Setup(Verbund& verbund, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
+             maintenance::UpdateFensterSchritte& update)
+    : p(verbund.program), v(verbund), fenster(fenster), karten(karten), update(update) {}
+
 using O = settings::Options;
 
 const std::array<CheckBoxDesign, kCheckBoxCount> kCheckBoxes = {{
@@ -258,7 +262,7 @@ std::vector<BoxState> Setup::klick(int box, bool ticked) {
     }
     // A mask option is offered the card's edits first: a card that keeps them keeps its mask,
     // and the box shows the option unchanged.
-    if (maskenBox(box) && !p.records().vorVerlassenFragen()) return {{box, !ticked}};
+    if (maskenBox(box) && !v.records().vorVerlassenFragen()) return {{box, !ticked}};
     return klickRegel(p, box, ticked);
 }
 
@@ -268,10 +272,10 @@ bool Setup::familieGeaendert(bool ticked) {
     if (db.TCM_OPTION == familie) return true;
     // The dialog is not modal: a card opened meanwhile is offered for saving while the file
     // names are still those of its family.
-    if (!p.records().vorVerlassenFragen()) return false;
+    if (!v.records().vorVerlassenFragen()) return false;
     db.TCM_OPTION = familie;
     if (familie == 0) db.NUT_OPTION = 0;
-    TCM_HOM_WECHSEL(p, fenster, karten);
+    TCM_HOM_WECHSEL(v, fenster, karten);
     update.statusZeigen();
     db.SATZNR_AYUR = 2;
     db.SATZNR_TCM = 2;
@@ -286,7 +290,7 @@ void Setup::maskeNeu(std::int16_t kind) {
 
 void Setup::mouseUp(int box, bool form1Normal) {
     // A release without a click re-lays the mask too; after a click the question was asked.
-    if (maskenBox(box) && !p.records().vorVerlassenFragen()) return;
+    if (maskenBox(box) && !v.records().vorVerlassenFragen()) return;
     switch (box) {
     case 11:
         if (!form1Normal) {

@@ -26,6 +26,7 @@ namespace velorin::app {
 class ProgrammSchritte;
 
 struct Program;
+struct Verbund;
 
 // A window-system colour &HBBGGRR from its red, green and blue parts.
 constexpr std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
@@ -106,9 +107,8 @@ SetupAnzeige SETUP_ANZEIGEN(Program& program);
 
 class Setup {
   public:
-    Setup(Program& program, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
-          maintenance::UpdateFensterSchritte& update)
-        : p(program), fenster(fenster), karten(karten), update(update) {}
+    Setup(Verbund& verbund, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
+          maintenance::UpdateFensterSchritte& update);
 
     // "&Setup": the tabs replace the start picture, the name languages of the active set are
     // written, the options go onto the controls (the window's setupAnzeigen).
@@ -159,6 +159,7 @@ class Setup {
     void verbergen();
 
     Program& p;
+    Verbund& v;
     ProgrammSchritte& fenster;
     cards::KartenSchritte& karten;
     maintenance::UpdateFensterSchritte& update;

@@ -25,6 +25,9 @@
 
 namespace velorin::app {
 
+StartUp::StartUp(Verbund& verbund, ProgrammSchritte& fenster, cards::KartenSchritte& karten)
+    : p(verbund.program), v(verbund), fenster(fenster), karten(karten) {}
+
 const std::array<const char*, 47> kSicherungsDateien = {
     "DATV1.MED",     "DATV1.IND",     "DATV2.MED",     "DATV2.IND",       "DATV3.MED",
     "DATV3.IND",     "DATV4.MED",     "DATV4.IND",     "DATV1.HOM",       "DATV1.HOI",
@@ -132,11 +135,11 @@ void StartUp::FORM1_LADEN() {
     layout::FORMEN_MASS_WERTE(p.layout);
     fenster.familieBeschriften(FAMILIE_BESCHRIFTEN(p));
     fenster.setupTexteSetzen(SETUP_TEXTE(store::dbSet(db)));
-    search::INDIKAT_INDI(db, p.keywordLists);
-    search::INDIKAT_SYMP(db, p.keywordLists);
+    search::INDIKAT_INDI(db, v.stichwortlisten());
+    search::INDIKAT_SYMP(db, v.stichwortlisten());
     billing::SteuerNr_Lesen(p.abrechnung.nummern, db.pfad(billing::kSteuerNrDatei));
     fenster.steuerNrZeigen();
-    p.records().URHEBER_MARKE_BILDEN();
+    v.records().URHEBER_MARKE_BILDEN();
     db.DATEINAMEN_SETZEN();
     fenster.familienTitelSetzen(store::FENSTER_TITEL_FAMILIE(store::dbSet(db), PROGRAMM_VERSION));
     fenster.farbschemaSetzen();
@@ -206,10 +209,9 @@ bool StartUp::mQuit() {
         return false;
     // A changed card is asked about here, once, before any window closes; a card that kept its
     // edits keeps the program open.
-    if (!p.records().vorVerlassenFragen()) return false;
+    if (!v.records().vorVerlassenFragen()) return false;
     // A changed help text is offered for saving before the shut-down, so the backup takes it.
-    return !p.hilfeFenster ||
-           texts::Hilfetext(p.common, p.db, p.texte, *p.hilfeFenster).BEENDEN_FRAGE();
+    return texts::Hilfetext(p.common, p.db, p.texte, v.fenster.hilfe).BEENDEN_FRAGE();
 }
 
 bool StartUp::sicherungsOrdnerWaehlen() {

@@ -23,6 +23,7 @@ namespace velorin::app {
 class ProgrammSchritte;
 
 struct Program;
+struct Verbund;
 
 // Build switches and constants the start-up fixes.
 inline constexpr int TCM_AUSGABE = 1; // the family switch to AYURVEDA/TCM is offered
@@ -64,8 +65,7 @@ inline constexpr int kDatenordnerBelegtExit = 1;
 
 class StartUp {
   public:
-    StartUp(Program& program, ProgrammSchritte& fenster, cards::KartenSchritte& karten)
-        : p(program), fenster(fenster), karten(karten) {}
+    StartUp(Verbund& verbund, ProgrammSchritte& fenster, cards::KartenSchritte& karten);
 
     // The main window's load step, all of it, ending with the start-file test.
     void FORM1_LADEN();
@@ -95,6 +95,7 @@ class StartUp {
   private:
     bool sicherungsOrdnerWaehlen();
     Program& p;
+    Verbund& v;
     ProgrammSchritte& fenster;
     cards::KartenSchritte& karten;
 };

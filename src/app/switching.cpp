@@ -10,6 +10,9 @@
 
 namespace velorin::app {
 
+Switching::Switching(Verbund& verbund, SchaltFenster fenster)
+    : p(verbund.program), v(verbund), fenster(fenster) {}
+
 using store::kArzneimittel;
 using store::kDrogen;
 using store::kKrankheiten;
@@ -27,13 +30,13 @@ struct BusyGuard {
 } // namespace
 
 void Switching::namenlisteFuellen() {
-    p.records().NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
+    v.records().NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
                                    p.options.SPRACHE_KRANK);
 }
 
 void Switching::kernSchritte() {
     p.db.DATEIPFADE_SETZEN();
-    p.records().INDEX_LESEN();
+    v.records().INDEX_LESEN();
     fenster.umschalten.fensterTitelSetzen(fensterTitel(p.db));
     if (p.db.DB_ART != kKrankheiten) fenster.umschalten.kartenmaskeWaehlen();
     namenlisteFuellen();
@@ -41,14 +44,14 @@ void Switching::kernSchritte() {
 
 void Switching::stichwortListen(std::int16_t kind) {
     if (kind == kDrogen) {
-        search::INDIKAT_INDI(p.db, p.keywordLists);
-        search::INDIKAT_SYMP(p.db, p.keywordLists);
+        search::INDIKAT_INDI(p.db, v.stichwortlisten());
+        search::INDIKAT_SYMP(p.db, v.stichwortlisten());
     } else if (kind == kRezepturen) {
-        search::INDIKAT_INDI_REZ(p.db, p.keywordLists);
-        search::INDIKAT_SYMP_REZ(p.db, p.keywordLists);
+        search::INDIKAT_INDI_REZ(p.db, v.stichwortlisten());
+        search::INDIKAT_SYMP_REZ(p.db, v.stichwortlisten());
     } else if (kind == kArzneimittel) {
-        search::INDIKAT_INDI_ARZ(p.db, p.keywordLists);
-        search::INDIKAT_SYMP_ARZ(p.db, p.keywordLists);
+        search::INDIKAT_INDI_ARZ(p.db, v.stichwortlisten());
+        search::INDIKAT_SYMP_ARZ(p.db, v.stichwortlisten());
     }
 }
 
@@ -58,7 +61,7 @@ void Switching::oeffnen(std::int16_t kind, bool creating) {
         p.common.sound->beep();
         return;
     }
-    auto records = p.records();
+    auto records = v.records();
     if (creating) {
         records.FELDER_LOESCHEN();
         if (kind == kKrankheiten) {
@@ -93,13 +96,13 @@ void Switching::oeffnen(std::int16_t kind, bool creating) {
 void Switching::sucheOeffnen() {
     auto& db = p.db;
     fenster.umschalten.krankheitUndUpdateVerbergen();
-    p.records().FELDER_LOESCHEN();
+    v.records().FELDER_LOESCHEN();
     db.SUCH_MODUS = 1;
     db.DB_ART = db.LETZTE_DB == 0 ? std::int16_t(kDrogen) : db.LETZTE_DB;
     db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
     db.DATEIPFADE_SETZEN();
     stichwortListen(db.DB_ART);
-    p.records().INDEX_LESEN();
+    v.records().INDEX_LESEN();
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
     fenster.umschalten.kartenmaskeWaehlen();
     namenlisteFuellen();
@@ -118,21 +121,21 @@ bool Switching::suchArtWaehlen(std::int16_t kind) {
     if (db.DB_ART == kind) return true;
     // The cards give way to the new kind: their edits are offered while the files in force
     // are still those of the card's kind.
-    if (!p.records().vorVerlassenFragen()) return false;
+    if (!v.records().vorVerlassenFragen()) return false;
     fenster.umschalten.kartenVerbergen();
     db.DB_ART = kind;
     db.DATEIPFADE_SETZEN();
     fenster.umschalten.symptomlistenVerbergen();
     stichwortListen(kind);
     fenster.umschalten.symptomlistenZeigen();
-    p.records().INDEX_LESEN();
+    v.records().INDEX_LESEN();
     namenlisteFuellen();
     fenster.karten.seite1KnoepfeBeschriften();
     fenster.karten.seite2KnoepfeBeschriften();
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
     fenster.umschalten.kartenmaskeWaehlen();
     // The list screen's right list held names of the kind left.
-    p.composer->list2Leeren();
+    v.fenster.rezeptliste.list2Leeren();
     return true;
 }
 
@@ -155,7 +158,7 @@ bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const
         return false;
     }
     BusyGuard busy(p.common);
-    auto records = p.records();
+    auto records = v.records();
     if (fromCard) {
         // Unsaved edits are offered first; the way back returns to the record as saved.
         if (!records.vorVerlassenFragen()) return false;
@@ -210,7 +213,7 @@ bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const
 
 void Switching::vollinfoZurueck() {
     auto& db = p.db;
-    auto records = p.records();
+    auto records = v.records();
     db.VON_VOLLINFO = 0;
     db.DB_ART = db.VORHER_DB;
     db.SUCH_MODUS = db.VORHER_MODUS;
@@ -279,7 +282,7 @@ void Switching::satzWechsel(SwitchCaller caller) {
 void Switching::satzWechselSchritte(SwitchCaller caller) {
     auto& db = p.db;
     const bool page = caller == SwitchCaller::Page1 || caller == SwitchCaller::Page2;
-    auto records = p.records();
+    auto records = v.records();
     if (caller == SwitchCaller::Page1) db.FOKUS_ZURUECK = 3;
     if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = 4;
     if (caller == SwitchCaller::SearchScreen) fenster.umschalten.stichwortPopupVerbergen();
@@ -496,7 +499,7 @@ void Switching::panelMouseUp(SetPanel panel) {
     const std::int16_t side = static_cast<std::int16_t>(panel);
     if (p.db.DB_FAMILIE != side) {
         // A card still shown keeps its record's files only until the switch.
-        if (!p.records().vorVerlassenFragen()) return;
+        if (!v.records().vorVerlassenFragen()) return;
         p.db.DB_ART = kDrogen;
         schalten(side);
         p.db.DB_ART = store::kKeineArt;

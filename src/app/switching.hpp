@@ -14,6 +14,7 @@
 namespace velorin::app {
 
 struct Program;
+struct Verbund;
 
 // The record screens that run a set switch on their own behalf.
 enum class SwitchCaller { Picker, Page1, Page2, SearchScreen };
@@ -25,7 +26,7 @@ enum class SetPanel { SSPanel17 = 0, SSPanel18 = 1 };
 // set-switch button, a kind panel) go through them too.
 class Switching : public search::SearchSwitching {
   public:
-    Switching(Program& program, SchaltFenster fenster) : p(program), fenster(fenster) {}
+    Switching(Verbund& verbund, SchaltFenster fenster);
 
     // The five steps that follow every change of DB_ART.
     void kernSchritte();
@@ -79,6 +80,7 @@ class Switching : public search::SearchSwitching {
     void namenlisteFuellen();
 
     Program& p;
+    Verbund& v;
     SchaltFenster fenster;
 };
 

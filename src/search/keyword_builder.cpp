@@ -188,7 +188,7 @@ void KeywordBuilder::SUCHINDEX_SYMP() {
 void KeywordBuilder::bauen(const Plan& plan) {
     const store::DbSet set = store::dbSet(db);
     const Worte worte = worteFuer(plan.kind, plan.art, set);
-    lists.IndikatBank = stichwortDateiName(plan.kind, plan.art, set);
+    lists.zustand.IndikatBank = stichwortDateiName(plan.kind, plan.art, set);
     if (store::DATEI_VORHANDEN(db.pfad(db.datenDateiName(plan.kind))) == 0) {
         common.MELDUNG_ZEIGEN(kDateiNichtVorhanden, store::kStyleWarning);
         return;
@@ -216,7 +216,7 @@ void KeywordBuilder::bauen(const Plan& plan) {
             common.WARTEN(kPause);
             if (common.ESC_ABBRUCH == 0) {
                 label2.label2Text(worte.schreiben);
-                schreiben(plan, db.pfad(lists.IndikatBank));
+                schreiben(plan, db.pfad(lists.zustand.IndikatBank));
             }
             common.WARTEN(kPause);
         }

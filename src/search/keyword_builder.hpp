@@ -46,7 +46,7 @@ inline constexpr const char* kRoutineAbgebrochen = " Routine mit ESC abgebrochen
 class KeywordBuilder {
   public:
     KeywordBuilder(store::Common& common, const store::Database& db,
-                   const settings::Options& options, WorkLines& lines, KeywordLists& lists,
+                   const settings::Options& options, WorkLines& lines, Stichwortlisten lists,
                    FortschrittszeilenFenster& label2)
         : common(common), db(db), options(options), lines(lines), lists(lists), label2(label2) {}
 
@@ -95,7 +95,7 @@ class KeywordBuilder {
     const store::Database& db;
     const settings::Options& options;
     WorkLines& lines;
-    KeywordLists& lists;
+    Stichwortlisten lists;
     FortschrittszeilenFenster& label2;
     bool vorratSammeln = false; // while SUCH_INDEX runs the builders in their order
     // The files written while SUCH_INDEX runs, whose folders it flushes once at its end.

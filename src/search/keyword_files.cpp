@@ -105,34 +105,34 @@ void MemoryKeywordLists::listeFuellen(Stichwortart art, std::vector<std::string>
     (art == Stichwortart::Indikation ? List1 : List2) = std::move(stichworte);
 }
 
-void stichwortListeLaden(const store::Database& db, KeywordLists& lists, std::int16_t kind,
+void stichwortListeLaden(const store::Database& db, Stichwortlisten lists, std::int16_t kind,
                          Stichwortart art) {
-    lists.IndikatBank = stichwortDateiName(db, kind, art);
-    lists.view->listeFuellen(art, stichworteLesen(db.pfad(lists.IndikatBank), art));
-    if (art == Stichwortart::Indikation) lists.view->repertorisationGrau();
+    lists.zustand.IndikatBank = stichwortDateiName(db, kind, art);
+    lists.fenster.listeFuellen(art, stichworteLesen(db.pfad(lists.zustand.IndikatBank), art));
+    if (art == Stichwortart::Indikation) lists.fenster.repertorisationGrau();
 }
 
-void INDIKAT_INDI(const store::Database& db, KeywordLists& lists) {
+void INDIKAT_INDI(const store::Database& db, Stichwortlisten lists) {
     stichwortListeLaden(db, lists, store::kDrogen, Stichwortart::Indikation);
 }
 
-void INDIKAT_SYMP(const store::Database& db, KeywordLists& lists) {
+void INDIKAT_SYMP(const store::Database& db, Stichwortlisten lists) {
     stichwortListeLaden(db, lists, store::kDrogen, Stichwortart::Symptom);
 }
 
-void INDIKAT_INDI_REZ(const store::Database& db, KeywordLists& lists) {
+void INDIKAT_INDI_REZ(const store::Database& db, Stichwortlisten lists) {
     stichwortListeLaden(db, lists, store::kRezepturen, Stichwortart::Indikation);
 }
 
-void INDIKAT_SYMP_REZ(const store::Database& db, KeywordLists& lists) {
+void INDIKAT_SYMP_REZ(const store::Database& db, Stichwortlisten lists) {
     stichwortListeLaden(db, lists, store::kRezepturen, Stichwortart::Symptom);
 }
 
-void INDIKAT_INDI_ARZ(const store::Database& db, KeywordLists& lists) {
+void INDIKAT_INDI_ARZ(const store::Database& db, Stichwortlisten lists) {
     stichwortListeLaden(db, lists, store::kArzneimittel, Stichwortart::Indikation);
 }
 
-void INDIKAT_SYMP_ARZ(const store::Database& db, KeywordLists& lists) {
+void INDIKAT_SYMP_ARZ(const store::Database& db, Stichwortlisten lists) {
     stichwortListeLaden(db, lists, store::kArzneimittel, Stichwortart::Symptom);
 }
 

@@ -62,7 +62,7 @@ class StichwortlistenFenster {
     virtual void repertorisationGrau() = 0;
 };
 
-// The lists held in memory until the symptom-list window is plugged in.
+// The lists held in memory: what a program without windows (tests) fills.
 class MemoryKeywordLists : public StichwortlistenFenster {
   public:
     void listeFuellen(Stichwortart art, std::vector<std::string> stichworte) override;
@@ -76,20 +76,24 @@ class MemoryKeywordLists : public StichwortlistenFenster {
 // The keyword lists' state of the main window.
 struct KeywordLists {
     std::string IndikatBank; // the keyword file the last loader or builder opened
-    MemoryKeywordLists memory;
-    StichwortlistenFenster* view = &memory;
+};
+
+// The keyword lists as the loaders fill them: their state and the window that shows them.
+struct Stichwortlisten {
+    KeywordLists& zustand;
+    StichwortlistenFenster& fenster;
 };
 
 // Loads the keyword file of a kind (1 to 3) of the active set into its list; the indication
 // loaders also turn the repertorisation button grey. Sets IndikatBank.
-void stichwortListeLaden(const store::Database& db, KeywordLists& lists, std::int16_t kind,
+void stichwortListeLaden(const store::Database& db, Stichwortlisten lists, std::int16_t kind,
                          Stichwortart art);
 
-void INDIKAT_INDI(const store::Database& db, KeywordLists& lists);
-void INDIKAT_SYMP(const store::Database& db, KeywordLists& lists);
-void INDIKAT_INDI_REZ(const store::Database& db, KeywordLists& lists);
-void INDIKAT_SYMP_REZ(const store::Database& db, KeywordLists& lists);
-void INDIKAT_INDI_ARZ(const store::Database& db, KeywordLists& lists);
-void INDIKAT_SYMP_ARZ(const store::Database& db, KeywordLists& lists);
+void INDIKAT_INDI(const store::Database& db, Stichwortlisten lists);
+void INDIKAT_SYMP(const store::Database& db, Stichwortlisten lists);
+void INDIKAT_INDI_REZ(const store::Database& db, Stichwortlisten lists);
+void INDIKAT_SYMP_REZ(const store::Database& db, Stichwortlisten lists);
+void INDIKAT_INDI_ARZ(const store::Database& db, Stichwortlisten lists);
+void INDIKAT_SYMP_ARZ(const store::Database& db, Stichwortlisten lists);
 
 } // namespace velorin::search

@@ -432,21 +432,20 @@ void Suchmaske::repertorisation() {
         Beschaeftigt b(common);
         if (!kartenAenderungenFragen()) return;
     }
-    const std::vector<std::string> markiert =
-        listen ? listen->markierteEintraege() : std::vector<std::string>{};
+    const std::vector<std::string> markiert = listen.markierteEintraege();
     Repertorisation(search, records, view, card, windows, view).repertorisieren(markiert);
 }
 
 void Suchmaske::demarkieren() {
     if (common.BESCHAEFTIGT) return;
-    if (listen) listen->markierungenLoeschen();
+    listen.markierungenLoeschen();
     view.setKnopfFarbe(SuchmaskenFenster::Knopf::Command7, kGrau);
     view.text1Fokus();
 }
 
 void Suchmaske::selectUebernehmen() {
     if (common.BESCHAEFTIGT) return;
-    uebernehmen(search, view, listen ? listen->markierteEintraege() : std::vector<std::string>{});
+    uebernehmen(search, view, listen.markierteEintraege());
     view.text1Fokus();
 }
 

@@ -35,8 +35,8 @@ inline constexpr const char* kPlatzhalter = "hier 1. Suchbegriff eintippen";
 
 // Colours &HBBGGRR.
 inline constexpr std::uint32_t kTuerkis = 0x808000;
-using store::kWeiss;
 using store::kGrau;
+using store::kWeiss;
 inline constexpr std::uint32_t kNavy = 0x800000;
 using store::kHellgruen;
 
@@ -172,6 +172,13 @@ class MarkierteListenFenster {
     virtual void markierungenLoeschen() = 0;
 };
 
+// The symptom lists until they are there: nothing marked.
+class KeineListen : public MarkierteListenFenster {
+  public:
+    std::vector<std::string> markierteEintraege() const override { return {}; }
+    void markierungenLoeschen() override {}
+};
+
 // Takes a keyword into the focused term box AKTIV_SUCHFELD: box and slot := the entry,
 // trimmed. False, and nothing changed, when no box had the focus yet.
 bool eintragUebernehmen(SearchState& s, SuchlaufFenster& screen, std::string_view eintrag);
@@ -187,13 +194,13 @@ class Suchmaske {
   public:
     // The windows the commands drive: the screen itself, the record card pages a run shows
     // its hits on, the search windows as wholes, the steps on the card windows, and the marks
-    // of the symptom lists (none until they are there).
+    // of the symptom lists.
     struct Fensterseite {
         SuchmaskenFenster& maske;
         TrefferkartenFenster& karte;
         SuchlaufSchritte& suchlauf;
         SuchmaskenSchritte& schritte;
-        MarkierteListenFenster* listen;
+        MarkierteListenFenster& listen;
     };
 
     Suchmaske(SearchState& search, store::RecordStore records, const settings::Options& options,
@@ -271,7 +278,7 @@ class Suchmaske {
     SuchmaskenFenster& view;
     TrefferkartenFenster& card;
     SuchlaufSchritte& windows;
-    MarkierteListenFenster* listen;
+    MarkierteListenFenster& listen;
 };
 
 } // namespace velorin::search

@@ -92,9 +92,8 @@ void SymptomLists::PRUF_LISTEN() {
 }
 
 void SymptomLists::REPERT_SCHALT_GRUEN() {
-    if (screen)
-        screen->setKnopfFarbe(SuchmaskenFenster::Knopf::Command7,
-                              LISTEN_MARKIERT != 0 ? kHellgruen : kGrau);
+    screen.setKnopfFarbe(SuchmaskenFenster::Knopf::Command7,
+                         LISTEN_MARKIERT != 0 ? kHellgruen : kGrau);
 }
 
 void SymptomLists::markierungenLoeschen() {
@@ -134,7 +133,7 @@ void SymptomLists::listeKlick(Stichwortart liste) {
 }
 
 void SymptomLists::inSuchfeld(std::string_view begriff) {
-    if (screen) eintragUebernehmen(search, *screen, begriff);
+    eintragUebernehmen(search, screen, begriff);
 }
 
 void SymptomLists::uebernehmen(Stichwortart liste) {
@@ -166,8 +165,8 @@ void SymptomLists::popupOeffnen() {
 
 void SymptomLists::listeMaus(Stichwortart liste) {
     common.ESC_ABBRUCH = 0;
-    if (beschaeftigt() || options.HILFE_ANZEIGEN != 1 || !screen) return;
-    screen->setStatusText(listenHinweis(liste, db.TCM_OPTION, db.DB_FAMILIE));
+    if (beschaeftigt() || options.HILFE_ANZEIGEN != 1) return;
+    screen.setStatusText(listenHinweis(liste, db.TCM_OPTION, db.DB_FAMILIE));
 }
 
 void SymptomLists::text1Maus(std::optional<Stichwortart> fokusListe) {

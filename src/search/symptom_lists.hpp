@@ -80,13 +80,12 @@ enum class ListenTaste {
 // the marks through it.
 class SymptomLists : public MarkierteListenFenster {
   public:
+    // The window's rules on its lists (view) and on the search screen beside it (screen): its
+    // term boxes, status line and repertorisation button.
     SymptomLists(store::Common& common, SearchState& search, const store::Database& db,
-                 const settings::Options& options, SymptomlistenFenster& view)
-        : common(common), search(search), db(db), options(options), view(view) {}
-
-    // The search screen beside the window: its term boxes, status line and repertorisation
-    // button. Until it is there none of them is driven.
-    SuchmaskenFenster* screen = nullptr;
+                 const settings::Options& options, SymptomlistenFenster& view,
+                 SuchmaskenFenster& screen)
+        : common(common), search(search), db(db), options(options), view(view), screen(screen) {}
 
     std::int16_t LISTEN_MARKIERT = 0; // 1 while an entry of either list is marked
     std::string SympTausch;           // the symptom entry prepared for the popup
@@ -132,6 +131,7 @@ class SymptomLists : public MarkierteListenFenster {
     const store::Database& db;
     const settings::Options& options;
     SymptomlistenFenster& view;
+    SuchmaskenFenster& screen;
 };
 
 } // namespace velorin::search

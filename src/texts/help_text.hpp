@@ -38,8 +38,6 @@ struct TexteZustand {
     HilfeZustand hilfe;
     // How the files of the letterhead, prescription-header and serial-letter editors were read.
     EditorZustand briefkopf, rezeptkopf, serienbrief;
-    // The editors' current content once their windows are made (aktuelleTexte).
-    const EditorTexte* editoren = nullptr;
 };
 
 // What the rules need of the help window. Texts are Windows-1252 with CR LF; positions count
@@ -56,6 +54,20 @@ class HilfeFenster {
     // The caret to a position, nothing selected.
     virtual void caret(int position) = 0;
     virtual void allesSchwarz() = 0;
+};
+
+// The help window held in memory: what a program without windows (tests) reads and fills.
+class MemoryHelpText : public HilfeFenster {
+  public:
+    std::string suchbegriff() const override { return begriff; }
+    std::string text() const override { return inhalt; }
+    void setText(const std::string& t) override { inhalt = t; }
+    void markieren(int, int, std::uint32_t) override {}
+    void caret(int) override {}
+    void allesSchwarz() override {}
+
+    std::string begriff;
+    std::string inhalt;
 };
 
 class Hilfetext {

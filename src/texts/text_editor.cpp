@@ -40,9 +40,9 @@ const EditorBeschreibung& beschreibung(EditorArt art) {
     return kEditoren[static_cast<int>(art)];
 }
 
-const EditorTexte& aktuelleTexte(const EditorTexte* editoren) {
+const EditorTexte& leereTexte() {
     static const LeereTexte leer;
-    return editoren ? *editoren : leer;
+    return leer;
 }
 
 std::optional<std::int16_t> ganzzahl16(double value) {

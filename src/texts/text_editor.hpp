@@ -50,8 +50,8 @@ class EditorTexte {
     virtual std::string serienbrieftext() const = 0; // Windows-1252, CR LF
     virtual double serienbriefRand() const = 0;      // the box's right margin in pixels
 };
-// The editors' content, or empty texts while no editor window is made.
-const EditorTexte& aktuelleTexte(const EditorTexte* editoren);
+// What editors that are not there hold: empty texts, the serial-letter box's standard margin.
+const EditorTexte& leereTexte();
 
 // What the rules need of an editor window. Positions count stored characters from 0.
 class EditorFenster {

@@ -200,10 +200,12 @@ struct FamilySwitchTest : ::testing::Test {
     test::RecordingServices services;
     app::Program program{services, services, services, dir.path()};
     test::ProgramStepsRecorder screens{program.db, &services};
+    app::Speicherfenster speicher{program, screens};
+    app::Verbund verbund{program, speicher.datenfenster()};
     store::Database& db = program.db;
 
     FamilySwitchTest() {
-        program.records().URHEBER_MARKE_BILDEN();
+        verbund.records().URHEBER_MARKE_BILDEN();
         // The PHYTO/HOM family on its HOM side, with a swap recorded in its status.
         db.TCM_OPTION = 0;
         db.DB_FAMILIE = 1;
@@ -224,10 +226,10 @@ struct FamilySwitchTest : ::testing::Test {
         db.DATEN_DATEI = dir.file(data);
         db.INDEX_DATEI = dir.file(index);
         test::createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
-        auto records = program.records();
+        auto records = verbund.records();
         records.INDEX_LESEN();
         for (const char* n : names) {
-            program.memoryCard = store::MemoryCard{};
+            speicher.karte = store::MemoryCard{};
             program.db.recordCard.fields = {};
             records.karteZuordnen(); // a new card of these files
             program.db.recordCard.fields[1] = n;
@@ -239,7 +241,7 @@ struct FamilySwitchTest : ::testing::Test {
 
     std::vector<std::string> listed() const {
         std::vector<std::string> out;
-        for (const auto& n : program.memoryPicker.names)
+        for (const auto& n : speicher.picker.names)
             out.push_back(store::trimBlanks(n));
         return out;
     }
@@ -254,7 +256,7 @@ TEST_F(FamilySwitchTest, ToAFamilyWithoutStatusFileStartsOnSideZeroAndCreatesThe
     tcm.RAND_OBEN_DATEN = 12;
     dir.write("USER_TCM.DEF", settings::optionLine(tcm));
 
-    app::Setup setup(program, screens, screens, screens);
+    app::Setup setup(verbund, screens, screens, screens);
     setup.familieGeaendert(true);
 
     EXPECT_EQ(
@@ -284,12 +286,12 @@ TEST_F(FamilySwitchTest, ToAFamilyWithoutStatusFileStartsOnSideZeroAndCreatesThe
 
 TEST_F(FamilySwitchTest, ReadsTheTaxLineThatTheInvoiceNumberWindowShows) {
     dir.write("STEUNR.MED", "SteuerNr: 12/345\r\n");
-    app::Setup(program, screens, screens, screens).familieGeaendert(true);
+    app::Setup(verbund, screens, screens, screens).familieGeaendert(true);
     EXPECT_EQ(program.abrechnung.nummern.STEUER_NR, "SteuerNr: 12/345");
 }
 
 TEST_F(FamilySwitchTest, BackToAFamilyOnItsRememberedSide) {
-    app::Setup setup(program, screens, screens, screens);
+    app::Setup setup(verbund, screens, screens, screens);
     setup.familieGeaendert(true);
     screens.steps.clear();
 
@@ -313,7 +315,7 @@ TEST_F(FamilySwitchTest, AStatusFileThatCannotBeReadIsReportedAndKept) {
     dir.write("TCM_STAT.UPD", maintenance::statusLine(1, {}));
     std::filesystem::permissions(dir.file("TCM_STAT.UPD"), std::filesystem::perms::none);
 
-    app::Setup setup(program, screens, screens, screens);
+    app::Setup setup(verbund, screens, screens, screens);
     setup.familieGeaendert(true);
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text,
@@ -351,7 +353,7 @@ TEST_F(FamilySwitchTest, AnEditedCardIsAskedAboutBeforeTheFamilyChanges) {
         db.DATEINAMEN_SETZEN();
         db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
-        auto records = program.records();
+        auto records = verbund.records();
         records.INDEX_LESEN();
         db.SATZ_NR = 2;
         records.DATENSATZ_LESEN_ZEIGEN();
@@ -364,7 +366,7 @@ TEST_F(FamilySwitchTest, AnEditedCardIsAskedAboutBeforeTheFamilyChanges) {
         screens.steps.clear();
 
         const std::vector<app::BoxState> folge =
-            app::Setup(program, screens, screens, screens).klick(app::kFamilienBox, true);
+            app::Setup(verbund, screens, screens, screens).klick(app::kFamilienBox, true);
         fs::permissions(dir.file("DATV1.HOM"), fs::perms::owner_write, fs::perm_options::add);
 
         ASSERT_FALSE(services.messages.empty());
@@ -383,6 +385,6 @@ TEST_F(FamilySwitchTest, AnEditedCardIsAskedAboutBeforeTheFamilyChanges) {
         EXPECT_EQ(db.DATEN_DATEI, dir.file("DATV1.MED"));
         EXPECT_EQ(dir.read("DATV1.HOM") != hom, f.antwort == store::kYes);
         // Back to the HOM side for the next case.
-        app::Setup(program, screens, screens, screens).familieGeaendert(false);
+        app::Setup(verbund, screens, screens, screens).familieGeaendert(false);
     }
 }

@@ -7,13 +7,13 @@ using Steps = std::vector<std::string>;
 namespace {
 
 struct MainMenuTest : test::ProgramFixture {
-    app::MainMenu menu{program, screens};
+    app::MainMenu menu{verbund, screens};
 
     // "Kamille" on the card with its fifth field edited, the steps so far taken.
     void karteGeaendert(const char* feld5) {
         menu.bearbeiten(store::kDrogen);
         db.SUCH_NAME = "Kamille";
-        program.records().BEGRIFF_FINDEN();
+        verbund.records().BEGRIFF_FINDEN();
         program.db.recordCard.fields[5] = feld5;
         db.TEXT_GEAENDERT = 1;
         takeSteps();

@@ -22,7 +22,9 @@ struct SetupTest : ::testing::Test {
     test::RecordingServices services;
     app::Program program{services, services, services, dir.path()};
     test::ProgramStepsRecorder screens{program.db, &services};
-    app::Setup setup{program, screens, screens, screens};
+    app::Speicherfenster speicher{program, screens};
+    app::Verbund verbund{program, speicher.datenfenster()};
+    app::Setup setup{verbund, screens, screens, screens};
     Options& o = program.options;
 
     SetupTest() {

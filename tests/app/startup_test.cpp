@@ -40,7 +40,9 @@ struct StartUpTest : ::testing::Test {
     test::RecordingServices services;
     app::Program program{services, services, services, dir.path()};
     test::ProgramStepsRecorder screens{program.db};
-    app::StartUp startUp{program, screens, screens};
+    app::Speicherfenster speicher{program, screens};
+    app::Verbund verbund{program, speicher.datenfenster()};
+    app::StartUp startUp{verbund, screens, screens};
 
     StartUpTest() { program.main.sicherungsOrte = {backup.path() + "VEVOZER"}; }
 

@@ -30,10 +30,12 @@ class KeywordRecorder : public search::StichwortlistenFenster {
 };
 
 struct SwitchingTest : test::ProgramFixture {
-    app::Switching switching{program, screens};
     KeywordRecorder stichworte{program.keywordLists, screens.steps};
-
-    SwitchingTest() { program.keywordLists.view = &stichworte; }
+    // The windows in memory, the keyword lists recorded.
+    app::Verbund mitStichworten{
+        program,
+        {speicher.karte, speicher.picker, speicher.rezeptliste, stichworte, speicher.hilfe}};
+    app::Switching switching{mitStichworten, screens};
 };
 
 using Steps = std::vector<std::string>;
@@ -99,7 +101,7 @@ TEST_F(SwitchingTest, OpeningForSearchAndTheKindPanels) {
 TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
     switching.oeffnen(store::kRezepturen, false);
     db.SUCH_NAME = "MAGENTEE";
-    program.records().BEGRIFF_FINDEN();
+    verbund.records().BEGRIFF_FINDEN();
     ASSERT_EQ(db.NAME_GEFUNDEN, 1);
     takeSteps();
 
@@ -137,11 +139,11 @@ TEST_F(SwitchingTest, LookUpFromANeverSavedRecordComesBackToAnEmptyCard) {
     switching.oeffnen(store::kDrogen, true);
     program.db.recordCard.fields[5] = "getippt";
     ASSERT_TRUE(switching.vollinfo(store::kKrankheiten, "gastritis", "leer", "fehlt"));
-    EXPECT_EQ(program.memoryCard.form18[1], "Gastritis");
+    EXPECT_EQ(speicher.karte.form18[1], "Gastritis");
     switching.vollinfoZurueck();
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(db.NEUER_SATZ, 1);
-    EXPECT_EQ(program.memoryCard.form3[5], "");
+    EXPECT_EQ(speicher.karte.form3[5], "");
 }
 
 TEST_F(SwitchingTest, SetSwitchFromThePicker) {
@@ -195,7 +197,7 @@ TEST_F(SwitchingTest, SetSwitchFromThePicker) {
 
     // Two switches leave the switch marker as it was; the record last shown on a side returns.
     db.SATZ_NR = 3;
-    program.records().DATENSATZ_LESEN_ZEIGEN(); // Belladonna, remembered for side 1
+    verbund.records().DATENSATZ_LESEN_ZEIGEN(); // Belladonna, remembered for side 1
     switching.satzWechsel(SwitchCaller::Page2);
     EXPECT_EQ(db.DB_FAMILIE, 0);
     EXPECT_EQ(program.updStatus.SCHALT_MERKER, 0);
@@ -238,7 +240,7 @@ TEST_F(SwitchingTest, RefusedSwitchChangesNothing) {
     const std::string status = dir.read("TCM_STAT.UPD");
     switching.oeffnen(store::kDrogen, false);
     db.SATZ_NR = 2;
-    program.records().DATENSATZ_LESEN_ZEIGEN();
+    verbund.records().DATENSATZ_LESEN_ZEIGEN();
     takeSteps();
 
     switching.satzWechsel(SwitchCaller::Page1);

@@ -84,7 +84,7 @@ struct DiseaseCardTest : test::ProgramFixture {
     }
 
     cards::KrankheitKarte karte() {
-        return cards::KrankheitKarte(program.records(), program.search, zustand, fenster, fenster);
+        return cards::KrankheitKarte(verbund.records(), program.search, zustand, fenster, fenster);
     }
 };
 
@@ -182,9 +182,9 @@ TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
         SCOPED_TRACE(vonKartei);
         db.DB_ART = store::kKrankheiten;
         db.DATEIPFADE_SETZEN();
-        program.records().INDEX_LESEN();
+        verbund.records().INDEX_LESEN();
         db.SUCH_NAME = "Gastritis";
-        program.records().BEGRIFF_FINDEN();
+        verbund.records().BEGRIFF_FINDEN();
         program.db.diseaseCard.fields[6] = "Druck";
         db.TEXT_GEAENDERT = 1;
         db.VON_KARTEI = vonKartei;

@@ -43,16 +43,16 @@ struct PickerTest : test::ProgramFixture {
     PickerTest() { fenster.common = &program.common; }
 
     cards::Picker picker() {
-        return cards::Picker(program.records(), program.search, program.options, schritte, fenster);
+        return cards::Picker(verbund.records(), program.search, program.options, schritte, fenster);
     }
 
     // Opens a kind as the main menu does and shows its first record on the card.
     void oeffnen(std::int16_t kind, const char* name) {
         db.DB_ART = kind;
         db.DATEIPFADE_SETZEN();
-        program.records().INDEX_LESEN();
+        verbund.records().INDEX_LESEN();
         db.SUCH_NAME = store::utf8ToCp1252(name);
-        program.records().BEGRIFF_FINDEN();
+        verbund.records().BEGRIFF_FINDEN();
         ASSERT_EQ(db.NAME_GEFUNDEN, 1);
         takeSteps();
         fenster.log.clear();
@@ -80,7 +80,7 @@ TEST_F(PickerTest, BlankOrUnknownNameIsReportedAndLeavesTheCard) {
         EXPECT_EQ(fenster.log, (Steps{"Fokus Text1"}));
         EXPECT_EQ(services.beeps, ++beeps);
         EXPECT_EQ(db.SATZ_NR, 3);
-        EXPECT_EQ(program.memoryCard.form3[1], "Salbei");
+        EXPECT_EQ(speicher.karte.form3[1], "Salbei");
         EXPECT_TRUE(fenster.sichtbar);
         EXPECT_FALSE(program.common.BESCHAEFTIGT);
         fenster.log.clear();
@@ -93,7 +93,7 @@ TEST_F(PickerTest, FoundRecordOpensOnTheCardOfItsKind) {
     oeffnen(store::kDrogen, "Salbei");
     fenster.text = "kam";
     picker().Command1_Click();
-    EXPECT_EQ(program.memoryCard.form3[1], "Kamille");
+    EXPECT_EQ(speicher.karte.form3[1], "Kamille");
     EXPECT_EQ(db.SATZ_NR, 2);
     EXPECT_FALSE(fenster.sichtbar);
     EXPECT_TRUE(fenster.beschaeftigtBeimVerbergen);
@@ -111,7 +111,7 @@ TEST_F(PickerTest, FoundRecordOpensOnTheCardOfItsKind) {
     fenster.text = "gr";
     fenster.sichtbar = true;
     picker().Command1_Click();
-    EXPECT_EQ(program.memoryCard.form18[1], store::utf8ToCp1252("Migräne"));
+    EXPECT_EQ(speicher.karte.form18[1], store::utf8ToCp1252("Migräne"));
     EXPECT_FALSE(fenster.sichtbar);
     EXPECT_EQ(takeSteps().back(), "karteZeigen");
 }
@@ -122,7 +122,7 @@ TEST_F(PickerTest, CardPageBehindKeepsItsPlaceAndGetsTheFocusBack) {
     db.FOKUS_ZURUECK = 4;
     fenster.text = "Salbei";
     picker().Command1_Click();
-    EXPECT_EQ(program.memoryCard.form3[1], "Salbei");
+    EXPECT_EQ(speicher.karte.form3[1], "Salbei");
     EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18", "Fokus Form4"}));
     EXPECT_EQ(db.FOKUS_ZURUECK, 0);
     const Steps steps = takeSteps();
@@ -144,12 +144,12 @@ TEST_F(PickerTest, EditedCardBehindIsOfferedForSavingThenTheTypedRecordShows) {
         fenster.text = "mig";
         picker().Command1_Click();
         ASSERT_EQ(services.texts(), (Steps{"Text wurde geändert - Änderungen speichern?"}));
-        EXPECT_EQ(program.memoryCard.form18[1], store::utf8ToCp1252("Migräne"));
+        EXPECT_EQ(speicher.karte.form18[1], store::utf8ToCp1252("Migräne"));
         EXPECT_EQ(db.TEXT_GEAENDERT, 0);
 
         db.SUCH_NAME = "Gastritis";
-        program.records().BEGRIFF_FINDEN();
-        EXPECT_EQ(program.memoryCard.form18[5], antwort == store::kYes ? "Magen" : "");
+        verbund.records().BEGRIFF_FINDEN();
+        EXPECT_EQ(speicher.karte.form18[5], antwort == store::kYes ? "Magen" : "");
         // The list shows what the save wrote.
         EXPECT_EQ(db.NAMENLISTE_NEU, 0);
     }
@@ -227,7 +227,7 @@ TEST_F(PickerTest, LanguageButtonRefillsTheListFromTheOtherNameColumn) {
     db.DB_FAMILIE = 1;
     db.DATEINAMEN_SETZEN();
     oeffnen(store::kDrogen, "Belladonna");
-    program.records().NAMENLISTE_FUELLEN(0, 0, 0);
+    verbund.records().NAMENLISTE_FUELLEN(0, 0, 0);
     EXPECT_EQ(listed(), (Steps{"Latein", "Latein", "Latein"}));
     picker().Command3_Click();
     EXPECT_EQ(listed(), (Steps{"Arnica montana", "Belladonna", "Nux vomica"}));
@@ -256,7 +256,7 @@ TEST_F(PickerTest, EntryListAndTheirKeys) {
     picker().Text1_KeyDown('A');
     EXPECT_TRUE(fenster.sichtbar);
     picker().Text1_KeyDown(13);
-    EXPECT_EQ(program.memoryCard.form3[1], "Salbei");
+    EXPECT_EQ(speicher.karte.form3[1], "Salbei");
     EXPECT_FALSE(program.common.BESCHAEFTIGT);
 
     // A click takes the line trimmed, a double click opens it; Enter takes it as it stands.
@@ -265,11 +265,11 @@ TEST_F(PickerTest, EntryListAndTheirKeys) {
     EXPECT_EQ(fenster.text, "Kamille");
     picker().List1_DblClick("  Kamille ");
     EXPECT_EQ(fenster.text, "Kamille");
-    EXPECT_EQ(program.memoryCard.form3[1], "Kamille");
+    EXPECT_EQ(speicher.karte.form3[1], "Kamille");
     fenster.sichtbar = true;
     picker().List1_KeyDown(13, std::string("Salbei   "));
     EXPECT_EQ(fenster.text, "Salbei   ");
-    EXPECT_EQ(program.memoryCard.form3[1], "Salbei");
+    EXPECT_EQ(speicher.karte.form3[1], "Salbei");
     picker().List1_KeyDown(13, std::nullopt);
     EXPECT_EQ(fenster.label1, cards::kSuchbegriffFehlt);
 }

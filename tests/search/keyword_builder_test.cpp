@@ -115,14 +115,13 @@ struct KeywordBuilding : ::testing::Test {
     search::KeywordLists lists;
     RecordingLists view{lists, services};
     RecordingLabel label2{services};
-    search::KeywordBuilder builder{common, db, options, lines, lists, label2};
+    search::KeywordBuilder builder{common, db, options, lines, {lists, view}, label2};
 
     KeywordBuilding() {
         services.common = &common;
         services.secondsPerYield = 0.001;
         db.DATENPFAD_SETZEN(dir.path());
         set(0, 0, 0); // PHYTO
-        lists.view = &view;
     }
 
     void set(std::int16_t tcm, std::int16_t nut, std::int16_t familie) {

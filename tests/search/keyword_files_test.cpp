@@ -58,13 +58,13 @@ struct KeywordLoaders : ::testing::Test {
     test::TempDir dir;
     store::Database db;
     RecordingLists view;
-    search::KeywordLists lists;
+    search::KeywordLists zustand;
+    search::Stichwortlisten lists{zustand, view};
 
     KeywordLoaders() {
         db.DATENPFAD_SETZEN(dir.path());
         db.TCM_OPTION = 0; // HOM
         db.DB_FAMILIE = 1;
-        lists.view = &view;
     }
 };
 
@@ -99,7 +99,7 @@ TEST(KeywordFileNames, FollowKindAndSet) {
 
 TEST_F(KeywordLoaders, EachLoaderLoadsItsFileIntoItsList) {
     struct Case {
-        void (*laden)(const store::Database&, search::KeywordLists&);
+        void (*laden)(const store::Database&, search::Stichwortlisten);
         const char* file;
         Stichwortart art;
     };
@@ -121,7 +121,7 @@ TEST_F(KeywordLoaders, EachLoaderLoadsItsFileIntoItsList) {
         const bool indi = c.art == Stichwortart::Indikation;
         view = RecordingLists{};
         c.laden(db, lists);
-        EXPECT_EQ(lists.IndikatBank, c.file);
+        EXPECT_EQ(zustand.IndikatBank, c.file);
         // Only the indication loaders turn the repertorisation button grey.
         EXPECT_EQ(view.calls, indi ? Lines({"List1:1", "grau"}) : Lines({"List2:1"}));
         EXPECT_EQ(indi ? view.list1 : view.list2, Lines{c.file});
@@ -132,7 +132,7 @@ TEST_F(KeywordLoaders, EachLoaderLoadsItsFileIntoItsList) {
 TEST_F(KeywordLoaders, AMissingFileGivesAnEmptyListAndStaysMissing) {
     search::INDIKAT_INDI(db, lists);
     EXPECT_EQ(view.calls, Lines({"List1:0", "grau"}));
-    EXPECT_EQ(lists.IndikatBank, "HOM_INDK.MED");
+    EXPECT_EQ(zustand.IndikatBank, "HOM_INDK.MED");
     EXPECT_FALSE(std::filesystem::exists(dir.file("HOM_INDK.MED")));
 }
 
@@ -227,10 +227,11 @@ TEST(KeywordLists, TheMemoryListsHoldWhatTheLoadersGive) {
     db.DATENPFAD_SETZEN(dir.path());
     db.DATEINAMEN_SETZEN(); // AYURVEDA
     dir.write("ARZ_INDK.MED", keywordFile(3, {"A", "B"}));
-    search::KeywordLists lists;
-    lists.memory.List2 = {"bleibt"};
-    search::INDIKAT_INDI_ARZ(db, lists);
-    EXPECT_EQ(lists.memory.List1, Lines({"A", "B"}));
-    EXPECT_EQ(lists.memory.List2, Lines{"bleibt"});
-    EXPECT_TRUE(lists.memory.command7Grau);
+    search::KeywordLists zustand;
+    search::MemoryKeywordLists memory;
+    memory.List2 = {"bleibt"};
+    search::INDIKAT_INDI_ARZ(db, {zustand, memory});
+    EXPECT_EQ(memory.List1, Lines({"A", "B"}));
+    EXPECT_EQ(memory.List2, Lines{"bleibt"});
+    EXPECT_TRUE(memory.command7Grau);
 }

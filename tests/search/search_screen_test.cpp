@@ -96,11 +96,11 @@ struct SearchScreenTest : test::ProgramFixture {
         maske.aenderung = [this](int n, const std::string& t) { ui().feldGeaendert(n, t); };
     }
 
-    app::Switching umschaltung{program, screens};
+    app::Switching umschaltung{verbund, screens};
 
     Suchmaske ui() {
-        return Suchmaske(program.search, program.records(), program.options,
-                         {maske, karte, fenster, screens, &listen}, umschaltung);
+        return Suchmaske(program.search, verbund.records(), program.options,
+                         {maske, karte, fenster, screens, listen}, umschaltung);
     }
 
     // Opens kind 1 or 2 of PHYTO (side 0) or HOM (side 1) for searching.
@@ -109,7 +109,7 @@ struct SearchScreenTest : test::ProgramFixture {
         db.DATEINAMEN_SETZEN();
         db.DB_ART = kind;
         db.DATEIPFADE_SETZEN();
-        program.records().INDEX_LESEN();
+        verbund.records().INDEX_LESEN();
         takeSteps();
     }
 
@@ -609,8 +609,8 @@ TEST_F(SearchScreenTest, LeavingTheScreen) {
     // The card's result count shown by an earlier search goes with the screen.
     test::RecordingHitCard seite1;
     seite1.setText27("12", 0xC0FFC0);
-    Suchmaske(program.search, program.records(), program.options,
-              {maske, seite1, fenster, screens, &listen}, umschaltung)
+    Suchmaske(program.search, verbund.records(), program.options,
+              {maske, seite1, fenster, screens, listen}, umschaltung)
         .abbrechen();
     EXPECT_FALSE(seite1.text27Sichtbar);
     EXPECT_EQ(db.LETZTE_DB, store::kRezepturen);

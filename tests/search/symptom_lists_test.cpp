@@ -116,10 +116,9 @@ struct SymptomListsTest : ::testing::Test {
     settings::Options options;
     FakeListen fenster;
     FakeSuchmaske form5;
-    search::SymptomLists listen{common, search, db, options, fenster};
+    search::SymptomLists listen{common, search, db, options, fenster, form5};
 
     SymptomListsTest() {
-        listen.screen = &form5;
         db.TCM_OPTION = 0; // PHYTO/HOM
         fenster.list1.fuellen({"KOPFSCHMERZ", "MIGRAENE", "UEBELKEIT"});
         fenster.list2.fuellen({"Kopfschmerz (links)", "Schwindel", "Zittern der Hände"});

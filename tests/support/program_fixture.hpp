@@ -1,5 +1,6 @@
 // A program object on a temporary data folder with a small library of every kind (PHYTO and
-// HOM drugs and recipes, finished medicines, diseases), and a window-step recorder.
+// HOM drugs and recipes, finished medicines, diseases), joined to the windows in memory, and a
+// window-step recorder.
 #pragma once
 
 #include "app/program.hpp"
@@ -108,12 +109,15 @@ struct ProgramFixture : ::testing::Test {
     RecordingServices services;
     app::Program program{services, services, services, dir.path()};
     RecordingScreens screens;
+    // The windows that show the program's data, in memory; the card's mask steps are recorded.
+    app::Speicherfenster speicher{program, screens};
+    app::Verbund verbund{program, speicher.datenfenster()};
     store::Database& db = program.db;
 
     ProgramFixture() {
         services.date = {2026, 12, 12};
         program.common.DATUM_WAEHRUNG_SETZEN();
-        program.records().URHEBER_MARKE_BILDEN();
+        verbund.records().URHEBER_MARKE_BILDEN();
         db.TCM_OPTION = 0;
         // PHYTO and HOM drugs and recipes, finished medicines and diseases.
         write(0, store::kDrogen, {"Kamille", "Salbei"});
@@ -136,10 +140,10 @@ struct ProgramFixture : ::testing::Test {
         db.DB_ART = kind;
         db.DATEIPFADE_SETZEN();
         createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
-        auto records = program.records();
+        auto records = verbund.records();
         records.INDEX_LESEN();
         for (const char* n : names) {
-            program.memoryCard = store::MemoryCard{};
+            speicher.karte = store::MemoryCard{};
             program.db.recordCard.fields = {};
             program.db.diseaseCard.fields = {};
             // A new card of the kind, typed in.
@@ -153,7 +157,7 @@ struct ProgramFixture : ::testing::Test {
 
     std::vector<std::string> listed() const {
         std::vector<std::string> out;
-        for (const auto& n : program.memoryPicker.names)
+        for (const auto& n : speicher.picker.names)
             out.push_back(store::trimBlanks(n));
         return out;
     }

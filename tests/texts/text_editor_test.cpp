@@ -222,7 +222,7 @@ TEST_F(Editoren, UncleanLoadsAskBeforeOverwriting) {
 // The serial-letter test print: W from the box's margin (720 / 8 = 90), a 95-character
 // paragraph in two lines, no letterhead, the job ended without restoring the printer.
 TEST_F(Editoren, SerialLetterTestPrintWrapsAtNinety) {
-    EXPECT_EQ(texts::textFormatBreite(texts::aktuelleTexte(nullptr).serienbriefRand()), 90u);
+    EXPECT_EQ(texts::textFormatBreite(texts::leereTexte().serienbriefRand()), 90u);
     test::FakePrinterService service;
     test::FakeWindows wahl;
     print::Druck druck{common, service, wahl, wahl};

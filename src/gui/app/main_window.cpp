@@ -113,9 +113,9 @@ constexpr std::uint32_t kHintergrund = 0x400000; // dark blue
 
 } // namespace
 
-Form1::Form1(Program& program, const Hauptfensterschritte& schritte, store::Launcher& launcher)
-    : gui::Arbeitsfenster(*this, schritte.dienste, layout::Fenster::Hauptmenue), p(program),
-      s(schritte), launcher(launcher) {
+Form1::Form1(Verbund& verbund, const Hauptfensterschritte& schritte, store::Launcher& launcher)
+    : gui::Arbeitsfenster(*this, schritte.dienste, layout::Fenster::Hauptmenue), p(verbund.program),
+      v(verbund), s(schritte), launcher(launcher) {
     setObjectName("Form1");
     // The designed window has no border and no close box; on Linux it keeps the window
     // manager's frame, so it can be moved, with no maximise button. Its close box runs
@@ -160,7 +160,7 @@ Form1::Form1(Program& program, const Hauptfensterschritte& schritte, store::Laun
                    platform::twipsToPixels(255, logicalDpiY()));
     Label2->hide();
 
-    SSTab1 = new SetupTabs(p, s.programm, s.schalten.karten, s.schalten.update, flaeche);
+    SSTab1 = new SetupTabs(v, s.programm, s.schalten.karten, s.schalten.update, flaeche);
 
     connect(Picture1, &platform::Label::clicked, this, &Form1::Picture1_Click);
     connect(Label1, &platform::Label::clicked, this, &Form1::Label1_Click);
@@ -210,14 +210,14 @@ void Form1::menueBauen() {
            [this] { s.dienste.fensterlayout().mBildschirmStandard(); });
 
     befehl("mDatSet", true,
-           [this] { Setup(p, s.programm, s.schalten.karten, s.schalten.update).oeffnen(); });
-    befehl("mInfo", true, [this] { MainMenu(p, s.schalten, s.menue).info(); });
+           [this] { Setup(v, s.programm, s.schalten.karten, s.schalten.update).oeffnen(); });
+    befehl("mInfo", true, [this] { MainMenu(v, s.schalten, s.menue).info(); });
     befehl("mPriMan", true, [this] { s.umfeld.druckerDialog(); });
     befehl("mAlkMix", true, [this] { s.umfeld.alkoholmischerZeigen(); });
     befehl("mMultiFuText", true, [this] { s.umfeld.textfensterZeigen(); });
     // The update window sets DB_ART 0 as it opens.
     befehl("mDatConv", true, [this] {
-        if (MainMenu(p, s.schalten, s.menue).dateijobFreigeben()) s.umfeld.convertOeffnen();
+        if (MainMenu(v, s.schalten, s.menue).dateijobFreigeben()) s.umfeld.convertOeffnen();
     });
     befehl("mBriefKopf", true, [this] { s.umfeld.briefkopfZeigen(); });
     befehl("mRezeptKopf", true, [this] { s.umfeld.rezeptkopfZeigen(); });
@@ -225,7 +225,7 @@ void Form1::menueBauen() {
     befehl("mStatistik", true, [this] { s.umfeld.statistikZeigen(); });
     befehl("mMahn", true, [this] { s.umfeld.mahnwesenZeigen(); });
     kernBefehl("mIndiAkt", true, [this] {
-        search::KeywordBuilder(p.common, p.db, p.options, p.workLines, p.keywordLists, *this)
+        search::KeywordBuilder(p.common, p.db, p.options, p.workLines, v.stichwortlisten(), *this)
             .mIndiAkt();
     });
     // Sorting a database and rebuilding an index of a kind; their guards run in the core.
@@ -233,13 +233,13 @@ void Form1::menueBauen() {
          {std::pair{"mDrogenSort", 1}, {"mRezeptSort", 2}, {"mArzneiSort", 3}}) {
         const auto art = static_cast<std::int16_t>(kind);
         kernBefehl(name, true,
-                   [this, art] { MainMenu(p, s.schalten, s.menue).sortieren(art, *this); });
+                   [this, art] { MainMenu(v, s.schalten, s.menue).sortieren(art, *this); });
     }
     for (const auto& [name, kind] :
          {std::pair{"mIndexDrog", 1}, {"mIndexRez", 2}, {"mIndexArzn", 3}, {"mIndexKrank", 4}}) {
         const auto art = static_cast<std::int16_t>(kind);
         kernBefehl(name, true, [this, art] {
-            MainMenu(p, s.schalten, s.menue).indexReorganisieren(art, *this);
+            MainMenu(v, s.schalten, s.menue).indexReorganisieren(art, *this);
         });
     }
 
@@ -248,15 +248,15 @@ void Form1::menueBauen() {
     for (const Bibliotheksbefehl& b : kBibliotheksbefehle) {
         kernBefehl(b.name, true, [this, b] {
             if (b.creating) {
-                MainMenu(p, s.schalten, s.menue).anlegen(b.kind);
+                MainMenu(v, s.schalten, s.menue).anlegen(b.kind);
             } else {
-                MainMenu(p, s.schalten, s.menue).bearbeiten(b.kind);
+                MainMenu(v, s.schalten, s.menue).bearbeiten(b.kind);
             }
         });
     }
-    kernBefehl("mEntw", true, [this] { MainMenu(p, s.schalten, s.menue).repertorium(); });
+    kernBefehl("mEntw", true, [this] { MainMenu(v, s.schalten, s.menue).repertorium(); });
     kernBefehl("mKart", true, [this] {
-        if (MainMenu(p, s.schalten, s.menue).kartei()) s.umfeld.karteiZeigen();
+        if (MainMenu(v, s.schalten, s.menue).kartei()) s.umfeld.karteiZeigen();
     });
 }
 
@@ -266,7 +266,7 @@ void Form1::befehl(const char* name, bool enabled, std::function<void()> handler
     connect(action, &QAction::triggered, this, [this, guard, handler = std::move(handler)] {
         const bool abortReset = guard == AbortAndBusy || guard == AbortOnly;
         const bool busyTest = guard == AbortAndBusy || guard == BusyOnly;
-        if (MainMenu(p, s.schalten, s.menue).guards(abortReset, busyTest)) handler();
+        if (MainMenu(v, s.schalten, s.menue).guards(abortReset, busyTest)) handler();
     });
     action->setEnabled(enabled);
 }
@@ -286,7 +286,7 @@ QPixmap Form1::startbild() const {
 }
 
 void Form1::Form_Load() {
-    StartUp(p, s.programm, s.schalten.karten).FORM1_LADEN();
+    StartUp(v, s.programm, s.schalten.karten).FORM1_LADEN();
 }
 
 void Form1::startbildSetzen(const std::optional<Startbild>& bild) {
@@ -419,12 +419,12 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::mQuit_Click() {
-    if (StartUp(p, s.programm, s.schalten.karten).mQuit()) herunterfahren();
+    if (StartUp(v, s.programm, s.schalten.karten).mQuit()) herunterfahren();
 }
 
 void Form1::herunterfahren() {
     entladen_ = true;
-    StartUp(p, s.programm, s.schalten.karten).herunterfahren();
+    StartUp(v, s.programm, s.schalten.karten).herunterfahren();
     emit programmEnde();
 }
 
@@ -435,11 +435,11 @@ void programmEndeVerbinden(Form1& form1) {
 }
 
 void Form1::mDatSich_Click() {
-    StartUp(p, s.programm, s.schalten.karten).mDatSich(launcher);
+    StartUp(v, s.programm, s.schalten.karten).mDatSich(launcher);
 }
 
 void Form1::mTool_Click() {
-    MainMenu(p, s.schalten, s.menue).toolbox();
+    MainMenu(v, s.schalten, s.menue).toolbox();
 }
 
 } // namespace velorin::app::ui

@@ -24,7 +24,8 @@ class Launcher;
 
 namespace velorin::app {
 struct Program;
-}
+struct Verbund;
+} // namespace velorin::app
 
 namespace velorin::app::ui {
 
@@ -40,7 +41,7 @@ class Form1 : public QMainWindow,
               public search::FortschrittszeilenFenster {
     Q_OBJECT
   public:
-    Form1(Program& program, const Hauptfensterschritte& schritte, store::Launcher& launcher);
+    Form1(Verbund& verbund, const Hauptfensterschritte& schritte, store::Launcher& launcher);
 
     // The load step: the whole start-up.
     void Form_Load();
@@ -99,6 +100,7 @@ class Form1 : public QMainWindow,
     void mTool_Click();
 
     Program& p;
+    Verbund& v;
     Hauptfensterschritte s;
     store::Launcher& launcher;
     bool entladen_ = false;

@@ -33,13 +33,13 @@ class Kartenwahl : public recipe::PatientenWahl {
 } // namespace
 
 bool patientenRezept(store::RecordStore records, const settings::Options& options,
-                     print::Druck& druck, const texts::EditorTexte* editoren,
+                     print::Druck& druck, const texts::EditorTexte& editoren,
                      patients::KarteiZustand& kartei, patients::ui::Form9& form9,
                      store::FocusPage seite) {
     Kartenwahl wahl(kartei, form9);
     platform::BusyPointer zeiger(false);
     recipe::Patientenrezept rezept(std::move(records), options, druck, zeiger, wahl,
-                                   texts::aktuelleTexte(editoren).rezeptkopf());
+                                   editoren.rezeptkopf());
     return rezept.PATREZEPT_BEFEHL(seite);
 }
 

@@ -21,7 +21,7 @@ namespace velorin::app::ui {
 // with the header of the editors' current texts. False when it beeped (busy, or a cross
 // look-up shown); true when it ran, and the caller puts the focus into the page's first box.
 bool patientenRezept(store::RecordStore records, const settings::Options& options,
-                     print::Druck& druck, const texts::EditorTexte* editoren,
+                     print::Druck& druck, const texts::EditorTexte& editoren,
                      patients::KarteiZustand& kartei, patients::ui::Form9& form9,
                      store::FocusPage seite);
 

@@ -116,9 +116,9 @@ void SetupCheckBox::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseUp();
 }
 
-SetupTabs::SetupTabs(Program& program, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
+SetupTabs::SetupTabs(Verbund& verbund, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
                      maintenance::UpdateFensterSchritte& update, QWidget* parent)
-    : QTabWidget(parent), p(program), fenster(fenster), karten(karten), update(update) {
+    : QTabWidget(parent), v(verbund), fenster(fenster), karten(karten), update(update) {
     setObjectName("SSTab1");
     // Clicks on the tabs are the dialog's, not the main window's.
     setAttribute(Qt::WA_NoMousePropagation);

@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 
 namespace velorin::app {
-struct Program;
+struct Verbund;
 }
 
 namespace velorin::app::ui {
@@ -39,7 +39,7 @@ class SetupCheckBox : public QCheckBox {
 class SetupTabs : public QTabWidget {
     Q_OBJECT
   public:
-    SetupTabs(Program& program, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
+    SetupTabs(Verbund& verbund, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
               maintenance::UpdateFensterSchritte& update, QWidget* parent);
 
     // SETUP_TEXTE: the captions and text colours of the family.
@@ -54,12 +54,12 @@ class SetupTabs : public QTabWidget {
     void seiteBauen(int reiter);
     void randSeiteBauen(QWidget* seite);
     void boxenBreiteSetzen();
-    Setup setup() { return Setup(p, fenster, karten, update); }
+    Setup setup() { return Setup(v, fenster, karten, update); }
 
     void Check_Click(int box, bool ticked);
     void Check_MouseUp(int box);
 
-    Program& p;
+    Verbund& v;
     ProgrammSchritte& fenster;
     cards::KartenSchritte& karten;
     maintenance::UpdateFensterSchritte& update;

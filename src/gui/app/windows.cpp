@@ -63,10 +63,14 @@ std::unique_ptr<texts::ui::Texteditorfenster> texteditor(Program& p, gui::Fenste
         textfenster(p), dienste, druckerwahl.CommonDialog1, druckerwahl.commonDialogAnzeige(), art);
 }
 
-// The card windows' steps (Form2, Form3, Form4, Form18) and the program state they work on.
+// The record store on the card windows, made at each use once the program is joined to them.
+std::function<store::RecordStore()> satzquelle(const std::unique_ptr<Verbund>& verbund) {
+    return [&verbund] { return verbund->records(); };
+}
 
-cards::ui::Kartendaten kartendaten(Program& p) {
-    return {{p.common, p.db, p.options, p.search, [&p] { return p.records(); }}, p.karte, p.rezept};
+// The program state the card windows (Form2, Form3, Form4, Form18) work on.
+cards::ui::Kartendaten kartendaten(Program& p, const std::unique_ptr<Verbund>& verbund) {
+    return {{p.common, p.db, p.options, p.search, satzquelle(verbund)}, p.karte, p.rezept};
 }
 
 // The windows hidden where shown, in this order.
@@ -102,24 +106,32 @@ void Windows::fensterZeigen(cards::Fenster fenster, bool aktivieren) {
 }
 
 void Windows::satzWechseln(SwitchCaller caller) {
-    Switching(p, schaltFenster()).satzWechsel(caller);
+    Switching(*verbund_, schaltFenster()).satzWechsel(caller);
 }
 
 bool Windows::nachschlagen(std::int16_t art, const std::string& markiert,
                            const std::string& leerMeldung,
                            const std::string& nichtGefundenMeldung) {
-    return Switching(p, schaltFenster()).vollinfo(art, markiert, leerMeldung, nichtGefundenMeldung);
+    return Switching(*verbund_, schaltFenster())
+        .vollinfo(art, markiert, leerMeldung, nichtGefundenMeldung);
 }
 
 void Windows::nachschlagenZurueck() {
-    Switching(p, schaltFenster()).vollinfoZurueck();
+    Switching(*verbund_, schaltFenster()).vollinfoZurueck();
+}
+
+bool Windows::suchArtWaehlen(std::int16_t kind) {
+    return Switching(*verbund_, schaltFenster()).suchArtWaehlen(kind);
+}
+
+void Windows::satzWechsel() {
+    Switching(*verbund_, schaltFenster()).satzWechsel();
 }
 
 bool Windows::patientenRezept(cards::Seite seite) {
-    return app::ui::patientenRezept(p.records(), p.options, *druck_, p.texte.editoren, p.kartei,
-                                    *form9_,
-                                    seite == cards::Seite::Form3 ? store::FocusPage::Page1
-                                                                 : store::FocusPage::Page2);
+    return app::ui::patientenRezept(
+        verbund_->records(), p.options, *druck_, *editorInhalte_, p.kartei, *form9_,
+        seite == cards::Seite::Form3 ? store::FocusPage::Page1 : store::FocusPage::Page2);
 }
 
 void Windows::merklisteZeigen() {
@@ -134,44 +146,36 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       programmschritte_(std::make_unique<Programmschritte>(
           Programmschritte::Zustand{program.options, program.search, program.PROGRAMM_TITEL},
           *this)),
-      suchUmschaltung_(std::make_unique<Switching>(program, schaltFenster())),
       suchschritte_(std::make_unique<search::ui::Suchschritte>(*this)),
       form23_(std::make_unique<Form23>()),
-      form1_(std::make_unique<Form1>(program,
-                                     Hauptfensterschritte{*this, *this, *programmschritte_,
-                                                          schaltFenster(), *programmschritte_},
-                                     launcher)),
-      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program), *this, *kartenschritte_,
-                                                *kartenschritte_)),
+      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program, verbund_), *this,
+                                                *kartenschritte_, *kartenschritte_)),
       karten_(std::make_unique<cards::ui::RecordCards>(
-          kartendaten(program),
+          kartendaten(program, verbund_),
           cards::ui::RecordCards::Zustand{program.layout, program.masken, program.PROGRAMM_TITEL},
           *this, *kartenschritte_, *programmschritte_, *kartenschritte_)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
-      form7_(std::make_unique<search::ui::Form7>(
-          search::ui::Form7Zustand{program.common, program.search, program.db, program.options,
-                                   program.keywordLists},
-          *this, *form22_)),
       form5_(std::make_unique<search::ui::Form5>(
           search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
-                                   program.composer, [&program] { return program.records(); }},
+                                   satzquelle(verbund_)},
           *this,
-          search::ui::Form5Schritte{*kartenschritte_, *suchUmschaltung_, *programmschritte_,
-                                    *suchschritte_})),
+          search::ui::Form5Schritte{*kartenschritte_, *this, *programmschritte_, *suchschritte_})),
+      form7_(std::make_unique<search::ui::Form7>(
+          search::ui::Form7Zustand{program.common, program.search, program.db, program.options},
+          *this, *form22_, *form5_)),
       form6_(std::make_unique<recipe::ui::Form6>(
-          recipe::ui::Form6Zustand{
-              program.rezept, program.search, program.workLines, program.options, program.common,
-              program.db, [&program] { return program.records(); }, program.PROGRAMM_TITEL},
+          recipe::ui::Form6Zustand{program.rezept, program.search, program.workLines,
+                                   program.options, program.common, program.db,
+                                   satzquelle(verbund_), program.PROGRAMM_TITEL},
           *this, *kartenschritte_, *this)),
       form11_(std::make_unique<print::ui::Form11>(program.options, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program.common, *this, *this)),
-      form12_(
-          std::make_unique<texts::ui::Form12>(textfenster(program), program.hilfeFenster, *this)),
+      form12_(std::make_unique<texts::ui::Form12>(textfenster(program), *this)),
       form13_(texteditor(program, *this, *form11_, texts::EditorArt::Briefkopf)),
       form16_(texteditor(program, *this, *form11_, texts::EditorArt::Rezeptkopf)),
       form17_(texteditor(program, *this, *form11_, texts::EditorArt::Serienbrief)),
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
-      form18_(std::make_unique<cards::ui::Form18>(kartendaten(program), program.masken,
+      form18_(std::make_unique<cards::ui::Form18>(kartendaten(program, verbund_), program.masken,
                                                   program.PROGRAMM_TITEL, *this, *kartenschritte_,
                                                   *kartenschritte_)),
       form19_(std::make_unique<maintenance::ui::Form19>(
@@ -199,11 +203,16 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           *this, *rechnungsschritte_)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<platform::BusyPointer>(false)),
-      druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)) {
+      druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)),
+      verbund_(std::make_unique<Verbund>(
+          Verbund{program, {*karten_, *form2_, *form6_, *form7_, *form12_}})),
+      form1_(std::make_unique<Form1>(*verbund_,
+                                     Hauptfensterschritte{*this, *this, *programmschritte_,
+                                                          schaltFenster(), *programmschritte_},
+                                     launcher)) {
     namenOrdnen();
     verbinden();
     druckVerbinden();
-    programmVerbinden();
 }
 
 void Windows::namenOrdnen() {
@@ -222,7 +231,6 @@ void Windows::verbinden() {
     // The search screen and the symptom lists beside it: docked, marks and term boxes.
     suchschritte_->verbinden(*form5_, *form7_, *form22_);
     form5_->setMarkierteListen(&form7_->listen());
-    form7_->setSuchmaske(form5_.get());
     // The record store fills the card pages and the disease card; a search run shows its hits
     // on the pages.
     karten_->setKrankheitskarte(form18_.get());
@@ -244,23 +252,10 @@ void Windows::druckVerbinden() {
     });
 }
 
-void Windows::programmVerbinden() {
-    // A recipe read whose complex test changes its answer chooses the card mask again.
-    p.memoryCard.setFenster(programmschritte_.get());
-    // The record store fills the picker and the card pages, the list screen composes.
-    p.card = karten_.get();
-    p.picker = form2_.get();
-    p.composer = form6_.get();
-    // The prints take the editors' current content.
-    p.texte.editoren = editorInhalte_.get();
-}
+Windows::~Windows() = default;
 
-Windows::~Windows() {
-    p.card = &p.memoryCard;
-    p.picker = &p.memoryPicker;
-    p.composer = &p.memoryComposer;
-    p.memoryCard.setFenster(nullptr);
-    p.texte.editoren = nullptr;
+const texts::EditorTexte& Windows::editorTexte() const {
+    return *editorInhalte_;
 }
 
 SchaltFenster Windows::schaltFenster() {
@@ -314,7 +309,7 @@ void Windows::starten() {
     form23_->startbildSetzen(form1_->startbild());
     form23_->show();
     // The designed 6-second timer of the start window has no handler; the wait is the clock's.
-    StartUp(p, *programmschritte_, *kartenschritte_).startWarten();
+    StartUp(*verbund_, *programmschritte_, *kartenschritte_).startWarten();
     form23_->hide();
     form1_->show();
 }
@@ -421,32 +416,35 @@ void Windows::updatehilfeLaden() {
 }
 
 bool Windows::satzPanelGedrueckt(SetPanel panel) {
-    return Switching(p, schaltFenster()).panelMouseDown(panel);
+    return Switching(*verbund_, schaltFenster()).panelMouseDown(panel);
 }
 
 std::string Windows::satzPanelHinweis(SetPanel panel, const std::string& statuszeile) {
-    return Switching(p, schaltFenster()).panelHoverText(panel, statuszeile);
+    return Switching(*verbund_, schaltFenster()).panelHoverText(panel, statuszeile);
 }
 
 void Windows::satzPanelLosgelassen(SetPanel panel) {
-    Switching(p, schaltFenster()).panelMouseUp(panel);
+    Switching(*verbund_, schaltFenster()).panelMouseUp(panel);
 }
 
 bool Windows::vorDateijobFragen() {
-    return p.records().vorVerlassenFragen();
+    return verbund_->records().vorVerlassenFragen();
 }
 
 void Windows::nachDateijob() {
-    app::namenNachDateijob(p);
+    app::namenNachDateijob(*verbund_);
 }
 
 void Windows::MERKLISTE_ZEIGEN() {
-    recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options)
-        .MERKLISTE_ZEIGEN(*p.composer);
+    recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options).MERKLISTE_ZEIGEN(*form6_);
 }
 
 bool Windows::listenmaskeBearbeiten() {
     return form6_->bearbeiten();
+}
+
+void Windows::listenmaskeText1Leeren() {
+    form6_->setText1("");
 }
 
 void Windows::karteiZeigen() {
@@ -473,11 +471,11 @@ bool Windows::gebuehrenfensterGebaut() const {
 }
 
 void Windows::vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) {
-    KarteiNachschlagen(p, schaltFenster()).vollinfo(kind, ladeInfo);
+    KarteiNachschlagen(*verbund_, schaltFenster()).vollinfo(kind, ladeInfo);
 }
 
 void Windows::bibliothekBearbeiten(std::int16_t kind) {
-    KarteiNachschlagen(p, schaltFenster()).bearbeiten(kind);
+    KarteiNachschlagen(*verbund_, schaltFenster()).bearbeiten(kind);
 }
 
 void Windows::hauptfensterZeigen() {
@@ -530,7 +528,7 @@ void Windows::seite1FortschrittVerbergen() {
 }
 
 void Windows::nachArtwechsel() {
-    Switching(p, schaltFenster()).kernSchritte();
+    Switching(*verbund_, schaltFenster()).kernSchritte();
 }
 
 } // namespace velorin::app::ui

@@ -32,7 +32,8 @@ class Launcher;
 
 namespace velorin::app {
 struct Program;
-}
+struct Verbund;
+} // namespace velorin::app
 
 namespace velorin::print {
 struct CommonDialog;
@@ -109,9 +110,12 @@ class Windows : public cards::ui::KartenUmfeld,
                 public recipe::ui::RezeptUmfeld,
                 public billing::ui::RechnungsUmfeld,
                 public maintenance::ui::KonvertierUmfeld,
-                public patients::ui::KarteiUmfeld {
+                public patients::ui::KarteiUmfeld,
+                public search::SearchSwitching {
   public:
-    // Every window is made here, as designed and hidden; none has run its load step yet.
+    // Every window is made here, as designed and hidden; none has run its load step yet. Then
+    // the program's states are joined to the windows that show its data (verbund), and the
+    // main window, which runs app's sequences on that join, is made last.
     Windows(Program& program, store::Launcher& launcher);
     ~Windows();
     Windows(const Windows&) = delete;
@@ -192,6 +196,7 @@ class Windows : public cards::ui::KartenUmfeld,
     layout::ui::FensterAdapter& fenster() const override { return *fenster_; }
     layout::Fensterlayout fensterlayout() const override;
     print::Druck& druck() const override { return *druck_; }
+    const texts::EditorTexte& editorTexte() const override;
     void hilfeZeigen() override;
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
     void hauptfensterZeigen() override;
@@ -218,6 +223,7 @@ class Windows : public cards::ui::KartenUmfeld,
     recipe::ui::Form6& form6() const { return *form6_; }
     // "Bearbeiten" of the list and recipe screen over the result list; false when it is empty.
     bool listenmaskeBearbeiten() override;
+    void listenmaskeText1Leeren() override;
     recipe::ui::Form8& form8() const { return *form8_; }
     patients::ui::Form9& form9() const { return *form9_; }
     billing::ui::Form10& form10() const { return *form10_; }
@@ -244,14 +250,21 @@ class Windows : public cards::ui::KartenUmfeld,
     // The steps a switching sequence hands on.
     SchaltFenster schaltFenster();
 
+    // The search screen's switches: a kind panel and the set switch, run by the switching
+    // sequences.
+    bool suchArtWaehlen(std::int16_t kind) override;
+    void satzWechsel() override;
+
+    // The program's states joined to the windows that show its data.
+    Verbund& verbund() const { return *verbund_; }
+
   private:
     // After the windows are made: the windows by name (Fenster), the folders' step objects
-    // onto their windows and the windows that work side by side joined, the print services
-    // onto the printer choice, and the program's record windows and editors set.
+    // onto their windows and the windows that work side by side joined, and the print services
+    // onto the printer choice.
     void namenOrdnen();
     void verbinden();
     void druckVerbinden();
-    void programmVerbinden();
     // A window shown when hidden.
     static void einblenden(QWidget* fenster);
     // The window a card rule names.
@@ -263,15 +276,13 @@ class Windows : public cards::ui::KartenUmfeld,
     std::unique_ptr<maintenance::ui::Updateschritte> updateschritte_; // when they are made
     std::unique_ptr<billing::ui::Rechnungsschritte> rechnungsschritte_;
     std::unique_ptr<Programmschritte> programmschritte_;
-    std::unique_ptr<Switching> suchUmschaltung_;             // the search screen's switches
     std::unique_ptr<search::ui::Suchschritte> suchschritte_; // the steps on the search windows
     std::unique_ptr<Form23> form23_;
-    std::unique_ptr<Form1> form1_;
     std::unique_ptr<cards::ui::Form2> form2_;                 // the record picker
     std::unique_ptr<cards::ui::RecordCards> karten_;          // the record card's two pages
     std::unique_ptr<search::ui::Form22> form22_;              // the keyword popup
-    std::unique_ptr<search::ui::Form7> form7_;                // the symptom lists
     std::unique_ptr<search::ui::Form5> form5_;                // the search screen
+    std::unique_ptr<search::ui::Form7> form7_;                // the symptom lists
     std::unique_ptr<recipe::ui::Form6> form6_;                // the list and recipe screen
     std::unique_ptr<print::ui::Form11> form11_;               // the printer choice
     std::unique_ptr<recipe::ui::Form8> form8_;                // the alcohol mixer
@@ -290,6 +301,8 @@ class Windows : public cards::ui::KartenUmfeld,
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<platform::BusyPointer> sanduhr_; // the print runs' hourglass
     std::unique_ptr<print::Druck> druck_;
+    std::unique_ptr<Verbund> verbund_; // made once the windows it joins are made
+    std::unique_ptr<Form1> form1_;     // the main window, made last
     std::array<QWidget*, layout::kFensterZahl + 1> nachName_{}; // by Fenster
 };
 

@@ -30,8 +30,8 @@ constexpr double kEntwurfBreite = 4680;
 constexpr double kEntwurfHoehe = 2325;
 
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
-using store::kGrau;
 using store::kCyan;
+using store::kGrau;
 constexpr std::uint32_t kNavy = 0x800000;
 using store::kRot;
 using store::kSchwarz;
@@ -158,7 +158,7 @@ void Form14::Form_KeyDown(int& keyCode) {
 void Form14::SSCommand1_Click() {
     mahn.tageUebernehmen(platform::toCp1252(Text1->text()));
     mahn.erinnerungenDrucken(dienste.druck(), {p.abrechnung.nummern.STEUER_NR, p.common.DATUM_HEUTE,
-                                               texts::aktuelleTexte(p.texte.editoren).briefkopf()});
+                                               dienste.editorTexte().briefkopf()});
 }
 
 void Form14::SSCommand2_Click() {

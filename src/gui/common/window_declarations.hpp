@@ -40,7 +40,8 @@ class Druck;
 }
 namespace velorin::texts {
 struct TexteZustand;
-}
+class EditorTexte;
+} // namespace velorin::texts
 namespace velorin::patients {
 struct KarteiZustand;
 }

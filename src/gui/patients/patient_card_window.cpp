@@ -60,15 +60,15 @@ constexpr double kEntwurfHoehe = 8595;
 constexpr struct { double left, top, width, height; } kData1{120, 4275, 2565, 345};
 
 using store::kGrau;
-using store::kHellgrau;
 using store::kHellgelb;
+using store::kHellgrau;
 constexpr std::uint32_t kHellcyan = 0xFFFF80; // RGB 80FFFF
 using store::kDunkelblau;
 constexpr std::uint32_t kDunkelgruen = 0x008000;
 constexpr std::uint32_t kOliv = 0x008080;
 using store::kBlau;
-using store::kWeiss;
 using store::kSchwarz;
+using store::kWeiss;
 constexpr std::uint32_t kGruen = 0x00FF00;
 using store::kRot;
 constexpr std::uint32_t kTeal = 0x808000; // RGB 008080
@@ -151,9 +151,13 @@ class ZahlungsFelder : public billing::ZahlungsFelder {
   public:
     ZahlungsFelder(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
     std::string saldo() const override { return platform::toCp1252(f.Text[19]->text()); }
-    void setSaldo(const std::string& text) override { f.Text[19]->setText(platform::fromCp1252(text)); }
+    void setSaldo(const std::string& text) override {
+        f.Text[19]->setText(platform::fromCp1252(text));
+    }
     std::string zahlung() const override { return platform::toCp1252(f.Text[20]->text()); }
-    void setZahlung(const std::string& text) override { f.Text[20]->setText(platform::fromCp1252(text)); }
+    void setZahlung(const std::string& text) override {
+        f.Text[20]->setText(platform::fromCp1252(text));
+    }
     void modusZeigen(bool an) override {
         f.SSPanel2->setCaption(an ? "&OffnPost" : "&Zahlung");
         feldFarbe(f.Text[20], an ? billing::kZahlungAktiv : billing::kZahlungInaktiv);
@@ -335,19 +339,21 @@ void Form9::navigationBauen() {
     platform::placeTwips(List1, 120, 4950, 2565, 3360);
     // A pick is the user's click or move with the keys; a marking made by the program only
     // selects the entry.
-    const auto wahl = [this](QListWidgetItem* item) { kartei().listenWahl(platform::toCp1252(item->text())); };
+    const auto wahl = [this](QListWidgetItem* item) {
+        kartei().listenWahl(platform::toCp1252(item->text()));
+    };
     connect(list, &platform::ListBox::click, this, wahl);
     connect(List1, &QListWidget::itemDoubleClicked, this, wahl);
 }
 
 void Form9::befehlsleisteBauen() {
     for (const Knopf& k : kKnoepfe)
-        SSCommand[static_cast<std::size_t>(k.nr)] = gui::befehlsknopf(
-            *this, k.nr, k.caption, {k.left, k.top, k.width, k.height},
-            [&k](platform::SSCommand& b) {
-                b.setFont(schrift("Microsoft Sans Serif", 8.25, k.fett));
-                b.setForeColor(k.farbe);
-            });
+        SSCommand[static_cast<std::size_t>(k.nr)] =
+            gui::befehlsknopf(*this, k.nr, k.caption, {k.left, k.top, k.width, k.height},
+                              [&k](platform::SSCommand& b) {
+                                  b.setFont(schrift("Microsoft Sans Serif", 8.25, k.fett));
+                                  b.setForeColor(k.farbe);
+                              });
     SSCommand[1]->hide(); // the pick pair shows only while a prescription picks a patient
     SSCommand[2]->hide();
     connect(SSCommand[3], &platform::SSCommand::clicked, this, [this] { kartei().ersterName(); });
@@ -408,8 +414,9 @@ void Form9::zahlungBauen() {
             };
     }
     Text[20]->setEnabled(false);
-    connect(Text[19], &QLineEdit::textChanged, this,
-            [this](const QString& text) { feldFarbe(Text[19], saldoFarbe(platform::toCp1252(text))); });
+    connect(Text[19], &QLineEdit::textChanged, this, [this](const QString& text) {
+        feldFarbe(Text[19], saldoFarbe(platform::toCp1252(text)));
+    });
     connect(SSPanel2, &platform::SSPanel::clicked, this,
             [this] { zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.panelKlick(); }); });
 }
@@ -469,7 +476,8 @@ void Form9::feldBauen(const KartenFeld& f) {
         feldFarbe(box, kWeiss);
         // Every change is upper-cased at once.
         connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
-            const QString gross = platform::fromCp1252(geschlechtGeaendert(platform::toCp1252(text)));
+            const QString gross =
+                platform::fromCp1252(geschlechtGeaendert(platform::toCp1252(text)));
             if (gross != text) box->setText(gross);
         });
     } else if (feld == Feld::Text10) {
@@ -490,8 +498,8 @@ void Form9::feldBauen(const KartenFeld& f) {
         const QString text = box->text();
         const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
         const int laenge = box->hasSelectedText() ? box->selectionLength() : 0;
-        const Tippergebnis r =
-            tippen(feld, platform::toCp1252(text), start, laenge, ascii, p.options.SATZZEICHEN_LEER);
+        const Tippergebnis r = tippen(feld, platform::toCp1252(text), start, laenge, ascii,
+                                      p.options.SATZZEICHEN_LEER);
         if (!r.getippt) {
             ascii = r.zeichen;
             return;
@@ -635,7 +643,8 @@ void Form9::Form_KeyDown(int keyCode) {
 
 void Form9::suchfeldAuffrischen() {
     QLineEdit* text16 = Text[16];
-    const QString getrimmt = platform::fromCp1252(store::trimBlanks(platform::toCp1252(text16->text())));
+    const QString getrimmt =
+        platform::fromCp1252(store::trimBlanks(platform::toCp1252(text16->text())));
     if (getrimmt != text16->text()) text16->setText(getrimmt);
     const std::uint32_t farbe = getrimmt.isEmpty() ? kGrau : kHellcyan;
     if (text16->palette().color(QPalette::Base) != platform::colorFromBgr(farbe))
@@ -652,7 +661,8 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
             feldFarbe(text16, kHellcyan);
             text16->clear();
         } else if (event->type() == QEvent::FocusOut && innerhalb(*event)) {
-            const QString getrimmt = platform::fromCp1252(store::trimBlanks(platform::toCp1252(text16->text())));
+            const QString getrimmt =
+                platform::fromCp1252(store::trimBlanks(platform::toCp1252(text16->text())));
             if (getrimmt != text16->text()) text16->setText(getrimmt);
             if (getrimmt.isEmpty()) feldFarbe(text16, kGrau);
         }
@@ -673,8 +683,8 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
             if (event->type() == QEvent::MouseButtonPress) {
                 if (f.feld == Feld::Text21) box->clear();
             } else {
-                const QString neu =
-                    platform::fromCp1252(feldVerlassen(f.feld, platform::toCp1252(box->text()), platform::toCp1252(Text[6]->text())));
+                const QString neu = platform::fromCp1252(feldVerlassen(
+                    f.feld, platform::toCp1252(box->text()), platform::toCp1252(Text[6]->text())));
                 if (neu != box->text()) box->setText(neu);
             }
             break;
@@ -859,7 +869,7 @@ void Form9::drucken() {
         const auto t = [this](std::size_t n) { return platform::toCp1252(Text[n]->text()); };
         billing::rechnungDrucken(dienste.druck(), p.options, *p.common.clock,
                                  {p.abrechnung.nummern.STEUER_NR, p.common.DATUM_HEUTE,
-                                  texts::aktuelleTexte(p.texte.editoren).briefkopf()},
+                                  dienste.editorTexte().briefkopf()},
                                  {t(1), t(2), t(3), t(4), t(21), RichTextBox2->text(), {}});
         return;
     }
@@ -934,7 +944,7 @@ void Form9::vollinfo(std::int16_t kind) {
     if (waehrendAuswahl()) return;
     // The hourglass while a marked name is looked for (message boxes show the arrow).
     platform::BusyPointer sanduhr(!p.common.BESCHAEFTIGT &&
-                                 !store::trimBlanks(p.kartei.LadeInfo).empty());
+                                  !store::trimBlanks(p.kartei.LadeInfo).empty());
     schritte.vollinfoZeigen(kind, p.kartei.LadeInfo);
 }
 

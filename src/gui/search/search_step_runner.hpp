@@ -22,6 +22,8 @@ class SuchUmfeld {
     // "Bearbeiten" of the list and recipe screen over the result list; false when the list is
     // empty and the screen stays shut.
     virtual bool listenmaskeBearbeiten() = 0;
+    // The list and recipe screen's Text1 emptied.
+    virtual void listenmaskeText1Leeren() = 0;
 
   protected:
     ~SuchUmfeld() = default;
@@ -46,6 +48,8 @@ class Suchschritte : public SuchlaufSchritte {
     // "&Bearbeiten": the list and recipe screen over the result list, or the focus back into
     // the search screen's first term box when the list is empty.
     void listenmaskeOeffnen();
+    // The list and recipe screen's Text1 emptied.
+    void listenmaskeText1Leeren() { umfeld.listenmaskeText1Leeren(); }
     // The symptom lists docked at the search screen's right edge.
     void symptomlistenAndocken();
 

@@ -10,7 +10,6 @@
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
-#include "recipe/composer_view.hpp"
 #include "recipe/recipe_state.hpp"
 #include "store/colours.hpp"
 
@@ -36,9 +35,9 @@ namespace {
 constexpr double kDesignBreite = 6720;
 constexpr double kDesignHoehe = 8370;
 
-using store::kHellgrau;
-using store::kDunkelgrau;
 using store::kCyan;
+using store::kDunkelgrau;
+using store::kHellgrau;
 using store::kSchwarz;
 
 void faerben(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore = std::nullopt) {
@@ -83,7 +82,7 @@ Form5::~Form5() = default;
 
 Suchmaske Form5::maske() {
     return Suchmaske(z.search, z.records(), z.options,
-                     {*this, *karte_, schritte.fenster, schritte.suche, listen_},
+                     {*this, *karte_, schritte.fenster, schritte.suche, *listen_},
                      schritte.umschaltung);
 }
 
@@ -223,9 +222,8 @@ void Form5::suchfelderBauen() {
         palette.setColor(QPalette::Text, platform::colorFromBgr(n <= 9 ? kNavy : kSchwarz));
         box->setPalette(palette);
         box->setMouseTracking(true);
-        connect(box, &QLineEdit::textChanged, this, [this, n](const QString& t) {
-            maske().feldGeaendert(n, platform::toCp1252(t));
-        });
+        connect(box, &QLineEdit::textChanged, this,
+                [this, n](const QString& t) { maske().feldGeaendert(n, platform::toCp1252(t)); });
         Text[static_cast<std::size_t>(n)] = box;
     }
 }
@@ -391,7 +389,7 @@ void Form5::setCommand3Farbe(std::uint32_t farbe) {
 void Form5::listenPlatzLoeschen() {
     z.rezept.AKT_EINTRAG = 0;
     z.rezept.SICHT_ZEILE = 0;
-    z.composer->setText1("");
+    schritte.fenster.listenmaskeText1Leeren();
 }
 
 // --- SuchmaskenFenster ---

@@ -27,7 +27,6 @@ struct SearchScreenCaptions;
 class UmschaltSchritte;
 } // namespace velorin::app
 namespace velorin::recipe {
-class RezeptlistenFenster;
 struct RecipeState;
 } // namespace velorin::recipe
 
@@ -35,14 +34,12 @@ namespace velorin::search::ui {
 
 class Suchschritte;
 
-// What the search screen works on. The record store is made at each use, on the card and
-// picker in force then; the list screen's lists are those the composer points to at the time.
+// What the search screen works on. The record store is made at each use.
 struct Form5Zustand {
     SearchState& search;
     const settings::Options& options;
     store::Common& common;
     recipe::RecipeState& rezept;
-    recipe::RezeptlistenFenster*& composer;
     std::function<store::RecordStore()> records;
 };
 
@@ -74,7 +71,9 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskenFenst
 
     // The marks of the symptom lists and the record card pages a step search shows its hits
     // on. Until they are given, none is there.
-    void setMarkierteListen(MarkierteListenFenster* listen) { listen_ = listen; }
+    void setMarkierteListen(MarkierteListenFenster* listen) {
+        listen_ = listen ? listen : &keineListen_;
+    }
     void setKarte(TrefferkartenFenster* karte);
 
     // Captions: the window's title and the family's captions (panels, list buttons, set
@@ -150,7 +149,8 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskenFenst
     Form5Schritte schritte;
     KeineKarte keineKarte_;
     TrefferkartenFenster* karte_ = &keineKarte_;
-    MarkierteListenFenster* listen_ = nullptr;
+    KeineListen keineListen_;
+    MarkierteListenFenster* listen_ = &keineListen_;
     platform::BusyPointer sanduhr_{false};
     std::vector<std::pair<QWidget*, QRectF>> plaetze_; // controls and their design places
     int fokusFeld_ = 0; // the term box whose focus event ran last, 0 after it lost the focus

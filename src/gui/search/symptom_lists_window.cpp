@@ -24,9 +24,9 @@ namespace velorin::search::ui {
 namespace {
 
 // Colours &HBBGGRR.
-using store::kSchwarz;
-using store::kHellgrau;
 using store::kCyan;
+using store::kHellgrau;
+using store::kSchwarz;
 
 // The inside of the window as designed, and the places of its controls (twips); the controls
 // scale with the window from there.
@@ -72,10 +72,10 @@ void Stichwortliste::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) emit losgelassen();
 }
 
-Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, Form22& popup)
-    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Symptomlisten),
-      keywordLists(zustand.keywordLists), popup(popup),
-      listen_(zustand.common, zustand.search, zustand.db, zustand.options, *this) {
+Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, Form22& popup,
+             SuchmaskenFenster& suchmaske)
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Symptomlisten), popup(popup),
+      listen_(zustand.common, zustand.search, zustand.db, zustand.options, *this, suchmaske) {
     setObjectName("Form7");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -120,15 +120,6 @@ Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, Form22& popup)
     anmelden([this] { groessenRegel(); }, {{"Text1", Text1}, {"List1", List1}, {"List2", List2}});
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     layoutSteuerelemente();
-    keywordLists.view = this;
-}
-
-Form7::~Form7() {
-    if (keywordLists.view == this) keywordLists.view = &keywordLists.memory;
-}
-
-void Form7::setSuchmaske(SuchmaskenFenster* view) {
-    listen_.screen = view;
 }
 
 void Form7::andocken() {

@@ -21,14 +21,12 @@ namespace velorin::search::ui {
 
 class Form22;
 
-// What the symptom lists work on: the state their rules read and the keyword lists the
-// loaders fill through the window.
+// What the symptom lists work on: the state their rules read.
 struct Form7Zustand {
     store::Common& common;
     SearchState& search;
     const store::Database& db;
     const settings::Options& options;
-    KeywordLists& keywordLists;
 };
 
 // A keyword list with a check box per entry. A left click on an entry's check box makes it the
@@ -54,15 +52,13 @@ class Form7 : public QWidget,
               public SymptomlistenFenster {
     Q_OBJECT
   public:
-    Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, Form22& popup);
-    ~Form7() override;
+    // suchmaske: the search screen beside it, which the lists drive.
+    Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, Form22& popup,
+          SuchmaskenFenster& suchmaske);
 
     // The window's rules; the search screen reads and clears the marks through them.
     SymptomLists& listen() { return listen_; }
 
-    // What the lists drive on the search screen beside it; null for none. The search screen
-    // takes this window's top and height when this one is resized.
-    void setSuchmaske(SuchmaskenFenster* view);
     // Docks at the search screen's right edge: its top, its height, right beside it.
     void andocken();
 
@@ -113,7 +109,6 @@ class Form7 : public QWidget,
     // The window's resize rule: the layout's, then the search screen follows.
     void groessenRegel();
 
-    KeywordLists& keywordLists;
     Form22& popup;
     SymptomLists listen_;
     std::vector<Stichwortliste*> gesperrt_; // the lists listenSperren disabled

@@ -33,10 +33,8 @@ constexpr int kKeyF3 = platform::kKeyF1 + 2;
 
 } // namespace
 
-Form12::Form12(TextfensterZustand zustand, HilfeFenster*& hilfeFenster,
-               gui::Fensterdienste& dienste)
-    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Hilfetext), z(zustand),
-      hilfeFenster_(hilfeFenster) {
+Form12::Form12(TextfensterZustand zustand, gui::Fensterdienste& dienste)
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Hilfetext), z(zustand) {
     setObjectName("Form12");
     textfensterRahmen(*this,
                       QString(46, ' ') + "Velorin" + QString(6, ' ') + "MULTIFUNKTIONAL-TEXT");
@@ -104,11 +102,6 @@ Form12::Form12(TextfensterZustand zustand, HilfeFenster*& hilfeFenster,
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
     proportionalAnpassen().addControls();
     anmelden({{"RichTextBox1", RichTextBox1}});
-    hilfeFenster_ = this;
-}
-
-Form12::~Form12() {
-    if (hilfeFenster_ == this) hilfeFenster_ = nullptr;
 }
 
 Hilfetext Form12::hilfe() {

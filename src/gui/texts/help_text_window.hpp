@@ -19,10 +19,8 @@ class Form12 : public QWidget, public gui::Arbeitsfenster, public HilfeFenster, 
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule and
-    // its bold step, the font set) and as the program's help window in hilfeFenster, where the
-    // program looks for it, for as long as it lives.
-    Form12(TextfensterZustand zustand, HilfeFenster*& hilfeFenster, gui::Fensterdienste& dienste);
-    ~Form12() override;
+    // its bold step, the font set).
+    Form12(TextfensterZustand zustand, gui::Fensterdienste& dienste);
 
     // The load step: the help file of HILFE_NR.
     void Form_Load();
@@ -62,7 +60,6 @@ class Form12 : public QWidget, public gui::Arbeitsfenster, public HilfeFenster, 
     void hover(QObject* watched);
 
     TextfensterZustand z;
-    HilfeFenster*& hilfeFenster_;
 
     platform::Label* Label1;
     QLineEdit* Text1;

@@ -11,8 +11,8 @@
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
-#include "texts/help_text.hpp"
 #include "store/colours.hpp"
+#include "texts/help_text.hpp"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -168,7 +168,7 @@ void Form15::SSCommand3_Click() {
 }
 
 void Form15::SSCommand4_Click() {
-    statistik().serienbriefeDrucken(dienste.druck(), aktuelleTexte(texte.editoren));
+    statistik().serienbriefeDrucken(dienste.druck(), dienste.editorTexte());
 }
 
 void Form15::knopfGedrueckt() {

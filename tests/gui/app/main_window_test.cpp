@@ -200,7 +200,7 @@ class Form1Test : public QObject {
         u.form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&u.form1()));
         platform::MessageBoxResponder responder({store::kOk});
-        QVERIFY(app::Switching(u.program, u.windows.schaltFenster()).SCHALT_TCM());
+        QVERIFY(app::Switching(u.windows.verbund(), u.windows.schaltFenster()).SCHALT_TCM());
         QVERIFY(responder.done());
         QVERIFY(u.form1().menuAction("mDrogen")->text().contains("&Einzelmittel"));
         QMenuBar* bar = u.form1().menuBar();

@@ -4,6 +4,7 @@
 // rebuild.
 #include "gui/app/main_window.hpp"
 #include "gui/app/setup_tabs.hpp"
+#include "gui/search/symptom_lists_window.hpp"
 #include "maintenance/update_status.hpp"
 #include "platform/message_box.hpp"
 #include "search/keyword_files.hpp"
@@ -34,8 +35,6 @@ struct Gestartet : test::Umgebung {
             schreiben(name, "");
         for (auto it = dateien.begin(); it != dateien.end(); ++it)
             schreiben(it.key(), it.value());
-        // The keyword lists are read from memory instead of the symptom-list window.
-        program.keywordLists.view = &program.keywordLists.memory;
         windows.starten();
         form1().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form1()));
@@ -359,8 +358,9 @@ class SetupDialogTest : public QObject {
                      {"DATV2.MED", leer},
                      {"DATV3.MED", leer},
                      {"AYU_INDK.MED", QByteArray::fromStdString(indikationen)}});
-        const auto& listen = u.program.keywordLists.memory;
-        QCOMPARE(listen.List1, std::vector<std::string>{"HUSTEN"});
+        const QListWidget& liste1 = *u.windows.form7().List1;
+        QCOMPARE(liste1.count(), 1);
+        QCOMPARE(liste1.item(0)->text(), QString("HUSTEN"));
         auto* label2 = u.label("Label2");
         QStringList gesehen;
         bool sanduhr = true;
@@ -379,7 +379,7 @@ class SetupDialogTest : public QObject {
         QVERIFY(!u.program.common.BESCHAEFTIGT);
         for (const char* name : {"AYU_INDK.MED", "AYU_SYMP.MED", "ARZ_INDK.MED"})
             QVERIFY2(QFile::exists(u.datei(name)), name);
-        QVERIFY(listen.List1.empty());
+        QCOMPARE(liste1.count(), 0);
         QVERIFY(u.services.sichtbarBeimMelden.isEmpty());
     }
 

@@ -48,9 +48,9 @@ struct Kartenumgebung {
         db.DB_FAMILIE = familie;
         db.DATEINAMEN_SETZEN();
         db.DB_ART = store::kKeineArt;
-        app::Switching(u.program, u.windows.schaltFenster()).oeffnen(kind, false);
+        app::Switching(u.windows.verbund(), u.windows.schaltFenster()).oeffnen(kind, false);
         db.SUCH_NAME = name;
-        u.program.records().BEGRIFF_FINDEN();
+        u.windows.verbund().records().BEGRIFF_FINDEN();
         if (db.NAME_GEFUNDEN != 1) return false;
         u.windows.kartenschritte().karteZeigen();
         return QTest::qWaitForWindowExposed(&form3);

@@ -8,11 +8,11 @@
 #include "gui/cards/card_test_support.hpp"
 #include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_picker_window.hpp"
+#include "gui/search/search_window.hpp"
 #include "platform/message_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "gui/search/search_window.hpp"
 #include "store/text.hpp"
 
 #include <QAction>
@@ -44,7 +44,7 @@ struct Karten : test::Kartenumgebung {
     // Field k of the record of that name as the files hold it, or "?" when it is not found.
     std::string gespeichert(const char* name, int k) {
         db.SUCH_NAME = name;
-        u.program.records().BEGRIFF_FINDEN();
+        u.windows.verbund().records().BEGRIFF_FINDEN();
         return db.NAME_GEFUNDEN == 1 ? store::trimBlanks(db.FELD[k]) : std::string("?");
     }
     bool krankheitZeigen(const char* name) {
@@ -353,7 +353,7 @@ class EditingTest : public QObject {
             const std::string erwartet = store::trimBlanks(k.form3.box(7)->text());
             platform::MessageBoxResponder ja({store::kYes, store::kOk});
             if (wie == "vollinfo") {
-                app::Switching(k.u.program, k.u.windows.schaltFenster())
+                app::Switching(k.u.windows.verbund(), k.u.windows.schaltFenster())
                     .vollinfo(store::kRezepturen, "Beruhigungstee", "leer", "nicht gefunden");
             } else if (wie == "suchen") {
                 k.suchen();
@@ -365,7 +365,7 @@ class EditingTest : public QObject {
                      QString::fromUtf8("Text wurde geändert - Änderungen speichern?"));
             k.db.DB_ART = store::kDrogen;
             k.db.DATEIPFADE_SETZEN();
-            k.u.program.records().INDEX_LESEN();
+            k.u.windows.verbund().records().INDEX_LESEN();
             QCOMPARE(k.gespeichert(name.c_str(), 7), erwartet);
         }
     }
@@ -458,7 +458,7 @@ class EditingTest : public QObject {
             k.db.DB_FAMILIE = 1;
             k.db.DATEINAMEN_SETZEN();
             k.db.DATEIPFADE_SETZEN();
-            k.u.program.records().INDEX_LESEN();
+            k.u.windows.verbund().records().INDEX_LESEN();
             QCOMPARE(k.gespeichert(name.c_str(), f.feld), erwartet);
         }
     }

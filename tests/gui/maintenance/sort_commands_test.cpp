@@ -185,7 +185,7 @@ class SortCommandsTest : public QObject {
         };
         QCOMPARE(captions(), (QStringList{"&Drogen", "&Drogen", "&Rezepturen", "&Rezepturen"}));
         platform::MessageBoxResponder responder({store::kOk});
-        QVERIFY(app::Switching(u.program, u.windows.schaltFenster()).SCHALT_TCM());
+        QVERIFY(app::Switching(u.windows.verbund(), u.windows.schaltFenster()).SCHALT_TCM());
         QCOMPARE(captions(),
                  (QStringList{"&Einzelmittel", "&Einzelmittel", "&Komplexe", "&Komplexe"}));
         QCOMPARE(u.form1().menuAction("mArzneiSort")->text(), QString("&Arzneimittel"));

@@ -340,7 +340,8 @@ class Form5Test : public QObject {
         QVERIFY(t.u.program.search.MERKLISTE_ANZAHL <= gestoppt - 1);
         QVERIFY(t.u.program.search.MERKLISTE_ANZAHL < 18);
         // The aborted quick search hands its list to the list screen's name list.
-        QCOMPARE(t.u.program.composer->list2Anzahl(), int(t.u.program.search.MERKLISTE_ANZAHL));
+        QCOMPARE(t.u.windows.verbund().fenster.rezeptliste.list2Anzahl(),
+                 int(t.u.program.search.MERKLISTE_ANZAHL));
         QCOMPARE(t.u.program.search.HINWEIS_HALTEN, std::int16_t(1));
         QCOMPARE(t.u.program.common.ESC_ABBRUCH, std::int16_t(0));
         QVERIFY(!t.u.program.common.BESCHAEFTIGT);

@@ -59,8 +59,8 @@ struct Listen : test::Umgebung {
                std::initializer_list<const char*> symptome) {
         stichworte("HOM_INDK.MED", Stichwortart::Indikation, indikationen);
         stichworte("HOM_SYMP.MED", Stichwortart::Symptom, symptome);
-        search::INDIKAT_INDI(program.db, program.keywordLists);
-        search::INDIKAT_SYMP(program.db, program.keywordLists);
+        search::INDIKAT_INDI(program.db, windows.verbund().stichwortlisten());
+        search::INDIKAT_SYMP(program.db, windows.verbund().stichwortlisten());
     }
 
     // The search screen with the symptom lists beside it.
@@ -339,9 +339,9 @@ class Form7Test : public QObject {
         db.DATEINAMEN_SETZEN();
         db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
-        u.program.records().INDEX_LESEN();
-        search::INDIKAT_INDI(u.program.db, u.program.keywordLists);
-        search::INDIKAT_SYMP(u.program.db, u.program.keywordLists);
+        u.windows.verbund().records().INDEX_LESEN();
+        search::INDIKAT_INDI(u.program.db, u.windows.verbund().stichwortlisten());
+        search::INDIKAT_SYMP(u.program.db, u.windows.verbund().stichwortlisten());
         u.zeigen();
         Form7& f = u.form7;
         klick(f.List1, hakenMitte(f.List1, eintrag(f.List1, "HOHES FIEBER")));

@@ -183,11 +183,9 @@ class TextEditorWindowTest : public QObject {
         // Unsaved: the prints see it.
         box(f)->setSelStart(0);
         QTest::keyClicks(box(f), "X");
-        QVERIFY(texts::aktuelleTexte(u->program.texte.editoren)
-                    .briefkopf()
-                    .paragraphs.front()
-                    .runs.front()
-                    .text.starts_with("X"));
+        QVERIFY(
+            u->windows.editorTexte().briefkopf().paragraphs.front().runs.front().text.starts_with(
+                "X"));
         f.Form_Load(); // the next start, without saving
         QVERIFY(!box(f)->text().starts_with("X"));
 
