@@ -8,6 +8,7 @@
 // Opening the Toolbox menu itself asks nothing and leaves an edited card shown.
 #include "gui/app/setup_tabs.hpp"
 #include "gui/cards/card_test_support.hpp"
+#include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_picker_window.hpp"
 #include "gui/maintenance/convert_window.hpp"
 #include "maintenance/database_sort.hpp"
@@ -245,17 +246,42 @@ std::map<std::pair<QString, int>, QByteArray> saetze(const std::map<QString, QBy
     return out;
 }
 
-// The first way an edited drug card, saved after the step ran ("Nein" to its question), did
-// not land in its own record, or empty: every record of every set but the card's own (and the
+// The first way an edited card, saved after the step ran ("Nein" to its question), did not
+// land in its own record, or empty: every record of every set but the card's own (and the
 // counts of its pair) stays byte for byte; or the save is refused with its message and nothing
-// changes.
-QString eigenerSatz(const Schritt& s) {
+// changes. The card: a drug edited on page 1 or page 2, or a disease on the disease card.
+QString eigenerSatz(const Schritt& s, cards::Karte karte) {
     Ablauf a;
     if (!a.bereit) return "no demo library";
     if (s.vorher) s.vorher(a);
-    if (!a.karte()) return "no drug on the card";
-    const QString name = Ablauf::text(a.form3.box(1)).trimmed();
-    a.tippen(7, "NACHHER ", false);
+    platform::RichTextField* box = nullptr;
+    QWidget* fenster = nullptr;
+    if (karte == cards::Karte::Krankheit) {
+        cards::ui::Form18& form18 = a.u.windows.form18();
+        // "Krankheiten" > "Bearbeiten", the disease opened from the picker.
+        a.befehl("mKrankBearb");
+        cards::ui::Form2& picker = a.u.windows.form2();
+        if (!QTest::qWaitForWindowExposed(&picker)) return "no picker";
+        picker.Text1->setText(QString::fromUtf8("Erkältung"));
+        QTest::keyClick(picker.Text1, Qt::Key_Return);
+        if (!QTest::qWaitForWindowExposed(&form18)) return "no disease on the card";
+        box = form18.RichTextBox[5];
+        fenster = &form18;
+    } else {
+        if (!a.karte()) return "no drug on the card";
+        if (karte == cards::Karte::Seite2) a.form4.show();
+        box = karte == cards::Karte::Seite1 ? a.form3.box(7) : a.form4.box(2);
+        fenster = karte == cards::Karte::Seite1 ? static_cast<QWidget*>(&a.form3) : &a.form4;
+    }
+    const store::CardRecord& satz =
+        karte == cards::Karte::Krankheit ? a.db.diseaseCard : a.db.recordCard;
+    const QString name =
+        QString::fromStdString(store::cp1252ToUtf8(store::trimBlanks(satz.fields[1])));
+    fenster->activateWindow();
+    if (!QTest::qWaitForWindowActive(fenster)) return "the card is not active";
+    box->setFocus();
+    box->setSelStart(0);
+    QTest::keyClicks(box, "NACHHER ");
     std::vector<int> antworten{store::kNo};
     antworten.insert(antworten.end(), s.danach.begin(), s.danach.end());
     a.ausfuehren(s, antworten);
@@ -263,13 +289,13 @@ QString eigenerSatz(const Schritt& s) {
 
     const auto vorher = saetze(a.dateien("DATV*"));
     const QString daten =
-        QString::fromStdString(std::filesystem::path(a.db.recordCard.dataFile).filename().string());
-    const QString index = QString::fromStdString(
-        std::filesystem::path(a.db.recordCard.indexFile).filename().string());
+        QString::fromStdString(std::filesystem::path(satz.dataFile).filename().string());
+    const QString index =
+        QString::fromStdString(std::filesystem::path(satz.indexFile).filename().string());
     std::vector<platform::ShownMessage> gezeigt;
     {
         platform::MessageBoxResponder responder({store::kNo, store::kNo});
-        a.u.windows.karten().schreiben(cards::Schreibbefehl::Speichern, cards::Karte::Seite1);
+        a.u.windows.karten().schreiben(cards::Schreibbefehl::Speichern, karte);
         QCoreApplication::processEvents();
         gezeigt = responder.shown();
     }
@@ -294,6 +320,15 @@ QString eigenerSatz(const Schritt& s) {
     }
     if (!gelandet) return "the card's record was not written";
     return {};
+}
+QString eigenerSatzSeite1(const Schritt& s) {
+    return eigenerSatz(s, cards::Karte::Seite1);
+}
+QString eigenerSatzSeite2(const Schritt& s) {
+    return eigenerSatz(s, cards::Karte::Seite2);
+}
+QString eigenerSatzKrankheit(const Schritt& s) {
+    return eigenerSatz(s, cards::Karte::Krankheit);
 }
 
 // The first way a picker shown over the step did not list the names of its files, or empty.
@@ -344,9 +379,20 @@ class KeptCardStepsTest : public QObject {
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
     }
 
-    // A card edited and saved after the step lands in its own record, and no other changes.
+    // A card edited and saved after the step lands in its own record, and no other changes:
+    // page 1, page 2 and the disease card.
+    void aCardSavedAfterTheStepLandsInItsOwnRecord_data() {
+        QTest::addColumn<int>("karte");
+        QTest::newRow("page 1") << 1;
+        QTest::newRow("page 2") << 2;
+        QTest::newRow("disease card") << 3;
+    }
     void aCardSavedAfterTheStepLandsInItsOwnRecord() {
-        const QStringList fehler = ueberAlleSchritte(eigenerSatz);
+        QFETCH(int, karte);
+        QString (*pruefung)(const Schritt&) = karte == 1   ? eigenerSatzSeite1
+                                              : karte == 2 ? eigenerSatzSeite2
+                                                           : eigenerSatzKrankheit;
+        const QStringList fehler = ueberAlleSchritte(pruefung);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
     }
 
