@@ -200,10 +200,10 @@ TEST_F(ComposerTest, AmountBoxRefusesAThirdDecimal) {
         bool genommen;
     };
     const Fall faelle[] = {
-        {"0.12", 4, 4, '5', false}, {"0.1", 3, 3, '2', true},   {"12.34", 0, 0, '1', true},
-        {"1234", 1, 1, '.', false}, {"1234", 2, 2, ',', true},  {"1234", 1, 1, ',', false},
-        {"0.12", 3, 4, '5', true},  {"0.12", 0, 4, '7', true},  {"0.12", 4, 4, '\b', true},
-        {"5.", 2, 2, '2', true},    {"0.12", 0, 0, '3', true},  {"0.12", 9, 9, '5', false},
+        {"0.12", 4, 4, '5', false}, {"0.1", 3, 3, '2', true},  {"12.34", 0, 0, '1', true},
+        {"1234", 1, 1, '.', false}, {"1234", 2, 2, ',', true}, {"1234", 1, 1, ',', false},
+        {"0.12", 3, 4, '5', true},  {"0.12", 0, 4, '7', true}, {"0.12", 4, 4, '\b', true},
+        {"5.", 2, 2, '2', true},    {"0.12", 0, 0, '3', true}, {"0.12", 9, 9, '5', false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.text) + " " + f.taste);
@@ -212,6 +212,31 @@ TEST_F(ComposerTest, AmountBoxRefusesAThirdDecimal) {
         mengenTaste(common, key, f.text, f.von, f.bis);
         EXPECT_EQ(key != 0, f.genommen);
         EXPECT_EQ(services.beeps - beeps, f.genommen ? 0 : 1);
+    }
+}
+
+// A paste or a drop into the amount box: at the boundaries of its length, its decimals and its
+// characters; an amount of an older file keeps the places it has.
+TEST(Mengeneinfuegung, TakesWhatTheKeysCouldTypeUpToTheBoundaries) {
+    const struct {
+        const char* text;
+        const char* bisher;
+        std::optional<std::string> ergebnis;
+    } faelle[] = {
+        {"123456", "", "123456"},      // six characters: the most the box holds
+        {"1234567", "", std::nullopt}, // seven
+        {"12,5", "", "12.5"},          // the comma becomes the point
+        {"1.25", "", "1.25"},          // two decimals
+        {"1.255", "", std::nullopt},   // three
+        {"1.255", "0.125", "1.255"},   // three, where the amount already had three
+        {"1.2555", "0.125", std::nullopt},
+        {"12a", "", std::nullopt}, // a character no key may type
+        {"-5", "", std::nullopt},
+        {"", "7", ""}, // the box emptied
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.text) + " over " + f.bisher);
+        EXPECT_EQ(mengenEinfuegung(f.text, f.bisher), f.ergebnis);
     }
 }
 
