@@ -515,6 +515,29 @@ TEST_F(RecoveryTest, OneFileIsReplacedByOneRenameWithoutAJournal) {
     }
 }
 
+// A journal that cannot be finished stands in the folder: a one-file replacement does not go
+// past it with its one rename, and the old file stays as it is.
+TEST_F(RecoveryTest, OneFileIsNotReplacedPastAJournalLeftInPlace) {
+    reset();
+    dir.write("VELORIN.JNL", "Irgendein Text\n");
+    const std::string alt = folder().at("DATV1.IND");
+    TestOps ops;
+    ops.realFlush = false;
+    maintenance::FileReplacement r(dir.path(), ops, "DATV1.IND");
+    maintenance::NewFile& index = r.newFile();
+    index.write("rebuilt index");
+    r.drop("DATV1.IND");
+    r.rename(index.name(), "DATV1.IND");
+    std::optional<store::Error> hinweis;
+    try {
+        hinweis = r.commit();
+    } catch (const std::exception&) {
+        // Refused with an error: what matters is what stays on disk.
+    }
+    EXPECT_EQ(folder().at("DATV1.IND"), alt);
+    EXPECT_EQ(folder().at("VELORIN.JNL"), "Irgendein Text\n");
+}
+
 // A rename never replaces: onto a name that is taken it renames nothing and says so, with the
 // system's rename and with link and removal alike.
 TEST(NoReplaceRename, ATakenNameIsNotReplaced) {
