@@ -1240,6 +1240,8 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
     MemoryCard card;
     MemoryPicker picker;
     RecordStore store(common, db, card, picker);
+    // A new library, written again by running the tool again: its saves need no rollback.
+    db.durableSaves = false;
     db.DATENPFAD_SETZEN(ordner);
     db.TCM_OPTION = tcmOption;
     db.NUT_OPTION = 0;

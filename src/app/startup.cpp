@@ -12,6 +12,7 @@
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/files.hpp"
+#include "store/record_rollback.hpp"
 #include "store/run_lock.hpp"
 #include "store/text.hpp"
 #include "texts/help_text.hpp"
@@ -127,6 +128,9 @@ void StartUp::FORM1_LADEN() {
     // A replacement of database files that a crash cut short is finished before any file of
     // the data folder is read.
     maintenance::recoverAtStart(db.DATENPFAD, p.common, maintenance::systemDateien());
+    // A record save a crash or a second fault cut short is turned back.
+    if (const auto meldung = store::recoverSaveRollback(db.DATENPFAD))
+        p.common.MELDUNG_ZEIGEN(*meldung, store::kStyleWarning);
     settings::TCM_HOM_LESEN(db, p.common);
     maintenance::UPD_STATUS_LADEN(db, p.updStatus, p.common);
     settings::USER_DEF_LESEN(db, p.options);

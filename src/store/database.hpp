@@ -136,6 +136,10 @@ struct Database {
     std::string namesFile;
     std::uint64_t namesGeneration = 0;
 
+    // Whether a record save keeps what it overwrites in the rollback file and flushes its
+    // writes (off only for a tool that writes a new library it can write again).
+    bool durableSaves = true;
+
     // The patient, fee and head files the table bindings refused or created in this run.
     TableFileLog tabellenDateien;
 

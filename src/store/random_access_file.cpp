@@ -268,6 +268,12 @@ void RandomAccessFile::restore(const Snapshot& before) {
     if (::ftruncate(fd_, static_cast<off_t>(before.size)) != 0) throw systemError(errno, path_);
 }
 
+void RandomAccessFile::flush() {
+    if (fd_ < 0) throw systemError(EBADF, path_);
+    // A file system that cannot flush keeps what it has (as for the folders).
+    if (::fsync(fd_) != 0 && errno != EINVAL) throw systemError(errno, path_);
+}
+
 long RandomAccessFile::recordsInFile() const {
     if (fd_ < 0) return 0;
     struct stat st {};

@@ -67,6 +67,9 @@ class RandomAccessFile {
     Snapshot snapshot(long n) const;
     void restore(const Snapshot& before);
 
+    // Makes what was written durable: flushed to the disk. Raises store::Error when it fails.
+    void flush();
+
     // Number of whole or partial records the file holds.
     long recordsInFile() const;
     void close();

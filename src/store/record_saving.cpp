@@ -1,5 +1,6 @@
 // Saving records: the slot rule, the savers of both layouts, the delete mark, the save prompt.
 #include "store/files.hpp"
+#include "store/record_rollback.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 
@@ -16,13 +17,12 @@ bool beginsWithStar(const std::string& s) {
     return !s.empty() && s[0] == '*';
 }
 
-// Puts back what a failed save wrote into a file; the failure itself is what is shown.
-void zuruecksetzen(RandomAccessFile& datei, const RandomAccessFile::Snapshot& vorher) {
-    try {
-        datei.restore(vorher);
-    } catch (const Error&) {
-        // The file stays as the failed write left it.
-    }
+std::string ordnerVon(const std::string& pfad) {
+    return pfad.substr(0, pfad.rfind('/') + 1);
+}
+
+std::string nameVon(const std::string& pfad) {
+    return pfad.substr(pfad.rfind('/') + 1);
 }
 
 } // namespace
@@ -260,22 +260,7 @@ bool RecordStore::speichern(bool krankheit) {
             if (indexCount < 0 || indexCount > MAX_SATZ_NR) throw damagedFile(k.indexFile);
         }
         const std::int16_t zahl = std::max(indexCount, db.SATZ_NR);
-        const RandomAccessFile::Snapshot datenVorher = daten.snapshot(db.SATZ_NR);
-        try {
-            daten.writeCount(zahl);
-            daten.writeText(db.SATZ_NR, text);
-            const RandomAccessFile::Snapshot indexVorher = index.snapshot(db.SATZ_NR);
-            try {
-                index.writeCount(zahl);
-                index.writeText(db.SATZ_NR, key);
-            } catch (const Error&) {
-                zuruecksetzen(index, indexVorher);
-                throw;
-            }
-        } catch (const Error&) {
-            zuruecksetzen(daten, datenVorher);
-            throw;
-        }
+        schreibenMitRuecknahme(daten, index, zahl, text, key);
         const int n = db.SATZ_NR;
         if (inKraft) {
             db.SATZ_ZAHL = zahl;
@@ -304,6 +289,51 @@ bool RecordStore::speichern(bool krankheit) {
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);
         return false;
+    }
+}
+
+void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFile& index,
+                                         std::int16_t zahl, const std::string& text,
+                                         const std::string& key) {
+    const std::string ordner = ordnerVon(daten.path());
+    const SaveRollback vorher{nameVon(daten.path()), nameVon(index.path()),
+                              daten.snapshot(db.SATZ_NR), index.snapshot(db.SATZ_NR)};
+    // What the writes overwrite is on the disk before the first of them.
+    if (db.durableSaves) writeSaveRollback(ordner, vorher);
+    try {
+        daten.writeCount(zahl);
+        daten.writeText(db.SATZ_NR, text);
+        index.writeCount(zahl);
+        index.writeText(db.SATZ_NR, key);
+        if (db.durableSaves) {
+            daten.flush();
+            index.flush();
+            removeSaveRollback(ordner);
+        }
+    } catch (const Error&) {
+        // Both files put back as they were; should that fail too, the rollback file stays for
+        // the next start, and no save goes into the pair until then.
+        try {
+            daten.restore(vorher.data);
+            index.restore(vorher.index);
+            if (db.durableSaves) {
+                daten.flush();
+                index.flush();
+                removeSaveRollback(ordner);
+            }
+        } catch (const Error& zweiter) {
+            const std::string meldung =
+                "Die Speicherung in " + vorher.dataName + " konnte nicht zurückgenommen werden (" +
+                zweiter.what() +
+                "). Der nächste Start stellt den Datensatz wie vor der Speicherung her; bis "
+                "dahin wird in diese Datenbank nicht gespeichert.";
+            if (db.durableSaves && saveRollbackLeft(ordner)) {
+                markUnfinished(daten.path(), meldung);
+                markUnfinished(index.path(), meldung);
+                common.MELDUNG_ZEIGEN(meldung, kStyleWarning);
+            }
+        }
+        throw;
     }
 }
 

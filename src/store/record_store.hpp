@@ -134,6 +134,11 @@ class RecordStore {
     bool urheberMarkeIn(const std::string& feld3) const;
     // The name box: field 1 of the card's record.
     std::string nameBox() const;
+    // The count and the record at SATZ_NR written into both files of the pair, kept in the
+    // rollback file until both are on the disk; a failed write is turned back.
+    void schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFile& index,
+                                std::int16_t zahl, const std::string& text,
+                                const std::string& key);
     // Writes the card at SATZ_NR into its own files; false when nothing was written (refused,
     // or an error shown).
     bool speichern(bool krankheit);

@@ -1,4 +1,5 @@
 #include "store/files.hpp"
+#include "store/record_rollback.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
@@ -29,13 +30,14 @@ std::string name(const std::string& record) {
 // Afterwards a plain file with the bytes it then held stands under the name again.
 class NichtWachsend {
   public:
-    explicit NichtWachsend(std::string path) : path_(std::move(path)) {
+    // seals: F_SEAL_GROW (writes past the end fail), or F_SEAL_SHRINK (cutting it fails).
+    explicit NichtWachsend(std::string path, int seals = F_SEAL_GROW) : path_(std::move(path)) {
         fd_ = ::memfd_create("index", MFD_CLOEXEC | MFD_ALLOW_SEALING);
         EXPECT_GE(fd_, 0);
         std::ifstream in(path_, std::ios::binary);
         const std::string inhalt((std::istreambuf_iterator<char>(in)), {});
         EXPECT_EQ(::write(fd_, inhalt.data(), inhalt.size()), static_cast<ssize_t>(inhalt.size()));
-        EXPECT_EQ(::fcntl(fd_, F_ADD_SEALS, F_SEAL_GROW), 0);
+        EXPECT_EQ(::fcntl(fd_, F_ADD_SEALS, seals), 0);
         std::filesystem::remove(path_);
         std::filesystem::create_symlink("/proc/self/fd/" + std::to_string(fd_), path_);
     }
@@ -624,4 +626,81 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
         EXPECT_EQ(db.recordCard.fields[7], "neu");
         EXPECT_EQ(db.TEXT_GEAENDERT, 1);
     }
+}
+
+// A save keeps what it overwrites in the rollback file until both writes are on the disk. A
+// crash between the data and the index write, or a second fault while a failed save is turned
+// back, leaves the file; the next start puts the pair back as before the save, with a notice,
+// and until then no save goes into the pair. A rollback file cut short goes without a word.
+TEST_F(SavingTest, ASaveCutShortIsTurnedBackFromItsRollbackFile) {
+    for (const char* n : {"Kamille", "Salbei"})
+        save(n); // records 2, 3
+    EXPECT_FALSE(saveRollbackLeft(dir.path()));
+    const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
+
+    // Killed after the data write: the rollback file written, the data slot new, the index old.
+    {
+        RandomAccessFile d(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        RandomAccessFile i(db.INDEX_DATEI, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        writeSaveRollback(dir.path(), {"DATV1.MED", "DATV1.IND", d.snapshot(4), i.snapshot(4)});
+        d.writeCount(4);
+        d.writeText(4, "Geisterdroge");
+    }
+    ASSERT_NE(bytes("DATV1.MED"), daten);
+    const auto meldung = recoverSaveRollback(dir.path());
+    ASSERT_TRUE(meldung);
+    EXPECT_EQ(*meldung, "Eine unterbrochene Speicherung wurde zurückgenommen: DATV1.MED und "
+                        "DATV1.IND stehen wieder wie vor der Speicherung von Datensatz 4.");
+    EXPECT_TRUE(bytes("DATV1.MED") == daten);
+    EXPECT_TRUE(bytes("DATV1.IND") == index);
+    EXPECT_FALSE(saveRollbackLeft(dir.path()));
+
+    // Cut short: it was never complete, so nothing of its save was written.
+    {
+        RandomAccessFile d(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::Read);
+        RandomAccessFile i(db.INDEX_DATEI, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Read);
+        const std::string ganz =
+            encodeSaveRollback({"DATV1.MED", "DATV1.IND", d.snapshot(2), i.snapshot(2)});
+        dir.write("VELORIN.RCK", ganz.substr(0, ganz.size() - 3));
+    }
+    EXPECT_FALSE(recoverSaveRollback(dir.path()));
+    EXPECT_FALSE(saveRollbackLeft(dir.path()));
+    EXPECT_TRUE(bytes("DATV1.MED") == daten);
+}
+
+TEST_F(SavingTest, ASecondFaultWhileASaveIsTurnedBackLeavesItForTheNextStart) {
+    for (const char* n : {"Kamille", "Salbei"})
+        save(n); // records 2, 3
+    const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
+    db.recordCard.fields = {};
+    store.karteZuordnen();
+    db.recordCard.fields[1] = "Neudroge";
+    services.messages.clear();
+    {
+        // The new record is appended: the index cannot grow, and the data file, once grown,
+        // cannot be cut back.
+        NichtWachsend datenFest(dir.file("DATV1.MED"), F_SEAL_SHRINK);
+        NichtWachsend indexFest(dir.file("DATV1.IND"), F_SEAL_GROW);
+        db.SUCH_NAME = "Neudroge";
+        EXPECT_FALSE(store.SPEICHERPLATZ_FINDEN());
+    }
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[0].text.rfind("Die Speicherung in DATV1.MED konnte nicht "
+                                              "zurückgenommen werden",
+                                              0),
+              0u);
+    EXPECT_TRUE(saveRollbackLeft(dir.path()));
+    // Until the next start, the pair takes no save.
+    services.messages.clear();
+    db.SUCH_NAME = "Neudroge";
+    EXPECT_FALSE(store.SPEICHERPLATZ_FINDEN());
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("nicht gespeichert"), std::string::npos);
+
+    // The next start puts the pair back.
+    ASSERT_TRUE(recoverSaveRollback(dir.path()));
+    EXPECT_TRUE(bytes("DATV1.MED") == daten);
+    EXPECT_TRUE(bytes("DATV1.IND") == index);
+    EXPECT_FALSE(saveRollbackLeft(dir.path()));
+    clearUnfinished(dir.path());
 }
