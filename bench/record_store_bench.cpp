@@ -26,8 +26,7 @@ using namespace velorin::store;
 class VolleDatenbank {
   public:
     VolleDatenbank() {
-        RandomAccessFile daten(ordner + "DATV1.MED", SATZ_LAENGE,
-                               RandomAccessFile::Mode::Create);
+        RandomAccessFile daten(ordner + "DATV1.MED", SATZ_LAENGE, RandomAccessFile::Mode::Create);
         RandomAccessFile index(ordner + "DATV1.IND", INDEX_SATZ_LAENGE,
                                RandomAccessFile::Mode::Create);
         daten.writeCount(MAX_SATZ_NR);
@@ -118,5 +117,45 @@ void BM_IndexUndAlleDatensaetzeLesen(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * datenbank.datenBytes);
 }
 BENCHMARK(BM_IndexUndAlleDatensaetzeLesen)->Unit(benchmark::kMillisecond);
+
+// "&Speichern" of a card showing record 1500 with a full long text (32 KB) in the full
+// database, in its own slot: with its guarantee (the rollback file written and flushed, both
+// writes flushed, the file removed, the folder flushed) and, as the baseline, the same writes
+// without it (durable:0).
+void BM_KarteSpeichern(benchmark::State& state) {
+    const VolleDatenbank& datenbank = volleDatenbank();
+    velorin::bench::StilleDienste dienste;
+    Common common(dienste, dienste, dienste);
+    Database db;
+    MemoryCard card;
+    MemoryPicker picker;
+    RecordStore store(common, db, card, picker);
+    db.durableSaves = state.range(0) == 1;
+    db.DATENPFAD_SETZEN(datenbank.ordner);
+    db.TCM_OPTION = 0;
+    db.DB_FAMILIE = 0;
+    db.DATEINAMEN_SETZEN();
+    db.DB_ART = kDrogen;
+    db.DATEIPFADE_SETZEN();
+    store.INDEX_LESEN();
+    db.SATZ_NR = 1500;
+    store.DATENSATZ_LESEN_ZEIGEN();
+    std::string langtext;
+    while (langtext.size() + 70 < bibFeld(27).width)
+        langtext += ">krampfartige Bauchschmerzen< und Bl\xe4hungen nach dem Essen.\r\n";
+    db.recordCard.fields[27] = langtext;
+    for (auto _ : state) {
+        db.SUCH_NAME = db.recordCard.fields[1];
+        if (!store.SPEICHERPLATZ_FINDEN()) state.SkipWithError("the card was not saved");
+    }
+    if (dienste.meldungen > 0) state.SkipWithError("a message came up");
+}
+BENCHMARK(BM_KarteSpeichern)->ArgName("durable")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KarteSpeichern)
+    ->ArgName("durable")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
