@@ -1362,8 +1362,16 @@ void stichwortDateienSchreiben(Common& common, const std::string& pfad) {
 // area 1/6 inch inside an A4 sheet: a disease's 82-character row 28 mm right of the labels in
 // Courier New 9 ends 4.2 + 17 + 28 + 156.2 = 205.4 mm from the sheet's left edge, the list's
 // rule of 90 dashes in Courier New 10 4.2 + 10 + 190.5 = 204.7 mm, of 205.8 mm there are.
+// The documents are those a practice hands out: invoices under the demo letterhead with the
+// payment term and thanks, prescriptions under the demo header with "Rp." and the date; and the
+// windows are found again where the user left them.
 velorin::settings::Options demoOptionen() {
     velorin::settings::Options optionen = ersteOptionen();
+    optionen.RECHNUNG_BRIEFKOPF = 1;
+    optionen.ZAHLUNGSFRIST = 1;
+    optionen.REZEPT_RP_DATUM = 1;
+    optionen.REZEPTKOPF_EIGEN = 1;
+    optionen.FENSTER_MERKEN = 1;
     optionen.RAND_OBEN_PATREZEPT = 45;
     optionen.RAND_LINKS_PATREZEPT = 20;
     optionen.RAND_OBEN_DATEN = 15;
@@ -1376,10 +1384,10 @@ velorin::settings::Options demoOptionen() {
 }
 
 // The settings files, by the program's own writers: the option files of both families, with
-// the options of a first start and the demo practice's margins, and the family file naming the
-// AYURVEDA/TCM family that a start without settings files opens. No name-language file:
-// without one a start shows the German names, as it does with one while the option that keeps
-// them is off. A writer that fails reports through the store's messages.
+// the options of a first start and the demo practice's margins and documents, and the family
+// file naming the AYURVEDA/TCM family that a start without settings files opens. No
+// name-language file: without one a start shows the German names, as it does with one while
+// the option that keeps them is off. A writer that fails reports through the store's messages.
 void einstellungenSchreiben(Common& common, const std::string& pfad) {
     using namespace velorin::settings;
     Database db; // TCM_OPTION 1 and NUT_OPTION 0, as the start sets them before reading

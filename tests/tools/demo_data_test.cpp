@@ -469,15 +469,18 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
 }
 
 // A first start on the demo data opens the AYURVEDA/TCM family, as one without settings files,
-// and both families start with every option off except the interactive help, and with margins
-// that keep every print clear of the sheet's edges: prescriptions and invoices 45 mm from the
-// top and 20 mm from the left, cards 20 from the left, record prints 15 from the top and 17 from
-// the left, the recipe list print 15 and 10 (their rows' right ends are measured in
+// and both families start with every option off except the interactive help, the documents a
+// practice hands out (invoices with the letterhead and the payment term, prescriptions with the
+// own header and "Rp." with the date) and the windows kept where the user leaves them, and with
+// margins that keep every print clear of the sheet's edges: prescriptions and invoices 45 mm
+// from the top and 20 mm from the left, cards 20 from the left, record prints 15 from the top
+// and 17 from the left, the recipe list print 15 and 10 (their rows' right ends are measured in
 // platform_demo_margins_test).
-TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithTheInteractiveHelpOn) {
-    const std::map<int, const char*> gesetzt{{1, " 45 "}, {2, " 20 "},  {3, " 17 "},
-                                             {4, " 20 "}, {5, " 45 "},  {6, " 1 "},
-                                             {8, " 15 "}, {11, " 10 "}, {12, " 15 "}};
+TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithHelpAndDocumentsOn) {
+    const std::map<int, const char*> gesetzt{{1, " 45 "},  {2, " 20 "}, {3, " 17 "}, {4, " 20 "},
+                                             {5, " 45 "},  {6, " 1 "},  {8, " 15 "}, {11, " 10 "},
+                                             {12, " 15 "}, {15, " 1 "}, {17, " 1 "}, {19, " 1 "},
+                                             {23, " 1 "},  {42, " 1 "}};
     std::string optionen;
     for (int item = 1; item <= 42; ++item)
         optionen += std::string(gesetzt.contains(item) ? gesetzt.at(item) : " 0 ") + ",";
@@ -506,6 +509,11 @@ TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithTheInteractiveHelpOn) {
     EXPECT_EQ(gelesen.RAND_LINKS_DATEN, 17);
     EXPECT_EQ(gelesen.RAND_OBEN_ENTWICKLUNG, 15);
     EXPECT_EQ(gelesen.RAND_LINKS_ENTWICKLUNG, 10);
+    EXPECT_EQ(gelesen.RECHNUNG_BRIEFKOPF, 1);
+    EXPECT_EQ(gelesen.ZAHLUNGSFRIST, 1);
+    EXPECT_EQ(gelesen.REZEPT_RP_DATUM, 1);
+    EXPECT_EQ(gelesen.REZEPTKOPF_EIGEN, 1);
+    EXPECT_EQ(gelesen.FENSTER_MERKEN, 1);
 }
 
 // At least five AYURVEDA drugs carry an energetics code in field 5, where the recipe list's
