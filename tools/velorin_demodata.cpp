@@ -12,10 +12,12 @@
 // Without a folder, or with an argument that begins with "-", it prints the usage line on
 // stderr, writes nothing and ends with exit code 2.
 //
-// A folder that already holds library files (DATV*.*) is left alone, and a settings file
-// (*.DEF) that the folder holds under any spelling of case is never replaced. Any message or
-// beep of the store during the run means it refused a record or a file: the run then fails
-// with exit code 1.
+// The run holds the data folder's run lock, as the program does, while it writes. A folder that
+// a running program holds, or that already holds a file the run would replace (under any
+// spelling of case), is refused: the message on stderr names the file, nothing is written and
+// the exit code is 3. A settings file (*.DEF) or a photo the folder holds is no reason to refuse:
+// it is kept and only the missing ones are added. Any message or beep of the store during the
+// run means it refused a record or a file: the run then fails with exit code 1.
 #include "app/program.hpp"
 #include "billing/fee_schedules.hpp"
 #include "billing/invoice_booking.hpp"
@@ -32,6 +34,7 @@
 #include "store/record_store.hpp"
 #include "store/records.hpp"
 #include "store/rtf.hpp"
+#include "store/run_lock.hpp"
 #include "store/services.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
@@ -1361,8 +1364,16 @@ void stichwortDateienSchreiben(Common& common, const std::string& pfad) {
 // area 1/6 inch inside an A4 sheet: a disease's 82-character row 28 mm right of the labels in
 // Courier New 9 ends 4.2 + 17 + 28 + 156.2 = 205.4 mm from the sheet's left edge, the list's
 // rule of 90 dashes in Courier New 10 4.2 + 10 + 190.5 = 204.7 mm, of 205.8 mm there are.
+// The documents are those a practice hands out: invoices under the demo letterhead with the
+// payment term and thanks, prescriptions under the demo header with "Rp." and the date; and the
+// windows are found again where the user left them.
 velorin::settings::Options demoOptionen() {
     velorin::settings::Options optionen = ersteOptionen();
+    optionen.RECHNUNG_BRIEFKOPF = 1;
+    optionen.ZAHLUNGSFRIST = 1;
+    optionen.REZEPT_RP_DATUM = 1;
+    optionen.REZEPTKOPF_EIGEN = 1;
+    optionen.FENSTER_MERKEN = 1;
     optionen.RAND_OBEN_PATREZEPT = 45;
     optionen.RAND_LINKS_PATREZEPT = 20;
     optionen.RAND_OBEN_DATEN = 15;
@@ -1375,10 +1386,10 @@ velorin::settings::Options demoOptionen() {
 }
 
 // The settings files, by the program's own writers: the option files of both families, with
-// the options of a first start and the demo practice's margins, and the family file naming the
-// AYURVEDA/TCM family that a start without settings files opens. No name-language file:
-// without one a start shows the German names, as it does with one while the option that keeps
-// them is off. A writer that fails reports through the store's messages.
+// the options of a first start and the demo practice's margins and documents, and the family
+// file naming the AYURVEDA/TCM family that a start without settings files opens. No
+// name-language file: without one a start shows the German names, as it does with one while
+// the option that keeps them is off. A writer that fails reports through the store's messages.
 void einstellungenSchreiben(Common& common, const std::string& pfad) {
     using namespace velorin::settings;
     Database db; // TCM_OPTION 1 and NUT_OPTION 0, as the start sets them before reading
@@ -1583,13 +1594,47 @@ bool istEinstellungsDatei(const std::string& name) {
     return toUpper(name).ends_with(".DEF");
 }
 
-// True when the folder already holds a library file.
-bool hatBibliothek(const std::filesystem::path& ordner) {
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
-        const std::string name = toUpper(eintrag.path().filename().string());
-        if (name.starts_with("DATV") && name.find('.') != std::string::npos) return true;
+// Every file the run puts at the top of the data folder: the library, its keyword files and
+// delivered update pairs, the settings, the tables and number files, the heads and texts. The
+// move takes no file that is not listed here, so the refusal below cannot miss one.
+constexpr const char* kDemoDateien[] = {
+    "DATV1.MED",        "DATV1.IND",        "DATV2.MED",        "DATV2.IND",        "DATV1.HOM",
+    "DATV1.HOI",        "DATV2.HOM",        "DATV2.HOI",        "DATV1.TCM",        "DATV1.TCI",
+    "DATV2.TCM",        "DATV2.TCI",        "DATV3.MED",        "DATV3.IND",        "DATV4.MED",
+    "DATV4.IND",        "DATV1.UPM",        "DATV1.UPI",        "DATV2.UPM",        "DATV2.UPI",
+    "HOM1.UPM",         "HOM1.UPI",         "HOM2.UPM",         "HOM2.UPI",         "TCM1.UPM",
+    "TCM1.UPI",         "TCM2.UPM",         "TCM2.UPI",         "ARZ_INDK.MED",     "ARZ_SYMP.MED",
+    "AYU_INDK.MED",     "AYU_SYMP.MED",     "REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "HOM_INDK.MED",
+    "HOM_SYMP.MED",     "REZ_HOM_INDK.MED", "REZ_HOM_SYMP.MED", "TCM_INDK.MED",     "TCM_SYMP.MED",
+    "REZ_TCM_INDK.MED", "REZ_TCM_SYMP.MED", "TCM_HOM.DEF",      "USER_HOM.DEF",     "USER_TCM.DEF",
+    "VELPAT.sqlite",    "GEBUR1.sqlite",    "GEBUR2.sqlite",    "GEBUR3.sqlite",    "GEBUR4.sqlite",
+    "GEBUR5.sqlite",    "GEBUR6.sqlite",    "GEBUR7.sqlite",    "RECHKOPF.sqlite",  "RECHNR.MED",
+    "STEUNR.MED",       "BRKOPF.MED",       "REZKOPF.MED",      "VLHILF.MED",       "UPHILF.MED",
+    "GLWTXT.MED",
+};
+
+// The run is refused: the folder is in use or holds a file the run would replace.
+struct Verweigert : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The name under which the folder holds a file the run would replace, found under any spelling
+// of case; empty when it holds none. Settings files are kept, so they are none of these.
+std::string ersterBelegterName(const Database& ziel) {
+    for (const char* name : kDemoDateien) {
+        if (istEinstellungsDatei(name)) continue;
+        const std::filesystem::path pfad = ziel.pfad(name);
+        if (std::filesystem::exists(std::filesystem::symlink_status(pfad)))
+            return pfad.filename().string();
     }
-    return false;
+    return {};
+}
+
+// Refuses a folder that holds a file the run would replace.
+void belegteDateiVerweigern(const Database& ziel, const std::filesystem::path& ordner) {
+    const std::string belegt = ersterBelegterName(ziel);
+    if (!belegt.empty())
+        throw Verweigert(ordner.string() + " enthält schon " + belegt + "; nichts geschrieben.");
 }
 
 // A paragraph of one run.
@@ -2045,15 +2090,22 @@ int main(int argc, char** argv) {
     // The files are written in a work folder inside the target and moved over when all are
     // complete, so a failed run leaves no half library behind.
     const fs::path arbeit = ordner / ".velorin_demodata";
+    bool arbeitAngelegt = false;
     try {
         fs::create_directories(ordner);
-        if (hatBibliothek(ordner)) {
-            std::cout << "velorin_demodata: " << ordner.string()
-                      << " enthält schon Datenbanken; nichts geschrieben.\n";
-            return 0;
-        }
+        Database ziel;
+        ziel.DATENPFAD_SETZEN(ordner.string());
+        // Before the lock, whose file a start makes too: a refused folder gets nothing at all.
+        belegteDateiVerweigern(ziel, ordner);
+        const RunLock sperre(ordner.string());
+        if (sperre.state() == RunLock::State::Taken)
+            throw Verweigert(ordner.string() + " wird von einem laufenden Velorin benutzt (" +
+                             kLaufSperreName + "); nichts geschrieben.");
+        // Under the lock no start can come between; a file made before it is still refused.
+        belegteDateiVerweigern(ziel, ordner);
         fs::remove_all(arbeit);
         fs::create_directory(arbeit);
+        arbeitAngelegt = true;
 
         Konsole konsole;
         Common common(konsole, konsole, konsole);
@@ -2062,11 +2114,15 @@ int main(int argc, char** argv) {
         if (konsole.meldungen > 0)
             throw std::runtime_error("der Datenspeicher hat " + std::to_string(konsole.meldungen) +
                                      " Meldung(en) gegeben");
+        for (const auto& datei : fs::directory_iterator(arbeit)) {
+            const std::string name = datei.path().filename().string();
+            if (!datei.is_directory() &&
+                std::ranges::find(kDemoDateien, name) == std::end(kDemoDateien))
+                throw std::runtime_error(name + " fehlt in der Liste der Dateien des Laufs");
+        }
 
         // The user's own settings stay: a settings file the folder holds under any spelling of
         // case is kept, and the demo's copy dropped.
-        Database ziel;
-        ziel.DATENPFAD_SETZEN(ordner.string());
         for (const auto& datei : fs::directory_iterator(arbeit)) {
             const std::string name = datei.path().filename().string();
             if (datei.is_directory()) {
@@ -2087,9 +2143,14 @@ int main(int argc, char** argv) {
             fs::rename(datei.path(), ordner / name);
         }
         fs::remove_all(arbeit);
+    } catch (const Verweigert& e) {
+        std::error_code ignoriert;
+        if (arbeitAngelegt) fs::remove_all(arbeit, ignoriert);
+        std::cerr << "velorin_demodata: " << e.what() << '\n';
+        return 3;
     } catch (const std::exception& e) {
         std::error_code ignoriert;
-        fs::remove_all(arbeit, ignoriert);
+        if (arbeitAngelegt) fs::remove_all(arbeit, ignoriert);
         std::cerr << "velorin_demodata: " << e.what() << '\n';
         return 1;
     }

@@ -8,6 +8,13 @@
 
 namespace velorin::recipe {
 
+std::string rezeptTitel(const store::RezeptPatient& patient, const store::CalendarDate& heute) {
+    std::string titel = "Rezept ";
+    const std::string name = store::trimBlanks(patient.name);
+    if (!name.empty()) titel += store::cp1252ToUtf8(name) + " ";
+    return titel + print::titelDatum(heute);
+}
+
 bool Patientenrezept::PATREZEPT_BEFEHL(store::FocusPage seite) {
     store::Common& common = records_.common;
     store::Database& db = records_.db;
@@ -18,17 +25,20 @@ bool Patientenrezept::PATREZEPT_BEFEHL(store::FocusPage seite) {
     }
     db.FOKUS_ZURUECK = static_cast<std::int16_t>(seite);
     common.BESCHAEFTIGT = true;
-    druck_->DRUCK_TITEL = "Rezept " + print::titelDatum(common.clock->today());
-    druck_->DRUCKER_WAHL();
-    if (druck_->DRUCK_OK != 1) {
-        common.BESCHAEFTIGT = false;
-        return true;
-    }
+    // The patient is known before the printer choice, which proposes the PDF file's name.
     std::int16_t mitPatname = 1;
     if (options_->REZEPT_MIT_PATNAME != 1)
         mitPatname = common.MELDUNG_ZEIGEN(kPatnameFrage, store::kStyleQuestionNo) == store::kYes;
+    patientWaehlen(mitPatname);
+    druck_->DRUCK_TITEL = rezeptTitel(patient_, common.clock->today());
+    druck_->DRUCKER_WAHL();
+    if (druck_->DRUCK_OK != 1) {
+        patientVergessen();
+        common.BESCHAEFTIGT = false;
+        return true;
+    }
     try {
-        PATREZEPT_DRUCKEN(mitPatname);
+        ausgeben();
     } catch (const std::exception& e) {
         common.FEHLER_MELDUNG(e); // clears the busy guard
         return true;
@@ -38,10 +48,22 @@ bool Patientenrezept::PATREZEPT_BEFEHL(store::FocusPage seite) {
 }
 
 void Patientenrezept::PATREZEPT_DRUCKEN(std::int16_t& MIT_PATNAME) {
+    patientWaehlen(MIT_PATNAME);
+    ausgeben();
+}
+
+void Patientenrezept::patientWaehlen(std::int16_t mitPatname) {
     // A prescription never carries the patient of an earlier one.
+    patientVergessen();
+    if (options_->REZEPT_MIT_PATNAME == 1 || mitPatname == 1) patient_ = wahl_->waehlen();
+}
+
+void Patientenrezept::patientVergessen() {
     wahl_->vergessen();
     patient_ = {};
-    if (options_->REZEPT_MIT_PATNAME == 1 || MIT_PATNAME == 1) patient_ = wahl_->waehlen();
+}
+
+void Patientenrezept::ausgeben() {
     store::Sanduhr sanduhr(*zeiger_);
     try {
         // A document left open by an earlier failure does not carry over into this one.
@@ -52,12 +74,10 @@ void Patientenrezept::PATREZEPT_DRUCKEN(std::int16_t& MIT_PATNAME) {
             PATREZEPT_NAME_UNTEN();
     } catch (...) {
         druck_->printer.killDoc();
-        wahl_->vergessen();
-        patient_ = {};
+        patientVergessen();
         throw;
     }
-    wahl_->vergessen();
-    patient_ = {};
+    patientVergessen();
 }
 
 bool Patientenrezept::fertigarznei() const {

@@ -1,8 +1,9 @@
 // The patient prescription: the recipe or finished medicine on the record card printed for
 // one patient, under the practitioner's own header when wanted: "Rp." with today's date, the
 // recipe lines (or the medicine's name and dosage form), the dosage, the patient information
-// and the picked patient below or above. The patient is picked before the document is begun,
-// so no print job stands open while the user picks.
+// and the picked patient below or above. The patient is picked before the printer choice,
+// whose PDF file name carries the patient's, and so before the document is begun: no print job
+// stands open while the user picks.
 #pragma once
 
 #include "print/print_run.hpp"
@@ -10,6 +11,7 @@
 #include "store/prescription_patient.hpp"
 #include "store/record_store.hpp"
 #include "store/rtf.hpp"
+#include "store/services.hpp"
 
 #include <cstdint>
 #include <string>
@@ -32,6 +34,10 @@ class PatientenWahl {
     virtual void vergessen() = 0;
 };
 
+// The title of a prescription, the PDF file's name proposed for it: "Rezept", the patient's
+// name (UTF-8; left out when blank) and today's date, "Rezept Anna Muster 13.12.2026".
+std::string rezeptTitel(const store::RezeptPatient& patient, const store::CalendarDate& heute);
+
 class Patientenrezept {
   public:
     // kopf: the prescription header as the header editor holds it now; zeiger: the mouse
@@ -43,10 +49,11 @@ class Patientenrezept {
           kopf_(std::move(kopf)) {}
 
     // "&PatRezept" of record-card page seite: beeps and returns false while busy or
-    // while the card shows a cross look-up. Otherwise the printer choice, then (unless
-    // REZEPT_MIT_PATNAME) the question whether to print the patient, then PATREZEPT_DRUCKEN;
-    // a failure is reported through the common error exit. True when it ran: the caller puts
-    // the focus back into the page's first box.
+    // while the card shows a cross look-up. Otherwise (unless REZEPT_MIT_PATNAME) the question
+    // whether to print the patient, the pick, then the printer choice proposing rezeptTitel
+    // for a PDF file, then the prescription as PATREZEPT_DRUCKEN prints it; a cancelled choice
+    // forgets the patient, a failure is reported through the common error exit. True when it
+    // ran: the caller puts the focus back into the page's first box.
     bool PATREZEPT_BEFEHL(store::FocusPage seite);
 
     // One prescription of the record on the card: the patient texts emptied, the pick when
@@ -64,6 +71,12 @@ class Patientenrezept {
     // The common opening: the header or a blank line, the card's boxes into FELD, millimetres
     // and the recipe font, field 8 trimmed; returns the "Rp." line.
     std::string eroeffnen();
+    // The patient texts emptied, then the pick when mitPatname or REZEPT_MIT_PATNAME is 1.
+    void patientWaehlen(std::int16_t mitPatname);
+    void patientVergessen();
+    // The document in the layout chosen by PATNAME_OBEN under the hourglass; the patient is
+    // forgotten afterwards, also when it fails (a failing document is dropped and rethrown).
+    void ausgeben();
     void zeile(std::string_view text);
     void leer(int anzahl = 1);
     void schrift(const char* name, double groesse);

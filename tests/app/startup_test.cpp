@@ -8,17 +8,14 @@
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 #include "support/fakes.hpp"
+#include "support/other_run.hpp"
 #include "support/program_steps_recorder.hpp"
 
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace velorin;
 
@@ -336,56 +333,6 @@ TEST(MountPoint, EndsInASlashAndContainsThePath) {
 
 namespace {
 
-// Another run of the program on a folder: a process of its own that holds the folder's run
-// lock until it is told to end or is killed (tests/support/run_lock_holder.cpp).
-class OtherRun {
-  public:
-    explicit OtherRun(const std::string& folder, bool execs = false) {
-        int in[2], out[2];
-        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
-        std::string program = VELORIN_RUN_LOCK_HOLDER, exec = "--exec";
-        char* args[] = {program.data(), const_cast<char*>(folder.c_str()),
-                        execs ? exec.data() : nullptr, nullptr};
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(in[0], 0);
-            ::dup2(out[1], 1);
-            ::execv(args[0], args);
-            ::_exit(127);
-        }
-        ::close(in[0]);
-        ::close(out[1]);
-        input_ = in[1];
-        output_ = out[0];
-    }
-    ~OtherRun() {
-        if (input_ >= 0) ::close(input_);
-        if (output_ >= 0) ::close(output_);
-        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-    }
-    OtherRun(const OtherRun&) = delete;
-    OtherRun& operator=(const OtherRun&) = delete;
-
-    // The next line it wrote; empty when it ended.
-    std::string line() {
-        std::string text;
-        char c;
-        while (::read(output_, &c, 1) == 1 && c != '\n')
-            text += c;
-        return text;
-    }
-    // Ends it as a crash would: the lock is not let go by the program.
-    void kill() {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int input_ = -1, output_ = -1;
-};
-
 // Every name of the folder with its content.
 std::map<std::string, std::string> folderContent(const std::string& folder) {
     std::map<std::string, std::string> content;
@@ -420,7 +367,7 @@ TEST(DataFolderLock, ASecondStartOnTheSameFolderEndsBeforeItTouchesAnyFile) {
         test::TempDir dir;
         for (const char* name : {"DATV1.MED", "DATV1.IND", "VELPAT.sqlite", "TCM_STAT.UPD"})
             dir.write(name, std::string("Inhalt von ") + name);
-        OtherRun other(dir.path(), c.then == Then::ExecsAnotherProgram);
+        test::OtherRun other(dir.path(), c.then == Then::ExecsAnotherProgram);
         ASSERT_EQ(other.line(), "held");
         if (c.then == Then::Killed) other.kill();
         if (c.then == Then::ExecsAnotherProgram) {
@@ -447,7 +394,7 @@ TEST(DataFolderLock, ASecondStartOnTheSameFolderEndsBeforeItTouchesAnyFile) {
         ASSERT_NE(lock, nullptr);
         EXPECT_EQ(lock->state(), store::RunLock::State::Held);
         // Held for the whole run: a third start is turned away.
-        OtherRun third(dir.path());
+        test::OtherRun third(dir.path());
         EXPECT_EQ(third.line(), "taken");
     }
 }

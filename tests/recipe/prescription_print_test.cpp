@@ -247,18 +247,10 @@ TEST_F(Rezept, CardCommand) {
     EXPECT_EQ(s.beeps, 2);
     EXPECT_TRUE(log.empty());
 
-    // A cancelled choice asks nothing and prints nothing.
-    fenster.answer = {false, -1};
+    // The question: No prints without a pick, Yes picks first.
+    s.answers = {store::kNo, store::kYes};
     EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page2));
     EXPECT_EQ(bench.db.FOKUS_ZURUECK, 4);
-    EXPECT_TRUE(s.messages.empty());
-    EXPECT_TRUE(service.printed.empty());
-    EXPECT_FALSE(bench.common.BESCHAEFTIGT);
-
-    // The question: No prints without a pick, Yes picks first.
-    fenster.answer = {true, -1};
-    s.answers = {store::kNo, store::kYes};
-    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
     EXPECT_EQ(wahl.gewaehlt, 0);
     ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_EQ(s.messages[0].text, recipe::kPatnameFrage);
@@ -268,14 +260,25 @@ TEST_F(Rezept, CardCommand) {
     EXPECT_EQ(wahl.gewaehlt, 1);
     EXPECT_EQ(service.printed.size(), 2u);
     EXPECT_FALSE(bench.common.BESCHAEFTIGT);
-    // The pick comes before the output: no document is open while the user picks.
-    EXPECT_EQ(log, (std::vector<std::string>{"choice", "pick", "hourglass", "normal"}));
+    // The pick comes before the printer choice, which names the PDF file after the patient,
+    // and so before the output: no document is open while the user picks.
+    EXPECT_EQ(log, (std::vector<std::string>{"pick", "choice", "hourglass", "normal"}));
+
+    // A cancelled choice prints nothing and keeps no patient.
+    fenster.answer = {false, -1};
+    s.answers = {store::kYes};
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
+    EXPECT_EQ(wahl.gewaehlt, 2);
+    EXPECT_EQ(service.printed.size(), 2u);
+    EXPECT_TRUE(wahl.gehalten.name.empty());
+    EXPECT_FALSE(bench.common.BESCHAEFTIGT);
+    fenster.answer = {true, -1};
 
     // The option asks no question.
     bench.options.REZEPT_MIT_PATNAME = 1;
     EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
-    EXPECT_EQ(s.messages.size(), 2u);
-    EXPECT_EQ(wahl.gewaehlt, 2);
+    EXPECT_EQ(s.messages.size(), 3u);
+    EXPECT_EQ(wahl.gewaehlt, 3);
 
     // A failing print is reported, leaves no document and no patient.
     service.printOk = false;
@@ -284,6 +287,41 @@ TEST_F(Rezept, CardCommand) {
     EXPECT_FALSE(druck.printer.documentOpen());
     EXPECT_TRUE(wahl.gehalten.name.empty());
     EXPECT_FALSE(bench.common.BESCHAEFTIGT);
+}
+
+// The PDF file proposed for a prescription carries the patient picked, so that two patients'
+// prescriptions of one day are never proposed under one name; without a patient it is the
+// date's alone. The name is proposed in the printer choice, which comes after the pick.
+TEST_F(Rezept, ProposedFileNameNamesThePatient) {
+    const struct {
+        const char* fall;
+        int antwort;
+        store::RezeptPatient patient;
+        const char* datei;
+    } faelle[] = {
+        {"a patient", store::kYes, {"Anna Muster", "", ""}, "Rezept Anna Muster 12.12.2026.pdf"},
+        {"another patient the same day",
+         store::kYes,
+         {"Bert Alt", "", ""},
+         "Rezept Bert Alt 12.12.2026.pdf"},
+        {"umlauts of the card index",
+         store::kYes,
+         {"J\xFCrgen M\xFCller", "", ""},
+         "Rezept J\u00FCrgen M\u00FCller 12.12.2026.pdf"},
+        {"a slash and blanks around",
+         store::kYes,
+         {"  Eva Roth/Weiss ", "", ""},
+         "Rezept Eva Roth Weiss 12.12.2026.pdf"},
+        {"a pick of no patient", store::kYes, {"  ", "", ""}, "Rezept 12.12.2026.pdf"},
+        {"no patient asked for", store::kNo, {"Anna Muster", "", ""}, "Rezept 12.12.2026.pdf"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        bench.services.answers = {f.antwort};
+        wahl.antwort = f.patient;
+        EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
+        EXPECT_EQ(fenster.shownDateiName, f.datei);
+    }
 }
 
 } // namespace

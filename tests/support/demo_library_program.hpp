@@ -10,7 +10,6 @@
 #include "support/window_environment.hpp"
 
 #include <QAction>
-#include <QProcess>
 #include <QTest>
 
 #include <functional>
@@ -25,11 +24,7 @@ struct DemoProgramm {
 
     // vorStart runs on the data folder before the program starts.
     explicit DemoProgramm(const std::function<void(Umgebung&)>& vorStart = {}) {
-        QProcess generator;
-        generator.setStandardOutputFile(QProcess::nullDevice());
-        generator.start(VELORIN_DEMODATA, {u.daten.path()});
-        generator.waitForFinished(60000);
-        bereit = generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0;
+        bereit = u.demoBibliothek();
         if (vorStart) vorStart(u);
         u.windows.starten();
     }

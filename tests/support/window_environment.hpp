@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -98,11 +99,25 @@ struct Umgebung {
     app::Program program{services, services, services, mitSchraegstrich(daten.path())};
     app::ui::Windows windows{program, services};
 
+    // The stored texts the editors read at start, empty: a missing one is reported then.
+    static constexpr const char* kLeereTexte[] = {"BRKOPF.MED", "REZKOPF.MED", "GLWTXT.MED"};
+
     Umgebung() {
         program.main.sicherungsOrte = {sicherungsOrdner()};
-        // The stored texts the editors read at start, empty: a missing one is reported then.
-        for (const char* text : {"BRKOPF.MED", "REZKOPF.MED", "GLWTXT.MED"})
+        for (const char* text : kLeereTexte)
             schreiben(text, {});
+    }
+
+    // The demo library written into the data folder by the generator, which refuses a folder
+    // holding a file of its own: the empty texts make way for the demo's. True when it ran.
+    bool demoBibliothek() {
+        for (const char* text : kLeereTexte)
+            QFile::remove(datei(text));
+        QProcess generator;
+        generator.setStandardOutputFile(QProcess::nullDevice());
+        generator.start(VELORIN_DEMODATA, {daten.path()});
+        return generator.waitForFinished(60000) && generator.exitStatus() == QProcess::NormalExit &&
+               generator.exitCode() == 0;
     }
 
     app::ui::Form1& form1() { return windows.form1(); }

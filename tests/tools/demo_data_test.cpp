@@ -24,6 +24,7 @@
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
+#include "support/other_run.hpp"
 #include "support/program_steps_recorder.hpp"
 #include "support/search_fixture.hpp"
 
@@ -52,6 +53,20 @@ int generatorLaufen(const std::string& ordner) {
         std::string("'") + VELORIN_DEMODATA + "' '" + ordner + "' >/dev/null";
     const int status = std::system(befehl.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A run on a folder: its exit code and what it wrote on stderr.
+struct Lauf {
+    int status = -1;
+    std::string fehler;
+};
+
+Lauf generatorMitMeldung(const std::string& ordner) {
+    TempDir ausgabe;
+    const std::string befehl = std::string("'") + VELORIN_DEMODATA + "' '" + ordner +
+                               "' >/dev/null 2>'" + ausgabe.file("err") + "'";
+    const int status = std::system(befehl.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ausgabe.read("err")};
 }
 
 // Every file of a folder with its bytes.
@@ -152,6 +167,9 @@ TEST_F(DemoData, WritesTheFilesOfEverySetAndKindAndNothingElse) {
         "GEBUR2.sqlite", "GEBUR3.sqlite", "GEBUR4.sqlite", "GEBUR5.sqlite", "GEBUR6.sqlite",
         "GEBUR7.sqlite", "RECHKOPF.sqlite", "BRKOPF.MED", "REZKOPF.MED", "VLHILF.MED", "UPHILF.MED",
         "GLWTXT.MED", "RECHNR.MED", "STEUNR.MED",
+        // The run lock the generator held while it wrote, left as a start of the program leaves
+        // it.
+        "VELORIN.RUN",
         // The delivered update pairs of drugs and recipes.
         "DATV1.UPM", "DATV1.UPI", "DATV2.UPM", "DATV2.UPI", "HOM1.UPM", "HOM1.UPI", "HOM2.UPM",
         "HOM2.UPI", "TCM1.UPM", "TCM1.UPI", "TCM2.UPM", "TCM2.UPI",
@@ -451,15 +469,18 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
 }
 
 // A first start on the demo data opens the AYURVEDA/TCM family, as one without settings files,
-// and both families start with every option off except the interactive help, and with margins
-// that keep every print clear of the sheet's edges: prescriptions and invoices 45 mm from the
-// top and 20 mm from the left, cards 20 from the left, record prints 15 from the top and 17 from
-// the left, the recipe list print 15 and 10 (their rows' right ends are measured in
+// and both families start with every option off except the interactive help, the documents a
+// practice hands out (invoices with the letterhead and the payment term, prescriptions with the
+// own header and "Rp." with the date) and the windows kept where the user leaves them, and with
+// margins that keep every print clear of the sheet's edges: prescriptions and invoices 45 mm
+// from the top and 20 mm from the left, cards 20 from the left, record prints 15 from the top
+// and 17 from the left, the recipe list print 15 and 10 (their rows' right ends are measured in
 // platform_demo_margins_test).
-TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithTheInteractiveHelpOn) {
-    const std::map<int, const char*> gesetzt{{1, " 45 "}, {2, " 20 "},  {3, " 17 "},
-                                             {4, " 20 "}, {5, " 45 "},  {6, " 1 "},
-                                             {8, " 15 "}, {11, " 10 "}, {12, " 15 "}};
+TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithHelpAndDocumentsOn) {
+    const std::map<int, const char*> gesetzt{{1, " 45 "},  {2, " 20 "}, {3, " 17 "}, {4, " 20 "},
+                                             {5, " 45 "},  {6, " 1 "},  {8, " 15 "}, {11, " 10 "},
+                                             {12, " 15 "}, {15, " 1 "}, {17, " 1 "}, {19, " 1 "},
+                                             {23, " 1 "},  {42, " 1 "}};
     std::string optionen;
     for (int item = 1; item <= 42; ++item)
         optionen += std::string(gesetzt.contains(item) ? gesetzt.at(item) : " 0 ") + ",";
@@ -488,6 +509,11 @@ TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithTheInteractiveHelpOn) {
     EXPECT_EQ(gelesen.RAND_LINKS_DATEN, 17);
     EXPECT_EQ(gelesen.RAND_OBEN_ENTWICKLUNG, 15);
     EXPECT_EQ(gelesen.RAND_LINKS_ENTWICKLUNG, 10);
+    EXPECT_EQ(gelesen.RECHNUNG_BRIEFKOPF, 1);
+    EXPECT_EQ(gelesen.ZAHLUNGSFRIST, 1);
+    EXPECT_EQ(gelesen.REZEPT_RP_DATUM, 1);
+    EXPECT_EQ(gelesen.REZEPTKOPF_EIGEN, 1);
+    EXPECT_EQ(gelesen.FENSTER_MERKEN, 1);
 }
 
 // At least five AYURVEDA drugs carry an energetics code in field 5, where the recipe list's
@@ -566,6 +592,47 @@ TEST(DemoDataSettings, ASettingsFileThatIsThereIsNeverReplaced) {
     EXPECT_FALSE(dateien.contains(".velorin_demodata"));
 }
 
+// A practice that keeps only its patients, its invoices or its texts in the folder loses none of
+// them: a folder that holds any file the generator would replace, under any spelling of case, is
+// refused with its name and exit code 3, and nothing is written there, not even the run lock.
+TEST(DemoDataRefusal, AFolderHoldingOneOfItsFilesIsLeftAsItIs) {
+    for (const char* name : {"VELPAT.sqlite", "velpat.SQLITE", "RECHNR.MED", "GEBUR4.sqlite",
+                             "RECHKOPF.sqlite", "STEUNR.MED", "BRKOPF.MED", "REZKOPF.MED",
+                             "GLWTXT.MED", "DATV2.TCM", "TCM1.UPI", "REZ_HOM_SYMP.MED"}) {
+        SCOPED_TRACE(name);
+        TempDir praxis;
+        praxis.write(name, "Daten der Praxis");
+        praxis.write("USER_HOM.DEF", " 0 ,\r\n");
+        const auto vorher = dateienIn(praxis);
+        const Lauf lauf = generatorMitMeldung(praxis.path());
+        EXPECT_EQ(lauf.status, 3);
+        EXPECT_NE(lauf.fehler.find(std::string("enthält schon ") + name), std::string::npos)
+            << lauf.fehler;
+        gleicheDateien(dateienIn(praxis), vorher);
+        EXPECT_FALSE(std::filesystem::exists(praxis.file(".velorin_demodata")));
+    }
+}
+
+// A folder that a running program holds is refused, naming the lock, and gets nothing; once
+// that run has ended, the generator writes there.
+TEST(DemoDataRefusal, AFolderARunningProgramHoldsIsLeftAsItIs) {
+    velorin::test::HangGuard guard(120);
+    TempDir laufend;
+    {
+        velorin::test::OtherRun programm(laufend.path());
+        ASSERT_EQ(programm.line(), "held");
+        const auto vorher = dateienIn(laufend);
+        const Lauf lauf = generatorMitMeldung(laufend.path());
+        EXPECT_EQ(lauf.status, 3);
+        EXPECT_NE(lauf.fehler.find("wird von einem laufenden Velorin benutzt (VELORIN.RUN)"),
+                  std::string::npos)
+            << lauf.fehler;
+        gleicheDateien(dateienIn(laufend), vorher);
+    }
+    EXPECT_EQ(generatorLaufen(laufend.path()), 0);
+    EXPECT_TRUE(std::filesystem::exists(laufend.file("VELPAT.sqlite")));
+}
+
 // No folder, or an option in its place, gets the usage line on stderr and exit code 2, and
 // nothing is written: not even a folder named as the option.
 TEST(DemoDataSettings, AnOptionOrNoFolderGetsTheUsageAndWritesNothing) {
@@ -582,9 +649,10 @@ TEST(DemoDataSettings, AnOptionOrNoFolderGetsTheUsageAndWritesNothing) {
     }
 }
 
+// A second run is refused and changes nothing; every run writes the same bytes.
 TEST_F(DemoData, ASecondRunChangesNothingAndEveryRunWritesTheSameBytes) {
     const auto vorher = dateienIn(*ordner);
-    EXPECT_EQ(generatorLaufen(ordner->path()), 0);
+    EXPECT_EQ(generatorLaufen(ordner->path()), 3);
     gleicheDateien(dateienIn(*ordner), vorher);
 
     TempDir anderer;

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include <QProcess>
 #include <QTest>
 
 #include <map>
@@ -32,10 +31,7 @@ struct Kartenumgebung {
     bool bereit = false;
 
     Kartenumgebung() {
-        QProcess generator;
-        generator.start(VELORIN_DEMODATA, {u.daten.path()});
-        generator.waitForFinished(60000);
-        bereit = generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0;
+        bereit = u.demoBibliothek();
         u.windows.starten();
     }
 

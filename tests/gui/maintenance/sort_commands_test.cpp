@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QProcess>
 #include <QTest>
 
 using namespace velorin;
@@ -31,10 +30,7 @@ struct Demo {
     // tcmHom: the family file to start with, written before the library.
     explicit Demo(const QByteArray& tcmHom = {}) {
         if (!tcmHom.isEmpty()) u.schreiben("TCM_HOM.DEF", tcmHom);
-        QProcess generator;
-        generator.start(VELORIN_DEMODATA, {u.daten.path()});
-        generator.waitForFinished(60000);
-        bereit = generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0;
+        bereit = u.demoBibliothek();
         u.windows.starten();
         u.services.beimWarten = [this] {
             const QLabel* l = label2();

@@ -1,5 +1,6 @@
-// "&PatRezept" on a demo recipe: the printer choice into a PDF file, the question, the pick on
-// the patient card, and the prescription with its header and patient read back from the file.
+// "&PatRezept" on a demo recipe: the question, the pick on the patient card, the printer choice
+// into a PDF file named after the patient, and the prescription with its header and patient read
+// back from the file.
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/patients/patient_card_window.hpp"
@@ -46,7 +47,8 @@ class PatientenRezeptTest : public QObject {
         QCOMPARE(knopf->caption(), QString("&PatRezept"));
 
         const QString pdf = d.u.datei("rezept.pdf");
-        test::pdfZeileWaehlen(d.u.windows.form11(), pdf);
+        QString vorschlag;
+        test::pdfZeileWaehlen(d.u.windows.form11(), pdf, &vorschlag);
         platform::MessageBoxResponder frage({store::kYes});
         patients::ui::Form9& kartei = d.u.windows.form9();
         bool gewaehlt = false;
@@ -63,6 +65,10 @@ class PatientenRezeptTest : public QObject {
         QVERIFY(frage.done());
         QCOMPARE(frage.shown().at(0).text, QString(recipe::kPatnameFrage));
         QVERIFY(gewaehlt);
+        // The file proposed is named after the patient picked before the choice.
+        QCOMPARE(QFileInfo(vorschlag).fileName(),
+                 QString::fromStdString("Rezept Hans Meier " +
+                                        print::titelDatum(p.common.clock->today()) + ".pdf"));
         QVERIFY(!kartei.isVisible());
         QVERIFY(!p.common.BESCHAEFTIGT);
         QVERIFY(p.kartei.REZEPT_PATNAME.empty()); // forgotten after the print

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QProcess>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -44,10 +43,7 @@ struct Suche {
     search::ui::Form7& form7 = u.windows.form7();
 
     Suche() {
-        QProcess generator;
-        generator.start(VELORIN_DEMODATA, {u.daten.path()});
-        generator.waitForFinished(60000);
-        bereit = generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0;
+        bereit = u.demoBibliothek();
         u.windows.starten();
         u.program.options.HILFE_ANZEIGEN = 1;
     }

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QStyleOptionViewItem>
 
 #include <QTest>
@@ -330,11 +329,7 @@ class Form7Test : public QObject {
     // A copy after a repertorisation leaves its keywords for the list screen's colouring.
     void aCopyAfterARepertorisationKeepsItsKeywords() {
         Listen u;
-        QProcess generator;
-        generator.setStandardOutputFile(QProcess::nullDevice());
-        generator.start(VELORIN_DEMODATA, {u.daten.path()});
-        QVERIFY(generator.waitForFinished());
-        QCOMPARE(generator.exitCode(), 0);
+        QVERIFY(u.demoBibliothek());
         auto& db = u.program.db;
         db.DATEINAMEN_SETZEN();
         db.DB_ART = store::kDrogen;

@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -84,11 +83,7 @@ class Form12Test : public QObject {
   private slots:
     void init() {
         u = new test::Umgebung;
-        QProcess generator;
-        generator.setStandardOutputFile(QProcess::nullDevice());
-        generator.start(VELORIN_DEMODATA, {u->daten.path()});
-        QVERIFY(generator.waitForFinished(60000));
-        QCOMPARE(generator.exitCode(), 0);
+        QVERIFY(u->demoBibliothek());
         form = &u->windows.form12();
         u->windows.starten();
     }

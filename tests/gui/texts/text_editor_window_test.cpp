@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 
 #include <QTest>
 #include <QTextBlock>
@@ -92,11 +91,7 @@ class TextEditorWindowTest : public QObject {
   private slots:
     void init() {
         u = new test::Umgebung;
-        QProcess generator;
-        generator.setStandardOutputFile(QProcess::nullDevice());
-        generator.start(VELORIN_DEMODATA, {u->daten.path()});
-        QVERIFY(generator.waitForFinished(60000));
-        QCOMPARE(generator.exitCode(), 0);
+        QVERIFY(u->demoBibliothek());
         u->windows.starten();
         u->windows.commonDialog() = {};
     }
