@@ -523,6 +523,35 @@ class Form10Test : public QObject {
         QVERIFY(test::artefaktSpeichern(k, "form9_rechnung.png"));
     }
 
+    // A price of 10000 typed into fee 01, then fee 02 clicked in the list: the message once,
+    // the list moves on, and the file and the list keep 01 at its stored price.
+    void abgelehnterPreisWirdNichtGespeichert() {
+        Demo d;
+        QVERIFY(d.bereit);
+        d.rechnungsfenster();
+        billing::ui::Form10& f = d.f;
+        Demo::markieren(f.List[1], 0);
+        QCOMPARE(f.Text[1]->text(), QString("01"));
+        const QString zeile01 = f.List[1]->item(0)->text();
+        const QString preis01 = f.Text[3]->text();
+        f.Text[3]->setFocus();
+        f.Text[3]->selectAll();
+        QTest::keyClicks(f.Text[3], "12345");
+        {
+            platform::MessageBoxResponder ok({store::kOk});
+            Demo::markieren(f.List[1], 1);
+            QVERIFY(ok.done());
+            QCOMPARE(ok.shown().size(), std::size_t(1));
+            QCOMPARE(ok.shown().at(0).text, QString::fromUtf8(billing::kPreisZuGross));
+        }
+        QCOMPARE(f.Text[1]->text(), QString("02"));
+        Demo::markieren(f.List[1], 0);
+        QCOMPARE(f.Text[3]->text(), preis01);
+        d.klicken(f.SSCommand[2]); // "&GebührenListe"
+        QCOMPARE(f.List[1]->item(0)->text(), zeile01);
+        QVERIFY(!d.datei("GEBUR1.sqlite").contains("12345"));
+    }
+
     // "&Neue Rech" with Yes to the open item while the patient file has no room: the store's
     // message, and nothing booked: the number file, the head and the card as they were, the fee
     // window still open. With room again the booking goes through with the same number.
