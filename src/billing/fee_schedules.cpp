@@ -268,11 +268,18 @@ void Gebuehren::gebuehrenListe() {
 bool Gebuehren::preisAnwenden() {
     const Preis p = preisRegel(wert(spalte::gebhnr), wert(spalte::gbhpreis));
     if (p.abgelehnt) {
-        common.MELDUNG_ZEIGEN(kPreisZuGross, store::kStyleWarning);
+        preisZurueck();
         return false;
     }
     setzen(spalte::gbhpreis, p.text);
     return true;
+}
+
+void Gebuehren::preisZurueck() {
+    common.MELDUNG_ZEIGEN(kPreisZuGross, store::kStyleWarning);
+    // A refused price is never stored: the box shows the stored price again (nothing on a fee
+    // being entered at the end).
+    setzen(spalte::gbhpreis, z.Data1.field(spalte::gbhpreis).value_or(""));
 }
 
 void Gebuehren::speichern() {
@@ -371,6 +378,10 @@ TableBinding::ValidateAnswer Gebuehren::validieren(int) {
     // A blank new record at the end is never stored by leaving it.
     if (z.Data1.eof() && nummerLeer() && z.Data1.recordCount() > 0)
         return TableBinding::ValidateAnswer::CancelToLast;
+    // A move stores the typed values: a price the rule refuses goes back first.
+    if (z.Data1.changed(spalte::gbhpreis) &&
+        preisRegel(wert(spalte::gebhnr), wert(spalte::gbhpreis)).abgelehnt)
+        preisZurueck();
     return TableBinding::ValidateAnswer::GoOn;
 }
 

@@ -125,7 +125,8 @@ class Gebuehren {
     void speichern();      // "&Speichern"
     void neueGebuehr();    // "&Neue Gebühr"
     void loeschen();       // "&Löschen", after its question
-    // The boxes left: the number rule, the description trimmed, the price rule.
+    // The boxes left: the number rule, the description trimmed, the price rule (a price it
+    // refuses is put back to the stored one; so does every move of the table).
     void nummerVerlassen();
     void textVerlassen();
     bool preisVerlassen();
@@ -139,8 +140,11 @@ class Gebuehren {
     std::string wert(int spalte) const;
     bool nummerLeer() const;
     void setzen(int spalte, const std::string& text);
-    // The price rule on the boxes; false when it refused (its message shown).
+    // The price rule on the boxes; false when it refused (its message shown, the stored price
+    // back in the box).
     bool preisAnwenden();
+    // The refusal's message, and the stored price back in the box.
+    void preisZurueck();
     // LESEZEICHEN: the fee shown, or the record before the end.
     void merken();
     // The list rebuilt with the hourglass, and the binding back on LESEZEICHEN.

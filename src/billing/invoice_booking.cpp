@@ -119,8 +119,9 @@ std::optional<std::string> rechnungNummerieren(store::Common& common, Nummern& n
     return nummerInKopf(kopf, n.RECHNR_POSITION, nummernText(n, n.RECHNR_JAHR));
 }
 
-bool karteSpeichern(store::TableBinding& karte, std::string_view name, std::string_view datum) {
-    if (store::trimBlanksView(name).empty() || !karte.isOpen()) return false;
+Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view name,
+                                 std::string_view datum) {
+    if (store::trimBlanksView(name).empty() || !karte.isOpen()) return Kartenspeicherung::Ohne;
     bool gespeichert = false;
     const bool ok = karte.writeGroup([&] {
         const bool neu = karte.eof();
@@ -130,7 +131,7 @@ bool karteSpeichern(store::TableBinding& karte, std::string_view name, std::stri
         // A new card is stored at the end; the table goes back onto it.
         if (neu) karte.movePrevious();
     });
-    return ok && gespeichert;
+    return ok && gespeichert ? Kartenspeicherung::Gespeichert : Kartenspeicherung::Fehlgeschlagen;
 }
 
 std::string Rechnungsbuchung::datum() {
@@ -154,7 +155,14 @@ void Rechnungsbuchung::neueRechnung() {
             common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
             return;
         }
-        if (optionen.RECHNR_FEST == 0) {
+        // What a booking that cannot be stored turns back.
+        const Nummern nummernVorher = z.nummern;
+        const std::string kopfVorher = fenster.kopf();
+        const std::string textVorher = karte.value(store::kartei::textrech);
+        const std::string saldoVorher = kartei.saldo();
+        const store::Betrag summeVorher = z.RECHSUMME;
+        const bool nummeriert = optionen.RECHNR_FEST == 0;
+        if (nummeriert) {
             const auto kopf = rechnungNummerieren(common, z.nummern, pfad, fenster.kopf());
             if (!kopf) return;
             fenster.setKopf(*kopf);
@@ -172,7 +180,23 @@ void Rechnungsbuchung::neueRechnung() {
             [this] { common.clock->yield(); });
         z.RECHSUMME = r.summe;
         kartei.rechnungZeigen(r.text, r.saldo);
-        karteSpeichern(karte, kartei.name(), rechnungsDatum);
+        if (karteSpeichern(karte, kartei.name(), rechnungsDatum) ==
+            Kartenspeicherung::Fehlgeschlagen) {
+            // The invoice was not stored (the store's message has been shown): the number goes
+            // back into its file, the card and the head show what they showed, and the fee
+            // window stays open for another try.
+            if (nummeriert) {
+                Nummern zurueck = nummernVorher;
+                zurueck.RECHNUNGS_NR = z.nummern.RECHNUNGS_NR - 1;
+                zurueck.RECHNR_POSITION = z.nummern.RECHNR_POSITION;
+                z.nummern = zurueck;
+                RechNr_Schreiben(common, z.nummern, pfad);
+            }
+            z.RECHSUMME = summeVorher;
+            kartei.rechnungZeigen(textVorher, saldoVorher);
+            fenster.setKopf(kopfVorher);
+            return;
+        }
         kartei.zahlungBeenden();
     }
     fenster.verbergen();
@@ -186,7 +210,9 @@ void Rechnungsbuchung::abbrechen() {
     }
     {
         store::BusyHold busy(common);
-        karteSpeichern(karte, kartei.name(), datum());
+        // A card that could not be stored keeps the fee window open with the store's message.
+        if (karteSpeichern(karte, kartei.name(), datum()) == Kartenspeicherung::Fehlgeschlagen)
+            return;
         kartei.zahlungBeenden();
     }
     fenster.verbergen();

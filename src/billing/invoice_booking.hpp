@@ -56,8 +56,11 @@ std::optional<std::string> rechnungNummerieren(store::Common& common, Nummern& n
 
 // Notes the invoice date on the card: with a name, field 16 set and the card stored with all
 // its bound values (a card being entered is stored as the last card and stays current), in one
-// write. False when nothing was stored (no name, or the write failed: the values stay typed).
-bool karteSpeichern(store::TableBinding& karte, std::string_view name, std::string_view datum);
+// write. Ohne: nothing to store (no name, or the table is closed); Fehlgeschlagen: the write
+// failed, its message shown, the values stay typed.
+enum class Kartenspeicherung { Gespeichert, Ohne, Fehlgeschlagen };
+Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view name,
+                                 std::string_view datum);
 
 // What booking and cancelling need of the patient card (Windows-1252 texts).
 class BuchungsKarte {
@@ -99,8 +102,11 @@ class Rechnungsbuchung {
         : common(common), z(zustand), karte(karte), fenster(fenster.gebuehren),
           kartei(fenster.kartei), optionen(optionen), pfad(std::move(rechNrPfad)) {}
 
-    void neueRechnung(); // "&Neue Rech"
-    void abbrechen();    // "&Abbrechen"
+    // "&Neue Rech". A booking is one unit: when the card cannot be stored, the number file,
+    // the head and the card's invoice and balance are turned back and the fee window stays.
+    void neueRechnung();
+    // "&Abbrechen"; the fee window stays when the card cannot be stored.
+    void abbrechen();
 
   private:
     // Text6 normalised; its text.

@@ -163,27 +163,27 @@ bool Kartei::geaendert() const {
     return false;
 }
 
-void Kartei::speichernWieGefragt() {
-    if (nameLeer()) return;
+bool Kartei::speichernWieGefragt() {
+    if (nameLeer()) return true;
     store::Sanduhr sanduhr(fenster);
     if (z.Data1.eof()) {
         // The new card is stored at the end; the table stands on it.
-        if (z.Data1.updateRecord()) z.Data1.movePrevious();
-    } else {
-        z.Data1.updateRecord();
+        if (!z.Data1.updateRecord()) return false;
+        z.Data1.movePrevious();
+        return true;
     }
+    return z.Data1.updateRecord();
 }
 
-void Kartei::fragen() {
-    if (!geaendert()) return;
+bool Kartei::fragen() {
+    if (!geaendert()) return true;
     fenster.NULLSPRECH();
-    if (common.MELDUNG_ZEIGEN(kVerlassenFrage, store::kStyleQuestionNo) == store::kYes) {
-        speichernWieGefragt();
-        return;
-    }
+    if (common.MELDUNG_ZEIGEN(kVerlassenFrage, store::kStyleQuestionNo) == store::kYes)
+        return speichernWieGefragt();
     // No discards the edits: the stored card shows again, a new card past the end is dropped.
     z.Data1.discard();
     if (z.Data1.eof() && z.Data1.recordCount() >= 1) z.Data1.moveLast();
+    return true;
 }
 
 void Kartei::hauptmenue() {
@@ -192,7 +192,8 @@ void Kartei::hauptmenue() {
         common.sound->beep();
     } else {
         store::BusyHold busy(common);
-        fragen();
+        // A store that failed keeps the card open with its edits; its message has been shown.
+        if (!fragen()) return;
         fenster.verbergen();
     }
     fenster.hauptfensterZeigen();

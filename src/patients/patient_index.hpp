@@ -107,7 +107,7 @@ class Kartei {
     // True while a bound box differs from the stored card.
     bool geaendert() const;
     // "&Hauptmenü" and the window's close box: the save question, the window hidden, the main
-    // window shown.
+    // window shown; when the card could not be stored, the window stays with its edits.
     void hauptmenue();
     // The program ends: the save question while edits are pending, then the file closed.
     void schliessen();
@@ -128,9 +128,11 @@ class Kartei {
     enum class Namenssuche { Erster, Naechster, Letzter };
     void namenssuche(Namenssuche suche);
     // The card stored as the save question's Yes stores it; nothing with an empty name box.
-    void speichernWieGefragt();
-    // The save question while edits are pending: Yes stores, No discards.
-    void fragen();
+    // False when the write failed (the edits stay typed).
+    bool speichernWieGefragt();
+    // The save question while edits are pending: Yes stores, No discards. False when Yes
+    // could not store the card.
+    bool fragen();
     bool nameLeer() const;
     // The list refilled and the table back on the card of LESEZEICHEN (when there is one).
     void fuellenUndZurueck();

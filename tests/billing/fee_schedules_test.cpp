@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -238,13 +240,74 @@ TEST_F(FeeCommands, StoreNewFeeAndPriceRefused) {
     ASSERT_EQ(fenster.liste.size(), 2u);
     EXPECT_EQ(billing::zeilenBetrag(fenster.liste[1]), store::Betrag{20000});
 
-    // A price of 10000 is refused where the price rule runs: nothing stored, the text kept.
+    // A price of 10000 is refused where the price rule runs: nothing stored, the stored price
+    // back in the box.
     z.Data1.setValue(spalte::gbhpreis, "10000");
     g().speichern();
     EXPECT_EQ(services.texts(), std::vector<std::string>{billing::kPreisZuGross});
     EXPECT_EQ(z.Data1.field(spalte::gbhpreis), "20.00");
-    EXPECT_EQ(z.Data1.value(spalte::gbhpreis), "10000");
+    EXPECT_EQ(z.Data1.value(spalte::gbhpreis), "20.00");
+    EXPECT_FALSE(z.Data1.changed(spalte::gbhpreis));
+    z.Data1.setValue(spalte::gbhpreis, "10000");
     EXPECT_FALSE(g().preisVerlassen());
+    EXPECT_EQ(z.Data1.value(spalte::gbhpreis), "20.00");
+}
+
+// A price the rule refuses never reaches the file, whichever step follows the typing: the
+// message shows once, the box shows the stored price again (nothing on a fee being entered),
+// and the list keeps the stored price.
+TEST_F(FeeCommands, ARefusedPriceIsNeverStored) {
+    const struct {
+        const char* name;
+        bool neu; // typed on a new fee at the end, numbered "05"
+        void (*schritt)(FeeCommands&);
+        bool verlassen; // the price box is left before the step
+    } faelle[] = {
+        {"left, then another fee clicked", false, [](FeeCommands& t) { t.klicken("02"); }, true},
+        {"another fee clicked", false, [](FeeCommands& t) { t.klicken("02"); }, false},
+        {"the navigator's next", false, [](FeeCommands& t) { t.z.Data1.moveNext(); }, false},
+        {"left, then the navigator's next", false,
+         [](FeeCommands& t) { t.z.Data1.moveNext(); }, true},
+        {"the fee list rebuilt", false, [](FeeCommands& t) { t.g().gebuehrenListe(); }, false},
+        {"stored", false, [](FeeCommands& t) { t.g().speichern(); }, false},
+        {"a new fee", false, [](FeeCommands& t) { t.g().neueGebuehr(); }, false},
+        {"a new fee, the navigator released", true,
+         [](FeeCommands& t) { t.g().navigatorLosgelassen(); }, false},
+        {"a new fee, left, then a fee clicked", true, [](FeeCommands& t) { t.klicken("01"); },
+         true},
+        {"a new fee, a fee clicked", true, [](FeeCommands& t) { t.klicken("01"); }, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        z.Data1.close();
+        std::remove(pfad().c_str());
+        ordnung({{"01", "Beratung", "25.00"}, {"02", "Massage", "20.00"}});
+        g().gebuehrenListe();
+        if (f.neu) {
+            z.Data1.moveLast();
+            z.Data1.moveNext();
+            z.Data1.setValue(spalte::gebhnr, "05");
+        } else {
+            klicken("01");
+        }
+        services.messages.clear();
+        z.Data1.setValue(spalte::gbhpreis, "12345");
+        if (f.verlassen) {
+            EXPECT_FALSE(g().preisVerlassen());
+        }
+        f.schritt(*this);
+
+        EXPECT_EQ(services.texts(), std::vector<std::string>{billing::kPreisZuGross});
+        std::vector<std::string> preise;
+        for (const auto& v : z.Data1.columnValues(spalte::gbhpreis))
+            preise.push_back(v.value_or("<null>"));
+        EXPECT_EQ(preise.at(0), "25.00");
+        EXPECT_EQ(std::count(preise.begin(), preise.end(), "12345"), 0);
+        EXPECT_NE(z.Data1.value(spalte::gbhpreis), "12345");
+        for (const std::string& zeile : fenster.liste)
+            EXPECT_NE(billing::zeilenBetrag(zeile), store::betragAusText("12345"));
+        EXPECT_FALSE(common.BESCHAEFTIGT);
+    }
 }
 
 TEST_F(FeeCommands, EmptyScheduleTakesItsFirstFeeAtTheEnd) {

@@ -232,16 +232,62 @@ TEST_F(InvoiceBooking, DamagedOrUnwritableNumberFile) {
               (std::vector<std::optional<std::string>>{std::nullopt}));
 }
 
-TEST_F(InvoiceBooking, RefusedCardStoreKeepsTheInvoiceInTheBoxes) {
+// A booking whose card cannot be stored (a full disk) is turned back as a whole: the number
+// file, the head, the card's invoice and balance, and the fee window stays open; the stored
+// card keeps its old invoice. With room again the same booking takes the same number.
+TEST_F(InvoiceBooking, BookingOnAFullDiskIsTurnedBack) {
+    karte.setValue(store::kartei::schulden, "120.00");
+    karte.setValue(store::kartei::textrech, "Alte Rechnung");
+    ASSERT_TRUE(karte.updateRecord());
     karte.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
     fenster.zeilen.resize(2000, fenster.zeilen[0]);
+    const std::string kopf = fenster.kopfText;
+    z.RECHSUMME = store::betragAusText("7.00");
+    z.nummern.RECHNR_TEXT = "vorher";
+    services.answers = {store::kYes};
     buchung().neueRechnung();
-    EXPECT_EQ(services.messages.size(), 1u); // the store's message
+
+    ASSERT_EQ(services.messages.size(), 2u); // the open-item question, the store's message
+    EXPECT_EQ(services.messages[1].text,
+              "Fehler 61 - Datenträger voll (" + dir.file(store::kPatientenDatei) + ")");
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
+    EXPECT_EQ(z.nummern.RECHNUNGS_NR, 124);
+    EXPECT_EQ(z.nummern.RECHNR_TEXT, "vorher");
+    EXPECT_EQ(fenster.kopfText, kopf);
+    EXPECT_EQ(z.RECHSUMME.tausendstel, 7000);
+    EXPECT_EQ(karte.value(store::kartei::textrech), "Alte Rechnung");
+    EXPECT_EQ(karte.value(store::kartei::schulden), "120.00");
+    EXPECT_FALSE(karte.changed(store::kartei::textrech));
+    EXPECT_FALSE(karte.changed(store::kartei::schulden));
+    EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen + fenster.gebucht, 0);
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+
+    karte.setPageLimit(1000000);
+    services.answers = {store::kYes};
+    buchung().neueRechnung();
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
-    EXPECT_TRUE(karte.changed(store::kartei::textrech));
-    EXPECT_EQ(karte.value(store::kartei::textrech).size(), 70u + 2 + 2000 * 74 + 137);
-    EXPECT_EQ(gespeichert(store::kartei::textrech),
-              (std::vector<std::optional<std::string>>{std::nullopt}));
+    EXPECT_EQ(fenster.kopfText.substr(10, 6), "125-11");
+    EXPECT_EQ(fenster.gebucht, 1);
+    EXPECT_EQ(gespeichert(store::kartei::schulden),
+              (std::vector<std::optional<std::string>>{"50115.00 "}));
+}
+
+// Going back without booking on a full disk: the store's message, the fee window stays open
+// in the payment mode and the card keeps its edits.
+TEST_F(InvoiceBooking, CancelOnAFullDiskKeepsTheFeeWindow) {
+    karte.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
+    karte.setValue(store::kartei::textkart, std::string(100000, 'n'));
+    buchung().abbrechen();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text.rfind("Fehler 61 ", 0), 0u);
+    EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen, 0);
+    EXPECT_TRUE(karte.changed(store::kartei::textkart));
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+
+    karte.setPageLimit(1000000);
+    buchung().abbrechen();
+    EXPECT_EQ(fenster.zahlungBeendet, 1);
+    EXPECT_EQ(fenster.verborgen, 1);
 }
 
 // A balance longer than the box's 9 characters is refused with the payments' message before

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,6 +179,42 @@ TEST_F(KarteiTest, LeavingWhileBusyBeepsAndKeepsTheWindow) {
     EXPECT_FALSE(fenster.verborgen);
     EXPECT_TRUE(fenster.hauptfenster);
     EXPECT_TRUE(kartei().geaendert());
+}
+
+// Yes to the save question on a full disk: the store's message, and the card stays open with
+// its edits, on an existing card and on a new one; once the disk has room, leaving stores it.
+TEST_F(KarteiTest, LeavingOnAFullDiskKeepsTheCardOpen) {
+    for (const bool neu : {false, true}) {
+        SCOPED_TRACE(neu ? "new card" : "stored card");
+        karten({"Meier"});
+        const long seiten = static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096);
+        z.Data1.setPageLimit(seiten);
+        if (neu) {
+            z.Data1.addNew();
+            z.Data1.setValue(spalte::name, "Neu");
+        }
+        z.Data1.setValue(spalte::textkart, std::string(100000, 'n'));
+        services.messages.clear();
+        fenster.verborgen = fenster.hauptfenster = false;
+        services.answers = {store::kYes};
+        kartei().hauptmenue();
+        ASSERT_EQ(services.messages.size(), 2u);
+        EXPECT_EQ(services.messages[1].text, "Fehler 61 - Datenträger voll (" + pfad() + ")");
+        EXPECT_FALSE(fenster.verborgen);
+        EXPECT_FALSE(fenster.hauptfenster);
+        EXPECT_TRUE(kartei().geaendert());
+        EXPECT_EQ(z.Data1.eof(), neu);
+        EXPECT_EQ(z.Data1.value(spalte::textkart), std::string(100000, 'n'));
+        EXPECT_FALSE(common.BESCHAEFTIGT);
+
+        z.Data1.setPageLimit(1000000);
+        services.answers = {store::kYes};
+        kartei().hauptmenue();
+        EXPECT_TRUE(fenster.verborgen);
+        EXPECT_TRUE(fenster.hauptfenster);
+        EXPECT_EQ(gespeichert(spalte::textkart).back(), std::string(100000, 'n'));
+        std::remove(pfad().c_str());
+    }
 }
 
 TEST_F(KarteiTest, NewCardWithNoOnLeavingIsDropped) {

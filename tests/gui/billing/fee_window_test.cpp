@@ -13,10 +13,13 @@
 #include "platform/message_box.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/table_binding.hpp"
+#include "store/table_files.hpp"
 #include "support/demo_library_program.hpp"
 
 #include "support/access_key.hpp"
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -518,6 +521,85 @@ class Form10Test : public QObject {
         QCOMPARE(d.u.program.kartei.Data1.field(store::kartei::textrech).value_or(""), text);
         QTest::qWait(50);
         QVERIFY(test::artefaktSpeichern(k, "form9_rechnung.png"));
+    }
+
+    // A price of 10000 typed into fee 01, then fee 02 clicked in the list: the message once,
+    // the list moves on, and the file and the list keep 01 at its stored price.
+    void abgelehnterPreisWirdNichtGespeichert() {
+        Demo d;
+        QVERIFY(d.bereit);
+        d.rechnungsfenster();
+        billing::ui::Form10& f = d.f;
+        Demo::markieren(f.List[1], 0);
+        QCOMPARE(f.Text[1]->text(), QString("01"));
+        const QString zeile01 = f.List[1]->item(0)->text();
+        const QString preis01 = f.Text[3]->text();
+        f.Text[3]->setFocus();
+        f.Text[3]->selectAll();
+        QTest::keyClicks(f.Text[3], "12345");
+        {
+            platform::MessageBoxResponder ok({store::kOk});
+            Demo::markieren(f.List[1], 1);
+            QVERIFY(ok.done());
+            QCOMPARE(ok.shown().size(), std::size_t(1));
+            QCOMPARE(ok.shown().at(0).text, QString::fromUtf8(billing::kPreisZuGross));
+        }
+        QCOMPARE(f.Text[1]->text(), QString("02"));
+        Demo::markieren(f.List[1], 0);
+        QCOMPARE(f.Text[3]->text(), preis01);
+        d.klicken(f.SSCommand[2]); // "&GebührenListe"
+        QCOMPARE(f.List[1]->item(0)->text(), zeile01);
+        QVERIFY(!d.datei("GEBUR1.sqlite").contains("12345"));
+    }
+
+    // "&Neue Rech" with Yes to the open item while the patient file has no room: the store's
+    // message, and nothing booked: the number file, the head and the card as they were, the fee
+    // window still open. With room again the booking goes through with the same number.
+    void neueRechnungAufVollemDatentraeger() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        patients::ui::Form9& k = d.karte;
+        d.rechnungsfenster();
+        const QString rechnr = d.datei(billing::kRechNrDatei);
+        const std::string rechnung = k.RichTextBox2->text();
+        const QString saldo = k.Text[19]->text();
+        QCOMPARE(saldo, QString("120.00"));
+        d.klicken(f.SSPanel[1]);
+        Demo::doppelklick(f.List[1], 0);
+        // A head long enough that the card's new invoice needs more room than the file has.
+        f.RichTextBox1->setText(std::string(20, '.') + std::string(100000, 'x'));
+        const std::string kopf = f.RichTextBox1->text();
+        store::TableBinding& karten = d.u.program.kartei.Data1;
+        const std::string pfad = d.u.program.db.pfad(store::kPatientenDatei);
+        karten.setPageLimit(static_cast<long>(QFileInfo(QString::fromStdString(pfad)).size() / 4096));
+        {
+            platform::MessageBoxResponder antworten({store::kYes, store::kOk});
+            d.klicken(f.SSPanel[6]);
+            QVERIFY(antworten.done());
+            QCOMPARE(antworten.shown().size(), std::size_t(2));
+            QVERIFY(antworten.shown().at(1).text.startsWith("Fehler 61"));
+        }
+        QVERIFY(f.isVisible());
+        QCOMPARE(d.datei(billing::kRechNrDatei), rechnr);
+        QCOMPARE(f.RichTextBox1->text(), kopf);
+        QCOMPARE(k.RichTextBox2->text(), rechnung);
+        QCOMPARE(k.Text[19]->text(), saldo);
+        QVERIFY(!karten.changed(store::kartei::textrech));
+        QVERIFY(!karten.changed(store::kartei::schulden));
+
+        karten.setPageLimit(1000000);
+        {
+            platform::MessageBoxResponder ja({store::kYes});
+            d.klicken(f.SSPanel[6]);
+            QVERIFY(ja.done());
+        }
+        QVERIFY(!f.isVisible());
+        QVERIFY(d.datei(billing::kRechNrDatei) != rechnr);
+        QVERIFY(k.Text[19]->text() != saldo);
+        QCOMPARE(karten.field(store::kartei::schulden).value_or(""),
+                 k.Text[19]->text().toStdString());
+        QCOMPARE(karten.field(store::kartei::textrech).value_or(""), k.RichTextBox2->text());
     }
 };
 
