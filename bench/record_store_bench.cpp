@@ -89,20 +89,30 @@ void BM_DatendateiSequenziellLesen(benchmark::State& state) {
 }
 BENCHMARK(BM_DatendateiSequenziellLesen)->Unit(benchmark::kMillisecond);
 
-void BM_IndexUndAlleDatensaetzeLesen(benchmark::State& state) {
-    const VolleDatenbank& datenbank = volleDatenbank();
+// A record store with the drugs of the full database open (PHYTO set).
+struct OffeneDrogen {
+    explicit OffeneDrogen(const std::string& ordner) {
+        db.DATENPFAD_SETZEN(ordner);
+        db.TCM_OPTION = 0;
+        db.DB_FAMILIE = 0;
+        db.DATEINAMEN_SETZEN();
+        db.DB_ART = kDrogen;
+        db.DATEIPFADE_SETZEN();
+    }
     velorin::bench::StilleDienste dienste;
-    Common common(dienste, dienste, dienste);
+    Common common{dienste, dienste, dienste};
     Database db;
     MemoryCard card;
     MemoryPicker picker;
-    RecordStore store(common, db, card, picker);
-    db.DATENPFAD_SETZEN(datenbank.ordner);
-    db.TCM_OPTION = 0;
-    db.DB_FAMILIE = 0;
-    db.DATEINAMEN_SETZEN();
-    db.DB_ART = kDrogen;
-    db.DATEIPFADE_SETZEN();
+    RecordStore store{common, db, card, picker};
+};
+
+void BM_IndexUndAlleDatensaetzeLesen(benchmark::State& state) {
+    const VolleDatenbank& datenbank = volleDatenbank();
+    OffeneDrogen offen(datenbank.ordner);
+    Database& db = offen.db;
+    RecordStore& store = offen.store;
+    const velorin::bench::StilleDienste& dienste = offen.dienste;
     for (auto _ : state) {
         store.INDEX_LESEN();
         const RandomAccessFile datei(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::Read);
@@ -123,20 +133,11 @@ BENCHMARK(BM_IndexUndAlleDatensaetzeLesen)->Unit(benchmark::kMillisecond);
 // writes flushed, the file removed, the folder flushed) and, as the baseline, the same writes
 // without it (durable:0).
 void BM_KarteSpeichern(benchmark::State& state) {
-    const VolleDatenbank& datenbank = volleDatenbank();
-    velorin::bench::StilleDienste dienste;
-    Common common(dienste, dienste, dienste);
-    Database db;
-    MemoryCard card;
-    MemoryPicker picker;
-    RecordStore store(common, db, card, picker);
+    OffeneDrogen offen(volleDatenbank().ordner);
+    Database& db = offen.db;
+    RecordStore& store = offen.store;
+    const velorin::bench::StilleDienste& dienste = offen.dienste;
     db.durableSaves = state.range(0) == 1;
-    db.DATENPFAD_SETZEN(datenbank.ordner);
-    db.TCM_OPTION = 0;
-    db.DB_FAMILIE = 0;
-    db.DATEINAMEN_SETZEN();
-    db.DB_ART = kDrogen;
-    db.DATEIPFADE_SETZEN();
     store.INDEX_LESEN();
     db.SATZ_NR = 1500;
     store.DATENSATZ_LESEN_ZEIGEN();

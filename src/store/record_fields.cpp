@@ -106,8 +106,8 @@ void RecordStore::eingabenUebernehmen() {
     }
     db.FELD_TEXT = feldText;
     db.FELD_NUMMER = feldNummer;
-    db.recordCard.pending.reset();
-    db.diseaseCard.pending.reset();
+    // The other card's edits stay pending: its change test compares with its own reading.
+    k.pending.reset();
 }
 
 void RecordStore::FELDER_LOESCHEN() {
