@@ -371,33 +371,64 @@ struct Plan {
     }
 };
 
-// The counts of renames (0 .. n, rising) after which every name of the journal is present or
-// missing as it is in the folder now.
-std::vector<int> passendeStaende(const Journal& j, const std::string& folder) {
-    std::map<std::string, bool> soll, ist;
+// The presence of each name of the journal after 0, 1, .. n of its renames. A name is there at
+// the commit when its first rename takes it away.
+std::vector<std::map<std::string, bool>> namensStaende(const Journal& j) {
+    std::map<std::string, bool> soll;
     for (const auto& r : j.renames) {
-        // A name is there at the commit when its first rename takes it away.
         for (const std::string* name : {&r.from, &r.to}) {
-            if (soll.contains(*name)) continue;
-            soll[*name] = name == &r.from;
-            ist[*name] = present(folder + *name);
+            if (!soll.contains(*name)) soll[*name] = name == &r.from;
         }
     }
-    std::vector<int> staende;
-    if (soll == ist) staende.push_back(0);
-    for (std::size_t i = 0; i < j.renames.size(); ++i) {
-        soll[j.renames[i].from] = false;
-        soll[j.renames[i].to] = true;
-        if (soll == ist) staende.push_back(static_cast<int>(i + 1));
+    std::vector<std::map<std::string, bool>> staende{soll};
+    for (const auto& r : j.renames) {
+        soll[r.from] = false;
+        soll[r.to] = true;
+        staende.push_back(soll);
     }
     return staende;
 }
 
+// The presence of each name of the journal in the folder now.
+std::map<std::string, bool> ordnerStand(const Journal& j, const std::string& folder) {
+    std::map<std::string, bool> ist;
+    for (const auto& r : j.renames) {
+        for (const std::string* name : {&r.from, &r.to})
+            ist[*name] = present(folder + *name);
+    }
+    return ist;
+}
+
+// Whether the names stand alike after two different counts of renames, as they do for renames
+// in a circle: the folder cannot show then how far the renames got.
+bool staendeWiederholen(const Journal& j) {
+    const auto staende = namensStaende(j);
+    for (std::size_t a = 0; a < staende.size(); ++a) {
+        for (std::size_t b = a + 1; b < staende.size(); ++b) {
+            if (staende[a] == staende[b]) return true;
+        }
+    }
+    return false;
+}
+
+// The counts of renames (0 .. n, rising) after which every name of the journal is present or
+// missing as it is in the folder now.
+std::vector<int> passendeStaende(const Journal& j, const std::string& folder) {
+    const auto ist = ordnerStand(j, folder);
+    const auto staende = namensStaende(j);
+    std::vector<int> passend;
+    for (std::size_t i = 0; i < staende.size(); ++i) {
+        if (staende[i] == ist) passend.push_back(static_cast<int>(i));
+    }
+    return passend;
+}
+
 // The renames made going forwards: as noted, with the one after them perhaps made without
-// its note. A commit going forwards flushes neither its renames nor its notes one by one, so
-// after a crash of the system its notes may lag behind the renames or run ahead of them; when
-// the folder does not stand as the notes say, it is read from the folder: the most renames
-// after which the names stand as they do.
+// its note. A commit going forwards whose names never stand alike twice flushes neither its
+// renames nor its notes one by one, so after a crash of the system its notes may lag behind
+// the renames or run ahead of them; when the folder does not stand as the notes say, it is read
+// from the folder, which then shows one count of renames. Where it shows none or several, the
+// notes stand, and the check of the plan refuses them (pruefen).
 int vorwaertsGemacht(const Gelesen& g, const std::string& folder) {
     const Journal& j = g.journal;
     const auto staende = passendeStaende(j, folder);
@@ -408,8 +439,8 @@ int vorwaertsGemacht(const Gelesen& g, const std::string& folder) {
         g.done < static_cast<int>(j.renames.size()) &&
         stand(folder, j.renames[static_cast<std::size_t>(g.done)].from,
               j.renames[static_cast<std::size_t>(g.done)].to) == Stand::Verknuepft;
-    if (passt(g.done) || passt(g.done + 1) || verknuepft || staende.empty()) return g.done;
-    return staende.back();
+    if (passt(g.done) || passt(g.done + 1) || verknuepft || staende.size() != 1) return g.done;
+    return staende.front();
 }
 
 // The rest of a journal's work, beginning with the one rename that may have been carried
@@ -476,9 +507,24 @@ Plan planen(const Gelesen& g, const std::string& folder) {
     return p;
 }
 
-// Whether the plan can be carried out as the journal says: every rename still to come finds
-// its source, and every new file stands where the renames made have put it, at its size.
+// Whether the plan can be carried out as the journal says: the folder stands as the plan takes
+// it to (a note the folder contradicts is never followed), every rename still to come finds its
+// source, and every new file stands where the renames made have put it, at its size.
 bool pruefen(const Gelesen& g, const Plan& p, const std::string& folder) {
+    // After the steps that only note a rename or remove the second name of one cut short, every
+    // name the renames then in effect leave present must be present. A name they leave missing
+    // may have been taken since by a new file, which a rename to come then meets as taken.
+    auto namen = ordnerStand(g.journal, folder);
+    int stand = p.stand;
+    for (const Schritt& s : p.schritte) {
+        if (s.art == Schritt::Umbenennen) break;
+        if (s.art == Schritt::Entfernen) namen[s.from] = false;
+        stand = s.danach;
+    }
+    const auto staende = namensStaende(g.journal);
+    for (const auto& [name, da] : staende[static_cast<std::size_t>(stand)]) {
+        if (da && !namen[name]) return false;
+    }
     std::map<std::string, bool> da;
     auto ist = [&](const std::string& name) -> bool {
         const auto it = da.find(name);
@@ -820,7 +866,9 @@ std::optional<store::Error> FileReplacement::commit() {
     committed_ = true;
     const int n = static_cast<int>(j.renames.size());
     Ausfuehrung a(folder_, ops_, true, 0);
-    a.jedenSchrittSichern = false;
+    // Renames in a circle bring names back: the folder cannot show how far they got, so each
+    // rename and its note are flushed before the next one.
+    a.jedenSchrittSichern = staendeWiederholen(j);
     std::exception_ptr fehler = a.ausfuehren(vorwaerts(j, 1));
     if (a.stand == n) {
         // Every rename made: the replacement is in place, whatever becomes of its journal. A

@@ -9,14 +9,16 @@
 // renamed to its name. The journal holds the renames in order (bare names), the size of each new
 // file and a checksum. The renames follow, each noted in the journal; then the journal goes, and
 // last the files the replacement dropped (renamed to temporary names among the renames); one flush
-// of the folder makes it all durable. A failing rename turns the replacement back: the folder and
+// of the folder makes it all durable. Where the renames bring names back (a circle, as a swap's),
+// so that the folder could not show how far they got, each rename and its note are flushed
+// before the next rename. A failing rename turns the replacement back: the folder and
 // the journal are flushed, a note marks the turn, and the renames made are undone in reverse order,
 // each flushed and noted.
 //
 // A journal left by a crash is carried on at the next start, in its direction, from its first
 // rename not noted; going forwards, where a crash of the system may have lost notes, from the first
 // rename the folder shows not made when the names do not stand as the notes say. One that fails a
-// check is refused and nothing is touched. A file that has since taken a name the turn-back gives
+// check, or whose notes the folder contradicts, is refused and nothing is touched. A file that has since taken a name the turn-back gives
 // back is moved aside to "<name>.ALT" (".ALT2", ...). A journal whose renames are all made only
 // goes. Replacements and recoveries hold an exclusive lock on "VELORIN.LCK".
 //

@@ -180,6 +180,46 @@ TEST_F(RecoveryTest, AJournalThatFailsACheckTouchesNothing) {
     EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
 }
 
+// A note the folder contradicts is not followed: an undo noted while the rename still stands,
+// and a journal whose notes the folder shows neither made nor unmade.
+TEST_F(RecoveryTest, ANoteTheFolderContradictsIsNotFollowed) {
+    struct Fall {
+        const char* notes;
+        int made;
+    };
+    const Fall faelle[] = {{"D 1;\nD 2;\nD 3;\nT;\nU 3;\n", 3},
+                           {"D 1;\nD 2;\nD 3;\nT;\nU 3;\nU 2;\n", 3},
+                           {"D 1;\nD 2;\nT;\n", 4}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.notes);
+        reset();
+        apply(1, f.made);
+        dir.write("VELORIN.JNL", journal + f.notes);
+        const auto vorher = folder();
+        recover();
+        EXPECT_TRUE(folder() == vorher) << describe(folder());
+        EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
+    }
+}
+
+// Notes that ran ahead of the renames (a crash of the system kept them and lost the renames):
+// the recovery notes nothing twice, so that when one of its renames fails, the journal it
+// leaves is read again and the next start finishes.
+TEST_F(RecoveryTest, NotesAheadOfTheRenamesAreNotWrittenTwice) {
+    apply(1, 2);
+    dir.write("VELORIN.JNL", journal + "D 1;\nD 2;\nD 3;\n");
+    TestOps o;
+    o.failAt[TestOps::Rename] = 2; // rename 4
+    services.messages.clear();
+    maintenance::recoverAtStart(dir.path(), common, o);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].starts_with(kNichtAbgeschlossen)) << messages()[0];
+    EXPECT_EQ(bytes("VELORIN.JNL"), journal + "D 1;\nD 2;\nD 3;\n");
+    recover();
+    EXPECT_TRUE(folder() == after) << describe(folder());
+    EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
+}
+
 // A rename that fails keeps the journal with what was done noted, and the notice says where
 // the data lies; once the name is free, the next start finishes.
 TEST_F(RecoveryTest, AFailingRenameKeepsTheJournal) {
@@ -460,6 +500,87 @@ TEST_F(RecoveryTest, ACommitFlushesOnlyWhatItsGuaranteeNeeds) {
             EXPECT_EQ(p[ab + 1].op, TestOps::FlushFolder) << "the renames made not flushed";
         }
         expectFlushes(p, dir.path(), ab);
+    }
+}
+
+// A swap turns each file of a pair in a circle, so that after 0, 3 and 6 renames the same
+// names stand and the folder cannot show how far the renames got.
+struct CircleTest : test::MaintenanceFixture {
+    const std::vector<JournalRename> renames = {
+        {"DATV1.MED", "DATV1.XXX"}, {"DATV1.UPM", "DATV1.MED"}, {"DATV1.XXX", "DATV1.UPM"},
+        {"DATV1.IND", "DATV1.XXX"}, {"DATV1.UPI", "DATV1.IND"}, {"DATV1.XXX", "DATV1.UPI"}};
+    const std::string journal = maintenance::journalText(renames, {});
+    const std::map<std::string, std::string> before = {{"DATV1.MED", "own data"},
+                                                       {"DATV1.IND", "own index"},
+                                                       {"DATV1.UPM", "delivered data"},
+                                                       {"DATV1.UPI", "delivered index"}};
+    const std::map<std::string, std::string> after = {{"DATV1.MED", "delivered data"},
+                                                      {"DATV1.IND", "delivered index"},
+                                                      {"DATV1.UPM", "own data"},
+                                                      {"DATV1.UPI", "own index"}};
+
+    void reset(int made) const {
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directory(dir.path());
+        for (const auto& [n, b] : before)
+            dir.write(n, b);
+        for (int i = 1; i <= made; ++i) {
+            const auto& r = renames[static_cast<std::size_t>(i - 1)];
+            std::filesystem::rename(dir.file(r.from), dir.file(r.to));
+        }
+    }
+    static std::string notes(int done) {
+        std::string text;
+        for (int i = 1; i <= done; ++i)
+            text += "D " + std::to_string(i) + ";\n";
+        return text;
+    }
+};
+
+// Its commit flushes each rename and its note before the next rename, so that the notes lag
+// the folder by one rename at most; the recovery then carries it on from any such state, and
+// refuses notes the folder contradicts instead of taking a repeated state for the one it saw.
+TEST_F(CircleTest, ItsProgressIsReadFromNotesFlushedOneByOne) {
+    reset(0);
+    ops.protokollieren = true;
+    {
+        maintenance::FileReplacement r(dir.path(), ops, "DATV1.MED");
+        for (const auto& [von, nach] : renames)
+            r.rename(von, nach);
+        EXPECT_FALSE(r.commit());
+    }
+    EXPECT_TRUE(folder() == after) << describe(folder());
+    const auto& p = ops.protokoll;
+    const auto journalDa = std::find_if(p.begin(), p.end(), [&](const auto& a) {
+        return a.op == TestOps::Rename && a.to == dir.file("VELORIN.JNL");
+    });
+    ASSERT_NE(journalDa, p.end());
+    expectFlushes(p, dir.path(), static_cast<std::size_t>(journalDa - p.begin()) + 1);
+
+    const std::string abgeschlossen = "Eine unterbrochene Dateiumstellung wurde abgeschlossen: "
+                                      "DATV1.MED, DATV1.XXX, DATV1.UPM, DATV1.IND, DATV1.UPI";
+    for (int made = 0; made <= 6; ++made) {
+        for (const int noted : {made - 1, made}) {
+            if (noted < 0) continue;
+            SCOPED_TRACE(std::to_string(made) + " made, " + std::to_string(noted) + " noted");
+            reset(made);
+            dir.write("VELORIN.JNL", journal + notes(noted));
+            services.messages.clear();
+            maintenance::recoverAtStart(dir.path(), common, ops);
+            EXPECT_TRUE(folder() == after) << describe(folder());
+            EXPECT_EQ(messages(), std::vector<std::string>{abgeschlossen});
+        }
+    }
+    // Notes two or more renames away from a folder that stands as after 0, 3 or 6.
+    for (const int noted : {1, 4}) {
+        SCOPED_TRACE(noted);
+        reset(3);
+        dir.write("VELORIN.JNL", journal + notes(noted));
+        const auto vorher = folder();
+        services.messages.clear();
+        maintenance::recoverAtStart(dir.path(), common, ops);
+        EXPECT_TRUE(folder() == vorher) << describe(folder());
+        EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
     }
 }
 
