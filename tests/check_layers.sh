@@ -26,6 +26,7 @@ cards:print
 cards:layout
 recipe:print
 recipe:search
+recipe:maintenance
 patients:print
 billing:print
 texts:print

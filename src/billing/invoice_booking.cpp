@@ -108,15 +108,26 @@ bool naechsteNummer(store::Common& common, Nummern& n, const std::string& path) 
     return false;
 }
 
-std::optional<std::string> rechnungNummerieren(store::Common& common, Nummern& n,
-                                               const std::string& path, std::string_view kopf) {
+std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& n,
+                                                const std::string& path, std::string_view kopf) {
     if (RechNr_Lesen(n, path) == RechNrLesen::Unlesbar) {
         rechNrUnlesbarMelden(common);
         return std::nullopt;
     }
+    Nummerierung nummerierung;
+    try {
+        // The file byte for byte as it is; without one, the number as the program holds it.
+        const auto vorher = store::readSmallFile(path);
+        nummerierung.ruecknahme = std::make_unique<store::PreparedReplacement>(
+            path, vorher ? *vorher : rechNrZeile(n.RECHNUNGS_NR, n.RECHNR_POSITION));
+    } catch (const std::exception& e) {
+        common.FEHLER_MELDUNG(e);
+        return std::nullopt;
+    }
     if (!naechsteNummer(common, n, path)) return std::nullopt;
     RechNr_Text(n, common.DATUM_HEUTE);
-    return nummerInKopf(kopf, n.RECHNR_POSITION, nummernText(n, n.RECHNR_JAHR));
+    nummerierung.kopf = nummerInKopf(kopf, n.RECHNR_POSITION, nummernText(n, n.RECHNR_JAHR));
+    return nummerierung;
 }
 
 Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view name,
@@ -162,10 +173,11 @@ void Rechnungsbuchung::neueRechnung() {
         const std::string saldoVorher = kartei.saldo();
         const store::Betrag summeVorher = z.RECHSUMME;
         const bool nummeriert = optionen.RECHNR_FEST == 0;
+        std::optional<Nummerierung> nummerierung;
         if (nummeriert) {
-            const auto kopf = rechnungNummerieren(common, z.nummern, pfad, fenster.kopf());
-            if (!kopf) return;
-            fenster.setKopf(*kopf);
+            nummerierung = rechnungNummerieren(common, z.nummern, pfad, fenster.kopf());
+            if (!nummerierung) return;
+            fenster.setKopf(nummerierung->kopf);
         }
         const Rechnung r = rechnungZusammenstellen(
             fenster.kopf(), zeilen, optionen.ABSCHLUSSLINIE, kartei.saldo(),
@@ -182,15 +194,19 @@ void Rechnungsbuchung::neueRechnung() {
         kartei.rechnungZeigen(r.text, r.saldo);
         if (karteSpeichern(karte, kartei.name(), rechnungsDatum) ==
             Kartenspeicherung::Fehlgeschlagen) {
-            // The invoice was not stored (the store's message has been shown): the number goes
-            // back into its file, the card and the head show what they showed, and the fee
-            // window stays open for another try.
-            if (nummeriert) {
+            // The invoice was not stored (the store's message has been shown): the number file
+            // goes back as it was, written ahead, the card and the head show what they showed,
+            // and the fee window stays open for another try.
+            if (nummerierung) {
                 Nummern zurueck = nummernVorher;
                 zurueck.RECHNUNGS_NR = z.nummern.RECHNUNGS_NR - 1;
                 zurueck.RECHNR_POSITION = z.nummern.RECHNR_POSITION;
                 z.nummern = zurueck;
-                RechNr_Schreiben(common, z.nummern, pfad);
+                try {
+                    nummerierung->ruecknahme->commit();
+                } catch (const std::exception& e) {
+                    common.FEHLER_MELDUNG(e);
+                }
             }
             z.RECHSUMME = summeVorher;
             kartei.rechnungZeigen(textVorher, saldoVorher);

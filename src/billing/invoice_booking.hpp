@@ -6,9 +6,11 @@
 
 #include "billing/billing_state.hpp"
 #include "store/common.hpp"
+#include "store/files.hpp"
 #include "store/table_binding.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,10 +51,16 @@ bool naechsteNummer(store::Common& common, Nummern& n, const std::string& path);
 bool saldoZuLang(std::string_view altSaldo, const std::vector<std::string>& zeilen);
 
 // The numbering of a booking: the number read from the file, raised, written back, its text
-// written into the head at RECHNR_POSITION. Nothing (and nothing changed on file) when the file
-// is damaged or cannot be written; the message has been shown then.
-std::optional<std::string> rechnungNummerieren(store::Common& common, Nummern& n,
-                                               const std::string& path, std::string_view kopf);
+// written into the head at RECHNR_POSITION. Before the number is raised, the file as it was is
+// written ahead for the turn-back, so that a booking that cannot be stored puts the number back
+// with one rename, even on a drive it has filled. Nothing (and nothing changed on file) when the
+// file is damaged or cannot be written; the message has been shown then.
+struct Nummerierung {
+    std::string kopf;
+    std::unique_ptr<store::PreparedReplacement> ruecknahme;
+};
+std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& n,
+                                                const std::string& path, std::string_view kopf);
 
 // Notes the invoice date on the card: with a name, field 16 set and the card stored with all
 // its bound values (a card being entered is stored as the last card and stays current), in one

@@ -50,7 +50,9 @@ constexpr const char* kErsetzbar[] = {
     "DATV4.UPI", "HOM1.UPM", "HOM1.UPI", "HOM2.UPM", "HOM2.UPI", "TCM1.UPM", "TCM1.UPI", "TCM2.UPM",
     "TCM2.UPI", "NUT1.UPM", "NUT1.UPI",
     // update status
-    "HOM_STAT.UPD", "TCM_STAT.UPD", "NUT_STAT.UPD"};
+    "HOM_STAT.UPD", "TCM_STAT.UPD", "NUT_STAT.UPD",
+    // the recipe exchange files
+    "REZEPT.USE", "REZEPT.SUM"};
 
 constexpr std::string_view kWiederherstellung =
     "Die Datenbank wird beim nächsten Programmstart wiederhergestellt.";

@@ -50,7 +50,7 @@ inline constexpr const char* kLockName = "VELORIN.LCK";
 bool isTemporaryName(std::string_view name);
 // Whether a replacement may name a file in its journal: a temporary name, or (in any case) a
 // library file of a set, a sort work file, a swap work file, a saved file of the conversion,
-// an update file or an update-status file.
+// an update file, an update-status file or a recipe exchange file.
 bool isReplaceableName(std::string_view name);
 
 // The journal of a replacement as its commit writes it, before any note: the first line,

@@ -1,5 +1,7 @@
 #include "recipe/exchange_files.hpp"
 
+#include "maintenance/file_operations.hpp"
+#include "maintenance/file_replacement.hpp"
 #include "recipe/amounts.hpp"
 #include "recipe/recipe_list.hpp"
 #include "recipe/recipe_state.hpp"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace velorin::recipe {
@@ -165,9 +168,36 @@ RezeptTexte rezeptTexte(const search::SearchState& s, const RecipeState& r) {
 
 bool Rezeptdateien::REZEPT_SCHREIBEN() {
     RezeptTexte t = rezeptTexte(s, r);
+    struct Datei {
+        std::string name; // as it stands in the folder
+        std::string text;
+        bool da = false;
+        unsigned modus = 0; // the old file's permissions, kept by the new one
+    };
+    std::array<Datei, 2> dateien{Datei{kRezeptUse, std::move(t.use)},
+                                 Datei{kRezeptSum, std::move(t.sum)}};
     try {
-        store::writeFilesReplacing(
-            {{db.pfad(kRezeptUse), std::move(t.use)}, {db.pfad(kRezeptSum), std::move(t.sum)}});
+        // A file the user made read-only, and anything but a regular file, is refused and kept.
+        for (Datei& d : dateien) {
+            const std::string pfad = db.pfad(d.name);
+            d.name = pfad.substr(db.DATENPFAD.size());
+            d.da = store::checkRegularFile(pfad, store::FileAccess::ReadWrite);
+            struct stat st {};
+            if (d.da && ::stat(pfad.c_str(), &st) == 0) d.modus = st.st_mode & 07777;
+        }
+        // The two files are one: they are replaced together through the journal, so that a
+        // crash or a failed write leaves both old or both new.
+        const auto lock = maintenance::beginReplacement(db.DATENPFAD, common, ops);
+        if (!lock) return false;
+        maintenance::FileReplacement ersetzung(db.DATENPFAD, ops, dateien[0].name);
+        for (const Datei& d : dateien) {
+            maintenance::NewFile& neu = ersetzung.newFile(d.modus);
+            neu.write(d.text);
+            if (d.da) ersetzung.drop(d.name);
+            ersetzung.rename(neu.name(), d.name);
+        }
+        // In place, its journal left for the next start to remove: the notice only.
+        if (const auto hinweis = ersetzung.commit()) maintenance::fehlerZeigen(common, *hinweis);
     } catch (const std::exception& e) {
         common.FEHLER_MELDUNG(e);
         return false;

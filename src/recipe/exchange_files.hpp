@@ -6,6 +6,8 @@
 // of eleven rows. Windows-1252 text, lines ended by CR LF.
 #pragma once
 
+#include "maintenance/file_operations.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -35,14 +37,16 @@ RezeptTexte rezeptTexte(const search::SearchState& s, const RecipeState& r);
 class Rezeptdateien {
   public:
     Rezeptdateien(const RecipeState& r, const search::SearchState& s, store::Database& db,
-                  store::Common& common)
-        : r(r), s(s), db(db), common(common) {}
+                  store::Common& common,
+                  maintenance::FileOperations& ops = maintenance::systemDateien())
+        : r(r), s(s), db(db), common(common), ops(ops) {}
 
     // Writes both files from entries 1 to MERKLISTE_ANZAHL, MENGE_SUMME and MENGE_SUMME22 (the
     // caller forms the sums first). A repeat of the entry before it is left out and entries
-    // without first name are skipped; both still count in the sums. Both files are written
-    // complete before either replaces its old one: when one cannot be written the error goes
-    // to the common error exit, both old files stay as they were, and the result is false.
+    // without first name are skipped; both still count in the sums. The two files are replaced
+    // as one through the journal of the data folder: when they cannot be, the error goes to
+    // the common error exit, both old files stay as they were (or the next start restores
+    // them), and the result is false.
     bool REZEPT_SCHREIBEN();
     // Reads both files into REZ_ZEILE, REZ_LINKS, REZ_RECHTS and FELD(8) to FELD(18): with
     // ARCHIV_MODUS 7 the second names (the first where an entry has none), else the first
@@ -56,6 +60,7 @@ class Rezeptdateien {
     const search::SearchState& s;
     store::Database& db;
     store::Common& common;
+    maintenance::FileOperations& ops;
 };
 
 // "&Archivieren"'s file steps: the sums, the second names chosen (ARCHIV_MODUS 7,

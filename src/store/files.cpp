@@ -175,8 +175,10 @@ struct PreparedFile {
 // Writes a temporary file next to the file at path through fill(fd), complete and flushed;
 // returns it with the file it is to replace. An existing file must be a regular one that may
 // be read and written.
+// Numbers the temporary files of this process, one counter for every kind of content.
+std::atomic<unsigned> temporaryCounter{0};
+
 template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill fill) {
-    static std::atomic<unsigned> counter{0};
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) throw systemError(errno, path);
@@ -197,7 +199,7 @@ template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill 
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     const std::string tmp = dir + "." + base + "." + std::to_string(::getpid()) + "." +
-                            std::to_string(counter++) + ".tmp";
+                            std::to_string(temporaryCounter++) + ".tmp";
 
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) throw systemError(errno, path);
@@ -271,21 +273,21 @@ void writeFileReplacing(const std::string& path, std::string_view bytes, bool fl
                flushFolder);
 }
 
-void writeFilesReplacing(const std::vector<std::pair<std::string, std::string>>& files) {
-    std::vector<PreparedFile> prepared;
-    try {
-        for (const auto& [path, bytes] : files)
-            prepared.push_back(prepareFile(path, [&bytes = bytes](int fd) {
-                return writeAll(fd, bytes.data(), bytes.size());
-            }));
-        for (const PreparedFile& file : prepared)
-            commitFile(file);
-    } catch (...) {
-        // Temporary files already renamed are gone under their names.
-        for (const PreparedFile& file : prepared)
-            ::unlink(file.tmp.c_str());
-        throw;
-    }
+PreparedReplacement::PreparedReplacement(const std::string& path, std::string_view bytes) {
+    const PreparedFile file =
+        prepareFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    path_ = file.path;
+    tmp_ = file.tmp;
+    target_ = file.target;
+}
+
+PreparedReplacement::~PreparedReplacement() {
+    if (!committed_) ::unlink(tmp_.c_str());
+}
+
+void PreparedReplacement::commit() {
+    committed_ = true;
+    commitFile({path_, tmp_, target_});
 }
 
 void copyFileReplacing(const std::string& from, const std::string& to) {

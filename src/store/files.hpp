@@ -68,10 +68,23 @@ void writeFileReplacing(const std::string& path, std::string_view bytes, bool fl
 // keeps its names as the system can, without an error.
 void flushFolderOf(const std::string& path);
 
-// Replaces several files by the same rules: every new file is written complete under its
-// temporary name first, and only then are they renamed over the old ones, in order. When one
-// cannot be written, no file is replaced and every old one stays as it was.
-void writeFilesReplacing(const std::vector<std::pair<std::string, std::string>>& files);
+// A replacement of a file written ahead: the new content complete and flushed beside the file
+// under a temporary name, by the rules of writeFileReplacing, and put in place by commit() with
+// one rename, which needs no room on the drive. A change can so be turned back on a drive it
+// has filled. Given up (the object gone without commit()), the temporary file goes; one that a
+// crash leaves goes at the next start. Both raise store::Error on failure.
+class PreparedReplacement {
+  public:
+    PreparedReplacement(const std::string& path, std::string_view bytes);
+    ~PreparedReplacement();
+    PreparedReplacement(const PreparedReplacement&) = delete;
+    PreparedReplacement& operator=(const PreparedReplacement&) = delete;
+    void commit();
+
+  private:
+    std::string path_, tmp_, target_;
+    bool committed_ = false;
+};
 
 // Copies the regular file at from over the file at to by the same rules, through a temporary
 // file in to's folder that is renamed once complete. Raises store::Error on failure.

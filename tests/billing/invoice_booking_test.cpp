@@ -14,7 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <utility>
 
 using namespace velorin;
 using store::TableBinding;
@@ -35,6 +39,7 @@ class Fenster : public billing::BuchungsFenster, public billing::BuchungsKarte {
     std::string name() const override { return karte.value(store::kartei::name); }
     std::string saldo() const override { return karte.value(store::kartei::schulden); }
     void rechnungZeigen(const std::string& text, const std::string& s) override {
+        if (vorDemSpeichern) std::exchange(vorDemSpeichern, nullptr)();
         karte.setValue(store::kartei::textrech, text);
         karte.setValue(store::kartei::schulden, s);
     }
@@ -48,6 +53,7 @@ class Fenster : public billing::BuchungsFenster, public billing::BuchungsKarte {
     int zahlungBeendet = 0;
     int verborgen = 0;
     int gebucht = 0;
+    std::function<void()> vorDemSpeichern; // once, when the booking shows its invoice
 };
 
 struct InvoiceBooking : ::testing::Test {
@@ -270,6 +276,32 @@ TEST_F(InvoiceBooking, BookingOnAFullDiskIsTurnedBack) {
     EXPECT_EQ(fenster.gebucht, 1);
     EXPECT_EQ(gespeichert(store::kartei::schulden),
               (std::vector<std::optional<std::string>>{"50115.00 "}));
+}
+
+// The turn-back of the number needs no room: the card's write fails on a full disk, and with
+// no new file to be made any more once the invoice is composed (as on a drive the booking has
+// filled) the number file is still put back, by one rename of the copy written before the
+// number rose.
+TEST_F(InvoiceBooking, TheNumberGoesBackWithoutRoomForANewFile) {
+    karte.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
+    rlimit vorher{};
+    ::getrlimit(RLIMIT_NOFILE, &vorher);
+    fenster.vorDemSpeichern = [&] {
+        const int frei = ::dup(0);
+        ::close(frei);
+        rlimit knapp = vorher;
+        knapp.rlim_cur = static_cast<rlim_t>(frei);
+        ::setrlimit(RLIMIT_NOFILE, &knapp);
+    };
+    karte.setValue(store::kartei::textkart, std::string(100000, 'n'));
+    buchung().neueRechnung();
+    ::setrlimit(RLIMIT_NOFILE, &vorher);
+    ASSERT_GE(services.messages.size(), 1u);
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
+    EXPECT_EQ(z.nummern.RECHNUNGS_NR, 124);
+    EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen + fenster.gebucht, 0);
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << e.path();
 }
 
 // Going back without booking on a full disk: the store's message, the fee window stays open

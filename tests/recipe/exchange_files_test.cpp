@@ -1,3 +1,4 @@
+#include "maintenance/maintenance_fixture.hpp"
 #include "recipe/exchange_files.hpp"
 #include "recipe_fixture.hpp"
 
@@ -281,4 +282,72 @@ TEST_F(ExchangeFilesTest, MissingShortAndForeignFiles) {
     EXPECT_EQ(f(8), "abcabc   ");
     EXPECT_EQ(f(9), "xx   ");
     EXPECT_EQ(f(18), "M.f.spec.    60.5 ");
+}
+
+// The two files are one: a write stopped at any file operation (killed, or failing as on a
+// full disk) leaves, after the next start, both old or both new.
+TEST_F(ExchangeFilesTest, ThePairIsReplacedWhole) {
+    using test::TestOps;
+    dreiDrogen();
+    auto schreiben = [&](maintenance::FileOperations& ops) {
+        SUMMEN_BILDEN(r, s);
+        return Rezeptdateien(r, s, db, common, ops).REZEPT_SCHREIBEN();
+    };
+    auto frisch = [&] {
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directory(dir.path());
+        dir.write(kRezeptUse, "alte Rezeptur\r\n");
+        dir.write(kRezeptSum, "alte Summe\r\n");
+    };
+    auto paar = [&] { return std::pair{dir.read(kRezeptUse), dir.read(kRezeptSum)}; };
+    frisch();
+    const auto alt = paar();
+    TestOps zaehler;
+    zaehler.realFlush = false;
+    std::vector<TestOps::Op> ops;
+    zaehler.before = [&ops](TestOps::Op op) { ops.push_back(op); };
+    ASSERT_TRUE(schreiben(zaehler));
+    const auto neu = paar();
+    ASSERT_NE(neu, alt);
+
+    auto nachDemStart = [&](const std::string& was) {
+        SCOPED_TRACE(was);
+        services.messages.clear();
+        TestOps start;
+        maintenance::recoverAtStart(dir.path(), common, start);
+        const auto jetzt = paar();
+        EXPECT_TRUE(jetzt == alt || jetzt == neu) << jetzt.first << "|" << jetzt.second;
+        EXPECT_LE(services.messages.size(), 1u);
+    };
+    for (const auto& [k, when] : test::killPoints(ops)) {
+        frisch();
+        test::inChild([&, k = k, when = when] {
+            TestOps toedlich;
+            toedlich.realFlush = false;
+            toedlich.killAt = k;
+            toedlich.killWhen = when;
+            schreiben(toedlich);
+        });
+        nachDemStart(test::point(false, k, when));
+    }
+    for (int op = 0; op < TestOps::kOps; ++op) {
+        for (int n = 1; n <= 6; ++n) {
+            frisch();
+            TestOps fehler;
+            fehler.realFlush = false;
+            fehler.failAt[static_cast<std::size_t>(op)] = n;
+            services.messages.clear();
+            const bool ok = schreiben(fehler);
+            const auto jetzt = paar();
+            // A failed write keeps the old pair in this run already, or says that the next
+            // start restores it.
+            if (!ok && jetzt != alt) {
+                ASSERT_EQ(services.messages.size(), 1u);
+                EXPECT_NE(services.messages[0].text.find("beim n\xC3\xA4" "chsten Programmstart"),
+                          std::string::npos);
+            }
+            nachDemStart("operation " + std::to_string(op) + " failing at call " +
+                         std::to_string(n));
+        }
+    }
 }

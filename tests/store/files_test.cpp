@@ -111,43 +111,18 @@ extern "C" int fsync(int fd) {
 }
 
 // The new file is flushed before its rename, and its folder after it, so that a crash once
-// the caller goes on brings back neither the old content nor a file cut short; with one file
-// and with several.
+// the caller goes on brings back neither the old content nor a file cut short.
 TEST(WriteFileReplacing, TheFileAndAfterItsRenameItsFolderAreFlushed) {
     TempDir dir;
     const std::string ordner = fs::canonical(dir.path()).string();
-    for (const int anzahl : {1, 2}) {
-        SCOPED_TRACE(anzahl);
-        std::vector<std::pair<std::string, std::string>> dateien;
-        for (int i = 0; i < anzahl; ++i) {
-            const std::string name = "DATEI" + std::to_string(i) + ".DEF";
-            dir.write(name, "alt");
-            dateien.emplace_back(dir.file(name), "neu " + std::to_string(anzahl));
-        }
-        std::vector<std::string> geflusht; // what, with the contents of the files then
-        beimFsync = [&](const std::string& pfad) {
-            std::string stand = pfad == ordner ? "folder" : "file";
-            for (const auto& [datei, neu] : dateien)
-                stand += " " + dir.read(fs::path(datei).filename().string());
-            geflusht.push_back(stand);
-        };
-        if (anzahl == 1) {
-            writeFileReplacing(dateien[0].first, dateien[0].second);
-        } else {
-            writeFilesReplacing(dateien);
-        }
-        beimFsync = nullptr;
-        const std::string neu = " neu " + std::to_string(anzahl);
-        std::string alle;
-        for (int i = 0; i < anzahl; ++i)
-            alle += neu;
-        EXPECT_EQ(std::count(geflusht.begin(), geflusht.end(),
-                             "file" + std::string(anzahl == 1 ? " alt" : " alt alt")),
-                  anzahl)
-            << testing::PrintToString(geflusht);
-        ASSERT_FALSE(geflusht.empty());
-        EXPECT_EQ(geflusht.back(), "folder" + alle) << testing::PrintToString(geflusht);
-    }
+    dir.write("DATEI.DEF", "alt");
+    std::vector<std::string> geflusht; // what, with the content of the file then
+    beimFsync = [&](const std::string& pfad) {
+        geflusht.push_back((pfad == ordner ? "folder " : "file ") + dir.read("DATEI.DEF"));
+    };
+    writeFileReplacing(dir.file("DATEI.DEF"), "neu");
+    beimFsync = nullptr;
+    EXPECT_EQ(geflusht, (std::vector<std::string>{"file alt", "folder neu"}));
 }
 
 TEST(WriteFileReplacing, FailureKeepsTheOldFile) {

@@ -575,7 +575,8 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
             (*d)[0] = static_cast<char>(zahl & 0xff);
             (*d)[1] = static_cast<char>(zahl >> 8);
         }
-        writeFilesReplacing({{db.DATEN_DATEI, daten}, {db.INDEX_DATEI, index}});
+        writeFileReplacing(db.DATEN_DATEI, daten);
+        writeFileReplacing(db.INDEX_DATEI, index);
     };
     const auto lesen = [&](std::int16_t n) {
         db.SATZ_NR = n;
@@ -611,7 +612,8 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
     const std::string dreiDaten = bytes("DATV1.MED"), dreiIndex = bytes("DATV1.IND");
     for (const auto& f : verweigert) {
         SCOPED_TRACE(f.fall);
-        writeFilesReplacing({{db.DATEN_DATEI, dreiDaten}, {db.INDEX_DATEI, dreiIndex}});
+        writeFileReplacing(db.DATEN_DATEI, dreiDaten);
+        writeFileReplacing(db.INDEX_DATEI, dreiIndex);
         lesen(3); // Salbei
         umordnen(f.reihenfolge);
         const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
