@@ -218,16 +218,21 @@ void Gebuehren::listenKlick(int index) {
     common.clock->yield();
 }
 
-void Gebuehren::LISTEN_POSITION() {
+std::optional<int> Gebuehren::gezeigteZeile() const {
     const std::string nummer = store::trimBlanks(wert(spalte::gebhnr));
-    setzen(spalte::gebhnr, nummer);
     const auto it = std::find_if(z.liste.begin(), z.liste.end(), [&](const std::string& zeile) {
         return zeilenNummer(zeile) == nummer;
     });
-    if (it == z.liste.end()) return;
-    const int index = static_cast<int>(it - z.liste.begin());
-    fenster.listeMarkieren(index);
-    listenKlick(index);
+    if (it == z.liste.end()) return std::nullopt;
+    return static_cast<int>(it - z.liste.begin());
+}
+
+void Gebuehren::LISTEN_POSITION() {
+    setzen(spalte::gebhnr, store::trimBlanks(wert(spalte::gebhnr)));
+    const auto index = gezeigteZeile();
+    if (!index) return;
+    fenster.listeMarkieren(*index);
+    listenKlick(*index);
 }
 
 void Gebuehren::merken() {
@@ -371,7 +376,11 @@ void Gebuehren::textVerlassen() {
 }
 
 bool Gebuehren::preisVerlassen() {
-    return preisAnwenden();
+    if (preisAnwenden()) return true;
+    // The click that took the focus may have marked another fee, whose move the message cut
+    // off: the list marks the fee the boxes show again.
+    if (const auto index = gezeigteZeile()) fenster.listeMarkieren(*index);
+    return false;
 }
 
 TableBinding::ValidateAnswer Gebuehren::validieren(int) {

@@ -126,7 +126,8 @@ class Gebuehren {
     void neueGebuehr();    // "&Neue Gebühr"
     void loeschen();       // "&Löschen", after its question
     // The boxes left: the number rule, the description trimmed, the price rule (a price it
-    // refuses is put back to the stored one; so does every move of the table).
+    // refuses is put back to the stored one, and the list marks the fee shown again; so does
+    // every move of the table).
     void nummerVerlassen();
     void textVerlassen();
     bool preisVerlassen();
@@ -139,6 +140,8 @@ class Gebuehren {
   private:
     std::string wert(int spalte) const;
     bool nummerLeer() const;
+    // The line of the list that holds the fee the boxes show.
+    std::optional<int> gezeigteZeile() const;
     void setzen(int spalte, const std::string& text);
     // The price rule on the boxes; false when it refused (its message shown, the stored price
     // back in the box).

@@ -293,7 +293,13 @@ TEST_F(FeeCommands, ARefusedPriceIsNeverStored) {
         services.messages.clear();
         z.Data1.setValue(spalte::gbhpreis, "12345");
         if (f.verlassen) {
+            // The click that took the focus marked another line; the refusal marks the fee
+            // shown again, so that list and boxes agree.
+            fenster.markiert = 1 - fenster.markiert;
             EXPECT_FALSE(g().preisVerlassen());
+            if (!f.neu) {
+                EXPECT_EQ(fenster.markiert, 0);
+            }
         }
         f.schritt(*this);
 
