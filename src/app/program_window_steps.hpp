@@ -62,6 +62,9 @@ class ProgrammSchritte : public BeschriftungsSchritte {
     virtual void seite1GroesseSetzen() = 0;
     // The list and recipe screen to its size for the font mode.
     virtual void listenmaskeGroesseSetzen() = 0;
+    // The patient card's save question before the program ends; false when its card could not
+    // be stored, and the program stays open.
+    virtual bool karteiVorVerlassenFragen() = 0;
     // Every window closed, last loaded first.
     virtual void fensterSchliessen() = 0;
 };

@@ -214,6 +214,8 @@ bool StartUp::mQuit() {
     // A changed card is asked about here, once, before any window closes; a card that kept its
     // edits keeps the program open.
     if (!v.records().vorVerlassenFragen()) return false;
+    // So is the patient card: one that could not be stored keeps the program open.
+    if (!fenster.karteiVorVerlassenFragen()) return false;
     // A changed help text is offered for saving before the shut-down, so the backup takes it.
     return texts::Hilfetext(p.common, p.db, p.texte, v.fenster.hilfe).BEENDEN_FRAGE();
 }

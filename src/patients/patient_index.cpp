@@ -199,6 +199,12 @@ void Kartei::hauptmenue() {
     fenster.hauptfensterZeigen();
 }
 
+bool Kartei::vorVerlassenFragen() {
+    if (!z.Data1.isOpen()) return true;
+    store::BusyHold busy(common);
+    return fragen();
+}
+
 void Kartei::schliessen() {
     if (!z.Data1.isOpen()) return;
     {

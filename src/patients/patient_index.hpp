@@ -109,6 +109,9 @@ class Kartei {
     // "&Hauptmenü" and the window's close box: the save question, the window hidden, the main
     // window shown; when the card could not be stored, the window stays with its edits.
     void hauptmenue();
+    // The program is to end: the save question while edits are pending. False when Yes could
+    // not store the card (its message shown): the program stays open with the card's edits.
+    bool vorVerlassenFragen();
     // The program ends: the save question while edits are pending, then the file closed.
     void schliessen();
 

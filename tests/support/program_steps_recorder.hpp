@@ -26,6 +26,7 @@ class ProgramStepsRecorder : public app::ProgrammSchritte,
 
     std::vector<std::string> take() { return std::exchange(steps, {}); }
     std::vector<std::string> steps;
+    bool karteiGespeichert = true; // what the patient card's question before the end gives
 
     void startbildSetzen(const std::optional<app::Startbild>&) override { add("startbildSetzen"); }
     void familieBeschriften(const app::Familienbeschriftung&) override {
@@ -57,6 +58,10 @@ class ProgramStepsRecorder : public app::ProgrammSchritte,
     void hauptfensterWin7Groesse() override { add("hauptfensterWin7Groesse"); }
     void seite1GroesseSetzen() override { add("seite1GroesseSetzen"); }
     void listenmaskeGroesseSetzen() override { add("listenmaskeGroesseSetzen"); }
+    bool karteiVorVerlassenFragen() override {
+        add("karteiVorVerlassenFragen");
+        return karteiGespeichert;
+    }
     void fensterSchliessen() override { add("fensterSchliessen"); }
 
     void seite1KnoepfeBeschriften() override { add("seite1KnoepfeBeschriften"); }

@@ -45,6 +45,7 @@ void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& kar
         }
         const bool ja =
             e.frage && common.MELDUNG_ZEIGEN(*e.frage, store::kStyleQuestionNo) == store::kYes;
+        const QString saldoVorher = karte.Text[19]->text();
         karte.RichTextBox2->setText(e.text);
         karte.Text[19]->setText(platform::fromCp1252(ja ? e.mitDifferenz : e.ohneDifferenz));
         // The card is stored with the invoice date, normalised, the new text and the new
@@ -52,8 +53,15 @@ void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& kar
         const std::string datum =
             billing::rechnungsDatumNormalisiert(common, platform::toCp1252(form10.Text[6]->text()));
         form10.Text[6]->setText(platform::fromCp1252(datum));
-        billing::karteSpeichern(zustand.kartei.Data1, platform::toCp1252(karte.Text[1]->text()),
-                                datum);
+        if (billing::karteSpeichern(zustand.kartei.Data1,
+                                    platform::toCp1252(karte.Text[1]->text()), datum) ==
+            billing::Kartenspeicherung::Fehlgeschlagen) {
+            // Not stored (the store's message has been shown): the card shows its invoice and
+            // balance as they were, and the fee window stays open for another try.
+            karte.RichTextBox2->setText(text);
+            karte.Text[19]->setText(saldoVorher);
+            return;
+        }
     }
     // The payment mode ends without booking; the fee and number windows go, back to the card.
     if (form20.isVisible()) form20.hide();

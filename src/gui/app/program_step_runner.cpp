@@ -172,6 +172,10 @@ void Programmschritte::listenmaskeGroesseSetzen() {
     w.fensterlayout().FORM6_SIZE_SETZEN();
 }
 
+bool Programmschritte::karteiVorVerlassenFragen() {
+    return w.form9().kartei().vorVerlassenFragen();
+}
+
 void Programmschritte::fensterSchliessen() {
     // The fee window closes its two tables; the patient card asks for its pending edits and
     // closes its file.

@@ -61,6 +61,7 @@ class Programmschritte : public ProgrammSchritte,
     void seite1GroesseSetzen() override;
     void listenmaskeGroesseSetzen() override;
     // Closes the windows, last loaded first; the start window last.
+    bool karteiVorVerlassenFragen() override;
     void fensterSchliessen() override;
 
     // The captions, card mask and setup tabs that follow the kind, set and family.

@@ -11,6 +11,7 @@
 #include "store/table_files.hpp"
 #include "support/demo_library_program.hpp"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -75,6 +76,45 @@ class ErgaenzenTest : public QObject {
                  std::optional<std::string>(neu.toStdString()));
         QTRY_VERIFY(!f.isVisible());
         QVERIFY(karte.isVisible());
+    }
+
+    // A card that cannot be stored (the patient file full): the store's message, the card's
+    // invoice and balance as they were, on file too, and the fee window still open.
+    void aufVollemDatentraegerBleibtAllesWieEsWar() {
+        test::DemoProgramm d;
+        QVERIFY(d.bereit);
+        d.befehl("mKart");
+        patients::ui::Form9& karte = d.u.windows.form9();
+        QVERIFY(QTest::qWaitForWindowActive(&karte));
+        QTest::mouseClick(karte.SSCommand[7], Qt::LeftButton);
+        store::TableBinding& kartei = d.u.program.kartei.Data1;
+        const std::string text = karte.RichTextBox2->text();
+        const QString saldo = karte.Text[19]->text();
+        const auto textGespeichert = kartei.field(store::kartei::textrech);
+        QTest::mouseClick(karte.SSPanel1, Qt::LeftButton);
+        billing::ui::Form10& f = d.u.windows.form10();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int i = 0; i < 3000; ++i)
+            f.List[2]->addItem(
+                QString::fromStdString(billing::gebuehrenZeile("03", "Akupunktur", "0.01")));
+        const std::string pfad = d.u.program.db.pfad(store::kPatientenDatei);
+        kartei.setPageLimit(
+            static_cast<long>(QFileInfo(QString::fromStdString(pfad)).size() / 4096));
+        {
+            platform::MessageBoxResponder antworten({store::kOk});
+            QTest::mouseClick(f.SSPanel[12], Qt::LeftButton);
+            QVERIFY(antworten.done());
+            QCOMPARE(antworten.shown().size(), std::size_t(1));
+            QVERIFY(antworten.shown().back().text.startsWith("Fehler 61"));
+        }
+        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(f.isVisible());
+        QCOMPARE(karte.RichTextBox2->text(), text);
+        QCOMPARE(karte.Text[19]->text(), saldo);
+        QCOMPARE(kartei.field(store::kartei::textrech), textGespeichert);
+        QVERIFY(!kartei.changed(store::kartei::textrech));
+        QVERIFY(!kartei.changed(store::kartei::schulden));
+        kartei.setPageLimit(1000000);
     }
 };
 
