@@ -34,8 +34,8 @@ namespace {
 // known: a finding reported and not yet mended; while the states still show it the test is
 // skipped with it, and once they show none the test fails, so that the mark goes with the mend.
 void expectWholeAfterAnyCrash(const std::string& writer, const std::string& folder,
-                              const std::function<void()>& run,
-                              const std::vector<CrashUnit>& units, const char* known = nullptr) {
+                              const std::function<void()>& run, const std::vector<CrashUnit>& units,
+                              const char* known = nullptr) {
     test::CrashRecorder recorder(folder);
     run();
     recorder.stop();
@@ -88,26 +88,25 @@ TEST_F(CrashStatesJobs, Sort) {
     writePair("DATV1.MED", "DATV1.IND",
               {libraryRecord("Zebra"), libraryRecord("*OLD"), libraryRecord("apfel")});
     writePair("DATV1.BAK", "INDV1.BAK", {libraryRecord("Vorher")});
-    expectWhole(
-        "sort",
-        [&] {
-            maintenance::DatabaseSort(common, db, lines, label, maintenance::systemDateien())
-                .sortieren(store::kDrogen);
-        },
-        {{{"DATV1.MED", "DATV1.IND", "DATV1.BAK", "INDV1.BAK"}}});
+    expectWhole("sort",
+                [&] {
+                    maintenance::DatabaseSort(common, db, lines, label,
+                                              maintenance::systemDateien())
+                        .sortieren(store::kDrogen);
+                },
+                {{{"DATV1.MED", "DATV1.IND", "DATV1.BAK", "INDV1.BAK"}}});
 }
 
 TEST_F(CrashStatesJobs, IndexRebuild) {
-    writeFile("DATV1.MED", store::SATZ_LAENGE, 3,
-              {libraryRecord("Zebra"), libraryRecord("apfel")});
+    writeFile("DATV1.MED", store::SATZ_LAENGE, 3, {libraryRecord("Zebra"), libraryRecord("apfel")});
     dir.write("DATV1.IND", "stale");
-    expectWhole(
-        "index rebuild",
-        [&] {
-            maintenance::DatabaseSort(common, db, lines, label, maintenance::systemDateien())
-                .indexReorganisieren(store::kDrogen);
-        },
-        {{{"DATV1.IND"}}});
+    expectWhole("index rebuild",
+                [&] {
+                    maintenance::DatabaseSort(common, db, lines, label,
+                                              maintenance::systemDateien())
+                        .indexReorganisieren(store::kDrogen);
+                },
+                {{{"DATV1.IND"}}});
 }
 
 TEST_F(CrashStatesJobs, Swap) {
@@ -126,16 +125,15 @@ TEST_F(CrashStatesJobs, Swap) {
 TEST_F(CrashStatesJobs, Merge) {
     writePair("DATV1.MED", "DATV1.IND", {libraryRecord("ARNICA")});
     writePair("DATV1.UPM", "DATV1.UPI", {libraryRecord("BELLIS")});
-    expectWhole(
-        "merge",
-        [&] {
-            common.BESCHAEFTIGT = true;
-            maintenance::UpdateMerge(common, db, status, w, {screens, zeilen},
-                                     maintenance::systemDateien())
-                .DATV_UPD(store::kDrogen);
-            common.BESCHAEFTIGT = false;
-        },
-        {{{"DATV1.MED", "DATV1.IND", "HOM_STAT.UPD"}}});
+    expectWhole("merge",
+                [&] {
+                    common.BESCHAEFTIGT = true;
+                    maintenance::UpdateMerge(common, db, status, w, {screens, zeilen},
+                                             maintenance::systemDateien())
+                        .DATV_UPD(store::kDrogen);
+                    common.BESCHAEFTIGT = false;
+                },
+                {{{"DATV1.MED", "DATV1.IND", "HOM_STAT.UPD"}}});
 }
 
 TEST_F(CrashStatesJobs, Conversion) {
@@ -145,24 +143,22 @@ TEST_F(CrashStatesJobs, Conversion) {
     dir.write(maintenance::altIndex(format), "alt");
     dir.write("DATV1.MED", "daten1");
     dir.write("DATV1.IND", "index1");
-    expectWhole(
-        "conversion",
-        [&] {
-            maintenance::Konvertierung(common, db, z, anzeige, maintenance::systemDateien())
-                .direkt(format);
-        },
-        {{{"DATV1.MED", "DATV1.IND", "DATV1.ME", "DATV1.IN"}},
-         {{"DATV2.MED", "DATV2.IND"}},
-         {{"DATV3.MED", "DATV3.IND"}},
-         {{"DATV4.MED", "DATV4.IND"}}});
+    expectWhole("conversion",
+                [&] {
+                    maintenance::Konvertierung(common, db, z, anzeige, maintenance::systemDateien())
+                        .direkt(format);
+                },
+                {{{"DATV1.MED", "DATV1.IND", "DATV1.ME", "DATV1.IN"}},
+                 {{"DATV2.MED", "DATV2.IND"}},
+                 {{"DATV3.MED", "DATV3.IND"}},
+                 {{"DATV4.MED", "DATV4.IND"}}});
 }
 
 TEST_F(CrashStatesJobs, UpdateStatus) {
     status.AKTUAL[maintenance::DB1] = 1;
     status.AKTUAL_DATUM[maintenance::DB1] = "12.12.26";
-    expectWhole(
-        "update status", [&] { maintenance::UPD_STATUS_SCHREIBEN(db, status, common); },
-        {{{"HOM_STAT.UPD"}}});
+    expectWhole("update status", [&] { maintenance::UPD_STATUS_SCHREIBEN(db, status, common); },
+                {{{"HOM_STAT.UPD"}}});
 }
 
 // A record saved into its own slot, and a new one appended.
@@ -174,15 +170,14 @@ struct CrashStatesRecords : test::RecordFixture {
 };
 
 TEST_F(CrashStatesRecords, SaveOfAnExistingRecord) {
-    expectWholeAfterAnyCrash(
-        "record save, existing record", dir.path(), [&] { save("Salbei", "", "Neuer Text"); },
-        {{{"DATV1.MED", "DATV1.IND"}}});
+    expectWholeAfterAnyCrash("record save, existing record", dir.path(),
+                             [&] { save("Salbei", "Salvia", "Neuer Text"); },
+                             {{{"DATV1.MED", "DATV1.IND"}}});
 }
 
 TEST_F(CrashStatesRecords, SaveOfANewRecord) {
-    expectWholeAfterAnyCrash(
-        "record save, new record", dir.path(), [&] { save("Thymian"); },
-        {{{"DATV1.MED", "DATV1.IND"}}});
+    expectWholeAfterAnyCrash("record save, new record", dir.path(), [&] { save("Thymian"); },
+                             {{{"DATV1.MED", "DATV1.IND"}}});
 }
 
 using CrashStatesRecipe = test::RezeptFixture;
@@ -205,15 +200,14 @@ using CrashStatesPatients = test::KarteiFixture;
 TEST_F(CrashStatesPatients, CardSave) {
     karten({"Adler", "Berger"});
     z.Data1.close();
-    expectWholeAfterAnyCrash(
-        "patient card save", dir.path(),
-        [&] {
-            ASSERT_TRUE(kartei().laden(pfad()));
-            z.Data1.setValue(store::kartei::strasse, "Weg 1");
-            kartei().speichern();
-            z.Data1.close();
-        },
-        {{{}, {{store::kPatientenDatei, &store::kKartei}}}});
+    expectWholeAfterAnyCrash("patient card save", dir.path(),
+                             [&] {
+                                 ASSERT_TRUE(kartei().laden(pfad()));
+                                 z.Data1.setValue(store::kartei::strasse, "Weg 1");
+                                 kartei().speichern();
+                                 z.Data1.close();
+                             },
+                             {{{}, {{store::kPatientenDatei, &store::kKartei}}}});
 }
 
 // The fee schedules and the invoice booking on small tables.
@@ -243,15 +237,14 @@ TEST_F(CrashStatesTables, FeeScheduleRowChange) {
             b.updateRecord();
         }
     }
-    expectWholeAfterAnyCrash(
-        "fee schedule row", dir.path(),
-        [&] {
-            store::TableBinding b(common, log);
-            oeffnen(b);
-            b.setValue(store::hpgeburen::gbhpreis, "30.00");
-            ASSERT_TRUE(b.updateRecord());
-        },
-        {{{}, {{store::kGebuehrenDateien[0], &store::kHpgeburen}}}});
+    expectWholeAfterAnyCrash("fee schedule row", dir.path(),
+                             [&] {
+                                 store::TableBinding b(common, log);
+                                 oeffnen(b);
+                                 b.setValue(store::hpgeburen::gbhpreis, "30.00");
+                                 ASSERT_TRUE(b.updateRecord());
+                             },
+                             {{{}, {{store::kGebuehrenDateien[0], &store::kHpgeburen}}}});
 }
 
 // The booking says it is one unit: the number file raised and the card stored, or neither.
@@ -306,11 +299,10 @@ TEST_F(CrashStatesSmallFiles, Settings) {
     einstellungenSchreiben("Alt");
     options.FENSTER_MERKEN = 1;
     options.SPRACHE_DROGEN = 1;
-    expectWholeAfterAnyCrash(
-        "settings", dir.path(), [&] { einstellungenSchreiben("Neu"); },
-        {{{settings::optionFileName(0, 0)}},
-         {{settings::languageFileName(0, 0, 0)}},
-         {{settings::kFamilienDatei}}});
+    expectWholeAfterAnyCrash("settings", dir.path(), [&] { einstellungenSchreiben("Neu"); },
+                             {{{settings::optionFileName(0, 0)}},
+                              {{settings::languageFileName(0, 0, 0)}},
+                              {{settings::kFamilienDatei}}});
 }
 
 TEST_F(CrashStatesSmallFiles, InvoiceNumber) {
@@ -319,9 +311,9 @@ TEST_F(CrashStatesSmallFiles, InvoiceNumber) {
     const std::string pfad = dir.file(billing::kRechNrDatei);
     ASSERT_TRUE(billing::RechNr_Schreiben(common, n, pfad));
     n.RECHNUNGS_NR = 125;
-    expectWholeAfterAnyCrash(
-        "invoice number", dir.path(), [&] { billing::RechNr_Schreiben(common, n, pfad); },
-        {{{billing::kRechNrDatei}}});
+    expectWholeAfterAnyCrash("invoice number", dir.path(),
+                             [&] { billing::RechNr_Schreiben(common, n, pfad); },
+                             {{{billing::kRechNrDatei}}});
 }
 
 using CrashStatesLayout = test::LayoutFixture;

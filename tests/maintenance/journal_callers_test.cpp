@@ -3,11 +3,11 @@
 // counts and the journal goes at the next start however the files have changed since; and a
 // turn-back that fails, where the files take no save until the next start restores them,
 // moving aside what has taken their names.
+#include "job_fixture.hpp"
 #include "maintenance/conversion.hpp"
 #include "maintenance/database_swap.hpp"
 #include "maintenance/update_display.hpp"
 #include "maintenance/update_merge.hpp"
-#include "job_fixture.hpp"
 #include "store/files.hpp"
 #include "store/record_store.hpp"
 #include "support/program_fixture.hpp"

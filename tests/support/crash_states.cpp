@@ -474,7 +474,8 @@ std::vector<CrashState> crashStates(const CrashRecorder& recording) {
     }
     std::size_t dateien = anfang.size();
     for (const Op& op : ops)
-        if (op.kind == Op::Create) dateien = std::max(dateien, static_cast<std::size_t>(op.file) + 1);
+        if (op.kind == Op::Create)
+            dateien = std::max(dateien, static_cast<std::size_t>(op.file) + 1);
     anfang.resize(dateien);
     std::vector<std::vector<std::size_t>> schritte(dateien);
     std::vector<std::map<std::string, int>> namenNach{anfangsnamen}; // after m name changes
@@ -502,10 +503,10 @@ std::vector<CrashState> crashStates(const CrashRecorder& recording) {
             if (op.kind == Op::FolderFlush) namenSicher = namenGetan;
             if (namensaenderung(op.kind)) ++namenGetan;
         }
-        const std::string wo =
-            k == 0 ? std::string("vor dem ersten Vorgang")
-                   : "nach Vorgang " + std::to_string(k) + " von " + std::to_string(ops.size()) +
-                         " (" + CrashRecorder::describe(ops[k - 1]) + ")";
+        const std::string wo = k == 0 ? std::string("vor dem ersten Vorgang")
+                                      : "nach Vorgang " + std::to_string(k) + " von " +
+                                            std::to_string(ops.size()) + " (" +
+                                            CrashRecorder::describe(ops[k - 1]) + ")";
         for (std::size_t m = namenSicher; m <= namenGetan; ++m) {
             const auto& namen = namenNach[m];
             // The files the names show, and what each may hold: n of its writes and cuts, the

@@ -40,11 +40,13 @@ class CrashRecorder : public store::WriteObserver {
   public:
     struct Op {
         enum Kind { Create, Write, Truncate, Flush, FolderFlush, Rename, Link, Remove } kind;
-        int file = -1;        // Create: the new file; Write, Truncate, Flush: the file
-        std::string name = {}, to = {}; // bare names: Create, Remove: name; Rename, Link: name
-                                        // to to
-        std::uint64_t at = 0;           // Write: the offset; Truncate: the size
-        std::string bytes = {};         // Write
+        // Create: the new file; Write, Truncate, Flush: the file.
+        int file = -1;
+        // Bare names. Create, Remove: name; Rename, Link: from name to to.
+        std::string name = {}, to = {};
+        // Write: the offset; Truncate: the size.
+        std::uint64_t at = 0;
+        std::string bytes = {}; // Write
     };
 
     explicit CrashRecorder(const std::string& folder);
@@ -92,7 +94,7 @@ struct CrashState {
         int link = -1; // the index of an earlier name of the same file, or -1
     };
     std::vector<File> files;
-    std::string how;   // where the crash fell and what it lost
+    std::string how;  // where the crash fell and what it lost
     bool end = false; // a crash after the writer's last operation can leave it
 };
 
