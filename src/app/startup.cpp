@@ -114,6 +114,15 @@ double fileSize(const std::string& path) {
 
 } // namespace
 
+void absturzResteBeheben(const std::string& ordner, store::Common& common) {
+    // A replacement of database files that a crash cut short is finished before any file of
+    // the data folder is read.
+    maintenance::recoverAtStart(ordner, common, maintenance::systemDateien());
+    // A record save a crash or a second fault cut short is turned back.
+    if (const auto meldung = store::recoverSaveRollback(ordner))
+        common.MELDUNG_ZEIGEN(*meldung, store::kStyleWarning);
+}
+
 void StartUp::FORM1_LADEN() {
     auto& db = p.db;
     // Constants and defaults, before anything is read.
@@ -125,12 +134,7 @@ void StartUp::FORM1_LADEN() {
     if (store::NUT_AUSGABE == 1 || db.NUT_OPTION == 1) db.TCM_OPTION = 1;
 
     db.DATENPFAD_SETZEN(db.DATENPFAD);
-    // A replacement of database files that a crash cut short is finished before any file of
-    // the data folder is read.
-    maintenance::recoverAtStart(db.DATENPFAD, p.common, maintenance::systemDateien());
-    // A record save a crash or a second fault cut short is turned back.
-    if (const auto meldung = store::recoverSaveRollback(db.DATENPFAD))
-        p.common.MELDUNG_ZEIGEN(*meldung, store::kStyleWarning);
+    absturzResteBeheben(db.DATENPFAD, p.common);
     settings::TCM_HOM_LESEN(db, p.common);
     maintenance::UPD_STATUS_LADEN(db, p.updStatus, p.common);
     settings::USER_DEF_LESEN(db, p.options);

@@ -1,6 +1,7 @@
 #include "store/files.hpp"
 
 #include "store/error.hpp"
+#include "store/write_observer.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -203,9 +204,10 @@ template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill 
 
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) throw systemError(errno, path);
+    if (WriteObserver* o = writeObserver()) o->opened(fd, tmp);
     auto fail = [&](int e) {
         ::close(fd);
-        ::unlink(tmp.c_str());
+        removeQuietly(tmp);
         throw systemError(e, path);
     };
     if (exists) {
@@ -218,9 +220,10 @@ template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill 
     }
     if (const int e = fill(fd)) fail(e);
     if (::fsync(fd) != 0) fail(errno);
+    if (WriteObserver* o = writeObserver()) o->flushed(fd);
     if (::close(fd) != 0) {
         const int e = errno;
-        ::unlink(tmp.c_str());
+        removeQuietly(tmp);
         throw systemError(e, path);
     }
     return {path, tmp, target};
@@ -231,9 +234,10 @@ template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill 
 void commitFile(const PreparedFile& file, bool flushFolder = true) {
     if (::rename(file.tmp.c_str(), file.target.c_str()) != 0) {
         const int e = errno;
-        ::unlink(file.tmp.c_str());
+        removeQuietly(file.tmp);
         throw systemError(e, file.path);
     }
+    if (WriteObserver* o = writeObserver()) o->renamed(file.tmp, file.target);
     raiseFileGeneration(file.path);
     raiseFileGeneration(file.target);
     if (flushFolder) flushFolderOf(file.target);
@@ -254,17 +258,25 @@ int writeAll(int fd, const char* data, std::size_t size) {
         }
         done += static_cast<std::size_t>(w);
     }
+    reportWrite(fd, std::string_view(data, size));
     return 0;
 }
 
 } // namespace
+
+void removeQuietly(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) return;
+    if (WriteObserver* o = writeObserver()) o->removed(path);
+}
 
 void flushFolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    [[maybe_unused]] const int ignored = ::fsync(fd);
+    if (::fsync(fd) == 0) {
+        if (WriteObserver* o = writeObserver()) o->folderFlushed(dir);
+    }
     ::close(fd);
 }
 
@@ -282,7 +294,7 @@ PreparedReplacement::PreparedReplacement(const std::string& path, std::string_vi
 }
 
 PreparedReplacement::~PreparedReplacement() {
-    if (!committed_) ::unlink(tmp_.c_str());
+    if (!committed_) removeQuietly(tmp_);
 }
 
 void PreparedReplacement::commit() {

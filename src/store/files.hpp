@@ -64,6 +64,10 @@ std::optional<std::string> readWholeFile(const std::string& path,
 // new.
 void writeFileReplacing(const std::string& path, std::string_view bytes, bool flushFolder = true);
 
+// Removes the file under the name where one stands; a failure is passed over (what a writer
+// leaves under a temporary name goes at the next start).
+void removeQuietly(const std::string& path);
+
 // Makes the names of the folder that holds path durable. A folder that cannot be flushed
 // keeps its names as the system can, without an error.
 void flushFolderOf(const std::string& path);

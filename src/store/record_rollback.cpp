@@ -3,6 +3,7 @@
 #include "store/database.hpp"
 #include "store/error.hpp"
 #include "store/files.hpp"
+#include "store/write_observer.hpp"
 
 #include <cerrno>
 #include <cstdint>
@@ -129,6 +130,10 @@ void writeSaveRollback(const std::string& folder, const SaveRollback& r) {
     const std::string ziel = pfad(folder);
     const int fd = ::open(ziel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw systemError(errno, ziel);
+    if (WriteObserver* o = writeObserver()) {
+        o->opened(fd, ziel);
+        o->truncated(fd, 0);
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -140,8 +145,12 @@ void writeSaveRollback(const std::string& folder, const SaveRollback& r) {
         }
         done += static_cast<std::size_t>(w);
     }
+    reportWrite(fd, bytes);
     const int r2 = ::fsync(fd);
     const int e = errno;
+    if (r2 == 0) {
+        if (WriteObserver* o = writeObserver()) o->flushed(fd);
+    }
     ::close(fd);
     if (r2 != 0 && e != EINVAL) throw systemError(e, ziel);
     flushFolderOf(ziel);
@@ -149,7 +158,11 @@ void writeSaveRollback(const std::string& folder, const SaveRollback& r) {
 
 void removeSaveRollback(const std::string& folder) {
     const std::string ziel = pfad(folder);
-    if (::unlink(ziel.c_str()) != 0 && errno != ENOENT) throw systemError(errno, ziel);
+    if (::unlink(ziel.c_str()) == 0) {
+        if (WriteObserver* o = writeObserver()) o->removed(ziel);
+    } else if (errno != ENOENT) {
+        throw systemError(errno, ziel);
+    }
     flushFolderOf(ziel);
 }
 

@@ -4,6 +4,7 @@
 #include "store/error.hpp"
 #include "store/files.hpp"
 #include "store/text.hpp"
+#include "store/write_observer.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
@@ -104,8 +105,8 @@ void createFile(const std::string& path, const TableSchema& schema) {
     const std::string tmp = dir + "." + base + "." + std::to_string(::getpid()) + "." +
                             std::to_string(counter++) + ".tmp";
     auto removeTmp = [&] {
-        ::unlink(tmp.c_str());
-        ::unlink((tmp + "-journal").c_str());
+        removeQuietly(tmp);
+        removeQuietly(tmp + "-journal");
     };
     try {
         SQLite::Database db(tmp, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -126,6 +127,7 @@ void createFile(const std::string& path, const TableSchema& schema) {
         removeTmp();
         throw systemError(e, path);
     }
+    if (WriteObserver* o = writeObserver()) o->renamed(tmp, path);
 }
 
 bool sameName(std::string_view a, std::string_view b) {

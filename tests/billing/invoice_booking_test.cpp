@@ -9,6 +9,7 @@
 #include "billing/payment.hpp"
 #include "store/common.hpp"
 #include "store/table_files.hpp"
+#include "support/booking_windows.hpp"
 #include "support/fakes.hpp"
 
 #include <gtest/gtest.h>
@@ -25,36 +26,7 @@ using store::TableBinding;
 
 namespace {
 
-class Fenster : public billing::BuchungsFenster, public billing::BuchungsKarte {
-  public:
-    explicit Fenster(TableBinding& karte) : karte(karte) {}
-    std::vector<std::string> rechnungsZeilen() const override { return zeilen; }
-    std::string kopf() const override { return kopfText; }
-    void setKopf(const std::string& t) override { kopfText = t; }
-    std::string rechnungsDatum() const override { return text6; }
-    void setRechnungsDatum(const std::string& t) override { text6 = t; }
-    void verbergen() override { ++verborgen; }
-    void sanduhr(bool) override {}
-    // The card: its boxes are the binding's values.
-    std::string name() const override { return karte.value(store::kartei::name); }
-    std::string saldo() const override { return karte.value(store::kartei::schulden); }
-    void rechnungZeigen(const std::string& text, const std::string& s) override {
-        if (vorDemSpeichern) std::exchange(vorDemSpeichern, nullptr)();
-        karte.setValue(store::kartei::textrech, text);
-        karte.setValue(store::kartei::schulden, s);
-    }
-    void zahlungBeenden() override { ++zahlungBeendet; }
-    void rechnungFokus() override { ++gebucht; }
-
-    TableBinding& karte;
-    std::vector<std::string> zeilen;
-    std::string kopfText = std::string(70, '.');
-    std::string text6 = "30.12.11";
-    int zahlungBeendet = 0;
-    int verborgen = 0;
-    int gebucht = 0;
-    std::function<void()> vorDemSpeichern; // once, when the booking shows its invoice
-};
+using Fenster = test::FakeBuchungsFenster;
 
 struct InvoiceBooking : ::testing::Test {
     test::TempDir dir;

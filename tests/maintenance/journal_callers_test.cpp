@@ -3,11 +3,11 @@
 // counts and the journal goes at the next start however the files have changed since; and a
 // turn-back that fails, where the files take no save until the next start restores them,
 // moving aside what has taken their names.
+#include "job_fixture.hpp"
 #include "maintenance/conversion.hpp"
 #include "maintenance/database_swap.hpp"
 #include "maintenance/update_display.hpp"
 #include "maintenance/update_merge.hpp"
-#include "maintenance_fixture.hpp"
 #include "store/files.hpp"
 #include "store/record_store.hpp"
 #include "support/program_fixture.hpp"
@@ -22,29 +22,7 @@ const std::string kVollzogen = "\r\rDie Änderung ist vollständig durchgeführt
 const std::string kWiederherstellung =
     "Die Datenbank wird beim nächsten Programmstart wiederhergestellt.";
 
-class StilleZeilen : public maintenance::UpdateLines {
-  public:
-    void jobSchrift() override {}
-    void leseZeile(const std::string&) override {}
-    void schreibZeile(const std::string&) override {}
-    void leseZeileZentriert(bool) override {}
-};
-
-class StilleAnzeige : public maintenance::KonvertierungsAnzeige {
-  public:
-    void fortschrittSchrift() override {}
-    void label2Text(const std::string&) override {}
-    void label2Zentriert(bool) override {}
-    void formatMarkieren(maintenance::AltFormat) override {}
-};
-
-struct JournalCallerTest : test::MaintenanceFixture {
-    test::RecordingScreens screens;
-    maintenance::UpdateStatus status;
-    maintenance::UpdateWindowState w;
-    maintenance::KonvertierungsZustand z;
-    StilleZeilen zeilen;
-    StilleAnzeige anzeige;
+struct JournalCallerTest : test::JobFixture {
 
     // An empty data folder with a status file, and the program's state of a fresh start.
     void neu() {

@@ -1,0 +1,132 @@
+// Every state a crash of the system can leave in the data folder while a writer runs, and the
+// check that the start's recovery makes each unit of files wholly old or wholly new.
+//
+// A killed process loses nothing the system already has; a crash of the system (power lost)
+// loses what was not yet flushed to the disk. The file system as modelled here:
+// - The operations reach the disk in the order they were made, up to the crash: any prefix of
+//   them is where the crash can fall.
+// - A file's writes and cuts after its last flush (fsync) are lost from the end: a prefix of
+//   them survives, and the next write may survive cut half-way.
+// - The name changes of a folder (a file made, renamed, linked or removed) after its last flush
+//   are lost from the end, in order: a prefix of them survives.
+// - A flush makes the earlier operations of that file, or those of that folder, durable. A
+//   file's flush does not make its name durable, nor a folder's flush its files' bytes.
+// The writers report their operations through store::WriteObserver; the SQLite files, through
+// a VFS around the system's that reports to it for as long as a recorder lives.
+#pragma once
+
+#include "store/table_files.hpp"
+#include "store/write_observer.hpp"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velorin::test {
+
+// The files of a folder by bare name with their bytes.
+using Folder = std::map<std::string, std::string>;
+
+// The regular files of the folder, without the lock files of the data folder.
+Folder readFolder(const std::string& folder);
+
+// Records what writers do to the files of one folder from its making until stop(): the folder
+// as it was, and every operation with what it takes to replay it. Files are told apart by a
+// number of their own, so that a file renamed is followed under its new name.
+class CrashRecorder : public store::WriteObserver {
+  public:
+    struct Op {
+        enum Kind { Create, Write, Truncate, Flush, FolderFlush, Rename, Link, Remove } kind;
+        // Create: the new file; Write, Truncate, Flush: the file.
+        int file = -1;
+        // Bare names. Create, Remove: name; Rename, Link: from name to to.
+        std::string name = {}, to = {};
+        // Write: the offset; Truncate: the size.
+        std::uint64_t at = 0;
+        std::string bytes = {}; // Write
+    };
+
+    explicit CrashRecorder(const std::string& folder);
+    ~CrashRecorder() override;
+    CrashRecorder(const CrashRecorder&) = delete;
+    CrashRecorder& operator=(const CrashRecorder&) = delete;
+    void stop();
+
+    const Folder& before() const { return before_; }
+    const std::vector<Op>& ops() const { return ops_; }
+    // The folder with every operation durable: what the writer left.
+    Folder replayed() const;
+    // An operation as text, for messages.
+    static std::string describe(const Op& op);
+
+    void opened(std::intptr_t file, const std::string& path) override;
+    void written(std::intptr_t file, std::uint64_t offset, std::string_view bytes) override;
+    void truncated(std::intptr_t file, std::uint64_t size) override;
+    void flushed(std::intptr_t file) override;
+    void folderFlushed(const std::string& folder) override;
+    void renamed(const std::string& from, const std::string& to) override;
+    void linked(const std::string& from, const std::string& to) override;
+    void removed(const std::string& path) override;
+
+  private:
+    // The bare name of a path in the folder; empty for a path elsewhere.
+    std::string inFolder(const std::string& path);
+    int fileOf(std::intptr_t handle) const;
+
+    std::string folder_;
+    std::map<std::string, std::string> canonical_; // parent folders as given, and as they are
+    Folder before_;
+    std::vector<Op> ops_;
+    std::map<std::string, int> names_;     // the folder's names now
+    std::map<std::intptr_t, int> handles_; // open files; -1 for one elsewhere
+    int files_ = 0;
+    bool recording_ = true;
+};
+
+// One state a crash can leave: each name with its bytes; names of one file are linked.
+struct CrashState {
+    struct File {
+        std::string name;
+        std::shared_ptr<const std::string> bytes;
+        int link = -1; // the index of an earlier name of the same file, or -1
+    };
+    std::vector<File> files;
+    std::string how;  // where the crash fell and what it lost
+    bool end = false; // a crash after the writer's last operation can leave it
+};
+
+// Every state of the model, each once.
+std::vector<CrashState> crashStates(const CrashRecorder& recording);
+
+// Writes a state into an empty folder.
+void materialise(const CrashState& state, const std::string& folder);
+
+// What a writer keeps whole: files compared byte for byte (a missing file counts as missing)
+// and table files compared by their rows, all old or all new together.
+struct CrashUnit {
+    std::vector<std::string> files;
+    std::vector<std::pair<std::string, const store::TableSchema*>> tables = {};
+};
+
+struct CrashCheck {
+    std::size_t states = 0;
+    // One line for each state the start's recovery did not leave wholly old or new, with how
+    // the crash left it.
+    std::vector<std::string> findings;
+    // The same for each state a crash after the writer's end can leave in which the recovery
+    // brings a unit back old: the change was not yet durable when the writer returned.
+    std::vector<std::string> undone;
+};
+
+// Materialises every state of the recording into a fresh folder and runs the start's recovery
+// on it (the table files of the units opened through the store's binding, which rolls back what
+// SQLite left unfinished). Then every unit must be wholly as before the writer or as after it,
+// and every other file too; the recovery may show one notice, and none for a state that is the
+// old or the new folder already.
+CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
+                            const std::vector<CrashUnit>& units);
+
+} // namespace velorin::test
