@@ -251,6 +251,10 @@ bool TableBinding::open(const std::string& path, const TableSchema& schema, Shar
         }
         auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE);
         try {
+            // A commit removes its rollback journal; EXTRA flushes the folder after that, so
+            // that a crash of the system right after a stored change cannot bring the journal
+            // back and the next open take the change back.
+            db->exec("PRAGMA synchronous = EXTRA");
             if (sharing == Sharing::Exclusive) {
                 // The lock is taken now and, in this locking mode, kept until closing.
                 db->exec("PRAGMA locking_mode = EXCLUSIVE");

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <utility>
 
@@ -445,7 +446,12 @@ bool Form10::eventFilter(QObject* watched, QEvent* event) {
         } else if (watched == Text[2]) {
             gebuehren().textVerlassen();
         } else if (watched == Text[3]) {
-            gebuehren().preisVerlassen();
+            if (!gebuehren().preisVerlassen()) {
+                // A press on the list took the focus: once the list has marked the line
+                // pressed, the line of the fee the boxes show is marked again.
+                const int gezeigt = List[1]->currentRow();
+                QTimer::singleShot(0, this, [this, gezeigt] { List[1]->setCurrentRow(gezeigt); });
+            }
         } else if (watched == Text[4]) {
             Text[4]->setText(Text[4]->text().trimmed());
         } else if (watched == Text[6] && !p.common.BESCHAEFTIGT) {

@@ -547,6 +547,21 @@ class Form10Test : public QObject {
         QCOMPARE(f.Text[1]->text(), QString("02"));
         Demo::markieren(f.List[1], 0);
         QCOMPARE(f.Text[3]->text(), preis01);
+        // Typed again, and fee 03 clicked with the mouse: whether the move goes on after the
+        // message (here) or the message took the release (on a desktop), the list marks the
+        // fee the boxes show.
+        f.Text[3]->setFocus();
+        f.Text[3]->selectAll();
+        QTest::keyClicks(f.Text[3], "12345");
+        {
+            platform::MessageBoxResponder ok({store::kOk});
+            const QPoint mitte = f.List[1]->visualItemRect(f.List[1]->item(2)).center();
+            QTest::mouseClick(f.List[1]->viewport(), Qt::LeftButton, {}, mitte);
+            QVERIFY(ok.done());
+        }
+        QTest::qWait(20);
+        QVERIFY(f.List[1]->currentItem());
+        QVERIFY(f.List[1]->currentItem()->text().startsWith(f.Text[1]->text()));
         d.klicken(f.SSCommand[2]); // "&GebührenListe"
         QCOMPARE(f.List[1]->item(0)->text(), zeile01);
         QVERIFY(!d.datei("GEBUR1.sqlite").contains("12345"));
