@@ -4,6 +4,7 @@
 #include "app/program.hpp"
 #include "app/program_window_steps.hpp"
 #include "app/setup.hpp"
+#include "billing/invoice_booking.hpp"
 #include "billing/number_files.hpp"
 #include "cards/card_steps.hpp"
 #include "layout/layout_state.hpp"
@@ -120,6 +121,9 @@ void absturzResteBeheben(const std::string& ordner, store::Common& common) {
     maintenance::recoverAtStart(ordner, common, maintenance::systemDateien());
     // A record save a crash or a second fault cut short is turned back.
     if (const auto meldung = store::recoverSaveRollback(ordner))
+        common.MELDUNG_ZEIGEN(*meldung, store::kStyleWarning);
+    // So is a booking whose card did not take its invoice: the number goes back.
+    if (const auto meldung = billing::buchungWiederherstellen(ordner, common))
         common.MELDUNG_ZEIGEN(*meldung, store::kStyleWarning);
 }
 

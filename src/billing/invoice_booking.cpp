@@ -4,6 +4,8 @@
 #include "billing/invoice_lines.hpp"
 #include "billing/number_files.hpp"
 #include "billing/payment.hpp"
+#include "store/files.hpp"
+#include "store/note_file.hpp"
 #include "store/services.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
@@ -101,6 +103,26 @@ Rechnung rechnungZusammenstellen(std::string_view kopf, const std::vector<std::s
     return r;
 }
 
+namespace {
+
+constexpr std::string_view kNotizKopf = "VELORIN-BUCHUNG 1";
+
+std::string notizPfad(const std::string& nummernDatei) {
+    return nummernDatei.substr(0, nummernDatei.rfind('/') + 1) + kBuchungsNotiz;
+}
+
+// The note goes once the booking is whole or turned back; one that stays is seen at the next
+// start, which finds the same.
+void notizEntfernen(const std::string& notiz) {
+    try {
+        store::removeNoteFile(notiz);
+    } catch (const std::exception&) {
+        // See above.
+    }
+}
+
+} // namespace
+
 bool naechsteNummer(store::Common& common, Nummern& n, const std::string& path) {
     ++n.RECHNUNGS_NR;
     if (RechNr_Schreiben(common, n, path)) return true;
@@ -109,7 +131,8 @@ bool naechsteNummer(store::Common& common, Nummern& n, const std::string& path) 
 }
 
 std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& n,
-                                                const std::string& path, std::string_view kopf) {
+                                                const std::string& path, std::string_view kopf,
+                                                std::string_view patient) {
     if (RechNr_Lesen(n, path) == RechNrLesen::Unlesbar) {
         rechNrUnlesbarMelden(common);
         return std::nullopt;
@@ -118,13 +141,28 @@ std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& 
     try {
         // The file byte for byte as it is; without one, the number as the program holds it.
         const auto vorher = store::readSmallFile(path);
+        Nummern neu = n;
+        ++neu.RECHNUNGS_NR;
+        RechNr_Text(neu, common.DATUM_HEUTE);
+        nummerierung.notiz = notizPfad(path);
+        store::writeNoteFile(nummerierung.notiz,
+                             store::NoteWriter(kNotizKopf)
+                                 .number(vorher ? 1 : 0)
+                                 .text(vorher ? *vorher : std::string())
+                                 .text(store::trimBlanks(patient))
+                                 .text(nummernText(neu, neu.RECHNR_JAHR))
+                                 .bytes());
         nummerierung.ruecknahme = std::make_unique<store::PreparedReplacement>(
             path, vorher ? *vorher : rechNrZeile(n.RECHNUNGS_NR, n.RECHNR_POSITION));
     } catch (const std::exception& e) {
+        if (!nummerierung.notiz.empty()) notizEntfernen(nummerierung.notiz);
         common.FEHLER_MELDUNG(e);
         return std::nullopt;
     }
-    if (!naechsteNummer(common, n, path)) return std::nullopt;
+    if (!naechsteNummer(common, n, path)) {
+        notizEntfernen(nummerierung.notiz);
+        return std::nullopt;
+    }
     RechNr_Text(n, common.DATUM_HEUTE);
     nummerierung.kopf = nummerInKopf(kopf, n.RECHNR_POSITION, nummernText(n, n.RECHNR_JAHR));
     return nummerierung;
@@ -175,7 +213,8 @@ void Rechnungsbuchung::neueRechnung() {
         const bool nummeriert = optionen.RECHNR_FEST == 0;
         std::optional<Nummerierung> nummerierung;
         if (nummeriert) {
-            nummerierung = rechnungNummerieren(common, z.nummern, pfad, fenster.kopf());
+            nummerierung =
+                rechnungNummerieren(common, z.nummern, pfad, fenster.kopf(), kartei.name());
             if (!nummerierung) return;
             fenster.setKopf(nummerierung->kopf);
         }
@@ -204,7 +243,9 @@ void Rechnungsbuchung::neueRechnung() {
                 z.nummern = zurueck;
                 try {
                     nummerierung->ruecknahme->commit();
+                    notizEntfernen(nummerierung->notiz);
                 } catch (const std::exception& e) {
+                    // The note stays: the next start puts the number back.
                     common.FEHLER_MELDUNG(e);
                 }
             }
@@ -213,6 +254,7 @@ void Rechnungsbuchung::neueRechnung() {
             fenster.setKopf(kopfVorher);
             return;
         }
+        if (nummerierung) notizEntfernen(nummerierung->notiz);
         kartei.zahlungBeenden();
     }
     fenster.verbergen();
@@ -232,6 +274,60 @@ void Rechnungsbuchung::abbrechen() {
         kartei.zahlungBeenden();
     }
     fenster.verbergen();
+}
+
+std::optional<std::string> buchungWiederherstellen(const std::string& folder,
+                                                   store::Common& common) {
+    const std::string notiz = folder + kBuchungsNotiz;
+    const std::optional<std::string> bytes = store::readNoteFile(notiz);
+    if (!bytes) return std::nullopt;
+    store::NoteReader l(kNotizKopf, *bytes);
+    const bool dateiDa = l.number() == 1;
+    const std::string vorher = l.text();
+    const std::string patient = l.text();
+    const std::string nummer = l.text();
+    if (!l.complete()) {
+        // Cut short: it was never whole, so the number was never raised.
+        notizEntfernen(notiz);
+        return std::nullopt;
+    }
+    const std::string karteiPfad = store::findFile(folder, store::kPatientenDatei);
+    const std::string nummernPfad = store::findFile(folder, kRechNrDatei);
+    try {
+        // Whether the patient's card holds the invoice: then the booking is whole.
+        bool gespeichert = false;
+        if (store::checkRegularFile(karteiPfad, store::FileAccess::Read)) {
+            store::TableFileLog log;
+            store::TableBinding karten(common, log);
+            if (!karten.open(karteiPfad, store::kKartei, store::TableBinding::Sharing::Shared))
+                throw store::Error(0, "");
+            const auto namen = karten.columnValues(store::kartei::name);
+            const auto texte = karten.columnValues(store::kartei::textrech);
+            for (std::size_t i = 0; i < namen.size() && i < texte.size(); ++i) {
+                gespeichert = gespeichert ||
+                              (store::trimBlanks(namen[i].value_or("")) == patient &&
+                               texte[i].value_or("").find(nummer) != std::string::npos);
+            }
+        }
+        if (!gespeichert) {
+            if (dateiDa) {
+                store::writeFileReplacing(nummernPfad, vorher);
+            } else {
+                store::removeQuietly(nummernPfad);
+                store::flushFolderOf(nummernPfad);
+            }
+        }
+        store::removeNoteFile(notiz);
+        if (gespeichert) return std::nullopt;
+    } catch (const std::exception&) {
+        return "Eine unterbrochene Rechnungsbuchung (" + nummer + " für " +
+               store::cp1252ToUtf8(patient) +
+               ") konnte nicht geprüft werden. Die Datei " + std::string(kBuchungsNotiz) +
+               " bleibt für den nächsten Start.";
+    }
+    return "Eine unterbrochene Rechnungsbuchung wurde zurückgenommen: die Rechnung " +
+           nummer + " für " + store::cp1252ToUtf8(patient) +
+           " wurde nicht gespeichert, die Rechnungsnummer steht wieder wie vor der Buchung.";
 }
 
 } // namespace velorin::billing

@@ -50,17 +50,33 @@ bool naechsteNummer(store::Common& common, Nummern& n, const std::string& path);
 // old balance with it. Such a booking is refused before anything changes.
 bool saldoZuLang(std::string_view altSaldo, const std::vector<std::string>& zeilen);
 
-// The numbering of a booking: the number read from the file, raised, written back, its text
-// written into the head at RECHNR_POSITION. Before the number is raised, the file as it was is
-// written ahead for the turn-back, so that a booking that cannot be stored puts the number back
-// with one rename, even on a drive it has filled. Nothing (and nothing changed on file) when the
-// file is damaged or cannot be written; the message has been shown then.
+// The note of a booking under way (store/note_file.hpp), beside the number file: the number
+// file as it was, the patient's name and the new number's text. Written before the number is
+// raised and removed once the card holds the invoice or the booking is turned back, so that the
+// next start can tell a booking a crash cut short.
+inline constexpr const char* kBuchungsNotiz = "VELORIN.BUC";
+
+// The numbering of a booking for the patient of that name: the number read from the file,
+// raised, written back, its text written into the head at RECHNR_POSITION. Before the number is
+// raised, the booking's note is written, and the file as it was is written ahead for the
+// turn-back, so that a booking that cannot be stored puts the number back with one rename, even
+// on a drive it has filled. Nothing (and nothing changed on file) when the file is damaged or
+// cannot be written; the message has been shown then.
 struct Nummerierung {
     std::string kopf;
     std::unique_ptr<store::PreparedReplacement> ruecknahme;
+    std::string notiz; // the note's path
 };
 std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& n,
-                                                const std::string& path, std::string_view kopf);
+                                                const std::string& path, std::string_view kopf,
+                                                std::string_view patient);
+
+// At start: a booking's note left by a crash in the folder (ending in "/"). Where the card of its
+// patient holds the invoice, the booking is whole and the note only goes; otherwise the number
+// file is put back as it was, and the notice to show says so. A patient file that cannot be read
+// keeps the note for the next start.
+std::optional<std::string> buchungWiederherstellen(const std::string& folder,
+                                                   store::Common& common);
 
 // Notes the invoice date on the card: with a name, field 16 set and the card stored with all
 // its bound values (a card being entered is stored as the last card and stays current), in one

@@ -267,9 +267,7 @@ TEST_F(CrashStatesTables, InvoiceBooking) {
                 .neueRechnung();
             karte.close();
         },
-        {{{billing::kRechNrDatei}, {{store::kPatientenDatei, &store::kKartei}}}},
-        "the number file is replaced, its folder flushed, before the card's transaction "
-        "begins: a crash between them leaves the number raised and the card without the invoice");
+        {{{billing::kRechNrDatei}, {{store::kPatientenDatei, &store::kKartei}}}});
 }
 
 // The small files written whole: options, language and family, the invoice number.

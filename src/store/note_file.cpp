@@ -1,0 +1,138 @@
+#include "store/note_file.hpp"
+
+#include "store/error.hpp"
+#include "store/files.hpp"
+#include "store/write_observer.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace velorin::store {
+
+namespace {
+
+// FNV-1a over the bytes: a note cut short or changed fails it.
+std::uint64_t pruefsumme(std::string_view bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+void zahlAnhaengen(std::string& out, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i)
+        out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::uint64_t zahlLesen(std::string_view bytes) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]))
+             << (8 * i);
+    return v;
+}
+
+} // namespace
+
+NoteWriter::NoteWriter(std::string_view head) : out_(head) {
+    out_ += '\n';
+}
+
+NoteWriter& NoteWriter::number(std::uint64_t value) {
+    zahlAnhaengen(out_, value);
+    return *this;
+}
+
+NoteWriter& NoteWriter::text(std::string_view text) {
+    zahlAnhaengen(out_, text.size());
+    out_ += text;
+    return *this;
+}
+
+std::string NoteWriter::bytes() const {
+    std::string out = out_;
+    zahlAnhaengen(out, pruefsumme(out));
+    return out;
+}
+
+NoteReader::NoteReader(std::string_view head, std::string_view bytes) {
+    const std::size_t kopf = head.size() + 1;
+    if (bytes.size() < kopf + 8 || !bytes.starts_with(head) || bytes[head.size()] != '\n' ||
+        zahlLesen(bytes.substr(bytes.size() - 8)) != pruefsumme(bytes.substr(0, bytes.size() - 8))) {
+        ok_ = false;
+        return;
+    }
+    rest_ = bytes.substr(kopf, bytes.size() - 8 - kopf);
+}
+
+std::uint64_t NoteReader::number() {
+    if (!ok_ || rest_.size() < 8) {
+        ok_ = false;
+        return 0;
+    }
+    const std::uint64_t v = zahlLesen(rest_);
+    rest_.remove_prefix(8);
+    return v;
+}
+
+std::string NoteReader::text() {
+    const std::uint64_t n = number();
+    if (!ok_ || n > rest_.size()) {
+        ok_ = false;
+        return {};
+    }
+    std::string t(rest_.substr(0, static_cast<std::size_t>(n)));
+    rest_.remove_prefix(static_cast<std::size_t>(n));
+    return t;
+}
+
+void writeNoteFile(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw systemError(errno, path);
+    if (WriteObserver* o = writeObserver()) {
+        o->opened(fd, path);
+        o->truncated(fd, 0);
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) {
+            const int e = errno;
+            ::close(fd);
+            throw systemError(e, path);
+        }
+        done += static_cast<std::size_t>(w);
+    }
+    reportWrite(fd, bytes);
+    const int r = ::fsync(fd);
+    const int e = errno;
+    if (r == 0) {
+        if (WriteObserver* o = writeObserver()) o->flushed(fd);
+    }
+    ::close(fd);
+    if (r != 0 && e != EINVAL) throw systemError(e, path);
+    flushFolderOf(path);
+}
+
+void removeNoteFile(const std::string& path) {
+    if (::unlink(path.c_str()) == 0) {
+        if (WriteObserver* o = writeObserver()) o->removed(path);
+    } else if (errno != ENOENT) {
+        throw systemError(errno, path);
+    }
+    flushFolderOf(path);
+}
+
+std::optional<std::string> readNoteFile(const std::string& path) {
+    try {
+        return readSmallFile(path, 1 << 20);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace velorin::store

@@ -1,0 +1,49 @@
+// Small files that note a unit of work under way in the data folder: written whole and flushed
+// with their folder before the work begins, removed once it is over, so that a crash between
+// leaves the note for the next start to finish or turn the work back. Their bytes: a head line,
+// fields each with its length, a checksum; a note cut short, changed or another program's reads
+// as none.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velorin::store {
+
+class NoteWriter {
+  public:
+    explicit NoteWriter(std::string_view head);
+    NoteWriter& number(std::uint64_t value);
+    NoteWriter& text(std::string_view text);
+    // The note's bytes, its checksum last.
+    std::string bytes() const;
+
+  private:
+    std::string out_;
+};
+
+class NoteReader {
+  public:
+    // Nothing is read from bytes that fail the head or the checksum (ok() is false).
+    NoteReader(std::string_view head, std::string_view bytes);
+    std::uint64_t number();
+    std::string text();
+    // Every field read whole, none left over.
+    bool complete() const { return ok_ && rest_.empty(); }
+    bool ok() const { return ok_; }
+
+  private:
+    std::string_view rest_;
+    bool ok_ = true;
+};
+
+// Writes the note (replacing one there), flushes it and its folder. Raises store::Error.
+void writeNoteFile(const std::string& path, std::string_view bytes);
+// Removes the note and flushes its folder; nothing when there is none. Raises store::Error.
+void removeNoteFile(const std::string& path);
+// The note's bytes; nothing when there is none or it cannot be read.
+std::optional<std::string> readNoteFile(const std::string& path);
+
+} // namespace velorin::store
