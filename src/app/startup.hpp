@@ -64,8 +64,8 @@ std::unique_ptr<store::RunLock> datenordnerSperren(store::Common& common,
 inline constexpr int kDatenordnerBelegtExit = 1;
 
 // What the start carries on or turns back before it reads any file of the data folder: a
-// replacement of database files and a record save that a crash cut short, each with its
-// notice. The table files roll back what SQLite left unfinished when they are opened.
+// replacement of database files, a record save and a booking that a crash cut short, each with
+// its notice. The table files roll back what SQLite left unfinished when they are opened.
 void absturzResteBeheben(const std::string& ordner, store::Common& common);
 
 class StartUp {
