@@ -117,6 +117,16 @@ for file in $files; do
             report "$file" "$spelled" " through a parent folder"
             continue
             ;;
+        /*)
+            report "$file" "$spelled" " by an absolute path"
+            continue
+            ;;
+        # One header has one spelling for the rules: "//" and "/./" collapse, a leading "./"
+        # goes.
+        *//* | */./* | ./*)
+            header=$(printf '%s\n' "$header" |
+                sed -e ':a' -e 's|//|/|' -e 'ta' -e 's|/\./|/|' -e 'ta' -e 's|^\./||' -e 'ta')
+            ;;
         esac
         case $spelled in
         \<*)

@@ -6,7 +6,8 @@
 # and the registry reaching the program object, and folders in a circle (a core and a folder
 # within it that include each other, which the order alone lets through; the wrong includes
 # close a circle too, through two window folders), the angle-bracket form of an include of the
-# tree, and an include through a parent folder.
+# tree, an include through a parent folder, one by an absolute path, and the spellings that
+# name the program object with "/./", "//" or a leading "./".
 # Usage: check_layers_selftest.sh CHECK_SCRIPT FIXTURE_ROOT
 out=$(sh "$1" "$2")
 rc=$?
@@ -15,6 +16,10 @@ echo "$out"
 expected='app/wrong.cpp: includes "gui/search/form.hpp" from below gui/
 gui/search/angle.cpp: includes <app/program.hpp> from a window other than the main window and the registry
 gui/search/parent.cpp: includes "../common/services.hpp" through a parent folder
+gui/search/spelling.cpp: includes "app/./program.hpp" from a window other than the main window and the registry
+gui/search/spelling.cpp: includes "app//program.hpp" from a window other than the main window and the registry
+gui/search/spelling.cpp: includes "./app/program.hpp" from a window other than the main window and the registry
+gui/search/spelling.cpp: includes "/work/src/app/program.hpp" by an absolute path
 gui/search/wrong.cpp: includes "app/program.hpp" from a window other than the main window and the registry
 gui/search/wrong.cpp: includes "gui/app/windows.hpp" against the order of layers
 search/wrong.cpp: includes "app/program.hpp" from below app/

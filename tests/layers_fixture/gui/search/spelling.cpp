@@ -1,0 +1,4 @@
+#include "app/./program.hpp"
+#include "app//program.hpp"
+#include "./app/program.hpp"
+#include "/work/src/app/program.hpp"
