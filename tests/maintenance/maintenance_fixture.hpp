@@ -14,6 +14,7 @@
 #include "store/records.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
+#include "support/progress_recorders.hpp"
 
 #include <array>
 #include <cerrno>
@@ -195,25 +196,6 @@ inline std::vector<std::pair<int, TestOps::When>> killPoints(const std::vector<T
     return points;
 }
 
-// The progress line, recorded: each text shown, with "[v]"/"[h]" for shown and hidden,
-// "[c]"/"[l]" for centred and left-aligned, "[s]"/"[n]" for the hourglass.
-class RecordingLabel : public search::FortschrittszeilenFenster {
-  public:
-    void label2Text(const std::string& caption) override {
-        text = caption;
-        log.push_back(caption);
-    }
-    void label2Sichtbar(bool visible) override {
-        this->visible = visible;
-        log.push_back(visible ? "[v]" : "[h]");
-    }
-    void label2Zentriert(bool centred) override { log.push_back(centred ? "[c]" : "[l]"); }
-    void sanduhr(bool busy) override { log.push_back(busy ? "[s]" : "[n]"); }
-
-    std::string text;
-    bool visible = false;
-    std::vector<std::string> log;
-};
 
 // A library record whose fields 1, 2, 3 and 26 are given, padded as a saved record holds them.
 inline std::string libraryRecord(const std::string& name, const std::string& feld2 = "",

@@ -69,8 +69,7 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
   private slots:
     void initTestCase() {
         platform::installFontSubstitutes();
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        VELORIN_PDF_WERKZEUG("pdftotext");
         QProcess generator;
         generator.setStandardOutputFile(QProcess::nullDevice());
         generator.start(VELORIN_DEMODATA, {dir.filePath("demo")});

@@ -110,8 +110,7 @@ class PrintPdfTest : public QObject {
   private slots:
     void initTestCase() {
         platform::installFontSubstitutes();
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        VELORIN_PDF_WERKZEUG("pdftotext");
     }
 
     // The caller's line follows on the rich text's last page: 1 page for a short text, 3 for
@@ -262,8 +261,9 @@ class PrintPdfTest : public QObject {
         print::Druck druck(common, service, choice, pointer);
         const QString pdf = dir.filePath("schriften.pdf");
         QVERIFY(letterRun(druck, letterhead(5), pdf));
+        VELORIN_PDF_WERKZEUG("pdffonts");
         const test::PdfFonts fonts = test::pdfFonts(pdf);
-        if (fonts.listing.isEmpty()) QSKIP("pdffonts (poppler-utils) is not installed");
+        QVERIFY(!fonts.listing.isEmpty());
         QVERIFY2(fonts.listing.contains("LiberationSerif") || fonts.listing.contains("DejaVuSerif"),
                  qPrintable(fonts.listing));
         QVERIFY2(fonts.notEmbedded.isEmpty(), qPrintable(fonts.notEmbedded.join('\n')));

@@ -40,8 +40,7 @@ class PrinterServiceTest : public QObject {
     void initTestCase() { platform::installFontSubstitutes(); }
 
     void textRunSitsAtItsPositionInThePdf() {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        VELORIN_PDF_WERKZEUG("pdftotext");
         QTemporaryDir dir;
         const QString path = dir.filePath("job.pdf");
         QtPrinterService service;
@@ -92,6 +91,7 @@ class PrinterServiceTest : public QObject {
     }
 
     void richTextOfTwoAndAHalfPagesFillsThree() {
+        VELORIN_PDF_WERKZEUG("pdftotext");
         QTemporaryDir dir;
         const QString path = dir.filePath("rich.pdf");
         QtPrinterService service;
@@ -119,7 +119,7 @@ class PrinterServiceTest : public QObject {
 
         // Every line printed exactly once, none lost or doubled at a page's end.
         const QString text = test::runTool("pdftotext", {"-layout", path, "-"});
-        if (text.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY(!text.isEmpty());
         const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
         QCOMPARE(pages.size(), 3);
         for (int i = 1; i <= count; ++i) {

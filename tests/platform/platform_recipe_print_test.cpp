@@ -33,8 +33,7 @@ class RecipePrintPdfTest : public QObject, test::RecordCardBench {
   private slots:
     void initTestCase() {
         platform::installFontSubstitutes();
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        VELORIN_PDF_WERKZEUG("pdftotext");
     }
 
     void amountsInOneColumnOverTwoPages() {

@@ -75,8 +75,7 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
   private slots:
     void initTestCase() {
         platform::installFontSubstitutes();
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        VELORIN_PDF_WERKZEUG("pdftotext");
         options.RAND_LINKS_DATEN = static_cast<float>(kLinks);
         options.RAND_OBEN_DATEN = static_cast<float>(kOben);
         options.MODALITAETEN_3ZEILEN = 1;
@@ -166,8 +165,9 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
     void monospaceSubstituteIsEmbedded() {
         const QString pdf = dir.filePath("schriften.pdf");
         QVERIFY(kartePrinten(1, 0, 0, 0, pdf)); // a drug
+        VELORIN_PDF_WERKZEUG("pdffonts");
         const test::PdfFonts fonts = test::pdfFonts(pdf);
-        if (fonts.listing.isEmpty()) QSKIP("pdffonts (poppler-utils) is not installed");
+        QVERIFY(!fonts.listing.isEmpty());
         QVERIFY2(fonts.listing.contains("LiberationMono") ||
                      fonts.listing.contains("DejaVuSansMono"),
                  qPrintable(fonts.listing));

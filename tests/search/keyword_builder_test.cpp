@@ -7,6 +7,7 @@
 #include "store/records.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
+#include "support/progress_recorders.hpp"
 
 #include <gtest/gtest.h>
 
@@ -59,50 +60,6 @@ class EscServices : public test::RecordingServices {
     }
 };
 
-// The progress line as a log of calls, with the time of each text.
-class RecordingLabel : public search::FortschrittszeilenFenster {
-  public:
-    explicit RecordingLabel(EscServices& services) : services(services) {}
-    void label2Text(const std::string& caption) override {
-        log("text:" + caption);
-        text = caption;
-        texts.push_back(caption);
-        times.push_back(services.seconds);
-    }
-    void label2Sichtbar(bool visible) override { log(visible ? "sichtbar" : "verborgen"); }
-    void label2Zentriert(bool centred) override { log(centred ? "zentriert" : "links"); }
-    void sanduhr(bool busy) override { log(busy ? "sanduhr" : "zeiger"); }
-
-    void log(const std::string& call) { calls.push_back(call); }
-
-    EscServices& services;
-    Lines calls;
-    Lines texts;
-    std::vector<double> times;
-    std::string text;
-};
-
-// The lists, logging which file each fill came from and when.
-class RecordingLists : public search::StichwortlistenFenster {
-  public:
-    RecordingLists(search::KeywordLists& lists, EscServices& services)
-        : lists(lists), services(services) {}
-    void listeFuellen(Stichwortart art, std::vector<std::string> stichworte) override {
-        fills.push_back(lists.IndikatBank);
-        times.push_back(services.seconds);
-        (art == Stichwortart::Indikation ? list1 : list2) = std::move(stichworte);
-        if (nachFuellen) nachFuellen();
-    }
-    void repertorisationGrau() override {}
-
-    search::KeywordLists& lists;
-    EscServices& services;
-    Lines fills;
-    std::vector<double> times;
-    Lines list1, list2;
-    std::function<void()> nachFuellen; // run after each fill
-};
-
 using Fields = std::map<int, std::string>; // field number to UTF-8 text
 
 struct KeywordBuilding : ::testing::Test {
@@ -113,15 +70,24 @@ struct KeywordBuilding : ::testing::Test {
     settings::Options options;
     search::WorkLines lines;
     search::KeywordLists lists;
-    RecordingLists view{lists, services};
-    RecordingLabel label2{services};
+    test::RecordingLists view;
+    test::RecordingLabel label2{services.seconds};
+    // Which file each fill of the lists came from, and when.
+    Lines fills;
+    std::vector<double> fillTimes;
     search::KeywordBuilder builder{common, db, options, lines, {lists, view}, label2};
 
     KeywordBuilding() {
+        view.nachFuellen = [this] { fuellungMerken(); };
         services.common = &common;
         services.secondsPerYield = 0.001;
         db.DATENPFAD_SETZEN(dir.path());
         set(0, 0, 0); // PHYTO
+    }
+
+    void fuellungMerken() {
+        fills.push_back(lists.IndikatBank);
+        fillTimes.push_back(services.seconds);
     }
 
     void set(std::int16_t tcm, std::int16_t nut, std::int16_t familie) {
@@ -235,12 +201,12 @@ TEST_F(KeywordBuilding, ShowsEachPhaseAndPausesTwoSecondsBetweenThem) {
     builder.SUCHINDEX_INDI_ARZ();
     const std::string name = "Gastrolind" + std::string(22, ' ');
     EXPECT_EQ(
-        label2.calls,
-        Lines({"text:", "sichtbar", "links",
-               "text: Lese Indikation...4 von Arzneimittel..." + name + " ", "zentriert",
-               "text: Indikationen werden sortiert ", "text: Prüfe von Satz  1  bis  4  ",
-               "text: Prüfe von Satz  2  bis  3  ", "text: Schreibe Indikations-Stichwortliste ",
-               "text: Indikations-Stichwortliste ist aktualisiert "}));
+        label2.log,
+        Lines({"", "[v]", "[l]",
+               " Lese Indikation...4 von Arzneimittel..." + name + " ", "[c]",
+               " Indikationen werden sortiert ", " Prüfe von Satz  1  bis  4  ",
+               " Prüfe von Satz  2  bis  3  ", " Schreibe Indikations-Stichwortliste ",
+               " Indikations-Stichwortliste ist aktualisiert "}));
     // Reading to sorting, compaction to writing, writing to the end text, end text to the
     // reload: a pause of two seconds each, besides a few yields.
     const auto& t = label2.times;
@@ -248,8 +214,8 @@ TEST_F(KeywordBuilding, ShowsEachPhaseAndPausesTwoSecondsBetweenThem) {
         EXPECT_GE(to - from, 2.0);
         EXPECT_LT(to - from, 2.1);
     }
-    ASSERT_EQ(view.times.size(), 1u);
-    EXPECT_NEAR(view.times[0] - t[6], 2.0, 0.01);
+    ASSERT_EQ(fillTimes.size(), 1u);
+    EXPECT_NEAR(fillTimes[0] - t[6], 2.0, 0.01);
     EXPECT_EQ(lines.ZZ, 0);
     EXPECT_FALSE(common.BESCHAEFTIGT);
 }
@@ -257,10 +223,10 @@ TEST_F(KeywordBuilding, ShowsEachPhaseAndPausesTwoSecondsBetweenThem) {
 TEST_F(KeywordBuilding, ASymptomBuilderHidesTheProgressLineAtTheEnd) {
     medicines();
     builder.SUCHINDEX_SYMP_ARZ();
-    const Lines tail(label2.calls.end() - 5, label2.calls.end());
+    const Lines tail(label2.log.end() - 5, label2.log.end());
     EXPECT_EQ(tail,
-              Lines({"text: Schreibe Stichwortliste ", "text: Stichwortliste ist aktualisiert ",
-                     "verborgen", "text:", "links"}));
+              Lines({" Schreibe Stichwortliste ", " Stichwortliste ist aktualisiert ",
+                     "[h]", "", "[l]"}));
 }
 
 TEST_F(KeywordBuilding, TheWordsOfTheProgressLineFollowBuilderAndSet) {
@@ -396,7 +362,7 @@ TEST_F(KeywordBuilding, EscStopsTheBuilderInEachPhase) {
         EXPECT_EQ(view.list1, c.newFile ? fresh : Lines{"ALT"});
         ASSERT_GE(label2.texts.size(), 2u);
         EXPECT_TRUE(label2.texts.end()[-2].starts_with(c.before)) << label2.texts.end()[-2];
-        EXPECT_EQ(label2.calls.back(), std::string("text:") + search::kRoutineAbgebrochen);
+        EXPECT_EQ(label2.log.back(), std::string("") + search::kRoutineAbgebrochen);
         EXPECT_EQ(common.ESC_ABBRUCH, 0);
         EXPECT_FALSE(common.BESCHAEFTIGT);
         EXPECT_EQ(lines.ZZ, 0);
@@ -431,10 +397,10 @@ TEST_F(KeywordBuilding, EscStopsOnlyTheRunningBuilderOfARebuild) {
         services.pressEsc = [&](bool inPause) {
             return lists.IndikatBank == c.builder && c.when(label2.text, inPause);
         };
-        view.fills.clear();
+        fills.clear();
         builder.SUCH_INDEX();
         ASSERT_TRUE(services.pressed);
-        EXPECT_EQ(view.fills,
+        EXPECT_EQ(fills,
                   Lines({"ARZ_INDK.MED", "ARZ_SYMP.MED", "REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED",
                          "AYU_INDK.MED", "AYU_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED"}));
         const bool reading = std::string(c.phase) == "reading";
@@ -478,10 +444,11 @@ TEST_F(KeywordBuilding, ARebuildReadsEachDatabaseOnce) {
         // The data file changes once the indication builder has ended, before the symptom
         // builder starts.
         view.nachFuellen = [&] {
+            fuellungMerken();
             if (lists.IndikatBank == "AYU_INDK.MED") database("DATV1.MED", nachher);
         };
         builder.SUCH_INDEX();
-        view.nachFuellen = nullptr;
+        view.nachFuellen = [this] { fuellungMerken(); };
         EXPECT_EQ(keywords("AYU_SYMP.MED", Stichwortart::Symptom),
                   escImLesen ? Lines{"Neu"} // the file as it stands, read anew
                              : Lines({"Halsweh", "Heiserkeit", cp("Völlegefühl")}));
@@ -508,7 +475,7 @@ TEST_F(KeywordBuilding, AMissingDatabaseIsReportedByEachBuilderThatNeedsIt) {
     }
     EXPECT_FALSE(exists("ARZ_INDK.MED"));
     EXPECT_FALSE(exists("ARZ_SYMP.MED"));
-    EXPECT_EQ(view.fills, Lines({"REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "AYU_INDK.MED",
+    EXPECT_EQ(fills, Lines({"REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "AYU_INDK.MED",
                                  "AYU_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED"}));
     EXPECT_EQ(keywords("REZ_AYU_INDK.MED", Stichwortart::Indikation), Lines{"HUSTEN"});
     EXPECT_FALSE(common.BESCHAEFTIGT);
@@ -538,10 +505,10 @@ TEST_F(KeywordBuilding, AReadErrorKeepsTheOldFileAndTheRebuildGoesOn) {
 
     // Within a rebuild the next builder still runs (and meets the same record).
     services.messages.clear();
-    view.fills.clear();
+    fills.clear();
     builder.SUCH_INDEX();
     EXPECT_EQ(services.messages.size(), 2u + 4u); // kinds 2 and 1 are missing here
-    EXPECT_EQ(view.fills, Lines({"ARZ_INDK.MED", "ARZ_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED"}));
+    EXPECT_EQ(fills, Lines({"ARZ_INDK.MED", "ARZ_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED"}));
 }
 
 TEST_F(KeywordBuilding, AReadOnlyKeywordFileSurvivesARebuildWithTheMessage) {
@@ -670,14 +637,14 @@ TEST_F(KeywordBuilding, TheMenuCommandRebuildsUnderTheHourglassUnlessBusy) {
     builder.mIndiAkt();
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(common.ESC_ABBRUCH, 0);
-    EXPECT_TRUE(label2.calls.empty());
+    EXPECT_TRUE(label2.log.empty());
     EXPECT_FALSE(exists("ARZ_INDK.MED"));
 
     common.BESCHAEFTIGT = false;
     builder.mIndiAkt();
-    ASSERT_FALSE(label2.calls.empty());
-    EXPECT_EQ(label2.calls.front(), "sanduhr");
-    EXPECT_EQ(label2.calls.back(), "zeiger");
+    ASSERT_FALSE(label2.log.empty());
+    EXPECT_EQ(label2.log.front(), "[s]");
+    EXPECT_EQ(label2.log.back(), "[n]");
     EXPECT_TRUE(exists("ARZ_INDK.MED"));
     EXPECT_FALSE(common.BESCHAEFTIGT);
 }
@@ -703,8 +670,7 @@ TEST(DuplicateRemoval, KeepsTheLastOfEqualNeighboursAndCompacts) {
         SCOPED_TRACE(c.what);
         test::RecordingServices services;
         store::Common common{services, services, services};
-        EscServices unused;
-        RecordingLabel label2{unused};
+        test::RecordingLabel label2;
         search::WorkLines lines;
         for (const std::string& s : c.sorted)
             lines.append(s);
@@ -720,7 +686,7 @@ TEST(DuplicateRemoval, ShowsItsProgressAtTheStartAndEvery33Removals) {
     test::RecordingServices services;
     store::Common common{services, services, services};
     EscServices unused;
-    RecordingLabel label2{unused};
+    test::RecordingLabel label2;
 
     search::WorkLines distinct;
     for (int i = 1; i <= 5000; ++i)

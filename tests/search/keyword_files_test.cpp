@@ -4,6 +4,7 @@
 #include "store/database.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
+#include "support/progress_recorders.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,31 +41,23 @@ std::string keywordFile(int count, const Lines& texts, std::size_t width = searc
     return bytes;
 }
 
-// Records the calls the loaders make on the lists.
-class RecordingLists : public search::StichwortlistenFenster {
-  public:
-    void listeFuellen(Stichwortart art, std::vector<std::string> stichworte) override {
-        calls.push_back(std::string(art == Stichwortart::Indikation ? "List1" : "List2") + ":" +
-                        std::to_string(stichworte.size()));
-        (art == Stichwortart::Indikation ? list1 : list2) = std::move(stichworte);
-    }
-    void repertorisationGrau() override { calls.push_back("grau"); }
-
-    Lines calls;
-    Lines list1{"alt"}, list2{"alt"};
-};
-
 struct KeywordLoaders : ::testing::Test {
     test::TempDir dir;
     store::Database db;
-    RecordingLists view;
+    test::RecordingLists view;
     search::KeywordLists zustand;
     search::Stichwortlisten lists{zustand, view};
 
     KeywordLoaders() {
+        frisch();
         db.DATENPFAD_SETZEN(dir.path());
         db.TCM_OPTION = 0; // HOM
         db.DB_FAMILIE = 1;
+    }
+    // The lists with an entry of before, no call recorded.
+    void frisch() {
+        view = test::RecordingLists{};
+        view.list1 = view.list2 = {"alt"};
     }
 };
 
@@ -119,7 +112,7 @@ TEST_F(KeywordLoaders, EachLoaderLoadsItsFileIntoItsList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const bool indi = c.art == Stichwortart::Indikation;
-        view = RecordingLists{};
+        frisch();
         c.laden(db, lists);
         EXPECT_EQ(zustand.IndikatBank, c.file);
         // Only the indication loaders turn the repertorisation button grey.
@@ -198,7 +191,7 @@ TEST_F(KeywordLoaders, AnUnreadableFileGivesAnEmptyListWithoutWaiting) {
     for (const auto& make : kinds) {
         make();
         const fs::file_type type = fs::symlink_status(path).type();
-        view = RecordingLists{};
+        frisch();
         search::INDIKAT_INDI(db, lists);
         EXPECT_EQ(view.calls, Lines({"List1:0", "grau"})) << int(type);
         EXPECT_EQ(fs::symlink_status(path).type(), type);
@@ -213,7 +206,7 @@ TEST_F(KeywordLoaders, PhytoAndAyurvedaLoadTheSameDrugFiles) {
     for (const std::int16_t tcm : {0, 1}) {
         SCOPED_TRACE(tcm == 0 ? "PHYTO" : "AYURVEDA");
         db.TCM_OPTION = tcm;
-        view = RecordingLists{};
+        frisch();
         search::INDIKAT_INDI(db, lists);
         search::INDIKAT_SYMP(db, lists);
         EXPECT_EQ(view.list1, Lines{"AKNE"});

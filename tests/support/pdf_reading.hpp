@@ -10,17 +10,31 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <string>
 
 namespace velorin::test {
 
-// Runs a poppler tool; empty when it is missing or fails.
+// Skips the test, with its reason, when a poppler tool it reads PDF files with is missing. A
+// test checks this first: a tool that is there and fails fails the test (runTool).
+#define VELORIN_PDF_WERKZEUG(tool)                                                                \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(tool).isEmpty())                                        \
+            QSKIP(tool " (poppler-utils) is not installed");                                      \
+    } while (false)
+
+// Runs a poppler tool and gives its output. A tool that is missing, does not finish or ends
+// with an error fails the test running it, with the tool's message, and gives nothing.
 inline QString runTool(const QString& tool, const QStringList& args) {
-    if (QStandardPaths::findExecutable(tool).isEmpty()) return {};
     QProcess p;
     p.start(tool, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        QTest::qFail(qPrintable(tool + " " + args.join(' ') + " failed: " +
+                                QString::fromUtf8(p.readAllStandardError()) + p.errorString()),
+                     __FILE__, __LINE__);
+        return {};
+    }
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -41,7 +55,7 @@ struct PdfWord {
     double right = 0;
 };
 
-// The words of each page of a PDF, as pdftotext -bbox finds them; empty when it is missing.
+// The words of each page of a PDF, as pdftotext -bbox finds them.
 inline QList<QList<PdfWord>> pdfWords(const QString& path) {
     const QString html = runTool("pdftotext", {"-bbox", path, "-"});
     static const QRegularExpression item(
@@ -64,8 +78,7 @@ inline QList<QList<PdfWord>> pdfWords(const QString& path) {
     return pages;
 }
 
-// The fonts of a PDF as pdffonts lists them, and the rows of those it does not embed; the
-// listing is empty when pdffonts is missing.
+// The fonts of a PDF as pdffonts lists them, and the rows of those it does not embed.
 struct PdfFonts {
     QString listing;
     QStringList notEmbedded;

@@ -59,8 +59,7 @@ class DemoDocumentsTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        VELORIN_PDF_WERKZEUG("pdftotext");
     }
 
     // The invoice of the first card: the practice's letterhead above the address, the invoice

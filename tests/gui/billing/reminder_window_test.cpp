@@ -78,7 +78,7 @@ class Form14Test : public QObject {
 
     // The list run on the demo data into a PDF file.
     void listeAlsPdf() {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("no pdftotext");
+        VELORIN_PDF_WERKZEUG("pdftotext");
         test::DemoProgramm d;
         QVERIFY(d.bereit);
         d.u.program.options.RAND_LINKS_KARTEI = 25;
@@ -117,7 +117,7 @@ class Form14Test : public QObject {
 
     // The card's invoice view prints the invoice: two pages, the header on page 2.
     void rechnungAlsPdf() {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("no pdftotext");
+        VELORIN_PDF_WERKZEUG("pdftotext");
         test::DemoProgramm d;
         QVERIFY(d.bereit);
         d.u.program.options.RAND_LINKS_KARTEI = 20;

@@ -143,8 +143,7 @@ class CardAroundTest : public QObject {
 
     // "&Drucken" with the printer choice answered on the PDF row: the record's name is printed.
     void printsTheRecordIntoAPdf() {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        VELORIN_PDF_WERKZEUG("pdftotext");
         Umfeld k;
         QVERIFY(k.bereit);
         QVERIFY(k.zeigen(store::kDrogen, "bal"));

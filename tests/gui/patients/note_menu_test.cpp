@@ -239,8 +239,7 @@ class NotizMenueTest : public QObject {
     }
 
     void kartendruckInsPdf() {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        VELORIN_PDF_WERKZEUG("pdftotext");
         Demo d;
         QVERIFY(d.bereit && d.aktiv);
         patients::ui::Form9& f = d.f;

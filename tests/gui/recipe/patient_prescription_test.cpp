@@ -30,8 +30,7 @@ class PatientenRezeptTest : public QObject {
     Q_OBJECT
   private slots:
     void rezepturMitGewaehltemPatienten() {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        VELORIN_PDF_WERKZEUG("pdftotext");
         test::DemoProgramm d([](test::Umgebung& u) { u.schreiben("REZKOPF.MED", kKopf); });
         QVERIFY(d.bereit);
         app::Program& p = d.u.program;

@@ -373,8 +373,7 @@ class Form12Test : public QObject {
     // The demo help printed into a PDF file: page 2 has the header at 64 mm, 7 mm, and the
     // lines start at the left margin of card prints; the button reads "&Drucken" again.
     void printsTheDemoHelpIntoAPdfFile() {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        VELORIN_PDF_WERKZEUG("pdftotext");
         u->program.options.RAND_LINKS_KARTEI = 18;
         const QString pdf = u->daten.filePath("hilfe.pdf");
         oeffnen();

@@ -156,7 +156,7 @@ class Form15Test : public QObject {
 
     // The list in a PDF file: a number column, the total on the last page.
     void listeAlsPdf() {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("no pdftotext");
+        VELORIN_PDF_WERKZEUG("pdftotext");
         Demo d;
         QVERIFY(d.bereit);
         d.oeffnen();
@@ -193,7 +193,7 @@ class Form15Test : public QObject {
         QTest::newRow("ohne Briefkopf") << 0;
     }
     void serienbriefeAlsPdf() {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("no pdftotext");
+        VELORIN_PDF_WERKZEUG("pdftotext");
         QFETCH(int, briefkopf);
         Demo d;
         QVERIFY(d.bereit);
