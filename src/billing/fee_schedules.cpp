@@ -2,6 +2,7 @@
 
 #include "patients/card_fields.hpp"
 #include "patients/patient_index.hpp"
+#include "store/keys.hpp"
 #include "store/list_order.hpp"
 #include "store/services.hpp"
 #include "store/table_files.hpp"
@@ -102,8 +103,8 @@ Preis preisRegel(std::string_view nummer, std::string_view preis) {
 
 std::optional<int> gebuehrenFeldWechsel(int n, int taste) {
     using namespace patients;
-    const bool vor = taste == kTasteEnter || taste == kTasteRunter || taste == kTasteBildAb;
-    const bool zurueck = taste == kTasteEsc || taste == kTasteHoch || taste == kTasteBildAuf;
+    const bool vor = taste == store::kKeyReturn || taste == store::kKeyDown || taste == store::kKeyPageDown;
+    const bool zurueck = taste == store::kKeyEscape || taste == store::kKeyUp || taste == store::kKeyPageUp;
     switch (n) {
     case 1:
         if (vor) return 2;
@@ -113,7 +114,7 @@ std::optional<int> gebuehrenFeldWechsel(int n, int taste) {
         if (vor) return 3;
         break;
     case 3:
-        if (zurueck || (vor && taste != kTasteBildAb)) return 2;
+        if (zurueck || (vor && taste != store::kKeyPageDown)) return 2;
         break;
     default:
         break;

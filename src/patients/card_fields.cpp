@@ -1,5 +1,6 @@
 #include "patients/card_fields.hpp"
 
+#include "store/keys.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 
@@ -80,18 +81,18 @@ std::optional<Feld> naechstesFeld(Feld feld, bool notizenSichtbar) {
 }
 
 std::optional<Feld> FELD_WECHSEL(int taste, Feld feld, bool notizenSichtbar) {
-    if (istRtf(feld)) return taste == kTasteEsc ? std::optional(Text14) : std::nullopt;
+    if (istRtf(feld)) return taste == store::kKeyEscape ? std::optional(Text14) : std::nullopt;
     std::optional<Feld> ziel;
-    if (taste == kTasteEsc || taste == kTasteHoch || taste == kTasteBildAuf)
+    if (taste == store::kKeyEscape || taste == store::kKeyUp || taste == store::kKeyPageUp)
         ziel = kartenFeld(feld).vorher;
-    if (taste == kTasteRunter || taste == kTasteBildAb || taste == kTasteEnter)
+    if (taste == store::kKeyDown || taste == store::kKeyPageDown || taste == store::kKeyReturn)
         ziel = naechstesFeld(feld, notizenSichtbar);
     return ziel;
 }
 
 Tippergebnis SATZZEICHEN_FELD(std::string_view text, int selStart, int selLength, int zeichen,
                               int satzzeichenLeer) {
-    if (zeichen == kTasteEnter) return {};
+    if (zeichen == store::kKeyReturn) return {};
     if (satzzeichenLeer != 1 ||
         std::string_view(".,!?:;").find(static_cast<char>(zeichen)) == std::string_view::npos)
         return durchlassen(zeichen);
@@ -129,7 +130,7 @@ Tippergebnis tippen(Feld feld, std::string_view text, int selStart, int selLengt
     case Satzzeichen:
         return SATZZEICHEN_FELD(text, selStart, selLength, zeichen, satzzeichenLeer);
     case EnterVerwerfen:
-        return durchlassen(zeichen == kTasteEnter ? 0 : zeichen);
+        return durchlassen(zeichen == store::kKeyReturn ? 0 : zeichen);
     case SatzzeichenRtf:
         return SATZZEICHEN_RTF(text, selStart, selLength, zeichen, satzzeichenLeer,
                                f.bindestrichLeer);

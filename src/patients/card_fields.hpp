@@ -12,14 +12,6 @@
 
 namespace velorin::patients {
 
-// Key codes the rules look at (the desktop's virtual-key codes).
-inline constexpr int kTasteEnter = 13;
-inline constexpr int kTasteEsc = 27;
-inline constexpr int kTasteBildAuf = 33;
-inline constexpr int kTasteBildAb = 34;
-inline constexpr int kTasteHoch = 38;
-inline constexpr int kTasteRunter = 40;
-
 // The boxes of the card in navigation order.
 enum class Feld {
     Text1,

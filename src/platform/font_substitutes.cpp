@@ -1,9 +1,17 @@
 #include "platform/font_substitutes.hpp"
 
 #include <QFont>
+#include <QString>
 #include <QStringList>
 
 namespace velorin::platform {
+
+QFont schrift(const QString& familie, double groesse, bool fett) {
+    QFont f(familie);
+    f.setPointSizeF(groesse);
+    f.setBold(fett);
+    return f;
+}
 
 QFont fixedsys() {
     QFont f("Fixedsys", 9);

@@ -3,8 +3,12 @@
 #pragma once
 
 class QFont;
+class QString;
 
 namespace velorin::platform {
+
+// A face of the design at its point size, bold or not.
+QFont schrift(const QString& familie, double groesse, bool fett = false);
 
 // "Fixedsys" 9, the fixed-width face of lists and status lines that keep columns.
 QFont fixedsys();

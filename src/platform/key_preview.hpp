@@ -3,6 +3,8 @@
 // key-press handlers run before those of its controls.
 #pragma once
 
+#include "store/keys.hpp"
+
 #include <QObject>
 #include <QString>
 
@@ -13,30 +15,28 @@ class QWidget;
 
 namespace velorin::platform {
 
-// Key codes (the desktop's virtual-key codes).
-inline constexpr int kKeyBack = 8;
-inline constexpr int kKeyTab = 9;
-inline constexpr int kKeyReturn = 13; // Enter and keypad Enter
-inline constexpr int kKeyShift = 16;
-inline constexpr int kKeyControl = 17;
-inline constexpr int kKeyMenu = 18; // Alt
-inline constexpr int kKeyEscape = 27;
-inline constexpr int kKeySpace = 32;
-inline constexpr int kKeyPageUp = 33;
-inline constexpr int kKeyPageDown = 34;
-inline constexpr int kKeyEnd = 35;
-inline constexpr int kKeyHome = 36;
-inline constexpr int kKeyLeft = 37;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyRight = 39;
-inline constexpr int kKeyDown = 40;
-inline constexpr int kKeyInsert = 45;
-inline constexpr int kKeyDelete = 46;
-inline constexpr int kKeyF1 = 112; // F1 .. F12 are 112 .. 123
-inline constexpr int kKeyF12 = 123;
-// Keys without a code of their own (punctuation, letters beyond A-Z): never 0, which would
-// consume the key.
-inline constexpr int kKeyOther = 255;
+// The key codes (store/keys.hpp), under the names the windows use.
+using store::kKeyBack;
+using store::kKeyTab;
+using store::kKeyReturn;
+using store::kKeyShift;
+using store::kKeyControl;
+using store::kKeyMenu;
+using store::kKeyEscape;
+using store::kKeySpace;
+using store::kKeyPageUp;
+using store::kKeyPageDown;
+using store::kKeyEnd;
+using store::kKeyHome;
+using store::kKeyLeft;
+using store::kKeyUp;
+using store::kKeyRight;
+using store::kKeyDown;
+using store::kKeyInsert;
+using store::kKeyDelete;
+using store::kKeyF1;
+using store::kKeyF12;
+using store::kKeyOther;
 
 // Bits of the shift state of a key-down.
 inline constexpr int kShiftMask = 1;

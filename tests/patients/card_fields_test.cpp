@@ -1,5 +1,6 @@
 // The patient card's boxes at the keyboard: the punctuation rules of the single-line and the
 // rich-text boxes, the moves between boxes, and the clean-up when a box is left.
+#include "store/keys.hpp"
 #include "patients/card_fields.hpp"
 
 #include <gtest/gtest.h>
@@ -144,20 +145,20 @@ TEST(FeldWechsel, KeysMoveToThePreviousAndNextBox) {
         std::optional<Feld> nach;
     };
     const Fall faelle[] = {
-        {kTasteEsc, Feld::Text1, true, Feld::Text1},
-        {kTasteHoch, Feld::Text1, true, Feld::Text1},
-        {kTasteBildAuf, Feld::Text1, true, Feld::Text1},
-        {kTasteEnter, Feld::Text1, true, Feld::Text21},
-        {kTasteRunter, Feld::Text21, true, Feld::Text2},
-        {kTasteEsc, Feld::Text2, true, Feld::Text21},
-        {kTasteBildAb, Feld::Text9, true, Feld::Text10},
-        {kTasteHoch, Feld::Text11, true, Feld::Text10},
-        {kTasteEnter, Feld::Text14, true, Feld::RichTextBox1},
-        {kTasteEnter, Feld::Text14, false, Feld::RichTextBox2},
-        {kTasteEsc, Feld::RichTextBox1, true, Feld::Text14},
-        {kTasteEsc, Feld::RichTextBox2, false, Feld::Text14},
-        {kTasteEnter, Feld::RichTextBox1, true, std::nullopt},
-        {kTasteHoch, Feld::RichTextBox2, false, std::nullopt},
+        {velorin::store::kKeyEscape, Feld::Text1, true, Feld::Text1},
+        {velorin::store::kKeyUp, Feld::Text1, true, Feld::Text1},
+        {velorin::store::kKeyPageUp, Feld::Text1, true, Feld::Text1},
+        {velorin::store::kKeyReturn, Feld::Text1, true, Feld::Text21},
+        {velorin::store::kKeyDown, Feld::Text21, true, Feld::Text2},
+        {velorin::store::kKeyEscape, Feld::Text2, true, Feld::Text21},
+        {velorin::store::kKeyPageDown, Feld::Text9, true, Feld::Text10},
+        {velorin::store::kKeyUp, Feld::Text11, true, Feld::Text10},
+        {velorin::store::kKeyReturn, Feld::Text14, true, Feld::RichTextBox1},
+        {velorin::store::kKeyReturn, Feld::Text14, false, Feld::RichTextBox2},
+        {velorin::store::kKeyEscape, Feld::RichTextBox1, true, Feld::Text14},
+        {velorin::store::kKeyEscape, Feld::RichTextBox2, false, Feld::Text14},
+        {velorin::store::kKeyReturn, Feld::RichTextBox1, true, std::nullopt},
+        {velorin::store::kKeyUp, Feld::RichTextBox2, false, std::nullopt},
         {'A', Feld::Text5, true, std::nullopt},
     };
     for (const Fall& f : faelle)

@@ -4,12 +4,12 @@
 
 #include "billing/invoice_extension.hpp"
 #include "gui/billing/invoice_window_steps.hpp"
-#include "gui/billing/ui_text.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "patients/card_fields.hpp"
 #include "patients/patient_index.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/bound_widgets.hpp"
 #include "platform/busy_pointer.hpp"
 #include "platform/caption_fit.hpp"
@@ -39,6 +39,8 @@
 #include <utility>
 
 namespace velorin::billing::ui {
+
+using platform::schrift;
 
 namespace {
 

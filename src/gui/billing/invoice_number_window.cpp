@@ -4,10 +4,10 @@
 #include "billing/number_files.hpp"
 #include "billing/number_window.hpp"
 #include "gui/billing/invoice_window_steps.hpp"
-#include "gui/billing/ui_text.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
@@ -29,6 +29,8 @@
 #include <QMouseEvent>
 
 namespace velorin::billing::ui {
+
+using platform::schrift;
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "gui/billing/reminder_window.hpp"
 
 #include "billing/billing_state.hpp"
-#include "gui/billing/ui_text.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "patients/patient_index.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"

@@ -10,6 +10,7 @@
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
@@ -101,12 +102,7 @@ constexpr Knopf kKnoepfe[] = {
     {9, "&Foto", 10665},
 };
 
-QFont schrift(const char* familie, double groesse, bool fett) {
-    QFont f(familie);
-    f.setPointSizeF(groesse);
-    f.setBold(fett);
-    return f;
-}
+using platform::schrift;
 
 } // namespace
 

@@ -154,7 +154,7 @@ void Feldbearbeitung::fensterZeichen(int& keyAscii) {
 }
 
 void Feldbearbeitung::fensterTaste(int& keyCode) {
-    d.common.ESC_ABBRUCH = keyCode == 27 ? 1 : 0;
+    d.common.ESC_ABBRUCH = keyCode == platform::kKeyEscape ? 1 : 0;
     auto* feld = qobject_cast<platform::RichTextField*>(fenster_->focusWidget());
     const Tastenbefehl befehl = KARTEN_TASTE(karte_, keyCode, feld && boxNummer(feld) != 0);
     switch (befehl) {

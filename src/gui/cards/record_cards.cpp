@@ -445,7 +445,7 @@ void RecordCards::FELDER_8_BIS_18_ZEIGEN() {
 void RecordCards::showRecordField(int k, const std::string& text) {
     if (k >= 1 && k <= 25) form3_->box(k)->setText(text);
     if (k == 26) form4_->box(2)->setText(text);
-    if (k == 27) form4_->box(1)->setText(text);
+    if (k == platform::kKeyEscape) form4_->box(1)->setText(text);
 }
 
 void RecordCards::showDiseaseField(int k, const std::string& text) {

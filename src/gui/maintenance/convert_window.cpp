@@ -52,10 +52,7 @@ constexpr std::uint32_t kGruen = 0x008000;
 constexpr std::uint32_t kKnopfText = 0x80000012; // the system's button text
 
 QFont schrift(double groesse, bool fett = false) {
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(groesse);
-    f.setBold(fett);
-    return f;
+    return platform::schrift("MS Sans Serif", groesse, fett);
 }
 
 QGroupBox* rahmen(const QString& caption, QWidget* parent) {

@@ -4,6 +4,7 @@
 #include "gui/layout/window_adapter.hpp"
 #include "gui/recipe/recipe_steps.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_preview.hpp"
@@ -33,12 +34,7 @@ constexpr int kKeyF3 = platform::kKeyF1 + 2;
 
 const char* const kBanner = "Konzentration und Mengen eingeben, dann [Berechnen]";
 
-QFont schrift(const char* name, double groesse, bool fett = false) {
-    QFont f(name);
-    f.setPointSizeF(groesse);
-    f.setBold(fett);
-    return f;
-}
+using platform::schrift;
 
 } // namespace
 

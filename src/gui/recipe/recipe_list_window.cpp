@@ -6,6 +6,7 @@
 #include "gui/recipe/recipe_steps.hpp"
 #include "layout/font_set.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/key_control.hpp"
@@ -47,12 +48,7 @@ constexpr int kKeyF3 = platform::kKeyF1 + 2;
 constexpr int kKeyF4 = platform::kKeyF1 + 3;
 constexpr int kKeyF5 = platform::kKeyF1 + 4;
 
-QFont schrift(const char* name, double groesse, bool fett = false) {
-    QFont f(name);
-    f.setPointSizeF(groesse);
-    f.setBold(fett);
-    return f;
-}
+using platform::schrift;
 
 // A framed label as designed: caption, font (none: the window's), colours, centred or not,
 // place (twips).
@@ -140,7 +136,7 @@ class MengenPruefung : public QValidator {
         const std::optional<std::string> text =
             recipe::mengenEinfuegung(platform::toCp1252(input), bisher);
         if (!text) return Invalid;
-        input = QString::fromLatin1(text->c_str());
+        input = platform::fromCp1252(*text);
         return Acceptable;
     }
 

@@ -6,6 +6,7 @@
 #include "gui/layout/window_adapter.hpp"
 #include "gui/search/search_step_runner.hpp"
 #include "layout/window_layout.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
@@ -48,12 +49,7 @@ void faerben(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore =
     w->setAutoFillBackground(true);
 }
 
-QFont schrift(const QString& familie, double groesse, bool fett = false) {
-    QFont f(familie);
-    f.setPointSizeF(groesse);
-    f.setBold(fett);
-    return f;
-}
+using platform::schrift;
 
 using platform::einpassen;
 
