@@ -207,10 +207,8 @@ TEST_F(CrashStatesPatients, CardSave) {
 }
 
 // The fee schedules and the invoice booking on small tables.
-struct CrashStatesTables : ::testing::Test {
+struct CrashStatesTables : ::testing::Test, test::DiensteMitCommon {
     test::TempDir dir;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
     store::TableFileLog log;
     store::TableBinding karte{common, log};
     test::FakeBuchungsFenster fenster{karte};
@@ -271,10 +269,8 @@ TEST_F(CrashStatesTables, InvoiceBooking) {
 }
 
 // The small files written whole: options, language and family, the invoice number.
-struct CrashStatesSmallFiles : ::testing::Test {
+struct CrashStatesSmallFiles : ::testing::Test, test::DiensteMitCommon {
     test::TempDir dir;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
     store::Database db;
     settings::Options options;
 

@@ -146,10 +146,8 @@ struct Gebuehr {
     const char* preis;
 };
 
-struct FeeCommands : ::testing::Test {
+struct FeeCommands : ::testing::Test, test::DiensteMitCommon {
     test::TempDir dir;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
     store::TableFileLog log;
     billing::AbrechnungZustand z{common, log};
     Fenster fenster;

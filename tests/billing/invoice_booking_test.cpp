@@ -28,10 +28,8 @@ namespace {
 
 using Fenster = test::FakeBuchungsFenster;
 
-struct InvoiceBooking : ::testing::Test {
+struct InvoiceBooking : ::testing::Test, test::DiensteMitCommon {
     test::TempDir dir;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
     store::TableFileLog log;
     billing::AbrechnungZustand z{common, log};
     TableBinding karte{common, log};

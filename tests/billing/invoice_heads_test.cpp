@@ -19,10 +19,8 @@ class Fenster : public billing::KopfFenster {
     int fokus = 0;
 };
 
-struct InvoiceHeads : ::testing::Test {
+struct InvoiceHeads : ::testing::Test, test::DiensteMitCommon {
     test::TempDir dir;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
     store::TableFileLog log;
     billing::AbrechnungZustand z{common, log};
     Fenster fenster;

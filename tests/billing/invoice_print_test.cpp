@@ -45,9 +45,7 @@ TEST(Rechnungszeilen, BreaksAt72Columns) {
     EXPECT_EQ(jeZeile, 2000);
 }
 
-struct Druck : ::testing::Test {
-    test::RecordingServices services;
-    store::Common common{services, services, services};
+struct Druck : ::testing::Test, test::DiensteMitCommon {
     test::FakePrinterService service;
     test::FakeWindows fenster;
     print::Druck druck{common, service, fenster, fenster};

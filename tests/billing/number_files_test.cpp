@@ -14,10 +14,8 @@ using billing::RechNrLesen;
 
 namespace {
 
-struct NumberFiles : ::testing::Test {
+struct NumberFiles : ::testing::Test, test::DiensteMitCommon {
     test::TempDir dir;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
     std::string rechnr() const { return dir.file(billing::kRechNrDatei); }
     std::string steuernr() const { return dir.file(billing::kSteuerNrDatei); }
 };

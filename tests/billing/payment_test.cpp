@@ -26,9 +26,7 @@ class Felder : public billing::ZahlungsFelder {
     std::string saldoText, zahlungText, modus = "Zahlung", fokus;
 };
 
-struct PaymentTest : ::testing::Test {
-    test::RecordingServices services;
-    store::Common common{services, services, services};
+struct PaymentTest : ::testing::Test, test::DiensteMitCommon {
     std::int16_t ZAHLUNG_MODUS = 0;
     Felder felder;
     billing::Zahlung zahlung{common, ZAHLUNG_MODUS, felder};

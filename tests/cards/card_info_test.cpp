@@ -190,10 +190,8 @@ class Bild : public cards::Fotoanzeige {
     int blasenAus = 0;
 };
 
-struct Fotoordner : ::testing::Test {
+struct Fotoordner : ::testing::Test, test::DiensteMitCommon {
     test::TempDir dir;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
     store::Database db = satz(0, 0, 0);
     Bild bild;
     std::int16_t flag = 0;

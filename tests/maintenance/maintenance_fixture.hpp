@@ -218,10 +218,8 @@ inline std::string keyOf(const std::string& record) {
     return store::bibSchluessel(feld);
 }
 
-struct MaintenanceFixture : ::testing::Test {
+struct MaintenanceFixture : ::testing::Test, DiensteMitCommon {
     TempDir dir;
-    RecordingServices services;
-    store::Common common{services, services, services};
     store::Database db;
     search::WorkLines lines;
     RecordingLabel label;

@@ -24,9 +24,7 @@ class KartenMetrik : public test::FakePrinterService {
     }
 };
 
-struct KartenDruck : ::testing::Test {
-    test::RecordingServices services;
-    store::Common common{services, services, services};
+struct KartenDruck : ::testing::Test, test::DiensteMitCommon {
     KartenMetrik service;
     test::FakeWindows fenster;
     print::Druck druck{common, service, fenster, fenster};

@@ -27,10 +27,8 @@ namespace kartei = store::kartei;
 namespace {
 
 // A patient table with the cards Abel, Bauer and Claus, bound exclusively.
-struct Table {
+struct Table : test::DiensteMitCommon {
     QTemporaryDir dir;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
     store::TableFileLog log;
     TableBinding binding{common, log};
     std::vector<int> validations;

@@ -20,14 +20,12 @@ using velorin::test::RecordingServices;
 
 namespace {
 
-struct PrintCoreTest : ::testing::Test {
+struct PrintCoreTest : ::testing::Test, test::DiensteMitCommon {
     PrintCoreTest() {
         service.log = &log;
         windows.log = &log;
     }
     std::vector<std::string> log;
-    RecordingServices services;
-    store::Common common{services, services, services};
     FakePrinterService service;
     FakeWindows windows;
     Druck druck{common, service, windows, windows};

@@ -21,10 +21,8 @@
 
 namespace velorin::test {
 
-struct RezeptFixture : ::testing::Test {
+struct RezeptFixture : ::testing::Test, DiensteMitCommon {
     TempDir dir;
-    RecordingServices services;
-    store::Common common{services, services, services};
     store::Database db;
     settings::Options options;
     search::SearchState s;

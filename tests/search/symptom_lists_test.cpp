@@ -108,9 +108,7 @@ class FakeSuchmaske : public search::SuchmaskenFenster {
     void trefferZeigen(const std::string&) override {}
 };
 
-struct SymptomListsTest : ::testing::Test {
-    test::RecordingServices services;
-    store::Common common{services, services, services};
+struct SymptomListsTest : ::testing::Test, test::DiensteMitCommon {
     search::SearchState search;
     store::Database db;
     settings::Options options;

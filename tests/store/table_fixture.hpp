@@ -16,10 +16,8 @@ namespace velorin::test {
 
 using store::TableBinding;
 
-struct TableFixture : ::testing::Test {
+struct TableFixture : ::testing::Test, DiensteMitCommon {
     TempDir dir;
-    RecordingServices services;
-    store::Common common{services, services, services};
     store::TableFileLog log;
     TableBinding kartei{common, log};
     // The name shown at each Reposition, and the actions Validate was asked about.

@@ -2,6 +2,7 @@
 // questions from a queue, and run a clock that moves only when told or when yielded to.
 #pragma once
 
+#include "store/common.hpp"
 #include "store/services.hpp"
 
 #include <deque>
@@ -50,6 +51,12 @@ class RecordingServices : public store::MessageSink, public store::Sound, public
     double secondsPerYield = 0.25;
     int yields = 0;
     store::CalendarDate date{2026, 12, 12};
+};
+
+// The desktop services recorded and the program's common state on them, as a fixture's base.
+struct DiensteMitCommon {
+    RecordingServices services;
+    store::Common common{services, services, services};
 };
 
 // A fresh folder under the system's temporary folder, removed with its content at the end.

@@ -46,10 +46,8 @@ class FakeKarteiFenster : public patients::KarteiFenster {
     bool hauptfenster = false;
 };
 
-struct KarteiFixture : ::testing::Test {
+struct KarteiFixture : ::testing::Test, DiensteMitCommon {
     test::TempDir dir;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
     store::TableFileLog log;
     patients::KarteiZustand z{common, log};
     FakeKarteiFenster fenster{z.Data1};

@@ -104,9 +104,7 @@ class FakeWindows : public print::PrinterChoice, public store::BusyPointer {
 };
 
 // What a record print reads: the record store on a card in memory, and the options.
-struct RecordCardBench {
-    RecordingServices services;
-    store::Common common{services, services, services};
+struct RecordCardBench : DiensteMitCommon {
     store::Database db;
     store::MemoryCard card;
     store::MemoryPicker picker;

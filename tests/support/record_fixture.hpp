@@ -21,10 +21,8 @@ class CountingCard : public store::MemoryCard {
     int maskePruef = 0, fotoKnopf = 0, fotoKnopfKrankheit = 0, knopfTexte = 0;
 };
 
-struct RecordFixture : ::testing::Test {
+struct RecordFixture : ::testing::Test, DiensteMitCommon {
     TempDir dir;
-    RecordingServices services;
-    store::Common common{services, services, services};
     store::Database db;
     CountingCard card;
     store::MemoryPicker picker;

@@ -14,10 +14,8 @@
 
 namespace velorin::test {
 
-struct LayoutFixture : ::testing::Test {
+struct LayoutFixture : ::testing::Test, DiensteMitCommon {
     TempDir dir;
-    RecordingServices services;
-    store::Common common{services, services, services};
     store::Database db;
     settings::Options options;
     layout::LayoutState state;

@@ -45,10 +45,8 @@ class Fenster : public texts::HilfeFenster {
     int caretAt = -1;
 };
 
-struct Hilfe : ::testing::Test {
+struct Hilfe : ::testing::Test, test::DiensteMitCommon {
     test::TempDir dir;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
     store::Database db;
     texts::TexteZustand zustand;
     Fenster fenster;

@@ -68,10 +68,8 @@ class Skript : public print::CommonDialogAnzeige {
     std::deque<std::optional<std::string>> schriften;
 };
 
-struct Editoren : ::testing::Test {
+struct Editoren : ::testing::Test, test::DiensteMitCommon {
     test::TempDir ordner;
-    test::RecordingServices services;
-    store::Common common{services, services, services};
     store::Database db;
     settings::Options options;
     texts::EditorZustand zustand;

@@ -42,9 +42,7 @@ void zweiteSeite(const store::PrintPage& seite, const std::string& kopf, double 
     EXPECT_DOUBLE_EQ(seite.texts[1].y, 20);
 }
 
-struct TextDruck : ::testing::Test {
-    test::RecordingServices services;
-    store::Common common{services, services, services};
+struct TextDruck : ::testing::Test, test::DiensteMitCommon {
     test::FakePrinterService service;
     test::FakeWindows fenster;
     print::Druck druck{common, service, fenster, fenster};
