@@ -20,6 +20,7 @@ namespace velorin::search {
 
 namespace {
 
+using store::bibFeldText;
 using store::kGrau;
 using store::kHellgruen;
 
@@ -193,12 +194,6 @@ class StichwortAutomat {
     std::vector<std::uint32_t> stempel_; // per state: the stempel it last reported under
 };
 
-std::string_view feldText(std::string_view satzText, int k) {
-    const store::FieldSpan span = store::bibFeld(k);
-    if (span.start >= satzText.size()) return {};
-    return store::trimBlanksView(satzText.substr(span.start, span.width));
-}
-
 // What the pass finds: for each keyword the records that hold it in their searched fields,
 // in record order, and fields 1, 3 and 5 of those records for the result list.
 class Fundbuch {
@@ -226,13 +221,14 @@ class Fundbuch {
         stempel_.assign(muster.size(), 0);
     }
 
-    // Record n, its stored text: the searched fields as the record test chooses them.
+    // Record n, its stored text (without page 2 its first fields, as far as they are searched):
+    // the searched fields as the record test chooses them.
     void satzPruefen(std::string_view text, std::int16_t n) {
         const auto stempel = static_cast<std::uint32_t>(n);
         bool getroffen = false;
         for (int f = 2; f <= letztesFeld_; ++f) {
             if (f >= 6 && f <= letztesCausaFeld_) continue;
-            automat_->suchen(feldText(text, f), stempel, [&](std::uint32_t p) {
+            automat_->suchen(bibFeldText(text, f), stempel, [&](std::uint32_t p) {
                 if (stempel_[p] == stempel) return;
                 stempel_[p] = stempel;
                 saetze_[p].push_back(n);
@@ -241,8 +237,8 @@ class Fundbuch {
         }
         if (getroffen) {
             felder_[static_cast<std::size_t>(n)] = {
-                std::string(feldText(text, 1)), std::string(feldText(text, 2)),
-                std::string(feldText(text, 3)), std::string(feldText(text, 5))};
+                std::string(bibFeldText(text, 1)), std::string(bibFeldText(text, 2)),
+                std::string(bibFeldText(text, 3)), std::string(bibFeldText(text, 5))};
         }
     }
 
@@ -344,6 +340,7 @@ void Repertorisation::laufVorbereiten(int k) {
 
 bool Repertorisation::laeufeJeBegriff() {
     SearchRun lauf(s, records, screen, card, windows);
+    lauf.lesart = lesart;
     for (int k = 1; k <= s.REPERT_ZAHL; ++k) {
         laufVorbereiten(k);
         const bool ohneFehler = lauf.SUCHLAUF();
@@ -376,6 +373,7 @@ bool Repertorisation::laeufeEinDurchlauf() {
     store::Database& db = records.db;
     const int zahl = s.REPERT_ZAHL;
     SearchRun lauf(s, records, screen, card, windows);
+    lauf.lesart = lesart;
     const bool warBeschaeftigt = common.BESCHAEFTIGT;
     common.BESCHAEFTIGT = true;
 
@@ -403,7 +401,8 @@ bool Repertorisation::laeufeEinDurchlauf() {
     try {
         funde.emplace(s, db);
         datei.emplace(db.DATEN_DATEI, store::SATZ_LAENGE, store::RandomAccessFile::Mode::Read);
-        std::string text;
+        const bool seite2 = s.SEITE2_SUCHE == 1;
+        std::string puffer;
         for (int n = kErsterSatz; n <= db.SATZ_ZAHL; ++n) {
             db.SATZ_NR = static_cast<std::int16_t>(n);
             if (common.ESC_ABBRUCH == 1) {
@@ -412,8 +411,9 @@ bool Repertorisation::laeufeEinDurchlauf() {
             }
             screen.setFortschritt(n);
             card.setFortschritt(n);
+            std::string_view text;
             try {
-                datei->readTextInto(n, text);
+                text = suchText(*datei, n, seite2, lesart, puffer);
             } catch (const store::Error&) {
                 fehlerSatz = static_cast<std::int16_t>(n);
                 break;
