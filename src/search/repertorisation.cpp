@@ -121,7 +121,15 @@ class StichwortAutomat {
         }
         ausgabeAnfang_.push_back(static_cast<std::uint32_t>(ausgabe_.size()));
         stempel_.assign(zustaende, 0);
+        for (int b = 0; b < 256 && !trenner_; ++b) {
+            if (klasse_[static_cast<std::size_t>(b)] == 0) trenner_ = static_cast<char>(b);
+        }
     }
+
+    // A byte that occurs in no pattern, upper-cased or not: on it every state goes back to the
+    // start, so of texts joined by it each is searched as on its own. None where the patterns
+    // hold every byte.
+    std::optional<char> trenner() const { return trenner_; }
 
     // Calls gefunden(p) for every pattern p that occurs in text. A state reports its
     // patterns once per stempel, so one stempel per record saves reporting them again.
@@ -192,6 +200,7 @@ class StichwortAutomat {
     std::vector<std::uint32_t> ausgabeAnfang_; // per state: its patterns in ausgabe_
     std::vector<std::uint32_t> ausgabe_;
     std::vector<std::uint32_t> stempel_; // per state: the stempel it last reported under
+    std::optional<char> trenner_;
 };
 
 // What the pass finds: for each keyword the records that hold it in their searched fields,
@@ -226,15 +235,27 @@ class Fundbuch {
     void satzPruefen(std::string_view text, std::int16_t n) {
         const auto stempel = static_cast<std::uint32_t>(n);
         bool getroffen = false;
+        const auto gefunden = [&](std::uint32_t p) {
+            if (stempel_[p] == stempel) return;
+            stempel_[p] = stempel;
+            saetze_[p].push_back(n);
+            getroffen = true;
+        };
+        // The short fields joined by a byte of no keyword and walked as one text, which a long
+        // one is walked as four pieces side by side; the long text on its own.
+        const std::optional<char> trenner = automat_->trenner();
+        verbunden_.clear();
         for (int f = 2; f <= letztesFeld_; ++f) {
             if (f >= 6 && f <= letztesCausaFeld_) continue;
-            automat_->suchen(bibFeldText(text, f), stempel, [&](std::uint32_t p) {
-                if (stempel_[p] == stempel) return;
-                stempel_[p] = stempel;
-                saetze_[p].push_back(n);
-                getroffen = true;
-            });
+            const std::string_view feld = bibFeldText(text, f);
+            if (f == 27 || !trenner) {
+                automat_->suchen(feld, stempel, gefunden);
+                continue;
+            }
+            verbunden_ += feld;
+            verbunden_ += *trenner;
         }
+        automat_->suchen(verbunden_, stempel, gefunden);
         if (getroffen) {
             felder_[static_cast<std::size_t>(n)] = {
                 std::string(bibFeldText(text, 1)), std::string(bibFeldText(text, 2)),
@@ -264,6 +285,7 @@ class Fundbuch {
     std::vector<std::vector<std::int16_t>> saetze_; // per pattern
     std::vector<std::uint32_t> stempel_;            // per pattern: the record it was last seen in
     std::vector<ListenFelder> felder_;              // per record number
+    std::string verbunden_;                         // the short fields of a record, joined
 };
 
 } // namespace

@@ -793,6 +793,23 @@ TEST(RepertorisationEquivalenceTest, OnePassLeavesWhatOneRunPerKeywordLeaves) {
     EXPECT_GE(f2, 10);
 }
 
+// Keywords that hold every byte, so that none is left to join the fields by: the single pass
+// walks them one by one and still finds what the runs find.
+TEST(RepertorisationEquivalenceTest, KeywordsHoldingEveryByteFindWhatTheRunsFind) {
+    std::vector<std::string> markiert = {"Magen Darm", std::string(1, '\0')};
+    for (int b = 1; b < 256; ++b) {
+        if (b != ' ') markiert.emplace_back(1, static_cast<char>(b));
+    }
+    Welt schnell, woertlich;
+    woertlich.repert.maschine = Maschine::JeBegriff;
+    for (Welt* w : {&schnell, &woertlich}) {
+        w->kraeuter();
+        w->repert.repertorisieren(markiert);
+    }
+    EXPECT_GT(schnell.state.MERKLISTE_ANZAHL, 5);
+    gleicherStand(schnell, woertlich);
+}
+
 namespace {
 
 // Texts of records 2, 3, ... shaped as the benchmarks' drugs: fields 2 to 26 filled to two
