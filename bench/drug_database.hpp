@@ -12,8 +12,10 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <initializer_list>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -247,26 +249,72 @@ inline const Datenbank& datenbank() {
     return d;
 }
 
+// How a baseline reads the text of each record.
+enum class Lesen {
+    Kopie,   // whole, copied out of the file's read-ahead
+    Ansicht, // whole, in place in the read-ahead: what a job that reads every byte must do
+    Kopf,    // fields 1 to 26 alone, the first 1904 characters
+};
+
 // The baselines' pass: reads every record of a data file of the database's folder (the drugs
 // unless named) once and trims and upper-cases the given fields once; returns the number of
 // characters upper-cased.
-inline std::size_t felderGrossLesen(std::initializer_list<int> felder,
-                                    const char* dateiName = "DATV1.MED") {
+inline std::size_t felderGrossLesen(std::span<const int> felder,
+                                    const char* dateiName = "DATV1.MED",
+                                    Lesen lesen = Lesen::Kopie) {
     const store::RandomAccessFile datei(datenbank().ordner + dateiName, store::SATZ_LAENGE,
                                         store::RandomAccessFile::Mode::Read);
-    std::string text, gross;
+    std::string puffer, gross;
     std::size_t zeichen = 0;
     for (int n = 2; n <= store::MAX_SATZ_NR; ++n) {
-        datei.readTextInto(n, text);
+        std::string_view text;
+        if (lesen == Lesen::Kopie) {
+            datei.readTextInto(n, puffer);
+            text = puffer;
+        } else if (lesen == Lesen::Ansicht) {
+            text = datei.readTextView(n);
+        } else {
+            text = datei.readTextHead(n, store::BIB_KOPF_LAENGE, puffer);
+        }
         for (const int f : felder) {
             const store::FieldSpan span = store::bibFeld(f);
-            gross.assign(store::trimBlanksView(
-                std::string_view(text).substr(std::min(span.start, text.size()), span.width)));
+            gross.assign(
+                store::trimBlanksView(text.substr(std::min(span.start, text.size()), span.width)));
             search::grossInPlace(gross);
             zeichen += gross.size();
         }
     }
     return zeichen;
+}
+
+inline std::size_t felderGrossLesen(std::initializer_list<int> felder,
+                                    const char* dateiName = "DATV1.MED") {
+    return felderGrossLesen(std::span<const int>(felder.begin(), felder.size()), dateiName);
+}
+
+// The floor of a search run over the drugs: every record read as far as the record test needs
+// it (without page 2 fields 1 to 26, with page 2 the whole text, in place) and its searched
+// fields (2 to 25 without the Causa fields 6 and 7, with page 2 also 26 and 27) trimmed and
+// upper-cased once.
+inline std::size_t suchfelderGrossLesen(bool seite2) {
+    static constexpr int kFelder[] = {2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14, 15,
+                                      16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+    return felderGrossLesen(std::span<const int>(kFelder).first(seite2 ? 24 : 22), "DATV1.MED",
+                            seite2 ? Lesen::Ansicht : Lesen::Kopf);
+}
+
+// That floor as the baseline of a search benchmark, registered under its name without (seite2:0)
+// and with page 2 (seite2:1).
+inline void suchGrundlinieMessen(benchmark::State& st) {
+    for (auto _ : st)
+        benchmark::DoNotOptimize(suchfelderGrossLesen(st.range(0) == 1));
+}
+inline benchmark::internal::Benchmark* suchGrundlinie(const char* name) {
+    return benchmark::RegisterBenchmark(name, suchGrundlinieMessen)
+        ->ArgName("seite2")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace velorin::bench

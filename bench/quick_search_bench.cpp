@@ -1,7 +1,7 @@
 // A quick search with all sixteen term boxes filled over the full drugs database (2999
 // records), as "&Suchen" starts it, against a baseline in the same run that reads every record
-// once and upper-cases its searched fields once. Two term sets, typed in mixed case, neither
-// held by every record at its first byte:
+// as far as the record test needs it and upper-cases its searched fields once. Two term sets,
+// typed in mixed case, neither held by every record at its first byte:
 //   begriffe:0  pieces of words and common words that most records hold a few hundred
 //               characters in, and words that a tenth of the records lack: nearly three
 //               quarters of the records are hits, the result list fills up to its 2000
@@ -9,9 +9,11 @@
 //   begriffe:1  the same kind of terms, then words that three quarters and half of the
 //               records hold and a complaint that one record in six holds: about 150 hits,
 //               most records searched to their end for one term.
-// Every hit goes through what the program does for it: the hit stored, the duplicate check of
-// the result list, the entry appended, the record put on both card pages, the list count
-// shown.
+// Each without and with page 2 searched (seite2:0,1), and as the reference with every record
+// read whole, as every run read it before (ganz:1).
+// Every hit goes through what the program does for it: the whole record read, the hit stored,
+// the duplicate check of the result list, the entry appended, the record put on both card
+// pages, the list count shown.
 #include "drug_database.hpp"
 #include "search/search_run.hpp"
 #include "search_program.hpp"
@@ -37,8 +39,10 @@ void BM_Schnellsuche16Begriffe(benchmark::State& st) {
     Begriffe& begriffe = st.range(0) == 0 ? kVieleTreffer : kWenigeTreffer;
     bench::SuchProgramm p;
     search::SearchState& state = p.state;
+    state.SEITE2_SUCHE = st.range(1) == 1 ? 1 : 0;
     bench::StilleSuche& stille = p.stille;
     search::SearchRun run(state, p.records, stille, stille, stille);
+    run.lesart = st.range(2) == 1 ? search::Lesart::Ganz : search::Lesart::Noetig;
     for (auto _ : st) {
         st.PauseTiming();
         for (int i = 0; i < search::BEGRIFF_SLOTS; ++i)
@@ -58,18 +62,14 @@ void BM_Schnellsuche16Begriffe(benchmark::State& st) {
     st.counters["Liste"] = state.MERKLISTE_ANZAHL;
 }
 BENCHMARK(BM_Schnellsuche16Begriffe)
-    ->ArgName("begriffe")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"begriffe", "seite2", "ganz"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-// The least a search run must do: read every record once and trim and upper-case its searched
-// fields (2 to 25 without the Causa fields 6 and 7) once.
-void BM_SchnellsucheGrundlinie(benchmark::State& st) {
-    for (auto _ : st)
-        benchmark::DoNotOptimize(bench::felderGrossLesen(
-            {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}));
-}
-BENCHMARK(BM_SchnellsucheGrundlinie)->Unit(benchmark::kMillisecond);
+// The least a search run must do: read every record once as far as the record test needs it
+// (without page 2 fields 1 to 26 alone, the first 1904 characters; with page 2 the whole text,
+// in place) and trim and upper-case its searched fields (2 to 25 without the Causa fields 6 and
+// 7; with page 2 also 26 and 27) once.
+const auto* const grundlinie = bench::suchGrundlinie("BM_SchnellsucheGrundlinie");
 
 } // namespace

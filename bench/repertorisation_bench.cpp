@@ -1,7 +1,8 @@
 // The repertorisation of 300 keywords over a full drugs database (2999 records): the program's
 // single pass over the data file, the reference of one search run per keyword, and as the
-// baseline a pass that only reads the file and upper-cases the searched fields once. Each
-// with page 2 (fields 26 and 27) searched and not.
+// baseline a pass that only reads the file as far as the pass needs it and upper-cases the
+// searched fields once. Each with page 2 (fields 26 and 27) searched and not; the single pass
+// also as the reference with every record read whole, as it read them before (ganz:1).
 #include "bench_support.hpp"
 #include "drug_database.hpp"
 #include "search/repertorisation.hpp"
@@ -40,6 +41,7 @@ struct Programm : bench::SuchProgramm {
 
 void BM_RepertorisationEinDurchlauf(benchmark::State& st) {
     Programm p(st.range(0) == 1);
+    p.repert.lesart = st.range(1) == 1 ? search::Lesart::Ganz : search::Lesart::Noetig;
     for (auto _ : st) {
         p.repertorisieren(search::Repertorisation::Maschine::EinDurchlauf);
         benchmark::DoNotOptimize(p.state.MERKLISTE_ANZAHL);
@@ -48,9 +50,8 @@ void BM_RepertorisationEinDurchlauf(benchmark::State& st) {
     st.counters["Liste"] = p.state.MERKLISTE_ANZAHL;
 }
 BENCHMARK(BM_RepertorisationEinDurchlauf)
-    ->ArgName("seite2")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"seite2", "ganz"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_RepertorisationJeBegriff(benchmark::State& st) {
@@ -73,23 +74,10 @@ BENCHMARK(BM_RepertorisationJeBegriff)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The least a single pass must do: read every record once and upper-case its searched fields
-// (2 to 25 without the Causa fields 6 and 7, with page 2 also 26 and 27) once.
-void BM_RepertorisationGrundlinie(benchmark::State& st) {
-    for (auto _ : st) {
-        const std::size_t zeichen =
-            st.range(0) == 1
-                ? bench::felderGrossLesen({2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14, 15,
-                                           16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})
-                : bench::felderGrossLesen({2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14,
-                                           15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
-        benchmark::DoNotOptimize(zeichen);
-    }
-}
-BENCHMARK(BM_RepertorisationGrundlinie)
-    ->ArgName("seite2")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
+// The least a single pass must do: read every record once as far as the pass needs it
+// (without page 2 fields 1 to 26 alone, the first 1904 characters; with page 2 the whole text,
+// in place) and upper-case its searched fields (2 to 25 without the Causa fields 6 and 7, with
+// page 2 also 26 and 27) once.
+const auto* const grundlinie = bench::suchGrundlinie("BM_RepertorisationGrundlinie");
 
 } // namespace

@@ -20,6 +20,7 @@ namespace velorin::search {
 
 namespace {
 
+using store::bibFeldText;
 using store::kGrau;
 using store::kHellgruen;
 
@@ -120,7 +121,15 @@ class StichwortAutomat {
         }
         ausgabeAnfang_.push_back(static_cast<std::uint32_t>(ausgabe_.size()));
         stempel_.assign(zustaende, 0);
+        for (int b = 0; b < 256 && !trenner_; ++b) {
+            if (klasse_[static_cast<std::size_t>(b)] == 0) trenner_ = static_cast<char>(b);
+        }
     }
+
+    // A byte that occurs in no pattern, upper-cased or not: on it every state goes back to the
+    // start, so of texts joined by it each is searched as on its own. None where the patterns
+    // hold every byte.
+    std::optional<char> trenner() const { return trenner_; }
 
     // Calls gefunden(p) for every pattern p that occurs in text. A state reports its
     // patterns once per stempel, so one stempel per record saves reporting them again.
@@ -191,13 +200,8 @@ class StichwortAutomat {
     std::vector<std::uint32_t> ausgabeAnfang_; // per state: its patterns in ausgabe_
     std::vector<std::uint32_t> ausgabe_;
     std::vector<std::uint32_t> stempel_; // per state: the stempel it last reported under
+    std::optional<char> trenner_;
 };
-
-std::string_view feldText(std::string_view satzText, int k) {
-    const store::FieldSpan span = store::bibFeld(k);
-    if (span.start >= satzText.size()) return {};
-    return store::trimBlanksView(satzText.substr(span.start, span.width));
-}
 
 // What the pass finds: for each keyword the records that hold it in their searched fields,
 // in record order, and fields 1, 3 and 5 of those records for the result list.
@@ -226,23 +230,36 @@ class Fundbuch {
         stempel_.assign(muster.size(), 0);
     }
 
-    // Record n, its stored text: the searched fields as the record test chooses them.
+    // Record n, its stored text (without page 2 its first fields, as far as they are searched):
+    // the searched fields as the record test chooses them.
     void satzPruefen(std::string_view text, std::int16_t n) {
         const auto stempel = static_cast<std::uint32_t>(n);
         bool getroffen = false;
+        const auto gefunden = [&](std::uint32_t p) {
+            if (stempel_[p] == stempel) return;
+            stempel_[p] = stempel;
+            saetze_[p].push_back(n);
+            getroffen = true;
+        };
+        // The short fields joined by a byte of no keyword and walked as one text, which a long
+        // one is walked as four pieces side by side; the long text on its own.
+        const std::optional<char> trenner = automat_->trenner();
+        verbunden_.clear();
         for (int f = 2; f <= letztesFeld_; ++f) {
             if (f >= 6 && f <= letztesCausaFeld_) continue;
-            automat_->suchen(feldText(text, f), stempel, [&](std::uint32_t p) {
-                if (stempel_[p] == stempel) return;
-                stempel_[p] = stempel;
-                saetze_[p].push_back(n);
-                getroffen = true;
-            });
+            const std::string_view feld = bibFeldText(text, f);
+            if (f == 27 || !trenner) {
+                automat_->suchen(feld, stempel, gefunden);
+                continue;
+            }
+            verbunden_ += feld;
+            verbunden_ += *trenner;
         }
+        automat_->suchen(verbunden_, stempel, gefunden);
         if (getroffen) {
             felder_[static_cast<std::size_t>(n)] = {
-                std::string(feldText(text, 1)), std::string(feldText(text, 2)),
-                std::string(feldText(text, 3)), std::string(feldText(text, 5))};
+                std::string(bibFeldText(text, 1)), std::string(bibFeldText(text, 2)),
+                std::string(bibFeldText(text, 3)), std::string(bibFeldText(text, 5))};
         }
     }
 
@@ -268,6 +285,7 @@ class Fundbuch {
     std::vector<std::vector<std::int16_t>> saetze_; // per pattern
     std::vector<std::uint32_t> stempel_;            // per pattern: the record it was last seen in
     std::vector<ListenFelder> felder_;              // per record number
+    std::string verbunden_;                         // the short fields of a record, joined
 };
 
 } // namespace
@@ -344,6 +362,7 @@ void Repertorisation::laufVorbereiten(int k) {
 
 bool Repertorisation::laeufeJeBegriff() {
     SearchRun lauf(s, records, screen, card, windows);
+    lauf.lesart = lesart;
     for (int k = 1; k <= s.REPERT_ZAHL; ++k) {
         laufVorbereiten(k);
         const bool ohneFehler = lauf.SUCHLAUF();
@@ -376,6 +395,7 @@ bool Repertorisation::laeufeEinDurchlauf() {
     store::Database& db = records.db;
     const int zahl = s.REPERT_ZAHL;
     SearchRun lauf(s, records, screen, card, windows);
+    lauf.lesart = lesart;
     const bool warBeschaeftigt = common.BESCHAEFTIGT;
     common.BESCHAEFTIGT = true;
 
@@ -403,7 +423,8 @@ bool Repertorisation::laeufeEinDurchlauf() {
     try {
         funde.emplace(s, db);
         datei.emplace(db.DATEN_DATEI, store::SATZ_LAENGE, store::RandomAccessFile::Mode::Read);
-        std::string text;
+        const bool seite2 = s.SEITE2_SUCHE == 1;
+        std::string puffer;
         for (int n = kErsterSatz; n <= db.SATZ_ZAHL; ++n) {
             db.SATZ_NR = static_cast<std::int16_t>(n);
             if (common.ESC_ABBRUCH == 1) {
@@ -412,8 +433,9 @@ bool Repertorisation::laeufeEinDurchlauf() {
             }
             screen.setFortschritt(n);
             card.setFortschritt(n);
+            std::string_view text;
             try {
-                datei->readTextInto(n, text);
+                text = suchText(*datei, n, seite2, lesart, puffer);
             } catch (const store::Error&) {
                 fehlerSatz = static_cast<std::int16_t>(n);
                 break;

@@ -6,6 +6,7 @@
 // after the other would.
 #pragma once
 
+#include "search/run_reading.hpp"
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
 #include "store/common.hpp"
@@ -66,6 +67,8 @@ class Repertorisation {
     void HOM_Listen_Auswahl(const std::vector<std::string>& markiert);
 
     Maschine maschine = Maschine::EinDurchlauf;
+    // What the runs read of each record.
+    Lesart lesart = Lesart::Noetig;
 
   private:
     // The runs for REPERT_BEGRIFF 1..REPERT_ZAHL; false when an error ended them (reported).

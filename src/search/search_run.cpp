@@ -34,6 +34,7 @@ bool SearchRun::SUCHLAUF() {
     try {
         const store::RandomAccessFile datei(db.DATEN_DATEI, store::SATZ_LAENGE,
                                             store::RandomAccessFile::Mode::Read);
+        Suchleser leser(records, datei, s.SEITE2_SUCHE == 1, lesart);
         bool ende = true;      // the loop ran past the last record
         bool getestet = false; // a record was read and tested
         for (int n = std::max<int>(v.START_SATZ, kErsterSatz); n <= db.SATZ_ZAHL; ++n) {
@@ -49,7 +50,7 @@ bool SearchRun::SUCHLAUF() {
                 clock.yield();
                 continue;
             }
-            if (!records.DATENSATZ_LESEN(datei)) {
+            if (!leser.lesen()) {
                 fehler = true;
                 ende = false;
                 break;
@@ -63,6 +64,12 @@ bool SearchRun::SUCHLAUF() {
                 s.satzVergleich(db);
             }
             if (s.SATZ_TREFFER == 1) {
+                // A hit is shown: all of it.
+                if (!leser.ganz()) {
+                    fehler = true;
+                    ende = false;
+                    break;
+                }
                 if (s.SCHNELLSUCHE != 1) {
                     schrittTreffer(v);
                     ende = false;
@@ -75,6 +82,11 @@ bool SearchRun::SUCHLAUF() {
                 break;
             }
             clock.yield();
+        }
+        // The record tested last whole in FELD and SATZ_TEXT.
+        if (!leser.abschliessen()) {
+            fehler = true;
+            ende = false;
         }
         if (getestet && s.SCHNELLSUCHE == 1) {
             // The colouring table holds the occurrences of the record tested last, as after

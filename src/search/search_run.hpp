@@ -4,6 +4,7 @@
 // into the result list. Also the re-marking of the record shown on the card.
 #pragma once
 
+#include "search/run_reading.hpp"
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
 #include "store/record_store.hpp"
@@ -37,6 +38,9 @@ class SearchRun {
     // The result-list count on the card, and the write protection of the record in FELD.
     void listenZahlZeigen();
     void schreibschutzPruefen();
+
+    // What a run reads of each record.
+    Lesart lesart = Lesart::Noetig;
 
   private:
     void schnellTreffer(Verlauf& v);

@@ -67,6 +67,7 @@ bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
 }
 
 bool RecordStore::DATENSATZ_LESEN(const RandomAccessFile& datei) {
+    // The change flags are cleared also when the read fails.
     db.TEXT_GEAENDERT = 0;
     db.NAME_GEAENDERT = 0;
     try {
@@ -75,9 +76,15 @@ bool RecordStore::DATENSATZ_LESEN(const RandomAccessFile& datei) {
         common.FEHLER_MELDUNG(e);
         return false;
     }
-    bibSatzZerlegen(db.SATZ_TEXT, db.FELD, true);
-    if (db.DB_ART == kRezepturen) card.MASKE_PRUF();
+    satzUebernehmen(db.SATZ_TEXT);
     return true;
+}
+
+void RecordStore::satzUebernehmen(std::string_view text) {
+    db.TEXT_GEAENDERT = 0;
+    db.NAME_GEAENDERT = 0;
+    bibSatzZerlegen(text, db.FELD, true);
+    if (db.DB_ART == kRezepturen) card.MASKE_PRUF();
 }
 
 void SATZ_ZERLEGEN(Database& db) {

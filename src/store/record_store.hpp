@@ -36,6 +36,10 @@ class RecordStore {
     bool KRANKHEIT_LESEN_ZEIGEN();
     // Read record SATZ_NR of a data file a search run holds open, without showing it.
     bool DATENSATZ_LESEN(const RandomAccessFile& datei);
+    // A record text a search run read itself (a view into the file's buffer, or only the first
+    // fields) put into FELD as DATENSATZ_LESEN puts it: the change flags cleared, the recipe
+    // mask checked. SATZ_TEXT stays as it is.
+    void satzUebernehmen(std::string_view text);
 
     // Name index and lookup.
     void INDEX_LESEN();

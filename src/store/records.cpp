@@ -36,6 +36,10 @@ std::string build(const Felder& padded, int fields, Layout layout, std::string_v
 
 } // namespace
 
+std::string_view bibFeldText(std::string_view satzText, int k) {
+    return cut(satzText, bibFeld(k), true);
+}
+
 void bibSatzZerlegen(std::string_view satzText, Felder& feld, bool trimmed) {
     for (int k = 1; k <= BIB_FELDER; ++k)
         feld[k] = cut(satzText, bibFeld(k), trimmed);

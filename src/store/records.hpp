@@ -20,6 +20,8 @@ inline constexpr std::size_t INDEX_SCHLUESSEL_LAENGE = 150;
 inline constexpr int BIB_FELDER = 27;
 inline constexpr int KRANKHEIT_FELDER = 12;
 inline constexpr int MAX_SATZ_NR = 3000; // highest record number of a database
+// Fields 1 to 26 of a library record, all but the long text, stand in its first 1904 characters.
+inline constexpr std::size_t BIB_KOPF_LAENGE = 1904;
 
 // The field buffer: slots 0 to 60; slot k holds field k.
 using Felder = std::array<std::string, 61>;
@@ -32,6 +34,10 @@ struct FieldSpan {
 // Position and width of field k (1-based) of a library or a disease record.
 FieldSpan bibFeld(int k);
 FieldSpan krankheitFeld(int k);
+
+// Field k of a library record text without the blanks around it; empty where the text ends
+// before the field.
+std::string_view bibFeldText(std::string_view satzText, int k);
 
 // Cuts a record text into fields 1..27 (library) or 1..12 (disease); a text shorter than the
 // layout gives empty fields for the positions it lacks. trimmed: blanks around each go.

@@ -9,10 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 using namespace velorin;
@@ -157,23 +155,10 @@ const std::vector<std::string> kBuchstaben = {"e", "n", "i", "r", "s", "t", "a",
                                               "u", "l", "c", "g", "m", "k", "d", "b"};
 
 TEST_F(QuickSearchTest, DemoLibraryGivesTheSameResultsAsTheFullTest) {
-    const std::string befehl =
-        std::string("'") + VELORIN_DEMODATA + "' '" + dir.path() + "' >/dev/null";
-    const int status = std::system(befehl.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const struct {
-        std::int16_t seite;
-        std::int16_t art;
-    } datenbanken[] = {{0, store::kDrogen},
-                       {1, store::kDrogen},
-                       {0, store::kRezepturen},
-                       {1, store::kRezepturen},
-                       {0, store::kArzneimittel}};
-    for (const auto& d : datenbanken) {
+    ASSERT_NO_FATAL_FAILURE(demoBibliothek());
+    for (const test::DemoDatenbank& d : test::kDemoDatenbanken) {
         SCOPED_TRACE("set " + std::to_string(d.seite) + " kind " + std::to_string(d.art));
-        db.DB_FAMILIE = d.seite;
-        db.DATEINAMEN_SETZEN();
-        open(d.art);
+        demoOeffnen(d);
         ASSERT_GT(db.SATZ_ZAHL, 2);
         vergleichen({kBuchstaben, {"tee", "e", "blüte"}, {"ä"}, {"ung", "en", "er", "kein"}});
     }

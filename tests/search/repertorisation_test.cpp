@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -790,4 +791,180 @@ TEST(RepertorisationEquivalenceTest, OnePassLeavesWhatOneRunPerKeywordLeaves) {
     EXPECT_GE(fehler, 3);
     EXPECT_GE(volleListen, 3);
     EXPECT_GE(f2, 10);
+}
+
+// Keywords that hold every byte, so that none is left to join the fields by: the single pass
+// walks them one by one and still finds what the runs find.
+TEST(RepertorisationEquivalenceTest, KeywordsHoldingEveryByteFindWhatTheRunsFind) {
+    std::vector<std::string> markiert = {"Magen Darm", std::string(1, '\0')};
+    for (int b = 1; b < 256; ++b) {
+        if (b != ' ') markiert.emplace_back(1, static_cast<char>(b));
+    }
+    Welt schnell, woertlich;
+    woertlich.repert.maschine = Maschine::JeBegriff;
+    for (Welt* w : {&schnell, &woertlich}) {
+        w->kraeuter();
+        w->repert.repertorisieren(markiert);
+    }
+    EXPECT_GT(schnell.state.MERKLISTE_ANZAHL, 5);
+    gleicherStand(schnell, woertlich);
+}
+
+namespace {
+
+// Texts of records 2, 3, ... shaped as the benchmarks' drugs: fields 2 to 26 filled to two
+// thirds of their width from a vocabulary, keyword i of the list in fields 2 to 25 of a record
+// with a chance rising from 2% to 20% and in field 26 or the long text (5,000 to 20,000
+// characters) with 3%, as written or in upper or lower case; now and then a text that ends
+// within the first fields.
+std::vector<std::string> benchmarkSaetze(int zahl, const std::vector<std::string>& stichworte) {
+    static const char* const fuell[] = {"und",    "bei",     "Tee",   "Aufguss", "Wurzel",
+                                        "Blüten", "täglich", "Tasse", "Wirkung", "bitter",
+                                        "Öl",     "Kraut",   "Abend", "Magen",   "Haut"};
+    std::mt19937 rng(11);
+    auto zufall = [&rng](std::size_t bis) {
+        return std::uniform_int_distribution<std::size_t>(0, bis - 1)(rng);
+    };
+    auto wort = [&](const std::string& w) {
+        const std::size_t fall = zufall(7);
+        return fall == 0 ? store::toUpper(w) : fall == 1 ? store::toLower(w) : w;
+    };
+    std::vector<std::string> saetze;
+    for (int n = 2; n < zahl + 2; ++n) {
+        store::Felder feld;
+        feld[1] = "Droge " + std::to_string(n);
+        for (std::size_t i = 0; i < stichworte.size(); ++i) {
+            const std::string w = wort(utf8ToCp1252(stichworte[i]));
+            if (zufall(1000) < 20 + 180 * i / stichworte.size()) {
+                const int f = 2 + static_cast<int>(zufall(24));
+                feld[f] += (feld[f].empty() ? "" : ", ") + w;
+            }
+            if (zufall(100) < 3) feld[26] += w + " ";
+            if (zufall(100) < 3) feld[27] += w + " ";
+        }
+        for (int f = 2; f <= 26; ++f) {
+            const std::size_t ziel = store::bibFeld(f).width * 2 / 3;
+            while (feld[f].size() < ziel)
+                feld[f] += " " + utf8ToCp1252(fuell[zufall(std::size(fuell))]);
+            feld[f].resize(std::min(feld[f].size(), store::bibFeld(f).width));
+        }
+        const std::size_t lang = 5000 + zufall(15001);
+        while (feld[27].size() < lang)
+            feld[27] += utf8ToCp1252(fuell[zufall(std::size(fuell))]) + (zufall(12) ? " " : "\r\n");
+        for (int k = 1; k <= store::BIB_FELDER; ++k)
+            feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
+        std::string t = store::bibSatzBilden(feld, "14.03.25 VELOR-HP");
+        if (n <= zahl && zufall(40) == 0) t.resize(zufall(store::BIB_KOPF_LAENGE + 100));
+        saetze.push_back(std::move(t));
+    }
+    return saetze;
+}
+
+// Two programs on the same database: one reads of each record what the record test needs, the
+// other every record whole.
+struct Lesarten {
+    Welt noetig, ganz;
+
+    Lesarten() { ganz.run.lesart = ganz.repert.lesart = search::Lesart::Ganz; }
+
+    // A step done on both sides leaves the same on both.
+    void beide(const std::function<void(Welt&)>& schritt) {
+        schritt(noetig);
+        schritt(ganz);
+        gleicherStand(noetig, ganz);
+        EXPECT_EQ(noetig.card.maskePruef, ganz.card.maskePruef);
+    }
+
+    // With page 2 searched and not: quick searches with each term set, a step search with the
+    // last from hit to hit to its end, and repertorisations of the keywords by both machines.
+    void vergleichen(const std::vector<std::vector<std::string>>& termSaetze,
+                     const std::vector<std::string>& stichworte) {
+        for (const std::int16_t seite2 : {0, 1}) {
+            SCOPED_TRACE("seite2 " + std::to_string(seite2));
+            beide([&](Welt& w) { w.state.SEITE2_SUCHE = seite2; });
+            for (const auto& terme : termSaetze)
+                beide([&](Welt& w) { w.suchen(terme, true); });
+            beide([&](Welt& w) { w.suchen(termSaetze.back(), false); });
+            for (int schritt = 0; schritt < 12 && noetig.state.SATZ_TREFFER == 1; ++schritt)
+                beide([&](Welt& w) { w.run.SUCHLAUF(); });
+            for (const Maschine maschine : {Maschine::EinDurchlauf, Maschine::JeBegriff}) {
+                beide([&](Welt& w) {
+                    w.repert.maschine = maschine;
+                    w.repertorisieren(stichworte);
+                });
+            }
+            if (testing::Test::HasFailure()) return;
+        }
+    }
+};
+
+} // namespace
+
+TEST(LesartTest, DemoLibraryReadAsNeededGivesWhatWholeReadsGive) {
+    Lesarten l;
+    for (Welt* w : {&l.noetig, &l.ganz})
+        ASSERT_NO_FATAL_FAILURE(w->demoBibliothek());
+    for (const test::DemoDatenbank& d : test::kDemoDatenbanken) {
+        SCOPED_TRACE("set " + std::to_string(d.seite) + " kind " + std::to_string(d.art));
+        l.beide([&](Welt& w) { w.demoOeffnen(d); });
+        ASSERT_GT(l.noetig.db.SATZ_ZAHL, 2);
+        l.vergleichen({{"e", "n", "i", "r", "s", "t", "a", "h"},
+                       {"tee", "e", "blüte"},
+                       {"ung", "en", "er", "kein"},
+                       {"ä"}},
+                      {"Tee", "Magen", "Blüte", "Husten", "Haut", "ung", "Entzündung"});
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+TEST(LesartTest, BenchmarkLikeDatabaseReadAsNeededGivesWhatWholeReadsGive) {
+    const std::vector<std::string> stichworte = {"Magenschmerzen", "Hautjucken",    "Kopfdruck",
+                                                 "Herzstechen",    "Leberleiden",   "Nierenkrämpfe",
+                                                 "Halsentzündung", "Rückenschwäche"};
+    const std::vector<std::string> saetze = benchmarkSaetze(400, stichworte);
+    Lesarten l;
+    for (Welt* w : {&l.noetig, &l.ganz}) {
+        w->openSet(0, store::kDrogen);
+        store::RandomAccessFile daten(w->db.DATEN_DATEI, store::SATZ_LAENGE,
+                                      store::RandomAccessFile::Mode::Create);
+        for (std::size_t i = 0; i < saetze.size(); ++i)
+            daten.writeText(static_cast<long>(i) + 2, saetze[i]);
+        daten.close();
+        // The file ends within the long text of its last record, and the count names two
+        // records past its end: all three read as empty.
+        const std::string name = std::filesystem::path(w->db.DATEN_DATEI).filename().string();
+        std::string bytes = w->dir.read(name);
+        bytes.resize(saetze.size() * store::SATZ_LAENGE + store::BIB_KOPF_LAENGE + 900);
+        w->dir.write(name, bytes);
+        w->db.SATZ_ZAHL = static_cast<std::int16_t>(saetze.size() + 3);
+    }
+    l.vergleichen({{"schmerzen", "e"},
+                   {"HAUT", "jucken", "a"},
+                   {"a", "e", "i", "n", "u"},
+                   {"Kopfdruck", "Herzstechen"},
+                   {"Magenschmerzen"}},
+                  stichworte);
+}
+
+// The random cases (damaged and short records, Esc, extended lists) by both machines, and a
+// quick and a step search after each.
+TEST(LesartTest, RandomCasesReadAsNeededGiveWhatWholeReadsGive) {
+    int fehler = 0;
+    for (unsigned seed = 1; seed <= 80; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Zufallsfall fall = Zufall(seed).fall();
+        Lesarten l;
+        l.beide([&](Welt& w) {
+            w.repert.maschine = seed % 2 == 0 ? Maschine::EinDurchlauf : Maschine::JeBegriff;
+            einrichten(w, fall);
+            w.repert.repertorisieren(fall.markiert);
+        });
+        fehler += l.ganz.common.MELDUNG_TEXT.rfind("Fehler ", 0) == 0;
+        const std::string begriff = store::cp1252ToUtf8(fall.markiert.front());
+        l.beide([&](Welt& w) { w.suchen({begriff}, true); });
+        l.beide([&](Welt& w) { w.suchen({begriff}, false); });
+        l.beide([&](Welt& w) { w.run.SUCHLAUF(); });
+        if (testing::Test::HasFailure()) break;
+    }
+    EXPECT_GE(fehler, 3);
 }

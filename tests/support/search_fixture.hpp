@@ -9,9 +9,11 @@
 #include "support/record_fixture.hpp"
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace velorin::test {
@@ -125,6 +127,16 @@ class HookClock : public store::Clock {
     std::function<void()> onYield;
 };
 
+// The library databases of the demo library by set and kind.
+struct DemoDatenbank {
+    std::int16_t seite, art;
+};
+inline constexpr DemoDatenbank kDemoDatenbanken[] = {{0, store::kDrogen},
+                                                     {1, store::kDrogen},
+                                                     {0, store::kRezepturen},
+                                                     {1, store::kRezepturen},
+                                                     {0, store::kArzneimittel}};
+
 struct SearchFixture : RecordFixture {
     HookClock clock{services};
     search::SearchState state;
@@ -162,6 +174,21 @@ struct SearchFixture : RecordFixture {
         open(kind);
         db.SATZ_ZAHL = 0;
         letzterSatz = 1;
+    }
+
+    // Writes the demo library into the data folder with the generator the build makes.
+    void demoBibliothek() const {
+        const std::string befehl =
+            std::string("'") + VELORIN_DEMODATA + "' '" + dir.path() + "' >/dev/null";
+        const int status = std::system(befehl.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    // Opens a database of the demo library.
+    void demoOeffnen(const DemoDatenbank& d) {
+        db.DB_FAMILIE = d.seite;
+        db.DATEINAMEN_SETZEN();
+        open(d.art);
     }
 
     // Puts the terms (UTF-8) into the slots and starts a search as the search screen does.
