@@ -1,8 +1,16 @@
 // Filling the patient list (PATIENTENLISTE_FUELLEN) over the patient table of 10,000 and of
 // 50,000 cards, against one plain query of all names, sorted as plain strings: the floor of the
-// job, which a slow list order would leave far behind.
+// job, which a slow list order would leave far behind. The fill runs once into a window that
+// shows nothing and once into the card window's list box, shown offscreen, laid out and painted
+// as after the click.
 #include "patient_table.hpp"
 #include "patients/patient_index.hpp"
+#include "pdf_druck.hpp"
+#include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
+#include "platform/list_box.hpp"
+
+#include <QApplication>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
@@ -15,7 +23,7 @@ namespace {
 using namespace velorin;
 using bench::volleKartei;
 
-// A card window that shows nothing; the list is kept for the check.
+// A card window that shows nothing; the list's length is kept for the check.
 class StillesFenster : public patients::KarteiFenster {
   public:
     std::string name() const override { return {}; }
@@ -52,26 +60,62 @@ void BM_PatientenlisteGrundlinie(benchmark::State& state) {
 }
 BENCHMARK(BM_PatientenlisteGrundlinie)->Apply(bench::kartenGroessen)->Unit(benchmark::kMillisecond);
 
-void BM_PatientenlisteFuellen(benchmark::State& state) {
+// The same window with the card window's list box, in its place, size and font.
+class ListenFenster : public StillesFenster {
+  public:
+    ListenFenster() {
+        platform::installFontSubstitutes();
+        QFont schrift("Microsoft Sans Serif");
+        schrift.setPointSizeF(8.25);
+        liste.setFont(schrift);
+        platform::placeTwips(&liste, 120, 4950, 2565, 3360);
+        liste.show();
+    }
+    void listeZeigen(const std::vector<std::string>& e) override {
+        liste.setEntries(e);
+        eintraege = static_cast<std::size_t>(liste.count());
+    }
+
+    platform::ListBox liste;
+};
+
+// The fill as "&PatientenListe" runs it, into the given window; zeichnen: the events that
+// follow it run too (the list laid out and painted).
+template <class Fenster> void fuellen(benchmark::State& state, bool zeichnen) {
     const bench::VolleKartei& daten = volleKartei(static_cast<int>(state.range(0)));
     bench::StilleDienste dienste;
     store::Common common(dienste, dienste, dienste);
     store::TableFileLog protokoll;
     patients::KarteiZustand zustand(common, protokoll);
-    StillesFenster fenster;
+    Fenster fenster;
     patients::Kartei::ereignisseSetzen(common, zustand, fenster);
     patients::Kartei kartei(common, zustand, fenster);
     kartei.laden(daten.pfad);
     for (auto _ : state) {
-        // The callers hold the busy guard, so the moves do not mark the list.
-        store::BusyHold busy(common);
-        kartei.PATIENTENLISTE_FUELLEN();
+        {
+            // The callers hold the busy guard, so the moves do not mark the list.
+            store::BusyHold busy(common);
+            kartei.PATIENTENLISTE_FUELLEN();
+        }
+        if (zeichnen) QCoreApplication::processEvents();
         if (fenster.eintraege != static_cast<std::size_t>(daten.karten))
             state.SkipWithError("the list did not get every name");
     }
     if (dienste.meldungen > 0) state.SkipWithError("the binding reported an error");
     patients::Kartei::loslassen(zustand);
 }
+
+void BM_PatientenlisteFuellen(benchmark::State& state) {
+    fuellen<StillesFenster>(state, false);
+}
 BENCHMARK(BM_PatientenlisteFuellen)->Apply(bench::kartenGroessen)->Unit(benchmark::kMillisecond);
+
+void BM_PatientenlisteImListenfeld(benchmark::State& state) {
+    bench::qtAnwendung();
+    fuellen<ListenFenster>(state, true);
+}
+BENCHMARK(BM_PatientenlisteImListenfeld)
+    ->Apply(bench::kartenGroessen)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,11 +1,19 @@
 #include "platform/list_box.hpp"
 
+#include "platform/cp1252_text.hpp"
+
 #include <QPointer>
 
 namespace velorin::platform {
 
 ListBox::ListBox(QWidget* parent) : KeyControl<QListWidget>(parent) {
     connect(this, &QListWidget::itemClicked, this, &ListBox::click);
+}
+
+void ListBox::setEntries(const std::vector<std::string>& entries) {
+    clear();
+    for (const std::string& e : entries)
+        addItem(fromCp1252(e));
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {

@@ -8,12 +8,18 @@
 
 #include <QListWidget>
 
+#include <string>
+#include <vector>
+
 namespace velorin::platform {
 
 class ListBox : public KeyControl<QListWidget> {
     Q_OBJECT
   public:
     explicit ListBox(QWidget* parent = nullptr);
+
+    // Shows these entries (Windows-1252) in their order, none marked, in one step.
+    void setEntries(const std::vector<std::string>& entries);
 
   signals:
     // The list's Click: the entry clicked, or the entry the keys moved to.

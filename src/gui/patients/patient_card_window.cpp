@@ -329,9 +329,8 @@ void Form9::navigationBauen() {
     platform::placeTwips(label14, 10560, 630, 1155, 1470);
     Label[14] = label14;
 
-    auto* list = new platform::ListBox(this);
-    list->onKeyPress = ohneEnter;
-    List1 = list;
+    List1 = new platform::ListBox(this);
+    List1->onKeyPress = ohneEnter;
     List1->setObjectName("List1");
     List1->setFont(schrift("Microsoft Sans Serif", 8.25));
     platform::setFieldColors(List1, kGrau, kDunkelblau);
@@ -342,7 +341,7 @@ void Form9::navigationBauen() {
     const auto wahl = [this](QListWidgetItem* item) {
         kartei().listenWahl(platform::toCp1252(item->text()));
     };
-    connect(list, &platform::ListBox::click, this, wahl);
+    connect(List1, &platform::ListBox::click, this, wahl);
     connect(List1, &QListWidget::itemDoubleClicked, this, wahl);
 }
 
@@ -1007,9 +1006,7 @@ std::string Form9::notizen() const {
 }
 
 void Form9::listeZeigen(const std::vector<std::string>& eintraege) {
-    List1->clear();
-    for (const std::string& e : eintraege)
-        List1->addItem(platform::fromCp1252(e));
+    List1->setEntries(eintraege);
 }
 
 void Form9::listeMarkieren(int index) {
