@@ -76,7 +76,7 @@ class ListenFenster : public StillesFenster {
         eintraege = static_cast<std::size_t>(liste.count());
     }
 
-    platform::ListBox liste;
+    platform::LongListBox liste;
 };
 
 // The fill as "&PatientenListe" runs it, into the given window; zeichnen: the events that
