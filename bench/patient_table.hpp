@@ -1,21 +1,31 @@
-// The patient table of the benchmarks: 10,000 cards written once per run through the table
-// binding, with full addresses, invoice texts and notes.
+// The patient table of the benchmarks, as a practice's cards hold it, at the sizes they run at:
+// written once per run and size through the table binding.
 #pragma once
 
 #include "bench_support.hpp"
+#include "billing/fee_schedules.hpp"
+#include "billing/invoice_booking.hpp"
 #include "store/common.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 
+#include <benchmark/benchmark.h>
 #include <functional>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace velorin::bench {
 
 using namespace velorin::store;
 
-inline constexpr int kKarten = 10000;
+// The sizes of the patient benchmarks (their argument): a small practice's cards and a large
+// one's.
+inline void kartenGroessen(benchmark::internal::Benchmark* b) {
+    b->ArgName("karten")->Arg(10000)->Arg(50000);
+}
 
 // Writes a patient table of anzahl cards at pfad in one transaction, each card typed in at the
 // end by karte(binding, number) and stored.
@@ -37,14 +47,46 @@ inline void karteiSchreiben(const std::string& pfad, int anzahl,
         throw std::runtime_error("the patient table was not written whole");
 }
 
-// 10,000 cards whose invoice texts hold 100,000 invoice lines in all (5 or 15 each) and whose
-// notes run up to 2,000 characters, with umlauts, written once for all benchmarks of the run.
+// The invoice of card n as the booking writes it: the head with its number, two to six fee
+// lines with their treatment dates, the closing rule and the total.
+inline std::string rechnungstext(int n) {
+    struct Gebuehr {
+        const char *nummer, *text, *preis;
+    };
+    static constexpr Gebuehr kGebuehren[] = {
+        {"01", "Erstanamnese ausf\xfchrlich", "60.00"},
+        {"05", "Beratung", "30.00"},
+        {"03", "Akupunktur", "30.00"},
+        {"12", "Infusion", "15.50"},
+        {"E2", "Pflanzliche Rezeptur", "28.00"},
+        {"20", "Laboruntersuchung", "20.00"},
+    };
+    const std::string kopf =
+        "Rechnung Nr. " + std::to_string(n) +
+        "-25 vom 03.02.25\r\n\r\nF\xfcr meine Behandlung berechne ich Ihnen:\r\n";
+    std::vector<std::string> zeilen;
+    for (int z = 0; z < 2 + n % 5; ++z) {
+        const Gebuehr& g = kGebuehren[(n + z) % std::size(kGebuehren)];
+        zeilen.push_back(billing::gebuehrenZeile(g.nummer, g.text, g.preis) + "   " +
+                         (z < 2 ? "13.01.25" : "27.01.25"));
+    }
+    return billing::rechnungZusammenstellen(kopf, zeilen, 1, "",
+                                            [](const std::string&) { return false; })
+        .text;
+}
+
+// The cards: full addresses; every other card owes 120.00 since its invoice of 03.02.25, the
+// others have paid it; each holds its last invoice (rechnungstext) and notes of up to
+// 2,000 characters with umlauts; every third patient number holds "A12-", the others "P-".
 class VolleKartei {
   public:
-    VolleKartei() {
-        karteiSchreiben(pfad, kKarten, [this](TableBinding& kartei, int n) {
+    explicit VolleKartei(int karten) : karten(karten) {
+        static constexpr const char* kNamen[] = {
+            "M\xfcller", "Schmidt", "Kr\xe4mer", "Wei\xdf", "Gro\xdf",  "Becker", "\xd6zdemir",
+            "Lehmann",   "Krause",  "Meier",     "Fuchs",   "Hoffmann", "Koch",   "Richter"};
+        karteiSchreiben(pfad, karten, [](TableBinding& kartei, int n) {
             const std::string nr = std::to_string(n);
-            kartei.setValue(kartei::name, "M\xfcller-" + nr);
+            kartei.setValue(kartei::name, kNamen[n % std::size(kNamen)] + ("-" + nr));
             kartei.setValue(kartei::vorname, "J\xfcrgen");
             kartei.setValue(kartei::strasse, "Hauptstra\xdf"
                                              "e " +
@@ -54,19 +96,13 @@ class VolleKartei {
             kartei.setValue(kartei::gebdat, "12.04.61");
             kartei.setValue(kartei::telefonp, "089 1234567");
             kartei.setValue(kartei::bearzt, "Dr. Schulz");
-            kartei.setValue(kartei::medikam, "P-" + nr);
+            kartei.setValue(kartei::medikam, (n % 3 == 0 ? "A12-" : "P-") + nr);
             kartei.setValue(kartei::cave1, "Allergie gegen Korbbl\xfctler");
             kartei.setValue(kartei::diag1, "Reizdarm");
-            kartei.setValue(kartei::schulden, "120.00");
-            kartei.setValue(kartei::zusatz1, "M");
+            kartei.setValue(kartei::schulden, n % 2 == 0 ? "120.00" : "0.00");
+            kartei.setValue(kartei::zusatz1, n % 2 ? "M" : "W");
             kartei.setValue(kartei::zusatz2, "03.02.25");
-            std::string rechnung = "Rechnung Nr. " + nr + " vom 03.02.25\r\n";
-            for (int z = 0; z < (n % 2 ? 15 : 5); ++z) {
-                rechnung += "\r\n05        Beratung und Untersuchung, Anamnese"
-                            "              30.00 ";
-                ++zeilen;
-            }
-            kartei.setValue(kartei::textrech, rechnung);
+            kartei.setValue(kartei::textrech, rechnungstext(n));
             std::string notizen;
             const std::size_t laenge = static_cast<std::size_t>(n) * 37 % 2001;
             while (notizen.size() < laenge)
@@ -74,20 +110,26 @@ class VolleKartei {
             notizen.resize(laenge);
             kartei.setValue(kartei::textkart, notizen);
         });
-        if (zeilen != 100000) throw std::runtime_error("the patient table was not written whole");
     }
+
+    const int karten;
+    // The cards that owe (every other one, 120.00 each) and those whose number holds "A12-".
+    int gemahnt() const { return (karten + 1) / 2; }
+    int mitA12() const { return (karten + 2) / 3; }
 
   private:
     TempOrdner temp{"velorin-bench"};
 
   public:
     const std::string pfad = temp.ordner + kPatientenDatei;
-    long zeilen = 0;
 };
 
-inline const VolleKartei& volleKartei() {
-    static const VolleKartei kartei;
-    return kartei;
+// The table of the given size, written at its first use.
+inline const VolleKartei& volleKartei(int karten) {
+    static std::map<int, std::unique_ptr<VolleKartei>> tabellen;
+    std::unique_ptr<VolleKartei>& t = tabellen[karten];
+    if (!t) t = std::make_unique<VolleKartei>(karten);
+    return *t;
 }
 
 } // namespace velorin::bench

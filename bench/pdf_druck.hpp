@@ -1,13 +1,14 @@
-// What the print benchmarks share: the Qt application the fonts and the PDF writer need, and a
-// printer choice that confirms at once, so the output goes where the printer was told.
+// What the print benchmarks share: the Qt application the fonts, the PDF writer and the list
+// widgets need, and a printer choice that confirms at once, so the output goes where the
+// printer was told.
 #pragma once
 
 #include "print/print_run.hpp"
 #include "store/print_job.hpp"
 #include "store/services.hpp"
 
+#include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -22,12 +23,12 @@ namespace velorin::bench {
 
 // Made once; offscreen unless a platform is set.
 inline void qtAnwendung() {
-    static std::unique_ptr<QGuiApplication> app = [] {
+    static std::unique_ptr<QApplication> app = [] {
         if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         static int argc = 1;
         static char name[] = "velorin_bench";
         static char* argv[] = {name, nullptr};
-        return std::make_unique<QGuiApplication>(argc, argv);
+        return std::make_unique<QApplication>(argc, argv);
     }();
 }
 

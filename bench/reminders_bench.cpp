@@ -1,8 +1,8 @@
 // The list of late payers printed into a PDF file (the print core's run around MAHN_WAHL: the
-// walk, the selection, the pages rendered on the Qt printer service) over 10,000 patient cards
-// whose invoice texts hold 100,000 invoice lines, 5,000 of them with an open balance, against a
-// baseline in the same run that reads every column of every card of the same table with one
-// plain query and draws the same text runs with QPdfWriter directly.
+// walk, the selection, the pages rendered on the Qt printer service) over the patient table of
+// 10,000 and of 50,000 cards, every other one with an open balance, against a baseline in the
+// same run that reads every column of every card of the same table with one plain query and
+// draws the same text runs with QPdfWriter directly.
 #include "bench_support.hpp"
 #include "pdf_druck.hpp"
 #include "billing/reminders.hpp"
@@ -30,44 +30,6 @@ namespace {
 using namespace velorin;
 using namespace velorin::store;
 
-constexpr int kGemahnt = bench::kKarten / 2;
-
-// Every other card owes 120.00, the others 0.00; ten invoice lines each.
-class MahnKartei {
-  public:
-    MahnKartei() {
-        bench::karteiSchreiben(pfad, bench::kKarten, [](TableBinding& kartei, int n) {
-            const std::string nr = std::to_string(n);
-            kartei.setValue(kartei::name, "M\xfcller-" + nr);
-            kartei.setValue(kartei::vorname, "J\xfcrgen");
-            kartei.setValue(kartei::strasse, "Hauptstra\xdf"
-                                             "e " +
-                                                 nr);
-            kartei.setValue(kartei::wohnort, "80331 M\xfcnchen");
-            kartei.setValue(kartei::gebdat, "12.04.61");
-            kartei.setValue(kartei::schulden, n % 2 ? "0.00" : "120.00");
-            kartei.setValue(kartei::zusatz1, "M");
-            kartei.setValue(kartei::zusatz2, "03.02.25");
-            std::string rechnung = "Rechnung Nr. " + nr + " vom 03.02.25\r\n";
-            for (int z = 0; z < 10; ++z)
-                rechnung += "05        Beratung und Untersuchung, Anamnese"
-                            "              30.00 \r\n";
-            kartei.setValue(kartei::textrech, rechnung);
-        });
-    }
-
-  private:
-    bench::TempOrdner temp{"velorin-bench"};
-
-  public:
-    const std::string pfad = temp.ordner + kPatientenDatei;
-};
-
-const MahnKartei& mahnKartei() {
-    static const MahnKartei kartei;
-    return kartei;
-}
-
 class StillesFenster : public billing::MahnFenster {
   public:
     void setLabel1(const std::string& text) override { l1 = text; }
@@ -79,7 +41,7 @@ class StillesFenster : public billing::MahnFenster {
 
 void BM_ListeOffenerPosten(benchmark::State& state) {
     bench::qtAnwendung();
-    const MahnKartei& daten = mahnKartei();
+    const bench::VolleKartei& daten = bench::volleKartei(static_cast<int>(state.range(0)));
     bench::StilleDienste dienste;
     Common common(dienste, dienste, dienste);
     common.WAEHRUNG = " EUR";
@@ -97,15 +59,15 @@ void BM_ListeOffenerPosten(benchmark::State& state) {
     billing::Mahnwesen mahn(common, kartei, optionen, fenster);
     for (auto _ : state)
         mahn.listeDrucken(druck);
-    if (mahn.summe() != Betrag{static_cast<std::int64_t>(kGemahnt) * 120000} ||
+    if (mahn.summe() != Betrag{static_cast<std::int64_t>(daten.gemahnt()) * 120000} ||
         dienste.meldungen > 0 || std::filesystem::file_size(pdf) < 100000)
         state.SkipWithError("the list is wrong");
 }
-BENCHMARK(BM_ListeOffenerPosten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeOffenerPosten)->Apply(bench::kartenGroessen)->Unit(benchmark::kMillisecond);
 
 void BM_ListeGrundlinie(benchmark::State& state) {
     bench::qtAnwendung();
-    const MahnKartei& daten = mahnKartei();
+    const bench::VolleKartei& daten = bench::volleKartei(static_cast<int>(state.range(0)));
     SQLite::Database db(daten.pfad, SQLite::OPEN_READONLY);
     SQLite::Statement abfrage(db, "SELECT * FROM KARTEI ORDER BY id");
     bench::TempOrdner temp("velorin-bench");
@@ -146,7 +108,7 @@ void BM_ListeGrundlinie(benchmark::State& state) {
         while (abfrage.executeStep()) {
             for (int s = 0; s < spalten; ++s)
                 zeichen += abfrage.getColumn(s).getBytes();
-            if (spalte(schulden) == QLatin1StringView("0.00")) continue;
+            if (spalte(schulden) != QLatin1StringView("120.00")) continue;
             zeile(spalte(name), QLatin1StringView(", J\xfcrgen"));
             zeile(spalte(gebdat));
             zeile(spalte(strasse));
@@ -161,6 +123,6 @@ void BM_ListeGrundlinie(benchmark::State& state) {
     }
     if (zeichen == 0) state.SkipWithError("the query read nothing");
 }
-BENCHMARK(BM_ListeGrundlinie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeGrundlinie)->Apply(bench::kartenGroessen)->Unit(benchmark::kMillisecond);
 
 } // namespace

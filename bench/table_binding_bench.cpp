@@ -1,7 +1,7 @@
-// Walking the patient table through the table binding's read-only run (the pending edit
-// stored, every row read from the first to the end, the first row shown again), as the
-// reminders, statistics and letters walk it, against one plain SQLite query of the same
-// columns and rows as the baseline.
+// Walking the patient table of 10,000 and of 50,000 cards through the table binding's read-only
+// run (the pending edit stored, every row read from the first to the end, the first row shown
+// again), as the reminders, statistics and letters walk it, against one plain SQLite query of
+// the same columns and rows as the baseline.
 #include "patient_table.hpp"
 #include "store/common.hpp"
 #include "store/read_run.hpp"
@@ -17,12 +17,11 @@
 namespace {
 
 using namespace velorin::store;
-using velorin::bench::kKarten;
 using velorin::bench::volleKartei;
 using velorin::bench::VolleKartei;
 
 void BM_KarteiDurchBindungLesen(benchmark::State& state) {
-    const VolleKartei& daten = volleKartei();
+    const VolleKartei& daten = volleKartei(static_cast<int>(state.range(0)));
     velorin::bench::StilleDienste dienste;
     Common common(dienste, dienste, dienste);
     TableFileLog protokoll;
@@ -44,15 +43,17 @@ void BM_KarteiDurchBindungLesen(benchmark::State& state) {
             ++karten;
         }
         benchmark::DoNotOptimize(bytes);
-        if (karten != kKarten) state.SkipWithError("the walk did not reach every card");
+        if (karten != daten.karten) state.SkipWithError("the walk did not reach every card");
     }
     if (dienste.meldungen > 0) state.SkipWithError("the binding reported an error");
     state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK(BM_KarteiDurchBindungLesen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KarteiDurchBindungLesen)
+    ->Apply(velorin::bench::kartenGroessen)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_KarteiGrundlinie(benchmark::State& state) {
-    const VolleKartei& daten = volleKartei();
+    const VolleKartei& daten = volleKartei(static_cast<int>(state.range(0)));
     SQLite::Database db(daten.pfad, SQLite::OPEN_READONLY);
     std::string spalten;
     for (const TableColumn& c : kKartei.columns)
@@ -74,10 +75,12 @@ void BM_KarteiGrundlinie(benchmark::State& state) {
             ++karten;
         }
         benchmark::DoNotOptimize(bytes);
-        if (karten != kKarten) state.SkipWithError("the query did not return every card");
+        if (karten != daten.karten) state.SkipWithError("the query did not return every card");
     }
     state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK(BM_KarteiGrundlinie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KarteiGrundlinie)
+    ->Apply(velorin::bench::kartenGroessen)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -44,7 +44,6 @@
 #include <QFocusEvent>
 #include <QHideEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 
 #include <optional>
@@ -329,9 +328,8 @@ void Form9::navigationBauen() {
     platform::placeTwips(label14, 10560, 630, 1155, 1470);
     Label[14] = label14;
 
-    auto* list = new platform::ListBox(this);
-    list->onKeyPress = ohneEnter;
-    List1 = list;
+    List1 = new platform::LongListBox(this);
+    List1->onKeyPress = ohneEnter;
     List1->setObjectName("List1");
     List1->setFont(schrift("Microsoft Sans Serif", 8.25));
     platform::setFieldColors(List1, kGrau, kDunkelblau);
@@ -339,11 +337,9 @@ void Form9::navigationBauen() {
     platform::placeTwips(List1, 120, 4950, 2565, 3360);
     // A pick is the user's click or move with the keys; a marking made by the program only
     // selects the entry.
-    const auto wahl = [this](QListWidgetItem* item) {
-        kartei().listenWahl(platform::toCp1252(item->text()));
-    };
-    connect(list, &platform::ListBox::click, this, wahl);
-    connect(List1, &QListWidget::itemDoubleClicked, this, wahl);
+    const auto wahl = [this](int zeile) { kartei().listenWahl(List1->entry(zeile)); };
+    connect(List1, &platform::LongListBox::click, this, wahl);
+    connect(List1, &platform::LongListBox::doubleClick, this, wahl);
 }
 
 void Form9::befehlsleisteBauen() {
@@ -1007,9 +1003,7 @@ std::string Form9::notizen() const {
 }
 
 void Form9::listeZeigen(const std::vector<std::string>& eintraege) {
-    List1->clear();
-    for (const std::string& e : eintraege)
-        List1->addItem(platform::fromCp1252(e));
+    List1->setEntries(eintraege);
 }
 
 void Form9::listeMarkieren(int index) {

@@ -12,6 +12,7 @@
 #include "patients/card_print.hpp"
 #include "patients/patient_index.hpp"
 #include "platform/busy_pointer.hpp"
+#include "platform/list_box.hpp"
 
 #include <QWidget>
 
@@ -23,7 +24,6 @@
 
 class QEventLoop;
 class QLineEdit;
-class QListWidget;
 
 namespace velorin::patients::ui {
 
@@ -112,7 +112,7 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     platform::RichTextField* RichTextBox1;            // the notes
     platform::RichTextField* RichTextBox2;            // the invoice text
     platform::DataNavigator* Data1;                   // the table's navigation bar
-    QListWidget* List1;                               // the patient list
+    platform::LongListBox* List1;                     // the patient list
     platform::SSPanel* SSPanel1;                      // "&Rechnung && Gebühren", invoice view only
     platform::SSPanel* SSPanel2;                      // the payment-mode panel
     platform::SpeechBubble* Text17;                   // the hover bubble

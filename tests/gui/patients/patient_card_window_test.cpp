@@ -18,7 +18,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -39,15 +38,16 @@ struct Demo : test::DemoProgramm {
 
     void kartei() { befehl("mKart"); }
 
-    QListWidgetItem* eintrag(const QString& text, int n = 0) {
+    // The row of the n-th entry with this text; -1 when there is none.
+    int eintrag(const QString& text, int n = 0) {
         for (int i = 0; i < f.List1->count(); ++i)
-            if (f.List1->item(i)->text() == text && n-- == 0) return f.List1->item(i);
-        return nullptr;
+            if (f.List1->text(i) == text && n-- == 0) return i;
+        return -1;
     }
 
-    void klicken(QListWidgetItem* item) {
+    void klicken(int zeile) {
         QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {},
-                          f.List1->visualItemRect(item).center());
+                          f.List1->rowRect(zeile).center());
     }
 };
 
@@ -81,12 +81,12 @@ class Form9Test : public QObject {
 
         f.PATIENTENLISTE_FUELLEN();
         QCOMPARE(f.List1->count(), 12);
-        QVERIFY(d.eintrag("Meier", 0) && d.eintrag("Meier", 1));
+        QVERIFY(d.eintrag("Meier", 0) >= 0 && d.eintrag("Meier", 1) >= 0);
         QCOMPARE(f.Text[2]->text(), QString("Jonas")); // the fill ends on the last card
 
         d.klicken(d.eintrag("Meier", 1));
         QCOMPARE(f.Text[2]->text(), QString("Hans"));
-        QCOMPARE(f.List1->currentRow(), f.List1->row(d.eintrag("Meier", 0)));
+        QCOMPARE(f.List1->currentRow(), d.eintrag("Meier", 0));
         QTest::mouseClick(f.SSCommand[4], Qt::LeftButton);
         QCOMPARE(f.Text[2]->text(), QString("Anna"));
         QTest::mouseClick(f.SSCommand[3], Qt::LeftButton);
@@ -115,12 +115,12 @@ class Form9Test : public QObject {
         QCOMPARE(f.Text[2]->text(), QString("Sean"));
         const int letzte = f.List1->count() - 1;
         QTest::keyClick(f.List1, Qt::Key_End);
-        QCOMPARE(f.Text[1]->text(), f.List1->item(letzte)->text());
+        QCOMPARE(f.Text[1]->text(), f.List1->text(letzte));
         QCOMPARE(f.List1->currentRow(), letzte);
         QTest::keyClick(f.List1, Qt::Key_Home);
-        QCOMPARE(f.Text[1]->text(), f.List1->item(0)->text());
+        QCOMPARE(f.Text[1]->text(), f.List1->text(0));
         QTest::mouseDClick(f.List1->viewport(), Qt::LeftButton, {},
-                           f.List1->visualItemRect(d.eintrag("O'Brien")).center());
+                           f.List1->rowRect(d.eintrag("O'Brien")).center());
         QCOMPARE(f.Text[2]->text(), QString("Sean"));
     }
 
@@ -230,7 +230,7 @@ void Form9Test::befehleNeuSpeichernLoeschen() {
     f.Text[3]->setText("Am Weg 3");
     QTest::mouseClick(f.SSCommand[9], Qt::LeftButton);
     QCOMPARE(f.List1->count(), 13);
-    QVERIFY(d.eintrag("Zander"));
+    QVERIFY(d.eintrag("Zander") >= 0);
     QCOMPARE(f.Text[1]->text(), QString("Zander"));
 
     platform::MessageBoxResponder responder({store::kYes});
@@ -239,7 +239,7 @@ void Form9Test::befehleNeuSpeichernLoeschen() {
     QCOMPARE(responder.shown().at(0).text,
              QString::fromUtf8("Möchten Sie den Datensatz wirklich löschen?"));
     QCOMPARE(f.List1->count(), 12);
-    QVERIFY(!d.eintrag("Zander"));
+    QVERIFY(d.eintrag("Zander") < 0);
     QVERIFY(f.Text[1]->text() != "Zander");
 }
 
