@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include <array>
+#include <optional>
 
 namespace velorin::platform {
 
@@ -52,13 +53,23 @@ class LongListBox::Eintraege : public QAbstractListModel {
     void setzen(const std::vector<std::string>& eintraege) {
         beginResetModel();
         liste = eintraege;
+        gemessen.reset();
         endResetModel();
     }
 
-    // The row of the widest entry, by the advances of its characters in the font. Each byte of
-    // an entry is one character of its row, so the advances of the 256 bytes, taken once,
-    // measure every entry.
+    // The row of the widest entry, by the advances of its characters in the font; measured once
+    // for the entries and the font.
     int breitesteZeile(const QFont& font) const {
+        if (!gemessen || gemessen->schrift != font) gemessen = Messung{font, messen(font)};
+        return gemessen->zeile;
+    }
+
+    std::vector<std::string> liste;
+
+  private:
+    // Each byte of an entry is one character of its row, so the advances of the 256 bytes,
+    // taken once, measure every entry.
+    int messen(const QFont& font) const {
         static const std::array<QChar, 256> zeichen = [] {
             std::array<QChar, 256> z{};
             for (std::size_t b = 0; b < z.size(); ++b)
@@ -83,7 +94,11 @@ class LongListBox::Eintraege : public QAbstractListModel {
         return breiteste;
     }
 
-    std::vector<std::string> liste;
+    struct Messung {
+        QFont schrift;
+        int zeile;
+    };
+    mutable std::optional<Messung> gemessen;
 };
 
 // Sizes every row as the row of the widest entry, by the style's own measure of that row. With

@@ -12,22 +12,25 @@
 #include <string>
 #include <vector>
 
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
 using namespace velorin::platform;
 
 namespace {
 
 // Windows-1252 entries with umlauts and "ß"; the widest stands in the middle, the last is
 // narrow.
-const std::vector<std::string> kEintraege = {"Becker", "Gro\xdf",
-                                             "M\xfcller-L\xfc"
-                                             "denscheidt-Wei\xdf"
-                                             "enb",
-                                             "\xd6zdemir", "Ill"};
+const std::vector<std::string> kEintraege = {
+    "Becker", "Gro\xdf", "M\xfcller-Wei\xdfmann-Hohenzollern", "\xd6zdemir", "Ill"};
 
-QFont listFont() {
-    QFont font("DejaVu Sans");
+QFont schrift(const char* familie) {
+    QFont font(familie);
     font.setPixelSize(12);
     return font;
+}
+
+QFont listFont() {
+    return schrift("DejaVu Sans");
 }
 
 } // namespace
@@ -50,24 +53,51 @@ class ListBoxTest : public QObject {
     }
 
     // The rows are laid out from one row's size, yet as wide and high as a list box that
-    // measures every row makes them: it scrolls sideways as far, for the widest entry.
+    // measures every row makes them: it scrolls sideways as far, for the widest entry. A new
+    // font measures again: in a fixed-pitch one the many narrow letters are the wider entry.
+    void rowsAreAsWideAsTheWidestEntry_data() {
+        QTest::addColumn<std::vector<std::string>>("eintraege");
+        QTest::addColumn<QString>("familie");
+        QTest::addColumn<QString>("neueFamilie");
+        QTest::newRow("names") << kEintraege << "DejaVu Sans" << QString();
+        const std::vector<std::string> breitOderLang = {std::string(14, 'W'), std::string(30, 'i'),
+                                                        "Ab"};
+        QTest::newRow("new font") << breitOderLang << "DejaVu Sans"
+                                  << "DejaVu Sans Mono";
+    }
     void rowsAreAsWideAsTheWidestEntry() {
+        QFETCH(std::vector<std::string>, eintraege);
+        QFETCH(QString, familie);
+        QFETCH(QString, neueFamilie);
         LongListBox list;
         QListWidget measured;
-        for (QListView* view :
-             {static_cast<QListView*>(&list), static_cast<QListView*>(&measured)}) {
-            view->setFont(listFont());
-            view->resize(120, 80);
-            view->show();
-        }
-        list.setEntries(kEintraege);
-        for (const std::string& e : kEintraege)
+        const auto beide = [&](auto tun) {
+            tun(static_cast<QListView&>(list));
+            tun(static_cast<QListView&>(measured));
+        };
+        beide([&](QListView& view) {
+            view.setFont(schrift(familie.toLatin1().constData()));
+            view.resize(120, 80);
+            view.show();
+        });
+        list.setEntries(eintraege);
+        for (const std::string& e : eintraege)
             measured.addItem(QString::fromLatin1(e.c_str()));
         QVERIFY(QTest::qWaitForWindowExposed(&list) && QTest::qWaitForWindowExposed(&measured));
         QApplication::processEvents();
+        if (!neueFamilie.isEmpty()) {
+            QCOMPARE(list.horizontalScrollBar()->maximum(),
+                     measured.horizontalScrollBar()->maximum());
+            beide([&](QListView& view) {
+                view.setFont(schrift(neueFamilie.toLatin1().constData()));
+            });
+            QApplication::processEvents();
+        }
+        const int last = static_cast<int>(eintraege.size()) - 1;
         QVERIFY(measured.horizontalScrollBar()->maximum() > 0);
         QCOMPARE(list.horizontalScrollBar()->maximum(), measured.horizontalScrollBar()->maximum());
-        QCOMPARE(list.rowRect(4).height(), measured.visualItemRect(measured.item(4)).height());
+        QCOMPARE(list.rowRect(last).height(),
+                 measured.visualItemRect(measured.item(last)).height());
         QCOMPARE(list.verticalScrollBar()->maximum(), measured.verticalScrollBar()->maximum());
     }
 
