@@ -38,32 +38,36 @@ bool Suchleser::lesen() {
         inStrecke = 1;
         trefferInStrecke = 0;
     }
-    nurKopf = !seite2 && !vieleTreffer;
     std::string_view text;
     try {
-        text = suchText(datei, n, !nurKopf, lesart, puffer);
+        text = suchText(datei, n, seite2 || vieleTreffer, lesart, puffer);
     } catch (const store::Error&) {
         // Read whole again, the record fails as it failed before: reported and the change
         // flags cleared as by DATENSATZ_LESEN.
         return records.DATENSATZ_LESEN(datei);
     }
-    records.satzUebernehmen(text);
+    // Without page 2 the long text is cut only for a hit.
+    ganzerText = seite2 || !vieleTreffer ? std::string_view() : text;
+    records.satzUebernehmen(seite2 ? text : text.substr(0, store::BIB_KOPF_LAENGE));
     offen = n;
+    feld27Fehlt = !seite2;
     return true;
 }
 
 bool Suchleser::ganz() {
     ++trefferInStrecke;
-    if (offen == 0 || !nurKopf) return true;
-    // Read on its own, past the read-ahead: hits lie apart here.
+    if (offen == 0 || !feld27Fehlt) return true;
     try {
-        records.db.FELD[27] =
-            store::bibFeldText(datei.readTextHead(offen, store::SATZ_LAENGE, puffer), 27);
+        // Read on its own, past the read-ahead, where hits lie apart.
+        const std::string_view text =
+            vieleTreffer ? ganzerText : datei.readTextHead(offen, store::SATZ_LAENGE, puffer);
+        records.db.FELD[27] = store::bibFeldText(text, 27);
     } catch (const store::Error& e) {
         records.common.FEHLER_MELDUNG(e);
         offen = 0;
         return false;
     }
+    feld27Fehlt = false;
     return true;
 }
 

@@ -55,12 +55,15 @@ class Suchleser {
     std::string puffer;
     // The record read last while SATZ_TEXT does not hold it yet; 0 for none.
     std::int16_t offen = 0;
-    bool nurKopf = false; // FELD lacks field 27 of that record
+    bool feld27Fehlt = false; // FELD lacks field 27 of that record
     // The records read in the current stretch and the hits among them; many hits in the
     // stretch before: the records are read whole.
     int inStrecke = 0;
     int trefferInStrecke = 0;
     bool vieleTreffer = false;
+    // That record's whole text where it was read whole without page 2, for a hit: a view that
+    // lasts until the next read of the file.
+    std::string_view ganzerText;
 };
 
 } // namespace velorin::search

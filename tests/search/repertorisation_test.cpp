@@ -864,15 +864,34 @@ std::vector<std::string> benchmarkSaetze(int zahl, const std::vector<std::string
 // other every record whole.
 struct Lesarten {
     Welt noetig, ganz;
+    // Per side the long text on the card at every yield: each hit shown while a run goes on.
+    std::vector<std::size_t> gezeigtNoetig, gezeigtGanz;
 
-    Lesarten() { ganz.run.lesart = ganz.repert.lesart = search::Lesart::Ganz; }
+    Lesarten() {
+        ganz.run.lesart = ganz.repert.lesart = search::Lesart::Ganz;
+        mitschreiben();
+    }
 
-    // A step done on both sides leaves the same on both.
+    // The yields note the long text on the card, after what the side's hook does (set anew).
+    void mitschreiben() {
+        for (auto [w, gezeigt] :
+             {std::pair(&noetig, &gezeigtNoetig), std::pair(&ganz, &gezeigtGanz)}) {
+            w->clock.onYield = [w, gezeigt, vorher = w->clock.onYield] {
+                if (vorher) vorher();
+                gezeigt->push_back(std::hash<std::string>{}(w->card.form4[1]));
+            };
+        }
+    }
+
+    // A step done on both sides leaves the same on both, and shows the same on the way.
     void beide(const std::function<void(Welt&)>& schritt) {
         schritt(noetig);
         schritt(ganz);
         gleicherStand(noetig, ganz);
         EXPECT_EQ(noetig.card.maskePruef, ganz.card.maskePruef);
+        EXPECT_EQ(gezeigtNoetig, gezeigtGanz);
+        gezeigtNoetig.clear();
+        gezeigtGanz.clear();
     }
 
     // With page 2 searched and not: quick searches with each term set, a step search with the
@@ -954,9 +973,11 @@ TEST(LesartTest, RandomCasesReadAsNeededGiveWhatWholeReadsGive) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Zufallsfall fall = Zufall(seed).fall();
         Lesarten l;
+        for (Welt* w : {&l.noetig, &l.ganz})
+            einrichten(*w, fall);
+        l.mitschreiben();
         l.beide([&](Welt& w) {
             w.repert.maschine = seed % 2 == 0 ? Maschine::EinDurchlauf : Maschine::JeBegriff;
-            einrichten(w, fall);
             w.repert.repertorisieren(fall.markiert);
         });
         fehler += l.ganz.common.MELDUNG_TEXT.rfind("Fehler ", 0) == 0;
