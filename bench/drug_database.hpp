@@ -259,9 +259,12 @@ enum class Lesen {
 // The baselines' pass: reads every record of a data file of the database's folder (the drugs
 // unless named) once and trims and upper-cases the given fields once; returns the number of
 // characters upper-cased.
+// Where ganz is given, a record marked in it is also read whole after its fields, as a search
+// run reads a hit to show it.
 inline std::size_t felderGrossLesen(std::span<const int> felder,
                                     const char* dateiName = "DATV1.MED",
-                                    Lesen lesen = Lesen::Kopie) {
+                                    Lesen lesen = Lesen::Kopie,
+                                    const std::vector<bool>* ganz = nullptr) {
     const store::RandomAccessFile datei(datenbank().ordner + dateiName, store::SATZ_LAENGE,
                                         store::RandomAccessFile::Mode::Read);
     std::string puffer, gross;
@@ -283,6 +286,8 @@ inline std::size_t felderGrossLesen(std::span<const int> felder,
             search::grossInPlace(gross);
             zeichen += gross.size();
         }
+        if (ganz != nullptr && (*ganz)[static_cast<std::size_t>(n)])
+            zeichen += datei.readTextHead(n, store::SATZ_LAENGE, puffer).size();
     }
     return zeichen;
 }
@@ -296,11 +301,13 @@ inline std::size_t felderGrossLesen(std::initializer_list<int> felder,
 // it (without page 2 fields 1 to 26, with page 2 the whole text, in place) and its searched
 // fields (2 to 25 without the Causa fields 6 and 7, with page 2 also 26 and 27) trimmed and
 // upper-cased once.
-inline std::size_t suchfelderGrossLesen(bool seite2) {
+// Without page 2 the hits given (marked by record number) are also read whole, as the run reads
+// each hit it shows.
+inline std::size_t suchfelderGrossLesen(bool seite2, const std::vector<bool>* treffer = nullptr) {
     static constexpr int kFelder[] = {2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14, 15,
                                       16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
     return felderGrossLesen(std::span<const int>(kFelder).first(seite2 ? 24 : 22), "DATV1.MED",
-                            seite2 ? Lesen::Ansicht : Lesen::Kopf);
+                            seite2 ? Lesen::Ansicht : Lesen::Kopf, seite2 ? nullptr : treffer);
 }
 
 // That floor as the baseline of a search benchmark, registered under its name without (seite2:0)

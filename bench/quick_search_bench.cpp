@@ -1,6 +1,7 @@
 // A quick search with all sixteen term boxes filled over the full drugs database (2999
 // records), as "&Suchen" starts it, against a baseline in the same run that reads every record
-// as far as the record test needs it and upper-cases its searched fields once. Two term sets,
+// as far as the record test needs it and each hit whole, and upper-cases the searched fields
+// once. Two term sets,
 // typed in mixed case, neither held by every record at its first byte:
 //   begriffe:0  pieces of words and common words that most records hold a few hundred
 //               characters in, and words that a tenth of the records lack: nearly three
@@ -21,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,13 @@ Begriffe kWenigeTreffer = {
     "ut",  "me",   "rz",  "pf",   "ti",   "we",      "ru",        "se",
     "che", "schw", "gen", "Zeit", "Hals", "Wirkung", "Anwendung", "Brustschmerzen"};
 
+// The sixteen terms typed into the boxes of a quick search.
+void begriffeSetzen(search::SearchState& state, Begriffe& begriffe) {
+    for (int i = 0; i < search::BEGRIFF_SLOTS; ++i)
+        state.SUCH_BEGRIFF[static_cast<std::size_t>(i + 1)] = store::utf8ToCp1252(begriffe[i]);
+    state.SCHNELLSUCHE = 1;
+}
+
 void BM_Schnellsuche16Begriffe(benchmark::State& st) {
     Begriffe& begriffe = st.range(0) == 0 ? kVieleTreffer : kWenigeTreffer;
     bench::SuchProgramm p;
@@ -45,9 +54,7 @@ void BM_Schnellsuche16Begriffe(benchmark::State& st) {
     run.lesart = st.range(2) == 1 ? search::Lesart::Ganz : search::Lesart::Noetig;
     for (auto _ : st) {
         st.PauseTiming();
-        for (int i = 0; i < search::BEGRIFF_SLOTS; ++i)
-            state.SUCH_BEGRIFF[static_cast<std::size_t>(i + 1)] = store::utf8ToCp1252(begriffe[i]);
-        state.SCHNELLSUCHE = 1;
+        begriffeSetzen(state, begriffe);
         stille.treffer = 0;
         st.ResumeTiming();
         // As "&Suchen" starts it: the list cleared, the terms prepared, one run.
@@ -66,10 +73,41 @@ BENCHMARK(BM_Schnellsuche16Begriffe)
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// The record numbers of the hits of a term set's run without page 2, found once by a run of
+// the program that reads every record whole.
+const std::vector<bool>& trefferSaetze(int menge) {
+    static std::vector<bool> treffer[2];
+    std::vector<bool>& t = treffer[menge];
+    if (t.empty()) {
+        bench::SuchProgramm p;
+        std::vector<int> nummern;
+        p.stille.trefferSaetze = &nummern;
+        p.stille.satzNr = &p.db.SATZ_NR;
+        search::SearchRun run(p.state, p.records, p.stille, p.stille, p.stille);
+        run.lesart = search::Lesart::Ganz;
+        begriffeSetzen(p.state, menge == 0 ? kVieleTreffer : kWenigeTreffer);
+        p.state.neueSuche(*p.common.clock);
+        run.SUCHLAUF();
+        t.assign(store::MAX_SATZ_NR + 1, false);
+        for (const int n : nummern)
+            t[static_cast<std::size_t>(n)] = true;
+    }
+    return t;
+}
+
 // The least a search run must do: read every record once as far as the record test needs it
-// (without page 2 fields 1 to 26 alone, the first 1904 characters; with page 2 the whole text,
-// in place) and trim and upper-case its searched fields (2 to 25 without the Causa fields 6 and
-// 7; with page 2 also 26 and 27) once.
-const auto* const grundlinie = bench::suchGrundlinie("BM_SchnellsucheGrundlinie");
+// (without page 2 fields 1 to 26 alone, the first 1904 characters, and each hit whole to show
+// it; with page 2 the whole text, in place) and trim and upper-case its searched fields (2 to
+// 25 without the Causa fields 6 and 7; with page 2 also 26 and 27) once.
+void BM_SchnellsucheGrundlinie(benchmark::State& st) {
+    const bool seite2 = st.range(1) == 1;
+    const std::vector<bool>& treffer = trefferSaetze(static_cast<int>(st.range(0)));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(bench::suchfelderGrossLesen(seite2, &treffer));
+}
+BENCHMARK(BM_SchnellsucheGrundlinie)
+    ->ArgNames({"begriffe", "seite2"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velorin::bench {
 
@@ -43,6 +44,7 @@ class StilleSuche : public StilleDienste,
     void setText27(const std::string& text, std::uint32_t) override {
         text27 = text;
         ++treffer;
+        if (trefferSaetze != nullptr) trefferSaetze->push_back(*satzNr);
     }
 
     bool form7Sichtbar() const override { return true; }
@@ -59,6 +61,9 @@ class StilleSuche : public StilleDienste,
 
     long treffer = 0;
     std::string text27;
+    // Where set, the number of each hit's record (read from satzNr) is noted.
+    std::vector<int>* trefferSaetze = nullptr;
+    const std::int16_t* satzNr = nullptr;
 };
 
 // The PHYTO drugs of the database opened as kind 1, with a search state of their own.

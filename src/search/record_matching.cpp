@@ -6,6 +6,8 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 namespace velorin::search {
 
@@ -66,11 +68,55 @@ void SearchState::TEXT_SUCHEN(const store::Database& db) {
     }
 }
 
+bool SearchState::begriffeImVerbund(const store::Database& db, int letztesCausaFeld) {
+    const int zahl = std::clamp<int>(BEGRIFF_ZAHL, 0, BEGRIFF_SLOTS);
+    const auto begriffe = std::span(SUCH_BEGRIFF_GROSS).subspan(1, static_cast<std::size_t>(zahl));
+    // A byte no term holds: no occurrence then reaches across two fields.
+    char trenner = '\0';
+    while (std::any_of(begriffe.begin(), begriffe.end(), [trenner](const std::string& b) {
+        return b.find(trenner) != std::string::npos;
+    })) {
+        if (trenner == '\x1f') return false;
+        ++trenner;
+    }
+    // The short fields joined; the long text, where searched, is looked in on its own rather
+    // than copied.
+    verbund_.clear();
+    for (int f = ERSTES_FELD; f <= std::min<int>(LETZTES_FELD, 26); ++f) {
+        if (CAUSA_SUCHE != 1 && f >= 6 && f <= letztesCausaFeld) continue;
+        verbund_ += db.FELD_GROSS[static_cast<std::size_t>(f)];
+        verbund_ += trenner;
+    }
+    const std::string_view langtext =
+        LETZTES_FELD >= 27 ? std::string_view(db.FELD_GROSS[27]) : std::string_view();
+    bool alleGefunden = true;
+    bool begriffGeprueft = false;
+    for (const std::string& begriff : begriffe) {
+        // An empty slot is no term: it would be found everywhere.
+        if (begriff.empty()) continue;
+        begriffGeprueft = true;
+        if (verbund_.find(begriff) == std::string::npos &&
+            langtext.find(begriff) == std::string_view::npos) {
+            alleGefunden = false;
+            break;
+        }
+    }
+    // The scratch registers of the full test (FELD_NR, BEGRIFF_NR, ...) stay as they were:
+    // every test sets them before it reads them.
+    SATZ_TREFFER = alleGefunden && begriffGeprueft ? 1 : 0;
+    return true;
+}
+
 void SearchState::vergleichen(store::Database& db, int letztesCausaFeld, bool stellenMerken) {
     FARB_TABELLE_LOESCHEN();
     ERSTES_FELD = 2;
     LETZTES_FELD = SEITE2_SUCHE == 1 ? 27 : 25;
     FELDER_GROSS(db);
+    if (!stellenMerken && begriffeImVerbund(db, letztesCausaFeld)) {
+        FARB_ZAHL = FARB_ZAEHLER;
+        FARB_ZAEHLER = 0;
+        return;
+    }
 
     const int zahl = std::clamp<int>(BEGRIFF_ZAHL, 0, BEGRIFF_SLOTS);
     bool alleGefunden = true;

@@ -189,8 +189,15 @@ struct SearchState {
     void TEXT_SUCHEN(const store::Database& db);
     void FARBE_MERKEN(std::size_t position);
 
+    // Without stellenMerken: whether each term occurs in a searched field of the record, one
+    // look-up per term in the fields joined. False where the terms hold every byte that could
+    // join them.
+    bool begriffeImVerbund(const store::Database& db, int letztesCausaFeld);
+
     // Highest colouring-table entry written since the table was last cleared.
     std::int16_t farbBelegt = 0;
+    // The searched fields of the record tested last, joined by a byte of no term.
+    std::string verbund_;
 
     // The trimmed names of list entries 1..anzahl of one name column, while a run goes on.
     struct NamenIndex {
