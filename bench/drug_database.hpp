@@ -262,8 +262,7 @@ enum class Lesen {
 // Where ganz is given, a record marked in it is also read whole after its fields, as a search
 // run reads a hit to show it.
 inline std::size_t felderGrossLesen(std::span<const int> felder,
-                                    const char* dateiName = "DATV1.MED",
-                                    Lesen lesen = Lesen::Kopie,
+                                    const char* dateiName = "DATV1.MED", Lesen lesen = Lesen::Kopie,
                                     const std::vector<bool>* ganz = nullptr) {
     const store::RandomAccessFile datei(datenbank().ordner + dateiName, store::SATZ_LAENGE,
                                         store::RandomAccessFile::Mode::Read);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -61,9 +62,16 @@ class StichwortAutomat {
             klasse_[static_cast<std::size_t>(b)] =
                 klasseGross[store::upperByte(static_cast<unsigned char>(b))];
 
-        // The trie; -1 marks a missing edge.
-        std::vector<std::int32_t> weiter(breite, -1);
+        // The trie; -1 marks a missing edge. Room for its most states made at once: grown
+        // state by state, its rows were copied over and over.
+        std::size_t hoechstens = 1;
+        for (const std::string& m : muster)
+            hoechstens += m.size();
+        std::vector<std::int32_t> weiter;
+        weiter.reserve(hoechstens * breite);
+        weiter.assign(breite, -1);
         std::vector<std::vector<std::uint32_t>> treffer(1);
+        treffer.reserve(hoechstens);
         for (std::uint32_t p = 0; p < muster.size(); ++p) {
             std::size_t z = 0;
             for (const char c : muster[p]) {
@@ -155,24 +163,32 @@ class StichwortAutomat {
         }
         const std::uint32_t* tabelle = tabelle_.data();
         const std::uint32_t* klasse = klasse_.data();
-        std::array<std::uint32_t, kStuecke> z{};
+        // The four states in variables of their own, so that they stay in registers: kept in
+        // an array, each step waited on the store of the step before.
+        const unsigned char* const p0 = zeiger[0];
+        const unsigned char* const p1 = zeiger[1];
+        const unsigned char* const p2 = zeiger[2];
+        const unsigned char* const p3 = zeiger[3];
+        std::uint32_t z0 = 0, z1 = 0, z2 = 0, z3 = 0;
         for (std::size_t i = 0; i < gemeinsam; ++i) {
-            std::uint32_t alle = 0;
-            for (std::size_t j = 0; j < kStuecke; ++j) {
-                z[j] = tabelle[(z[j] >> 1) | klasse[zeiger[j][i]]];
-                alle |= z[j];
-            }
-            if ((alle & 1) == 0) continue;
-            for (std::size_t j = 0; j < kStuecke; ++j) {
-                if (z[j] & 1) melden(z[j], stempel, gefunden);
+            z0 = tabelle[(z0 >> 1) | klasse[p0[i]]];
+            z1 = tabelle[(z1 >> 1) | klasse[p1[i]]];
+            z2 = tabelle[(z2 >> 1) | klasse[p2[i]]];
+            z3 = tabelle[(z3 >> 1) | klasse[p3[i]]];
+            if (((z0 | z1 | z2 | z3) & 1) == 0) continue;
+            for (const std::uint32_t z : {z0, z1, z2, z3}) {
+                if (z & 1) melden(z, stempel, gefunden);
             }
         }
-        for (std::size_t j = 0; j < kStuecke; ++j)
-            gehen(teile[j].substr(gemeinsam), z[j], stempel, gefunden);
+        const std::array<std::uint32_t, kStuecke> z{z0, z1, z2, z3};
+        for (std::size_t j = 0; j < kStuecke; ++j) {
+            std::uint32_t weiter = z[j];
+            gehen(teile[j].substr(gemeinsam), weiter, stempel, gefunden);
+        }
     }
 
   private:
-    static constexpr std::size_t kStuecke = 4;
+    static constexpr std::size_t kStuecke = 4; // the walk below names its four states
 
     // Walks text on from state z.
     template <typename Gefunden>

@@ -217,6 +217,14 @@ TEST(RecordMatchingTest, WhichFieldsAreSearched) {
         {"no term at all", {{5, "Tee"}}, {}, Pruefung::Normal, 0, 0, 0},
         {"blanks of a term count", {{5, "Tee mit"}}, {"tee "}, Pruefung::Normal, 0, 0, 1},
         {"blanks around a field do not", {{5, "  Tee  "}}, {"  tee"}, Pruefung::Normal, 0, 0, 0},
+        {"never across two fields", {{4, "Abc"}, {5, "Def"}}, {"cd"}, Pruefung::Normal, 0, 0, 0},
+        {"never across the long text",
+         {{26, "Abc"}, {27, "Def"}},
+         {"cd"},
+         Pruefung::Normal,
+         1,
+         0,
+         0},
     };
     for (const auto& c : cases) {
         SearchState s;
@@ -231,6 +239,11 @@ TEST(RecordMatchingTest, WhichFieldsAreSearched) {
         }
         runTest(s, db, c.art);
         EXPECT_EQ(s.SATZ_TREFFER, c.hit) << c.what;
+        // The quick search's test, which only asks whether each term occurs, agrees.
+        if (c.art == Pruefung::Normal) {
+            s.satzPruefen(db);
+            EXPECT_EQ(s.SATZ_TREFFER, c.hit) << c.what << " (quick)";
+        }
     }
 }
 
@@ -378,6 +391,14 @@ TEST(RecordMatchingTest, AgreesWithTheTestAsWritten) {
             produktion.BEGRIFF_ZAHL = geschrieben.BEGRIFF_ZAHL = static_cast<std::int16_t>(n);
         }
 
+        // The quick search's test first, against the test as written; then the full test after it
+        // must find what the test as written finds.
+        if (art == Pruefung::Normal) {
+            produktion.satzPruefen(dbP);
+            const std::int16_t schnell = produktion.SATZ_TREFFER;
+            datensatzVergleichAsWritten(geschrieben, dbG, art);
+            ASSERT_EQ(schnell, geschrieben.SATZ_TREFFER) << "round " << round << " (quick)";
+        }
         runTest(produktion, dbP, art);
         datensatzVergleichAsWritten(geschrieben, dbG, art);
 
