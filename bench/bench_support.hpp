@@ -1,5 +1,6 @@
 // What the benchmarks share besides their databases: a temporary folder to write them into,
-// and the desktop services and progress line of a program that shows nothing.
+// the desktop services and progress line of a program that shows nothing, and the measurement
+// of a job against its baseline, interleaved round by round.
 #pragma once
 
 #include "search/keyword_builder.hpp"
@@ -10,16 +11,19 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace velorin::bench {
@@ -53,6 +57,81 @@ inline std::int64_t dateiLesen(const std::string& pfad, std::vector<char>& puffe
     return gelesen;
 }
 
+// Raises the error of the last system call when a call failed.
+inline void pruefen(bool gut, const char* was) {
+    if (!gut) throw std::system_error(errno, std::generic_category(), was);
+}
+
+// Flushes every file of the folder and then the folder itself, so that what a set-up or a
+// preparation wrote or removed is on the disk before a timed run starts and its write-back
+// does not fall into one.
+inline void ordnerSichern(const std::string& ordner) {
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
+        if (!eintrag.is_regular_file()) continue;
+        const int fd = ::open(eintrag.path().c_str(), O_RDONLY | O_CLOEXEC);
+        pruefen(fd >= 0 && ::fsync(fd) == 0, "fsync");
+        ::close(fd);
+    }
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    pruefen(fd >= 0 && ::fsync(fd) == 0, "fsync folder");
+    ::close(fd);
+}
+
+// One side of a measured pair: what puts its files in place, untimed, and the work timed.
+struct Seite {
+    std::function<void()> vorbereiten;
+    std::function<void()> arbeit;
+};
+
+// Rounds of a pair: the first ones warm the caches and are not counted.
+inline constexpr int kAufwaermRunden = 2;
+inline constexpr int kGemesseneRunden = 9;
+
+inline double median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    const std::size_t mitte = werte.size() / 2;
+    return werte.size() % 2 == 1 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
+}
+
+// Measures a job against its baseline in one benchmark. Every round runs both, the job first in
+// even rounds and the baseline first in odd ones, so that the load of the machine falls on both
+// alike; before each side its preparation runs and the folder is flushed, then the work is
+// timed with a steady clock. The benchmark's time is the median of the job; the counters hold
+// the medians of both in milliseconds and their ratio. Register it with alsPaar.
+inline void paarMessen(benchmark::State& st, const std::string& ordner, const Seite& job,
+                       const Seite& grundlinie) {
+    const auto messen = [&ordner](const Seite& seite) {
+        if (seite.vorbereiten) seite.vorbereiten();
+        ordnerSichern(ordner);
+        const auto start = std::chrono::steady_clock::now();
+        seite.arbeit();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> jobZeiten, grundZeiten;
+    for (auto _ : st) {
+        for (int runde = 0; runde < kAufwaermRunden + kGemesseneRunden; ++runde) {
+            const bool jobZuerst = runde % 2 == 0;
+            const double erste = messen(jobZuerst ? job : grundlinie);
+            const double zweite = messen(jobZuerst ? grundlinie : job);
+            if (runde < kAufwaermRunden) continue;
+            jobZeiten.push_back(jobZuerst ? erste : zweite);
+            grundZeiten.push_back(jobZuerst ? zweite : erste);
+        }
+        st.SetIterationTime(median(jobZeiten));
+    }
+    const double jobMs = median(jobZeiten) * 1000;
+    const double grundMs = median(grundZeiten) * 1000;
+    st.counters["Job_ms"] = jobMs;
+    st.counters["Grundlinie_ms"] = grundMs;
+    st.counters["Verhaeltnis"] = jobMs / grundMs;
+}
+
+// The registration of a benchmark that calls paarMessen: its rounds are one iteration, whose
+// time is the job's median.
+inline void alsPaar(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 // A file a baseline writes: its bare name in the folder and its size.
 struct NeueDatei {
     std::string name;
@@ -66,9 +145,6 @@ struct NeueDatei {
 // end (the renames durable). Raises when a call fails.
 inline void dateienErsetzen(const std::string& ordner, const std::vector<NeueDatei>& dateien,
                             const std::vector<char>& puffer) {
-    auto pruefen = [](bool gut, const char* was) {
-        if (!gut) throw std::system_error(errno, std::generic_category(), was);
-    };
     for (const NeueDatei& d : dateien) {
         const std::string neu = ordner + d.name + ".NEU";
         const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -91,15 +167,41 @@ inline void dateienErsetzen(const std::string& ordner, const std::vector<NeueDat
     ::close(ordnerFd);
 }
 
-// Removes the files a baseline wrote in its run before, outside the timing: the benchmarks of
-// the jobs put their folders back outside the timing too, so that neither side pays for
-// freeing the big files of the run before.
-inline void dateienWegraeumen(benchmark::State& st, const std::string& ordner,
-                              const std::vector<NeueDatei>& dateien) {
-    st.PauseTiming();
-    for (const NeueDatei& d : dateien)
-        ::unlink((ordner + d.name).c_str());
-    st.ResumeTiming();
+// The baseline of a job that replaces a pair: one file read once in 1 MiB pieces and a pair of
+// the given sizes written by dateienErsetzen. Its preparation removes the pair of the round
+// before, as the jobs' preparations put their folders back, so that neither side pays for
+// freeing the big files of the round before.
+class PaarGrundlinie {
+  public:
+    PaarGrundlinie(std::string ordner, std::string quelle, std::vector<NeueDatei> paar)
+        : ordner(std::move(ordner)), quelle(std::move(quelle)), paar(std::move(paar)) {}
+
+    void vorbereiten() const {
+        for (const NeueDatei& d : paar)
+            ::unlink((ordner + d.name).c_str());
+    }
+    void arbeit() {
+        benchmark::DoNotOptimize(dateiLesen(ordner + quelle, puffer));
+        dateienErsetzen(ordner, paar, puffer);
+    }
+    Seite seite() {
+        return {[this] { vorbereiten(); }, [this] { arbeit(); }};
+    }
+
+  private:
+    std::string ordner;
+    std::string quelle;
+    std::vector<NeueDatei> paar;
+    std::vector<char> puffer = std::vector<char>(1 << 20);
+};
+
+// The pair "GRUNDLINIE.MED"/"GRUNDLINIE.IND" of the sizes of the pair "ORIG.MED"/"ORIG.IND" of
+// the folder.
+inline std::vector<NeueDatei> paarWieOriginal(const std::string& ordner) {
+    return {{"GRUNDLINIE.MED",
+             static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.MED"))},
+            {"GRUNDLINIE.IND",
+             static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.IND"))}};
 }
 
 // Messages, sounds and clock of a desktop that shows nothing. Messages are counted, error

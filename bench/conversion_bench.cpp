@@ -1,5 +1,5 @@
 // Converting a DAT-format drugs database of 2999 records into the current format (the pause
-// after the index passing at once), against a baseline in the same run: reading the old file
+// after the index passing at once), against a baseline in the same rounds: reading the old file
 // once and writing a pair of the new pair's sizes, flushed and renamed (bench_support.hpp).
 #include "bench_support.hpp"
 #include "maintenance/conversion.hpp"
@@ -70,6 +70,9 @@ class StilleAnzeige : public maintenance::KonvertierungsAnzeige {
     void formatMarkieren(maintenance::AltFormat) override {}
 };
 
+// The conversion against its baseline: the old file read once, a pair of the new pair's sizes
+// written, each file flushed, renamed to its name, the folder flushed once. Every conversion
+// writes the new pair afresh.
 void BM_Konvertieren(benchmark::State& st) {
     const std::string ordner = alteDatenbank().ordner;
     bench::StilleDienste stille;
@@ -83,34 +86,22 @@ void BM_Konvertieren(benchmark::State& st) {
     StilleAnzeige anzeige;
     maintenance::Konvertierung konvertierung(common, db, zustand, anzeige,
                                              maintenance::systemDateien());
-    for (auto _ : st) {
-        st.PauseTiming();
-        for (const char* name : {"DATV1.MED", "DATV1.IND"})
-            std::filesystem::remove(ordner + name);
-        st.ResumeTiming();
-        konvertierung.PRUEFEN_0();
-    }
+    bench::PaarGrundlinie grundlinie(
+        ordner, "DAT1.MED",
+        {{"GRUNDLINIE.MED", static_cast<std::int64_t>(store::SATZ_LAENGE) * store::MAX_SATZ_NR},
+         {"GRUNDLINIE.IND",
+          static_cast<std::int64_t>(store::INDEX_SATZ_LAENGE) * store::MAX_SATZ_NR}});
+    bench::paarMessen(st, ordner,
+                      {[&ordner] {
+                           for (const char* name : {"DATV1.MED", "DATV1.IND"})
+                               std::filesystem::remove(ordner + name);
+                       },
+                       [&konvertierung] { konvertierung.PRUEFEN_0(); }},
+                      grundlinie.seite());
     if (stille.fehler > 0 ||
         std::filesystem::file_size(ordner + "DATV1.MED") != store::MAX_SATZ_NR * store::SATZ_LAENGE)
         st.SkipWithError("the database was not converted");
 }
-BENCHMARK(BM_Konvertieren)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The baseline: the old file read once, a pair of the new pair's sizes written, each file
-// flushed, renamed to its name, the folder flushed once.
-void BM_KonvertierenGrundlinie(benchmark::State& st) {
-    const std::string ordner = alteDatenbank().ordner;
-    std::vector<char> puffer(1 << 20);
-    const std::vector<bench::NeueDatei> paar = {
-        {"GRUNDLINIE.MED", static_cast<std::int64_t>(store::SATZ_LAENGE) * store::MAX_SATZ_NR},
-        {"GRUNDLINIE.IND",
-         static_cast<std::int64_t>(store::INDEX_SATZ_LAENGE) * store::MAX_SATZ_NR}};
-    for (auto _ : st) {
-        bench::dateienWegraeumen(st, ordner, paar);
-        benchmark::DoNotOptimize(bench::dateiLesen(ordner + "DAT1.MED", puffer));
-        bench::dateienErsetzen(ordner, paar, puffer);
-    }
-}
-BENCHMARK(BM_KonvertierenGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Konvertieren)->Apply(bench::alsPaar);
 
 } // namespace

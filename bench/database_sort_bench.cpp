@@ -1,7 +1,7 @@
 // Sorting a full drugs database and rebuilding its index (the Toolbox commands, the pauses
-// between the phases passing at once), against baselines in the same run: reading the data
-// file once and writing a pair of its sizes; reading the key bytes of every record and writing
-// an index of the same size; each file flushed and renamed, the folder flushed once
+// between the phases passing at once), each against its baseline in the same rounds: reading
+// the data file once and writing a pair of its sizes; reading the key bytes of every record and
+// writing an index of the same size; each file flushed and renamed, the folder flushed once
 // (bench_support.hpp).
 #include "bench_support.hpp"
 #include "maintenance/database_sort.hpp"
@@ -17,10 +17,11 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,63 +86,33 @@ struct Lauf {
     }
 };
 
+// The sort against its baseline: the data file read once, a new pair of its size written, each
+// file flushed, renamed to its name, the folder flushed once. Every sort starts from the
+// unsorted pair.
 void BM_DatenbankSortieren(benchmark::State& st) {
     const UnsortierteDatenbank& datenbank = unsortierteDatenbank();
     Lauf lauf;
-    for (auto _ : st) {
-        st.PauseTiming();
-        datenbank.bereitstellen();
-        st.ResumeTiming();
-        lauf.sort.sortieren(store::kDrogen);
-    }
+    bench::PaarGrundlinie grundlinie(datenbank.ordner, "ORIG.MED",
+                                     bench::paarWieOriginal(datenbank.ordner));
+    bench::paarMessen(st, datenbank.ordner,
+                      {[&datenbank] { datenbank.bereitstellen(); },
+                       [&lauf] { lauf.sort.sortieren(store::kDrogen); }},
+                      grundlinie.seite());
     if (lauf.stille.meldungen > 0 || lauf.db.SATZ_ZAHL != store::MAX_SATZ_NR)
         st.SkipWithError("the database was not sorted");
 }
-BENCHMARK(BM_DatenbankSortieren)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_IndexReorganisieren(benchmark::State& st) {
-    unsortierteDatenbank().bereitstellen();
-    Lauf lauf;
-    for (auto _ : st)
-        lauf.sort.indexReorganisieren(store::kDrogen);
-    if (lauf.stille.meldungen != st.iterations() || lauf.stille.fehler > 0)
-        st.SkipWithError("the index was not rebuilt");
-}
-BENCHMARK(BM_IndexReorganisieren)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The baseline of the sort: the data file read once, a new pair of its size written, each
-// file flushed, renamed to its name, the folder flushed once.
-void BM_SortGrundlinie(benchmark::State& st) {
-    const std::string ordner = unsortierteDatenbank().ordner;
-    std::vector<char> puffer(1 << 20);
-    const std::vector<bench::NeueDatei> paar = {
-        {"GRUNDLINIE.MED",
-         static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.MED"))},
-        {"GRUNDLINIE.IND",
-         static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.IND"))}};
-    for (auto _ : st) {
-        bench::dateienWegraeumen(st, ordner, paar);
-        benchmark::DoNotOptimize(bench::dateiLesen(ordner + "ORIG.MED", puffer));
-        bench::dateienErsetzen(ordner, paar, puffer);
-    }
-}
-BENCHMARK(BM_SortGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DatenbankSortieren)->Apply(bench::alsPaar);
 
 // The baseline of the index rebuild: a plain loop that reads the bytes the keys need of every
 // record (the length word and fields 1 to 26, the first 1906 bytes) into one buffer, puts each
 // key into an index of 160-byte records, which is written under a temporary name, flushed,
 // renamed over the index of the run before and the folder flushed, as the rebuild replaces the
 // index of the run before.
-void BM_IndexGrundlinie(benchmark::State& st) {
-    const std::string ordner = unsortierteDatenbank().ordner;
-    const store::FieldSpan feld26 = store::bibFeld(26);
-    const std::size_t kopf = 2 + feld26.start + feld26.width;
-    std::vector<char> satz(kopf);
-    std::vector<char> index(static_cast<std::size_t>(store::MAX_SATZ_NR) *
-                            store::INDEX_SATZ_LAENGE);
-    const std::vector<bench::NeueDatei> neu = {
-        {"GRUNDLINIE.IND", static_cast<std::int64_t>(index.size())}};
-    for (auto _ : st) {
+class IndexGrundlinie {
+  public:
+    explicit IndexGrundlinie(std::string ordner) : ordner(std::move(ordner)) {}
+
+    void operator()() {
         const int fd = ::open((ordner + "ORIG.MED").c_str(), O_RDONLY | O_CLOEXEC);
         for (int r = 2; r <= store::MAX_SATZ_NR; ++r) {
             const auto an = static_cast<off_t>(r - 1) * static_cast<off_t>(store::SATZ_LAENGE);
@@ -153,7 +124,34 @@ void BM_IndexGrundlinie(benchmark::State& st) {
         ::close(fd);
         bench::dateienErsetzen(ordner, neu, index);
     }
+
+  private:
+    std::string ordner;
+    const store::FieldSpan feld26 = store::bibFeld(26);
+    const std::size_t kopf = 2 + feld26.start + feld26.width;
+    std::vector<char> satz = std::vector<char>(kopf);
+    std::vector<char> index =
+        std::vector<char>(static_cast<std::size_t>(store::MAX_SATZ_NR) * store::INDEX_SATZ_LAENGE);
+    const std::vector<bench::NeueDatei> neu = {
+        {"GRUNDLINIE.IND", static_cast<std::int64_t>(index.size())}};
+};
+
+// The index rebuild against its baseline; each rebuild replaces the index of the one before.
+void BM_IndexReorganisieren(benchmark::State& st) {
+    unsortierteDatenbank().bereitstellen();
+    Lauf lauf;
+    long laeufe = 0;
+    IndexGrundlinie grundlinie(unsortierteDatenbank().ordner);
+    bench::paarMessen(st, unsortierteDatenbank().ordner,
+                      {{},
+                       [&] {
+                           lauf.sort.indexReorganisieren(store::kDrogen);
+                           ++laeufe;
+                       }},
+                      {{}, std::ref(grundlinie)});
+    if (lauf.stille.meldungen != laeufe || lauf.stille.fehler > 0)
+        st.SkipWithError("the index was not rebuilt");
 }
-BENCHMARK(BM_IndexGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IndexReorganisieren)->Apply(bench::alsPaar);
 
 } // namespace

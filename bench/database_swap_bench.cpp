@@ -1,6 +1,7 @@
 // The swap of a library pair with its delivered update: six renames in a circle through the
 // journal, each rename and its note flushed before the next (the folder cannot show how far a
-// circle got), against the same journal and renames with one flush of the folder at the end.
+// circle got), against the same journal and renames with one flush of the folder at the end, in
+// the same rounds.
 #include "bench_support.hpp"
 #include "maintenance/file_operations.hpp"
 #include "maintenance/file_replacement.hpp"
@@ -35,44 +36,46 @@ struct Tauschordner {
     bench::TempOrdner temp{"velorin-swap"};
 };
 
-void BM_Tauschen(benchmark::State& state) {
-    Tauschordner t;
-    for (auto _ : state) {
-        maintenance::FileReplacement ersetzung(t.temp.ordner, maintenance::systemDateien(),
-                                               "DATV1.MED");
-        for (const auto& [von, nach] : kKreis)
-            ersetzung.rename(von, nach);
-        if (ersetzung.commit()) state.SkipWithError("commit");
-    }
-}
-
 // What the commit did before: the journal flushed and put in place, the renames and their
 // notes unflushed, the journal removed, one flush of the folder.
-void BM_TauschenEinmalGesichert(benchmark::State& state) {
+void einmalGesichertTauschen(benchmark::State& state, const std::string& o,
+                             const std::string& text) {
+    const int entwurf = ::open((o + "JNL.NEU").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (::write(entwurf, text.data(), text.size()) < 0 || ::fsync(entwurf) != 0)
+        state.SkipWithError("journal");
+    ::close(entwurf);
+    ::rename((o + "JNL.NEU").c_str(), (o + maintenance::kJournalName).c_str());
+    const int journal = ::open((o + maintenance::kJournalName).c_str(), O_WRONLY | O_APPEND);
+    for (std::size_t i = 0; i < kKreis.size(); ++i) {
+        ::rename((o + kKreis[i].from).c_str(), (o + kKreis[i].to).c_str());
+        const std::string notiz = "D " + std::to_string(i + 1) + ";\n";
+        if (::write(journal, notiz.data(), notiz.size()) < 0) state.SkipWithError("note");
+    }
+    ::close(journal);
+    ::unlink((o + maintenance::kJournalName).c_str());
+    const int ordner = ::open(o.c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(ordner);
+    ::close(ordner);
+}
+
+// The swap through the journal against the same journal and renames with one flush of the
+// folder, both turning the same two pairs in their circle.
+void BM_Tauschen(benchmark::State& state) {
     Tauschordner t;
     const std::string& o = t.temp.ordner;
     const std::string text = maintenance::journalText(kKreis, {});
-    for (auto _ : state) {
-        const int entwurf = ::open((o + "JNL.NEU").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (::write(entwurf, text.data(), text.size()) < 0 || ::fsync(entwurf) != 0)
-            state.SkipWithError("journal");
-        ::close(entwurf);
-        ::rename((o + "JNL.NEU").c_str(), (o + maintenance::kJournalName).c_str());
-        const int journal = ::open((o + maintenance::kJournalName).c_str(), O_WRONLY | O_APPEND);
-        for (std::size_t i = 0; i < kKreis.size(); ++i) {
-            ::rename((o + kKreis[i].from).c_str(), (o + kKreis[i].to).c_str());
-            const std::string notiz = "D " + std::to_string(i + 1) + ";\n";
-            if (::write(journal, notiz.data(), notiz.size()) < 0) state.SkipWithError("note");
-        }
-        ::close(journal);
-        ::unlink((o + maintenance::kJournalName).c_str());
-        const int ordner = ::open(o.c_str(), O_RDONLY | O_DIRECTORY);
-        ::fsync(ordner);
-        ::close(ordner);
-    }
+    bench::paarMessen(state, o,
+                      {{},
+                       [&] {
+                           maintenance::FileReplacement ersetzung(o, maintenance::systemDateien(),
+                                                                  "DATV1.MED");
+                           for (const auto& [von, nach] : kKreis)
+                               ersetzung.rename(von, nach);
+                           if (ersetzung.commit()) state.SkipWithError("commit");
+                       }},
+                      {{}, [&] { einmalGesichertTauschen(state, o, text); }});
 }
 
 } // namespace
 
-BENCHMARK(BM_TauschenEinmalGesichert)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Tauschen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Tauschen)->Apply(bench::alsPaar);

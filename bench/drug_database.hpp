@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <initializer_list>
 #include <random>
 #include <span>
 #include <stdexcept>
@@ -289,11 +288,6 @@ inline std::size_t felderGrossLesen(std::span<const int> felder,
             zeichen += datei.readTextHead(n, store::SATZ_LAENGE, puffer).size();
     }
     return zeichen;
-}
-
-inline std::size_t felderGrossLesen(std::initializer_list<int> felder,
-                                    const char* dateiName = "DATV1.MED") {
-    return felderGrossLesen(std::span<const int>(felder.begin(), felder.size()), dateiName);
 }
 
 // The floor of a search run over the drugs: every record read as far as the record test needs

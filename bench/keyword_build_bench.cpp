@@ -1,7 +1,8 @@
 // Rebuilding the keyword files of the PHYTO set (SUCH_INDEX) from full databases of the three
 // kinds it reads, each with marked passages, the pauses between the phases passing at once,
-// against a baseline that reads each data file once, upper-cases the fields its builders read
-// and writes six files of the keyword files' sizes as the rebuild replaces them.
+// against a baseline in the same rounds that reads each data file once, searches the fields
+// its builders read for what cuts them into keywords and writes six files of the keyword files'
+// sizes as the rebuild replaces them.
 #include "bench_support.hpp"
 #include "drug_database.hpp"
 #include "search/keyword_builder.hpp"
@@ -10,11 +11,14 @@
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "store/random_access_file.hpp"
+#include "store/records.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -62,28 +66,6 @@ struct Aufbau {
     }
 };
 
-void BM_StichwortdateienAufbauen(benchmark::State& st) {
-    Aufbau aufbau;
-    const auto& stille = aufbau.stille;
-    const auto& listen = aufbau.listen;
-    for (auto _ : st)
-        aufbau.builder.SUCH_INDEX();
-    if (stille.meldungen > 0 || listen.List1.empty() || listen.List2.empty())
-        st.SkipWithError("the keyword files were not written");
-    for (const char* datei : kStichwortDateien) {
-        if (search::stichworteLesen(dreiArten() + datei, std::string(datei).ends_with("SYMP.MED")
-                                                             ? search::Stichwortart::Symptom
-                                                             : search::Stichwortart::Indikation)
-                .empty())
-            st.SkipWithError("a keyword file is empty");
-    }
-    st.counters["Indikationen"] = static_cast<double>(listen.List1.size());
-    st.counters["Symptome"] = static_cast<double>(listen.List2.size());
-    st.counters["Yields"] =
-        benchmark::Counter(static_cast<double>(stille.yields), benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_StichwortdateienAufbauen)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 // The sizes of the six keyword files a rebuild writes, from a rebuild run outside the timing
 // when they are not there yet.
 const std::vector<bench::NeueDatei>& stichwortDateien() {
@@ -103,25 +85,71 @@ const std::vector<bench::NeueDatei>& stichwortDateien() {
     return dateien;
 }
 
-// The least the builders must do: read each data file once and upper-case the fields its
-// builders read (the indication fields of the kind and the long text 27) once, and write six
-// files of the keyword files' sizes, each flushed and renamed over the one of the run before,
-// the folder flushed once.
-void BM_StichwortdateienGrundlinie(benchmark::State& st) {
+// What the builders of one kind must read: every record of its data file once, in place in the
+// read-ahead; the indication fields of the kind searched for the commas that cut them into
+// keywords, and the long text 27 for the marks ">" and "<" around its passages, as the symptom
+// builder searches it. Returns the number of commas and marks.
+std::size_t trennerSuchen(const char* dateiName, int erstesFeld, int letztesFeld) {
+    const store::RandomAccessFile datei(dreiArten() + dateiName, store::SATZ_LAENGE,
+                                        store::RandomAccessFile::Mode::Read);
+    const store::FieldSpan lang = store::bibFeld(27);
+    std::size_t gefunden = 0;
+    const auto zaehlen = [&gefunden](std::string_view text, std::size_t ab, std::size_t breite,
+                                     char zeichen) {
+        text = text.substr(std::min(ab, text.size()), breite);
+        for (auto p = text.find(zeichen); p != std::string_view::npos;
+             p = text.find(zeichen, p + 1))
+            ++gefunden;
+    };
+    for (int n = 2; n <= store::MAX_SATZ_NR; ++n) {
+        const std::string_view text = datei.readTextView(n);
+        for (int f = erstesFeld; f <= letztesFeld; ++f)
+            zaehlen(text, store::bibFeld(f).start, store::bibFeld(f).width, ',');
+        zaehlen(text, lang.start, lang.width, '>');
+        zaehlen(text, lang.start, lang.width, '<');
+    }
+    return gefunden;
+}
+
+// The rebuild against the least it must do: each data file read once and searched by
+// trennerSuchen in the fields its builders read (the medicines' indications in fields 16 to 25,
+// the recipes' in 19 to 21, the drugs' in 8 to 15), and six files of the keyword files' sizes
+// written, each flushed and renamed over the one of the round before, the folder flushed once.
+void BM_StichwortdateienAufbauen(benchmark::State& st) {
     const auto& dateien = stichwortDateien();
     std::int64_t groesste = 0;
     for (const auto& d : dateien)
         groesste = std::max(groesste, d.groesse);
     const std::vector<char> puffer(static_cast<std::size_t>(groesste), 'A');
-    for (auto _ : st) {
-        benchmark::DoNotOptimize(
-            bench::felderGrossLesen({16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27}, "DATV3.MED"));
-        benchmark::DoNotOptimize(bench::felderGrossLesen({19, 20, 21, 27}, "DATV2.MED"));
-        benchmark::DoNotOptimize(
-            bench::felderGrossLesen({8, 9, 10, 11, 12, 13, 14, 15, 27}, "DATV1.MED"));
-        bench::dateienErsetzen(dreiArten(), dateien, puffer);
+    Aufbau aufbau;
+    const auto& stille = aufbau.stille;
+    const auto& listen = aufbau.listen;
+    long laeufe = 0;
+    bench::paarMessen(st, dreiArten(),
+                      {{},
+                       [&] {
+                           aufbau.builder.SUCH_INDEX();
+                           ++laeufe;
+                       }},
+                      {{}, [&] {
+                           benchmark::DoNotOptimize(trennerSuchen("DATV3.MED", 16, 25));
+                           benchmark::DoNotOptimize(trennerSuchen("DATV2.MED", 19, 21));
+                           benchmark::DoNotOptimize(trennerSuchen("DATV1.MED", 8, 15));
+                           bench::dateienErsetzen(dreiArten(), dateien, puffer);
+                       }});
+    if (stille.meldungen > 0 || listen.List1.empty() || listen.List2.empty())
+        st.SkipWithError("the keyword files were not written");
+    for (const char* datei : kStichwortDateien) {
+        if (search::stichworteLesen(dreiArten() + datei, std::string(datei).ends_with("SYMP.MED")
+                                                             ? search::Stichwortart::Symptom
+                                                             : search::Stichwortart::Indikation)
+                .empty())
+            st.SkipWithError("a keyword file is empty");
     }
+    st.counters["Indikationen"] = static_cast<double>(listen.List1.size());
+    st.counters["Symptome"] = static_cast<double>(listen.List2.size());
+    st.counters["Yields"] = static_cast<double>(stille.yields) / static_cast<double>(laeufe);
 }
-BENCHMARK(BM_StichwortdateienGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StichwortdateienAufbauen)->Apply(bench::alsPaar);
 
 } // namespace

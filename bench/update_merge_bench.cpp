@@ -1,6 +1,6 @@
 // Merging an update of 2,999 records, every one a namesake in upper case, into a full drugs
 // database of 2,999 records in complete mode without the question, against a baseline in the
-// same run: the update file read once and a pair of the own pair's sizes written and flushed.
+// same rounds: the update file read once and a pair of the own pair's sizes written and flushed.
 #include "bench_support.hpp"
 #include "maintenance/file_operations.hpp"
 #include "maintenance/update_merge.hpp"
@@ -11,11 +11,8 @@
 #include "store/text.hpp"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -83,6 +80,9 @@ class Still : public maintenance::UpdateFensterSchritte, public maintenance::Upd
     void leseZeileZentriert(bool) override {}
 };
 
+// The merge against its baseline: the update file read once, a pair of the own pair's sizes
+// written, each file flushed, renamed to its name, the folder flushed once. Every merge starts
+// from the own pair.
 void BM_UpdateKomplett(benchmark::State& st) {
     const Datenbanken& d = datenbanken();
     bench::StilleDienste dienste;
@@ -97,37 +97,21 @@ void BM_UpdateKomplett(benchmark::State& st) {
     w.UPD_MODUS = 1;
     w.UPD_ABFRAGE = 0;
     Still still;
-    for (auto _ : st) {
-        st.PauseTiming();
-        d.bereitstellen();
-        st.ResumeTiming();
-        common.BESCHAEFTIGT = true;
-        maintenance::UpdateMerge(common, db, status, w, {still, still}, maintenance::systemDateien())
-            .DATV_UPD(store::kDrogen);
-    }
+    bench::PaarGrundlinie grundlinie(d.ordner, "DATV1.UPM", bench::paarWieOriginal(d.ordner));
+    bench::paarMessen(st, d.ordner,
+                      {[&d] { d.bereitstellen(); },
+                       [&] {
+                           common.BESCHAEFTIGT = true;
+                           maintenance::UpdateMerge(common, db, status, w, {still, still},
+                                                    maintenance::systemDateien())
+                               .DATV_UPD(store::kDrogen);
+                       }},
+                      grundlinie.seite());
     const store::RandomAccessFile daten(d.ordner + "DATV1.MED", store::SATZ_LAENGE,
                                         store::RandomAccessFile::Mode::Read);
     if (dienste.fehler > 0 || daten.readCount() != store::MAX_SATZ_NR)
         st.SkipWithError("the update was not merged");
 }
-BENCHMARK(BM_UpdateKomplett)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The baseline: the update file read once, a pair of the own pair's sizes written, each file
-// flushed, renamed to its name, the folder flushed once.
-void BM_UpdateGrundlinie(benchmark::State& st) {
-    const std::string ordner = datenbanken().ordner;
-    std::vector<char> puffer(1 << 20);
-    const std::vector<bench::NeueDatei> paar = {
-        {"GRUNDLINIE.MED",
-         static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.MED"))},
-        {"GRUNDLINIE.IND",
-         static_cast<std::int64_t>(std::filesystem::file_size(ordner + "ORIG.IND"))}};
-    for (auto _ : st) {
-        bench::dateienWegraeumen(st, ordner, paar);
-        benchmark::DoNotOptimize(bench::dateiLesen(ordner + "DATV1.UPM", puffer));
-        bench::dateienErsetzen(ordner, paar, puffer);
-    }
-}
-BENCHMARK(BM_UpdateGrundlinie)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UpdateKomplett)->Apply(bench::alsPaar);
 
 } // namespace
