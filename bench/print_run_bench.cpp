@@ -249,7 +249,8 @@ void BM_DrucklaufGrundlinie(benchmark::State& state) {
     bench::pdfSeite(muster);
     QFont arial("Arial");
     arial.setPointSizeF(10);
-    const double ascent = QFontMetricsF(arial, &muster).ascent();
+    const QFontMetricsF fm(arial, &muster);
+    const double ascent = fm.ascent();
     const double ppm = 1200 / 25.4;
     // The runs of each page at their baselines in device pixels, made before the clock starts;
     // the letters print in the one font the baseline sets.
