@@ -1,24 +1,32 @@
-// A long print run into a PDF file: serial letters of one page each, made through the print
-// core's run (printer choice, one document per letter, the run's PDF file) on the Qt printer
-// service, against a baseline that draws the same text runs at the same places with QPdfWriter
+// A long print run into a PDF file: the serial letters as the statistics window prints them
+// ("&Serienbriefe drucken": the print core's run, a letter of one page to every card selected,
+// the run's one PDF file) on the Qt printer service, over a patient table of as many cards as
+// letters, against a baseline that draws the same text runs at the same places with QPdfWriter
 // directly. Both report the growth of the resident memory's peak during one run, so that runs
 // of 100 and 1000 pages show whether the run is held whole.
 #include "bench_support.hpp"
+#include "patient_table.hpp"
 #include "pdf_druck.hpp"
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
+#include "statistics_window.hpp"
 #include "store/common.hpp"
+#include "store/print_job.hpp"
+#include "store/table_binding.hpp"
+#include "store/table_files.hpp"
+#include "texts/statistics.hpp"
+#include "texts/text_editor.hpp"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,21 +35,146 @@ namespace {
 
 using namespace velorin;
 
-constexpr int kZeilenJeBrief = 55;
+// A practice's serial-letter text (Windows-1252, CR LF): under the address and the salutation
+// that each letter takes from its card, it fills the rest of one page.
+constexpr const char* kBrieftext =
+    "wir freuen uns, Ihnen mitteilen zu k\xf6nnen, dass unsere Praxis ab dem 1. April 2025 in "
+    "neuen, gr\xf6\xdf"
+    "eren R\xe4umen f\xfcr Sie da ist. Die neue Anschrift lautet "
+    "Marienplatz 12, 80331 M\xfcnchen, im zweiten Stock; ein Aufzug ist vorhanden, und die "
+    "Haltestelle der U-Bahn liegt direkt vor dem Haus.\r\n"
+    "\r\n"
+    "In den neuen R\xe4umen haben wir mehr Platz f\xfcr Behandlungen in Ruhe: zwei "
+    "Behandlungsr\xe4ume, einen eigenen Raum f\xfcr Infusionen und ein Wartezimmer mit "
+    "Blick in den Innenhof. Unsere Telefonnummer und unsere E-Mail-Adresse bleiben, wie sie "
+    "sind.\r\n"
+    "\r\n"
+    "Unsere Sprechzeiten sind ab April:\r\n"
+    "Montag bis Donnerstag 8.00 bis 12.00 Uhr und 15.00 bis 18.30 Uhr\r\n"
+    "Freitag 8.00 bis 13.00 Uhr\r\n"
+    "Termine au\xdf"
+    "erhalb dieser Zeiten nach Vereinbarung.\r\n"
+    "\r\n"
+    "Vom 24. bis 31. M\xe4rz bleibt die Praxis wegen des Umzugs geschlossen. In dringenden "
+    "F\xe4llen erreichen Sie in dieser Zeit unsere Vertretung, Frau Heilpraktikerin Anna "
+    "Berger, Sendlinger Stra\xdf"
+    "e 40, Telefon 089 7654321. Bereits vereinbarte Termine nach "
+    "dem Umzug behalten ihre G\xfcltigkeit; Sie m\xfcssen nichts weiter tun.\r\n"
+    "\r\n"
+    "Bitte denken Sie daran, zu Ihrem n\xe4"
+    "chsten Termin Ihre aktuellen Befunde und eine Liste "
+    "der Mittel mitzubringen, die Sie zur Zeit einnehmen, auch der pflanzlichen und der "
+    "frei verk\xe4uflichen. So k\xf6nnen wir Wechselwirkungen pr\xfc"
+    "fen und Ihre Rezeptur "
+    "wenn n\xf6tig anpassen. Wer eine Teemischung aus unserer Praxis bezieht, kann sie ab "
+    "April wie gewohnt telefonisch bestellen und in der Praxis abholen.\r\n"
+    "\r\n"
+    "Am Samstag, dem 5. April 2025, laden wir Sie von 10.00 bis 14.00 Uhr herzlich zu einem "
+    "Tag der offenen T\xfcr ein. Wir zeigen Ihnen die neuen R\xe4ume, beantworten Ihre Fragen "
+    "zu unseren Behandlungen und stellen Ihnen die Heilpflanzen des Fr\xfchjahrs vor, von "
+    "der Brennnessel bis zum L\xf6wenzahn. Bei einer Tasse Kr\xe4utertee freuen wir uns auf "
+    "gute Gespr\xe4"
+    "che. Angeh\xf6rige und Freunde sind ebenso willkommen.\r\n"
+    "\r\n"
+    "Die Kosten unserer Behandlungen erstatten viele private Krankenversicherungen und "
+    "Zusatzversicherungen ganz oder zum Teil. Wenn Sie Fragen zu Ihrer Rechnung haben, "
+    "sprechen Sie uns gerne an.\r\n"
+    "\r\n"
+    "Wir danken Ihnen f\xfcr Ihr Vertrauen und freuen uns darauf, Sie bald in den neuen "
+    "R\xe4umen begr\xfc\xdf"
+    "en zu d\xfcrfen.\r\n"
+    "\r\n"
+    "Mit freundlichen Gr\xfc\xdf"
+    "en\r\n"
+    "\r\n"
+    "\r\n"
+    "Maria Hofmann\r\n"
+    "Heilpraktikerin\r\n";
 
-// The lines of letter n: an address block, a salutation and body lines of the length a
-// letter's lines have.
-std::vector<std::string> brief(int n) {
-    std::vector<std::string> z{"Herrn", "Jürgen Müller-" + std::to_string(n),
-                               "Hauptstraße " + std::to_string(n), "", "80331 München"};
-    z.insert(z.end(), 5, "");
-    z.push_back("Sehr geehrter Herr Müller-" + std::to_string(n) + ",");
-    z.push_back("");
-    while (static_cast<int>(z.size()) < kZeilenJeBrief)
-        z.push_back("wir möchten Sie herzlich zu unserem Tag der offenen Tür am Samstag, "
-                    "Zeile " +
-                    std::to_string(z.size()));
-    return z;
+// The editors' texts as the letters take them: the serial-letter text in its box's standard
+// margin, no letterhead.
+class Brieftexte : public texts::EditorTexte {
+  public:
+    store::RtfDocument briefkopf() const override { return {}; }
+    store::RtfDocument rezeptkopf() const override { return {}; }
+    std::string serienbrieftext() const override { return kBrieftext; }
+    double serienbriefRand() const override { return texts::kSerienbriefRand; }
+};
+
+// "&Serienbriefe drucken" of the statistics window over the shared patient table of n cards,
+// into a PDF file on the given printer service. Every patient number holds "-", so that every
+// card gets its letter. The letters begin 20 mm from the left and 30 mm from the top.
+class Serienbriefe {
+  public:
+    Serienbriefe(int n, store::PrinterService& dienst, const std::string& pdf)
+        : n_(n), druck_(common_, dienst, wahl_, wahl_) {
+        kartei_.open(bench::volleKartei(n).pfad, store::kKartei,
+                     store::TableBinding::Sharing::Exclusive);
+        optionen_.RAND_LINKS_KARTEI = 20;
+        optionen_.RAND_OBEN_RECHNUNG = 30;
+        druck_.printer.setPdfOutput(pdf);
+    }
+    // True when every card got its letter without a message.
+    bool drucken() {
+        statistik_.serienbriefeDrucken(druck_, texte_);
+        return fenster_.zahl == std::to_string(n_) && dienste_.meldungen == 0;
+    }
+
+  private:
+    int n_;
+    bench::StilleDienste dienste_;
+    store::Common common_{dienste_, dienste_, dienste_};
+    store::TableFileLog protokoll_;
+    store::TableBinding kartei_{common_, protokoll_};
+    settings::Options optionen_;
+    bench::StillesStatistikFenster fenster_{"-"};
+    texts::Statistik statistik_{common_, kartei_, optionen_, fenster_};
+    Brieftexte texte_;
+    bench::Bestaetigen wahl_;
+    print::Druck druck_;
+};
+
+// The metrics of the Qt printer service with the pages kept instead of rendered.
+class Aufzeichnung : public store::PrinterService {
+  public:
+    std::vector<store::PrinterInfo> printers() override { return qt_.printers(); }
+    int currentPrinter() override { return qt_.currentPrinter(); }
+    void setCurrentPrinter(int index) override { qt_.setCurrentPrinter(index); }
+    void setPdfOutput(bool pdf) override { qt_.setPdfOutput(pdf); }
+    store::PageGeometry pageGeometry() override { return qt_.pageGeometry(); }
+    store::FontMetrics fontMetrics(const store::PrintFont& font) override {
+        return qt_.fontMetrics(font);
+    }
+    double textWidth(const store::PrintFont& font, std::string_view text) override {
+        return qt_.textWidth(font, text);
+    }
+    std::vector<int> richTextPages(const store::RtfDocument& document, double width,
+                                   double height) override {
+        return qt_.richTextPages(document, width, height);
+    }
+    bool beginDocument(const std::string*) override { return true; }
+    bool addPage(const store::PrintPage& page) override {
+        seiten.pages.push_back(page);
+        return true;
+    }
+    bool endDocument() override { return true; }
+    void abortDocument() override {}
+
+    store::PrintJob seiten;
+
+  private:
+    platform::QtPrinterService qt_;
+};
+
+// The pages the serial letters to n cards hand to the printer service, recorded from one run
+// outside the timing; empty when the run failed or a letter took more than its page.
+store::PrintJob briefseiten(int n) {
+    bench::TempOrdner temp("velorin-bench");
+    Aufzeichnung aufzeichnung;
+    Serienbriefe briefe(n, aufzeichnung, temp.ordner + "briefe.pdf");
+    if (!briefe.drucken() || aufzeichnung.seiten.pages.size() != static_cast<std::size_t>(n))
+        return {};
+    return std::move(aufzeichnung.seiten);
 }
 
 // Resident memory in KiB: the peak since the last reset (VmHWM) or now (VmRSS).
@@ -87,25 +220,6 @@ class Spitze {
     long groesste_ = 0;
 };
 
-std::vector<std::vector<std::string>> briefe(int zahl) {
-    std::vector<std::vector<std::string>> texte;
-    for (int n = 0; n < zahl; ++n)
-        texte.push_back(brief(n));
-    return texte;
-}
-
-// Lays one letter out on the page begun, as the serial letters do: Arial 10 from 20 mm down.
-void briefSetzen(print::Printer& p, const std::vector<std::string>& zeilen) {
-    p.print("");
-    p.setScaleMode(print::kMillimetres);
-    p.font = {"Arial", 10, false, false};
-    p.setCurrentY(20);
-    for (const std::string& z : zeilen) {
-        p.setCurrentX(20);
-        p.print(z);
-    }
-}
-
 // Runs lauf once to load the fonts and set the output up, then measures its runs; their peak
 // is taken from one more run after them, outside the timing: the heap trimmed before it would
 // make each timed run pay for getting its memory back from the system. lauf answers whether
@@ -126,12 +240,7 @@ template <class Lauf> void messen(benchmark::State& state, Lauf&& lauf) {
 // costs it time the job before it did not pay.
 void BM_DrucklaufGrundlinie(benchmark::State& state) {
     bench::qtAnwendung();
-    std::vector<std::vector<QString>> texte;
-    for (const auto& zeilen : briefe(static_cast<int>(state.range(0)))) {
-        texte.emplace_back();
-        for (const std::string& z : zeilen)
-            texte.back().push_back(QString::fromStdString(z));
-    }
+    const store::PrintJob aufnahme = briefseiten(static_cast<int>(state.range(0)));
     bench::TempOrdner temp("velorin-bench");
     const QString pdf = QString::fromStdString(temp.ordner + "briefe.pdf");
     // The font's measures at the writer's resolution, taken once and kept over the runs, as
@@ -142,22 +251,37 @@ void BM_DrucklaufGrundlinie(benchmark::State& state) {
     arial.setPointSizeF(10);
     const QFontMetricsF fm(arial, &muster);
     const double ascent = fm.ascent();
-    const double zeilenabstand = fm.lineSpacing();
     const double ppm = 1200 / 25.4;
+    // The runs of each page at their baselines in device pixels, made before the clock starts;
+    // the letters print in the one font the baseline sets.
+    struct Textlauf {
+        QPointF ort;
+        QString text;
+    };
+    std::vector<std::vector<Textlauf>> seiten;
+    bool eineSchrift = !aufnahme.pages.empty();
+    for (const store::PrintPage& seite : aufnahme.pages) {
+        seiten.emplace_back();
+        eineSchrift = eineSchrift && seite.lines.empty() && seite.richTexts.empty();
+        for (const store::PrintText& t : seite.texts) {
+            eineSchrift = eineSchrift && t.font == store::PrintFont{"Arial", 10, false, false};
+            seiten.back().push_back(
+                {QPointF(t.x * ppm, t.y * ppm + ascent), QString::fromStdString(t.text)});
+        }
+    }
+    if (!eineSchrift) {
+        state.SkipWithError("the letters could not be recorded as text runs in Arial 10");
+        return;
+    }
     messen(state, [&] {
         QPdfWriter writer(pdf);
         bench::pdfSeite(writer);
         QPainter painter(&writer);
         bench::schrift(painter, "Arial");
-        bool erste = true;
-        for (const auto& zeilen : texte) {
-            if (!erste) writer.newPage();
-            erste = false;
-            double y = 20 * ppm;
-            for (const QString& z : zeilen) {
-                if (!z.isEmpty()) painter.drawText(QPointF(20 * ppm, y + ascent), z);
-                y += zeilenabstand;
-            }
+        for (const auto& seite : seiten) {
+            if (&seite != &seiten.front()) writer.newPage();
+            for (const Textlauf& l : seite)
+                painter.drawText(l.ort, l.text);
         }
         return true;
     });
@@ -166,48 +290,45 @@ BENCHMARK(BM_DrucklaufGrundlinie)->Arg(100)->Arg(1000)->Unit(benchmark::kMillise
 
 void BM_DrucklaufPdf(benchmark::State& state) {
     bench::qtAnwendung();
-    const auto texte = briefe(static_cast<int>(state.range(0)));
+    const int n = static_cast<int>(state.range(0));
     bench::TempOrdner temp("velorin-bench");
     const std::string pdf = temp.ordner + "briefe.pdf";
-    bench::StilleDienste dienste;
-    store::Common common(dienste, dienste, dienste);
     platform::QtPrinterService dienst;
-    bench::Bestaetigen wahl;
-    print::Druck druck(common, dienst, wahl, wahl);
-    druck.printer.setPdfOutput(pdf);
-    messen(state, [&] {
-        const bool ok = druck.DRUCKLAUF("Serienbriefe", [&] {
-            for (const auto& zeilen : texte) {
-                briefSetzen(druck.printer, zeilen);
-                druck.printer.endDoc();
-            }
-        });
-        return ok && dienste.meldungen == 0;
-    });
-    if (std::filesystem::file_size(pdf) < texte.size() * 500)
+    Serienbriefe briefe(n, dienst, pdf);
+    messen(state, [&] { return briefe.drucken(); });
+    if (std::filesystem::file_size(pdf) < static_cast<std::uintmax_t>(n) * 500)
         state.SkipWithError("the file is too small");
 }
 BENCHMARK(BM_DrucklaufPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The reference for the counter: the same pages as one document outside a run, which the
+// The reference for the counter: the letters' pages as one document outside a run, which the
 // printer collects whole and hands over at its end, so its peak grows with the pages.
 void BM_DrucklaufGesammelt(benchmark::State& state) {
     bench::qtAnwendung();
-    const auto texte = briefe(static_cast<int>(state.range(0)));
+    const store::PrintJob aufnahme = briefseiten(static_cast<int>(state.range(0)));
+    if (aufnahme.pages.empty()) {
+        state.SkipWithError("the letters could not be recorded");
+        return;
+    }
     bench::TempOrdner temp("velorin-bench");
     platform::QtPrinterService dienst;
     print::Printer p(dienst);
     p.setPdfOutput(temp.ordner + "briefe.pdf");
+    p.setScaleMode(print::kMillimetres);
     messen(state, [&] {
-        for (const auto& zeilen : texte) {
-            if (&zeilen != &texte.front()) p.newPage();
-            briefSetzen(p, zeilen);
+        for (const store::PrintPage& seite : aufnahme.pages) {
+            if (&seite != &aufnahme.pages.front()) p.newPage();
+            for (const store::PrintText& t : seite.texts) {
+                p.font = t.font;
+                p.setCurrentX(t.x);
+                p.setCurrentY(t.y);
+                p.print(t.text);
+            }
         }
         p.endDoc();
         return true;
     });
 }
 BENCHMARK(BM_DrucklaufGesammelt)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-
 
 } // namespace

@@ -3,6 +3,7 @@
 // number and balance columns of the same table with one plain query and sums the same cards.
 #include "bench_support.hpp"
 #include "patient_table.hpp"
+#include "statistics_window.hpp"
 #include "store/common.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
@@ -18,16 +19,6 @@ namespace {
 using namespace velorin;
 using namespace velorin::store;
 
-class StillesFenster : public texts::StatistikFenster {
-  public:
-    std::string text1() const override { return "A12-"; }
-    void setText1(const std::string&) override {}
-    void setLabel3(const std::string& text) override { zahl = text; }
-    void setLabel5(const std::string& text) override { summe = text; }
-    void text1Fokus() override {}
-    std::string zahl, summe;
-};
-
 void BM_Statistik(benchmark::State& state) {
     const bench::VolleKartei& daten = bench::volleKartei(static_cast<int>(state.range(0)));
     bench::StilleDienste dienste;
@@ -36,7 +27,7 @@ void BM_Statistik(benchmark::State& state) {
     TableBinding kartei(common, protokoll);
     kartei.open(daten.pfad, kKartei, TableBinding::Sharing::Exclusive);
     settings::Options optionen;
-    StillesFenster fenster;
+    bench::StillesStatistikFenster fenster("A12-");
     texts::Statistik statistik(common, kartei, optionen, fenster);
     for (auto _ : state)
         statistik.ZEIG_STATISTIK();
