@@ -1,7 +1,7 @@
 // The steps the rules of the picker and the card pages hand to windows as wholes: the windows
 // they show, hide or ask about, the main window, the command bars' captions, the cards' photos,
-// the windows the cards give way to, and the busy pointer. The card windows' Kartenschritte
-// carry them out.
+// the windows the cards give way to, and the busy pointer. The card folder's
+// KartenSchrittAusfuehrer carries them out.
 #pragma once
 
 #include "cards/record_card.hpp"

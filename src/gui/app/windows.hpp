@@ -1,6 +1,6 @@
 // The window registry: it makes the program's windows in their load order, loads them
 // (FORMEN_LADEN, starten), gives a window by name (form), and joins the step objects of the
-// window folders and of app's sequences (Programmschritte) to the windows. What a window
+// window folders and of app's sequences (ProgrammSchrittAusfuehrer) to the windows. What a window
 // folder needs of the windows of other folders (its …Umfeld) and what every window needs
 // (gui::Fensterdienste) it implements here, where every window is known. A new window is made
 // in the constructor, loaded in FORMEN_LADEN and named in the layout's set of windows.
@@ -76,7 +76,7 @@ class RecordCards;
 
 namespace velorin::maintenance::ui {
 class Form19;
-class Updateschritte;
+class UpdateSchrittAusfuehrer;
 } // namespace velorin::maintenance::ui
 
 namespace velorin::search {
@@ -242,10 +242,18 @@ class Windows : public cards::ui::KartenUmfeld,
 
     // The steps of app's sequences on the windows as a whole, of the picker and the card pages,
     // of the update window and of the fee and invoice number windows.
-    Programmschritte& programmschritte() const { return *programmschritte_; }
-    cards::ui::Kartenschritte& kartenschritte() const { return *kartenschritte_; }
-    maintenance::ui::Updateschritte& updateschritte() const { return *updateschritte_; }
-    billing::ui::Rechnungsschritte& rechnungsschritte() const { return *rechnungsschritte_; }
+    ProgrammSchrittAusfuehrer& programmSchrittAusfuehrer() const {
+        return *programmSchrittAusfuehrer_;
+    }
+    cards::ui::KartenSchrittAusfuehrer& kartenSchrittAusfuehrer() const {
+        return *kartenSchrittAusfuehrer_;
+    }
+    maintenance::ui::UpdateSchrittAusfuehrer& updateSchrittAusfuehrer() const {
+        return *updateSchrittAusfuehrer_;
+    }
+    billing::ui::RechnungsSchrittAusfuehrer& rechnungsSchrittAusfuehrer() const {
+        return *rechnungsSchrittAusfuehrer_;
+    }
 
     // The steps a switching sequence hands on.
     SchaltFenster schaltFenster();
@@ -271,12 +279,14 @@ class Windows : public cards::ui::KartenUmfeld,
     QWidget* kartenNachbar(cards::Fenster fenster) const;
 
     Program& p;
-    std::unique_ptr<layout::ui::FensterAdapter> fenster_;       // made first: the windows register
-    std::unique_ptr<cards::ui::Kartenschritte> kartenschritte_; // the windows take them
-    std::unique_ptr<maintenance::ui::Updateschritte> updateschritte_; // when they are made
-    std::unique_ptr<billing::ui::Rechnungsschritte> rechnungsschritte_;
-    std::unique_ptr<Programmschritte> programmschritte_;
-    std::unique_ptr<search::ui::Suchschritte> suchschritte_; // the steps on the search windows
+    std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
+    // The step objects: the windows take them when they are made.
+    std::unique_ptr<cards::ui::KartenSchrittAusfuehrer> kartenSchrittAusfuehrer_;
+    std::unique_ptr<maintenance::ui::UpdateSchrittAusfuehrer> updateSchrittAusfuehrer_;
+    std::unique_ptr<billing::ui::RechnungsSchrittAusfuehrer> rechnungsSchrittAusfuehrer_;
+    std::unique_ptr<ProgrammSchrittAusfuehrer> programmSchrittAusfuehrer_;
+    // The steps on the search windows.
+    std::unique_ptr<search::ui::SuchSchrittAusfuehrer> suchSchrittAusfuehrer_;
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<cards::ui::Form2> form2_;                 // the record picker
     std::unique_ptr<cards::ui::RecordCards> karten_;          // the record card's two pages

@@ -22,9 +22,10 @@ class RechnungsUmfeld {
     ~RechnungsUmfeld() = default;
 };
 
-class Rechnungsschritte : public GebuehrenfensterSchritte, public RechnungsnummernSchritte {
+class RechnungsSchrittAusfuehrer : public GebuehrenfensterSchritte,
+                                   public RechnungsnummernSchritte {
   public:
-    explicit Rechnungsschritte(RechnungsUmfeld& umfeld) : umfeld(umfeld) {}
+    explicit RechnungsSchrittAusfuehrer(RechnungsUmfeld& umfeld) : umfeld(umfeld) {}
 
     // The windows, once made (they take these steps when they are made).
     void verbinden(Form10& gebuehren, Form20& nummern);

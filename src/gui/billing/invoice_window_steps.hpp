@@ -1,7 +1,7 @@
 // What the fee window and the invoice number window do to the windows around them: the patient
 // card the booking writes to, the number window opened or hidden, the extension of the card's
-// invoice, and the fee window's head box the number goes into. Rechnungsschritte in this
-// folder carry them out.
+// invoice, and the fee window's head box the number goes into. RechnungsSchrittAusfuehrer in this
+// folder carries them out.
 #pragma once
 
 #include "gui/common/window_declarations.hpp"

@@ -22,12 +22,13 @@ class Form2;
 class Form18;
 class RecordCards;
 
-class Kartenschritte : public KartenSchritte,
-                       public KartenfensterSchritte,
-                       public recipe::RezeptmaskenSchritte,
-                       public search::SuchmaskenSchritte {
+class KartenSchrittAusfuehrer : public KartenSchritte,
+                                public KartenfensterSchritte,
+                                public recipe::RezeptmaskenSchritte,
+                                public search::SuchmaskenSchritte {
   public:
-    Kartenschritte(const store::Database& db, KartenUmfeld& umfeld) : db(db), umfeld_(umfeld) {}
+    KartenSchrittAusfuehrer(const store::Database& db, KartenUmfeld& umfeld)
+        : db(db), umfeld_(umfeld) {}
 
     // The card windows, once made (they take these steps when they are made).
     void verbinden(Form2& picker, RecordCards& karten, Form18& krankheit);

@@ -1,7 +1,7 @@
 // What the picker, the two record-card pages and the disease card ask beyond their own
 // controls: of each other (KartenfensterSchritte, carried out by the card step class
-// Kartenschritte) and of the windows of other folders (KartenUmfeld: the symptom lists and the
-// keyword popup, the set switch and the look-ups of the switching sequences, the patient
+// KartenSchrittAusfuehrer) and of the windows of other folders (KartenUmfeld: the symptom lists and
+// the keyword popup, the set switch and the look-ups of the switching sequences, the patient
 // prescription, the search and list screens, the main window, the busy pointer), carried out
 // where the program is put together.
 #pragma once

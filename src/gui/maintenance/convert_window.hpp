@@ -35,7 +35,8 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     };
 
     // Made as designed and hidden; registers with the window layout. The update and swap
-    // procedures hand their steps to update (the folder's Updateschritte, which show them here).
+    // procedures hand their steps to update (the folder's UpdateSchrittAusfuehrer, which shows
+    // them here).
     Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
            KonvertierUmfeld& schritte);
     ~Form19() override;

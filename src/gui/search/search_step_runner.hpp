@@ -29,9 +29,9 @@ class SuchUmfeld {
     ~SuchUmfeld() = default;
 };
 
-class Suchschritte : public SuchlaufSchritte {
+class SuchSchrittAusfuehrer : public SuchlaufSchritte {
   public:
-    explicit Suchschritte(SuchUmfeld& umfeld) : umfeld(umfeld) {}
+    explicit SuchSchrittAusfuehrer(SuchUmfeld& umfeld) : umfeld(umfeld) {}
 
     // The search windows, once made (the search screen takes these steps when it is made);
     // the symptom lists dock at the search screen.

@@ -32,7 +32,7 @@ struct RecipeState;
 
 namespace velorin::search::ui {
 
-class Suchschritte;
+class SuchSchrittAusfuehrer;
 
 // What the search screen works on. The record store is made at each use.
 struct Form5Zustand {
@@ -50,7 +50,7 @@ struct Form5Schritte {
     SuchmaskenSchritte& suche;
     SearchSwitching& umschaltung;
     app::UmschaltSchritte& umschalten;
-    Suchschritte& fenster;
+    SuchSchrittAusfuehrer& fenster;
 };
 
 // Form5: the search screen.
