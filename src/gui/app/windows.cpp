@@ -138,12 +138,32 @@ void Windows::merklisteZeigen() {
     MERKLISTE_ZEIGEN();
 }
 
+bool Windows::karteSichtbar(cards::Karte karte) const {
+    return kartenSchrittAusfuehrer_->karteSichtbar(karte);
+}
+
+void Windows::karteAktivieren(cards::Karte karte) {
+    kartenSchrittAusfuehrer_->karteAktivieren(karte);
+}
+
+void Windows::kartenblasenVerbergen() {
+    kartenSchrittAusfuehrer_->kartenblasenVerbergen();
+}
+
+void Windows::krankheitsfotoVerbergen() {
+    kartenSchrittAusfuehrer_->krankheitsfotoVerbergen();
+}
+
+void Windows::pickerEintragLeeren() {
+    kartenSchrittAusfuehrer_->pickerEintragLeeren();
+}
+
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
       kartenSchrittAusfuehrer_(
           std::make_unique<cards::ui::KartenSchrittAusfuehrer>(program.db, *this)),
       updateSchrittAusfuehrer_(std::make_unique<maintenance::ui::UpdateSchrittAusfuehrer>()),
-      rechnungsSchrittAusfuehrer_(std::make_unique<billing::ui::RechnungsSchrittAusfuehrer>(*this)),
+      rechnungsSchrittAusfuehrer_(std::make_unique<billing::ui::RechnungsSchrittAusfuehrer>()),
       programmSchrittAusfuehrer_(std::make_unique<ProgrammSchrittAusfuehrer>(
           ProgrammSchrittAusfuehrer::Zustand{program.options, program.search,
                                              program.PROGRAMM_TITEL},
@@ -151,13 +171,11 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       suchSchrittAusfuehrer_(std::make_unique<search::ui::SuchSchrittAusfuehrer>(*this)),
       form23_(std::make_unique<Form23>()),
       form2_(std::make_unique<cards::ui::Form2>(kartendaten(program, verbund_), *this,
-                                                *kartenSchrittAusfuehrer_,
-                                                *kartenSchrittAusfuehrer_)),
+                                                *kartenSchrittAusfuehrer_, *this)),
       karten_(std::make_unique<cards::ui::RecordCards>(
           kartendaten(program, verbund_),
           cards::ui::RecordCards::Zustand{program.layout, program.masken, program.PROGRAMM_TITEL},
-          *this, *kartenSchrittAusfuehrer_, *programmSchrittAusfuehrer_,
-          *kartenSchrittAusfuehrer_)),
+          *this, *kartenSchrittAusfuehrer_, *programmSchrittAusfuehrer_, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form5_(std::make_unique<search::ui::Form5>(
           search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
@@ -180,9 +198,9 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form16_(texteditor(program, *this, *form11_, texts::EditorArt::Rezeptkopf)),
       form17_(texteditor(program, *this, *form11_, texts::EditorArt::Serienbrief)),
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
-      form18_(std::make_unique<cards::ui::Form18>(
-          kartendaten(program, verbund_), program.masken, program.PROGRAMM_TITEL, *this,
-          *kartenSchrittAusfuehrer_, *kartenSchrittAusfuehrer_)),
+      form18_(std::make_unique<cards::ui::Form18>(kartendaten(program, verbund_), program.masken,
+                                                  program.PROGRAMM_TITEL, *this,
+                                                  *kartenSchrittAusfuehrer_, *this)),
       form19_(std::make_unique<maintenance::ui::Form19>(
           maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
                                            program.wartung, program.options},
@@ -197,7 +215,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form10_(std::make_unique<billing::ui::Form10>(
           billing::ui::Form10::Zustand{program.common, program.db, program.options, program.kartei,
                                        program.abrechnung},
-          *this, *rechnungsSchrittAusfuehrer_)),
+          *this, *this)),
       form14_(std::make_unique<billing::ui::Form14>(
           billing::ui::Form14::Zustand{program.common, program.kartei, program.options,
                                        program.abrechnung, program.texte},
@@ -205,7 +223,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form20_(std::make_unique<billing::ui::Form20>(
           billing::ui::Form20::Zustand{program.common, program.db, program.options,
                                        program.abrechnung},
-          *this, *rechnungsSchrittAusfuehrer_)),
+          *this, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       sanduhr_(std::make_unique<platform::BusyPointer>(false)),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)),
@@ -465,6 +483,18 @@ billing::BuchungsKarte& Windows::buchungsKarte() const {
 
 void Windows::rechnungErgaenzen() {
     app::ui::rechnungErgaenzen({p.common, p.options, p.kartei}, *form9_, *form10_, *form20_);
+}
+
+void Windows::rechnungsnummernOeffnen() {
+    rechnungsSchrittAusfuehrer_->rechnungsnummernOeffnen();
+}
+
+void Windows::rechnungsnummernVerbergen() {
+    rechnungsSchrittAusfuehrer_->rechnungsnummernVerbergen();
+}
+
+platform::RichTextField& Windows::rechnungskopf() const {
+    return rechnungsSchrittAusfuehrer_->rechnungskopf();
 }
 
 // What the patient card index (Form9) needs of the windows of other folders.

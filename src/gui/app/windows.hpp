@@ -9,6 +9,7 @@
 #include "gui/app/main_menu_windows.hpp"
 #include "gui/app/program_step_runner.hpp"
 #include "gui/billing/invoice_step_runner.hpp"
+#include "gui/billing/invoice_window_steps.hpp"
 #include "gui/cards/card_step_runner.hpp"
 #include "gui/cards/card_window_steps.hpp"
 #include "gui/common/window_declarations.hpp"
@@ -147,6 +148,12 @@ class Windows : public cards::ui::KartenUmfeld,
     void nachschlagenZurueck() override;
     bool patientenRezept(cards::Seite seite) override;
     void merklisteZeigen() override;
+    // What the card windows ask of each other, handed on to the card step class.
+    bool karteSichtbar(cards::Karte karte) const override;
+    void karteAktivieren(cards::Karte karte) override;
+    void kartenblasenVerbergen() override;
+    void krankheitsfotoVerbergen() override;
+    void pickerEintragLeeren() override;
 
     // What the list screen and the alcohol mixer need of the windows of other folders.
     bool druckerwahlSichtbar() const override;
@@ -176,10 +183,14 @@ class Windows : public cards::ui::KartenUmfeld,
     void vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) override;
     void bibliothekBearbeiten(std::int16_t kind) override;
 
-    // What the fee window's steps need of the patient card: the card the booking writes to,
-    // and "&Ergänzen" on the card's invoice.
+    // What the fee and invoice number windows need of the patient card: the card the booking
+    // writes to, and "&Ergänzen" on the card's invoice; and what they ask of each other,
+    // handed on to the invoice step class.
     billing::BuchungsKarte& buchungsKarte() const override;
     void rechnungErgaenzen() override;
+    void rechnungsnummernOeffnen() override;
+    void rechnungsnummernVerbergen() override;
+    platform::RichTextField& rechnungskopf() const override;
 
     // What the convert-and-update window (Form19) needs of the windows of other folders.
     void programmhilfeLaden() override;

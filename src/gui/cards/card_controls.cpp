@@ -32,10 +32,10 @@
 namespace velorin::cards::ui {
 
 Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
-                         gui::Fensterdienste& dienste, KartenfensterSchritte& schritte, Seite seite,
+                         gui::Fensterdienste& dienste, KartenUmfeld& umfeld, Seite seite,
                          std::uint32_t back)
     : gui::Arbeitsfenster(*this, dienste, layoutFensterDer(seite)), d(daten), layoutZustand(layout),
-      schritte(schritte), seite(seite) {
+      umfeld(umfeld), seite(seite) {
     setObjectName(QString("Form%1").arg(static_cast<int>(seite)));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
@@ -102,7 +102,7 @@ void Kartenseite::leisteSetzen(const store::CommandBar& bar, int druckKnopf, int
 
 void Kartenseite::feldTasten(std::vector<platform::RichTextField*> boxen) {
     bearbeitung_ = new Feldbearbeitung(this, static_cast<Karte>(static_cast<int>(seite)),
-                                       std::move(boxen), d, dienste, schritte);
+                                       std::move(boxen), d, dienste, umfeld);
     tastenVorschau([this](int& keyCode, int) { bearbeitung_->fensterTaste(keyCode); },
                    [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
 }
@@ -128,7 +128,7 @@ void Kartenseite::resizeEvent(QResizeEvent* event) {
 
 void Kartenseite::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton) schritte.umfeld().listenfensterVerbergen();
+    if (event->button() == Qt::LeftButton) umfeld.listenfensterVerbergen();
 }
 
 platform::RichTextField* feldBox(QWidget* parent, int k, platform::RichTextField::Kind kind,

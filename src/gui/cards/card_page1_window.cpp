@@ -36,8 +36,8 @@ constexpr int kBoxTop[] = {1530, 2070, 2370, 2670, 2970, 3270, 3570, 3870, 4170,
 } // namespace
 
 Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-             KartenfensterSchritte& schritte)
-    : Kartenseite(daten, layout, dienste, schritte, Seite::Form3, 0x808080) {
+             KartenUmfeld& umfeld)
+    : Kartenseite(daten, layout, dienste, umfeld, Seite::Form3, 0x808080) {
     QFont serif("MS Serif");
     serif.setPointSizeF(8.25);
     setFont(serif);
@@ -77,7 +77,7 @@ void Form3::feldboxenBauen() {
         // opens it. A release marks the selection black and keeps it for the look-ups.
         connect(b, &platform::RichTextField::mouseDown, this,
                 [this](Qt::MouseButton knopf, int, int) {
-                    this->schritte.umfeld().listenfensterVerbergen();
+                    this->umfeld.listenfensterVerbergen();
                     const bool kopieren = d.db.DB_ART != store::kDrogen;
                     for (const char* eintrag : {"mDatKopier", "mNurName"})
                         mInfo->entry(eintrag)->setEnabled(kopieren);

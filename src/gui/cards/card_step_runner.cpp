@@ -27,14 +27,14 @@ QWidget* KartenSchrittAusfuehrer::eigenesFenster(Fenster fenster) const {
 
 bool KartenSchrittAusfuehrer::sichtbar(Fenster fenster) const {
     if (const QWidget* w = eigenesFenster(fenster)) return w->isVisible();
-    return umfeld_.fensterSichtbar(fenster);
+    return umfeld.fensterSichtbar(fenster);
 }
 
 void KartenSchrittAusfuehrer::verbergen(Fenster fenster) {
     if (QWidget* w = eigenesFenster(fenster))
         w->hide();
     else
-        umfeld_.fensterVerbergen(fenster);
+        umfeld.fensterVerbergen(fenster);
 }
 
 void KartenSchrittAusfuehrer::zeigen(Fenster fenster) {
@@ -42,7 +42,7 @@ void KartenSchrittAusfuehrer::zeigen(Fenster fenster) {
     if (QWidget* w = eigenesFenster(fenster))
         gui::vorholen(*w, aktivieren);
     else
-        umfeld_.fensterZeigen(fenster, aktivieren);
+        umfeld.fensterZeigen(fenster, aktivieren);
 }
 
 void KartenSchrittAusfuehrer::knoepfeBeschriften(Seite seite) {

@@ -40,12 +40,12 @@ namespace velorin::cards::ui {
 
 RecordCards::RecordCards(const Kartendaten& daten, const Zustand& zustand,
                          gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
-                         app::ProgrammSchritte& programmSchritte, KartenfensterSchritte& schritte)
+                         app::ProgrammSchritte& programmSchritte, KartenUmfeld& umfeld)
     : d(daten), layoutZustand(zustand.layout), masken(zustand.masken),
       programmTitel(zustand.programmTitel), dienste(dienste), kartenSchritte(kartenSchritte),
-      programmSchritte(programmSchritte), schritte(schritte),
-      form3_(std::make_unique<Form3>(daten, zustand.layout, dienste, schritte)),
-      form4_(std::make_unique<Form4>(daten, zustand.layout, dienste, schritte, *form3_)),
+      programmSchritte(programmSchritte), umfeld(umfeld),
+      form3_(std::make_unique<Form3>(daten, zustand.layout, dienste, umfeld)),
+      form4_(std::make_unique<Form4>(daten, zustand.layout, dienste, umfeld, *form3_)),
       komplex_(daten.db, zustand.masken) {
     form3_->setSchliessen([this] { schliessen(Seite::Form3); });
     form4_->setSchliessen([this] { schliessen(Seite::Form4); });
@@ -116,7 +116,7 @@ void RecordCards::knoepfeVerbinden(Seite seite) {
 
 void RecordCards::mitKontext(const std::function<void(Trefferkontext&)>& schritt) {
     auto records = d.records();
-    search::SearchRun lauf(d.search, records, schritte.umfeld().suchmaske(), *this, *this);
+    search::SearchRun lauf(d.search, records, umfeld.suchmaske(), *this, *this);
     Trefferkontext u{records, d.search, lauf, *this, *this, *form3_, *form4_, kartenSchritte};
     schritt(u);
 }
@@ -159,8 +159,8 @@ void RecordCards::umschaltKnopf(Seite seite) {
     // For recipes and finished medicines the button prints the patient prescription, which
     // is wired on its own.
     if (kartenArt() != store::kDrogen) return;
-    schritte.umfeld().satzWechseln(seite == Seite::Form3 ? app::SwitchCaller::Page1
-                                                         : app::SwitchCaller::Page2);
+    umfeld.satzWechseln(seite == Seite::Form3 ? app::SwitchCaller::Page1
+                                              : app::SwitchCaller::Page2);
     if (!d.common.BESCHAEFTIGT) fokus(seite);
 }
 
@@ -230,7 +230,7 @@ void RecordCards::vollinfo(std::int16_t ziel) {
         ziel, d.karte, d.db,
         [this](std::int16_t art, const std::string& markiert, const std::string& leer,
                const std::string& nichtGefunden) {
-            return schritte.umfeld().nachschlagen(art, markiert, leer, nichtGefunden);
+            return umfeld.nachschlagen(art, markiert, leer, nichtGefunden);
         },
         fenster);
 }
@@ -259,7 +259,7 @@ void RecordCards::patRezept(Seite seite) {
     // For drugs the button is the set switch.
     if (kartenArt() == store::kDrogen) return;
     NULLSPRECH(karteDer(seite));
-    if (!schritte.umfeld().patientenRezept(seite)) return;
+    if (!umfeld.patientenRezept(seite)) return;
     if (seite == Seite::Form3)
         form3_->box(1)->setFocus();
     else
@@ -381,7 +381,7 @@ void RecordCards::knopfTexte(Seite seite) {
 
 void RecordCards::umschaltSuch(Seite seite) {
     auto records = d.records();
-    search::SearchRun lauf(d.search, records, schritte.umfeld().suchmaske(), *this, *this);
+    search::SearchRun lauf(d.search, records, umfeld.suchmaske(), *this, *this);
     UMSCHALT_SUCH(seite, lauf, d.search, d.db, d.options, *this, seitenFenster(seite), d.common);
 }
 
@@ -533,7 +533,7 @@ bool RecordCards::form7Sichtbar() const {
 }
 
 void RecordCards::form7Zeigen() {
-    schritte.umfeld().symptomfensterHeben();
+    umfeld.symptomfensterHeben();
 }
 
 void RecordCards::form7Verbergen() {
@@ -541,7 +541,7 @@ void RecordCards::form7Verbergen() {
 }
 
 void RecordCards::MERKLISTE_ZEIGEN() {
-    schritte.umfeld().merklisteZeigen();
+    umfeld.merklisteZeigen();
 }
 
 bool RecordCards::form22Sichtbar() const {
@@ -555,7 +555,7 @@ void RecordCards::form22Verbergen() {
 // --- KartenFenster ---
 
 void RecordCards::pickerEintragLeeren() {
-    schritte.pickerEintragLeeren();
+    umfeld.pickerEintragLeeren();
 }
 
 void RecordCards::NULLSPRECH(Karte karte) {
@@ -612,7 +612,7 @@ void RecordCards::krankheitSuchfeldLeeren() {
 }
 
 void RecordCards::vollinfoZurueck() {
-    schritte.umfeld().nachschlagenZurueck();
+    umfeld.nachschlagenZurueck();
     // Back to search hits: the progress bar and the note-list count again, the search words
     // coloured again.
     if (d.db.VORHER_MODUS == 1) {
@@ -623,8 +623,7 @@ void RecordCards::vollinfoZurueck() {
         farbeZurueck(Seite::Form3);
         farbeZurueck(Seite::Form4);
         auto records = d.records();
-        search::SearchRun(d.search, records, schritte.umfeld().suchmaske(), *this, *this)
-            .TREFFER_MARKIEREN();
+        search::SearchRun(d.search, records, umfeld.suchmaske(), *this, *this).TREFFER_MARKIEREN();
     }
 }
 

@@ -33,7 +33,7 @@ class Form3;
 class Form4;
 class Form18;
 class Kartenseite;
-class KartenfensterSchritte;
+class KartenUmfeld;
 
 class RecordCards : public store::CardView,
                     public search::TrefferkartenFenster,
@@ -49,7 +49,7 @@ class RecordCards : public store::CardView,
     };
     RecordCards(const Kartendaten& daten, const Zustand& zustand, gui::Fensterdienste& dienste,
                 KartenSchritte& kartenSchritte, app::ProgrammSchritte& programmSchritte,
-                KartenfensterSchritte& schritte);
+                KartenUmfeld& umfeld);
     ~RecordCards() override;
     RecordCards(const RecordCards&) = delete;
     RecordCards& operator=(const RecordCards&) = delete;
@@ -177,7 +177,7 @@ class RecordCards : public store::CardView,
     gui::Fensterdienste& dienste;
     KartenSchritte& kartenSchritte;
     app::ProgrammSchritte& programmSchritte;
-    KartenfensterSchritte& schritte;
+    KartenUmfeld& umfeld;
     std::unique_ptr<Form3> form3_;
     std::unique_ptr<Form4> form4_;
     KomplexPruefung komplex_;

@@ -38,7 +38,7 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     // procedures hand their steps to update (the folder's UpdateSchrittAusfuehrer, which shows
     // them here).
     Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
-           KonvertierUmfeld& schritte);
+           KonvertierUmfeld& umfeld);
     ~Form19() override;
 
     // "&Convert": shown in supplement mode with the query on, the set panels for the active
@@ -122,7 +122,7 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
 
     Zustand z;
     UpdateFensterSchritte& updateSchritte;
-    KonvertierUmfeld& schritte;
+    KonvertierUmfeld& umfeld;
     platform::Label* Label1 = nullptr;
     platform::Label* Label2 = nullptr;
     platform::Label* Label3 = nullptr;
