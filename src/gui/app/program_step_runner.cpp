@@ -208,7 +208,7 @@ void ProgrammSchrittAusfuehrer::fortschrittSetzen() {
     w.karten().FORTSCHRITT_SETZEN();
 }
 
-void ProgrammSchrittAusfuehrer::sucheNachSatzwechsel(cards::Seite seite) {
+void ProgrammSchrittAusfuehrer::sucheNachSatzwechsel(search::KartenSeite seite) {
     w.karten().umschaltSuch(seite);
 }
 

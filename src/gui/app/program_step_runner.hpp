@@ -76,7 +76,7 @@ class ProgrammSchrittAusfuehrer : public ProgrammSchritte,
     void kartenVerbergen() override;
     void krankheitUndUpdateVerbergen() override;
     void fortschrittSetzen() override;
-    void sucheNachSatzwechsel(cards::Seite seite) override;
+    void sucheNachSatzwechsel(search::KartenSeite seite) override;
     void sprachKnopfBeschriften(const store::PickerButtons& knoepfe) override;
     void pickerNamensfeldLeeren() override;
     void suchfelderSetzen() override;

@@ -35,7 +35,7 @@
 #include "gui/texts/statistics_window.hpp"
 #include "gui/texts/text_editor_window.hpp"
 #include "layout/window_layout.hpp"
-#include "platform/busy_pointer.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
 #include "recipe/recipe_list.hpp"
@@ -128,10 +128,10 @@ void Windows::satzWechsel() {
     Switching(*verbund_, schaltFenster()).satzWechsel();
 }
 
-bool Windows::patientenRezept(cards::Seite seite) {
+bool Windows::patientenRezept(search::KartenSeite seite) {
     return app::ui::patientenRezept(
         verbund_->records(), p.options, *druck_, *editorInhalte_, p.kartei, *form9_,
-        seite == cards::Seite::Form3 ? store::FocusPage::Page1 : store::FocusPage::Page2);
+        seite == search::KartenSeite::Form3 ? store::FocusPage::Page1 : store::FocusPage::Page2);
 }
 
 void Windows::merklisteZeigen() {
@@ -225,7 +225,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
                                        program.abrechnung},
           *this, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
-      sanduhr_(std::make_unique<platform::BusyPointer>(false)),
+      sanduhr_(std::make_unique<platform::QtBusyPointer>(false)),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)),
       verbund_(std::make_unique<Verbund>(
           Verbund{program, {*karten_, *form2_, *form6_, *form7_, *form12_}})),

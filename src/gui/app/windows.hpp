@@ -6,18 +6,19 @@
 // in the constructor, loaded in FORMEN_LADEN and named in the layout's set of windows.
 #pragma once
 
-#include "gui/app/main_menu_windows.hpp"
+#include "gui/app/app_surroundings.hpp"
 #include "gui/app/program_step_runner.hpp"
+#include "gui/billing/billing_surroundings.hpp"
 #include "gui/billing/invoice_step_runner.hpp"
-#include "gui/billing/invoice_window_steps.hpp"
 #include "gui/cards/card_step_runner.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/window_declarations.hpp"
 #include "gui/common/window_services.hpp"
-#include "gui/maintenance/convert_window_steps.hpp"
-#include "gui/patients/card_index_steps.hpp"
-#include "gui/recipe/recipe_steps.hpp"
+#include "gui/maintenance/maintenance_surroundings.hpp"
+#include "gui/patients/patients_surroundings.hpp"
+#include "gui/recipe/recipe_surroundings.hpp"
 #include "gui/search/search_step_runner.hpp"
+#include "gui/search/search_surroundings.hpp"
 #include "layout/window_geometry.hpp"
 #include "search/search_views.hpp"
 
@@ -44,7 +45,7 @@ namespace velorin::print::ui {
 class Form11;
 }
 namespace velorin::platform {
-class BusyPointer;
+class QtBusyPointer;
 class QtPrinterService;
 } // namespace velorin::platform
 
@@ -66,8 +67,8 @@ class Form14;
 class Form20;
 } // namespace velorin::billing::ui
 
-namespace velorin::cards {
-enum class Seite : int;
+namespace velorin::search {
+enum class KartenSeite : int;
 }
 namespace velorin::cards::ui {
 class Form2;
@@ -146,7 +147,7 @@ class Windows : public cards::ui::KartenUmfeld,
     bool nachschlagen(std::int16_t art, const std::string& markiert, const std::string& leerMeldung,
                       const std::string& nichtGefundenMeldung) override;
     void nachschlagenZurueck() override;
-    bool patientenRezept(cards::Seite seite) override;
+    bool patientenRezept(search::KartenSeite seite) override;
     void merklisteZeigen() override;
     // What the card windows ask of each other, handed on to the card step class.
     bool karteSichtbar(cards::Karte karte) const override;
@@ -320,7 +321,7 @@ class Windows : public cards::ui::KartenUmfeld,
     std::unique_ptr<billing::ui::Form14> form14_;             // reminders
     std::unique_ptr<billing::ui::Form20> form20_;             // the invoice number window
     std::unique_ptr<platform::QtPrinterService> drucker_;
-    std::unique_ptr<platform::BusyPointer> sanduhr_; // the print runs' hourglass
+    std::unique_ptr<platform::QtBusyPointer> sanduhr_; // the print runs' hourglass
     std::unique_ptr<print::Druck> druck_;
     std::unique_ptr<Verbund> verbund_; // made once the windows it joins are made
     std::unique_ptr<Form1> form1_;     // the main window, made last

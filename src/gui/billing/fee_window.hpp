@@ -8,7 +8,7 @@
 #include "billing/fee_window_rules.hpp"
 #include "billing/invoice_heads.hpp"
 #include "gui/common/work_window.hpp"
-#include "platform/busy_pointer.hpp"
+#include "platform/qt_busy_pointer.hpp"
 
 #include <QWidget>
 
@@ -129,7 +129,7 @@ class Form10 : public QWidget,
     std::map<QObject*, Hinweis> hinweise_; // by the control (or list viewport) moved over
     bool list2Doppelklick_ = false;        // a double click on the empty invoice list is under way
     int sanduhrTiefe_ = 0;
-    platform::BusyPointer sanduhr_{false};
+    platform::QtBusyPointer sanduhr_{false};
 };
 
 } // namespace velorin::billing::ui

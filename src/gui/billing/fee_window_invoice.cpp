@@ -3,15 +3,15 @@
 // number window, and booking or leaving without a booking.
 #include "billing/invoice_booking.hpp"
 #include "billing/invoice_lines.hpp"
+#include "gui/billing/billing_surroundings.hpp"
 #include "gui/billing/fee_window.hpp"
-#include "gui/billing/invoice_window_steps.hpp"
 #include "patients/patient_index.hpp"
-#include "platform/busy_pointer.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "settings/settings.hpp"
@@ -64,7 +64,7 @@ class Form10Buchung : public billing::BuchungsFenster {
   private:
     Form10& f;
     RechnungsUmfeld& umfeld;
-    platform::BusyPointer zeiger_{false};
+    platform::QtBusyPointer zeiger_{false};
 };
 
 } // namespace
@@ -89,7 +89,7 @@ void Form10::rechnungVerbinden() {
     connect(List[2], &QListWidget::itemDoubleClicked, this, [this] { eintragLoeschen(); });
     klick(SSCommand[5], [this] {
         if (!markiert(List[2])) return;
-        platform::BusyPointer zeiger;
+        platform::QtBusyPointer zeiger;
         eintragLoeschen();
     });
     klick(SSCommand[9], [this] { listeLoeschen(); });
@@ -213,7 +213,7 @@ void Form10::datumUebertragen() {
     }
     {
         store::BusyHold busy(p.common);
-        platform::BusyPointer zeiger;
+        platform::QtBusyPointer zeiger;
         std::optional<std::string> text;
         if (zeile) text = platform::toCp1252(List[2]->item(*zeile)->text());
         const Behandlungsdatum e = behandlungsDatum(platform::toCp1252(Text[4]->text()),

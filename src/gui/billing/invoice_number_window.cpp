@@ -3,7 +3,7 @@
 #include "billing/billing_state.hpp"
 #include "billing/number_files.hpp"
 #include "billing/number_window.hpp"
-#include "gui/billing/invoice_window_steps.hpp"
+#include "gui/billing/billing_surroundings.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"

@@ -2,7 +2,7 @@
 
 #include "cards/card_info.hpp"
 #include "cards/hover_texts.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/cards/field_editing.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
@@ -32,7 +32,7 @@
 namespace velorin::cards::ui {
 
 Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
-                         gui::Fensterdienste& dienste, KartenUmfeld& umfeld, Seite seite,
+                         gui::Fensterdienste& dienste, KartenUmfeld& umfeld, KartenSeite seite,
                          std::uint32_t back)
     : gui::Arbeitsfenster(*this, dienste, layoutFensterDer(seite)), d(daten), layoutZustand(layout),
       umfeld(umfeld), seite(seite) {
@@ -45,7 +45,7 @@ Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
 }
 
 void Kartenseite::leisteBauen() {
-    const bool seite1 = seite == Seite::Form3;
+    const bool seite1 = seite == KartenSeite::Form3;
     for (const store::CardBarButton& b : store::kCardBarButtons) {
         const char* name = seite1 ? b.page1 : b.page2;
         if (!name) continue;

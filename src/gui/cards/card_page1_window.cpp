@@ -1,7 +1,7 @@
 #include "gui/cards/card_page1_window.hpp"
 
 #include "gui/cards/card_controls.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/colour_scheme.hpp"
 #include "platform/design_units.hpp"
 #include "platform/label.hpp"
@@ -37,7 +37,7 @@ constexpr int kBoxTop[] = {1530, 2070, 2370, 2670, 2970, 3270, 3570, 3870, 4170,
 
 Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
              KartenUmfeld& umfeld)
-    : Kartenseite(daten, layout, dienste, umfeld, Seite::Form3, 0x808080) {
+    : Kartenseite(daten, layout, dienste, umfeld, KartenSeite::Form3, 0x808080) {
     QFont serif("MS Serif");
     serif.setPointSizeF(8.25);
     setFont(serif);
@@ -237,7 +237,7 @@ void Form3::box1Fokus() {
     RichTextBox[1]->setFocus();
 }
 
-void Form3::fotoAus() {
+void Form3::fotoVerbergen() {
     Picture1->hide();
     d.karte.FOTO_AN_FORM3 = 0;
 }

@@ -44,7 +44,7 @@ class Form3 : public Kartenseite {
     // The focus into the name box.
     void box1Fokus();
     // FOTO_AUS_FORM3: the photo hidden.
-    void fotoAus();
+    void fotoVerbergen();
 
   private:
     void feldboxenBauen();

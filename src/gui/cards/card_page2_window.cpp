@@ -2,7 +2,7 @@
 
 #include "gui/cards/card_controls.hpp"
 #include "gui/cards/card_page1_window.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/colour_scheme.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
@@ -42,7 +42,7 @@ QLineEdit* zeile(QWidget* parent, const char* name, const QFont& font, std::uint
 
 Form4::Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
              KartenUmfeld& umfeld, Form3& form3)
-    : Kartenseite(daten, layout, dienste, umfeld, Seite::Form4, masks::kGrau), form3(form3) {
+    : Kartenseite(daten, layout, dienste, umfeld, KartenSeite::Form4, masks::kGrau), form3(form3) {
     setMouseTracking(true);
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
 
@@ -144,7 +144,7 @@ void Form4::merkFarbenSetzen(const MerkFarben& farben) {
     form3.text27Farbe(farben.Text27);
 }
 
-void Form4::fotoAus() {
+void Form4::fotoVerbergen() {
     Picture1->hide();
     d.karte.FOTO_AN_FORM4 = 0;
 }

@@ -39,7 +39,7 @@ class Form4 : public Kartenseite {
     void maskenFarben(std::uint32_t langtext, std::uint32_t blase);
     void farbschema();
     void merkFarbenSetzen(const MerkFarben& farben) override;
-    void fotoAus();
+    void fotoVerbergen();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

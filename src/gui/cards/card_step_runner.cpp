@@ -45,18 +45,18 @@ void KartenSchrittAusfuehrer::zeigen(Fenster fenster) {
         umfeld.fensterZeigen(fenster, aktivieren);
 }
 
-void KartenSchrittAusfuehrer::knoepfeBeschriften(Seite seite) {
+void KartenSchrittAusfuehrer::knoepfeBeschriften(KartenSeite seite) {
     // The page's bar and the picker's buttons.
     karten_->knopfTexte(seite);
     picker_->knoepfe(knopfleiste(seite, db).picker);
 }
 
 void KartenSchrittAusfuehrer::seite1KnoepfeBeschriften() {
-    knoepfeBeschriften(Seite::Form3);
+    knoepfeBeschriften(KartenSeite::Form3);
 }
 
 void KartenSchrittAusfuehrer::seite2KnoepfeBeschriften() {
-    knoepfeBeschriften(Seite::Form4);
+    knoepfeBeschriften(KartenSeite::Form4);
 }
 
 void KartenSchrittAusfuehrer::krankheitKnoepfeBeschriften() {
@@ -77,8 +77,8 @@ void KartenSchrittAusfuehrer::karteZeigen() {
         karten_->karteZeigen();
 }
 
-void KartenSchrittAusfuehrer::seitenfotoVerbergen(Seite seite) {
-    karten_->fotoAus(seite);
+void KartenSchrittAusfuehrer::seitenfotoVerbergen(KartenSeite seite) {
+    karten_->seitenfotoVerbergen(seite);
 }
 
 void KartenSchrittAusfuehrer::seitenblasenVerbergen() {
@@ -102,7 +102,7 @@ void KartenSchrittAusfuehrer::kartenblasenVerbergen() {
 }
 
 void KartenSchrittAusfuehrer::krankheitsfotoVerbergen() {
-    krankheit_->fotoAus();
+    krankheit_->fotoVerbergen();
 }
 
 void KartenSchrittAusfuehrer::fensterUeberKrankheitVerbergen() {

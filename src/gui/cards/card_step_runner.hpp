@@ -6,7 +6,7 @@
 #pragma once
 
 #include "cards/card_steps.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
 
@@ -44,7 +44,7 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
     // Both pages' command captions with the picker's buttons.
     void kartenKnoepfeBeschriften() override;
     void karteZeigen() override;
-    void seitenfotoVerbergen(Seite seite) override;
+    void seitenfotoVerbergen(KartenSeite seite) override;
     void seitenblasenVerbergen() override;
     void pickerZeigen() override;
     void karteiEinblenden() override { umfeld.karteiEinblenden(); }
@@ -65,7 +65,7 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
 
   private:
     // The command captions of a card page and the picker's buttons for them.
-    void knoepfeBeschriften(Seite seite);
+    void knoepfeBeschriften(KartenSeite seite);
     // The card windows held here by their names (the picker, pages 1 and 2, the disease card),
     // else nullptr: the others are reached through the windows of other folders.
     QWidget* eigenesFenster(Fenster fenster) const;

@@ -4,7 +4,7 @@
 #include "cards/masks/field_masks.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "gui/cards/card_controls.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/cards/field_editing.hpp"
 #include "gui/common/colour_scheme.hpp"
 #include "gui/common/window_services.hpp"
@@ -295,8 +295,8 @@ void Form18::NULLSPRECH() {
     blase_->NULLSPRECH();
 }
 
-void Form18::fotoAus() {
-    karte().fotoAus();
+void Form18::fotoVerbergen() {
+    karte().fotoVerbergen();
 }
 
 void Form18::FOTO_AUS_FORM18() {

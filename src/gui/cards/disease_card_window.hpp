@@ -53,7 +53,7 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     // shut-down run them.
     void schliessen();
     void NULLSPRECH() override; // the hover bubble hidden
-    void fotoAus();             // FOTO_AUS_FORM18: the disease photo hidden
+    void fotoVerbergen();       // FOTO_AUS_FORM18: the disease photo hidden
     // An edit still standing in the focused box taken over, as leaving the box would.
     void offeneEingabe();
     // "&Drucken": the disease printed after the printer choice.

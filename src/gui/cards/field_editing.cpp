@@ -1,6 +1,6 @@
 #include "gui/cards/field_editing.hpp"
 
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/window_services.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/rich_text_field.hpp"

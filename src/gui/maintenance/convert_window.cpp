@@ -4,7 +4,7 @@
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/maintenance/conversion_panels.hpp"
-#include "gui/maintenance/convert_window_steps.hpp"
+#include "gui/maintenance/maintenance_surroundings.hpp"
 #include "layout/window_layout.hpp"
 #include "maintenance/database_swap.hpp"
 #include "maintenance/file_operations.hpp"

@@ -5,13 +5,12 @@
 #include "billing/payment.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/patients/card_index_steps.hpp"
 #include "gui/patients/patient_photo_window.hpp"
+#include "gui/patients/patients_surroundings.hpp"
 #include "layout/layout_state.hpp"
 #include "layout/window_layout.hpp"
 #include "patients/note_lookups.hpp"
 #include "platform/bound_widgets.hpp"
-#include "platform/busy_pointer.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/cp1252_text.hpp"
@@ -24,6 +23,7 @@
 #include "platform/list_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/proportional_resize.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
@@ -789,7 +789,7 @@ void Form9::BEGRIFFSUCHE() {
     auto& z = p.kartei;
     std::optional<Suchtreffer> treffer;
     {
-        platform::BusyPointer sanduhr;
+        platform::QtBusyPointer sanduhr;
         treffer = patients::BEGRIFFSUCHE(platform::toCp1252(Text[16]->text()), RichTextBox1->text(),
                                          z.SuchPosition, z.PosArgument);
     }
@@ -939,8 +939,8 @@ bool Form9::waehrendAuswahl() {
 void Form9::vollinfo(std::int16_t kind) {
     if (waehrendAuswahl()) return;
     // The hourglass while a marked name is looked for (message boxes show the arrow).
-    platform::BusyPointer sanduhr(!p.common.BESCHAEFTIGT &&
-                                  !store::trimBlanks(p.kartei.LadeInfo).empty());
+    platform::QtBusyPointer sanduhr(!p.common.BESCHAEFTIGT &&
+                                    !store::trimBlanks(p.kartei.LadeInfo).empty());
     umfeld.vollinfoZeigen(kind, p.kartei.LadeInfo);
 }
 

@@ -11,8 +11,8 @@
 #include "patients/card_print.hpp"
 #include "patients/patient_card_rules.hpp"
 #include "patients/patient_index.hpp"
-#include "platform/busy_pointer.hpp"
 #include "platform/list_box.hpp"
+#include "platform/qt_busy_pointer.hpp"
 
 #include <QWidget>
 
@@ -168,7 +168,7 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     platform::BoundWidgets* bindung_;
     QSize entwurf_; // the designed inside, in pixels
     int sanduhrTiefe_ = 0;
-    platform::BusyPointer sanduhr_{false};
+    platform::QtBusyPointer sanduhr_{false};
     platform::HoverBubble* blase_;
     std::unique_ptr<Form21> form21_;
     std::unique_ptr<billing::BuchungsKarte> buchungsKarte_;

@@ -2,7 +2,7 @@
 
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/recipe/recipe_steps.hpp"
+#include "gui/recipe/recipe_surroundings.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"

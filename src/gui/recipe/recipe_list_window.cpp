@@ -3,7 +3,7 @@
 #include "cards/card_commands.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/recipe/recipe_steps.hpp"
+#include "gui/recipe/recipe_surroundings.hpp"
 #include "layout/font_set.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/cp1252_text.hpp"
@@ -504,8 +504,8 @@ void Form6::suchfeld1Leeren() {
 void Form6::karteZeigen(bool archiv) {
     umfeld.listenfensterVerbergen();
     if (karte_ && archiv) {
-        karte_->fotoKnopfSchwarz(cards::Seite::Form3);
-        karte_->fotoKnopfSchwarz(cards::Seite::Form4);
+        karte_->fotoKnopfSchwarz(search::KartenSeite::Form3);
+        karte_->fotoKnopfSchwarz(search::KartenSeite::Form4);
         using cards::Fenster;
         for (Fenster f : {Fenster::Suchmaske, Fenster::KarteSeite2, Fenster::Druckerwahl})
             if (kartenSchritte_->sichtbar(f)) kartenSchritte_->verbergen(f);

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "gui/common/work_window.hpp"
-#include "platform/busy_pointer.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "recipe/composer.hpp"
 
 #include <QWidget>
@@ -162,7 +162,7 @@ class Form6 : public QWidget,
     cards::KartenFenster* karte_ = nullptr;
     cards::KartenSchritte* kartenSchritte_ = nullptr;
     std::vector<std::string> list2Namen_; // List2's rows as cp1252, in the list's order
-    platform::BusyPointer sanduhr_{false};
+    platform::QtBusyPointer sanduhr_{false};
 };
 
 } // namespace velorin::recipe::ui

@@ -4,6 +4,7 @@
 // SuchUmfeld.
 #pragma once
 
+#include "gui/search/search_surroundings.hpp"
 #include "search/search_views.hpp"
 
 #include <QPointer>
@@ -13,21 +14,6 @@ namespace velorin::search::ui {
 class Form5;
 class Form7;
 class Form22;
-
-// The search steps on windows of other folders.
-class SuchUmfeld {
-  public:
-    // The result list into the list screen's name list.
-    virtual void merklisteZeigen() = 0;
-    // "Bearbeiten" of the list and recipe screen over the result list; false when the list is
-    // empty and the screen stays shut.
-    virtual bool listenmaskeBearbeiten() = 0;
-    // The list and recipe screen's Text1 emptied.
-    virtual void listenmaskeText1Leeren() = 0;
-
-  protected:
-    ~SuchUmfeld() = default;
-};
 
 class SuchSchrittAusfuehrer : public SuchlaufSchritte {
   public:

@@ -96,7 +96,7 @@ class Form3Test : public QObject {
         QCOMPARE(k.u.program.karte.SCHRIFT_NAME, std::string("MS Serif"));
 
         // Not in the note list: page 2's remove button dark red, page 1's count box pink.
-        k.u.windows.karten().merkTest(cards::Seite::Form4);
+        k.u.windows.karten().merkTest(search::KartenSeite::Form4);
         QCOMPARE(k.form4.knopf(12)->foreColor(), std::uint32_t(0x0000C0));
         QCOMPARE(k.form3.text27()->palette().color(QPalette::Base), QColor(255, 192, 192));
 

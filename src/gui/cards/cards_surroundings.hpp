@@ -54,7 +54,7 @@ class KartenUmfeld {
                               const std::string& nichtGefundenMeldung) = 0;
     virtual void nachschlagenZurueck() = 0;
     // "&PatRezept" of page seite: false when it beeped, true when it ran.
-    virtual bool patientenRezept(Seite seite) = 0;
+    virtual bool patientenRezept(KartenSeite seite) = 0;
     // The result list into the list screen's name list.
     virtual void merklisteZeigen() = 0;
     // The search screen as a search run drives it.
