@@ -233,12 +233,12 @@ void Switching::vollinfoZurueck() {
         db.SATZ_NR = db.VORHER_SATZ;
         records.DATENSATZ_HOLEN();
     }
-    fenster.karten.seitenfotoVerbergen(cards::Seite::Form3);
+    fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form3);
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
     fenster.karten.seite1KnoepfeBeschriften();
     fenster.umschalten.kartenmaskeWaehlen();
     fenster.karten.seite2KnoepfeBeschriften();
-    fenster.karten.seitenfotoVerbergen(cards::Seite::Form4);
+    fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form4);
 }
 
 void Switching::satzWechsel(SwitchCaller caller) {
@@ -290,11 +290,11 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     fenster.karten.sanduhr(true);
     db.DB_WECHSEL_LAEUFT = 1;
     if (caller == SwitchCaller::Page2) {
-        fenster.karten.seitenfotoVerbergen(cards::Seite::Form3);
-        fenster.karten.seitenfotoVerbergen(cards::Seite::Form4);
+        fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form3);
+        fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form4);
     } else {
-        fenster.karten.seitenfotoVerbergen(cards::Seite::Form4);
-        fenster.karten.seitenfotoVerbergen(cards::Seite::Form3);
+        fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form4);
+        fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form3);
     }
     const bool zuSeite0 = db.DB_FAMILIE == 1;
     const bool geschaltet = zuSeite0 ? SCHALT_AYUR() : SCHALT_TCM();
@@ -329,8 +329,9 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     case SwitchCaller::Page2:
         p.common.clock->yield();
         namenlisteFuellen();
-        fenster.umschalten.sucheNachSatzwechsel(
-            caller == SwitchCaller::Page1 ? cards::Seite::Form3 : cards::Seite::Form4);
+        fenster.umschalten.sucheNachSatzwechsel(caller == SwitchCaller::Page1
+                                                    ? search::KartenSeite::Form3
+                                                    : search::KartenSeite::Form4);
         fenster.karten.sanduhr(false);
         break;
     case SwitchCaller::SearchScreen:

@@ -103,8 +103,10 @@ Preis preisRegel(std::string_view nummer, std::string_view preis) {
 
 std::optional<int> gebuehrenFeldWechsel(int n, int taste) {
     using namespace patients;
-    const bool vor = taste == store::kKeyReturn || taste == store::kKeyDown || taste == store::kKeyPageDown;
-    const bool zurueck = taste == store::kKeyEscape || taste == store::kKeyUp || taste == store::kKeyPageUp;
+    const bool vor =
+        taste == store::kKeyReturn || taste == store::kKeyDown || taste == store::kKeyPageDown;
+    const bool zurueck =
+        taste == store::kKeyEscape || taste == store::kKeyUp || taste == store::kKeyPageUp;
     switch (n) {
     case 1:
         if (vor) return 2;
@@ -243,7 +245,7 @@ void Gebuehren::merken() {
 
 void Gebuehren::neuAufbauen() {
     {
-        store::Sanduhr sanduhr(fenster);
+        store::BusyPointerHold sanduhr(fenster);
         LIST1_UPDATE();
     }
     if (z.LESEZEICHEN) z.Data1.setBookmark(*z.LESEZEICHEN);
@@ -293,7 +295,7 @@ void Gebuehren::speichern() {
     {
         store::BusyHold busy(common);
         if (!nummerLeer()) {
-            store::Sanduhr sanduhr(fenster);
+            store::BusyPointerHold sanduhr(fenster);
             if (preisAnwenden()) {
                 if (z.Data1.eof()) {
                     // A new fee typed at the end: stored as the table's last row.
@@ -313,7 +315,7 @@ void Gebuehren::neueGebuehr() {
     if (besetzt()) return;
     {
         store::BusyHold busy(common);
-        store::Sanduhr sanduhr(fenster);
+        store::BusyPointerHold sanduhr(fenster);
         z.Data1.moveLast();
         // A last fee without a number is reused.
         if (!z.Data1.eof() && !nummerLeer()) {
@@ -337,7 +339,7 @@ void Gebuehren::loeschen() {
         store::BusyHold busy(common);
         if (common.MELDUNG_ZEIGEN(patients::kLoeschenFrage, store::kStyleQuestionNo) ==
             store::kYes) {
-            store::Sanduhr sanduhr(fenster);
+            store::BusyPointerHold sanduhr(fenster);
             if (!z.Data1.eof()) z.Data1.moveNext();
             if (z.Data1.eof()) {
                 // The fee was the last: the new last fee is shown.
@@ -398,7 +400,7 @@ TableBinding::ValidateAnswer Gebuehren::validieren(int) {
 void Gebuehren::repositioniert() {
     if (common.BESCHAEFTIGT) return;
     store::BusyHold busy(common);
-    store::Sanduhr sanduhr(fenster);
+    store::BusyPointerHold sanduhr(fenster);
     LISTEN_POSITION();
 }
 
@@ -406,7 +408,7 @@ void Gebuehren::navigatorLosgelassen() {
     if (besetzt()) return;
     {
         store::BusyHold busy(common);
-        store::Sanduhr sanduhr(fenster);
+        store::BusyPointerHold sanduhr(fenster);
         if (!nummerLeer() && preisAnwenden() && z.Data1.eof()) {
             // A fee in entry at the end shows in the list before it is stored.
             const std::string zeile =

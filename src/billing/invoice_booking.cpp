@@ -145,13 +145,12 @@ std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& 
         ++neu.RECHNUNGS_NR;
         RechNr_Text(neu, common.DATUM_HEUTE);
         nummerierung.notiz = notizPfad(path);
-        store::writeNoteFile(nummerierung.notiz,
-                             store::NoteWriter(kNotizKopf)
-                                 .number(vorher ? 1 : 0)
-                                 .text(vorher ? *vorher : std::string())
-                                 .text(store::trimBlanks(patient))
-                                 .text(nummernText(neu, neu.RECHNR_JAHR))
-                                 .bytes());
+        store::writeNoteFile(nummerierung.notiz, store::NoteWriter(kNotizKopf)
+                                                     .number(vorher ? 1 : 0)
+                                                     .text(vorher ? *vorher : std::string())
+                                                     .text(store::trimBlanks(patient))
+                                                     .text(nummernText(neu, neu.RECHNR_JAHR))
+                                                     .bytes());
         nummerierung.ruecknahme = std::make_unique<store::PreparedReplacement>(
             path, vorher ? *vorher : rechNrZeile(n.RECHNUNGS_NR, n.RECHNR_POSITION));
     } catch (const std::exception& e) {
@@ -197,7 +196,7 @@ void Rechnungsbuchung::neueRechnung() {
     }
     {
         store::BusyHold busy(common);
-        store::Sanduhr sanduhr(fenster);
+        store::BusyPointerHold sanduhr(fenster);
         const std::string rechnungsDatum = datum();
         // A balance the box cannot hold is refused before the number is raised.
         if (saldoZuLang(kartei.saldo(), zeilen)) {
@@ -304,9 +303,9 @@ std::optional<std::string> buchungWiederherstellen(const std::string& folder,
             const auto namen = karten.columnValues(store::kartei::name);
             const auto texte = karten.columnValues(store::kartei::textrech);
             for (std::size_t i = 0; i < namen.size() && i < texte.size(); ++i) {
-                gespeichert = gespeichert ||
-                              (store::trimBlanks(namen[i].value_or("")) == patient &&
-                               texte[i].value_or("").find(nummer) != std::string::npos);
+                gespeichert =
+                    gespeichert || (store::trimBlanks(namen[i].value_or("")) == patient &&
+                                    texte[i].value_or("").find(nummer) != std::string::npos);
             }
         }
         if (!gespeichert) {
@@ -321,12 +320,11 @@ std::optional<std::string> buchungWiederherstellen(const std::string& folder,
         if (gespeichert) return std::nullopt;
     } catch (const std::exception&) {
         return "Eine unterbrochene Rechnungsbuchung (" + nummer + " für " +
-               store::cp1252ToUtf8(patient) +
-               ") konnte nicht geprüft werden. Die Datei " + std::string(kBuchungsNotiz) +
-               " bleibt für den nächsten Start.";
+               store::cp1252ToUtf8(patient) + ") konnte nicht geprüft werden. Die Datei " +
+               std::string(kBuchungsNotiz) + " bleibt für den nächsten Start.";
     }
-    return "Eine unterbrochene Rechnungsbuchung wurde zurückgenommen: die Rechnung " +
-           nummer + " für " + store::cp1252ToUtf8(patient) +
+    return "Eine unterbrochene Rechnungsbuchung wurde zurückgenommen: die Rechnung " + nummer +
+           " für " + store::cp1252ToUtf8(patient) +
            " wurde nicht gespeichert, die Rechnungsnummer steht wieder wie vor der Buchung.";
 }
 

@@ -11,24 +11,24 @@ namespace velorin::cards {
 namespace {
 
 // The page's number as the focus flag keeps it.
-std::int16_t nr(Seite seite) {
+std::int16_t nr(KartenSeite seite) {
     return static_cast<std::int16_t>(seite);
 }
 
-Seite andere(Seite seite) {
-    return seite == Seite::Form3 ? Seite::Form4 : Seite::Form3;
+KartenSeite andere(KartenSeite seite) {
+    return seite == KartenSeite::Form3 ? KartenSeite::Form4 : KartenSeite::Form3;
 }
 
 // The command captions of a page.
-void knoepfeBeschriften(Seite seite, KartenSchritte& schritte) {
-    if (seite == Seite::Form3)
+void knoepfeBeschriften(KartenSeite seite, KartenSchritte& schritte) {
+    if (seite == KartenSeite::Form3)
         schritte.seite1KnoepfeBeschriften();
     else
         schritte.seite2KnoepfeBeschriften();
 }
 
 // A page hidden together with its photo, when it is visible.
-bool seiteVerbergen(Seite seite, KartenSchritte& schritte) {
+bool seiteVerbergen(KartenSeite seite, KartenSchritte& schritte) {
     if (!schritte.sichtbar(fensterDer(seite))) return false;
     schritte.verbergen(fensterDer(seite));
     schritte.seitenfotoVerbergen(seite);
@@ -111,7 +111,7 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     }
     if (befehl == Schreibbefehl::Speichern) {
         {
-            const store::Sanduhr sanduhr(schritte);
+            const store::BusyPointerHold sanduhr(schritte);
             records.SPEICHERPLATZ_FINDEN();
         }
         if (karte == Karte::Seite1) {
@@ -129,7 +129,7 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     const int antwort = common.MELDUNG_ZEIGEN(loeschen ? kLoeschenFrage : kUeberschreibenFrage,
                                               store::kStyleQuestionNo);
     if (antwort == store::kYes && db.NEUER_SATZ == 0) {
-        const store::Sanduhr sanduhr(schritte);
+        const store::BusyPointerHold sanduhr(schritte);
         if (loeschen) records.LOESCHMARKE_SETZEN();
         records.SPEICHERN_WAHL();
     }
@@ -154,21 +154,21 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
         fenster.namensFokus(Karte::Krankheit);
         return;
     }
-    fenster.fotoKnopfSchwarz(Seite::Form3);
-    fenster.fotoKnopfSchwarz(Seite::Form4);
+    fenster.fotoKnopfSchwarz(KartenSeite::Form3);
+    fenster.fotoKnopfSchwarz(KartenSeite::Form4);
     records.FELDER_IN_MASKE();
-    schritte.seitenfotoVerbergen(Seite::Form4);
+    schritte.seitenfotoVerbergen(KartenSeite::Form4);
     if (karte == Karte::Seite2 && schritte.sichtbar(Fenster::KarteSeite2))
         schritte.verbergen(Fenster::KarteSeite2);
     schritte.seite1KnoepfeBeschriften();
     schritte.zeigen(Fenster::KarteSeite1);
-    schritte.seitenfotoVerbergen(Seite::Form3);
+    schritte.seitenfotoVerbergen(KartenSeite::Form3);
     fenster.namensFokus(Karte::Seite1);
 }
 
-store::CommandBar knopfleiste(Seite seite, const store::Database& db) {
+store::CommandBar knopfleiste(KartenSeite seite, const store::Database& db) {
     const auto leiste =
-        seite == Seite::Form3 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
+        seite == KartenSeite::Form3 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
     return leiste(db.DB_ART, store::dbSet(db), store::cardMode(db));
 }
 
@@ -183,7 +183,7 @@ Rueckweg RUECKWEG(const store::Database& db) {
     return db.SUCH_MODUS == 1 ? Rueckweg::SucheVerlassen : Rueckweg::Neuwahl;
 }
 
-void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& search,
+void ZURUECK(KartenSeite seite, store::RecordStore& records, search::SearchState& search,
              const settings::Options& options, KartenSchritte& schritte, KartenFenster& fenster) {
     store::Common& common = records.common;
     store::Database& db = records.db;
@@ -202,13 +202,13 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
         case Rueckweg::Kartei:
             db.VON_KARTEI = 0;
             db.VON_VOLLINFO = 0;
-            for (Seite s : {andere(seite), seite})
+            for (KartenSeite s : {andere(seite), seite})
                 if (seiteVerbergen(s, schritte)) knoepfeBeschriften(s, schritte);
             schritte.karteiEinblenden();
             danachWarten = true;
             break;
         case Rueckweg::Vollinfo: {
-            const store::Sanduhr sanduhr(schritte);
+            const store::BusyPointerHold sanduhr(schritte);
             fenster.vollinfoZurueck();
             schritte.zeigen(Fenster::KarteSeite1);
             fenster.namensFokus(Karte::Seite1);
@@ -218,8 +218,8 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
             db.VON_LISTE = 0;
             seiteVerbergen(andere(seite), schritte);
             seiteVerbergen(seite, schritte);
-            fenster.farbeZurueck(Seite::Form3);
-            fenster.farbeZurueck(Seite::Form4);
+            fenster.farbeZurueck(KartenSeite::Form3);
+            fenster.farbeZurueck(KartenSeite::Form4);
             schritte.listenmaskeEinblenden();
             break;
         case Rueckweg::Neuwahl:
@@ -241,10 +241,10 @@ void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& sear
             schritte.zeigen(Fenster::Symptomlisten);
             fenster.NULLSPRECH(karteDer(seite));
             seiteVerbergen(seite, schritte);
-            fenster.fotoKnopfSchwarz(Seite::Form3);
-            fenster.fotoKnopfSchwarz(Seite::Form4);
-            fenster.farbeZurueck(Seite::Form3);
-            fenster.farbeZurueck(Seite::Form4);
+            fenster.fotoKnopfSchwarz(KartenSeite::Form3);
+            fenster.fotoKnopfSchwarz(KartenSeite::Form4);
+            fenster.farbeZurueck(KartenSeite::Form3);
+            fenster.farbeZurueck(KartenSeite::Form4);
             schritte.zeigen(Fenster::Suchmaske);
             schritte.listenSchalterAus();
             schritte.suchfeldFokus();

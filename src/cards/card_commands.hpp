@@ -33,7 +33,7 @@ inline constexpr const char* kSchreibgeschuetzt =
 
 // The command bar of a page, or of the disease card, with the picker's buttons that go with it:
 // by the open library's kind and set and the card's mode.
-store::CommandBar knopfleiste(Seite seite, const store::Database& db);
+store::CommandBar knopfleiste(KartenSeite seite, const store::Database& db);
 store::DiseaseBar krankheitsleiste(const store::Database& db);
 
 // The window of a card.
@@ -70,7 +70,7 @@ enum class Rueckweg { Kartei, Vollinfo, Liste, Neuwahl, SucheVerlassen };
 Rueckweg RUECKWEG(const store::Database& db);
 
 // The first button of a record-card page and of the disease card.
-void ZURUECK(Seite seite, store::RecordStore& records, search::SearchState& search,
+void ZURUECK(KartenSeite seite, store::RecordStore& records, search::SearchState& search,
              const settings::Options& options, KartenSchritte& schritte, KartenFenster& fenster);
 void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
                        const settings::Options& options, KartenSchritte& schritte,

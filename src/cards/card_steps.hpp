@@ -1,7 +1,7 @@
 // The steps the rules of the picker and the card pages hand to windows as wholes: the windows
 // they show, hide or ask about, the main window, the command bars' captions, the cards' photos,
-// the windows the cards give way to, and the busy pointer. The card windows' Kartenschritte
-// carry them out.
+// the windows the cards give way to, and the busy pointer. The card folder's
+// KartenSchrittAusfuehrer carries them out.
 #pragma once
 
 #include "cards/record_card.hpp"
@@ -28,7 +28,7 @@ class KartenSchritte : public store::BusyPointer {
     // Card page 1 (or the disease card) shown with the focus in its first field.
     virtual void karteZeigen() = 0;
     // FOTO_AUS: the photo of a card page hidden.
-    virtual void seitenfotoVerbergen(Seite seite) = 0;
+    virtual void seitenfotoVerbergen(KartenSeite seite) = 0;
     // The patient card index shown when hidden (the way back from a card opened there); the
     // fee window and the card index hidden where shown, in this order.
     virtual void karteiEinblenden() = 0;
@@ -44,7 +44,7 @@ class KartenSchritte : public store::BusyPointer {
     virtual void listenSchalterAus() = 0;
     // The focus into the search screen's first term box.
     virtual void suchfeldFokus() = 0;
-    // store::BusyPointer: the busy pointer over the record screens (store::Sanduhr holds it
+    // store::BusyPointer: the busy pointer over the record screens (store::BusyPointerHold holds it
     // while a step runs), and the normal pointer back.
     void sanduhr(bool an) override = 0;
 };

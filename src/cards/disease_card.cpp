@@ -30,14 +30,14 @@ void KrankheitKarte::TEXT_SUCHE() {
     fenster.therapieCaret(z.PosArgument - 1 + n);
 }
 
-void KrankheitKarte::fotoAus() {
+void KrankheitKarte::fotoVerbergen() {
     fenster.FOTO_AUS_FORM18();
     z.FOTO_AN_FORM18 = 0;
 }
 
 void KrankheitKarte::SSCommand5_Click() {
     common.ESC_ABBRUCH = 0;
-    fotoAus();
+    fotoVerbergen();
     if (schritte.sichtbar(Fenster::Picker)) schritte.verbergen(Fenster::Picker);
     if (common.besetzt()) return;
     {
@@ -66,7 +66,7 @@ void KrankheitKarte::schliessen() {
     fenster.eintraegeLeeren();
     schritte.fensterUeberKrankheitVerbergen();
     fenster.NULLSPRECH();
-    fotoAus();
+    fotoVerbergen();
     schritte.verbergen(Fenster::Krankheitskarte);
     fenster.fotoKnopfSchwarz();
     schritte.hauptfensterZeigen();

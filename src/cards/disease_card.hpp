@@ -49,9 +49,9 @@ class KrankheitFenster {
     virtual void therapieSchwarz() = 0; // the whole text, and what is typed next, black
     virtual void feld1Fokus() = 0;      // RichTextBox(1)
 
-    virtual void NULLSPRECH() = 0;      // the hover bubble hidden
-    virtual void FOTO_AUS_FORM18() = 0; // the disease photo hidden
-    virtual void eintraegeLeeren() = 0; // the picker's entry and the search-term box
+    virtual void NULLSPRECH() = 0;       // the hover bubble hidden
+    virtual void FOTO_AUS_FORM18() = 0;  // the disease photo hidden
+    virtual void eintraegeLeeren() = 0;  // the picker's entry and the search-term box
     virtual void fotoKnopfSchwarz() = 0; // the photo button's text black
 };
 
@@ -72,7 +72,7 @@ class KrankheitKarte {
     // The search term changed or its box got the focus: the next find starts at the top.
     void suchbegriffNeu() { z.SuchPosition = 1; }
     // FOTO_AUS_FORM18.
-    void fotoAus();
+    void fotoVerbergen();
 
     // The close steps: the record offered for saving, the windows around hidden, the main
     // window shown. While busy only a beep.

@@ -11,8 +11,8 @@ namespace velorin::cards {
 
 namespace {
 
-Seite andere(Seite seite) {
-    return seite == Seite::Form3 ? Seite::Form4 : Seite::Form3;
+KartenSeite andere(KartenSeite seite) {
+    return seite == KartenSeite::Form3 ? KartenSeite::Form4 : KartenSeite::Form3;
 }
 
 // Every button of the card: the abort flag cleared; while busy a beep and nothing else.
@@ -22,16 +22,16 @@ bool beginnen(Trefferkontext& u) {
 }
 
 // The common ending: the busy guard cleared and the focus into box 1 of the page.
-void beenden(Seite seite, Trefferkontext& u) {
+void beenden(KartenSeite seite, Trefferkontext& u) {
     u.records.common.BESCHAEFTIGT = false;
-    if (seite == Seite::Form3)
+    if (seite == KartenSeite::Form3)
         u.fenster.namensFokus(Karte::Seite1);
     else
         u.fenster.langtextFokus();
 }
 
 // The photos hidden, the other page's first.
-void fotosAus(Seite seite, Trefferkontext& u) {
+void fotosAus(KartenSeite seite, Trefferkontext& u) {
     u.schritte.seitenfotoVerbergen(andere(seite));
     u.schritte.seitenfotoVerbergen(seite);
 }
@@ -43,7 +43,7 @@ void text27(Trefferkontext& u, std::uint32_t farbe) {
 
 // The step buttons' start: held busy, the photos hidden, the save question. False while busy
 // and when the card kept its edits (the card is released again then).
-bool schrittBeginnen(Seite seite, Trefferkontext& u) {
+bool schrittBeginnen(KartenSeite seite, Trefferkontext& u) {
     if (!beginnen(u)) return false;
     u.records.common.BESCHAEFTIGT = true;
     fotosAus(seite, u);
@@ -54,7 +54,7 @@ bool schrittBeginnen(Seite seite, Trefferkontext& u) {
 
 // Stored hit number r shown on both pages with its search words (the colours of the hit left
 // set back first, this page's first), where the history now stands.
-void trefferZeigen(Seite seite, Trefferkontext& u, std::int16_t r) {
+void trefferZeigen(KartenSeite seite, Trefferkontext& u, std::int16_t r) {
     store::Database& db = u.records.db;
     u.fenster.farbeZurueck(seite);
     u.fenster.farbeZurueck(andere(seite));
@@ -83,7 +83,7 @@ bool merkBeginnen(Trefferkontext& u, RecordCardState& karte, const settings::Opt
 
 } // namespace
 
-void WEITER(Seite seite, Trefferkontext& u) {
+void WEITER(KartenSeite seite, Trefferkontext& u) {
     if (!schrittBeginnen(seite, u)) return;
     search::Verlauf v = u.search.verlauf(u.records.db);
     if (v.TREFFER_POS != v.TREFFER_ENDE) {
@@ -101,7 +101,7 @@ void WEITER(Seite seite, Trefferkontext& u) {
     u.records.common.clock->yield();
 }
 
-void TREFFER_ZURUECK(Seite seite, Trefferkontext& u) {
+void TREFFER_ZURUECK(KartenSeite seite, Trefferkontext& u) {
     if (!schrittBeginnen(seite, u)) return;
     search::Verlauf v = u.search.verlauf(u.records.db);
     const auto eintrag = [&v](int i) { return v.TREFFER_LISTE[static_cast<std::size_t>(i)]; };
@@ -115,7 +115,8 @@ void TREFFER_ZURUECK(Seite seite, Trefferkontext& u) {
     u.records.common.clock->yield();
 }
 
-void MERKEN(Seite seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o) {
+void MERKEN(KartenSeite seite, Trefferkontext& u, RecordCardState& karte,
+            const settings::Options& o) {
     std::int16_t gelistet = 0;
     if (!merkBeginnen(u, karte, o, gelistet)) return;
     store::Common& common = u.records.common;
@@ -137,7 +138,8 @@ void MERKEN(Seite seite, Trefferkontext& u, RecordCardState& karte, const settin
     beenden(seite, u);
 }
 
-void VERGESSEN(Seite seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o) {
+void VERGESSEN(KartenSeite seite, Trefferkontext& u, RecordCardState& karte,
+               const settings::Options& o) {
     std::int16_t gelistet = 0;
     if (!merkBeginnen(u, karte, o, gelistet)) return;
     store::Common& common = u.records.common;
@@ -215,7 +217,7 @@ std::string merkMeldung(Merkmeldung art, const RecordCardState& karte) {
     return name + " ist bereits aus der" + titel + "entfernt worden";
 }
 
-void SEITE_WECHSELN(Seite ziel, Trefferkontext& u) {
+void SEITE_WECHSELN(KartenSeite ziel, Trefferkontext& u) {
     if (u.records.db.SUCH_MODUS == 1) MERK_TEST(u.search, u.records.db, u.seite(ziel));
     for (Fenster f : {Fenster::Picker, Fenster::Druckerwahl})
         if (u.schritte.sichtbar(f)) u.schritte.verbergen(f);

@@ -102,7 +102,7 @@ std::string regelH(const store::Database& db, std::int16_t fotoAn) {
 
 } // namespace
 
-bool leistenknopf(Seite seite, int k, Leistenknopf& rolle) {
+bool leistenknopf(KartenSeite seite, int k, Leistenknopf& rolle) {
     using L = Leistenknopf;
     // Page 1's buttons 1 to 14 and page 2's, by role.
     static constexpr L seite1[] = {L::Eins,       L::Speichern, L::Ueberschreiben, L::Loeschen,
@@ -113,12 +113,12 @@ bool leistenknopf(Seite seite, int k, Leistenknopf& rolle) {
                                    L::Umschalten, L::Seite,     L::Ueberschreiben, L::Anlegen,
                                    L::Hauptmenue, L::Weiter,    L::Merken,         L::Vergessen,
                                    L::Namen,      L::Foto};
-    if (k < 1 || k > 14 || (seite == Seite::Form4 && k == 13)) return false;
-    rolle = (seite == Seite::Form3 ? seite1 : seite2)[k - 1];
+    if (k < 1 || k > 14 || (seite == KartenSeite::Form4 && k == 13)) return false;
+    rolle = (seite == KartenSeite::Form3 ? seite1 : seite2)[k - 1];
     return true;
 }
 
-std::string leistenText(Leistenknopf rolle, Seite seite, store::Database& db,
+std::string leistenText(Leistenknopf rolle, KartenSeite seite, store::Database& db,
                         std::int16_t inMerkliste, const settings::Options& o,
                         RecordCardState& karte) {
     switch (rolle) {
@@ -157,7 +157,7 @@ std::string leistenText(Leistenknopf rolle, Seite seite, store::Database& db,
                    ? "Umschalten zwischen deutschen und lateinischen Einzelmittelbezeichnungen "
                    : "Umschalten zwischen deutschen und lateinischen Drogenbezeichnungen ";
     case Leistenknopf::Foto:
-        return regelH(db, seite == Seite::Form3 ? karte.FOTO_AN_FORM3 : karte.FOTO_AN_FORM4);
+        return regelH(db, seite == KartenSeite::Form3 ? karte.FOTO_AN_FORM3 : karte.FOTO_AN_FORM4);
     }
     return {};
 }

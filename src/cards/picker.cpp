@@ -38,7 +38,7 @@ void Picker::ERFOLGPRUF() {
     db.SUCH_NAME = alsSuchName(fenster.eintrag());
 
     {
-        const store::Sanduhr sanduhr(schritte);
+        const store::BusyPointerHold sanduhr(schritte);
         records.BEGRIFF_FINDEN();
     }
     if (db.NAME_GEFUNDEN != 1) {
@@ -51,8 +51,8 @@ void Picker::ERFOLGPRUF() {
     schritte.seite1KnoepfeBeschriften();
     schritte.seite2KnoepfeBeschriften();
     fenster.FOTO_AUS_FORM18();
-    schritte.seitenfotoVerbergen(Seite::Form3);
-    schritte.seitenfotoVerbergen(Seite::Form4);
+    schritte.seitenfotoVerbergen(KartenSeite::Form3);
+    schritte.seitenfotoVerbergen(KartenSeite::Form4);
     fenster.verbergen();
     karteAnzeigen();
 }

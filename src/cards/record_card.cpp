@@ -23,12 +23,12 @@ std::string mitVorzeichenStelle(long n) {
     return (n < 0 ? "" : " ") + std::to_string(n);
 }
 
-Seite andereSeite(Seite seite) {
-    return seite == Seite::Form3 ? Seite::Form4 : Seite::Form3;
+KartenSeite andereSeite(KartenSeite seite) {
+    return seite == KartenSeite::Form3 ? KartenSeite::Form4 : KartenSeite::Form3;
 }
 
 // The page's colours back to black, the given page first.
-void farbenZurueck(Seite zuerst, KartenFenster& fenster) {
+void farbenZurueck(KartenSeite zuerst, KartenFenster& fenster) {
     fenster.farbeZurueck(zuerst);
     fenster.farbeZurueck(andereSeite(zuerst));
 }
@@ -44,11 +44,12 @@ float ZOOM_FAKTOR_RECHNEN(float hoehe, float standardHoehe, std::int16_t win7Mod
     return zoom < 1 ? 1.0f : zoom;
 }
 
-layout::Fenster layoutFensterDer(Seite seite) {
-    return seite == Seite::Form3 ? layout::Fenster::KarteSeite1 : layout::Fenster::KarteSeite2;
+layout::Fenster layoutFensterDer(KartenSeite seite) {
+    return seite == KartenSeite::Form3 ? layout::Fenster::KarteSeite1
+                                       : layout::Fenster::KarteSeite2;
 }
 
-void SEITEN_GROESSEN_REGEL(Seite seite, bool aktiv, layout::LayoutState& s,
+void SEITEN_GROESSEN_REGEL(KartenSeite seite, bool aktiv, layout::LayoutState& s,
                            layout::Fensterzugang& f, const settings::Options& options,
                            store::Common& common, const store::Database& db) {
     const layout::Fenster n = layoutFensterDer(seite);
@@ -61,7 +62,7 @@ void SEITEN_GROESSEN_REGEL(Seite seite, bool aktiv, layout::LayoutState& s,
     const float standardBreite = s.STANDARD_BREITE_FORM[layout::nr(n)];
     const float standardHoehe = s.STANDARD_HOEHE_FORM[layout::nr(n)];
     // Page 1's zoom follows its height however it got it, also when page 2 gives it its size.
-    if (seite == Seite::Form3)
+    if (seite == KartenSeite::Form3)
         s.ZOOM_FAKTOR = ZOOM_FAKTOR_RECHNEN(f.hoehe(n), standardHoehe, options.WIN7_MODUS);
     fensterlayout.FETT_STUFE(n);
     // Both pages keep one size: the active page gives the other its size.
@@ -96,7 +97,7 @@ ZaehlerAnzeige LAENGEN_ZAEHLER(long n, long maximum) {
     return {};
 }
 
-void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& search,
+void SCHLIESSEN(KartenSeite seite, store::RecordStore& records, search::SearchState& search,
                 KartenSchritte& schritte, KartenFenster& fenster) {
     store::Common& common = records.common;
     store::Database& db = records.db;
@@ -122,12 +123,12 @@ void SCHLIESSEN(Seite seite, store::RecordStore& records, search::SearchState& s
     fenster.NULLSPRECH(karteDer(seite));
 
     // The other page, then this one, each with its photo; Text27 goes with page 1.
-    const auto seiteVerbergen = [&schritte, &fenster](Seite s) {
+    const auto seiteVerbergen = [&schritte, &fenster](KartenSeite s) {
         schritte.seitenfotoVerbergen(s);
         schritte.verbergen(fensterDer(s));
-        if (s == Seite::Form3) fenster.text27Verbergen();
+        if (s == KartenSeite::Form3) fenster.text27Verbergen();
     };
-    const Seite andere = andereSeite(seite);
+    const KartenSeite andere = andereSeite(seite);
     if (schritte.sichtbar(fensterDer(andere))) seiteVerbergen(andere);
     seiteVerbergen(seite);
 
@@ -149,7 +150,7 @@ void MERK_TEST(search::SearchState& search, const store::Database& db, Kartensei
     page.merkFarbenSetzen(merkFarben(search.MERKLISTE_PRUF(db)));
 }
 
-void UMSCHALT_SUCH(Seite seite, search::SearchRun& lauf, search::SearchState& search,
+void UMSCHALT_SUCH(KartenSeite seite, search::SearchRun& lauf, search::SearchState& search,
                    const store::Database& db, const settings::Options& options,
                    KartenFenster& fenster, KartenseitenFenster& page, store::Common& common) {
     farbenZurueck(seite, fenster);

@@ -99,7 +99,7 @@ void Kartei::namenssuche(Namenssuche suche) {
     }
     store::BusyHold busy(common);
     if (z.FINDE.empty()) return;
-    store::Sanduhr sanduhr(fenster);
+    store::BusyPointerHold sanduhr(fenster);
     switch (suche) {
     case Namenssuche::Erster:
         z.Data1.findFirst(spalte::name, z.findeName);
@@ -124,7 +124,7 @@ TableBinding::ValidateAnswer Kartei::validieren(int aktion) {
 void Kartei::repositioniert() {
     if (common.BESCHAEFTIGT) return;
     store::BusyHold busy(common);
-    store::Sanduhr sanduhr(fenster);
+    store::BusyPointerHold sanduhr(fenster);
     LISTEN_POSITION();
 }
 
@@ -165,7 +165,7 @@ bool Kartei::geaendert() const {
 
 bool Kartei::speichernWieGefragt() {
     if (nameLeer()) return true;
-    store::Sanduhr sanduhr(fenster);
+    store::BusyPointerHold sanduhr(fenster);
     if (z.Data1.eof()) {
         // The new card is stored at the end; the table stands on it.
         if (!z.Data1.updateRecord()) return false;

@@ -64,7 +64,7 @@ void Patientenrezept::patientVergessen() {
 }
 
 void Patientenrezept::ausgeben() {
-    store::Sanduhr sanduhr(*zeiger_);
+    store::BusyPointerHold sanduhr(*zeiger_);
     try {
         // A document left open by an earlier failure does not carry over into this one.
         druck_->printer.killDoc();

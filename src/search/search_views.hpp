@@ -5,14 +5,13 @@
 // Term texts are Windows-1252 bytes; status texts and captions are UTF-8.
 #pragma once
 
+#include "search/card_page.hpp"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace velorin::search {
-
-// The two pages of the record card.
-enum class KartenSeite { Form3, Form4 };
 
 // One stretch of a card box to colour: page, box number as the page numbers its boxes,
 // zero-based start and length in the box's text (as the record store put it there: one byte

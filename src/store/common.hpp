@@ -108,13 +108,13 @@ class BusyPointer {
     virtual void sanduhr(bool an) = 0;
 };
 
-// The hourglass of a busy pointer while a step runs, also when it leaves early or throws.
-class Sanduhr {
+// Holds a busy pointer's hourglass while a step runs, also when it leaves early or throws.
+class BusyPointerHold {
   public:
-    explicit Sanduhr(BusyPointer& zeiger) : zeiger_(zeiger) { zeiger_.sanduhr(true); }
-    ~Sanduhr() { zeiger_.sanduhr(false); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
+    explicit BusyPointerHold(BusyPointer& zeiger) : zeiger_(zeiger) { zeiger_.sanduhr(true); }
+    ~BusyPointerHold() { zeiger_.sanduhr(false); }
+    BusyPointerHold(const BusyPointerHold&) = delete;
+    BusyPointerHold& operator=(const BusyPointerHold&) = delete;
 
   private:
     BusyPointer& zeiger_;

@@ -16,7 +16,7 @@
 using namespace velorin;
 using cards::Karte;
 using cards::Schreibbefehl;
-using cards::Seite;
+using search::KartenSeite;
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(Befehle, SaveFindsTheSlotByTheName) {
     EXPECT_EQ(fenster.log.back(), "Fokus Name 3");
 
     db.recordCard.fields[1] = "kamillenbl\xFC"
-                    "ten"; // renamed: a further record
+                              "ten"; // renamed: a further record
     schreiben(Schreibbefehl::Speichern, Karte::Seite2);
     EXPECT_EQ(db.SATZ_NR, 4);
     EXPECT_EQ(name(2), "Kamille");
@@ -255,7 +255,7 @@ TEST_F(Befehle, FirstButtonWays) {
     db.VON_KARTEI = 1;
     db.VON_VOLLINFO = 1;
     fenster.offen = {3, 4};
-    cards::ZURUECK(Seite::Form3, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(KartenSeite::Form3, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log,
               (std::vector<std::string>{
                   "verbergen 4", "seitenfotoVerbergen 4", "seite2KnoepfeBeschriften", "verbergen 3",
@@ -267,11 +267,11 @@ TEST_F(Befehle, FirstButtonWays) {
     db.VON_VOLLINFO = 1;
     db.VON_LISTE = 1;
     fenster.log.clear();
-    cards::ZURUECK(Seite::Form4, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(KartenSeite::Form4, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log.at(1), "vollinfoZurueck");
     fenster.log.clear();
     db.VON_VOLLINFO = 0;
-    cards::ZURUECK(Seite::Form4, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(KartenSeite::Form4, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log.back(), "listenmaskeEinblenden");
     EXPECT_EQ(db.VON_LISTE, 0);
 
@@ -279,7 +279,7 @@ TEST_F(Befehle, FirstButtonWays) {
     fenster.log.clear();
     db.NAMENLISTE_NEU = 1;
     suche.LISTE_ERGAENZEN = 1;
-    cards::ZURUECK(Seite::Form3, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(KartenSeite::Form3, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log, (std::vector<std::string>{"MENGE_SUMME 0", "seite1KnoepfeBeschriften",
                                                      "seite2KnoepfeBeschriften", "pickerZeigen"}));
     EXPECT_FALSE(picker.names.empty());
@@ -292,7 +292,7 @@ TEST_F(Befehle, FirstButtonWays) {
     db.SUCH_MODUS = 1;
     db.TEXT_GEAENDERT = 1;
     services.answers = {store::kNo};
-    cards::ZURUECK(Seite::Form3, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(KartenSeite::Form3, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(services.texts().back(), "Text wurde geändert - Änderungen speichern?");
     EXPECT_EQ(fenster.offen, (std::set<int>{5, 7}));
     EXPECT_EQ(fenster.log.back(), "suchfeldFokus");
@@ -340,8 +340,8 @@ TEST(CardCommandBars, FollowTheDatabaseState) {
         db.NEUER_SATZ = f.neuerSatz;
         db.VON_KARTEI = f.vonKartei;
         SCOPED_TRACE(f.erster + " kind " + std::to_string(f.art));
-        const store::CommandBar seite1 = cards::knopfleiste(Seite::Form3, db);
-        const store::CommandBar seite2 = cards::knopfleiste(Seite::Form4, db);
+        const store::CommandBar seite1 = cards::knopfleiste(KartenSeite::Form3, db);
+        const store::CommandBar seite2 = cards::knopfleiste(KartenSeite::Form4, db);
         EXPECT_EQ(seite1.first.caption, f.erster);
         EXPECT_EQ(seite2.first.caption, f.erster);
         EXPECT_EQ(seite1.dtLat, f.dtLat);
@@ -353,7 +353,7 @@ TEST(CardCommandBars, FollowTheDatabaseState) {
     db.DB_ART = store::kDrogen;
     for (std::int16_t sprache : {0, 1}) {
         db.NAMEN_SPRACHE = sprache;
-        EXPECT_EQ(cards::knopfleiste(Seite::Form4, db).picker.Command3,
+        EXPECT_EQ(cards::knopfleiste(KartenSeite::Form4, db).picker.Command3,
                   store::SPRACH_KNOPF(db.DB_ART, store::dbSet(db), sprache).Command3);
     }
 }

@@ -8,7 +8,7 @@
 
 using namespace velorin;
 using cards::Leistenknopf;
-using cards::Seite;
+using search::KartenSeite;
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Zustand {
         db.NUT_OPTION = nut;
         db.DB_FAMILIE = familie;
     }
-    std::string text(Leistenknopf rolle, Seite seite = Seite::Form3) {
+    std::string text(Leistenknopf rolle, KartenSeite seite = KartenSeite::Form3) {
         return cards::leistenText(rolle, seite, db, inMerkliste, o, karte);
     }
 };
@@ -78,7 +78,7 @@ TEST(Leistentexte, RuleAKeepsTheLastTestThatHolds) {
         z.db.VORHER_DB = f.vorher;
         z.db.VON_KARTEI = f.kartei;
         EXPECT_EQ(z.text(Leistenknopf::Eins), f.text) << f.text;
-        EXPECT_EQ(z.text(Leistenknopf::Eins, Seite::Form4), f.text);
+        EXPECT_EQ(z.text(Leistenknopf::Eins, KartenSeite::Form4), f.text);
     }
 }
 
@@ -111,7 +111,8 @@ TEST(Leistentexte, RulesDEAndGAndTheFixedTexts) {
     Zustand z = zustand(1, kPhyto);
     EXPECT_EQ(z.text(Leistenknopf::Drucken), "Drucken des aktuellen Datensatzes ");
     z.db.SUCH_MODUS = 1;
-    EXPECT_EQ(z.text(Leistenknopf::Drucken, Seite::Form4), "Zurück zum vorherigen Datensatz ");
+    EXPECT_EQ(z.text(Leistenknopf::Drucken, KartenSeite::Form4),
+              "Zurück zum vorherigen Datensatz ");
 
     struct Fall {
         std::int16_t art;
@@ -151,7 +152,7 @@ TEST(Leistentexte, RuleFNamesTheRecordInOrOutOfTheList) {
     z.inMerkliste = 1;
     EXPECT_EQ(z.text(Leistenknopf::Vergessen), "Arnika aus der Merkliste entfernen ");
     z.inMerkliste = 0;
-    EXPECT_EQ(z.text(Leistenknopf::Vergessen, Seite::Form4),
+    EXPECT_EQ(z.text(Leistenknopf::Vergessen, KartenSeite::Form4),
               "Arnika befindet sich nicht in der Merkliste ");
     z.db.FELD[1].clear();
     EXPECT_EQ(z.text(Leistenknopf::Vergessen), " befindet sich nicht in der Merkliste ");
@@ -187,20 +188,20 @@ TEST(Leistentexte, RuleHByThePagesPhotoKindAndSet) {
         EXPECT_EQ(z.text(Leistenknopf::Foto), f.text);
         z.karte.FOTO_AN_FORM4 = 1; // the other page's photo does not count
         EXPECT_EQ(z.text(Leistenknopf::Foto), f.text);
-        EXPECT_EQ(z.text(Leistenknopf::Foto, Seite::Form4), "Ausblenden des Grafikbildes ");
+        EXPECT_EQ(z.text(Leistenknopf::Foto, KartenSeite::Form4), "Ausblenden des Grafikbildes ");
     }
 }
 
 TEST(Leistentexte, ButtonRolesOfBothPages) {
     Leistenknopf r;
-    ASSERT_TRUE(cards::leistenknopf(Seite::Form4, 7, r));
+    ASSERT_TRUE(cards::leistenknopf(KartenSeite::Form4, 7, r));
     EXPECT_EQ(r, Leistenknopf::Ueberschreiben);
-    ASSERT_TRUE(cards::leistenknopf(Seite::Form4, 4, r));
+    ASSERT_TRUE(cards::leistenknopf(KartenSeite::Form4, 4, r));
     EXPECT_EQ(r, Leistenknopf::Drucken);
-    ASSERT_TRUE(cards::leistenknopf(Seite::Form3, 9, r));
+    ASSERT_TRUE(cards::leistenknopf(KartenSeite::Form3, 9, r));
     EXPECT_EQ(r, Leistenknopf::Umschalten);
-    EXPECT_FALSE(cards::leistenknopf(Seite::Form4, 13, r));
-    EXPECT_FALSE(cards::leistenknopf(Seite::Form3, 15, r));
+    EXPECT_FALSE(cards::leistenknopf(KartenSeite::Form4, 13, r));
+    EXPECT_FALSE(cards::leistenknopf(KartenSeite::Form3, 15, r));
 }
 
 TEST(Krankheitstexte, TheTenButtons) {

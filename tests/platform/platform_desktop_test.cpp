@@ -1,6 +1,6 @@
 // The busy pointer, the start sound and starting another program.
-#include "platform/busy_pointer.hpp"
 #include "platform/program_start.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "platform/sound_player.hpp"
 
 #include <QApplication>
@@ -49,10 +49,10 @@ class DesktopTest : public QObject {
     void busyPointerNests() {
         QVERIFY(!QApplication::overrideCursor());
         {
-            BusyPointer outer;
+            QtBusyPointer outer;
             QCOMPARE(pointer(), Qt::WaitCursor);
             {
-                BusyPointer inner;
+                QtBusyPointer inner;
                 QCOMPARE(pointer(), Qt::WaitCursor);
             }
             QCOMPARE(pointer(), Qt::WaitCursor);
@@ -60,15 +60,15 @@ class DesktopTest : public QObject {
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // An early restore gives up the hourglass once; the guard's end then does nothing more.
+    // Switched off early, a guard gives up the hourglass once; its end then does nothing more.
     void busyPointerEarlyRestore() {
-        BusyPointer outer;
+        QtBusyPointer outer;
         {
-            BusyPointer inner;
-            inner.restore();
-            inner.restore();
+            QtBusyPointer inner;
+            inner.sanduhr(false);
+            inner.sanduhr(false);
             QCOMPARE(pointer(), Qt::WaitCursor);
-            outer.restore();
+            outer.sanduhr(false);
             QVERIFY(!QApplication::overrideCursor());
         }
         QVERIFY(!QApplication::overrideCursor());

@@ -1,7 +1,7 @@
 // The message box: style numbers to icon, buttons and default, the shown box, its line
 // breaks and width, and its answers.
-#include "platform/busy_pointer.hpp"
 #include "platform/message_box.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "search/search_texts.hpp"
 #include "store/captions.hpp"
 #include "store/database.hpp"
@@ -295,7 +295,7 @@ class MessageBoxTest : public QObject {
 
     // A box shown during a long action has the normal pointer; the hourglass returns after.
     void arrowPointerOverBusyPointer() {
-        velorin::platform::BusyPointer busy;
+        velorin::platform::QtBusyPointer busy;
         Qt::CursorShape during = Qt::BlankCursor;
         QTimer::singleShot(0, [&] {
             if (QApplication::overrideCursor()) during = QApplication::overrideCursor()->shape();

@@ -93,13 +93,13 @@ class RecordingScreens : public search::SuchmaskenSchritte,
     void updateFensterSanduhr() override { steps.emplace_back("updateFensterSanduhr"); }
     void aboutZeigen() override { steps.emplace_back("aboutZeigen"); }
     void aboutVerbergen() override { steps.emplace_back("aboutVerbergen"); }
-    void seitenfotoVerbergen(cards::Seite seite) override {
-        steps.emplace_back(seite == cards::Seite::Form3 ? "seitenfotoVerbergen(Form3)"
-                                                        : "seitenfotoVerbergen(Form4)");
+    void seitenfotoVerbergen(search::KartenSeite seite) override {
+        steps.emplace_back(seite == search::KartenSeite::Form3 ? "seitenfotoVerbergen(Form3)"
+                                                               : "seitenfotoVerbergen(Form4)");
     }
-    void sucheNachSatzwechsel(cards::Seite seite) override {
-        steps.emplace_back(seite == cards::Seite::Form3 ? "sucheNachSatzwechsel(Form3)"
-                                                        : "sucheNachSatzwechsel(Form4)");
+    void sucheNachSatzwechsel(search::KartenSeite seite) override {
+        steps.emplace_back(seite == search::KartenSeite::Form3 ? "sucheNachSatzwechsel(Form3)"
+                                                               : "sucheNachSatzwechsel(Form4)");
     }
     std::vector<std::string> steps;
 };

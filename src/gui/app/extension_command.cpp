@@ -8,8 +8,8 @@
 #include "gui/billing/invoice_number_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "patients/patient_index.hpp"
-#include "platform/busy_pointer.hpp"
 #include "platform/cp1252_text.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "platform/rich_text_field.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
@@ -31,7 +31,7 @@ void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& kar
     }
     {
         store::BusyHold busy(common);
-        platform::BusyPointer sanduhr;
+        platform::QtBusyPointer sanduhr;
 
         std::vector<std::string> liste;
         for (int i = 0; i < form10.List[2]->count(); ++i)
@@ -53,9 +53,8 @@ void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& kar
         const std::string datum =
             billing::rechnungsDatumNormalisiert(common, platform::toCp1252(form10.Text[6]->text()));
         form10.Text[6]->setText(platform::fromCp1252(datum));
-        if (billing::karteSpeichern(zustand.kartei.Data1,
-                                    platform::toCp1252(karte.Text[1]->text()), datum) ==
-            billing::Kartenspeicherung::Fehlgeschlagen) {
+        if (billing::karteSpeichern(zustand.kartei.Data1, platform::toCp1252(karte.Text[1]->text()),
+                                    datum) == billing::Kartenspeicherung::Fehlgeschlagen) {
             // Not stored (the store's message has been shown): the card shows its invoice and
             // balance as they were, and the fee window stays open for another try.
             karte.RichTextBox2->setText(text);

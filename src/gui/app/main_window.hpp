@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/family.hpp"
-#include "gui/app/main_menu_windows.hpp"
+#include "gui/app/app_surroundings.hpp"
 #include "gui/common/work_window.hpp"
-#include "platform/busy_pointer.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "search/keyword_builder.hpp"
 
 #include <QMainWindow>
@@ -111,7 +111,7 @@ class Form1 : public QMainWindow,
     QLabel* Label2;                 // the progress line of long jobs, hidden
     QTextEdit* Text9;               // the about text, hidden
     SetupTabs* SSTab1;              // the setup dialog, hidden
-    platform::BusyPointer sanduhr_{false};
+    platform::QtBusyPointer sanduhr_{false};
 };
 
 // Ends the program once the main window's shut-down is through: the event loop stops with

@@ -2,7 +2,7 @@
 
 #include "gui/patients/patient_card_window.hpp"
 #include "patients/patient_index.hpp"
-#include "platform/busy_pointer.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "recipe/prescription_print.hpp"
 #include "texts/text_editor.hpp"
 
@@ -37,7 +37,7 @@ bool patientenRezept(store::RecordStore records, const settings::Options& option
                      patients::KarteiZustand& kartei, patients::ui::Form9& form9,
                      store::FocusPage seite) {
     Kartenwahl wahl(kartei, form9);
-    platform::BusyPointer zeiger(false);
+    platform::QtBusyPointer zeiger(false);
     recipe::Patientenrezept rezept(std::move(records), options, druck, zeiger, wahl,
                                    editoren.rezeptkopf());
     return rezept.PATREZEPT_BEFEHL(seite);

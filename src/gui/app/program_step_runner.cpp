@@ -31,11 +31,11 @@
 
 namespace velorin::app::ui {
 
-void Programmschritte::startbildSetzen(const std::optional<Startbild>& bild) {
+void ProgrammSchrittAusfuehrer::startbildSetzen(const std::optional<Startbild>& bild) {
     w.form1().startbildSetzen(bild);
 }
 
-void Programmschritte::familieBeschriften(const Familienbeschriftung& f) {
+void ProgrammSchrittAusfuehrer::familieBeschriften(const Familienbeschriftung& f) {
     // The main window's captions; those of the other windows join as they are built.
     w.form1().menueBeschriften(f.Form1);
     w.form1().aboutTextSetzen(f.Text9);
@@ -45,7 +45,7 @@ void Programmschritte::familieBeschriften(const Familienbeschriftung& f) {
     w.form19().familieBeschriften(f.Form19);
 }
 
-void Programmschritte::familienTitelSetzen(const store::FamilyCaptions& titel) {
+void ProgrammSchrittAusfuehrer::familienTitelSetzen(const store::FamilyCaptions& titel) {
     w.form1().setWindowTitle(QString::fromStdString(titel.Form1));
     w.form7().setWindowTitle(QString::fromStdString(titel.Form7));
     w.form5().titelSetzen(titel.Form5);
@@ -56,7 +56,7 @@ void Programmschritte::familienTitelSetzen(const store::FamilyCaptions& titel) {
     w.form19().setWindowTitle(QString::fromStdString(titel.Form19));
 }
 
-void Programmschritte::fensterTitelSetzen(const store::WindowCaptions& titel) {
+void ProgrammSchrittAusfuehrer::fensterTitelSetzen(const store::WindowCaptions& titel) {
     // The captions of the picker, the search screen and the card pages; those of the other
     // windows join as they are built.
     if (titel.Form2) w.form2().titelSetzen(*titel.Form2);
@@ -65,11 +65,11 @@ void Programmschritte::fensterTitelSetzen(const store::WindowCaptions& titel) {
     w.karten().fensterTitel(titel);
 }
 
-void Programmschritte::kartenmaskeWaehlen() {
+void ProgrammSchrittAusfuehrer::kartenmaskeWaehlen() {
     w.karten().maskeWaehlen();
 }
 
-void Programmschritte::farbschemaSetzen() {
+void ProgrammSchrittAusfuehrer::farbschemaSetzen() {
     // The windows in this order, the card windows by their own steps (they keep label heights).
     w.form2().farbschema();
     for (QWidget* fenster : std::initializer_list<QWidget*>{
@@ -81,102 +81,102 @@ void Programmschritte::farbschemaSetzen() {
     gui::farbschemaAnwenden(w.form10(), z.options.LABEL_RAHMEN); // the fee window has only its rows
 }
 
-void Programmschritte::feldfarbenSetzen() {
+void ProgrammSchrittAusfuehrer::feldfarbenSetzen() {
     w.karten().FELDFARBEN_SETZEN();
     for (QWidget* fenster :
          std::initializer_list<QWidget*>{&w.form18(), &w.form6(), &w.form9(), &w.form10()})
         gui::feldfarbenAnwenden(*fenster);
 }
 
-void Programmschritte::hauptfensterTitelSetzen() {
+void ProgrammSchrittAusfuehrer::hauptfensterTitelSetzen() {
     w.form1().HAUPTFENSTER_TITEL();
 }
 
-void Programmschritte::berufLabelSetzen() {
+void ProgrammSchrittAusfuehrer::berufLabelSetzen() {
     w.form9().BERUF_LABEL();
 }
 
-void Programmschritte::steuerNrZeigen() {
+void ProgrammSchrittAusfuehrer::steuerNrZeigen() {
     w.form20().steuerNrZeigen();
 }
 
-void Programmschritte::karteiSkalieren() {
+void ProgrammSchrittAusfuehrer::karteiSkalieren() {
     w.form9().KARTEI_SKALIEREN();
 }
 
-void Programmschritte::setupTexteSetzen(const SetupTexte& texte) {
+void ProgrammSchrittAusfuehrer::setupTexteSetzen(const SetupTexte& texte) {
     w.form1().setupTabs().texteSetzen(texte);
 }
 
-void Programmschritte::setupAnzeigen(const SetupAnzeige& anzeige) {
+void ProgrammSchrittAusfuehrer::setupAnzeigen(const SetupAnzeige& anzeige) {
     w.form1().setupTabs().anzeigen(anzeige);
 }
 
-void Programmschritte::setupZeigen() {
+void ProgrammSchrittAusfuehrer::setupZeigen() {
     w.form1().setupZeigen(true);
 }
 
-void Programmschritte::setupVerbergen() {
+void ProgrammSchrittAusfuehrer::setupVerbergen() {
     w.form1().setupZeigen(false);
 }
 
-void Programmschritte::standardGroessenSetzen() {
+void ProgrammSchrittAusfuehrer::standardGroessenSetzen() {
     w.fensterlayout().FORMEN_SIZE_KORREKTUR();
 }
 
-void Programmschritte::standardPositionenSetzen() {
+void ProgrammSchrittAusfuehrer::standardPositionenSetzen() {
     w.fensterlayout().FORMEN_POSITION_STANDARD();
 }
 
-void Programmschritte::positionenLesen() {
+void ProgrammSchrittAusfuehrer::positionenLesen() {
     w.fensterlayout().POSITIONEN_LESEN();
 }
 
-void Programmschritte::groessenLesen() {
+void ProgrammSchrittAusfuehrer::groessenLesen() {
     w.fensterlayout().FORMEN_SIZE_LESEN();
 }
 
-void Programmschritte::positionenSchreiben() {
+void ProgrammSchrittAusfuehrer::positionenSchreiben() {
     w.fensterlayout().POSITIONEN_SCHREIBEN();
 }
 
-void Programmschritte::groessenSchreiben() {
+void ProgrammSchrittAusfuehrer::groessenSchreiben() {
     w.fensterlayout().FORMEN_SIZE_SCHREIBEN(z.programmTitel);
 }
 
-void Programmschritte::schriftFest() {
+void ProgrammSchrittAusfuehrer::schriftFest() {
     w.fensterlayout().SCHRIFT_FEST();
 }
 
-void Programmschritte::schriftDehnbar() {
+void ProgrammSchrittAusfuehrer::schriftDehnbar() {
     w.fensterlayout().SCHRIFT_DEHNBAR();
 }
 
-void Programmschritte::mengenfeldPlatzieren() {
+void ProgrammSchrittAusfuehrer::mengenfeldPlatzieren() {
     w.form6().mengenfeldPlatzieren();
 }
 
-void Programmschritte::hauptfensterNormal() {
+void ProgrammSchrittAusfuehrer::hauptfensterNormal() {
     w.fenster().normalZustand(layout::Fenster::Hauptmenue);
 }
 
-void Programmschritte::hauptfensterWin7Groesse() {
+void ProgrammSchrittAusfuehrer::hauptfensterWin7Groesse() {
     w.fensterlayout().HAUPTFENSTER_WIN7_GROESSE();
 }
 
-void Programmschritte::seite1GroesseSetzen() {
+void ProgrammSchrittAusfuehrer::seite1GroesseSetzen() {
     w.fensterlayout().FORM3_SIZE_SETZEN();
 }
 
-void Programmschritte::listenmaskeGroesseSetzen() {
+void ProgrammSchrittAusfuehrer::listenmaskeGroesseSetzen() {
     w.fensterlayout().FORM6_SIZE_SETZEN();
 }
 
-bool Programmschritte::karteiVorVerlassenFragen() {
+bool ProgrammSchrittAusfuehrer::karteiVorVerlassenFragen() {
     return w.form9().kartei().vorVerlassenFragen();
 }
 
-void Programmschritte::fensterSchliessen() {
+void ProgrammSchrittAusfuehrer::fensterSchliessen() {
     // The fee window closes its two tables; the patient card asks for its pending edits and
     // closes its file.
     w.form10().schliessen();
@@ -190,86 +190,86 @@ void Programmschritte::fensterSchliessen() {
         if (fenster->isVisible()) fenster->hide();
 }
 
-void Programmschritte::pickerTitelSetzen(const std::string& titel) {
+void ProgrammSchrittAusfuehrer::pickerTitelSetzen(const std::string& titel) {
     w.form2().titelSetzen(titel);
 }
 
-void Programmschritte::kartenVerbergen() {
+void ProgrammSchrittAusfuehrer::kartenVerbergen() {
     w.karten().DROGEN_EX();
 }
 
-void Programmschritte::krankheitUndUpdateVerbergen() {
+void ProgrammSchrittAusfuehrer::krankheitUndUpdateVerbergen() {
     if (w.form18().isVisible()) w.form18().hide();
     if (w.form19().isVisible()) w.form19().hide();
     w.karten().fortschrittVerbergen();
 }
 
-void Programmschritte::fortschrittSetzen() {
+void ProgrammSchrittAusfuehrer::fortschrittSetzen() {
     w.karten().FORTSCHRITT_SETZEN();
 }
 
-void Programmschritte::sucheNachSatzwechsel(cards::Seite seite) {
+void ProgrammSchrittAusfuehrer::sucheNachSatzwechsel(search::KartenSeite seite) {
     w.karten().umschaltSuch(seite);
 }
 
-void Programmschritte::sprachKnopfBeschriften(const store::PickerButtons& knoepfe) {
+void ProgrammSchrittAusfuehrer::sprachKnopfBeschriften(const store::PickerButtons& knoepfe) {
     w.form2().knoepfe(knoepfe);
 }
 
-void Programmschritte::pickerNamensfeldLeeren() {
+void ProgrammSchrittAusfuehrer::pickerNamensfeldLeeren() {
     w.form2().namensfeld();
 }
 
-void Programmschritte::suchfelderSetzen() {
+void ProgrammSchrittAusfuehrer::suchfelderSetzen() {
     z.search.SUCHFELDER_SETZEN(w.form5());
 }
 
-void Programmschritte::suchUmschalterGruen() {
+void ProgrammSchrittAusfuehrer::suchUmschalterGruen() {
     w.form5().maske().umschalterGruen();
 }
 
-void Programmschritte::suchArtPanelsZeigen() {
+void ProgrammSchrittAusfuehrer::suchArtPanelsZeigen() {
     w.form5().maske().artPanelsZeigen();
 }
 
-void Programmschritte::suchmaskeZeigen() {
+void ProgrammSchrittAusfuehrer::suchmaskeZeigen() {
     w.form5().zeigen();
     w.form5().text1Fokus();
 }
 
-void Programmschritte::stichwortPopupVerbergen() {
+void ProgrammSchrittAusfuehrer::stichwortPopupVerbergen() {
     if (w.form22().isVisible()) w.form22().hide();
 }
 
-void Programmschritte::symptomfensterZeigen() {
+void ProgrammSchrittAusfuehrer::symptomfensterZeigen() {
     w.form7().SYMPTOMFENSTER_ZEIGEN();
 }
 
-void Programmschritte::symptomlistenVerbergen() {
+void ProgrammSchrittAusfuehrer::symptomlistenVerbergen() {
     w.form7().listenZeigen(false);
 }
 
-void Programmschritte::symptomlistenZeigen() {
+void ProgrammSchrittAusfuehrer::symptomlistenZeigen() {
     w.form7().listenZeigen(true);
 }
 
-void Programmschritte::symptomSuchfeldLeeren() {
+void ProgrammSchrittAusfuehrer::symptomSuchfeldLeeren() {
     w.form7().suchfeldLeeren();
 }
 
-void Programmschritte::symptomlisteFarben() {
+void ProgrammSchrittAusfuehrer::symptomlisteFarben() {
     w.form7().LISTE2_FARBEN();
 }
 
-void Programmschritte::updateFensterSanduhr() {
+void ProgrammSchrittAusfuehrer::updateFensterSanduhr() {
     w.form19().sanduhr(true);
 }
 
-void Programmschritte::aboutZeigen() {
+void ProgrammSchrittAusfuehrer::aboutZeigen() {
     w.form1().aboutZeigen(true);
 }
 
-void Programmschritte::aboutVerbergen() {
+void ProgrammSchrittAusfuehrer::aboutVerbergen() {
     w.form1().aboutZeigen(false);
 }
 

@@ -20,9 +20,9 @@ namespace velorin::app::ui {
 
 class Windows;
 
-class Programmschritte : public ProgrammSchritte,
-                         public UmschaltSchritte,
-                         public HauptmenueSchritte {
+class ProgrammSchrittAusfuehrer : public ProgrammSchritte,
+                                  public UmschaltSchritte,
+                                  public HauptmenueSchritte {
   public:
     // What the steps read of the program besides the windows.
     struct Zustand {
@@ -33,7 +33,7 @@ class Programmschritte : public ProgrammSchritte,
 
     // The windows are made after these steps (they take them); the steps reach them only when
     // they run.
-    Programmschritte(const Zustand& zustand, Windows& windows) : z(zustand), w(windows) {}
+    ProgrammSchrittAusfuehrer(const Zustand& zustand, Windows& windows) : z(zustand), w(windows) {}
 
     // Start-up, shut-down, the setup dialog and the family switch.
     void startbildSetzen(const std::optional<Startbild>& bild) override;
@@ -76,7 +76,7 @@ class Programmschritte : public ProgrammSchritte,
     void kartenVerbergen() override;
     void krankheitUndUpdateVerbergen() override;
     void fortschrittSetzen() override;
-    void sucheNachSatzwechsel(cards::Seite seite) override;
+    void sucheNachSatzwechsel(search::KartenSeite seite) override;
     void sprachKnopfBeschriften(const store::PickerButtons& knoepfe) override;
     void pickerNamensfeldLeeren() override;
     void suchfelderSetzen() override;

@@ -35,7 +35,7 @@
 #include "gui/texts/statistics_window.hpp"
 #include "gui/texts/text_editor_window.hpp"
 #include "layout/window_layout.hpp"
-#include "platform/busy_pointer.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
 #include "recipe/recipe_list.hpp"
@@ -86,7 +86,7 @@ void Windows::listenfensterVerbergen() {
 }
 
 void Windows::symptomfensterHeben() {
-    suchschritte_->form7Zeigen();
+    suchSchrittAusfuehrer_->form7Zeigen();
 }
 
 void Windows::karteiVerbergen() {
@@ -128,38 +128,61 @@ void Windows::satzWechsel() {
     Switching(*verbund_, schaltFenster()).satzWechsel();
 }
 
-bool Windows::patientenRezept(cards::Seite seite) {
+bool Windows::patientenRezept(search::KartenSeite seite) {
     return app::ui::patientenRezept(
         verbund_->records(), p.options, *druck_, *editorInhalte_, p.kartei, *form9_,
-        seite == cards::Seite::Form3 ? store::FocusPage::Page1 : store::FocusPage::Page2);
+        seite == search::KartenSeite::Form3 ? store::FocusPage::Page1 : store::FocusPage::Page2);
 }
 
 void Windows::merklisteZeigen() {
     MERKLISTE_ZEIGEN();
 }
 
+bool Windows::karteSichtbar(cards::Karte karte) const {
+    return kartenSchrittAusfuehrer_->karteSichtbar(karte);
+}
+
+void Windows::karteAktivieren(cards::Karte karte) {
+    kartenSchrittAusfuehrer_->karteAktivieren(karte);
+}
+
+void Windows::kartenblasenVerbergen() {
+    kartenSchrittAusfuehrer_->kartenblasenVerbergen();
+}
+
+void Windows::krankheitsfotoVerbergen() {
+    kartenSchrittAusfuehrer_->krankheitsfotoVerbergen();
+}
+
+void Windows::pickerEintragLeeren() {
+    kartenSchrittAusfuehrer_->pickerEintragLeeren();
+}
+
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
-      kartenschritte_(std::make_unique<cards::ui::Kartenschritte>(program.db, *this)),
-      updateschritte_(std::make_unique<maintenance::ui::Updateschritte>()),
-      rechnungsschritte_(std::make_unique<billing::ui::Rechnungsschritte>(*this)),
-      programmschritte_(std::make_unique<Programmschritte>(
-          Programmschritte::Zustand{program.options, program.search, program.PROGRAMM_TITEL},
+      kartenSchrittAusfuehrer_(
+          std::make_unique<cards::ui::KartenSchrittAusfuehrer>(program.db, *this)),
+      updateSchrittAusfuehrer_(std::make_unique<maintenance::ui::UpdateSchrittAusfuehrer>()),
+      rechnungsSchrittAusfuehrer_(std::make_unique<billing::ui::RechnungsSchrittAusfuehrer>()),
+      programmSchrittAusfuehrer_(std::make_unique<ProgrammSchrittAusfuehrer>(
+          ProgrammSchrittAusfuehrer::Zustand{program.options, program.search,
+                                             program.PROGRAMM_TITEL},
           *this)),
-      suchschritte_(std::make_unique<search::ui::Suchschritte>(*this)),
+      suchSchrittAusfuehrer_(std::make_unique<search::ui::SuchSchrittAusfuehrer>(*this)),
       form23_(std::make_unique<Form23>()),
       form2_(std::make_unique<cards::ui::Form2>(kartendaten(program, verbund_), *this,
-                                                *kartenschritte_, *kartenschritte_)),
+                                                *kartenSchrittAusfuehrer_, *this)),
       karten_(std::make_unique<cards::ui::RecordCards>(
           kartendaten(program, verbund_),
           cards::ui::RecordCards::Zustand{program.layout, program.masken, program.PROGRAMM_TITEL},
-          *this, *kartenschritte_, *programmschritte_, *kartenschritte_)),
+          *this, *kartenSchrittAusfuehrer_, *programmSchrittAusfuehrer_, *this)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form5_(std::make_unique<search::ui::Form5>(
           search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
                                    satzquelle(verbund_)},
           *this,
-          search::ui::Form5Schritte{*kartenschritte_, *this, *programmschritte_, *suchschritte_})),
+          search::ui::Form5Schritte{*kartenSchrittAusfuehrer_, *this, *programmSchrittAusfuehrer_,
+                                    *suchSchrittAusfuehrer_})),
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options},
           *this, *form22_, *form5_)),
@@ -167,7 +190,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           recipe::ui::Form6Zustand{program.rezept, program.search, program.workLines,
                                    program.options, program.common, program.db,
                                    satzquelle(verbund_), program.PROGRAMM_TITEL},
-          *this, *kartenschritte_, *this)),
+          *this, *kartenSchrittAusfuehrer_, *this)),
       form11_(std::make_unique<print::ui::Form11>(program.options, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program.common, *this, *this)),
       form12_(std::make_unique<texts::ui::Form12>(textfenster(program), *this)),
@@ -176,12 +199,12 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form17_(texteditor(program, *this, *form11_, texts::EditorArt::Serienbrief)),
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
       form18_(std::make_unique<cards::ui::Form18>(kartendaten(program, verbund_), program.masken,
-                                                  program.PROGRAMM_TITEL, *this, *kartenschritte_,
-                                                  *kartenschritte_)),
+                                                  program.PROGRAMM_TITEL, *this,
+                                                  *kartenSchrittAusfuehrer_, *this)),
       form19_(std::make_unique<maintenance::ui::Form19>(
           maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
                                            program.wartung, program.options},
-          *this, *updateschritte_, *this)),
+          *this, *updateSchrittAusfuehrer_, *this)),
       form9_(std::make_unique<patients::ui::Form9>(
           patients::ui::Form9::Zustand{program.common, program.db, program.options, program.kartei,
                                        program.layout, program.abrechnung, program.texte,
@@ -192,7 +215,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form10_(std::make_unique<billing::ui::Form10>(
           billing::ui::Form10::Zustand{program.common, program.db, program.options, program.kartei,
                                        program.abrechnung},
-          *this, *rechnungsschritte_)),
+          *this, *this)),
       form14_(std::make_unique<billing::ui::Form14>(
           billing::ui::Form14::Zustand{program.common, program.kartei, program.options,
                                        program.abrechnung, program.texte},
@@ -200,15 +223,16 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form20_(std::make_unique<billing::ui::Form20>(
           billing::ui::Form20::Zustand{program.common, program.db, program.options,
                                        program.abrechnung},
-          *this, *rechnungsschritte_)),
+          *this, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
-      sanduhr_(std::make_unique<platform::BusyPointer>(false)),
+      sanduhr_(std::make_unique<platform::QtBusyPointer>(false)),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)),
       verbund_(std::make_unique<Verbund>(
           Verbund{program, {*karten_, *form2_, *form6_, *form7_, *form12_}})),
       form1_(std::make_unique<Form1>(*verbund_,
-                                     Hauptfensterschritte{*this, *this, *programmschritte_,
-                                                          schaltFenster(), *programmschritte_},
+                                     Hauptfensterschritte{*this, *this, *programmSchrittAusfuehrer_,
+                                                          schaltFenster(),
+                                                          *programmSchrittAusfuehrer_},
                                      launcher)) {
     namenOrdnen();
     verbinden();
@@ -225,17 +249,17 @@ void Windows::namenOrdnen() {
 }
 
 void Windows::verbinden() {
-    kartenschritte_->verbinden(*form2_, *karten_, *form18_);
-    updateschritte_->verbinden(*form19_);
-    rechnungsschritte_->verbinden(*form10_, *form20_);
+    kartenSchrittAusfuehrer_->verbinden(*form2_, *karten_, *form18_);
+    updateSchrittAusfuehrer_->verbinden(*form19_);
+    rechnungsSchrittAusfuehrer_->verbinden(*form10_, *form20_);
     // The search screen and the symptom lists beside it: docked, marks and term boxes.
-    suchschritte_->verbinden(*form5_, *form7_, *form22_);
+    suchSchrittAusfuehrer_->verbinden(*form5_, *form7_, *form22_);
     form5_->setMarkierteListen(&form7_->listen());
     // The record store fills the card pages and the disease card; a search run shows its hits
     // on the pages.
     karten_->setKrankheitskarte(form18_.get());
     form5_->setKarte(karten_.get());
-    form6_->setKarte(karten_.get(), karten_.get(), kartenschritte_.get());
+    form6_->setKarte(karten_.get(), karten_.get(), kartenSchrittAusfuehrer_.get());
 }
 
 void Windows::druckVerbinden() {
@@ -259,7 +283,7 @@ const texts::EditorTexte& Windows::editorTexte() const {
 }
 
 SchaltFenster Windows::schaltFenster() {
-    return {*kartenschritte_, *updateschritte_, *programmschritte_};
+    return {*kartenSchrittAusfuehrer_, *updateSchrittAusfuehrer_, *programmSchrittAusfuehrer_};
 }
 
 search::SuchlaufFenster& Windows::suchmaske() const {
@@ -309,7 +333,7 @@ void Windows::starten() {
     form23_->startbildSetzen(form1_->startbild());
     form23_->show();
     // The designed 6-second timer of the start window has no handler; the wait is the clock's.
-    StartUp(*verbund_, *programmschritte_, *kartenschritte_).startWarten();
+    StartUp(*verbund_, *programmSchrittAusfuehrer_, *kartenSchrittAusfuehrer_).startWarten();
     form23_->hide();
     form1_->show();
 }
@@ -459,6 +483,18 @@ billing::BuchungsKarte& Windows::buchungsKarte() const {
 
 void Windows::rechnungErgaenzen() {
     app::ui::rechnungErgaenzen({p.common, p.options, p.kartei}, *form9_, *form10_, *form20_);
+}
+
+void Windows::rechnungsnummernOeffnen() {
+    rechnungsSchrittAusfuehrer_->rechnungsnummernOeffnen();
+}
+
+void Windows::rechnungsnummernVerbergen() {
+    rechnungsSchrittAusfuehrer_->rechnungsnummernVerbergen();
+}
+
+platform::RichTextField& Windows::rechnungskopf() const {
+    return rechnungsSchrittAusfuehrer_->rechnungskopf();
 }
 
 // What the patient card index (Form9) needs of the windows of other folders.

@@ -1,22 +1,24 @@
 // The window registry: it makes the program's windows in their load order, loads them
 // (FORMEN_LADEN, starten), gives a window by name (form), and joins the step objects of the
-// window folders and of app's sequences (Programmschritte) to the windows. What a window
+// window folders and of app's sequences (ProgrammSchrittAusfuehrer) to the windows. What a window
 // folder needs of the windows of other folders (its …Umfeld) and what every window needs
 // (gui::Fensterdienste) it implements here, where every window is known. A new window is made
 // in the constructor, loaded in FORMEN_LADEN and named in the layout's set of windows.
 #pragma once
 
-#include "gui/app/main_menu_windows.hpp"
+#include "gui/app/app_surroundings.hpp"
 #include "gui/app/program_step_runner.hpp"
+#include "gui/billing/billing_surroundings.hpp"
 #include "gui/billing/invoice_step_runner.hpp"
 #include "gui/cards/card_step_runner.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/window_declarations.hpp"
 #include "gui/common/window_services.hpp"
-#include "gui/maintenance/convert_window_steps.hpp"
-#include "gui/patients/card_index_steps.hpp"
-#include "gui/recipe/recipe_steps.hpp"
+#include "gui/maintenance/maintenance_surroundings.hpp"
+#include "gui/patients/patients_surroundings.hpp"
+#include "gui/recipe/recipe_surroundings.hpp"
 #include "gui/search/search_step_runner.hpp"
+#include "gui/search/search_surroundings.hpp"
 #include "layout/window_geometry.hpp"
 #include "search/search_views.hpp"
 
@@ -43,7 +45,7 @@ namespace velorin::print::ui {
 class Form11;
 }
 namespace velorin::platform {
-class BusyPointer;
+class QtBusyPointer;
 class QtPrinterService;
 } // namespace velorin::platform
 
@@ -65,8 +67,8 @@ class Form14;
 class Form20;
 } // namespace velorin::billing::ui
 
-namespace velorin::cards {
-enum class Seite : int;
+namespace velorin::search {
+enum class KartenSeite : int;
 }
 namespace velorin::cards::ui {
 class Form2;
@@ -76,7 +78,7 @@ class RecordCards;
 
 namespace velorin::maintenance::ui {
 class Form19;
-class Updateschritte;
+class UpdateSchrittAusfuehrer;
 } // namespace velorin::maintenance::ui
 
 namespace velorin::search {
@@ -145,8 +147,14 @@ class Windows : public cards::ui::KartenUmfeld,
     bool nachschlagen(std::int16_t art, const std::string& markiert, const std::string& leerMeldung,
                       const std::string& nichtGefundenMeldung) override;
     void nachschlagenZurueck() override;
-    bool patientenRezept(cards::Seite seite) override;
+    bool patientenRezept(search::KartenSeite seite) override;
     void merklisteZeigen() override;
+    // What the card windows ask of each other, handed on to the card step class.
+    bool karteSichtbar(cards::Karte karte) const override;
+    void karteAktivieren(cards::Karte karte) override;
+    void kartenblasenVerbergen() override;
+    void krankheitsfotoVerbergen() override;
+    void pickerEintragLeeren() override;
 
     // What the list screen and the alcohol mixer need of the windows of other folders.
     bool druckerwahlSichtbar() const override;
@@ -176,10 +184,14 @@ class Windows : public cards::ui::KartenUmfeld,
     void vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) override;
     void bibliothekBearbeiten(std::int16_t kind) override;
 
-    // What the fee window's steps need of the patient card: the card the booking writes to,
-    // and "&Ergänzen" on the card's invoice.
+    // What the fee and invoice number windows need of the patient card: the card the booking
+    // writes to, and "&Ergänzen" on the card's invoice; and what they ask of each other,
+    // handed on to the invoice step class.
     billing::BuchungsKarte& buchungsKarte() const override;
     void rechnungErgaenzen() override;
+    void rechnungsnummernOeffnen() override;
+    void rechnungsnummernVerbergen() override;
+    platform::RichTextField& rechnungskopf() const override;
 
     // What the convert-and-update window (Form19) needs of the windows of other folders.
     void programmhilfeLaden() override;
@@ -242,10 +254,18 @@ class Windows : public cards::ui::KartenUmfeld,
 
     // The steps of app's sequences on the windows as a whole, of the picker and the card pages,
     // of the update window and of the fee and invoice number windows.
-    Programmschritte& programmschritte() const { return *programmschritte_; }
-    cards::ui::Kartenschritte& kartenschritte() const { return *kartenschritte_; }
-    maintenance::ui::Updateschritte& updateschritte() const { return *updateschritte_; }
-    billing::ui::Rechnungsschritte& rechnungsschritte() const { return *rechnungsschritte_; }
+    ProgrammSchrittAusfuehrer& programmSchrittAusfuehrer() const {
+        return *programmSchrittAusfuehrer_;
+    }
+    cards::ui::KartenSchrittAusfuehrer& kartenSchrittAusfuehrer() const {
+        return *kartenSchrittAusfuehrer_;
+    }
+    maintenance::ui::UpdateSchrittAusfuehrer& updateSchrittAusfuehrer() const {
+        return *updateSchrittAusfuehrer_;
+    }
+    billing::ui::RechnungsSchrittAusfuehrer& rechnungsSchrittAusfuehrer() const {
+        return *rechnungsSchrittAusfuehrer_;
+    }
 
     // The steps a switching sequence hands on.
     SchaltFenster schaltFenster();
@@ -271,12 +291,14 @@ class Windows : public cards::ui::KartenUmfeld,
     QWidget* kartenNachbar(cards::Fenster fenster) const;
 
     Program& p;
-    std::unique_ptr<layout::ui::FensterAdapter> fenster_;       // made first: the windows register
-    std::unique_ptr<cards::ui::Kartenschritte> kartenschritte_; // the windows take them
-    std::unique_ptr<maintenance::ui::Updateschritte> updateschritte_; // when they are made
-    std::unique_ptr<billing::ui::Rechnungsschritte> rechnungsschritte_;
-    std::unique_ptr<Programmschritte> programmschritte_;
-    std::unique_ptr<search::ui::Suchschritte> suchschritte_; // the steps on the search windows
+    std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
+    // The step objects: the windows take them when they are made.
+    std::unique_ptr<cards::ui::KartenSchrittAusfuehrer> kartenSchrittAusfuehrer_;
+    std::unique_ptr<maintenance::ui::UpdateSchrittAusfuehrer> updateSchrittAusfuehrer_;
+    std::unique_ptr<billing::ui::RechnungsSchrittAusfuehrer> rechnungsSchrittAusfuehrer_;
+    std::unique_ptr<ProgrammSchrittAusfuehrer> programmSchrittAusfuehrer_;
+    // The steps on the search windows.
+    std::unique_ptr<search::ui::SuchSchrittAusfuehrer> suchSchrittAusfuehrer_;
     std::unique_ptr<Form23> form23_;
     std::unique_ptr<cards::ui::Form2> form2_;                 // the record picker
     std::unique_ptr<cards::ui::RecordCards> karten_;          // the record card's two pages
@@ -299,7 +321,7 @@ class Windows : public cards::ui::KartenUmfeld,
     std::unique_ptr<billing::ui::Form14> form14_;             // reminders
     std::unique_ptr<billing::ui::Form20> form20_;             // the invoice number window
     std::unique_ptr<platform::QtPrinterService> drucker_;
-    std::unique_ptr<platform::BusyPointer> sanduhr_; // the print runs' hourglass
+    std::unique_ptr<platform::QtBusyPointer> sanduhr_; // the print runs' hourglass
     std::unique_ptr<print::Druck> druck_;
     std::unique_ptr<Verbund> verbund_; // made once the windows it joins are made
     std::unique_ptr<Form1> form1_;     // the main window, made last

@@ -3,24 +3,24 @@
 #include "billing/invoice_lines.hpp"
 
 #include "billing/invoice_extension.hpp"
-#include "gui/billing/invoice_window_steps.hpp"
+#include "gui/billing/billing_surroundings.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
 #include "patients/card_fields.hpp"
 #include "patients/patient_index.hpp"
-#include "platform/font_substitutes.hpp"
 #include "platform/bound_widgets.hpp"
-#include "platform/busy_pointer.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
 #include "platform/list_box.hpp"
 #include "platform/proportional_resize.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "settings/settings.hpp"
@@ -49,10 +49,10 @@ constexpr double kEntwurfBreite = 11850;
 constexpr double kEntwurfHoehe = 8595;
 
 constexpr std::uint32_t kHintergrund = 0x808000; // RGB 008080
-using store::kCyan;        // the editable boxes
-using store::kGrau;
-using store::kDunkelgrau;
+using store::kCyan;                              // the editable boxes
 using store::kDunkelblau;
+using store::kDunkelgrau;
+using store::kGrau;
 constexpr std::uint32_t kHinweisFarbe = 0xFFFF00;
 
 struct Platz {
@@ -127,10 +127,8 @@ bool innerhalb(const QEvent& event) {
 
 } // namespace
 
-Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste,
-               GebuehrenfensterSchritte& schritte)
-    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Gebuehren), p(zustand),
-      schritte(schritte) {
+Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUmfeld& umfeld)
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Gebuehren), p(zustand), umfeld(umfeld) {
     setObjectName("Form10");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -347,7 +345,7 @@ void Form10::befehleVerbinden() {
         });
     connect(Data1, &platform::DataNavigator::mouseUp, this,
             [this] { gebuehren().navigatorLosgelassen(); });
-    klick(SSPanel[12], [this] { schritte.rechnungErgaenzen(); });
+    klick(SSPanel[12], [this] { umfeld.rechnungErgaenzen(); });
     klick(SSCommand[8], [this] { koepfe().neuerKopf(); });
     klick(SSCommand[6], [this] { koepfe().speichern(); });
     klick(SSCommand[1], [this] { koepfe().loeschen(); });
@@ -415,8 +413,8 @@ void Form10::oeffnen() {
         return;
     }
     vorholen();
-    Text[6]->setText(
-        platform::fromCp1252(rechnungsDatum(p.common, p.kartei.Data1.field(store::kartei::zusatz2))));
+    Text[6]->setText(platform::fromCp1252(
+        rechnungsDatum(p.common, p.kartei.Data1.field(store::kartei::zusatz2))));
     Text[1]->setFocus();
 }
 

@@ -8,7 +8,7 @@
 #include "billing/fee_window_rules.hpp"
 #include "billing/invoice_heads.hpp"
 #include "gui/common/work_window.hpp"
-#include "platform/busy_pointer.hpp"
+#include "platform/qt_busy_pointer.hpp"
 
 #include <QWidget>
 
@@ -22,10 +22,9 @@
 class QLineEdit;
 class QListWidget;
 
-
 namespace velorin::billing::ui {
 
-class GebuehrenfensterSchritte;
+class RechnungsUmfeld;
 
 class Form10 : public QWidget,
                public gui::Arbeitsfenster,
@@ -43,8 +42,7 @@ class Form10 : public QWidget,
     };
 
     // Made hidden with the program's windows; registers with the window layout.
-    Form10(const Zustand& zustand, gui::Fensterdienste& dienste,
-           GebuehrenfensterSchritte& schritte);
+    Form10(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUmfeld& umfeld);
     ~Form10() override;
 
     // The load step: Data1 bound to the first schedule, Data2 to the invoice heads, the first
@@ -121,7 +119,7 @@ class Form10 : public QWidget,
     void kopfFokus() override;
 
     Zustand p;
-    GebuehrenfensterSchritte& schritte;
+    RechnungsUmfeld& umfeld;
     platform::BoundWidgets* gebuehrenBindung_;
     platform::BoundWidgets* kopfBindung_;
     struct Hinweis {
@@ -131,7 +129,7 @@ class Form10 : public QWidget,
     std::map<QObject*, Hinweis> hinweise_; // by the control (or list viewport) moved over
     bool list2Doppelklick_ = false;        // a double click on the empty invoice list is under way
     int sanduhrTiefe_ = 0;
-    platform::BusyPointer sanduhr_{false};
+    platform::QtBusyPointer sanduhr_{false};
 };
 
 } // namespace velorin::billing::ui

@@ -3,15 +3,15 @@
 // number window, and booking or leaving without a booking.
 #include "billing/invoice_booking.hpp"
 #include "billing/invoice_lines.hpp"
+#include "gui/billing/billing_surroundings.hpp"
 #include "gui/billing/fee_window.hpp"
-#include "gui/billing/invoice_window_steps.hpp"
 #include "patients/patient_index.hpp"
-#include "platform/font_substitutes.hpp"
-#include "platform/busy_pointer.hpp"
 #include "platform/cp1252_text.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "settings/settings.hpp"
@@ -28,8 +28,8 @@ namespace velorin::billing::ui {
 
 namespace {
 
-using store::kRot;
 using store::kDunkelblau;
+using store::kRot;
 constexpr std::uint32_t kGruen = 0x808000; // RGB 0, 128, 128
 using store::kWeiss;
 
@@ -41,9 +41,9 @@ std::optional<int> markiert(const QListWidget* liste) {
 }
 
 // What booking and cancelling need of the fee window.
-class BuchungsFenster : public billing::BuchungsFenster {
+class Form10Buchung : public billing::BuchungsFenster {
   public:
-    BuchungsFenster(Form10& f, GebuehrenfensterSchritte& schritte) : f(f), schritte(schritte) {}
+    Form10Buchung(Form10& f, RechnungsUmfeld& umfeld) : f(f), umfeld(umfeld) {}
 
     std::vector<std::string> rechnungsZeilen() const override { return f.rechnungsZeilen(); }
     std::string kopf() const override { return f.RichTextBox1->text(); }
@@ -52,17 +52,19 @@ class BuchungsFenster : public billing::BuchungsFenster {
         f.RichTextBox1->setText(text);
     }
     std::string rechnungsDatum() const override { return platform::toCp1252(f.Text[6]->text()); }
-    void setRechnungsDatum(const std::string& text) override { f.Text[6]->setText(platform::fromCp1252(text)); }
+    void setRechnungsDatum(const std::string& text) override {
+        f.Text[6]->setText(platform::fromCp1252(text));
+    }
     void verbergen() override {
-        schritte.rechnungsnummernVerbergen();
+        umfeld.rechnungsnummernVerbergen();
         f.hide();
     }
     void sanduhr(bool an) override { zeiger_.sanduhr(an); }
 
   private:
     Form10& f;
-    GebuehrenfensterSchritte& schritte;
-    platform::BusyPointer zeiger_{false};
+    RechnungsUmfeld& umfeld;
+    platform::QtBusyPointer zeiger_{false};
 };
 
 } // namespace
@@ -87,7 +89,7 @@ void Form10::rechnungVerbinden() {
     connect(List[2], &QListWidget::itemDoubleClicked, this, [this] { eintragLoeschen(); });
     klick(SSCommand[5], [this] {
         if (!markiert(List[2])) return;
-        platform::BusyPointer zeiger;
+        platform::QtBusyPointer zeiger;
         eintragLoeschen();
     });
     klick(SSCommand[9], [this] { listeLoeschen(); });
@@ -123,12 +125,16 @@ void Form10::rechnungVerbinden() {
     hinweis(List[3]->viewport(), F::Fest, fest(kHinweisTag));
     hinweis(List[4]->viewport(), F::Fest, fest(kHinweisMonat));
     hinweis(List[5]->viewport(), F::Fest, fest(kHinweisJahr));
-    hinweis(Text[4], F::Zustand, [this] { return text4Hinweis(platform::toCp1252(Text[4]->text())); });
-    hinweis(Text[6], F::Zustand, [this] { return text6Hinweis(platform::toCp1252(Text[6]->text())); });
+    hinweis(Text[4], F::Zustand,
+            [this] { return text4Hinweis(platform::toCp1252(Text[4]->text())); });
+    hinweis(Text[6], F::Zustand,
+            [this] { return text6Hinweis(platform::toCp1252(Text[6]->text())); });
     hinweis(SSPanel[1], F::Fest, fest(kHinweisSchalter));
-    hinweis(SSPanel[4], F::Zustand,
-            [this, leer] { return panel4Hinweis(platform::toCp1252(Text[4]->text()), leer(List[2])); });
-    hinweis(SSPanel[11], F::Zustand, [this] { return panel11Hinweis(platform::toCp1252(Text[6]->text())); });
+    hinweis(SSPanel[4], F::Zustand, [this, leer] {
+        return panel4Hinweis(platform::toCp1252(Text[4]->text()), leer(List[2]));
+    });
+    hinweis(SSPanel[11], F::Zustand,
+            [this] { return panel11Hinweis(platform::toCp1252(Text[6]->text())); });
     hinweis(SSCommand[5], F::Zustand, [this, leer] {
         return command5Hinweis(leer(List[2]), leer(List[1]), markiert(List[2]).has_value());
     });
@@ -207,11 +213,11 @@ void Form10::datumUebertragen() {
     }
     {
         store::BusyHold busy(p.common);
-        platform::BusyPointer zeiger;
+        platform::QtBusyPointer zeiger;
         std::optional<std::string> text;
         if (zeile) text = platform::toCp1252(List[2]->item(*zeile)->text());
-        const Behandlungsdatum e = behandlungsDatum(platform::toCp1252(Text[4]->text()), p.abrechnung.DATUM,
-                                                    p.common.DATUM_HEUTE, text);
+        const Behandlungsdatum e = behandlungsDatum(platform::toCp1252(Text[4]->text()),
+                                                    p.abrechnung.DATUM, p.common.DATUM_HEUTE, text);
         p.abrechnung.DATUM = e.DATUM;
         Text[4]->setText(platform::fromCp1252(e.text4));
         if (e.zeile) List[2]->item(*zeile)->setText(platform::fromCp1252(*e.zeile));
@@ -221,7 +227,8 @@ void Form10::datumUebertragen() {
 }
 
 void Form10::rechnungsDatumRegel() {
-    Text[6]->setText(platform::fromCp1252(rechnungsDatumNormalisiert(p.common, platform::toCp1252(Text[6]->text()))));
+    Text[6]->setText(platform::fromCp1252(
+        rechnungsDatumNormalisiert(p.common, platform::toCp1252(Text[6]->text()))));
 }
 
 void Form10::datumInKopf() {
@@ -240,8 +247,8 @@ void Form10::datumInKopf() {
 }
 
 template <class Schritt> void Form10::buchung(Schritt schritt) {
-    BuchungsFenster fenster(*this, schritte);
-    Rechnungsbuchung b(p.common, p.abrechnung, p.kartei.Data1, {fenster, schritte.buchungsKarte()},
+    Form10Buchung fenster(*this, umfeld);
+    Rechnungsbuchung b(p.common, p.abrechnung, p.kartei.Data1, {fenster, umfeld.buchungsKarte()},
                        {p.options.RECHNR_FEST, p.options.ABSCHLUSSLINIE}, p.db.pfad(kRechNrDatei));
     schritt(b);
 }
@@ -255,7 +262,7 @@ void Form10::abbrechen() {
 }
 
 void Form10::rechnungsNr() {
-    schritte.rechnungsnummernOeffnen();
+    umfeld.rechnungsnummernOeffnen();
 }
 
 } // namespace velorin::billing::ui

@@ -3,14 +3,14 @@
 #include "billing/billing_state.hpp"
 #include "billing/number_files.hpp"
 #include "billing/number_window.hpp"
-#include "gui/billing/invoice_window_steps.hpp"
+#include "gui/billing/billing_surroundings.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
-#include "platform/font_substitutes.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -36,8 +36,8 @@ namespace {
 
 constexpr double kEntwurfBreite = 5100;
 constexpr double kEntwurfHoehe = 4560;
-using store::kGrau;
 using store::kCyan;
+using store::kGrau;
 using store::kWeiss;
 
 void farben(QWidget* w, std::uint32_t back) {
@@ -85,10 +85,9 @@ bool innerhalb(const QEvent& event) {
 
 } // namespace
 
-Form20::Form20(const Zustand& zustand, gui::Fensterdienste& dienste,
-               RechnungsnummernSchritte& schritte)
+Form20::Form20(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUmfeld& umfeld)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Rechnungsnummern), p(zustand),
-      schritte(schritte) {
+      umfeld(umfeld) {
     setObjectName("Form20");
     setWindowTitle(kNummernfensterTitel);
     // No control box, no minimise or maximise button, not in the task bar.
@@ -217,7 +216,8 @@ void Form20::nummerZeigen() {
 void Form20::nummerGetippt() {
     if (tippen_) return;
     tippen_ = true;
-    const std::string neu = billing::nummerGetippt(p.abrechnung.nummern, platform::toCp1252(Text[1]->text()));
+    const std::string neu =
+        billing::nummerGetippt(p.abrechnung.nummern, platform::toCp1252(Text[1]->text()));
     if (platform::toCp1252(Text[1]->text()) != neu) Text[1]->setText(platform::fromCp1252(neu));
     Text[1]->setCursorPosition(static_cast<int>(store::trimBlanks(neu).size()));
     tippen_ = false;
@@ -230,7 +230,7 @@ void Form20::korrektur(int schritt) {
 }
 
 void Form20::uebertragen() {
-    platform::RichTextField* kopf = &schritte.rechnungskopf();
+    platform::RichTextField* kopf = &umfeld.rechnungskopf();
     const auto neu = nummerUebertragen(p.common, p.abrechnung, p.db.pfad(kRechNrDatei),
                                        platform::toCp1252(Text[4]->text()), kopf->text());
     if (!neu) return;

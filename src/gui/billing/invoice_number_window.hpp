@@ -16,7 +16,7 @@ class QLineEdit;
 
 namespace velorin::billing::ui {
 
-class RechnungsnummernSchritte;
+class RechnungsUmfeld;
 
 class Form20 : public QWidget, public gui::Arbeitsfenster {
     Q_OBJECT
@@ -30,8 +30,7 @@ class Form20 : public QWidget, public gui::Arbeitsfenster {
     };
 
     // Made hidden with the program's windows; registers with the window layout.
-    Form20(const Zustand& zustand, gui::Fensterdienste& dienste,
-           RechnungsnummernSchritte& schritte);
+    Form20(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUmfeld& umfeld);
     ~Form20() override;
 
     // "RechnungsNr" of the fee window: beeps while busy; otherwise the numbers read from the
@@ -62,7 +61,7 @@ class Form20 : public QWidget, public gui::Arbeitsfenster {
     void labelLeeren();
 
     Zustand p;
-    RechnungsnummernSchritte& schritte;
+    RechnungsUmfeld& umfeld;
     std::map<QObject*, const char*> hinweise_;
     bool tippen_ = false;
 };

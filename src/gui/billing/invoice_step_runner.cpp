@@ -5,20 +5,20 @@
 
 namespace velorin::billing::ui {
 
-void Rechnungsschritte::verbinden(Form10& gebuehren, Form20& nummern) {
+void RechnungsSchrittAusfuehrer::verbinden(Form10& gebuehren, Form20& nummern) {
     gebuehren_ = &gebuehren;
     nummern_ = &nummern;
 }
 
-void Rechnungsschritte::rechnungsnummernOeffnen() {
+void RechnungsSchrittAusfuehrer::rechnungsnummernOeffnen() {
     nummern_->oeffnen();
 }
 
-void Rechnungsschritte::rechnungsnummernVerbergen() {
+void RechnungsSchrittAusfuehrer::rechnungsnummernVerbergen() {
     if (nummern_->isVisible()) nummern_->hide();
 }
 
-platform::RichTextField& Rechnungsschritte::rechnungskopf() const {
+platform::RichTextField& RechnungsSchrittAusfuehrer::rechnungskopf() const {
     return *gebuehren_->RichTextBox1;
 }
 

@@ -2,7 +2,7 @@
 
 #include "cards/card_info.hpp"
 #include "cards/hover_texts.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/cards/field_editing.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
@@ -32,10 +32,10 @@
 namespace velorin::cards::ui {
 
 Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
-                         gui::Fensterdienste& dienste, KartenfensterSchritte& schritte, Seite seite,
+                         gui::Fensterdienste& dienste, KartenUmfeld& umfeld, KartenSeite seite,
                          std::uint32_t back)
     : gui::Arbeitsfenster(*this, dienste, layoutFensterDer(seite)), d(daten), layoutZustand(layout),
-      schritte(schritte), seite(seite) {
+      umfeld(umfeld), seite(seite) {
     setObjectName(QString("Form%1").arg(static_cast<int>(seite)));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
@@ -45,7 +45,7 @@ Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
 }
 
 void Kartenseite::leisteBauen() {
-    const bool seite1 = seite == Seite::Form3;
+    const bool seite1 = seite == KartenSeite::Form3;
     for (const store::CardBarButton& b : store::kCardBarButtons) {
         const char* name = seite1 ? b.page1 : b.page2;
         if (!name) continue;
@@ -102,7 +102,7 @@ void Kartenseite::leisteSetzen(const store::CommandBar& bar, int druckKnopf, int
 
 void Kartenseite::feldTasten(std::vector<platform::RichTextField*> boxen) {
     bearbeitung_ = new Feldbearbeitung(this, static_cast<Karte>(static_cast<int>(seite)),
-                                       std::move(boxen), d, dienste, schritte);
+                                       std::move(boxen), d, dienste, umfeld);
     tastenVorschau([this](int& keyCode, int) { bearbeitung_->fensterTaste(keyCode); },
                    [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
 }
@@ -128,7 +128,7 @@ void Kartenseite::resizeEvent(QResizeEvent* event) {
 
 void Kartenseite::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton) schritte.umfeld().listenfensterVerbergen();
+    if (event->button() == Qt::LeftButton) umfeld.listenfensterVerbergen();
 }
 
 platform::RichTextField* feldBox(QWidget* parent, int k, platform::RichTextField::Kind kind,

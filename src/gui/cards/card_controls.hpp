@@ -23,7 +23,7 @@
 namespace velorin::cards::ui {
 
 class Feldbearbeitung;
-class KartenfensterSchritte;
+class KartenUmfeld;
 
 // What both pages share: no control box, no minimise or maximise button, not in the task bar;
 // the command bar; the close request, which runs the close steps and never destroys the page;
@@ -31,7 +31,7 @@ class KartenfensterSchritte;
 class Kartenseite : public QWidget, public gui::Arbeitsfenster, public KartenseitenFenster {
   public:
     Kartenseite(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-                KartenfensterSchritte& schritte, Seite seite, std::uint32_t back);
+                KartenUmfeld& umfeld, KartenSeite seite, std::uint32_t back);
 
     // The close steps, carried out by the card's owner.
     void setSchliessen(std::function<void()> schliessen) { schliessen_ = std::move(schliessen); }
@@ -66,8 +66,8 @@ class Kartenseite : public QWidget, public gui::Arbeitsfenster, public Kartensei
 
     Kartendaten d;
     layout::LayoutState& layoutZustand;
-    KartenfensterSchritte& schritte;
-    Seite seite;
+    KartenUmfeld& umfeld;
+    KartenSeite seite;
     std::array<platform::SSCommand*, 15> SSCommand{};
 
   private:

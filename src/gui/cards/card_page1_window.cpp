@@ -1,7 +1,7 @@
 #include "gui/cards/card_page1_window.hpp"
 
 #include "gui/cards/card_controls.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/colour_scheme.hpp"
 #include "platform/design_units.hpp"
 #include "platform/label.hpp"
@@ -36,8 +36,8 @@ constexpr int kBoxTop[] = {1530, 2070, 2370, 2670, 2970, 3270, 3570, 3870, 4170,
 } // namespace
 
 Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-             KartenfensterSchritte& schritte)
-    : Kartenseite(daten, layout, dienste, schritte, Seite::Form3, 0x808080) {
+             KartenUmfeld& umfeld)
+    : Kartenseite(daten, layout, dienste, umfeld, KartenSeite::Form3, 0x808080) {
     QFont serif("MS Serif");
     serif.setPointSizeF(8.25);
     setFont(serif);
@@ -77,7 +77,7 @@ void Form3::feldboxenBauen() {
         // opens it. A release marks the selection black and keeps it for the look-ups.
         connect(b, &platform::RichTextField::mouseDown, this,
                 [this](Qt::MouseButton knopf, int, int) {
-                    this->schritte.umfeld().listenfensterVerbergen();
+                    this->umfeld.listenfensterVerbergen();
                     const bool kopieren = d.db.DB_ART != store::kDrogen;
                     for (const char* eintrag : {"mDatKopier", "mNurName"})
                         mInfo->entry(eintrag)->setEnabled(kopieren);
@@ -237,7 +237,7 @@ void Form3::box1Fokus() {
     RichTextBox[1]->setFocus();
 }
 
-void Form3::fotoAus() {
+void Form3::fotoVerbergen() {
     Picture1->hide();
     d.karte.FOTO_AN_FORM3 = 0;
 }

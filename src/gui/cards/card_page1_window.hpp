@@ -19,7 +19,7 @@ class Form3 : public Kartenseite {
     Q_OBJECT
   public:
     Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-          KartenfensterSchritte& schritte);
+          KartenUmfeld& umfeld);
 
     platform::RichTextField* box(int k) const { return RichTextBox[static_cast<std::size_t>(k)]; }
     platform::Label* label(int k) const { return Label[static_cast<std::size_t>(k)]; }
@@ -44,7 +44,7 @@ class Form3 : public Kartenseite {
     // The focus into the name box.
     void box1Fokus();
     // FOTO_AUS_FORM3: the photo hidden.
-    void fotoAus();
+    void fotoVerbergen();
 
   private:
     void feldboxenBauen();

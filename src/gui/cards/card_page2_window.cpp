@@ -1,8 +1,8 @@
 #include "gui/cards/card_page2_window.hpp"
 
 #include "gui/cards/card_controls.hpp"
-#include "gui/cards/card_window_steps.hpp"
 #include "gui/cards/card_page1_window.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/colour_scheme.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
@@ -41,8 +41,8 @@ QLineEdit* zeile(QWidget* parent, const char* name, const QFont& font, std::uint
 } // namespace
 
 Form4::Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-             KartenfensterSchritte& schritte, Form3& form3)
-    : Kartenseite(daten, layout, dienste, schritte, Seite::Form4, masks::kGrau), form3(form3) {
+             KartenUmfeld& umfeld, Form3& form3)
+    : Kartenseite(daten, layout, dienste, umfeld, KartenSeite::Form4, masks::kGrau), form3(form3) {
     setMouseTracking(true);
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
 
@@ -58,9 +58,8 @@ Form4::Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
         b->setFontName("Fixedsys");
         b->setFontSize(9);
         b->viewport()->setMouseTracking(true);
-        connect(b, &platform::RichTextField::mouseDown, this, [this](Qt::MouseButton, int, int) {
-            this->schritte.umfeld().listenfensterVerbergen();
-        });
+        connect(b, &platform::RichTextField::mouseDown, this,
+                [this](Qt::MouseButton, int, int) { this->umfeld.listenfensterVerbergen(); });
         connect(b, &platform::RichTextField::mouseMove, this,
                 [this](Qt::MouseButtons, int, int) { nameZeigen(); });
         // The copy and paste menu of the long text, while the long text has the focus.
@@ -145,7 +144,7 @@ void Form4::merkFarbenSetzen(const MerkFarben& farben) {
     form3.text27Farbe(farben.Text27);
 }
 
-void Form4::fotoAus() {
+void Form4::fotoVerbergen() {
     Picture1->hide();
     d.karte.FOTO_AN_FORM4 = 0;
 }

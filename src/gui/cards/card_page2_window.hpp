@@ -18,7 +18,7 @@ class Form4 : public Kartenseite {
     Q_OBJECT
   public:
     Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-          KartenfensterSchritte& schritte, Form3& form3);
+          KartenUmfeld& umfeld, Form3& form3);
 
     // Box 1 the long text, box 2 the synonyms.
     platform::RichTextField* box(int k) const { return RichTextBox[static_cast<std::size_t>(k)]; }
@@ -39,7 +39,7 @@ class Form4 : public Kartenseite {
     void maskenFarben(std::uint32_t langtext, std::uint32_t blase);
     void farbschema();
     void merkFarbenSetzen(const MerkFarben& farben) override;
-    void fotoAus();
+    void fotoVerbergen();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,13 +11,13 @@
 
 namespace velorin::cards::ui {
 
-void Kartenschritte::verbinden(Form2& picker, RecordCards& karten, Form18& krankheit) {
+void KartenSchrittAusfuehrer::verbinden(Form2& picker, RecordCards& karten, Form18& krankheit) {
     picker_ = &picker;
     karten_ = &karten;
     krankheit_ = &krankheit;
 }
 
-QWidget* Kartenschritte::eigenesFenster(Fenster fenster) const {
+QWidget* KartenSchrittAusfuehrer::eigenesFenster(Fenster fenster) const {
     if (fenster == Fenster::Picker) return picker_;
     if (fenster == Fenster::KarteSeite1) return &karten_->form3();
     if (fenster == Fenster::KarteSeite2) return &karten_->form4();
@@ -25,93 +25,93 @@ QWidget* Kartenschritte::eigenesFenster(Fenster fenster) const {
     return nullptr;
 }
 
-bool Kartenschritte::sichtbar(Fenster fenster) const {
+bool KartenSchrittAusfuehrer::sichtbar(Fenster fenster) const {
     if (const QWidget* w = eigenesFenster(fenster)) return w->isVisible();
-    return umfeld_.fensterSichtbar(fenster);
+    return umfeld.fensterSichtbar(fenster);
 }
 
-void Kartenschritte::verbergen(Fenster fenster) {
+void KartenSchrittAusfuehrer::verbergen(Fenster fenster) {
     if (QWidget* w = eigenesFenster(fenster))
         w->hide();
     else
-        umfeld_.fensterVerbergen(fenster);
+        umfeld.fensterVerbergen(fenster);
 }
 
-void Kartenschritte::zeigen(Fenster fenster) {
+void KartenSchrittAusfuehrer::zeigen(Fenster fenster) {
     const bool aktivieren = fenster == Fenster::KarteSeite1 || fenster == Fenster::Suchmaske;
     if (QWidget* w = eigenesFenster(fenster))
         gui::vorholen(*w, aktivieren);
     else
-        umfeld_.fensterZeigen(fenster, aktivieren);
+        umfeld.fensterZeigen(fenster, aktivieren);
 }
 
-void Kartenschritte::knoepfeBeschriften(Seite seite) {
+void KartenSchrittAusfuehrer::knoepfeBeschriften(KartenSeite seite) {
     // The page's bar and the picker's buttons.
     karten_->knopfTexte(seite);
     picker_->knoepfe(knopfleiste(seite, db).picker);
 }
 
-void Kartenschritte::seite1KnoepfeBeschriften() {
-    knoepfeBeschriften(Seite::Form3);
+void KartenSchrittAusfuehrer::seite1KnoepfeBeschriften() {
+    knoepfeBeschriften(KartenSeite::Form3);
 }
 
-void Kartenschritte::seite2KnoepfeBeschriften() {
-    knoepfeBeschriften(Seite::Form4);
+void KartenSchrittAusfuehrer::seite2KnoepfeBeschriften() {
+    knoepfeBeschriften(KartenSeite::Form4);
 }
 
-void Kartenschritte::krankheitKnoepfeBeschriften() {
+void KartenSchrittAusfuehrer::krankheitKnoepfeBeschriften() {
     const store::DiseaseBar bar = krankheitsleiste(db);
     krankheit_->knopfTexte(bar.SSCommand1);
     picker_->knoepfe(bar.picker);
 }
 
-void Kartenschritte::kartenKnoepfeBeschriften() {
+void KartenSchrittAusfuehrer::kartenKnoepfeBeschriften() {
     seite1KnoepfeBeschriften();
     seite2KnoepfeBeschriften();
 }
 
-void Kartenschritte::karteZeigen() {
+void KartenSchrittAusfuehrer::karteZeigen() {
     if (db.DB_ART == store::kKrankheiten)
         krankheit_->zeigen();
     else
         karten_->karteZeigen();
 }
 
-void Kartenschritte::seitenfotoVerbergen(Seite seite) {
-    karten_->fotoAus(seite);
+void KartenSchrittAusfuehrer::seitenfotoVerbergen(KartenSeite seite) {
+    karten_->seitenfotoVerbergen(seite);
 }
 
-void Kartenschritte::seitenblasenVerbergen() {
+void KartenSchrittAusfuehrer::seitenblasenVerbergen() {
     karten_->seitenblasenVerbergen();
 }
 
-void Kartenschritte::pickerZeigen() {
+void KartenSchrittAusfuehrer::pickerZeigen() {
     picker_->zeigen();
 }
 
-bool Kartenschritte::karteSichtbar(Karte karte) const {
+bool KartenSchrittAusfuehrer::karteSichtbar(Karte karte) const {
     return sichtbar(fensterDer(karte));
 }
 
-void Kartenschritte::karteAktivieren(Karte karte) {
+void KartenSchrittAusfuehrer::karteAktivieren(Karte karte) {
     karten_->karteAktivieren(karte);
 }
 
-void Kartenschritte::kartenblasenVerbergen() {
+void KartenSchrittAusfuehrer::kartenblasenVerbergen() {
     karten_->kartenblasenVerbergen();
 }
 
-void Kartenschritte::krankheitsfotoVerbergen() {
-    krankheit_->fotoAus();
+void KartenSchrittAusfuehrer::krankheitsfotoVerbergen() {
+    krankheit_->fotoVerbergen();
 }
 
-void Kartenschritte::fensterUeberKrankheitVerbergen() {
+void KartenSchrittAusfuehrer::fensterUeberKrankheitVerbergen() {
     for (Fenster f :
          {Fenster::Picker, Fenster::Druckerwahl, Fenster::Stichwortpopup, Fenster::Symptomlisten})
         if (sichtbar(f)) verbergen(f);
 }
 
-void Kartenschritte::pickerEintragLeeren() {
+void KartenSchrittAusfuehrer::pickerEintragLeeren() {
     picker_->eintragLeeren();
 }
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "cards/card_steps.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
 
@@ -22,12 +22,12 @@ class Form2;
 class Form18;
 class RecordCards;
 
-class Kartenschritte : public KartenSchritte,
-                       public KartenfensterSchritte,
-                       public recipe::RezeptmaskenSchritte,
-                       public search::SuchmaskenSchritte {
+class KartenSchrittAusfuehrer : public KartenSchritte,
+                                public recipe::RezeptmaskenSchritte,
+                                public search::SuchmaskenSchritte {
   public:
-    Kartenschritte(const store::Database& db, KartenUmfeld& umfeld) : db(db), umfeld_(umfeld) {}
+    KartenSchrittAusfuehrer(const store::Database& db, KartenUmfeld& umfeld)
+        : db(db), umfeld(umfeld) {}
 
     // The card windows, once made (they take these steps when they are made).
     void verbinden(Form2& picker, RecordCards& karten, Form18& krankheit);
@@ -36,42 +36,42 @@ class Kartenschritte : public KartenSchritte,
     bool sichtbar(Fenster fenster) const override;
     void verbergen(Fenster fenster) override;
     void zeigen(Fenster fenster) override;
-    void hauptfensterZeigen() override { umfeld_.hauptfensterZeigen(); }
-    void hauptfensterVerbergen() override { umfeld_.hauptfensterVerbergen(); }
+    void hauptfensterZeigen() override { umfeld.hauptfensterZeigen(); }
+    void hauptfensterVerbergen() override { umfeld.hauptfensterVerbergen(); }
     void seite1KnoepfeBeschriften() override;
     void seite2KnoepfeBeschriften() override;
     void krankheitKnoepfeBeschriften() override;
     // Both pages' command captions with the picker's buttons.
     void kartenKnoepfeBeschriften() override;
     void karteZeigen() override;
-    void seitenfotoVerbergen(Seite seite) override;
+    void seitenfotoVerbergen(KartenSeite seite) override;
     void seitenblasenVerbergen() override;
     void pickerZeigen() override;
-    void karteiEinblenden() override { umfeld_.karteiEinblenden(); }
-    void karteiVerbergen() override { umfeld_.karteiVerbergen(); }
+    void karteiEinblenden() override { umfeld.karteiEinblenden(); }
+    void karteiVerbergen() override { umfeld.karteiVerbergen(); }
     void fensterUeberKrankheitVerbergen() override;
-    void listenmaskeEinblenden() override { umfeld_.listenmaskeEinblenden(); }
-    void listenSchalterAus() override { umfeld_.listenSchalterAus(); }
-    void suchfeldFokus() override { umfeld_.suchfeldFokus(); }
-    void sanduhr(bool an) override { umfeld_.sanduhr(an); }
+    void listenmaskeEinblenden() override { umfeld.listenmaskeEinblenden(); }
+    void listenSchalterAus() override { umfeld.listenSchalterAus(); }
+    void suchfeldFokus() override { umfeld.suchfeldFokus(); }
+    void sanduhr(bool an) override { umfeld.sanduhr(an); }
 
-    // KartenfensterSchritte.
-    bool karteSichtbar(Karte karte) const override;
-    void karteAktivieren(Karte karte) override;
-    void kartenblasenVerbergen() override;
-    void krankheitsfotoVerbergen() override;
-    void pickerEintragLeeren() override;
-    KartenUmfeld& umfeld() const override { return umfeld_; }
+    // What the card windows ask of each other; the registry hands KartenUmfeld's calls of
+    // these on to here.
+    bool karteSichtbar(Karte karte) const;
+    void karteAktivieren(Karte karte);
+    void kartenblasenVerbergen();
+    void krankheitsfotoVerbergen();
+    void pickerEintragLeeren();
 
   private:
     // The command captions of a card page and the picker's buttons for them.
-    void knoepfeBeschriften(Seite seite);
+    void knoepfeBeschriften(KartenSeite seite);
     // The card windows held here by their names (the picker, pages 1 and 2, the disease card),
     // else nullptr: the others are reached through the windows of other folders.
     QWidget* eigenesFenster(Fenster fenster) const;
 
     const store::Database& db;
-    KartenUmfeld& umfeld_;
+    KartenUmfeld& umfeld;
     Form2* picker_ = nullptr;
     RecordCards* karten_ = nullptr;
     Form18* krankheit_ = nullptr;

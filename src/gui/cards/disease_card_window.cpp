@@ -4,16 +4,16 @@
 #include "cards/masks/field_masks.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "gui/cards/card_controls.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/cards/field_editing.hpp"
 #include "gui/common/colour_scheme.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "layout/window_layout.hpp"
-#include "platform/font_substitutes.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/hover_bubble.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -108,10 +108,9 @@ using platform::schrift;
 
 Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
                const std::string& programmTitel, gui::Fensterdienste& dienste,
-               KartenSchritte& kartenSchritte, KartenfensterSchritte& schritte)
+               KartenSchritte& kartenSchritte, KartenUmfeld& umfeld)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Krankheitskarte), d(daten),
-      masken(masken), programmTitel(programmTitel), kartenSchritte(kartenSchritte),
-      schritte(schritte) {
+      masken(masken), programmTitel(programmTitel), kartenSchritte(kartenSchritte), umfeld(umfeld) {
     setObjectName("Form18");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -126,7 +125,7 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
     bearbeitung_ = new Feldbearbeitung(
         this, Karte::Krankheit,
         std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()), d, dienste,
-        schritte);
+        umfeld);
     tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); },
                    [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
     boxenVerbinden();
@@ -166,8 +165,8 @@ layout::ui::FensterAdapter::Steuerliste Form18::steuerelementeBauen() {
         Label[static_cast<std::size_t>(k)] = label;
     }
     for (const Knopf& k : kKnoepfe)
-        SSCommand[static_cast<std::size_t>(k.nr)] =
-            gui::befehlsknopf(*this, k.nr, k.caption, {k.left, 0, k.nr == 9 ? 1185.0 : 1200.0, 315});
+        SSCommand[static_cast<std::size_t>(k.nr)] = gui::befehlsknopf(
+            *this, k.nr, k.caption, {k.left, 0, k.nr == 9 ? 1185.0 : 1200.0, 315});
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
@@ -235,9 +234,8 @@ void Form18::leisteVerbinden() {
 void Form18::boxenVerbinden() {
     for (std::size_t k = 1; k <= 12; ++k) {
         platform::RichTextField* box = RichTextBox[k];
-        connect(box, &platform::RichTextField::mouseDown, this, [this](Qt::MouseButton, int, int) {
-            this->schritte.umfeld().listenfensterVerbergen();
-        });
+        connect(box, &platform::RichTextField::mouseDown, this,
+                [this](Qt::MouseButton, int, int) { this->umfeld.listenfensterVerbergen(); });
         // The copy and paste menu of the therapy text, from every box.
         connect(box, &platform::RichTextField::rightButton, this,
                 [this](int, int) { mBearbeit->popupAtMouse(); });
@@ -297,8 +295,8 @@ void Form18::NULLSPRECH() {
     blase_->NULLSPRECH();
 }
 
-void Form18::fotoAus() {
-    karte().fotoAus();
+void Form18::fotoVerbergen() {
+    karte().fotoVerbergen();
 }
 
 void Form18::FOTO_AUS_FORM18() {
@@ -355,7 +353,7 @@ void Form18::mouseMoveEvent(QMouseEvent* event) {
 void Form18::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        schritte.umfeld().listenfensterVerbergen();
+        umfeld.listenfensterVerbergen();
 }
 
 void Form18::resizeEvent(QResizeEvent* event) {
@@ -397,7 +395,7 @@ void Form18::feld1Fokus() {
 }
 
 void Form18::eintraegeLeeren() {
-    schritte.pickerEintragLeeren();
+    umfeld.pickerEintragLeeren();
     Text1->clear();
 }
 

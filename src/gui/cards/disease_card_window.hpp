@@ -27,7 +27,7 @@ namespace velorin::cards::ui {
 
 class Feldbearbeitung;
 class Kartenhilfe;
-class KartenfensterSchritte;
+class KartenUmfeld;
 
 class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFenster {
     Q_OBJECT
@@ -37,7 +37,7 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     // The print takes the program title and the complex test of the last recipe read.
     Form18(const Kartendaten& daten, const masks::MaskState& masken,
            const std::string& programmTitel, gui::Fensterdienste& dienste,
-           KartenSchritte& kartenSchritte, KartenfensterSchritte& schritte);
+           KartenSchritte& kartenSchritte, KartenUmfeld& umfeld);
     ~Form18() override;
 
     // Box k (1 to 12) holds field k of the disease record, as Windows-1252 text.
@@ -53,7 +53,7 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     // shut-down run them.
     void schliessen();
     void NULLSPRECH() override; // the hover bubble hidden
-    void fotoAus();             // FOTO_AUS_FORM18: the disease photo hidden
+    void fotoVerbergen();       // FOTO_AUS_FORM18: the disease photo hidden
     // An edit still standing in the focused box taken over, as leaving the box would.
     void offeneEingabe();
     // "&Drucken": the disease printed after the printer choice.
@@ -104,7 +104,7 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     const masks::MaskState& masken;
     const std::string& programmTitel;
     KartenSchritte& kartenSchritte;
-    KartenfensterSchritte& schritte;
+    KartenUmfeld& umfeld;
     KrankheitZustand zustand_;
     Kartenhilfe* hilfe_ = nullptr;
     Feldbearbeitung* bearbeitung_;

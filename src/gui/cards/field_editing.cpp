@@ -1,6 +1,6 @@
 #include "gui/cards/field_editing.hpp"
 
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/window_services.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/rich_text_field.hpp"
@@ -51,9 +51,9 @@ class Feldbearbeitung::Kasten : public Feldkasten {
 Feldbearbeitung::Feldbearbeitung(QWidget* fenster, Karte karte,
                                  std::vector<platform::RichTextField*> boxen,
                                  const Kartendaten& daten, gui::Fensterdienste& dienste,
-                                 KartenfensterSchritte& schritte)
+                                 KartenUmfeld& umfeld)
     : QObject(fenster), fenster_(fenster), karte_(karte), boxen_(std::move(boxen)), d(daten),
-      dienste(dienste), schritte(schritte) {
+      dienste(dienste), umfeld(umfeld) {
     for (std::size_t k = 1; k < boxen_.size(); ++k) {
         platform::RichTextField* b = boxen_[k];
         const int box = static_cast<int>(k);
@@ -164,7 +164,7 @@ void Feldbearbeitung::fensterTaste(int& keyCode) {
         dienste.hilfeZeigen();
         break;
     case Tastenbefehl::Symptomliste:
-        schritte.umfeld().symptomfensterHeben();
+        umfeld.symptomfensterHeben();
         break;
     case Tastenbefehl::RezeptF6:
     case Tastenbefehl::RezeptF7: {

@@ -17,14 +17,13 @@ class QWidget;
 
 namespace velorin::cards::ui {
 
-class KartenfensterSchritte;
+class KartenUmfeld;
 
 class Feldbearbeitung : public QObject {
   public:
     // boxen[k] is box k (index 0 unused); fenster is the card window that previews the keys.
     Feldbearbeitung(QWidget* fenster, Karte karte, std::vector<platform::RichTextField*> boxen,
-                    const Kartendaten& daten, gui::Fensterdienste& dienste,
-                    KartenfensterSchritte& schritte);
+                    const Kartendaten& daten, gui::Fensterdienste& dienste, KartenUmfeld& umfeld);
 
     // The leave handling of every box of this card the user edited and no leave handling has
     // taken since (the record's pending fields), wherever the focus is now: run before the
@@ -56,7 +55,7 @@ class Feldbearbeitung : public QObject {
     bool offen(int box) const;
     Kartendaten d;
     gui::Fensterdienste& dienste;
-    KartenfensterSchritte& schritte;
+    KartenUmfeld& umfeld;
 };
 
 } // namespace velorin::cards::ui

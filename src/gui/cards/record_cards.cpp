@@ -8,7 +8,7 @@
 #include "gui/cards/card_controls.hpp"
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/card_page2_window.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/field_editing.hpp"
 #include "gui/common/window_services.hpp"
@@ -40,25 +40,25 @@ namespace velorin::cards::ui {
 
 RecordCards::RecordCards(const Kartendaten& daten, const Zustand& zustand,
                          gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
-                         app::ProgrammSchritte& programmSchritte, KartenfensterSchritte& schritte)
+                         app::ProgrammSchritte& programmSchritte, KartenUmfeld& umfeld)
     : d(daten), layoutZustand(zustand.layout), masken(zustand.masken),
       programmTitel(zustand.programmTitel), dienste(dienste), kartenSchritte(kartenSchritte),
-      programmSchritte(programmSchritte), schritte(schritte),
-      form3_(std::make_unique<Form3>(daten, zustand.layout, dienste, schritte)),
-      form4_(std::make_unique<Form4>(daten, zustand.layout, dienste, schritte, *form3_)),
+      programmSchritte(programmSchritte), umfeld(umfeld),
+      form3_(std::make_unique<Form3>(daten, zustand.layout, dienste, umfeld)),
+      form4_(std::make_unique<Form4>(daten, zustand.layout, dienste, umfeld, *form3_)),
       komplex_(daten.db, zustand.masken) {
-    form3_->setSchliessen([this] { schliessen(Seite::Form3); });
-    form4_->setSchliessen([this] { schliessen(Seite::Form4); });
+    form3_->setSchliessen([this] { schliessen(KartenSeite::Form3); });
+    form4_->setSchliessen([this] { schliessen(KartenSeite::Form4); });
     // The command buttons of both pages: page 1 save 2, overwrite 3, delete-mark 4, new 6;
     // page 2 save 2, overwrite 7, delete-mark 3, new 8; button 1 on both.
     struct Knopf {
         int nr;
         Schreibbefehl befehl;
     };
-    for (Seite seite : {Seite::Form3, Seite::Form4}) {
+    for (KartenSeite seite : {KartenSeite::Form3, KartenSeite::Form4}) {
         Kartenseite& f = seitenFenster(seite);
         const Karte karte = karteDer(seite);
-        const bool eins = seite == Seite::Form3;
+        const bool eins = seite == KartenSeite::Form3;
         const Knopf knoepfe[] = {{2, Schreibbefehl::Speichern},
                                  {eins ? 3 : 7, Schreibbefehl::Ueberschreiben},
                                  {eins ? 4 : 3, Schreibbefehl::Entfernen}};
@@ -89,15 +89,15 @@ RecordCards::RecordCards(const Kartendaten& daten, const Zustand& zustand,
                          [this, z = ziel] { vollinfo(z); });
 }
 
-void RecordCards::knoepfeVerbinden(Seite seite) {
+void RecordCards::knoepfeVerbinden(KartenSeite seite) {
     Kartenseite& f = seitenFenster(seite);
-    const bool eins = seite == Seite::Form3;
+    const bool eins = seite == KartenSeite::Form3;
     const auto klick = [&f](int nr, std::function<void()> befehl) {
         QObject::connect(f.knopf(nr), &platform::SSCommand::clicked, &f, std::move(befehl));
     };
     // The page switch, its mouse-up hiding the bubble.
     const int wechsel = eins ? 5 : 6;
-    const Seite ziel = eins ? Seite::Form4 : Seite::Form3;
+    const KartenSeite ziel = eins ? KartenSeite::Form4 : KartenSeite::Form3;
     klick(wechsel, [this, ziel] { seiteWechseln(ziel); });
     QObject::connect(f.knopf(wechsel), &platform::SSCommand::mouseUp, &f,
                      [this, seite](Qt::MouseButton, int, int) { NULLSPRECH(karteDer(seite)); });
@@ -116,29 +116,29 @@ void RecordCards::knoepfeVerbinden(Seite seite) {
 
 void RecordCards::mitKontext(const std::function<void(Trefferkontext&)>& schritt) {
     auto records = d.records();
-    search::SearchRun lauf(d.search, records, schritte.umfeld().suchmaske(), *this, *this);
+    search::SearchRun lauf(d.search, records, umfeld.suchmaske(), *this, *this);
     Trefferkontext u{records, d.search, lauf, *this, *this, *form3_, *form4_, kartenSchritte};
     schritt(u);
 }
 
-void RecordCards::fokus(Seite seite) {
-    if (seite == Seite::Form3)
+void RecordCards::fokus(KartenSeite seite) {
+    if (seite == KartenSeite::Form3)
         form3_->box1Fokus();
     else
         form4_->box(1)->setFocus();
 }
 
-void RecordCards::seiteWechseln(Seite ziel) {
+void RecordCards::seiteWechseln(KartenSeite ziel) {
     mitKontext([ziel](Trefferkontext& u) { SEITE_WECHSELN(ziel, u); });
     Kartenseite& f = seitenFenster(ziel);
     f.activateWindow();
-    if (ziel == Seite::Form3)
+    if (ziel == KartenSeite::Form3)
         form3_->box1Fokus();
     else
         form4_->box(2)->setFocus();
 }
 
-void RecordCards::druckKnopf(Seite seite) {
+void RecordCards::druckKnopf(KartenSeite seite) {
     if (d.db.SUCH_MODUS == 1) {
         mitKontext([seite](Trefferkontext& u) { TREFFER_ZURUECK(seite, u); });
         return;
@@ -155,12 +155,12 @@ std::int16_t RecordCards::kartenArt() const {
     return satz.bound() ? satz.kind : d.db.DB_ART;
 }
 
-void RecordCards::umschaltKnopf(Seite seite) {
+void RecordCards::umschaltKnopf(KartenSeite seite) {
     // For recipes and finished medicines the button prints the patient prescription, which
     // is wired on its own.
     if (kartenArt() != store::kDrogen) return;
-    schritte.umfeld().satzWechseln(seite == Seite::Form3 ? app::SwitchCaller::Page1
-                                                         : app::SwitchCaller::Page2);
+    umfeld.satzWechseln(seite == KartenSeite::Form3 ? app::SwitchCaller::Page1
+                                                    : app::SwitchCaller::Page2);
     if (!d.common.BESCHAEFTIGT) fokus(seite);
 }
 
@@ -173,9 +173,10 @@ void RecordCards::rezeptNamen() {
         form3_->box1Fokus();
 }
 
-void RecordCards::fotoKnopf(Seite seite) {
-    platform::PictureBox* bild = seite == Seite::Form3 ? form3_->bild() : form4_->bild();
-    std::int16_t& flag = seite == Seite::Form3 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
+void RecordCards::fotoKnopf(KartenSeite seite) {
+    platform::PictureBox* bild = seite == KartenSeite::Form3 ? form3_->bild() : form4_->bild();
+    std::int16_t& flag =
+        seite == KartenSeite::Form3 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
     Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(karteDer(seite)); });
     const int feld = fotoFeld(d.db);
     const std::string name =
@@ -207,13 +208,13 @@ class Nachschlagefenster : public VollinfoFenster {
     void fortschrittVerbergen() override { karten.fortschrittVerbergen(); }
     void namensFokus() override { karten.form3Box1Fokus(); }
     void suchworteNeu() override {
-        karten.farbeZurueck(Seite::Form3);
-        karten.farbeZurueck(Seite::Form4);
+        karten.farbeZurueck(KartenSeite::Form3);
+        karten.farbeZurueck(KartenSeite::Form4);
         karten.mitKontext([](Trefferkontext& u) { u.lauf.TREFFER_MARKIEREN(); });
     }
     void fotosAus() override {
-        karten.fotoAus(Seite::Form3);
-        karten.fotoAus(Seite::Form4);
+        karten.seitenfotoVerbergen(KartenSeite::Form3);
+        karten.seitenfotoVerbergen(KartenSeite::Form4);
     }
     void yield() override { clock.yield(); }
 
@@ -230,7 +231,7 @@ void RecordCards::vollinfo(std::int16_t ziel) {
         ziel, d.karte, d.db,
         [this](std::int16_t art, const std::string& markiert, const std::string& leer,
                const std::string& nichtGefunden) {
-            return schritte.umfeld().nachschlagen(art, markiert, leer, nichtGefunden);
+            return umfeld.nachschlagen(art, markiert, leer, nichtGefunden);
         },
         fenster);
 }
@@ -255,12 +256,12 @@ void RecordCards::infoMenue() {
         if (QAction* a = info->entry(name)) a->setText(QString::fromStdString(*text));
 }
 
-void RecordCards::patRezept(Seite seite) {
+void RecordCards::patRezept(KartenSeite seite) {
     // For drugs the button is the set switch.
     if (kartenArt() == store::kDrogen) return;
     NULLSPRECH(karteDer(seite));
-    if (!schritte.umfeld().patientenRezept(seite)) return;
-    if (seite == Seite::Form3)
+    if (!umfeld.patientenRezept(seite)) return;
+    if (seite == KartenSeite::Form3)
         form3_->box(1)->setFocus();
     else
         form4_->box(1)->setFocus();
@@ -291,7 +292,7 @@ void RecordCards::neuAnlegen(Karte karte) {
     NEU_ANLEGEN(karte, records, d.search, kartenSchritte, *this);
 }
 
-void RecordCards::zurueck(Seite seite) {
+void RecordCards::zurueck(KartenSeite seite) {
     auto records = d.records();
     ZURUECK(seite, records, d.search, d.options, kartenSchritte, *this);
 }
@@ -303,9 +304,9 @@ void RecordCards::zurueckKrankheit() {
 
 RecordCards::~RecordCards() = default;
 
-Kartenseite& RecordCards::seitenFenster(Seite seite) const {
-    return seite == Seite::Form3 ? static_cast<Kartenseite&>(*form3_)
-                                 : static_cast<Kartenseite&>(*form4_);
+Kartenseite& RecordCards::seitenFenster(KartenSeite seite) const {
+    return seite == KartenSeite::Form3 ? static_cast<Kartenseite&>(*form3_)
+                                       : static_cast<Kartenseite&>(*form4_);
 }
 
 QWidget* RecordCards::eigenesFenster(Fenster fenster) const {
@@ -315,14 +316,14 @@ QWidget* RecordCards::eigenesFenster(Fenster fenster) const {
     return nullptr;
 }
 
-void RecordCards::schliessen(Seite seite) {
+void RecordCards::schliessen(KartenSeite seite) {
     auto records = d.records();
     SCHLIESSEN(seite, records, d.search, kartenSchritte, *this);
 }
 
 void RecordCards::entladen() {
-    schliessen(Seite::Form4);
-    schliessen(Seite::Form3);
+    schliessen(KartenSeite::Form4);
+    schliessen(KartenSeite::Form3);
 }
 
 void RecordCards::hauptfensterLaden() {
@@ -372,16 +373,16 @@ void RecordCards::maskeWaehlen() {
     if (plan->farbschema) programmSchritte.farbschemaSetzen();
 }
 
-void RecordCards::knopfTexte(Seite seite) {
-    if (seite == Seite::Form3)
+void RecordCards::knopfTexte(KartenSeite seite) {
+    if (seite == KartenSeite::Form3)
         form3_->knopfTexte(knopfleiste(seite, d.db));
     else
         form4_->knopfTexte(knopfleiste(seite, d.db));
 }
 
-void RecordCards::umschaltSuch(Seite seite) {
+void RecordCards::umschaltSuch(KartenSeite seite) {
     auto records = d.records();
-    search::SearchRun lauf(d.search, records, schritte.umfeld().suchmaske(), *this, *this);
+    search::SearchRun lauf(d.search, records, umfeld.suchmaske(), *this, *this);
     UMSCHALT_SUCH(seite, lauf, d.search, d.db, d.options, *this, seitenFenster(seite), d.common);
 }
 
@@ -431,7 +432,7 @@ void RecordCards::fortschrittVerbergen() {
     form3_->fortschritt()->hide();
 }
 
-void RecordCards::merkTest(Seite seite) {
+void RecordCards::merkTest(KartenSeite seite) {
     MERK_TEST(d.search, d.db, seitenFenster(seite));
 }
 
@@ -465,8 +466,8 @@ void RecordCards::DATENSATZ_GEZEIGT() {
 }
 
 void RecordCards::KNOPF_TEXTE() {
-    knopfTexte(Seite::Form3);
-    knopfTexte(Seite::Form4);
+    knopfTexte(KartenSeite::Form3);
+    knopfTexte(KartenSeite::Form4);
 }
 
 void RecordCards::EINGABE_UEBERNEHMEN() {
@@ -533,7 +534,7 @@ bool RecordCards::form7Sichtbar() const {
 }
 
 void RecordCards::form7Zeigen() {
-    schritte.umfeld().symptomfensterHeben();
+    umfeld.symptomfensterHeben();
 }
 
 void RecordCards::form7Verbergen() {
@@ -541,7 +542,7 @@ void RecordCards::form7Verbergen() {
 }
 
 void RecordCards::MERKLISTE_ZEIGEN() {
-    schritte.umfeld().merklisteZeigen();
+    umfeld.merklisteZeigen();
 }
 
 bool RecordCards::form22Sichtbar() const {
@@ -555,35 +556,36 @@ void RecordCards::form22Verbergen() {
 // --- KartenFenster ---
 
 void RecordCards::pickerEintragLeeren() {
-    schritte.pickerEintragLeeren();
+    umfeld.pickerEintragLeeren();
 }
 
 void RecordCards::NULLSPRECH(Karte karte) {
     if (karte == Karte::Krankheit) {
         if (krankheit_) krankheit_->NULLSPRECH();
     } else {
-        seitenFenster(karte == Karte::Seite1 ? Seite::Form3 : Seite::Form4).NULLSPRECH();
+        seitenFenster(karte == Karte::Seite1 ? KartenSeite::Form3 : KartenSeite::Form4)
+            .NULLSPRECH();
     }
 }
 
-void RecordCards::fotoAus(Seite seite) {
-    if (seite == Seite::Form3)
-        form3_->fotoAus();
+void RecordCards::seitenfotoVerbergen(KartenSeite seite) {
+    if (seite == KartenSeite::Form3)
+        form3_->fotoVerbergen();
     else
-        form4_->fotoAus();
+        form4_->fotoVerbergen();
 }
 
 void RecordCards::text27Verbergen() {
     form3_->text27()->hide();
 }
 
-void RecordCards::farbeZurueck(Seite seite) {
-    faerben(seite == Seite::Form3 ? search::FARBE_ZURUECK_SEITE1(d.db.recordCard)
-                                  : search::FARBE_ZURUECK_SEITE2(d.db.recordCard));
+void RecordCards::farbeZurueck(KartenSeite seite) {
+    faerben(seite == KartenSeite::Form3 ? search::FARBE_ZURUECK_SEITE1(d.db.recordCard)
+                                        : search::FARBE_ZURUECK_SEITE2(d.db.recordCard));
     d.common.clock->yield();
 }
 
-void RecordCards::fotoKnopfSchwarz(Seite seite) {
+void RecordCards::fotoKnopfSchwarz(KartenSeite seite) {
     seitenFenster(seite).knopf(14)->setForeColor(0x000000);
 }
 
@@ -600,7 +602,7 @@ void RecordCards::langtextFokus() {
 }
 
 void RecordCards::krankheitFotoAus() {
-    if (krankheit_) krankheit_->fotoAus();
+    if (krankheit_) krankheit_->fotoVerbergen();
 }
 
 void RecordCards::krankheitFotoKnopfSchwarz() {
@@ -612,7 +614,7 @@ void RecordCards::krankheitSuchfeldLeeren() {
 }
 
 void RecordCards::vollinfoZurueck() {
-    schritte.umfeld().nachschlagenZurueck();
+    umfeld.nachschlagenZurueck();
     // Back to search hits: the progress bar and the note-list count again, the search words
     // coloured again.
     if (d.db.VORHER_MODUS == 1) {
@@ -620,11 +622,10 @@ void RecordCards::vollinfoZurueck() {
         form3_->text27()->show();
     }
     if (d.db.VORHER_MODUS == 1 || d.db.VON_LISTE == 1) {
-        farbeZurueck(Seite::Form3);
-        farbeZurueck(Seite::Form4);
+        farbeZurueck(KartenSeite::Form3);
+        farbeZurueck(KartenSeite::Form4);
         auto records = d.records();
-        search::SearchRun(d.search, records, schritte.umfeld().suchmaske(), *this, *this)
-            .TREFFER_MARKIEREN();
+        search::SearchRun(d.search, records, umfeld.suchmaske(), *this, *this).TREFFER_MARKIEREN();
     }
 }
 

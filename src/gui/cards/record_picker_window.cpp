@@ -3,7 +3,7 @@
 #include "cards/hover_texts.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "gui/cards/card_controls.hpp"
-#include "gui/cards/card_window_steps.hpp"
+#include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/colour_scheme.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
@@ -40,9 +40,9 @@ using store::kCyan;
 } // namespace
 
 Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
-             KartenfensterSchritte& schritte)
+             KartenUmfeld& umfeld)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Picker), d(daten),
-      kartenSchritte(kartenSchritte), schritte(schritte) {
+      kartenSchritte(kartenSchritte), umfeld(umfeld) {
     setObjectName("Form2");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -234,7 +234,7 @@ void Form2::Command4_Click() {
         d.common.sound->beep();
         return;
     }
-    schritte.umfeld().satzWechseln(app::SwitchCaller::Picker);
+    umfeld.satzWechseln(app::SwitchCaller::Picker);
 }
 
 bool Form2::event(QEvent* event) {
@@ -259,7 +259,7 @@ void Form2::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form2::NULLSPRECH_F3() {
-    schritte.kartenblasenVerbergen();
+    umfeld.kartenblasenVerbergen();
 }
 
 void Form2::statuszeile(Pickersteuer steuer) {
@@ -313,15 +313,15 @@ void Form2::verbergen() {
 }
 
 bool Form2::karteSichtbar(Karte karte) const {
-    return schritte.karteSichtbar(karte);
+    return umfeld.karteSichtbar(karte);
 }
 
 void Form2::karteFokus(Karte karte) {
-    schritte.karteAktivieren(karte);
+    umfeld.karteAktivieren(karte);
 }
 
 void Form2::FOTO_AUS_FORM18() {
-    schritte.krankheitsfotoVerbergen();
+    umfeld.krankheitsfotoVerbergen();
 }
 
 } // namespace velorin::cards::ui

@@ -23,7 +23,7 @@
 
 namespace velorin::cards::ui {
 
-class KartenfensterSchritte;
+class KartenUmfeld;
 
 class Form2 : public QWidget,
               public gui::Arbeitsfenster,
@@ -34,7 +34,7 @@ class Form2 : public QWidget,
     // Made hidden with the program's windows; registers with the window layout (its font set,
     // F3, the resize rule).
     Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
-          KartenfensterSchritte& schritte);
+          KartenUmfeld& umfeld);
     ~Form2() override;
 
     // The load step: the entry emptied.
@@ -100,7 +100,7 @@ class Form2 : public QWidget,
 
     Satzdaten d;
     KartenSchritte& kartenSchritte;
-    KartenfensterSchritte& schritte;
+    KartenUmfeld& umfeld;
     // What a mouse move over a control (or the background) does to the status line.
     std::map<QWidget*, std::function<void()>> hoverSchritte_;
 };

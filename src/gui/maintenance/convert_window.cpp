@@ -4,7 +4,7 @@
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/maintenance/conversion_panels.hpp"
-#include "gui/maintenance/convert_window_steps.hpp"
+#include "gui/maintenance/maintenance_surroundings.hpp"
 #include "layout/window_layout.hpp"
 #include "maintenance/database_swap.hpp"
 #include "maintenance/file_operations.hpp"
@@ -44,8 +44,8 @@ using store::kDunkelblau;
 constexpr std::uint32_t kHellgrau = 0xC0C0C0;
 using store::kHellgruen;
 using store::kRot;
-using store::kWeiss;
 using store::kSchwarz;
+using store::kWeiss;
 constexpr std::uint32_t kLila = 0x800080;
 constexpr std::uint32_t kBlau = 0xC00000;
 constexpr std::uint32_t kGruen = 0x008000;
@@ -137,9 +137,9 @@ constexpr Zeile kZeilenLabels[] = {{2, true, kDunkelblau, 2250}, {3, false, kSch
 } // namespace
 
 Form19::Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
-               KonvertierUmfeld& schritte)
+               KonvertierUmfeld& umfeld)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Konvertieren), z(zustand),
-      updateSchritte(update), schritte(schritte) {
+      updateSchritte(update), umfeld(umfeld) {
     setObjectName("Form19");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -268,9 +268,9 @@ void Form19::verbinden() {
     for (int n = 1; n <= 18; ++n) {
         platform::SSPanel* panel = SSPanel[static_cast<std::size_t>(n)];
         connect(panel, &platform::ThreeDControl::mouseDown, this, [this, n, panel] {
-            const bool sinken =
-                n >= 17 ? schritte.satzPanelGedrueckt(static_cast<app::SetPanel>(n - 17))
-                        : !z.common.BESCHAEFTIGT;
+            const bool sinken = n >= 17
+                                    ? umfeld.satzPanelGedrueckt(static_cast<app::SetPanel>(n - 17))
+                                    : !z.common.BESCHAEFTIGT;
             if (sinken) panel->setBevelOuter(platform::kBevelInset);
         });
         connect(panel, &platform::ThreeDControl::mouseUp, this,
@@ -417,7 +417,7 @@ bool Form19::beginnen(platform::ThreeDControl* control, bool dateijob) {
         return false;
     }
     // A card that keeps its edits keeps the files and DB_ART it shows them with.
-    if (dateijob && !schritte.vorDateijobFragen()) {
+    if (dateijob && !umfeld.vorDateijobFragen()) {
         control->setBevelOuter(platform::kBevelRaised);
         return false;
     }
@@ -429,7 +429,7 @@ bool Form19::beginnen(platform::ThreeDControl* control, bool dateijob) {
 void Form19::panelLosgelassen(int n) {
     platform::SSPanel* panel = SSPanel[static_cast<std::size_t>(n)];
     if (n >= 17) {
-        schritte.satzPanelLosgelassen(static_cast<app::SetPanel>(n - 17));
+        umfeld.satzPanelLosgelassen(static_cast<app::SetPanel>(n - 17));
         panel->setBevelOuter(platform::kBevelRaised);
         return;
     }
@@ -481,11 +481,12 @@ void Form19::panelLosgelassen(int n) {
         TAUSCHEN(static_cast<std::int16_t>(n - 5), z.db, z.updStatus, z.common, updateSchritte,
                  systemDateien());
     if (update)
-        UpdateMerge(z.common, z.db, z.updStatus, z.wartung, {updateSchritte, *this}, systemDateien())
+        UpdateMerge(z.common, z.db, z.updStatus, z.wartung, {updateSchritte, *this},
+                    systemDateien())
             .DATV_UPD(static_cast<std::int16_t>(n - 9));
     sanduhr(false);
     z.common.BESCHAEFTIGT = false;
-    schritte.nachDateijob();
+    umfeld.nachDateijob();
 }
 
 void Form19::knopfLosgelassen(int n) {
@@ -495,7 +496,7 @@ void Form19::knopfLosgelassen(int n) {
     }
     if (n == 4) {
         // The update help; it works during a job.
-        schritte.updatehilfeLaden();
+        umfeld.updatehilfeLaden();
         dienste.hilfeZeigen();
         return;
     }
@@ -516,11 +517,11 @@ void Form19::knopfLosgelassen(int n) {
 void Form19::abbrechen() {
     if (z.common.BESCHAEFTIGT) return;
     // Leaving sets DB_ART 0: not under a card that keeps its edits.
-    if (!schritte.vorDateijobFragen()) return;
+    if (!umfeld.vorDateijobFragen()) return;
     z.common.ESC_ABBRUCH = 0;
     z.db.DB_ART = store::kKeineArt;
     z.wartung.EinzelUpdate = 0;
-    schritte.programmhilfeLaden();
+    umfeld.programmhilfeLaden();
     hide();
     dienste.hauptfensterZeigen();
 }
@@ -534,7 +535,7 @@ void Form19::taste(int key, Qt::KeyboardModifiers modifiers) {
     }
     z.common.ESC_ABBRUCH = key == Qt::Key_Escape ? 1 : 0;
     if (key == Qt::Key_F1) {
-        schritte.programmhilfeLaden();
+        umfeld.programmhilfeLaden();
         dienste.hilfeZeigen();
     }
     if (key == Qt::Key_F3) dienste.fensterlayout().TASTE_F3(layout::Fenster::Konvertieren);
@@ -569,8 +570,8 @@ void Form19::hover(QObject* watched) {
     }
     if (watched == SSPanel[17] || watched == SSPanel[18]) {
         const std::string text =
-            schritte.satzPanelHinweis(static_cast<app::SetPanel>(watched == SSPanel[17] ? 0 : 1),
-                                      Label1->text().toStdString());
+            umfeld.satzPanelHinweis(static_cast<app::SetPanel>(watched == SSPanel[17] ? 0 : 1),
+                                    Label1->text().toStdString());
         if (!text.empty()) hinweis(QString::fromStdString(text), kSchwarz);
         return;
     }

@@ -35,9 +35,10 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     };
 
     // Made as designed and hidden; registers with the window layout. The update and swap
-    // procedures hand their steps to update (the folder's Updateschritte, which show them here).
+    // procedures hand their steps to update (the folder's UpdateSchrittAusfuehrer, which shows
+    // them here).
     Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchritte& update,
-           KonvertierUmfeld& schritte);
+           KonvertierUmfeld& umfeld);
     ~Form19() override;
 
     // "&Convert": shown in supplement mode with the query on, the set panels for the active
@@ -121,7 +122,7 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
 
     Zustand z;
     UpdateFensterSchritte& updateSchritte;
-    KonvertierUmfeld& schritte;
+    KonvertierUmfeld& umfeld;
     platform::Label* Label1 = nullptr;
     platform::Label* Label2 = nullptr;
     platform::Label* Label3 = nullptr;

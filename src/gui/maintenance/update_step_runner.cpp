@@ -4,19 +4,19 @@
 
 namespace velorin::maintenance::ui {
 
-void Updateschritte::ayurSeiteGruen() {
+void UpdateSchrittAusfuehrer::ayurSeiteGruen() {
     fenster_->AYUR_GRUEN();
 }
 
-void Updateschritte::tcmSeiteGruen() {
+void UpdateSchrittAusfuehrer::tcmSeiteGruen() {
     fenster_->TCM_GRUEN();
 }
 
-void Updateschritte::statusZeigen() {
+void UpdateSchrittAusfuehrer::statusZeigen() {
     fenster_->STATUS_UPD();
 }
 
-void Updateschritte::normalerZeiger() {
+void UpdateSchrittAusfuehrer::normalerZeiger() {
     fenster_->sanduhr(false);
 }
 

@@ -8,7 +8,7 @@ namespace velorin::maintenance::ui {
 
 class Form19;
 
-class Updateschritte : public UpdateFensterSchritte {
+class UpdateSchrittAusfuehrer : public UpdateFensterSchritte {
   public:
     // The window, once made (it takes these steps when it is made).
     void verbinden(Form19& fenster) { fenster_ = &fenster; }

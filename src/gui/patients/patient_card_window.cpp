@@ -5,13 +5,12 @@
 #include "billing/payment.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/patients/card_index_steps.hpp"
 #include "gui/patients/patient_photo_window.hpp"
+#include "gui/patients/patients_surroundings.hpp"
 #include "layout/layout_state.hpp"
 #include "layout/window_layout.hpp"
 #include "patients/note_lookups.hpp"
 #include "platform/bound_widgets.hpp"
-#include "platform/busy_pointer.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/cp1252_text.hpp"
@@ -24,6 +23,7 @@
 #include "platform/list_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/proportional_resize.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
@@ -146,9 +146,9 @@ bool innerhalb(const QEvent& event) {
 }
 
 // The card's payment controls as the payment rules see them.
-class ZahlungsFelder : public billing::ZahlungsFelder {
+class Form9Zahlungsfelder : public billing::ZahlungsFelder {
   public:
-    ZahlungsFelder(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
+    Form9Zahlungsfelder(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
     std::string saldo() const override { return platform::toCp1252(f.Text[19]->text()); }
     void setSaldo(const std::string& text) override {
         f.Text[19]->setText(platform::fromCp1252(text));
@@ -174,15 +174,15 @@ class ZahlungsFelder : public billing::ZahlungsFelder {
 
 // Runs a step of the payment rules on the card.
 template <class Schritt> void zahlungsSchritt(Form9& f, const Form9::Zustand& p, Schritt schritt) {
-    ZahlungsFelder felder(f, p);
+    Form9Zahlungsfelder felder(f, p);
     billing::Zahlung zahlung(p.common, p.kartei.ZAHLUNG_MODUS, felder);
     schritt(zahlung);
 }
 
 // The card as the fee window's booking sees it: name, balance, invoice text, payment mode.
-class BuchungsKarte : public billing::BuchungsKarte {
+class Form9Buchung : public billing::BuchungsKarte {
   public:
-    BuchungsKarte(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
+    Form9Buchung(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
     std::string name() const override { return platform::toCp1252(f.Text[1]->text()); }
     std::string saldo() const override { return platform::toCp1252(f.Text[19]->text()); }
     void rechnungZeigen(const std::string& text, const std::string& saldo) override {
@@ -205,8 +205,8 @@ class BuchungsKarte : public billing::BuchungsKarte {
 
 } // namespace
 
-Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld& schritte)
-    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Kartei), p(zustand), schritte(schritte) {
+Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld& umfeld)
+    : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Kartei), p(zustand), umfeld(umfeld) {
     setObjectName("Form9");
     // No control box, no minimise or maximise button, not in the task bar; the desktop's close
     // box acts as "&Hauptmenü".
@@ -229,7 +229,7 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld&
     menueBauen();
 
     form21_ = std::make_unique<Form21>(dienste);
-    buchungsKarte_ = std::make_unique<BuchungsKarte>(*this, p);
+    buchungsKarte_ = std::make_unique<Form9Buchung>(*this, p);
     form21_->zurueck = [this] {
         activateWindow();
         RichTextBox1->setFocus();
@@ -449,7 +449,7 @@ void Form9::tabelleBinden() {
     bindung_->bind(Text[19], store::kartei::schulden);
     bindung_->bind(static_cast<QLabel*>(Label[13]), store::kartei::vorname);
     Kartei::ereignisseSetzen(p.common, p.kartei, *this);
-    zahlungsFelder_ = std::make_unique<ZahlungsFelder>(*this, p);
+    zahlungsFelder_ = std::make_unique<Form9Zahlungsfelder>(*this, p);
     billing::anKartenwechselBinden(p.kartei.Data1, p.common, p.kartei.ZAHLUNG_MODUS,
                                    *zahlungsFelder_);
 }
@@ -594,7 +594,7 @@ void Form9::groessenRegel() {
     for (platform::RichTextField* box : {RichTextBox1, RichTextBox2})
         if (box->fontName() == "Courier New") box->setBold(g.fett);
     // The fee window, once it is there, takes the card's size.
-    if (schritte.gebuehrenfensterGebaut() &&
+    if (umfeld.gebuehrenfensterGebaut() &&
         gebuehrenfensterFolgt(karte.normal, fw.zustand(F::Gebuehren) == layout::Zustand::Normal,
                               isActiveWindow())) {
         if (fw.breite(F::Gebuehren) != fw.breite(F::Kartei))
@@ -727,7 +727,7 @@ void Form9::befehleVerbinden() {
     klick(1, [this] { auswahlBeenden(true); });
     klick(2, [this] { auswahlBeenden(false); });
     klick(12, [this] { drucken(); });
-    connect(SSPanel1, &platform::SSPanel::clicked, this, [this] { schritte.rechnungOeffnen(); });
+    connect(SSPanel1, &platform::SSPanel::clicked, this, [this] { umfeld.rechnungOeffnen(); });
 }
 
 void Form9::suchfeldVerbinden() {
@@ -789,7 +789,7 @@ void Form9::BEGRIFFSUCHE() {
     auto& z = p.kartei;
     std::optional<Suchtreffer> treffer;
     {
-        platform::BusyPointer sanduhr;
+        platform::QtBusyPointer sanduhr;
         treffer = patients::BEGRIFFSUCHE(platform::toCp1252(Text[16]->text()), RichTextBox1->text(),
                                          z.SuchPosition, z.PosArgument);
     }
@@ -939,14 +939,14 @@ bool Form9::waehrendAuswahl() {
 void Form9::vollinfo(std::int16_t kind) {
     if (waehrendAuswahl()) return;
     // The hourglass while a marked name is looked for (message boxes show the arrow).
-    platform::BusyPointer sanduhr(!p.common.BESCHAEFTIGT &&
-                                  !store::trimBlanks(p.kartei.LadeInfo).empty());
-    schritte.vollinfoZeigen(kind, p.kartei.LadeInfo);
+    platform::QtBusyPointer sanduhr(!p.common.BESCHAEFTIGT &&
+                                    !store::trimBlanks(p.kartei.LadeInfo).empty());
+    umfeld.vollinfoZeigen(kind, p.kartei.LadeInfo);
 }
 
 void Form9::bearbeiten(std::int16_t kind) {
     if (waehrendAuswahl()) return;
-    schritte.bibliothekBearbeiten(kind);
+    umfeld.bibliothekBearbeiten(kind);
 }
 
 void Form9::fotoAnzeigen() {

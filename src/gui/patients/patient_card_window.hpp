@@ -7,12 +7,12 @@
 #include "billing/invoice_booking.hpp"
 #include "billing/payment.hpp"
 #include "gui/common/work_window.hpp"
-#include "patients/patient_card_rules.hpp"
 #include "patients/card_fields.hpp"
 #include "patients/card_print.hpp"
+#include "patients/patient_card_rules.hpp"
 #include "patients/patient_index.hpp"
-#include "platform/busy_pointer.hpp"
 #include "platform/list_box.hpp"
+#include "platform/qt_busy_pointer.hpp"
 
 #include <QWidget>
 
@@ -47,7 +47,7 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
 
     // Made hidden with the program's windows; registers with the window layout (its font set,
     // F3, the resize rule).
-    Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld& schritte);
+    Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld& umfeld);
     ~Form9() override;
 
     // The load step: the notes shown, the patient file opened exclusively on its first card.
@@ -164,11 +164,11 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     void hauptfensterZeigen() override;
 
     Zustand p;
-    KarteiUmfeld& schritte;
+    KarteiUmfeld& umfeld;
     platform::BoundWidgets* bindung_;
     QSize entwurf_; // the designed inside, in pixels
     int sanduhrTiefe_ = 0;
-    platform::BusyPointer sanduhr_{false};
+    platform::QtBusyPointer sanduhr_{false};
     platform::HoverBubble* blase_;
     std::unique_ptr<Form21> form21_;
     std::unique_ptr<billing::BuchungsKarte> buchungsKarte_;

@@ -2,11 +2,11 @@
 
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/recipe/recipe_steps.hpp"
+#include "gui/recipe/recipe_surroundings.hpp"
 #include "layout/window_layout.hpp"
-#include "platform/font_substitutes.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
 #include "platform/proportional_resize.hpp"
@@ -25,9 +25,9 @@ namespace {
 constexpr double kEntwurfBreite = 8115;
 constexpr double kEntwurfHoehe = 2835;
 
+using store::kCyan;
 using store::kDunkelblau;
 using store::kGrau;
-using store::kCyan;
 
 constexpr double kBannerSchrift = 8.25;
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
@@ -38,9 +38,9 @@ using platform::schrift;
 
 } // namespace
 
-Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptUmfeld& schritte)
+Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptUmfeld& umfeld)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Alkoholmischer), common(common),
-      schritte(schritte) {
+      umfeld(umfeld) {
     setObjectName("Form8");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -124,10 +124,11 @@ void Form8::verbinden() {
     // The percentages are at most 100 and above 0; the amount is not negative.
     for (auto [box, wert] :
          {std::pair{Text1, &mixer_.GP}, {Text3, &mixer_.P1}, {Text4, &mixer_.P2}}) {
-        connect(box, &QLineEdit::textChanged, this, [this, box = box, wert = wert](const QString& text) {
-            if (const auto neu = AlkoholMixer::prozentGeaendert(*wert, text.toStdString()))
-                box->setText(QString::fromStdString(*neu));
-        });
+        connect(box, &QLineEdit::textChanged, this,
+                [this, box = box, wert = wert](const QString& text) {
+                    if (const auto neu = AlkoholMixer::prozentGeaendert(*wert, text.toStdString()))
+                        box->setText(QString::fromStdString(*neu));
+                });
     }
     connect(Text2, &QLineEdit::textChanged, this,
             [this](const QString& text) { mixer_.mengeGeaendert(text.toStdString()); });

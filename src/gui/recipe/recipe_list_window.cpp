@@ -3,12 +3,12 @@
 #include "cards/card_commands.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
-#include "gui/recipe/recipe_steps.hpp"
+#include "gui/recipe/recipe_surroundings.hpp"
 #include "layout/font_set.hpp"
 #include "layout/window_layout.hpp"
-#include "platform/font_substitutes.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -37,10 +37,10 @@ constexpr double kEntwurfBreite = 11730;
 constexpr double kEntwurfHoehe = 7530;
 
 // Colours &HBBGGRR.
-using store::kGrau;
-using store::kDunkelblau;
-using store::kHellgelb;
 using store::kCyan;
+using store::kDunkelblau;
+using store::kGrau;
+using store::kHellgelb;
 constexpr std::uint32_t kHellcyan = 0xFFFF80;
 using store::kHellgrau;
 
@@ -147,9 +147,9 @@ class MengenPruefung : public QValidator {
 } // namespace
 
 Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
-             RezeptmaskenSchritte& maskenSchritte, RezeptUmfeld& schritte)
+             RezeptmaskenSchritte& maskenSchritte, RezeptUmfeld& umfeld)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Listenmaske), z(std::move(zustand)),
-      maskenSchritte(maskenSchritte), schritte(schritte) {
+      maskenSchritte(maskenSchritte), umfeld(umfeld) {
     setObjectName("Form6");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);
@@ -285,8 +285,8 @@ void Form6::verbinden() {
         const int von =
             Text1->hasSelectedText() ? Text1->selectionStart() : Text1->cursorPosition();
         const int bis = Text1->hasSelectedText() ? Text1->selectionEnd() : von;
-        recipe::mengenTaste(z.common, key, platform::toCp1252(Text1->text()), static_cast<std::size_t>(von),
-                            static_cast<std::size_t>(bis));
+        recipe::mengenTaste(z.common, key, platform::toCp1252(Text1->text()),
+                            static_cast<std::size_t>(von), static_cast<std::size_t>(bis));
         keyAscii = key;
     };
 }
@@ -485,33 +485,33 @@ void Form6::zeigen() {
 }
 
 void Form6::verbergen() {
-    schritte.druckerwahlVerbergen();
+    umfeld.druckerwahlVerbergen();
     hide();
 }
 
 void Form6::suchfensterVerbergen() {
-    schritte.suchfensterVerbergen();
+    umfeld.suchfensterVerbergen();
 }
 
 void Form6::suchmaskeZeigen(const search::PanelFarben& panel5) {
-    schritte.zurueckZurSuche(panel5);
+    umfeld.zurueckZurSuche(panel5);
 }
 
 void Form6::suchfeld1Leeren() {
-    schritte.suchfeld1Leeren();
+    umfeld.suchfeld1Leeren();
 }
 
 void Form6::karteZeigen(bool archiv) {
-    schritte.listenfensterVerbergen();
+    umfeld.listenfensterVerbergen();
     if (karte_ && archiv) {
-        karte_->fotoKnopfSchwarz(cards::Seite::Form3);
-        karte_->fotoKnopfSchwarz(cards::Seite::Form4);
+        karte_->fotoKnopfSchwarz(search::KartenSeite::Form3);
+        karte_->fotoKnopfSchwarz(search::KartenSeite::Form4);
         using cards::Fenster;
         for (Fenster f : {Fenster::Suchmaske, Fenster::KarteSeite2, Fenster::Druckerwahl})
             if (kartenSchritte_->sichtbar(f)) kartenSchritte_->verbergen(f);
     }
     if (archiv) hide();
-    schritte.seite1FortschrittVerbergen();
+    umfeld.seite1FortschrittVerbergen();
     if (!karte_) return;
     kartenSchritte_->zeigen(cards::Fenster::KarteSeite1);
     karte_->text27Verbergen();
@@ -522,7 +522,7 @@ void Form6::karteZeigen(bool archiv) {
 
 void Form6::artOeffnen(std::int16_t kind) {
     z.db.DB_ART = kind;
-    schritte.nachArtwechsel();
+    umfeld.nachArtwechsel();
 }
 
 // --- Events ---
@@ -540,7 +540,7 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
             hover(MaskenSteuer::List2);
         } else if (watched == Text1) {
             hover(MaskenSteuer::Text1);
-            if (!schritte.druckerwahlSichtbar() && !Text1->hasFocus()) mengenfeldFokus();
+            if (!umfeld.druckerwahlSichtbar() && !Text1->hasFocus()) mengenfeldFokus();
         } else if (watched == Label5) {
             maske().mausNeutral(true);
         } else if (watched == Text2 || watched == Text3) {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "gui/common/work_window.hpp"
-#include "platform/busy_pointer.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "recipe/composer.hpp"
 
 #include <QWidget>
@@ -57,7 +57,7 @@ class Form6 : public QWidget,
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
     Form6(Form6Zustand zustand, gui::Fensterdienste& dienste, RezeptmaskenSchritte& maskenSchritte,
-          RezeptUmfeld& schritte);
+          RezeptUmfeld& umfeld);
     ~Form6() override;
 
     // The window's rules, made for each event.
@@ -136,7 +136,7 @@ class Form6 : public QWidget,
 
     Form6Zustand z;
     RezeptmaskenSchritte& maskenSchritte;
-    RezeptUmfeld& schritte;
+    RezeptUmfeld& umfeld;
     platform::Label* Label4; // the status line
     platform::Label* Label5; // the frame behind lists and commands
     platform::SSCommand* Command1;
@@ -162,7 +162,7 @@ class Form6 : public QWidget,
     cards::KartenFenster* karte_ = nullptr;
     cards::KartenSchritte* kartenSchritte_ = nullptr;
     std::vector<std::string> list2Namen_; // List2's rows as cp1252, in the list's order
-    platform::BusyPointer sanduhr_{false};
+    platform::QtBusyPointer sanduhr_{false};
 };
 
 } // namespace velorin::recipe::ui

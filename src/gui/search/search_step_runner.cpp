@@ -6,40 +6,40 @@
 
 namespace velorin::search::ui {
 
-void Suchschritte::verbinden(Form5& suchmaske, Form7& symptomlisten, Form22& popup) {
+void SuchSchrittAusfuehrer::verbinden(Form5& suchmaske, Form7& symptomlisten, Form22& popup) {
     suchmaske_ = &suchmaske;
     symptomlisten_ = &symptomlisten;
     popup_ = &popup;
     symptomlistenAndocken();
 }
 
-bool Suchschritte::form7Sichtbar() const {
+bool SuchSchrittAusfuehrer::form7Sichtbar() const {
     return symptomlisten_ && symptomlisten_->isVisible();
 }
 
-void Suchschritte::form7Zeigen() {
+void SuchSchrittAusfuehrer::form7Zeigen() {
     if (!symptomlisten_) return;
     symptomlisten_->show();
     symptomlisten_->raise();
 }
 
-void Suchschritte::form7Verbergen() {
+void SuchSchrittAusfuehrer::form7Verbergen() {
     if (symptomlisten_) symptomlisten_->hide();
 }
 
-bool Suchschritte::form22Sichtbar() const {
+bool SuchSchrittAusfuehrer::form22Sichtbar() const {
     return popup_ && popup_->isVisible();
 }
 
-void Suchschritte::form22Verbergen() {
+void SuchSchrittAusfuehrer::form22Verbergen() {
     if (popup_) popup_->hide();
 }
 
-void Suchschritte::listenmaskeOeffnen() {
+void SuchSchrittAusfuehrer::listenmaskeOeffnen() {
     if (!umfeld.listenmaskeBearbeiten() && suchmaske_) suchmaske_->text1Fokus();
 }
 
-void Suchschritte::symptomlistenAndocken() {
+void SuchSchrittAusfuehrer::symptomlistenAndocken() {
     if (symptomlisten_) symptomlisten_->andocken();
 }
 

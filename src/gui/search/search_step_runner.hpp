@@ -4,6 +4,7 @@
 // SuchUmfeld.
 #pragma once
 
+#include "gui/search/search_surroundings.hpp"
 #include "search/search_views.hpp"
 
 #include <QPointer>
@@ -14,24 +15,9 @@ class Form5;
 class Form7;
 class Form22;
 
-// The search steps on windows of other folders.
-class SuchUmfeld {
+class SuchSchrittAusfuehrer : public SuchlaufSchritte {
   public:
-    // The result list into the list screen's name list.
-    virtual void merklisteZeigen() = 0;
-    // "Bearbeiten" of the list and recipe screen over the result list; false when the list is
-    // empty and the screen stays shut.
-    virtual bool listenmaskeBearbeiten() = 0;
-    // The list and recipe screen's Text1 emptied.
-    virtual void listenmaskeText1Leeren() = 0;
-
-  protected:
-    ~SuchUmfeld() = default;
-};
-
-class Suchschritte : public SuchlaufSchritte {
-  public:
-    explicit Suchschritte(SuchUmfeld& umfeld) : umfeld(umfeld) {}
+    explicit SuchSchrittAusfuehrer(SuchUmfeld& umfeld) : umfeld(umfeld) {}
 
     // The search windows, once made (the search screen takes these steps when it is made);
     // the symptom lists dock at the search screen.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gui/common/work_window.hpp"
-#include "platform/busy_pointer.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "search/search_screen.hpp"
 #include "search/search_window_steps.hpp"
 
@@ -32,7 +32,7 @@ struct RecipeState;
 
 namespace velorin::search::ui {
 
-class Suchschritte;
+class SuchSchrittAusfuehrer;
 
 // What the search screen works on. The record store is made at each use.
 struct Form5Zustand {
@@ -50,7 +50,7 @@ struct Form5Schritte {
     SuchmaskenSchritte& suche;
     SearchSwitching& umschaltung;
     app::UmschaltSchritte& umschalten;
-    Suchschritte& fenster;
+    SuchSchrittAusfuehrer& fenster;
 };
 
 // Form5: the search screen.
@@ -151,7 +151,7 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskenFenst
     TrefferkartenFenster* karte_ = &keineKarte_;
     KeineListen keineListen_;
     MarkierteListenFenster* listen_ = &keineListen_;
-    platform::BusyPointer sanduhr_{false};
+    platform::QtBusyPointer sanduhr_{false};
     std::vector<std::pair<QWidget*, QRectF>> plaetze_; // controls and their design places
     int fokusFeld_ = 0; // the term box whose focus event ran last, 0 after it lost the focus
 

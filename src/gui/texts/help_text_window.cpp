@@ -4,7 +4,6 @@
 #include "gui/layout/window_adapter.hpp"
 #include "gui/texts/text_window.hpp"
 #include "layout/window_layout.hpp"
-#include "platform/busy_pointer.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
@@ -12,6 +11,7 @@
 #include "platform/label.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/proportional_resize.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/text.hpp"
@@ -180,14 +180,14 @@ void Form12::Form_KeyDown(int& keyCode) {
 void Form12::SSCommand1_Click() {
     if (z.common.BESCHAEFTIGT) return;
     store::BusyHold busy(z.common);
-    platform::BusyPointer sanduhr;
+    platform::QtBusyPointer sanduhr;
     hilfe().TEXT_SUCHE();
 }
 
 void Form12::SSCommand2_Click() {
     if (z.common.BESCHAEFTIGT) return;
     store::BusyHold busy(z.common);
-    platform::BusyPointer sanduhr;
+    platform::QtBusyPointer sanduhr;
     hilfe().HILFE_SCHREIBEN();
 }
 

@@ -4,7 +4,6 @@
 #include "gui/layout/window_adapter.hpp"
 #include "gui/texts/text_window.hpp"
 #include "layout/window_layout.hpp"
-#include "platform/busy_pointer.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
@@ -13,6 +12,7 @@
 #include "platform/label.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/proportional_resize.hpp"
+#include "platform/qt_busy_pointer.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "texts/help_text.hpp"
@@ -255,7 +255,7 @@ bool Texteditorfenster::abgeschaltet() {
 void Texteditorfenster::SSCommand1_Click() {
     if (z.common.BESCHAEFTIGT) return;
     store::BusyHold busy(z.common);
-    platform::BusyPointer sanduhr;
+    platform::QtBusyPointer sanduhr;
     editor().SCHREIBEN();
     RichTextBox1->setFocus();
 }

@@ -2,17 +2,17 @@
 // its kind and set, the controls where designed, the seven masks (pictures into artefacts/,
 // one in both label styles); a step search's hit on the card with the search words blue; the
 // close steps landing on the main window with the save question in both modes; resizing.
-#include "gui/cards/card_test_support.hpp"
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/card_page2_window.hpp"
+#include "gui/cards/card_test_support.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/search/search_window.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
-#include "gui/search/search_window.hpp"
 #include "store/text.hpp"
 
 #include <QAction>
@@ -79,7 +79,7 @@ class Form3Test : public QObject {
         QVERIFY(k.entworfen(k.form3.knopf(14), QRect(10665, 0, 1185, 315)));
         // The drug mask's grid puts the rows at pixels of the page (15 twips each), as the
         // mask is chosen for the window's size.
-        k.u.windows.programmschritte().kartenmaskeWaehlen();
+        k.u.windows.programmSchrittAusfuehrer().kartenmaskeWaehlen();
         const auto pixel = [&](int px) {
             return platform::twipsToPixels(px * 15, k.form3.logicalDpiY());
         };
@@ -96,7 +96,7 @@ class Form3Test : public QObject {
         QCOMPARE(k.u.program.karte.SCHRIFT_NAME, std::string("MS Serif"));
 
         // Not in the note list: page 2's remove button dark red, page 1's count box pink.
-        k.u.windows.karten().merkTest(cards::Seite::Form4);
+        k.u.windows.karten().merkTest(search::KartenSeite::Form4);
         QCOMPARE(k.form4.knopf(12)->foreColor(), std::uint32_t(0x0000C0));
         QCOMPARE(k.form3.text27()->palette().color(QPalette::Base), QColor(255, 192, 192));
 
@@ -135,7 +135,7 @@ class Form3Test : public QObject {
                 // No NUTRIMENTE library is built: the mask alone on the drug card.
                 QVERIFY(k.zeigen(m.kind, "b", m.tcm, m.familie));
                 k.u.program.db.NUT_OPTION = 1;
-                k.u.windows.programmschritte().kartenmaskeWaehlen();
+                k.u.windows.programmSchrittAusfuehrer().kartenmaskeWaehlen();
                 k.u.program.db.NUT_OPTION = 0;
             }
             QCOMPARE(k.label(1), QString::fromUtf8(m.label1));
@@ -143,7 +143,7 @@ class Form3Test : public QObject {
         }
         k.u.program.options.LABEL_RAHMEN = 1;
         QVERIFY(k.zeigen(2, "b", 0, 0));
-        k.u.windows.programmschritte().kartenmaskeWaehlen();
+        k.u.windows.programmSchrittAusfuehrer().kartenmaskeWaehlen();
         QCOMPARE(k.form3.label(1)->borderStyle(), int(platform::kBorderSingle));
         QCOMPARE(k.form3.label(1)->height(), 21);
         QVERIFY(test::artefaktSpeichern(k.form3, "form3_rezeptur_gerahmt.png"));
@@ -240,7 +240,7 @@ class Form3Test : public QObject {
         QVERIFY(k.zeigen(store::kDrogen, "bal"));
         k.u.program.db.NAME_GEAENDERT = 1;
         platform::MessageBoxResponder antwort({store::kNo});
-        k.u.windows.programmschritte().fensterSchliessen();
+        k.u.windows.programmSchrittAusfuehrer().fensterSchliessen();
         QTRY_VERIFY(antwort.done());
         QCOMPARE(antwort.shown().at(0).text,
                  QString::fromUtf8("Die Drogenbezeichnung wurde geändert - 'Baldrian' als neuen "

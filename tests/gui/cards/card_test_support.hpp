@@ -48,7 +48,7 @@ struct Kartenumgebung {
         db.SUCH_NAME = name;
         u.windows.verbund().records().BEGRIFF_FINDEN();
         if (db.NAME_GEFUNDEN != 1) return false;
-        u.windows.kartenschritte().karteZeigen();
+        u.windows.kartenSchrittAusfuehrer().karteZeigen();
         return QTest::qWaitForWindowExposed(&form3);
     }
 

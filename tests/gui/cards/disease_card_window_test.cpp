@@ -95,14 +95,14 @@ class Form18Test : public QObject {
         QCOMPARE(f.Label[1]->borderStyle(), int(platform::kBorderNone));
         // The framed style makes all nine opaque and framed.
         d.u.program.options.LABEL_RAHMEN = 1;
-        d.u.windows.programmschritte().farbschemaSetzen();
+        d.u.windows.programmSchrittAusfuehrer().farbschemaSetzen();
         for (std::size_t k = 1; k <= 9; ++k) {
             QCOMPARE(f.Label[k]->backStyle(), int(platform::kOpaque));
             QCOMPARE(f.Label[k]->borderStyle(), int(platform::kBorderSingle));
         }
         // From the patient card index its first button leads back.
         d.u.program.db.VON_KARTEI = 1;
-        d.u.windows.kartenschritte().krankheitKnoepfeBeschriften();
+        d.u.windows.kartenSchrittAusfuehrer().krankheitKnoepfeBeschriften();
         QCOMPARE(f.SSCommand[1]->caption(), QString::fromUtf8("&Zurück"));
         QCOMPARE(f.SSCommand[1]->foreColor(), 0xFF0000u);
     }
@@ -190,7 +190,7 @@ class Form18Test : public QObject {
         QVERIFY(d.krankheitOeffnen("gast"));
         db.TEXT_GEAENDERT = 1;
         platform::MessageBoxResponder responder({store::kNo});
-        d.u.windows.programmschritte().fensterSchliessen();
+        d.u.windows.programmSchrittAusfuehrer().fensterSchliessen();
         QTRY_VERIFY(responder.done());
         QVERIFY(!d.form18.isVisible());
     }

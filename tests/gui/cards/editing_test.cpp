@@ -358,7 +358,7 @@ class EditingTest : public QObject {
             } else if (wie == "suchen") {
                 k.suchen();
             } else {
-                k.u.windows.programmschritte().fensterSchliessen();
+                k.u.windows.programmSchrittAusfuehrer().fensterSchliessen();
             }
             QTRY_VERIFY(!ja.shown().empty());
             QCOMPARE(ja.shown().at(0).text,

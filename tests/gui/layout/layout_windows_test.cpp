@@ -48,8 +48,8 @@ struct Lauf {
 
     // The search screen and the symptom lists as "&Repertorium" shows them.
     void sucheZeigen() {
-        windows.programmschritte().symptomfensterZeigen();
-        windows.programmschritte().suchmaskeZeigen();
+        windows.programmSchrittAusfuehrer().symptomfensterZeigen();
+        windows.programmSchrittAusfuehrer().suchmaskeZeigen();
         QVERIFY(QTest::qWaitForWindowExposed(&form7()));
     }
 

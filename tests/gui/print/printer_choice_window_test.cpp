@@ -414,7 +414,7 @@ class Form11Test : public QObject {
     // size.
     void resizeRuleAndF3() {
         layout::FORMEN_MASS_WERTE(u->program.layout);
-        u->windows.programmschritte().standardGroessenSetzen();
+        u->windows.programmSchrittAusfuehrer().standardGroessenSetzen();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const auto pixel = [this](double breite, double hoehe) {
@@ -450,7 +450,7 @@ class Form11Test : public QObject {
 
     // The colour scheme greys the window and its list.
     void colourScheme() {
-        u->windows.programmschritte().farbschemaSetzen();
+        u->windows.programmSchrittAusfuehrer().farbschemaSetzen();
         QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(liste()->palette().color(QPalette::Base), QColor(192, 192, 192));
         QCOMPARE(liste()->palette().color(QPalette::Text), QColor(0, 0, 128));

@@ -37,14 +37,14 @@ class Form8Test : public QObject {
         u = new test::Umgebung;
         form = &u->windows.form8();
         layout::FORMEN_MASS_WERTE(u->program.layout);
-        u->windows.programmschritte().standardGroessenSetzen();
+        u->windows.programmSchrittAusfuehrer().standardGroessenSetzen();
     }
     void cleanup() { delete u; }
 
     // Typed from the main menu on: 40 % wanted, 100 g at 70 %, a 20 % liquid to add.
     void computesFromTheMainMenu() {
         QVERIFY(!form->isVisible());
-        u->windows.programmschritte().farbschemaSetzen(); // as the start-up leaves it
+        u->windows.programmSchrittAusfuehrer().farbschemaSetzen(); // as the start-up leaves it
         oeffnen();
         QCOMPARE(form->windowTitle(),
                  QString(41, ' ') + "Velorin" + QString(4, ' ') + "ALKOHOL-MIXER");
@@ -161,7 +161,7 @@ class Form8Test : public QObject {
     // Dark blue as designed; the colour scheme greys it.
     void colourScheme() {
         QCOMPARE(form->palette().color(QPalette::Window), QColor(0, 0, 128));
-        u->windows.programmschritte().farbschemaSetzen();
+        u->windows.programmSchrittAusfuehrer().farbschemaSetzen();
         QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 192, 192));
     }
 };

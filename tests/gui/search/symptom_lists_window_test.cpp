@@ -65,7 +65,7 @@ struct Listen : test::Umgebung {
     // The search screen with the symptom lists beside it.
     void zeigen() {
         form5.show();
-        windows.programmschritte().symptomfensterZeigen();
+        windows.programmSchrittAusfuehrer().symptomfensterZeigen();
         QVERIFY(QTest::qWaitForWindowExposed(&form7));
     }
 
@@ -166,7 +166,7 @@ class Form7Test : public QObject {
         QCOMPARE(f.List1->font().pointSizeF(), 9.0);
         QCOMPARE(f.List2->palette().color(QPalette::Base), QColor(224, 224, 224));
         QCOMPARE(f.List2->palette().color(QPalette::Text), QColor(0, 0, 0));
-        u.windows.programmschritte().familienTitelSetzen(
+        u.windows.programmSchrittAusfuehrer().familienTitelSetzen(
             store::FENSTER_TITEL_FAMILIE(store::dbSet(u.program.db), app::PROGRAMM_VERSION));
         QCOMPARE(f.windowTitle(),
                  QString(37, ' ') + "Indikations- und Symptom- bzw. Stichwortlisten");
@@ -277,7 +277,7 @@ class Form7Test : public QObject {
     void listsDisabledWhileTheWindowSpringsBack() {
         Listen u;
         layout::FORMEN_MASS_WERTE(u.program.layout);
-        u.windows.programmschritte().standardGroessenSetzen();
+        u.windows.programmSchrittAusfuehrer().standardGroessenSetzen();
         u.laden({"KATER"}, {"weite Pupillen"});
         u.zeigen();
         Form7& f = u.form7;
@@ -355,7 +355,7 @@ class Form7Test : public QObject {
         QCOMPARE(s.REPERT_BEGRIFF[1], "HOHES FIEBER");
         QCOMPARE(s.REPERT_BEGRIFF[2], "klopfende Kopfschmerzen");
 
-        u.windows.programmschritte().farbschemaSetzen();
+        u.windows.programmSchrittAusfuehrer().farbschemaSetzen();
         test::artefaktSpeichern(f, "form7.png");
     }
 
@@ -403,7 +403,7 @@ class Form7Test : public QObject {
         QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(!popup.isVisible());
         QTest::mouseClick(f.List2->viewport(), Qt::RightButton, {}, anderer);
-        u.windows.programmschritte().stichwortPopupVerbergen();
+        u.windows.programmSchrittAusfuehrer().stichwortPopupVerbergen();
         QVERIFY(!popup.isVisible());
     }
 
@@ -446,19 +446,19 @@ class Form7Test : public QObject {
         u.laden({"KATER"}, {"weite Pupillen"});
         Form7& f = u.form7;
         f.setText1("KATER");
-        u.windows.programmschritte().symptomfensterZeigen();
+        u.windows.programmSchrittAusfuehrer().symptomfensterZeigen();
         QVERIFY(f.isVisible());
         QCOMPARE(f.Text1->text(), "");
         f.setText1("KATER");
-        u.windows.programmschritte().symptomfensterZeigen(); // already shown: Text1 stays
+        u.windows.programmSchrittAusfuehrer().symptomfensterZeigen(); // already shown: Text1 stays
         QCOMPARE(f.Text1->text(), "KATER");
-        u.windows.programmschritte().symptomSuchfeldLeeren();
+        u.windows.programmSchrittAusfuehrer().symptomSuchfeldLeeren();
         QCOMPARE(f.Text1->text(), "");
-        u.windows.programmschritte().symptomlistenVerbergen();
+        u.windows.programmSchrittAusfuehrer().symptomlistenVerbergen();
         QVERIFY(!f.List1->isVisible() && !f.List2->isVisible());
-        u.windows.programmschritte().symptomlistenZeigen();
+        u.windows.programmSchrittAusfuehrer().symptomlistenZeigen();
         QVERIFY(f.List1->isVisible() && f.List2->isVisible());
-        u.windows.programmschritte().farbschemaSetzen();
+        u.windows.programmSchrittAusfuehrer().farbschemaSetzen();
         QCOMPARE(f.List1->palette().color(QPalette::Text), QColor(0, 0, 128));
         u.windows.suchfensterVerbergen();
         QVERIFY(!f.isVisible());
@@ -471,7 +471,7 @@ class Form7Test : public QObject {
     void dockingSizesAndFonts() {
         Listen u;
         layout::FORMEN_MASS_WERTE(u.program.layout);
-        u.windows.programmschritte().standardGroessenSetzen();
+        u.windows.programmSchrittAusfuehrer().standardGroessenSetzen();
         u.zeigen();
         Form7& f = u.form7;
         const layout::LayoutState& l = u.program.layout;

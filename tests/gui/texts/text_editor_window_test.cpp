@@ -225,7 +225,7 @@ class TextEditorWindowTest : public QObject {
     // between "Fixedsys" 9 and "Arial"; Esc does nothing.
     void keys() {
         layout::FORMEN_MASS_WERTE(u->program.layout);
-        u->windows.programmschritte().standardGroessenSetzen();
+        u->windows.programmSchrittAusfuehrer().standardGroessenSetzen();
         Texteditorfenster& kopf = u->windows.form13();
         u->form1().menuAction("mBriefKopf")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&kopf));

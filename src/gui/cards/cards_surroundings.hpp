@@ -1,7 +1,8 @@
-// What the picker, the two record-card pages and the disease card ask beyond their own
-// controls: of each other (KartenfensterSchritte, carried out by the card step class
-// Kartenschritte) and of the windows of other folders (KartenUmfeld: the symptom lists and the
-// keyword popup, the set switch and the look-ups of the switching sequences, the patient
+// What the picker, the two record-card pages, the disease card and the card step class need
+// of the windows around them (KartenUmfeld): of each other (the cards shown or made active,
+// their hover bubbles and the disease photo hidden, the picker's name entry emptied; the card
+// step class carries these out) and of the windows of other folders (the symptom lists and
+// the keyword popup, the set switch and the look-ups of the switching sequences, the patient
 // prescription, the search and list screens, the main window, the busy pointer), carried out
 // where the program is put together.
 #pragma once
@@ -19,7 +20,6 @@ class SuchlaufFenster;
 
 namespace velorin::cards::ui {
 
-// What the card windows and the card steps need of windows of other folders.
 class KartenUmfeld {
   public:
     // A window outside the card folder (the search screen, the card index, ...): whether it
@@ -54,33 +54,24 @@ class KartenUmfeld {
                               const std::string& nichtGefundenMeldung) = 0;
     virtual void nachschlagenZurueck() = 0;
     // "&PatRezept" of page seite: false when it beeped, true when it ran.
-    virtual bool patientenRezept(Seite seite) = 0;
+    virtual bool patientenRezept(KartenSeite seite) = 0;
     // The result list into the list screen's name list.
     virtual void merklisteZeigen() = 0;
     // The search screen as a search run drives it.
     virtual search::SuchlaufFenster& suchmaske() const = 0;
-
-  protected:
-    ~KartenUmfeld() = default;
-};
-
-// What a card window asks of the other card windows, and the way to the windows beyond.
-class KartenfensterSchritte {
-  public:
-    // The picker and its cards: whether a card (page 1, page 2, the disease card) is shown;
-    // a page made the active window with the focus in its first box (page 1's name, page 2's
-    // synonyms); the three cards' hover bubbles hidden where shown, their state kept; the
-    // disease card's photo hidden; the picker's name entry emptied.
+    // The picker and its cards, as the card step class carries it out: whether a card (page 1,
+    // page 2, the disease card) is shown; a page made the active window with the focus in its
+    // first box (page 1's name, page 2's synonyms); the three cards' hover bubbles hidden where
+    // shown, their state kept; the disease card's photo hidden; the picker's name entry
+    // emptied.
     virtual bool karteSichtbar(Karte karte) const = 0;
     virtual void karteAktivieren(Karte karte) = 0;
     virtual void kartenblasenVerbergen() = 0;
     virtual void krankheitsfotoVerbergen() = 0;
     virtual void pickerEintragLeeren() = 0;
-    // The windows of other folders.
-    virtual KartenUmfeld& umfeld() const = 0;
 
   protected:
-    ~KartenfensterSchritte() = default;
+    ~KartenUmfeld() = default;
 };
 
 } // namespace velorin::cards::ui

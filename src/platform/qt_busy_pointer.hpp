@@ -7,18 +7,17 @@
 
 namespace velorin::platform {
 
-class BusyPointer : public store::BusyPointer {
+class QtBusyPointer : public store::BusyPointer {
   public:
     // Switched on from the start, or off until sanduhr(true).
-    explicit BusyPointer(bool an = true);
-    ~BusyPointer() override;
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
+    explicit QtBusyPointer(bool an = true);
+    ~QtBusyPointer() override;
+    QtBusyPointer(const QtBusyPointer&) = delete;
+    QtBusyPointer& operator=(const QtBusyPointer&) = delete;
 
-    // This guard's hourglass on, or off; switching it on or off twice changes nothing.
+    // This guard's hourglass on, or off (given up before the guard ends); switching it on or
+    // off twice changes nothing.
     void sanduhr(bool an) override;
-    // Gives up this guard's hourglass before the guard ends; later calls do nothing.
-    void restore() { sanduhr(false); }
 
   private:
     bool active_ = false;

@@ -1,18 +1,18 @@
-#include "platform/busy_pointer.hpp"
+#include "platform/qt_busy_pointer.hpp"
 
 #include <QApplication>
 
 namespace velorin::platform {
 
-BusyPointer::BusyPointer(bool an) {
+QtBusyPointer::QtBusyPointer(bool an) {
     sanduhr(an);
 }
 
-BusyPointer::~BusyPointer() {
+QtBusyPointer::~QtBusyPointer() {
     sanduhr(false);
 }
 
-void BusyPointer::sanduhr(bool an) {
+void QtBusyPointer::sanduhr(bool an) {
     if (an == active_) return;
     active_ = an;
     if (an)

@@ -1,7 +1,7 @@
 // What the main window needs of the windows of other folders: the menu commands that open a
 // work window, and the clicks that put the search windows away. The window registry implements
 // it; app's sequences that the main window's commands run get their steps from the program's
-// step object (Programmschritte) and the folders' step classes.
+// step object (ProgrammSchrittAusfuehrer) and the folders' step classes.
 #pragma once
 
 #include "app/program_window_steps.hpp"
