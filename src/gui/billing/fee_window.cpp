@@ -48,12 +48,12 @@ namespace {
 constexpr double kEntwurfBreite = 11850;
 constexpr double kEntwurfHoehe = 8595;
 
-constexpr std::uint32_t kHintergrund = 0x808000; // RGB 008080
+constexpr std::uint32_t kHintergrund = store::kPetrol;
 using store::kCyan;        // the editable boxes
 using store::kGrau;
 using store::kDunkelgrau;
 using store::kDunkelblau;
-constexpr std::uint32_t kHinweisFarbe = 0xFFFF00;
+constexpr std::uint32_t kHinweisFarbe = store::kCyan;
 
 struct Platz {
     double left, top, width, height;
@@ -534,8 +534,8 @@ void Form10::ordnungFaerben(int ordnung) {
     for (std::size_t i = 0; i < ordnungen.size(); ++i) {
         platform::SSPanel* pnl = SSPanel[static_cast<std::size_t>(ordnungen[i].panel)];
         const bool aktiv = static_cast<int>(i) == ordnung;
-        pnl->setBackColor(aktiv ? ordnungen[i].back : kPanelGrau);
-        pnl->setForeColor(aktiv ? ordnungen[i].fore : kNavy);
+        pnl->setBackColor(aktiv ? ordnungen[i].back : kGrau);
+        pnl->setForeColor(aktiv ? ordnungen[i].fore : kDunkelblau);
         if (aktiv) {
             Data1->setBackColor(ordnungen[i].back);
             Data1->setForeColor(ordnungen[i].fore);

@@ -31,8 +31,8 @@ constexpr double kEntwurfHoehe = 2325;
 
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
 using store::kCyan;
+using store::kDunkelblau;
 using store::kGrau;
-constexpr std::uint32_t kNavy = 0x800000;
 using store::kRot;
 using store::kSchwarz;
 
@@ -61,7 +61,7 @@ Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
     hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
     setPalette(hintergrund);
 
-    Label1 = rahmenLabel(*this, "Label1", kNavy, QFont("Microsoft Sans Serif", 8));
+    Label1 = rahmenLabel(*this, "Label1", kDunkelblau, QFont("Microsoft Sans Serif", 8));
     platform::placeTwips(Label1, -30, 0, 4734, 255);
 
     struct Knopf {

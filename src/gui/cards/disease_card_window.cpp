@@ -39,10 +39,10 @@ namespace {
 constexpr double kEntwurfBreite = 11850;
 constexpr double kEntwurfHoehe = 8595;
 
+using masks::kDunkelblau;
 using masks::kGrau;
 using masks::kHellgelb;
 using masks::kHellgrau;
-using masks::kNavy;
 using masks::kWeiss;
 using store::kCyan;
 
@@ -157,7 +157,7 @@ layout::ui::FensterAdapter::Steuerliste Form18::steuerelementeBauen() {
         auto* label = new platform::Label(QString::fromUtf8(b.caption), this);
         label->setObjectName(QString("Label%1").arg(k));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        label->setForeColor(kNavy);
+        label->setForeColor(kDunkelblau);
         label->setBackColor(b.back);
         // The flat style until the colour scheme runs: only "Cave " is opaque.
         label->setBackStyle(k == 8 ? platform::kOpaque : platform::kTransparent);
@@ -402,7 +402,7 @@ void Form18::eintraegeLeeren() {
 }
 
 void Form18::fotoKnopfSchwarz() {
-    SSCommand[9]->setForeColor(platform::kBlack);
+    SSCommand[9]->setForeColor(store::kSchwarz);
 }
 
 } // namespace velorin::cards::ui

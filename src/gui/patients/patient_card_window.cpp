@@ -58,19 +58,19 @@ constexpr double kEntwurfHoehe = 8595;
 // The navigation bar's design place (twips).
 constexpr struct { double left, top, width, height; } kData1{120, 4275, 2565, 345};
 
+using store::kBlau;
+using store::kDunkelblau;
+using store::kDunkelgruen;
 using store::kGrau;
+using store::kGruen;
+using store::kHellcyan;
 using store::kHellgelb;
 using store::kHellgrau;
-constexpr std::uint32_t kHellcyan = 0xFFFF80; // RGB 80FFFF
-using store::kDunkelblau;
-constexpr std::uint32_t kDunkelgruen = 0x008000;
-constexpr std::uint32_t kOliv = 0x008080;
-using store::kBlau;
+using store::kOliv;
+using store::kPetrol;
+using store::kRot;
 using store::kSchwarz;
 using store::kWeiss;
-constexpr std::uint32_t kGruen = 0x00FF00;
-using store::kRot;
-constexpr std::uint32_t kTeal = 0x808000; // RGB 008080
 
 QFont schrift(const char* familie, double groesse, bool fett = false) {
     QFont f(familie);
@@ -762,7 +762,7 @@ void Form9::ansichtWechseln() {
             SSPanel1->setBackColor(kGruen);
             SSPanel1->setForeColor(kSchwarz);
             SSPanel1->show();
-            Data1->setBackColor(kTeal);
+            Data1->setBackColor(kPetrol);
             RichTextBox2->show();
             RichTextBox2->setFocus();
         }

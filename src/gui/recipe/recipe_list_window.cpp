@@ -37,11 +37,11 @@ constexpr double kEntwurfBreite = 11730;
 constexpr double kEntwurfHoehe = 7530;
 
 // Colours &HBBGGRR.
-using store::kGrau;
-using store::kDunkelblau;
-using store::kHellgelb;
 using store::kCyan;
-constexpr std::uint32_t kHellcyan = 0xFFFF80;
+using store::kDunkelblau;
+using store::kGrau;
+using store::kHellcyan;
+using store::kHellgelb;
 using store::kHellgrau;
 
 constexpr int kKeyF3 = platform::kKeyF1 + 2;

@@ -61,7 +61,7 @@ Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte s
     setObjectName("Form5");
     // No minimise or maximise button and no control box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    faerben(this, kHellgrau, kNavy);
+    faerben(this, kHellgrau, kDunkelblau);
     setMouseTracking(true);
     steuerelementeBauen();
     // The term boxes are the window's font set; the layout sizes the window.
@@ -181,7 +181,7 @@ void Form5::rahmenBauen() {
     Label6->setFrameShape(QFrame::Box);
     Label6->setFont(schrift("Microsoft Sans Serif", 9));
     platform::designSchriftMerken(Label6, 9.0);
-    faerben(Label6, kGrau, kNavy);
+    faerben(Label6, kGrau, kDunkelblau);
     platz(Label6, "Label6", {-90, 0, 6900, 315});
 }
 
@@ -215,7 +215,7 @@ void Form5::suchfelderBauen() {
         platz(box, name.c_str(), {270, 1350 + 330.0 * (n - 1), 3975, 330});
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-        palette.setColor(QPalette::Text, platform::colorFromBgr(n <= 9 ? kNavy : kSchwarz));
+        palette.setColor(QPalette::Text, platform::colorFromBgr(n <= 9 ? kDunkelblau : kSchwarz));
         box->setPalette(palette);
         box->setMouseTracking(true);
         connect(box, &QLineEdit::textChanged, this,

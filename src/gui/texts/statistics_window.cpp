@@ -35,7 +35,7 @@ platform::Label* ergebnisLabel(QWidget& fenster, const char* name, const char* t
     l->setObjectName(name);
     l->setBorderStyle(platform::kBorderSingle);
     l->setBackColor(kGrau);
-    l->setForeColor(platform::kBlack);
+    l->setForeColor(store::kSchwarz);
     l->setAlignment(ausrichtung | Qt::AlignVCenter);
     QFont fett("Microsoft Sans Serif");
     fett.setPointSizeF(9.75);

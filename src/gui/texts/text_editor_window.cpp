@@ -15,6 +15,7 @@
 #include "platform/proportional_resize.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/colours.hpp"
 #include "texts/help_text.hpp"
 #include "texts/text_print.hpp"
 
@@ -32,7 +33,7 @@ namespace {
 constexpr double kEntwurfBreite = 10020;
 constexpr double kEntwurfHoehe = 5025;
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
-constexpr std::uint32_t kKnopfFarbe = 0x800000; // dark blue
+constexpr std::uint32_t kKnopfFarbe = store::kDunkelblau;
 
 layout::Fenster fensterDer(EditorArt art) {
     switch (art) {
