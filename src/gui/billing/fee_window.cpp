@@ -134,9 +134,7 @@ Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste,
     setObjectName("Form10");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kHintergrund));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kHintergrund);
     setAutoFillBackground(true);
     setMouseTracking(true);
     setFont(schrift("Microsoft Sans Serif", 8.25));

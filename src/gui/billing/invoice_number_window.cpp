@@ -41,10 +41,7 @@ using store::kCyan;
 using store::kWeiss;
 
 void farben(QWidget* w, std::uint32_t back) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, platform::colorFromBgr(back));
-    pal.setColor(QPalette::Window, platform::colorFromBgr(back));
-    w->setPalette(pal);
+    platform::setAreaAndFieldColors(w, back);
 }
 
 struct Knopf {

@@ -57,9 +57,7 @@ Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString(16, ' ') + "Velorin" + QString(4, ' ') + "MAHNWESEN");
     setAutoFillBackground(true);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kGrau);
 
     Label1 = rahmenLabel(*this, "Label1", kDunkelblau, QFont("Microsoft Sans Serif", 8));
     platform::placeTwips(Label1, -30, 0, 4734, 255);

@@ -115,9 +115,7 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
     setObjectName("Form18");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kGrau);
     setAutoFillBackground(true);
 
     layout::ui::FensterAdapter::Steuerliste boxen = steuerelementeBauen();
@@ -171,9 +169,7 @@ layout::ui::FensterAdapter::Steuerliste Form18::steuerelementeBauen() {
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
-    QPalette cyan = Text1->palette();
-    cyan.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-    Text1->setPalette(cyan);
+    platform::setFieldColors(Text1, kCyan);
     Text1->setFont(schrift("Microsoft Sans Serif", 8.25, false));
     platform::placeTwips(Text1, 5955, 0, 2340, 300);
     Text1->hide();

@@ -46,9 +46,7 @@ Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritt
     setObjectName("Form2");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kDunkelblau));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kDunkelblau);
     setAutoFillBackground(true);
 
     steuerelementeBauen();

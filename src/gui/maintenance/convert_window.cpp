@@ -58,10 +58,7 @@ QFont schrift(double groesse, bool fett = false) {
 QGroupBox* rahmen(const QString& caption, QWidget* parent) {
     auto* r = new QGroupBox(caption, parent);
     r->setFont(schrift(9.75));
-    QPalette pal = r->palette();
-    pal.setColor(QPalette::WindowText, platform::colorFromBgr(kDunkelblau));
-    pal.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
-    r->setPalette(pal);
+    platform::setAreaColors(r, kGrau, kDunkelblau);
     return r;
 }
 
@@ -143,9 +140,7 @@ Form19::Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchri
     setObjectName("Form19");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kGrau);
     setAutoFillBackground(true);
     bauen();
 

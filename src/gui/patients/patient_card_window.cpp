@@ -212,9 +212,7 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld&
     // box acts as "&Hauptmenü".
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kGrau);
     setAutoFillBackground(true);
     setMouseTracking(true);
 

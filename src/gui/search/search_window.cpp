@@ -42,10 +42,7 @@ using store::kHellgrau;
 using store::kSchwarz;
 
 void faerben(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore = std::nullopt) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, platform::colorFromBgr(back));
-    if (fore) palette.setColor(QPalette::WindowText, platform::colorFromBgr(*fore));
-    w->setPalette(palette);
+    platform::setAreaColors(w, back, fore);
     w->setAutoFillBackground(true);
 }
 
@@ -213,10 +210,7 @@ void Form5::suchfelderBauen() {
         auto* box = new QLineEdit(this);
         const std::string name = "Text" + std::to_string(n);
         platz(box, name.c_str(), {270, 1350 + 330.0 * (n - 1), 3975, 330});
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-        palette.setColor(QPalette::Text, platform::colorFromBgr(n <= 9 ? kDunkelblau : kSchwarz));
-        box->setPalette(palette);
+        platform::setFieldColors(box, kCyan, n <= 9 ? kDunkelblau : kSchwarz);
         box->setMouseTracking(true);
         connect(box, &QLineEdit::textChanged, this,
                 [this, n](const QString& t) { maske().feldGeaendert(n, platform::toCp1252(t)); });

@@ -81,10 +81,7 @@ Form15::Form15(store::Common& common, store::TableBinding& patienten,
     QFont eingabe("Microsoft Sans Serif");
     eingabe.setPointSizeF(9.75);
     Text1->setFont(eingabe);
-    QPalette cyan = Text1->palette();
-    cyan.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-    cyan.setColor(QPalette::Text, Qt::black);
-    Text1->setPalette(cyan);
+    platform::setFieldColors(Text1, kCyan, store::kSchwarz);
     platform::placeTwips(Text1, 360, 1215, 3945, 345);
 
     Label2 = ergebnisLabel(*this, "Label2", "    Gesamtzahl", 360, 1545, 1620, Qt::AlignLeft);

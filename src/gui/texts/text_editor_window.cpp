@@ -103,10 +103,7 @@ Texteditorfenster::Texteditorfenster(TextfensterZustand zustand, gui::Fensterdie
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setMaxLength(3);
-    QPalette cyan = Text1->palette();
-    cyan.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-    cyan.setColor(QPalette::Text, Qt::black);
-    Text1->setPalette(cyan);
+    platform::setFieldColors(Text1, kCyan, store::kSchwarz);
     platform::placeTwips(Text1, 7860, 615, 465, 285);
 
     RichTextBox1 = new platform::RichTextField(platform::RichTextField::Kind::LongText, this);
