@@ -157,17 +157,16 @@ Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste,
 
     tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-
     Steuerliste schriften;
     for (int n : {1, 2, 3, 4, 6})
         schriften.emplace_back("Text" + std::to_string(n), Text[static_cast<std::size_t>(n)]);
     for (int n = 1; n <= 5; ++n)
         schriften.emplace_back("List" + std::to_string(n), List[static_cast<std::size_t>(n)]);
     schriften.emplace_back("RichTextBox1", RichTextBox1);
-    anmelden([this] { this->dienste.fensterlayout().FORM10_GROESSEN_REGEL(isActiveWindow()); },
-             std::move(schriften));
+    fertigstellen(
+        kEntwurfBreite, kEntwurfHoehe,
+        [this] { this->dienste.fensterlayout().FORM10_GROESSEN_REGEL(isActiveWindow()); },
+        std::move(schriften));
 }
 
 Form10::~Form10() {

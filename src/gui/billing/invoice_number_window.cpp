@@ -104,9 +104,7 @@ Form20::Form20(const Zustand& zustand, gui::Fensterdienste& dienste,
         }
     });
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden();
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe);
 }
 
 Form20::~Form20() = default;

@@ -112,9 +112,7 @@ Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
     // The window sees the mouse moves of its controls (hints) and the days box's focus.
     fensterVerfolgen();
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden();
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe);
 }
 
 void Form14::zeigen() {

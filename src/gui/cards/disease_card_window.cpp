@@ -129,9 +129,7 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
                    [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
     boxenVerbinden();
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden(std::move(boxen));
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe, std::move(boxen));
 }
 
 // The controls in the designed order; the boxes of the fields for the window layout.

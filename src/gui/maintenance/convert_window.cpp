@@ -147,9 +147,7 @@ Form19::Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchri
     // The window sees the keys and mouse moves of its controls first.
     fensterVerfolgen(true);
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden();
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe);
 }
 
 Form19::~Form19() = default;

@@ -236,12 +236,11 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld&
 
     tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    fertigstellen(
+        kEntwurfBreite, kEntwurfHoehe, [this] { groessenRegel(); }, std::move(boxen));
     entwurf_ = size();
     // The navigation bar is placed by KARTEI_SKALIEREN, not by the resize control.
-    proportionalAnpassen().addControls();
     ReSize1->remove(Data1);
-    anmelden([this] { groessenRegel(); }, std::move(boxen));
 }
 
 Form9::Steuerliste Form9::kartenfelderBauen() {

@@ -97,9 +97,7 @@ Form12::Form12(TextfensterZustand zustand, gui::Fensterdienste& dienste)
     fensterVerfolgen();
     mausVerfolgen(RichTextBox1->viewport());
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden({{"RichTextBox1", RichTextBox1}});
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe, {{"RichTextBox1", RichTextBox1}});
 }
 
 Hilfetext Form12::hilfe() {

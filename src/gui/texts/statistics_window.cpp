@@ -101,9 +101,7 @@ Form15::Form15(store::Common& common, store::TableBinding& patienten,
     // The window sees the mouse moves of its controls (hover texts) and the entry's focus.
     fensterVerfolgen();
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden();
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe);
 }
 
 Statistik Form15::statistik() {

@@ -135,9 +135,7 @@ Texteditorfenster::Texteditorfenster(TextfensterZustand zustand, gui::Fensterdie
     fensterVerfolgen();
     mausVerfolgen(RichTextBox1->viewport());
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden({{"RichTextBox1", RichTextBox1}});
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe, {{"RichTextBox1", RichTextBox1}});
 }
 
 layout::Fenster Texteditorfenster::fenster() const {
