@@ -17,6 +17,7 @@
 #include "platform/cp1252_text.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/hover_bubble.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
@@ -72,12 +73,7 @@ using store::kRot;
 using store::kSchwarz;
 using store::kWeiss;
 
-QFont schrift(const char* familie, double groesse, bool fett = false) {
-    QFont f(familie);
-    f.setPointSizeF(groesse);
-    f.setBold(fett);
-    return f;
-}
+using platform::schrift;
 
 // The boxes' places (twips: left, top, width; 285 high).
 struct Platz {
