@@ -99,11 +99,11 @@ std::string infoText(DbSet set) {
     return "\r\n" + programmTitel() + "\r\n\r\n" + erste + "\r\nund naturheilkundige Ärzte";
 }
 
-using store::kHellgelb;
-using store::kHellgruen;
-constexpr std::uint32_t kTuerkis = 0xC0C000;
 using store::kGrau;
+using store::kHellgelb;
 using store::kHellgrau;
+using store::kHellgruen;
+using store::kTuerkis;
 using store::kWeiss;
 
 const FeldFarbe kFeldFarben[] = {

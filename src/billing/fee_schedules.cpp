@@ -28,10 +28,10 @@ const std::array<Gebuehrenordnung, 7>& gebuehrenordnungen() {
         {2, "Privat 1", store::kGebuehrenDateien[0], 0xC000C0, kWeiss},
         {13, "Privat 2", store::kGebuehrenDateien[6], 0xC0C000, kWeiss},
         {3, "Eigene Gebühren", store::kGebuehrenDateien[1], 0x800000, kWeiss},
-        {7, "Beihilfe 1", store::kGebuehrenDateien[2], 0xFFFF80, kNavy},
-        {8, "Beihilfe 2", store::kGebuehrenDateien[3], 0x00FFFF, kNavy},
+        {7, "Beihilfe 1", store::kGebuehrenDateien[2], 0xFFFF80, kDunkelblau},
+        {8, "Beihilfe 2", store::kGebuehrenDateien[3], 0x00FFFF, kDunkelblau},
         {9, "Gebühren minimal", store::kGebuehrenDateien[4], 0xFF0000, kWeiss},
-        {10, "Gebühren maximal", store::kGebuehrenDateien[5], 0x80FF80, kNavy},
+        {10, "Gebühren maximal", store::kGebuehrenDateien[5], 0x80FF80, kDunkelblau},
     }};
     return ordnungen;
 }

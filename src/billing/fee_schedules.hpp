@@ -24,8 +24,8 @@ inline constexpr const char* kPreisZuGross = "Der Preis muss kleiner als 10000 s
 inline constexpr const char* kPreisZeichen = "1234567890.,";
 
 // Colours of the panels (&HBBGGRR).
-inline constexpr std::uint32_t kPanelGrau = 0xC0C0C0;
-inline constexpr std::uint32_t kNavy = 0x800000;
+using store::kDunkelblau;
+using store::kGrau;
 using store::kWeiss;
 
 // A schedule: its panel, caption, file (an entry of store::kGebuehrenDateien) and colours

@@ -4,6 +4,7 @@
 // state; the balance colour follows Text19's text (patients::saldoFarbe).
 #pragma once
 
+#include "store/colours.hpp"
 #include "store/common.hpp"
 
 #include <cstdint>
@@ -20,8 +21,8 @@ inline constexpr const char* kBetragZuGross = "Der Betrag ist zu groß für das 
 // The most characters a balance text has (column schulden).
 inline constexpr std::size_t kSaldoBreite = 9;
 // Text20's back colour in payment mode (&HBBGGRR), and while disabled.
-inline constexpr std::uint32_t kZahlungAktiv = 0xFFFF80;
-inline constexpr std::uint32_t kZahlungInaktiv = 0xC0C000;
+inline constexpr std::uint32_t kZahlungAktiv = store::kHellcyan;
+inline constexpr std::uint32_t kZahlungInaktiv = store::kTuerkis;
 
 // Whether the amount's text is longer than the balance box holds.
 bool saldoZuLang(store::Betrag saldo);

@@ -6,6 +6,7 @@
 
 #include "cards/card_steps.hpp"
 #include "cards/masks/mask_plan.hpp"
+#include "store/colours.hpp"
 #include "store/record_store.hpp"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace velorin::cards {
 inline constexpr const char* kBegriffNichtVorhanden = "Suchbegriff nicht vorhanden";
 
 // The colour of the marks.
-inline constexpr std::uint32_t kMarkeRot = masks::rgb(255, 0, 0);
+inline constexpr std::uint32_t kMarkeRot = store::kRot;
 
 // The card's own state: where the next find begins (a character position counted from 1), the
 // occurrence found last (0 for none), and whether the disease photo is shown.

@@ -4,6 +4,7 @@
 // window with the save question. The window (Form9) shows what this decides.
 #pragma once
 
+#include "store/colours.hpp"
 #include "store/common.hpp"
 #include "store/table_binding.hpp"
 
@@ -68,8 +69,8 @@ struct KarteiZustand {
 // The balance box's back colour (&HBBGGRR): red while the balance read as a number is above 0,
 // else dark cyan.
 std::uint32_t saldoFarbe(const std::string& schulden);
-inline constexpr std::uint32_t kSaldoOffen = 0x0000FF;
-inline constexpr std::uint32_t kSaldoAusgeglichen = 0xC0C000;
+inline constexpr std::uint32_t kSaldoOffen = store::kRot;
+inline constexpr std::uint32_t kSaldoAusgeglichen = store::kTuerkis;
 
 class Kartei {
   public:

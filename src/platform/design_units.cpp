@@ -67,6 +67,15 @@ QColor systemColor(std::uint32_t index) {
     return palette.color(QPalette::Window);
 }
 
+// The back colour in one role of a widget's palette, and the text colour, if given, in another.
+void setColors(QWidget* w, QPalette::ColorRole backRole, std::uint32_t back,
+               QPalette::ColorRole foreRole, std::optional<std::uint32_t> fore) {
+    QPalette palette = w->palette();
+    palette.setColor(backRole, colorFromBgr(back));
+    if (fore) palette.setColor(foreRole, colorFromBgr(*fore));
+    w->setPalette(palette);
+}
+
 } // namespace
 
 QColor colorFromBgr(std::uint32_t bgr) {
@@ -81,21 +90,15 @@ std::uint32_t bgrFromColor(const QColor& color) {
            (static_cast<std::uint32_t>(rgb.blue()) << 16);
 }
 
-void setAreaColors(QWidget* w, std::uint32_t back, std::uint32_t fore) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, colorFromBgr(back));
-    palette.setColor(QPalette::WindowText, colorFromBgr(fore));
-    w->setPalette(palette);
+void setAreaColors(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore) {
+    setColors(w, QPalette::Window, back, QPalette::WindowText, fore);
 }
 
-void setFieldColors(QWidget* w, std::uint32_t back, std::uint32_t fore) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Base, colorFromBgr(back));
-    palette.setColor(QPalette::Text, colorFromBgr(fore));
-    w->setPalette(palette);
+void setFieldColors(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore) {
+    setColors(w, QPalette::Base, back, QPalette::Text, fore);
 }
 
-void setAreaAndFieldColors(QWidget* w, std::uint32_t back, std::uint32_t fore) {
+void setAreaAndFieldColors(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore) {
     setAreaColors(w, back, fore);
     setFieldColors(w, back, fore);
 }

@@ -7,6 +7,7 @@
 #include <QSizeF>
 
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -40,10 +41,11 @@ inline constexpr std::uint32_t kSystemColorFlag = 0x80000000u;
 QColor colorFromBgr(std::uint32_t bgr);
 // The &HBBGGRR value of a colour.
 std::uint32_t bgrFromColor(const QColor& color);
-// Back and text colour (&HBBGGRR) of a control's area, and of the field of a list or text box.
-void setAreaColors(QWidget* w, std::uint32_t back, std::uint32_t fore);
-void setFieldColors(QWidget* w, std::uint32_t back, std::uint32_t fore);
+// Back and text colour (&HBBGGRR) of a control's area, and of the field of a list or text box;
+// without a text colour the text keeps the one it has.
+void setAreaColors(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore = {});
+void setFieldColors(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore = {});
 // Both at once, for a box whose area and field show the same colours.
-void setAreaAndFieldColors(QWidget* w, std::uint32_t back, std::uint32_t fore);
+void setAreaAndFieldColors(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore = {});
 
 } // namespace velorin::platform

@@ -3,6 +3,7 @@
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/rich_text_document.hpp"
+#include "store/colours.hpp"
 #include "store/text.hpp"
 
 #include <QApplication>
@@ -26,9 +27,6 @@
 namespace velorin::platform {
 
 namespace {
-
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlackText = 0x000000;
 
 // Stored text (Windows-1252, any line breaks) as the widget holds it, with "\n" breaks.
 QString widgetText(const std::string& cp1252) {
@@ -70,7 +68,7 @@ QTextCharFormat foreground(std::uint32_t bgr) {
 } // namespace
 
 RichTextField::RichTextField(Kind kind, QWidget* parent)
-    : QTextEdit(parent), kind_(kind), backColor_(kWhite) {
+    : QTextEdit(parent), kind_(kind), backColor_(store::kWeiss) {
     setAcceptRichText(false);
     setTabChangesFocus(true);
     viewport()->setMouseTracking(true); // moves are reported without a button held
@@ -288,8 +286,8 @@ void RichTextField::allBlack() {
     const QScopedValueRollback<bool> quiet(quiet_, true);
     QTextCursor all(document());
     all.select(QTextCursor::Document);
-    all.mergeCharFormat(foreground(kBlackText));
-    mergeCurrentCharFormat(foreground(kBlackText));
+    all.mergeCharFormat(foreground(store::kSchwarz));
+    mergeCurrentCharFormat(foreground(store::kSchwarz));
 }
 
 void RichTextField::documentChanged() {

@@ -4,6 +4,7 @@
 // shows is the window's business.
 #pragma once
 
+#include "store/colours.hpp"
 #include "store/hover_bubble_rules.hpp"
 
 #include <QString>
@@ -19,7 +20,7 @@ class SpeechBubble : public QWidget, public store::SpeechBubble {
     Q_OBJECT
   public:
     static constexpr int kTimerInterval = 3700; // ms
-    static constexpr std::uint32_t kBack = 0xC0C0C0;
+    static constexpr std::uint32_t kBack = store::kGrau;
 
     explicit SpeechBubble(QWidget* parent = nullptr);
 

@@ -4,6 +4,8 @@
 // is the window's business.
 #pragma once
 
+#include "store/colours.hpp"
+
 #include <QKeySequence>
 #include <QString>
 #include <QWidget>
@@ -15,9 +17,8 @@ namespace velorin::platform {
 
 enum Bevel : int { kBevelNone = 0, kBevelInset = 1, kBevelRaised = 2 };
 
-// Colours of the classic 3-D look.
-inline constexpr std::uint32_t kButtonFace = 0xC0C0C0;
-inline constexpr std::uint32_t kBlack = 0x000000;
+// The face of the classic 3-D look.
+inline constexpr std::uint32_t kButtonFace = store::kGrau;
 
 // What the three controls share: caption, colours, outer bevel and the mouse events.
 class ThreeDControl : public QWidget {
@@ -61,7 +62,7 @@ class ThreeDControl : public QWidget {
   private:
     QString caption_;
     std::uint32_t backColor_ = kButtonFace;
-    std::uint32_t foreColor_ = kBlack;
+    std::uint32_t foreColor_ = store::kSchwarz;
     int bevelOuter_ = kBevelRaised;
     bool leftHeld_ = false;
     bool inside_ = false;

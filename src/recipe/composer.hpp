@@ -10,6 +10,7 @@
 #include "recipe/composer_window_steps.hpp"
 #include "recipe/recipe_list.hpp"
 #include "search/search_screen.hpp"
+#include "store/colours.hpp"
 #include "store/common.hpp"
 #include "store/record_store.hpp"
 
@@ -34,8 +35,8 @@ namespace velorin::recipe {
 struct RecipeState;
 
 // Back colours (&HBBGGRR) of "&Vollinformation" (Command6).
-inline constexpr std::uint32_t kVollinfoGruen = 0xC0FFC0;
-inline constexpr std::uint32_t kVollinfoGrau = 0xC0C0C0;
+inline constexpr std::uint32_t kVollinfoGruen = store::kHellgruen;
+inline constexpr std::uint32_t kVollinfoGrau = store::kGrau;
 
 // The amount box takes these characters (and backspace); at most this many, with at most
 // kMengenDezimalen decimals typed. An amount of kMengeGrenze or more is held at kMengeMax.

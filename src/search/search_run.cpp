@@ -13,7 +13,7 @@ namespace velorin::search {
 
 namespace {
 
-constexpr std::uint32_t kStatusRot = 0x0000FF;
+constexpr std::uint32_t kStatusRot = store::kRot;
 using store::kHellgruen;
 
 } // namespace

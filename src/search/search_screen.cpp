@@ -147,7 +147,7 @@ struct Beschaeftigt {
 } // namespace
 
 PanelFarben panelFarben(bool an) {
-    return an ? PanelFarben{kTuerkis, kWeiss, 1} : PanelFarben{kGrau, kNavy, 2};
+    return an ? PanelFarben{kPetrol, kWeiss, 1} : PanelFarben{kGrau, kDunkelblau, 2};
 }
 
 std::optional<std::array<bool, 3>> artPanels(std::int16_t dbArt) {

@@ -34,11 +34,11 @@ namespace velorin::search {
 inline constexpr const char* kPlatzhalter = "hier 1. Suchbegriff eintippen";
 
 // Colours &HBBGGRR.
-inline constexpr std::uint32_t kTuerkis = 0x808000;
+using store::kDunkelblau;
 using store::kGrau;
-using store::kWeiss;
-inline constexpr std::uint32_t kNavy = 0x800000;
 using store::kHellgruen;
+using store::kPetrol;
+using store::kWeiss;
 
 // A 3-D panel standing for a setting or a kind: on teal, white, inset; off grey, navy, raised.
 struct PanelFarben {

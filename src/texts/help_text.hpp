@@ -4,6 +4,7 @@
 // reload or at exit. The window carries the steps out through HilfeFenster.
 #pragma once
 
+#include "store/colours.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "texts/text_editor.hpp"
@@ -18,7 +19,7 @@ inline constexpr const char* kProgrammHilfe = "VLHILF.MED"; // HILFE_NR 1
 inline constexpr const char* kUpdateHilfe = "UPHILF.MED";   // any other HILFE_NR
 inline constexpr const char* kBegriffNichtVorhanden = "Suchbegriff nicht vorhanden";
 inline constexpr const char* kSpeichernFrage = "Geänderten Multifunktionaltext speichern?";
-inline constexpr std::uint32_t kMarkeRot = 0x0000FF;
+inline constexpr std::uint32_t kMarkeRot = store::kRot;
 
 // The help file of a HILFE_NR.
 const char* hilfeDatei(std::int16_t hilfeNr);

@@ -6,6 +6,7 @@
 
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
+#include "store/colours.hpp"
 #include "store/rtf.hpp"
 #include "store/services.hpp"
 #include "texts/text_editor.hpp"
@@ -21,8 +22,8 @@ inline constexpr std::size_t kHilfeBreite = 75;
 inline constexpr std::size_t kHilfeMaxZeilen = 3000;
 
 // The print button's colours while the help text is formatted, and otherwise.
-inline constexpr std::uint32_t kFormatierenFarbe = 0x808000; // teal
-inline constexpr std::uint32_t kDruckenFarbe = 0x800000;     // dark blue
+inline constexpr std::uint32_t kFormatierenFarbe = store::kPetrol;
+inline constexpr std::uint32_t kDruckenFarbe = store::kDunkelblau;
 inline constexpr const char* kDruckenCaption = "&Drucken";
 
 // The line width of TEXT_FORMAT: the editor's right margin divided by 8, rounded.

@@ -13,14 +13,13 @@ using billing::Hinweisform;
 namespace {
 
 TEST(FeeWindow, InvoiceDateFromTheCard) {
-    test::RecordingServices services;
-    store::Common common{services, services, services};
-    common.DATUM_HEUTE = "12.12.26";
-    EXPECT_EQ(billing::rechnungsDatum(common, std::nullopt), "12.12.26");
-    EXPECT_EQ(billing::rechnungsDatum(common, std::string()), "12.12.26");
-    EXPECT_EQ(billing::rechnungsDatum(common, std::string("  ")), "12.12.26");
-    EXPECT_EQ(billing::rechnungsDatum(common, std::string("3.2.2025")), "03.02.25");
-    EXPECT_EQ(billing::rechnungsDatum(common, std::string("03.02.25")), "03.02.25");
+    test::DiensteMitCommon dienste;
+    dienste.common.DATUM_HEUTE = "12.12.26";
+    EXPECT_EQ(billing::rechnungsDatum(dienste.common, std::nullopt), "12.12.26");
+    EXPECT_EQ(billing::rechnungsDatum(dienste.common, std::string()), "12.12.26");
+    EXPECT_EQ(billing::rechnungsDatum(dienste.common, std::string("  ")), "12.12.26");
+    EXPECT_EQ(billing::rechnungsDatum(dienste.common, std::string("3.2.2025")), "03.02.25");
+    EXPECT_EQ(billing::rechnungsDatum(dienste.common, std::string("03.02.25")), "03.02.25");
 }
 
 TEST(FeeWindow, HintLineForms) {

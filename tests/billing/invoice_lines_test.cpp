@@ -89,10 +89,9 @@ TEST(InvoiceLines, TreatmentDate) {
 }
 
 TEST(InvoiceLines, InvoiceDateAndHead) {
-    test::RecordingServices services;
-    store::Common common{services, services, services};
-    EXPECT_EQ(billing::rechnungsDatumNormalisiert(common, " 5.3.95 "), "05.03.95");
-    EXPECT_EQ(billing::rechnungsDatumNormalisiert(common, "  "), "");
+    test::DiensteMitCommon dienste;
+    EXPECT_EQ(billing::rechnungsDatumNormalisiert(dienste.common, " 5.3.95 "), "05.03.95");
+    EXPECT_EQ(billing::rechnungsDatumNormalisiert(dienste.common, "  "), "");
 
     const struct {
         std::size_t laenge;

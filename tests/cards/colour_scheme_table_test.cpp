@@ -1,5 +1,6 @@
 // The colour scheme of the work windows and the label styles of the card labels.
 #include "cards/masks/colour_scheme_table.hpp"
+#include "store/colours.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ using P = SchemeProperty;
 
 namespace {
 
-constexpr std::uint32_t kGrey = 0xC0C0C0; // 192/192/192
-constexpr std::uint32_t kNavy = 0x800000; // 0/0/128
+using velorin::store::kDunkelblau;
+using velorin::store::kGrau;
 
 bool labelStyleRow(const SchemeRow& r) {
     return r.window == "Form18" || (r.window == "Form3" && r.control.starts_with("Label"));
@@ -38,19 +39,32 @@ Held after(const std::vector<SchemeRow>& rows) {
 
 TEST(ColourScheme, GreysTheWorkWindowsInOrder) {
     const std::vector<SchemeRow> expected = {
-        {"Form2", "", P::BackColor, kGrey},        {"Form2", "List1", P::BackColor, kGrey},
-        {"Form2", "List1", P::ForeColor, kNavy},   {"Form2", "Label2", P::BackColor, kGrey},
-        {"Form3", "", P::BackColor, kGrey},        {"Form3", "Text26", P::BackColor, kGrey},
-        {"Form4", "", P::BackColor, kGrey},        {"Form5", "", P::BackColor, kGrey},
-        {"Form5", "Label1", P::BackColor, kGrey},  {"Form5", "Label2", P::BackColor, kGrey},
-        {"Form6", "", P::BackColor, kGrey},        {"Form7", "", P::BackColor, kGrey},
-        {"Form7", "List1", P::BackColor, kGrey},   {"Form7", "List1", P::ForeColor, kNavy},
-        {"Form8", "", P::BackColor, kGrey},        {"Form10", "", P::BackColor, kGrey},
-        {"Form10", "Label2", P::BackColor, kGrey}, {"Form11", "", P::BackColor, kGrey},
-        {"Form11", "List1", P::BackColor, kGrey},  {"Form11", "List1", P::ForeColor, kNavy},
-        {"Form12", "", P::BackColor, kGrey},       {"Form13", "", P::BackColor, kGrey},
-        {"Form14", "", P::BackColor, kGrey},       {"Form15", "", P::BackColor, kGrey},
-        {"Form16", "", P::BackColor, kGrey},       {"Form17", "", P::BackColor, kGrey},
+        {"Form2", "", P::BackColor, kGrau},
+        {"Form2", "List1", P::BackColor, kGrau},
+        {"Form2", "List1", P::ForeColor, kDunkelblau},
+        {"Form2", "Label2", P::BackColor, kGrau},
+        {"Form3", "", P::BackColor, kGrau},
+        {"Form3", "Text26", P::BackColor, kGrau},
+        {"Form4", "", P::BackColor, kGrau},
+        {"Form5", "", P::BackColor, kGrau},
+        {"Form5", "Label1", P::BackColor, kGrau},
+        {"Form5", "Label2", P::BackColor, kGrau},
+        {"Form6", "", P::BackColor, kGrau},
+        {"Form7", "", P::BackColor, kGrau},
+        {"Form7", "List1", P::BackColor, kGrau},
+        {"Form7", "List1", P::ForeColor, kDunkelblau},
+        {"Form8", "", P::BackColor, kGrau},
+        {"Form10", "", P::BackColor, kGrau},
+        {"Form10", "Label2", P::BackColor, kGrau},
+        {"Form11", "", P::BackColor, kGrau},
+        {"Form11", "List1", P::BackColor, kGrau},
+        {"Form11", "List1", P::ForeColor, kDunkelblau},
+        {"Form12", "", P::BackColor, kGrau},
+        {"Form13", "", P::BackColor, kGrau},
+        {"Form14", "", P::BackColor, kGrau},
+        {"Form15", "", P::BackColor, kGrau},
+        {"Form16", "", P::BackColor, kGrau},
+        {"Form17", "", P::BackColor, kGrau},
     };
     for (std::int16_t rahmen : {0, 1}) {
         const std::vector<SchemeRow> table = FARBSCHEMA_TCM(rahmen);
@@ -117,7 +131,7 @@ TEST(LabelStyles, FlatLabelsAreTransparentButLabel6AndCave) {
         SCOPED_TRACE(rahmen);
         const Held held = after(FARBSCHEMA_TCM(rahmen));
         for (int k = 1; k <= 14; ++k) {
-            Look look{0, k == 6 ? 1u : 0u, kNavy};
+            Look look{0, k == 6 ? 1u : 0u, kDunkelblau};
             if (k == 1) look.height = 508;
             if (k == 2) look.height = 50;
             expectLook(held, "Form3", k, look);
@@ -133,7 +147,7 @@ TEST(LabelStyles, FlatLabelsAreTransparentButLabel6AndCave) {
 TEST(LabelStyles, FramedLabelsAreOpaqueWithALine) {
     const Held held = after(FARBSCHEMA_HOM(1));
     for (int k = 1; k <= 14; ++k)
-        expectLook(held, "Form3", k, {1, 1, kNavy, k <= 2 ? 21u : 0u});
+        expectLook(held, "Form3", k, {1, 1, kDunkelblau, k <= 2 ? 21u : 0u});
     for (int k = 1; k <= 9; ++k)
         expectLook(held, "Form18", k, {1, 1});
     // The style's rows: Form3's labels by number, then Form18's.

@@ -761,18 +761,18 @@ TEST_F(ReplacementTest, ATurnBackWhoseJournalStaysLeavesWhatTheNextStartNeeds) {
 
 TEST(ReplacementLock, OneHolderAtATime) {
     test::TempDir dir;
-    test::RecordingServices services;
-    store::Common common(services, services, services);
+    test::DiensteMitCommon dienste;
     {
         const maintenance::ReplacementLock erster(dir.path());
         EXPECT_TRUE(erster.held());
         EXPECT_FALSE(maintenance::ReplacementLock(dir.path()).held());
         EXPECT_THROW(
-            maintenance::beginReplacement(dir.path(), common, maintenance::systemDateien()),
+            maintenance::beginReplacement(dir.path(), dienste.common, maintenance::systemDateien()),
             store::Error);
     }
-    EXPECT_TRUE(maintenance::beginReplacement(dir.path(), common, maintenance::systemDateien()));
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(
+        maintenance::beginReplacement(dir.path(), dienste.common, maintenance::systemDateien()));
+    EXPECT_TRUE(dienste.services.messages.empty());
 }
 
 } // namespace

@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace velorin::maintenance;
-using velorin::store::Common;
 using velorin::store::Database;
 using velorin::test::RecordingScreens;
-using velorin::test::RecordingServices;
 using velorin::test::TempDir;
 
 namespace {
@@ -76,8 +74,7 @@ TEST(StatusDisplay, NutrimenteRecipesAreTheTcmRecipes) {
 
 TEST(StatusReset, ClearsWritesAndShowsKeepingTheSideAndOtherFamilies) {
     TempDir dir;
-    RecordingServices services;
-    Common common{services, services, services};
+    velorin::test::DiensteMitCommon dienste;
     RecordingScreens screens;
     Database db;
     db.DATENPFAD_SETZEN(dir.path());
@@ -94,7 +91,7 @@ TEST(StatusReset, ClearsWritesAndShowsKeepingTheSideAndOtherFamilies) {
     s.AKTUAL[DB4] = 1;
     s.SCHALT_MERKER = 1;
 
-    STATUS_NULL(db, s, common, screens);
+    STATUS_NULL(db, s, dienste.common, screens);
 
     EXPECT_EQ(s.TAUSCH[DB1], 0);
     EXPECT_EQ(s.TAUSCH_DATUM[DB1], "");

@@ -192,13 +192,12 @@ TEST_F(UpdateStatusTest, AHugeFileIsReportedAsDamagedWithoutReadingItWhole) {
 
 TEST(UpdateStatusFile, LoadCreatesAMissingFileOnSideZero) {
     TempDir dir;
-    RecordingServices services;
-    Common common(services, services, services);
+    velorin::test::DiensteMitCommon dienste;
     Database db;
     db.DATENPFAD_SETZEN(dir.path());
     UpdateStatus status;
     db.DB_FAMILIE = 1;
-    UPD_STATUS_LADEN(db, status, common); // first start: the AYURVEDA/TCM family
+    UPD_STATUS_LADEN(db, status, dienste.common); // first start: the AYURVEDA/TCM family
     EXPECT_EQ(db.DB_FAMILIE, 0);
     EXPECT_EQ(dir.read("TCM_STAT.UPD"),
               " 0 , 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,"
@@ -207,8 +206,8 @@ TEST(UpdateStatusFile, LoadCreatesAMissingFileOnSideZero) {
     dir.write("hom_stat.upd", " 1 , 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, "
                               "0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 1 ,,\r\n");
     db.TCM_OPTION = 0; // the family switch to PHYTO/HOM reads its own file
-    UPD_STATUS_LADEN(db, status, common);
+    UPD_STATUS_LADEN(db, status, dienste.common);
     EXPECT_EQ(db.DB_FAMILIE, 1);
     EXPECT_EQ(status.SCHALT_MERKER, 1);
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(dienste.services.messages.empty());
 }

@@ -1,5 +1,5 @@
 // Twips to pixels and back at 96 and 120 dpi, controls and windows placed from twips, and
-// &HBBGGRR colours.
+// &HBBGGRR colours and the palette roles they are set in.
 #include "platform/design_units.hpp"
 
 #include <QApplication>
@@ -103,6 +103,32 @@ class DesignUnitsTest : public QObject {
         QFETCH(QColor, color);
         QCOMPARE(velorin::platform::colorFromBgr(bgr), color);
         if (!(bgr & kSystemColorFlag)) QCOMPARE(bgrFromColor(color), std::uint32_t(bgr));
+    }
+
+    // The back colour goes to the area's or the field's role, the text colour only where one is
+    // given; every other role keeps its colour.
+    void areaAndFieldColors() {
+        QWidget w;
+        QPalette start = w.palette();
+        start.setColor(QPalette::WindowText, Qt::magenta);
+        start.setColor(QPalette::Text, Qt::magenta);
+        w.setPalette(start);
+
+        setFieldColors(&w, 0xFFFF00);
+        QCOMPARE(w.palette().color(QPalette::Base), QColor(0, 255, 255));
+        QCOMPARE(w.palette().color(QPalette::Text), QColor(Qt::magenta));
+        QCOMPARE(w.palette().color(QPalette::Window), start.color(QPalette::Window));
+
+        setAreaColors(&w, 0x800000, 0x0000FF);
+        QCOMPARE(w.palette().color(QPalette::Window), QColor(0, 0, 128));
+        QCOMPARE(w.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(w.palette().color(QPalette::Base), QColor(0, 255, 255));
+
+        setAreaAndFieldColors(&w, 0xC0C0C0);
+        QCOMPARE(w.palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(w.palette().color(QPalette::Base), QColor(192, 192, 192));
+        QCOMPARE(w.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(w.palette().color(QPalette::Text), QColor(Qt::magenta));
     }
 };
 

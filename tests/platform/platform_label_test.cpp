@@ -3,6 +3,7 @@
 // files reported.
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
+#include "store/colours.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@ using namespace velorin::platform;
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using velorin::store::kWeiss;
 
 // The box around every pixel that differs from the back colour; empty when there is none.
 QRect ink(const QImage& img, const QColor& back) {
@@ -134,7 +135,7 @@ class LabelTest : public QObject {
         Label label(text);
         label.setFont(testFont());
         label.setAlignment(Qt::Alignment(alignment));
-        label.setBackColor(kWhite);
+        label.setBackColor(kWeiss);
         label.setForeColor(0x000000);
         label.resize(300, 508);
         const QFontMetricsF fm(label.font());
@@ -161,7 +162,7 @@ class LabelTest : public QObject {
     void ampersandShown() {
         Label label("R&D");
         label.setFont(testFont());
-        label.setBackColor(kWhite);
+        label.setBackColor(kWeiss);
         label.resize(200, 40);
         const QFontMetrics fm(label.font());
         QCOMPARE(label.text(), QString("R&D"));

@@ -2,6 +2,7 @@
 
 #include "search/search_state.hpp"
 #include "store/card_record.hpp"
+#include "store/colours.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
 
@@ -16,7 +17,7 @@ using search::KartenSeite;
 
 namespace {
 
-constexpr std::uint32_t kBlau = 0xFF0000;
+using store::kBlau;
 
 struct ColouringTest : ::testing::Test {
     search::SearchState s;

@@ -668,13 +668,12 @@ TEST(DuplicateRemoval, KeepsTheLastOfEqualNeighboursAndCompacts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::RecordingServices services;
-        store::Common common{services, services, services};
+        test::DiensteMitCommon dienste;
         test::RecordingLabel label2;
         search::WorkLines lines;
         for (const std::string& s : c.sorted)
             lines.append(s);
-        search::SPACE_ANALYSE_INDI(lines, common, label2);
+        search::SPACE_ANALYSE_INDI(lines, dienste.common, label2);
         EXPECT_EQ(
             Lines(lines.SORTIER_ZEILEN.begin() + 1, lines.SORTIER_ZEILEN.begin() + 1 + lines.ZZ),
             c.expected);
@@ -683,15 +682,14 @@ TEST(DuplicateRemoval, KeepsTheLastOfEqualNeighboursAndCompacts) {
 }
 
 TEST(DuplicateRemoval, ShowsItsProgressAtTheStartAndEvery33Removals) {
-    test::RecordingServices services;
-    store::Common common{services, services, services};
+    test::DiensteMitCommon dienste;
     EscServices unused;
     test::RecordingLabel label2;
 
     search::WorkLines distinct;
     for (int i = 1; i <= 5000; ++i)
         distinct.append("W" + std::to_string(10000 + i));
-    search::SPACE_ANALYSE_SYMP(distinct, common, label2);
+    search::SPACE_ANALYSE_SYMP(distinct, dienste.common, label2);
     EXPECT_EQ(label2.texts, Lines{" Prüfe von Satz  1  bis  5000  "});
     EXPECT_EQ(distinct.ZZ, 5000);
 
@@ -701,10 +699,10 @@ TEST(DuplicateRemoval, ShowsItsProgressAtTheStartAndEvery33Removals) {
     search::WorkLines equal;
     for (int i = 1; i <= 100; ++i)
         equal.append("GLEICH");
-    search::SPACE_ANALYSE_INDI(equal, common, label2);
+    search::SPACE_ANALYSE_INDI(equal, dienste.common, label2);
     EXPECT_EQ(label2.texts,
               Lines({" Prüfe von Satz  1  bis  100  ", " Prüfe von Satz  1  bis  67  ",
                      " Prüfe von Satz  1  bis  34  ", " Prüfe von Satz  1  bis  2  "}));
-    EXPECT_EQ(services.yields, 99);
+    EXPECT_EQ(dienste.services.yields, 99);
     EXPECT_EQ(equal.ZZ, 1);
 }

@@ -1,6 +1,7 @@
 #include "search/repertorisation.hpp"
 
 #include "search/search_screen.hpp"
+#include "store/colours.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
@@ -22,8 +23,8 @@ using store::utf8ToCp1252;
 
 namespace {
 
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kHellgruen = 0xC0FFC0;
+using store::kGrau;
+using store::kHellgruen;
 
 const std::string kErfolgAnfang = "Die Repertorisation war erfolgreich - bitte wählen Sie";
 

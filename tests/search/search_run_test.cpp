@@ -1,4 +1,5 @@
 #include "search/search_texts.hpp"
+#include "store/colours.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "support/search_fixture.hpp"
@@ -17,7 +18,7 @@ using test::SearchFixture;
 
 namespace {
 
-constexpr std::uint32_t kBlau = 0xFF0000;
+using store::kBlau;
 
 const std::string kPhytoSchnellEnde =
     "Schnellsuche innerhalb der PHYTO-Drogen-Datenbank beendet - Rezep-\n\r"

@@ -5,6 +5,7 @@
 #include "search/search_screen.hpp"
 
 #include "search/search_views.hpp"
+#include "store/colours.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
 #include "support/program_fixture.hpp"
@@ -25,8 +26,8 @@ using search::SuchmaskenFenster;
 
 namespace {
 
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kHellgruen = 0xC0FFC0;
+using store::kGrau;
+using store::kHellgruen;
 const PanelFarben kAn{0x808000, 0xFFFFFF, 1};
 const PanelFarben kAus{0xC0C0C0, 0x800000, 2};
 

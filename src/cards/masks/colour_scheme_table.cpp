@@ -26,7 +26,7 @@ std::vector<SchemeRow> labelstil(bool gerahmt) {
         // The flat style leaves Label6 to the scheme.
         if (k == 6 && !gerahmt) continue;
         rahmen(rows, "Form3", k, art, art);
-        rows.push_back({"Form3", kLabel[k], P::ForeColor, kNavy});
+        rows.push_back({"Form3", kLabel[k], P::ForeColor, kDunkelblau});
         if (k == 1) rows.push_back({"Form3", kLabel[k], P::Height, gerahmt ? 21u : 508u});
         if (k == 2) rows.push_back({"Form3", kLabel[k], P::Height, gerahmt ? 21u : 50u});
     }
@@ -38,9 +38,12 @@ std::vector<SchemeRow> labelstil(bool gerahmt) {
 
 std::vector<SchemeRow> farbschema(std::int16_t labelRahmen) {
     std::vector<SchemeRow> rows = {
-        {"Form2", "", P::BackColor, kGrau},      {"Form2", "List1", P::BackColor, kGrau},
-        {"Form2", "List1", P::ForeColor, kNavy}, {"Form2", "Label2", P::BackColor, kGrau},
-        {"Form3", "", P::BackColor, kGrau},      {"Form3", "Text26", P::BackColor, kGrau},
+        {"Form2", "", P::BackColor, kGrau},
+        {"Form2", "List1", P::BackColor, kGrau},
+        {"Form2", "List1", P::ForeColor, kDunkelblau},
+        {"Form2", "Label2", P::BackColor, kGrau},
+        {"Form3", "", P::BackColor, kGrau},
+        {"Form3", "Text26", P::BackColor, kGrau},
         {"Form4", "", P::BackColor, kGrau},
     };
     if (labelRahmen == 1) {
@@ -50,19 +53,28 @@ std::vector<SchemeRow> farbschema(std::int16_t labelRahmen) {
         const std::vector<SchemeRow> stil = LABELSTIL_FLACH();
         rows.insert(rows.end(), stil.begin(), stil.end());
         for (int k = 1; k <= kLabels; ++k)
-            rows.push_back({"Form3", kLabel[k], P::ForeColor, kNavy});
+            rows.push_back({"Form3", kLabel[k], P::ForeColor, kDunkelblau});
         rahmen(rows, "Form3", 6, 0, 1);
     }
     const std::vector<SchemeRow> rest = {
-        {"Form5", "", P::BackColor, kGrau},       {"Form5", "Label1", P::BackColor, kGrau},
-        {"Form5", "Label2", P::BackColor, kGrau}, {"Form6", "", P::BackColor, kGrau},
-        {"Form7", "", P::BackColor, kGrau},       {"Form7", "List1", P::BackColor, kGrau},
-        {"Form7", "List1", P::ForeColor, kNavy},  {"Form8", "", P::BackColor, kGrau},
-        {"Form10", "", P::BackColor, kGrau},      {"Form10", "Label2", P::BackColor, kGrau},
-        {"Form11", "", P::BackColor, kGrau},      {"Form11", "List1", P::BackColor, kGrau},
-        {"Form11", "List1", P::ForeColor, kNavy}, {"Form12", "", P::BackColor, kGrau},
-        {"Form13", "", P::BackColor, kGrau},      {"Form14", "", P::BackColor, kGrau},
-        {"Form15", "", P::BackColor, kGrau},      {"Form16", "", P::BackColor, kGrau},
+        {"Form5", "", P::BackColor, kGrau},
+        {"Form5", "Label1", P::BackColor, kGrau},
+        {"Form5", "Label2", P::BackColor, kGrau},
+        {"Form6", "", P::BackColor, kGrau},
+        {"Form7", "", P::BackColor, kGrau},
+        {"Form7", "List1", P::BackColor, kGrau},
+        {"Form7", "List1", P::ForeColor, kDunkelblau},
+        {"Form8", "", P::BackColor, kGrau},
+        {"Form10", "", P::BackColor, kGrau},
+        {"Form10", "Label2", P::BackColor, kGrau},
+        {"Form11", "", P::BackColor, kGrau},
+        {"Form11", "List1", P::BackColor, kGrau},
+        {"Form11", "List1", P::ForeColor, kDunkelblau},
+        {"Form12", "", P::BackColor, kGrau},
+        {"Form13", "", P::BackColor, kGrau},
+        {"Form14", "", P::BackColor, kGrau},
+        {"Form15", "", P::BackColor, kGrau},
+        {"Form16", "", P::BackColor, kGrau},
         {"Form17", "", P::BackColor, kGrau},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());

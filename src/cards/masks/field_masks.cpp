@@ -49,7 +49,7 @@ void kopf(MaskPlan& plan, const std::array<const char*, 6>& captions, int letzte
                   {3, captions[2], 3, 3, kHellgruen},
                   {4, captions[3], 4, 4, kHellgruen},
                   {5, captions[4], 5, 5, kHellgelb},
-                  {6, captions[5], 6, letzteBox6, kHellcyan}});
+                  {6, captions[5], 6, letzteBox6, kBlasscyan}});
 }
 
 // The last steps of every mask: page 2's long text and bubble, then the colour scheme.

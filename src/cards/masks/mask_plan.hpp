@@ -20,14 +20,14 @@ constexpr std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     return b << 16 | g << 8 | r;
 }
 
-using store::kHellgruen;
-using store::kHellgelb;
-inline constexpr std::uint32_t kHellcyan = rgb(192, 255, 255);
-using store::kHellgrau;
-inline constexpr std::uint32_t kBlassorange = rgb(255, 224, 192);
-using store::kWeiss;
+using store::kBlasscyan;
+using store::kBlassorange;
+using store::kDunkelblau;
 using store::kGrau;
-inline constexpr std::uint32_t kNavy = rgb(0, 0, 128);
+using store::kHellgelb;
+using store::kHellgrau;
+using store::kHellgruen;
+using store::kWeiss;
 
 inline constexpr int kLabels = 14;
 inline constexpr int kBoxes = 25;

@@ -48,12 +48,12 @@ namespace {
 constexpr double kEntwurfBreite = 11850;
 constexpr double kEntwurfHoehe = 8595;
 
-constexpr std::uint32_t kHintergrund = 0x808000; // RGB 008080
-using store::kCyan;                              // the editable boxes
-using store::kDunkelblau;
-using store::kDunkelgrau;
+constexpr std::uint32_t kHintergrund = store::kPetrol;
+using store::kCyan;        // the editable boxes
 using store::kGrau;
-constexpr std::uint32_t kHinweisFarbe = 0xFFFF00;
+using store::kDunkelgrau;
+using store::kDunkelblau;
+constexpr std::uint32_t kHinweisFarbe = store::kCyan;
 
 struct Platz {
     double left, top, width, height;
@@ -132,9 +132,7 @@ Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUm
     setObjectName("Form10");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kHintergrund));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kHintergrund);
     setAutoFillBackground(true);
     setMouseTracking(true);
     setFont(schrift("Microsoft Sans Serif", 8.25));
@@ -157,17 +155,16 @@ Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUm
 
     tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-
     Steuerliste schriften;
     for (int n : {1, 2, 3, 4, 6})
         schriften.emplace_back("Text" + std::to_string(n), Text[static_cast<std::size_t>(n)]);
     for (int n = 1; n <= 5; ++n)
         schriften.emplace_back("List" + std::to_string(n), List[static_cast<std::size_t>(n)]);
     schriften.emplace_back("RichTextBox1", RichTextBox1);
-    anmelden([this] { this->dienste.fensterlayout().FORM10_GROESSEN_REGEL(isActiveWindow()); },
-             std::move(schriften));
+    fertigstellen(
+        kEntwurfBreite, kEntwurfHoehe,
+        [this] { this->dienste.fensterlayout().FORM10_GROESSEN_REGEL(isActiveWindow()); },
+        std::move(schriften));
 }
 
 Form10::~Form10() {
@@ -532,8 +529,8 @@ void Form10::ordnungFaerben(int ordnung) {
     for (std::size_t i = 0; i < ordnungen.size(); ++i) {
         platform::SSPanel* pnl = SSPanel[static_cast<std::size_t>(ordnungen[i].panel)];
         const bool aktiv = static_cast<int>(i) == ordnung;
-        pnl->setBackColor(aktiv ? ordnungen[i].back : kPanelGrau);
-        pnl->setForeColor(aktiv ? ordnungen[i].fore : kNavy);
+        pnl->setBackColor(aktiv ? ordnungen[i].back : kGrau);
+        pnl->setForeColor(aktiv ? ordnungen[i].fore : kDunkelblau);
         if (aktiv) {
             Data1->setBackColor(ordnungen[i].back);
             Data1->setForeColor(ordnungen[i].fore);

@@ -29,8 +29,8 @@ namespace velorin::billing::ui {
 namespace {
 
 using store::kDunkelblau;
+using store::kPetrol;
 using store::kRot;
-constexpr std::uint32_t kGruen = 0x808000; // RGB 0, 128, 128
 using store::kWeiss;
 
 // The marked line of a list: its index, or none.
@@ -188,7 +188,7 @@ void Form10::schalter() {
 
 void Form10::schalterZeigen() {
     const bool gruen = p.abrechnung.UBN == 1;
-    SSPanel[1]->setBackColor(gruen ? kGruen : kRot);
+    SSPanel[1]->setBackColor(gruen ? kPetrol : kRot);
     SSPanel[1]->setForeColor(gruen ? kWeiss : kDunkelblau);
     SSPanel[1]->setBevelOuter(gruen ? platform::kBevelInset : platform::kBevelRaised);
 }

@@ -41,10 +41,7 @@ using store::kGrau;
 using store::kWeiss;
 
 void farben(QWidget* w, std::uint32_t back) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, platform::colorFromBgr(back));
-    pal.setColor(QPalette::Window, platform::colorFromBgr(back));
-    w->setPalette(pal);
+    platform::setAreaAndFieldColors(w, back);
 }
 
 struct Knopf {
@@ -106,9 +103,7 @@ Form20::Form20(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUm
         }
     });
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden();
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe);
 }
 
 Form20::~Form20() = default;

@@ -31,8 +31,8 @@ constexpr double kEntwurfHoehe = 2325;
 
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
 using store::kCyan;
+using store::kDunkelblau;
 using store::kGrau;
-constexpr std::uint32_t kNavy = 0x800000;
 using store::kRot;
 using store::kSchwarz;
 
@@ -57,11 +57,9 @@ Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString(16, ' ') + "Velorin" + QString(4, ' ') + "MAHNWESEN");
     setAutoFillBackground(true);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kGrau);
 
-    Label1 = rahmenLabel(*this, "Label1", kNavy, QFont("Microsoft Sans Serif", 8));
+    Label1 = rahmenLabel(*this, "Label1", kDunkelblau, QFont("Microsoft Sans Serif", 8));
     platform::placeTwips(Label1, -30, 0, 4734, 255);
 
     struct Knopf {
@@ -114,9 +112,7 @@ Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
     // The window sees the mouse moves of its controls (hints) and the days box's focus.
     fensterVerfolgen();
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden();
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe);
 }
 
 void Form14::zeigen() {

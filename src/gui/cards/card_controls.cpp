@@ -27,7 +27,6 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPalette>
 
 namespace velorin::cards::ui {
 
@@ -39,9 +38,7 @@ Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
     setObjectName(QString("Form%1").arg(static_cast<int>(seite)));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, platform::colorFromBgr(back));
-    setPalette(palette);
+    platform::setAreaColors(this, back);
 }
 
 void Kartenseite::leisteBauen() {

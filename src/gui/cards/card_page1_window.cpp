@@ -124,7 +124,7 @@ void Form3::nebenelementeBauen() {
     sansSerif.setBold(true);
     Text27->setFont(sansSerif);
     Text27->setCursor(Qt::ArrowCursor);
-    feldFarbe(Text27, masks::rgb(255, 192, 192), masks::kNavy);
+    feldFarbe(Text27, masks::rgb(255, 192, 192), masks::kDunkelblau);
     platform::placeTwips(Text27, 225, 3870, 450, 300);
     Text27->hide();
 
@@ -230,7 +230,7 @@ void Form3::merkFarbenSetzen(const MerkFarben& farben) {
 }
 
 void Form3::text27Farbe(std::uint32_t back) {
-    feldFarbe(Text27, back, masks::kNavy);
+    feldFarbe(Text27, back, masks::kDunkelblau);
 }
 
 void Form3::box1Fokus() {

@@ -39,10 +39,10 @@ namespace {
 constexpr double kEntwurfBreite = 11850;
 constexpr double kEntwurfHoehe = 8595;
 
+using masks::kDunkelblau;
 using masks::kGrau;
 using masks::kHellgelb;
 using masks::kHellgrau;
-using masks::kNavy;
 using masks::kWeiss;
 using store::kCyan;
 
@@ -114,9 +114,7 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
     setObjectName("Form18");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kGrau);
     setAutoFillBackground(true);
 
     layout::ui::FensterAdapter::Steuerliste boxen = steuerelementeBauen();
@@ -130,9 +128,7 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
                    [this](int& keyAscii) { bearbeitung_->fensterZeichen(keyAscii); });
     boxenVerbinden();
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden(std::move(boxen));
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe, std::move(boxen));
 }
 
 // The controls in the designed order; the boxes of the fields for the window layout.
@@ -156,7 +152,7 @@ layout::ui::FensterAdapter::Steuerliste Form18::steuerelementeBauen() {
         auto* label = new platform::Label(QString::fromUtf8(b.caption), this);
         label->setObjectName(QString("Label%1").arg(k));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        label->setForeColor(kNavy);
+        label->setForeColor(kDunkelblau);
         label->setBackColor(b.back);
         // The flat style until the colour scheme runs: only "Cave " is opaque.
         label->setBackStyle(k == 8 ? platform::kOpaque : platform::kTransparent);
@@ -170,9 +166,7 @@ layout::ui::FensterAdapter::Steuerliste Form18::steuerelementeBauen() {
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
-    QPalette cyan = Text1->palette();
-    cyan.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-    Text1->setPalette(cyan);
+    platform::setFieldColors(Text1, kCyan);
     Text1->setFont(schrift("Microsoft Sans Serif", 8.25, false));
     platform::placeTwips(Text1, 5955, 0, 2340, 300);
     Text1->hide();
@@ -400,7 +394,7 @@ void Form18::eintraegeLeeren() {
 }
 
 void Form18::fotoKnopfSchwarz() {
-    SSCommand[9]->setForeColor(platform::kBlack);
+    SSCommand[9]->setForeColor(store::kSchwarz);
 }
 
 } // namespace velorin::cards::ui

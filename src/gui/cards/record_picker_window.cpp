@@ -32,9 +32,9 @@ namespace {
 constexpr double kEntwurfBreite = 6270;
 constexpr double kEntwurfHoehe = 4950;
 
+using masks::kBlasscyan;
+using masks::kDunkelblau;
 using masks::kGrau;
-using masks::kHellcyan;
-using masks::kNavy;
 using store::kCyan;
 
 } // namespace
@@ -46,9 +46,7 @@ Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritt
     setObjectName("Form2");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kNavy));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kDunkelblau);
     setAutoFillBackground(true);
 
     steuerelementeBauen();
@@ -68,7 +66,7 @@ void Form2::steuerelementeBauen() {
     Label1->setBorderStyle(platform::kBorderSingle);
     Label1->setAlignment(Qt::AlignHCenter);
     Label1->setBackColor(kGrau);
-    Label1->setForeColor(kNavy);
+    Label1->setForeColor(kDunkelblau);
     QFont status("Microsoft Sans Serif");
     status.setPointSizeF(9.75);
     Label1->setFont(status);
@@ -77,21 +75,21 @@ void Form2::steuerelementeBauen() {
     Text1 = new platform::KeyControl<QLineEdit>(this);
     Text1->setObjectName("Text1");
     Text1->setMaxLength(32);
-    feldFarbe(Text1, kCyan, platform::kBlack);
+    feldFarbe(Text1, kCyan, store::kSchwarz);
     platform::placeTwips(Text1, 330, 630, 4215, 330);
 
     List1 = new platform::KeyControl<QListWidget>(this);
     List1->setObjectName("List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
-    feldFarbe(List1, kNavy, kHellcyan);
+    feldFarbe(List1, kDunkelblau, kBlasscyan);
     platform::placeTwips(List1, 330, 960, 4215, 3660);
 
     // The panel first: the buttons stand on it.
     Label2 = new platform::Label({}, this);
     Label2->setObjectName("Label2");
     Label2->setBorderStyle(platform::kBorderSingle);
-    Label2->setBackColor(kNavy);
+    Label2->setBackColor(kDunkelblau);
     platform::placeTwips(Label2, 4560, 960, 1365, 3660);
 
     QFont knopfSchrift("MS Sans Serif");

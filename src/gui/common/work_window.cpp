@@ -74,14 +74,29 @@ Arbeitsfenster::proportionalAnpassen(std::initializer_list<QWidget*> steuer) {
     return anpassung;
 }
 
+std::function<void()> Arbeitsfenster::layoutRegel() {
+    return [this] { dienste.fensterlayout().GROESSEN_REGEL(welches_); };
+}
+
 void Arbeitsfenster::anmelden(Steuerliste steuer) {
-    anmelden([this] { dienste.fensterlayout().GROESSEN_REGEL(welches_); }, std::move(steuer));
+    anmelden(layoutRegel(), std::move(steuer));
 }
 
 void Arbeitsfenster::anmelden(std::function<void()> groessenRegel, Steuerliste steuer,
                               QSizeF einheit) {
     dienste.fenster().anmelden(welches_, &fenster_, std::move(groessenRegel), std::move(steuer),
                                einheit);
+}
+
+void Arbeitsfenster::fertigstellen(double breite, double hoehe, Steuerliste steuer) {
+    fertigstellen(breite, hoehe, layoutRegel(), std::move(steuer));
+}
+
+void Arbeitsfenster::fertigstellen(double breite, double hoehe, std::function<void()> groessenRegel,
+                                   Steuerliste steuer, QSizeF einheit) {
+    platform::sizeWindowTwips(&fenster_, breite, hoehe);
+    proportionalAnpassen().addControls();
+    anmelden(std::move(groessenRegel), std::move(steuer), einheit);
 }
 
 void Arbeitsfenster::groesseGeaendert() {

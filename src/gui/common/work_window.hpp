@@ -76,6 +76,12 @@ class Arbeitsfenster {
     void anmelden(Steuerliste steuer = {});
     void anmelden(std::function<void()> groessenRegel, Steuerliste steuer = {},
                   QSizeF einheit = {1, 1});
+    // The end of a window's build: the window at its designed size (twips), the resize control
+    // over all its controls at that size, and its registration with the window layout (as
+    // anmelden).
+    void fertigstellen(double breite, double hoehe, Steuerliste steuer = {});
+    void fertigstellen(double breite, double hoehe, std::function<void()> groessenRegel,
+                       Steuerliste steuer = {}, QSizeF einheit = {1, 1});
     // Passes the window's resize event on to the layout (its resize rule runs).
     void groesseGeaendert();
 
@@ -86,6 +92,9 @@ class Arbeitsfenster {
     platform::ProportionalResize* ReSize1 = nullptr;
 
   private:
+    // The window layout's own resize rule for this window.
+    std::function<void()> layoutRegel();
+
     QWidget& fenster_;
     layout::Fenster welches_;
 };

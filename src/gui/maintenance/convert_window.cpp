@@ -41,14 +41,14 @@ constexpr double kEntwurfHoehe = 9000;
 
 // Colours, &HBBGGRR.
 using store::kDunkelblau;
-constexpr std::uint32_t kHellgrau = 0xC0C0C0;
+using store::kDunkelgruen;
+using store::kGrau;
 using store::kHellgruen;
+using store::kLila;
+using store::kMittelblau;
 using store::kRot;
 using store::kSchwarz;
 using store::kWeiss;
-constexpr std::uint32_t kLila = 0x800080;
-constexpr std::uint32_t kBlau = 0xC00000;
-constexpr std::uint32_t kGruen = 0x008000;
 constexpr std::uint32_t kKnopfText = 0x80000012; // the system's button text
 
 QFont schrift(double groesse, bool fett = false) {
@@ -58,10 +58,7 @@ QFont schrift(double groesse, bool fett = false) {
 QGroupBox* rahmen(const QString& caption, QWidget* parent) {
     auto* r = new QGroupBox(caption, parent);
     r->setFont(schrift(9.75));
-    QPalette pal = r->palette();
-    pal.setColor(QPalette::WindowText, platform::colorFromBgr(kDunkelblau));
-    pal.setColor(QPalette::Window, platform::colorFromBgr(kHellgrau));
-    r->setPalette(pal);
+    platform::setAreaColors(r, kGrau, kDunkelblau);
     return r;
 }
 
@@ -78,41 +75,41 @@ constexpr std::pair<int, int> kFeldPlatz[19] = {
 using enum Form19::Ort;
 using Steuer = Form19::Steuer;
 constexpr Steuer kConvertTafeln[] = {
-    {2, "DATZ1.MED", InFrame1, 9, true, kDunkelblau, kHellgrau, {465, 1440, 1860, 480}},
-    {3, "DATY1.MED", InFrame1, 9, true, kDunkelblau, kHellgrau, {465, 1905, 1860, 480}},
-    {4, "DATX1.MED", InFrame1, 9, true, kDunkelblau, kHellgrau, {465, 2370, 1860, 480}},
-    {5, "DAT1.MED", InFrame1, 9, true, kDunkelblau, kHellgrau, {465, 2835, 1860, 480}},
+    {2, "DATZ1.MED", InFrame1, 9, true, kDunkelblau, kGrau, {465, 1440, 1860, 480}},
+    {3, "DATY1.MED", InFrame1, 9, true, kDunkelblau, kGrau, {465, 1905, 1860, 480}},
+    {4, "DATX1.MED", InFrame1, 9, true, kDunkelblau, kGrau, {465, 2370, 1860, 480}},
+    {5, "DAT1.MED", InFrame1, 9, true, kDunkelblau, kGrau, {465, 2835, 1860, 480}},
     // SSPanel1 lies on the window over the upper part of Frame1.
     {1, "&Prüfen", Form, 9.75, true, kDunkelblau, kHellgruen, {870, 1290, 1860, 480}},
 };
 constexpr Steuer kVertauschTafeln[] = {
-    {6, "&Drogen", InFrame2, 9.75, false, kDunkelblau, kHellgrau, {375, 555, 1470, 435}},
-    {7, "&Rezepturen", InFrame2, 9.75, false, kDunkelblau, kHellgrau, {2120, 555, 1470, 435}},
-    {8, "&Arzneimittel", InFrame2, 9.75, false, kDunkelblau, kHellgrau, {3865, 555, 1470, 435}},
-    {9, "&Krankheiten", InFrame2, 9.75, false, kDunkelblau, kHellgrau, {5610, 555, 1470, 435}},
+    {6, "&Drogen", InFrame2, 9.75, false, kDunkelblau, kGrau, {375, 555, 1470, 435}},
+    {7, "&Rezepturen", InFrame2, 9.75, false, kDunkelblau, kGrau, {2120, 555, 1470, 435}},
+    {8, "&Arzneimittel", InFrame2, 9.75, false, kDunkelblau, kGrau, {3865, 555, 1470, 435}},
+    {9, "&Krankheiten", InFrame2, 9.75, false, kDunkelblau, kGrau, {5610, 555, 1470, 435}},
 };
 constexpr Steuer kAktualisierTafeln[] = {
-    {10, "&Drogen", InSSFrame1, 9.75, false, kKnopfText, kHellgrau, {375, 555, 1470, 435}},
-    {11, "&Rezepturen", InSSFrame1, 9.75, false, kSchwarz, kHellgrau, {2120, 555, 1470, 435}},
-    {12, "&Arzneimittel", InSSFrame1, 9.75, false, kKnopfText, kHellgrau, {3865, 555, 1470, 435}},
-    {13, "&Krankheiten", InSSFrame1, 9.75, false, kKnopfText, kHellgrau, {5610, 555, 1470, 435}},
+    {10, "&Drogen", InSSFrame1, 9.75, false, kKnopfText, kGrau, {375, 555, 1470, 435}},
+    {11, "&Rezepturen", InSSFrame1, 9.75, false, kSchwarz, kGrau, {2120, 555, 1470, 435}},
+    {12, "&Arzneimittel", InSSFrame1, 9.75, false, kKnopfText, kGrau, {3865, 555, 1470, 435}},
+    {13, "&Krankheiten", InSSFrame1, 9.75, false, kKnopfText, kGrau, {5610, 555, 1470, 435}},
 };
 constexpr Steuer kSatzTafeln[] = {
-    {17, "&AYURVEDA", Form, 8.25, false, kDunkelblau, kHellgrau, {405, 4860, 1265, 435}},
-    {18, "&TCM", Form, 8.25, false, kDunkelblau, kHellgrau, {1945, 4860, 1265, 435}},
+    {17, "&AYURVEDA", Form, 8.25, false, kDunkelblau, kGrau, {405, 4860, 1265, 435}},
+    {18, "&TCM", Form, 8.25, false, kDunkelblau, kGrau, {1945, 4860, 1265, 435}},
 };
 // Their captions are fitted to one line.
 constexpr Steuer kModusTafeln[] = {
-    {14, "&Update komplett", Form, 8.25, false, kDunkelblau, kHellgrau, {4350, 4860, 1470, 435}},
-    {15, "&Nur ergänzen", Form, 8.25, false, kDunkelblau, kHellgrau, {6095, 4860, 1470, 435}},
-    {16, "&Sicherheitsabfrage", Form, 8.25, false, kDunkelblau, kHellgrau, {7840, 4860, 1470, 435}},
+    {14, "&Update komplett", Form, 8.25, false, kDunkelblau, kGrau, {4350, 4860, 1470, 435}},
+    {15, "&Nur ergänzen", Form, 8.25, false, kDunkelblau, kGrau, {6095, 4860, 1470, 435}},
+    {16, "&Sicherheitsabfrage", Form, 8.25, false, kDunkelblau, kGrau, {7840, 4860, 1470, 435}},
 };
 constexpr Steuer kStatusKnopf[] = {
     {1, "&UPD-Status", Form, 8.25, false, kLila, 0, {9585, 4860, 1470, 435}},
 };
 constexpr Steuer kStatusKnoepfe[] = {
-    {3, "&UPD-Status Null", InSSFrame3, 8.25, false, kBlau, 0, {5705, 1740, 1470, 435}},
-    {4, "&Hilfe", InSSFrame3, 9, true, kGruen, 0, {7445, 1740, 1470, 435}},
+    {3, "&UPD-Status Null", InSSFrame3, 8.25, false, kMittelblau, 0, {5705, 1740, 1470, 435}},
+    {4, "&Hilfe", InSSFrame3, 9, true, kDunkelgruen, 0, {7445, 1740, 1470, 435}},
     {2, "&Abbrechen", InSSFrame3, 8.25, true, kSchwarz, 0, {9185, 1740, 1470, 435}},
 };
 
@@ -143,18 +140,14 @@ Form19::Form19(Zustand zustand, gui::Fensterdienste& dienste, UpdateFensterSchri
     setObjectName("Form19");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kHellgrau));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kGrau);
     setAutoFillBackground(true);
     bauen();
 
     // The window sees the keys and mouse moves of its controls first.
     fensterVerfolgen(true);
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden();
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe);
 }
 
 Form19::~Form19() = default;
@@ -381,7 +374,7 @@ void Form19::rahmenText() {
 
 void Form19::DATV_UPD_GRUEN(int n) {
     for (int k = 10; k <= 13; ++k) {
-        SSPanel[static_cast<std::size_t>(k)]->setBackColor(k == n ? kSchwarz : kHellgrau);
+        SSPanel[static_cast<std::size_t>(k)]->setBackColor(k == n ? kSchwarz : kGrau);
         SSPanel[static_cast<std::size_t>(k)]->setForeColor(k == n ? kWeiss : kSchwarz);
     }
 }
@@ -405,7 +398,7 @@ void Form19::leseZeileZentriert(bool zentriert) {
 
 void Form19::gruppeMarkieren(int erstes, int n) {
     for (int k = erstes; k < erstes + 4; ++k) {
-        SSPanel[static_cast<std::size_t>(k)]->setBackColor(k == n ? kDunkelblau : kHellgrau);
+        SSPanel[static_cast<std::size_t>(k)]->setBackColor(k == n ? kDunkelblau : kGrau);
         SSPanel[static_cast<std::size_t>(k)]->setForeColor(k == n ? kWeiss : kDunkelblau);
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/cp1252_text.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/hover_bubble.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
@@ -58,26 +59,21 @@ constexpr double kEntwurfHoehe = 8595;
 // The navigation bar's design place (twips).
 constexpr struct { double left, top, width, height; } kData1{120, 4275, 2565, 345};
 
+using store::kBlau;
+using store::kDunkelblau;
+using store::kDunkelgruen;
 using store::kGrau;
+using store::kGruen;
+using store::kHellcyan;
 using store::kHellgelb;
 using store::kHellgrau;
-constexpr std::uint32_t kHellcyan = 0xFFFF80; // RGB 80FFFF
-using store::kDunkelblau;
-constexpr std::uint32_t kDunkelgruen = 0x008000;
-constexpr std::uint32_t kOliv = 0x008080;
-using store::kBlau;
+using store::kOliv;
+using store::kPetrol;
+using store::kRot;
 using store::kSchwarz;
 using store::kWeiss;
-constexpr std::uint32_t kGruen = 0x00FF00;
-using store::kRot;
-constexpr std::uint32_t kTeal = 0x808000; // RGB 008080
 
-QFont schrift(const char* familie, double groesse, bool fett = false) {
-    QFont f(familie);
-    f.setPointSizeF(groesse);
-    f.setBold(fett);
-    return f;
-}
+using platform::schrift;
 
 // The boxes' places (twips: left, top, width; 285 high).
 struct Platz {
@@ -212,9 +208,7 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld&
     // box acts as "&Hauptmenü".
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kGrau);
     setAutoFillBackground(true);
     setMouseTracking(true);
 
@@ -238,12 +232,11 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld&
 
     tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); });
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
+    fertigstellen(
+        kEntwurfBreite, kEntwurfHoehe, [this] { groessenRegel(); }, std::move(boxen));
     entwurf_ = size();
     // The navigation bar is placed by KARTEI_SKALIEREN, not by the resize control.
-    proportionalAnpassen().addControls();
     ReSize1->remove(Data1);
-    anmelden([this] { groessenRegel(); }, std::move(boxen));
 }
 
 Form9::Steuerliste Form9::kartenfelderBauen() {
@@ -762,7 +755,7 @@ void Form9::ansichtWechseln() {
             SSPanel1->setBackColor(kGruen);
             SSPanel1->setForeColor(kSchwarz);
             SSPanel1->show();
-            Data1->setBackColor(kTeal);
+            Data1->setBackColor(kPetrol);
             RichTextBox2->show();
             RichTextBox2->setFocus();
         }

@@ -77,9 +77,7 @@ Form11::Form11(const settings::Options& options, gui::Fensterdienste& dienste)
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QString(33, ' ') + "Velorin" + QString(6, ' ') + "Faxwahl & Druckerwahl");
     setAutoFillBackground(true);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(0x800000)); // navy
-    setPalette(hintergrund);
+    platform::setAreaColors(this, 0x800000); // navy
 
     Label1 = new platform::Label({}, this);
     Label1->setObjectName("Label1");
@@ -94,20 +92,14 @@ Form11::Form11(const settings::Options& options, gui::Fensterdienste& dienste)
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
     Text1->setFont(platform::fixedsys());
-    QPalette geraet = Text1->palette();
-    geraet.setColor(QPalette::Base, platform::colorFromBgr(0xFFFF00)); // cyan
-    geraet.setColor(QPalette::Text, platform::colorFromBgr(0x000000));
-    Text1->setPalette(geraet);
+    platform::setFieldColors(Text1, 0xFFFF00, 0x000000); // cyan, black
     platform::placeTwips(Text1, 270, 510, 5280, 330);
 
     auto* list1 = new platform::ListBox(this);
     List1 = list1;
     List1->setObjectName("List1");
     List1->setFont(platform::fixedsys());
-    QPalette liste = List1->palette();
-    liste.setColor(QPalette::Base, platform::colorFromBgr(0x800000));
-    liste.setColor(QPalette::Text, platform::colorFromBgr(0xFFFF00));
-    List1->setPalette(liste);
+    platform::setFieldColors(List1, 0x800000, 0xFFFF00);
     platform::placeTwips(List1, 270, 825, 5280, 1215);
 
     SSCommand1 = new platform::SSCommand("&Abbrechen", this);

@@ -46,9 +46,7 @@ Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptUmfeld& 
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString(41, ' ') + "Velorin" + QString(4, ' ') + "ALKOHOL-MIXER");
     setAutoFillBackground(true);
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kDunkelblau));
-    setPalette(hintergrund);
+    platform::setAreaColors(this, kDunkelblau);
 
     steuerelementeBauen();
     verbinden();
@@ -96,10 +94,7 @@ void Form8::steuerelementeBauen() {
         z.box->setFrame(false);
         z.box->setMaxLength(7);
         z.box->setFont(schrift("Microsoft Sans Serif", 9.75));
-        QPalette feld = z.box->palette();
-        feld.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-        feld.setColor(QPalette::Text, Qt::black);
-        z.box->setPalette(feld);
+        platform::setFieldColors(z.box, kCyan, store::kSchwarz);
         platform::placeTwips(z.box, 3975, z.top, 720, 285);
         z.box->installEventFilter(this);
         ++n;

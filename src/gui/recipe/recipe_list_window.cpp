@@ -40,8 +40,8 @@ constexpr double kEntwurfHoehe = 7530;
 using store::kCyan;
 using store::kDunkelblau;
 using store::kGrau;
+using store::kHellcyan;
 using store::kHellgelb;
-constexpr std::uint32_t kHellcyan = 0xFFFF80;
 using store::kHellgrau;
 
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
@@ -164,17 +164,16 @@ Form6::Form6(Form6Zustand zustand, gui::Fensterdienste& dienste,
     mausVerfolgen(steuerelemente(true));
     mausVerfolgen({List1->viewport(), List2->viewport()});
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden([this] { groessenRegel(); },
-             {{"Text1", Text1},
-              {"List1", List1},
-              {"List2", List2},
-              {"Label1", Label1},
-              {"Label2", Label2},
-              {"Label5", Label5},
-              {"Label7", Label7}},
-             QSizeF(120, 240));
+    fertigstellen(
+        kEntwurfBreite, kEntwurfHoehe, [this] { groessenRegel(); },
+        {{"Text1", Text1},
+         {"List1", List1},
+         {"List2", List2},
+         {"Label1", Label1},
+         {"Label2", Label2},
+         {"Label5", Label5},
+         {"Label7", Label7}},
+        QSizeF(120, 240));
 }
 
 void Form6::steuerelementeBauen() {

@@ -5,6 +5,7 @@
 #include "layout/window_layout.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
+#include "store/colours.hpp"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -43,10 +44,7 @@ Form22::Form22(gui::Fensterdienste& dienste)
     QFont schrift("Arial", 12);
     schrift.setBold(true);
     Text1->setFont(schrift);
-    QPalette palette = Text1->palette();
-    palette.setColor(QPalette::Base, platform::colorFromBgr(0xFFFFFF));
-    palette.setColor(QPalette::Text, platform::colorFromBgr(0x400000)); // dark blue
-    Text1->setPalette(palette);
+    platform::setFieldColors(Text1, store::kWeiss, 0x400000); // dark blue
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

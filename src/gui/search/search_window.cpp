@@ -42,10 +42,7 @@ using store::kHellgrau;
 using store::kSchwarz;
 
 void faerben(QWidget* w, std::uint32_t back, std::optional<std::uint32_t> fore = std::nullopt) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, platform::colorFromBgr(back));
-    if (fore) palette.setColor(QPalette::WindowText, platform::colorFromBgr(*fore));
-    w->setPalette(palette);
+    platform::setAreaColors(w, back, fore);
     w->setAutoFillBackground(true);
 }
 
@@ -61,7 +58,7 @@ Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte s
     setObjectName("Form5");
     // No minimise or maximise button and no control box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    faerben(this, kHellgrau, kNavy);
+    faerben(this, kHellgrau, kDunkelblau);
     setMouseTracking(true);
     steuerelementeBauen();
     // The term boxes are the window's font set; the layout sizes the window.
@@ -181,7 +178,7 @@ void Form5::rahmenBauen() {
     Label6->setFrameShape(QFrame::Box);
     Label6->setFont(schrift("Microsoft Sans Serif", 9));
     platform::designSchriftMerken(Label6, 9.0);
-    faerben(Label6, kGrau, kNavy);
+    faerben(Label6, kGrau, kDunkelblau);
     platz(Label6, "Label6", {-90, 0, 6900, 315});
 }
 
@@ -213,10 +210,7 @@ void Form5::suchfelderBauen() {
         auto* box = new QLineEdit(this);
         const std::string name = "Text" + std::to_string(n);
         platz(box, name.c_str(), {270, 1350 + 330.0 * (n - 1), 3975, 330});
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-        palette.setColor(QPalette::Text, platform::colorFromBgr(n <= 9 ? kNavy : kSchwarz));
-        box->setPalette(palette);
+        platform::setFieldColors(box, kCyan, n <= 9 ? kDunkelblau : kSchwarz);
         box->setMouseTracking(true);
         connect(box, &QLineEdit::textChanged, this,
                 [this, n](const QString& t) { maske().feldGeaendert(n, platform::toCp1252(t)); });

@@ -41,9 +41,7 @@ constexpr Platz kCommand1{4425, 3930, 3750, 330};
 constexpr Platz kList2{240, 4500, 7935, 3630};
 
 void fensterFarbe(QWidget* w, std::uint32_t back) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, platform::colorFromBgr(back));
-    w->setPalette(palette);
+    platform::setAreaColors(w, back);
     w->setAutoFillBackground(true);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt_busy_pointer.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/colours.hpp"
 #include "store/text.hpp"
 
 #include <QCloseEvent>
@@ -46,10 +47,7 @@ Form12::Form12(TextfensterZustand zustand, gui::Fensterdienste& dienste)
     suchSchrift.setPointSizeF(9.75);
     suchSchrift.setBold(true);
     Text1->setFont(suchSchrift);
-    QPalette cyan = Text1->palette();
-    cyan.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-    cyan.setColor(QPalette::Text, Qt::black);
-    Text1->setPalette(cyan);
+    platform::setFieldColors(Text1, kCyan, store::kSchwarz);
     platform::placeTwips(Text1, 285, 540, 2775, 315);
 
     struct Knopf {
@@ -99,9 +97,7 @@ Form12::Form12(TextfensterZustand zustand, gui::Fensterdienste& dienste)
     fensterVerfolgen();
     mausVerfolgen(RichTextBox1->viewport());
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden({{"RichTextBox1", RichTextBox1}});
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe, {{"RichTextBox1", RichTextBox1}});
 }
 
 Hilfetext Form12::hilfe() {

@@ -35,7 +35,7 @@ platform::Label* ergebnisLabel(QWidget& fenster, const char* name, const char* t
     l->setObjectName(name);
     l->setBorderStyle(platform::kBorderSingle);
     l->setBackColor(kGrau);
-    l->setForeColor(platform::kBlack);
+    l->setForeColor(store::kSchwarz);
     l->setAlignment(ausrichtung | Qt::AlignVCenter);
     QFont fett("Microsoft Sans Serif");
     fett.setPointSizeF(9.75);
@@ -81,10 +81,7 @@ Form15::Form15(store::Common& common, store::TableBinding& patienten,
     QFont eingabe("Microsoft Sans Serif");
     eingabe.setPointSizeF(9.75);
     Text1->setFont(eingabe);
-    QPalette cyan = Text1->palette();
-    cyan.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-    cyan.setColor(QPalette::Text, Qt::black);
-    Text1->setPalette(cyan);
+    platform::setFieldColors(Text1, kCyan, store::kSchwarz);
     platform::placeTwips(Text1, 360, 1215, 3945, 345);
 
     Label2 = ergebnisLabel(*this, "Label2", "    Gesamtzahl", 360, 1545, 1620, Qt::AlignLeft);
@@ -104,9 +101,7 @@ Form15::Form15(store::Common& common, store::TableBinding& patienten,
     // The window sees the mouse moves of its controls (hover texts) and the entry's focus.
     fensterVerfolgen();
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden();
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe);
 }
 
 Statistik Form15::statistik() {

@@ -15,6 +15,7 @@
 #include "platform/qt_busy_pointer.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/colours.hpp"
 #include "texts/help_text.hpp"
 #include "texts/text_print.hpp"
 
@@ -32,7 +33,7 @@ namespace {
 constexpr double kEntwurfBreite = 10020;
 constexpr double kEntwurfHoehe = 5025;
 constexpr int kKeyF3 = platform::kKeyF1 + 2;
-constexpr std::uint32_t kKnopfFarbe = 0x800000; // dark blue
+constexpr std::uint32_t kKnopfFarbe = store::kDunkelblau;
 
 layout::Fenster fensterDer(EditorArt art) {
     switch (art) {
@@ -102,10 +103,7 @@ Texteditorfenster::Texteditorfenster(TextfensterZustand zustand, gui::Fensterdie
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setMaxLength(3);
-    QPalette cyan = Text1->palette();
-    cyan.setColor(QPalette::Base, platform::colorFromBgr(kCyan));
-    cyan.setColor(QPalette::Text, Qt::black);
-    Text1->setPalette(cyan);
+    platform::setFieldColors(Text1, kCyan, store::kSchwarz);
     platform::placeTwips(Text1, 7860, 615, 465, 285);
 
     RichTextBox1 = new platform::RichTextField(platform::RichTextField::Kind::LongText, this);
@@ -137,9 +135,7 @@ Texteditorfenster::Texteditorfenster(TextfensterZustand zustand, gui::Fensterdie
     fensterVerfolgen();
     mausVerfolgen(RichTextBox1->viewport());
 
-    platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
-    proportionalAnpassen().addControls();
-    anmelden({{"RichTextBox1", RichTextBox1}});
+    fertigstellen(kEntwurfBreite, kEntwurfHoehe, {{"RichTextBox1", RichTextBox1}});
 }
 
 layout::Fenster Texteditorfenster::fenster() const {

@@ -18,9 +18,7 @@ void textfensterRahmen(QWidget& fenster, const QString& caption) {
     fenster.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     fenster.setWindowTitle(caption);
     fenster.setAutoFillBackground(true);
-    QPalette hintergrund = fenster.palette();
-    hintergrund.setColor(QPalette::Window, platform::colorFromBgr(kGrau));
-    fenster.setPalette(hintergrund);
+    platform::setAreaColors(&fenster, kGrau);
 }
 
 platform::Label* statuszeile(QWidget& fenster, double breite) {

@@ -9,6 +9,7 @@
 #include "platform/picture_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
+#include "store/colours.hpp"
 #include "store/text.hpp"
 #include "support/pdf_printer_choice.hpp"
 #include "support/pdf_reading.hpp"
@@ -25,7 +26,7 @@ using namespace velorin;
 
 namespace {
 
-constexpr std::uint32_t kTeal = cards::masks::rgb(0, 128, 128);
+using store::kPetrol;
 constexpr std::uint32_t kDunkelrot = cards::masks::rgb(192, 0, 0);
 
 struct Umfeld : test::Kartenumgebung {
@@ -133,10 +134,10 @@ class CardAroundTest : public QObject {
             QCOMPARE(ok.shown().at(0).text,
                      name + QString::fromUtf8(" wurde erneut zur Merkliste hinzugefügt"));
         }
-        QCOMPARE(k.form4.knopf(11)->foreColor(), kTeal);
+        QCOMPARE(k.form4.knopf(11)->foreColor(), kPetrol);
         QCOMPARE(k.form3.text27()->text(), QString("1"));
         k.klick(k.form4, 6); // back to page 1: a fresh check
-        QCOMPARE(k.form3.knopf(11)->foreColor(), kTeal);
+        QCOMPARE(k.form3.knopf(11)->foreColor(), kPetrol);
         QCOMPARE(k.text27Farbe(), QColor(192, 255, 192).name());
         QCOMPARE(k.form3.focusWidget(), k.form3.box(1));
     }
@@ -258,13 +259,13 @@ class CardAroundTest : public QObject {
         bild(k.u.datei("velphoto/Arnica montana.JPG"), 40, 30, "JPG");
         bild(k.u.datei("velphoto/Arnica montana.bmp"), 20, 10, "BMP");
         QVERIFY(k.zeigen(store::kDrogen, "kam", 0, 0));
-        QCOMPARE(k.form3.knopf(14)->foreColor(), kTeal); // the demo's photo of Kamille
+        QCOMPARE(k.form3.knopf(14)->foreColor(), kPetrol); // the demo's photo of Kamille
         QVERIFY(k.zeigen(store::kDrogen, "bal", 0, 0));
         QCOMPARE(k.form3.knopf(14)->foreColor(), std::uint32_t(0)); // none of Baldrian
         k.form3.box(2)->setText("Arnica montana");
         k.u.windows.karten().FOTO_KNOPF_PRUF();
-        QCOMPARE(k.form3.knopf(14)->foreColor(), kTeal);
-        QCOMPARE(k.form4.knopf(14)->foreColor(), kTeal);
+        QCOMPARE(k.form3.knopf(14)->foreColor(), kPetrol);
+        QCOMPARE(k.form4.knopf(14)->foreColor(), kPetrol);
 
         k.klick(k.form3, 14);
         QVERIFY(k.form3.bild()->isVisible());
@@ -311,7 +312,7 @@ class CardAroundTest : public QObject {
         cards::ui::Form18& f = k.u.windows.form18();
         QTRY_VERIFY(f.isVisible());
         QCOMPARE(f.box(1), std::string("Bronchitis"));
-        QCOMPARE(f.SSCommand[9]->foreColor(), kTeal);
+        QCOMPARE(f.SSCommand[9]->foreColor(), kPetrol);
         QTest::mouseClick(f.SSCommand[9], Qt::LeftButton);
         QVERIFY(f.Picture1->isVisible());
         QCOMPARE(f.Picture1->size(), QSize(160, 120));

@@ -4,6 +4,7 @@
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/colours.hpp"
 #include "store/random_access_file.hpp"
 #include "support/window_environment.hpp"
 
@@ -14,9 +15,9 @@ using namespace velorin;
 
 namespace {
 
-constexpr std::uint32_t kDunkelblau = 0x800000;
-constexpr std::uint32_t kWeiss = 0xFFFFFF;
-constexpr std::uint32_t kHellgrau = 0xC0C0C0;
+using store::kDunkelblau;
+using store::kGrau;
+using store::kWeiss;
 
 struct Fenster {
     test::Umgebung u;
@@ -61,7 +62,7 @@ struct Fenster {
             const bool gewaehlt =
                 f().panel(k)->backColor() == kDunkelblau && f().panel(k)->foreColor() == kWeiss;
             const bool grau =
-                f().panel(k)->backColor() == kHellgrau && f().panel(k)->foreColor() == kDunkelblau;
+                f().panel(k)->backColor() == kGrau && f().panel(k)->foreColor() == kDunkelblau;
             if (k == n ? !gewaehlt : !grau) return false;
         }
         return true;

@@ -6,6 +6,7 @@
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/colours.hpp"
 #include "support/window_environment.hpp"
 
 #include <QAction>
@@ -16,8 +17,8 @@ using namespace velorin;
 
 namespace {
 
-constexpr std::uint32_t kHellgruen = 0xC0FFC0;
-constexpr std::uint32_t kRot = 0x0000FF;
+using store::kHellgruen;
+using store::kRot;
 
 struct Fenster {
     test::Umgebung u;

@@ -6,6 +6,7 @@
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/colours.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
@@ -18,7 +19,7 @@ using namespace velorin;
 
 namespace {
 
-constexpr std::uint32_t kHellgruen = 0xC0FFC0;
+using store::kHellgruen;
 
 std::string satz(const std::string& name) {
     store::Felder feld;

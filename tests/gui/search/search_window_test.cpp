@@ -11,6 +11,7 @@
 #include "search/search_screen.hpp"
 #include "search/search_texts.hpp"
 #include "store/captions.hpp"
+#include "store/colours.hpp"
 #include "store/text.hpp"
 #include "support/window_environment.hpp"
 
@@ -31,9 +32,9 @@ using platform::SSPanel;
 
 namespace {
 
-constexpr std::uint32_t kGrau = 0xC0C0C0;
-constexpr std::uint32_t kHellgruen = 0xC0FFC0;
-constexpr std::uint32_t kTuerkis = 0x808000;
+using store::kGrau;
+using store::kHellgruen;
+using store::kPetrol;
 
 // The program on a fresh demo library, started, with the search screen opened from the main
 // menu: AYURVEDA drugs (the first start's set), the interactive help on.
@@ -152,7 +153,7 @@ class Form5Test : public QObject {
         QCOMPARE(QApplication::focusWidget(), t.box(1));
         QCOMPARE(t.u.program.search.AKTIV_SUCHFELD, std::int16_t(1));
         // The kind panel of drugs on, the set switch green and naming TCM.
-        QCOMPARE(t.panel(1)->backColor(), kTuerkis);
+        QCOMPARE(t.panel(1)->backColor(), kPetrol);
         QCOMPARE(t.panel(1)->bevelOuter(), 1);
         QCOMPARE(t.panel(2)->backColor(), kGrau);
         QCOMPARE(t.panel(2)->bevelOuter(), 2);
@@ -161,7 +162,7 @@ class Form5Test : public QObject {
         QCOMPARE(t.panel(1)->caption(), QString("Drogen"));
         QCOMPARE(t.panel(6)->caption(), QString("Contraind"));
         // "Extensivsuche" on: the menu command searches page 2.
-        QCOMPARE(t.panel(4)->backColor(), kTuerkis);
+        QCOMPARE(t.panel(4)->backColor(), kPetrol);
         QCOMPARE(t.knopf(2)->backColor(), kGrau);
         QCOMPARE(t.knopf(3)->backColor(), kGrau);
         QVERIFY(t.knopf(3)->isEnabled());
@@ -409,7 +410,7 @@ class Form5Test : public QObject {
         const int drogen = list1->count();
         QTest::mouseClick(t.panel(3), Qt::LeftButton);
         QCOMPARE(t.u.program.db.DB_ART, std::int16_t(3));
-        QCOMPARE(t.panel(3)->backColor(), kTuerkis);
+        QCOMPARE(t.panel(3)->backColor(), kPetrol);
         QCOMPARE(t.panel(1)->backColor(), kGrau);
         QCOMPARE(t.knopf(5)->backColor(), kGrau);
         QVERIFY(list1->count() != drogen);
@@ -428,7 +429,7 @@ class Form5Test : public QObject {
         QCOMPARE(t.panel(5)->bevelOuter(), 2);
         QTest::mouseClick(t.panel(6), Qt::LeftButton);
         QCOMPARE(t.u.program.search.CAUSA_SUCHE, std::int16_t(1));
-        QCOMPARE(t.panel(6)->backColor(), kTuerkis);
+        QCOMPARE(t.panel(6)->backColor(), kPetrol);
     }
 
     // The set switch turns to the other set of the family and names the one it now leads to;
@@ -554,7 +555,7 @@ class Form5Test : public QObject {
         QCOMPARE(t.u.program.db.LETZTE_DB, std::int16_t(2));
         QVERIFY(t.oeffnen());
         QCOMPARE(t.u.program.db.DB_ART, std::int16_t(2));
-        QCOMPARE(t.panel(2)->backColor(), kTuerkis);
+        QCOMPARE(t.panel(2)->backColor(), kPetrol);
         QCOMPARE(t.boxen(), QStringList{"Tee"});
     }
 
