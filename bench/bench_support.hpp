@@ -232,7 +232,7 @@ class StilleMitZeile : public StilleDienste, public search::FortschrittszeilenFe
     void label2Text(const std::string&) override {}
     void label2Sichtbar(bool) override {}
     void label2Zentriert(bool) override {}
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
 };
 
 // A camomile drug record under the given name: fields 2 to 26 filled, a long text of 2 to 20 KB

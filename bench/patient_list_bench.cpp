@@ -32,7 +32,7 @@ class StillesFenster : public patients::KarteiFenster {
     void listeZeigen(const std::vector<std::string>& e) override { eintraege = e.size(); }
     void listeMarkieren(int) override {}
     void nameFokus() override {}
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
     void NULLSPRECH() override {}
     void verbergen() override {}
     void hauptfensterZeigen() override {}

@@ -55,7 +55,7 @@ class Bestaetigen : public print::PrinterChoice, public store::BusyPointer {
                                const std::string&) override {
         return {true, -1};
     }
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
 };
 
 } // namespace velorin::bench

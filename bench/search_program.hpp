@@ -54,7 +54,7 @@ class StilleSuche : public StilleDienste,
     void form22Verbergen() override {}
     void MERKLISTE_ZEIGEN() override {}
 
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
     void setFortschrittSichtbar(bool) override {}
     void setCommand3Farbe(std::uint32_t) override {}
     void listenPlatzLoeschen() override {}

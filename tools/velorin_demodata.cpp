@@ -1318,7 +1318,7 @@ class OhneFortschritt : public velorin::search::FortschrittszeilenFenster {
     void label2Text(const std::string&) override {}
     void label2Sichtbar(bool) override {}
     void label2Zentriert(bool) override {}
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
 };
 
 // The options of a first start (all 0, as when no option file has been read), but with the

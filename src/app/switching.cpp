@@ -274,7 +274,7 @@ void Switching::satzWechsel(SwitchCaller caller) {
         satzWechselSchritte(caller);
     } catch (const std::exception& e) {
         db.DB_WECHSEL_LAEUFT = 0;
-        fenster.karten.sanduhr(false);
+        fenster.karten.setBusy(false);
         p.common.FEHLER_MELDUNG(e);
     }
 }
@@ -287,7 +287,7 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = 4;
     if (caller == SwitchCaller::SearchScreen) fenster.umschalten.stichwortPopupVerbergen();
     if (!records.vorVerlassenFragen()) return;
-    fenster.karten.sanduhr(true);
+    fenster.karten.setBusy(true);
     db.DB_WECHSEL_LAEUFT = 1;
     if (caller == SwitchCaller::Page2) {
         fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form3);
@@ -301,10 +301,10 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     db.DB_WECHSEL_LAEUFT = 0;
     if (!geschaltet) {
         // A refused switch leaves the screen on the set it had: nothing of the other side.
-        fenster.karten.sanduhr(false);
+        fenster.karten.setBusy(false);
         return;
     }
-    fenster.karten.sanduhr(true);
+    fenster.karten.setBusy(true);
     db.DATEIPFADE_SETZEN();
     records.INDEX_LESEN();
     if (!page) namenlisteFuellen();
@@ -322,7 +322,7 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
         fenster.umschalten.sprachKnopfBeschriften(
             store::SPRACH_KNOPF(db.DB_ART, store::dbSet(db), db.NAMEN_SPRACHE));
         p.common.clock->yield();
-        fenster.karten.sanduhr(false);
+        fenster.karten.setBusy(false);
         fenster.umschalten.pickerNamensfeldLeeren();
         break;
     case SwitchCaller::Page1:
@@ -332,12 +332,12 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
         fenster.umschalten.sucheNachSatzwechsel(caller == SwitchCaller::Page1
                                                     ? search::KartenSeite::Form3
                                                     : search::KartenSeite::Form4);
-        fenster.karten.sanduhr(false);
+        fenster.karten.setBusy(false);
         break;
     case SwitchCaller::SearchScreen:
         fenster.umschalten.symptomSuchfeldLeeren();
         p.common.clock->yield();
-        fenster.karten.sanduhr(false);
+        fenster.karten.setBusy(false);
         fenster.karten.suchfeldFokus();
         break;
     }

@@ -245,7 +245,7 @@ void Gebuehren::merken() {
 
 void Gebuehren::neuAufbauen() {
     {
-        store::BusyPointerHold sanduhr(fenster);
+        store::BusyPointerHold setBusy(fenster);
         LIST1_UPDATE();
     }
     if (z.LESEZEICHEN) z.Data1.setBookmark(*z.LESEZEICHEN);
@@ -295,7 +295,7 @@ void Gebuehren::speichern() {
     {
         store::BusyHold busy(common);
         if (!nummerLeer()) {
-            store::BusyPointerHold sanduhr(fenster);
+            store::BusyPointerHold setBusy(fenster);
             if (preisAnwenden()) {
                 if (z.Data1.eof()) {
                     // A new fee typed at the end: stored as the table's last row.
@@ -315,7 +315,7 @@ void Gebuehren::neueGebuehr() {
     if (besetzt()) return;
     {
         store::BusyHold busy(common);
-        store::BusyPointerHold sanduhr(fenster);
+        store::BusyPointerHold setBusy(fenster);
         z.Data1.moveLast();
         // A last fee without a number is reused.
         if (!z.Data1.eof() && !nummerLeer()) {
@@ -339,7 +339,7 @@ void Gebuehren::loeschen() {
         store::BusyHold busy(common);
         if (common.MELDUNG_ZEIGEN(patients::kLoeschenFrage, store::kStyleQuestionNo) ==
             store::kYes) {
-            store::BusyPointerHold sanduhr(fenster);
+            store::BusyPointerHold setBusy(fenster);
             if (!z.Data1.eof()) z.Data1.moveNext();
             if (z.Data1.eof()) {
                 // The fee was the last: the new last fee is shown.
@@ -400,7 +400,7 @@ TableBinding::ValidateAnswer Gebuehren::validieren(int) {
 void Gebuehren::repositioniert() {
     if (common.BESCHAEFTIGT) return;
     store::BusyHold busy(common);
-    store::BusyPointerHold sanduhr(fenster);
+    store::BusyPointerHold setBusy(fenster);
     LISTEN_POSITION();
 }
 
@@ -408,7 +408,7 @@ void Gebuehren::navigatorLosgelassen() {
     if (besetzt()) return;
     {
         store::BusyHold busy(common);
-        store::BusyPointerHold sanduhr(fenster);
+        store::BusyPointerHold setBusy(fenster);
         if (!nummerLeer() && preisAnwenden() && z.Data1.eof()) {
             // A fee in entry at the end shows in the list before it is stored.
             const std::string zeile =

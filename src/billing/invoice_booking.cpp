@@ -196,7 +196,7 @@ void Rechnungsbuchung::neueRechnung() {
     }
     {
         store::BusyHold busy(common);
-        store::BusyPointerHold sanduhr(fenster);
+        store::BusyPointerHold setBusy(fenster);
         const std::string rechnungsDatum = datum();
         // A balance the box cannot hold is refused before the number is raised.
         if (saldoZuLang(kartei.saldo(), zeilen)) {

@@ -30,7 +30,7 @@ bool Koepfe::leer() const {
 void Koepfe::neuerKopf() {
     if (!common.besetzt()) {
         store::BusyHold busy(common);
-        store::BusyPointerHold sanduhr(fenster);
+        store::BusyPointerHold setBusy(fenster);
         z.Data2.moveLast();
         if (!z.Data2.eof() && !leer()) {
             z.Data2.addNew();
@@ -44,7 +44,7 @@ void Koepfe::neuerKopf() {
 void Koepfe::speichern() {
     if (!common.besetzt() && !leer()) {
         store::BusyHold busy(common);
-        store::BusyPointerHold sanduhr(fenster);
+        store::BusyPointerHold setBusy(fenster);
         if (z.Data2.eof()) {
             // A head typed after the last: stored at the end and shown.
             if (z.Data2.update()) z.Data2.movePrevious();

@@ -111,7 +111,7 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     }
     if (befehl == Schreibbefehl::Speichern) {
         {
-            const store::BusyPointerHold sanduhr(schritte);
+            const store::BusyPointerHold setBusy(schritte);
             records.SPEICHERPLATZ_FINDEN();
         }
         if (karte == Karte::Seite1) {
@@ -129,7 +129,7 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     const int antwort = common.MELDUNG_ZEIGEN(loeschen ? kLoeschenFrage : kUeberschreibenFrage,
                                               store::kStyleQuestionNo);
     if (antwort == store::kYes && db.NEUER_SATZ == 0) {
-        const store::BusyPointerHold sanduhr(schritte);
+        const store::BusyPointerHold setBusy(schritte);
         if (loeschen) records.LOESCHMARKE_SETZEN();
         records.SPEICHERN_WAHL();
     }
@@ -208,7 +208,7 @@ void ZURUECK(KartenSeite seite, store::RecordStore& records, search::SearchState
             danachWarten = true;
             break;
         case Rueckweg::Vollinfo: {
-            const store::BusyPointerHold sanduhr(schritte);
+            const store::BusyPointerHold setBusy(schritte);
             fenster.vollinfoZurueck();
             schritte.zeigen(Fenster::KarteSeite1);
             fenster.namensFokus(Karte::Seite1);

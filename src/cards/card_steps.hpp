@@ -46,7 +46,7 @@ class KartenSchritte : public store::BusyPointer {
     virtual void suchfeldFokus() = 0;
     // store::BusyPointer: the busy pointer over the record screens (store::BusyPointerHold holds it
     // while a step runs), and the normal pointer back.
-    void sanduhr(bool an) override = 0;
+    void setBusy(bool an) override = 0;
 };
 
 } // namespace velorin::cards

@@ -58,7 +58,7 @@ void trefferZeigen(KartenSeite seite, Trefferkontext& u, std::int16_t r) {
     store::Database& db = u.records.db;
     u.fenster.farbeZurueck(seite);
     u.fenster.farbeZurueck(andere(seite));
-    u.schritte.sanduhr(true);
+    u.schritte.setBusy(true);
     db.SATZ_NR = r;
     u.records.DATENSATZ_LESEN_ZEIGEN();
     u.records.common.clock->yield();
@@ -92,11 +92,11 @@ void WEITER(KartenSeite seite, Trefferkontext& u) {
         v.START_SATZ = static_cast<std::int16_t>(r + 1);
         trefferZeigen(seite, u, r);
     } else if (u.records.vorVerlassenFragen()) {
-        u.schritte.sanduhr(true);
+        u.schritte.setBusy(true);
         u.lauf.SUCHLAUF();
         MERK_TEST(u.search, u.records.db, u.seite(seite));
     }
-    u.schritte.sanduhr(false);
+    u.schritte.setBusy(false);
     beenden(seite, u);
     u.records.common.clock->yield();
 }
@@ -109,7 +109,7 @@ void TREFFER_ZURUECK(KartenSeite seite, Trefferkontext& u) {
         v.START_SATZ = eintrag(v.TREFFER_POS);
         --v.TREFFER_POS;
         trefferZeigen(seite, u, eintrag(v.TREFFER_POS));
-        u.schritte.sanduhr(false);
+        u.schritte.setBusy(false);
     }
     beenden(seite, u);
     u.records.common.clock->yield();

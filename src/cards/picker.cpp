@@ -38,7 +38,7 @@ void Picker::ERFOLGPRUF() {
     db.SUCH_NAME = alsSuchName(fenster.eintrag());
 
     {
-        const store::BusyPointerHold sanduhr(schritte);
+        const store::BusyPointerHold setBusy(schritte);
         records.BEGRIFF_FINDEN();
     }
     if (db.NAME_GEFUNDEN != 1) {

@@ -165,7 +165,7 @@ void DatabaseSort::sortieren(std::int16_t kind) {
             lines.ZZ = 0;
         }
     }
-    label2.sanduhr(false);
+    label2.setBusy(false);
     common.BESCHAEFTIGT = false;
 }
 
@@ -204,7 +204,7 @@ void DatabaseSort::sortierenGeprueft(std::int16_t kind) {
         common.PLATTE_VOLL_MELD();
         return;
     }
-    label2.sanduhr(true);
+    label2.setBusy(true);
     DATENBANKEN_SORTIEREN(kind, daten, index, indexZahl);
 }
 
@@ -292,10 +292,10 @@ void DatabaseSort::indexReorganisieren(std::int16_t kind) {
         const store::KindInForce inKraft(db);
         db.DB_ART = kind;
         db.DATEIPFADE_SETZEN();
-        label2.sanduhr(true);
+        label2.setBusy(true);
         INDEX_REORG();
     }
-    label2.sanduhr(false);
+    label2.setBusy(false);
 }
 
 void DatabaseSort::INDEX_REORG() {

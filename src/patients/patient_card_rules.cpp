@@ -140,7 +140,7 @@ void Kartei::neuerPatient() {
     }
     {
         store::BusyHold busy(common);
-        store::BusyPointerHold sanduhr(fenster);
+        store::BusyPointerHold setBusy(fenster);
         z.Data1.moveLast();
         // An empty table, or a last card with nothing in it, is the new card already.
         if (!z.Data1.eof() && !karteLeer(z.Data1)) {
@@ -163,7 +163,7 @@ void Kartei::speichern() {
         common.sound->beep();
     } else if (!nameLeer()) {
         store::BusyHold busy(common);
-        store::BusyPointerHold sanduhr(fenster);
+        store::BusyPointerHold setBusy(fenster);
         const bool neu = z.Data1.eof();
         if (z.Data1.updateRecord()) {
             // The new card is stored at the end; the table goes back onto it.
@@ -188,7 +188,7 @@ void Kartei::loeschen() {
             fenster.nameFokus();
             return;
         }
-        store::BusyPointerHold sanduhr(fenster);
+        store::BusyPointerHold setBusy(fenster);
         auto& b = z.Data1;
         std::optional<store::TableBinding::Bookmark> ziel;
         const bool ok = b.writeGroup([&] {
@@ -227,7 +227,7 @@ void Kartei::patientenListe() {
         store::BusyHold busy(common);
         if (z.Data1.eof()) z.Data1.movePrevious();
         z.LESEZEICHEN = z.Data1.bookmark();
-        store::BusyPointerHold sanduhr(fenster);
+        store::BusyPointerHold setBusy(fenster);
         fuellenUndZurueck();
     }
     fenster.nameFokus();

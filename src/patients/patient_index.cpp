@@ -99,7 +99,7 @@ void Kartei::namenssuche(Namenssuche suche) {
     }
     store::BusyHold busy(common);
     if (z.FINDE.empty()) return;
-    store::BusyPointerHold sanduhr(fenster);
+    store::BusyPointerHold setBusy(fenster);
     switch (suche) {
     case Namenssuche::Erster:
         z.Data1.findFirst(spalte::name, z.findeName);
@@ -124,7 +124,7 @@ TableBinding::ValidateAnswer Kartei::validieren(int aktion) {
 void Kartei::repositioniert() {
     if (common.BESCHAEFTIGT) return;
     store::BusyHold busy(common);
-    store::BusyPointerHold sanduhr(fenster);
+    store::BusyPointerHold setBusy(fenster);
     LISTEN_POSITION();
 }
 
@@ -144,7 +144,7 @@ void Kartei::navigatorLosgelassen() {
                            name);
             fenster.listeZeigen(z.liste);
         }
-        fenster.sanduhr(false);
+        fenster.setBusy(false);
     }
     fenster.nameFokus();
 }
@@ -165,7 +165,7 @@ bool Kartei::geaendert() const {
 
 bool Kartei::speichernWieGefragt() {
     if (nameLeer()) return true;
-    store::BusyPointerHold sanduhr(fenster);
+    store::BusyPointerHold setBusy(fenster);
     if (z.Data1.eof()) {
         // The new card is stored at the end; the table stands on it.
         if (!z.Data1.updateRecord()) return false;

@@ -6,7 +6,8 @@
 
 namespace velorin::platform {
 
-HoverBubble::HoverBubble(SpeechBubble& box, store::Clock& clock, const std::int16_t& HILFE_ANZEIGEN)
+QtHoverBubble::QtHoverBubble(QtSpeechBubble& box, store::Clock& clock,
+                             const std::int16_t& HILFE_ANZEIGEN)
     : QObject(&box), box_(box), clock_(clock), regeln_(clock, box, HILFE_ANZEIGEN) {
     // The rules keep Timer1 on the clock; the box's own timer stays off.
     box_.timer1().stop();
@@ -17,23 +18,23 @@ HoverBubble::HoverBubble(SpeechBubble& box, store::Clock& clock, const std::int1
     });
 }
 
-void HoverBubble::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN) {
+void QtHoverBubble::SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN) {
     regeln_.SPRECHBLASE_X(HILFE, X1, Y1, ZEIGEN);
     planen();
 }
 
-void HoverBubble::NULLSPRECH() {
+void QtHoverBubble::NULLSPRECH() {
     regeln_.NULLSPRECH();
     planen();
 }
 
-void HoverBubble::unter(const QWidget& steuer, const std::string& text, int abstand) {
+void QtHoverBubble::unter(const QWidget& steuer, const std::string& text, int abstand) {
     std::string hilfe = text;
     double x = steuer.x() + steuer.width() / 2.0;
     SPRECHBLASE_X(hilfe, x, steuer.y() + steuer.height() + abstand, 1);
 }
 
-void HoverBubble::planen() {
+void QtHoverBubble::planen() {
     const auto frist = regeln_.naechsteFrist();
     if (!frist) {
         frist_.stop();

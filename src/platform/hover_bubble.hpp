@@ -14,12 +14,12 @@
 
 namespace velorin::platform {
 
-class SpeechBubble;
+class QtSpeechBubble;
 
-class HoverBubble : public QObject {
+class QtHoverBubble : public QObject {
     Q_OBJECT
   public:
-    HoverBubble(SpeechBubble& box, store::Clock& clock, const std::int16_t& HILFE_ANZEIGEN);
+    QtHoverBubble(QtSpeechBubble& box, store::Clock& clock, const std::int16_t& HILFE_ANZEIGEN);
 
     // Text as UTF-8; places in the window's pixels.
     void SPRECHBLASE_X(std::string& HILFE, double& X1, double Y1, int ZEIGEN);
@@ -36,7 +36,7 @@ class HoverBubble : public QObject {
     // Arms the timer for the next deadline of the rules.
     void planen();
 
-    SpeechBubble& box_;
+    QtSpeechBubble& box_;
     store::Clock& clock_;
     store::HoverBubble regeln_;
     QTimer frist_;

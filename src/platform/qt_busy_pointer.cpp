@@ -5,14 +5,14 @@
 namespace velorin::platform {
 
 QtBusyPointer::QtBusyPointer(bool an) {
-    sanduhr(an);
+    setBusy(an);
 }
 
 QtBusyPointer::~QtBusyPointer() {
-    sanduhr(false);
+    setBusy(false);
 }
 
-void QtBusyPointer::sanduhr(bool an) {
+void QtBusyPointer::setBusy(bool an) {
     if (an == active_) return;
     active_ = an;
     if (an)

@@ -9,7 +9,7 @@ namespace velorin::platform {
 
 class QtBusyPointer : public store::BusyPointer {
   public:
-    // Switched on from the start, or off until sanduhr(true).
+    // Switched on from the start, or off until setBusy(true).
     explicit QtBusyPointer(bool an = true);
     ~QtBusyPointer() override;
     QtBusyPointer(const QtBusyPointer&) = delete;
@@ -17,7 +17,7 @@ class QtBusyPointer : public store::BusyPointer {
 
     // This guard's hourglass on, or off (given up before the guard ends); switching it on or
     // off twice changes nothing.
-    void sanduhr(bool an) override;
+    void setBusy(bool an) override;
 
   private:
     bool active_ = false;

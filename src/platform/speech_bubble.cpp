@@ -11,7 +11,7 @@
 
 namespace velorin::platform {
 
-SpeechBubble::SpeechBubble(QWidget* parent) : QWidget(parent) {
+QtSpeechBubble::QtSpeechBubble(QWidget* parent) : QWidget(parent) {
     QFont font("MS Sans Serif");
     font.setPointSizeF(8.25);
     setFont(font);
@@ -27,63 +27,63 @@ SpeechBubble::SpeechBubble(QWidget* parent) : QWidget(parent) {
     timer1_.start();
 }
 
-void SpeechBubble::setText(const QString& text) {
+void QtSpeechBubble::setText(const QString& text) {
     text_ = text;
     update();
 }
 
-int SpeechBubble::textWidth(const QString& text) const {
+int QtSpeechBubble::textWidth(const QString& text) const {
     return fontMetrics().horizontalAdvance(text);
 }
 
-void SpeechBubble::setBackColor(std::uint32_t bgr) {
+void QtSpeechBubble::setBackColor(std::uint32_t bgr) {
     backColor_ = bgr;
     update();
 }
 
-void SpeechBubble::setPlace(double left, double top, double width, double height) {
+void QtSpeechBubble::setPlace(double left, double top, double width, double height) {
     auto px = [](double v) { return static_cast<int>(std::lround(v)); };
     setGeometry(px(left), px(top), px(width), px(height));
 }
 
-void SpeechBubble::paintEvent(QPaintEvent* /*event*/) {
+void QtSpeechBubble::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.fillRect(rect(), colorFromBgr(backColor_));
     p.setPen(Qt::black);
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text_);
 }
 
-void SpeechBubble::mouseMoveEvent(QMouseEvent* event) {
+void QtSpeechBubble::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     event->accept();
     emit mouseMove(pos.x(), pos.y());
 }
 
-double SpeechBubble::textBreite(const std::string& text) const {
+double QtSpeechBubble::textBreite(const std::string& text) const {
     return QFontMetricsF(font()).horizontalAdvance(QString::fromStdString(text));
 }
 
-double SpeechBubble::zeilenHoehe() const {
+double QtSpeechBubble::zeilenHoehe() const {
     return QFontMetricsF(font()).height();
 }
 
-double SpeechBubble::innenBreite() const {
+double QtSpeechBubble::innenBreite() const {
     const QWidget* fenster = parentWidget();
     return fenster ? fenster->width() : 0;
 }
 
-void SpeechBubble::setzen(const std::string& text, double left, double top, double breite,
-                          double hoehe) {
+void QtSpeechBubble::setzen(const std::string& text, double left, double top, double breite,
+                            double hoehe) {
     setText(QString::fromStdString(text));
     setPlace(left, top, std::ceil(breite), std::ceil(hoehe));
     raise();
 }
 
-void SpeechBubble::anzeigen(bool sichtbar) {
+void QtSpeechBubble::anzeigen(bool sichtbar) {
     setVisible(sichtbar);
 }
 
-bool SpeechBubble::angezeigt() const {
+bool QtSpeechBubble::angezeigt() const {
     return !isHidden();
 }
 

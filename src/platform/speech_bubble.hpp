@@ -16,13 +16,13 @@
 
 namespace velorin::platform {
 
-class SpeechBubble : public QWidget, public store::SpeechBubble {
+class QtSpeechBubble : public QWidget, public store::SpeechBubble {
     Q_OBJECT
   public:
     static constexpr int kTimerInterval = 3700; // ms
     static constexpr std::uint32_t kBack = store::kGrau;
 
-    explicit SpeechBubble(QWidget* parent = nullptr);
+    explicit QtSpeechBubble(QWidget* parent = nullptr);
 
     // The text in one line, blanks as given.
     QString text() const { return text_; }

@@ -160,7 +160,7 @@ bool Druck::DRUCKLAUF(std::string_view titel, const std::function<void()>& outpu
         common_->BESCHAEFTIGT = false;
         return false;
     }
-    pointer_->sanduhr(true);
+    pointer_->setBusy(true);
     try {
         // A document left open by an earlier failure does not carry over into this one.
         printer.killDoc();
@@ -173,11 +173,11 @@ bool Druck::DRUCKLAUF(std::string_view titel, const std::function<void()>& outpu
     } catch (const std::exception& e) {
         printer.killDoc();
         printer.sammlungVerwerfen();
-        pointer_->sanduhr(false);
+        pointer_->setBusy(false);
         common_->FEHLER_MELDUNG(e);
         return false;
     }
-    pointer_->sanduhr(false);
+    pointer_->setBusy(false);
     common_->BESCHAEFTIGT = false;
     return true;
 }

@@ -210,10 +210,10 @@ void Rezeptmaske::archivieren() {
     }
     if (!speichernFrage()) return;
     db.FOKUS_ZURUECK = 0;
-    view.sanduhr(true);
+    view.setBusy(true);
     try {
         if (!rezeptArchivieren(r, s, t.records)) {
-            view.sanduhr(false);
+            view.setBusy(false);
             return;
         }
         t.records.FELDER_IN_MASKE();
@@ -224,12 +224,12 @@ void Rezeptmaske::archivieren() {
         db.VON_LISTE = 0;
         db.NEUER_SATZ = 1;
         t.schritte.kartenKnoepfeBeschriften();
-        view.sanduhr(false);
+        view.setBusy(false);
         view.karteZeigen(true);
         db.TEXT_GEAENDERT = 0;
         db.NAME_GEAENDERT = 0;
     } catch (const std::exception& e) {
-        view.sanduhr(false);
+        view.setBusy(false);
         common.FEHLER_MELDUNG(e);
     }
 }
@@ -279,10 +279,10 @@ void Rezeptmaske::vollinformation() {
     }
     name = vollinfoName(name, db);
     if (name.empty()) return;
-    view.sanduhr(true);
+    view.setBusy(true);
     try {
         if (!satzFinden(t.records, name)) {
-            view.sanduhr(false);
+            view.setBusy(false);
             db.VON_LISTE = 0;
             common.MELDUNG_ZEIGEN(kNichtGefunden, store::kStyleWarning);
             return;
@@ -290,10 +290,10 @@ void Rezeptmaske::vollinformation() {
         db.SUCH_MODUS = 0;
         t.schritte.kartenKnoepfeBeschriften();
         vollinfoFaerben();
-        view.sanduhr(false);
+        view.setBusy(false);
         view.karteZeigen(false);
     } catch (const std::exception& e) {
-        view.sanduhr(false);
+        view.setBusy(false);
         common.FEHLER_MELDUNG(e);
     }
 }

@@ -64,7 +64,7 @@ void Patientenrezept::patientVergessen() {
 }
 
 void Patientenrezept::ausgeben() {
-    store::BusyPointerHold sanduhr(*zeiger_);
+    store::BusyPointerHold setBusy(*zeiger_);
     try {
         // A document left open by an earlier failure does not carry over into this one.
         druck_->printer.killDoc();

@@ -124,9 +124,9 @@ void KeywordBuilder::mIndiAkt() {
         common.sound->beep();
         return;
     }
-    label2.sanduhr(true);
+    label2.setBusy(true);
     SUCH_INDEX();
-    label2.sanduhr(false);
+    label2.setBusy(false);
 }
 
 void KeywordBuilder::SUCH_INDEX() {

@@ -355,7 +355,7 @@ void Repertorisation::HOM_Listen_Auswahl(const std::vector<std::string>& markier
 void Repertorisation::laufModus(bool an) {
     s.SCHNELLSUCHE = an ? 1 : 0;
     s.REPERT_LAEUFT = an ? 1 : 0;
-    view.sanduhr(an);
+    view.setBusy(an);
     screen.setCommand2Caption(an ? "&Suchen @" : "&Suchen");
     screen.setCommand6Caption(an ? "&SequenzSuche" : "&Schnellsuche");
     view.setFortschrittSichtbar(an);

@@ -363,10 +363,10 @@ void Suchmaske::suchen() {
         common.BESCHAEFTIGT = false;
         return;
     }
-    view.sanduhr(true);
+    view.setBusy(true);
     try {
         if (!kartenAenderungenFragen()) {
-            view.sanduhr(false);
+            view.setBusy(false);
             common.BESCHAEFTIGT = false;
             return;
         }
@@ -393,7 +393,7 @@ void Suchmaske::suchen() {
     } catch (const std::exception& e) {
         common.FEHLER_MELDUNG(e);
     }
-    view.sanduhr(false);
+    view.setBusy(false);
     common.BESCHAEFTIGT = false;
 }
 

@@ -105,14 +105,14 @@ class BusyHold {
 class BusyPointer {
   public:
     virtual ~BusyPointer() = default;
-    virtual void sanduhr(bool an) = 0;
+    virtual void setBusy(bool an) = 0;
 };
 
 // Holds a busy pointer's hourglass while a step runs, also when it leaves early or throws.
 class BusyPointerHold {
   public:
-    explicit BusyPointerHold(BusyPointer& zeiger) : zeiger_(zeiger) { zeiger_.sanduhr(true); }
-    ~BusyPointerHold() { zeiger_.sanduhr(false); }
+    explicit BusyPointerHold(BusyPointer& zeiger) : zeiger_(zeiger) { zeiger_.setBusy(true); }
+    ~BusyPointerHold() { zeiger_.setBusy(false); }
     BusyPointerHold(const BusyPointerHold&) = delete;
     BusyPointerHold& operator=(const BusyPointerHold&) = delete;
 

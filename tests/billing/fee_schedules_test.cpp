@@ -129,7 +129,7 @@ class Fenster : public billing::GebuehrenFenster {
     void gebuehrenFreigeben(bool offen) override { frei = offen; }
     void ordnungFaerben(int ordnung) override { gefaerbt = ordnung; }
     void text1Fokus() override { ++fokus; }
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
     void warnen(const std::string& text) override { warnung = text; }
 
     std::vector<std::string> liste;
@@ -264,8 +264,8 @@ TEST_F(FeeCommands, ARefusedPriceIsNeverStored) {
         {"left, then another fee clicked", false, [](FeeCommands& t) { t.klicken("02"); }, true},
         {"another fee clicked", false, [](FeeCommands& t) { t.klicken("02"); }, false},
         {"the navigator's next", false, [](FeeCommands& t) { t.z.Data1.moveNext(); }, false},
-        {"left, then the navigator's next", false,
-         [](FeeCommands& t) { t.z.Data1.moveNext(); }, true},
+        {"left, then the navigator's next", false, [](FeeCommands& t) { t.z.Data1.moveNext(); },
+         true},
         {"the fee list rebuilt", false, [](FeeCommands& t) { t.g().gebuehrenListe(); }, false},
         {"stored", false, [](FeeCommands& t) { t.g().speichern(); }, false},
         {"a new fee", false, [](FeeCommands& t) { t.g().neueGebuehr(); }, false},

@@ -15,7 +15,7 @@ namespace {
 class Fenster : public billing::KopfFenster {
   public:
     void kopfFokus() override { ++fokus; }
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
     int fokus = 0;
 };
 

@@ -31,7 +31,7 @@ class Schrittprotokoll : public cards::KartenSchritte {
     void pickerZeigen() override { notieren("pickerZeigen"); }
     void listenSchalterAus() override { notieren("listenSchalterAus"); }
     void suchfeldFokus() override { notieren("suchfeldFokus"); }
-    void sanduhr(bool an) override { notieren(an ? "sanduhrZeigen" : "zeigerZeigen"); }
+    void setBusy(bool an) override { notieren(an ? "sanduhrZeigen" : "zeigerZeigen"); }
     bool sichtbar(cards::Fenster f) const override { return offen.contains(int(f)); }
     void verbergen(cards::Fenster f) override {
         notieren("verbergen " + std::to_string(int(f)));

@@ -65,10 +65,10 @@ class DesktopTest : public QObject {
         QtBusyPointer outer;
         {
             QtBusyPointer inner;
-            inner.sanduhr(false);
-            inner.sanduhr(false);
+            inner.setBusy(false);
+            inner.setBusy(false);
             QCOMPARE(pointer(), Qt::WaitCursor);
-            outer.sanduhr(false);
+            outer.setBusy(false);
             QVERIFY(!QApplication::overrideCursor());
         }
         QVERIFY(!QApplication::overrideCursor());

@@ -54,7 +54,7 @@ class Confirm : public print::PrinterChoice {
 
 class NoPointer : public store::BusyPointer {
   public:
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
 };
 
 store::RtfDocument letterhead(int lines) {

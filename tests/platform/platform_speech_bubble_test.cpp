@@ -28,7 +28,7 @@ class SpeechBubbleTest : public QObject {
         QFont big("DejaVu Serif");
         big.setPointSize(24);
         card.setFont(big);
-        SpeechBubble bubble(&card);
+        QtSpeechBubble bubble(&card);
         QCOMPARE(bubble.font().family(), QString("MS Sans Serif"));
         QCOMPARE(bubble.font().pointSizeF(), 8.25);
         QCOMPARE(bubble.backColor(), 0xC0C0C0u);
@@ -72,7 +72,7 @@ class SpeechBubbleTest : public QObject {
     // again by the window, the next tick does the same.
     void timerHidesAndStops() {
         QWidget card;
-        SpeechBubble bubble(&card);
+        QtSpeechBubble bubble(&card);
         card.show();
         QVERIFY(bubble.isVisible());
         QCOMPARE(bubble.timer1().interval(), 3700);
@@ -92,11 +92,11 @@ class SpeechBubbleTest : public QObject {
     void mouseMoves() {
         QWidget card;
         card.resize(300, 200);
-        SpeechBubble bubble(&card);
+        QtSpeechBubble bubble(&card);
         bubble.setPlace(20, 20, 100, 14);
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
-        QSignalSpy moved(&bubble, &SpeechBubble::mouseMove);
+        QSignalSpy moved(&bubble, &QtSpeechBubble::mouseMove);
         QTest::mouseMove(&bubble, QPoint(30, 5));
         QCOMPARE(moved.size(), 1);
         QCOMPARE(moved.last(), (QList<QVariant>{30, 5}));

@@ -57,7 +57,7 @@ class FakeMaske : public RezeptmaskenFenster {
     void setCommand6Farbe(std::uint32_t f) override { command6 = f; }
     void setAdjuvantien(const search::PanelFarben& f) override { panel = f; }
     void mengenfeldFokus() override { ++fokus; }
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
     void zeigen() override { sichtbar = true; }
     void verbergen() override { sichtbar = false; }
     void suchfensterVerbergen() override {}

@@ -35,7 +35,7 @@ std::string erfolgEnde(int mal) {
 
 class RecordingRepertView : public search::RepertorisationsFenster {
   public:
-    void sanduhr(bool an) override {
+    void setBusy(bool an) override {
         sanduhrAn = an;
         sanduhrGesehen = sanduhrGesehen || an;
     }

@@ -50,7 +50,7 @@ class Maske : public SuchmaskenFenster {
     bool sichtbar() const override { return true; }
     void zeigen() override {}
     void text1Fokus() override { fokus.push_back(1); }
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
     void setFortschrittSichtbar(bool) override {}
     void setCommand3Farbe(std::uint32_t f) override { knopf[Knopf::Command3] = f; }
     void listenPlatzLoeschen() override { ++listenPlatzGeloescht; }

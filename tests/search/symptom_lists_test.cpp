@@ -97,7 +97,7 @@ class FakeSuchmaske : public search::SuchmaskenFenster {
     bool sichtbar() const override { return true; }
     void zeigen() override {}
     void text1Fokus() override {}
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
     void setFortschrittSichtbar(bool) override {}
     void setCommand3Farbe(std::uint32_t) override {}
     void listenPlatzLoeschen() override {}

@@ -23,7 +23,7 @@ class FakeBuchungsFenster : public billing::BuchungsFenster, public billing::Buc
     std::string rechnungsDatum() const override { return text6; }
     void setRechnungsDatum(const std::string& t) override { text6 = t; }
     void verbergen() override { ++verborgen; }
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
     // The card: its boxes are the binding's values.
     std::string name() const override { return karte.value(store::kartei::name); }
     std::string saldo() const override { return karte.value(store::kartei::schulden); }

@@ -32,7 +32,7 @@ class FakeKarteiFenster : public patients::KarteiFenster {
     }
     void listeMarkieren(int index) override { markiert = index; }
     void nameFokus() override { ++fokus; }
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
     void NULLSPRECH() override {}
     void verbergen() override { verborgen = true; }
     void hauptfensterZeigen() override { hauptfenster = true; }

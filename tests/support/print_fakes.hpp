@@ -92,7 +92,7 @@ class FakeWindows : public print::PrinterChoice, public store::BusyPointer {
         shownRows = rows;
         return answer;
     }
-    void sanduhr(bool an) override {
+    void setBusy(bool an) override {
         if (log) log->push_back(an ? "hourglass" : "normal");
     }
 

@@ -50,7 +50,7 @@ class RecordingScreens : public search::SuchmaskenSchritte,
     void pickerZeigen() override { steps.emplace_back("pickerZeigen"); }
     void listenSchalterAus() override { steps.emplace_back("listenSchalterAus"); }
     void suchfeldFokus() override { steps.emplace_back("suchfeldFokus"); }
-    void sanduhr(bool an) override { steps.emplace_back(an ? "sanduhrZeigen" : "zeigerZeigen"); }
+    void setBusy(bool an) override { steps.emplace_back(an ? "sanduhrZeigen" : "zeigerZeigen"); }
     bool sichtbar(cards::Fenster) const override { return false; }
     void verbergen(cards::Fenster f) override {
         steps.emplace_back("verbergen " + std::to_string(int(f)));

@@ -77,7 +77,7 @@ class ProgramStepsRecorder : public app::ProgrammSchritte,
     void pickerZeigen() override { add("pickerZeigen"); }
     void listenSchalterAus() override { add("listenSchalterAus"); }
     void suchfeldFokus() override { add("suchfeldFokus"); }
-    void sanduhr(bool an) override { add(an ? "sanduhrZeigen" : "zeigerZeigen"); }
+    void setBusy(bool an) override { add(an ? "sanduhrZeigen" : "zeigerZeigen"); }
     bool sichtbar(cards::Fenster) const override { return false; }
     void verbergen(cards::Fenster f) override { add("verbergen " + std::to_string(int(f))); }
     void zeigen(cards::Fenster f) override { add("zeigen " + std::to_string(int(f))); }

@@ -28,7 +28,7 @@ class RecordingLabel : public search::FortschrittszeilenFenster {
         log.push_back(shown ? "[v]" : "[h]");
     }
     void label2Zentriert(bool centred) override { log.push_back(centred ? "[c]" : "[l]"); }
-    void sanduhr(bool busy) override { log.push_back(busy ? "[s]" : "[n]"); }
+    void setBusy(bool busy) override { log.push_back(busy ? "[s]" : "[n]"); }
 
     std::string text;
     bool visible = false;

@@ -664,7 +664,7 @@ TEST_F(DemoData, ASecondRunChangesNothingAndEveryRunWritesTheSameBytes) {
 // start opens: two keywords of its indication list, then "&Energetik" over the hits.
 struct DemoRepertorisation : velorin::test::SearchFixture {
     struct Ansicht : velorin::search::RepertorisationsFenster {
-        void sanduhr(bool) override {}
+        void setBusy(bool) override {}
         void setFortschrittSichtbar(bool) override {}
         void setCommand3Farbe(std::uint32_t) override {}
         void listenPlatzLoeschen() override {}

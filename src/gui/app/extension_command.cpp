@@ -31,7 +31,7 @@ void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& kar
     }
     {
         store::BusyHold busy(common);
-        platform::QtBusyPointer sanduhr;
+        platform::QtBusyPointer busyPointer;
 
         std::vector<std::string> liste;
         for (int i = 0; i < form10.List[2]->count(); ++i)

@@ -370,8 +370,8 @@ void Form1::label2Zentriert(bool centred) {
     Label2->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
-void Form1::sanduhr(bool busy) {
-    sanduhr_.sanduhr(busy);
+void Form1::setBusy(bool busy) {
+    busyPointer_.setBusy(busy);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

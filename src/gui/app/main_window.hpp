@@ -68,7 +68,7 @@ class Form1 : public QMainWindow,
     void label2Text(const std::string& caption) override;
     void label2Sichtbar(bool visible) override;
     void label2Zentriert(bool centred) override;
-    void sanduhr(bool busy) override;
+    void setBusy(bool busy) override;
     // The shut-down: the windows unloaded, the backup offered, then the program ends.
     void herunterfahren();
 
@@ -111,7 +111,7 @@ class Form1 : public QMainWindow,
     QLabel* Label2;                 // the progress line of long jobs, hidden
     QTextEdit* Text9;               // the about text, hidden
     SetupTabs* SSTab1;              // the setup dialog, hidden
-    platform::QtBusyPointer sanduhr_{false};
+    platform::QtBusyPointer busyPointer_{false};
 };
 
 // Ends the program once the main window's shut-down is through: the event loop stops with

@@ -262,7 +262,7 @@ void ProgrammSchrittAusfuehrer::symptomlisteFarben() {
 }
 
 void ProgrammSchrittAusfuehrer::updateFensterSanduhr() {
-    w.form19().sanduhr(true);
+    w.form19().setBusy(true);
 }
 
 void ProgrammSchrittAusfuehrer::aboutZeigen() {

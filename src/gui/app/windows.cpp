@@ -225,8 +225,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
                                        program.abrechnung},
           *this, *this)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
-      sanduhr_(std::make_unique<platform::QtBusyPointer>(false)),
-      druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *sanduhr_)),
+      busyPointer_(std::make_unique<platform::QtBusyPointer>(false)),
+      druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *busyPointer_)),
       verbund_(std::make_unique<Verbund>(
           Verbund{program, {*karten_, *form2_, *form6_, *form7_, *form12_}})),
       form1_(std::make_unique<Form1>(*verbund_,
@@ -376,8 +376,8 @@ void Windows::suchfeldFokus() {
     form5_->text1Fokus();
 }
 
-void Windows::sanduhr(bool an) {
-    sanduhr_->sanduhr(an);
+void Windows::setBusy(bool an) {
+    busyPointer_->setBusy(an);
 }
 
 void Windows::convertOeffnen() {

@@ -136,7 +136,7 @@ class Windows : public cards::ui::KartenUmfeld,
     void listenmaskeEinblenden() override;
     void listenSchalterAus() override;
     void suchfeldFokus() override;
-    void sanduhr(bool an) override;
+    void setBusy(bool an) override;
     void listenfensterVerbergen() override;
     void symptomfensterHeben() override;
     void karteiVerbergen() override;
@@ -321,7 +321,7 @@ class Windows : public cards::ui::KartenUmfeld,
     std::unique_ptr<billing::ui::Form14> form14_;             // reminders
     std::unique_ptr<billing::ui::Form20> form20_;             // the invoice number window
     std::unique_ptr<platform::QtPrinterService> drucker_;
-    std::unique_ptr<platform::QtBusyPointer> sanduhr_; // the print runs' hourglass
+    std::unique_ptr<platform::QtBusyPointer> busyPointer_; // the print runs' hourglass
     std::unique_ptr<print::Druck> druck_;
     std::unique_ptr<Verbund> verbund_; // made once the windows it joins are made
     std::unique_ptr<Form1> form1_;     // the main window, made last

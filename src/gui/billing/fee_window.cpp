@@ -49,10 +49,10 @@ constexpr double kEntwurfBreite = 11850;
 constexpr double kEntwurfHoehe = 8595;
 
 constexpr std::uint32_t kHintergrund = store::kPetrol;
-using store::kCyan;        // the editable boxes
-using store::kGrau;
-using store::kDunkelgrau;
+using store::kCyan; // the editable boxes
 using store::kDunkelblau;
+using store::kDunkelgrau;
+using store::kGrau;
 constexpr std::uint32_t kHinweisFarbe = store::kCyan;
 
 struct Platz {
@@ -542,11 +542,11 @@ void Form10::text1Fokus() {
     if (Text[1]->isEnabled()) Text[1]->setFocus();
 }
 
-void Form10::sanduhr(bool an) {
+void Form10::setBusy(bool an) {
     if (an) {
-        if (sanduhrTiefe_++ == 0) sanduhr_.sanduhr(true);
-    } else if (sanduhrTiefe_ > 0 && --sanduhrTiefe_ == 0) {
-        sanduhr_.sanduhr(false);
+        if (busyDepth_++ == 0) busyPointer_.setBusy(true);
+    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+        busyPointer_.setBusy(false);
     }
 }
 

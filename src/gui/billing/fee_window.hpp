@@ -113,7 +113,7 @@ class Form10 : public QWidget,
     void gebuehrenFreigeben(bool offen) override;
     void ordnungFaerben(int ordnung) override;
     void text1Fokus() override;
-    void sanduhr(bool an) override;
+    void setBusy(bool an) override;
     void warnen(const std::string& text) override;
     // KopfFenster.
     void kopfFokus() override;
@@ -128,8 +128,8 @@ class Form10 : public QWidget,
     };
     std::map<QObject*, Hinweis> hinweise_; // by the control (or list viewport) moved over
     bool list2Doppelklick_ = false;        // a double click on the empty invoice list is under way
-    int sanduhrTiefe_ = 0;
-    platform::QtBusyPointer sanduhr_{false};
+    int busyDepth_ = 0;
+    platform::QtBusyPointer busyPointer_{false};
 };
 
 } // namespace velorin::billing::ui

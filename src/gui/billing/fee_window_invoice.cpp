@@ -59,7 +59,7 @@ class Form10Buchung : public billing::BuchungsFenster {
         umfeld.rechnungsnummernVerbergen();
         f.hide();
     }
-    void sanduhr(bool an) override { zeiger_.sanduhr(an); }
+    void setBusy(bool an) override { zeiger_.setBusy(an); }
 
   private:
     Form10& f;

@@ -55,10 +55,10 @@ void Kartenseite::leisteBauen() {
     connect(SSCommand[seite1 ? 7 : 9], &platform::SSCommand::clicked, this, [this] { close(); });
 }
 
-void Kartenseite::blaseEinrichten(platform::SpeechBubble* box) {
+void Kartenseite::blaseEinrichten(platform::QtSpeechBubble* box) {
     setMouseTracking(true);
-    hover_ = new platform::HoverBubble(*box, *d.common.clock, d.options.HILFE_ANZEIGEN);
-    connect(box, &platform::SpeechBubble::mouseMove, this, [this] { NULLSPRECH(); });
+    hover_ = new platform::QtHoverBubble(*box, *d.common.clock, d.options.HILFE_ANZEIGEN);
+    connect(box, &platform::QtSpeechBubble::mouseMove, this, [this] { NULLSPRECH(); });
     for (std::size_t k = 1; k < SSCommand.size(); ++k)
         if (SSCommand[k])
             connect(SSCommand[k], &platform::SSCommand::mouseMove, this,

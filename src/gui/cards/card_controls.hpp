@@ -41,7 +41,7 @@ class Kartenseite : public QWidget, public gui::Arbeitsfenster, public Kartensei
     // The hover bubble: hidden with its state reset, and the hover call of bar button k.
     void NULLSPRECH();
     void hover(int k);
-    platform::HoverBubble* hoverBlase() const { return hover_; }
+    platform::QtHoverBubble* hoverBlase() const { return hover_; }
 
   protected:
     // The bar's buttons of this page as designed; the set switch is designed as "&Phyto".
@@ -54,7 +54,7 @@ class Kartenseite : public QWidget, public gui::Arbeitsfenster, public Kartensei
     void feldTasten(std::vector<platform::RichTextField*> boxen);
     // The page's bubble box under the bubble's rules; the hover calls of the bar buttons, and the
     // moves over the bubble that hide it.
-    void blaseEinrichten(platform::SpeechBubble* box);
+    void blaseEinrichten(platform::QtSpeechBubble* box);
     // Registers the page with the window layout: its resize rule and its font set.
     void seiteAnmelden(Steuerliste schriftSatz);
 
@@ -73,7 +73,7 @@ class Kartenseite : public QWidget, public gui::Arbeitsfenster, public Kartensei
   private:
     std::function<void()> schliessen_;
     Feldbearbeitung* bearbeitung_ = nullptr;
-    platform::HoverBubble* hover_ = nullptr;
+    platform::QtHoverBubble* hover_ = nullptr;
 };
 
 // Field box k ("RichTextBox(k)") with its maximum length.

@@ -142,7 +142,7 @@ void Form3::nebenelementeBauen() {
     platform::placeTwips(Picture1, 1620, 1110, 300, 195);
     Picture1->hide();
 
-    Text26 = new platform::SpeechBubble(this);
+    Text26 = new platform::QtSpeechBubble(this);
     Text26->setObjectName("Text26");
     platform::placeTwips(Text26, 240, 4590, 585, 285);
 }

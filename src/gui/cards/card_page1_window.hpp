@@ -26,7 +26,7 @@ class Form3 : public Kartenseite {
     QLineEdit* text27() const { return Text27; }
     QProgressBar* fortschritt() const { return ProgressBar1; }
     platform::PictureBox* bild() const { return Picture1; }
-    platform::SpeechBubble* blase() const { return Text26; }
+    platform::QtSpeechBubble* blase() const { return Text26; }
     platform::PopupMenu* infoMenu() const { return mInfo; }
 
     // MASKE_WAEHLEN: the mask's rows, visibilities, captions and colours.
@@ -60,7 +60,7 @@ class Form3 : public Kartenseite {
     QLineEdit* Text27;
     QProgressBar* ProgressBar1;
     platform::PictureBox* Picture1;
-    platform::SpeechBubble* Text26;
+    platform::QtSpeechBubble* Text26;
     platform::PopupMenu* mInfo;
 };
 

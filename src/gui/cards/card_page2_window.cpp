@@ -80,7 +80,7 @@ Form4::Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
     Text4->setText("Syn");
     platform::placeTwips(Text4, 4488, 690, 510, 330);
 
-    Text3 = new platform::SpeechBubble(this);
+    Text3 = new platform::QtSpeechBubble(this);
     Text3->setObjectName("Text3");
     platform::placeTwips(Text3, 1185, 360, 525, 285);
 

@@ -24,7 +24,7 @@ class Form4 : public Kartenseite {
     platform::RichTextField* box(int k) const { return RichTextBox[static_cast<std::size_t>(k)]; }
     QLineEdit* text5() const { return Text5; }
     QLineEdit* text4() const { return Text4; }
-    platform::SpeechBubble* blase() const { return Text3; }
+    platform::QtSpeechBubble* blase() const { return Text3; }
     platform::PictureBox* bild() const { return Picture1; }
     platform::PopupMenu* bearbeitMenu() const { return mBearbeit; }
 
@@ -54,7 +54,7 @@ class Form4 : public Kartenseite {
     std::array<platform::RichTextField*, 3> RichTextBox{};
     QLineEdit* Text5;
     QLineEdit* Text4;
-    platform::SpeechBubble* Text3;
+    platform::QtSpeechBubble* Text3;
     platform::PictureBox* Picture1;
     platform::PopupMenu* mBearbeit;
     // The control of the page that has, or last had, the focus.

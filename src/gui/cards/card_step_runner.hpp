@@ -53,7 +53,7 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
     void listenmaskeEinblenden() override { umfeld.listenmaskeEinblenden(); }
     void listenSchalterAus() override { umfeld.listenSchalterAus(); }
     void suchfeldFokus() override { umfeld.suchfeldFokus(); }
-    void sanduhr(bool an) override { umfeld.sanduhr(an); }
+    void setBusy(bool an) override { umfeld.setBusy(an); }
 
     // What the card windows ask of each other; the registry hands KartenUmfeld's calls of
     // these on to here.

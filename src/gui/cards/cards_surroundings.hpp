@@ -40,7 +40,7 @@ class KartenUmfeld {
     virtual void listenSchalterAus() = 0;
     virtual void suchfeldFokus() = 0;
     // The busy pointer on or off.
-    virtual void sanduhr(bool an) = 0;
+    virtual void setBusy(bool an) = 0;
     // The keyword popup and the symptom lists hidden where shown.
     virtual void listenfensterVerbergen() = 0;
     // The symptom lists' window shown and raised (F4 on a card).

@@ -171,7 +171,7 @@ layout::ui::FensterAdapter::Steuerliste Form18::steuerelementeBauen() {
     platform::placeTwips(Text1, 5955, 0, 2340, 300);
     Text1->hide();
 
-    Text26 = new platform::SpeechBubble(this);
+    Text26 = new platform::QtSpeechBubble(this);
     Text26->setObjectName("Text26");
     platform::placeTwips(Text26, 255, 5250, 585, 285);
     Text26->hide();
@@ -202,8 +202,8 @@ void Form18::leisteVerbinden() {
     // The hover texts of the bar. The search-term box comes up at the find button before its
     // hover call and goes at its neighbours 4 and 8 once their calls return, and at the labels
     // of the top rows.
-    blase_ = new platform::HoverBubble(*Text26, *d.common.clock, d.options.HILFE_ANZEIGEN);
-    connect(Text26, &platform::SpeechBubble::mouseMove, this, [this] { NULLSPRECH(); });
+    blase_ = new platform::QtHoverBubble(*Text26, *d.common.clock, d.options.HILFE_ANZEIGEN);
+    connect(Text26, &platform::QtSpeechBubble::mouseMove, this, [this] { NULLSPRECH(); });
     for (std::size_t n = 1; n <= 10; ++n)
         connect(SSCommand[n], &platform::SSCommand::mouseMove, this, [this, n] {
             if (n == 5 && !Text1->isVisible()) Text1->show();

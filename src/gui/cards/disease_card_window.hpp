@@ -69,7 +69,7 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     std::array<platform::Label*, 10> Label{};               // 1 to 9
     std::array<platform::SSCommand*, 11> SSCommand{};       // 1 to 10
     QLineEdit* Text1;                                       // the search term
-    platform::SpeechBubble* Text26;                         // the hover bubble, with Timer1
+    platform::QtSpeechBubble* Text26;                       // the hover bubble, with Timer1
     platform::PictureBox* Picture1;                         // the disease photo
     platform::PopupMenu* mBearbeit;                         // "Kopieren", "Einfügen"
 
@@ -108,7 +108,7 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     KrankheitZustand zustand_;
     Kartenhilfe* hilfe_ = nullptr;
     Feldbearbeitung* bearbeitung_;
-    platform::HoverBubble* blase_;
+    platform::QtHoverBubble* blase_;
 };
 
 } // namespace velorin::cards::ui

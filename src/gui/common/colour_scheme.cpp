@@ -35,7 +35,7 @@ void farbeSetzen(QWidget* w, bool hintergrund, std::uint32_t bgr) {
         feld->setBackColor(bgr);
         return;
     }
-    if (auto* blase = qobject_cast<platform::SpeechBubble*>(w); blase && hintergrund) {
+    if (auto* blase = qobject_cast<platform::QtSpeechBubble*>(w); blase && hintergrund) {
         blase->setBackColor(bgr);
         return;
     }

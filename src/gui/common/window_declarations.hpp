@@ -8,17 +8,17 @@ class Fensterdienste;
 namespace velorin::platform {
 class BoundWidgets;
 class DataNavigator;
-class HoverBubble;
 class KeyPreview;
 class Label;
 class PictureBox;
 class PopupMenu;
 class ProportionalResize;
+class QtHoverBubble;
+class QtSpeechBubble;
 class RichTextField;
 class SSCommand;
 class SSFrame;
 class SSPanel;
-class SpeechBubble;
 class ThreeDControl;
 } // namespace velorin::platform
 namespace velorin::settings {

@@ -340,7 +340,7 @@ void Form19::UPD01_GRUEN() {
     schalterFarbe(SSPanel[15], false);
 }
 
-void Form19::sanduhr(bool an) {
+void Form19::setBusy(bool an) {
     if (an) {
         if (cursor().shape() == Qt::ArrowCursor) setCursor(Qt::WaitCursor);
     } else {
@@ -468,7 +468,7 @@ void Form19::panelLosgelassen(int n) {
         schalterFarbe(SSPanel[16], z.wartung.UPD_ABFRAGE == 1);
         rahmenText();
     }
-    sanduhr(true);
+    setBusy(true);
     if (n <= 5) konvertierungsPanel(*this, z.common, z.db, z.wartung.konvertierung, n);
     if (n >= 6 && n <= 9)
         TAUSCHEN(static_cast<std::int16_t>(n - 5), z.db, z.updStatus, z.common, updateSchritte,
@@ -477,7 +477,7 @@ void Form19::panelLosgelassen(int n) {
         UpdateMerge(z.common, z.db, z.updStatus, z.wartung, {updateSchritte, *this},
                     systemDateien())
             .DATV_UPD(static_cast<std::int16_t>(n - 9));
-    sanduhr(false);
+    setBusy(false);
     z.common.BESCHAEFTIGT = false;
     umfeld.nachDateijob();
 }
@@ -550,7 +550,7 @@ void Form19::hover(QObject* watched) {
     }
     if (watched == Frame1 || watched == Frame2 || watched == SSFrame1 || watched == SSFrame3) {
         if (!Label1->text().isEmpty()) Label1->clear();
-        if (watched == SSFrame3 && beschaeftigt) sanduhr(true);
+        if (watched == SSFrame3 && beschaeftigt) setBusy(true);
         return;
     }
     if (watched == Label2) {

@@ -49,7 +49,7 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     void STATUS_UPD();
     void AYUR_GRUEN();
     void TCM_GRUEN();
-    void sanduhr(bool an);
+    void setBusy(bool an);
     // The captions of the active set.
     void familieBeschriften(const app::UpdateWindowCaptions& c);
     // The reading and writing lines of the merge and the export.

@@ -17,7 +17,7 @@ void UpdateSchrittAusfuehrer::statusZeigen() {
 }
 
 void UpdateSchrittAusfuehrer::normalerZeiger() {
-    fenster_->sanduhr(false);
+    fenster_->setBusy(false);
 }
 
 } // namespace velorin::maintenance::ui

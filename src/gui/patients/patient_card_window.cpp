@@ -418,13 +418,13 @@ void Form9::suchfeldBauen() {
     feldFarbe(text16, kGrau);
     platform::placeTwips(text16, 120, 3630, 2565, 330);
     Text[16] = text16;
-    Text17 = new platform::SpeechBubble(this);
+    Text17 = new platform::QtSpeechBubble(this);
     Text17->setObjectName("Text17");
     Text17->setBackColor(kGrau);
     platform::placeTwips(Text17, 120, 3105, 315, 285);
     Text17->hide();
-    blase_ = new platform::HoverBubble(*Text17, *p.common.clock, p.options.HILFE_ANZEIGEN);
-    connect(Text17, &platform::SpeechBubble::mouseMove, this, [this] {
+    blase_ = new platform::QtHoverBubble(*Text17, *p.common.clock, p.options.HILFE_ANZEIGEN);
+    connect(Text17, &platform::QtSpeechBubble::mouseMove, this, [this] {
         p.common.ESC_ABBRUCH = 0;
         NULLSPRECH();
     });
@@ -782,7 +782,7 @@ void Form9::BEGRIFFSUCHE() {
     auto& z = p.kartei;
     std::optional<Suchtreffer> treffer;
     {
-        platform::QtBusyPointer sanduhr;
+        platform::QtBusyPointer busyPointer;
         treffer = patients::BEGRIFFSUCHE(platform::toCp1252(Text[16]->text()), RichTextBox1->text(),
                                          z.SuchPosition, z.PosArgument);
     }
@@ -932,7 +932,7 @@ bool Form9::waehrendAuswahl() {
 void Form9::vollinfo(std::int16_t kind) {
     if (waehrendAuswahl()) return;
     // The hourglass while a marked name is looked for (message boxes show the arrow).
-    platform::QtBusyPointer sanduhr(!p.common.BESCHAEFTIGT &&
+    platform::QtBusyPointer setBusy(!p.common.BESCHAEFTIGT &&
                                     !store::trimBlanks(p.kartei.LadeInfo).empty());
     umfeld.vollinfoZeigen(kind, p.kartei.LadeInfo);
 }
@@ -1007,11 +1007,11 @@ void Form9::nameFokus() {
     Text[1]->setFocus();
 }
 
-void Form9::sanduhr(bool an) {
+void Form9::setBusy(bool an) {
     if (an) {
-        if (sanduhrTiefe_++ == 0) sanduhr_.sanduhr(true);
-    } else if (sanduhrTiefe_ > 0 && --sanduhrTiefe_ == 0) {
-        sanduhr_.sanduhr(false);
+        if (busyDepth_++ == 0) busyPointer_.setBusy(true);
+    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+        busyPointer_.setBusy(false);
     }
 }
 

@@ -115,7 +115,7 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     platform::LongListBox* List1;                     // the patient list
     platform::SSPanel* SSPanel1;                      // "&Rechnung && Gebühren", invoice view only
     platform::SSPanel* SSPanel2;                      // the payment-mode panel
-    platform::SpeechBubble* Text17;                   // the hover bubble
+    platform::QtSpeechBubble* Text17;                 // the hover bubble
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -159,7 +159,7 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     void listeZeigen(const std::vector<std::string>& eintraege) override;
     void listeMarkieren(int index) override;
     void nameFokus() override;
-    void sanduhr(bool an) override;
+    void setBusy(bool an) override;
     void verbergen() override;
     void hauptfensterZeigen() override;
 
@@ -167,9 +167,9 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     KarteiUmfeld& umfeld;
     platform::BoundWidgets* bindung_;
     QSize entwurf_; // the designed inside, in pixels
-    int sanduhrTiefe_ = 0;
-    platform::QtBusyPointer sanduhr_{false};
-    platform::HoverBubble* blase_;
+    int busyDepth_ = 0;
+    platform::QtBusyPointer busyPointer_{false};
+    platform::QtHoverBubble* blase_;
     std::unique_ptr<Form21> form21_;
     std::unique_ptr<billing::BuchungsKarte> buchungsKarte_;
     std::unique_ptr<billing::ZahlungsFelder> zahlungsFelder_; // joined to the table's moves

@@ -474,8 +474,8 @@ void Form6::mengenfeldFokus() {
     Text1->setFocus(Qt::OtherFocusReason);
 }
 
-void Form6::sanduhr(bool an) {
-    sanduhr_.sanduhr(an);
+void Form6::setBusy(bool an) {
+    busyPointer_.setBusy(an);
 }
 
 void Form6::zeigen() {

@@ -106,7 +106,7 @@ class Form6 : public QWidget,
     void setCommand6Farbe(std::uint32_t farbe) override;
     void setAdjuvantien(const search::PanelFarben& farben) override;
     void mengenfeldFokus() override;
-    void sanduhr(bool an) override;
+    void setBusy(bool an) override;
     void zeigen() override;
     void verbergen() override;
     void suchfensterVerbergen() override;
@@ -162,7 +162,7 @@ class Form6 : public QWidget,
     cards::KartenFenster* karte_ = nullptr;
     cards::KartenSchritte* kartenSchritte_ = nullptr;
     std::vector<std::string> list2Namen_; // List2's rows as cp1252, in the list's order
-    platform::QtBusyPointer sanduhr_{false};
+    platform::QtBusyPointer busyPointer_{false};
 };
 
 } // namespace velorin::recipe::ui

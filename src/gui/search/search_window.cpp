@@ -6,10 +6,10 @@
 #include "gui/layout/window_adapter.hpp"
 #include "gui/search/search_step_runner.hpp"
 #include "layout/window_layout.hpp"
-#include "platform/font_substitutes.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
+#include "platform/font_substitutes.hpp"
 #include "platform/threed_controls.hpp"
 #include "recipe/recipe_state.hpp"
 #include "store/colours.hpp"
@@ -364,8 +364,8 @@ void Form5::text1Fokus() {
 
 // --- RepertorisationsFenster ---
 
-void Form5::sanduhr(bool an) {
-    sanduhr_.sanduhr(an);
+void Form5::setBusy(bool an) {
+    busyPointer_.setBusy(an);
 }
 
 void Form5::setFortschrittSichtbar(bool sichtbar) {

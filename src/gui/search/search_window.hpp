@@ -96,7 +96,7 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskenFenst
     void text1Fokus() override;
 
     // RepertorisationsFenster.
-    void sanduhr(bool an) override;
+    void setBusy(bool an) override;
     void setFortschrittSichtbar(bool sichtbar) override;
     void setCommand3Farbe(std::uint32_t farbe) override;
     void listenPlatzLoeschen() override;
@@ -151,7 +151,7 @@ class Form5 : public QWidget, public gui::Arbeitsfenster, public SuchmaskenFenst
     TrefferkartenFenster* karte_ = &keineKarte_;
     KeineListen keineListen_;
     MarkierteListenFenster* listen_ = &keineListen_;
-    platform::QtBusyPointer sanduhr_{false};
+    platform::QtBusyPointer busyPointer_{false};
     std::vector<std::pair<QWidget*, QRectF>> plaetze_; // controls and their design places
     int fokusFeld_ = 0; // the term box whose focus event ran last, 0 after it lost the focus
 

@@ -176,14 +176,14 @@ void Form12::Form_KeyDown(int& keyCode) {
 void Form12::SSCommand1_Click() {
     if (z.common.BESCHAEFTIGT) return;
     store::BusyHold busy(z.common);
-    platform::QtBusyPointer sanduhr;
+    platform::QtBusyPointer busyPointer;
     hilfe().TEXT_SUCHE();
 }
 
 void Form12::SSCommand2_Click() {
     if (z.common.BESCHAEFTIGT) return;
     store::BusyHold busy(z.common);
-    platform::QtBusyPointer sanduhr;
+    platform::QtBusyPointer busyPointer;
     hilfe().HILFE_SCHREIBEN();
 }
 

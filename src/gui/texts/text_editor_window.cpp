@@ -251,7 +251,7 @@ bool Texteditorfenster::abgeschaltet() {
 void Texteditorfenster::SSCommand1_Click() {
     if (z.common.BESCHAEFTIGT) return;
     store::BusyHold busy(z.common);
-    platform::QtBusyPointer sanduhr;
+    platform::QtBusyPointer busyPointer;
     editor().SCHREIBEN();
     RichTextBox1->setFocus();
 }

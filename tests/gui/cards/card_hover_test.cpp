@@ -19,10 +19,10 @@ using namespace velorin;
 namespace {
 
 struct Blasen : test::Kartenumgebung {
-    platform::SpeechBubble& blase = *form3.blase();
+    platform::QtSpeechBubble& blase = *form3.blase();
 
     // The test clock moved on by s seconds and what the bubble has due run.
-    void warten(double s, platform::HoverBubble& hb) {
+    void warten(double s, platform::QtHoverBubble& hb) {
         u.services.seconds += s;
         hb.regeln().pruefen();
     }
@@ -84,7 +84,7 @@ class CardHoverTest : public QObject {
         QVERIFY(k.form4.isVisible());
 
         // Page 2 has its own bubble, and the name line's move hides it.
-        platform::HoverBubble& hb2 = *k.form4.hoverBlase();
+        platform::QtHoverBubble& hb2 = *k.form4.hoverBlase();
         Blasen::ueber(k.form4.knopf(10));
         k.warten(1, hb2);
         QVERIFY(!k.form4.blase()->isHidden());
@@ -111,7 +111,7 @@ class CardHoverTest : public QObject {
 
         QTest::mouseClick(k.form3.knopf(5), Qt::LeftButton);
         QVERIFY(k.form4.isVisible());
-        platform::HoverBubble& hb2 = *k.form4.hoverBlase();
+        platform::QtHoverBubble& hb2 = *k.form4.hoverBlase();
         Blasen::ueber(k.form4.knopf(10));
         k.warten(1, hb2);
         QVERIFY(!k.form4.blase()->isHidden());
@@ -125,7 +125,7 @@ class CardHoverTest : public QObject {
         cards::ui::Form18& f = k.u.windows.form18();
         k.u.program.db.DB_ART = store::kKrankheiten;
         f.zeigen();
-        platform::HoverBubble& hb = *f.findChild<platform::HoverBubble*>();
+        platform::QtHoverBubble& hb = *f.findChild<platform::QtHoverBubble*>();
         Blasen::ueber(f.SSCommand[5]);
         QVERIFY(f.Text1->isVisible()); // at once
         k.warten(1, hb);

@@ -55,7 +55,7 @@ class ListPrinterService : public store::PrinterService {
 
 class NoPointer : public store::BusyPointer {
   public:
-    void sanduhr(bool) override {}
+    void setBusy(bool) override {}
 };
 
 } // namespace
