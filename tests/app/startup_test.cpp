@@ -375,22 +375,21 @@ TEST(DataFolderLock, ASecondStartOnTheSameFolderEndsBeforeItTouchesAnyFile) {
         }
         const auto before = folderContent(dir.path());
 
-        test::RecordingServices services;
-        store::Common common(services, services, services);
-        const auto lock = app::datenordnerSperren(common, dir.path());
+        test::DiensteMitCommon dienste;
+        const auto lock = app::datenordnerSperren(dienste.common, dir.path());
         EXPECT_EQ(lock == nullptr, c.refused);
         EXPECT_EQ(folderContent(dir.path()), before);
         if (c.refused) {
-            ASSERT_EQ(services.messages.size(), 1u);
+            ASSERT_EQ(dienste.services.messages.size(), 1u);
             std::string folder = dir.path();
             folder.pop_back();
-            EXPECT_EQ(services.messages[0].text,
+            EXPECT_EQ(dienste.services.messages[0].text,
                       "Velorin wird bereits mit diesem Datenordner ausgeführt (" + folder + ").");
-            EXPECT_EQ(services.messages[0].style, store::kStyleCritical);
-            EXPECT_EQ(services.messages[0].title, " Velorin");
+            EXPECT_EQ(dienste.services.messages[0].style, store::kStyleCritical);
+            EXPECT_EQ(dienste.services.messages[0].title, " Velorin");
             continue;
         }
-        EXPECT_TRUE(services.messages.empty());
+        EXPECT_TRUE(dienste.services.messages.empty());
         ASSERT_NE(lock, nullptr);
         EXPECT_EQ(lock->state(), store::RunLock::State::Held);
         // Held for the whole run: a third start is turned away.

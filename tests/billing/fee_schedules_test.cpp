@@ -92,13 +92,12 @@ TEST(FeeLine, HintsAndFieldMoves) {
     // The currency suffix of the start date: DM up to 2001, EUR from 2002.
     for (const auto& [jahr, erwartet] :
          {std::pair{2001, "(Betrag in DM)"}, std::pair{2002, "(Betrag in EUR)"}}) {
-        test::RecordingServices services;
-        services.date = {jahr, 12, 31};
-        store::Common common{services, services, services};
-        common.DATUM_WAEHRUNG_SETZEN();
-        EXPECT_EQ(billing::preisHinweis(common.WAEHRUNG), std::string("Hier wird die Gebühr ") +
-                                                              erwartet +
-                                                              " aktualisiert bzw. neu eingegeben");
+        test::DiensteMitCommon dienste;
+        dienste.services.date = {jahr, 12, 31};
+        dienste.common.DATUM_WAEHRUNG_SETZEN();
+        EXPECT_EQ(billing::preisHinweis(dienste.common.WAEHRUNG),
+                  std::string("Hier wird die Gebühr ") + erwartet +
+                      " aktualisiert bzw. neu eingegeben");
     }
     EXPECT_STREQ(billing::listenHinweis(true, 1), "Bitte den Knopf GebührenListe betätigen!");
     EXPECT_STREQ(billing::listenHinweis(false, 1),

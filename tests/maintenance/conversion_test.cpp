@@ -434,10 +434,9 @@ TEST_F(ConversionTest, KilledAtAnyOperationTheDatabaseIsOldOrNew) {
             toedlich.killWhen = when;
             konvertierung(toedlich).PRUEFEN_0();
         })) << wo;
-        test::RecordingServices start;
-        store::Common common2(start, start, start);
+        test::DiensteMitCommon start;
         TestOps still = gezaehlt();
-        maintenance::recoverAtStart(dir.path(), common2, still);
+        maintenance::recoverAtStart(dir.path(), start.common, still);
         const auto now = folder();
         EXPECT_TRUE(now == before || now == after) << wo << ": " << describe(now);
     }

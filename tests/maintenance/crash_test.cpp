@@ -57,14 +57,13 @@ struct CrashTest : test::MaintenanceFixture {
     void expectOldOrNewAfterTheNextStart(const std::string& was) {
         SCOPED_TRACE(was);
         const bool journal = std::filesystem::exists(dir.file("VELORIN.JNL"));
-        test::RecordingServices start;
-        store::Common common2(start, start, start);
+        test::DiensteMitCommon start;
         TestOps ohneFlush = counted(false);
-        maintenance::recoverAtStart(dir.path(), common2, ohneFlush);
+        maintenance::recoverAtStart(dir.path(), start.common, ohneFlush);
         const auto now = folder();
         EXPECT_TRUE(now == before || now == after) << describe(now);
         std::vector<std::string> texts;
-        for (const auto& m : start.messages)
+        for (const auto& m : start.services.messages)
             texts.push_back(m.text);
         EXPECT_EQ(texts,
                   journal ? std::vector<std::string>{kAbgeschlossen} : std::vector<std::string>{});
@@ -156,16 +155,15 @@ TEST_F(CrashTest, KilledWhileCarryingAJournalOn) {
             TestOps zaehler = counted(linkOnly);
             std::vector<TestOps::Op> ops;
             zaehler.before = [&ops](TestOps::Op op) { ops.push_back(op); };
-            test::RecordingServices still;
-            store::Common stillCommon(still, still, still);
-            maintenance::recoverAtStart(dir.path(), stillCommon, zaehler);
+            test::DiensteMitCommon still;
+            maintenance::recoverAtStart(dir.path(), still.common, zaehler);
             for (const auto& [k, when] : killPoints(ops)) {
                 restore(abgebrochen);
                 EXPECT_TRUE(test::inChild([&, k = k, when = when] {
                     TestOps toedlich = counted(linkOnly);
                     toedlich.killAt = k;
                     toedlich.killWhen = when;
-                    maintenance::recoverAtStart(dir.path(), stillCommon, toedlich);
+                    maintenance::recoverAtStart(dir.path(), still.common, toedlich);
                 }));
                 expectOldOrNewAfterTheNextStart("sort killed after rename " +
                                                 std::to_string(a.killAfterRename) +

@@ -11,11 +11,9 @@
 #include <gtest/gtest.h>
 
 using namespace velorin::maintenance;
-using velorin::store::Common;
 using velorin::store::Database;
 using velorin::store::DbSet;
 using velorin::test::RecordingScreens;
-using velorin::test::RecordingServices;
 using velorin::test::TempDir;
 using velorin::test::TestOps;
 namespace store = velorin::store;
@@ -24,10 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct SwapTest : ::testing::Test {
+struct SwapTest : ::testing::Test, test::DiensteMitCommon {
     TempDir dir;
-    RecordingServices services;
-    Common common{services, services, services};
     RecordingScreens screens;
     Database db;
     UpdateStatus status;

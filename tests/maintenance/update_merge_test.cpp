@@ -610,10 +610,9 @@ struct SafetyTest : MergeTest {
     // left.
     void expectOneOf(const std::string& a, const std::string& b, const std::string& was) {
         SCOPED_TRACE(was);
-        test::RecordingServices still;
-        store::Common stillCommon(still, still, still);
+        test::DiensteMitCommon still;
         TestOps o = gezaehlt();
-        maintenance::recoverAtStart(dir.path(), stillCommon, o);
+        maintenance::recoverAtStart(dir.path(), still.common, o);
         const std::string jetzt = paar();
         EXPECT_TRUE(jetzt == a || jetzt == b);
         for (const auto& [n, inhalt] : folder())

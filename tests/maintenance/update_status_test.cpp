@@ -8,9 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace velorin::maintenance;
-using velorin::store::Common;
 using velorin::store::Database;
-using velorin::test::RecordingServices;
+using velorin::test::DiensteMitCommon;
 using velorin::test::TempDir;
 namespace fs = std::filesystem;
 
@@ -23,10 +22,8 @@ const std::string kSecondExample =
     " 1 , 1 ,05.03.12, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 1 ,07.03.12, 0 ,, 0 "
     ",, 0 ,, 0 ,, 0 ,, 1 ,,\r\n";
 
-struct UpdateStatusTest : ::testing::Test {
+struct UpdateStatusTest : ::testing::Test, DiensteMitCommon {
     TempDir dir;
-    RecordingServices services;
-    Common common{services, services, services};
     Database db;
     UpdateStatus status;
 
@@ -192,7 +189,7 @@ TEST_F(UpdateStatusTest, AHugeFileIsReportedAsDamagedWithoutReadingItWhole) {
 
 TEST(UpdateStatusFile, LoadCreatesAMissingFileOnSideZero) {
     TempDir dir;
-    velorin::test::DiensteMitCommon dienste;
+    DiensteMitCommon dienste;
     Database db;
     db.DATENPFAD_SETZEN(dir.path());
     UpdateStatus status;

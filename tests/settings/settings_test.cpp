@@ -11,9 +11,8 @@
 
 using namespace velorin::settings;
 using velorin::app::programmTitel;
-using velorin::store::Common;
 using velorin::store::Database;
-using velorin::test::RecordingServices;
+using velorin::test::DiensteMitCommon;
 using velorin::test::TempDir;
 namespace fs = std::filesystem;
 
@@ -98,10 +97,8 @@ std::set<std::string> filesIn(const TempDir& dir) {
     return names;
 }
 
-struct SettingsTest : ::testing::Test {
+struct SettingsTest : ::testing::Test, DiensteMitCommon {
     TempDir dir;
-    RecordingServices services;
-    Common common{services, services, services};
     Database db;
     Options options;
 

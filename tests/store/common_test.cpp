@@ -6,15 +6,12 @@
 #include <limits>
 
 using namespace velorin::store;
-using velorin::test::RecordingServices;
+using velorin::test::DiensteMitCommon;
 using velorin::test::TempDir;
 
 namespace {
 
-struct CommonTest : ::testing::Test {
-    RecordingServices services;
-    Common common{services, services, services};
-};
+struct CommonTest : ::testing::Test, DiensteMitCommon {};
 
 } // namespace
 

@@ -606,15 +606,14 @@ CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
         fs::create_directory(ordner);
         materialise(state, ordner);
         const Folder vorher = readFolder(ordner);
-        RecordingServices start;
+        DiensteMitCommon start;
         {
-            store::Common common(start, start, start);
-            app::absturzResteBeheben(ordner, common);
+            app::absturzResteBeheben(ordner, start.common);
             store::TableFileLog log;
             for (const CrashUnit& u : units) {
                 for (const auto& [name, schema] : u.tables) {
                     if (!fs::exists(ordner + name)) continue;
-                    store::TableBinding tabelle(common, log);
+                    store::TableBinding tabelle(start.common, log);
                     tabelle.open(ordner + name, *schema, store::TableBinding::Sharing::Shared);
                 }
             }
@@ -639,7 +638,7 @@ CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
         }
         const Folder r = rest(readFolder(ordner), units);
         if (r != altRest && r != neuRest) befunde.push_back("übrige Dateien: " + namen(r));
-        const std::vector<std::string> hinweise = start.texts();
+        const std::vector<std::string> hinweise = start.services.texts();
         const bool nichtsZuTun = vorher == recording.before() || vorher == after;
         if (hinweise.size() > (nichtsZuTun ? 0u : 1u)) {
             std::string text;

@@ -42,7 +42,7 @@
 #include <vector>
 
 using namespace velorin::store;
-using velorin::test::RecordingServices;
+using velorin::test::DiensteMitCommon;
 using velorin::test::TempDir;
 
 namespace {
@@ -105,7 +105,7 @@ std::vector<std::string> datensaetze(const std::string& pfad) {
 
 // A record store on a folder with the database of one kind in one set opened, as the
 // switching sequence opens it.
-struct GeoeffneteDatenbank {
+struct GeoeffneteDatenbank : DiensteMitCommon {
     GeoeffneteDatenbank(const std::string& ordner, std::int16_t tcmOption, std::int16_t dbFamilie,
                         Kind kind) {
         db.DATENPFAD_SETZEN(ordner);
@@ -118,8 +118,6 @@ struct GeoeffneteDatenbank {
         store.INDEX_LESEN();
     }
 
-    RecordingServices dienste;
-    Common common{dienste, dienste, dienste};
     Database db;
     MemoryCard card;
     MemoryPicker picker;
@@ -312,7 +310,7 @@ TEST_F(DemoData, EverySetAndKindOpensThroughTheStoreAndFindsItsRecords) {
         g.store.BEGRIFF_FINDEN();
         EXPECT_EQ(g.db.NAME_GEFUNDEN, 1);
         EXPECT_EQ(cp1252ToUtf8(g.db.FELD[1]), fall.name);
-        EXPECT_TRUE(g.dienste.messages.empty());
+        EXPECT_TRUE(g.services.messages.empty());
     }
 }
 
@@ -388,10 +386,9 @@ TEST_F(DemoData, KeywordFilesOfEverySetAreSortedWithoutDuplicates) {
 // and "ß", notes naming drugs of the demo library, open balances in the money text with their
 // invoice text and date, a credit, and columns never typed into left NULL.
 TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
-    RecordingServices dienste;
-    Common common{dienste, dienste, dienste};
+    DiensteMitCommon dienste;
     TableFileLog protokoll;
-    TableBinding kartei(common, protokoll);
+    TableBinding kartei(dienste.common, protokoll);
     ASSERT_TRUE(
         kartei.open(ordner->file(kPatientenDatei), kKartei, TableBinding::Sharing::Exclusive));
     EXPECT_TRUE(protokoll.created.empty());
@@ -433,7 +430,7 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
     EXPECT_GE(nullSpalten, 1);
     EXPECT_GE(mitDrogen, 1);
     EXPECT_TRUE(kartei.findFirst(kartei::name, "O'Brien"));
-    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_TRUE(dienste.services.messages.empty());
     kartei.close();
 
     // The fee schedules: "Privat 1" with a remark, "Eigene Gebühren" with three, the others
@@ -493,11 +490,10 @@ TEST_F(DemoData, SettingsFilesAreThoseOfAFirstStartWithHelpAndDocumentsOn) {
     Database db;
     db.DATENPFAD_SETZEN(ordner->path());
     db.TCM_OPTION = 0;
-    RecordingServices dienste;
-    Common common{dienste, dienste, dienste};
-    velorin::settings::TCM_HOM_LESEN(db, common);
+    DiensteMitCommon dienste;
+    velorin::settings::TCM_HOM_LESEN(db, dienste.common);
     EXPECT_EQ(db.TCM_OPTION, 1);
-    EXPECT_TRUE(dienste.messages.empty());
+    EXPECT_TRUE(dienste.services.messages.empty());
     velorin::settings::Options gelesen;
     velorin::settings::USER_DEF_LESEN(db, gelesen);
     EXPECT_EQ(gelesen.HILFE_ANZEIGEN, 1);
@@ -553,10 +549,9 @@ TEST_F(DemoData, HelpTextDescribesTheWholeProgram) {
 // The reminder rules show on the demo cards: one invoice part-paid (its balance below the
 // total line the booking wrote), one card in credit; every invoice ends with booking's total.
 TEST_F(DemoData, PartPaidInvoiceAndCredit) {
-    RecordingServices dienste;
-    Common common{dienste, dienste, dienste};
+    DiensteMitCommon dienste;
     TableFileLog protokoll;
-    TableBinding kartei(common, protokoll);
+    TableBinding kartei(dienste.common, protokoll);
     ASSERT_TRUE(kartei.open(ordner->file(kPatientenDatei), kKartei, TableBinding::Sharing::Shared));
     int teilbezahlt = 0, guthaben = 0;
     for (kartei.moveFirst(); !kartei.eof(); kartei.moveNext()) {
@@ -739,9 +734,8 @@ TEST(DemoDataDelivery, MergeAndSwapTakeInEachDeliveredPair) {
     ASSERT_EQ(generatorLaufen(ordner.path()), 0);
     for (const auto& l : lieferungen) {
         SCOPED_TRACE(l.neu);
-        RecordingServices dienste;
-        Common common{dienste, dienste, dienste};
-        common.DATUM_WAEHRUNG_SETZEN();
+        DiensteMitCommon dienste;
+        dienste.common.DATUM_WAEHRUNG_SETZEN();
         Database db;
         db.DATENPFAD_SETZEN(ordner.path());
         db.TCM_OPTION = l.tcmOption;
@@ -759,14 +753,16 @@ TEST(DemoDataDelivery, MergeAndSwapTakeInEachDeliveredPair) {
         velorin::test::ProgramStepsRecorder schritte(db);
         OhneZeilen zeilen;
         velorin::maintenance::PosixFileOperations ops;
-        common.BESCHAEFTIGT = true;
-        velorin::maintenance::UpdateMerge(common, db, status, fenster, {schritte, zeilen}, ops)
+        dienste.common.BESCHAEFTIGT = true;
+        velorin::maintenance::UpdateMerge(dienste.common, db, status, fenster, {schritte, zeilen},
+                                          ops)
             .DATV_UPD(l.kind);
         EXPECT_EQ(schritte.take(), (std::vector<std::string>{"normalerZeiger", "statusZeigen"}));
-        common.BESCHAEFTIGT = false;
-        ASSERT_EQ(dienste.messages.size(), 1u) << testing::PrintToString(dienste.texts());
-        EXPECT_TRUE(dienste.messages.back().text.starts_with("Die "))
-            << dienste.messages.back().text;
+        dienste.common.BESCHAEFTIGT = false;
+        ASSERT_EQ(dienste.services.messages.size(), 1u)
+            << testing::PrintToString(dienste.services.texts());
+        EXPECT_TRUE(dienste.services.messages.back().text.starts_with("Die "))
+            << dienste.services.messages.back().text;
 
         // The merged library through the store, as the card opens it.
         {
@@ -782,19 +778,19 @@ TEST(DemoDataDelivery, MergeAndSwapTakeInEachDeliveredPair) {
             g.store.BEGRIFF_FINDEN();
             ASSERT_EQ(g.db.NAME_GEFUNDEN, 1);
             EXPECT_TRUE(cp1252ToUtf8(g.db.FELD[27]).starts_with("Überarbeitet"));
-            EXPECT_TRUE(g.dienste.messages.empty());
+            EXPECT_TRUE(g.services.messages.empty());
         }
 
         // The swap and the swap back, asked and answered No and then noticed.
         const std::string gemischt = ordner.read(datei) + ordner.read(index);
-        dienste.answers = {velorin::store::kNo};
-        velorin::maintenance::TAUSCHEN(l.kind, db, status, common, schritte, ops);
+        dienste.services.answers = {velorin::store::kNo};
+        velorin::maintenance::TAUSCHEN(l.kind, db, status, dienste.common, schritte, ops);
         EXPECT_EQ(ordner.read(datei), geliefert);
         EXPECT_EQ(ordner.read(tausch.updDatei) + ordner.read(tausch.updIndex), gemischt);
-        velorin::maintenance::TAUSCHEN(l.kind, db, status, common, schritte, ops);
+        velorin::maintenance::TAUSCHEN(l.kind, db, status, dienste.common, schritte, ops);
         EXPECT_EQ(ordner.read(datei) + ordner.read(index), gemischt);
         EXPECT_EQ(ordner.read(tausch.updDatei), geliefert);
-        EXPECT_EQ(dienste.messages.size(), 3u);
+        EXPECT_EQ(dienste.services.messages.size(), 3u);
     }
 }
 
