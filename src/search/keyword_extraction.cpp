@@ -59,9 +59,12 @@ void takeIndication(std::string_view collected, WorkLines& lines) {
 // Cuts the non-blank fields of the range at commas. A field's text after its last comma is
 // not taken, and no keyword runs on into the next field. The codes that the digit rule looks
 // at (the characters before, behind and two behind, blanks skipped) carry over from field to
-// field.
+// field. yield() is called after every position and every field: the clock's yield, or
+// nothing for a caller that yields between records itself, which then pays no call per
+// position.
+template <class Yield>
 void cutIndications(const store::Felder& feld, const IndicationRules& rules, WorkLines& lines,
-                    store::Clock& clock) {
+                    Yield yield) {
     int previous = 0;
     int next = 0;
     int afterNext = 0;
@@ -110,16 +113,14 @@ void cutIndications(const store::Felder& feld, const IndicationRules& rules, Wor
                 takeIndication(collected, lines);
                 collected.clear();
             }
-            clock.yield();
+            yield();
         }
-        clock.yield();
+        yield();
     }
 }
 
-} // namespace
-
-void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options, WorkLines& lines,
-                     store::Clock& clock) {
+// The fields and rules of each kind's indication extraction.
+IndicationRules drogenRegeln(const store::Database& db, const settings::Options& options) {
     int erstes = 8;
     int letztes = options.WIRKUNG_STICHWORT == 1 ? 18 : 15;
     if (db.DB_FAMILIE == 1 || db.NUT_OPTION == 1) {
@@ -128,24 +129,65 @@ void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options
                                                      : 13;
         letztes = options.MASKE_KURZ == 1 ? 24 : 19;
     }
-    cutIndications(db.FELD, withOptionalRules(erstes, letztes, db.DB_FAMILIE == 1, options), lines,
-                   clock);
+    return withOptionalRules(erstes, letztes, db.DB_FAMILIE == 1, options);
+}
+
+IndicationRules rezepturRegeln(const store::Database& db, const settings::Options& options) {
+    const bool homTcmNut = db.DB_FAMILIE == 1 || db.NUT_OPTION == 1;
+    const int letztes = options.KOMPLEX_WIRKUNG == 1 && homTcmNut ? 25 : 21;
+    return withOptionalRules(19, letztes, homTcmNut, options);
+}
+
+IndicationRules arzneimittelRegeln(const settings::Options& options) {
+    return withOptionalRules(16, 25, false, options);
+}
+
+auto clockYield(store::Clock& clock) {
+    return [&clock] { clock.yield(); };
+}
+
+constexpr auto noYield = [] {};
+
+} // namespace
+
+void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options, WorkLines& lines,
+                     store::Clock& clock) {
+    cutIndications(db.FELD, drogenRegeln(db, options), lines, clockYield(clock));
 }
 
 void UMWANDLUNG_INDI_REZ(const store::Database& db, const settings::Options& options,
                          WorkLines& lines, store::Clock& clock) {
-    const bool homTcmNut = db.DB_FAMILIE == 1 || db.NUT_OPTION == 1;
-    const int letztes = options.KOMPLEX_WIRKUNG == 1 && homTcmNut ? 25 : 21;
-    cutIndications(db.FELD, withOptionalRules(19, letztes, homTcmNut, options), lines, clock);
+    cutIndications(db.FELD, rezepturRegeln(db, options), lines, clockYield(clock));
 }
 
 void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& options,
                          WorkLines& lines, store::Clock& clock) {
-    cutIndications(db.FELD, withOptionalRules(16, 25, false, options), lines, clock);
+    cutIndications(db.FELD, arzneimittelRegeln(options), lines, clockYield(clock));
+}
+
+void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& options, WorkLines& lines,
+                     store::Clock& clock) {
+    UMWANDLUNG_SYMP(db, options, lines);
+    clock.yield();
+}
+
+void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options,
+                     WorkLines& lines) {
+    cutIndications(db.FELD, drogenRegeln(db, options), lines, noYield);
+}
+
+void UMWANDLUNG_INDI_REZ(const store::Database& db, const settings::Options& options,
+                         WorkLines& lines) {
+    cutIndications(db.FELD, rezepturRegeln(db, options), lines, noYield);
+}
+
+void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& options,
+                         WorkLines& lines) {
+    cutIndications(db.FELD, arzneimittelRegeln(options), lines, noYield);
 }
 
 void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& /*options*/,
-                     WorkLines& lines, store::Clock& clock) {
+                     WorkLines& lines) {
     const std::string_view text = store::trimBlanksView(db.FELD[27]);
     if (text.empty()) return;
     // Only the marks count between the passages, so the text is searched for them instead of
@@ -166,7 +208,6 @@ void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& /*optio
         lines.append(store::trimBlanks(k));
         if (auf != npos && auf < zu) auf = text.find('>', zu + 1);
     }
-    clock.yield();
 }
 
 void CUT_INDI(WorkLines& lines) {
