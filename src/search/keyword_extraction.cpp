@@ -6,6 +6,7 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -48,12 +49,28 @@ bool isListMark(int c1, int c2, int c3) {
     return (c1 == '(' || c1 == ' ') && c2 >= 'a' && c2 <= 'd' && c3 == ')';
 }
 
+// The characters that the bracket rule turns into commas.
+bool cutsLikeAComma(int c) {
+    return c == '>' || c == '(' || c == '/' || c == '=' || c == ';';
+}
+
 // A complete keyword: trimmed, cut to INDI_BREITE, upper case, put behind line ZZ; then cut
 // before a comma and dropped when it still holds a forbidden character.
 void takeIndication(std::string_view collected, WorkLines& lines) {
-    lines.append(store::toUpper(store::trimBlanks(trimmedCut(collected, INDI_BREITE))));
+    lines.append(store::toUpper(
+        store::trimBlanksView(store::trimBlanksView(collected).substr(0, INDI_BREITE))));
     CUT_INDI(lines);
     ANA_INDI(lines);
+}
+
+// The last position of the field at which a keyword can be cut, by a comma or, with the bracket
+// rule, by a character that stands for one; 0 for none.
+std::size_t letzterSchnitt(std::string_view text, const IndicationRules& rules) {
+    for (std::size_t pos = std::min(text.size(), kLetztePosition); pos > 0; --pos) {
+        const char c = text[pos - 1];
+        if (c == ',' || (rules.klammern && cutsLikeAComma(c))) return pos;
+    }
+    return 0;
 }
 
 // Cuts the non-blank fields of the range at commas. A field's text after its last comma is
@@ -68,7 +85,9 @@ void cutIndications(const store::Felder& feld, const IndicationRules& rules, Wor
     int previous = 0;
     int next = 0;
     int afterNext = 0;
-    std::string collected;
+    // A keyword holds at most the positions of one field.
+    std::array<char, kLetztePosition> collected{};
+    std::size_t laenge = 0;
     for (int f = rules.erstesFeld; f <= rules.letztesFeld; ++f) {
         const std::string_view text = feld[f];
         if (store::trimBlanksView(text).empty()) continue;
@@ -76,10 +95,15 @@ void cutIndications(const store::Felder& feld, const IndicationRules& rules, Wor
             const int c = byteAt(text, pos);
             if (c >= 0 && c != ' ') code = c;
         };
-        collected.clear();
+        laenge = 0;
+        // Without the digit rule nothing carries over to the next field, so the positions
+        // behind the last one that can cut only collect what is never taken: they are passed
+        // over, with their yields.
+        const std::size_t ende = rules.ziffern ? kLetztePosition : letzterSchnitt(text, rules);
+        std::size_t i = 1;
         // c is the character at i as the rules leave it (-1: none); the raw character and the
         // raw one behind it decide on the two-character patterns.
-        for (std::size_t i = 1; i <= kLetztePosition; ++i) {
+        for (; i <= ende; ++i) {
             const int roh = byteAt(text, i);
             const int dahinter = byteAt(text, i + 1);
             int c = roh;
@@ -99,7 +123,7 @@ void cutIndications(const store::Felder& feld, const IndicationRules& rules, Wor
             }
             if (rules.klammern) {
                 if (c == ')') c = -1;
-                if (c == '>' || c == '(' || c == '/' || c == '=' || c == ';') c = ',';
+                if (cutsLikeAComma(c)) c = ',';
                 // "/ä" joins, it does not cut.
                 if (roh == '/' && (dahinter == 0xE4 || dahinter == 0xC4)) c = -1;
                 if (i >= 2 && isListMark(byteAt(text, i - 1), roh, dahinter)) c = -1;
@@ -108,13 +132,15 @@ void cutIndications(const store::Felder& feld, const IndicationRules& rules, Wor
             // The raw text decides: the comma before a blank and a blank before a blank are
             // not collected, so runs of blanks shrink to one.
             const bool paar = dahinter == ' ' && (roh == ',' || roh == ' ');
-            if (c >= 0 && !paar) collected += static_cast<char>(c);
+            if (c >= 0 && !paar) collected[laenge++] = static_cast<char>(c);
             if (c == ',') {
-                takeIndication(collected, lines);
-                collected.clear();
+                takeIndication({collected.data(), laenge}, lines);
+                laenge = 0;
             }
             yield();
         }
+        for (; i <= kLetztePosition; ++i)
+            yield();
         yield();
     }
 }
