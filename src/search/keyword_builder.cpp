@@ -26,8 +26,10 @@ constexpr double kPause = 2;
 // The progress line shows the compaction every this many removals.
 constexpr int kBusySchritt = 33;
 
-using Umwandlung = void (*)(const store::Database&, const settings::Options&, WorkLines&,
-                            store::Clock&);
+// The extractions without a clock: the builder yields once per record itself, so the yields
+// within a record, after every character of its fields, are left out. A record's extraction
+// takes well under a millisecond.
+using Umwandlung = void (*)(const store::Database&, const settings::Options&, WorkLines&);
 
 // The texts of a builder's progress line in the active set (UTF-8).
 struct Worte {
@@ -89,21 +91,6 @@ void BUSY(int anf, int kaz, int& zaehler, FortschrittszeilenFenster& label2) {
         zaehler = 0;
     }
 }
-
-// The clock handed to the extractions: the builder yields once per record itself, so the
-// yields within a record, after every character of its fields, are left out. A record's
-// extraction takes well under a millisecond.
-class RecordClock : public store::Clock {
-  public:
-    explicit RecordClock(store::Clock& clock) : clock(clock) {}
-    double now() override { return clock.now(); }
-    store::CalendarDate today() override { return clock.today(); }
-    void yield() override {}
-    void idle() override { clock.idle(); }
-
-  private:
-    store::Clock& clock;
-};
 
 // A line as the duplicate test compares it.
 std::string_view vergleichsText(const std::string& zeile, std::size_t breite) {
@@ -264,7 +251,6 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
     label2.label2Zentriert(false);
     // Records the file does not hold would read as empty slots: the loop stops at its end.
     const long letzte = std::min<long>(zahl, quelle.recordsInFile());
-    RecordClock jeSatz(*common.clock);
     if (symptome) {
         symptome->lines.LISTENZEILEN_LOESCHEN();
         symptome->lines.ZZ = 0;
@@ -278,9 +264,9 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
         const std::string& name = satz.FELD[1];
         // Deleted records ("*") and empty slots give no keywords.
         if (name.empty() || name[0] == '*' || name[0] == ' ') continue;
-        plan.umwandlung(satz, options, lines, jeSatz);
+        plan.umwandlung(satz, options, lines);
         if (symptome) {
-            UMWANDLUNG_SYMP(satz, options, symptome->lines, jeSatz);
+            UMWANDLUNG_SYMP(satz, options, symptome->lines);
             symptome->saetze.emplace_back(name, symptome->lines.ZZ);
         }
         label2.label2Text(lesewort + anzahlText(lines.ZZ) + objektwort + store::cp1252ToUtf8(name) +

@@ -6,6 +6,7 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -48,24 +49,45 @@ bool isListMark(int c1, int c2, int c3) {
     return (c1 == '(' || c1 == ' ') && c2 >= 'a' && c2 <= 'd' && c3 == ')';
 }
 
+// The characters that the bracket rule turns into commas.
+bool cutsLikeAComma(int c) {
+    return c == '>' || c == '(' || c == '/' || c == '=' || c == ';';
+}
+
 // A complete keyword: trimmed, cut to INDI_BREITE, upper case, put behind line ZZ; then cut
 // before a comma and dropped when it still holds a forbidden character.
 void takeIndication(std::string_view collected, WorkLines& lines) {
-    lines.append(store::toUpper(store::trimBlanks(trimmedCut(collected, INDI_BREITE))));
+    lines.append(store::toUpper(
+        store::trimBlanksView(store::trimBlanksView(collected).substr(0, INDI_BREITE))));
     CUT_INDI(lines);
     ANA_INDI(lines);
+}
+
+// The last position of the field at which a keyword can be cut, by a comma or, with the bracket
+// rule, by a character that stands for one; 0 for none.
+std::size_t letzterSchnitt(std::string_view text, const IndicationRules& rules) {
+    for (std::size_t pos = std::min(text.size(), kLetztePosition); pos > 0; --pos) {
+        const char c = text[pos - 1];
+        if (c == ',' || (rules.klammern && cutsLikeAComma(c))) return pos;
+    }
+    return 0;
 }
 
 // Cuts the non-blank fields of the range at commas. A field's text after its last comma is
 // not taken, and no keyword runs on into the next field. The codes that the digit rule looks
 // at (the characters before, behind and two behind, blanks skipped) carry over from field to
-// field.
+// field. yield() is called after every position and every field: the clock's yield, or
+// nothing for a caller that yields between records itself, which then pays no call per
+// position.
+template <class Yield>
 void cutIndications(const store::Felder& feld, const IndicationRules& rules, WorkLines& lines,
-                    store::Clock& clock) {
+                    Yield yield) {
     int previous = 0;
     int next = 0;
     int afterNext = 0;
-    std::string collected;
+    // A keyword holds at most the positions of one field.
+    std::array<char, kLetztePosition> collected{};
+    std::size_t laenge = 0;
     for (int f = rules.erstesFeld; f <= rules.letztesFeld; ++f) {
         const std::string_view text = feld[f];
         if (store::trimBlanksView(text).empty()) continue;
@@ -73,10 +95,15 @@ void cutIndications(const store::Felder& feld, const IndicationRules& rules, Wor
             const int c = byteAt(text, pos);
             if (c >= 0 && c != ' ') code = c;
         };
-        collected.clear();
+        laenge = 0;
+        // Without the digit rule nothing carries over to the next field, so the positions
+        // behind the last one that can cut only collect what is never taken: they are passed
+        // over, with their yields.
+        const std::size_t ende = rules.ziffern ? kLetztePosition : letzterSchnitt(text, rules);
+        std::size_t i = 1;
         // c is the character at i as the rules leave it (-1: none); the raw character and the
         // raw one behind it decide on the two-character patterns.
-        for (std::size_t i = 1; i <= kLetztePosition; ++i) {
+        for (; i <= ende; ++i) {
             const int roh = byteAt(text, i);
             const int dahinter = byteAt(text, i + 1);
             int c = roh;
@@ -96,7 +123,7 @@ void cutIndications(const store::Felder& feld, const IndicationRules& rules, Wor
             }
             if (rules.klammern) {
                 if (c == ')') c = -1;
-                if (c == '>' || c == '(' || c == '/' || c == '=' || c == ';') c = ',';
+                if (cutsLikeAComma(c)) c = ',';
                 // "/ä" joins, it does not cut.
                 if (roh == '/' && (dahinter == 0xE4 || dahinter == 0xC4)) c = -1;
                 if (i >= 2 && isListMark(byteAt(text, i - 1), roh, dahinter)) c = -1;
@@ -105,21 +132,21 @@ void cutIndications(const store::Felder& feld, const IndicationRules& rules, Wor
             // The raw text decides: the comma before a blank and a blank before a blank are
             // not collected, so runs of blanks shrink to one.
             const bool paar = dahinter == ' ' && (roh == ',' || roh == ' ');
-            if (c >= 0 && !paar) collected += static_cast<char>(c);
+            if (c >= 0 && !paar) collected[laenge++] = static_cast<char>(c);
             if (c == ',') {
-                takeIndication(collected, lines);
-                collected.clear();
+                takeIndication({collected.data(), laenge}, lines);
+                laenge = 0;
             }
-            clock.yield();
+            yield();
         }
-        clock.yield();
+        for (; i <= kLetztePosition; ++i)
+            yield();
+        yield();
     }
 }
 
-} // namespace
-
-void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options, WorkLines& lines,
-                     store::Clock& clock) {
+// The fields and rules of each kind's indication extraction.
+IndicationRules drogenRegeln(const store::Database& db, const settings::Options& options) {
     int erstes = 8;
     int letztes = options.WIRKUNG_STICHWORT == 1 ? 18 : 15;
     if (db.DB_FAMILIE == 1 || db.NUT_OPTION == 1) {
@@ -128,24 +155,65 @@ void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options
                                                      : 13;
         letztes = options.MASKE_KURZ == 1 ? 24 : 19;
     }
-    cutIndications(db.FELD, withOptionalRules(erstes, letztes, db.DB_FAMILIE == 1, options), lines,
-                   clock);
+    return withOptionalRules(erstes, letztes, db.DB_FAMILIE == 1, options);
+}
+
+IndicationRules rezepturRegeln(const store::Database& db, const settings::Options& options) {
+    const bool homTcmNut = db.DB_FAMILIE == 1 || db.NUT_OPTION == 1;
+    const int letztes = options.KOMPLEX_WIRKUNG == 1 && homTcmNut ? 25 : 21;
+    return withOptionalRules(19, letztes, homTcmNut, options);
+}
+
+IndicationRules arzneimittelRegeln(const settings::Options& options) {
+    return withOptionalRules(16, 25, false, options);
+}
+
+auto clockYield(store::Clock& clock) {
+    return [&clock] { clock.yield(); };
+}
+
+constexpr auto noYield = [] {};
+
+} // namespace
+
+void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options, WorkLines& lines,
+                     store::Clock& clock) {
+    cutIndications(db.FELD, drogenRegeln(db, options), lines, clockYield(clock));
 }
 
 void UMWANDLUNG_INDI_REZ(const store::Database& db, const settings::Options& options,
                          WorkLines& lines, store::Clock& clock) {
-    const bool homTcmNut = db.DB_FAMILIE == 1 || db.NUT_OPTION == 1;
-    const int letztes = options.KOMPLEX_WIRKUNG == 1 && homTcmNut ? 25 : 21;
-    cutIndications(db.FELD, withOptionalRules(19, letztes, homTcmNut, options), lines, clock);
+    cutIndications(db.FELD, rezepturRegeln(db, options), lines, clockYield(clock));
 }
 
 void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& options,
                          WorkLines& lines, store::Clock& clock) {
-    cutIndications(db.FELD, withOptionalRules(16, 25, false, options), lines, clock);
+    cutIndications(db.FELD, arzneimittelRegeln(options), lines, clockYield(clock));
+}
+
+void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& options, WorkLines& lines,
+                     store::Clock& clock) {
+    UMWANDLUNG_SYMP(db, options, lines);
+    clock.yield();
+}
+
+void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options,
+                     WorkLines& lines) {
+    cutIndications(db.FELD, drogenRegeln(db, options), lines, noYield);
+}
+
+void UMWANDLUNG_INDI_REZ(const store::Database& db, const settings::Options& options,
+                         WorkLines& lines) {
+    cutIndications(db.FELD, rezepturRegeln(db, options), lines, noYield);
+}
+
+void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& options,
+                         WorkLines& lines) {
+    cutIndications(db.FELD, arzneimittelRegeln(options), lines, noYield);
 }
 
 void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& /*options*/,
-                     WorkLines& lines, store::Clock& clock) {
+                     WorkLines& lines) {
     const std::string_view text = store::trimBlanksView(db.FELD[27]);
     if (text.empty()) return;
     // Only the marks count between the passages, so the text is searched for them instead of
@@ -166,7 +234,6 @@ void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& /*optio
         lines.append(store::trimBlanks(k));
         if (auf != npos && auf < zu) auf = text.find('>', zu + 1);
     }
-    clock.yield();
 }
 
 void CUT_INDI(WorkLines& lines) {

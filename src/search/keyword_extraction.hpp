@@ -46,6 +46,15 @@ void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& opt
 void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& options, WorkLines& lines,
                      store::Clock& clock);
 
+// The same four extractions without a clock: they yield nowhere, for a caller that lets the
+// window system in between records itself, as the keyword builder does.
+void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options, WorkLines& lines);
+void UMWANDLUNG_INDI_REZ(const store::Database& db, const settings::Options& options,
+                         WorkLines& lines);
+void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& options,
+                         WorkLines& lines);
+void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& options, WorkLines& lines);
+
 // Line ZZ becomes the text before its first comma (untrimmed); a line without one stays.
 void CUT_INDI(WorkLines& lines);
 // Line ZZ is emptied and ZZ counted down when it holds one of ( + ) > / :

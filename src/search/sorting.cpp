@@ -3,25 +3,42 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace velorin::search {
 
 namespace {
 
-// Compares a line, upper-cased byte by byte on the fly, with an upper-cased key: negative,
-// zero or positive. No copy of the line is made.
-int compareUpper(std::string_view line, std::string_view upperKey) {
-    const auto& gross = store::upperTable();
-    const std::size_t n = std::min(line.size(), upperKey.size());
-    for (std::size_t k = 0; k < n; ++k) {
-        const unsigned char a = gross[static_cast<unsigned char>(line[k])];
-        const auto b = static_cast<unsigned char>(upperKey[k]);
-        if (a != b) return a < b ? -1 : 1;
-    }
-    if (line.size() == upperKey.size()) return 0;
-    return line.size() < upperKey.size() ? -1 : 1;
+// A line's upper-cased text, made once per line so that each comparison is a plain one of
+// bytes. Its first eight bytes, zero behind its end, also stand in one number, most
+// significant first: where the numbers of two keys differ, they order the keys as the texts do
+// (a text that ends there has a zero where the other, which it begins, has its next byte), and
+// most comparisons end there.
+struct Schluessel {
+    std::uint64_t anfang;
+    std::string_view gross;
+};
+
+std::uint64_t anfangVon(std::string_view gross) {
+    std::uint64_t n = 0;
+    for (std::size_t k = 0; k < 8; ++k)
+        n = n << 8 | (k < gross.size() ? static_cast<unsigned char>(gross[k]) : 0U);
+    return n;
+}
+
+// Negative, zero or positive as a orders before, with or behind b: by unsigned bytes, a text
+// that begins the other one first.
+int vergleichen(const Schluessel& a, const Schluessel& b) {
+    if (a.anfang != b.anfang) return a.anfang < b.anfang ? -1 : 1;
+    // The first eight bytes are the same: a text that ends within them begins the other one.
+    if (a.gross.size() <= 8 || b.gross.size() <= 8)
+        return a.gross.size() == b.gross.size() ? 0 : a.gross.size() < b.gross.size() ? -1 : 1;
+    return a.gross.substr(8).compare(b.gross.substr(8));
 }
 
 // (lo + hi) / 2 rounded to the nearest integer, a half going to the even neighbour; the
@@ -61,24 +78,47 @@ void SORTING(WorkLines& lines) {
 
 void SORTING(WorkLines& lines, std::int32_t bis, std::vector<std::int32_t>* mitlaufend) {
     auto& z = lines.SORTIER_ZEILEN;
+    const auto anzahl = static_cast<std::size_t>(bis) + 1;
+    // The upper-cased lines stand one behind the other in one buffer; their keys take the
+    // same exchanges as the lines. Both buffers stay for the next sort, so that their memory
+    // is not requested and touched anew each time.
+    thread_local std::string puffer;
+    thread_local std::vector<Schluessel> s;
+    std::size_t laenge = 0;
+    for (std::size_t k = 0; k < anzahl; ++k)
+        laenge += z[k].size();
+    puffer.resize(laenge);
+    s.resize(anzahl);
+    const auto& gross = store::upperTable();
+    std::size_t ab = 0;
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const std::string& zeile = z[k];
+        for (std::size_t m = 0; m < zeile.size(); ++m)
+            puffer[ab + m] = static_cast<char>(gross[static_cast<unsigned char>(zeile[m])]);
+        const std::string_view key = std::string_view(puffer).substr(ab, zeile.size());
+        s[k] = {anfangVon(key), key};
+        ab += zeile.size();
+    }
+
     std::vector<Range> stack;
     stack.push_back({0, bis});
     while (!stack.empty()) {
         auto [lo, hi] = stack.back();
         stack.pop_back();
         while (lo < hi) {
-            // The pivot is taken once: its line may move during the pass.
-            const std::string pivot = store::toUpper(z[middle(lo, hi)]);
+            // The pivot is taken once: its key may move during the pass.
+            const Schluessel pivot = s[middle(lo, hi)];
             std::int32_t i = lo;
             std::int32_t j = hi;
             while (i <= j) {
-                // No bound tests: the scans stop at the pivot value or at lines exchanged
+                // No bound tests: the scans stop at the pivot value or at keys exchanged
                 // before.
-                while (compareUpper(z[i], pivot) < 0)
+                while (vergleichen(s[i], pivot) < 0)
                     ++i;
-                while (compareUpper(z[j], pivot) > 0)
+                while (vergleichen(s[j], pivot) > 0)
                     --j;
                 if (i > j) break;
+                std::swap(s[i], s[j]);
                 std::swap(z[i], z[j]);
                 if (mitlaufend) std::swap((*mitlaufend)[i], (*mitlaufend)[j]);
                 ++i;

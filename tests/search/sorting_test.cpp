@@ -199,7 +199,9 @@ TEST(Sorting, OrganPipeBeyondTheFirstVersionsStackSorts) {
 
 TEST(Sorting, AgreesWithTheFirstVersionOnRandomLines) {
     // Short texts over few letters with their case variants, umlauts, ß, blanks and digits,
-    // so that most keys occur many times in several spellings.
+    // so that most keys occur many times in several spellings; in every other round behind a
+    // stem of six letters in three spellings, so that the texts end and differ around their
+    // eighth byte.
     const std::vector<std::string> alphabet = cp(
         {"a", "A", "ä", "Ä", "o", "Ö", "ö", "u", "Ü", "ß", "s", "S", "z", "Z", " ", "1", "9", "ÿ"});
     std::mt19937 rng(20240611);
@@ -208,8 +210,9 @@ TEST(Sorting, AgreesWithTheFirstVersionOnRandomLines) {
         const int n = round < 300 ? static_cast<int>(rng() % 60) : static_cast<int>(rng() % 3000);
         const int maxLength = 1 + static_cast<int>(rng() % 4);
         std::vector<std::string> texts;
+        const char* stems[] = {"kopfwe", "KOPFWE", "Kopfwe"};
         for (int k = 0; k < n; ++k) {
-            std::string t;
+            std::string t = round % 2 == 1 ? stems[rng() % 3] : "";
             const int length = static_cast<int>(rng() % (maxLength + 1));
             for (int c = 0; c < length; ++c)
                 t += alphabet[rng() % alphabet.size()];
