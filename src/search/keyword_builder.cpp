@@ -28,8 +28,9 @@ constexpr int kBusySchritt = 33;
 
 // The extractions without a clock: the builder yields once per record itself, so the yields
 // within a record, after every character of its fields, are left out. A record's extraction
-// takes well under a millisecond.
-using Umwandlung = void (*)(const store::Database&, const settings::Options&, WorkLines&);
+// takes well under a millisecond. They read the record from views of its fields.
+using Umwandlung = void (*)(const store::Database&, const settings::Options&,
+                            const store::FeldAnsichten&, WorkLines&);
 
 // The texts of a builder's progress line in the active set (UTF-8).
 struct Worte {
@@ -239,12 +240,10 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
                            const std::string& objektwort, Vorrat* symptome) {
     const store::RandomAccessFile quelle(db.pfad(db.datenDateiName(plan.kind)), store::SATZ_LAENGE,
                                          store::RandomAccessFile::Mode::Read);
-    // The record under extraction lives in a database of its own with the flags of the
-    // active set, so the current record and its fields stay untouched.
-    store::Database satz;
-    satz.TCM_OPTION = db.TCM_OPTION;
-    satz.NUT_OPTION = db.NUT_OPTION;
-    satz.DB_FAMILIE = db.DB_FAMILIE;
+    // The record under extraction is looked at in the file's read-ahead through views of its
+    // fields: the current record and its fields stay untouched, and no field is copied (the
+    // long text alone is some 30,000 bytes a record).
+    store::FeldAnsichten feld;
     const long zahl = quelle.readCount();
     label2.label2Text("");
     label2.label2Sichtbar(true);
@@ -258,15 +257,13 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
     }
     for (long n = 2; n <= letzte; ++n) {
         if (common.ESC_ABBRUCH != 0) return false;
-        // The record is cut straight from the read-ahead into the fields, whose buffers are
-        // reused; the extractions read none of the fields 5 to 7 that SATZ_ZERLEGEN keeps.
-        store::bibSatzZerlegen(quelle.readTextView(n), satz.FELD, false);
-        const std::string& name = satz.FELD[1];
+        store::bibSatzAnsehen(quelle.readTextView(n), feld);
+        const std::string_view name = feld[1];
         // Deleted records ("*") and empty slots give no keywords.
         if (name.empty() || name[0] == '*' || name[0] == ' ') continue;
-        plan.umwandlung(satz, options, lines);
+        plan.umwandlung(db, options, feld, lines);
         if (symptome) {
-            UMWANDLUNG_SYMP(satz, options, symptome->lines);
+            UMWANDLUNG_SYMP(db, options, feld, symptome->lines);
             symptome->saetze.emplace_back(name, symptome->lines.ZZ);
         }
         label2.label2Text(lesewort + anzahlText(lines.ZZ) + objektwort + store::cp1252ToUtf8(name) +

@@ -2,6 +2,7 @@
 
 #include "settings/settings.hpp"
 #include "store/database.hpp"
+#include "store/records.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
 
@@ -21,13 +22,6 @@ constexpr std::size_t kLetztePosition = 83;
 // The byte at the 1-based position pos of text as a code 0 to 255, or -1 past the end.
 int byteAt(std::string_view text, std::size_t pos) {
     return pos - 1 < text.size() ? static_cast<unsigned char>(text[pos - 1]) : -1;
-}
-
-// The text trimmed of blanks and cut to width (a blank at the cut stays).
-std::string trimmedCut(std::string_view text, std::size_t width) {
-    std::string s = store::trimBlanks(text);
-    if (s.size() > width) s.resize(width);
-    return s;
 }
 
 // The fields an indication extraction reads and the optional rules it applies.
@@ -78,9 +72,9 @@ std::size_t letzterSchnitt(std::string_view text, const IndicationRules& rules) 
 // at (the characters before, behind and two behind, blanks skipped) carry over from field to
 // field. yield() is called after every position and every field: the clock's yield, or
 // nothing for a caller that yields between records itself, which then pays no call per
-// position.
-template <class Yield>
-void cutIndications(const store::Felder& feld, const IndicationRules& rules, WorkLines& lines,
+// position. feld: the field buffer, or views of the fields.
+template <class Felder, class Yield>
+void cutIndications(const Felder& feld, const IndicationRules& rules, WorkLines& lines,
                     Yield yield) {
     int previous = 0;
     int next = 0;
@@ -174,6 +168,39 @@ auto clockYield(store::Clock& clock) {
 
 constexpr auto noYield = [] {};
 
+void symptomeSchneiden(std::string_view langtext, WorkLines& lines) {
+    const std::string_view text = store::trimBlanksView(langtext);
+    if (text.empty()) return;
+    // Only the marks count between the passages, so the text is searched for them instead of
+    // being walked character by character. Every "<" ends a passage: the one opened by the
+    // first ">" before it, or else an empty one.
+    constexpr auto npos = std::string_view::npos;
+    std::size_t auf = text.find('>');
+    thread_local std::string passage;
+    for (std::size_t zu = text.find('<'); zu != npos; zu = text.find('<', zu + 1)) {
+        passage.clear();
+        if (auf < zu) {
+            // Line breaks and tabs vanish without a blank in their place: the runs between
+            // them are taken whole.
+            const std::string_view stueck = text.substr(auf, zu + 1 - auf);
+            std::size_t lauf = 0;
+            for (std::size_t i = 0; i < stueck.size(); ++i) {
+                if (static_cast<unsigned char>(stueck[i]) >= 32) continue;
+                passage.append(stueck.substr(lauf, i - lauf));
+                lauf = i + 1;
+            }
+            passage.append(stueck.substr(lauf));
+        }
+        // Trimmed and cut to the width (a blank at the cut stays), the marks taken out, and
+        // trimmed again.
+        std::string k(store::trimBlanksView(passage).substr(0, SYMP_BREITE));
+        std::erase_if(k, [](char m) { return m == '<' || m == '>'; });
+        const std::string_view ohneRand = store::trimBlanksView(k);
+        lines.append(ohneRand.size() == k.size() ? std::move(k) : std::string(ohneRand));
+        if (auf != npos && auf < zu) auf = text.find('>', zu + 1);
+    }
+}
+
 } // namespace
 
 void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options, WorkLines& lines,
@@ -191,49 +218,30 @@ void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& opt
     cutIndications(db.FELD, arzneimittelRegeln(options), lines, clockYield(clock));
 }
 
-void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& options, WorkLines& lines,
-                     store::Clock& clock) {
-    UMWANDLUNG_SYMP(db, options, lines);
+void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& /*options*/,
+                     WorkLines& lines, store::Clock& clock) {
+    symptomeSchneiden(db.FELD[27], lines);
     clock.yield();
 }
 
 void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options,
-                     WorkLines& lines) {
-    cutIndications(db.FELD, drogenRegeln(db, options), lines, noYield);
+                     const store::FeldAnsichten& feld, WorkLines& lines) {
+    cutIndications(feld, drogenRegeln(db, options), lines, noYield);
 }
 
 void UMWANDLUNG_INDI_REZ(const store::Database& db, const settings::Options& options,
-                         WorkLines& lines) {
-    cutIndications(db.FELD, rezepturRegeln(db, options), lines, noYield);
+                         const store::FeldAnsichten& feld, WorkLines& lines) {
+    cutIndications(feld, rezepturRegeln(db, options), lines, noYield);
 }
 
-void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& options,
-                         WorkLines& lines) {
-    cutIndications(db.FELD, arzneimittelRegeln(options), lines, noYield);
+void UMWANDLUNG_INDI_ARZ(const store::Database& /*db*/, const settings::Options& options,
+                         const store::FeldAnsichten& feld, WorkLines& lines) {
+    cutIndications(feld, arzneimittelRegeln(options), lines, noYield);
 }
 
-void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& /*options*/,
-                     WorkLines& lines) {
-    const std::string_view text = store::trimBlanksView(db.FELD[27]);
-    if (text.empty()) return;
-    // Only the marks count between the passages, so the text is searched for them instead of
-    // being walked character by character. Every "<" ends a passage: the one opened by the
-    // first ">" before it, or else an empty one.
-    constexpr auto npos = std::string_view::npos;
-    std::size_t auf = text.find('>');
-    std::string passage;
-    for (std::size_t zu = text.find('<'); zu != npos; zu = text.find('<', zu + 1)) {
-        passage.clear();
-        if (auf < zu) {
-            // Line breaks and tabs vanish without a blank in their place.
-            for (const char ch : text.substr(auf, zu + 1 - auf))
-                if (static_cast<unsigned char>(ch) >= 32) passage += ch;
-        }
-        std::string k = trimmedCut(passage, SYMP_BREITE);
-        std::erase_if(k, [](char m) { return m == '<' || m == '>'; });
-        lines.append(store::trimBlanks(k));
-        if (auf != npos && auf < zu) auf = text.find('>', zu + 1);
-    }
+void UMWANDLUNG_SYMP(const store::Database& /*db*/, const settings::Options& /*options*/,
+                     const store::FeldAnsichten& feld, WorkLines& lines) {
+    symptomeSchneiden(feld[27], lines);
 }
 
 void CUT_INDI(WorkLines& lines) {

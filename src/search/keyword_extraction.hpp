@@ -4,6 +4,7 @@
 #pragma once
 
 #include "search/sorting.hpp"
+#include "store/records.hpp"
 
 #include <cstddef>
 
@@ -46,14 +47,18 @@ void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& opt
 void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& options, WorkLines& lines,
                      store::Clock& clock);
 
-// The same four extractions without a clock: they yield nowhere, for a caller that lets the
-// window system in between records itself, as the keyword builder does.
-void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options, WorkLines& lines);
+// The same four extractions without a clock, reading the record from views of its fields
+// (db gives only the set flags): they yield nowhere and copy no field, for a caller that lets
+// the window system in between records itself and reads records in place, as the keyword
+// builder does.
+void UMWANDLUNG_INDI(const store::Database& db, const settings::Options& options,
+                     const store::FeldAnsichten& feld, WorkLines& lines);
 void UMWANDLUNG_INDI_REZ(const store::Database& db, const settings::Options& options,
-                         WorkLines& lines);
+                         const store::FeldAnsichten& feld, WorkLines& lines);
 void UMWANDLUNG_INDI_ARZ(const store::Database& db, const settings::Options& options,
-                         WorkLines& lines);
-void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& options, WorkLines& lines);
+                         const store::FeldAnsichten& feld, WorkLines& lines);
+void UMWANDLUNG_SYMP(const store::Database& db, const settings::Options& options,
+                     const store::FeldAnsichten& feld, WorkLines& lines);
 
 // Line ZZ becomes the text before its first comma (untrimmed); a line without one stays.
 void CUT_INDI(WorkLines& lines);

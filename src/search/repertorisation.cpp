@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace velorin::search {
 
@@ -141,13 +142,13 @@ class StichwortAutomat {
 
     // Calls gefunden(p) for every pattern p that occurs in text. A state reports its
     // patterns once per stempel, so one stempel per record saves reporting them again.
-    // A long text is walked as four pieces side by side, each piece running on past its end
+    // A long text is walked as eight pieces side by side, each piece running on past its end
     // by the longest pattern less one byte so that no occurrence across the joins is lost:
     // independent walks keep the processor busy where one would wait on each step.
     template <typename Gefunden>
     void suchen(std::string_view text, std::uint32_t stempel, Gefunden&& gefunden) {
         const std::size_t laenge = text.size();
-        if (laenge < kStuecke * 256) {
+        if (laenge < kStuecke * kKleinstesStueck) {
             std::uint32_t z = 0;
             gehen(text, z, stempel, gefunden);
             return;
@@ -161,26 +162,12 @@ class StichwortAutomat {
             zeiger[j] = reinterpret_cast<const unsigned char*>(teile[j].data());
             gemeinsam = std::min(gemeinsam, teile[j].size());
         }
-        const std::uint32_t* tabelle = tabelle_.data();
-        const std::uint32_t* klasse = klasse_.data();
-        // The four states in variables of their own, so that they stay in registers: kept in
-        // an array, each step waited on the store of the step before.
-        const unsigned char* const p0 = zeiger[0];
-        const unsigned char* const p1 = zeiger[1];
-        const unsigned char* const p2 = zeiger[2];
-        const unsigned char* const p3 = zeiger[3];
-        std::uint32_t z0 = 0, z1 = 0, z2 = 0, z3 = 0;
-        for (std::size_t i = 0; i < gemeinsam; ++i) {
-            z0 = tabelle[(z0 >> 1) | klasse[p0[i]]];
-            z1 = tabelle[(z1 >> 1) | klasse[p1[i]]];
-            z2 = tabelle[(z2 >> 1) | klasse[p2[i]]];
-            z3 = tabelle[(z3 >> 1) | klasse[p3[i]]];
-            if (((z0 | z1 | z2 | z3) & 1) == 0) continue;
-            for (const std::uint32_t z : {z0, z1, z2, z3}) {
-                if (z & 1) melden(z, stempel, gefunden);
-            }
-        }
-        const std::array<std::uint32_t, kStuecke> z{z0, z1, z2, z3};
+        if (gemerkt_.size() < gemeinsam * kStuecke) gemerkt_.resize(gemeinsam * kStuecke);
+        std::array<std::uint32_t, kStuecke> z{};
+        const std::size_t zahl =
+            nebeneinander(zeiger, gemeinsam, z, std::make_index_sequence<kStuecke>());
+        for (std::size_t j = 0; j < zahl; ++j)
+            melden(gemerkt_[j], stempel, gefunden);
         for (std::size_t j = 0; j < kStuecke; ++j) {
             std::uint32_t weiter = z[j];
             gehen(teile[j].substr(gemeinsam), weiter, stempel, gefunden);
@@ -188,7 +175,30 @@ class StichwortAutomat {
     }
 
   private:
-    static constexpr std::size_t kStuecke = 4; // the walk below names its four states
+    static constexpr std::size_t kStuecke = 8;
+    static constexpr std::size_t kKleinstesStueck = 128; // shorter texts are walked whole
+
+    // Walks the pieces side by side for gemeinsam bytes, each from its state in z, and
+    // writes down the states that report patterns in gemerkt_, in the order of the walk;
+    // returns their number. One test a step for the eight states, the reports after the
+    // walk: a report ends no walk early, and a call in the loop would take the states out
+    // of their registers (the array is unfolded into eight variables).
+    template <std::size_t... J>
+    std::size_t nebeneinander(const std::array<const unsigned char*, kStuecke>& zeiger,
+                              std::size_t gemeinsam, std::array<std::uint32_t, kStuecke>& zRein,
+                              std::index_sequence<J...>) {
+        const std::uint32_t* const tabelle = tabelle_.data();
+        const std::uint32_t* const klasse = klasse_.data();
+        std::uint32_t* const gemerkt = gemerkt_.data();
+        std::array<std::uint32_t, kStuecke> z = zRein;
+        std::size_t zahl = 0;
+        for (std::size_t i = 0; i < gemeinsam; ++i) {
+            ((z[J] = tabelle[(z[J] >> 1) | klasse[zeiger[J][i]]]), ...);
+            if ((((z[J]) | ...) & 1) != 0) ((gemerkt[zahl] = z[J], zahl += z[J] & 1), ...);
+        }
+        zRein = z;
+        return zahl;
+    }
 
     // Walks text on from state z.
     template <typename Gefunden>
@@ -217,6 +227,7 @@ class StichwortAutomat {
     std::vector<std::uint32_t> ausgabe_;
     std::vector<std::uint32_t> stempel_; // per state: the stempel it last reported under
     std::optional<char> trenner_;
+    std::vector<std::uint32_t> gemerkt_; // the reporting states of a walk, in its order
 };
 
 // What the pass finds: for each keyword the records that hold it in their searched fields,
@@ -273,9 +284,14 @@ class Fundbuch {
         }
         automat_->suchen(verbunden_, stempel, gefunden);
         if (getroffen) {
-            felder_[static_cast<std::size_t>(n)] = {
-                std::string(bibFeldText(text, 1)), std::string(bibFeldText(text, 2)),
-                std::string(bibFeldText(text, 3)), std::string(bibFeldText(text, 5))};
+            // One store for the fields of all such records: a string each cost an allocation.
+            Anfaenge& anfang = felder_[static_cast<std::size_t>(n)];
+            std::size_t i = 0;
+            for (const int f : {1, 2, 3, 5}) {
+                anfang[i++] = feldtexte_.size();
+                feldtexte_ += bibFeldText(text, f);
+            }
+            anfang[i] = feldtexte_.size();
         }
     }
 
@@ -287,10 +303,13 @@ class Fundbuch {
 
     // Fields 1, 2, 3 and 5 of a record that holds a keyword.
     struct ListenFelder {
-        std::string name1, feld2, name3, energetik;
+        std::string_view name1, feld2, name3, energetik;
     };
-    const ListenFelder& felder(std::int16_t n) const {
-        return felder_[static_cast<std::size_t>(n)];
+    ListenFelder felder(std::int16_t n) const {
+        const Anfaenge& a = felder_[static_cast<std::size_t>(n)];
+        const std::string_view t = feldtexte_;
+        return {t.substr(a[0], a[1] - a[0]), t.substr(a[1], a[2] - a[1]),
+                t.substr(a[2], a[3] - a[2]), t.substr(a[3], a[4] - a[3])};
     }
 
   private:
@@ -300,7 +319,9 @@ class Fundbuch {
     std::optional<StichwortAutomat> automat_;
     std::vector<std::vector<std::int16_t>> saetze_; // per pattern
     std::vector<std::uint32_t> stempel_;            // per pattern: the record it was last seen in
-    std::vector<ListenFelder> felder_;              // per record number
+    using Anfaenge = std::array<std::size_t, 5>; // where each field begins, and the end
+    std::vector<Anfaenge> felder_;                // per record number, into feldtexte_
+    std::string feldtexte_;
     std::string verbunden_;                         // the short fields of a record, joined
 };
 
@@ -479,8 +500,10 @@ bool Repertorisation::laeufeEinDurchlauf() {
         for (const std::int16_t n : funde ? funde->saetze(k) : std::span<const std::int16_t>()) {
             if (n > ende[static_cast<std::size_t>(k)]) break;
             verlauf.trefferSpeichern(n);
-            const Fundbuch::ListenFelder& felder = funde->felder(n);
-            s.MERKLISTE_ANHAENGEN(felder.name1, felder.feld2, felder.name3, felder.energetik);
+            if (s.MERKLISTE_ANZAHL < kMerklisteMax) {
+                const Fundbuch::ListenFelder felder = funde->felder(n);
+                s.MERKLISTE_ANHAENGEN(felder.name1, felder.feld2, felder.name3, felder.energetik);
+            }
             letzterTreffer = n;
         }
         lauf.laufBeenden();

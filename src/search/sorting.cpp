@@ -15,18 +15,21 @@ namespace velorin::search {
 namespace {
 
 // A line's upper-cased text, made once per line so that each comparison is a plain one of
-// bytes. Its first eight bytes, zero behind its end, also stand in one number, most
+// bytes. Its first sixteen bytes, zero behind its end, also stand in two numbers, most
 // significant first: where the numbers of two keys differ, they order the keys as the texts do
 // (a text that ends there has a zero where the other, which it begins, has its next byte), and
-// most comparisons end there.
+// most comparisons end there; a keyword list holds many keys that agree in their first eight.
 struct Schluessel {
-    std::uint64_t anfang;
+    std::uint64_t anfang; // bytes 0 to 7
+    std::uint64_t mitte;  // bytes 8 to 15
     std::string_view gross;
 };
 
-std::uint64_t anfangVon(std::string_view gross) {
+constexpr std::size_t kInZahlen = 16; // bytes of the key held in the two numbers
+
+std::uint64_t achtAb(std::string_view gross, std::size_t ab) {
     std::uint64_t n = 0;
-    for (std::size_t k = 0; k < 8; ++k)
+    for (std::size_t k = ab; k < ab + 8; ++k)
         n = n << 8 | (k < gross.size() ? static_cast<unsigned char>(gross[k]) : 0U);
     return n;
 }
@@ -35,10 +38,11 @@ std::uint64_t anfangVon(std::string_view gross) {
 // that begins the other one first.
 int vergleichen(const Schluessel& a, const Schluessel& b) {
     if (a.anfang != b.anfang) return a.anfang < b.anfang ? -1 : 1;
-    // The first eight bytes are the same: a text that ends within them begins the other one.
-    if (a.gross.size() <= 8 || b.gross.size() <= 8)
+    if (a.mitte != b.mitte) return a.mitte < b.mitte ? -1 : 1;
+    // The first sixteen bytes are the same: a text that ends within them begins the other one.
+    if (a.gross.size() <= kInZahlen || b.gross.size() <= kInZahlen)
         return a.gross.size() == b.gross.size() ? 0 : a.gross.size() < b.gross.size() ? -1 : 1;
-    return a.gross.substr(8).compare(b.gross.substr(8));
+    return a.gross.substr(kInZahlen).compare(b.gross.substr(kInZahlen));
 }
 
 // (lo + hi) / 2 rounded to the nearest integer, a half going to the even neighbour; the
@@ -96,7 +100,7 @@ void SORTING(WorkLines& lines, std::int32_t bis, std::vector<std::int32_t>* mitl
         for (std::size_t m = 0; m < zeile.size(); ++m)
             puffer[ab + m] = static_cast<char>(gross[static_cast<unsigned char>(zeile[m])]);
         const std::string_view key = std::string_view(puffer).substr(ab, zeile.size());
-        s[k] = {anfangVon(key), key};
+        s[k] = {achtAb(key, 0), achtAb(key, 8), key};
         ab += zeile.size();
     }
 

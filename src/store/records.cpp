@@ -45,6 +45,11 @@ void bibSatzZerlegen(std::string_view satzText, Felder& feld, bool trimmed) {
         feld[k] = cut(satzText, bibFeld(k), trimmed);
 }
 
+void bibSatzAnsehen(std::string_view satzText, FeldAnsichten& feld) {
+    for (int k = 1; k <= BIB_FELDER; ++k)
+        feld[static_cast<std::size_t>(k)] = cut(satzText, bibFeld(k), false);
+}
+
 void krankheitSatzZerlegen(std::string_view satzText, Felder& feld, bool trimmed) {
     for (int k = 1; k <= KRANKHEIT_FELDER; ++k)
         feld[k] = cut(satzText, krankheitFeld(k), trimmed);

@@ -44,6 +44,12 @@ std::string_view bibFeldText(std::string_view satzText, int k);
 void bibSatzZerlegen(std::string_view satzText, Felder& feld, bool trimmed);
 void krankheitSatzZerlegen(std::string_view satzText, Felder& feld, bool trimmed);
 
+// The fields 1..27 of a library record as views into its text, untrimmed as bibSatzZerlegen
+// cuts them: for a reader that takes only some bytes of a field, where copying every field
+// (the long text with its padding) would cost more than the reading.
+using FeldAnsichten = std::array<std::string_view, BIB_FELDER + 1>;
+void bibSatzAnsehen(std::string_view satzText, FeldAnsichten& feld);
+
 // The 8-character date of a record's tail.
 std::string stempelDatum(std::string_view satzText);
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -239,11 +240,19 @@ TEST_P(MaschinenTest, ThreeHundredKeywordsRunThreeHundredTimes) {
 }
 
 TEST_P(MaschinenTest, FindsAKeywordAnywhereInALongText) {
-    // A long text is searched in pieces; the keyword at the start, across each join of a
-    // 3000-character text cut in four, and at the end.
+    // A long text is searched in pieces; the keyword at the start, across and at each join of
+    // a 3000-character text cut in four or in eight, and at the end.
     openSet(1, store::kDrogen);
     state.SEITE2_SUCHE = 1;
-    const std::vector<int> stellen = {0, 742, 746, 749, 750, 1495, 2241, 2249, 2991};
+    std::set<int> orte = {0, 2991};
+    for (const int stuecke : {4, 8}) {
+        const int stueck = (3000 + stuecke - 1) / stuecke;
+        for (int j = 1; j < stuecke; ++j) {
+            for (const int vor : {8, 4, 1, 0})
+                orte.insert(j * stueck - vor);
+        }
+    }
+    const std::vector<int> stellen(orte.begin(), orte.end());
     for (const int stelle : stellen) {
         std::string text(3000, 'x');
         text.replace(static_cast<std::size_t>(stelle), 9, "Blähungen");
@@ -251,8 +260,8 @@ TEST_P(MaschinenTest, FindsAKeywordAnywhereInALongText) {
     }
     repertorisieren({"blähungen"});
     ASSERT_EQ(state.MERKLISTE_ANZAHL, static_cast<int>(stellen.size()));
-    EXPECT_EQ(name(2), "Mittel 742");
-    EXPECT_EQ(name(9), "Mittel 2991");
+    for (std::size_t i = 0; i < stellen.size(); ++i)
+        EXPECT_EQ(name(static_cast<int>(i) + 1), "Mittel " + std::to_string(stellen[i]));
 }
 
 TEST_F(RepertTest, RefusedBeforeAnythingChanges) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -97,15 +98,20 @@ bool upperLess(const std::string& a, const std::string& b) {
 }
 
 // Sorts lines 0 to n of texts both ways; true when the first version got through, and then
-// both must agree line by line.
+// both must agree line by line. The places carried along must tell where each line stood.
 bool agreesWithFirstVersion(const std::vector<std::string>& texts) {
     WorkLines w = linesOf(texts);
     std::vector<std::string> reference(w.SORTIER_ZEILEN.begin(),
                                        w.SORTIER_ZEILEN.begin() + w.ZZ + 1);
-    search::SORTING(w);
+    const std::vector<std::string> before = reference;
+    std::vector<std::int32_t> von(before.size());
+    std::iota(von.begin(), von.end(), 0);
+    search::SORTING(w, w.ZZ, &von);
     const std::vector<std::string> result(w.SORTIER_ZEILEN.begin(),
                                           w.SORTIER_ZEILEN.begin() + w.ZZ + 1);
     EXPECT_TRUE(std::is_sorted(result.begin(), result.end(), upperLess));
+    for (std::size_t k = 0; k < result.size(); ++k)
+        EXPECT_EQ(result[k], before[static_cast<std::size_t>(von[k])]);
     if (!sortingAsWritten(reference, w.ZZ)) return false;
     EXPECT_EQ(result, reference);
     return true;
