@@ -12,6 +12,8 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -74,9 +76,23 @@ Worte worteFuer(std::int16_t kind, Stichwortart art, store::DbSet set) {
     return w;
 }
 
-// A number as the progress line shows the count: digits without leading zeros, nothing for 0.
-std::string anzahlText(int n) {
-    return n == 0 ? std::string() : std::to_string(n);
+// The progress line of a record read: the words around the line count (digits without
+// leading zeros, nothing for 0) and the record's name. Made in one buffer kept from record to
+// record: it is shown for every record.
+const std::string& leseZeile(const std::string& lesewort, int anzahl, const std::string& objektwort,
+                             std::string_view name) {
+    thread_local std::string zeile;
+    zeile.assign(lesewort);
+    if (anzahl != 0) {
+        std::array<char, 12> ziffern{};
+        const char* ende =
+            std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), anzahl).ptr;
+        zeile.append(ziffern.data(), static_cast<std::size_t>(ende - ziffern.data()));
+    }
+    zeile += objektwort;
+    store::appendCp1252AsUtf8(zeile, name);
+    zeile += ' ';
+    return zeile;
 }
 
 // A number with the place of its sign: a blank before one that is not negative.
@@ -266,8 +282,7 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
             UMWANDLUNG_SYMP(db, options, feld, symptome->lines);
             symptome->saetze.emplace_back(name, symptome->lines.ZZ);
         }
-        label2.label2Text(lesewort + anzahlText(lines.ZZ) + objektwort + store::cp1252ToUtf8(name) +
-                          " ");
+        label2.label2Text(leseZeile(lesewort, lines.ZZ, objektwort, name));
         common.clock->yield();
     }
     return true;
@@ -279,7 +294,7 @@ bool KeywordBuilder::ausVorrat(const std::string& lesewort, const std::string& o
     label2.label2Zentriert(false);
     for (const auto& [name, zz] : vorrat.saetze) {
         if (common.ESC_ABBRUCH != 0) return false;
-        label2.label2Text(lesewort + anzahlText(zz) + objektwort + store::cp1252ToUtf8(name) + " ");
+        label2.label2Text(leseZeile(lesewort, zz, objektwort, name));
         common.clock->yield();
     }
     std::swap(lines.SORTIER_ZEILEN, vorrat.lines.SORTIER_ZEILEN);

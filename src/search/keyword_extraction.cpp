@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -60,7 +61,13 @@ void takeIndication(std::string_view collected, WorkLines& lines) {
 // The last position of the field at which a keyword can be cut, by a comma or, with the bracket
 // rule, by a character that stands for one; 0 for none.
 std::size_t letzterSchnitt(std::string_view text, const IndicationRules& rules) {
-    for (std::size_t pos = std::min(text.size(), kLetztePosition); pos > 0; --pos) {
+    const std::size_t bis = std::min(text.size(), kLetztePosition);
+    if (!rules.klammern) {
+        const void* komma = ::memrchr(text.data(), ',', bis);
+        return komma ? static_cast<std::size_t>(static_cast<const char*>(komma) - text.data()) + 1
+                     : 0;
+    }
+    for (std::size_t pos = bis; pos > 0; --pos) {
         const char c = text[pos - 1];
         if (c == ',' || (rules.klammern && cutsLikeAComma(c))) return pos;
     }
@@ -168,12 +175,11 @@ auto clockYield(store::Clock& clock) {
 
 constexpr auto noYield = [] {};
 
-void symptomeSchneiden(std::string_view langtext, WorkLines& lines) {
-    const std::string_view text = store::trimBlanksView(langtext);
-    if (text.empty()) return;
+void symptomeSchneiden(std::string_view text, WorkLines& lines) {
     // Only the marks count between the passages, so the text is searched for them instead of
     // being walked character by character. Every "<" ends a passage: the one opened by the
-    // first ">" before it, or else an empty one.
+    // first ">" before it, or else an empty one. The blanks around the text hold no mark: the
+    // text is searched as it stands, which costs less than finding its end first.
     constexpr auto npos = std::string_view::npos;
     std::size_t auf = text.find('>');
     thread_local std::string passage;

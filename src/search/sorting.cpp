@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,67 @@ struct Range {
     std::int32_t hi;
 };
 
+// Where no two lines with equal keys differ (a keyword list upper-cased as it is made, or a
+// list of distinct keys), the sorted list is the same whatever order equal keys come out in:
+// the lines are then laid out by their keys directly, each distinct key found once through a
+// hash table and the distinct keys sorted. Returns false, the lines untouched, where a key
+// stands in two spellings; the order of the exchanges then decides which comes first.
+bool nachSchluesselnLegen(std::vector<std::string>& z, const std::vector<Schluessel>& s) {
+    const std::size_t anzahl = s.size();
+    thread_local std::vector<std::int32_t> tafel;     // per slot: a line holding a key, or -1
+    thread_local std::vector<std::uint32_t> nummer;   // per line: the number of its key
+    thread_local std::vector<std::uint32_t> vertreter; // per key: its first line
+    std::size_t groesse = 16;
+    while (groesse < 2 * anzahl)
+        groesse *= 2;
+    tafel.assign(groesse, -1);
+    nummer.resize(anzahl);
+    vertreter.clear();
+    const std::hash<std::string_view> streuen;
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        for (std::size_t platz = streuen(s[k].gross) & (groesse - 1);;
+             platz = (platz + 1) & (groesse - 1)) {
+            const std::int32_t da = tafel[platz];
+            if (da < 0) {
+                tafel[platz] = static_cast<std::int32_t>(k);
+                nummer[k] = static_cast<std::uint32_t>(vertreter.size());
+                vertreter.push_back(static_cast<std::uint32_t>(k));
+                break;
+            }
+            const auto d = static_cast<std::size_t>(da);
+            if (s[d].gross != s[k].gross) continue;
+            if (z[d] != z[k]) return false;
+            nummer[k] = nummer[d];
+            break;
+        }
+    }
+    // The keys in order, each with where its lines begin.
+    thread_local std::vector<std::uint32_t> reihe;
+    reihe.resize(vertreter.size());
+    for (std::size_t d = 0; d < reihe.size(); ++d)
+        reihe[d] = static_cast<std::uint32_t>(d);
+    std::sort(reihe.begin(), reihe.end(), [&s](std::uint32_t a, std::uint32_t b) {
+        return vergleichen(s[vertreter[a]], s[vertreter[b]]) < 0;
+    });
+    thread_local std::vector<std::uint32_t> stelle; // per key: its next place
+    stelle.assign(vertreter.size() + 1, 0);
+    for (std::size_t k = 0; k < anzahl; ++k)
+        ++stelle[nummer[k]];
+    std::uint32_t ab = 0;
+    for (const std::uint32_t d : reihe) {
+        const std::uint32_t zahl = stelle[d];
+        stelle[d] = ab;
+        ab += zahl;
+    }
+    thread_local std::vector<std::string> neu;
+    neu.resize(anzahl);
+    for (std::size_t k = 0; k < anzahl; ++k)
+        neu[stelle[nummer[k]]++].swap(z[k]);
+    for (std::size_t k = 0; k < anzahl; ++k)
+        z[k].swap(neu[k]);
+    return true;
+}
+
 } // namespace
 
 void WorkLines::LISTENZEILEN_LOESCHEN() {
@@ -103,6 +165,8 @@ void SORTING(WorkLines& lines, std::int32_t bis, std::vector<std::int32_t>* mitl
         s[k] = {achtAb(key, 0), achtAb(key, 8), key};
         ab += zeile.size();
     }
+    // Which of equal lines goes where is seen only in the places carried along.
+    if (!mitlaufend && nachSchluesselnLegen(z, s)) return;
 
     std::vector<Range> stack;
     stack.push_back({0, bis});

@@ -83,10 +83,22 @@ int cp1252Byte(char32_t cp) {
 
 std::string cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
-    out.reserve(cp1252.size() + cp1252.size() / 4);
-    for (char c : cp1252)
-        appendUtf8(out, codePoint(static_cast<unsigned char>(c)));
+    appendCp1252AsUtf8(out, cp1252);
     return out;
+}
+
+void appendCp1252AsUtf8(std::string& out, std::string_view cp1252) {
+    out.reserve(out.size() + cp1252.size() + cp1252.size() / 4);
+    // Runs of ASCII, the same in both, are taken whole.
+    std::size_t lauf = 0;
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        const auto b = static_cast<unsigned char>(cp1252[i]);
+        if (b < 0x80) continue;
+        out.append(cp1252.substr(lauf, i - lauf));
+        appendUtf8(out, codePoint(b));
+        lauf = i + 1;
+    }
+    out.append(cp1252.substr(lauf));
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {

@@ -10,6 +10,8 @@ namespace velorin::store {
 // Windows-1252 bytes to UTF-8. Every byte maps to one code point; the five bytes that
 // Windows-1252 leaves undefined map to the C1 control of the same value so they round-trip.
 std::string cp1252ToUtf8(std::string_view cp1252);
+// The same, put behind out.
+void appendCp1252AsUtf8(std::string& out, std::string_view cp1252);
 
 // UTF-8 to Windows-1252. Characters the code page cannot hold become '?'; malformed UTF-8
 // sequences become '?' as well.

@@ -97,23 +97,29 @@ bool upperLess(const std::string& a, const std::string& b) {
     return store::toUpper(a) < store::toUpper(b);
 }
 
-// Sorts lines 0 to n of texts both ways; true when the first version got through, and then
-// both must agree line by line. The places carried along must tell where each line stood.
+// Sorts lines 0 to n of texts both ways, and once more carrying their places along; true when
+// the first version got through, and then all must agree line by line. The places carried
+// along must tell where each line stood.
 bool agreesWithFirstVersion(const std::vector<std::string>& texts) {
     WorkLines w = linesOf(texts);
+    WorkLines mitPlaetzen = w;
     std::vector<std::string> reference(w.SORTIER_ZEILEN.begin(),
                                        w.SORTIER_ZEILEN.begin() + w.ZZ + 1);
     const std::vector<std::string> before = reference;
+    search::SORTING(w);
     std::vector<std::int32_t> von(before.size());
     std::iota(von.begin(), von.end(), 0);
-    search::SORTING(w, w.ZZ, &von);
+    search::SORTING(mitPlaetzen, mitPlaetzen.ZZ, &von);
     const std::vector<std::string> result(w.SORTIER_ZEILEN.begin(),
                                           w.SORTIER_ZEILEN.begin() + w.ZZ + 1);
+    const std::vector<std::string> resultMitPlaetzen(
+        mitPlaetzen.SORTIER_ZEILEN.begin(), mitPlaetzen.SORTIER_ZEILEN.begin() + w.ZZ + 1);
     EXPECT_TRUE(std::is_sorted(result.begin(), result.end(), upperLess));
     for (std::size_t k = 0; k < result.size(); ++k)
-        EXPECT_EQ(result[k], before[static_cast<std::size_t>(von[k])]);
+        EXPECT_EQ(resultMitPlaetzen[k], before[static_cast<std::size_t>(von[k])]);
     if (!sortingAsWritten(reference, w.ZZ)) return false;
     EXPECT_EQ(result, reference);
+    EXPECT_EQ(resultMitPlaetzen, reference);
     return true;
 }
 
@@ -223,6 +229,12 @@ TEST(Sorting, AgreesWithTheFirstVersionOnRandomLines) {
             for (int c = 0; c < length; ++c)
                 t += alphabet[rng() % alphabet.size()];
             texts.push_back(t);
+        }
+        // Every third round in one spelling each, as keyword lists are made: equal keys
+        // are then equal lines.
+        if (round % 3 == 0) {
+            for (std::string& t : texts)
+                t = store::toUpper(t);
         }
         if (round % 5 == 0) std::sort(texts.begin(), texts.end(), upperLess);
         if (round % 7 == 0) std::reverse(texts.begin(), texts.end());
