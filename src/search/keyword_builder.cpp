@@ -254,8 +254,10 @@ void KeywordBuilder::bauen(const Plan& plan) {
 
 bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
                            const std::string& objektwort, Vorrat* symptome) {
-    const store::RandomAccessFile quelle(db.pfad(db.datenDateiName(plan.kind)), store::SATZ_LAENGE,
-                                         store::RandomAccessFile::Mode::Read);
+    store::RandomAccessFile quelle(db.pfad(db.datenDateiName(plan.kind)), store::SATZ_LAENGE,
+                                   store::RandomAccessFile::Mode::Read);
+    // Every record is read and cut: the reading of the next ones runs beside the cutting.
+    quelle.readAheadInBackground();
     // The record under extraction is looked at in the file's read-ahead through views of its
     // fields: the current record and its fields stay untouched, and no field is copied (the
     // long text alone is some 30,000 bytes a record).

@@ -319,10 +319,10 @@ class Fundbuch {
     std::optional<StichwortAutomat> automat_;
     std::vector<std::vector<std::int16_t>> saetze_; // per pattern
     std::vector<std::uint32_t> stempel_;            // per pattern: the record it was last seen in
-    using Anfaenge = std::array<std::size_t, 5>; // where each field begins, and the end
-    std::vector<Anfaenge> felder_;                // per record number, into feldtexte_
+    using Anfaenge = std::array<std::size_t, 5>;    // where each field begins, and the end
+    std::vector<Anfaenge> felder_;                  // per record number, into feldtexte_
     std::string feldtexte_;
-    std::string verbunden_;                         // the short fields of a record, joined
+    std::string verbunden_; // the short fields of a record, joined
 };
 
 } // namespace

@@ -66,8 +66,8 @@ struct Range {
 // stands in two spellings; the order of the exchanges then decides which comes first.
 bool nachSchluesselnLegen(std::vector<std::string>& z, const std::vector<Schluessel>& s) {
     const std::size_t anzahl = s.size();
-    thread_local std::vector<std::int32_t> tafel;     // per slot: a line holding a key, or -1
-    thread_local std::vector<std::uint32_t> nummer;   // per line: the number of its key
+    thread_local std::vector<std::int32_t> tafel;      // per slot: a line holding a key, or -1
+    thread_local std::vector<std::uint32_t> nummer;    // per line: the number of its key
     thread_local std::vector<std::uint32_t> vertreter; // per key: its first line
     std::size_t groesse = 16;
     while (groesse < 2 * anzahl)

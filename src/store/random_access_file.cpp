@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -23,7 +26,99 @@ std::atomic<std::uint64_t> writeGeneration{0};
 
 constexpr std::size_t kReadAheadBytes = 1 << 20;
 
+// Up to count bytes from off into the front of buffer (grown to count where smaller); the
+// number of bytes read, and 0 or the error of a failed read.
+std::pair<std::size_t, int> preadAll(int fd, std::string& buffer, std::uint64_t off,
+                                     std::size_t count) {
+    if (buffer.size() < count) buffer.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t r =
+            ::pread(fd, buffer.data() + got, count - got, static_cast<off_t>(off + got));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return {got, errno};
+        }
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    return {got, 0};
+}
+
 } // namespace
+
+// One part of the file read on a thread of its own: asked for by the reader, which takes the
+// bytes once they are there. The thread touches only its buffer, and only while a read is
+// asked for and not done.
+struct RandomAccessFile::BackgroundRead {
+    explicit BackgroundRead(int fd) : fd(fd), worker([this] { run(); }) {}
+    ~BackgroundRead() {
+        {
+            const std::lock_guard lock(m);
+            stop = true;
+        }
+        cv.notify_all();
+        worker.join();
+    }
+
+    // Asks for count bytes from off, once a read under way is done.
+    void ask(std::uint64_t off, std::size_t count, std::uint64_t generation) {
+        std::unique_lock lock(m);
+        cv.wait(lock, [this] { return !asked || done; });
+        this->off = off;
+        this->count = count;
+        this->generation = generation;
+        asked = true;
+        done = false;
+        lock.unlock();
+        cv.notify_all();
+    }
+    // Whether the read asked for is of these bytes and no write came after the asking.
+    bool holds(std::uint64_t off, std::size_t count, std::uint64_t generation) const {
+        return asked && this->off == off && this->count == count && this->generation == generation;
+    }
+    // Waits for the read asked for; after it the reader may take the buffer, and must say
+    // taken() before asking again.
+    void wait() {
+        std::unique_lock lock(m);
+        cv.wait(lock, [this] { return done; });
+    }
+    void taken() {
+        const std::lock_guard lock(m);
+        asked = false;
+    }
+
+    void run() {
+        std::unique_lock lock(m);
+        for (;;) {
+            cv.wait(lock, [this] { return stop || (asked && !done); });
+            if (stop) return;
+            const std::uint64_t o = off;
+            const std::size_t c = count;
+            lock.unlock();
+            const auto [g, e] = preadAll(fd, buffer, o, c);
+            lock.lock();
+            got = g;
+            error = e;
+            done = true;
+            cv.notify_all();
+        }
+    }
+
+    const int fd;
+    std::mutex m;
+    std::condition_variable cv;
+    bool asked = false; // a read is asked for (and its bytes not taken yet)
+    bool done = false;  // the read asked for is done
+    bool stop = false;
+    std::uint64_t off = 0;
+    std::size_t count = 0;
+    std::uint64_t generation = 0; // the write generation when it was asked for
+    std::string buffer;
+    std::size_t got = 0;
+    int error = 0;
+    std::thread worker; // last: it starts at once and uses the members above
+};
 
 RandomAccessFile::RandomAccessFile(std::string path, std::size_t recordLength, Mode mode)
     : path_(std::move(path)), recordLength_(recordLength) {
@@ -44,7 +139,7 @@ RandomAccessFile::~RandomAccessFile() {
 
 RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept
     : path_(std::move(other.path_)), recordLength_(other.recordLength_),
-      fd_(std::exchange(other.fd_, -1)) {}
+      fd_(std::exchange(other.fd_, -1)), background_(std::move(other.background_)) {}
 
 RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept {
     if (this != &other) {
@@ -52,6 +147,7 @@ RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept
         path_ = std::move(other.path_);
         recordLength_ = other.recordLength_;
         fd_ = std::exchange(other.fd_, -1);
+        background_ = std::move(other.background_);
         aheadCount_ = 0;
         lastRead_ = 0;
     }
@@ -59,6 +155,8 @@ RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept
 }
 
 void RandomAccessFile::close() {
+    // The background read uses the descriptor: it ends first.
+    background_.reset();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }
@@ -72,18 +170,33 @@ std::size_t RandomAccessFile::readInto(std::string& buffer, std::uint64_t off,
                                        std::size_t count) const {
     // The buffer keeps its size between calls, so a reused buffer is neither cleared nor
     // allocated again.
-    if (buffer.size() < count) buffer.resize(count);
-    std::size_t got = 0;
-    while (fd_ >= 0 && got < count) {
-        const ssize_t r =
-            ::pread(fd_, buffer.data() + got, count - got, static_cast<off_t>(off + got));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            throw systemError(errno, path_);
-        }
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
+    if (fd_ < 0) {
+        if (buffer.size() < count) buffer.resize(count);
+        return 0;
     }
+    const auto [got, error] = preadAll(fd_, buffer, off, count);
+    if (error != 0) throw systemError(error, path_);
+    return got;
+}
+
+void RandomAccessFile::readAheadInBackground() {
+    if (fd_ >= 0 && !background_) background_ = std::make_unique<BackgroundRead>(fd_);
+}
+
+std::size_t RandomAccessFile::readAheadPart(std::uint64_t off, std::size_t count) const {
+    std::size_t got = 0;
+    if (background_ && background_->holds(off, count, writeGeneration)) {
+        background_->wait();
+        const int error = background_->error;
+        got = background_->got;
+        if (error == 0) std::swap(ahead_, background_->buffer);
+        background_->taken();
+        if (error != 0) throw systemError(error, path_);
+    } else {
+        got = readInto(ahead_, off, count);
+    }
+    // A whole part read: the next one is read while this one is looked at.
+    if (background_ && got == count) background_->ask(off + count, count, writeGeneration);
     return got;
 }
 
@@ -148,9 +261,11 @@ std::optional<std::string_view> RandomAccessFile::readAhead(long n) const {
         recordLength_ <= kReadAheadBytes / 4) {
         // Records read one after the other: read the next megabyte of them at once.
         aheadGeneration_ = writeGeneration;
+        // Nothing stands in the read-ahead should the read fail.
+        aheadCount_ = 0;
         aheadFirst_ = n;
         aheadCount_ = static_cast<long>(
-            readInto(ahead_, off, kReadAheadBytes / recordLength_ * recordLength_) / recordLength_);
+            readAheadPart(off, kReadAheadBytes / recordLength_ * recordLength_) / recordLength_);
     }
     if (n < aheadFirst_ || n >= aheadFirst_ + aheadCount_) return std::nullopt;
     const std::size_t at = static_cast<std::size_t>(n - aheadFirst_) * recordLength_;

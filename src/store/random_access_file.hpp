@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,12 @@ class RandomAccessFile {
     // text: a record past the end of the file, or one whose text the file cuts off, reads as
     // empty text; a stored length that does not fit the record raises a damaged-file error.
     std::string_view readTextHead(long n, std::size_t count, std::string& buffer) const;
+    // From now on, while records are read one after the other, the next part of the file is
+    // read on a thread of its own while the records before it are looked at: for a reader that
+    // works on every record of a whole file, which then seldom waits for a read. What is read
+    // and when a read fails stay as without.
+    void readAheadInBackground();
+
     // The texts of records first to last, read in one go; the same rules per record.
     std::vector<std::string> readTexts(long first, long last) const;
     // Writes the text into record n and fills the rest of the record with zero bytes.
@@ -83,6 +90,8 @@ class RandomAccessFile {
     std::string readBytes(std::uint64_t offset, std::size_t count) const;
     // Reads up to count bytes into the front of buffer; the number of bytes read.
     std::size_t readInto(std::string& buffer, std::uint64_t offset, std::size_t count) const;
+    // The same into the read-ahead, taken from the background read where it holds them.
+    std::size_t readAheadPart(std::uint64_t offset, std::size_t count) const;
     void writeBytes(std::uint64_t offset, std::string_view bytes);
 
     std::string path_;
@@ -97,6 +106,8 @@ class RandomAccessFile {
     mutable std::uint64_t aheadGeneration_ = 0;
     mutable long lastRead_ = 0;
     mutable std::string viewed_; // a record read outside the read-ahead for a view
+    struct BackgroundRead;
+    std::unique_ptr<BackgroundRead> background_; // see readAheadInBackground
     // The file's size as last seen by readTextHead, and the write generation it was seen at.
     mutable std::uint64_t sizeSeen_ = 0;
     mutable std::uint64_t sizeGeneration_ = 0;

@@ -112,8 +112,8 @@ bool agreesWithFirstVersion(const std::vector<std::string>& texts) {
     search::SORTING(mitPlaetzen, mitPlaetzen.ZZ, &von);
     const std::vector<std::string> result(w.SORTIER_ZEILEN.begin(),
                                           w.SORTIER_ZEILEN.begin() + w.ZZ + 1);
-    const std::vector<std::string> resultMitPlaetzen(
-        mitPlaetzen.SORTIER_ZEILEN.begin(), mitPlaetzen.SORTIER_ZEILEN.begin() + w.ZZ + 1);
+    const std::vector<std::string> resultMitPlaetzen(mitPlaetzen.SORTIER_ZEILEN.begin(),
+                                                     mitPlaetzen.SORTIER_ZEILEN.begin() + w.ZZ + 1);
     EXPECT_TRUE(std::is_sorted(result.begin(), result.end(), upperLess));
     for (std::size_t k = 0; k < result.size(); ++k)
         EXPECT_EQ(resultMitPlaetzen[k], before[static_cast<std::size_t>(von[k])]);

@@ -2,9 +2,11 @@
 #include "store/random_access_file.hpp"
 #include "support/fakes.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace velorin::store;
 using velorin::test::TempDir;
@@ -217,4 +219,58 @@ TEST(RandomAccessFile, FullLibraryRecordRoundTrips) {
     f.writeCount(2);
     EXPECT_EQ(f.readText(2), text);
     EXPECT_EQ(f.readCount(), 2);
+}
+
+// Records read one after the other with the reading of the next part on a thread of its own
+// give what reads without it give: across the parts (of 256 records here), with a write of
+// another object to a part already asked for, a damaged record raising at that record, and
+// the file closed while a part is being read.
+TEST(RandomAccessFile, ReadAheadInBackgroundReadsWhatPlainReadsRead) {
+    velorin::test::HangGuard guard;
+    TempDir dir;
+    constexpr std::size_t laenge = 4096;
+    constexpr long saetze = 1000;
+    const auto text = [](long n) {
+        return "Satz " + std::to_string(n) + std::string(static_cast<std::size_t>(n % 3000), 'x');
+    };
+    std::string bytes(laenge * saetze, '\0');
+    for (long n = 2; n <= saetze; ++n) {
+        const std::string t = text(n);
+        const auto at = static_cast<std::size_t>(n - 1) * laenge;
+        bytes[at] = static_cast<char>(t.size() & 0xFF);
+        bytes[at + 1] = static_cast<char>(t.size() >> 8);
+        bytes.replace(at + 2, t.size(), t);
+    }
+    dir.write("V.MED", bytes);
+    RandomAccessFile w(dir.file("V.MED"), laenge, RandomAccessFile::Mode::ReadWrite);
+    // Record 600 is changed just before one of the records around the start of its part is
+    // read, the part read in the background by then (given time for it before the write).
+    for (long vor = 512; vor <= 518; ++vor) {
+        RandomAccessFile r(dir.file("V.MED"), laenge, RandomAccessFile::Mode::Read);
+        r.readAheadInBackground();
+        const std::string neu = "neu vor " + std::to_string(vor);
+        for (long n = 2; n <= saetze; ++n) {
+            if (n == vor) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                w.writeText(600, neu);
+            }
+            ASSERT_EQ(r.readTextView(n), n == 600 ? neu : text(n)) << n;
+        }
+    }
+    w.close();
+    // A length word that does not fit its record, in the third part.
+    bytes[static_cast<std::size_t>(700 - 1) * laenge + 1] = '\x7f';
+    dir.write("V.MED", bytes);
+    RandomAccessFile r(dir.file("V.MED"), laenge, RandomAccessFile::Mode::Read);
+    r.readAheadInBackground();
+    for (long n = 2; n < 700; ++n)
+        ASSERT_EQ(r.readTextView(n), text(n)) << n;
+    EXPECT_THROW(r.readTextView(700), Error);
+    EXPECT_EQ(r.readTextView(701), text(701));
+    // Closed with the next part asked for.
+    RandomAccessFile offen(dir.file("V.MED"), laenge, RandomAccessFile::Mode::Read);
+    offen.readAheadInBackground();
+    EXPECT_EQ(offen.readTextView(2), text(2));
+    offen.close();
+    EXPECT_EQ(offen.readTextView(3), "");
 }
