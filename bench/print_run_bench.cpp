@@ -236,57 +236,84 @@ template <class Lauf> void messen(benchmark::State& state, Lauf&& lauf) {
     state.counters["Seiten"] = static_cast<double>(state.range(0));
 }
 
-// The baseline runs first: a run after others finds the heap they grew and scattered, which
-// costs it time the job before it did not pay.
-void BM_DrucklaufGrundlinie(benchmark::State& state) {
-    bench::qtAnwendung();
-    const store::PrintJob aufnahme = briefseiten(static_cast<int>(state.range(0)));
-    bench::TempOrdner temp("velorin-bench");
-    const QString pdf = QString::fromStdString(temp.ordner + "briefe.pdf");
-    // The font's measures at the writer's resolution, taken once and kept over the runs, as
-    // the printer service keeps them: they also keep the font loaded for that resolution.
-    QPdfWriter muster(QString::fromStdString(temp.ordner + "muster.pdf"));
-    bench::pdfSeite(muster);
-    QFont arial("Arial");
-    arial.setPointSizeF(10);
-    const QFontMetricsF fm(arial, &muster);
-    const double ascent = fm.ascent();
-    const double ppm = 1200 / 25.4;
-    // The runs of each page at their baselines in device pixels, made before the clock starts;
-    // the letters print in the one font the baseline sets.
-    struct Textlauf {
-        QPointF ort;
-        QString text;
-    };
-    std::vector<std::vector<Textlauf>> seiten;
-    bool eineSchrift = !aufnahme.pages.empty();
-    for (const store::PrintPage& seite : aufnahme.pages) {
-        seiten.emplace_back();
-        eineSchrift = eineSchrift && seite.lines.empty() && seite.richTexts.empty();
-        for (const store::PrintText& t : seite.texts) {
-            eineSchrift = eineSchrift && t.font == store::PrintFont{"Arial", 10, false, false};
-            seiten.back().push_back(
-                {QPointF(t.x * ppm, t.y * ppm + ascent), QString::fromStdString(t.text)});
+// The baseline: the text runs of one run of n letters, recorded, drawn at their places with
+// QPdfWriter directly, in the one font the letters print in.
+class Grundlinie {
+  public:
+    Grundlinie(int n, const std::string& ordner)
+        : pdf_(QString::fromStdString(ordner + "grundlinie.pdf")),
+          muster_(QString::fromStdString(ordner + "muster.pdf")) {
+        const store::PrintJob aufnahme = briefseiten(n);
+        // The font's measures at the writer's resolution, taken once and kept over the runs,
+        // as the printer service keeps them: they also keep the font loaded for that
+        // resolution.
+        bench::pdfSeite(muster_);
+        QFont arial("Arial");
+        arial.setPointSizeF(10);
+        const QFontMetricsF fm(arial, &muster_);
+        const double ascent = fm.ascent();
+        const double ppm = 1200 / 25.4;
+        // The runs of each page at their baselines in device pixels, made before the clock
+        // starts.
+        eineSchrift_ = !aufnahme.pages.empty();
+        for (const store::PrintPage& seite : aufnahme.pages) {
+            seiten_.emplace_back();
+            eineSchrift_ = eineSchrift_ && seite.lines.empty() && seite.richTexts.empty();
+            for (const store::PrintText& t : seite.texts) {
+                eineSchrift_ =
+                    eineSchrift_ && t.font == store::PrintFont{"Arial", 10, false, false};
+                seiten_.back().push_back(
+                    {QPointF(t.x * ppm, t.y * ppm + ascent), QString::fromStdString(t.text)});
+            }
         }
     }
-    if (!eineSchrift) {
-        state.SkipWithError("the letters could not be recorded as text runs in Arial 10");
-        return;
-    }
-    messen(state, [&] {
-        QPdfWriter writer(pdf);
+    // False where the letters could not be recorded as text runs in Arial 10.
+    bool aufgezeichnet() const { return eineSchrift_; }
+    bool lauf() {
+        QPdfWriter writer(pdf_);
         bench::pdfSeite(writer);
         QPainter painter(&writer);
         bench::schrift(painter, "Arial");
-        for (const auto& seite : seiten) {
-            if (&seite != &seiten.front()) writer.newPage();
+        for (const auto& seite : seiten_) {
+            if (&seite != &seiten_.front()) writer.newPage();
             for (const Textlauf& l : seite)
                 painter.drawText(l.ort, l.text);
         }
         return true;
-    });
+    }
+
+  private:
+    struct Textlauf {
+        QPointF ort;
+        QString text;
+    };
+    QString pdf_;
+    QPdfWriter muster_;
+    std::vector<std::vector<Textlauf>> seiten_;
+    bool eineSchrift_ = false;
+};
+
+// The run against its baseline in the same rounds (bench::paarMessen): warmed up, job and
+// baseline alternating, the medians compared. Run one after the other, each took its first
+// iterations cold and a run of 1000 letters ran once.
+void BM_DrucklaufPaar(benchmark::State& state) {
+    bench::qtAnwendung();
+    const int n = static_cast<int>(state.range(0));
+    bench::TempOrdner temp("velorin-bench");
+    Grundlinie grundlinie(n, temp.ordner);
+    if (!grundlinie.aufgezeichnet()) {
+        state.SkipWithError("the letters could not be recorded as text runs in Arial 10");
+        return;
+    }
+    platform::QtPrinterService dienst;
+    Serienbriefe briefe(n, dienst, temp.ordner + "briefe.pdf");
+    bool gedruckt = true;
+    bench::paarMessen(state, temp.ordner, {{}, [&] { gedruckt = briefe.drucken() && gedruckt; }},
+                      {{}, [&] { grundlinie.lauf(); }});
+    if (!gedruckt) state.SkipWithError("the run failed");
+    state.counters["Seiten"] = static_cast<double>(n);
 }
-BENCHMARK(BM_DrucklaufGrundlinie)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrucklaufPaar)->Arg(100)->Arg(1000)->Apply(bench::alsPaar);
 
 void BM_DrucklaufPdf(benchmark::State& state) {
     bench::qtAnwendung();

@@ -6,6 +6,7 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -68,6 +69,23 @@ void SearchState::TEXT_SUCHEN(const store::Database& db) {
     }
 }
 
+namespace {
+
+constexpr std::size_t kLangerBegriff = 6;
+constexpr std::size_t kLangerText = 4096;
+
+// Whether text holds begriff (not empty). A long term in a long text is looked for by the C
+// library's search, which passes over most of the text without looking at each byte but
+// first makes a table of shifts; a short term, or a short text, by the first byte and a
+// comparison at each place that holds it.
+bool enthaelt(std::string_view text, std::string_view begriff) {
+    if (begriff.size() >= kLangerBegriff && text.size() >= kLangerText)
+        return ::memmem(text.data(), text.size(), begriff.data(), begriff.size()) != nullptr;
+    return text.find(begriff) != std::string_view::npos;
+}
+
+} // namespace
+
 bool SearchState::begriffeImVerbund(const store::Database& db, int letztesCausaFeld) {
     const int zahl = std::clamp<int>(BEGRIFF_ZAHL, 0, BEGRIFF_SLOTS);
     const auto begriffe = std::span(SUCH_BEGRIFF_GROSS).subspan(1, static_cast<std::size_t>(zahl));
@@ -89,16 +107,25 @@ bool SearchState::begriffeImVerbund(const store::Database& db, int letztesCausaF
     }
     const std::string_view langtext =
         LETZTES_FELD >= 27 ? std::string_view(db.FELD_GROSS[27]) : std::string_view();
+    // Whether a term is looked for at all and all of them are found do not hang on the order
+    // of the looks: the term the record before lacked is looked for first.
+    const auto fehlt = [&](std::size_t i) {
+        return !enthaelt(verbund_, begriffe[i]) && !enthaelt(langtext, begriffe[i]);
+    };
     bool alleGefunden = true;
     bool begriffGeprueft = false;
-    for (const std::string& begriff : begriffe) {
-        // An empty slot is no term: it would be found everywhere.
-        if (begriff.empty()) continue;
+    const std::size_t zuerst = fehlenderBegriff_;
+    // An empty slot is no term: it would be found everywhere.
+    if (zuerst < begriffe.size() && !begriffe[zuerst].empty()) {
         begriffGeprueft = true;
-        if (verbund_.find(begriff) == std::string::npos &&
-            langtext.find(begriff) == std::string_view::npos) {
+        alleGefunden = !fehlt(zuerst);
+    }
+    for (std::size_t i = 0; alleGefunden && i < begriffe.size(); ++i) {
+        if (i == zuerst || begriffe[i].empty()) continue;
+        begriffGeprueft = true;
+        if (fehlt(i)) {
             alleGefunden = false;
-            break;
+            fehlenderBegriff_ = i;
         }
     }
     // The scratch registers of the full test (FELD_NR, BEGRIFF_NR, ...) stay as they were:

@@ -198,6 +198,9 @@ struct SearchState {
     std::int16_t farbBelegt = 0;
     // The searched fields of the record tested last, joined by a byte of no term.
     std::string verbund_;
+    // The term the last record tested in the joined fields lacked: looked for first in the
+    // next one, where it is missing again the others need no look.
+    std::size_t fehlenderBegriff_ = 0;
 
     // The trimmed names of list entries 1..anzahl of one name column, while a run goes on.
     struct NamenIndex {
