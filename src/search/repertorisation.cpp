@@ -460,6 +460,8 @@ bool Repertorisation::laeufeEinDurchlauf() {
     try {
         funde.emplace(s, db);
         datei.emplace(db.DATEN_DATEI, store::SATZ_LAENGE, store::RandomAccessFile::Mode::Read);
+        // Every record is read: the reading of the next ones runs beside the walk.
+        datei->readAheadInBackground();
         const bool seite2 = s.SEITE2_SUCHE == 1;
         std::string puffer;
         for (int n = kErsterSatz; n <= db.SATZ_ZAHL; ++n) {

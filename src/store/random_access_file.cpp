@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
@@ -25,6 +26,8 @@ namespace {
 std::atomic<std::uint64_t> writeGeneration{0};
 
 constexpr std::size_t kReadAheadBytes = 1 << 20;
+// How many heads of records (readTextHead) a background read reads at once.
+constexpr std::size_t kKoepfeVoraus = 32;
 
 // Up to count bytes from off into the front of buffer (grown to count where smaller); the
 // number of bytes read, and 0 or the error of a failed read.
@@ -47,9 +50,12 @@ std::pair<std::size_t, int> preadAll(int fd, std::string& buffer, std::uint64_t 
 
 } // namespace
 
-// One part of the file read on a thread of its own: asked for by the reader, which takes the
-// bytes once they are there. The thread touches only its buffer, and only while a read is
-// asked for and not done.
+// Parts of the file read on a thread of its own: asked for by the reader, which takes the
+// bytes once they are there. A read is of `stuecke` pieces of `count` bytes each, the first at
+// off and each next one `abstand` bytes further (one piece: a stretch of records; many: the
+// heads of records one after the other), laid one behind the other into the buffer. The thread
+// touches only its buffer and the pieces' counts, and only while a read is asked for and not
+// done.
 struct RandomAccessFile::BackgroundRead {
     explicit BackgroundRead(int fd) : fd(fd), worker([this] { run(); }) {}
     ~BackgroundRead() {
@@ -61,24 +67,29 @@ struct RandomAccessFile::BackgroundRead {
         worker.join();
     }
 
-    // Asks for count bytes from off, once a read under way is done.
-    void ask(std::uint64_t off, std::size_t count, std::uint64_t generation) {
+    // Asks for a read, once a read under way is done.
+    void ask(std::uint64_t off, std::size_t count, std::uint64_t abstand, std::size_t stuecke,
+             std::uint64_t generation) {
         std::unique_lock lock(m);
         cv.wait(lock, [this] { return !asked || done; });
         this->off = off;
         this->count = count;
+        this->abstand = abstand;
+        this->stuecke = stuecke;
         this->generation = generation;
         asked = true;
         done = false;
         lock.unlock();
         cv.notify_all();
     }
-    // Whether the read asked for is of these bytes and no write came after the asking.
-    bool holds(std::uint64_t off, std::size_t count, std::uint64_t generation) const {
-        return asked && this->off == off && this->count == count && this->generation == generation;
+    // Whether the read asked for is this one and no write came after the asking.
+    bool holds(std::uint64_t off, std::size_t count, std::uint64_t abstand, std::size_t stuecke,
+               std::uint64_t generation) const {
+        return asked && this->off == off && this->count == count && this->abstand == abstand &&
+               this->stuecke == stuecke && this->generation == generation;
     }
-    // Waits for the read asked for; after it the reader may take the buffer, and must say
-    // taken() before asking again.
+    // Waits for the read asked for; after it the reader may take the buffer and the counts,
+    // and must say taken() before asking again.
     void wait() {
         std::unique_lock lock(m);
         cv.wait(lock, [this] { return done; });
@@ -95,11 +106,26 @@ struct RandomAccessFile::BackgroundRead {
             if (stop) return;
             const std::uint64_t o = off;
             const std::size_t c = count;
+            const std::uint64_t a = abstand;
+            const std::size_t k = stuecke;
             lock.unlock();
-            const auto [g, e] = preadAll(fd, buffer, o, c);
+            if (buffer.size() < c * k) buffer.resize(c * k);
+            gots.assign(k, 0);
+            int e = 0;
+            std::size_t fehlerStueck = k;
+            std::string stueck;
+            for (std::size_t i = 0; i < k && e == 0; ++i) {
+                if (k == 1) {
+                    std::tie(gots[i], e) = preadAll(fd, buffer, o, c);
+                } else {
+                    std::tie(gots[i], e) = preadAll(fd, stueck, o + i * a, c);
+                    std::memcpy(buffer.data() + i * c, stueck.data(), gots[i]);
+                }
+                if (e != 0) fehlerStueck = i;
+            }
             lock.lock();
-            got = g;
             error = e;
+            errorPiece = fehlerStueck;
             done = true;
             cv.notify_all();
         }
@@ -113,10 +139,13 @@ struct RandomAccessFile::BackgroundRead {
     bool stop = false;
     std::uint64_t off = 0;
     std::size_t count = 0;
+    std::uint64_t abstand = 0;
+    std::size_t stuecke = 1;
     std::uint64_t generation = 0; // the write generation when it was asked for
     std::string buffer;
-    std::size_t got = 0;
-    int error = 0;
+    std::vector<std::size_t> gots; // per piece: the bytes read
+    int error = 0;                 // the error of the failed piece, which ended the read
+    std::size_t errorPiece = 0;
     std::thread worker; // last: it starts at once and uses the members above
 };
 
@@ -149,6 +178,7 @@ RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept
         fd_ = std::exchange(other.fd_, -1);
         background_ = std::move(other.background_);
         aheadCount_ = 0;
+        kopfGots_.clear();
         lastRead_ = 0;
     }
     return *this;
@@ -157,6 +187,7 @@ RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept
 void RandomAccessFile::close() {
     // The background read uses the descriptor: it ends first.
     background_.reset();
+    kopfGots_.clear();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }
@@ -185,10 +216,10 @@ void RandomAccessFile::readAheadInBackground() {
 
 std::size_t RandomAccessFile::readAheadPart(std::uint64_t off, std::size_t count) const {
     std::size_t got = 0;
-    if (background_ && background_->holds(off, count, writeGeneration)) {
+    if (background_ && background_->holds(off, count, 0, 1, writeGeneration)) {
         background_->wait();
         const int error = background_->error;
-        got = background_->got;
+        got = background_->gots[0];
         if (error == 0) std::swap(ahead_, background_->buffer);
         background_->taken();
         if (error != 0) throw systemError(error, path_);
@@ -196,7 +227,48 @@ std::size_t RandomAccessFile::readAheadPart(std::uint64_t off, std::size_t count
         got = readInto(ahead_, off, count);
     }
     // A whole part read: the next one is read while this one is looked at.
-    if (background_ && got == count) background_->ask(off + count, count, writeGeneration);
+    if (background_ && got == count) background_->ask(off + count, count, 0, 1, writeGeneration);
+    return got;
+}
+
+std::size_t RandomAccessFile::readHead(long n, std::size_t bytes, std::string& buffer) const {
+    const std::uint64_t off = offset(n);
+    if (!background_) return readInto(buffer, off, bytes);
+    // The heads read in the background, taken as a whole when the reader reaches the first.
+    const auto gehalten = [&] {
+        return n >= kopfErster_ && n < kopfErster_ + static_cast<long>(kopfGots_.size()) &&
+               kopfBytes_ == bytes && kopfGeneration_ == writeGeneration;
+    };
+    if (!gehalten() &&
+        background_->holds(off, bytes, recordLength_, kKoepfeVoraus, writeGeneration)) {
+        background_->wait();
+        std::swap(koepfe_, background_->buffer);
+        kopfGots_ = background_->gots;
+        kopfFehler_ = background_->error;
+        kopfFehlerStueck_ = background_->errorPiece;
+        background_->taken();
+        kopfErster_ = n;
+        kopfBytes_ = bytes;
+        kopfGeneration_ = writeGeneration;
+        // The heads behind them, unless the file ended within these.
+        if (kopfFehler_ == 0 && kopfGots_.back() == bytes)
+            background_->ask(off + kKoepfeVoraus * recordLength_, bytes, recordLength_,
+                             kKoepfeVoraus, writeGeneration);
+    }
+    if (gehalten()) {
+        const auto i = static_cast<std::size_t>(n - kopfErster_);
+        if (kopfFehler_ != 0 && i >= kopfFehlerStueck_) {
+            if (i == kopfFehlerStueck_) throw systemError(kopfFehler_, path_);
+            return readInto(buffer, off, bytes);
+        }
+        if (buffer.size() < bytes) buffer.resize(bytes);
+        std::memcpy(buffer.data(), koepfe_.data() + i * bytes, kopfGots_[i]);
+        return kopfGots_[i];
+    }
+    // Read here, and the heads behind it asked for.
+    const std::size_t got = readInto(buffer, off, bytes);
+    if (got == bytes)
+        background_->ask(off + recordLength_, bytes, recordLength_, kKoepfeVoraus, writeGeneration);
     return got;
 }
 
@@ -320,7 +392,7 @@ std::string_view RandomAccessFile::readTextHead(long n, std::size_t count,
     if (fd_ < 0) return {};
     const std::uint64_t off = offset(n);
     count = std::min(count, recordLength_ - 2);
-    const std::size_t got = readInto(buffer, off, count + 2);
+    const std::size_t got = readHead(n, count + 2, buffer);
     if (got < 2) return {};
     const std::size_t len = static_cast<unsigned char>(buffer[0]) |
                             (static_cast<std::size_t>(static_cast<unsigned char>(buffer[1])) << 8);

@@ -92,6 +92,9 @@ class RandomAccessFile {
     std::size_t readInto(std::string& buffer, std::uint64_t offset, std::size_t count) const;
     // The same into the read-ahead, taken from the background read where it holds them.
     std::size_t readAheadPart(std::uint64_t offset, std::size_t count) const;
+    // The first bytes of record n into buffer, as readInto reads them; with a background read,
+    // taken from the heads it read ahead.
+    std::size_t readHead(long n, std::size_t bytes, std::string& buffer) const;
     void writeBytes(std::uint64_t offset, std::string_view bytes);
 
     std::string path_;
@@ -108,6 +111,14 @@ class RandomAccessFile {
     mutable std::string viewed_; // a record read outside the read-ahead for a view
     struct BackgroundRead;
     std::unique_ptr<BackgroundRead> background_; // see readAheadInBackground
+    // The heads of records kopfErster_ on that a background read read, kopfBytes_ each.
+    mutable std::string koepfe_;
+    mutable std::vector<std::size_t> kopfGots_;
+    mutable long kopfErster_ = 0;
+    mutable std::size_t kopfBytes_ = 0;
+    mutable std::uint64_t kopfGeneration_ = 0;
+    mutable int kopfFehler_ = 0; // the error of the read of head kopfFehlerStueck_
+    mutable std::size_t kopfFehlerStueck_ = 0;
     // The file's size as last seen by readTextHead, and the write generation it was seen at.
     mutable std::uint64_t sizeSeen_ = 0;
     mutable std::uint64_t sizeGeneration_ = 0;

@@ -222,9 +222,9 @@ TEST(RandomAccessFile, FullLibraryRecordRoundTrips) {
 }
 
 // Records read one after the other with the reading of the next part on a thread of its own
-// give what reads without it give: across the parts (of 256 records here), with a write of
-// another object to a part already asked for, a damaged record raising at that record, and
-// the file closed while a part is being read.
+// give what reads without it give, whole and their heads: across the parts (of 256 records
+// here, of 32 heads), with a write of another object to a part already read ahead, a damaged
+// record raising at that record, and the file closed while a part is being read.
 TEST(RandomAccessFile, ReadAheadInBackgroundReadsWhatPlainReadsRead) {
     velorin::test::HangGuard guard;
     TempDir dir;
@@ -243,20 +243,34 @@ TEST(RandomAccessFile, ReadAheadInBackgroundReadsWhatPlainReadsRead) {
     }
     dir.write("V.MED", bytes);
     RandomAccessFile w(dir.file("V.MED"), laenge, RandomAccessFile::Mode::ReadWrite);
-    // Record 600 is changed just before one of the records around the start of its part is
-    // read, the part read in the background by then (given time for it before the write).
-    for (long vor = 512; vor <= 518; ++vor) {
-        RandomAccessFile r(dir.file("V.MED"), laenge, RandomAccessFile::Mode::Read);
-        r.readAheadInBackground();
-        const std::string neu = "neu vor " + std::to_string(vor);
-        for (long n = 2; n <= saetze; ++n) {
-            if (n == vor) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(30));
-                w.writeText(600, neu);
+    // Record 600 is changed just before record vor is read, for each vor around the start of
+    // the part that holds record 600, read in the background by then (given time for it
+    // before the write); pruefen reads record n with a new reader and checks it against soll.
+    const auto mitAenderung = [&](long vonVor, long bisVor, const std::string& wort,
+                                  const auto& pruefen) {
+        for (long vor = vonVor; vor <= bisVor; ++vor) {
+            RandomAccessFile r(dir.file("V.MED"), laenge, RandomAccessFile::Mode::Read);
+            r.readAheadInBackground();
+            const std::string neu = wort + std::to_string(vor);
+            for (long n = 2; n <= saetze; ++n) {
+                if (n == vor) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                    w.writeText(600, neu);
+                }
+                pruefen(r, n, n == 600 ? neu : text(n));
             }
-            ASSERT_EQ(r.readTextView(n), n == 600 ? neu : text(n)) << n;
         }
-    }
+    };
+    mitAenderung(512, 518, "neu vor ",
+                 [](const RandomAccessFile& r, long n, const std::string& soll) {
+                     ASSERT_EQ(r.readTextView(n), soll) << n;
+                 });
+    // The heads of the records (their first 12 bytes), read ahead 32 at a time.
+    std::string puffer;
+    mitAenderung(577, 581, "Kopf vor ",
+                 [&](const RandomAccessFile& r, long n, const std::string& soll) {
+                     ASSERT_EQ(r.readTextHead(n, 12, puffer), soll.substr(0, 12)) << n;
+                 });
     w.close();
     // A length word that does not fit its record, in the third part.
     bytes[static_cast<std::size_t>(700 - 1) * laenge + 1] = '\x7f';
@@ -267,6 +281,12 @@ TEST(RandomAccessFile, ReadAheadInBackgroundReadsWhatPlainReadsRead) {
         ASSERT_EQ(r.readTextView(n), text(n)) << n;
     EXPECT_THROW(r.readTextView(700), Error);
     EXPECT_EQ(r.readTextView(701), text(701));
+    RandomAccessFile k(dir.file("V.MED"), laenge, RandomAccessFile::Mode::Read);
+    k.readAheadInBackground();
+    for (long n = 2; n < 700; ++n)
+        ASSERT_EQ(k.readTextHead(n, 12, puffer), text(n).substr(0, 12)) << n;
+    EXPECT_THROW(k.readTextHead(700, 12, puffer), Error);
+    EXPECT_EQ(k.readTextHead(701, 12, puffer), text(701).substr(0, 12));
     // Closed with the next part asked for.
     RandomAccessFile offen(dir.file("V.MED"), laenge, RandomAccessFile::Mode::Read);
     offen.readAheadInBackground();
