@@ -2,8 +2,9 @@
 // ("&Serienbriefe drucken": the print core's run, a letter of one page to every card selected,
 // the run's one PDF file) on the Qt printer service, over a patient table of as many cards as
 // letters, against a baseline that draws the same text runs at the same places with QPdfWriter
-// directly. Both report the growth of the resident memory's peak during one run, so that runs
-// of 100 and 1000 pages show whether the run is held whole.
+// directly, the two in alternating rounds. The run on its own reports the growth of the
+// resident memory's peak during one run, so that runs of 100 and 1000 pages show whether the
+// run is held whole.
 #include "bench_support.hpp"
 #include "patient_table.hpp"
 #include "pdf_druck.hpp"
