@@ -102,7 +102,7 @@ bool nachSchluesselnLegen(std::vector<std::string>& z, const std::vector<Schlues
         return vergleichen(s[vertreter[a]], s[vertreter[b]]) < 0;
     });
     thread_local std::vector<std::uint32_t> stelle; // per key: its next place
-    stelle.assign(vertreter.size() + 1, 0);
+    stelle.assign(vertreter.size(), 0);
     for (std::size_t k = 0; k < anzahl; ++k)
         ++stelle[nummer[k]];
     std::uint32_t ab = 0;

@@ -29,15 +29,12 @@ constexpr std::size_t kReadAheadBytes = 1 << 20;
 // How many heads of records (readTextHead) a background read reads at once.
 constexpr std::size_t kKoepfeVoraus = 32;
 
-// Up to count bytes from off into the front of buffer (grown to count where smaller); the
-// number of bytes read, and 0 or the error of a failed read.
-std::pair<std::size_t, int> preadAll(int fd, std::string& buffer, std::uint64_t off,
-                                     std::size_t count) {
-    if (buffer.size() < count) buffer.resize(count);
+// Up to count bytes from off to ziel; the number of bytes read, and 0 or the error of a failed
+// read.
+std::pair<std::size_t, int> preadAll(int fd, char* ziel, std::uint64_t off, std::size_t count) {
     std::size_t got = 0;
     while (got < count) {
-        const ssize_t r =
-            ::pread(fd, buffer.data() + got, count - got, static_cast<off_t>(off + got));
+        const ssize_t r = ::pread(fd, ziel + got, count - got, static_cast<off_t>(off + got));
         if (r < 0) {
             if (errno == EINTR) continue;
             return {got, errno};
@@ -113,14 +110,8 @@ struct RandomAccessFile::BackgroundRead {
             gots.assign(k, 0);
             int e = 0;
             std::size_t fehlerStueck = k;
-            std::string stueck;
             for (std::size_t i = 0; i < k && e == 0; ++i) {
-                if (k == 1) {
-                    std::tie(gots[i], e) = preadAll(fd, buffer, o, c);
-                } else {
-                    std::tie(gots[i], e) = preadAll(fd, stueck, o + i * a, c);
-                    std::memcpy(buffer.data() + i * c, stueck.data(), gots[i]);
-                }
+                std::tie(gots[i], e) = preadAll(fd, buffer.data() + i * c, o + i * a, c);
                 if (e != 0) fehlerStueck = i;
             }
             lock.lock();
@@ -201,11 +192,9 @@ std::size_t RandomAccessFile::readInto(std::string& buffer, std::uint64_t off,
                                        std::size_t count) const {
     // The buffer keeps its size between calls, so a reused buffer is neither cleared nor
     // allocated again.
-    if (fd_ < 0) {
-        if (buffer.size() < count) buffer.resize(count);
-        return 0;
-    }
-    const auto [got, error] = preadAll(fd_, buffer, off, count);
+    if (buffer.size() < count) buffer.resize(count);
+    if (fd_ < 0) return 0;
+    const auto [got, error] = preadAll(fd_, buffer.data(), off, count);
     if (error != 0) throw systemError(error, path_);
     return got;
 }
