@@ -74,7 +74,8 @@ void MainMenu::bearbeiten(std::int16_t kind) {
     andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
     p.db.SUCH_MODUS = 0;
     if (p.db.DB_ART == kind) v.records().namenAktualisieren();
-    if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != kind) {
+    // A kind another step put in force (a card's command) may not be the one the picker lists.
+    if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != kind || !v.records().namenlisteVon(kind)) {
         if (kind != kKrankheiten) fenster.umschalten.kartenVerbergen();
         artOeffnen(kind);
     }
@@ -139,14 +140,13 @@ void MainMenu::indexReorganisieren(std::int16_t kind, search::Fortschrittszeilen
 }
 
 void namenNachDateijob(Verbund& v) {
-    // The kind in force lists its names as its files now hold them.
+    // The picker lists its own kind's names as its files now hold them, and the kind in force
+    // reads its names again where the job replaced its files.
     Program& p = v.program;
-    if (p.db.DB_ART < store::kDrogen || p.db.DB_ART > store::kKrankheiten) return;
     auto records = v.records();
+    records.namenlisteNachfuehren();
+    if (p.db.DB_ART < store::kDrogen || p.db.DB_ART > store::kKrankheiten) return;
     records.namenAktualisieren();
-    if (p.db.NAMENLISTE_NEU == 1)
-        records.NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
-                                   p.options.SPRACHE_KRANK);
 }
 
 } // namespace velorin::app

@@ -14,7 +14,11 @@ bool KarteiNachschlagen::vollinfo(std::int16_t kind, const std::string& ladeInfo
     common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return false;
     try {
-        if (!v.records().vorVerlassenFragen()) return false;
+        // The card the looked-up record goes on is offered for saving, the other one keeps
+        // its edits where it stands.
+        auto records = v.records();
+        v.program.db.setCardInUse(kind == store::kKrankheiten);
+        if (!records.vorVerlassenFragen()) return false;
         const store::DbSet set = store::dbSet(v.program.db);
         const bool gefunden =
             Switching(v, fenster)
@@ -36,12 +40,14 @@ void KarteiNachschlagen::bearbeiten(std::int16_t kind) {
     if (common.besetzt()) return;
     store::BusyHold busy(common);
     try {
-        if (!v.records().vorVerlassenFragen()) return;
         const bool krankheit = kind == store::kKrankheiten;
+        auto records = v.records();
+        db.setCardInUse(krankheit);
+        if (!records.vorVerlassenFragen()) return;
         andereKartenVerbergen(fenster.umschalten, krankheit);
         db.VON_KARTEI = 1;
         db.SUCH_MODUS = 0;
-        if (db.NAMENLISTE_NEU == 1 || db.DB_ART != kind) {
+        if (db.NAMENLISTE_NEU == 1 || db.DB_ART != kind || !records.namenlisteVon(kind)) {
             if (!krankheit) fenster.umschalten.kartenVerbergen();
             db.DB_ART = kind;
             Switching(v, fenster).kernSchritte();

@@ -235,7 +235,7 @@ SetupAnzeige SETUP_ANZEIGEN(Program& p) {
 
 namespace {
 
-// The boxes whose option re-lays a card mask, with DB_ART set to its kind and then to 0.
+// The boxes whose option re-lays a card mask.
 bool maskenBox(int box) {
     switch (box) {
     case 13:
@@ -283,9 +283,14 @@ bool Setup::familieGeaendert(bool ticked) {
 }
 
 void Setup::maskeNeu(std::int16_t kind) {
+    // The option's kind lays its mask; the kind in force stays, and where it is a library
+    // kind of its own, the card (or the next card of the picker shown) gets its own mask back.
+    const std::int16_t inKraft = p.db.DB_ART;
     p.db.DB_ART = kind;
     fenster.kartenmaskeWaehlen();
-    p.db.DB_ART = store::kKeineArt;
+    p.db.DB_ART = inKraft;
+    if (inKraft != kind && inKraft >= store::kDrogen && inKraft <= store::kArzneimittel)
+        fenster.kartenmaskeWaehlen();
 }
 
 void Setup::mouseUp(int box, bool form1Normal) {

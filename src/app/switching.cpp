@@ -72,7 +72,8 @@ void Switching::oeffnen(std::int16_t kind, bool creating) {
         db.TEXT_GEAENDERT = 0;
     }
     db.SUCH_MODUS = 0;
-    if (db.DB_ART != kind || (!creating && db.NAMENLISTE_NEU == 1)) {
+    if (db.DB_ART != kind ||
+        (!creating && (db.NAMENLISTE_NEU == 1 || !records.namenlisteVon(kind)))) {
         db.DB_ART = kind;
         kernSchritte();
     }
@@ -160,24 +161,32 @@ bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const
     BusyGuard busy(p.common);
     auto records = v.records();
     if (fromCard) {
-        // Unsaved edits are offered first; the way back returns to the record as saved.
+        // The look-up starts from the record card's own record, whatever another step left in
+        // force; its unsaved edits are offered first, and the way back returns to the record
+        // as saved.
+        records.karteInKraftSetzen(false);
         if (!records.vorVerlassenFragen()) return false;
+        const store::CardRecord& karte = db.recordCard;
         db.VON_VOLLINFO = 1;
         db.VORHER_DB = db.DB_ART;
         db.VORHER_MODUS = db.SUCH_MODUS;
-        db.VORHER_NAME = store::toUpper(db.recordCard.fields[1]);
-        db.VORHER_SATZ = db.SATZ_NR;
-        db.VORHER_NEU = db.NEUER_SATZ;
+        db.VORHER_NAME = store::toUpper(karte.fields[1]);
+        db.VORHER_SATZ = karte.slot;
+        db.VORHER_NEU = karte.slot == 0 ? 1 : 0;
+        db.VORHER_DATEN = karte.bound() ? karte.dataFile : db.DATEN_DATEI;
+        db.VORHER_INDEX = karte.bound() ? karte.indexFile : db.INDEX_DATEI;
         const auto cr = name.find('\r');
         if (cr != std::string::npos) name.erase(cr);
     } else {
+        // The patient card's look-up has no way back by kind: the record card's way back
+        // (VORHER_DB) stays as its own look-up left it.
         db.VON_KARTEI = 1;
-        db.VORHER_DB = db.DB_ART;
     }
+    const std::int16_t vorher = fromCard ? db.VORHER_DB : db.DB_ART;
     db.SUCH_NAME = store::toUpper(name);
     db.DB_ART = kind;
     auto zurueck = [&] {
-        db.DB_ART = db.VORHER_DB;
+        db.DB_ART = vorher;
         (fromCard ? db.VON_VOLLINFO : db.VON_KARTEI) = 0;
     };
     if (store::trimBlanks(db.SUCH_NAME).empty()) {
@@ -217,11 +226,16 @@ void Switching::vollinfoZurueck() {
     db.VON_VOLLINFO = 0;
     db.DB_ART = db.VORHER_DB;
     db.SUCH_MODUS = db.VORHER_MODUS;
-    db.DATEIPFADE_SETZEN();
+    // The files the look-up started from, in their own kind and set.
+    if (db.VORHER_INDEX.empty()) {
+        db.DATEIPFADE_SETZEN();
+    } else {
+        db.DATEN_DATEI = db.VORHER_DATEN;
+        db.INDEX_DATEI = db.VORHER_INDEX;
+    }
     records.INDEX_LESEN();
     namenlisteFuellen();
-    if (db.VORHER_NEU == 1) {
-        // The card showed a record never saved: back to that kind with an empty card.
+    const auto leereKarte = [&] {
         records.FELDER_LOESCHEN();
         if (db.DB_ART == kKrankheiten) {
             records.KRANKHEIT_IN_MASKE();
@@ -229,9 +243,22 @@ void Switching::vollinfoZurueck() {
             records.FELDER_IN_MASKE();
         }
         db.NEUER_SATZ = 1;
-    } else {
-        db.SATZ_NR = db.VORHER_SATZ;
+    };
+    if (db.VORHER_NEU == 1) {
+        // The card showed a record never saved: back to that kind with an empty card.
+        leereKarte();
+    } else if (const int satz = herkunftFinden(); satz >= 2) {
+        db.SATZ_NR = static_cast<std::int16_t>(satz);
         records.DATENSATZ_HOLEN();
+    } else {
+        // The record is gone from its files (a step between deleted, sorted or replaced
+        // them): said so, and an empty card of its kind instead of another record.
+        leereKarte();
+        p.common.MELDUNG_ZEIGEN(
+            "Der Datensatz '" + store::cp1252ToUtf8(store::trimBlanks(db.VORHER_NAME)) +
+                "' steht nicht mehr in der Datenbank " +
+                db.INDEX_DATEI.substr(db.INDEX_DATEI.rfind('/') + 1) + ".",
+            store::kStyleWarning);
     }
     fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form3);
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
@@ -241,8 +268,32 @@ void Switching::vollinfoZurueck() {
     fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form4);
 }
 
+int Switching::herkunftFinden() const {
+    // By its name: the slot it was read from while that still bears the name, else the first
+    // live record of the name; 0 when none does.
+    const auto& db = p.db;
+    const std::string name = store::platzName(db.VORHER_NAME);
+    if (name.empty() || db.INDEX_UNBRAUCHBAR == db.INDEX_DATEI) return 0;
+    const int zahl = std::min<int>(db.SATZ_ZAHL, store::MAX_SATZ_NR);
+    const auto traegt = [&](int n) {
+        return n >= 2 && n <= zahl &&
+               store::platzName(db.NAMEN1[static_cast<std::size_t>(n)]) == name;
+    };
+    if (traegt(db.VORHER_SATZ)) return db.VORHER_SATZ;
+    for (int n = 2; n <= zahl; ++n)
+        if (traegt(n)) return n;
+    return 0;
+}
+
 void Switching::satzWechsel(SwitchCaller caller) {
     auto& db = p.db;
+    // The button of a card page works on the card's own record, the picker's on its list.
+    if (!p.common.BESCHAEFTIGT) {
+        if (caller == SwitchCaller::Page1 || caller == SwitchCaller::Page2)
+            v.records().karteInKraftSetzen(false);
+        else if (caller == SwitchCaller::Picker)
+            v.records().pickerInKraftSetzen();
+    }
     switch (caller) {
     case SwitchCaller::Picker:
         if (!(db.DB_ART == kDrogen || (db.DB_ART == kRezepturen && db.NUT_OPTION == 0))) return;

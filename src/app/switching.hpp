@@ -78,6 +78,8 @@ class Switching : public search::SearchSwitching {
                 const std::string& nichtGefunden);
     void stichwortListen(std::int16_t kind);
     void namenlisteFuellen();
+    // The slot of the record the look-up started from, found by its name; 0 when it is gone.
+    int herkunftFinden() const;
 
     Program& p;
     Verbund& v;

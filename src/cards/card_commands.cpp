@@ -74,6 +74,13 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     if (befehl != Schreibbefehl::Entfernen) common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return;
     store::BusyHold busy(common);
+    const bool krankheit = karte == Karte::Krankheit;
+    records.karteInKraftSetzen(krankheit);
+    // A picker listing the files written lists them as they are now.
+    struct Nachfuehren {
+        store::RecordStore& records;
+        ~Nachfuehren() { records.namenlisteNachfuehren(); }
+    } nachfuehren{records};
     const Karte namensKarte = karte == Karte::Krankheit ? Karte::Krankheit : Karte::Seite1;
     const auto fertig = [&] {
         if (karte == Karte::Seite2)
@@ -101,8 +108,7 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
 
     // Pending edits are taken first, so the change flags stand whatever the save does.
     records.eingabenUebernehmen();
-    const store::CardRecord& satz =
-        karte == Karte::Krankheit ? records.db.diseaseCard : records.db.recordCard;
+    const store::CardRecord& satz = krankheit ? db.diseaseCard : db.recordCard;
     db.SUCH_NAME = store::trimBlanks(satz.fields[1]);
     if (db.SUCH_NAME.empty()) return hinweis(namensHinweis(db), true);
     if (satz.writeProtected) {
@@ -123,12 +129,14 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
         }
         return fertig();
     }
+    // Only a record of the card's own, never a slot another step left in force, is
+    // overwritten or marked.
     const bool loeschen = befehl == Schreibbefehl::Entfernen;
-    if (db.NEUER_SATZ == 1) return hinweis(loeschen ? kVorLoeschen : kVorUeberschreiben, false);
+    if (satz.slot == 0) return hinweis(loeschen ? kVorLoeschen : kVorUeberschreiben, false);
     fenster.NULLSPRECH(karte);
     const int antwort = common.MELDUNG_ZEIGEN(loeschen ? kLoeschenFrage : kUeberschreibenFrage,
                                               store::kStyleQuestionNo);
-    if (antwort == store::kYes && db.NEUER_SATZ == 0) {
+    if (antwort == store::kYes) {
         const store::BusyPointerHold setBusy(schritte);
         if (loeschen) records.LOESCHMARKE_SETZEN();
         records.SPEICHERN_WAHL();
@@ -142,6 +150,7 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
     store::Database& db = records.db;
     if (common.besetzt()) return;
     store::BusyHold busy(common);
+    records.karteInKraftSetzen(karte == Karte::Krankheit);
     if (!records.vorVerlassenFragen()) return;
     search.LISTE_ERGAENZEN = 0;
     db.NEUER_SATZ = 1;
@@ -191,6 +200,7 @@ void ZURUECK(KartenSeite seite, store::RecordStore& records, search::SearchState
     bool danachWarten = false;
     {
         store::BusyHold busy(common);
+        records.karteInKraftSetzen(false);
         db.FOKUS_ZURUECK = nr(seite);
         fenster.NULLSPRECH(karteDer(seite));
         if (!records.vorVerlassenFragen()) {
@@ -262,6 +272,7 @@ void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
     if (common.besetzt()) return;
     {
         store::BusyHold busy(common);
+        records.karteInKraftSetzen(true);
         fenster.NULLSPRECH(Karte::Krankheit);
         if (!records.vorVerlassenFragen()) return;
         namenlisteAuffrischen(records, options);

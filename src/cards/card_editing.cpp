@@ -97,7 +97,8 @@ void FELD_VERLASSEN(Karte karte, Feldkasten& kasten, store::RecordStore& records
                     std::int16_t& geaendertFeld, bool grossschrift) {
     if (karte == Karte::Seite2) {
         store::Database& db = records.db;
-        if (store::trimBlanks(kasten.boxText(1)) != store::trimBlanks(db.FELD[27]))
+        if (store::trimBlanks(kasten.boxText(1)) !=
+            store::trimBlanks(records.db.recordCard.asRead[27]))
             db.TEXT_GEAENDERT = 1;
         if (geaendertFeld == 2)
             FELD_BEREINIGEN(karte, kasten, records, geaendertFeld, grossschrift);

@@ -1,5 +1,6 @@
 #include "cards/card_info.hpp"
 
+#include "cards/card_kind.hpp"
 #include "store/captions.hpp"
 #include "store/card_record.hpp"
 #include "store/database.hpp"
@@ -45,11 +46,12 @@ Ziel ziel(std::int16_t art, DbSet set) {
 } // namespace
 
 InfoMenue INFO_MENUE(const store::Database& db) {
+    const print::Kartenart k = kartenArt(db, Karte::Seite1);
     InfoMenue m;
     m.mDatKopier = "&Rezeptur komplett in die Zwischenablage kopieren";
     m.mInfoLaden = "&Vollinformation zum markierten Text";
     m.mSuchArzn = "aus der &Arzneimittel-Datenbank";
-    const DbSet set = store::dbSet(db);
+    const DbSet set = store::dbSet(k.tcmOption, k.nutOption, k.familie);
     const char* name = "&Rezepturbez in die Zwischenablage kopieren";
     switch (set) {
     case DbSet::Phyto:
@@ -75,10 +77,13 @@ InfoMenue INFO_MENUE(const store::Database& db) {
         m.mSuchRez = "aus der &TCM-Rezeptur-Datenbank";
         break;
     }
-    m.mNurName = db.DB_ART == store::kArzneimittel
-                     ? "&Arzneimittel-Namen in die Zwischenablage kopieren"
-                     : name;
+    m.mNurName =
+        k.art == store::kArzneimittel ? "&Arzneimittel-Namen in die Zwischenablage kopieren" : name;
     return m;
+}
+
+bool kopierEintraege(const store::Database& db) {
+    return kartenArt(db, Karte::Seite1).art != store::kDrogen;
 }
 
 std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::CardRecord& card) {
@@ -97,8 +102,13 @@ std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::Card
 }
 
 std::optional<std::string> NAMEN_KOPIE(const store::Database& db) {
-    if (db.DB_ART == store::kDrogen) return std::nullopt;
-    return store::trimBlanks(db.FELD[1]);
+    const print::Kartenart k = kartenArt(db, Karte::Seite1);
+    if (k.art == store::kDrogen) return std::nullopt;
+    // FELD holds the last record read or taken from a card of the kind in force; where another
+    // kind is in force, it is another card's, and the card's own name as read stands for it.
+    if (print::inKraft(db, k)) return store::trimBlanks(db.FELD[1]);
+    const store::CardRecord& karte = db.recordCard;
+    return karte.slot != 0 ? karte.nameAsRead : store::trimBlanks(karte.fields[1]);
 }
 
 std::optional<std::string> LANGTEXT_KOPIE(Karte karte, const std::string& auswahl) {

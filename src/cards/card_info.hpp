@@ -20,7 +20,8 @@ struct Database;
 
 namespace velorin::cards {
 
-// The captions of mInfo as it opens (UTF-8).
+// The captions of mInfo as it opens (UTF-8), by the kind and set of the record card's own record
+// (kartenArt), whatever another step left in force.
 struct InfoMenue {
     std::string mDatKopier;
     std::string mNurName;
@@ -31,13 +32,18 @@ struct InfoMenue {
     bool operator==(const InfoMenue&) const = default;
 };
 InfoMenue INFO_MENUE(const store::Database& db);
+// Whether the copy entries (mDatKopier, mNurName) are enabled as a box of page 1 is pressed:
+// for every kind of the card's own record but drugs.
+bool kopierEintraege(const store::Database& db);
 
 // The record copy of a recipe (kind 2) or finished medicine (kind 3) from page 1's boxes as
 // shown: the name, a rule of underscores as long as the longest trimmed line, an empty line,
 // then each non-empty line of 8 to 18 (to 15 for finished medicines) untrimmed; every line ended
 // by CR LF. Nothing for other kinds. Windows-1252.
 std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::CardRecord& card);
-// The name copy: field 1 of FELD, trimmed; nothing for drugs.
+// The name copy: field 1 of FELD, trimmed, where the record card's kind and set are in force,
+// else the card's own name as read (its name box for a record never saved); nothing for a drug
+// card.
 std::optional<std::string> NAMEN_KOPIE(const store::Database& db);
 // "Kopieren" of a long text: page 2 copies a selection that is not blanks only, the disease
 // card any selection that is not empty.

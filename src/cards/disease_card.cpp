@@ -57,6 +57,7 @@ void KrankheitKarte::SSCommand10_Click() {
 void KrankheitKarte::schliessen() {
     if (common.besetzt()) return;
     store::BusyHold busy(common);
+    records.karteInKraftSetzen(true);
     if (!records.vorVerlassenFragen()) return;
     search.LISTE_ERGAENZEN = 0;
     if (records.db.VON_KARTEI == 1) {

@@ -1,5 +1,6 @@
 #include "cards/hover_texts.hpp"
 
+#include "cards/card_kind.hpp"
 #include "cards/hit_steps.hpp"
 #include "settings/settings.hpp"
 #include "store/database.hpp"
@@ -13,18 +14,19 @@ namespace {
 // NUTRIMENTE, AYURVEDA.
 enum class Satz { Phyto, Hom, Ayurveda, Tcm, Nutrimente };
 
-Satz satz(const store::Database& db) {
-    if (db.TCM_OPTION == 0) return db.DB_FAMILIE == 1 ? Satz::Hom : Satz::Phyto;
-    if (db.DB_FAMILIE == 1) return Satz::Tcm;
-    return db.NUT_OPTION != 0 ? Satz::Nutrimente : Satz::Ayurveda;
+Satz satz(const print::Kartenart& k) {
+    if (k.tcmOption == 0) return k.familie == 1 ? Satz::Hom : Satz::Phyto;
+    if (k.familie == 1) return Satz::Tcm;
+    return k.nutOption != 0 ? Satz::Nutrimente : Satz::Ayurveda;
 }
 
-// Rule A: ten tests, the last that holds wins.
-std::string regelA(const store::Database& db) {
-    const Satz s = satz(db);
+// Rule A: ten tests, the last that holds wins. The kind and set are the card's; the modes
+// (search, list, look-up, card index) as the program holds them.
+std::string regelA(const store::Database& db, const print::Kartenart& k) {
+    const Satz s = satz(k);
     const bool hom = s == Satz::Hom, nut = s == Satz::Nutrimente;
     const std::string bearbeitung = hom ? "Komplexmittelbearbeitung " : "Rezepturbearbeitung ";
-    const int art = db.DB_ART;
+    const int art = k.art;
     const bool name = db.SUCH_MODUS == 0 && db.VON_LISTE == 0;
     const bool suche = db.SUCH_MODUS == 1 && db.VON_LISTE == 0;
     std::string t;
@@ -45,10 +47,10 @@ std::string regelA(const store::Database& db) {
 }
 
 // Rules B and C: the name's word by kind and set.
-std::string regelBC(const store::Database& db, const char* vorne, const char* stamm) {
-    const Satz s = satz(db);
+std::string regelBC(const print::Kartenart& k, const char* vorne, const char* stamm) {
+    const Satz s = satz(k);
     std::string wort;
-    switch (db.DB_ART) {
+    switch (k.art) {
     case 1:
         wort = s == Satz::Hom ? "Namen" : (s == Satz::Nutrimente ? "Nutrimentbez" : "Drogenbez");
         break;
@@ -65,10 +67,10 @@ std::string regelBC(const store::Database& db, const char* vorne, const char* st
     return std::string(vorne) + stamm + (wort == "Namen" ? "em " : "er ") + wort + " ";
 }
 
-std::string regelE(const store::Database& db) {
-    if (db.DB_ART != 1) return "Drucken des PatientenRezeptes auf Formular ";
+std::string regelE(const store::Database& db, const print::Kartenart& k) {
+    if (k.art != 1) return "Drucken des PatientenRezeptes auf Formular ";
     if (db.VON_VOLLINFO != 0) return "Schaltfläche ist deaktiviert ";
-    switch (satz(db)) {
+    switch (satz(k)) {
     case Satz::Phyto:
         return "Auf die HOM-Datenbank umschalten ";
     case Satz::Hom:
@@ -80,17 +82,17 @@ std::string regelE(const store::Database& db) {
     case Satz::Tcm:
         break;
     }
-    return db.NUT_OPTION == 0 ? "Auf die AYURVEDA-Datenbank umschalten "
-                              : "Auf die Nutrimente-Datenbank umschalten ";
+    return k.nutOption == 0 ? "Auf die AYURVEDA-Datenbank umschalten "
+                            : "Auf die Nutrimente-Datenbank umschalten ";
 }
 
-std::string regelH(const store::Database& db, std::int16_t fotoAn) {
+std::string regelH(const print::Kartenart& k, std::int16_t fotoAn) {
     if (fotoAn == 1) return "Ausblenden des Grafikbildes ";
-    switch (db.DB_ART) {
+    switch (k.art) {
     case 1:
-        if (db.TCM_OPTION == 0) return "Anzeigen der Stammpflanze oder des Stoffes als Grafikbild ";
-        return satz(db) == Satz::Tcm ? "Anzeigen der TCM-Droge als Grafikbild "
-                                     : "Anzeigen der Stammpflanze als Grafikbild ";
+        if (k.tcmOption == 0) return "Anzeigen der Stammpflanze oder des Stoffes als Grafikbild ";
+        return satz(k) == Satz::Tcm ? "Anzeigen der TCM-Droge als Grafikbild "
+                                    : "Anzeigen der Stammpflanze als Grafikbild ";
     case 2:
         return "Anzeigen des Grafikbildes ";
     case 3:
@@ -121,13 +123,14 @@ bool leistenknopf(KartenSeite seite, int k, Leistenknopf& rolle) {
 std::string leistenText(Leistenknopf rolle, KartenSeite seite, store::Database& db,
                         std::int16_t inMerkliste, const settings::Options& o,
                         RecordCardState& karte) {
+    const print::Kartenart k = kartenArt(db, karteDer(seite));
     switch (rolle) {
     case Leistenknopf::Eins:
-        return regelA(db);
+        return regelA(db, k);
     case Leistenknopf::Speichern:
-        return regelBC(db, "Speichern des aktuellen Datensatzes unter ", "gleich");
+        return regelBC(k, "Speichern des aktuellen Datensatzes unter ", "gleich");
     case Leistenknopf::Ueberschreiben:
-        return regelBC(db, "Überschreiben des aktuellen Datensatzes mit ", "geändert");
+        return regelBC(k, "Überschreiben des aktuellen Datensatzes mit ", "geändert");
     case Leistenknopf::Loeschen:
         return "Aktuellen Datensatz zum Löschen vormerken ";
     case Leistenknopf::Seite:
@@ -140,7 +143,7 @@ std::string leistenText(Leistenknopf rolle, KartenSeite seite, store::Database& 
         return db.SUCH_MODUS == 1 ? "Zurück zum vorherigen Datensatz "
                                   : "Drucken des aktuellen Datensatzes ";
     case Leistenknopf::Umschalten:
-        return regelE(db);
+        return regelE(db, k);
     case Leistenknopf::Weiter:
         return "Suche fortsetzen ";
     case Leistenknopf::Merken:
@@ -153,11 +156,11 @@ std::string leistenText(Leistenknopf rolle, KartenSeite seite, store::Database& 
         return name + " befindet sich nicht in der" + karte.MERKLISTE_TITEL;
     }
     case Leistenknopf::Namen:
-        return db.TCM_OPTION == 0
+        return k.tcmOption == 0
                    ? "Umschalten zwischen deutschen und lateinischen Einzelmittelbezeichnungen "
                    : "Umschalten zwischen deutschen und lateinischen Drogenbezeichnungen ";
     case Leistenknopf::Foto:
-        return regelH(db, seite == KartenSeite::Form3 ? karte.FOTO_AN_FORM3 : karte.FOTO_AN_FORM4);
+        return regelH(k, seite == KartenSeite::Form3 ? karte.FOTO_AN_FORM3 : karte.FOTO_AN_FORM4);
     }
     return {};
 }

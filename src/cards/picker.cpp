@@ -31,10 +31,14 @@ void Picker::ERFOLGPRUF() {
             fenster.eintragFokus();
             return;
         }
-        if (db.NAMENLISTE_NEU == 1)
-            records.NAMENLISTE_FUELLEN(options.SPRACHE_DROGEN, options.SPRACHE_HOM,
-                                       options.SPRACHE_KRANK);
     }
+    // The name is looked up in the picker's own kind and files, which the list shows as they
+    // are now.
+    records.pickerInKraftSetzen();
+    records.namenlisteNachfuehren();
+    if (db.NAMENLISTE_NEU == 1)
+        records.NAMENLISTE_FUELLEN(options.SPRACHE_DROGEN, options.SPRACHE_HOM,
+                                   options.SPRACHE_KRANK);
     db.SUCH_NAME = alsSuchName(fenster.eintrag());
 
     {
@@ -105,6 +109,7 @@ void Picker::Command2_Click() {
 }
 
 void Picker::Command3_Click() {
+    records.pickerInKraftSetzen();
     if (db.DB_ART == store::kRezepturen || db.DB_ART == store::kArzneimittel) {
         fenster.setCommand3("");
         return;

@@ -237,11 +237,14 @@ class Lauf {
         statusErsetzen(ersetzung, db, neuerStatus);
         auto hinweis = ersetzung.commit();
 
+        // The name index holds the merged pair, of the generation the replacement gave it. A
+        // card's "new" mark is the card's own: the merge leaves it alone.
         for (int k = 0; k < 4; ++k)
             alleNamen(db)[k]->swap(namen[static_cast<std::size_t>(k)]);
+        db.namesFile = db.INDEX_DATEI;
+        db.namesGeneration = store::pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI);
         db.SATZ_ZAHL = zahl;
         db.NAMENLISTE_NEU = 1;
-        db.NEUER_SATZ = 0;
         return hinweis;
     }
 
@@ -271,9 +274,13 @@ class Lauf {
                     std::move(teile[static_cast<std::size_t>(k)]);
             vergleich[static_cast<std::size_t>(r)] = store::platzName(namen[0][r]);
         }
+        // The name index is now of this pair: noted with the pair's generation, so that the
+        // kind in force after the run reads its own names again.
         const auto alle = alleNamen(db);
         for (int k = 0; k < 4; ++k)
             *alle[k] = namen[static_cast<std::size_t>(k)];
+        db.namesFile = db.INDEX_DATEI;
+        db.namesGeneration = store::pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI);
         db.SATZ_ZAHL = zahl == 0 ? 2 : zahl;
         if (db.INDEX_UNBRAUCHBAR == db.INDEX_DATEI) db.INDEX_UNBRAUCHBAR.clear();
         quelle.assign(store::MAX_SATZ_NR + 2, 0);

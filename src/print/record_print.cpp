@@ -66,12 +66,12 @@ void feldbereichBeginnen(Printer& p, double oben) {
     p.setCurrentY(std::max(oben, p.currentY()));
 }
 
-Datensatzlayout drogenLayout(const store::Database& db, const settings::Options& o) {
+Datensatzlayout drogenLayout(const Kartenart& satz, const settings::Options& o) {
     Zeilen z(11);
     z.gruppe("  DROGENBEZ", 1).leer().gruppe(" DROGE(lat)", 3).leer().gruppe("      STAMM", 2);
     z.leer().gruppe("    FAMILIE", 4).leer().gruppe("   SYNONYME", 26).leer();
     z.gruppe("  ENERGETIK", 5).leer().gruppe("  CONTRAIND", 6, 7);
-    if (db.DB_FAMILIE == 1) { // TCM
+    if (satz.familie == 1) { // TCM
         const int m = letztesModalitaetenFeld(o);
         z.weiter(8, 8).leer().gruppe("    WIRKUNG", 9, m).leer();
         z.gruppe("  ANWENDUNG", m + 1, letztesAnwendungsFeld(o));
@@ -123,13 +123,13 @@ Datensatzlayout nutrimentLayout(const settings::Options& o) {
     return std::move(z).layout(26);
 }
 
-Datensatzlayout rezepturLayout(const store::Database& db, const settings::Options& o,
+Datensatzlayout rezepturLayout(const Kartenart& satz, const settings::Options& o,
                                std::int16_t komplexSatz) {
     // The first label goes by the set alone: HOM names complexes.
-    const bool hom = db.TCM_OPTION == 0 && db.DB_FAMILIE == 1;
+    const bool hom = satz.tcmOption == 0 && satz.familie == 1;
     // Fields 22 to 25: a complex, or any recipe of the second set of a family or of the
     // NUTRIMENTE set, follows KOMPLEX_WIRKUNG; the other recipes STD_WIRKUNG.
-    const bool komplex = komplexSatz == 1 || db.DB_FAMILIE == 1 || db.NUT_OPTION == 1;
+    const bool komplex = komplexSatz == 1 || satz.familie == 1 || satz.nutOption == 1;
     const bool wirkung = (komplex ? o.KOMPLEX_WIRKUNG : o.STD_WIRKUNG) == 1;
     Zeilen z(11);
     z.gruppe(hom ? " KOMPLEXBEZ" : "REZEPTURBEZ", 1).leer().gruppe("    URHEBER", 3).leer();
@@ -181,25 +181,24 @@ void seitenweiseDrucken(Printer& p, const std::vector<std::string>& zeilen, doub
 }
 
 bool Datensatzdruck::DRUCKBEFEHL() {
-    // The PDF file is named after the record, as its first name box shows it.
-    const std::string& name = records_.db.DB_ART == store::kKrankheiten
-                                  ? records_.db.diseaseCard.fields[1]
-                                  : records_.db.recordCard.fields[1];
+    // The PDF file is named after the card's record, as its first name box shows it.
+    const std::string& name = kartenSatz(records_.db, karte_).fields[1];
     return druck_->DRUCKLAUF(utf8(store::trimBlanks(name)), [this] { DATENSATZ_DRUCKEN(); });
 }
 
 void Datensatzdruck::DATENSATZ_DRUCKEN() {
-    const store::Database& db = records_.db;
-    if (db.DB_ART != store::kKrankheiten)
-        records_.FELDER_AUS_MASKE();
-    else
+    if (karte_ == Satzkarte::Krankheit) {
         records_.KRANKHEIT_AUS_MASKE();
-
-    switch (db.DB_ART) {
+        DRUCK_KRANKHEIT();
+        return;
+    }
+    records_.FELDER_AUS_MASKE();
+    const Kartenart s = satz();
+    switch (s.art) {
     case store::kDrogen:
-        if (db.TCM_OPTION == 0 && db.DB_FAMILIE == 1)
+        if (s.tcmOption == 0 && s.familie == 1)
             DRUCK_HOM();
-        else if (db.TCM_OPTION != 0 && db.NUT_OPTION != 0 && db.DB_FAMILIE != 1)
+        else if (s.tcmOption != 0 && s.nutOption != 0 && s.familie != 1)
             DRUCK_NUTRIMENT();
         else
             DRUCK_DROGE();
@@ -210,37 +209,35 @@ void Datensatzdruck::DATENSATZ_DRUCKEN() {
     case store::kArzneimittel:
         DRUCK_ARZNEIMITTEL();
         break;
-    case store::kKrankheiten:
-        DRUCK_KRANKHEIT();
-        break;
     default:
         break; // no record print for any other kind
     }
 }
 
-std::string Datensatzdruck::namensfeld() const {
-    return records_.db.recordCard.fields[records_.db.NAMEN_SPRACHE == 0 ? 1 : 3];
+std::string Datensatzdruck::namensfeld(std::int16_t sprache) {
+    // NAMEN_SPRACHE is the name language of the kind in force; another kind's stays.
+    if (inKraft(records_.db, satz())) records_.db.NAMEN_SPRACHE = sprache;
+    return records_.db.recordCard.fields[sprache == 0 ? 1 : 3];
 }
 
 void Datensatzdruck::DRUCK_DROGE() {
-    store::Database& db = records_.db;
-    db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? options_->SPRACHE_HOM : options_->SPRACHE_DROGEN;
-    drucken(drogenLayout(db, *options_), namensfeld());
+    const Kartenart s = satz();
+    drucken(drogenLayout(s, *options_),
+            namensfeld(s.familie == 1 ? options_->SPRACHE_HOM : options_->SPRACHE_DROGEN));
 }
 
 void Datensatzdruck::DRUCK_HOM() {
-    records_.db.NAMEN_SPRACHE = options_->SPRACHE_HOM;
-    drucken(homLayout(*options_), namensfeld());
+    drucken(homLayout(*options_), namensfeld(options_->SPRACHE_HOM));
 }
 
 void Datensatzdruck::DRUCK_NUTRIMENT() {
-    store::Database& db = records_.db;
-    if (db.DB_FAMILIE == 0) db.NAMEN_SPRACHE = options_->SPRACHE_DROGEN;
-    drucken(nutrimentLayout(*options_), namensfeld());
+    // Only side 0 has a stored language of its own; on any other the one in force stays.
+    drucken(nutrimentLayout(*options_),
+            namensfeld(satz().familie == 0 ? options_->SPRACHE_DROGEN : records_.db.NAMEN_SPRACHE));
 }
 
 void Datensatzdruck::DRUCK_REZEPTUR() {
-    drucken(rezepturLayout(records_.db, *options_, werte_.KOMPLEX_SATZ),
+    drucken(rezepturLayout(satz(), *options_, werte_.KOMPLEX_SATZ),
             records_.db.recordCard.fields[1]);
 }
 

@@ -4,11 +4,14 @@
 // breaks and page headers; the layouts give each kind's rows.
 //
 // A print command of the record card or the disease card runs the print core's order around
-// the dispatch:
-//     print::Datensatzdruck druck(records, options, druckKern, {PROGRAMM_TITEL, KOMPLEX_SATZ});
+// the dispatch, for the card it was pressed on:
+//     print::Datensatzdruck druck(records, options, druckKern, {PROGRAMM_TITEL, KOMPLEX_SATZ},
+//                                 Satzkarte::Krankheit);
 //     druck.DRUCKBEFEHL(); // = druckKern.DRUCKLAUF([&] { druck.DATENSATZ_DRUCKEN(); })
+// The card's own record chooses the layout, whatever kind and set another step left in force.
 #pragma once
 
+#include "print/card_kind.hpp"
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
 #include "store/record_store.hpp"
@@ -60,33 +63,38 @@ struct DatensatzdruckWerte {
     std::int16_t KOMPLEX_SATZ = 0;
 };
 
-// The six layouts for the active set and options.
-Datensatzlayout drogenLayout(const store::Database& db, const settings::Options& options);
+// The six layouts for the card's set and the options.
+Datensatzlayout drogenLayout(const Kartenart& satz, const settings::Options& options);
 Datensatzlayout homLayout(const settings::Options& options);
 Datensatzlayout nutrimentLayout(const settings::Options& options);
-Datensatzlayout rezepturLayout(const store::Database& db, const settings::Options& options,
+Datensatzlayout rezepturLayout(const Kartenart& satz, const settings::Options& options,
                                std::int16_t komplexSatz);
 Datensatzlayout arzneimittelLayout();
 Datensatzlayout krankheitLayout();
 
 class Datensatzdruck {
   public:
+    // karte: the card the command was pressed on, whose record is printed.
     Datensatzdruck(store::RecordStore records, const settings::Options& options, Druck& druck,
-                   DatensatzdruckWerte werte)
-        : records_(records), options_(&options), druck_(&druck), werte_(std::move(werte)) {}
+                   DatensatzdruckWerte werte, Satzkarte karte)
+        : records_(records), options_(&options), druck_(&druck), werte_(std::move(werte)),
+          karte_(karte) {}
 
     // The print command: the print core's run (busy guard, printer choice, hourglass, failure
-    // report) around DATENSATZ_DRUCKEN. False when refused, cancelled or failed.
+    // report) around DATENSATZ_DRUCKEN, proposing the card's name for a PDF file. False when
+    // refused, cancelled or failed.
     bool DRUCKBEFEHL();
 
-    // Takes the fields from the card (the disease card for kind 4) and prints them in the
-    // layout of the kind and set; any other kind prints nothing. Expects a confirmed printer
-    // choice; a failing print throws, and the print core's run reports it.
+    // Takes the fields from the card into FELD and prints them in the layout of the card's
+    // own kind and set (kartenArt): the disease card a disease, the record card a drug,
+    // recipe or finished medicine; a record card of no such kind prints nothing. Expects a
+    // confirmed printer choice; a failing print throws, and the print core's run reports it.
     void DATENSATZ_DRUCKEN();
 
     // One complete document each, from the fields in FELD; the drug, single-remedy and
-    // nutriment prints set NAMEN_SPRACHE to the set's stored name language first, which
-    // chooses the name in the page headers.
+    // nutriment prints name the record in the page headers by the set's stored name language
+    // (box 1 or 3 of the record card), and put it into NAMEN_SPRACHE where the card's kind
+    // and set are the ones in force (another kind's name language stays as it is).
     void DRUCK_DROGE();
     void DRUCK_HOM();
     void DRUCK_NUTRIMENT();
@@ -98,13 +106,16 @@ class Datensatzdruck {
     // The page model: opening, title, field section, long text with page breaks and headers
     // naming kopfName (trimmed), restore and end of the document.
     void drucken(const Datensatzlayout& layout, const std::string& kopfName);
-    // The name of page 1 or 3 of the record card, by NAMEN_SPRACHE.
-    std::string namensfeld() const;
+    // The record card's box 1 or 3 by the name language sprache, which becomes NAMEN_SPRACHE
+    // where the card's kind and set are in force.
+    std::string namensfeld(std::int16_t sprache);
+    Kartenart satz() const { return kartenArt(records_.db, karte_); }
 
     store::RecordStore records_;
     const settings::Options* options_;
     Druck* druck_;
     DatensatzdruckWerte werte_;
+    Satzkarte karte_;
 };
 
 } // namespace velorin::print

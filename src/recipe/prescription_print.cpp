@@ -1,5 +1,6 @@
 #include "recipe/prescription_print.hpp"
 
+#include "print/card_kind.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
@@ -81,7 +82,7 @@ void Patientenrezept::ausgeben() {
 }
 
 bool Patientenrezept::fertigarznei() const {
-    return records_.db.DB_ART == store::kArzneimittel;
+    return print::kartenArt(records_.db, print::Satzkarte::Datensatz).art == store::kArzneimittel;
 }
 
 void Patientenrezept::zeile(std::string_view text) {

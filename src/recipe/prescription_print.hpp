@@ -85,6 +85,7 @@ class Patientenrezept {
     void dosierungUndInfo();
     void patientBlock();
     void abschliessen();
+    // Whether the record card's own record is a finished medicine, whatever kind is in force.
     bool fertigarznei() const;
 
     store::RecordStore records_;

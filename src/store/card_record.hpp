@@ -35,9 +35,17 @@ struct CardRecord {
     // The fields as the card shows them, the user's edits included: library records 1 to 27
     // (page 1 boxes 1-25, page 2 box 2 field 26, box 1 field 27), disease records 1 to 12.
     Felder fields;
+    // The fields as read or last saved: what the change test compares the boxes with, so that
+    // a step that reuses the program's field buffer (a print, a search read) cannot make an
+    // edit look unchanged.
+    Felder asRead;
     // Fields the user typed into that no change test has taken since; a fill by the program
     // leaves them standing.
     std::bitset<61> pending;
+    // The change flags (NAME_GEAENDERT, TEXT_GEAENDERT) the card held when another card was
+    // put in use; they are in force again when it is.
+    std::int16_t nameChanged = 0;
+    std::int16_t textChanged = 0;
 
     bool bound() const { return !dataFile.empty(); }
 };

@@ -122,6 +122,8 @@ struct Database {
     std::string VORHER_NAME;
     std::int16_t VORHER_SATZ = 0;
     std::int16_t VORHER_NEU = 0; // that record had never been saved
+    // The data and index file of that record: the way back finds it there by its name.
+    std::string VORHER_DATEN, VORHER_INDEX;
 
     // The record on each card: the record card's two pages, and the disease card. The card in
     // use is the one a record was last put on; the save question and the saves serve it.
@@ -130,11 +132,32 @@ struct Database {
     bool diseaseCardInUse = false;
     CardRecord& cardInUse() { return diseaseCardInUse ? diseaseCard : recordCard; }
     const CardRecord& cardInUse() const { return diseaseCardInUse ? diseaseCard : recordCard; }
+    // Makes the disease card (or the record card) the card in use; the change flags of the
+    // card left are kept with its record and those of the card taken are put in force.
+    void setCardInUse(bool krankheit) {
+        if (krankheit == diseaseCardInUse) return;
+        cardInUse().nameChanged = NAME_GEAENDERT;
+        cardInUse().textChanged = TEXT_GEAENDERT;
+        diseaseCardInUse = krankheit;
+        NAME_GEAENDERT = cardInUse().nameChanged;
+        TEXT_GEAENDERT = cardInUse().textChanged;
+    }
 
     // The index file the name index (NAMEN1..4) was last read from and the generation of its
     // pair then; a use of the names at another file or a newer generation reads them again.
     std::string namesFile;
     std::uint64_t namesGeneration = 0;
+
+    // What the picker's name list was last filled from: its kind, data and index file, their
+    // generation then, and the three name-language options. namenlisteVeraltet: a record was
+    // saved into those files since. A list whose files changed is filled again in its own kind
+    // (RecordStore::namenlisteNachfuehren), whatever kind another step put in force.
+    std::int16_t namenlisteArt = kKeineArt;
+    std::string namenlisteDaten;
+    std::string namenlisteIndex;
+    std::uint64_t namenlisteGeneration = 0;
+    std::array<std::int16_t, 3> namenlisteSprachen{};
+    bool namenlisteVeraltet = false;
 
     // Whether a record save keeps what it overwrites in the rollback file and flushes its
     // writes (off only for a tool that writes a new library it can write again).

@@ -171,6 +171,37 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
     for (int n = 2; n <= letzte; ++n)
         liste.push_back(listenName(n, *namen));
     picker.setNameList(liste);
+    db.namenlisteArt = db.DB_ART;
+    db.namenlisteDaten = db.DATEN_DATEI;
+    db.namenlisteIndex = db.INDEX_DATEI;
+    db.namenlisteGeneration = pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI);
+    db.namenlisteSprachen = {spracheDrogen, spracheHom, spracheKrank};
+    db.namenlisteVeraltet = false;
+}
+
+void RecordStore::pickerInKraftSetzen() {
+    if (db.namenlisteArt < kDrogen || db.namenlisteArt > kKrankheiten) return;
+    if (db.DB_ART == db.namenlisteArt && db.INDEX_DATEI == db.namenlisteIndex) return;
+    db.DB_ART = db.namenlisteArt;
+    db.DATEN_DATEI = db.namenlisteDaten;
+    db.INDEX_DATEI = db.namenlisteIndex;
+    namenAktualisieren();
+}
+
+bool RecordStore::namenlisteVon(std::int16_t kind) const {
+    return db.namenlisteArt == kind && kind >= kDrogen && kind <= kKrankheiten &&
+           db.namenlisteIndex == db.pfad(db.indexDateiName(kind));
+}
+
+void RecordStore::namenlisteNachfuehren() {
+    if (db.namenlisteArt < kDrogen || db.namenlisteArt > kKrankheiten) return;
+    if (!db.namenlisteVeraltet &&
+        db.namenlisteGeneration == pairGeneration(db.namenlisteDaten, db.namenlisteIndex))
+        return;
+    pickerInKraftSetzen();
+    namenAktualisieren();
+    const auto [drogen, hom, krank] = db.namenlisteSprachen;
+    NAMENLISTE_FUELLEN(drogen, hom, krank);
 }
 
 } // namespace velorin::store

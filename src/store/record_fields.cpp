@@ -12,7 +12,7 @@ std::int16_t RecordStore::artInKraft() const {
 
 void RecordStore::binden(bool gelesen, bool krankheit) {
     const std::int16_t art = krankheit ? std::int16_t(kKrankheiten) : artInKraft();
-    db.diseaseCardInUse = krankheit;
+    db.setCardInUse(krankheit);
     CardRecord& k = karte();
     k.kind = art;
     k.tcmOption = db.TCM_OPTION;
@@ -38,6 +38,7 @@ void RecordStore::zeigen(bool titel, bool gelesen) {
     CardRecord& k = karte();
     for (int f = 1; f <= BIB_FELDER; ++f) {
         k.fields[f] = db.FELD[f];
+        k.asRead[f] = db.FELD[f];
         card.showRecordField(f, db.FELD[f]);
     }
     if (titel) card.showTitle(k.fields[1]);
@@ -67,6 +68,7 @@ void RecordStore::krankheitZeigen(bool gelesen) {
     CardRecord& k = karte();
     for (int f = 1; f <= KRANKHEIT_FELDER; ++f) {
         k.fields[f] = db.FELD[f];
+        k.asRead[f] = db.FELD[f];
         card.showDiseaseField(f, db.FELD[f]);
     }
 }
@@ -141,7 +143,9 @@ void RecordStore::URHEBER_MARKE_BILDEN() {
 
 void RecordStore::FELD_AENDERUNG_PRUF(bool grossschrift) {
     const int k = db.FELD_NUMMER;
-    if (k >= 1 && k <= 60 && trimBlanks(db.FELD_TEXT) != trimBlanks(db.FELD[k])) {
+    // Compared with the record as the card read or last saved it.
+    const Felder& gelesen = karte().asRead;
+    if (k >= 1 && k <= 60 && trimBlanks(db.FELD_TEXT) != trimBlanks(gelesen[k])) {
         if (k == 1) {
             db.NAME_GEAENDERT = 1;
         } else {

@@ -66,6 +66,18 @@ bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
     return true;
 }
 
+void RecordStore::karteInKraftSetzen(bool krankheit) {
+    db.setCardInUse(krankheit);
+    const CardRecord& k = karte();
+    if (!k.bound()) return;
+    db.DB_ART = k.kind;
+    db.DATEN_DATEI = k.dataFile;
+    db.INDEX_DATEI = k.indexFile;
+    namenAktualisieren();
+    db.NEUER_SATZ = k.slot == 0 ? 1 : 0;
+    if (k.slot >= 2) db.SATZ_NR = k.slot;
+}
+
 bool RecordStore::DATENSATZ_LESEN(const RandomAccessFile& datei) {
     // The change flags are cleared also when the read fails.
     db.TEXT_GEAENDERT = 0;

@@ -63,7 +63,7 @@ bool RecordStore::kartenNamen(std::vector<std::string>& namen, std::int16_t& zah
 
 int RecordStore::eigenerPlatz(const std::vector<std::string>& namen, std::int16_t zahl) {
     CardRecord& k = karte();
-    if (db.NEUER_SATZ == 1 || k.slot < 2) return 0;
+    if (k.slot < 2) return 0;
     const std::uint64_t jetzt = pairGeneration(k.dataFile, k.indexFile);
     if (k.generation == jetzt) return k.slot <= zahl ? k.slot : 0;
     // The files were replaced or reordered since the card was read: its record is the one
@@ -140,7 +140,6 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
     db.SUCH_NAME_LAENGE = static_cast<std::int16_t>(db.SUCH_NAME.size());
 
     // The slot rule reads the names of the card's own files, as they are now.
-    const std::int16_t vorherNr = db.SATZ_NR;
     const std::int16_t vorherZahl = db.SATZ_ZAHL;
     std::vector<std::string> namen;
     std::int16_t zahl = 0;
@@ -171,42 +170,33 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
                                   kStyleQuestionNo) != kYes)
             return false;
     }
-    db.SATZ_NR = platz.satzNr;
-    if (speichern(kartenArt() == kKrankheiten)) {
-        // The record number in force stays that of the files in force.
-        if (!inKraft) db.SATZ_NR = vorherNr;
-        return true;
-    }
+    if (speichern(kartenArt() == kKrankheiten, platz.satzNr)) return true;
     // Nothing written: the card stays on the record it showed.
-    db.SATZ_NR = vorherNr;
     db.SATZ_ZAHL = inKraft ? zahl : vorherZahl;
     return false;
 }
 
-void RecordStore::SPEICHERN_WAHL() {
+bool RecordStore::SPEICHERN_WAHL() {
     // In place: at the card's own slot, found again where its files changed under it.
     if (!karte().bound()) karteZuordnen();
     std::vector<std::string> namen;
     std::int16_t zahl = 0;
-    if (!kartenNamen(namen, zahl)) return;
+    if (!kartenNamen(namen, zahl)) return false;
     const int eigen = eigenerPlatz(namen, zahl);
-    if (eigen < 0) return;
-    const std::int16_t vorher = db.SATZ_NR;
-    if (eigen > 0) db.SATZ_NR = static_cast<std::int16_t>(eigen);
-    // Nothing written, or written into files not in force: the record number in force stays.
-    if (!speichern(kartenArt() == kKrankheiten) || karte().indexFile != db.INDEX_DATEI)
-        db.SATZ_NR = vorher;
+    if (eigen < 0) return false;
+    if (eigen == 0) {
+        // A record never saved, or a slot its files do not hold: no slot of its own to write.
+        const std::string datei = std::filesystem::path(karte().dataFile).filename().string();
+        common.MELDUNG_ZEIGEN("Die Karte hat keinen eigenen Datensatz in " + datei +
+                                  " - sie wird nicht überschrieben. Speichern Sie sie zuerst "
+                                  "als neuen Datensatz.",
+                              kStyleWarning);
+        return false;
+    }
+    return speichern(kartenArt() == kKrankheiten, static_cast<std::int16_t>(eigen));
 }
 
-void RecordStore::DATENSATZ_SPEICHERN() {
-    speichern(false);
-}
-
-void RecordStore::KRANKHEIT_SPEICHERN() {
-    speichern(true);
-}
-
-bool RecordStore::speichern(bool krankheit) {
+bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
     if (!karte().bound()) karteZuordnen();
     CardRecord& k = karte();
     if (k.writeProtected) return false;
@@ -242,8 +232,7 @@ bool RecordStore::speichern(bool krankheit) {
             krankheit ? krankheitSatzBilden(felder, tail) : bibSatzBilden(felder, tail);
         const std::string key = krankheit ? krankheitSchluessel(felder) : bibSchluessel(felder);
 
-        if (db.SATZ_NR == 0) db.SATZ_NR = 2;
-        if (db.SATZ_NR < 2 || db.SATZ_NR > MAX_SATZ_NR)
+        if (satzNr < 2 || satzNr > MAX_SATZ_NR)
             throw Error(kBadRecordNumber, "Falsche Datensatznummer");
 
         // Data file, then index file, each count and record; when a later write fails, the
@@ -259,10 +248,18 @@ bool RecordStore::speichern(bool krankheit) {
             indexCount = index.readCount();
             if (indexCount < 0 || indexCount > MAX_SATZ_NR) throw damagedFile(k.indexFile);
         }
-        const std::int16_t zahl = std::max(indexCount, db.SATZ_NR);
-        schreibenMitRuecknahme(daten, index, zahl, text, key);
-        const int n = db.SATZ_NR;
+        // A record goes at most one past the last: a slot beyond would leave a record of zero
+        // bytes before it.
+        if (satzNr > std::max<int>(indexCount, 1) + 1)
+            throw Error(kBadRecordNumber, "Falsche Datensatznummer " + std::to_string(satzNr) +
+                                              " - " + nameVon(k.dataFile) + " hält " +
+                                              std::to_string(indexCount) + " Datensätze");
+        const std::int16_t zahl = std::max(indexCount, satzNr);
+        schreibenMitRuecknahme(daten, index, satzNr, zahl, text, key);
+        const int n = satzNr;
         if (inKraft) {
+            // The record number in force is that of the files in force.
+            db.SATZ_NR = satzNr;
             db.SATZ_ZAHL = zahl;
             // The name index follows the files it was read from.
             if (db.namesFile == k.indexFile) {
@@ -274,14 +271,17 @@ bool RecordStore::speichern(bool krankheit) {
         }
         db.SATZ_STEMPEL = tail;
         db.SATZ_TEXT = text;
-        for (int f = 1; f <= anzahl; ++f)
+        for (int f = 1; f <= anzahl; ++f) {
+            k.asRead[f] = felder[f];
             db.FELD[f] = std::move(felder[f]);
-        k.slot = db.SATZ_NR;
+        }
+        k.slot = satzNr;
         k.nameAsRead = trimBlanks(k.fields[1]);
         // The slot was chosen on the files as they are now.
         k.generation = pairGeneration(k.dataFile, k.indexFile);
         k.pending.reset();
         db.NAMENLISTE_NEU = 1;
+        if (k.indexFile == db.namenlisteIndex) db.namenlisteVeraltet = true;
         db.NEUER_SATZ = 0;
         db.TEXT_GEAENDERT = 0;
         db.NAME_GEAENDERT = 0;
@@ -293,18 +293,18 @@ bool RecordStore::speichern(bool krankheit) {
 }
 
 void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFile& index,
-                                         std::int16_t zahl, const std::string& text,
-                                         const std::string& key) {
+                                         std::int16_t satzNr, std::int16_t zahl,
+                                         const std::string& text, const std::string& key) {
     const std::string ordner = ordnerVon(daten.path());
     const SaveRollback vorher{nameVon(daten.path()), nameVon(index.path()),
-                              daten.snapshot(db.SATZ_NR), index.snapshot(db.SATZ_NR)};
+                              daten.snapshot(satzNr), index.snapshot(satzNr)};
     // What the writes overwrite is on the disk before the first of them.
     if (db.durableSaves) writeSaveRollback(ordner, vorher);
     try {
         daten.writeCount(zahl);
-        daten.writeText(db.SATZ_NR, text);
+        daten.writeText(satzNr, text);
         index.writeCount(zahl);
-        index.writeText(db.SATZ_NR, key);
+        index.writeText(satzNr, key);
         if (db.durableSaves) {
             daten.flush();
             index.flush();
@@ -340,7 +340,7 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
 void RecordStore::LOESCHMARKE_SETZEN() {
     const CardRecord& k = karte();
     // The name as it was read, not an edited name box.
-    const std::string gelesen = k.bound() && !k.nameAsRead.empty() ? k.nameAsRead : db.FELD[1];
+    const std::string gelesen = !k.nameAsRead.empty() ? k.nameAsRead : trimBlanks(k.fields[1]);
     if (k.writeProtected || beginsWithStar(gelesen)) return;
     db.FELD[1] = trimBlanks(("*" + gelesen).substr(0, 32));
     if (kartenArt() == kKrankheiten) {
@@ -380,7 +380,21 @@ bool RecordStore::unsavedEdits() {
 
 Speicherantwort RecordStore::SPEICHERN_FRAGE() {
     try {
-        if (!unsavedEdits()) return Speicherantwort::Verworfen;
+        if (!unsavedEdits()) {
+            // Typed into a card that has no name yet: it cannot be saved, and its edits go
+            // only when the user says so.
+            if (!db.SUCH_NAME.empty() || karte().writeProtected ||
+                (db.TEXT_GEAENDERT != 1 && db.NAME_GEAENDERT != 1))
+                return Speicherantwort::Verworfen;
+            if (common.MELDUNG_ZEIGEN(namensBezeichnung() +
+                                          " fehlt - die Karte kann nicht gespeichert werden. "
+                                          "Ihre Eingaben verwerfen?",
+                                      kStyleWarningNo) != kYes)
+                return Speicherantwort::Behalten;
+            db.TEXT_GEAENDERT = 0;
+            db.NAME_GEAENDERT = 0;
+            return Speicherantwort::Verworfen;
+        }
         const std::string frage = db.NAME_GEAENDERT == 1
                                       ? namensBezeichnung() + " wurde geändert - '" +
                                             cp1252ToUtf8(db.SUCH_NAME) +

@@ -53,9 +53,25 @@ class RecordStore {
     // Fills the picker; the three name-language options choose the listed name part.
     void NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t spracheHom,
                             std::int16_t spracheKrank);
+    // Puts the kind and files the picker's list was filled from in force (the name index read
+    // again where it is of other files), so that a name chosen in the picker opens that name's
+    // record of its own kind, whatever kind a card or job left in force.
+    void pickerInKraftSetzen();
+    // Whether the picker lists kind n of the set in force.
+    bool namenlisteVon(std::int16_t kind) const;
+    // Fills the picker's list again, in its own kind and with the languages it was filled
+    // with, where a save, a delete mark or a job changed its files since.
+    void namenlisteNachfuehren();
 
     // The record on the card in use (Database::cardInUse).
     CardRecord& karte() { return db.cardInUse(); }
+    // Makes the record card's or the disease card's record the card in use and puts it in
+    // force for the steps that read the program-wide state: its kind and files (the name
+    // index read again where it is of other files or an older generation), its slot and its
+    // "new" mark. A card no step has bound leaves the state as it is. Every command pressed on
+    // a card runs this first, so that it works on the card's own record whatever another
+    // window or job left in force.
+    void karteInKraftSetzen(bool krankheit);
     // Field buffer and card. Putting a whole record on a card binds the card's record to the
     // kind and files in force (their kind by the files when DB_ART names none), its slot,
     // name and write protection as read, and drops the user's pending edits; karteZuordnen
@@ -86,9 +102,10 @@ class RecordStore {
     // after a Yes to the question. When nothing is written, SATZ_NR stays as it was. True
     // when the card was written.
     bool SPEICHERPLATZ_FINDEN();
-    void SPEICHERN_WAHL();
-    void DATENSATZ_SPEICHERN();
-    void KRANKHEIT_SPEICHERN();
+    // Writes the card in place at its own slot (found again by its name where its files
+    // changed under it). A card without a slot of its own in its files is refused with a
+    // notice: nothing is ever written at a slot another step left in force. True when written.
+    bool SPEICHERN_WAHL();
     void LOESCHMARKE_SETZEN();
     // Whether the card holds edits the save question offers: its pending input taken (and
     // its name into SUCH_NAME), a name, not write-protected, a change flag set.
@@ -138,14 +155,15 @@ class RecordStore {
     bool urheberMarkeIn(const std::string& feld3) const;
     // The name box: field 1 of the card's record.
     std::string nameBox() const;
-    // The count and the record at SATZ_NR written into both files of the pair, kept in the
+    // The count and the record at satzNr written into both files of the pair, kept in the
     // rollback file until both are on the disk; a failed write is turned back.
     void schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFile& index,
-                                std::int16_t zahl, const std::string& text,
+                                std::int16_t satzNr, std::int16_t zahl, const std::string& text,
                                 const std::string& key);
-    // Writes the card at SATZ_NR into its own files; false when nothing was written (refused,
-    // or an error shown).
-    bool speichern(bool krankheit);
+    // Writes the card at the given slot of its own files and makes that SATZ_NR where they are
+    // in force; a slot above the count plus one is refused. False when nothing was written
+    // (refused, or an error shown).
+    bool speichern(bool krankheit, std::int16_t satzNr);
     // A whole record onto the record card or the disease card; gelesen: read from its files.
     void zeigen(bool titel, bool gelesen);
     void krankheitZeigen(bool gelesen);

@@ -274,13 +274,13 @@ TEST_F(SetupTest, MouseReleaseReLaysWhatTheOptionChanged) {
         {11, false, 0, {"hauptfensterNormal"}},
         {12, true, 1, {"schriftFest", "listenmaskeGroesseSetzen"}},
         {12, true, 0, {"groessenLesen", "schriftDehnbar", "yield", "listenmaskeGroesseSetzen"}},
-        {13, true, 0, {"kartenmaskeWaehlen 1", "feldfarbenSetzen"}},
-        {14, true, 0, {"kartenmaskeWaehlen 1", "feldfarbenSetzen"}},
+        {13, true, 0, {"kartenmaskeWaehlen 1", "kartenmaskeWaehlen 3", "feldfarbenSetzen"}},
+        {14, true, 0, {"kartenmaskeWaehlen 1", "kartenmaskeWaehlen 3", "feldfarbenSetzen"}},
         {16, true, 0, {"berufLabelSetzen"}},
-        {26, true, 0, {"kartenmaskeWaehlen 2"}},
-        {27, true, 0, {"kartenmaskeWaehlen 2"}},
-        {29, true, 0, {"kartenmaskeWaehlen 1"}},
-        {32, true, 0, {"kartenmaskeWaehlen 1"}},
+        {26, true, 0, {"kartenmaskeWaehlen 2", "kartenmaskeWaehlen 3"}},
+        {27, true, 0, {"kartenmaskeWaehlen 2", "kartenmaskeWaehlen 3"}},
+        {29, true, 0, {"kartenmaskeWaehlen 1", "kartenmaskeWaehlen 3"}},
+        {32, true, 0, {"kartenmaskeWaehlen 1", "kartenmaskeWaehlen 3"}},
         {28, true, 0, {}},
         {1, true, 0, {}},
     };
@@ -293,10 +293,9 @@ TEST_F(SetupTest, MouseReleaseReLaysWhatTheOptionChanged) {
         EXPECT_EQ(screens.take(), c.steps);
         // Only the fixed font mode makes the card pages count as not enlarged.
         EXPECT_EQ(program.layout.FENSTER_GEDEHNT, c.box == 12 && c.festeSchrift == 1 ? 0 : 1);
-        // A mask re-lay leaves no kind open, so the next library screen opens afresh.
-        if (!c.steps.empty() && c.steps[0].starts_with("kartenmaske")) {
-            EXPECT_EQ(program.db.DB_ART, store::kKeineArt);
-        }
+        // A mask re-lay leaves the kind in force as it was, with its own mask laid again: a
+        // card shown goes on in its own kind.
+        EXPECT_EQ(program.db.DB_ART, store::kArzneimittel);
     }
 }
 

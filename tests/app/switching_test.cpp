@@ -2,10 +2,12 @@
 #include "app/switching.hpp"
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
+#include "store/files.hpp"
 #include "store/text.hpp"
 #include "support/program_fixture.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velorin;
@@ -114,7 +116,7 @@ TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
     EXPECT_EQ(db.VON_VOLLINFO, 1);
     EXPECT_FALSE(program.common.BESCHAEFTIGT);
 
-    switching.vollinfoZurueck(); // back by record number, not by a name search
+    switching.vollinfoZurueck(); // back to the record by its name
     EXPECT_EQ(db.DB_ART, store::kRezepturen);
     EXPECT_EQ(db.FELD[1], "Magentee");
     EXPECT_EQ(db.VON_VOLLINFO, 0);
@@ -144,6 +146,61 @@ TEST_F(SwitchingTest, LookUpFromANeverSavedRecordComesBackToAnEmptyCard) {
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(db.NEUER_SATZ, 1);
     EXPECT_EQ(speicher.karte.form3[5], "");
+}
+
+// The way back finds the record the look-up started from by its name, in the files it was read
+// from, whatever kind another step left in force (a mask option of the setup dialog leaves none)
+// and however its files were reordered between; a record gone is said and shows nothing else.
+TEST_F(SwitchingTest, TheWayBackFindsItsOriginByName) {
+    struct Fall {
+        const char* zwischen;
+        std::function<void(SwitchingTest&)> schritt;
+        const char* erwartet; // the name on the card afterwards; empty: the origin is gone
+    };
+    const auto umordnen = [](SwitchingTest& t, std::initializer_list<const char*> namen) {
+        // The recipes' files written anew in another order (a sort or a merge does that).
+        t.db.DB_ART = store::kRezepturen;
+        t.db.DATEIPFADE_SETZEN();
+        std::filesystem::remove(t.db.DATEN_DATEI);
+        std::filesystem::remove(t.db.INDEX_DATEI);
+        store::raiseFileGeneration(t.db.INDEX_DATEI);
+        t.write(0, store::kRezepturen, namen);
+        t.db.DB_ART = store::kDrogen;
+        t.db.DATEIPFADE_SETZEN();
+    };
+    const std::vector<Fall> faelle = {
+        {"nothing", [](SwitchingTest&) {}, "Hustentee"},
+        {"a mask option left no kind in force",
+         [](SwitchingTest& t) { t.db.DB_ART = store::kKeineArt; }, "Hustentee"},
+        {"the files reordered",
+         [umordnen](SwitchingTest& t) { umordnen(t, {"Hustentee", "Abendtee", "Magentee"}); },
+         "Hustentee"},
+        {"the record gone",
+         [umordnen](SwitchingTest& t) { umordnen(t, {"Magentee", "Schlaftee", "Zwei"}); }, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zwischen);
+        umordnen(*this, {"Magentee", "Hustentee"});
+        switching.oeffnen(store::kRezepturen, false);
+        db.SUCH_NAME = "HUSTENTEE";
+        verbund.records().BEGRIFF_FINDEN();
+        ASSERT_EQ(db.recordCard.slot, 3);
+        ASSERT_TRUE(switching.vollinfo(store::kDrogen, "salbei", "leer", "fehlt"));
+        f.schritt(*this);
+        services.messages.clear();
+        switching.vollinfoZurueck();
+        EXPECT_EQ(db.DB_ART, store::kRezepturen);
+        EXPECT_EQ(db.recordCard.kind, store::kRezepturen);
+        EXPECT_EQ(store::trimBlanks(db.recordCard.fields[1]), f.erwartet);
+        if (*f.erwartet) {
+            EXPECT_TRUE(services.messages.empty());
+            EXPECT_EQ(store::trimBlanks(db.NAMEN1[db.recordCard.slot]), f.erwartet);
+        } else {
+            ASSERT_EQ(services.messages.size(), 1u);
+            EXPECT_NE(services.messages[0].text.find("steht nicht mehr"), std::string::npos);
+            EXPECT_EQ(db.recordCard.slot, 0); // an empty card, bound to no record
+        }
+    }
 }
 
 TEST_F(SwitchingTest, SetSwitchFromThePicker) {

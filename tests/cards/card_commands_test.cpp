@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -42,6 +43,10 @@ struct Befehle : test::RecordFixture {
         cards::SCHREIBEN(b, k, store, fenster, fenster);
     }
     std::string name(int n) const { return store::trimBlanks(db.NAMEN1[n]); }
+    // A file of the data folder by its full path, byte for byte.
+    std::string inhalt(const std::string& pfad) const {
+        return bytes(pfad.substr(pfad.rfind('/') + 1));
+    }
 };
 
 } // namespace
@@ -122,7 +127,9 @@ TEST_F(Befehle, DeleteMarkAndItsRevival) {
 
 TEST_F(Befehle, NoticesAndRefusals) {
     // A new record: overwrite and delete-mark refuse; page 2 gives way to page 1.
-    db.NEUER_SATZ = 1;
+    const std::int16_t gelesen = db.recordCard.slot;
+    store.karteZuordnen();
+    db.recordCard.fields[1] = "Kamille";
     fenster.offen = {2, 3, 4};
     schreiben(Schreibbefehl::Ueberschreiben, Karte::Seite2);
     schreiben(Schreibbefehl::Entfernen, Karte::Seite1);
@@ -133,7 +140,7 @@ TEST_F(Befehle, NoticesAndRefusals) {
 
     // A protected record: the notice, no question, nothing written.
     services.messages.clear();
-    db.NEUER_SATZ = 0;
+    lesen(gelesen);
     db.recordCard.writeProtected = true; // as read
     db.recordCard.fields[1] = "Kamille neu";
     const std::int16_t zahl = db.SATZ_ZAHL;
@@ -152,6 +159,84 @@ TEST_F(Befehle, NoticesAndRefusals) {
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());
     common.BESCHAEFTIGT = false;
+}
+
+// Overwrite and delete mark write only the card's own record: a card never saved refuses them
+// whatever slot and "new" mark another step (a picker opened, a merge) left in force, and the
+// files stay byte for byte.
+TEST_F(Befehle, OverwriteOfACardNeverSavedWritesNothingWhateverIsInForce) {
+    struct Fall {
+        const char* schritt;
+        std::function<void(Befehle&)> danach; // what another step leaves in force
+    };
+    const std::vector<Fall> faelle = {
+        {"a picker opened a record's slot", [](Befehle& b) { b.db.SATZ_NR = 3; }},
+        {"a merge cleared the new mark",
+         [](Befehle& b) {
+             b.db.SATZ_NR = 2;
+             b.db.NEUER_SATZ = 0;
+         }},
+    };
+    int lauf = 0;
+    for (const Fall& f : faelle) {
+        for (Schreibbefehl b : {Schreibbefehl::Ueberschreiben, Schreibbefehl::Entfernen}) {
+            SCOPED_TRACE(f.schritt);
+            const std::string erste = "Erste " + std::to_string(++lauf);
+            const std::string zweite = "Zweite " + std::to_string(lauf);
+            store.karteZuordnen();
+            db.recordCard.fields[1] = erste;
+            schreiben(Schreibbefehl::Speichern); // a record of the card's own
+            const std::int16_t ersterPlatz = db.recordCard.slot;
+            cards::NEU_ANLEGEN(Karte::Seite1, store, suche, fenster, fenster);
+            db.recordCard.fields[1] = zweite;
+            f.danach(*this);
+            const std::string daten = inhalt(db.DATEN_DATEI), index = inhalt(db.INDEX_DATEI);
+            services.messages.clear();
+            services.answers = {store::kYes};
+            schreiben(b);
+            EXPECT_EQ(services.texts(),
+                      std::vector<std::string>{b == Schreibbefehl::Entfernen
+                                                   ? cards::kVorLoeschen
+                                                   : cards::kVorUeberschreiben});
+            EXPECT_EQ(inhalt(db.DATEN_DATEI), daten);
+            EXPECT_EQ(inhalt(db.INDEX_DATEI), index);
+            // Saved, the card takes a slot of its own by its name.
+            schreiben(Schreibbefehl::Speichern);
+            EXPECT_EQ(name(db.recordCard.slot), zweite);
+            EXPECT_EQ(name(ersterPlatz), erste);
+            EXPECT_EQ(name(2), "Kamille");
+            EXPECT_EQ(name(3), "Salbei");
+            services.answers.clear();
+        }
+    }
+}
+
+// Save and overwrite press on one card while the other holds the record in use: each writes
+// its own record into its own files.
+TEST_F(Befehle, EachCardSavesItsOwnRecord) {
+    open(store::kKrankheiten);
+    createPair();
+    store.KRANKHEIT_IN_MASKE();
+    db.diseaseCard.fields[1] = "Gastritis";
+    schreiben(Schreibbefehl::Speichern, Karte::Krankheit);
+    const std::string krank = inhalt(db.DATEN_DATEI);
+    EXPECT_EQ(db.diseaseCard.slot, 2);
+    open(store::kDrogen);
+    db.SATZ_NR = 3;
+    store.DATENSATZ_LESEN_ZEIGEN(); // Salbei: the record card in use, the drugs in force
+    // The disease card's edit saved by its own button lands in the diseases.
+    db.diseaseCard.fields[3] = "Magen";
+    schreiben(Schreibbefehl::Speichern, Karte::Krankheit);
+    EXPECT_EQ(db.DB_ART, store::kKrankheiten);
+    EXPECT_NE(inhalt(db.diseaseCard.dataFile), krank);
+    EXPECT_EQ(name(2), "Gastritis");
+    // The record card's overwrite writes Salbei's slot, not the disease card's.
+    db.recordCard.fields[7] = "Blatt";
+    services.answers = {store::kYes};
+    schreiben(Schreibbefehl::Ueberschreiben, Karte::Seite1);
+    EXPECT_EQ(db.DB_ART, store::kDrogen);
+    EXPECT_EQ(name(3), "Salbei");
+    EXPECT_NE(inhalt(db.recordCard.dataFile).find("Blatt"), std::string::npos);
 }
 
 TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {

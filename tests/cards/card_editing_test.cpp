@@ -130,10 +130,11 @@ struct CleanUp : test::RecordFixture {
     std::int16_t geaendert = 0;
 
     CleanUp() {
-        db.FELD[1] = "Baldrian";
-        db.FELD[7] = "Schlaf";
-        db.FELD[26] = "Katzenkraut";
-        db.FELD[27] = "Lang";
+        // The record as the card read it.
+        db.recordCard.asRead[1] = "Baldrian";
+        db.recordCard.asRead[7] = "Schlaf";
+        db.recordCard.asRead[26] = "Katzenkraut";
+        db.recordCard.asRead[27] = "Lang";
     }
 };
 

@@ -55,6 +55,64 @@ TEST(InfoMenue, CaptionsBySetAndKind) {
     }
 }
 
+// The Info menu of page 1 goes by the kind and set of the record card's own record, whatever
+// kind and set another step left in force: its captions, its copy entries (off for a drug) and
+// the name copy, which takes the card's name where FELD holds another kind's record.
+TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
+    struct Fall {
+        std::int16_t art, tcm, nut, familie;
+        bool kopieren;
+        const char *name, *drog;
+    };
+    const Fall faelle[] = {
+        {store::kDrogen, 0, 0, 0, false, "&Rezepturbez in die Zwischenablage kopieren",
+         "aus der &PHYTO-Drogen-Datenbank"},
+        {store::kRezepturen, 0, 0, 1, true, "&Komplexbez in die Zwischenablage kopieren",
+         "aus der &HOM-Einzelmittel-Datenbank"},
+        {store::kArzneimittel, 1, 0, 1, true, "&Arzneimittel-Namen in die Zwischenablage kopieren",
+         "aus der &TCM-Drogen-Datenbank"},
+    };
+    const std::int16_t inKraft[][4] = {{0, 0, 0, 0}, {1, 1, 1, 0}, {2, 1, 0, 0},
+                                       {3, 0, 0, 1}, {4, 1, 0, 1}};
+    for (const Fall& f : faelle) {
+        for (const auto& k : inKraft) {
+            SCOPED_TRACE(testing::Message() << "card " << f.art << f.tcm << f.nut << f.familie
+                                            << ", in force " << k[0] << k[1] << k[2] << k[3]);
+            store::Database db = satz(k[1], k[2], k[3], k[0]);
+            store::CardRecord& karte = db.recordCard;
+            karte.kind = f.art;
+            karte.tcmOption = f.tcm;
+            karte.nutOption = f.nut;
+            karte.family = f.familie;
+            karte.dataFile = "/daten/DATV.MED";
+            karte.slot = 5;
+            karte.nameAsRead = "Gastrolind Tropfen";
+            karte.fields[1] = "Gastrolind Tropfen ge\xe4ndert";
+            db.FELD[1] = "Erk\xe4ltung"; // a disease looked up from the patient card
+            const cards::InfoMenue m = cards::INFO_MENUE(db);
+            EXPECT_EQ(m.mNurName, f.name);
+            EXPECT_EQ(m.mSuchDrog, f.drog);
+            EXPECT_EQ(cards::kopierEintraege(db), f.kopieren);
+            const bool eigene =
+                k[0] == f.art && k[1] == f.tcm && k[2] == f.nut && k[3] == f.familie;
+            if (!f.kopieren)
+                EXPECT_FALSE(cards::NAMEN_KOPIE(db));
+            else
+                EXPECT_EQ(cards::NAMEN_KOPIE(db), eigene ? "Erk\xe4ltung" : "Gastrolind Tropfen");
+        }
+    }
+    // A card no step has bound goes by the kind and set in force; a record never saved is
+    // named by its name box.
+    store::Database db = satz(0, 0, 0, store::kDrogen);
+    EXPECT_FALSE(cards::kopierEintraege(db));
+    db.DB_ART = store::kArzneimittel;
+    EXPECT_TRUE(cards::kopierEintraege(db));
+    db.recordCard.kind = store::kRezepturen;
+    db.recordCard.dataFile = "/daten/DATV2.MED";
+    db.recordCard.fields[1] = " Neue Rezeptur ";
+    EXPECT_EQ(cards::NAMEN_KOPIE(db), "Neue Rezeptur");
+}
+
 TEST(Zwischenablage, RecordCopyOfARecipeAndAFinishedMedicine) {
     store::CardRecord card;
     card.fields[1] = " Teemix ";

@@ -146,6 +146,53 @@ TEST(Leistentexte, RulesDEAndGAndTheFixedTexts) {
     EXPECT_EQ(z.text(Leistenknopf::Seite), "Zwischen den Textseiten hin- und herschalten ");
 }
 
+// The bar texts go by the kind and set of the record card's own record, whatever kind and set
+// another step left in force (a look-up from the patient card, the setup dialog's mask option
+// setting DB_ART 0, a job).
+TEST(Leistentexte, ByTheKindAndSetOfTheCardsOwnRecord) {
+    using L = Leistenknopf;
+    struct Fall {
+        std::int16_t art;
+        Satz satz;
+        Leistenknopf rolle;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {1, kPhyto, L::Eins, "Neue Droge auswählen "},
+        {3, kPhyto, L::Eins, "Neues Arzneimittel auswählen "},
+        {2, kHom, L::Eins, "Neues Komplexmittel auswählen "},
+        {1, kPhyto, L::Umschalten, "Auf die HOM-Datenbank umschalten "},
+        {1, kTcm, L::Umschalten, "Auf die AYURVEDA-Datenbank umschalten "},
+        {1, kTcmNut, L::Umschalten, "Auf die Nutrimente-Datenbank umschalten "},
+        {2, kHom, L::Umschalten, "Drucken des PatientenRezeptes auf Formular "},
+        {3, kTcm, L::Umschalten, "Drucken des PatientenRezeptes auf Formular "},
+        {2, kHom, L::Speichern, "Speichern des aktuellen Datensatzes unter gleicher Komplexbez "},
+        {1, kNut, L::Ueberschreiben,
+         "Überschreiben des aktuellen Datensatzes mit geänderter Nutrimentbez "},
+        {1, kTcm, L::Foto, "Anzeigen der TCM-Droge als Grafikbild "},
+        {3, kAyur, L::Foto, "Anzeigen des Arzneimittels als Grafikbild "},
+        {2, kHom, L::Namen,
+         "Umschalten zwischen deutschen und lateinischen Einzelmittelbezeichnungen "},
+        {1, kAyur, L::Namen, "Umschalten zwischen deutschen und lateinischen Drogenbezeichnungen "},
+    };
+    const std::pair<std::int16_t, Satz> inKraft[] = {
+        {0, kPhyto}, {4, kAyur}, {1, kHom}, {2, kTcmNut}, {3, kNut}, {1, kTcm}};
+    for (const Fall& f : faelle) {
+        for (const auto& [art, satz] : inKraft) {
+            SCOPED_TRACE(testing::Message() << f.text << " with kind " << art << " in force");
+            Zustand z = zustand(art, satz);
+            store::CardRecord& karte = z.db.recordCard;
+            karte.kind = f.art;
+            karte.tcmOption = f.satz.tcm;
+            karte.nutOption = f.satz.nut;
+            karte.family = f.satz.familie;
+            karte.dataFile = "/daten/DATV.MED";
+            EXPECT_EQ(z.text(f.rolle), f.text);
+            EXPECT_EQ(z.text(f.rolle, KartenSeite::Form4), f.text);
+        }
+    }
+}
+
 TEST(Leistentexte, RuleFNamesTheRecordInOrOutOfTheList) {
     Zustand z = zustand(2, kPhyto);
     z.db.FELD[1] = "Arnika ";

@@ -51,6 +51,7 @@ struct PickerTest : test::ProgramFixture {
         db.DB_ART = kind;
         db.DATEIPFADE_SETZEN();
         verbund.records().INDEX_LESEN();
+        verbund.records().NAMENLISTE_FUELLEN(0, 0, 0);
         db.SUCH_NAME = store::utf8ToCp1252(name);
         verbund.records().BEGRIFF_FINDEN();
         ASSERT_EQ(db.NAME_GEFUNDEN, 1);
@@ -206,6 +207,10 @@ TEST_F(PickerTest, LanguageButtonByKindAndSet) {
         db.TCM_OPTION = f.tcm;
         db.DB_FAMILIE = f.familie;
         db.DB_ART = f.kind;
+        // The picker lists the kind of the case.
+        db.DATEINAMEN_SETZEN();
+        db.DATEIPFADE_SETZEN();
+        verbund.records().NAMENLISTE_FUELLEN(0, 0, 0);
         db.NAMEN_SPRACHE = f.vorher;
         fenster.text = "abc";
         fenster.log.clear();

@@ -246,8 +246,9 @@ TEST_F(JournalCallerTest, AFailedTurnBackKeepsSavesOffUntilTheNextStartRestores)
     auto speichern = [&] {
         db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
-        db.recordCard.fields[1] = "Neu";
         db.SATZ_NR = 2;
+        records.DATENSATZ_LESEN_ZEIGEN(); // the card's own record, edited
+        db.recordCard.fields[1] = "Neu";
         db.SCHREIBSCHUTZ = 0;
         services.messages.clear();
         records.SPEICHERN_WAHL();

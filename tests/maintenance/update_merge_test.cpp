@@ -820,6 +820,33 @@ TEST_F(ExportTest, ADiseaseRecordKeepsItsTextAndTheLibraryKey) {
     EXPECT_EQ(letzteMeldung(), "Die DATENBANK FÜR KRANKHEITEN wurde geprüft");
 }
 
+// A merge of another kind than the one in force leaves the name index marked as that kind's:
+// the kind in force reads its own names again at their next use, and the card's "new" mark
+// stays the card's.
+TEST_F(MergeTest, AMergeOfAnotherKindLeavesNoNamesInTheKindInForce) {
+    arnicaBellisCalendula();
+    writePair("DATV2.MED", "DATV2.IND",
+              {test::libraryRecord("TRIPHALA"), test::libraryRecord("KOMPLEX")});
+    writePair("DATV2.UPM", "DATV2.UPI", {test::libraryRecord("NEUREZEPT")});
+    store::MemoryCard karte;
+    store::MemoryPicker picker;
+    store::RecordStore records{common, db, karte, picker};
+    db.DB_ART = store::kDrogen;
+    db.DATEIPFADE_SETZEN();
+    records.INDEX_LESEN();
+    records.karteZuordnen(); // a new drug card
+    db.NEUER_SATZ = 1;
+    modus(1, 0);
+    merge(ops, store::kRezepturen);
+    ASSERT_NE(bytes("DATV2.MED").find("NEUREZEPT"), std::string::npos);
+    EXPECT_EQ(db.DB_ART, store::kDrogen);
+    EXPECT_EQ(db.NEUER_SATZ, 1);
+    records.namenAktualisieren();
+    EXPECT_EQ(store::trimBlanks(db.NAMEN1[2]), "ARNICA");
+    EXPECT_EQ(store::trimBlanks(db.NAMEN1[4]), "CALENDULA");
+    EXPECT_EQ(db.SATZ_ZAHL, 4);
+}
+
 TEST_F(MergeTest, DiseaseRecordsTakeTheDiseaseKey) {
     auto krankheit = [](const std::string& name) {
         store::Felder feld;

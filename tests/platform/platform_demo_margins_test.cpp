@@ -128,8 +128,9 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
 
         const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        print::Datensatzdruck datensatz(records(), options, druck,
-                                        {"V e l o r i n  professional  7.0", 0});
+        print::Datensatzdruck datensatz(
+            records(), options, druck, {"V e l o r i n  professional  7.0", 0},
+            art == store::kKrankheiten ? print::Satzkarte::Krankheit : print::Satzkarte::Datensatz);
         QVERIFY(datensatz.DRUCKBEFEHL());
         QVERIFY(services.messages.empty());
         const QString fehler = passtNicht(pdf, 82);

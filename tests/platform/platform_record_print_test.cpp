@@ -67,8 +67,9 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
         db.recordCard.fields[27] = db.diseaseCard.fields[12] = langtext;
 
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        print::Datensatzdruck datensatz(records(), options, druck,
-                                        {"V e l o r i n  professional  7.0", 0});
+        print::Datensatzdruck datensatz(
+            records(), options, druck, {"V e l o r i n  professional  7.0", 0},
+            art == store::kKrankheiten ? print::Satzkarte::Krankheit : print::Satzkarte::Datensatz);
         return datensatz.DRUCKBEFEHL();
     }
 

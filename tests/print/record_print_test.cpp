@@ -118,12 +118,30 @@ struct RecordPrintTest : ::testing::Test, test::RecordCardBench {
         db.DB_FAMILIE = familie;
     }
 
-    // Runs the card's print command; the job printed, or none.
+    // Runs the print command of a card (the disease card while kind 4 is in force, else the
+    // record card); the job printed, or none.
     const store::PrintJob* drucken(std::int16_t komplexSatz = 0) {
+        return druckenAuf(db.DB_ART == store::kKrankheiten ? print::Satzkarte::Krankheit
+                                                           : print::Satzkarte::Datensatz,
+                          komplexSatz);
+    }
+    const store::PrintJob* druckenAuf(print::Satzkarte karte, std::int16_t komplexSatz = 0) {
         service.printed.clear();
-        Datensatzdruck druck(records(), options, kern, {kTitel, komplexSatz});
+        Datensatzdruck druck(records(), options, kern, {kTitel, komplexSatz}, karte);
         EXPECT_TRUE(druck.DRUCKBEFEHL());
         return service.printed.empty() ? nullptr : &service.printed.back();
+    }
+
+    // Binds a card to a kind and set, as reading a record of its files does.
+    void binden(store::CardRecord& karte, std::int16_t art, std::int16_t tcm, std::int16_t nut,
+                std::int16_t familie) {
+        karte.kind = art;
+        karte.tcmOption = tcm;
+        karte.nutOption = nut;
+        karte.family = familie;
+        karte.dataFile = "/daten/DATV" + std::to_string(art) + ".MED";
+        karte.indexFile = "/daten/DATV" + std::to_string(art) + ".IND";
+        karte.slot = 2;
     }
 
     test::FakePrinterService service;
@@ -293,6 +311,103 @@ TEST_F(RecordPrintTest, FieldsComeFromTheCardOfTheKind) {
     EXPECT_EQ(windows.shownDateiName, "Baldrian-Tropfen M\xc3\xbcller.pdf");
 }
 
+// Each card prints its own record in its own kind's and set's layout, whatever kind and set
+// another step left in force: a look-up from the patient card into another kind, the setup
+// dialog's mask option (DB_ART 0), a set switch of the picker.
+TEST_F(RecordPrintTest, EachCardPrintsInItsOwnKindsLayoutWhateverIsInForce) {
+    options.MODALITAETEN_3ZEILEN = 1;
+    options.MASKE_KURZ = 0;
+    options.AEHNLICHE_MITTEL = 1;
+    options.STD_WIRKUNG = 0;
+    options.KOMPLEX_WIRKUNG = 1;
+    using print::Satzkarte;
+    struct Karte {
+        const char* name;
+        Satzkarte karte;
+        std::int16_t art, tcm, nut, familie;
+        Rows rows;
+    };
+    const Karte karten[] = {
+        {"PHYTO drug", Satzkarte::Datensatz, 1, 0, 0, 0, kDrogePhyto},
+        {"TCM drug", Satzkarte::Datensatz, 1, 1, 0, 1, drogeTcm(11, 19, "KOMBINATION")},
+        {"HOM single remedy", Satzkarte::Datensatz, 1, 0, 0, 1,
+         homAnfang(11, 19) + gruppe("  VERLANGEN", 20) + leer() + gruppe("  ABNEIGUNG", 21) +
+             leer() + gruppe("  ORGANSPEZ", 22, 23) + leer() + gruppe("   PROBATUS", 24) + leer() +
+             gruppe(" ANTIDOT.BY", 25) + leer(2)},
+        {"NUTRIMENTE", Satzkarte::Datensatz, 1, 1, 1, 0, nutriment(11, 19, " CH.ANALYSE")},
+        {"PHYTO recipe", Satzkarte::Datensatz, 2, 0, 0, 0, rezeptur("REZEPTURBEZ", "HERSTELLUNG")},
+        {"HOM complex", Satzkarte::Datensatz, 2, 0, 0, 1, rezeptur(" KOMPLEXBEZ", "    WIRKUNG")},
+        {"finished medicine", Satzkarte::Datensatz, 3, 1, 0, 1, kArzneimittel},
+        {"disease", Satzkarte::Krankheit, 4, 0, 0, 1, kKrankheit},
+    };
+    // Kind and set in force: none (the setup's mask option), each kind in another set.
+    const std::int16_t inKraft[][4] = {{0, 0, 0, 0}, {1, 1, 1, 0}, {2, 1, 0, 0},
+                                       {3, 0, 0, 0}, {4, 1, 0, 1}, {1, 0, 0, 1}};
+    for (const Karte& k : karten) {
+        for (const auto& kraft : inKraft) {
+            SCOPED_TRACE(testing::Message() << k.name << ", kind in force " << kraft[0] << " set "
+                                            << kraft[1] << kraft[2] << kraft[3]);
+            // The other card holds a record of another kind.
+            binden(db.recordCard, 3, 0, 0, 0);
+            binden(db.diseaseCard, 4, 0, 0, 0);
+            binden(k.karte == Satzkarte::Krankheit ? db.diseaseCard : db.recordCard, k.art, k.tcm,
+                   k.nut, k.familie);
+            set(kraft[0], kraft[1], kraft[2], kraft[3]);
+            const store::PrintJob* job = druckenAuf(k.karte);
+            ASSERT_NE(job, nullptr);
+            const double wert = k.art == 3 ? 24 : k.art == 4 ? 28 : 26;
+            const std::size_t breite = k.art == 3 ? 10 : k.art == 4 ? 12 : 11;
+            EXPECT_EQ(feldabschnitt(*job, wert, breite), k.rows);
+            // The kind and set in force stay as they were.
+            EXPECT_EQ(db.DB_ART, kraft[0]);
+            EXPECT_EQ(db.DB_FAMILIE, kraft[3]);
+        }
+    }
+}
+
+// The disease card's print shows the disease and proposes its name, though a look-up from the
+// patient card put the drugs in force and the record card shows a drug; the record card's
+// print then shows the drug, though diseases are in force, and leaves their name language.
+TEST_F(RecordPrintTest, DiseaseCardAndRecordCardPrintTheirOwnRecords) {
+    binden(db.diseaseCard, 4, 1, 0, 1);
+    db.diseaseCard.fields[1] = " Erk\xe4ltung";
+    binden(db.recordCard, 1, 1, 0, 1); // a TCM drug
+    db.recordCard.fields[1] = "Kamille";
+    db.recordCard.fields[3] = "Flos Chamomillae";
+    db.recordCard.fields[27] = std::string(100 * 3, '\n');
+    options.SPRACHE_HOM = 1; // the TCM side names its drugs by box 3
+    options.SPRACHE_DROGEN = 0;
+
+    set(store::kDrogen, 1, 0, 0); // the look-up into the AYURVEDA drugs
+    auto texts = texte(druckenAuf(print::Satzkarte::Krankheit)->pages[0]);
+    EXPECT_EQ(windows.shownDateiName, "Erk\xc3\xa4ltung.pdf");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), " Erk\xc3\xa4ltung"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Kamille"), 0);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "T H E R A P I E"), texts.end());
+
+    set(store::kKrankheiten, 1, 0, 0);
+    db.NAMEN_SPRACHE = 0;
+    const store::PrintJob& job = *druckenAuf(print::Satzkarte::Datensatz);
+    texts = texte(job.pages[0]);
+    EXPECT_EQ(windows.shownDateiName, "Kamille.pdf");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Kamille"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), " Erk\xc3\xa4ltung"), 0);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "  DOSIERUNG"), texts.end()); // TCM rows
+    ASSERT_GE(job.pages.size(), 2u);
+    EXPECT_EQ(job.pages[1].texts.at(0).text, "Flos Chamomillae - Seite  2 ");
+    EXPECT_EQ(db.NAMEN_SPRACHE, 0); // the diseases' name language stays
+
+    // A card no step has bound prints by the kind in force; the disease card always a disease.
+    db.recordCard.dataFile.clear();
+    db.diseaseCard.dataFile.clear();
+    set(store::kArzneimittel, 0, 0, 0);
+    texts = texte(druckenAuf(print::Satzkarte::Datensatz)->pages[0]);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "HERSTELLER"), texts.end());
+    set(store::kDrogen, 0, 0, 0);
+    texts = texte(druckenAuf(print::Satzkarte::Krankheit)->pages[0]);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "T H E R A P I E"), texts.end());
+}
+
 // A PHYTO drug's long text from y 170: 26 lines on page 1, 63 on page 2, line 90 opens page 3
 // under the header; only later pages have a header.
 TEST_F(RecordPrintTest, LongTextBreaksPagesUnderTheHeader) {
@@ -440,7 +555,7 @@ TEST_F(RecordPrintTest, DiseaseHeadingIsTheOnlyUnderlinedText) {
 TEST_F(RecordPrintTest, FailedOrCancelledPrintSendsNothing) {
     set(3, 0, 0, 0);
     service.printOk = false;
-    Datensatzdruck druck(records(), options, kern, {kTitel, 0});
+    Datensatzdruck druck(records(), options, kern, {kTitel, 0}, print::Satzkarte::Datensatz);
     EXPECT_FALSE(druck.DRUCKBEFEHL());
     EXPECT_EQ(services.texts(), (std::vector<std::string>{
                                     "Fehler 482 - Der Druck auf HP LaserJet ist fehlgeschlagen"}));

@@ -173,6 +173,43 @@ TEST_F(Rezept, GapOfTheRpLine) {
     }
 }
 
+// The record card's own record decides between a finished medicine (its name and dosage form,
+// the long "Rp." gap) and a recipe (its lines), whatever kind another step put in force: a
+// look-up from the patient card (4), the setup dialog's mask option (0), a job. A card no step
+// has bound goes by the kind in force.
+TEST_F(Rezept, KindOfTheCardsOwnRecordWhateverIsInForce) {
+    struct Fall {
+        std::int16_t karte; // the card's own kind, 0 for a card never bound
+        std::int16_t inKraft;
+        bool fertigarznei;
+    };
+    const Fall faelle[] = {
+        {store::kArzneimittel, store::kKrankheiten, true},
+        {store::kArzneimittel, store::kKeineArt, true},
+        {store::kArzneimittel, store::kRezepturen, true},
+        {store::kArzneimittel, store::kDrogen, true},
+        {store::kRezepturen, store::kArzneimittel, false},
+        {store::kRezepturen, store::kKrankheiten, false},
+        {store::kRezepturen, store::kKeineArt, false},
+        {store::kKeineArt, store::kArzneimittel, true},
+        {store::kKeineArt, store::kRezepturen, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "card " << f.karte << ", in force " << f.inKraft);
+        store::CardRecord& karte = bench.db.recordCard;
+        karte.kind = f.karte;
+        karte.dataFile = f.karte == store::kKeineArt ? "" : "/daten/DATV3.MED";
+        bench.db.DB_ART = f.inKraft;
+        const auto zeilen = drucken(0);
+        ASSERT_FALSE(zeilen.empty());
+        EXPECT_EQ(zeilen[0].text, "Rp." + std::string(f.fertigarznei ? 64 : 42, ' ') + "12.12.26");
+        EXPECT_EQ(finde(zeilen, "Erkaeltungstee") != nullptr, f.fertigarznei);
+        EXPECT_EQ(finde(zeilen, "Tee") != nullptr, f.fertigarznei);
+        EXPECT_EQ(finde(zeilen, "Salbei 20g") != nullptr, !f.fertigarznei);
+        EXPECT_EQ(bench.db.DB_ART, f.inKraft);
+    }
+}
+
 TEST_F(Rezept, LinesWithoutEmptyOnesAndWithoutRp) {
     for (int k : {9, 10, 12, 14, 16, 17})
         bench.db.recordCard.fields[k] = k == 12 ? "   " : "";

@@ -204,6 +204,36 @@ TEST_F(RunTest, StepSearchStopsAtEachHitAndGoesOnBehindIt) {
     EXPECT_EQ(windows.merklisteGezeigt, 0);
 }
 
+// Field 26 ends a record's first 1904 bytes, which a run without page 2 reads alone: a hit
+// whose synonyms fill the field to its last byte shows them whole; with page 2 the term is
+// found there too, up to that byte.
+TEST_F(RunTest, SynonymsFillingTheirFieldToTheLastByteAreShownAndSearchedWhole) {
+    const std::string ende = "Wundheilung";
+    std::string synonyme = "Calendula, Goldblume, Studentenblume, ";
+    synonyme.resize(store::bibFeld(26).width - ende.size(), '-');
+    synonyme += ende;
+    ASSERT_EQ(synonyme.size(), store::bibFeld(26).width);
+    const std::int16_t satz = saveRecord({{1, "Ringelblume"}, {12, ende}, {26, synonyme}});
+    const std::string begriff = "wundheil";
+    const FarbSpanne feld12{KartenSeite::Form3, 12, 0, begriff.size(), kBlau};
+    const FarbSpanne feld26{KartenSeite::Form4, 2, synonyme.size() - ende.size(), begriff.size(),
+                            kBlau};
+    for (const std::int16_t seite2 : {0, 1}) {
+        for (const bool schnell : {false, true}) {
+            SCOPED_TRACE("page 2 " + std::to_string(seite2) + (schnell ? ", quick" : ", step"));
+            state.SEITE2_SUCHE = seite2;
+            suchen({begriff}, schnell);
+            EXPECT_EQ(db.SATZ_NR, satz);
+            EXPECT_EQ(card.form4[2], synonyme);
+            EXPECT_EQ(db.recordCard.fields[26], synonyme);
+            const std::vector<FarbSpanne> gefaerbt = seite2 == 1
+                                                         ? std::vector<FarbSpanne>{feld12, feld26}
+                                                         : std::vector<FarbSpanne>{feld12};
+            EXPECT_EQ(hitCard.blau(), gefaerbt);
+        }
+    }
+}
+
 TEST_F(RunTest, NothingFound) {
     screen.visible = false;
     suchen({"Zimt"}, true);

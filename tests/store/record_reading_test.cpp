@@ -212,8 +212,11 @@ TEST_F(RecordFixture, FieldBufferAndCard) {
 }
 
 TEST_F(RecordFixture, ChangeTest) {
-    db.FELD[1] = "Kamille";
-    db.FELD[5] = utf8ToCp1252("Blähungen");
+    // The record as the card read it; the program's field buffer holds something else.
+    db.recordCard.asRead[1] = "Kamille";
+    db.recordCard.asRead[5] = utf8ToCp1252("Blähungen");
+    db.FELD[1] = "KAMILLE";
+    db.FELD[5] = "Blähungen, Krämpfe";
     const struct {
         int field;
         const char* text;

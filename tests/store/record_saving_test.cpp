@@ -482,11 +482,22 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     EXPECT_EQ(nameOf(3), utf8ToCp1252("Römische Kamille"));
     EXPECT_EQ(db.NAME_GEAENDERT + db.TEXT_GEAENDERT + db.NEUER_SATZ, 0);
 
-    const std::size_t shown = services.messages.size();
-    db.recordCard.fields[1] = ""; // an emptied name box asks nothing
-    db.NAME_GEAENDERT = 1;
-    EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
-    EXPECT_EQ(services.messages.size(), shown);
+    // An emptied name box cannot be saved: the edits go only after a Yes, a No keeps them.
+    const std::string paar = bytes("DATV1.MED") + bytes("DATV1.IND");
+    db.recordCard.fields[1] = "";
+    for (const int antwort : {kNo, kYes}) {
+        db.NAME_GEAENDERT = 1;
+        services.messages.clear();
+        services.answers.push_back(antwort);
+        EXPECT_EQ(store.SPEICHERN_FRAGE(),
+                  antwort == kYes ? Speicherantwort::Verworfen : Speicherantwort::Behalten);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text,
+                  "Die Drogenbezeichnung fehlt - die Karte kann nicht gespeichert werden. Ihre "
+                  "Eingaben verwerfen?");
+        EXPECT_EQ(db.NAME_GEAENDERT, antwort == kYes ? 0 : 1);
+    }
+    EXPECT_EQ(bytes("DATV1.MED") + bytes("DATV1.IND"), paar);
 }
 
 // A card is saved into the files it was read from, whatever kind, set or none is in force
@@ -555,8 +566,9 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
 }
 
 // A card whose files were replaced whole since it was read (a sort, a rebuild, a swap) finds
-// its record again by its name as read; where that name stands in no record or in several, the
-// save is refused with a message naming the database, and the card keeps its edits.
+// its record again by its name as read; where that name stands in no record or in several, a
+// save by name or in place is refused with one message naming the database, nothing is written
+// and the card keeps its edits.
 TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
     for (const char* n : {"Kamille", "Salbei", "Melisse"})
         save(n); // records 2..4
@@ -609,24 +621,33 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
         {"gone", {2, 4}, "nicht mehr"},
         {"twice", {3, 2, 3}, "mehrfach"},
     };
+    // Both saves of the card: under the name on the card, and in place ("&Überschreiben",
+    // "&Entfernen"), which must not fall back on the record number in force.
+    const std::pair<const char*, std::function<void()>> speicherwege[] = {
+        {"by name", [&] { EXPECT_FALSE(store.SPEICHERPLATZ_FINDEN()); }},
+        {"in place", [&] { store.SPEICHERN_WAHL(); }},
+    };
     const std::string dreiDaten = bytes("DATV1.MED"), dreiIndex = bytes("DATV1.IND");
-    for (const auto& f : verweigert) {
-        SCOPED_TRACE(f.fall);
-        writeFileReplacing(db.DATEN_DATEI, dreiDaten);
-        writeFileReplacing(db.INDEX_DATEI, dreiIndex);
-        lesen(3); // Salbei
-        umordnen(f.reihenfolge);
-        const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
-        db.SUCH_NAME = "Salbei";
-        EXPECT_FALSE(store.SPEICHERPLATZ_FINDEN());
-        ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0].text.rfind("Die Datenbank DATV1.MED wurde neu geordnet", 0),
-                  0u);
-        EXPECT_NE(services.messages[0].text.find(f.wie), std::string::npos);
-        EXPECT_TRUE(bytes("DATV1.MED") == daten);
-        EXPECT_TRUE(bytes("DATV1.IND") == index);
-        EXPECT_EQ(db.recordCard.fields[7], "neu");
-        EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+    for (const auto& [weg, speichern] : speicherwege) {
+        for (const auto& f : verweigert) {
+            SCOPED_TRACE(std::string(weg) + ", " + f.fall);
+            writeFileReplacing(db.DATEN_DATEI, dreiDaten);
+            writeFileReplacing(db.INDEX_DATEI, dreiIndex);
+            lesen(3); // Salbei
+            umordnen(f.reihenfolge);
+            const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
+            db.SUCH_NAME = "Salbei";
+            speichern();
+            ASSERT_EQ(services.messages.size(), 1u);
+            EXPECT_EQ(
+                services.messages[0].text.rfind("Die Datenbank DATV1.MED wurde neu geordnet", 0),
+                0u);
+            EXPECT_NE(services.messages[0].text.find(f.wie), std::string::npos);
+            EXPECT_TRUE(bytes("DATV1.MED") == daten);
+            EXPECT_TRUE(bytes("DATV1.IND") == index);
+            EXPECT_EQ(db.recordCard.fields[7], "neu");
+            EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+        }
     }
 }
 

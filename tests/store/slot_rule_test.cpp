@@ -1,5 +1,7 @@
 // The slot rule of saving by name: each case the record cards and the update merge act on.
 #include "store/record_store.hpp"
+#include "store/text.hpp"
+#include "support/record_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,4 +38,43 @@ TEST(SlotRule, EachCase) {
         EXPECT_EQ(p.fall, f.platz.fall);
     }
     EXPECT_EQ(suchName(" *arnica"), "ARNICA");
+}
+
+namespace {
+
+struct KarteOhneEigenenPlatz : velorin::test::RecordFixture {
+    KarteOhneEigenenPlatz() {
+        for (const char* n : {"Kamille", "Salbei", "Thymian"})
+            save(n); // records 2 to 4
+    }
+    std::string inhalt(const std::string& pfad) const {
+        return bytes(pfad.substr(pfad.rfind('/') + 1));
+    }
+};
+
+} // namespace
+
+// A card bound to a slot its files do not hold (a way back that read another kind's number)
+// never writes there: in place it is refused with a notice and the files stay byte for byte;
+// saved by name it takes a slot by the rule, and no record of zero bytes ever stands before it.
+TEST_F(KarteOhneEigenenPlatz, ASlotBeyondTheCountIsNeverWritten) {
+    db.SATZ_NR = 3;
+    store.DATENSATZ_LESEN_ZEIGEN();
+    db.recordCard.slot = 17;
+    db.recordCard.fields[1] = "Testrezept";
+    db.SATZ_NR = 17; // what the faulty step left in force too
+    const std::string daten = inhalt(db.DATEN_DATEI), index = inhalt(db.INDEX_DATEI);
+    services.messages.clear();
+    EXPECT_FALSE(store.SPEICHERN_WAHL());
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("keinen eigenen Datensatz"), std::string::npos);
+    EXPECT_EQ(inhalt(db.DATEN_DATEI), daten);
+    EXPECT_EQ(inhalt(db.INDEX_DATEI), index);
+
+    db.SUCH_NAME = "Testrezept";
+    EXPECT_TRUE(store.SPEICHERPLATZ_FINDEN());
+    EXPECT_EQ(db.recordCard.slot, 5);
+    EXPECT_EQ(count(db.DATEN_DATEI.substr(db.DATEN_DATEI.rfind('/') + 1), SATZ_LAENGE), 5);
+    EXPECT_EQ(inhalt(db.DATEN_DATEI).size(), 5 * SATZ_LAENGE);
+    EXPECT_EQ(trimBlanks(db.NAMEN1[3]), "Salbei");
 }

@@ -162,8 +162,27 @@ struct SearchFixture : RecordFixture {
             if (k == 27) db.recordCard.fields[27] = t;
         }
         db.SCHREIBSCHUTZ = 0;
+        // Written as the next record as a save writes it; names may repeat, so the slot is
+        // not the slot rule's.
         db.SATZ_NR = ++letzterSatz;
-        store.SPEICHERN_WAHL();
+        store::Felder felder;
+        for (int k = 1; k <= store::BIB_FELDER; ++k)
+            felder[k] = store::padRight(db.recordCard.fields[k], store::bibFeld(k).width);
+        const std::string tail =
+            store::padRight(common.DATUM_HEUTE, 8) + " " + store::padRight(db.URHEBER_MARKE, 8);
+        store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
+                                      store::RandomAccessFile::Mode::ReadWrite);
+        store::RandomAccessFile index(db.INDEX_DATEI, store::INDEX_SATZ_LAENGE,
+                                      store::RandomAccessFile::Mode::ReadWrite);
+        daten.writeCount(letzterSatz);
+        daten.writeText(letzterSatz, store::bibSatzBilden(felder, tail));
+        index.writeCount(letzterSatz);
+        index.writeText(letzterSatz, store::bibSchluessel(felder));
+        db.NAMEN1[static_cast<std::size_t>(letzterSatz)] = felder[1];
+        db.NAMEN2[static_cast<std::size_t>(letzterSatz)] = felder[2];
+        db.NAMEN3[static_cast<std::size_t>(letzterSatz)] = felder[3];
+        db.NAMEN4[static_cast<std::size_t>(letzterSatz)] = felder[26];
+        db.SATZ_ZAHL = letzterSatz;
         return letzterSatz;
     }
 

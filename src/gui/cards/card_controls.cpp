@@ -1,6 +1,7 @@
 #include "gui/cards/card_controls.hpp"
 
 #include "cards/card_info.hpp"
+#include "cards/card_kind.hpp"
 #include "cards/hover_texts.hpp"
 #include "gui/cards/cards_surroundings.hpp"
 #include "gui/cards/field_editing.hpp"
@@ -180,9 +181,10 @@ std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name)
     return masks::rgb(0, 0, 0);
 }
 
-void datensatzDrucken(const Satzdaten& d, print::Druck& druck, const std::string& programmTitel,
-                      std::int16_t komplexSatz) {
-    print::Datensatzdruck(d.records(), d.options, druck, {programmTitel, komplexSatz})
+void datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
+                      const std::string& programmTitel, std::int16_t komplexSatz) {
+    print::Datensatzdruck(d.records(), d.options, druck, {programmTitel, komplexSatz},
+                          satzkarte(karte))
         .DRUCKBEFEHL();
 }
 

@@ -110,10 +110,10 @@ class Bildanzeige : public Fotoanzeige {
 // picture, else black.
 std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name);
 
-// The print command of a card: the record printed after the printer choice, under the program
-// title, with the complex test of the last recipe read.
-void datensatzDrucken(const Satzdaten& d, print::Druck& druck, const std::string& programmTitel,
-                      std::int16_t komplexSatz);
+// The print command of a card: the record of that card printed after the printer choice, in
+// its own kind's layout, under the program title, with the complex test of the last recipe read.
+void datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
+                      const std::string& programmTitel, std::int16_t komplexSatz);
 
 // Back and text colour of a text box or of a rich-text field.
 void feldFarbe(QWidget* w, std::uint32_t back, std::uint32_t fore);

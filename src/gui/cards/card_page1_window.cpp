@@ -1,5 +1,6 @@
 #include "gui/cards/card_page1_window.hpp"
 
+#include "cards/card_info.hpp"
 #include "gui/cards/card_controls.hpp"
 #include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/colour_scheme.hpp"
@@ -78,7 +79,7 @@ void Form3::feldboxenBauen() {
         connect(b, &platform::RichTextField::mouseDown, this,
                 [this](Qt::MouseButton knopf, int, int) {
                     this->umfeld.listenfensterVerbergen();
-                    const bool kopieren = d.db.DB_ART != store::kDrogen;
+                    const bool kopieren = kopierEintraege(d.db);
                     for (const char* eintrag : {"mDatKopier", "mNurName"})
                         mInfo->entry(eintrag)->setEnabled(kopieren);
                     if (knopf == Qt::RightButton) mInfo->popupAtMouse();

@@ -299,7 +299,7 @@ void Form18::FOTO_AUS_FORM18() {
 
 void Form18::drucken() {
     NULLSPRECH();
-    datensatzDrucken(d, dienste.druck(), programmTitel, masken.KOMPLEX_SATZ);
+    datensatzDrucken(d, Karte::Krankheit, dienste.druck(), programmTitel, masken.KOMPLEX_SATZ);
     RichTextBox[1]->setFocus();
 }
 

@@ -98,6 +98,8 @@ void Feldbearbeitung::verlassen(int aktiv) {
     const int laenge = bleibt ? b->selLength() : 0;
     Kasten kasten(boxen_, aktiv);
     auto records = d.records();
+    // The change test sets the change flags of this card.
+    d.db.setCardInUse(karte_ == Karte::Krankheit);
     if (aktiv != 0 && offen(aktiv)) {
         d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(aktiv);
         d.karte.GEAENDERT_KARTE = karte_;
@@ -128,6 +130,7 @@ void Feldbearbeitung::tasteUnten(int box, int& keyCode) {
     if (zug.bereinigen) {
         Kasten kasten(boxen_, box);
         auto records = d.records();
+        d.db.setCardInUse(karte_ == Karte::Krankheit);
         FELD_BEREINIGEN(karte_, kasten, records, d.karte.GEAENDERT_FELD,
                         d.options.GROSSSCHRIFT == 1);
     }
@@ -169,6 +172,7 @@ void Feldbearbeitung::fensterTaste(int& keyCode) {
     case Tastenbefehl::RezeptF6:
     case Tastenbefehl::RezeptF7: {
         auto records = d.records();
+        records.karteInKraftSetzen(karte_ == Karte::Krankheit);
         recipe::REZ_NAMEN_WECHSELN(befehl == Tastenbefehl::RezeptF6 ? recipe::RezeptNamen::F6
                                                                     : recipe::RezeptNamen::F7,
                                    d.rezept, d.search, records);
@@ -176,6 +180,7 @@ void Feldbearbeitung::fensterTaste(int& keyCode) {
     }
     case Tastenbefehl::Grossklein: {
         auto records = d.records();
+        records.karteInKraftSetzen(karte_ == Karte::Krankheit);
         F9_GROSS_KLEIN(d.common, records);
     } break;
     case Tastenbefehl::Schrift:

@@ -3,6 +3,7 @@
 #include "app/family.hpp"
 #include "app/program_window_steps.hpp"
 #include "cards/card_info.hpp"
+#include "cards/card_kind.hpp"
 #include "cards/masks/field_masks.hpp"
 #include "cards/record_photos.hpp"
 #include "gui/cards/card_controls.hpp"
@@ -145,14 +146,13 @@ void RecordCards::druckKnopf(KartenSeite seite) {
     }
     d.common.ESC_ABBRUCH = 0;
     NULLSPRECH(karteDer(seite));
-    datensatzDrucken(d, dienste.druck(), programmTitel, masken.KOMPLEX_SATZ);
+    datensatzDrucken(d, karteDer(seite), dienste.druck(), programmTitel, masken.KOMPLEX_SATZ);
     fokus(seite);
 }
 
 std::int16_t RecordCards::kartenArt() const {
     // The kind of the record the pages show, whatever a job left in DB_ART.
-    const store::CardRecord& satz = d.db.recordCard;
-    return satz.bound() ? satz.kind : d.db.DB_ART;
+    return cards::kartenArt(d.db, Karte::Seite1).art;
 }
 
 void RecordCards::umschaltKnopf(KartenSeite seite) {
@@ -169,6 +169,7 @@ void RecordCards::rezeptNamen() {
     store::BusyHold busy(d.common);
     d.common.ESC_ABBRUCH = 0;
     auto records = d.records();
+    records.karteInKraftSetzen(false);
     if (recipe::REZ_NAMEN_WECHSELN(recipe::RezeptNamen::Knopf, d.rezept, d.search, records))
         form3_->box1Fokus();
 }
@@ -237,7 +238,8 @@ void RecordCards::vollinfo(std::int16_t ziel) {
 }
 
 void RecordCards::datensatzKopieren() {
-    if (const auto text = DATENSATZ_KOPIE(d.db.DB_ART, d.db.recordCard))
+    if (const auto text =
+            DATENSATZ_KOPIE(cards::kartenArt(d.db, Karte::Seite1).art, d.db.recordCard))
         platform::putClipboardText(platform::fromCp1252(*text));
 }
 
@@ -318,6 +320,7 @@ QWidget* RecordCards::eigenesFenster(Fenster fenster) const {
 
 void RecordCards::schliessen(KartenSeite seite) {
     auto records = d.records();
+    if (!d.common.BESCHAEFTIGT) records.karteInKraftSetzen(false);
     SCHLIESSEN(seite, records, d.search, kartenSchritte, *this);
 }
 

@@ -90,8 +90,8 @@ const std::vector<Schritt>& schritte() {
     using A = Ablauf;
     const auto convert = [](A& a) { a.toolbox("mDatConv"); };
     const auto artNull = [](A& a) { return a.db.DB_ART == store::kKeineArt; };
-    // A mask option of the setup dialog: its option turned, shown so, and the mask laid with
-    // DB_ART 0.
+    // A mask option of the setup dialog: its option turned and shown so, the kind in force
+    // left as it was.
     const auto maske = [](int box, std::int16_t settings::Options::*option) {
         const auto gedreht = [box, option](A& a) {
             return a.u.program.options.*option != a.optionen.*option ||
@@ -100,7 +100,7 @@ const std::vector<Schritt>& schritte() {
         return Schritt{"",
                        [](A& a) { a.u.form1().menuAction("mDatSet")->trigger(); },
                        [box](A& a) { a.setupKlick(box); },
-                       [gedreht](A& a) { return gedreht(a) && a.db.DB_ART == store::kKeineArt; },
+                       gedreht,
                        {},
                        gedreht};
     };
