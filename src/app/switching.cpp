@@ -254,11 +254,11 @@ void Switching::vollinfoZurueck() {
         // The record is gone from its files (a step between deleted, sorted or replaced
         // them): said so, and an empty card of its kind instead of another record.
         leereKarte();
-        p.common.MELDUNG_ZEIGEN(
-            "Der Datensatz '" + store::cp1252ToUtf8(store::trimBlanks(db.VORHER_NAME)) +
-                "' steht nicht mehr in der Datenbank " +
-                db.INDEX_DATEI.substr(db.INDEX_DATEI.rfind('/') + 1) + ".",
-            store::kStyleWarning);
+        p.common.MELDUNG_ZEIGEN("Der Datensatz '" +
+                                    store::cp1252ToUtf8(store::trimBlanks(db.VORHER_NAME)) +
+                                    "' steht nicht mehr in der Datenbank " +
+                                    db.DATEN_DATEI.substr(db.DATEN_DATEI.rfind('/') + 1) + ".",
+                                store::kStyleWarning);
     }
     fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form3);
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));

@@ -190,7 +190,7 @@ struct Database {
 class KindInForce {
   public:
     explicit KindInForce(Database& db)
-        : db(db), art(db.DB_ART), daten(db.DATEN_DATEI), index(db.INDEX_DATEI), satzNr(db.SATZ_NR),
+        : db(db), art_(db.DB_ART), daten(db.DATEN_DATEI), index(db.INDEX_DATEI), satzNr(db.SATZ_NR),
           satzZahl(db.SATZ_ZAHL) {}
     ~KindInForce() {
         // No kind was in force: the job's files stay, no kind is open.
@@ -203,16 +203,18 @@ class KindInForce {
             db.SATZ_NR = satzNr;
             db.SATZ_ZAHL = satzZahl;
         }
-        db.DB_ART = art;
+        db.DB_ART = art_;
         db.DATEN_DATEI = daten;
         db.INDEX_DATEI = index;
     }
+    // The kind in force when the job began.
+    std::int16_t art() const { return art_; }
     KindInForce(const KindInForce&) = delete;
     KindInForce& operator=(const KindInForce&) = delete;
 
   private:
     Database& db;
-    std::int16_t art;
+    std::int16_t art_;
     std::string daten, index;
     std::int16_t satzNr, satzZahl;
 };

@@ -117,7 +117,15 @@ void RecordStore::BEGRIFF_FINDEN() {
     auto prefix = [&](const std::string& entry) {
         return toUpper(entry.substr(0, l)) == db.SUCH_NAME;
     };
+    // A name as the picker lists it (chosen from the list, or typed whole) opens that record,
+    // even where another record's other name begins with it and stands before.
+    const auto gleich = [&](const std::string& entry) {
+        return toUpper(trimBlanks(entry)) == db.SUCH_NAME;
+    };
     int gefunden = 0;
+    for (const auto* namen : {&db.NAMEN1, &db.NAMEN3})
+        for (int n = 2; n <= db.SATZ_ZAHL && !gefunden; ++n)
+            if (gleich(listenName(n, *namen))) gefunden = n;
     for (int n = 2; n <= db.SATZ_ZAHL && !gefunden; ++n) {
         if (prefix(db.NAMEN2[n]) || prefix(db.NAMEN1[n]) || prefix(db.NAMEN3[n])) gefunden = n;
         // A deleted record's other name as the picker lists it, with the delete mark.
@@ -198,10 +206,15 @@ void RecordStore::namenlisteNachfuehren() {
     if (!db.namenlisteVeraltet &&
         db.namenlisteGeneration == pairGeneration(db.namenlisteDaten, db.namenlisteIndex))
         return;
+    // Filled in the list's own kind; the kind in force stays (its names are read again at
+    // their next use where the list's were loaded).
+    const KindInForce inKraft(db);
+    const std::int16_t sprache = db.NAMEN_SPRACHE;
     pickerInKraftSetzen();
     namenAktualisieren();
     const auto [drogen, hom, krank] = db.namenlisteSprachen;
     NAMENLISTE_FUELLEN(drogen, hom, krank);
+    if (inKraft.art() != db.namenlisteArt) db.NAMEN_SPRACHE = sprache;
 }
 
 } // namespace velorin::store

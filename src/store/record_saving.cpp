@@ -281,10 +281,14 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
         k.generation = pairGeneration(k.dataFile, k.indexFile);
         k.pending.reset();
         db.NAMENLISTE_NEU = 1;
-        if (k.indexFile == db.namenlisteIndex) db.namenlisteVeraltet = true;
         db.NEUER_SATZ = 0;
         db.TEXT_GEAENDERT = 0;
         db.NAME_GEAENDERT = 0;
+        // A picker listing these files lists them as they are now.
+        if (k.indexFile == db.namenlisteIndex) {
+            db.namenlisteVeraltet = true;
+            namenlisteNachfuehren();
+        }
         return true;
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);
@@ -296,8 +300,8 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
                                          std::int16_t satzNr, std::int16_t zahl,
                                          const std::string& text, const std::string& key) {
     const std::string ordner = ordnerVon(daten.path());
-    const SaveRollback vorher{nameVon(daten.path()), nameVon(index.path()),
-                              daten.snapshot(satzNr), index.snapshot(satzNr)};
+    const SaveRollback vorher{nameVon(daten.path()), nameVon(index.path()), daten.snapshot(satzNr),
+                              index.snapshot(satzNr)};
     // What the writes overwrite is on the disk before the first of them.
     if (db.durableSaves) writeSaveRollback(ordner, vorher);
     try {

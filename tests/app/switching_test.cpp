@@ -173,10 +173,15 @@ TEST_F(SwitchingTest, TheWayBackFindsItsOriginByName) {
         {"a mask option left no kind in force",
          [](SwitchingTest& t) { t.db.DB_ART = store::kKeineArt; }, "Hustentee"},
         {"the files reordered",
-         [umordnen](SwitchingTest& t) { umordnen(t, {"Hustentee", "Abendtee", "Magentee"}); },
+         [umordnen](SwitchingTest& t) {
+             umordnen(t, {"Hustentee", "Abendtee", "Magentee"});
+         },
          "Hustentee"},
         {"the record gone",
-         [umordnen](SwitchingTest& t) { umordnen(t, {"Magentee", "Schlaftee", "Zwei"}); }, ""},
+         [umordnen](SwitchingTest& t) {
+             umordnen(t, {"Magentee", "Schlaftee", "Zwei"});
+         },
+         ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zwischen);

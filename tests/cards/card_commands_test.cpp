@@ -194,10 +194,9 @@ TEST_F(Befehle, OverwriteOfACardNeverSavedWritesNothingWhateverIsInForce) {
             services.messages.clear();
             services.answers = {store::kYes};
             schreiben(b);
-            EXPECT_EQ(services.texts(),
-                      std::vector<std::string>{b == Schreibbefehl::Entfernen
-                                                   ? cards::kVorLoeschen
-                                                   : cards::kVorUeberschreiben});
+            EXPECT_EQ(services.texts(), std::vector<std::string>{b == Schreibbefehl::Entfernen
+                                                                     ? cards::kVorLoeschen
+                                                                     : cards::kVorUeberschreiben});
             EXPECT_EQ(inhalt(db.DATEN_DATEI), daten);
             EXPECT_EQ(inhalt(db.INDEX_DATEI), index);
             // Saved, the card takes a slot of its own by its name.

@@ -72,8 +72,8 @@ TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
         {store::kArzneimittel, 1, 0, 1, true, "&Arzneimittel-Namen in die Zwischenablage kopieren",
          "aus der &TCM-Drogen-Datenbank"},
     };
-    const std::int16_t inKraft[][4] = {{0, 0, 0, 0}, {1, 1, 1, 0}, {2, 1, 0, 0},
-                                       {3, 0, 0, 1}, {4, 1, 0, 1}};
+    const std::int16_t inKraft[][4] = {
+        {0, 0, 0, 0}, {1, 1, 1, 0}, {2, 1, 0, 0}, {3, 0, 0, 1}, {4, 1, 0, 1}};
     for (const Fall& f : faelle) {
         for (const auto& k : inKraft) {
             SCOPED_TRACE(testing::Message() << "card " << f.art << f.tcm << f.nut << f.familie

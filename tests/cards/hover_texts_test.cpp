@@ -175,8 +175,8 @@ TEST(Leistentexte, ByTheKindAndSetOfTheCardsOwnRecord) {
          "Umschalten zwischen deutschen und lateinischen Einzelmittelbezeichnungen "},
         {1, kAyur, L::Namen, "Umschalten zwischen deutschen und lateinischen Drogenbezeichnungen "},
     };
-    const std::pair<std::int16_t, Satz> inKraft[] = {
-        {0, kPhyto}, {4, kAyur}, {1, kHom}, {2, kTcmNut}, {3, kNut}, {1, kTcm}};
+    const std::pair<std::int16_t, Satz> inKraft[] = {{0, kPhyto},  {4, kAyur}, {1, kHom},
+                                                     {2, kTcmNut}, {3, kNut},  {1, kTcm}};
     for (const Fall& f : faelle) {
         for (const auto& [art, satz] : inKraft) {
             SCOPED_TRACE(testing::Message() << f.text << " with kind " << art << " in force");

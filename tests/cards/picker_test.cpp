@@ -1,7 +1,10 @@
+#include "cards/card_commands.hpp"
 #include "cards/card_protocol.hpp"
 #include "cards/picker.hpp"
+#include "store/files.hpp"
 #include "support/program_fixture.hpp"
 
+#include <filesystem>
 #include <set>
 
 using namespace velorin;
@@ -154,6 +157,42 @@ TEST_F(PickerTest, EditedCardBehindIsOfferedForSavingThenTheTypedRecordShows) {
         // The list shows what the save wrote.
         EXPECT_EQ(db.NAMENLISTE_NEU, 0);
     }
+}
+
+// The picker opens a name in the kind it lists, whatever kind a card's command or a job left in
+// force, and lists its files as they are after a delete mark or a job changed them.
+TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
+    oeffnen(store::kKrankheiten, "Gastritis");
+    // A drug card's command put the drugs in force; the disease picker stays over it.
+    oeffnen(store::kDrogen, "Kamille");
+    verbund.records().NAMENLISTE_FUELLEN(0, 0, 0);
+    oeffnen(store::kKrankheiten, "Gastritis");
+    verbund.records().karteInKraftSetzen(false); // the drug card's command
+    ASSERT_EQ(db.DB_ART, store::kDrogen);
+    fenster.text = "mig";
+    picker().Command1_Click();
+    EXPECT_EQ(speicher.karte.form18[1], store::utf8ToCp1252("Migräne"));
+    EXPECT_EQ(db.DB_ART, store::kKrankheiten);
+
+    // The disease card's delete mark: the list shows the mark at once.
+    test::Protokoll karte;
+    services.answers = {store::kYes};
+    auto records = verbund.records();
+    cards::SCHREIBEN(cards::Schreibbefehl::Entfernen, Karte::Krankheit, records, karte, karte);
+    EXPECT_EQ(listed(), (Steps{"Gastritis", store::utf8ToCp1252("*Migräne")}));
+
+    // A job that rewrote the list's pair while another kind was in force: the list is filled
+    // again from its files in its own kind.
+    for (const std::string& datei : {db.pfad(db.DATEI_DB4), db.pfad(db.INDEX_DB4)}) {
+        std::filesystem::remove(datei);
+        store::raiseFileGeneration(datei);
+    }
+    write(0, store::kKrankheiten, {"Asthma", "Gastritis"});
+    db.DB_ART = store::kDrogen;
+    db.DATEIPFADE_SETZEN();
+    verbund.records().namenlisteNachfuehren();
+    EXPECT_EQ(listed(), (Steps{"Asthma", "Gastritis"}));
+    EXPECT_EQ(db.DB_ART, store::kDrogen); // the kind in force stays
 }
 
 TEST_F(PickerTest, CancelGivesTheFocusBackToThePageThatCalled) {

@@ -167,8 +167,9 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
 
         const QString pdf = dir.filePath(QString("liste_%1.pdf").arg(tcm));
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        QVERIFY(druck.DRUCKLAUF("Rezeptur",
-            [&] { recipe::REZDRUCK(druck.printer, r, s, lines, db, options, "Velorin 7.0"); }));
+        QVERIFY(druck.DRUCKLAUF("Rezeptur", [&] {
+            recipe::REZDRUCK(druck.printer, r, s, lines, db, options, "Velorin 7.0");
+        }));
         QVERIFY(services.messages.empty());
         QVERIFY(test::pdfPages(pdf).join("").contains("KAPHA"));
         const QString fehler = passtNicht(pdf, 90);

@@ -67,6 +67,29 @@ TEST_F(LookupTest, PrefixPassBeforeSubstringPassLowerNumberFirst) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+// A name as the picker lists it (field 1, or field 3 where the list shows the other language,
+// a deleted record with its mark) opens that record even where an earlier record's other name
+// begins with it; a part of a name goes by the prefix rule as before.
+TEST_F(LookupTest, ANameAsListedOpensItsOwnRecord) {
+    build({{"Dashamula", "", "Bilva", ""},               // 2
+           {"Bilvadi", "Aegle", "Bilva Komplex", ""},    // 3
+           {"Bilva", "Aegle marmelos", "Holzapfel", ""}, // 4
+           {"Haritaki", "", "Myrobalane", ""}});         // 5
+    db.SATZ_NR = 5;
+    store.DATENSATZ_LESEN_ZEIGEN();
+    store.LOESCHMARKE_SETZEN();
+    ASSERT_TRUE(store.SPEICHERN_WAHL()); // record 5: "*Haritaki"
+    const struct {
+        const char* term;
+        int record;
+    } cases[] = {
+        {"Bilva", 4},     {" bilva ", 4},     {"bil", 2},     {"Holzapfel", 4},
+        {"*Haritaki", 5}, {"*Myrobalane", 5}, {"Bilvadi", 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(find(c.term), c.record) << c.term;
+}
+
 TEST_F(LookupTest, LongTermsEmptyTermsAndMisses) {
     build({{"Weißdorn", "Crataegus monogyna", "Rosengewächse", "Hagedorn, Mehlbeere"},
            {"Kamille", "Matricaria chamomilla", "Korbblütler", ""}});
