@@ -76,11 +76,6 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     store::BusyHold busy(common);
     const bool krankheit = karte == Karte::Krankheit;
     records.karteInKraftSetzen(krankheit);
-    // A picker listing the files written lists them as they are now.
-    struct Nachfuehren {
-        store::RecordStore& records;
-        ~Nachfuehren() { records.namenlisteNachfuehren(); }
-    } nachfuehren{records};
     const Karte namensKarte = karte == Karte::Krankheit ? Karte::Krankheit : Karte::Seite1;
     const auto fertig = [&] {
         if (karte == Karte::Seite2)

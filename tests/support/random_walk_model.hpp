@@ -40,16 +40,38 @@ struct Satzdatei {
         const QByteArray s = satz(n);
         if (s.size() < 2) return {};
         const int len = static_cast<std::uint8_t>(s[0]) | (static_cast<std::uint8_t>(s[1]) << 8);
-        const auto breite = static_cast<int>(krankheit ? store::krankheitFeld(1).width
-                                                       : store::bibFeld(1).width);
+        const auto breite =
+            static_cast<int>(krankheit ? store::krankheitFeld(1).width : store::bibFeld(1).width);
         const std::string text = s.mid(2, std::min(len, breite)).toStdString();
         return QString::fromStdString(store::cp1252ToUtf8(store::trimBlanks(text)));
     }
-    // The names of records 2 to the count, in file order.
-    QStringList namen() const {
+    // The record's fields, trimmed, as Windows-1252 bytes (field k at index k).
+    store::Felder felder(int n) const {
+        const QByteArray s = satz(n);
+        store::Felder f{};
+        if (s.size() < 2) return f;
+        const int len = static_cast<std::uint8_t>(s[0]) | (static_cast<std::uint8_t>(s[1]) << 8);
+        const std::string text = s.mid(2, len).toStdString();
+        if (krankheit)
+            store::krankheitSatzZerlegen(text, f, true);
+        else
+            store::bibSatzZerlegen(text, f, true);
+        return f;
+    }
+    // The names of records 2 to the count, in file order, as a picker lists them: field 1, or field
+    // 3 (the other language's name; HOM single remedies list it first), a delete-marked record's
+    // with its "*".
+    QStringList namen(int feld = 1) const {
         QStringList out;
-        for (int n = 2; n <= std::min(zahl(), saetze()); ++n)
-            out << name(n);
+        for (int n = 2; n <= std::min(zahl(), saetze()); ++n) {
+            const QString name1 = name(n);
+            if (feld == 1) {
+                out << name1;
+                continue;
+            }
+            const QString name3 = QString::fromStdString(store::cp1252ToUtf8(felder(n)[3]));
+            out << (name1.startsWith('*') && !name3.startsWith('*') ? "*" + name3 : name3);
+        }
         return out;
     }
 };
@@ -127,7 +149,8 @@ struct Bestand {
         for (const auto& [name, d] : dateien) {
             if (d.bytes.isEmpty()) continue;
             if (d.bytes.size() % d.laenge != 0)
-                fehler << QString("%1 is %2 bytes, not whole records").arg(name).arg(d.bytes.size());
+                fehler
+                    << QString("%1 is %2 bytes, not whole records").arg(name).arg(d.bytes.size());
             if (d.zahl() > d.saetze())
                 fehler << QString("%1 counts %2 records but holds %3")
                               .arg(name)

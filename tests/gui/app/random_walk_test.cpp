@@ -25,13 +25,13 @@
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "support/demo_library_copy.hpp"
 #include "support/pdf_reading.hpp"
 #include "support/random_walk_model.hpp"
 #include "support/window_environment.hpp"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenu>
@@ -47,7 +47,10 @@
 
 using namespace velorin;
 using test::Bestand;
+using test::demoVorlage;
+using test::kopieren;
 using test::Satzdatei;
+using test::tastenTippen;
 using test::Unterschied;
 using test::vergleichsName;
 
@@ -74,7 +77,9 @@ class Wahl {
         if (kandidaten.isEmpty()) return {};
         return kandidaten[static_cast<int>(rng_() % static_cast<std::uint64_t>(kandidaten.size()))];
     }
-    int zahl(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+    int zahl(int n) {
+        return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<std::uint64_t>(n));
+    }
     // The button of a message: the next fixed answer, or one drawn from its own buttons; in a
     // fixed walk whose answers ran out, the way out (Abbrechen, Nein, OK).
     QString antwort(const QStringList& knoepfe, bool festerLauf) {
@@ -92,62 +97,36 @@ class Wahl {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The demo library, written once per process and copied for each run.
-
-const QTemporaryDir& demoVorlage() {
-    static QTemporaryDir ordner;
-    static const bool geschrieben = [] {
-        QProcess generator;
-        generator.setStandardOutputFile(QProcess::nullDevice());
-        generator.start(VELORIN_DEMODATA, {ordner.path()});
-        return generator.waitForFinished(60000) && generator.exitCode() == 0;
-    }();
-    Q_UNUSED(geschrieben);
-    return ordner;
-}
-
-void kopieren(const QString& von, const QString& nach) {
-    QDirIterator it(von, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString datei = it.next();
-        const QString ziel = nach + "/" + QDir(von).relativeFilePath(datei);
-        QDir().mkpath(QFileInfo(ziel).path());
-        QFile::remove(ziel);
-        QFile::copy(datei, ziel);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
 // The model's view of a card: the record it belongs to and the edit it holds.
 
 enum KartenNr { kBibliothek = 0, kKrankheit = 1 };
 
 struct Karte {
-    QString datei;            // its data file; empty while the model does not know it
-    std::set<int> plaetze;    // its slot (several where its name stands more than once); none: new
-    bool verloren = false;    // its record was not found again after a job rewrote its file
-    QString nameGelesen;      // the name it was read or saved under
+    QString datei;         // its data file; empty while the model does not know it
+    std::set<int> plaetze; // its slot (several where its name stands more than once); none: new
+    bool verloren = false; // its record was not found again after a job rewrote its file
+    QString nameGelesen;   // the name it was read or saved under
     QPointer<platform::RichTextField> box; // a box holding the user's edit, if any
     QString getippt;                       // and the text typed there
 };
 
 // What a step does, as far as the model needs it.
 struct Wirkung {
-    QString oeffnet;             // the picker opened this name
-    QString neueKarteDatei;      // a new card made on this data file
-    int neueKarte = -1;          // and on this card
+    QString oeffnet;              // the picker opened this name
+    QString neueKarteDatei;       // a new card made on this data file
+    int neueKarte = -1;           // and on this card
     bool anlegenAufKarte = false; // "&Anlegen" on the card: a new card on its own file
-    int schreibt = -1;           // a save command pressed on this card
+    int schreibt = -1;            // a save command pressed on this card
     enum { Speichern, Ueberschreiben, Entfernen } wie = Speichern;
-    int tippt = -1;              // typing into this card
+    int tippt = -1; // typing into this card
     QPointer<platform::RichTextField> box;
     QString text;
-    bool fuellt = false;  // a fill by the program (F6, F7, F9)
-    QString pdf;          // a print into this file
+    bool fuellt = false;    // a fill by the program (F6, F7, F9)
+    QString pdf;            // a print into this file
     QStringList druckTexte; // of the card that shows these texts (one of them printed)
-    int job = 0;          // 1 sort, 2 index rebuild, 3 a job of the update window on a kind, 4 any
-    int jobArt = 0;       // the kind of the job
-    QString jobDatei;     // the data file of the sort or rebuild
+    int job = 0;      // 1 sort, 2 index rebuild, 3 a job of the update window on a kind, 4 any
+    int jobArt = 0;   // the kind of the job
+    QString jobDatei; // the data file of the sort or rebuild
     bool pickerNeu = false; // the picker may have turned to another file
     int pickerArt = 0;      // the kind a menu command opened it for
 };
@@ -187,6 +166,7 @@ class Lauf : public QObject {
     Bestand bestand;
     Karte karten[2];
     QString pickerDatei; // the data file the shown picker lists
+    int pickerFeld = 1;  // and the field whose names it lists (1, or 3 for the other language)
     Wahl* wahl = nullptr;
     Wirkung w;
     QStringList protokoll; // the step as taken, for the report
@@ -205,6 +185,13 @@ class Lauf : public QObject {
     }
     static QString text(const platform::RichTextField* box) {
         return QString::fromStdString(store::cp1252ToUtf8(box->text()));
+    }
+    // The program's own record of a card, and the file name of a path it holds.
+    const store::CardRecord& programmKarte(int karte) const {
+        return karte == kBibliothek ? db.recordCard : db.diseaseCard;
+    }
+    static QString dateiName(const std::string& pfad) {
+        return QString::fromStdString(std::filesystem::path(pfad).filename().string());
     }
     QString kartenName(int karte) const { return text(namensbox(karte)).trimmed(); }
     QString anzeige(int karte) const {
@@ -346,15 +333,6 @@ void aktivieren(QWidget* fenster) {
     fenster->activateWindow();
     (void)QTest::qWaitForWindowActive(fenster, 1000);
 }
-// Typed key by key; a letter beyond ASCII (an umlaut of a name) as its text.
-void tastenTippen(QWidget* w, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 void loslassen(QWidget* w) {
     QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
     QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
@@ -365,8 +343,8 @@ const std::vector<Aktion>& aktionen() {
     static const std::vector<Aktion> tabelle = {
         {"menu", 3, [](L& l) { return l.u.form1().isVisible(); },
          [](L& l, Wahl& z) {
-             static const QStringList befehle = {"mDrogAnleg", "mDrogBearb", "mRezAnleg",
-                                                 "mRezBearb",  "mArznAnleg", "mArznBearb",
+             static const QStringList befehle = {"mDrogAnleg",  "mDrogBearb", "mRezAnleg",
+                                                 "mRezBearb",   "mArznAnleg", "mArznBearb",
                                                  "mKrankAnleg", "mKrankBearb"};
              const QString befehl = z.aus(befehle);
              const int art = static_cast<int>(befehle.indexOf(befehl)) / 2 + 1;
@@ -484,6 +462,9 @@ const std::vector<Aktion>& aktionen() {
              if (c == "entfernen") l.w.schreibt = karte, l.w.wie = Wirkung::Entfernen;
              if (c == "anlegen") l.w.anlegenAufKarte = true, l.w.neueKarte = karte;
              if (c == "neuwahl") l.w.pickerNeu = true;
+             // The recipe-names command fills the recipe lines from the exchange files, as F6
+             // and F7 do: an edit there is replaced on purpose.
+             if (c == "< dt-lat >") l.w.fuellt = true;
              if (c.contains("drucken") || c.contains("patrezept")) {
                  static int nr = 0;
                  l.pdf = l.druckOrdner.filePath(QString("druck%1.pdf").arg(++nr));
@@ -492,7 +473,9 @@ const std::vector<Aktion>& aktionen() {
                  // fields 1 and 2, a recipe's lines (fields 8 to 18): one of them must show.
                  l.w.druckTexte = {l.kartenName(karte)};
                  if (c.contains("patrezept")) {
-                     const bool arznei = Bestand::art(l.karten[karte].datei) == 3;
+                     const store::CardRecord& r = l.programmKarte(karte);
+                     const bool arznei =
+                         (r.bound() ? r.kind : Bestand::art(l.karten[karte].datei)) == 3;
                      l.w.druckTexte = {};
                      for (int k = arznei ? 1 : 8; k <= (arznei ? 2 : 18); ++k)
                          l.w.druckTexte << Lauf::text(l.form3.box(k)).simplified().left(12);
@@ -509,13 +492,16 @@ const std::vector<Aktion>& aktionen() {
              l.notiz(QString("%1 on %2").arg(taste, fenster->objectName()));
              aktivieren(fenster);
              l.w.fuellt = true;
-             const Qt::Key key =
-                 taste == "F6" ? Qt::Key_F6 : taste == "F7" ? Qt::Key_F7 : Qt::Key_F9;
+             const Qt::Key key = taste == "F6"   ? Qt::Key_F6
+                                 : taste == "F7" ? Qt::Key_F7
+                                                 : Qt::Key_F9;
              QWidget* ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
              QTest::keyClick(ziel, key);
          }},
         {"close box", 1,
-         [](L& l) { return !kartenFenster(l).empty() || l.form2.isVisible() || l.form19.isVisible(); },
+         [](L& l) {
+             return !kartenFenster(l).empty() || l.form2.isVisible() || l.form19.isVisible();
+         },
          [](L& l, Wahl& z) {
              auto fenster = kartenFenster(l);
              if (l.form2.isVisible()) fenster.push_back({"Form2", &l.form2});
@@ -544,9 +530,9 @@ const std::vector<Aktion>& aktionen() {
                                                      : inhalt.indexOf(inhalt.trimmed()));
              int ende = static_cast<int>(inhalt.indexOf(' ', anfang));
              if (ende < 0) ende = static_cast<int>(inhalt.size());
-             l.notiz(QString("mark '%1' in box %2 of Form3, \"Vollinformation\" into %3")
-                         .arg(inhalt.mid(anfang, ende - anfang), QString::number(k),
-                              artName(ziel)));
+             l.notiz(
+                 QString("mark '%1' in box %2 of Form3, \"Vollinformation\" into %3")
+                     .arg(inhalt.mid(anfang, ende - anfang), QString::number(k), artName(ziel)));
              aktivieren(&l.form3);
              box->setFocus();
              box->select(anfang, ende - anfang);
@@ -557,9 +543,9 @@ const std::vector<Aktion>& aktionen() {
          }},
         {"toolbox", 1, [](L& l) { return l.u.form1().isVisible(); },
          [](L& l, Wahl& z) {
-             const QString befehl = z.aus({"mDrogenSort", "mRezeptSort", "mArzneiSort",
-                                           "mIndexDrog", "mIndexRez", "mIndexArzn", "mIndexKrank",
-                                           "mDatConv", "mDatSet"});
+             const QString befehl =
+                 z.aus({"mDrogenSort", "mRezeptSort", "mArzneiSort", "mIndexDrog", "mIndexRez",
+                        "mIndexArzn", "mIndexKrank", "mDatConv", "mDatSet"});
              QAction* action = l.u.form1().menuAction(befehl);
              l.notiz(QString("Toolbox > %1 (%2)").arg(ohneKuerzel(action->text()), befehl));
              if (befehl.endsWith("Sort")) {
@@ -567,10 +553,10 @@ const std::vector<Aktion>& aktionen() {
                  l.w.jobArt = befehl == "mDrogenSort" ? 1 : befehl == "mRezeptSort" ? 2 : 3;
              } else if (befehl.startsWith("mIndex")) {
                  l.w.job = 2;
-                 l.w.jobArt = befehl == "mIndexDrog"  ? 1
-                              : befehl == "mIndexRez" ? 2
+                 l.w.jobArt = befehl == "mIndexDrog"   ? 1
+                              : befehl == "mIndexRez"  ? 2
                               : befehl == "mIndexArzn" ? 3
-                                                        : 4;
+                                                       : 4;
              }
              if (l.w.job) l.w.jobDatei = l.dateiInKraft(l.w.jobArt);
              l.w.pickerNeu = true;
@@ -589,8 +575,8 @@ const std::vector<Aktion>& aktionen() {
              const bool panel = was.startsWith("panel");
              QWidget* w = panel ? static_cast<QWidget*>(l.form19.panel(n)) : l.form19.knopf(n);
              if (!w) return;
-             const QString caption = panel ? l.form19.panel(n)->caption()
-                                           : l.form19.knopf(n)->caption();
+             const QString caption =
+                 panel ? l.form19.panel(n)->caption() : l.form19.knopf(n)->caption();
              l.notiz(QString("convert window: %1 \"%2\"").arg(was, caption));
              if (panel && n >= 1 && n <= 5) l.w.job = 4;
              if (panel && n >= 6 && n <= 13) l.w.job = 3, l.w.jobArt = n <= 9 ? n - 5 : n - 9;
@@ -600,7 +586,8 @@ const std::vector<Aktion>& aktionen() {
         {"setup option", 1, [](L& l) { return l.u.form1().setupTabs().isVisible(); },
          [](L& l, Wahl& z) {
              const int box = z.aus({"13", "26", "29", "28"}).toInt();
-             auto* check = l.u.form1().setupTabs().findChild<QCheckBox*>(QString("Check%1").arg(box));
+             auto* check =
+                 l.u.form1().setupTabs().findChild<QCheckBox*>(QString("Check%1").arg(box));
              l.notiz(QString("setup: Check%1 \"%2\"").arg(box).arg(check ? check->text() : ""));
              if (!check) return;
              l.w.pickerNeu = true;
@@ -658,8 +645,7 @@ class Pruefung {
         const Wirkung& w = l.w;
         if (w.job == 4) return true;
         if (w.job == 3) return Bestand::art(datei) == w.jobArt;
-        if (w.job == 1)
-            return datei == w.jobDatei || datei == Bestand::indexZu(w.jobDatei);
+        if (w.job == 1) return datei == w.jobDatei || datei == Bestand::indexZu(w.jobDatei);
         if (w.job == 2) return datei == Bestand::indexZu(w.jobDatei);
         return false;
     }
@@ -715,14 +701,28 @@ class Pruefung {
             const auto wie = befehl ? l.w.wie : Wirkung::Speichern;
             const QString name = vergleichsName(name_[k]);
             const QString neuName = vergleichsName(a.nachher);
+            if (wie == Wirkung::Entfernen && !karte.plaetze.empty() &&
+                !karte.nameGelesen.isEmpty()) {
+                // The delete mark marks the card's own record as it was read, whatever name
+                // the box holds now: its slot, its name as read with "*", the rest of the
+                // record as the card holds it.
+                if (karte.verloren || !karte.plaetze.count(a.satz) ||
+                    neuName != vergleichsName(markierterName(k)))
+                    continue;
+                if (const QString rest = restWieKarte(k, neu.datei(datei), a.satz); !rest.isEmpty())
+                    return was + " - " + rest;
+                gespeichert_[k] = a.satz;
+                gespeicherteDatei_[k] = datei;
+                return {};
+            }
             if (neuName != name && neuName != "*" + name && "*" + neuName != name) continue;
             if (karte.verloren) continue;
             bool platz = karte.plaetze.count(a.satz) > 0 || karte.datei.isEmpty();
             if (!platz && wie == Wirkung::Speichern) {
                 const Satzdatei* alt = l.bestand.datei(datei);
                 const bool angehaengt = alt && a.satz == alt->zahl() + 1;
-                platz = angehaengt || test::geloescht(a.vorher) ||
-                        vergleichsName(a.vorher) == neuName;
+                platz =
+                    angehaengt || test::geloescht(a.vorher) || vergleichsName(a.vorher) == neuName;
             }
             if (!platz) continue;
             gespeichert_[k] = a.satz;
@@ -740,6 +740,33 @@ class Pruefung {
         return QString("%1 - not a save of %2%3")
             .arg(was, karten.join(" or "),
                  l.w.schreibt >= 0 || ja ? "" : " (no save command or \"Ja\" in the step)");
+    }
+
+    // The name the delete mark writes: the name as read with "*", cut to the width of the
+    // name field. A record read with the mark keeps it, and the card is saved at its slot as
+    // it holds it, under the name its box showed.
+    QString markierterName(int k) const {
+        const QString& gelesen = l.karten[k].nameGelesen;
+        const auto breite = static_cast<int>(k == kBibliothek ? store::bibFeld(1).width
+                                                              : store::krankheitFeld(1).width);
+        return (test::geloescht(gelesen) ? name_[k] : "*" + gelesen).left(breite);
+    }
+
+    // Empty when fields 2 on of a record are the fields the card holds.
+    QString restWieKarte(int k, const Satzdatei* d, int satz) const {
+        if (!d) return "its file is gone";
+        const store::Felder satzFelder = d->felder(satz);
+        const store::Felder& karte = l.programmKarte(k).fields;
+        const int bis = k == kBibliothek ? store::BIB_FELDER : store::KRANKHEIT_FELDER;
+        for (int n = 2; n <= bis; ++n) {
+            const auto i = static_cast<std::size_t>(n);
+            if (satzFelder[i] != store::trimBlanks(karte[i]))
+                return QString("field %1 holds '%2', the card '%3'")
+                    .arg(n)
+                    .arg(QString::fromStdString(store::cp1252ToUtf8(satzFelder[i])).left(40),
+                         QString::fromStdString(store::cp1252ToUtf8(karte[i])).left(40));
+        }
+        return {};
     }
 
     static QString platzText(const std::set<int>& p) {
@@ -779,10 +806,9 @@ class Pruefung {
             Karte& karte = l.karten[k];
             // Filled by the program with another record: shown anew, another name, or other
             // boxes where no edit of the user stands (a fill by F6, F7, F9 keeps the record).
-            const bool gefuellt =
-                l.sichtbar(k) && !l.w.fuellt && l.w.tippt != k &&
-                (!sichtbar_[k] || l.kartenName(k) != name_[k] ||
-                 (l.anzeige(k) != anzeige_[k] && !karte.box));
+            const bool gefuellt = l.sichtbar(k) && !l.w.fuellt && l.w.tippt != k &&
+                                  (!sichtbar_[k] || l.kartenName(k) != name_[k] ||
+                                   (l.anzeige(k) != anzeige_[k] && !karte.box));
             if (gespeichert_[k] > 0) {
                 karte.datei = gespeicherteDatei_[k];
                 karte.plaetze = {gespeichert_[k]};
@@ -803,7 +829,8 @@ class Pruefung {
                                    "*" + vergleichsName(gezeigt) == vergleichsName(w.oeffnet);
                 const std::set<int> plaetze = neu.plaetze(l.pickerDatei, w.oeffnet);
                 if (zeigt && l.sichtbar(k)) {
-                    karte = {l.pickerDatei, plaetze, false, plaetze.empty() ? "" : w.oeffnet, {}, {}};
+                    karte = {
+                        l.pickerDatei, plaetze, false, plaetze.empty() ? "" : w.oeffnet, {}, {}};
                 } else if (l.meldungen == 0 && !plaetze.empty() && l.sichtbar(k)) {
                     return {"open", QString("'%1' chosen in the picker of %2, the card shows '%3'")
                                         .arg(w.oeffnet, l.pickerDatei, gezeigt)};
@@ -813,18 +840,50 @@ class Pruefung {
             } else if (gefuellt) {
                 if (const Fehler f = uebernehmen(k, neu); !!f) return f;
             }
+            programmBindung(k, neu);
             if (const Fehler f = eingabePruefen(k); !!f) return f;
         }
         return {};
     }
 
+    // The kind, files and slot of a shown card as the program's own record of it holds them.
+    // A step whose save question left the card its edits did not run (a "Nein" to dropping the
+    // edits of a card without a name, a refused save after a "Ja"), so what the model took the
+    // step to do gives way; a slot must hold the name the program read there, else the record
+    // is the one live record of that name, as after a job.
+    void programmBindung(int k, const Bestand& neu) {
+        const store::CardRecord& r = l.programmKarte(k);
+        if (!l.sichtbar(k) || !r.bound()) return;
+        Karte& karte = l.karten[k];
+        const QString datei = Lauf::dateiName(r.dataFile);
+        const bool ohnePlatz = r.slot < 2;
+        // A record lost by a job is found again by the program when it saves.
+        if (datei == karte.datei && (ohnePlatz ? karte.plaetze.empty() && !karte.verloren
+                                               : karte.verloren || karte.plaetze.count(r.slot)))
+            return;
+        karte.datei = datei;
+        karte.verloren = false;
+        if (ohnePlatz) {
+            karte.plaetze.clear();
+            karte.nameGelesen.clear();
+            return;
+        }
+        karte.nameGelesen = QString::fromStdString(store::cp1252ToUtf8(r.nameAsRead));
+        const Satzdatei* d = neu.datei(datei);
+        if (d && vergleichsName(d->name(r.slot)) == vergleichsName(karte.nameGelesen)) {
+            karte.plaetze = {r.slot};
+        } else {
+            karte.plaetze = neu.plaetze(datei, karte.nameGelesen);
+            karte.verloren = karte.plaetze.size() != 1;
+        }
+    }
+
     // A card the program filled otherwise (a look-up, a set switch, back from a look-up): bound
     // as the program bound it, which must be a record of the name it shows.
     Fehler uebernehmen(int k, const Bestand& neu) {
-        const store::CardRecord& r = k == kBibliothek ? l.db.recordCard : l.db.diseaseCard;
+        const store::CardRecord& r = l.programmKarte(k);
         Karte& karte = l.karten[k];
-        const QString datei =
-            QString::fromStdString(std::filesystem::path(r.dataFile).filename().string());
+        const QString datei = Lauf::dateiName(r.dataFile);
         const QString gezeigt = l.kartenName(k);
         karte.box = nullptr;
         karte.getippt.clear();
@@ -834,7 +893,15 @@ class Pruefung {
         }
         const Satzdatei* d = neu.datei(datei);
         const QString dort = d ? d->name(r.slot) : QString();
-        if (vergleichsName(dort) != vergleichsName(gezeigt) && !gezeigt.isEmpty())
+        // A name the user typed and a step took into the card (trimmed) without saving it:
+        // the card stays bound to the record it read.
+        const auto feld1 = [](const std::string& f) {
+            return QString::fromStdString(store::cp1252ToUtf8(store::trimBlanks(f)));
+        };
+        const bool eigeneEingabe = feld1(r.fields[1]) != feld1(r.asRead[1]) &&
+                                   vergleichsName(feld1(r.fields[1])) == vergleichsName(gezeigt) &&
+                                   vergleichsName(dort) == vergleichsName(feld1(r.nameAsRead));
+        if (vergleichsName(dort) != vergleichsName(gezeigt) && !gezeigt.isEmpty() && !eigeneEingabe)
             return {"binding", QString("the %1 card shows '%2' but is bound to %3 record %4 '%5'")
                                    .arg(k == kBibliothek ? "library" : "disease", gezeigt, datei)
                                    .arg(r.slot)
@@ -856,8 +923,7 @@ class Pruefung {
         // Typing into the same box again is the user's own change of the edit.
         const bool selbst = w.tippt == k && w.box == karte.box;
         if (karte.box && !karte.getippt.isEmpty() && !w.fuellt && l.meldungen == 0 && !selbst &&
-            w.schreibt != k && gespeichert_[k] <= 0 &&
-            !haelt(karte.box, karte.getippt))
+            w.schreibt != k && gespeichert_[k] <= 0 && !haelt(karte.box, karte.getippt))
             return {"edit dropped",
                     QString("'%1' typed into %2 '%3' is gone without a message; it holds '%4'")
                         .arg(karte.getippt, karte.box->window()->objectName(),
@@ -890,10 +956,15 @@ class Pruefung {
             for (const auto& [name, d] : neu.dateien) {
                 if (!Bestand::datenDatei(name) || name.endsWith(".UPM", Qt::CaseInsensitive))
                     continue;
-                QStringList namen = d.namen();
-                namen.sort();
-                if (namen != liste) continue;
-                if (gefunden.isEmpty() || Bestand::art(name) == l.w.pickerArt) gefunden = name;
+                for (const int feld : {1, 3}) {
+                    QStringList namen = d.namen(feld);
+                    namen.sort();
+                    if (namen != liste) continue;
+                    if (gefunden.isEmpty() || Bestand::art(name) == l.w.pickerArt) {
+                        gefunden = name;
+                        l.pickerFeld = feld;
+                    }
+                }
             }
             if (gefunden.isEmpty())
                 return {"picker",
@@ -905,7 +976,7 @@ class Pruefung {
             return {};
         }
         const Satzdatei* d = neu.datei(l.pickerDatei);
-        QStringList namen = d ? d->namen() : QStringList();
+        QStringList namen = d ? d->namen(l.pickerFeld) : QStringList();
         namen.sort();
         if (namen == liste) return {};
         QStringList nurListe, nurDatei;
@@ -947,8 +1018,8 @@ class Pruefung {
 
 struct Ergebnis {
     Fehler fehler;
-    int schritt = -1;     // the step that failed
-    int genommen = 0;     // the steps taken
+    int schritt = -1;      // the step that failed
+    int genommen = 0;      // the steps taken
     QStringList protokoll; // the steps as taken, up to the failing one
 };
 
@@ -1068,8 +1139,8 @@ QString zufallsweg(std::uint64_t saat, int schritte, int& genommen) {
     if (!e.fehler) return {};
     gezogen.resize(static_cast<std::size_t>(e.schritt + 1));
     Ergebnis kurz = e;
-    const auto klein = schrumpfen(gezogen, e.fehler.art, false, kurz,
-                                  umgebungsZahl("VELORIN_WALK_SHRINK", 40));
+    const auto klein =
+        schrumpfen(gezogen, e.fehler.art, false, kurz, umgebungsZahl("VELORIN_WALK_SHRINK", 40));
     return bericht(QString("seed %1: failed at step %2 of %3; shrunk to %4 steps")
                        .arg(saat)
                        .arg(e.schritt + 1)
@@ -1090,30 +1161,69 @@ class RandomWalkTest : public QObject {
     // Walks that once overwrote or listed the wrong records, step by step.
     void fixedWalks_data() {
         QTest::addColumn<std::vector<Schritt>>("schritte");
-        QTest::newRow("an unsaved name, the picker opened, Overwrite")
+        QTest::newRow("an unsaved name, the picker opened, Overwrite") << std::vector<Schritt>{
+            {"menu", {"mArznAnleg"}},
+            {"type", {"Form3", "1", " m75", "not left", "replace"}},
+            {"menu", {"mArznBearb"}, {"&Nein"}},
+            {"card button", {"Form3", "Overwrite|Überschreiben"}, {"&Ja"}},
+        };
+        QTest::newRow("a new card after a merge, Overwrite") << std::vector<Schritt>{
+            {"menu", {"mDrogAnleg"}},
+            {"type", {"Form3", "1", "Erste", "left", "replace"}},
+            {"card button", {"Form3", "Speichern"}},
+            {"card button", {"Form3", "Anlegen"}},
+            {"type", {"Form3", "1", "Zweite", "left", "replace"}},
+            {"toolbox", {"mDatConv"}, {"&Nein"}},
+            {"convert window", {"panel 10"}, {"OK"}},
+            {"convert window", {"command 2"}},
+            {"card button", {"Form3", "Overwrite|Überschreiben"}, {"&Ja"}},
+        };
+        QTest::newRow("the drugs sorted under their picker") << std::vector<Schritt>{
+            {"menu", {"mDrogBearb"}},
+            {"toolbox", {"mDrogenSort"}},
+        };
+        // Walks the program takes as designed, which the model must follow.
+        QTest::newRow("a delete mark on a card whose name box was edited") << std::vector<Schritt>{
+            {"menu", {"mKrankBearb"}},
+            {"picker row", {"Schlafstörungen"}},
+            {"type", {"Form18", "1", "Erste", "not left", "insert"}},
+            {"card button", {"Form18", "Entfernen"}, {"&Ja"}},
+        };
+        QTest::newRow("a delete mark on a marked record whose name box was edited")
             << std::vector<Schritt>{
-                   {"menu", {"mArznAnleg"}},
-                   {"type", {"Form3", "1", " m75", "not left", "replace"}},
-                   {"menu", {"mArznBearb"}, {"&Nein"}},
-                   {"card button", {"Form3", "Overwrite|Überschreiben"}, {"&Ja"}},
+                   {"menu", {"mRezBearb"}},
+                   {"picker row", {"Blasen- und Nierentee"}},
+                   {"card button", {"Form3", "Entfernen"}, {"&Ja"}},
+                   {"type", {"Form3", "1", "Magen-Darm-Tee", "left", "replace"}},
+                   {"card button", {"Form3", "Entfernen"}, {"&Ja"}},
                };
-        QTest::newRow("a new card after a merge, Overwrite")
+        QTest::newRow("a name edit kept through F7 and the photo") << std::vector<Schritt>{
+            {"menu", {"mKrankBearb"}},
+            {"picker row", {"Gastritis"}},
+            {"type", {"Form18", "1", " m75", "not left", "insert"}},
+            {"key", {"Form18", "F7"}},
+            {"card button", {"Form18", "Foto"}, {"OK"}},
+        };
+        QTest::newRow("a card without a name kept by Nein, then saved into its own file")
             << std::vector<Schritt>{
                    {"menu", {"mDrogAnleg"}},
-                   {"type", {"Form3", "1", "Erste", "left", "replace"}},
-                   {"card button", {"Form3", "Speichern"}},
-                   {"card button", {"Form3", "Anlegen"}},
+                   {"type", {"Form3", "10", " m75", "left", "insert"}},
+                   {"menu", {"mArznAnleg"}, {"&Nein"}},
                    {"type", {"Form3", "1", "Zweite", "left", "replace"}},
-                   {"toolbox", {"mDatConv"}, {"&Nein"}},
-                   {"convert window", {"panel 10"}, {"OK"}},
-                   {"convert window", {"command 2"}},
-                   {"card button", {"Form3", "Overwrite|Überschreiben"}, {"&Ja"}},
+                   {"card button", {"Form3", "Speichern"}},
                };
-        QTest::newRow("the drugs sorted under their picker")
-            << std::vector<Schritt>{
-                   {"menu", {"mDrogBearb"}},
-                   {"toolbox", {"mDrogenSort"}},
-               };
+        QTest::newRow("the recipe names filled over an edited recipe line") << std::vector<Schritt>{
+            {"menu", {"mRezAnleg"}},
+            {"type", {"Form3", "18", "Erste", "left", "insert"}},
+            {"card button", {"Form3", "< dt-lat >"}},
+        };
+        QTest::newRow("the prescription of a recipe card kept by Nein") << std::vector<Schritt>{
+            {"menu", {"mRezAnleg"}},
+            {"type", {"Form3", "6", "Erste", "not left", "replace"}},
+            {"menu", {"mArznAnleg"}, {"&Nein"}},
+            {"type", {"Form3", "1", " m75", "not left", "replace"}},
+            {"card button", {"Form3", "PatRezept"}, {"&Ja"}},
+        };
     }
     void fixedWalks() {
         QFETCH(std::vector<Schritt>, schritte);
@@ -1153,9 +1263,9 @@ class RandomWalkTest : public QObject {
         // The reports in full (a test message is cut short), then the failure.
         for (const QString& f : fehler)
             std::fprintf(stderr, "%s\n\n", qPrintable(f));
-        QVERIFY2(fehler.isEmpty(), qPrintable(QString("%1 of %2 walks failed; see above")
-                                                  .arg(fehler.size())
-                                                  .arg(walks)));
+        QVERIFY2(
+            fehler.isEmpty(),
+            qPrintable(QString("%1 of %2 walks failed; see above").arg(fehler.size()).arg(walks)));
     }
 };
 
