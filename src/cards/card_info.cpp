@@ -104,10 +104,10 @@ std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::Card
 std::optional<std::string> NAMEN_KOPIE(const store::Database& db) {
     const print::Kartenart k = kartenArt(db, Karte::Seite1);
     if (k.art == store::kDrogen) return std::nullopt;
-    // FELD holds the last record read or taken from a card of the kind in force; where another
-    // kind is in force, it is another card's, and the card's own name as read stands for it.
-    if (print::inKraft(db, k)) return store::trimBlanks(db.FELD[1]);
+    // The card's own name as read (FELD may hold another record a step read since); a record
+    // never saved, its name box.
     const store::CardRecord& karte = db.recordCard;
+    if (!karte.bound()) return store::trimBlanks(db.FELD[1]);
     return karte.slot != 0 ? karte.nameAsRead : store::trimBlanks(karte.fields[1]);
 }
 

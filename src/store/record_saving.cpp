@@ -252,7 +252,7 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
         // bytes before it.
         if (satzNr > std::max<int>(indexCount, 1) + 1)
             throw Error(kBadRecordNumber, "Falsche Datensatznummer " + std::to_string(satzNr) +
-                                              " - " + nameVon(k.dataFile) + " hält " +
+                                              " - " + nameVon(k.dataFile) + " enthält nur " +
                                               std::to_string(indexCount) + " Datensätze");
         const std::int16_t zahl = std::max(indexCount, satzNr);
         schreibenMitRuecknahme(daten, index, satzNr, zahl, text, key);
