@@ -275,6 +275,24 @@ void Rechnungsbuchung::abbrechen() {
     fenster.verbergen();
 }
 
+namespace {
+
+// Whether an invoice text holds the invoice number as the card writes it, as a whole: "26-26"
+// is not found in "126-26" nor in "26-261".
+bool nummerIn(std::string_view text, std::string_view nummer) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    if (nummer.empty()) return false;
+    for (std::size_t i = text.find(nummer); i != std::string_view::npos;
+         i = text.find(nummer, i + 1)) {
+        const std::size_t ende = i + nummer.size();
+        if ((i == 0 || !ziffer(text[i - 1])) && (ende == text.size() || !ziffer(text[ende])))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<std::string> buchungWiederherstellen(const std::string& folder,
                                                    store::Common& common) {
     const std::string notiz = folder + kBuchungsNotiz;
@@ -303,9 +321,8 @@ std::optional<std::string> buchungWiederherstellen(const std::string& folder,
             const auto namen = karten.columnValues(store::kartei::name);
             const auto texte = karten.columnValues(store::kartei::textrech);
             for (std::size_t i = 0; i < namen.size() && i < texte.size(); ++i) {
-                gespeichert =
-                    gespeichert || (store::trimBlanks(namen[i].value_or("")) == patient &&
-                                    texte[i].value_or("").find(nummer) != std::string::npos);
+                gespeichert = gespeichert || (store::trimBlanks(namen[i].value_or("")) == patient &&
+                                              nummerIn(texte[i].value_or(""), nummer));
             }
         }
         if (!gespeichert) {

@@ -30,7 +30,8 @@ void zahlAnhaengen(std::string& out, std::uint64_t v) {
 std::uint64_t zahlLesen(std::string_view bytes) {
     std::uint64_t v = 0;
     for (int i = 0; i < 8; ++i)
-        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]))
+        v |= static_cast<std::uint64_t>(
+                 static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]))
              << (8 * i);
     return v;
 }
@@ -61,7 +62,8 @@ std::string NoteWriter::bytes() const {
 NoteReader::NoteReader(std::string_view head, std::string_view bytes) {
     const std::size_t kopf = head.size() + 1;
     if (bytes.size() < kopf + 8 || !bytes.starts_with(head) || bytes[head.size()] != '\n' ||
-        zahlLesen(bytes.substr(bytes.size() - 8)) != pruefsumme(bytes.substr(0, bytes.size() - 8))) {
+        zahlLesen(bytes.substr(bytes.size() - 8)) !=
+            pruefsumme(bytes.substr(0, bytes.size() - 8))) {
         ok_ = false;
         return;
     }
@@ -89,6 +91,22 @@ std::string NoteReader::text() {
     return t;
 }
 
+namespace {
+
+// A note that could not be written whole and flushed is removed, so that it never stands
+// complete while the work it guards has not begun; where even that fails, the caller bars
+// what the note is about.
+[[noreturn]] void nichtGeschrieben(int e, const std::string& path) {
+    try {
+        removeNoteFile(path);
+    } catch (const Error&) {
+        // It stays; the caller sees it with noteFileLeft.
+    }
+    throw systemError(e, path);
+}
+
+} // namespace
+
 void writeNoteFile(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw systemError(errno, path);
@@ -103,7 +121,7 @@ void writeNoteFile(const std::string& path, std::string_view bytes) {
         if (w < 0) {
             const int e = errno;
             ::close(fd);
-            throw systemError(e, path);
+            nichtGeschrieben(e, path);
         }
         done += static_cast<std::size_t>(w);
     }
@@ -114,7 +132,7 @@ void writeNoteFile(const std::string& path, std::string_view bytes) {
         if (WriteObserver* o = writeObserver()) o->flushed(fd);
     }
     ::close(fd);
-    if (r != 0 && e != EINVAL) throw systemError(e, path);
+    if (r != 0 && e != EINVAL) nichtGeschrieben(e, path);
     flushFolderOf(path);
 }
 

@@ -302,8 +302,24 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
     const std::string ordner = ordnerVon(daten.path());
     const SaveRollback vorher{nameVon(daten.path()), nameVon(index.path()), daten.snapshot(satzNr),
                               index.snapshot(satzNr)};
-    // What the writes overwrite is on the disk before the first of them.
-    if (db.durableSaves) writeSaveRollback(ordner, vorher);
+    // What the writes overwrite is on the disk before the first of them. A rollback file that
+    // could not be made durable is removed; one that could not be removed either bars the pair
+    // until the next start has dealt with it.
+    if (db.durableSaves) {
+        try {
+            writeSaveRollback(ordner, vorher);
+        } catch (const Error&) {
+            if (saveRollbackLeft(ordner)) {
+                const std::string meldung =
+                    "Die Rücknahmedatei für " + vorher.dataName +
+                    " konnte weder gesichert noch entfernt werden. Der nächste Start prüft sie; "
+                    "bis dahin wird in diese Datenbank nicht gespeichert.";
+                markUnfinished(daten.path(), meldung);
+                markUnfinished(index.path(), meldung);
+            }
+            throw;
+        }
+    }
     try {
         daten.writeCount(zahl);
         daten.writeText(satzNr, text);

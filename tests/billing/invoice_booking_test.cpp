@@ -8,6 +8,7 @@
 #include "billing/number_window.hpp"
 #include "billing/payment.hpp"
 #include "store/common.hpp"
+#include "store/note_file.hpp"
 #include "store/table_files.hpp"
 #include "support/booking_windows.hpp"
 #include "support/fakes.hpp"
@@ -501,3 +502,43 @@ TEST_F(InvoiceBooking, SavingWritesTheTaxLineWhenTheNumberFileFails) {
 }
 
 } // namespace
+
+// A booking cut short counts as stored only where the patient's card holds its invoice number
+// whole: "26-26" is not the "126-26" of another invoice of the same patient, so the number
+// file goes back as the note kept it.
+TEST_F(InvoiceBooking, ACutShortBookingMatchesItsNumberWhole) {
+    struct Fall {
+        const char* kartentext;
+        const char* nummer;
+        bool gespeichert;
+    };
+    const Fall faelle[] = {
+        {"Rechnung Nr. 126-26 vom 30.12.26", "26-26", false},
+        {"Rechnung Nr. 26-261 vom 30.12.26", "26-26", false},
+        {"Rechnung Nr. 26-26 vom 30.12.26", "26-26", true},
+        {"26-26", "26-26", true},
+        {"Rechnung Nr. 126-26\r\nBeratung", "126-26", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kartentext);
+        karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                   TableBinding::Sharing::Exclusive);
+        karte.moveFirst();
+        karte.setValue(store::kartei::textrech, f.kartentext);
+        karte.updateRecord();
+        karte.close();                                      // the program was not running
+        dir.write(billing::kRechNrDatei, " 126 , 10 \r\n"); // the number raised
+        store::writeNoteFile(dir.file(billing::kBuchungsNotiz),
+                             store::NoteWriter("VELORIN-BUCHUNG 1")
+                                 .number(1)
+                                 .text(" 125 , 10 \r\n")
+                                 .text("Muster")
+                                 .text(f.nummer)
+                                 .bytes());
+        const auto meldung = billing::buchungWiederherstellen(dir.path(), common);
+        EXPECT_EQ(meldung.has_value(), !f.gespeichert);
+        EXPECT_EQ(dir.read(billing::kRechNrDatei),
+                  f.gespeichert ? " 126 , 10 \r\n" : " 125 , 10 \r\n");
+        EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
+    }
+}

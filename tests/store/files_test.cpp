@@ -1,6 +1,7 @@
 #include "store/error.hpp"
 #include "store/files.hpp"
 #include "support/fakes.hpp"
+#include "support/record_fixture.hpp"
 
 #include <algorithm>
 #include <dlfcn.h>
@@ -94,6 +95,8 @@ namespace {
 
 // While set, runs for every fsync of the test binary with the path of what is flushed.
 std::function<void(const std::string&)> beimFsync;
+// While set, an fsync of a path for which it holds fails with EIO.
+std::function<bool(const std::string&)> fsyncScheitert;
 
 } // namespace
 
@@ -101,11 +104,16 @@ std::function<void(const std::string&)> beimFsync;
 extern "C" int fsync(int fd) {
     using Fsync = int (*)(int);
     static const auto echt = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
-    if (beimFsync) {
+    if (beimFsync || fsyncScheitert) {
         char pfad[4096];
         const ssize_t n =
             ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), pfad, sizeof pfad);
-        beimFsync(n > 0 ? std::string(pfad, static_cast<std::size_t>(n)) : std::string());
+        const std::string p = n > 0 ? std::string(pfad, static_cast<std::size_t>(n)) : "";
+        if (beimFsync) beimFsync(p);
+        if (fsyncScheitert && fsyncScheitert(p)) {
+            errno = EIO;
+            return -1;
+        }
     }
     return echt(fd);
 }
@@ -205,4 +213,29 @@ TEST(WriteFileReplacing, ReplacedFileKeepsItsModeAndALinkStays) {
     writeFileReplacing(dir.file("TCM_STAT.UPD"), "new");
     EXPECT_TRUE(fs::is_symlink(dir.file("TCM_STAT.UPD")));
     EXPECT_EQ(dir.read("elsewhere/status"), "new");
+}
+
+// A rollback file whose flush fails is removed: the save is refused with the error and writes
+// nothing, and nothing complete stays behind that a later start would put back over newer
+// data; the next save goes through.
+TEST(SaveRollbackFile, ANoteThatCannotBeFlushedIsRemovedAndTheSaveRefused) {
+    struct Speichern : velorin::test::RecordFixture {
+        void TestBody() override {}
+    } f;
+    f.save("Kamille");
+    f.db.SATZ_NR = 2;
+    f.store.DATENSATZ_LESEN_ZEIGEN();
+    f.db.recordCard.fields[7] = "neu";
+    const std::string daten = f.bytes("DATV1.MED"), index = f.bytes("DATV1.IND");
+    f.services.messages.clear();
+    fsyncScheitert = [](const std::string& p) { return p.ends_with("VELORIN.RCK"); };
+    EXPECT_FALSE(f.store.SPEICHERN_WAHL());
+    fsyncScheitert = nullptr;
+    ASSERT_EQ(f.services.messages.size(), 1u);
+    EXPECT_NE(f.services.messages[0].text.find("VELORIN.RCK"), std::string::npos);
+    EXPECT_FALSE(fs::exists(f.dir.file("VELORIN.RCK")));
+    EXPECT_EQ(f.bytes("DATV1.MED"), daten);
+    EXPECT_EQ(f.bytes("DATV1.IND"), index);
+    EXPECT_TRUE(f.store.SPEICHERN_WAHL());
+    EXPECT_NE(f.bytes("DATV1.MED"), daten);
 }
