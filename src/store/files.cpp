@@ -280,6 +280,21 @@ void flushFolderOf(const std::string& path) {
     ::close(fd);
 }
 
+void flushFolderOfOrFail(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw systemError(errno, dir);
+    const int r = ::fsync(fd);
+    const int e = errno;
+    if (r == 0) {
+        if (WriteObserver* o = writeObserver()) o->folderFlushed(dir);
+    }
+    ::close(fd);
+    // A file system that cannot flush a folder (EINVAL) keeps its names as it can.
+    if (r != 0 && e != EINVAL) throw systemError(e, dir);
+}
+
 void writeFileReplacing(const std::string& path, std::string_view bytes, bool flushFolder) {
     commitFile(prepareFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }),
                flushFolder);

@@ -71,6 +71,9 @@ void removeQuietly(const std::string& path);
 // Makes the names of the folder that holds path durable. A folder that cannot be flushed
 // keeps its names as the system can, without an error.
 void flushFolderOf(const std::string& path);
+// The same where what was written must be on the disk before the caller goes on: a failed
+// flush raises the system's error.
+void flushFolderOfOrFail(const std::string& path);
 
 // A replacement of a file written ahead: the new content complete and flushed beside the file
 // under a temporary name, by the rules of writeFileReplacing, and put in place by commit() with

@@ -96,12 +96,16 @@ namespace {
 // A note that could not be written whole and flushed is removed, so that it never stands
 // complete while the work it guards has not begun; where even that fails, the caller bars
 // what the note is about.
-[[noreturn]] void nichtGeschrieben(int e, const std::string& path) {
+void notizVerwerfen(const std::string& path) {
     try {
         removeNoteFile(path);
     } catch (const Error&) {
-        // It stays; the caller sees it with noteFileLeft.
+        // It stays; the caller finds it and bars what it is about.
     }
+}
+
+[[noreturn]] void nichtGeschrieben(int e, const std::string& path) {
+    notizVerwerfen(path);
     throw systemError(e, path);
 }
 
@@ -133,7 +137,13 @@ void writeNoteFile(const std::string& path, std::string_view bytes) {
     }
     ::close(fd);
     if (r != 0 && e != EINVAL) nichtGeschrieben(e, path);
-    flushFolderOf(path);
+    // The note's name must be on the disk too before the work it guards begins.
+    try {
+        flushFolderOfOrFail(path);
+    } catch (const Error&) {
+        notizVerwerfen(path);
+        throw;
+    }
 }
 
 void removeNoteFile(const std::string& path) {

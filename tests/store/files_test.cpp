@@ -228,14 +228,20 @@ TEST(SaveRollbackFile, ANoteThatCannotBeFlushedIsRemovedAndTheSaveRefused) {
     f.db.recordCard.fields[7] = "neu";
     const std::string daten = f.bytes("DATV1.MED"), index = f.bytes("DATV1.IND");
     f.services.messages.clear();
-    fsyncScheitert = [](const std::string& p) { return p.ends_with("VELORIN.RCK"); };
-    EXPECT_FALSE(f.store.SPEICHERN_WAHL());
-    fsyncScheitert = nullptr;
-    ASSERT_EQ(f.services.messages.size(), 1u);
-    EXPECT_NE(f.services.messages[0].text.find("VELORIN.RCK"), std::string::npos);
-    EXPECT_FALSE(fs::exists(f.dir.file("VELORIN.RCK")));
-    EXPECT_EQ(f.bytes("DATV1.MED"), daten);
-    EXPECT_EQ(f.bytes("DATV1.IND"), index);
+    // The note's own flush, then its folder's.
+    const std::string ordner = fs::canonical(f.dir.path()).string();
+    for (const auto& scheitert : std::vector<std::function<bool(const std::string&)>>{
+             [](const std::string& p) { return p.ends_with("VELORIN.RCK"); },
+             [ordner](const std::string& p) { return p == ordner; }}) {
+        f.services.messages.clear();
+        fsyncScheitert = scheitert;
+        EXPECT_FALSE(f.store.SPEICHERN_WAHL());
+        fsyncScheitert = nullptr;
+        ASSERT_EQ(f.services.messages.size(), 1u);
+        EXPECT_FALSE(fs::exists(f.dir.file("VELORIN.RCK")));
+        EXPECT_EQ(f.bytes("DATV1.MED"), daten);
+        EXPECT_EQ(f.bytes("DATV1.IND"), index);
+    }
     EXPECT_TRUE(f.store.SPEICHERN_WAHL());
     EXPECT_NE(f.bytes("DATV1.MED"), daten);
 }
