@@ -3,7 +3,6 @@
 #include "platform/rich_text_document.hpp"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -12,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,6 +22,8 @@
 #include <map>
 #include <optional>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace velorin::platform {
 
@@ -208,10 +210,12 @@ struct QtPrinterService::Dokument {
     };
 
     std::unique_ptr<QPrinter> drucker; // on a printer
-    std::unique_ptr<QPdfWriter> pdf;   // into a PDF file, without the printer system
+    // A PDF file is written under a temporary name beside it and takes its place only when
+    // every byte is on disk: a failed write leaves the old document as it was.
+    std::unique_ptr<QSaveFile> datei;
+    std::unique_ptr<QPdfWriter> pdf; // into the file, without the printer system
     QPagedPaintDevice* printer = nullptr;
     QPainter painter;
-    QString pdfDatei; // empty for a printer
     double ppm = 1;
     bool erste = true;
     // Rich-text blocks laid out once per document and rectangle size.
@@ -229,7 +233,17 @@ struct QtPrinterService::Dokument {
         font = f;
     }
     void zeichnen(const store::PrintPage& page);
+    // Ends the painting; a PDF file replaces its target only when all of it was written,
+    // flushed and synced, else the temporary file goes and the target stays untouched.
+    bool abschliessen();
 };
+
+bool QtPrinterService::Dokument::abschliessen() {
+    if (!painter.end()) return false;
+    if (drucker) return drucker->printerState() != QPrinter::Error;
+    return datei->flush() && datei->error() == QFileDevice::NoError &&
+           ::fsync(datei->handle()) == 0 && datei->commit();
+}
 
 void QtPrinterService::Dokument::zeichnen(const store::PrintPage& page) {
     // A block no page still holds is not needed again.
@@ -251,8 +265,7 @@ void QtPrinterService::Dokument::zeichnen(const store::PrintPage& page) {
         Block& block = laidOut[{r.document.get(), r.rect.width(), r.rect.height()}];
         if (!block.doc) {
             block.quelle = r.document;
-            block.doc =
-                richTextDocument(*r.document, printer, r.rect.width(), r.rect.height());
+            block.doc = richTextDocument(*r.document, printer, r.rect.width(), r.rect.height());
         }
         QTextDocument& doc = *block.doc;
         // This page's share: from the line of firstChar to the line of endChar, at most one
@@ -281,8 +294,9 @@ bool QtPrinterService::beginDocument(const std::string* pdfPath) {
     auto d = std::make_unique<Dokument>();
     if (pdfPath) {
         // The page of the PDF metrics printer.
-        d->pdfDatei = QString::fromStdString(*pdfPath);
-        d->pdf = std::make_unique<QPdfWriter>(d->pdfDatei);
+        d->datei = std::make_unique<QSaveFile>(QString::fromStdString(*pdfPath));
+        if (!d->datei->open(QIODevice::WriteOnly)) return false;
+        d->pdf = std::make_unique<QPdfWriter>(d->datei.get());
         d->pdf->setResolution(kPdfDpi);
         d->pdf->setPageLayout(pdfSeite());
         d->pdf->setTitle("Velorin");
@@ -318,13 +332,8 @@ bool QtPrinterService::addPage(const store::PrintPage& page) {
 bool QtPrinterService::endDocument() {
     if (!dokument_) return false;
     std::unique_ptr<Dokument> d = std::move(dokument_);
-    const bool ok =
-        d->painter.end() && !(d->drucker && d->drucker->printerState() == QPrinter::Error);
-    const QString datei = d->pdfDatei;
-    d.reset(); // closes the file
-    // A partly written file is no document.
-    if (!ok && !datei.isEmpty()) QFile::remove(datei);
-    return ok;
+    // Dropping the document without a commit removes the temporary file.
+    return d->abschliessen();
 }
 
 void QtPrinterService::abortDocument() {
@@ -332,9 +341,7 @@ void QtPrinterService::abortDocument() {
     std::unique_ptr<Dokument> d = std::move(dokument_);
     if (d->drucker) d->drucker->abort();
     d->painter.end();
-    const QString datei = d->pdfDatei;
-    d.reset();
-    if (!datei.isEmpty()) QFile::remove(datei);
+    // The PDF file's temporary file goes with it; the target was never touched.
 }
 
 } // namespace velorin::platform

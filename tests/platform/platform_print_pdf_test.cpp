@@ -1,19 +1,22 @@
 // Print runs end to end into PDF files: the letterhead's rich text with the caller's line after
-// it on the block's last page, an empty box that adds no page, the fonts embedded, and a PDF
-// that cannot be written, which ends in the error and leaves the next print whole; the test
-// prints of the letterhead and the serial-letter text.
+// it on the block's last page, an empty box that adds no page, the fonts embedded, a PDF that
+// cannot be written, which ends in the error and leaves the next print whole, a PDF replacing
+// an old one whole or not at all; the test prints of the letterhead and the serial-letter text.
 #include "platform/font_substitutes.hpp"
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
+#include "store/error.hpp"
 #include "store/print_job.hpp"
 #include "store/rtf.hpp"
 #include "store/services.hpp"
 #include "support/pdf_reading.hpp"
 #include "texts/text_print.hpp"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -22,8 +25,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace velorin;
 
@@ -72,6 +78,31 @@ test::PdfWord wort(const QList<test::PdfWord>& seite, const QString& text) {
         if (w.text == text) return w;
     return {text, -1000, -1000, -1000};
 }
+
+// Limits the size of every file the process writes while it lives, as a full disk would: a write
+// past the limit fails (EFBIG) instead of ending the process.
+class Dateigrenze {
+  public:
+    explicit Dateigrenze(rlim_t bytes) {
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        if (getrlimit(RLIMIT_FSIZE, &alt_) != 0) return;
+        rlimit neu = alt_;
+        neu.rlim_cur = bytes;
+        gesetzt_ = setrlimit(RLIMIT_FSIZE, &neu) == 0;
+    }
+    ~Dateigrenze() {
+        if (gesetzt_) setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+    bool gesetzt() const { return gesetzt_; }
+
+  private:
+    rlimit alt_{};
+    void (*signal_)(int) = SIG_DFL;
+    bool gesetzt_ = false;
+};
 
 // The demo practice's stored text, as the generator writes it.
 store::RtfDocument demoKopf(const QString& datei) {
@@ -275,7 +306,6 @@ class PrintPdfTest : public QObject {
         print::Druck druck(common, service, choice, pointer);
         const QString bad = dir.filePath("fehlt/brief.pdf");
         services.messages.clear();
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         druck.printer.setPdfOutput(QFile::encodeName(bad).toStdString());
         QVERIFY(!druck.DRUCKLAUF("Test", [&] { druck.printer.print("Erster Auftrag"); }));
         QCOMPARE(services.messages.size(), std::size_t(1));
@@ -291,6 +321,80 @@ class PrintPdfTest : public QObject {
         QCOMPARE(text.size(), 1);
         QVERIFY(text[0].contains("Zweiter Auftrag"));
         QVERIFY(!text[0].contains("Erster"));
+    }
+
+    // A PDF replacing an old document whose writes fail part way (the file size limit stands in
+    // for a full disk), or whose run breaks off after its first page: the failure reported once,
+    // the old document's bytes unchanged, no temporary file left beside it and no file reported
+    // as written, so its folder is not remembered. The same print then replaces the old
+    // document whole.
+    void replacingPdfIsWrittenWholeOrNotAtAll_data() {
+        QTest::addColumn<bool>("vollePlatte");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("writes fail") << true
+                                     << "Fehler 482 - Die PDF-Datei %1 konnte nicht "
+                                        "geschrieben werden";
+        QTest::newRow("run broken off") << false << "Fehler 18 - Abgebrochen";
+    }
+    void replacingPdfIsWrittenWholeOrNotAtAll() {
+        QFETCH(bool, vollePlatte);
+        QFETCH(QString, meldung);
+        constexpr rlim_t kGrenze = 8192;
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath("alt.pdf");
+        const QByteArray alt = "%PDF-1.4 das alte Dokument\n";
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(alt), alt.size());
+        }
+        const auto inhalt = [&] {
+            QFile f(pdf);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const auto dateien = [&] {
+            return QDir(ordner.path())
+                .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        };
+        print::Druck druck(common, service, choice, pointer);
+        std::vector<std::string> geschrieben;
+        druck.printer.setPdfGeschrieben([&](const std::string& p) { geschrieben.push_back(p); });
+        druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
+        const auto lauf = [&](bool abbrechen) {
+            return druck.DRUCKLAUF("Test", [&] {
+                druck.printer.print("Erste Seite");
+                druck.printer.newPage();
+                druck.RTF_DRUCK(letterhead(145), druck.DRUCK_OFFSET_X, 0, 0, 0);
+                if (abbrechen) throw store::Error(18, "Abgebrochen");
+            });
+        };
+        services.messages.clear();
+        if (vollePlatte) {
+            const Dateigrenze grenze(kGrenze);
+            QVERIFY(grenze.gesetzt());
+            QVERIFY(!lauf(false));
+        } else {
+            QVERIFY(!lauf(true));
+        }
+        QCOMPARE(services.messages.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(services.messages[0]), QString(meldung).replace("%1", pdf));
+        QCOMPARE(inhalt(), alt);
+        QCOMPARE(dateien(), QStringList{"alt.pdf"});
+        QVERIFY(geschrieben.empty());
+        QCOMPARE(common.BESCHAEFTIGT, false);
+
+        services.messages.clear();
+        QVERIFY(lauf(false));
+        QVERIFY(services.messages.empty());
+        QCOMPARE(geschrieben, std::vector<std::string>{QFile::encodeName(pdf).toStdString()});
+        QCOMPARE(dateien(), QStringList{"alt.pdf"});
+        // Larger than the limit: the failed print was cut by it.
+        QVERIFY2(QFileInfo(pdf).size() > qint64(kGrenze),
+                 qPrintable(QString::number(QFileInfo(pdf).size())));
+        const QStringList text = test::pdfPages(pdf);
+        QCOMPARE(text.size(), 4);
+        QVERIFY(text.first().contains("Erste Seite"));
+        QVERIFY(text.last().contains("Kopfzeile 145"));
     }
 
     // The letterhead's test print: a letterhead of two and a half pages fills three.

@@ -137,11 +137,9 @@ class PrinterServiceTest : public QObject {
         store::PrintJob job;
         job.pages.resize(1);
         job.pages[0].texts.push_back({10, 10, {}, "Text"});
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QVERIFY(!service.writePdf(job, path.toStdString()));
         QVERIFY(!QFile::exists(path));
         // A folder in the file's place cannot be written either and stays.
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QVERIFY(!service.writePdf(job, dir.path().toStdString()));
         QVERIFY(QFileInfo(dir.path()).isDir());
     }

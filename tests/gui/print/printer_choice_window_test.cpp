@@ -249,7 +249,6 @@ class Form11Test : public QObject {
             });
             return echt.DRUCKLAUF("Test", [&] { echt.printer.print("Seite"); });
         };
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         {
             platform::MessageBoxResponder fehler({store::kOk});
             QVERIFY(!drucken(fehlt));
