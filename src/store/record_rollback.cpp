@@ -79,6 +79,12 @@ bool saveRollbackLeft(const std::string& folder) {
     return ::access(pfad(folder).c_str(), F_OK) == 0;
 }
 
+std::optional<SaveRollback> owedSaveRollback(const std::string& folder) {
+    const std::optional<std::string> bytes = readNoteFile(pfad(folder));
+    if (!bytes) return std::nullopt;
+    return decodeSaveRollback(*bytes);
+}
+
 std::optional<std::string> recoverSaveRollback(const std::string& folder) {
     const std::optional<std::string> bytes = readNoteFile(pfad(folder));
     if (!bytes) return std::nullopt;

@@ -35,6 +35,9 @@ void writeSaveRollback(const std::string& folder, const SaveRollback& rollback);
 void removeSaveRollback(const std::string& folder);
 // Whether the folder holds a rollback file.
 bool saveRollbackLeft(const std::string& folder);
+// The rollback the folder's file holds, when it is whole: owed to its pair until the next
+// start puts it back, and never to be overwritten by another save.
+std::optional<SaveRollback> owedSaveRollback(const std::string& folder);
 
 // At start: a rollback file left by a save puts its pair back and goes. The notice to show, or
 // nothing when there was none (or only a file cut short, which goes without a word). A pair

@@ -212,6 +212,19 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
             return false;
         }
     }
+    // A rollback owed to a pair (a save whose turn-back failed) is put back at the next start;
+    // its file is the folder's one, so no save may write it anew until then.
+    if (db.durableSaves) {
+        if (const auto owed = owedSaveRollback(ordnerVon(k.dataFile))) {
+            common.MELDUNG_ZEIGEN(
+                "Eine unterbrochene Speicherung in " + owed->dataName +
+                    " wird beim nächsten Start zurückgenommen. Bis dahin wird nicht "
+                    "gespeichert, damit ihre Rücknahmedatei " +
+                    kSaveRollbackName + " erhalten bleibt.",
+                kStyleWarning);
+            return false;
+        }
+    }
     const bool inKraft = k.indexFile == db.INDEX_DATEI;
     try {
         // The record's fields as the card shows them, padded to their widths; a text too long

@@ -1,5 +1,6 @@
 #include "store/error.hpp"
 #include "store/files.hpp"
+#include "store/record_rollback.hpp"
 #include "support/fakes.hpp"
 #include "support/record_fixture.hpp"
 
@@ -244,4 +245,35 @@ TEST(SaveRollbackFile, ANoteThatCannotBeFlushedIsRemovedAndTheSaveRefused) {
     }
     EXPECT_TRUE(f.store.SPEICHERN_WAHL());
     EXPECT_NE(f.bytes("DATV1.MED"), daten);
+}
+
+// A rollback owed to one pair (its turn-back failed) is the folder's one rollback file: a save
+// into another pair is refused until the next start has put it back, and the file stays byte
+// for byte.
+TEST(SaveRollbackFile, AnOwedRollbackIsNeverOverwrittenByAnotherSave) {
+    struct Speichern : velorin::test::RecordFixture {
+        void TestBody() override {}
+    } f;
+    f.open(kRezepturen);
+    f.save("Magentee");
+    {
+        RandomAccessFile daten(f.dir.file("DATV2.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Read);
+        RandomAccessFile index(f.dir.file("DATV2.IND"), INDEX_SATZ_LAENGE,
+                               RandomAccessFile::Mode::Read);
+        writeSaveRollback(f.dir.path(),
+                          {"DATV2.MED", "DATV2.IND", daten.snapshot(2), index.snapshot(2)});
+    }
+    const std::string note = f.bytes("VELORIN.RCK");
+    f.open(kDrogen);
+    f.createPair();
+    f.store.karteZuordnen();
+    f.db.recordCard.fields[1] = "Kamille";
+    f.db.SUCH_NAME = "Kamille";
+    const std::string daten = f.bytes("DATV1.MED");
+    f.services.messages.clear();
+    EXPECT_FALSE(f.store.SPEICHERPLATZ_FINDEN());
+    ASSERT_EQ(f.services.messages.size(), 1u);
+    EXPECT_NE(f.services.messages[0].text.find("DATV2.MED"), std::string::npos);
+    EXPECT_EQ(f.bytes("VELORIN.RCK"), note);
+    EXPECT_EQ(f.bytes("DATV1.MED"), daten);
 }
