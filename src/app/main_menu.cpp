@@ -49,7 +49,8 @@ void MainMenu::knopfTexte(std::int16_t kind) {
 void MainMenu::anlegen(std::int16_t kind) {
     if (!guards(true, true)) return;
     auto records = v.records();
-    // The shown record is offered for saving before the card is cleared.
+    // The record on the card of the kind is offered for saving before that card is cleared.
+    p.db.setCardInUse(kind == kKrankheiten);
     if (!records.vorVerlassenFragen()) return;
     andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
     records.FELDER_LOESCHEN();

@@ -22,19 +22,21 @@ void Picker::ERFOLGPRUF() {
         common.sound->beep();
         return;
     }
-    // A card behind the picker shows another record next: its changes are offered for saving
-    // first, and a card that kept them stays with the picker open over it. The question takes
-    // SUCH_NAME for the card's name, so the entry is taken again.
+    // The name is looked up in the picker's own kind and files.
+    records.pickerInKraftSetzen();
+    // A card behind the picker shows another record next: the card of the picker's kind has
+    // its changes offered for saving first, and a card that kept them stays with the picker
+    // open over it. The question takes SUCH_NAME for the card's name, so the entry is taken
+    // again.
     if (fenster.karteSichtbar(Karte::Seite1) || fenster.karteSichtbar(Karte::Seite2) ||
         fenster.karteSichtbar(Karte::Krankheit)) {
+        db.setCardInUse(db.DB_ART == store::kKrankheiten);
         if (!records.vorVerlassenFragen()) {
             fenster.eintragFokus();
             return;
         }
     }
-    // The name is looked up in the picker's own kind and files, which the list shows as they
-    // are now.
-    records.pickerInKraftSetzen();
+    // The list shows its files as they are now.
     records.namenlisteNachfuehren();
     if (db.NAMENLISTE_NEU == 1)
         records.NAMENLISTE_FUELLEN(options.SPRACHE_DROGEN, options.SPRACHE_HOM,

@@ -187,13 +187,17 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
     db.namenlisteVeraltet = false;
 }
 
+void RecordStore::dateienInKraftSetzen(std::int16_t art, const std::string& daten,
+                                       const std::string& index) {
+    db.DB_ART = art;
+    db.DATEN_DATEI = daten;
+    db.INDEX_DATEI = index;
+    namenAktualisieren();
+}
+
 void RecordStore::pickerInKraftSetzen() {
     if (db.namenlisteArt < kDrogen || db.namenlisteArt > kKrankheiten) return;
-    if (db.DB_ART == db.namenlisteArt && db.INDEX_DATEI == db.namenlisteIndex) return;
-    db.DB_ART = db.namenlisteArt;
-    db.DATEN_DATEI = db.namenlisteDaten;
-    db.INDEX_DATEI = db.namenlisteIndex;
-    namenAktualisieren();
+    dateienInKraftSetzen(db.namenlisteArt, db.namenlisteDaten, db.namenlisteIndex);
 }
 
 bool RecordStore::namenlisteVon(std::int16_t kind) const {
@@ -211,7 +215,6 @@ void RecordStore::namenlisteNachfuehren() {
     const KindInForce inKraft(db);
     const std::int16_t sprache = db.NAMEN_SPRACHE;
     pickerInKraftSetzen();
-    namenAktualisieren();
     const auto [drogen, hom, krank] = db.namenlisteSprachen;
     NAMENLISTE_FUELLEN(drogen, hom, krank);
     if (inKraft.art() != db.namenlisteArt) db.NAMEN_SPRACHE = sprache;

@@ -22,6 +22,8 @@ void RecordStore::DATENSATZ_HOLEN() {
 }
 
 bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
+    // The change flags cleared below are the record card's; the disease card keeps its own.
+    db.setCardInUse(false);
     db.NEUER_SATZ = 0;
     if (db.SATZ_NR == 0) db.SATZ_NR = 2;
     db.TEXT_GEAENDERT = 0;
@@ -49,6 +51,7 @@ bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
 }
 
 bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
+    db.setCardInUse(true);
     db.NEUER_SATZ = 0;
     if (db.SATZ_NR == 0) db.SATZ_NR = 2;
     db.TEXT_GEAENDERT = 0;
@@ -70,10 +73,7 @@ void RecordStore::karteInKraftSetzen(bool krankheit) {
     db.setCardInUse(krankheit);
     const CardRecord& k = karte();
     if (!k.bound()) return;
-    db.DB_ART = k.kind;
-    db.DATEN_DATEI = k.dataFile;
-    db.INDEX_DATEI = k.indexFile;
-    namenAktualisieren();
+    dateienInKraftSetzen(k.kind, k.dataFile, k.indexFile);
     db.NEUER_SATZ = k.slot == 0 ? 1 : 0;
     if (k.slot >= 2) db.SATZ_NR = k.slot;
 }

@@ -57,7 +57,7 @@ class RecordStore {
     // again where it is of other files), so that a name chosen in the picker opens that name's
     // record of its own kind, whatever kind a card or job left in force.
     void pickerInKraftSetzen();
-    // Whether the picker lists kind n of the set in force.
+    // Whether the picker lists the given kind of the set in force.
     bool namenlisteVon(std::int16_t kind) const;
     // Fills the picker's list again, in its own kind and with the languages it was filled
     // with, where a save, a delete mark or a job changed its files since.
@@ -137,6 +137,9 @@ class RecordStore {
     // Entry n of a name array as the picker lists it: a deleted record with its "*" whichever
     // field the list shows.
     std::string listenName(int n, const std::vector<std::string>& namen) const;
+    // A kind and its data and index file put in force, the name index read again where it is
+    // of other files or an older generation.
+    void dateienInKraftSetzen(std::int16_t art, const std::string& daten, const std::string& index);
     // The kind of the record on the card: the kind it is bound to, else the kind in force.
     std::int16_t kartenArt() const;
     // The kind in force: DB_ART, or the kind of the files in force where DB_ART names none.

@@ -195,6 +195,28 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
     EXPECT_EQ(db.DB_ART, store::kDrogen); // the kind in force stays
 }
 
+// The picker asks about the card its name will replace: the record card's edits are offered
+// for saving though the disease card was read since.
+TEST_F(PickerTest, TheCardOfThePickersKindIsAskedAbout) {
+    oeffnen(store::kDrogen, "Kamille");
+    db.recordCard.fields[5] = "Magen";
+    db.TEXT_GEAENDERT = 1;
+    // A disease shown on its card meanwhile.
+    db.DB_ART = store::kKrankheiten;
+    db.DATEIPFADE_SETZEN();
+    verbund.records().INDEX_LESEN();
+    db.SATZ_NR = 2;
+    ASSERT_TRUE(verbund.records().KRANKHEIT_LESEN_ZEIGEN());
+    ASSERT_EQ(db.TEXT_GEAENDERT, 0); // the disease card's
+    fenster.karten = {Karte::Seite1, Karte::Krankheit};
+    services.messages.clear();
+    services.answers = {store::kNo};
+    fenster.text = "sal";
+    picker().Command1_Click();
+    EXPECT_EQ(services.texts(), (Steps{"Text wurde geändert - Änderungen speichern?"}));
+    EXPECT_EQ(speicher.karte.form3[1], "Salbei");
+}
+
 TEST_F(PickerTest, CancelGivesTheFocusBackToThePageThatCalled) {
     oeffnen(store::kDrogen, "Kamille");
     for (const int seite : {3, 4}) {
