@@ -997,7 +997,10 @@ class Pruefung {
         QProcess p;
         p.start("pdftotext", {l.w.pdf, "-"});
         p.waitForFinished(30000);
-        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        // Ligatures the PDF font set ("ﬂ") read as their letters.
+        const QString text = QString::fromUtf8(p.readAllStandardOutput())
+                                 .normalized(QString::NormalizationForm_KC)
+                                 .simplified();
         for (const QString& t : l.w.druckTexte)
             if (text.contains(t.simplified(), Qt::CaseInsensitive)) return {};
         return {"print", QString("the print of the card '%1' holds none of its texts: \"%2...\"")
