@@ -1,7 +1,10 @@
 #include "maintenance/file_replacement.hpp"
 
+#include "store/record_rollback.hpp"
+
 #include "store/common.hpp"
 #include "store/files.hpp"
+#include "store/note_file.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
 
@@ -76,23 +79,6 @@ bool digits(std::string_view s) {
 bool present(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
-}
-
-std::uint32_t crc32(std::string_view bytes) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (const char b : bytes)
-        c = table[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
 }
 
 std::string hex8(std::uint32_t v) {
@@ -170,7 +156,8 @@ std::optional<Gelesen> lesen(std::string_view bytes) {
         if (!l) return std::nullopt;
         const auto w = words(*l);
         if (w[0] == "P") {
-            if (w.size() != 2 || w[1] != hex8(crc32(bytes.substr(0, start)))) return std::nullopt;
+            if (w.size() != 2 || w[1] != hex8(store::noteChecksum(bytes.substr(0, start))))
+                return std::nullopt;
             break;
         }
         if (w.size() != 3) return std::nullopt;
@@ -718,7 +705,7 @@ std::string journalText(const std::vector<JournalRename>& renames,
         text += "R " + r.from + " " + r.to + "\n";
     for (const auto& [name, size] : sizes)
         text += "G " + name + " " + std::to_string(size) + "\n";
-    return text + "P " + hex8(crc32(text)) + "\n";
+    return text + "P " + hex8(store::noteChecksum(text)) + "\n";
 }
 
 bool isTemporaryName(std::string_view name) {
@@ -1047,20 +1034,33 @@ void recoverAtStart(const std::string& folder, store::Common& common, FileOperat
 }
 
 std::unique_ptr<ReplacementLock> beginReplacement(const std::string& folder, store::Common& common,
-                                                  FileOperations& ops) {
+                                                  FileOperations& ops, bool datenbanken) {
     auto lock = std::make_unique<ReplacementLock>(folder);
     if (!lock->held()) {
         // Held by another: the system has no better word for it than a busy file.
         const int e = lock->error() == EWOULDBLOCK ? EBUSY : lock->error();
         throw store::systemError(e, folder + kLockName);
     }
-    if (!present(folder + kJournalName)) return lock;
-    const RecoveryResult result = recoverJournal(folder, ops);
-    // The journal of a replacement in place, which could not be removed at its end, only
-    // went: the user has been told, and the command goes on.
-    if (result.aufgeraeumt) return lock;
-    showRecovery(result, common);
-    return nullptr;
+    if (present(folder + kJournalName)) {
+        const RecoveryResult result = recoverJournal(folder, ops);
+        // The journal of a replacement in place, which could not be removed at its end, only
+        // went: the user has been told, and the command goes on.
+        if (!result.aufgeraeumt) {
+            showRecovery(result, common);
+            return nullptr;
+        }
+    }
+    // A record save's rollback owed is put back before any file of the folder is replaced;
+    // where that cannot be done yet, no job runs, so that the next start finds the files the
+    // rollback was made for.
+    if (!datenbanken) return lock;
+    std::string hinweis;
+    if (const auto verweigert = store::settleOwedRollback(folder, &hinweis)) {
+        common.MELDUNG_ZEIGEN(*verweigert, store::kStyleWarning);
+        return nullptr;
+    }
+    if (!hinweis.empty()) common.MELDUNG_ZEIGEN(hinweis, store::kStyleWarning);
+    return lock;
 }
 
 void fehlerZeigen(store::Common& common, const std::exception& e) {

@@ -190,8 +190,9 @@ void fehlerZeigen(store::Common& common, const std::exception& error);
 
 // The beginning of a replacement command: the lock taken (store::Error when it cannot be, as
 // while another program holds it) and a left-over journal carried on, or refused, with its
-// notice; the command must then not go on, and no lock is returned.
+// notice; the command must then not go on, and no lock is returned. A command that replaces
+// database files (datenbanken) waits in the same way for a record save's rollback owed.
 std::unique_ptr<ReplacementLock> beginReplacement(const std::string& folder, store::Common& common,
-                                                  FileOperations& ops);
+                                                  FileOperations& ops, bool datenbanken = true);
 
 } // namespace velorin::maintenance

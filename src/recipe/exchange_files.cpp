@@ -187,7 +187,7 @@ bool Rezeptdateien::REZEPT_SCHREIBEN() {
         }
         // The two files are one: they are replaced together through the journal, so that a
         // crash or a failed write leaves both old or both new.
-        const auto lock = maintenance::beginReplacement(db.DATENPFAD, common, ops);
+        const auto lock = maintenance::beginReplacement(db.DATENPFAD, common, ops, false);
         if (!lock) return false;
         maintenance::FileReplacement ersetzung(db.DATENPFAD, ops, dateien[0].name);
         for (const Datei& d : dateien) {

@@ -362,7 +362,7 @@ namespace {
 
 struct Unfinished {
     std::mutex lock;
-    std::map<std::string, std::string> messages; // by path
+    std::map<std::string, std::pair<Bar, std::string>> messages; // by path
 };
 
 Unfinished& unfinished() {
@@ -372,10 +372,13 @@ Unfinished& unfinished() {
 
 } // namespace
 
-void markUnfinished(const std::string& path, const std::string& message) {
+void markUnfinished(const std::string& path, const std::string& message, Bar bar) {
     Unfinished& u = unfinished();
     const std::lock_guard guard(u.lock);
-    u.messages[path] = message;
+    // A rollback owed is never lifted by the end of a replacement.
+    auto& eintrag = u.messages[path];
+    if (eintrag.second.empty() || eintrag.first != Bar::Rollback || bar == Bar::Rollback)
+        eintrag = {bar, message};
 }
 
 void clearUnfinished(const std::string& folder) {
@@ -384,8 +387,16 @@ void clearUnfinished(const std::string& folder) {
     for (auto it = u.messages.begin(); it != u.messages.end();) {
         const bool inFolder = it->first.starts_with(folder) &&
                               it->first.find('/', folder.size()) == std::string::npos;
-        it = inFolder ? u.messages.erase(it) : std::next(it);
+        it =
+            inFolder && it->second.first == Bar::Replacement ? u.messages.erase(it) : std::next(it);
     }
+}
+
+void clearRollbackBar(const std::string& path) {
+    Unfinished& u = unfinished();
+    const std::lock_guard guard(u.lock);
+    const auto it = u.messages.find(path);
+    if (it != u.messages.end() && it->second.first == Bar::Rollback) u.messages.erase(it);
 }
 
 std::optional<std::string> unfinishedMessage(const std::string& path) {
@@ -393,7 +404,7 @@ std::optional<std::string> unfinishedMessage(const std::string& path) {
     const std::lock_guard guard(u.lock);
     const auto it = u.messages.find(path);
     if (it == u.messages.end()) return std::nullopt;
-    return it->second;
+    return it->second.second;
 }
 
 namespace {

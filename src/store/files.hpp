@@ -101,13 +101,19 @@ void copyFileReplacing(const std::string& from, const std::string& to);
 // the journal SQLite keeps beside one): left only by a crash, and removed at the next start.
 bool isWriterTemporaryName(std::string_view name);
 
-// Files of the data folder that a replacement of whole database files left unfinished in
-// this run: its journal stays for the next start, which restores them. Nothing is saved into
-// them until then; the message, which says so and where the data now is, refuses each save.
-void markUnfinished(const std::string& path, const std::string& message);
-// The replacements of the folder (ending in "/") are finished: its files may be written again.
+// Files of the data folder that are barred in this run: a replacement of whole database files
+// left them unfinished (its journal stays for the next start, which restores them), or a record
+// save left a rollback owed to them. Nothing writes them until then; the message, which says so
+// and where the data now is, refuses each writer.
+enum class Bar { Replacement, Rollback };
+void markUnfinished(const std::string& path, const std::string& message,
+                    Bar bar = Bar::Replacement);
+// The replacements of the folder (ending in "/") are finished: files they barred may be written
+// again. A rollback's bar stays until the rollback itself is put back.
 void clearUnfinished(const std::string& folder);
-// The message of an unfinished replacement of the file; nothing when none is.
+// The rollback owed to the file was put back: its bar goes.
+void clearRollbackBar(const std::string& path);
+// The message of the bar on the file; nothing when none is.
 std::optional<std::string> unfinishedMessage(const std::string& path);
 
 // The generation of a file of the data folder in this run: raised by every writer that

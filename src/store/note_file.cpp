@@ -4,23 +4,31 @@
 #include "store/files.hpp"
 #include "store/write_observer.hpp"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace velorin::store {
 
-namespace {
-
-// FNV-1a over the bytes: a note cut short or changed fails it.
-std::uint64_t pruefsumme(std::string_view bytes) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (const char c : bytes) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    return h;
+std::uint32_t noteChecksum(std::string_view bytes) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char b : bytes)
+        c = table[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
 }
+
+namespace {
 
 void zahlAnhaengen(std::string& out, std::uint64_t v) {
     for (int i = 0; i < 8; ++i)
@@ -55,7 +63,7 @@ NoteWriter& NoteWriter::text(std::string_view text) {
 
 std::string NoteWriter::bytes() const {
     std::string out = out_;
-    zahlAnhaengen(out, pruefsumme(out));
+    zahlAnhaengen(out, noteChecksum(out));
     return out;
 }
 
@@ -63,7 +71,7 @@ NoteReader::NoteReader(std::string_view head, std::string_view bytes) {
     const std::size_t kopf = head.size() + 1;
     if (bytes.size() < kopf + 8 || !bytes.starts_with(head) || bytes[head.size()] != '\n' ||
         zahlLesen(bytes.substr(bytes.size() - 8)) !=
-            pruefsumme(bytes.substr(0, bytes.size() - 8))) {
+            noteChecksum(bytes.substr(0, bytes.size() - 8))) {
         ok_ = false;
         return;
     }
@@ -161,6 +169,11 @@ std::optional<std::string> readNoteFile(const std::string& path) {
     } catch (const Error&) {
         return std::nullopt;
     }
+}
+
+bool noteWhole(std::string_view bytes) {
+    return bytes.size() >= 8 && zahlLesen(bytes.substr(bytes.size() - 8)) ==
+                                    noteChecksum(bytes.substr(0, bytes.size() - 8));
 }
 
 } // namespace velorin::store

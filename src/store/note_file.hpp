@@ -12,6 +12,9 @@
 
 namespace velorin::store {
 
+// The checksum of every note of the data folder (CRC-32): a note cut short or changed fails it.
+std::uint32_t noteChecksum(std::string_view bytes);
+
 class NoteWriter {
   public:
     explicit NoteWriter(std::string_view head);
@@ -45,5 +48,9 @@ void writeNoteFile(const std::string& path, std::string_view bytes);
 void removeNoteFile(const std::string& path);
 // The note's bytes; nothing when there is none or it cannot be read.
 std::optional<std::string> readNoteFile(const std::string& path);
+
+// Whether the bytes end in the checksum of what stands before them: a note written whole, of
+// whatever head or version. A note that fails it was cut short and never stood complete.
+bool noteWhole(std::string_view bytes);
 
 } // namespace velorin::store

@@ -103,17 +103,35 @@ std::optional<std::string> recoverSaveRollback(const std::string& folder) {
         zuruecklegen(folder, *r);
         removeSaveRollback(folder);
     } catch (const Error& e) {
-        const std::string text =
-            "Eine unterbrochene Speicherung von Datensatz " + nr + " in " + r->dataName +
-            " konnte nicht zurückgenommen werden (" + e.what() + "). Die Datei " +
-            kSaveRollbackName +
-            " bleibt für den nächsten Start; bis dahin wird in diese Datenbank nicht gespeichert.";
-        markUnfinished(findFile(folder, r->dataName), text);
-        markUnfinished(findFile(folder, r->indexName), text);
+        const std::string text = "Eine unterbrochene Speicherung von Datensatz " + nr + " in " +
+                                 r->dataName + " konnte nicht zurückgenommen werden (" + e.what() +
+                                 "). Die Datei " + kSaveRollbackName +
+                                 " bleibt für den nächsten Start; bis dahin wird in diese "
+                                 "Datenbank nicht gespeichert, und "
+                                 "ihre Dateien werden nicht umgestellt.";
+        markUnfinished(findFile(folder, r->dataName), text, Bar::Rollback);
+        markUnfinished(findFile(folder, r->indexName), text, Bar::Rollback);
         return text;
     }
+    for (const std::string* name : {&r->dataName, &r->indexName})
+        clearRollbackBar(findFile(folder, *name));
     return "Eine unterbrochene Speicherung wurde zurückgenommen: " + r->dataName + " und " +
            r->indexName + " stehen wieder wie vor der Speicherung von Datensatz " + nr + ".";
+}
+
+std::optional<std::string> settleOwedRollback(const std::string& folder, std::string* notice) {
+    if (!saveRollbackLeft(folder)) return std::nullopt;
+    const std::optional<SaveRollback> owed = owedSaveRollback(folder);
+    const std::optional<std::string> meldung = recoverSaveRollback(folder);
+    if (!saveRollbackLeft(folder)) {
+        if (meldung && notice) *notice = *meldung;
+        return std::nullopt;
+    }
+    if (meldung) return meldung;
+    return "Eine unterbrochene Speicherung in " +
+           (owed ? owed->dataName : std::string("dieser Datenbank")) +
+           " wird beim nächsten Start zurückgenommen. Bis dahin wird in diese Datenbank nicht "
+           "gespeichert, und ihre Dateien werden nicht umgestellt.";
 }
 
 } // namespace velorin::store

@@ -45,4 +45,10 @@ std::optional<SaveRollback> owedSaveRollback(const std::string& folder);
 // then, and the notice says so.
 std::optional<std::string> recoverSaveRollback(const std::string& folder);
 
+// Before any writer touches a pair of the folder (a save, a job replacing database files): a
+// rollback owed is put back now where that can be done, as the start would, and its notice goes
+// to *notice. Nothing when the writer may go on; else the message that refuses it, naming the
+// database and what the next start will do.
+std::optional<std::string> settleOwedRollback(const std::string& folder, std::string* notice);
+
 } // namespace velorin::store

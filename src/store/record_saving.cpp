@@ -133,6 +133,7 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
     }
     // A card no step has bound belongs to the files in force.
     if (!karte().bound()) karteZuordnen();
+    if (!ruecknahmeGeklaert()) return false;
     const std::string getippt = platzName(db.SUCH_NAME);
     db.SUCH_NAME = getippt;
     db.NAME_ERSTES_ZEICHEN = db.SUCH_NAME.substr(0, 1);
@@ -176,9 +177,24 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
     return false;
 }
 
+bool RecordStore::ruecknahmeGeklaert() {
+    // A rollback owed (a save whose turn-back failed) is put back before a slot is chosen on
+    // the folder's files or anything writes them again; where it cannot be yet, nothing is
+    // saved, so that its file stays for the next start.
+    if (!db.durableSaves) return true;
+    std::string hinweis;
+    if (const auto verweigert = settleOwedRollback(ordnerVon(karte().dataFile), &hinweis)) {
+        common.MELDUNG_ZEIGEN(*verweigert, kStyleWarning);
+        return false;
+    }
+    if (!hinweis.empty()) common.MELDUNG_ZEIGEN(hinweis, kStyleWarning);
+    return true;
+}
+
 bool RecordStore::SPEICHERN_WAHL() {
     // In place: at the card's own slot, found again where its files changed under it.
     if (!karte().bound()) karteZuordnen();
+    if (!ruecknahmeGeklaert()) return false;
     std::vector<std::string> namen;
     std::int16_t zahl = 0;
     if (!kartenNamen(namen, zahl)) return false;
@@ -204,24 +220,12 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
         common.sound->beep();
         return false;
     }
+    if (!ruecknahmeGeklaert()) return false;
     // Files a replacement of this run left unfinished are restored at the next start; a
     // record saved now would be lost then, or stand in the way.
     for (const std::string* datei : {&k.dataFile, &k.indexFile}) {
         if (const auto meldung = unfinishedMessage(*datei)) {
             common.MELDUNG_ZEIGEN(*meldung, kStyleWarning);
-            return false;
-        }
-    }
-    // A rollback owed to a pair (a save whose turn-back failed) is put back at the next start;
-    // its file is the folder's one, so no save may write it anew until then.
-    if (db.durableSaves) {
-        if (const auto owed = owedSaveRollback(ordnerVon(k.dataFile))) {
-            common.MELDUNG_ZEIGEN(
-                "Eine unterbrochene Speicherung in " + owed->dataName +
-                    " wird beim nächsten Start zurückgenommen. Bis dahin wird nicht "
-                    "gespeichert, damit ihre Rücknahmedatei " +
-                    kSaveRollbackName + " erhalten bleibt.",
-                kStyleWarning);
             return false;
         }
     }
@@ -327,8 +331,8 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
                     "Die Rücknahmedatei für " + vorher.dataName +
                     " konnte weder gesichert noch entfernt werden. Der nächste Start prüft sie; "
                     "bis dahin wird in diese Datenbank nicht gespeichert.";
-                markUnfinished(daten.path(), meldung);
-                markUnfinished(index.path(), meldung);
+                markUnfinished(daten.path(), meldung, Bar::Rollback);
+                markUnfinished(index.path(), meldung, Bar::Rollback);
             }
             throw;
         }
@@ -361,8 +365,8 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
                 "). Der nächste Start stellt den Datensatz wie vor der Speicherung her; bis "
                 "dahin wird in diese Datenbank nicht gespeichert.";
             if (db.durableSaves && saveRollbackLeft(ordner)) {
-                markUnfinished(daten.path(), meldung);
-                markUnfinished(index.path(), meldung);
+                markUnfinished(daten.path(), meldung, Bar::Rollback);
+                markUnfinished(index.path(), meldung, Bar::Rollback);
                 common.MELDUNG_ZEIGEN(meldung, kStyleWarning);
             }
         }

@@ -167,6 +167,8 @@ class RecordStore {
     // in force; a slot above the count plus one is refused. False when nothing was written
     // (refused, or an error shown).
     bool speichern(bool krankheit, std::int16_t satzNr);
+    // Whether the card's files may be written: a rollback owed to them is put back first.
+    bool ruecknahmeGeklaert();
     // A whole record onto the record card or the disease card; gelesen: read from its files.
     void zeigen(bool titel, bool gelesen);
     void krankheitZeigen(bool gelesen);

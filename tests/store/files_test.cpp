@@ -1,6 +1,7 @@
 #include "store/error.hpp"
 #include "store/files.hpp"
 #include "store/record_rollback.hpp"
+#include "support/fsync_hook.hpp"
 #include "support/fakes.hpp"
 #include "support/record_fixture.hpp"
 
@@ -92,32 +93,8 @@ TEST(WriteFileReplacing, ReplacesWholeAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(readWholeFile(dir.file("MISSING")).has_value());
 }
 
-namespace {
-
-// While set, runs for every fsync of the test binary with the path of what is flushed.
-std::function<void(const std::string&)> beimFsync;
-// While set, an fsync of a path for which it holds fails with EIO.
-std::function<bool(const std::string&)> fsyncScheitert;
-
-} // namespace
-
-// The system's fsync, watched: the written files call it through here.
-extern "C" int fsync(int fd) {
-    using Fsync = int (*)(int);
-    static const auto echt = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
-    if (beimFsync || fsyncScheitert) {
-        char pfad[4096];
-        const ssize_t n =
-            ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), pfad, sizeof pfad);
-        const std::string p = n > 0 ? std::string(pfad, static_cast<std::size_t>(n)) : "";
-        if (beimFsync) beimFsync(p);
-        if (fsyncScheitert && fsyncScheitert(p)) {
-            errno = EIO;
-            return -1;
-        }
-    }
-    return echt(fd);
-}
+using velorin::test::beimFsync;
+using velorin::test::fsyncScheitert;
 
 // The new file is flushed before its rename, and its folder after it, so that a crash once
 // the caller goes on brings back neither the old content nor a file cut short.
@@ -247,22 +224,24 @@ TEST(SaveRollbackFile, ANoteThatCannotBeFlushedIsRemovedAndTheSaveRefused) {
     EXPECT_NE(f.bytes("DATV1.MED"), daten);
 }
 
-// A rollback owed to one pair (its turn-back failed) is the folder's one rollback file: a save
-// into another pair is refused until the next start has put it back, and the file stays byte
-// for byte.
-TEST(SaveRollbackFile, AnOwedRollbackIsNeverOverwrittenByAnotherSave) {
+// A rollback owed to one pair (its turn-back failed) is the folder's one rollback file: before
+// a save into any pair, it is put back where that can be done now; where it cannot, the save is
+// refused and the file stays byte for byte.
+TEST(SaveRollbackFile, AnOwedRollbackIsPutBackOrNeverOverwrittenByAnotherSave) {
     struct Speichern : velorin::test::RecordFixture {
         void TestBody() override {}
     } f;
     f.open(kRezepturen);
     f.save("Magentee");
-    {
+    const std::string vorher = f.bytes("DATV2.MED");
+    const auto rollbackOwed = [&] {
         RandomAccessFile daten(f.dir.file("DATV2.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Read);
         RandomAccessFile index(f.dir.file("DATV2.IND"), INDEX_SATZ_LAENGE,
                                RandomAccessFile::Mode::Read);
         writeSaveRollback(f.dir.path(),
                           {"DATV2.MED", "DATV2.IND", daten.snapshot(2), index.snapshot(2)});
-    }
+    };
+    rollbackOwed();
     const std::string note = f.bytes("VELORIN.RCK");
     f.open(kDrogen);
     f.createPair();
@@ -270,10 +249,21 @@ TEST(SaveRollbackFile, AnOwedRollbackIsNeverOverwrittenByAnotherSave) {
     f.db.recordCard.fields[1] = "Kamille";
     f.db.SUCH_NAME = "Kamille";
     const std::string daten = f.bytes("DATV1.MED");
+    // The put-back fails (a second fault): nothing is saved, the note stays.
     f.services.messages.clear();
+    fsyncScheitert = [](const std::string& p) { return p.ends_with("DATV2.MED"); };
     EXPECT_FALSE(f.store.SPEICHERPLATZ_FINDEN());
+    fsyncScheitert = nullptr;
     ASSERT_EQ(f.services.messages.size(), 1u);
     EXPECT_NE(f.services.messages[0].text.find("DATV2.MED"), std::string::npos);
     EXPECT_EQ(f.bytes("VELORIN.RCK"), note);
     EXPECT_EQ(f.bytes("DATV1.MED"), daten);
+    // The fault passed: the next save puts the rollback back first, says so, and goes on.
+    f.services.messages.clear();
+    EXPECT_TRUE(f.store.SPEICHERPLATZ_FINDEN());
+    EXPECT_FALSE(fs::exists(f.dir.file("VELORIN.RCK")));
+    EXPECT_EQ(f.bytes("DATV2.MED"), vorher);
+    EXPECT_NE(f.bytes("DATV1.MED"), daten);
+    ASSERT_FALSE(f.services.messages.empty());
+    EXPECT_NE(f.services.messages[0].text.find("zurückgenommen"), std::string::npos);
 }

@@ -713,17 +713,26 @@ TEST_F(SavingTest, ASecondFaultWhileASaveIsTurnedBackLeavesItForTheNextStart) {
                                               0),
               0u);
     EXPECT_TRUE(saveRollbackLeft(dir.path()));
-    // Until the next start, the pair takes no save.
+    // While the fault lasts, the pair takes no save and the rollback file stays.
     services.messages.clear();
     db.SUCH_NAME = "Neudroge";
-    EXPECT_FALSE(store.SPEICHERPLATZ_FINDEN());
+    {
+        NichtWachsend datenFest(dir.file("DATV1.MED"), F_SEAL_SHRINK);
+        EXPECT_FALSE(store.SPEICHERPLATZ_FINDEN());
+    }
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_NE(services.messages[0].text.find("nicht gespeichert"), std::string::npos);
+    EXPECT_TRUE(saveRollbackLeft(dir.path()));
 
-    // The next start puts the pair back.
-    ASSERT_TRUE(recoverSaveRollback(dir.path()));
-    EXPECT_TRUE(bytes("DATV1.MED") == daten);
-    EXPECT_TRUE(bytes("DATV1.IND") == index);
+    // Once it has passed, the next save puts the pair back first, says so, and goes on.
+    services.messages.clear();
+    db.SUCH_NAME = "Neudroge";
+    EXPECT_TRUE(store.SPEICHERPLATZ_FINDEN());
+    ASSERT_FALSE(services.messages.empty());
+    EXPECT_EQ(
+        services.messages[0].text.rfind("Eine unterbrochene Speicherung wurde zurückgenommen", 0),
+        0u);
     EXPECT_FALSE(saveRollbackLeft(dir.path()));
+    EXPECT_EQ(name(record("DATV1.MED", 4, SATZ_LAENGE)), "Neudroge");
     clearUnfinished(dir.path());
 }
