@@ -995,8 +995,62 @@ RecoveryResult fortsetzen(const std::string& folder, FileOperations& ops, bool n
 
 } // namespace
 
+namespace {
+
+// For the notice of a journal refused: the database files its renames name that are missing
+// now, and where their data lie. The journal is read only for these names (its checksum
+// failed or the folder contradicts it), and nothing is done with them.
+std::string fehlendeDateien(const std::string& folder) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = store::readSmallFile(folder + kJournalName);
+    } catch (const store::Error&) {
+        return {};
+    }
+    std::vector<Umbenennung> renames;
+    std::string_view rest = bytes.value_or("");
+    while (!rest.empty()) {
+        const std::size_t nl = rest.find('\n');
+        const auto w = words(rest.substr(0, nl));
+        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+        if (w.size() == 3 && w[0] == "R" && isReplaceableName(w[1]) && isReplaceableName(w[2]))
+            renames.push_back({std::string(w[1]), std::string(w[2])});
+    }
+    std::vector<std::string> fehlt, alt, neu;
+    const auto merken = [](std::vector<std::string>& liste, const std::string& name) {
+        if (std::find(liste.begin(), liste.end(), name) == liste.end()) liste.push_back(name);
+    };
+    // A file a rename takes away stood before the replacement; one missing now lost its name
+    // to the renames made. Its old data went under that rename's new name, its new data are
+    // in the file renamed to its name.
+    for (const Umbenennung& r : renames) {
+        if (isTemporaryName(r.from) || present(folder + r.from)) continue;
+        // Only a name that stood before: its first rename takes it away.
+        const auto erste = std::find_if(renames.begin(), renames.end(), [&](const Umbenennung& s) {
+            return s.from == r.from || s.to == r.from;
+        });
+        if (erste->from != r.from) continue;
+        bool irgendwo = false;
+        for (const Umbenennung& s : renames) {
+            if (s.from == r.from && present(folder + s.to)) irgendwo = true, merken(alt, s.to);
+            if (s.to == r.from && present(folder + s.from)) irgendwo = true, merken(neu, s.from);
+        }
+        if (irgendwo) merken(fehlt, r.from);
+    }
+    if (fehlt.empty()) return {};
+    std::string text = (fehlt.size() == 1 ? "Es fehlt " : "Es fehlen ") + aufzaehlen(fehlt) + ".";
+    if (!alt.empty()) text += " Die bisherigen Daten liegen in " + aufzaehlen(alt) + ".";
+    if (!neu.empty()) text += " Die neuen Daten liegen in " + aufzaehlen(neu) + ".";
+    return text + " Bis die Dateien wieder unter ihren Namen stehen, fehlt diese Datenbank.";
+}
+
+} // namespace
+
 RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops) {
-    return fortsetzen(folder, ops, false);
+    RecoveryResult result = fortsetzen(folder, ops, false);
+    if (result.outcome == Recovery::Refused && result.hinweis.empty())
+        result.hinweis = fehlendeDateien(folder);
+    return result;
 }
 
 void showRecovery(const RecoveryResult& result, store::Common& common) {

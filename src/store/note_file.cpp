@@ -160,7 +160,8 @@ void removeNoteFile(const std::string& path) {
     } else if (errno != ENOENT) {
         throw systemError(errno, path);
     }
-    flushFolderOf(path);
+    // The removal is the end of the work the note guarded: it must last.
+    flushFolderOfOrFail(path);
 }
 
 std::optional<std::string> readNoteFile(const std::string& path) {

@@ -44,7 +44,8 @@ class NoteReader {
 
 // Writes the note (replacing one there), flushes it and its folder. Raises store::Error.
 void writeNoteFile(const std::string& path, std::string_view bytes);
-// Removes the note and flushes its folder; nothing when there is none. Raises store::Error.
+// Removes the note and flushes its folder; nothing when there is none. Raises store::Error,
+// also when the folder cannot be flushed: the work it guarded is not over then.
 void removeNoteFile(const std::string& path);
 // The note's bytes; nothing when there is none or it cannot be read.
 std::optional<std::string> readNoteFile(const std::string& path);

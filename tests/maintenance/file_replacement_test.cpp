@@ -180,6 +180,25 @@ TEST_F(RecoveryTest, AJournalThatFailsACheckTouchesNothing) {
     EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
 }
 
+// A journal refused while its renames had begun says which database files are missing and
+// where their data lie; nothing is touched.
+TEST_F(RecoveryTest, ARefusedJournalSaysWhichFilesAreMissingAndWhereTheirDataLie) {
+    apply(1, 3);
+    std::string falsch = journal;
+    char& pruefziffer = falsch[falsch.rfind("P ") + 2];
+    pruefziffer = pruefziffer == '0' ? '1' : '0';
+    dir.write("VELORIN.JNL", falsch);
+    const auto vorher = folder();
+    recover();
+    EXPECT_TRUE(folder() == vorher);
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{
+                  kBeschaedigt +
+                  "\r\rEs fehlen DATV1.MED, DATV1.IND. Die bisherigen Daten liegen in DATV1.BAK, "
+                  "INDV1.BAK. Die neuen Daten liegen in VELORIN_7_1.TMP, VELORIN_7_2.TMP. Bis die "
+                  "Dateien wieder unter ihren Namen stehen, fehlt diese Datenbank."});
+}
+
 // A note the folder contradicts is not followed: an undo noted while the rename still stands,
 // and a journal whose notes the folder shows neither made nor unmade.
 TEST_F(RecoveryTest, ANoteTheFolderContradictsIsNotFollowed) {
@@ -198,7 +217,10 @@ TEST_F(RecoveryTest, ANoteTheFolderContradictsIsNotFollowed) {
         const auto vorher = folder();
         recover();
         EXPECT_TRUE(folder() == vorher) << describe(folder());
-        EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
+        // It says which file is missing.
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].rfind(kBeschaedigt + "\r\rEs fehl", 0), 0u);
+        EXPECT_NE(messages()[0].find("DATV1.IND"), std::string::npos);
     }
 }
 
