@@ -5,7 +5,7 @@
 #include "maintenance_fixture.hpp"
 #include "store/files.hpp"
 #include "store/record_rollback.hpp"
-#include "support/fsync_hook.hpp"
+#include "support/io_faults.hpp"
 
 using namespace velorin;
 using test::libraryRecord;
@@ -27,7 +27,9 @@ struct OwedRollbackTest : test::MaintenanceFixture {
         store::RandomAccessFile index(dir.file("DATV1.IND"), store::INDEX_SATZ_LAENGE,
                                       store::RandomAccessFile::Mode::ReadWrite);
         store::writeSaveRollback(dir.path(),
-                                 {"DATV1.MED", "DATV1.IND", daten.snapshot(3), index.snapshot(3)});
+                                 store::saveRollbackFor(daten, index, 3, daten.readCount(),
+                                                        libraryRecord("BaldrianNEU"),
+                                                        index.readText(3)));
         daten.writeText(3, libraryRecord("BaldrianNEU"));
     }
 

@@ -1,7 +1,7 @@
 #include "store/error.hpp"
 #include "store/files.hpp"
 #include "store/record_rollback.hpp"
-#include "support/fsync_hook.hpp"
+#include "support/io_faults.hpp"
 #include "support/fakes.hpp"
 #include "support/record_fixture.hpp"
 

@@ -1,6 +1,7 @@
 #include "store/error.hpp"
 #include "store/random_access_file.hpp"
 #include "support/fakes.hpp"
+#include "support/io_faults.hpp"
 
 #include <chrono>
 #include <filesystem>
@@ -293,4 +294,48 @@ TEST(RandomAccessFile, ReadAheadInBackgroundReadsWhatPlainReadsRead) {
     EXPECT_EQ(offen.readTextView(2), text(2));
     offen.close();
     EXPECT_EQ(offen.readTextView(3), "");
+}
+
+// A read of the read-ahead thread that fails raises at the record it was for, never gives a
+// record short or empty: the records before it read as they are, and so do those behind it.
+TEST(RandomAccessFile, AReadErrorOfTheReadAheadThreadIsRaised) {
+    velorin::test::HangGuard guard;
+    TempDir dir;
+    constexpr std::size_t laenge = 4096;
+    constexpr long saetze = 1000, kaputt = 700;
+    const auto text = [](long n) { return "Satz " + std::to_string(n); };
+    {
+        RandomAccessFile w(dir.file("V.MED"), laenge, RandomAccessFile::Mode::Create);
+        w.writeCount(saetze);
+        for (long n = 2; n <= saetze; ++n)
+            w.writeText(n, text(n));
+    }
+    const off_t stelle = static_cast<off_t>((kaputt - 1) * laenge);
+    velorin::test::preadScheitert = [&](const std::string& p, off_t off, std::size_t count) {
+        return p.ends_with("V.MED") && off <= stelle && stelle < off + static_cast<off_t>(count);
+    };
+    {
+        // Whole records, read ahead in parts: the part holding the bad record fails.
+        RandomAccessFile r(dir.file("V.MED"), laenge, RandomAccessFile::Mode::Read);
+        r.readAheadInBackground();
+        long fehler = 0;
+        for (long n = 2; n <= saetze && fehler == 0; ++n) {
+            try {
+                ASSERT_EQ(r.readTextView(n), text(n)) << n;
+            } catch (const Error&) {
+                fehler = n;
+            }
+        }
+        EXPECT_GT(fehler, 1);
+        EXPECT_LE(fehler, kaputt);
+        // The heads, read ahead one by one: the bad record's head raises, the next reads.
+        RandomAccessFile k(dir.file("V.MED"), laenge, RandomAccessFile::Mode::Read);
+        k.readAheadInBackground();
+        std::string puffer;
+        for (long n = 2; n < kaputt; ++n)
+            ASSERT_EQ(k.readTextHead(n, 12, puffer), text(n).substr(0, 12)) << n;
+        EXPECT_THROW(k.readTextHead(kaputt, 12, puffer), Error);
+        EXPECT_EQ(k.readTextHead(kaputt + 1, 12, puffer), text(kaputt + 1));
+    }
+    velorin::test::preadScheitert = nullptr;
 }
