@@ -4,11 +4,20 @@
 #include "billing/invoice_lines.hpp"
 #include "billing/number_files.hpp"
 #include "billing/payment.hpp"
+#include "store/error.hpp"
 #include "store/files.hpp"
 #include "store/note_file.hpp"
 #include "store/services.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
+#include "store/write_observer.hpp"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
 
 namespace velorin::billing {
 
@@ -105,20 +114,183 @@ Rechnung rechnungZusammenstellen(std::string_view kopf, const std::vector<std::s
 
 namespace {
 
-constexpr std::string_view kNotizKopf = "VELORIN-BUCHUNG 1";
+// Version 2 holds the number file as raised and bounds both lines by the file's format; a note
+// of version 1, or of any other head, is moved aside, never carried out.
+constexpr std::string_view kNotizKopf = "VELORIN-BUCHUNG 2";
 
-std::string notizPfad(const std::string& nummernDatei) {
-    return nummernDatei.substr(0, nummernDatei.rfind('/') + 1) + kBuchungsNotiz;
+std::string ordnerVon(const std::string& pfad) {
+    return pfad.substr(0, pfad.rfind('/') + 1);
 }
 
 // The note goes once the booking is whole or turned back; one that stays is seen at the next
-// start, which finds the same.
+// booking or start, which finds the same.
 void notizEntfernen(const std::string& notiz) {
     try {
         store::removeNoteFile(notiz);
     } catch (const std::exception&) {
         // See above.
     }
+}
+
+// A booking's note, field by field.
+struct Notiz {
+    bool dateiDa = false; // the number file stood; without it, alt is the line the program held
+    std::string alt;      // the number file as the turn-back writes it
+    std::string neu;      // the number file as the booking raises it
+    std::string patient;  // the card's name, trimmed (Windows-1252)
+    std::string nummer;   // the raised number's text, as the card's invoice holds it
+};
+
+std::string notizBytes(const Notiz& n) {
+    return store::NoteWriter(kNotizKopf)
+        .number(n.dateiDa ? 1 : 0)
+        .text(n.alt)
+        .text(n.neu)
+        .text(n.patient)
+        .text(n.nummer)
+        .bytes();
+}
+
+// The note as this program's booking writes it: the flag 0 or 1, both lines of the number
+// file's format, the later one the earlier one's number raised by one at the same position, and
+// the raised number's text; nothing for any other bytes.
+std::optional<Notiz> notizLesen(std::string_view bytes) {
+    store::NoteReader l(kNotizKopf, bytes);
+    const std::uint64_t dateiDa = l.number();
+    Notiz n;
+    n.dateiDa = dateiDa == 1;
+    n.alt = l.text();
+    n.neu = l.text();
+    n.patient = l.text();
+    n.nummer = l.text();
+    if (!l.complete() || dateiDa > 1) return std::nullopt;
+    const std::optional<Nummern> vorher = rechNrZeileLesen(n.alt);
+    const std::optional<Nummern> nachher = rechNrZeileLesen(n.neu);
+    if (!vorher || !nachher || vorher->RECHNUNGS_NR == std::numeric_limits<std::int32_t>::max() ||
+        nachher->RECHNUNGS_NR != vorher->RECHNUNGS_NR + 1 ||
+        nachher->RECHNR_POSITION != vorher->RECHNR_POSITION)
+        return std::nullopt;
+    // RECHNR_TEXT, "-" and a year text of at most two characters.
+    const std::string ziffern = std::to_string(nachher->RECHNUNGS_NR) + "-";
+    if (!n.nummer.starts_with(ziffern) || n.nummer.size() > ziffern.size() + 2) return std::nullopt;
+    return n;
+}
+
+// Whether an invoice text holds the invoice number as the card writes it, as a whole: "26-26"
+// is not found in "126-26" nor in "26-261".
+bool nummerIn(std::string_view text, std::string_view nummer) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    if (nummer.empty()) return false;
+    for (std::size_t i = text.find(nummer); i != std::string_view::npos;
+         i = text.find(nummer, i + 1)) {
+        const std::size_t ende = i + nummer.size();
+        if ((i == 0 || !ziffer(text[i - 1])) && (ende == text.size() || !ziffer(text[ende])))
+            return true;
+    }
+    return false;
+}
+
+// Whether the card of the note's patient, found by its name, holds the note's invoice number;
+// nothing when the table is closed or cannot be read whole.
+std::optional<bool> rechnungAufKarte(store::TableBinding& karten, const Notiz& n) {
+    if (!karten.isOpen()) return std::nullopt;
+    bool fehler = false;
+    auto vorher = std::move(karten.onError);
+    karten.onError = [&](int& code, int& response) {
+        fehler = true;
+        if (vorher) vorher(code, response);
+    };
+    const auto namen = karten.columnValues(store::kartei::name);
+    const auto texte = karten.columnValues(store::kartei::textrech);
+    karten.onError = std::move(vorher);
+    if (fehler || namen.size() != texte.size()) return std::nullopt;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (store::trimBlanks(namen[i].value_or("")) == n.patient &&
+            nummerIn(texte[i].value_or(""), n.nummer))
+            return true;
+    }
+    return false;
+}
+
+// How a booking's note found beside the number file was dealt with.
+struct Notizausgang {
+    bool offen = false;                 // it stays, owed to the next start
+    std::optional<std::string> meldung; // the notice; where it stays, why
+};
+
+std::string buchungGenannt(const Notiz& n) {
+    return "(" + store::cp1252ToUtf8(n.nummer) + " für " + store::cp1252ToUtf8(n.patient) + ")";
+}
+
+// Deals with the booking's note beside the number file as the start does. A note cut short
+// goes silently: it never stood whole, so its number was never raised. A note of another kind,
+// or one the number file contradicts (holding neither the number as it was nor as raised), is
+// moved aside and nothing is written. Otherwise the card decides (karteHaelt): where it holds
+// the invoice the note only goes; where it does not, the number file is put back as it was.
+// Nothing but the number file is ever written, and only with a line of its format.
+Notizausgang notizAbschliessen(const std::string& nummernPfad,
+                               const std::function<std::optional<bool>(const Notiz&)>& karteHaelt) {
+    const std::string notiz = ordnerVon(nummernPfad) + kBuchungsNotiz;
+    const std::string nichts = std::string(" - an ") + kRechNrDatei +
+                               " wurde nichts geändert, die Rechnungsnummer steht "
+                               "wie zuvor.";
+    std::optional<std::string> bytes;
+    try {
+        bytes = store::readSmallFile(notiz, 1 << 20);
+    } catch (const std::exception& e) {
+        return {true, std::string("Die Notiz ") + kBuchungsNotiz +
+                          " einer unterbrochenen Rechnungsbuchung kann nicht gelesen werden (" +
+                          e.what() + ")."};
+    }
+    if (!bytes) return {};
+    if (!store::noteWhole(*bytes)) {
+        notizEntfernen(notiz);
+        return {};
+    }
+    const std::optional<Notiz> n = notizLesen(*bytes);
+    std::optional<std::string> datei;
+    bool stimmt = false;
+    if (n) {
+        try {
+            datei = store::readSmallFile(nummernPfad);
+        } catch (const std::exception& e) {
+            return {true, "Eine unterbrochene Rechnungsbuchung " + buchungGenannt(*n) +
+                              " konnte nicht geprüft werden (" + e.what() + ")."};
+        }
+        stimmt = datei ? *datei == n->alt || *datei == n->neu : !n->dateiDa;
+    }
+    if (!stimmt) {
+        const std::string was =
+            n ? "Eine unterbrochene Rechnungsbuchung " + buchungGenannt(*n) + " passt nicht zu " +
+                    kRechNrDatei + ", die weder die alte noch die neue Rechnungsnummer enthält"
+              : std::string("Die Notiz ") + kBuchungsNotiz +
+                    " einer unterbrochenen Rechnungsbuchung ist beschädigt oder stammt von einer "
+                    "anderen Programmversion";
+        try {
+            const std::string name = store::setNoteAside(notiz);
+            return {false, was + nichts + " Die Notiz liegt jetzt unter " + name + "."};
+        } catch (const std::exception& e) {
+            return {true,
+                    was + nichts + " Die Notiz konnte nicht umbenannt werden (" + e.what() + ")."};
+        }
+    }
+    const std::optional<bool> gespeichert = karteHaelt(*n);
+    if (!gespeichert)
+        return {true,
+                "Eine unterbrochene Rechnungsbuchung " + buchungGenannt(*n) +
+                    " konnte nicht geprüft werden: die Patientenkartei kann nicht gelesen werden."};
+    try {
+        if (!*gespeichert && datei == n->neu) store::writeFileReplacing(nummernPfad, n->alt);
+        store::removeNoteFile(notiz);
+    } catch (const std::exception& e) {
+        return {true, "Eine unterbrochene Rechnungsbuchung " + buchungGenannt(*n) +
+                          " konnte nicht abgeschlossen werden (" + e.what() + ")."};
+    }
+    if (*gespeichert) return {};
+    return {false, "Eine unterbrochene Rechnungsbuchung wurde zurückgenommen: die Rechnung " +
+                       store::cp1252ToUtf8(n->nummer) + " für " + store::cp1252ToUtf8(n->patient) +
+                       " wurde nicht gespeichert, die Rechnungsnummer steht wieder wie vor der "
+                       "Buchung."};
 }
 
 } // namespace
@@ -132,27 +304,44 @@ bool naechsteNummer(store::Common& common, Nummern& n, const std::string& path) 
 
 std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& n,
                                                 const std::string& path, std::string_view kopf,
-                                                std::string_view patient) {
-    if (RechNr_Lesen(n, path) == RechNrLesen::Unlesbar) {
+                                                std::string_view patient,
+                                                store::TableBinding* karte) {
+    // A note still owed is dealt with before the number is read, as the start would; one that
+    // cannot be stops the booking, so that the new note never takes its place.
+    const Notizausgang vorige =
+        notizAbschliessen(path, [karte](const Notiz& alt) -> std::optional<bool> {
+            if (!karte) return std::nullopt;
+            return rechnungAufKarte(*karte, alt);
+        });
+    if (vorige.offen) {
+        common.MELDUNG_ZEIGEN(*vorige.meldung + " Der nächste Programmstart prüft sie erneut: "
+                                                "enthält die Karte die Rechnung nicht, setzt er "
+                                                "die Rechnungsnummer zurück. Bis dahin wird keine "
+                                                "neue Rechnungsnummer vergeben.",
+                              store::kStyleWarning);
+        return std::nullopt;
+    }
+    if (vorige.meldung) common.MELDUNG_ZEIGEN(*vorige.meldung, store::kStyleWarning);
+
+    const RechNrLesen gelesen = RechNr_Lesen(n, path);
+    if (gelesen == RechNrLesen::Unlesbar) {
         rechNrUnlesbarMelden(common);
         return std::nullopt;
     }
     Nummerierung nummerierung;
     try {
-        // The file byte for byte as it is; without one, the number as the program holds it.
-        const auto vorher = store::readSmallFile(path);
+        // The file as the values read give it (a file of the program's own holds exactly that
+        // line), and as raised.
         Nummern neu = n;
         ++neu.RECHNUNGS_NR;
         RechNr_Text(neu, common.DATUM_HEUTE);
-        nummerierung.notiz = notizPfad(path);
-        store::writeNoteFile(nummerierung.notiz, store::NoteWriter(kNotizKopf)
-                                                     .number(vorher ? 1 : 0)
-                                                     .text(vorher ? *vorher : std::string())
-                                                     .text(store::trimBlanks(patient))
-                                                     .text(nummernText(neu, neu.RECHNR_JAHR))
-                                                     .bytes());
-        nummerierung.ruecknahme = std::make_unique<store::PreparedReplacement>(
-            path, vorher ? *vorher : rechNrZeile(n.RECHNUNGS_NR, n.RECHNR_POSITION));
+        const Notiz notiz{gelesen == RechNrLesen::Gelesen,
+                          rechNrZeile(n.RECHNUNGS_NR, n.RECHNR_POSITION),
+                          rechNrZeile(neu.RECHNUNGS_NR, neu.RECHNR_POSITION),
+                          store::trimBlanks(patient), nummernText(neu, neu.RECHNR_JAHR)};
+        nummerierung.notiz = ordnerVon(path) + kBuchungsNotiz;
+        store::writeNoteFile(nummerierung.notiz, notizBytes(notiz));
+        nummerierung.ruecknahme = std::make_unique<store::PreparedReplacement>(path, notiz.alt);
     } catch (const std::exception& e) {
         if (!nummerierung.notiz.empty()) notizEntfernen(nummerierung.notiz);
         common.FEHLER_MELDUNG(e);
@@ -213,7 +402,7 @@ void Rechnungsbuchung::neueRechnung() {
         std::optional<Nummerierung> nummerierung;
         if (nummeriert) {
             nummerierung =
-                rechnungNummerieren(common, z.nummern, pfad, fenster.kopf(), kartei.name());
+                rechnungNummerieren(common, z.nummern, pfad, fenster.kopf(), kartei.name(), &karte);
             if (!nummerierung) return;
             fenster.setKopf(nummerierung->kopf);
         }
@@ -275,74 +464,27 @@ void Rechnungsbuchung::abbrechen() {
     fenster.verbergen();
 }
 
-namespace {
-
-// Whether an invoice text holds the invoice number as the card writes it, as a whole: "26-26"
-// is not found in "126-26" nor in "26-261".
-bool nummerIn(std::string_view text, std::string_view nummer) {
-    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
-    if (nummer.empty()) return false;
-    for (std::size_t i = text.find(nummer); i != std::string_view::npos;
-         i = text.find(nummer, i + 1)) {
-        const std::size_t ende = i + nummer.size();
-        if ((i == 0 || !ziffer(text[i - 1])) && (ende == text.size() || !ziffer(text[ende])))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 std::optional<std::string> buchungWiederherstellen(const std::string& folder,
                                                    store::Common& common) {
-    const std::string notiz = folder + kBuchungsNotiz;
-    const std::optional<std::string> bytes = store::readNoteFile(notiz);
-    if (!bytes) return std::nullopt;
-    store::NoteReader l(kNotizKopf, *bytes);
-    const bool dateiDa = l.number() == 1;
-    const std::string vorher = l.text();
-    const std::string patient = l.text();
-    const std::string nummer = l.text();
-    if (!l.complete()) {
-        // Cut short: it was never whole, so the number was never raised.
-        notizEntfernen(notiz);
-        return std::nullopt;
-    }
-    const std::string karteiPfad = store::findFile(folder, store::kPatientenDatei);
-    const std::string nummernPfad = store::findFile(folder, kRechNrDatei);
-    try {
-        // Whether the patient's card holds the invoice: then the booking is whole.
-        bool gespeichert = false;
-        if (store::checkRegularFile(karteiPfad, store::FileAccess::Read)) {
+    const Notizausgang ausgang = notizAbschliessen(
+        store::findFile(folder, kRechNrDatei), [&](const Notiz& n) -> std::optional<bool> {
+            const std::string karteiPfad = store::findFile(folder, store::kPatientenDatei);
+            try {
+                // Without a patient file no card holds the invoice.
+                if (!store::checkRegularFile(karteiPfad, store::FileAccess::Read)) return false;
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
             store::TableFileLog log;
             store::TableBinding karten(common, log);
             if (!karten.open(karteiPfad, store::kKartei, store::TableBinding::Sharing::Shared))
-                throw store::Error(0, "");
-            const auto namen = karten.columnValues(store::kartei::name);
-            const auto texte = karten.columnValues(store::kartei::textrech);
-            for (std::size_t i = 0; i < namen.size() && i < texte.size(); ++i) {
-                gespeichert = gespeichert || (store::trimBlanks(namen[i].value_or("")) == patient &&
-                                              nummerIn(texte[i].value_or(""), nummer));
-            }
-        }
-        if (!gespeichert) {
-            if (dateiDa) {
-                store::writeFileReplacing(nummernPfad, vorher);
-            } else {
-                store::removeQuietly(nummernPfad);
-                store::flushFolderOf(nummernPfad);
-            }
-        }
-        store::removeNoteFile(notiz);
-        if (gespeichert) return std::nullopt;
-    } catch (const std::exception&) {
-        return "Eine unterbrochene Rechnungsbuchung (" + nummer + " für " +
-               store::cp1252ToUtf8(patient) + ") konnte nicht geprüft werden. Die Datei " +
-               std::string(kBuchungsNotiz) + " bleibt für den nächsten Start.";
-    }
-    return "Eine unterbrochene Rechnungsbuchung wurde zurückgenommen: die Rechnung " + nummer +
-           " für " + store::cp1252ToUtf8(patient) +
-           " wurde nicht gespeichert, die Rechnungsnummer steht wieder wie vor der Buchung.";
+                return std::nullopt;
+            return rechnungAufKarte(karten, n);
+        });
+    if (ausgang.offen)
+        return *ausgang.meldung + " Die Datei " + kBuchungsNotiz +
+               " bleibt für den nächsten Start.";
+    return ausgang.meldung;
 }
 
 } // namespace velorin::billing

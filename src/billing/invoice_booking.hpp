@@ -50,18 +50,25 @@ bool naechsteNummer(store::Common& common, Nummern& n, const std::string& path);
 // old balance with it. Such a booking is refused before anything changes.
 bool saldoZuLang(std::string_view altSaldo, const std::vector<std::string>& zeilen);
 
-// The note of a booking under way (store/note_file.hpp), beside the number file: the number
-// file as it was, the patient's name and the new number's text. Written before the number is
-// raised and removed once the card holds the invoice or the booking is turned back, so that the
-// next start can tell a booking a crash cut short.
+// The note of a booking under way (store/note_file.hpp), beside the number file: whether the
+// number file stood, the number file as the turn-back writes it and as the booking raises it
+// (each a line of its format), the patient's name and the new number's text. Written before the
+// number is raised and removed once the card holds the invoice or the booking is turned back,
+// so that the next start can tell a booking a crash cut short. A note that is not such a note,
+// or that the number file contradicts, is never carried out: it is moved aside, to the first
+// free one of "VELORIN.BUC.ALT", "VELORIN.BUC.ALT2", ..., and nothing is changed.
 inline constexpr const char* kBuchungsNotiz = "VELORIN.BUC";
 
 // The numbering of a booking for the patient of that name: the number read from the file,
-// raised, written back, its text written into the head at RECHNR_POSITION. Before the number is
-// raised, the booking's note is written, and the file as it was is written ahead for the
-// turn-back, so that a booking that cannot be stored puts the number back with one rename, even
-// on a drive it has filled. Nothing (and nothing changed on file) when the file is damaged or
-// cannot be written; the message has been shown then.
+// raised, written back, its text written into the head at RECHNR_POSITION. A note left by an
+// earlier booking is dealt with first, as the start would, with the patient table `karte` (none:
+// a whole note left cannot be checked); one that cannot be dealt with now refuses the numbering
+// with a message that says what the next start will do, so that no booking writes over a note
+// still owed. Before the number is raised, the booking's note is written, and the file as the
+// values read give it is written ahead for the turn-back, so that a booking that cannot be
+// stored puts the number back with one rename, even on a drive it has filled. Nothing (and
+// nothing changed on file) when the file is damaged or cannot be written; the message has been
+// shown then.
 struct Nummerierung {
     std::string kopf;
     std::unique_ptr<store::PreparedReplacement> ruecknahme;
@@ -69,12 +76,15 @@ struct Nummerierung {
 };
 std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& n,
                                                 const std::string& path, std::string_view kopf,
-                                                std::string_view patient);
+                                                std::string_view patient,
+                                                store::TableBinding* karte = nullptr);
 
-// At start: a booking's note left by a crash in the folder (ending in "/"). Where the card of its
-// patient holds the invoice, the booking is whole and the note only goes; otherwise the number
-// file is put back as it was, and the notice to show says so. A patient file that cannot be read
-// keeps the note for the next start.
+// At start: a booking's note left by a crash in the folder (ending in "/"). One cut short goes
+// silently. Where the card of its patient holds the invoice, the booking is whole and the note
+// only goes; otherwise, where the number file holds the number as it was or as raised, it is
+// put back as it was, and the notice to show says so. A note of another kind, or one the number
+// file contradicts, is moved aside with nothing changed, and the notice says so. A patient file
+// that cannot be read keeps the note for the next start.
 std::optional<std::string> buchungWiederherstellen(const std::string& folder,
                                                    store::Common& common);
 

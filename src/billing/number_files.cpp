@@ -61,6 +61,18 @@ std::string rechNrZeile(std::int32_t nummer, std::int32_t position) {
     return zahlFeld(nummer) + "," + zahlFeld(position) + "\r\n";
 }
 
+std::optional<Nummern> rechNrZeileLesen(std::string_view bytes) {
+    if (bytes.size() > kRechNrZeileMax) return std::nullopt;
+    std::string_view rest = bytes;
+    const auto nummer = ganzeZahl(naechstesFeld(rest));
+    const auto position = ganzeZahl(naechstesFeld(rest));
+    if (!nummer || !position || rechNrZeile(*nummer, *position) != bytes) return std::nullopt;
+    Nummern n;
+    n.RECHNUNGS_NR = *nummer;
+    n.RECHNR_POSITION = *position;
+    return n;
+}
+
 RechNrLesen RechNr_Lesen(Nummern& n, const std::string& path) {
     std::optional<std::string> inhalt;
     try {

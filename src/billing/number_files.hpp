@@ -3,7 +3,9 @@
 // that text into an invoice head. Texts are Windows-1252 bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,11 @@ enum class RechNrLesen {
 
 // The line of "RECHNR.MED": " 1234 , 64 " and CR LF, "-" in place of a number's blank.
 std::string rechNrZeile(std::int32_t nummer, std::int32_t position);
+// The longest such line: both numbers at their 32-bit least.
+inline constexpr std::size_t kRechNrZeileMax = 27;
+// The number and position of bytes that are a line of "RECHNR.MED" exactly as rechNrZeile
+// writes it; nothing for any other bytes.
+std::optional<Nummern> rechNrZeileLesen(std::string_view bytes);
 // Reads the file at path into RECHNUNGS_NR and RECHNR_POSITION.
 RechNrLesen RechNr_Lesen(Nummern& n, const std::string& path);
 // The refusal of a step that needs the number of an unreadable file: kRechNrUnlesbar, style 48.

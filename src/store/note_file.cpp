@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,6 +30,18 @@ std::uint32_t noteChecksum(std::string_view bytes) {
 }
 
 namespace {
+
+// The checksum the notes of the earlier version carried (FNV-1a): such a note reads as whole,
+// so that its head sets it aside as another version's instead of its being taken for one cut
+// short and removed.
+std::uint64_t fruehererPruefwert(std::string_view bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
 
 void zahlAnhaengen(std::string& out, std::uint64_t v) {
     for (int i = 0; i < 8; ++i)
@@ -70,8 +83,7 @@ std::string NoteWriter::bytes() const {
 NoteReader::NoteReader(std::string_view head, std::string_view bytes) {
     const std::size_t kopf = head.size() + 1;
     if (bytes.size() < kopf + 8 || !bytes.starts_with(head) || bytes[head.size()] != '\n' ||
-        zahlLesen(bytes.substr(bytes.size() - 8)) !=
-            noteChecksum(bytes.substr(0, bytes.size() - 8))) {
+        !noteWhole(bytes)) {
         ok_ = false;
         return;
     }
@@ -173,8 +185,38 @@ std::optional<std::string> readNoteFile(const std::string& path) {
 }
 
 bool noteWhole(std::string_view bytes) {
-    return bytes.size() >= 8 && zahlLesen(bytes.substr(bytes.size() - 8)) ==
-                                    noteChecksum(bytes.substr(0, bytes.size() - 8));
+    if (bytes.size() < 8) return false;
+    const std::uint64_t wert = zahlLesen(bytes.substr(bytes.size() - 8));
+    const std::string_view davor = bytes.substr(0, bytes.size() - 8);
+    return wert == noteChecksum(davor) || wert == fruehererPruefwert(davor);
+}
+
+std::string setNoteAside(const std::string& path) {
+    const std::string ordner = path.substr(0, path.rfind('/') + 1);
+    const std::string name = path.substr(ordner.size());
+    for (int k = 1; k <= 99; ++k) {
+        const std::string neu = name + ".ALT" + (k == 1 ? "" : std::to_string(k));
+        const std::string ziel = ordner + neu;
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0) {
+            if (WriteObserver* o = writeObserver()) o->renamed(path, ziel);
+        } else if (errno == EEXIST) {
+            continue;
+        } else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+            throw systemError(errno, path);
+        } else if (::link(path.c_str(), ziel.c_str()) == 0) {
+            // Without renameat2: a second name, then the first one removed.
+            if (WriteObserver* o = writeObserver()) o->linked(path, ziel);
+            removeNoteFile(path);
+        } else if (errno == EEXIST) {
+            continue;
+        } else {
+            throw systemError(errno, path);
+        }
+        // Should the move not last, the next start finds the note again and sets it aside anew.
+        flushFolderOf(path);
+        return neu;
+    }
+    throw systemError(EEXIST, path + ".ALT");
 }
 
 } // namespace velorin::store

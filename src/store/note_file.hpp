@@ -49,6 +49,10 @@ void writeNoteFile(const std::string& path, std::string_view bytes);
 void removeNoteFile(const std::string& path);
 // The note's bytes; nothing when there is none or it cannot be read.
 std::optional<std::string> readNoteFile(const std::string& path);
+// Moves a note that is not to be carried out to the first free one of "<name>.ALT",
+// "<name>.ALT2", ..., never over a file standing there, and flushes its folder: kept for a
+// look, and no name the start reads or removes. Gives the new bare name. Raises store::Error.
+std::string setNoteAside(const std::string& path);
 
 // Whether the bytes end in the checksum of what stands before them: a note written whole, of
 // whatever head or version. A note that fails it was cut short and never stood complete.

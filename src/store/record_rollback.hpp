@@ -1,13 +1,24 @@
 // The rollback file of a record save. Before a save writes a record and its key in place, what
-// those writes overwrite (the count and the slot of the data file and of the index file) is kept
-// in a small file of the data folder and flushed; the writes are flushed in turn, and only then
-// does the file go. A crash, or a second fault while a failed save is turned back, leaves it, and
-// the next start puts the pair back as it was before the save: the pair is wholly old or wholly
-// new.
+// those writes overwrite (the count and the slot of the data file and of the index file, with
+// the files' sizes) is kept in a small file of the data folder together with what the writes
+// put there, and flushed; the writes are flushed in turn, and only then does the file go. A
+// crash, or a second fault while a failed save is turned back, leaves it, and the next start
+// puts the pair back as it was before the save: the pair is wholly old or wholly new.
+//
+// The file is put back only where it fits the pair as the pair now stands, as a hot journal
+// must: each file as long as before the save, as after it or between, and every part of its
+// count and slot within one page of the file holding the bytes before the save or those the
+// save wrote (a write torn part-way leaves some of each). A file that holds anything else was
+// written since (the file is older than the pair), and one whose names, slot or sizes lie
+// outside the records' own layout was not made by a save: such a file is set aside under a
+// name of its own ("VELORIN.RCK.ALT", "VELORIN.RCK.ALT2", ...), nothing is written, and a
+// notice says so.
 #pragma once
 
 #include "store/random_access_file.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,15 +27,33 @@ namespace velorin::store {
 
 inline constexpr const char* kSaveRollbackName = "VELORIN.RCK";
 
+// A save's rollback: the pair's bare names and, for each file, the count and the slot as the
+// save found them and as it leaves them (the record of every part is the slot).
 struct SaveRollback {
-    std::string dataName; // bare names of the pair in the folder
+    std::string dataName;
     std::string indexName;
-    RandomAccessFile::Snapshot data;
+    RandomAccessFile::Snapshot data; // before the save
     RandomAccessFile::Snapshot index;
+    RandomAccessFile::Snapshot dataAfter = {}; // as the save leaves them
+    RandomAccessFile::Snapshot indexAfter = {};
 };
 
+// The rollback of a save of count and a record's text (its key in the index file) into the
+// slot of both files as they stand.
+SaveRollback saveRollbackFor(const RandomAccessFile& data, const RandomAccessFile& index, long slot,
+                             std::int16_t count, std::string_view text, std::string_view key);
+
+// Whether the rollback lies within its files' own record layout: the bare names of a data file
+// and its index file as the program pairs them, one slot from 2 to MAX_SATZ_NR at most one
+// past the last record the index file counted, counts within 0 to MAX_SATZ_NR, the sizes
+// within MAX_SATZ_NR + 1 records, the bytes before exactly those the file held there (the
+// count's two, the slot's one record, fewer where the file ended), the bytes after a whole
+// count and record, and the size after the one the save leaves. Only such a rollback is
+// written or put back.
+bool saveRollbackFits(const SaveRollback& rollback);
+
 // The file's bytes, and the rollback they hold: nothing when they are cut short, changed or
-// another program's (such a file was never complete, so no write of its save had begun).
+// not a whole rollback of this format.
 std::string encodeSaveRollback(const SaveRollback& rollback);
 std::optional<SaveRollback> decodeSaveRollback(std::string_view bytes);
 
@@ -33,22 +62,23 @@ std::optional<SaveRollback> decodeSaveRollback(std::string_view bytes);
 void writeSaveRollback(const std::string& folder, const SaveRollback& rollback);
 // Removes the file and flushes the folder. Raises store::Error when it cannot.
 void removeSaveRollback(const std::string& folder);
+// The pair was put back as the folder's rollback file holds it: the file is removed. Where
+// that fails, the file stays, harmless now (it holds the bytes the pair holds again), and is
+// kept in mind as put back, so that no writer of this run waits for it; the error, or nothing.
+std::optional<std::string> removePutBackRollback(const std::string& folder);
 // Whether the folder holds a rollback file.
 bool saveRollbackLeft(const std::string& folder);
-// The rollback the folder's file holds, when it is whole: owed to its pair until the next
-// start puts it back, and never to be overwritten by another save.
-std::optional<SaveRollback> owedSaveRollback(const std::string& folder);
 
-// At start: a rollback file left by a save puts its pair back and goes. The notice to show, or
-// nothing when there was none (or only a file cut short, which goes without a word). A pair
-// that cannot be put back keeps the file for the next start, its files refuse saves until
-// then, and the notice says so.
+// At start: a rollback file left by a save puts its pair back and goes, or is set aside where
+// it does not fit the pair. The notice to show, or nothing when there was none (or only a file
+// cut short, which goes without a word). A pair that cannot be put back keeps the file for the
+// next start, its files refuse saves until then, and the notice says so.
 std::optional<std::string> recoverSaveRollback(const std::string& folder);
 
 // Before any writer touches a pair of the folder (a save, a job replacing database files): a
-// rollback owed is put back now where that can be done, as the start would, and its notice goes
-// to *notice. Nothing when the writer may go on; else the message that refuses it, naming the
-// database and what the next start will do.
+// rollback owed is dealt with now where that can be done, as the start would, and its notice
+// goes to *notice. Nothing when the writer may go on; else the message that refuses it, naming
+// the database and what the next start will do.
 std::optional<std::string> settleOwedRollback(const std::string& folder, std::string* notice);
 
 } // namespace velorin::store

@@ -317,12 +317,14 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
                                          std::int16_t satzNr, std::int16_t zahl,
                                          const std::string& text, const std::string& key) {
     const std::string ordner = ordnerVon(daten.path());
-    const SaveRollback vorher{nameVon(daten.path()), nameVon(index.path()), daten.snapshot(satzNr),
-                              index.snapshot(satzNr)};
-    // What the writes overwrite is on the disk before the first of them. A rollback file that
-    // could not be made durable is removed; one that could not be removed either bars the pair
-    // until the next start has dealt with it.
+    const SaveRollback vorher = saveRollbackFor(daten, index, satzNr, zahl, text, key);
+    // What the writes overwrite, and what they write, is on the disk before the first of them.
+    // Only a rollback the next start would put back is written: one outside the records'
+    // layout (a count out of its range) refuses the save. A rollback file that could
+    // not be made durable is removed; one that could not be removed either bars the pair until
+    // the next start has dealt with it.
     if (db.durableSaves) {
+        if (!saveRollbackFits(vorher)) throw damagedFile(daten.path());
         try {
             writeSaveRollback(ordner, vorher);
         } catch (const Error&) {
@@ -349,27 +351,31 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
         }
     } catch (const Error&) {
         // Both files put back as they were; should that fail too, the rollback file stays for
-        // the next start, and no save goes into the pair until then.
+        // the next start, and no save goes into the pair until then. Once they are back, a
+        // rollback file that cannot be removed is harmless: it holds what they hold.
+        bool zurueck = false;
         try {
             daten.restore(vorher.data);
             index.restore(vorher.index);
             if (db.durableSaves) {
                 daten.flush();
                 index.flush();
-                removeSaveRollback(ordner);
             }
+            zurueck = true;
         } catch (const Error& zweiter) {
             const std::string meldung =
                 "Die Speicherung in " + vorher.dataName + " konnte nicht zurückgenommen werden (" +
                 zweiter.what() +
-                "). Der nächste Start stellt den Datensatz wie vor der Speicherung her; bis "
-                "dahin wird in diese Datenbank nicht gespeichert.";
+                "). Der Datensatz wird wie vor der Speicherung hergestellt, sobald wieder "
+                "geschrieben werden kann, spätestens beim nächsten Start; bis dahin wird in "
+                "diese Datenbank nicht gespeichert, und ihre Dateien werden nicht umgestellt.";
             if (db.durableSaves && saveRollbackLeft(ordner)) {
                 markUnfinished(daten.path(), meldung, Bar::Rollback);
                 markUnfinished(index.path(), meldung, Bar::Rollback);
                 common.MELDUNG_ZEIGEN(meldung, kStyleWarning);
             }
         }
+        if (zurueck && db.durableSaves) removePutBackRollback(ordner);
         throw;
     }
 }

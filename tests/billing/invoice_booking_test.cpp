@@ -8,11 +8,11 @@
 #include "billing/number_window.hpp"
 #include "billing/payment.hpp"
 #include "store/common.hpp"
-#include "store/note_file.hpp"
 #include "store/table_files.hpp"
 #include "support/booking_windows.hpp"
 #include "support/fakes.hpp"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -78,6 +78,7 @@ TEST_F(InvoiceBooking, TheFixture) {
     EXPECT_EQ(fenster.gebucht, 1);
     EXPECT_EQ(z.RECHSUMME.tausendstel, 45000);
     EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
 
     EXPECT_EQ(gespeichert(store::kartei::textrech),
               (std::vector<std::optional<std::string>>{text}));
@@ -238,6 +239,7 @@ TEST_F(InvoiceBooking, BookingOnAFullDiskIsTurnedBack) {
     EXPECT_FALSE(karte.changed(store::kartei::schulden));
     EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen + fenster.gebucht, 0);
     EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
 
     karte.setPageLimit(1000000);
     services.answers = {store::kYes};
@@ -273,6 +275,71 @@ TEST_F(InvoiceBooking, TheNumberGoesBackWithoutRoomForANewFile) {
     EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen + fenster.gebucht, 0);
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << e.path();
+}
+
+// A card whose update went through but whose commit fails (another connection still reads
+// the patient file, so the write lock is not to be had) is not stored: the booking is turned
+// back as on a full disk, and with the file free again the same booking takes the same number.
+TEST_F(InvoiceBooking, ACommitThatFailsTurnsTheBookingBack) {
+    karte.close();
+    ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                           TableBinding::Sharing::Shared));
+    const std::string kopf = fenster.kopfText;
+    {
+        SQLite::Database leser(dir.file(store::kPatientenDatei), SQLite::OPEN_READONLY);
+        leser.exec("BEGIN");
+        SQLite::Statement lesen(leser, "SELECT count(*) FROM KARTEI");
+        ASSERT_TRUE(lesen.executeStep());
+        buchung().neueRechnung();
+    }
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u) << services.messages[0].text;
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
+    EXPECT_EQ(z.nummern.RECHNUNGS_NR, 124);
+    EXPECT_EQ(fenster.kopfText, kopf);
+    EXPECT_EQ(karte.value(store::kartei::textrech), "");
+    EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen + fenster.gebucht, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
+
+    EXPECT_EQ(gespeichert(store::kartei::textrech),
+              (std::vector<std::optional<std::string>>{std::nullopt}));
+    ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                           TableBinding::Sharing::Shared));
+    buchung().neueRechnung();
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
+    EXPECT_EQ(fenster.gebucht, 1);
+    EXPECT_NE(karte.value(store::kartei::textrech).find("125-11"), std::string::npos);
+}
+
+// A turn-back that fails (the number file written ahead is gone) leaves the note owed; the
+// next booking puts the number back first, as the start would, and takes the same number
+// again, instead of writing its own note over the owed one and leaving a gap.
+TEST_F(InvoiceBooking, AFailedTurnBackIsSettledBeforeTheNextBooking) {
+    karte.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
+    karte.setValue(store::kartei::textkart, std::string(100000, 'n'));
+    fenster.vorDemSpeichern = [&] {
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().ends_with(".tmp")) std::filesystem::remove(e.path());
+    };
+    buchung().neueRechnung();
+    ASSERT_EQ(services.messages.size(), 2u); // the store's message, the turn-back's
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
+    EXPECT_TRUE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
+
+    services.messages.clear();
+    karte.setPageLimit(1000000);
+    buchung().neueRechnung();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text.rfind(
+                  "Eine unterbrochene Rechnungsbuchung wurde zurückgenommen: die Rechnung 125-11 "
+                  "für Muster",
+                  0),
+              0u)
+        << services.messages[0].text;
+    EXPECT_EQ(fenster.kopfText.substr(10, 6), "125-11");
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
+    EXPECT_EQ(fenster.gebucht, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
 }
 
 // Going back without booking on a full disk: the store's message, the fee window stays open
@@ -502,43 +569,3 @@ TEST_F(InvoiceBooking, SavingWritesTheTaxLineWhenTheNumberFileFails) {
 }
 
 } // namespace
-
-// A booking cut short counts as stored only where the patient's card holds its invoice number
-// whole: "26-26" is not the "126-26" of another invoice of the same patient, so the number
-// file goes back as the note kept it.
-TEST_F(InvoiceBooking, ACutShortBookingMatchesItsNumberWhole) {
-    struct Fall {
-        const char* kartentext;
-        const char* nummer;
-        bool gespeichert;
-    };
-    const Fall faelle[] = {
-        {"Rechnung Nr. 126-26 vom 30.12.26", "26-26", false},
-        {"Rechnung Nr. 26-261 vom 30.12.26", "26-26", false},
-        {"Rechnung Nr. 26-26 vom 30.12.26", "26-26", true},
-        {"26-26", "26-26", true},
-        {"Rechnung Nr. 126-26\r\nBeratung", "126-26", true},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.kartentext);
-        karte.open(dir.file(store::kPatientenDatei), store::kKartei,
-                   TableBinding::Sharing::Exclusive);
-        karte.moveFirst();
-        karte.setValue(store::kartei::textrech, f.kartentext);
-        karte.updateRecord();
-        karte.close();                                      // the program was not running
-        dir.write(billing::kRechNrDatei, " 126 , 10 \r\n"); // the number raised
-        store::writeNoteFile(dir.file(billing::kBuchungsNotiz),
-                             store::NoteWriter("VELORIN-BUCHUNG 1")
-                                 .number(1)
-                                 .text(" 125 , 10 \r\n")
-                                 .text("Muster")
-                                 .text(f.nummer)
-                                 .bytes());
-        const auto meldung = billing::buchungWiederherstellen(dir.path(), common);
-        EXPECT_EQ(meldung.has_value(), !f.gespeichert);
-        EXPECT_EQ(dir.read(billing::kRechNrDatei),
-                  f.gespeichert ? " 126 , 10 \r\n" : " 125 , 10 \r\n");
-        EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
-    }
-}

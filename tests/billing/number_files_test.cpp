@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sys/stat.h>
+#include <utility>
 
 using namespace velorin;
 using billing::Nummern;
@@ -64,6 +66,27 @@ TEST_F(NumberFiles, MissingShortAndDamagedFiles) {
         EXPECT_EQ(n.RECHNUNGS_NR, 17);
         EXPECT_EQ(n.RECHNR_POSITION, 3);
     }
+}
+
+// Exactly the lines the file is written with are lines of its format, the longest of them
+// kRechNrZeileMax long; what the reader would also take (other spacing, one number, a line end
+// missing or more after it) is not.
+TEST_F(NumberFiles, LinesOfTheFormat) {
+    const std::pair<std::int32_t, std::int32_t> faelle[] = {
+        {1234, 64}, {0, 0}, {-1, 64}, {INT32_MIN, INT32_MIN}, {INT32_MAX, 0}};
+    for (const auto& [nummer, position] : faelle) {
+        const std::string zeile = billing::rechNrZeile(nummer, position);
+        const auto gelesen = billing::rechNrZeileLesen(zeile);
+        ASSERT_TRUE(gelesen) << zeile;
+        EXPECT_EQ(gelesen->RECHNUNGS_NR, nummer);
+        EXPECT_EQ(gelesen->RECHNR_POSITION, position);
+        EXPECT_LE(zeile.size(), billing::kRechNrZeileMax);
+    }
+    EXPECT_EQ(billing::rechNrZeile(INT32_MIN, INT32_MIN).size(), billing::kRechNrZeileMax);
+    for (const char* anders : {"", "124,10\r\n", " 124  , 10 \r\n", " 124 , 10 ", " 124 , 10 \n",
+                               " 124 , 10 \r\n ", " 124 \r\n", "-0 , 0 \r\n", " 0124 , 10 \r\n",
+                               " +1 , 0 \r\n", " 2147483648 , 0 \r\n", " 124 , 10 \r\n\r\n"})
+        EXPECT_FALSE(billing::rechNrZeileLesen(anders)) << anders;
 }
 
 TEST_F(NumberFiles, AFailedWriteEndsInTheErrorExitAndKeepsTheOldFile) {

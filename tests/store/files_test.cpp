@@ -238,8 +238,8 @@ TEST(SaveRollbackFile, AnOwedRollbackIsPutBackOrNeverOverwrittenByAnotherSave) {
         RandomAccessFile daten(f.dir.file("DATV2.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Read);
         RandomAccessFile index(f.dir.file("DATV2.IND"), INDEX_SATZ_LAENGE,
                                RandomAccessFile::Mode::Read);
-        writeSaveRollback(f.dir.path(),
-                          {"DATV2.MED", "DATV2.IND", daten.snapshot(2), index.snapshot(2)});
+        writeSaveRollback(f.dir.path(), saveRollbackFor(daten, index, 2, daten.readCount(),
+                                                        "Magentee neu", "Magentee neu"));
     };
     rollbackOwed();
     const std::string note = f.bytes("VELORIN.RCK");

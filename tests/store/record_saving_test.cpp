@@ -665,7 +665,7 @@ TEST_F(SavingTest, ASaveCutShortIsTurnedBackFromItsRollbackFile) {
     {
         RandomAccessFile d(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
         RandomAccessFile i(db.INDEX_DATEI, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
-        writeSaveRollback(dir.path(), {"DATV1.MED", "DATV1.IND", d.snapshot(4), i.snapshot(4)});
+        writeSaveRollback(dir.path(), saveRollbackFor(d, i, 4, 4, "Geisterdroge", "Geisterdroge"));
         d.writeCount(4);
         d.writeText(4, "Geisterdroge");
     }

@@ -1,9 +1,14 @@
 #include "support/crash_states.hpp"
 
 #include "app/startup.hpp"
+#include "billing/invoice_booking.hpp"
+#include "billing/number_files.hpp"
 #include "maintenance/file_replacement.hpp"
+#include "maintenance/maintenance_fixture.hpp"
 #include "store/common.hpp"
 #include "store/files.hpp"
+#include "store/random_access_file.hpp"
+#include "store/record_rollback.hpp"
 #include "store/run_lock.hpp"
 #include "store/table_binding.hpp"
 #include "support/fakes.hpp"
@@ -13,8 +18,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -207,18 +214,67 @@ void umbenennen(std::map<std::string, int>& namen, const Op& op) {
     }
 }
 
-void anwenden(std::string& bytes, const Op& op, std::size_t laenge) {
+// Applies a write's bytes [von, bis) or a cut.
+void anwenden(std::string& bytes, const Op& op, std::size_t von, std::size_t bis) {
     if (op.kind == Op::Truncate) {
         bytes.resize(static_cast<std::size_t>(op.at));
         return;
     }
-    const auto at = static_cast<std::size_t>(op.at);
-    if (bytes.size() < at + laenge) bytes.resize(at + laenge);
-    bytes.replace(at, laenge, op.bytes, 0, laenge);
+    const auto at = static_cast<std::size_t>(op.at) + von;
+    if (bytes.size() < at + (bis - von)) bytes.resize(at + (bis - von));
+    bytes.replace(at, bis - von, op.bytes, von, bis - von);
 }
 
-// The bytes of each file after its first so many writes and cuts, with a last write cut
-// half-way or not, made once each.
+void anwenden(std::string& bytes, const Op& op, std::size_t laenge) {
+    anwenden(bytes, op, 0, laenge);
+}
+
+// The unit in which a file's unflushed writes reach the disk: a crash may keep a page written
+// since the file's last flush without the others, a later one without an earlier one. A page
+// reaches the disk as the system held it at some moment, with a prefix of the writes to it.
+constexpr std::uint64_t kSeite = 4096;
+// The cuts of a file count as one page of their own: a prefix of them survives.
+constexpr std::uint64_t kSchnitte = ~std::uint64_t{0};
+
+// A piece of a file's writes and cuts not yet flushed: a cut whole, a write by the pages it
+// touches.
+struct Stueck {
+    std::size_t op;       // the operation
+    std::size_t von, bis; // a write's bytes within it
+    std::uint64_t seite;  // the page, or kSchnitte
+};
+
+// The pieces of the writes and cuts liste[von .. bis) of a file, in their order.
+std::vector<Stueck> stueckeVon(const std::vector<Op>& ops, const std::vector<std::size_t>& liste,
+                               std::size_t von, std::size_t bis) {
+    std::vector<Stueck> s;
+    for (std::size_t i = von; i < bis; ++i) {
+        const Op& op = ops[liste[i]];
+        if (op.kind != Op::Write) {
+            s.push_back({liste[i], 0, 0, kSchnitte});
+            continue;
+        }
+        for (std::size_t a = 0; a < op.bytes.size();) {
+            const std::uint64_t pos = op.at + a;
+            const std::size_t b =
+                std::min<std::size_t>(op.bytes.size(), a + (kSeite - pos % kSeite));
+            s.push_back({liste[i], a, b, pos / kSeite});
+            a = b;
+        }
+    }
+    return s;
+}
+
+// What a crash leaves of one file: the first n of its writes and cuts, the next write perhaps
+// half; or, where maske is set, the writes and cuts up to its last flush and of the pieces after
+// it those marked '1' (of each page a prefix of its pieces).
+struct Wahl {
+    std::size_t n = 0;
+    bool halb = false;
+    std::string maske = {};
+};
+
+// The bytes of each file as a crash may leave them, made once each.
 class Inhalte {
   public:
     Inhalte(const CrashRecorder& r, std::vector<std::string> anfang,
@@ -233,6 +289,17 @@ class Inhalte {
         std::string abdruck;
     };
 
+    // The pieces of the file's writes and cuts after the first sicher, up to the first getan.
+    const std::vector<Stueck>& stuecke(int datei, std::size_t sicher, std::size_t getan) {
+        const auto schluessel = std::make_tuple(datei, sicher, getan);
+        if (const auto it = zerlegt.find(schluessel); it != zerlegt.end()) return it->second;
+        return zerlegt
+            .emplace(schluessel, stueckeVon(ops, schritte[static_cast<std::size_t>(datei)],
+                                            sicher, getan))
+            .first->second;
+    }
+
+    // The file after its first n writes and cuts, with the next write cut half-way or not.
     const Inhalt& von(int datei, std::size_t n, bool halb) {
         const auto schluessel = std::make_tuple(datei, n, halb);
         if (const auto it = fertig.find(schluessel); it != fertig.end()) return it->second;
@@ -254,12 +321,42 @@ class Inhalte {
         return fertig.emplace(schluessel, Inhalt{bytes, fingerabdruck(*bytes)}).first->second;
     }
 
+    // The file as a crash leaves it by the choice, its writes after the first sicher (its last
+    // flush) up to the first getan not yet durable.
+    const Inhalt& von(int datei, const Wahl& w, std::size_t sicher, std::size_t getan) {
+        if (w.maske.empty()) return von(datei, w.n, w.halb);
+        const auto schluessel = std::make_tuple(datei, sicher, getan, w.maske);
+        if (const auto it = teilweise.find(schluessel); it != teilweise.end()) return it->second;
+        std::string b = *von(datei, sicher, false).bytes;
+        const std::vector<Stueck>& s = stuecke(datei, sicher, getan);
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (w.maske[i] == '1') anwenden(b, ops[s[i].op], s[i].von, s[i].bis);
+        auto bytes = std::make_shared<const std::string>(std::move(b));
+        const std::string abdruck = fingerabdruck(*bytes);
+        return teilweise.emplace(schluessel, Inhalt{std::move(bytes), abdruck}).first->second;
+    }
+
   private:
     const std::vector<Op>& ops;
     std::vector<std::vector<std::size_t>> schritte; // the writes and cuts of each file
     std::vector<std::vector<std::shared_ptr<const std::string>>> ganz;
     std::map<std::tuple<int, std::size_t, bool>, Inhalt> fertig;
+    std::map<std::tuple<int, std::size_t, std::size_t>, std::vector<Stueck>> zerlegt;
+    std::map<std::tuple<int, std::size_t, std::size_t, std::string>, Inhalt> teilweise;
 };
+
+// The bounds of the states a crash point gives. A file whose unflushed pages can stand in at
+// most kAlleSeitenstaendeBis ways together takes each of them; one with more, kStichproben of
+// them drawn with a fixed seed. The files' choices are combined in every way while that gives
+// at most kAlleKombinationenBis states; beyond, the prefixes of all files together (the states
+// of a file system that keeps a file's writes in order), each file's choices with the other
+// files as flushed or as written, and kZufallsKombinationen combinations drawn with a fixed
+// seed.
+constexpr std::size_t kAlleSeitenstaendeBis = 64;
+constexpr std::size_t kStichproben = 16;
+constexpr std::size_t kAlleKombinationenBis = 512;
+constexpr std::size_t kZufallsKombinationen = 64;
+constexpr std::uint64_t kSaat = 0x5eed'c4a5'4000'0001ull;
 
 // The rows of a table file, as one text.
 std::string zeilen(const std::string& pfad, const store::TableSchema& schema) {
@@ -311,6 +408,40 @@ std::string namen(const Folder& ordner) {
     for (const auto& [name, bytes] : ordner)
         text += (text.empty() ? "" : ", ") + name + " (" + std::to_string(bytes.size()) + ")";
     return text.empty() ? "nichts" : text;
+}
+
+// Lifts what a run barred in the folder (ending in "/"): the replacements' bars, and the
+// rollbacks' bars of the files named and of those there now.
+void barsLoesen(const std::string& ordner, std::vector<std::string> namen) {
+    store::clearUnfinished(ordner);
+    for (const auto& e : fs::directory_iterator(ordner))
+        namen.push_back(e.path().filename().string());
+    for (const std::string& name : namen)
+        store::clearRollbackBar(ordner + name);
+}
+
+// The next start on the folder (ending in "/"): the start's recovery, and the table files of the
+// units opened through the store's binding, which rolls back what SQLite left unfinished. What
+// it bars in its run goes with the run. The notices it shows.
+std::vector<std::string> naechsterStart(const std::string& ordner,
+                                        const std::vector<CrashUnit>& units) {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner))
+        namen.push_back(e.path().filename().string());
+    DiensteMitCommon start;
+    {
+        app::absturzResteBeheben(ordner, start.common);
+        store::TableFileLog log;
+        for (const CrashUnit& u : units) {
+            for (const auto& [name, schema] : u.tables) {
+                if (!fs::exists(ordner + name)) continue;
+                store::TableBinding tabelle(start.common, log);
+                tabelle.open(ordner + name, *schema, store::TableBinding::Sharing::Shared);
+            }
+        }
+    }
+    barsLoesen(ordner, namen);
+    return start.services.texts();
 }
 
 } // namespace
@@ -463,6 +594,63 @@ Folder CrashRecorder::replayed() const {
     return files;
 }
 
+namespace {
+
+// Calls f with every combination z of choices z[i] < grenze[i].
+void jedeKombination(const std::vector<std::size_t>& grenze,
+                     const std::function<void(const std::vector<std::size_t>&)>& f) {
+    std::vector<std::size_t> z(grenze.size(), 0);
+    for (;;) {
+        f(z);
+        std::size_t i = 0;
+        while (i < z.size() && ++z[i] == grenze[i])
+            z[i++] = 0;
+        if (i == z.size()) break;
+    }
+}
+
+// The ways the unflushed pages of a file can stand after a crash, as masks of its pieces: each
+// page with a prefix of its pieces, but for every page with none or all, which the prefixes of
+// the file's writes give.
+std::vector<std::string> seitenstaende(const std::vector<Stueck>& stuecke, std::uint64_t saat) {
+    std::map<std::uint64_t, std::vector<std::size_t>> seiten; // the pieces of each page
+    for (std::size_t i = 0; i < stuecke.size(); ++i)
+        seiten[stuecke[i].seite].push_back(i);
+    std::vector<std::size_t> groessen; // the states of each page: none to all of its pieces
+    std::size_t zahl = 1;
+    for (const auto& seite : seiten) {
+        groessen.push_back(seite.second.size() + 1);
+        zahl = std::min(zahl * groessen.back(), kAlleSeitenstaendeBis + 1);
+    }
+    std::vector<std::string> masken;
+    if (seiten.size() < 2 && stuecke.size() < 2) return masken;
+    auto maske = [&](const std::vector<std::size_t>& stand) {
+        std::string m(stuecke.size(), '0');
+        std::size_t p = 0;
+        for (const auto& seite : seiten) {
+            for (std::size_t j = 0; j < stand[p]; ++j)
+                m[seite.second[j]] = '1';
+            ++p;
+        }
+        if (m.find('1') != std::string::npos && m.find('0') != std::string::npos)
+            masken.push_back(std::move(m));
+    };
+    if (zahl <= kAlleSeitenstaendeBis) {
+        jedeKombination(groessen, maske);
+        return masken;
+    }
+    std::vector<std::size_t> stand(groessen.size(), 0);
+    std::mt19937_64 zufall(saat);
+    for (std::size_t j = 0; j < kStichproben; ++j) {
+        for (std::size_t p = 0; p < stand.size(); ++p)
+            stand[p] = static_cast<std::size_t>(zufall() % groessen[p]);
+        maske(stand);
+    }
+    return masken;
+}
+
+} // namespace
+
 std::vector<CrashState> crashStates(const CrashRecorder& recording) {
     const std::vector<Op>& ops = recording.ops();
     // The files as the recording numbers them: those of the folder first, in name order.
@@ -510,25 +698,31 @@ std::vector<CrashState> crashStates(const CrashRecorder& recording) {
         for (std::size_t m = namenSicher; m <= namenGetan; ++m) {
             const auto& namen = namenNach[m];
             // The files the names show, and what each may hold: n of its writes and cuts, the
-            // next write perhaps half.
+            // next write perhaps half; or any of its unflushed pieces.
             std::vector<int> sichtbar;
             for (const auto& [name, datei] : namen)
                 if (std::find(sichtbar.begin(), sichtbar.end(), datei) == sichtbar.end())
                     sichtbar.push_back(datei);
-            std::vector<std::vector<std::pair<std::size_t, bool>>> wahl;
+            std::vector<std::vector<Wahl>> wahl;
+            std::vector<std::size_t> praefixe; // each file's prefix choices, the first of its list
             for (const int datei : sichtbar) {
                 const auto d = static_cast<std::size_t>(datei);
                 auto& w = wahl.emplace_back();
                 for (std::size_t n = sicher[d]; n <= getan[d]; ++n) {
-                    w.emplace_back(n, false);
+                    w.push_back({n, false});
                     if (n == getan[d]) continue;
                     const Op& naechster = ops[schritte[d][n]];
                     if (naechster.kind == Op::Write && naechster.bytes.size() >= 2)
-                        w.emplace_back(n, true);
+                        w.push_back({n, true});
                 }
+                praefixe.push_back(w.size());
+                for (std::string& maske :
+                     seitenstaende(inhalte.stuecke(datei, sicher[d], getan[d]),
+                                   kSaat ^ (k * 0x9e3779b97f4a7c15ull) ^ (m << 20) ^ d))
+                    w.push_back({sicher[d], false, std::move(maske)});
             }
-            std::vector<std::size_t> zaehler(sichtbar.size(), 0);
-            for (;;) {
+            // One state for the choice z[i] of each file i.
+            auto zustand = [&](const std::vector<std::size_t>& z) {
                 std::string schluessel;
                 CrashState s;
                 s.how = wo + "; " + std::to_string(m) + " von " + std::to_string(namenGetan) +
@@ -537,27 +731,59 @@ std::vector<CrashState> crashStates(const CrashRecorder& recording) {
                 for (const auto& [name, datei] : namen) {
                     const std::size_t i = static_cast<std::size_t>(
                         std::find(sichtbar.begin(), sichtbar.end(), datei) - sichtbar.begin());
-                    const auto [n, halb] = wahl[i][zaehler[i]];
-                    const auto& inhalt = inhalte.von(datei, n, halb);
+                    const auto d = static_cast<std::size_t>(datei);
+                    const Wahl& c = wahl[i][z[i]];
+                    const auto& inhalt = inhalte.von(datei, c, sicher[d], getan[d]);
                     const auto [it, neu] =
                         ersterName.emplace(datei, static_cast<int>(s.files.size()));
                     s.files.push_back({name, inhalt.bytes, neu ? -1 : it->second});
                     schluessel += name + '\0' + inhalt.abdruck + '\0' +
                                   std::to_string(s.files.back().link) + '\0';
-                    const auto d = static_cast<std::size_t>(datei);
-                    if (neu && (n < getan[d] || halb))
-                        s.how += "; " + name + ": " + std::to_string(n) + " von " +
+                    if (!neu) continue;
+                    if (!c.maske.empty()) {
+                        std::string erhalten;
+                        for (std::size_t p = 0; p < c.maske.size(); ++p)
+                            if (c.maske[p] == '1')
+                                erhalten += (erhalten.empty() ? "" : ",") + std::to_string(p + 1);
+                        s.how += "; " + name + ": von " + std::to_string(c.maske.size()) +
+                                 " ungesicherten Seitenstücken " + erhalten + " erhalten";
+                    } else if (c.n < getan[d] || c.halb) {
+                        s.how += "; " + name + ": " + std::to_string(c.n) + " von " +
                                  std::to_string(getan[d]) + " Schreibvorgängen" +
-                                 (halb ? ", der nächste zur Hälfte" : "");
+                                 (c.halb ? ", der nächste zur Hälfte" : "");
+                    }
                 }
                 const auto [bekannt, neu] = gesehen.emplace(schluessel, states.size());
                 if (neu) states.push_back(std::move(s));
                 states[bekannt->second].end = states[bekannt->second].end || k == ops.size();
-                // The next combination.
-                std::size_t i = 0;
-                while (i < zaehler.size() && ++zaehler[i] == wahl[i].size())
-                    zaehler[i++] = 0;
-                if (i == zaehler.size()) break;
+            };
+            std::vector<std::size_t> groessen;
+            std::size_t kombinationen = 1;
+            for (const auto& w : wahl) {
+                groessen.push_back(w.size());
+                kombinationen = std::min(kombinationen * w.size(), kAlleKombinationenBis + 1);
+            }
+            if (kombinationen <= kAlleKombinationenBis) {
+                jedeKombination(groessen, zustand);
+                continue;
+            }
+            jedeKombination(praefixe, zustand);
+            for (std::size_t i = 0; i < wahl.size(); ++i) {
+                for (const bool geschrieben : {false, true}) {
+                    std::vector<std::size_t> z(wahl.size(), 0);
+                    if (geschrieben)
+                        for (std::size_t j = 0; j < z.size(); ++j)
+                            z[j] = praefixe[j] - 1;
+                    for (z[i] = 0; z[i] < wahl[i].size(); ++z[i])
+                        zustand(z);
+                }
+            }
+            std::mt19937_64 zufall(kSaat ^ (k << 24) ^ m);
+            for (std::size_t r = 0; r < kZufallsKombinationen; ++r) {
+                std::vector<std::size_t> z;
+                for (const auto& w : wahl)
+                    z.push_back(static_cast<std::size_t>(zufall() % w.size()));
+                zustand(z);
             }
         }
     }
@@ -593,11 +819,31 @@ CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
             ungesichertSchreiben(ordner + n, bytes);
         return ordner;
     };
-    const std::vector<std::string> alt = werte(ausbreiten(recording.before(), "alt"));
-    const std::vector<std::string> neu = werte(ausbreiten(after, "neu"));
-    const Folder altRest = rest(recording.before(), units), neuRest = rest(after, units);
-
+    auto dateien = [&units](std::size_t i) {
+        std::string text;
+        for (const std::string& name : units[i].files)
+            text += (text.empty() ? "" : ", ") + name;
+        for (const auto& tabelle : units[i].tables)
+            text += (text.empty() ? "" : ", ") + tabelle.first;
+        return "{" + text + "}";
+    };
+    // The folder before the writer and the folder it left, each as the next start leaves it:
+    // what an earlier fault left there is dealt with by then.
     CrashCheck check;
+    const std::string altOrdner = ausbreiten(recording.before(), "alt");
+    const std::string neuOrdner = ausbreiten(after, "neu");
+    const std::vector<std::string> roh = werte(altOrdner), geschrieben = werte(neuOrdner);
+    const std::size_t hinweiseAlt = naechsterStart(altOrdner, units).size();
+    const std::size_t hinweiseNeu = naechsterStart(neuOrdner, units).size();
+    const std::vector<std::string> alt = werte(altOrdner), neu = werte(neuOrdner);
+    const Folder altRest = rest(readFolder(altOrdner), units);
+    const Folder neuRest = rest(readFolder(neuOrdner), units);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (roh[i] != geschrieben[i] && neu[i] != geschrieben[i])
+            check.takenBack.push_back(dateien(i) + (neu[i] == alt[i] ? " wie vor dem Schreiber"
+                                                                      : " weder alt noch neu"));
+    }
+
     const std::vector<CrashState> states = crashStates(recording);
     check.states = states.size();
     const std::string ordner = basis.file("z") + "/";
@@ -606,41 +852,28 @@ CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
         fs::create_directory(ordner);
         materialise(state, ordner);
         const Folder vorher = readFolder(ordner);
-        DiensteMitCommon start;
-        {
-            app::absturzResteBeheben(ordner, start.common);
-            store::TableFileLog log;
-            for (const CrashUnit& u : units) {
-                for (const auto& [name, schema] : u.tables) {
-                    if (!fs::exists(ordner + name)) continue;
-                    store::TableBinding tabelle(start.common, log);
-                    tabelle.open(ordner + name, *schema, store::TableBinding::Sharing::Shared);
-                }
-            }
-        }
-        store::clearUnfinished(ordner);
+        const std::vector<std::string> hinweise = naechsterStart(ordner, units);
         std::vector<std::string> befunde;
         const std::vector<std::string> jetzt = werte(ordner);
         for (std::size_t i = 0; i < units.size(); ++i) {
             if (jetzt[i] == alt[i] || jetzt[i] == neu[i]) continue;
-            std::string dateien;
-            for (const std::string& name : units[i].files)
-                dateien += (dateien.empty() ? "" : ", ") + name;
-            for (const auto& tabelle : units[i].tables)
-                dateien += (dateien.empty() ? "" : ", ") + tabelle.first;
-            befunde.push_back("{" + dateien + "} weder alt noch neu");
+            befunde.push_back(dateien(i) + " weder alt noch neu");
         }
         for (std::size_t i = 0; i < units.size() && state.end; ++i) {
             if (jetzt[i] == alt[i] && alt[i] != neu[i]) {
-                check.undone.push_back(state.how);
+                check.undone.push_back(state.how + ": " + dateien(i) + " alt");
                 break;
             }
         }
         const Folder r = rest(readFolder(ordner), units);
         if (r != altRest && r != neuRest) befunde.push_back("übrige Dateien: " + namen(r));
-        const std::vector<std::string> hinweise = start.services.texts();
-        const bool nichtsZuTun = vorher == recording.before() || vorher == after;
-        if (hinweise.size() > (nichtsZuTun ? 0u : 1u)) {
+        // A start on the folder before the writer or after it says what it says there (nothing
+        // where no fault was left); on any other, one notice at most for the writer's work,
+        // besides those for what an earlier fault left.
+        const std::size_t erlaubt = vorher == recording.before() ? hinweiseAlt
+                                    : vorher == after            ? hinweiseNeu
+                                                                 : hinweiseAlt + 1;
+        if (hinweise.size() > erlaubt) {
             std::string text;
             for (const std::string& h : hinweise)
                 text += " \"" + h + "\"";
@@ -653,6 +886,246 @@ CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
         check.findings.push_back(zeile);
     }
     return check;
+}
+
+void liftBars(const std::string& folder) {
+    barsLoesen(folder, {});
+}
+
+std::string describe(Leftover leftover) {
+    switch (leftover) {
+    case Leftover::None:
+        return "None";
+    case Leftover::RollbackOwed:
+        return "RollbackOwed";
+    case Leftover::RollbackOwedStillFailing:
+        return "RollbackOwedStillFailing";
+    case Leftover::BookingNote:
+        return "BookingNote";
+    case Leftover::JournalTurnedBack:
+        return "JournalTurnedBack";
+    case Leftover::JournalForwards:
+        return "JournalForwards";
+    }
+    return "";
+}
+
+namespace {
+
+constexpr const char* kDaten = "DATV1.MED";
+constexpr const char* kIndex = "DATV1.IND";
+
+// The pair of DATV1 with two records, where the folder has neither file.
+void paarSichern(const std::string& folder) {
+    if (fs::exists(folder + kDaten) || fs::exists(folder + kIndex)) return;
+    const std::vector<std::string> saetze = {libraryRecord("Kamille"), libraryRecord("Salbei")};
+    store::RandomAccessFile d(folder + kDaten, store::SATZ_LAENGE,
+                              store::RandomAccessFile::Mode::Create);
+    store::RandomAccessFile i(folder + kIndex, store::INDEX_SATZ_LAENGE,
+                              store::RandomAccessFile::Mode::Create);
+    d.writeCount(3);
+    i.writeCount(3);
+    for (std::size_t n = 0; n < saetze.size(); ++n) {
+        d.writeText(static_cast<long>(n + 2), saetze[n]);
+        i.writeText(static_cast<long>(n + 2), keyOf(saetze[n]));
+    }
+}
+
+// The slot a new record of the pair goes to: after the last its index file counts.
+long naechsterSatz(const std::string& folder) {
+    const store::RandomAccessFile i(folder + kIndex, store::INDEX_SATZ_LAENGE,
+                                    store::RandomAccessFile::Mode::Read);
+    const std::int16_t zahl = i.readCount();
+    for (const auto& [name, laenge] :
+         {std::pair{kDaten, store::SATZ_LAENGE}, std::pair{kIndex, store::INDEX_SATZ_LAENGE}}) {
+        if (zahl < 1 || fs::file_size(folder + name) < static_cast<std::uintmax_t>(zahl) * laenge)
+            throw std::runtime_error("no pair to leave a fault in: " + folder + name);
+    }
+    return zahl + 1;
+}
+
+// The pair with one record more, as bytes of the data and the index file.
+std::pair<std::string, std::string> paarMitSatz(const std::string& folder,
+                                                const std::string& name) {
+    TempDir entwurf;
+    fs::copy_file(folder + kDaten, entwurf.file(kDaten));
+    fs::copy_file(folder + kIndex, entwurf.file(kIndex));
+    {
+        store::RandomAccessFile d(entwurf.file(kDaten), store::SATZ_LAENGE,
+                                  store::RandomAccessFile::Mode::ReadWrite);
+        store::RandomAccessFile i(entwurf.file(kIndex), store::INDEX_SATZ_LAENGE,
+                                  store::RandomAccessFile::Mode::ReadWrite);
+        const auto n = static_cast<std::int16_t>(naechsterSatz(entwurf.path()));
+        const std::string satz = libraryRecord(name);
+        d.writeCount(n);
+        d.writeText(n, satz);
+        i.writeCount(n);
+        i.writeText(n, keyOf(satz));
+    }
+    return {entwurf.read(kDaten), entwurf.read(kIndex)};
+}
+
+// Makes the file read-only (or unreadable) until the object goes or gone() is called.
+class Rechte {
+  public:
+    Rechte(std::string path, fs::perms rechte) : path_(std::move(path)) {
+        vorher_ = fs::status(path_).permissions();
+        fs::permissions(path_, rechte);
+    }
+    ~Rechte() { gone(); }
+    Rechte(const Rechte&) = delete;
+    Rechte& operator=(const Rechte&) = delete;
+    void gone() {
+        if (!path_.empty()) fs::permissions(path_, vorher_);
+        path_.clear();
+    }
+
+  private:
+    std::string path_;
+    fs::perms vorher_{};
+};
+
+std::optional<std::string> lesen(const std::string& path) {
+    return store::readWholeFile(path, std::string::npos);
+}
+
+void erwarten(bool da, const std::string& was) {
+    if (!da) throw std::runtime_error("the earlier fault did not leave " + was);
+}
+
+// A start whose recovery met a fault; its notices go with it.
+void gescheiterterStart(const std::string& folder) {
+    DiensteMitCommon start;
+    app::absturzResteBeheben(folder, start.common);
+}
+
+LeftoverSetup ruecknahme(const std::string& folder, bool bleibt) {
+    paarSichern(folder);
+    LeftoverSetup setup;
+    setup.units = {{{kDaten, kIndex}}};
+    setup.whole = {{kDaten, lesen(folder + kDaten)}, {kIndex, lesen(folder + kIndex)}};
+    {
+        // A new record saved: its rollback file written, the data file's writes made, and the
+        // index file's not yet.
+        const long n = naechsterSatz(folder);
+        store::RandomAccessFile d(folder + kDaten, store::SATZ_LAENGE,
+                                  store::RandomAccessFile::Mode::ReadWrite);
+        const store::RandomAccessFile i(folder + kIndex, store::INDEX_SATZ_LAENGE,
+                                        store::RandomAccessFile::Mode::Read);
+        const std::string satz = libraryRecord("Geisterdroge");
+        const auto zahl = static_cast<std::int16_t>(n);
+        store::writeSaveRollback(folder,
+                                 store::saveRollbackFor(d, i, n, zahl, satz, keyOf(satz)));
+        d.writeCount(zahl);
+        d.writeText(n, satz);
+    }
+    // The put-back cannot open the index file.
+    auto schreibschutz = std::make_shared<Rechte>(
+        folder + kIndex, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    gescheiterterStart(folder);
+    erwarten(store::saveRollbackLeft(folder), "VELORIN.RCK");
+    if (bleibt) {
+        setup.faultGone = [schreibschutz] { schreibschutz->gone(); };
+    } else {
+        schreibschutz->gone();
+    }
+    return setup;
+}
+
+LeftoverSetup buchungsnotiz(const std::string& folder) {
+    const std::string kartei = folder + store::kPatientenDatei;
+    DiensteMitCommon vorher;
+    vorher.common.DATUM_HEUTE = "30.12.11";
+    if (!fs::exists(kartei)) {
+        store::TableFileLog log;
+        store::TableBinding karte(vorher.common, log);
+        if (!karte.open(kartei, store::kKartei, store::TableBinding::Sharing::Exclusive))
+            throw std::runtime_error("cannot make " + kartei);
+        karte.addNew();
+        karte.setValue(store::kartei::name, "Muster");
+        karte.updateRecord();
+    }
+    if (!fs::exists(folder + billing::kRechNrDatei))
+        ungesichertSchreiben(folder + billing::kRechNrDatei, " 124 , 10 \r\n");
+    LeftoverSetup setup;
+    setup.units = {{{billing::kRechNrDatei}, {{store::kPatientenDatei, &store::kKartei}}}};
+    setup.whole = {{billing::kRechNrDatei, lesen(folder + billing::kRechNrDatei)}};
+    {
+        // Numbered, the card not stored and the number not put back: the note stays.
+        billing::Nummern n;
+        erwarten(billing::rechnungNummerieren(vorher.common, n, folder + billing::kRechNrDatei,
+                                              "", "Muster")
+                     .has_value(),
+                 "a numbering");
+    }
+    {
+        const Rechte unlesbar(kartei, fs::perms::none);
+        gescheiterterStart(folder);
+    }
+    erwarten(fs::exists(folder + billing::kBuchungsNotiz), billing::kBuchungsNotiz);
+    return setup;
+}
+
+LeftoverSetup journal(const std::string& folder, bool vorwaerts) {
+    paarSichern(folder);
+    const auto [daten, index] = paarMitSatz(folder, "Journaldroge");
+    LeftoverSetup setup;
+    setup.units = {{{kDaten, kIndex}}};
+    setup.whole = vorwaerts ? decltype(setup.whole){{kDaten, daten}, {kIndex, index}}
+                            : decltype(setup.whole){{kDaten, lesen(folder + kDaten)},
+                                                    {kIndex, lesen(folder + kIndex)}};
+    // The journal's rename (1), the pair dropped (2, 3), the new data file in place (4); the
+    // new index file's rename fails, and so does every rename after it, and with vorwaerts
+    // every flush of the folder from then on.
+    TestOps ops;
+    int umbenennungen = 0;
+    bool gescheitert = false;
+    ops.before = [&](TestOps::Op op) {
+        const bool umbenennen =
+            op == TestOps::Rename || op == TestOps::Replace || op == TestOps::Link;
+        if (umbenennen && ++umbenennungen > 4) gescheitert = true;
+        if (gescheitert && (umbenennen || (vorwaerts && op == TestOps::FlushFolder)))
+            throw store::systemError(EIO, folder + kIndex);
+    };
+    {
+        const maintenance::ReplacementLock lock(folder);
+        maintenance::FileReplacement r(folder, ops, kDaten);
+        maintenance::NewFile& d = r.newFile();
+        d.write(daten);
+        maintenance::NewFile& i = r.newFile();
+        i.write(index);
+        r.drop(kDaten);
+        r.drop(kIndex);
+        r.rename(d.name(), kDaten);
+        r.rename(i.name(), kIndex);
+        try {
+            (void)r.commit();
+        } catch (const std::exception&) {
+            // The journal stays for the next start.
+        }
+    }
+    erwarten(fs::exists(folder + maintenance::kJournalName), maintenance::kJournalName);
+    return setup;
+}
+
+} // namespace
+
+LeftoverSetup leaveLeftover(Leftover leftover, const std::string& folder) {
+    switch (leftover) {
+    case Leftover::None:
+        break;
+    case Leftover::RollbackOwed:
+        return ruecknahme(folder, false);
+    case Leftover::RollbackOwedStillFailing:
+        return ruecknahme(folder, true);
+    case Leftover::BookingNote:
+        return buchungsnotiz(folder);
+    case Leftover::JournalTurnedBack:
+        return journal(folder, false);
+    case Leftover::JournalForwards:
+        return journal(folder, true);
+    }
+    return {};
 }
 
 } // namespace velorin::test

@@ -5,12 +5,20 @@
 // loses what was not yet flushed to the disk. The file system as modelled here:
 // - The operations reach the disk in the order they were made, up to the crash: any prefix of
 //   them is where the crash can fall.
-// - A file's writes and cuts after its last flush (fsync) are lost from the end: a prefix of
-//   them survives, and the next write may survive cut half-way.
+// - A file's writes and cuts after its last flush (fsync) reach the disk by pages of 4096
+//   bytes: each page as the system held it at some moment, with a prefix of the writes to it,
+//   whatever became of the other pages, a later page without an earlier one (a page beyond the
+//   end of the file leaves zeros before it); the file's cuts, a prefix of them. A prefix of the
+//   writes and cuts may also survive with the next write cut half-way. Every way the pages can
+//   stand together is a state while they are at most 64; of more, sixteen drawn with a fixed
+//   seed.
 // - The name changes of a folder (a file made, renamed, linked or removed) after its last flush
 //   are lost from the end, in order: a prefix of them survives.
 // - A flush makes the earlier operations of that file, or those of that folder, durable. A
 //   file's flush does not make its name durable, nor a folder's flush its files' bytes.
+// The files' choices are combined in every way up to 512 states a crash point; beyond, the
+// prefixes of all files together, each file's choices with the others as flushed or as written,
+// and 64 combinations drawn with a fixed seed.
 // The writers report their operations through store::WriteObserver; the SQLite files, through
 // a VFS around the system's that reports to it for as long as a recorder lives.
 #pragma once
@@ -19,8 +27,10 @@
 #include "store/write_observer.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,14 +129,59 @@ struct CrashCheck {
     // The same for each state a crash after the writer's end can leave in which the recovery
     // brings a unit back old: the change was not yet durable when the writer returned.
     std::vector<std::string> undone;
+    // Each unit the writer changed that the next start on the folder as the writer left it
+    // (every operation durable) does not leave so: the start takes a finished change back.
+    std::vector<std::string> takenBack;
 };
 
-// Materialises every state of the recording into a fresh folder and runs the start's recovery
-// on it (the table files of the units opened through the store's binding, which rolls back what
-// SQLite left unfinished). Then every unit must be wholly as before the writer or as after it,
-// and every other file too; the recovery may show one notice, and none for a state that is the
-// old or the new folder already.
+// Materialises every state of the recording into a fresh folder and runs the next start on it:
+// the start's recovery, and the table files of the units opened through the store's binding,
+// which rolls back what SQLite left unfinished. Then every unit must be wholly as the next start
+// leaves the folder before the writer or the folder after it (where no fault was left, the
+// folders themselves), and every other file too; the start may show one notice more than on
+// the folder before the writer, and on the folder before or after the writer no more than it
+// shows there.
 CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
                             const std::vector<CrashUnit>& units);
+
+// What an earlier fault can leave in the data folder when the next writer runs: a start (or a
+// job) whose recovery met a second fault left its note, and this run bars the files the note is
+// for.
+enum class Leftover {
+    None,
+    // A record save of DATV1 cut short after both writes, whose put-back at the start wrote the
+    // data file and failed on the index file (read-only): VELORIN.RCK owed, the pair mixed.
+    RollbackOwed,
+    // The same, the index file still read-only while the writer runs.
+    RollbackOwedStillFailing,
+    // A booking whose card did not take its invoice and whose turn-back failed, and a start
+    // that could not read the patient file: VELORIN.BUC with the number raised.
+    BookingNote,
+    // A replacement of the DATV1 pair whose last rename failed and whose turn-back failed too:
+    // VELORIN.JNL turned back.
+    JournalTurnedBack,
+    // The same with the folder's flush failing, so that the turn was not written: VELORIN.JNL
+    // pointing forwards.
+    JournalForwards,
+};
+std::string describe(Leftover leftover);
+
+struct LeftoverSetup {
+    // What the note keeps whole: the pair, or the number file with the patient file.
+    std::vector<CrashUnit> units;
+    // The files of the units as the next start, with no fault in its way, leaves them: the
+    // bytes from before the earlier fault, or those the journal's direction gives; nothing for a
+    // file that is missing then.
+    std::map<std::string, std::optional<std::string>> whole;
+    // Removes a fault still in place (a file made read-only), once the writer has run.
+    std::function<void()> faultGone = {};
+};
+
+// Leaves what the fault leaves in the folder (ending in "/"), making the pair of DATV1, the
+// number file or the patient file where the folder has none.
+LeftoverSetup leaveLeftover(Leftover leftover, const std::string& folder);
+
+// The bars this run holds on the files of the folder (ending in "/") are lifted.
+void liftBars(const std::string& folder);
 
 } // namespace velorin::test
