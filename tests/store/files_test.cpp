@@ -1,8 +1,8 @@
 #include "store/error.hpp"
 #include "store/files.hpp"
 #include "store/record_rollback.hpp"
-#include "support/io_faults.hpp"
 #include "support/fakes.hpp"
+#include "support/io_faults.hpp"
 #include "support/record_fixture.hpp"
 
 #include <algorithm>
@@ -222,6 +222,34 @@ TEST(SaveRollbackFile, ANoteThatCannotBeFlushedIsRemovedAndTheSaveRefused) {
     }
     EXPECT_TRUE(f.store.SPEICHERN_WAHL());
     EXPECT_NE(f.bytes("DATV1.MED"), daten);
+}
+
+// The removal of the rollback file ends a save: where the folder cannot be flushed after it,
+// the removal may not last, so the save is not over; it is turned back and refused, and the
+// pair stands as before.
+TEST(SaveRollbackFile, ASaveWhoseNoteRemovalCannotBeFlushedIsTurnedBack) {
+    struct Speichern : velorin::test::RecordFixture {
+        void TestBody() override {}
+    } f;
+    f.save("Kamille");
+    f.db.SATZ_NR = 2;
+    f.store.DATENSATZ_LESEN_ZEIGEN();
+    f.db.recordCard.fields[7] = "neu";
+    const std::string daten = f.bytes("DATV1.MED"), index = f.bytes("DATV1.IND");
+    f.services.messages.clear();
+    // The folder's first flush (the note written) goes through, the later ones fail.
+    const std::string ordner = fs::canonical(f.dir.path()).string();
+    int ordnerFlushes = 0;
+    fsyncScheitert = [&](const std::string& p) { return p == ordner && ++ordnerFlushes > 1; };
+    EXPECT_FALSE(f.store.SPEICHERN_WAHL());
+    fsyncScheitert = nullptr;
+    EXPECT_FALSE(f.services.messages.empty());
+    EXPECT_EQ(f.bytes("DATV1.MED"), daten);
+    EXPECT_EQ(f.bytes("DATV1.IND"), index);
+    // Nothing is held up once the folder can be flushed again.
+    EXPECT_TRUE(f.store.SPEICHERN_WAHL());
+    EXPECT_NE(f.bytes("DATV1.MED"), daten);
+    EXPECT_FALSE(fs::exists(f.dir.file("VELORIN.RCK")));
 }
 
 // A rollback owed to one pair (its turn-back failed) is the folder's one rollback file: before
