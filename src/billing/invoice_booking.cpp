@@ -10,14 +10,10 @@
 #include "store/services.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
-#include "store/write_observer.hpp"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <fcntl.h>
+#include <functional>
 #include <limits>
-#include <unistd.h>
 
 namespace velorin::billing {
 

@@ -331,8 +331,9 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
             if (saveRollbackLeft(ordner)) {
                 const std::string meldung =
                     "Die Rücknahmedatei für " + vorher.dataName +
-                    " konnte weder gesichert noch entfernt werden. Der nächste Start prüft sie; "
-                    "bis dahin wird in diese Datenbank nicht gespeichert.";
+                    " konnte weder gesichert noch entfernt werden. Sie wird geprüft, sobald wieder "
+                    "geschrieben werden kann, spätestens beim nächsten Start; bis dahin wird in "
+                    "diese Datenbank nicht gespeichert.";
                 markUnfinished(daten.path(), meldung, Bar::Rollback);
                 markUnfinished(index.path(), meldung, Bar::Rollback);
             }
