@@ -92,7 +92,7 @@ int RecordStore::eigenerPlatz(const std::vector<std::string>& namen, std::int16_
     return -1;
 }
 
-std::string RecordStore::nameBox() const {
+std::string RecordStore::kartenName() const {
     return db.cardInUse().fields[1];
 }
 
@@ -216,7 +216,7 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
     if (!karte().bound()) karteZuordnen();
     CardRecord& k = karte();
     if (k.writeProtected) return false;
-    if (trimBlanks(nameBox()).empty()) {
+    if (trimBlanks(kartenName()).empty()) {
         common.sound->beep();
         return false;
     }
@@ -417,7 +417,7 @@ std::string RecordStore::namensBezeichnung() const {
 
 bool RecordStore::unsavedEdits() {
     eingabenUebernehmen();
-    db.SUCH_NAME = trimBlanks(nameBox());
+    db.SUCH_NAME = trimBlanks(kartenName());
     if (db.SUCH_NAME.empty() || karte().writeProtected) return false;
     return db.TEXT_GEAENDERT == 1 || db.NAME_GEAENDERT == 1;
 }

@@ -156,8 +156,8 @@ class RecordStore {
     int eigenerPlatz(const std::vector<std::string>& namen, std::int16_t zahl);
     // Whether field 3 holds the maker's tag.
     bool urheberMarkeIn(const std::string& feld3) const;
-    // The name box: field 1 of the card's record.
-    std::string nameBox() const;
+    // The name on the card: field 1 of its record.
+    std::string kartenName() const;
     // The count and the record at satzNr written into both files of the pair, kept in the
     // rollback file until both are on the disk; a failed write is turned back.
     void schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFile& index,
