@@ -95,6 +95,15 @@ struct RandomAccessFile::BackgroundRead {
         const std::lock_guard lock(m);
         asked = false;
     }
+    // Whether the read asked for is done and read the bytes at o: within its one piece, or
+    // at the start of one of its pieces.
+    bool hasRead(std::uint64_t o) {
+        const std::lock_guard lock(m);
+        if (!asked || !done || o < off) return false;
+        const std::uint64_t d = o - off;
+        if (stuecke == 1) return d < count;
+        return d % abstand == 0 && d / abstand < stuecke;
+    }
 
     void run() {
         std::unique_lock lock(m);
@@ -158,20 +167,34 @@ RandomAccessFile::~RandomAccessFile() {
 }
 
 RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept
-    : path_(std::move(other.path_)), recordLength_(other.recordLength_),
-      fd_(std::exchange(other.fd_, -1)), background_(std::move(other.background_)) {}
+    : recordLength_(other.recordLength_) {
+    *this = std::move(other);
+}
 
 RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        path_ = std::move(other.path_);
-        recordLength_ = other.recordLength_;
-        fd_ = std::exchange(other.fd_, -1);
-        background_ = std::move(other.background_);
-        aheadCount_ = 0;
-        kopfGots_.clear();
-        lastRead_ = 0;
-    }
+    if (this == &other) return *this;
+    close();
+    // The file with all that was read of it and the background read on its descriptor; the
+    // other is left closed with nothing held.
+    path_ = std::exchange(other.path_, {});
+    recordLength_ = other.recordLength_;
+    fd_ = std::exchange(other.fd_, -1);
+    ahead_ = std::exchange(other.ahead_, {});
+    aheadFirst_ = std::exchange(other.aheadFirst_, 0);
+    aheadCount_ = std::exchange(other.aheadCount_, 0);
+    aheadGeneration_ = std::exchange(other.aheadGeneration_, 0);
+    lastRead_ = std::exchange(other.lastRead_, 0);
+    viewed_ = std::exchange(other.viewed_, {});
+    background_ = std::move(other.background_);
+    koepfe_ = std::exchange(other.koepfe_, {});
+    kopfGots_ = std::exchange(other.kopfGots_, {});
+    kopfErster_ = std::exchange(other.kopfErster_, 0);
+    kopfBytes_ = std::exchange(other.kopfBytes_, 0);
+    kopfGeneration_ = std::exchange(other.kopfGeneration_, 0);
+    kopfFehler_ = std::exchange(other.kopfFehler_, 0);
+    kopfFehlerStueck_ = std::exchange(other.kopfFehlerStueck_, 0);
+    sizeSeen_ = std::exchange(other.sizeSeen_, 0);
+    sizeGeneration_ = std::exchange(other.sizeGeneration_, 0);
     return *this;
 }
 
@@ -201,6 +224,12 @@ std::size_t RandomAccessFile::readInto(std::string& buffer, std::uint64_t off,
 
 void RandomAccessFile::readAheadInBackground() {
     if (fd_ >= 0 && !background_) background_ = std::make_unique<BackgroundRead>(fd_);
+}
+
+bool RandomAccessFile::readAheadHolds(long n) const {
+    if (n >= aheadFirst_ && n < aheadFirst_ + aheadCount_) return true;
+    if (n >= kopfErster_ && n < kopfErster_ + static_cast<long>(kopfGots_.size())) return true;
+    return background_ && background_->hasRead(offset(n));
 }
 
 std::size_t RandomAccessFile::readAheadPart(std::uint64_t off, std::size_t count) const {

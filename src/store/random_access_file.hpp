@@ -26,6 +26,8 @@ class RandomAccessFile {
     ~RandomAccessFile();
     RandomAccessFile(const RandomAccessFile&) = delete;
     RandomAccessFile& operator=(const RandomAccessFile&) = delete;
+    // A move hands on the file with all that was read of it, the background read included;
+    // the moved-from object is left closed, holding nothing.
     RandomAccessFile(RandomAccessFile&& other) noexcept;
     RandomAccessFile& operator=(RandomAccessFile&& other) noexcept;
 
@@ -56,6 +58,10 @@ class RandomAccessFile {
     // works on every record of a whole file, which then seldom waits for a read. What is read
     // and when a read fails stay as without.
     void readAheadInBackground();
+    // Whether the bytes of record n (its head, where heads are read ahead) stand read already:
+    // in the read-ahead, or by a background read that is done. For a test that must know the
+    // bytes were read before a write it makes.
+    bool readAheadHolds(long n) const;
 
     // The texts of records first to last, read in one go; the same rules per record.
     std::vector<std::string> readTexts(long first, long last) const;
@@ -122,6 +128,7 @@ class RandomAccessFile {
     // The file's size as last seen by readTextHead, and the write generation it was seen at.
     mutable std::uint64_t sizeSeen_ = 0;
     mutable std::uint64_t sizeGeneration_ = 0;
+    // Every member is handed on by the move assignment.
 };
 
 } // namespace velorin::store

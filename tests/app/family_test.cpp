@@ -5,6 +5,7 @@
 #include "search/keyword_files.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
+#include "support/program_fixture.hpp"
 #include "support/program_steps_recorder.hpp"
 
 #include <filesystem>
@@ -238,13 +239,6 @@ struct FamilySwitchTest : ::testing::Test {
             records.SPEICHERPLATZ_FINDEN();
         }
     }
-
-    std::vector<std::string> listed() const {
-        std::vector<std::string> out;
-        for (const auto& n : speicher.picker.names)
-            out.push_back(store::trimBlanks(n));
-        return out;
-    }
 };
 
 } // namespace
@@ -273,7 +267,7 @@ TEST_F(FamilySwitchTest, ToAFamilyWithoutStatusFileStartsOnSideZeroAndCreatesThe
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(db.DATEI_DB1, "DATV1.MED");
     EXPECT_EQ(db.DATEN_DATEI, dir.file("DATV1.MED"));
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Ashwagandha", "Brahmi"}));
+    EXPECT_EQ(test::listedNames(speicher), (std::vector<std::string>{"Ashwagandha", "Brahmi"}));
     EXPECT_EQ(program.options.WIN7_MODUS, 1);
     EXPECT_EQ(program.options.RAND_OBEN_DATEN, 12);
     EXPECT_EQ(db.SATZNR_AYUR, 2);
@@ -301,7 +295,7 @@ TEST_F(FamilySwitchTest, BackToAFamilyOnItsRememberedSide) {
     EXPECT_EQ(db.DB_FAMILIE, 1); // HOM, as its status file says
     EXPECT_EQ(program.updStatus.TAUSCH[maintenance::DB1], 1);
     EXPECT_EQ(db.DATEN_DATEI, dir.file("DATV1.HOM"));
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Arnica montana"}));
+    EXPECT_EQ(test::listedNames(speicher), (std::vector<std::string>{"Arnica montana"}));
     EXPECT_EQ(screens.steps.at(4), "farbschemaSetzen 0");
     EXPECT_EQ(screens.steps.back(), "statusZeigen");
 

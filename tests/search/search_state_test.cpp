@@ -4,6 +4,7 @@
 #include "store/database.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
+#include "support/silent_search_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -253,18 +254,8 @@ TEST(SearchStateTest, NewSearchClearsOrExtendsTheList) {
 }
 
 TEST(SearchStateTest, TermBoxesShowTheSlots) {
-    struct Boxes : search::SuchlaufFenster {
+    struct Boxes : test::SilentSearchScreen<> {
         void setSuchfeld(int n, const std::string& text) override { box.at(n) = text; }
-        void setStatusText(const std::string&) override {}
-        void setStatusFett(bool) override {}
-        void setStatusFarbe(std::uint32_t) override {}
-        void setFortschrittMax(int) override {}
-        void setFortschritt(int) override {}
-        void setCommand2Caption(const std::string&) override {}
-        void setCommand6Caption(const std::string&) override {}
-        bool sichtbar() const override { return true; }
-        void zeigen() override {}
-        void text1Fokus() override {}
         std::array<std::string, 18> box{};
     } boxes;
     SearchState s;

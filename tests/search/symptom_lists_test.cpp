@@ -7,6 +7,7 @@
 #include "store/database.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
+#include "support/silent_search_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ class FakeListen : public search::SymptomlistenFenster {
     }
 };
 
-class FakeSuchmaske : public search::SuchmaskenFenster {
+class FakeSuchmaske : public test::SilentSearchScreen<search::SuchmaskenFenster> {
   public:
     std::map<int, std::string> boxen;
     std::string status;
@@ -87,16 +88,6 @@ class FakeSuchmaske : public search::SuchmaskenFenster {
     void setKnopfFarbe(Knopf knopf, std::uint32_t farbe) override {
         if (knopf == Knopf::Command7) command7.push_back(farbe);
     }
-
-    void setStatusFett(bool) override {}
-    void setStatusFarbe(std::uint32_t) override {}
-    void setFortschrittMax(int) override {}
-    void setFortschritt(int) override {}
-    void setCommand2Caption(const std::string&) override {}
-    void setCommand6Caption(const std::string&) override {}
-    bool sichtbar() const override { return true; }
-    void zeigen() override {}
-    void text1Fokus() override {}
     void setBusy(bool) override {}
     void setFortschrittSichtbar(bool) override {}
     void setCommand3Farbe(std::uint32_t) override {}

@@ -3,7 +3,6 @@
 #include "support/fakes.hpp"
 #include "support/io_faults.hpp"
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -201,6 +200,78 @@ TEST(RandomAccessFile, TextHeadIsTheBeginningOfTheWholeText) {
     EXPECT_THROW(d.readTextHead(2, 4, puffer), Error);
 }
 
+// A moved file reads its own file as it did before the move, whatever the object it was moved
+// into had read of another, longer file (its size, its read-ahead, its heads, its background
+// read); the object moved from is left closed, reading nothing.
+TEST(RandomAccessFile, AMovedFileReadsItsOwnFileAndLeavesNothingBehind) {
+    TempDir dir;
+    // K.MED: record 2 a whole text of 9, record 3 a text of 10 that the file cuts off after 5.
+    std::string kurz(64, '\0');
+    kurz += std::string("\x09\x00"
+                        "abcdefghi",
+                        11) +
+            std::string(53, '\0');
+    kurz += std::string("\x0a\x00"
+                        "klmno",
+                        7);
+    dir.write("K.MED", kurz);
+    {
+        RandomAccessFile l(dir.file("L.MED"), 64, RandomAccessFile::Mode::Create);
+        for (long n = 2; n <= 40; ++n)
+            l.writeText(n, "Satz " + std::to_string(n));
+    }
+    std::string puffer;
+    // A reader of L.MED that has read all of it, heads and whole records, in the background.
+    const auto lang = [&] {
+        RandomAccessFile f(dir.file("L.MED"), 64, RandomAccessFile::Mode::Read);
+        f.readAheadInBackground();
+        for (long n = 2; n <= 40; ++n) {
+            EXPECT_EQ(f.readTextHead(n, 4, puffer), "Satz");
+            EXPECT_EQ(f.readTextView(n), "Satz " + std::to_string(n));
+        }
+        return f;
+    };
+    const auto kurzLesen = [&](const RandomAccessFile& f) {
+        EXPECT_EQ(f.path(), dir.file("K.MED"));
+        EXPECT_EQ(f.readTextHead(2, 4, puffer), "abcd");
+        EXPECT_EQ(f.readTextHead(3, 4, puffer), "");
+        EXPECT_EQ(f.readTextView(2), "abcdefghi");
+        EXPECT_EQ(f.readTextView(3), "");
+        EXPECT_EQ(f.readText(4), "");
+        EXPECT_EQ(f.recordsInFile(), 3);
+    };
+    const struct {
+        const char* weg;
+        bool quelleGelesen; // K.MED read before the move
+        bool ueberLang;     // moved into the reader of L.MED
+    } wege[] = {
+        {"into a new object", true, false},
+        {"over a reader of a longer file", false, true},
+        {"read, over a reader of a longer file", true, true},
+    };
+    for (const auto& w : wege) {
+        SCOPED_TRACE(w.weg);
+        RandomAccessFile ziel = lang();
+        RandomAccessFile quelle(dir.file("K.MED"), 64, RandomAccessFile::Mode::Read);
+        quelle.readAheadInBackground();
+        if (w.quelleGelesen) kurzLesen(quelle);
+        if (w.ueberLang) {
+            ziel = std::move(quelle);
+            kurzLesen(ziel);
+        } else {
+            const RandomAccessFile neu(std::move(quelle));
+            kurzLesen(neu);
+        }
+        EXPECT_FALSE(quelle.exists());
+        EXPECT_EQ(quelle.path(), "");
+        EXPECT_EQ(quelle.readTextHead(2, 4, puffer), "");
+        EXPECT_EQ(quelle.readTextView(2), "");
+        EXPECT_EQ(quelle.readCount(), 0);
+        EXPECT_EQ(quelle.recordsInFile(), 0);
+        EXPECT_THROW(quelle.writeText(2, "x"), Error);
+    }
+}
+
 TEST(RandomAccessFile, RefusesTextsLongerThanTheRecord) {
     TempDir dir;
     RandomAccessFile f(dir.file("K.MED"), 64, RandomAccessFile::Mode::Create);
@@ -245,17 +316,20 @@ TEST(RandomAccessFile, ReadAheadInBackgroundReadsWhatPlainReadsRead) {
     dir.write("V.MED", bytes);
     RandomAccessFile w(dir.file("V.MED"), laenge, RandomAccessFile::Mode::ReadWrite);
     // Record 600 is changed just before record vor is read, for each vor around the start of
-    // the part that holds record 600, read in the background by then (given time for it
-    // before the write); pruefen reads record n with a new reader and checks it against soll.
+    // the part that holds record 600, which the reader holds read by then (the write waits for
+    // the background read); pruefen reads record n with a new reader and checks it against
+    // soll.
     const auto mitAenderung = [&](long vonVor, long bisVor, const std::string& wort,
                                   const auto& pruefen) {
         for (long vor = vonVor; vor <= bisVor; ++vor) {
+            SCOPED_TRACE(vor);
             RandomAccessFile r(dir.file("V.MED"), laenge, RandomAccessFile::Mode::Read);
             r.readAheadInBackground();
             const std::string neu = wort + std::to_string(vor);
             for (long n = 2; n <= saetze; ++n) {
                 if (n == vor) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                    while (!r.readAheadHolds(600))
+                        std::this_thread::yield();
                     w.writeText(600, neu);
                 }
                 pruefen(r, n, n == 600 ? neu : text(n));

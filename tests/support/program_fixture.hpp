@@ -104,6 +104,14 @@ class RecordingScreens : public search::SuchmaskenSchritte,
     std::vector<std::string> steps;
 };
 
+// The names the picker in memory lists, without their padding.
+inline std::vector<std::string> listedNames(const app::Speicherfenster& speicher) {
+    std::vector<std::string> out;
+    for (const auto& n : speicher.picker.names)
+        out.push_back(store::trimBlanks(n));
+    return out;
+}
+
 struct ProgramFixture : ::testing::Test {
     TempDir dir;
     RecordingServices services;
@@ -155,12 +163,7 @@ struct ProgramFixture : ::testing::Test {
         }
     }
 
-    std::vector<std::string> listed() const {
-        std::vector<std::string> out;
-        for (const auto& n : speicher.picker.names)
-            out.push_back(store::trimBlanks(n));
-        return out;
-    }
+    std::vector<std::string> listed() const { return listedNames(speicher); }
 
     std::vector<std::string> takeSteps() { return std::exchange(screens.steps, {}); }
 };

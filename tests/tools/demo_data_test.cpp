@@ -38,6 +38,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <vector>
 
@@ -440,9 +441,11 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
     for (const char* datei : kGebuehrenDateien) {
         ASSERT_TRUE(kartei.open(ordner->file(datei), kHpgeburen, TableBinding::Sharing::Shared))
             << datei;
-        const long erwartet = datei == kGebuehrenDateien[0]   ? 6
-                              : datei == kGebuehrenDateien[1] ? 3
-                                                              : 0;
+        // By the name, not by where the literal stands.
+        const std::string_view name = datei;
+        const long erwartet = name == kGebuehrenDateien[0]   ? 6
+                              : name == kGebuehrenDateien[1] ? 3
+                                                             : 0;
         EXPECT_EQ(kartei.recordCount(), erwartet) << datei;
         std::set<std::string> nummern;
         for (const auto& n : kartei.columnValues(hpgeburen::gebhnr))

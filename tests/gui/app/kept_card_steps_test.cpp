@@ -35,6 +35,7 @@ struct Schritt {
     std::function<bool(Ablauf&)> gemacht;    // whether the step ran
     std::vector<int> danach = {};            // answers to the step's own questions
     std::function<bool(Ablauf&)> spur = {};  // a change the step makes before it runs, if any
+    bool drogenNeu = false;                  // the step puts other files in the drugs' place
 };
 
 struct Ablauf : test::Kartenumgebung {
@@ -148,8 +149,10 @@ const std::vector<Schritt>& schritte() {
                      meldung("Es wurde kein älteres Dateiformat gefunden")});
         v.push_back({"update window: conversion of DATZ1.MED", convert, panel(2),
                      meldung("Gewähltes Datei-Format nicht vorhanden")});
-        v.push_back({"update window: swap of the drugs", convert, panel(6),
-                     [](A& a) { return a.u.program.updStatus.TAUSCH[maintenance::DB1] == 1; }});
+        Schritt tausch{"update window: swap of the drugs", convert, panel(6),
+                       [](A& a) { return a.u.program.updStatus.TAUSCH[maintenance::DB1] == 1; }};
+        tausch.drogenNeu = true;
+        v.push_back(std::move(tausch));
         v.push_back({"update window: merge of the drugs", convert, panel(10), [](A& a) {
                          // The merge's closing notice (the save question begins with "Die " too).
                          return std::any_of(a.gezeigt.begin(), a.gezeigt.end(), [](const auto& m) {
@@ -248,8 +251,9 @@ std::map<std::pair<QString, int>, QByteArray> saetze(const std::map<QString, QBy
 
 // The first way an edited card, saved after the step ran ("Nein" to its question), did not
 // land in its own record, or empty: every record of every set but the card's own (and the
-// counts of its pair) stays byte for byte; or the save is refused with its message and nothing
-// changes. The card: a drug edited on page 1 or page 2, or a disease on the disease card.
+// counts of its pair) stays byte for byte. A drug card whose files the step put others in the
+// place of is refused instead, with the message naming its file, and nothing changes. The
+// card: a drug edited on page 1 or page 2, or a disease on the disease card.
 QString eigenerSatz(const Schritt& s, cards::Karte karte) {
     Ablauf a;
     if (!a.bereit) return "no demo library";
@@ -300,11 +304,14 @@ QString eigenerSatz(const Schritt& s, cards::Karte karte) {
         gezeigt = responder.shown();
     }
     const auto nachher = saetze(a.dateien("DATV*"));
-    if (!gezeigt.empty()) {
-        if (!gezeigt[0].text.startsWith("Die Datenbank ") || nachher != vorher)
+    if (s.drogenNeu && karte != cards::Karte::Krankheit) {
+        if (gezeigt.empty()) return "the save was not refused";
+        if (!gezeigt[0].text.startsWith("Die Datenbank " + daten + " wurde neu geordnet"))
             return "the save showed: " + gezeigt[0].text;
+        if (nachher != vorher) return "the refused save changed the files";
         return {};
     }
+    if (!gezeigt.empty()) return "the save showed: " + gezeigt[0].text;
     bool gelandet = false;
     for (const auto& [schluessel, bytes] : nachher) {
         const auto alt = vorher.find(schluessel);
@@ -331,7 +338,8 @@ QString eigenerSatzKrankheit(const Schritt& s) {
     return eigenerSatz(s, cards::Karte::Krankheit);
 }
 
-// The first way a picker shown over the step did not list the names of its files, or empty.
+// The first way a picker shown over the step did not stay shown listing the names of its
+// files, or empty.
 QString pickerListe(const Schritt& s) {
     Ablauf a;
     if (!a.bereit) return "no demo library";
@@ -341,7 +349,7 @@ QString pickerListe(const Schritt& s) {
     a.ausfuehren(s, s.danach);
     if (!s.gemacht(a)) return "the step did not run";
     cards::ui::Form2& picker = a.u.windows.form2();
-    if (!picker.isVisible()) return {};
+    if (!picker.isVisible()) return "the picker went";
     QStringList gelistet, inDatei;
     for (int i = 0; i < picker.List1->count(); ++i)
         gelistet << picker.List1->item(i)->text().trimmed();
@@ -379,8 +387,9 @@ class KeptCardStepsTest : public QObject {
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
     }
 
-    // A card edited and saved after the step lands in its own record, and no other changes:
-    // page 1, page 2 and the disease card.
+    // A card edited and saved after the step lands in its own record, and no other changes
+    // (a drug card whose files the swap replaced is refused): page 1, page 2 and the disease
+    // card.
     void aCardSavedAfterTheStepLandsInItsOwnRecord_data() {
         QTest::addColumn<int>("karte");
         QTest::newRow("page 1") << 1;
@@ -396,7 +405,7 @@ class KeptCardStepsTest : public QObject {
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
     }
 
-    // A picker shown over the step lists the names its files hold afterwards.
+    // A picker shown over the step stays shown and lists the names its files hold afterwards.
     void aPickerListsTheNamesOfItsFiles() {
         const QStringList fehler = ueberAlleSchritte(pickerListe);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
