@@ -5,28 +5,20 @@
 // and flushes the folder: a rename is whole or not done, and no journal is needed.
 //
 // A replacement of several files writes its new files complete under temporary names and flushes
-// them. Its commit is the journal "VELORIN.JNL": written under a temporary name, flushed and
-// renamed to its name. The journal holds the renames in order (bare names), the size of each new
-// file and a checksum. The renames follow, each noted in the journal; then the journal goes, and
-// last the files the replacement dropped (renamed to temporary names among the renames); one flush
-// of the folder makes it all durable. Where the renames bring names back (a circle, as a swap's),
-// so that the folder could not show how far they got, each rename and its note are flushed
-// before the next rename. A failing rename turns the replacement back: the folder and
-// the journal are flushed, a note marks the turn, and the renames made are undone in reverse order,
-// each flushed and noted.
-//
-// A journal left by a crash is carried on at the next start, in its direction, from its first
-// rename not noted; going forwards, where a crash of the system may have lost notes, from the first
-// rename the folder shows not made when the names do not stand as the notes say. One that fails a
-// check, or whose notes the folder contradicts, is refused and nothing is touched. A file that has since taken a name the turn-back gives
-// back is moved aside to "<name>.ALT" (".ALT2", ...). A journal whose renames are all made only
-// goes. Replacements and recoveries hold an exclusive lock on "VELORIN.LCK".
-//
-// While a journal stays unfinished in a run of the program, saves into its database files are
-// refused (store::markUnfinished), and every message about it says where the data now is.
+// them. Its commit is the journal "VELORIN.JNL" (journal_format.hpp): written under a temporary
+// name, flushed and renamed to its name. The renames follow, each noted in the journal; then the
+// journal goes, and last the files the replacement dropped (renamed to temporary names among the
+// renames); one flush of the folder makes it all durable. Where the renames bring names back (a
+// circle, as a swap's), so that the folder could not show how far they got, each rename and its
+// note are flushed before the next rename. A failing rename turns the replacement back: the
+// folder and the journal are flushed, a note marks the turn, and the renames made are undone in
+// reverse order, each flushed and noted. A journal left by a crash is carried on at the next start
+// (journal_recovery.hpp). Replacements and recoveries hold an exclusive lock on "VELORIN.LCK".
 #pragma once
 
 #include "maintenance/file_operations.hpp"
+#include "maintenance/journal_format.hpp"
+#include "maintenance/journal_recovery.hpp"
 
 #include <cstdint>
 #include <exception>
@@ -43,23 +35,7 @@ struct Common;
 
 namespace velorin::maintenance {
 
-inline constexpr const char* kJournalName = "VELORIN.JNL";
 inline constexpr const char* kLockName = "VELORIN.LCK";
-
-// Whether a bare name is a temporary file of a replacement: "VELORIN_<n>_<n>.TMP".
-bool isTemporaryName(std::string_view name);
-// Whether a replacement may name a file in its journal: a temporary name, or (in any case) a
-// library file of a set, a sort work file, a swap work file, a saved file of the conversion,
-// an update file, an update-status file or a recipe exchange file.
-bool isReplaceableName(std::string_view name);
-
-// The journal of a replacement as its commit writes it, before any note: the first line,
-// the renames in order, the size of each new file by its temporary name, the checksum line.
-struct JournalRename {
-    std::string from, to;
-};
-std::string journalText(const std::vector<JournalRename>& renames,
-                        const std::vector<std::pair<std::string, std::uint64_t>>& sizes);
 
 // The exclusive lock of the data folder's replacements, taken at once or not at all, and held
 // while the object lives.
@@ -155,34 +131,6 @@ class FileReplacement {
     std::vector<JournalRename> renames_;
     bool committed_ = false;
 };
-
-// What became of a left-over journal.
-enum class Recovery {
-    None,       // no journal
-    Completed,  // carried on to its end and removed
-    Incomplete, // a rename failed: the journal stays
-    Refused,    // it failed a check: nothing was touched
-};
-
-struct RecoveryResult {
-    Recovery outcome = Recovery::None;
-    std::string names;        // the files of the replacement, ", " between them
-    std::string hinweis;      // where the data is, files moved aside; empty when nothing to say
-    bool aufgeraeumt = false; // every rename was done: the journal only went
-};
-
-// Carries a left-over journal of the folder on; the caller holds the lock. Incomplete marks the
-// journal's files unfinished; Completed clears the folder's marks.
-RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops);
-
-// Shows the notice of a recovery: nothing for None.
-void showRecovery(const RecoveryResult& result, store::Common& common);
-
-// The start's recovery, once the data folder is known: under the lock (when it cannot be taken
-// at once, nothing happens) a left-over journal is carried on with its notice; with no journal
-// left, temporary files of replacements are removed silently, and those a writer of single
-// files left in a crash in any case.
-void recoverAtStart(const std::string& folder, store::Common& common, FileOperations& ops);
 
 // The error that stopped a replacement command, shown without releasing the busy guard: a name
 // taken by its notice, any other as the common error box's text (style 48).

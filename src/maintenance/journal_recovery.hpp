@@ -1,0 +1,53 @@
+// Carrying a journal left by a crash on or back, and the start's recovery with its notices.
+//
+// A journal left by a crash is carried on at the next start, in its direction, from its first
+// rename not noted; going forwards, where a crash of the system may have lost notes, from the first
+// rename the folder shows not made when the names do not stand as the notes say. One that fails a
+// check, or whose notes the folder contradicts, is refused and nothing is touched. A file that has
+// since taken a name the turn-back gives back is moved aside to "<name>.ALT" (".ALT2", ...). A
+// journal whose renames are all made only goes. Recoveries hold the replacements' exclusive lock on
+// "VELORIN.LCK".
+//
+// While a journal stays unfinished in a run of the program, saves into its database files are
+// refused (store::markUnfinished), and every message about it says where the data now is.
+#pragma once
+
+#include "maintenance/file_operations.hpp"
+
+#include <string>
+
+namespace velorin::store {
+struct Common;
+}
+
+namespace velorin::maintenance {
+
+// What became of a left-over journal.
+enum class Recovery {
+    None,       // no journal
+    Completed,  // carried on to its end and removed
+    Incomplete, // a rename failed: the journal stays
+    Refused,    // it failed a check: nothing was touched
+};
+
+struct RecoveryResult {
+    Recovery outcome = Recovery::None;
+    std::string names;        // the files of the replacement, ", " between them
+    std::string hinweis;      // where the data is, files moved aside; empty when nothing to say
+    bool aufgeraeumt = false; // every rename was done: the journal only went
+};
+
+// Carries a left-over journal of the folder on; the caller holds the lock. Incomplete marks the
+// journal's files unfinished; Completed clears the folder's marks.
+RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops);
+
+// Shows the notice of a recovery: nothing for None.
+void showRecovery(const RecoveryResult& result, store::Common& common);
+
+// The start's recovery, once the data folder is known: under the lock (when it cannot be taken
+// at once, nothing happens) a left-over journal is carried on with its notice; with no journal
+// left, temporary files of replacements are removed silently, and those a writer of single
+// files left in a crash in any case.
+void recoverAtStart(const std::string& folder, store::Common& common, FileOperations& ops);
+
+} // namespace velorin::maintenance
