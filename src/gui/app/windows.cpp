@@ -1,13 +1,11 @@
 #include "gui/app/windows.hpp"
 
 #include "app/main_menu.hpp"
-#include "app/patient_lookups.hpp"
 #include "app/program.hpp"
 #include "app/startup.hpp"
-#include "app/switching.hpp"
 #include "gui/app/extension_command.hpp"
+#include "gui/app/folder_connections.hpp"
 #include "gui/app/main_window.hpp"
-#include "gui/app/patient_prescription.hpp"
 #include "gui/app/program_step_runner.hpp"
 #include "gui/app/setup_tabs.hpp"
 #include "gui/app/start_window.hpp"
@@ -38,11 +36,7 @@
 #include "platform/qt_busy_pointer.hpp"
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
-#include "recipe/recipe_list.hpp"
 #include "search/keyword_files.hpp"
-
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <optional>
 
@@ -73,116 +67,42 @@ cards::ui::Kartendaten kartendaten(Program& p, const std::unique_ptr<Verbund>& v
     return {{p.common, p.db, p.options, p.search, satzquelle(verbund)}, p.karte, p.rezept};
 }
 
-// The windows hidden where shown, in this order.
-void ausblenden(std::initializer_list<QWidget*> fenster) {
-    for (QWidget* w : fenster)
-        if (w->isVisible()) w->hide();
-}
-
 } // namespace
-
-void Windows::listenfensterVerbergen() {
-    LISTENFENSTER_AUS();
-}
-
-void Windows::symptomfensterHeben() {
-    suchSchrittAusfuehrer_->form7Zeigen();
-}
-
-void Windows::karteiVerbergen() {
-    ausblenden({form10_.get(), form9_.get()});
-}
-
-bool Windows::fensterSichtbar(cards::Fenster fenster) const {
-    return kartenNachbar(fenster)->isVisible();
-}
-
-void Windows::fensterVerbergen(cards::Fenster fenster) {
-    kartenNachbar(fenster)->hide();
-}
-
-void Windows::fensterZeigen(cards::Fenster fenster, bool aktivieren) {
-    gui::vorholen(*kartenNachbar(fenster), aktivieren);
-}
-
-void Windows::satzWechseln(SwitchCaller caller) {
-    Switching(*verbund_, schaltFenster()).satzWechsel(caller);
-}
-
-bool Windows::nachschlagen(std::int16_t art, const std::string& markiert,
-                           const std::string& leerMeldung,
-                           const std::string& nichtGefundenMeldung) {
-    return Switching(*verbund_, schaltFenster())
-        .vollinfo(art, markiert, leerMeldung, nichtGefundenMeldung);
-}
-
-void Windows::nachschlagenZurueck() {
-    Switching(*verbund_, schaltFenster()).vollinfoZurueck();
-}
-
-bool Windows::suchArtWaehlen(std::int16_t kind) {
-    return Switching(*verbund_, schaltFenster()).suchArtWaehlen(kind);
-}
-
-void Windows::satzWechsel() {
-    Switching(*verbund_, schaltFenster()).satzWechsel();
-}
-
-bool Windows::patientenRezept(search::KartenSeite seite) {
-    return app::ui::patientenRezept(
-        verbund_->records(), p.options, *druck_, *editorInhalte_, p.kartei, *form9_,
-        seite == search::KartenSeite::Form3 ? store::FocusPage::Page1 : store::FocusPage::Page2);
-}
-
-void Windows::merklisteZeigen() {
-    MERKLISTE_ZEIGEN();
-}
-
-bool Windows::karteSichtbar(cards::Karte karte) const {
-    return kartenSchrittAusfuehrer_->karteSichtbar(karte);
-}
-
-void Windows::karteAktivieren(cards::Karte karte) {
-    kartenSchrittAusfuehrer_->karteAktivieren(karte);
-}
-
-void Windows::kartenblasenVerbergen() {
-    kartenSchrittAusfuehrer_->kartenblasenVerbergen();
-}
-
-void Windows::krankheitsfotoVerbergen() {
-    kartenSchrittAusfuehrer_->krankheitsfotoVerbergen();
-}
-
-void Windows::pickerEintragLeeren() {
-    kartenSchrittAusfuehrer_->pickerEintragLeeren();
-}
 
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
-      kartenSchrittAusfuehrer_(
-          std::make_unique<cards::ui::KartenSchrittAusfuehrer>(program.db, *this)),
+      busyPointer_(std::make_unique<platform::QtBusyPointer>(false)),
+      kartenAnschluss_(std::make_unique<KartenAnschluss>(
+          KartenAnschluss::Zustand{program.options, program.kartei, satzquelle(verbund_)}, *this)),
+      suchAnschluss_(std::make_unique<SuchAnschluss>(*this)),
+      suchumschaltung_(std::make_unique<Suchumschaltung>(*this)),
+      rezeptAnschluss_(std::make_unique<RezeptAnschluss>(*this)),
+      karteiAnschluss_(std::make_unique<KarteiAnschluss>(*this)),
+      konvertierAnschluss_(std::make_unique<KonvertierAnschluss>(satzquelle(verbund_), *this)),
+      hauptmenueAnschluss_(std::make_unique<HauptmenueAnschluss>(program.common, *this)),
+      kartenSchrittAusfuehrer_(std::make_unique<cards::ui::KartenSchrittAusfuehrer>(
+          program.db, *kartenAnschluss_, *busyPointer_)),
       updateSchrittAusfuehrer_(std::make_unique<maintenance::ui::UpdateSchrittAusfuehrer>()),
       rechnungsSchrittAusfuehrer_(std::make_unique<billing::ui::RechnungsSchrittAusfuehrer>()),
       programmSchrittAusfuehrer_(std::make_unique<ProgrammSchrittAusfuehrer>(
           ProgrammSchrittAusfuehrer::Zustand{program.options, program.search,
                                              program.PROGRAMM_TITEL},
           *this)),
-      suchSchrittAusfuehrer_(std::make_unique<search::ui::SuchSchrittAusfuehrer>(*this)),
+      suchSchrittAusfuehrer_(std::make_unique<search::ui::SuchSchrittAusfuehrer>(*suchAnschluss_)),
       form23_(std::make_unique<Form23>()),
       form2_(std::make_unique<cards::ui::Form2>(kartendaten(program, verbund_), *this,
-                                                *kartenSchrittAusfuehrer_, *this)),
+                                                *kartenSchrittAusfuehrer_, *kartenAnschluss_)),
       karten_(std::make_unique<cards::ui::RecordCards>(
           kartendaten(program, verbund_),
           cards::ui::RecordCards::Zustand{program.layout, program.masken, program.PROGRAMM_TITEL},
-          *this, *kartenSchrittAusfuehrer_, *programmSchrittAusfuehrer_, *this)),
+          *this, *kartenSchrittAusfuehrer_, *programmSchrittAusfuehrer_, *kartenAnschluss_)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form5_(std::make_unique<search::ui::Form5>(
           search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
                                    satzquelle(verbund_)},
           *this,
-          search::ui::Form5Schritte{*kartenSchrittAusfuehrer_, *this, *programmSchrittAusfuehrer_,
-                                    *suchSchrittAusfuehrer_})),
+          search::ui::Form5Schritte{*kartenSchrittAusfuehrer_, *suchumschaltung_,
+                                    *programmSchrittAusfuehrer_, *suchSchrittAusfuehrer_})),
       form7_(std::make_unique<search::ui::Form7>(
           search::ui::Form7Zustand{program.common, program.search, program.db, program.options},
           *this, *form22_, *form5_)),
@@ -190,9 +110,9 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           recipe::ui::Form6Zustand{program.rezept, program.search, program.workLines,
                                    program.options, program.common, program.db,
                                    satzquelle(verbund_), program.PROGRAMM_TITEL},
-          *this, *kartenSchrittAusfuehrer_, *this)),
+          *this, *kartenSchrittAusfuehrer_, *rezeptAnschluss_)),
       form11_(std::make_unique<print::ui::Form11>(program.options, *this)),
-      form8_(std::make_unique<recipe::ui::Form8>(program.common, *this, *this)),
+      form8_(std::make_unique<recipe::ui::Form8>(program.common, *this, *rezeptAnschluss_)),
       form12_(std::make_unique<texts::ui::Form12>(textfenster(program), *this)),
       form13_(texteditor(program, *this, *form11_, texts::EditorArt::Briefkopf)),
       form16_(texteditor(program, *this, *form11_, texts::EditorArt::Rezeptkopf)),
@@ -200,22 +120,22 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
       form18_(std::make_unique<cards::ui::Form18>(kartendaten(program, verbund_), program.masken,
                                                   program.PROGRAMM_TITEL, *this,
-                                                  *kartenSchrittAusfuehrer_, *this)),
+                                                  *kartenSchrittAusfuehrer_, *kartenAnschluss_)),
       form19_(std::make_unique<maintenance::ui::Form19>(
           maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
                                            program.wartung, program.options},
-          *this, *updateSchrittAusfuehrer_, *this)),
+          *this, *updateSchrittAusfuehrer_, *konvertierAnschluss_)),
       form9_(std::make_unique<patients::ui::Form9>(
           patients::ui::Form9::Zustand{program.common, program.db, program.options, program.kartei,
                                        program.layout, program.abrechnung, program.texte,
                                        program.PROGRAMM_TITEL},
-          *this, *this)),
+          *this, *karteiAnschluss_)),
       form15_(std::make_unique<texts::ui::Form15>(program.common, program.kartei.Data1,
                                                   program.options, program.texte, *this)),
       form10_(std::make_unique<billing::ui::Form10>(
           billing::ui::Form10::Zustand{program.common, program.db, program.options, program.kartei,
                                        program.abrechnung},
-          *this, *this)),
+          *this, *rechnungsSchrittAusfuehrer_)),
       form14_(std::make_unique<billing::ui::Form14>(
           billing::ui::Form14::Zustand{program.common, program.kartei, program.options,
                                        program.abrechnung, program.texte},
@@ -223,17 +143,16 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form20_(std::make_unique<billing::ui::Form20>(
           billing::ui::Form20::Zustand{program.common, program.db, program.options,
                                        program.abrechnung},
-          *this, *this)),
+          *this, *rechnungsSchrittAusfuehrer_)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
-      busyPointer_(std::make_unique<platform::QtBusyPointer>(false)),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *busyPointer_)),
       verbund_(std::make_unique<Verbund>(
           Verbund{program, {*karten_, *form2_, *form6_, *form7_, *form12_}})),
-      form1_(std::make_unique<Form1>(*verbund_,
-                                     Hauptfensterschritte{*this, *this, *programmSchrittAusfuehrer_,
-                                                          schaltFenster(),
-                                                          *programmSchrittAusfuehrer_},
-                                     launcher)) {
+      form1_(std::make_unique<Form1>(
+          *verbund_,
+          Hauptfensterschritte{*this, *hauptmenueAnschluss_, *programmSchrittAusfuehrer_,
+                               schaltFenster(), *programmSchrittAusfuehrer_},
+          launcher)) {
     namenOrdnen();
     verbinden();
     druckVerbinden();
@@ -251,7 +170,10 @@ void Windows::namenOrdnen() {
 void Windows::verbinden() {
     kartenSchrittAusfuehrer_->verbinden(*form2_, *karten_, *form18_);
     updateSchrittAusfuehrer_->verbinden(*form19_);
-    rechnungsSchrittAusfuehrer_->verbinden(*form10_, *form20_);
+    // "&Ergänzen" of the fee window onto the invoice of the patient card shown.
+    rechnungsSchrittAusfuehrer_->verbinden(*form10_, *form20_, form9_->buchungsKarte(), [this] {
+        app::ui::rechnungErgaenzen({p.common, p.options, p.kartei}, *form9_, *form10_, *form20_);
+    });
     // The search screen and the symptom lists beside it: docked, marks and term boxes.
     suchSchrittAusfuehrer_->verbinden(*form5_, *form7_, *form22_);
     form5_->setMarkierteListen(&form7_->listen());
@@ -286,45 +208,16 @@ SchaltFenster Windows::schaltFenster() {
     return {*kartenSchrittAusfuehrer_, *updateSchrittAusfuehrer_, *programmSchrittAusfuehrer_};
 }
 
-search::SuchlaufFenster& Windows::suchmaske() const {
-    return *form5_;
-}
-
 QWidget* Windows::form(Fenster fenster) const {
     return nachName_[layout::nr(fenster)];
 }
 
-QWidget* Windows::kartenNachbar(cards::Fenster fenster) const {
-    using K = cards::Fenster;
-    switch (fenster) {
-    case K::Picker:
-        return form(Fenster::Picker);
-    case K::KarteSeite1:
-        return form(Fenster::KarteSeite1);
-    case K::KarteSeite2:
-        return form(Fenster::KarteSeite2);
-    case K::Suchmaske:
-        return form(Fenster::Suchmaske);
-    case K::Listenmaske:
-        return form(Fenster::Listenmaske);
-    case K::Symptomlisten:
-        return form(Fenster::Symptomlisten);
-    case K::Kartei:
-        return form(Fenster::Kartei);
-    case K::Gebuehren:
-        return form(Fenster::Gebuehren);
-    case K::Druckerwahl:
-        return form(Fenster::Druckerwahl);
-    case K::Krankheitskarte:
-        return form(Fenster::Krankheitskarte);
-    case K::Stichwortpopup:
-        break;
-    }
-    return form(Fenster::Stichwortpopup);
-}
-
 layout::Fensterlayout Windows::fensterlayout() const {
     return {p.layout, *fenster_, p.options, p.common, p.db};
+}
+
+print::CommonDialog& Windows::commonDialog() const {
+    return form11_->CommonDialog1;
 }
 
 void Windows::starten() {
@@ -352,219 +245,14 @@ void Windows::FORMEN_LADEN() {
     form17_->Form_Load();
 }
 
-void Windows::hauptfensterVerbergen() {
-    if (form1_->isVisible()) form1_->hide();
-}
-
-void Windows::einblenden(QWidget* fenster) {
-    if (fenster && !fenster->isVisible()) fenster->show();
-}
-
-void Windows::karteiEinblenden() {
-    einblenden(form9_.get());
-}
-
-void Windows::listenmaskeEinblenden() {
-    einblenden(form6_.get());
-}
-
-void Windows::listenSchalterAus() {
-    form5_->setPanel(5, search::panelFarben(false));
-}
-
-void Windows::suchfeldFokus() {
-    form5_->text1Fokus();
-}
-
-void Windows::setBusy(bool an) {
-    busyPointer_->setBusy(an);
-}
-
-void Windows::convertOeffnen() {
-    if (form1_->isVisible()) form1_->hide();
-    form19_->oeffnen();
-}
-
-print::CommonDialog& Windows::commonDialog() const {
-    return form11_->CommonDialog1;
-}
-
-void Windows::alkoholmischerZeigen() {
-    form8_->zeigen();
-}
-
-void Windows::textfensterZeigen() {
-    form12_->anzeigen();
-}
-
-void Windows::briefkopfZeigen() {
-    form13_->zeigen();
-}
-
-void Windows::rezeptkopfZeigen() {
-    form16_->zeigen();
-}
-
-void Windows::serienbriefZeigen() {
-    form17_->zeigen();
-}
-
-void Windows::statistikZeigen() {
-    form15_->zeigen();
-}
-
-void Windows::mahnwesenZeigen() {
-    form14_->zeigen();
-}
-
-void Windows::hilfeNeuLesen() {
-    form12_->HILFE_LESEN();
-}
-
 void Windows::hilfeZeigen() {
     form12_->zeigen();
-}
-
-void Windows::hilfeLaden(int hilfeNr) {
-    p.texte.HILFE_NR = static_cast<std::int16_t>(hilfeNr);
-    form12_->HILFE_LESEN();
-}
-
-// What the convert-and-update window (Form19) needs of the windows of other folders.
-void Windows::programmhilfeLaden() {
-    hilfeLaden(1);
-}
-
-void Windows::updatehilfeLaden() {
-    hilfeLaden(2);
-}
-
-bool Windows::satzPanelGedrueckt(SetPanel panel) {
-    return Switching(*verbund_, schaltFenster()).panelMouseDown(panel);
-}
-
-std::string Windows::satzPanelHinweis(SetPanel panel, const std::string& statuszeile) {
-    return Switching(*verbund_, schaltFenster()).panelHoverText(panel, statuszeile);
-}
-
-void Windows::satzPanelLosgelassen(SetPanel panel) {
-    Switching(*verbund_, schaltFenster()).panelMouseUp(panel);
-}
-
-bool Windows::vorDateijobFragen() {
-    return verbund_->records().vorVerlassenFragen();
-}
-
-void Windows::nachDateijob() {
-    app::namenNachDateijob(*verbund_);
-}
-
-void Windows::MERKLISTE_ZEIGEN() {
-    recipe::Rezeptliste(p.rezept, p.search, p.workLines, p.db, p.options).MERKLISTE_ZEIGEN(*form6_);
-}
-
-bool Windows::listenmaskeBearbeiten() {
-    return form6_->bearbeiten();
-}
-
-void Windows::listenmaskeText1Leeren() {
-    form6_->setText1("");
-}
-
-void Windows::karteiZeigen() {
-    form9_->zeigen();
-    if (form1_->isVisible()) form1_->hide();
-    p.common.clock->yield();
-}
-
-billing::BuchungsKarte& Windows::buchungsKarte() const {
-    return form9_->buchungsKarte();
-}
-
-void Windows::rechnungErgaenzen() {
-    app::ui::rechnungErgaenzen({p.common, p.options, p.kartei}, *form9_, *form10_, *form20_);
-}
-
-void Windows::rechnungsnummernOeffnen() {
-    rechnungsSchrittAusfuehrer_->rechnungsnummernOeffnen();
-}
-
-void Windows::rechnungsnummernVerbergen() {
-    rechnungsSchrittAusfuehrer_->rechnungsnummernVerbergen();
-}
-
-platform::RichTextField& Windows::rechnungskopf() const {
-    return rechnungsSchrittAusfuehrer_->rechnungskopf();
-}
-
-// What the patient card index (Form9) needs of the windows of other folders.
-void Windows::rechnungOeffnen() {
-    form10_->oeffnen();
-}
-
-bool Windows::gebuehrenfensterGebaut() const {
-    return form10_ != nullptr;
-}
-
-void Windows::vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) {
-    KarteiNachschlagen(*verbund_, schaltFenster()).vollinfo(kind, ladeInfo);
-}
-
-void Windows::bibliothekBearbeiten(std::int16_t kind) {
-    KarteiNachschlagen(*verbund_, schaltFenster()).bearbeiten(kind);
 }
 
 void Windows::hauptfensterZeigen() {
     if (!form1_->isVisible()) form1_->show();
     form1_->activateWindow();
     form1_->setFocus();
-}
-
-void Windows::LISTENFENSTER_AUS() {
-    ausblenden({form22_.get(), form7_.get()});
-}
-
-// "&PrintManager": the program takes no result from the dialog.
-void Windows::druckerDialog() {
-    // The dialog on the printer the prints go to; what the user sets there is the system's.
-    QPrinter drucker;
-    const std::vector<store::PrinterInfo> liste = drucker_->printers();
-    const int aktuell = drucker_->currentPrinter();
-    if (aktuell >= 0 && aktuell < static_cast<int>(liste.size()))
-        drucker.setPrinterName(QString::fromStdString(liste[aktuell].device));
-    QPrintDialog dialog(&drucker, form1_.get());
-    dialog.exec();
-}
-
-void Windows::suchfensterVerbergen() {
-    ausblenden({form22_.get(), form7_.get(), form5_.get()});
-}
-
-bool Windows::druckerwahlSichtbar() const {
-    return form11_ && form11_->isVisible();
-}
-
-void Windows::druckerwahlVerbergen() {
-    if (druckerwahlSichtbar()) form11_->hide();
-}
-
-void Windows::zurueckZurSuche(const search::PanelFarben& panel5) {
-    if (!form7_->isVisible()) form7_->show();
-    form5_->setPanel(5, panel5);
-    form5_->zeigen();
-    form5_->text1Fokus();
-}
-
-void Windows::suchfeld1Leeren() {
-    form5_->setSuchfeld(1, "");
-}
-
-void Windows::seite1FortschrittVerbergen() {
-    karten_->fortschrittVerbergen();
-}
-
-void Windows::nachArtwechsel() {
-    Switching(*verbund_, schaltFenster()).kernSchritte();
 }
 
 } // namespace velorin::app::ui

@@ -1,8 +1,8 @@
-// What the fee window, the invoice number window and the invoice step class need of the
-// windows around them (RechnungsUmfeld): of the card index (the patient card the booking
-// writes to, the extension of the card's invoice) and of each other (the number window opened
-// or hidden, the fee window's head box the number goes into; the invoice step class carries
-// these out). gui/app implements it where the program is put together.
+// What the fee window and the invoice number window need of the windows around them
+// (RechnungsUmfeld): of the card index (the patient card the booking writes to, the extension
+// of the card's invoice) and of each other (the number window opened or hidden, the fee
+// window's head box the number goes into). The invoice step class implements it, joined by the
+// registry to the card index's booking card and to "&Ergänzen".
 #pragma once
 
 #include "gui/common/window_declarations.hpp"

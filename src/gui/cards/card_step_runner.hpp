@@ -1,8 +1,8 @@
 // The steps the card rules, the search screen, the list screen and the card windows hand to
 // the picker, the two record-card pages and the disease card, carried out on those windows.
 // What the steps ask of windows outside this folder (the main window, the card index, the list
-// and search screens, the busy pointer, the switching sequences) goes to the windows that own
-// it through KartenUmfeld.
+// and search screens, the switching sequences) goes to the windows that own it through
+// KartenUmfeld; the busy pointer is the program's, handed over when the steps are made.
 #pragma once
 
 #include "cards/card_steps.hpp"
@@ -13,8 +13,9 @@
 class QWidget;
 
 namespace velorin::store {
+class BusyPointer;
 struct Database;
-}
+} // namespace velorin::store
 
 namespace velorin::cards::ui {
 
@@ -26,8 +27,9 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
                                 public recipe::RezeptmaskenSchritte,
                                 public search::SuchmaskenSchritte {
   public:
-    KartenSchrittAusfuehrer(const store::Database& db, KartenUmfeld& umfeld)
-        : db(db), umfeld(umfeld) {}
+    KartenSchrittAusfuehrer(const store::Database& db, KartenUmfeld& umfeld,
+                            store::BusyPointer& sanduhr)
+        : db(db), umfeld(umfeld), sanduhr(sanduhr) {}
 
     // The card windows, once made (they take these steps when they are made).
     void verbinden(Form2& picker, RecordCards& karten, Form18& krankheit);
@@ -53,10 +55,9 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
     void listenmaskeEinblenden() override { umfeld.listenmaskeEinblenden(); }
     void listenSchalterAus() override { umfeld.listenSchalterAus(); }
     void suchfeldFokus() override { umfeld.suchfeldFokus(); }
-    void setBusy(bool an) override { umfeld.setBusy(an); }
+    void setBusy(bool an) override { sanduhr.setBusy(an); }
 
-    // What the card windows ask of each other; the registry hands KartenUmfeld's calls of
-    // these on to here.
+    // What the card windows ask of each other; KartenUmfeld's calls of these end here.
     bool karteSichtbar(Karte karte) const;
     void karteAktivieren(Karte karte);
     void kartenblasenVerbergen();
@@ -72,6 +73,7 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
 
     const store::Database& db;
     KartenUmfeld& umfeld;
+    store::BusyPointer& sanduhr;
     Form2* picker_ = nullptr;
     RecordCards* karten_ = nullptr;
     Form18* krankheit_ = nullptr;

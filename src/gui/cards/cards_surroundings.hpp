@@ -3,8 +3,8 @@
 // their hover bubbles and the disease photo hidden, the picker's name entry emptied; the card
 // step class carries these out) and of the windows of other folders (the symptom lists and
 // the keyword popup, the set switch and the look-ups of the switching sequences, the patient
-// prescription, the search and list screens, the main window, the busy pointer), carried out
-// where the program is put together.
+// prescription, the search and list screens, the main window), carried out in gui/app
+// (KartenAnschluss) where every window is known.
 #pragma once
 
 #include "app/switching.hpp"
@@ -39,8 +39,6 @@ class KartenUmfeld {
     // The search screen's list-extension switch shown off; the focus into its first term box.
     virtual void listenSchalterAus() = 0;
     virtual void suchfeldFokus() = 0;
-    // The busy pointer on or off.
-    virtual void setBusy(bool an) = 0;
     // The keyword popup and the symptom lists hidden where shown.
     virtual void listenfensterVerbergen() = 0;
     // The symptom lists' window shown and raised (F4 on a card).

@@ -15,6 +15,7 @@
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
 #include "print/print_run.hpp"
+#include "recipe/recipe_list.hpp"
 #include "recipe/recipe_state.hpp"
 #include "store/colours.hpp"
 #include "store/list_order.hpp"
@@ -312,6 +313,10 @@ void Form6::Form_Load() {
 
 bool Form6::bearbeiten() {
     return maske().BEARBEITEN();
+}
+
+void Form6::merklisteZeigen() {
+    Rezeptliste(z.rezept, z.search, z.workLines, z.db, z.options).MERKLISTE_ZEIGEN(*this);
 }
 
 void Form6::titelSetzen(const std::string& titel) {

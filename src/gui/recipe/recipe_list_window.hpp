@@ -71,6 +71,8 @@ class Form6 : public QWidget,
     void Form_Load();
     // The search screen's "&Bearbeiten": false when the result list is empty.
     bool bearbeiten();
+    // The result list into the name list (MERKLISTE_ZEIGEN).
+    void merklisteZeigen();
     // The caption FENSTER_TITEL gives.
     void titelSetzen(const std::string& titel);
     // The amount box beside the selected row (fixed face) or on the sum line (scalable face).

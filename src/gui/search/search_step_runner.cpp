@@ -4,6 +4,8 @@
 #include "gui/search/search_window.hpp"
 #include "gui/search/symptom_lists_window.hpp"
 
+#include <initializer_list>
+
 namespace velorin::search::ui {
 
 void SuchSchrittAusfuehrer::verbinden(Form5& suchmaske, Form7& symptomlisten, Form22& popup) {
@@ -41,6 +43,24 @@ void SuchSchrittAusfuehrer::listenmaskeOeffnen() {
 
 void SuchSchrittAusfuehrer::symptomlistenAndocken() {
     if (symptomlisten_) symptomlisten_->andocken();
+}
+
+namespace {
+
+// The windows hidden where shown, in this order.
+void ausblenden(std::initializer_list<QWidget*> fenster) {
+    for (QWidget* w : fenster)
+        if (w && w->isVisible()) w->hide();
+}
+
+} // namespace
+
+void SuchSchrittAusfuehrer::listenfensterVerbergen() {
+    ausblenden({popup_, symptomlisten_});
+}
+
+void SuchSchrittAusfuehrer::suchfensterVerbergen() {
+    ausblenden({popup_, symptomlisten_, suchmaske_});
 }
 
 } // namespace velorin::search::ui

@@ -38,6 +38,10 @@ class SuchSchrittAusfuehrer : public SuchlaufSchritte {
     void listenmaskeText1Leeren() { umfeld.listenmaskeText1Leeren(); }
     // The symptom lists docked at the search screen's right edge.
     void symptomlistenAndocken();
+    // The keyword popup and the symptom lists hidden where shown, in this order; with them the
+    // search screen (suchfensterVerbergen).
+    void listenfensterVerbergen();
+    void suchfensterVerbergen();
 
   private:
     SuchUmfeld& umfeld;

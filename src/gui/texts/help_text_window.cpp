@@ -112,6 +112,11 @@ bool Form12::HILFE_LESEN() {
     return hilfe().HILFE_LESEN();
 }
 
+void Form12::hilfeLaden(std::int16_t hilfeNr) {
+    z.texte.HILFE_NR = hilfeNr;
+    HILFE_LESEN();
+}
+
 void Form12::zeigen() {
     if (!isVisible()) show();
     raise();

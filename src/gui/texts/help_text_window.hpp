@@ -26,6 +26,8 @@ class Form12 : public QWidget, public gui::Arbeitsfenster, public HilfeFenster, 
     void Form_Load();
     // HILFE_LESEN; false when a changed text could not be saved and stays.
     bool HILFE_LESEN();
+    // HILFE_NR set to the help text hilfeNr (1 the program's, 2 the update's) and read.
+    void hilfeLaden(std::int16_t hilfeNr);
     // F1 elsewhere: shown when hidden, and focused.
     void zeigen();
     // "&Multifunktionaltext": shown without taking the focus.

@@ -111,7 +111,7 @@ class Form10Test : public QObject {
         d.kartei();
         // In the card view the panel is hidden and the opening only beeps.
         const int beeps = d.u.services.beeps;
-        d.u.windows.rechnungOeffnen();
+        d.u.windows.form10().oeffnen();
         QCOMPARE(d.u.services.beeps, beeps + 1);
         QVERIFY(!f.isVisible());
 

@@ -200,7 +200,7 @@ class LayoutWindowsTest : public QObject {
         for (const auto& [n, platz] : vorher)
             QCOMPARE(lauf.platz(n), platz);
 
-        lauf.windows.suchfensterVerbergen();
+        lauf.windows.suchSchrittAusfuehrer().suchfensterVerbergen();
         platform::MessageBoxResponder ja({store::kYes});
         lauf.form1().menuAction("mFensterResize")->trigger();
         QVERIFY(ja.done());

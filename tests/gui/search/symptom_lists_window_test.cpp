@@ -460,7 +460,7 @@ class Form7Test : public QObject {
         QVERIFY(f.List1->isVisible() && f.List2->isVisible());
         u.windows.programmSchrittAusfuehrer().farbschemaSetzen();
         QCOMPARE(f.List1->palette().color(QPalette::Text), QColor(0, 0, 128));
-        u.windows.suchfensterVerbergen();
+        u.windows.suchSchrittAusfuehrer().suchfensterVerbergen();
         QVERIFY(!f.isVisible());
     }
 

@@ -1,0 +1,293 @@
+// What a window folder needs of the windows of other folders (its …Umfeld), carried out on the
+// windows the registry gives, and the search screen's switches (search::SearchSwitching) run
+// through app's switching sequences. Each class is made by the registry before the windows that
+// take it and reaches the windows only when a call runs, as ProgrammSchrittAusfuehrer does.
+// The invoice folder's RechnungsUmfeld is its own step class's (gui/billing).
+#pragma once
+
+#include "app/patient_lookups.hpp"
+#include "app/switching.hpp"
+#include "gui/app/app_surroundings.hpp"
+#include "gui/app/main_window.hpp"
+#include "gui/app/patient_prescription.hpp"
+#include "gui/app/windows.hpp"
+#include "gui/billing/fee_window.hpp"
+#include "gui/billing/reminder_window.hpp"
+#include "gui/cards/card_page1_window.hpp"
+#include "gui/cards/card_page2_window.hpp"
+#include "gui/cards/card_step_runner.hpp"
+#include "gui/cards/cards_surroundings.hpp"
+#include "gui/cards/record_cards.hpp"
+#include "gui/maintenance/convert_window.hpp"
+#include "gui/maintenance/maintenance_surroundings.hpp"
+#include "gui/patients/patient_card_window.hpp"
+#include "gui/patients/patients_surroundings.hpp"
+#include "gui/recipe/alcohol_mixer_window.hpp"
+#include "gui/recipe/recipe_list_window.hpp"
+#include "gui/recipe/recipe_surroundings.hpp"
+#include "gui/search/search_step_runner.hpp"
+#include "gui/search/search_surroundings.hpp"
+#include "gui/search/search_window.hpp"
+#include "gui/search/symptom_lists_window.hpp"
+#include "gui/texts/help_text_window.hpp"
+#include "gui/texts/statistics_window.hpp"
+#include "gui/texts/text_editor_window.hpp"
+#include "print/print_run.hpp"
+#include "search/search_screen.hpp"
+#include "store/record_store.hpp"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <functional>
+#include <vector>
+
+namespace velorin::app::ui {
+
+// The switching sequences on the program and the windows, made for each call.
+inline Switching umschaltung(Windows& w) {
+    return Switching(w.verbund(), w.schaltFenster());
+}
+
+// The window shown when hidden; hidden when shown.
+inline void einblenden(QWidget& fenster) {
+    if (!fenster.isVisible()) fenster.show();
+}
+inline void ausblenden(QWidget& fenster) {
+    if (fenster.isVisible()) fenster.hide();
+}
+
+// cards::ui::KartenUmfeld: what the picker, the card pages, the disease card and their step
+// class need of the windows of other folders; what they ask of each other the card step class
+// carries out.
+class KartenAnschluss : public cards::ui::KartenUmfeld {
+  public:
+    // What "&PatRezept" works on besides the windows.
+    struct Zustand {
+        const settings::Options& options;
+        patients::KarteiZustand& kartei;
+        std::function<store::RecordStore()> satzquelle;
+    };
+
+    KartenAnschluss(Zustand zustand, Windows& windows) : z(std::move(zustand)), w(windows) {}
+
+    bool fensterSichtbar(cards::Fenster fenster) const override {
+        return nachbar(fenster).isVisible();
+    }
+    void fensterVerbergen(cards::Fenster fenster) override { nachbar(fenster).hide(); }
+    void fensterZeigen(cards::Fenster fenster, bool aktivieren) override {
+        gui::vorholen(nachbar(fenster), aktivieren);
+    }
+    void hauptfensterZeigen() override { w.hauptfensterZeigen(); }
+    void hauptfensterVerbergen() override { ausblenden(w.form1()); }
+    void karteiEinblenden() override { einblenden(w.form9()); }
+    void karteiVerbergen() override {
+        ausblenden(w.form10());
+        ausblenden(w.form9());
+    }
+    void listenmaskeEinblenden() override { einblenden(w.form6()); }
+    void listenSchalterAus() override { w.form5().setPanel(5, search::panelFarben(false)); }
+    void suchfeldFokus() override { w.form5().text1Fokus(); }
+    void listenfensterVerbergen() override { w.suchSchrittAusfuehrer().listenfensterVerbergen(); }
+    void symptomfensterHeben() override { w.suchSchrittAusfuehrer().form7Zeigen(); }
+    void satzWechseln(SwitchCaller caller) override { umschaltung(w).satzWechsel(caller); }
+    bool nachschlagen(std::int16_t art, const std::string& markiert, const std::string& leerMeldung,
+                      const std::string& nichtGefundenMeldung) override {
+        return umschaltung(w).vollinfo(art, markiert, leerMeldung, nichtGefundenMeldung);
+    }
+    void nachschlagenZurueck() override { umschaltung(w).vollinfoZurueck(); }
+    bool patientenRezept(search::KartenSeite seite) override {
+        return app::ui::patientenRezept(
+            z.satzquelle(), z.options, w.druck(), w.editorTexte(), z.kartei, w.form9(),
+            seite == search::KartenSeite::Form3 ? store::FocusPage::Page1
+                                                : store::FocusPage::Page2);
+    }
+    void merklisteZeigen() override { w.form6().merklisteZeigen(); }
+    search::SuchlaufFenster& suchmaske() const override { return w.form5(); }
+    bool karteSichtbar(cards::Karte karte) const override {
+        return w.kartenSchrittAusfuehrer().karteSichtbar(karte);
+    }
+    void karteAktivieren(cards::Karte karte) override {
+        w.kartenSchrittAusfuehrer().karteAktivieren(karte);
+    }
+    void kartenblasenVerbergen() override { w.kartenSchrittAusfuehrer().kartenblasenVerbergen(); }
+    void krankheitsfotoVerbergen() override {
+        w.kartenSchrittAusfuehrer().krankheitsfotoVerbergen();
+    }
+    void pickerEintragLeeren() override { w.kartenSchrittAusfuehrer().pickerEintragLeeren(); }
+
+  private:
+    // The window a card rule names.
+    QWidget& nachbar(cards::Fenster fenster) const {
+        using K = cards::Fenster;
+        switch (fenster) {
+        case K::Picker:
+            return *w.form(Fenster::Picker);
+        case K::KarteSeite1:
+            return *w.form(Fenster::KarteSeite1);
+        case K::KarteSeite2:
+            return *w.form(Fenster::KarteSeite2);
+        case K::Suchmaske:
+            return *w.form(Fenster::Suchmaske);
+        case K::Listenmaske:
+            return *w.form(Fenster::Listenmaske);
+        case K::Symptomlisten:
+            return *w.form(Fenster::Symptomlisten);
+        case K::Kartei:
+            return *w.form(Fenster::Kartei);
+        case K::Gebuehren:
+            return *w.form(Fenster::Gebuehren);
+        case K::Druckerwahl:
+            return *w.form(Fenster::Druckerwahl);
+        case K::Krankheitskarte:
+            return *w.form(Fenster::Krankheitskarte);
+        case K::Stichwortpopup:
+            break;
+        }
+        return *w.form(Fenster::Stichwortpopup);
+    }
+
+    Zustand z;
+    Windows& w;
+};
+
+// search::ui::SuchUmfeld: the list and recipe screen over the result list.
+class SuchAnschluss : public search::ui::SuchUmfeld {
+  public:
+    explicit SuchAnschluss(Windows& windows) : w(windows) {}
+
+    void merklisteZeigen() override { w.form6().merklisteZeigen(); }
+    bool listenmaskeBearbeiten() override { return w.form6().bearbeiten(); }
+    void listenmaskeText1Leeren() override { w.form6().setText1(""); }
+
+  private:
+    Windows& w;
+};
+
+// search::SearchSwitching: the search screen's set switch and kind panels, run as app's
+// switching sequences.
+class Suchumschaltung : public search::SearchSwitching {
+  public:
+    explicit Suchumschaltung(Windows& windows) : w(windows) {}
+
+    void satzWechsel() override { umschaltung(w).satzWechsel(); }
+    bool suchArtWaehlen(std::int16_t kind) override { return umschaltung(w).suchArtWaehlen(kind); }
+
+  private:
+    Windows& w;
+};
+
+// recipe::ui::RezeptUmfeld: what the list screen and the alcohol mixer need of the printer
+// choice, the search windows, card page 1 and the switching sequences.
+class RezeptAnschluss : public recipe::ui::RezeptUmfeld {
+  public:
+    explicit RezeptAnschluss(Windows& windows) : w(windows) {}
+
+    // The printer choice is made after the list screen: not on screen before.
+    bool druckerwahlSichtbar() const override {
+        const QWidget* druckerwahl = w.form(Fenster::Druckerwahl);
+        return druckerwahl && druckerwahl->isVisible();
+    }
+    void druckerwahlVerbergen() override {
+        if (druckerwahlSichtbar()) w.form(Fenster::Druckerwahl)->hide();
+    }
+    void listenfensterVerbergen() override { w.suchSchrittAusfuehrer().listenfensterVerbergen(); }
+    void suchfensterVerbergen() override { w.suchSchrittAusfuehrer().suchfensterVerbergen(); }
+    void zurueckZurSuche(const search::PanelFarben& panel5) override {
+        einblenden(w.form7());
+        w.form5().setPanel(5, panel5);
+        w.form5().zeigen();
+        w.form5().text1Fokus();
+    }
+    void suchfeld1Leeren() override { w.form5().setSuchfeld(1, ""); }
+    void seite1FortschrittVerbergen() override { w.karten().fortschrittVerbergen(); }
+    void nachArtwechsel() override { umschaltung(w).kernSchritte(); }
+
+  private:
+    Windows& w;
+};
+
+// patients::ui::KarteiUmfeld: the fee window and the library look-ups of the card index.
+class KarteiAnschluss : public patients::ui::KarteiUmfeld {
+  public:
+    explicit KarteiAnschluss(Windows& windows) : w(windows) {}
+
+    void rechnungOeffnen() override { w.form10().oeffnen(); }
+    bool gebuehrenfensterGebaut() const override { return w.gebuehrenfenster() != nullptr; }
+    void vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) override {
+        KarteiNachschlagen(w.verbund(), w.schaltFenster()).vollinfo(kind, ladeInfo);
+    }
+    void bibliothekBearbeiten(std::int16_t kind) override {
+        KarteiNachschlagen(w.verbund(), w.schaltFenster()).bearbeiten(kind);
+    }
+
+  private:
+    Windows& w;
+};
+
+// maintenance::ui::KonvertierUmfeld: the help window, the set panels through the switching
+// sequences, and the record card around a file job.
+class KonvertierAnschluss : public maintenance::ui::KonvertierUmfeld {
+  public:
+    KonvertierAnschluss(std::function<store::RecordStore()> satzquelle, Windows& windows)
+        : satzquelle(std::move(satzquelle)), w(windows) {}
+
+    void programmhilfeLaden() override { w.form12().hilfeLaden(1); }
+    void updatehilfeLaden() override { w.form12().hilfeLaden(2); }
+    bool satzPanelGedrueckt(SetPanel panel) override {
+        return umschaltung(w).panelMouseDown(panel);
+    }
+    std::string satzPanelHinweis(SetPanel panel, const std::string& statuszeile) override {
+        return umschaltung(w).panelHoverText(panel, statuszeile);
+    }
+    void satzPanelLosgelassen(SetPanel panel) override { umschaltung(w).panelMouseUp(panel); }
+    bool vorDateijobFragen() override { return satzquelle().vorVerlassenFragen(); }
+    void nachDateijob() override { app::namenNachDateijob(w.verbund()); }
+
+  private:
+    std::function<store::RecordStore()> satzquelle;
+    Windows& w;
+};
+
+// HauptmenueUmfeld: the work windows the main menu opens, and the search windows it puts away.
+class HauptmenueAnschluss : public HauptmenueUmfeld {
+  public:
+    HauptmenueAnschluss(store::Common& common, Windows& windows) : common(common), w(windows) {}
+
+    void alkoholmischerZeigen() override { w.form8().zeigen(); }
+    void textfensterZeigen() override { w.form12().anzeigen(); }
+    void briefkopfZeigen() override { w.form13().zeigen(); }
+    void rezeptkopfZeigen() override { w.form16().zeigen(); }
+    void serienbriefZeigen() override { w.form17().zeigen(); }
+    void statistikZeigen() override { w.form15().zeigen(); }
+    void mahnwesenZeigen() override { w.form14().zeigen(); }
+    void convertOeffnen() override {
+        ausblenden(w.form1());
+        w.form19().oeffnen();
+    }
+    void karteiZeigen() override {
+        w.form9().zeigen();
+        ausblenden(w.form1());
+        common.clock->yield();
+    }
+    // The dialog on the printer the prints go to; what the user sets there is the system's, the
+    // program takes no result from it.
+    void druckerDialog() override {
+        QPrinter drucker;
+        store::PrinterService& dienst = w.druck().printer.service();
+        const std::vector<store::PrinterInfo> liste = dienst.printers();
+        const int aktuell = dienst.currentPrinter();
+        if (aktuell >= 0 && aktuell < static_cast<int>(liste.size()))
+            drucker.setPrinterName(QString::fromStdString(liste[aktuell].device));
+        QPrintDialog dialog(&drucker, &w.form1());
+        dialog.exec();
+    }
+    void suchfensterVerbergen() override { w.suchSchrittAusfuehrer().suchfensterVerbergen(); }
+    void hilfeNeuLesen() override { w.form12().HILFE_LESEN(); }
+
+  private:
+    store::Common& common;
+    Windows& w;
+};
+
+} // namespace velorin::app::ui
