@@ -51,13 +51,14 @@ using store::kSchwarz;
 using store::kWeiss;
 constexpr std::uint32_t kKnopfText = 0x80000012; // the system's button text
 
-QFont schrift(double groesse, bool fett = false) {
+// The dialog font of the window, in the given size.
+QFont fensterSchrift(double groesse, bool fett = false) {
     return platform::schrift("MS Sans Serif", groesse, fett);
 }
 
 QGroupBox* rahmen(const QString& caption, QWidget* parent) {
     auto* r = new QGroupBox(caption, parent);
-    r->setFont(schrift(9.75));
+    r->setFont(fensterSchrift(9.75));
     platform::setAreaColors(r, kGrau, kDunkelblau);
     return r;
 }
@@ -117,7 +118,7 @@ constexpr Steuer kStatusKnoepfe[] = {
 template <class T> T* steuer(const Steuer& s, QWidget* parent, const char* art) {
     auto* c = new T(QString::fromUtf8(s.caption), parent);
     c->setObjectName(QString("%1%2").arg(art).arg(s.nr));
-    c->setFont(schrift(s.groesse, s.fett));
+    c->setFont(fensterSchrift(s.groesse, s.fett));
     c->setForeColor(s.vorn);
     return c;
 }
@@ -157,7 +158,7 @@ void Form19::bauen() {
     Label1->setObjectName("Label1");
     Label1->setBorderStyle(platform::kBorderSingle);
     Label1->setAlignment(Qt::AlignHCenter);
-    Label1->setFont(schrift(9.75));
+    Label1->setFont(fensterSchrift(9.75));
     platform::placeTwips(Label1, -30, 0, 11925, 315);
 
     Frame1 = rahmen("Convert", this);
@@ -193,7 +194,7 @@ void Form19::bauen() {
         auto* feld = new QLineEdit(SSFrame3);
         feld->setObjectName(QString("Text%1").arg(n));
         feld->setReadOnly(true);
-        feld->setFont(schrift(8.25));
+        feld->setFont(fensterSchrift(8.25));
         feld->setCursor(Qt::ArrowCursor);
         // Locked: it takes no focus from the keyboard's tab order either.
         feld->setFocusPolicy(Qt::ClickFocus);
@@ -229,7 +230,7 @@ platform::SSFrame* Form19::ssFrameBauen(int n, const QString& caption, double gr
                                         std::uint32_t vorn, Platz platz) {
     auto* f = new platform::SSFrame(caption, this);
     f->setObjectName(QString("SSFrame%1").arg(n));
-    f->setFont(schrift(groesse));
+    f->setFont(fensterSchrift(groesse));
     f->setForeColor(vorn);
     platform::placeTwips(f, platz.left, platz.top, platz.width, platz.height);
     return f;
@@ -556,7 +557,7 @@ void Form19::hover(QObject* watched) {
     if (watched == Label2) {
         const QString slogan = QString::fromStdString(hoverText("Label2", lage));
         if (z.options.HILFE_ANZEIGEN == 1 && !beschaeftigt && Label2->text() != slogan) {
-            Label2->setFont(schrift(12));
+            Label2->setFont(fensterSchrift(12));
             Label2->setText(slogan);
         }
         return;
