@@ -193,19 +193,28 @@ TEST(WriteFileReplacing, ReplacedFileKeepsItsModeAndALinkStays) {
     EXPECT_EQ(dir.read("elsewhere/status"), "new");
 }
 
+namespace {
+
+// Record 2 "Kamille" saved, read onto the card and edited, no message standing.
+struct KamilleBearbeitet : velorin::test::RecordFixture {
+    KamilleBearbeitet() {
+        save("Kamille");
+        db.SATZ_NR = 2;
+        store.DATENSATZ_LESEN_ZEIGEN();
+        db.recordCard.fields[7] = "neu";
+        services.messages.clear();
+    }
+    void TestBody() override {}
+};
+
+} // namespace
+
 // A rollback file whose flush fails is removed: the save is refused with the error and writes
 // nothing, and nothing complete stays behind that a later start would put back over newer
 // data; the next save goes through.
 TEST(SaveRollbackFile, ANoteThatCannotBeFlushedIsRemovedAndTheSaveRefused) {
-    struct Speichern : velorin::test::RecordFixture {
-        void TestBody() override {}
-    } f;
-    f.save("Kamille");
-    f.db.SATZ_NR = 2;
-    f.store.DATENSATZ_LESEN_ZEIGEN();
-    f.db.recordCard.fields[7] = "neu";
+    KamilleBearbeitet f;
     const std::string daten = f.bytes("DATV1.MED"), index = f.bytes("DATV1.IND");
-    f.services.messages.clear();
     // The note's own flush, then its folder's.
     const std::string ordner = fs::canonical(f.dir.path()).string();
     for (const auto& scheitert : std::vector<std::function<bool(const std::string&)>>{
@@ -228,15 +237,8 @@ TEST(SaveRollbackFile, ANoteThatCannotBeFlushedIsRemovedAndTheSaveRefused) {
 // the removal may not last, so the save is not over; it is turned back and refused, and the
 // pair stands as before.
 TEST(SaveRollbackFile, ASaveWhoseNoteRemovalCannotBeFlushedIsTurnedBack) {
-    struct Speichern : velorin::test::RecordFixture {
-        void TestBody() override {}
-    } f;
-    f.save("Kamille");
-    f.db.SATZ_NR = 2;
-    f.store.DATENSATZ_LESEN_ZEIGEN();
-    f.db.recordCard.fields[7] = "neu";
+    KamilleBearbeitet f;
     const std::string daten = f.bytes("DATV1.MED"), index = f.bytes("DATV1.IND");
-    f.services.messages.clear();
     // The folder's first flush (the note written) goes through, the later ones fail.
     const std::string ordner = fs::canonical(f.dir.path()).string();
     int ordnerFlushes = 0;
