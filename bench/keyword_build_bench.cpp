@@ -53,8 +53,8 @@ struct Aufbau {
     store::Database db;
     const settings::Options optionen;
     search::WorkLines zeilen;
-    search::KeywordLists zustand;
-    search::MemoryKeywordLists listen;
+    search::StichwortlistenZustand zustand;
+    search::Speicherstichwortlisten listen;
     search::KeywordBuilder builder{common, db, optionen, zeilen, {zustand, listen}, stille};
 
     Aufbau() {

@@ -26,9 +26,6 @@ using bench::volleKartei;
 // A card window that shows nothing; the list's length is kept for the check.
 class StillesFenster : public patients::KarteiFenster {
   public:
-    std::string name() const override { return {}; }
-    void setName(const std::string&) override {}
-    std::string notizen() const override { return {}; }
     void listeZeigen(const std::vector<std::string>& e) override { eintraege = e.size(); }
     void listeMarkieren(int) override {}
     void nameFokus() override {}
@@ -88,7 +85,7 @@ template <class Fenster> void fuellen(benchmark::State& state, bool zeichnen) {
     store::TableFileLog protokoll;
     patients::KarteiZustand zustand(common, protokoll);
     Fenster fenster;
-    patients::Kartei::ereignisseSetzen(common, zustand, fenster);
+    patients::KarteiEreignisse ereignisse(common, zustand, fenster);
     patients::Kartei kartei(common, zustand, fenster);
     kartei.laden(daten.pfad);
     for (auto _ : state) {
@@ -102,7 +99,6 @@ template <class Fenster> void fuellen(benchmark::State& state, bool zeichnen) {
             state.SkipWithError("the list did not get every name");
     }
     if (dienste.meldungen > 0) state.SkipWithError("the binding reported an error");
-    patients::Kartei::loslassen(zustand);
 }
 
 void BM_PatientenlisteFuellen(benchmark::State& state) {

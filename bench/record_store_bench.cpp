@@ -144,9 +144,9 @@ void BM_KarteSpeichern(benchmark::State& state) {
     std::string langtext;
     while (langtext.size() + 70 < bibFeld(27).width)
         langtext += ">krampfartige Bauchschmerzen< und Bl\xe4hungen nach dem Essen.\r\n";
-    db.recordCard.fields[27] = langtext;
+    db.recordCard.feldSetzen(27, langtext);
     for (auto _ : state) {
-        db.SUCH_NAME = db.recordCard.fields[1];
+        db.SUCH_NAME = db.recordCard.feld(1);
         if (!store.SPEICHERPLATZ_FINDEN()) state.SkipWithError("the card was not saved");
     }
     if (dienste.meldungen > 0) state.SkipWithError("a message came up");

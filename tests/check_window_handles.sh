@@ -9,9 +9,15 @@
 # core and the window only shows it. So, in the files of a core:
 #  - no header declares a virtual function that returns text and is named like a box
 #    (form3Box, form18Box, …Box, boxText): that would read a record field back from a window;
+#  - no header declares a pure virtual function that returns text (a string, a string view or
+#    a list of strings) unless it is listed below as what the user types or picks: the record
+#    a window shows lives in the core, and only the user's input is read from the window;
 #  - no class or struct has a data member that points to a window interface (a type whose name
 #    ends in Fenster, View, Schritte or Umfeld), nor a public member function other than a
-#    constructor that takes such a pointer (a setter).
+#    constructor that takes such a pointer (a setter);
+#  - no function but a constructor sets an event (a member named on…, such as a table
+#    binding's onValidate) to a lambda that captures anything: a core is handed the window its
+#    events call when it is made, and lets go when it goes.
 # Only declarations at the scope of a class count: locals and parameters of free functions do
 # not. The windows (gui/) and the platform are not cores and are not read.
 set -u
@@ -26,10 +32,48 @@ cores="store settings search cards recipe print patients billing texts maintenan
 #    (platform::BoundWidgets), which subscribes itself for as long as it lives, as the designed
 #    bound controls do; the binding works the same without one and no rule reads a window
 #    through it.
+#  - billing::rechnungAufKarte counts the binding's errors for the span of one read through a
+#    handler that captures only its locals and is put back before it returns.
 allowed="
 cards/card_editing.hpp: Feldkasten::boxText
 store/table_binding.hpp: TableBinding::setBoundView
 store/table_binding.hpp: TableBinding::view_
+billing/invoice_booking.cpp: rechnungAufKarte
+"
+
+# The text readers of a window that return what the user types or picks, the window's input:
+#  - search: the marked entries and the entry at the caret of the keyword lists, the search
+#    boxes, the list screen's marked names;
+#  - cards: the picker's entry box, the disease card's search term;
+#  - recipe: the list screen's amount box, its lists' rows (the names the user put there, which
+#    the lists alone hold) and the caption the user chose for the recipe lines;
+#  - billing: the fee window's invoice lines, head and date, typed for the invoice being made,
+#    the payment box, and the reminder window's caption, which the runs use as their prompt;
+#  - texts: the help text's search box and its text in the editor, the statistics' entry, the
+#    text editor's text and serial letter, and its margin box.
+input="
+search/symptom_lists.hpp: SymptomlistenFenster::markierte
+search/symptom_lists.hpp: SymptomlistenFenster::aktuellerEintrag
+search/symptom_lists.hpp: SymptomlistenFenster::text1
+search/search_screen.hpp: SuchmaskenFenster::suchfeld
+search/search_screen.hpp: MarkierteListenFenster::markierteEintraege
+cards/picker.hpp: PickerFenster::eintrag
+cards/disease_card.hpp: KrankheitFenster::suchbegriff
+recipe/composer.hpp: RezeptmaskenFenster::list1Zeile
+recipe/composer.hpp: RezeptmaskenFenster::text1
+recipe/composer.hpp: RezeptmaskenFenster::label6
+recipe/composer_view.hpp: RezeptlistenFenster::list2Zeile
+billing/invoice_booking.hpp: BuchungsFenster::rechnungsZeilen
+billing/invoice_booking.hpp: BuchungsFenster::kopf
+billing/invoice_booking.hpp: BuchungsFenster::rechnungsDatum
+billing/payment.hpp: ZahlungsFelder::zahlung
+billing/reminders.hpp: MahnFenster::label1
+texts/help_text.hpp: HilfeFenster::suchbegriff
+texts/help_text.hpp: HilfeFenster::text
+texts/statistics.hpp: StatistikFenster::text1
+texts/text_editor.hpp: EditorTexte::serienbrieftext
+texts/text_editor.hpp: EditorFenster::text
+texts/text_editor.hpp: EditorFenster::text1
 "
 
 files=$(
@@ -41,7 +85,8 @@ files=$(
 
 found=$(
     for file in $files; do
-        awk -v file="$file" '
+        input_list="$input" awk -v file="$file" '
+        BEGIN { input = ENVIRON["input_list"] }
         # The file as one text: comments, string and character literals and preprocessor
         # lines left out, line breaks as blanks.
         {
@@ -103,6 +148,47 @@ found=$(
             print file ": " owner "::" member ": " what
         }
 
+        # Whether "file: Class::member" is listed as input of the user.
+        function listed(key) {
+            return index(input, "\n" file ": " key "\n") > 0
+        }
+
+        # The name a function head defines: the last name before its parameters, with its
+        # qualification ("Kartei::speichern", "rechnungAufKarte").
+        function function_name(s,    open) {
+            open = index(s, "(")
+            if (open == 0) return ""
+            s = trim(substr(s, 1, open - 1))
+            sub(/.*[^A-Za-z0-9_:~]/, "", s)
+            return s
+        }
+
+        # Whether a function defined outside its class under that name is a constructor.
+        function is_constructor(name,    n, part) {
+            n = split(name, part, "::")
+            return n >= 2 && part[n] == part[n - 1]
+        }
+
+        # A statement inside a function, up to the body of a lambda it holds: an event set to
+        # a capturing lambda outside a constructor is reported under the function.
+        function statement(s, fn, ctor,    m, event, owner, name) {
+            if (ctor || !match(s, /(^|[^A-Za-z0-9_])on[A-Z][A-Za-z0-9_]*[ ]*=[ ]*\[[ ]*[^] ]/))
+                return
+            event = substr(s, RSTART, RLENGTH)
+            sub(/^[^o]*/, "", event)
+            sub(/[ ]*=.*$/, "", event)
+            owner = fn
+            name = fn
+            if (index(fn, "::")) {
+                sub(/::[^:]*$/, "", owner)
+                sub(/.*::/, "", owner)
+                sub(/.*::/, "", name)
+                report(owner, name, "sets " event " to a capturing lambda outside a constructor")
+            } else {
+                print file ": " name ": sets " event " to a capturing lambda outside a constructor"
+            }
+        }
+
         # The window interface a text points to ("" for none): a type ending in Fenster,
         # View, Schritte or Umfeld, then "*".
         function window_pointer(s,    m) {
@@ -136,12 +222,16 @@ found=$(
                 before ~ /(^|[^A-Za-z0-9_])(std::)?(string|string_view)[ ]*&?[ ]+[A-Za-z0-9_]+$/ &&
                 name ~ /^(box([A-Z0-9_][A-Za-z0-9_]*)?|[A-Za-z0-9_]*Box)$/)
                 report(owner, name, "reads a box back from a window")
+            else if (header && before ~ /(^|[ ])virtual[ ]/ && s ~ /=[ ]*0$/ &&
+                     before ~ /(^|[^A-Za-z0-9_])((std::)?(string|string_view)|(std::)?vector<[ ]*(std::)?string[ ]*>)[ ]*&?[ ]+[A-Za-z0-9_]+$/ &&
+                     !listed(owner "::" name))
+                report(owner, name, "reads text from a window that is not input of the user")
             if (access == "public" && name != owner && name !~ /^~/ &&
                 (pointer = window_pointer(params)) != "")
                 report(owner, name, "a public member function taking " pointer)
         }
 
-        function scan(s,    n, i, c, stmt, depth, kind, owner, access, saved, k, name, t) {
+        function scan(s,    n, i, c, stmt, depth, kind, owner, access, saved, k, name, t, fn, ctor) {
             n = length(s)
             depth = 0
             kind[0] = "namespace"
@@ -154,6 +244,7 @@ found=$(
                     # A function body; a brace initialiser is read at its ";".
                     if (kind[depth] == "class" && name == "" && index(stmt, "("))
                         member(stmt, owner[depth], access[depth], header)
+                    if (kind[depth] == "other") statement(stmt, fn[depth], ctor[depth])
                     depth++
                     saved[depth] = stmt
                     if (name != "") {
@@ -165,6 +256,19 @@ found=$(
                         kind[depth] = "namespace"
                     } else {
                         kind[depth] = "other"
+                        # A function body names its function; a block inside keeps it.
+                        if (kind[depth - 1] == "other") {
+                            fn[depth] = fn[depth - 1]
+                            ctor[depth] = ctor[depth - 1]
+                        } else {
+                            fn[depth] = function_name(stmt)
+                            if (kind[depth - 1] == "class") {
+                                ctor[depth] = fn[depth] == owner[depth - 1]
+                                fn[depth] = owner[depth - 1] "::" fn[depth]
+                            } else {
+                                ctor[depth] = is_constructor(fn[depth])
+                            }
+                        }
                     }
                     stmt = ""
                 } else if (c == "}") {
@@ -209,4 +313,4 @@ if [ -n "$offences" ]; then
     echo "$offences"
     exit 1
 fi
-echo "no core reads a box back from a window or holds a window set after it was made"
+echo "no core reads a box or a record back from a window, holds a window set after it was made or sets a window's events after it was made"

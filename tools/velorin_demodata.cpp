@@ -1236,7 +1236,7 @@ enum class Paar { Aktuell, Lieferung };
 // does, then marks the records deleted whose table name begins with "*". The set flags only
 // choose the file names.
 void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t tcmOption,
-                        std::int16_t dbFamilie, Kind kind, const Maske& maske,
+                        std::int16_t dbFamilie, Kind dbArt, const Maske& maske,
                         std::initializer_list<std::span<const Satz>> tabellen,
                         Paar paar = Paar::Aktuell) {
     Database db;
@@ -1250,12 +1250,12 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
     db.NUT_OPTION = 0;
     db.DB_FAMILIE = dbFamilie;
     db.DATEINAMEN_SETZEN();
-    db.DB_ART = kind;
+    db.DB_ART = dbArt;
     db.DATEIPFADE_SETZEN();
-    std::string datei = db.datenDateiName(kind), index = db.indexDateiName(kind);
+    std::string datei = db.datenDateiName(dbArt), index = db.indexDateiName(dbArt);
     if (paar == Paar::Lieferung) {
         // The store writes wherever the kind's paths point: here to the pair the swap takes in.
-        const velorin::maintenance::Tausch tausch = velorin::maintenance::tauschRoutine(kind, db);
+        const velorin::maintenance::Tausch tausch = velorin::maintenance::tauschRoutine(dbArt, db);
         datei = tausch.updDatei;
         index = tausch.updIndex;
         db.DATEN_DATEI = db.pfad(datei);
@@ -1267,7 +1267,7 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
     store.URHEBER_MARKE_BILDEN();
     store.INDEX_LESEN();
 
-    const bool krankheit = kind == kKrankheiten;
+    const bool krankheit = dbArt == kKrankheiten;
     std::vector<std::int16_t> zuLoeschen;
     std::int16_t erwartet = 2; // the folder held no database: records are appended in order
     for (const auto& tabelle : tabellen) {
@@ -1284,11 +1284,11 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
             if (krankheit) {
                 store.KRANKHEIT_IN_MASKE();
                 for (int k = 1; k <= KRANKHEIT_FELDER; ++k)
-                    db.diseaseCard.fields[k] = feld[k];
+                    db.diseaseCard.feldSetzen(k, feld[k]);
             } else {
                 store.FELDER_IN_MASKE();
                 for (int k = 1; k <= BIB_FELDER; ++k)
-                    db.recordCard.fields[k] = feld[k];
+                    db.recordCard.feldSetzen(k, feld[k]);
             }
             db.NEUER_SATZ = 1;
             db.SUCH_NAME = trimBlanks(feld[1]);
@@ -1345,12 +1345,12 @@ void stichwortDateienSchreiben(Common& common, const std::string& pfad) {
         db.NUT_OPTION = 0;
         db.DB_FAMILIE = satz[1];
         db.DATEINAMEN_SETZEN();
-        KeywordLists zustand;
-        MemoryKeywordLists listen;
+        StichwortlistenZustand zustand;
+        Speicherstichwortlisten listen;
         KeywordBuilder(common, db, optionen, zeilen, {zustand, listen}, fortschritt).SUCH_INDEX();
-        for (const std::int16_t kind : {kArzneimittel, kRezepturen, kDrogen}) {
+        for (const std::int16_t dbArt : {kArzneimittel, kRezepturen, kDrogen}) {
             for (const Stichwortart art : {Stichwortart::Indikation, Stichwortart::Symptom}) {
-                const char* name = stichwortDateiName(db, kind, art);
+                const char* name = stichwortDateiName(db, dbArt, art);
                 std::cout << name << ": " << stichworteLesen(db.pfad(name), art).size()
                           << " Stichwörter\n";
             }

@@ -13,9 +13,9 @@ MainMenu::MainMenu(Verbund& verbund, SchaltFenster fenster, HauptmenueSchritte& 
 
 using store::kKrankheiten;
 
-bool MainMenu::guards(bool abortReset, bool busyTest) {
-    if (abortReset) p.common.ESC_ABBRUCH = 0;
-    if (busyTest && p.common.BESCHAEFTIGT) {
+bool MainMenu::befehlPruefen(bool abbruchLoeschen, bool besetztTest) {
+    if (abbruchLoeschen) p.common.ESC_ABBRUCH = 0;
+    if (besetztTest && p.common.BESCHAEFTIGT) {
         p.common.sound->beep();
         return false;
     }
@@ -24,12 +24,12 @@ bool MainMenu::guards(bool abortReset, bool busyTest) {
 
 // Opening steps of a kind from the main menu: the picker lists the kind's names in the name
 // language of its side (recipes and finished medicines always in the first).
-void MainMenu::artOeffnen(std::int16_t kind) {
+void MainMenu::artOeffnen(std::int16_t dbArt) {
     auto& db = p.db;
-    db.DB_ART = kind;
-    if (kind == store::kDrogen) {
+    db.DB_ART = dbArt;
+    if (dbArt == store::kDrogen) {
         db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
-    } else if (kind == kKrankheiten) {
+    } else if (dbArt == kKrankheiten) {
         db.NAMEN_SPRACHE = p.options.SPRACHE_KRANK;
     } else {
         db.NAMEN_SPRACHE = 0;
@@ -37,8 +37,8 @@ void MainMenu::artOeffnen(std::int16_t kind) {
     Switching(v, fenster).kernSchritte();
 }
 
-void MainMenu::knopfTexte(std::int16_t kind) {
-    if (kind == kKrankheiten) {
+void MainMenu::knopfTexte(std::int16_t dbArt) {
+    if (dbArt == kKrankheiten) {
         fenster.karten.krankheitKnoepfeBeschriften();
     } else {
         fenster.karten.seite1KnoepfeBeschriften();
@@ -46,48 +46,48 @@ void MainMenu::knopfTexte(std::int16_t kind) {
     }
 }
 
-void MainMenu::anlegen(std::int16_t kind) {
-    if (!guards(true, true)) return;
+void MainMenu::anlegen(std::int16_t dbArt) {
+    if (!befehlPruefen(true, true)) return;
     auto records = v.records();
     // The record on the card of the kind is offered for saving before that card is cleared.
-    p.db.setCardInUse(kind == kKrankheiten);
+    p.db.setCardInUse(dbArt == kKrankheiten);
     if (!records.vorVerlassenFragen()) return;
-    andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
+    andereKartenVerbergen(fenster.umschalten, dbArt == kKrankheiten);
     records.FELDER_LOESCHEN();
-    if (kind == kKrankheiten) {
+    if (dbArt == kKrankheiten) {
         records.KRANKHEIT_IN_MASKE();
     } else {
         records.FELDER_IN_MASKE();
     }
     p.db.TEXT_GEAENDERT = 0;
     p.db.SUCH_MODUS = 0;
-    if (p.db.DB_ART != kind) artOeffnen(kind);
+    if (p.db.DB_ART != dbArt) artOeffnen(dbArt);
     // The empty card was laid out before its kind opened: it belongs to the kind's files.
     records.karteZuordnen();
     p.db.NEUER_SATZ = 1;
-    knopfTexte(kind);
+    knopfTexte(dbArt);
     fenster.karten.karteZeigen();
 }
 
-void MainMenu::bearbeiten(std::int16_t kind) {
-    if (!guards(true, true)) return;
+void MainMenu::bearbeiten(std::int16_t dbArt) {
+    if (!befehlPruefen(true, true)) return;
     if (!v.records().vorVerlassenFragen()) return;
-    andereKartenVerbergen(fenster.umschalten, kind == kKrankheiten);
+    andereKartenVerbergen(fenster.umschalten, dbArt == kKrankheiten);
     p.db.SUCH_MODUS = 0;
-    if (p.db.DB_ART == kind) v.records().namenAktualisieren();
+    if (p.db.DB_ART == dbArt) v.records().namenAktualisieren();
     // A kind another step put in force (a card's command) may not be the one the picker lists.
-    if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != kind || !v.records().namenlisteVon(kind)) {
-        if (kind != kKrankheiten) fenster.umschalten.kartenVerbergen();
-        artOeffnen(kind);
+    if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != dbArt || !v.records().namenlisteVon(dbArt)) {
+        if (dbArt != kKrankheiten) fenster.umschalten.kartenVerbergen();
+        artOeffnen(dbArt);
     }
     pickerBeschriften(fenster.umschalten, p.db);
     p.db.NEUER_SATZ = 0;
-    knopfTexte(kind);
+    knopfTexte(dbArt);
     fenster.karten.pickerZeigen();
 }
 
 void MainMenu::repertorium() {
-    if (!guards(true, true)) return;
+    if (!befehlPruefen(true, true)) return;
     // The shown record is offered for saving and the card pages are hidden before the kind
     // changes, so no card can later write into another kind's file.
     if (!v.records().vorVerlassenFragen()) return;
@@ -96,7 +96,7 @@ void MainMenu::repertorium() {
 }
 
 bool MainMenu::kartei() {
-    if (!guards(true, true)) return false;
+    if (!befehlPruefen(true, true)) return false;
     // Hiding the cards would leave their edits behind unsaved: they are offered first.
     if (!v.records().vorVerlassenFragen()) return false;
     fenster.umschalten.kartenVerbergen();
@@ -116,7 +116,7 @@ void MainMenu::toolbox() {
 }
 
 bool MainMenu::dateijobFreigeben() {
-    if (!guards(false, true)) return false;
+    if (!befehlPruefen(false, true)) return false;
     return v.records().vorVerlassenFragen();
 }
 
@@ -126,17 +126,17 @@ void MainMenu::info() {
     menue.aboutVerbergen();
 }
 
-void MainMenu::sortieren(std::int16_t kind, search::FortschrittszeilenFenster& label2) {
+void MainMenu::sortieren(std::int16_t dbArt, search::FortschrittszeilenFenster& label2) {
     if (!dateijobFreigeben()) return;
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
-        .sortieren(kind);
+        .sortieren(dbArt);
     namenNachDateijob(v);
 }
 
-void MainMenu::indexReorganisieren(std::int16_t kind, search::FortschrittszeilenFenster& label2) {
+void MainMenu::indexReorganisieren(std::int16_t dbArt, search::FortschrittszeilenFenster& label2) {
     if (!dateijobFreigeben()) return;
     maintenance::DatabaseSort(p.common, p.db, p.workLines, label2, maintenance::systemDateien())
-        .indexReorganisieren(kind);
+        .indexReorganisieren(dbArt);
     namenNachDateijob(v);
 }
 

@@ -1,4 +1,4 @@
-// The library commands of the main menu and its about text: the guards every command opens
+// The library commands of the main menu and its about text: the tests every command opens
 // with, opening a kind for creating or editing, the search screen, opening the Toolbox menu,
 // sorting a database and rebuilding an index, and "&Info".
 #pragma once
@@ -25,13 +25,14 @@ class MainMenu {
     requires std::derived_from<Fenster, HauptmenueSchritte> MainMenu(Verbund& verbund, Fenster& f)
         : MainMenu(verbund, SchaltFenster(f), f) {}
 
-    // The two guards: the abort reset and the busy test (a beep, and false, while busy).
-    bool guards(bool abortReset, bool busyTest);
+    // The two tests a command opens with: the abort reset and the busy test (a beep, and false,
+    // while busy).
+    bool befehlPruefen(bool abbruchLoeschen, bool besetztTest);
 
     // "&Anlegen" of a kind: an empty record on the card.
-    void anlegen(std::int16_t kind);
+    void anlegen(std::int16_t dbArt);
     // "&Bearbeiten" of a kind: the record picker.
-    void bearbeiten(std::int16_t kind);
+    void bearbeiten(std::int16_t dbArt);
     // "&Repertorium": the search screen on the kind searched last.
     void repertorium();
     // Opening the "&Toolbox" menu asks nothing: the record cards, the disease card and the
@@ -51,12 +52,12 @@ class MainMenu {
     // The Toolbox's "&Sortieren der Datenbanken" and "&Index-Reorganisation" commands of a
     // kind, their progress shown in the main window's progress line; nothing while busy or
     // when the card keeps its edits (dateijobFreigeben).
-    void sortieren(std::int16_t kind, search::FortschrittszeilenFenster& label2);
-    void indexReorganisieren(std::int16_t kind, search::FortschrittszeilenFenster& label2);
+    void sortieren(std::int16_t dbArt, search::FortschrittszeilenFenster& label2);
+    void indexReorganisieren(std::int16_t dbArt, search::FortschrittszeilenFenster& label2);
 
   private:
-    void artOeffnen(std::int16_t kind);
-    void knopfTexte(std::int16_t kind);
+    void artOeffnen(std::int16_t dbArt);
+    void knopfTexte(std::int16_t dbArt);
     Program& p;
     Verbund& v;
     SchaltFenster fenster;

@@ -9,7 +9,7 @@
 
 namespace velorin::app {
 
-bool KarteiNachschlagen::vollinfo(std::int16_t kind, const std::string& ladeInfo) {
+bool KarteiNachschlagen::vollinfo(std::int16_t dbArt, const std::string& ladeInfo) {
     store::Common& common = v.program.common;
     common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return false;
@@ -17,39 +17,38 @@ bool KarteiNachschlagen::vollinfo(std::int16_t kind, const std::string& ladeInfo
         // The card the looked-up record goes on is offered for saving, the other one keeps
         // its edits where it stands.
         auto records = v.records();
-        v.program.db.setCardInUse(kind == store::kKrankheiten);
+        v.program.db.setCardInUse(dbArt == store::kKrankheiten);
         if (!records.vorVerlassenFragen()) return false;
         const store::DbSet set = store::dbSet(v.program.db);
         const bool gefunden =
             Switching(v, fenster)
-                .vollinfoKartei(kind, ladeInfo, patients::nichtsMarkiertMeldung(kind, set),
-                                patients::nichtGefundenMeldung(kind, set, ladeInfo));
+                .vollinfoKartei(dbArt, ladeInfo, patients::nichtsMarkiertMeldung(dbArt, set),
+                                patients::nichtGefundenMeldung(dbArt, set, ladeInfo));
         if (gefunden) common.clock->yield();
         return gefunden;
     } catch (const std::exception&) {
-        // A failing look-up ends silently.
-        common.BESCHAEFTIGT = false;
+        // A failing look-up ends silently; the look-up's busy hold has given the flag back.
         return false;
     }
 }
 
-void KarteiNachschlagen::bearbeiten(std::int16_t kind) {
+void KarteiNachschlagen::bearbeiten(std::int16_t dbArt) {
     store::Common& common = v.program.common;
     store::Database& db = v.program.db;
     common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return;
     store::BusyHold busy(common);
     try {
-        const bool krankheit = kind == store::kKrankheiten;
+        const bool krankheit = dbArt == store::kKrankheiten;
         auto records = v.records();
         db.setCardInUse(krankheit);
         if (!records.vorVerlassenFragen()) return;
         andereKartenVerbergen(fenster.umschalten, krankheit);
         db.VON_KARTEI = 1;
         db.SUCH_MODUS = 0;
-        if (db.NAMENLISTE_NEU == 1 || db.DB_ART != kind || !records.namenlisteVon(kind)) {
+        if (db.NAMENLISTE_NEU == 1 || db.DB_ART != dbArt || !records.namenlisteVon(dbArt)) {
             if (!krankheit) fenster.umschalten.kartenVerbergen();
-            db.DB_ART = kind;
+            db.DB_ART = dbArt;
             Switching(v, fenster).kernSchritte();
         }
         pickerBeschriften(fenster.umschalten, db);

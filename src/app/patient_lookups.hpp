@@ -20,11 +20,11 @@ class KarteiNachschlagen {
 
     // Full information on the marked text ladeInfo (Windows-1252) in kind 1 to 4, with the
     // set's messages for nothing marked and a name not found. True when the record is shown.
-    bool vollinfo(std::int16_t kind, const std::string& ladeInfo);
+    bool vollinfo(std::int16_t dbArt, const std::string& ladeInfo);
 
     // "&Bearbeiten" of kind 1 to 4: the other library windows hidden, the library opened when
     // it is not the open one (or its list is stale), the picker shown with its caption.
-    void bearbeiten(std::int16_t kind);
+    void bearbeiten(std::int16_t dbArt);
 
   private:
     Verbund& v;

@@ -50,8 +50,8 @@ struct Program {
     maintenance::UpdateWindowState wartung; // the convert-and-update window's modes
     settings::Options options;
     search::SearchState search;
-    search::WorkLines workLines;       // SORTIER_ZEILEN, ZZ
-    search::KeywordLists keywordLists; // the keyword file the lists were loaded from
+    search::WorkLines workLines;                    // SORTIER_ZEILEN, ZZ
+    search::StichwortlistenZustand stichwortlisten; // the keyword file the lists were loaded from
     MainWindowState main;
     layout::LayoutState layout; // window sizes, user sizes, layout values
 
@@ -90,7 +90,7 @@ struct Verbund {
     }
     // The keyword lists with the window that shows them.
     search::Stichwortlisten stichwortlisten() const {
-        return {program.keywordLists, fenster.stichwortlisten};
+        return {program.stichwortlisten, fenster.stichwortlisten};
     }
 };
 
@@ -105,7 +105,7 @@ struct Speicherfenster {
     ProgramCard karte;
     store::MemoryPicker picker;
     recipe::MemoryComposer rezeptliste;
-    search::MemoryKeywordLists stichwortlisten;
+    search::Speicherstichwortlisten stichwortlisten;
     texts::MemoryHelpText hilfe;
 };
 

@@ -282,14 +282,14 @@ bool Setup::familieGeaendert(bool ticked) {
     return true;
 }
 
-void Setup::maskeNeu(std::int16_t kind) {
+void Setup::maskeNeu(std::int16_t dbArt) {
     // The option's kind lays its mask; the kind in force stays, and where it is a library
     // kind of its own, the card (or the next card of the picker shown) gets its own mask back.
     const std::int16_t inKraft = p.db.DB_ART;
-    p.db.DB_ART = kind;
+    p.db.DB_ART = dbArt;
     fenster.kartenmaskeWaehlen();
     p.db.DB_ART = inKraft;
-    if (inKraft != kind && inKraft >= store::kDrogen && inKraft <= store::kArzneimittel)
+    if (inKraft != dbArt && inKraft >= store::kDrogen && inKraft <= store::kArzneimittel)
         fenster.kartenmaskeWaehlen();
 }
 

@@ -154,7 +154,7 @@ class Setup {
     void SET_SPEICHERN();
 
   private:
-    void maskeNeu(std::int16_t kind);
+    void maskeNeu(std::int16_t dbArt);
     void neuLegen();
     void verbergen();
 

@@ -18,17 +18,6 @@ using store::kDrogen;
 using store::kKrankheiten;
 using store::kRezepturen;
 
-namespace {
-
-// Clears the busy guard when a sequence ends, however it ends.
-struct BusyGuard {
-    explicit BusyGuard(store::Common& c) : common(c) { common.BESCHAEFTIGT = true; }
-    ~BusyGuard() { common.BESCHAEFTIGT = false; }
-    store::Common& common;
-};
-
-} // namespace
-
 void Switching::namenlisteFuellen() {
     v.records().NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
                                    p.options.SPRACHE_KRANK);
@@ -42,20 +31,20 @@ void Switching::kernSchritte() {
     namenlisteFuellen();
 }
 
-void Switching::stichwortListen(std::int16_t kind) {
-    if (kind == kDrogen) {
+void Switching::stichwortlistenLaden(std::int16_t dbArt) {
+    if (dbArt == kDrogen) {
         search::INDIKAT_INDI(p.db, v.stichwortlisten());
         search::INDIKAT_SYMP(p.db, v.stichwortlisten());
-    } else if (kind == kRezepturen) {
+    } else if (dbArt == kRezepturen) {
         search::INDIKAT_INDI_REZ(p.db, v.stichwortlisten());
         search::INDIKAT_SYMP_REZ(p.db, v.stichwortlisten());
-    } else if (kind == kArzneimittel) {
+    } else if (dbArt == kArzneimittel) {
         search::INDIKAT_INDI_ARZ(p.db, v.stichwortlisten());
         search::INDIKAT_SYMP_ARZ(p.db, v.stichwortlisten());
     }
 }
 
-void Switching::oeffnen(std::int16_t kind, bool creating) {
+void Switching::oeffnen(std::int16_t dbArt, bool creating) {
     auto& db = p.db;
     if (p.common.BESCHAEFTIGT) {
         p.common.sound->beep();
@@ -64,7 +53,7 @@ void Switching::oeffnen(std::int16_t kind, bool creating) {
     auto records = v.records();
     if (creating) {
         records.FELDER_LOESCHEN();
-        if (kind == kKrankheiten) {
+        if (dbArt == kKrankheiten) {
             records.KRANKHEIT_IN_MASKE();
         } else {
             records.FELDER_IN_MASKE();
@@ -72,16 +61,16 @@ void Switching::oeffnen(std::int16_t kind, bool creating) {
         db.TEXT_GEAENDERT = 0;
     }
     db.SUCH_MODUS = 0;
-    if (db.DB_ART != kind ||
-        (!creating && (db.NAMENLISTE_NEU == 1 || !records.namenlisteVon(kind)))) {
-        db.DB_ART = kind;
+    if (db.DB_ART != dbArt ||
+        (!creating && (db.NAMENLISTE_NEU == 1 || !records.namenlisteVon(dbArt)))) {
+        db.DB_ART = dbArt;
         kernSchritte();
     }
     // The empty card was laid out before its kind opened: it belongs to the kind's files.
     if (creating) records.karteZuordnen();
     if (!creating) pickerBeschriften(fenster.umschalten, db);
     db.NEUER_SATZ = creating ? 1 : 0;
-    if (kind == kKrankheiten) {
+    if (dbArt == kKrankheiten) {
         fenster.karten.krankheitKnoepfeBeschriften();
     } else {
         fenster.karten.seite1KnoepfeBeschriften();
@@ -102,7 +91,7 @@ void Switching::sucheOeffnen() {
     db.DB_ART = db.LETZTE_DB == 0 ? std::int16_t(kDrogen) : db.LETZTE_DB;
     db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
     db.DATEIPFADE_SETZEN();
-    stichwortListen(db.DB_ART);
+    stichwortlistenLaden(db.DB_ART);
     v.records().INDEX_LESEN();
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
     fenster.umschalten.kartenmaskeWaehlen();
@@ -117,17 +106,17 @@ void Switching::sucheOeffnen() {
     p.common.clock->yield();
 }
 
-bool Switching::suchArtWaehlen(std::int16_t kind) {
+bool Switching::suchArtWaehlen(std::int16_t dbArt) {
     auto& db = p.db;
-    if (db.DB_ART == kind) return true;
+    if (db.DB_ART == dbArt) return true;
     // The cards give way to the new kind: their edits are offered while the files in force
     // are still those of the card's kind.
     if (!v.records().vorVerlassenFragen()) return false;
     fenster.umschalten.kartenVerbergen();
-    db.DB_ART = kind;
+    db.DB_ART = dbArt;
     db.DATEIPFADE_SETZEN();
     fenster.umschalten.symptomlistenVerbergen();
-    stichwortListen(kind);
+    stichwortlistenLaden(dbArt);
     fenster.umschalten.symptomlistenZeigen();
     v.records().INDEX_LESEN();
     namenlisteFuellen();
@@ -140,25 +129,25 @@ bool Switching::suchArtWaehlen(std::int16_t kind) {
     return true;
 }
 
-bool Switching::vollinfo(std::int16_t kind, const std::string& markedText,
+bool Switching::vollinfo(std::int16_t dbArt, const std::string& markedText,
                          const std::string& leerMeldung, const std::string& nichtGefundenMeldung) {
-    return lookUp(kind, markedText, true, leerMeldung, nichtGefundenMeldung);
+    return lookUp(dbArt, markedText, true, leerMeldung, nichtGefundenMeldung);
 }
 
-bool Switching::vollinfoKartei(std::int16_t kind, const std::string& markedText,
+bool Switching::vollinfoKartei(std::int16_t dbArt, const std::string& markedText,
                                const std::string& leerMeldung,
                                const std::string& nichtGefundenMeldung) {
-    return lookUp(kind, markedText, false, leerMeldung, nichtGefundenMeldung);
+    return lookUp(dbArt, markedText, false, leerMeldung, nichtGefundenMeldung);
 }
 
-bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const std::string& leer,
+bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, const std::string& leer,
                        const std::string& nichtGefunden) {
     auto& db = p.db;
     if (p.common.BESCHAEFTIGT) {
         p.common.sound->beep();
         return false;
     }
-    BusyGuard busy(p.common);
+    const store::BusyHold busy(p.common);
     auto records = v.records();
     if (fromCard) {
         // The look-up starts from the record card's own record, whatever another step left in
@@ -170,11 +159,11 @@ bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const
         db.VON_VOLLINFO = 1;
         db.VORHER_DB = db.DB_ART;
         db.VORHER_MODUS = db.SUCH_MODUS;
-        db.VORHER_NAME = store::toUpper(karte.fields[1]);
-        db.VORHER_SATZ = karte.slot;
-        db.VORHER_NEU = karte.slot == 0 ? 1 : 0;
-        db.VORHER_DATEN = karte.bound() ? karte.dataFile : db.DATEN_DATEI;
-        db.VORHER_INDEX = karte.bound() ? karte.indexFile : db.INDEX_DATEI;
+        db.VORHER_NAME = store::toUpper(karte.feld(1));
+        db.VORHER_SATZ = karte.satzNr();
+        db.VORHER_NEU = karte.satzNr() == 0 ? 1 : 0;
+        db.VORHER_DATEN = karte.gebunden() ? karte.datenDatei() : db.DATEN_DATEI;
+        db.VORHER_INDEX = karte.gebunden() ? karte.indexDatei() : db.INDEX_DATEI;
         const auto cr = name.find('\r');
         if (cr != std::string::npos) name.erase(cr);
     } else {
@@ -184,7 +173,7 @@ bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const
     }
     const std::int16_t vorher = fromCard ? db.VORHER_DB : db.DB_ART;
     db.SUCH_NAME = store::toUpper(name);
-    db.DB_ART = kind;
+    db.DB_ART = dbArt;
     auto zurueck = [&] {
         db.DB_ART = vorher;
         (fromCard ? db.VON_VOLLINFO : db.VON_KARTEI) = 0;
@@ -201,7 +190,7 @@ bool Switching::lookUp(std::int16_t kind, std::string name, bool fromCard, const
     if (db.NAME_GEFUNDEN == 1) {
         if (fromCard) db.SUCH_MODUS = 0;
         fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
-        if (kind == kKrankheiten) {
+        if (dbArt == kKrankheiten) {
             fenster.karten.krankheitKnoepfeBeschriften();
             fenster.umschalten.kartenmaskeWaehlen();
         } else {
@@ -260,12 +249,12 @@ void Switching::vollinfoZurueck() {
                                     db.DATEN_DATEI.substr(db.DATEN_DATEI.rfind('/') + 1) + ".",
                                 store::kStyleWarning);
     }
-    fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form3);
+    fenster.karten.seitenfotoVerbergen(store::Karte::Seite1);
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
     fenster.karten.seite1KnoepfeBeschriften();
     fenster.umschalten.kartenmaskeWaehlen();
     fenster.karten.seite2KnoepfeBeschriften();
-    fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form4);
+    fenster.karten.seitenfotoVerbergen(store::Karte::Seite2);
 }
 
 int Switching::herkunftFinden() const {
@@ -320,7 +309,7 @@ void Switching::satzWechsel(SwitchCaller caller) {
         p.common.sound->beep();
         return;
     }
-    BusyGuard busy(p.common);
+    const store::BusyHold busy(p.common);
     try {
         satzWechselSchritte(caller);
     } catch (const std::exception& e) {
@@ -334,18 +323,18 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     auto& db = p.db;
     const bool page = caller == SwitchCaller::Page1 || caller == SwitchCaller::Page2;
     auto records = v.records();
-    if (caller == SwitchCaller::Page1) db.FOKUS_ZURUECK = 3;
-    if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = 4;
+    if (caller == SwitchCaller::Page1) db.FOKUS_ZURUECK = store::Karte::Seite1;
+    if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = store::Karte::Seite2;
     if (caller == SwitchCaller::SearchScreen) fenster.umschalten.stichwortPopupVerbergen();
     if (!records.vorVerlassenFragen()) return;
     fenster.karten.setBusy(true);
     db.DB_WECHSEL_LAEUFT = 1;
     if (caller == SwitchCaller::Page2) {
-        fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form3);
-        fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form4);
+        fenster.karten.seitenfotoVerbergen(store::Karte::Seite1);
+        fenster.karten.seitenfotoVerbergen(store::Karte::Seite2);
     } else {
-        fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form4);
-        fenster.karten.seitenfotoVerbergen(search::KartenSeite::Form3);
+        fenster.karten.seitenfotoVerbergen(store::Karte::Seite2);
+        fenster.karten.seitenfotoVerbergen(store::Karte::Seite1);
     }
     const bool zuSeite0 = db.DB_FAMILIE == 1;
     const bool geschaltet = zuSeite0 ? SCHALT_AYUR() : SCHALT_TCM();
@@ -380,9 +369,8 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     case SwitchCaller::Page2:
         p.common.clock->yield();
         namenlisteFuellen();
-        fenster.umschalten.sucheNachSatzwechsel(caller == SwitchCaller::Page1
-                                                    ? search::KartenSeite::Form3
-                                                    : search::KartenSeite::Form4);
+        fenster.umschalten.sucheNachSatzwechsel(
+            caller == SwitchCaller::Page1 ? store::Karte::Seite1 : store::Karte::Seite2);
         fenster.karten.setBusy(false);
         break;
     case SwitchCaller::SearchScreen:
@@ -447,7 +435,7 @@ bool Switching::schalten(std::int16_t side) {
         maintenance::UPD_STATUS_SCHREIBEN(db, p.updStatus, p.common);
         fenster.umschalten.symptomlisteFarben();
         fenster.umschalten.symptomlistenVerbergen();
-        if (db.DB_ART == kDrogen || db.DB_ART == kRezepturen) stichwortListen(db.DB_ART);
+        if (db.DB_ART == kDrogen || db.DB_ART == kRezepturen) stichwortlistenLaden(db.DB_ART);
         fenster.umschalten.symptomlistenZeigen();
         p.common.clock->yield();
         fenster.update.statusZeigen();
@@ -547,7 +535,7 @@ void Switching::panelMouseUp(SetPanel panel) {
         p.common.sound->beep();
         return;
     }
-    BusyGuard busy(p.common);
+    const store::BusyHold busy(p.common);
     const std::int16_t side = static_cast<std::int16_t>(panel);
     if (p.db.DB_FAMILIE != side) {
         // A card still shown keeps its record's files only until the switch.

@@ -32,19 +32,19 @@ class Switching : public search::SearchSwitching {
     void kernSchritte();
 
     // Sequence A: open kind n for editing (creating = false) or creating.
-    void oeffnen(std::int16_t kind, bool creating);
+    void oeffnen(std::int16_t dbArt, bool creating);
 
     // Sequence B: open the kind last searched for searching (main menu), and the search
     // screen's kind panels; false when the card kept its edits and the kind stays.
     void sucheOeffnen();
-    bool suchArtWaehlen(std::int16_t kind) override;
+    bool suchArtWaehlen(std::int16_t dbArt) override;
 
     // Sequence C from the record card: look the marked text up in kind t. The caller's
     // messages for an empty mark and for a name not found. Returns true when found.
-    bool vollinfo(std::int16_t kind, const std::string& markedText, const std::string& leerMeldung,
+    bool vollinfo(std::int16_t dbArt, const std::string& markedText, const std::string& leerMeldung,
                   const std::string& nichtGefundenMeldung);
     // Sequence C from the patient card: the same without the way back.
-    bool vollinfoKartei(std::int16_t kind, const std::string& markedText,
+    bool vollinfoKartei(std::int16_t dbArt, const std::string& markedText,
                         const std::string& leerMeldung, const std::string& nichtGefundenMeldung);
     // The card's first button while a looked-up record is shown: back to the record before.
     void vollinfoZurueck();
@@ -74,9 +74,9 @@ class Switching : public search::SearchSwitching {
   private:
     bool schalten(std::int16_t side);
     void satzWechselSchritte(SwitchCaller caller);
-    bool lookUp(std::int16_t kind, std::string name, bool fromCard, const std::string& leer,
+    bool lookUp(std::int16_t dbArt, std::string name, bool fromCard, const std::string& leer,
                 const std::string& nichtGefunden);
-    void stichwortListen(std::int16_t kind);
+    void stichwortlistenLaden(std::int16_t dbArt);
     void namenlisteFuellen();
     // The slot of the record the look-up started from, found by its name; 0 when it is gone.
     int herkunftFinden() const;

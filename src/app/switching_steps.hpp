@@ -26,7 +26,7 @@ class UmschaltSchritte : public BeschriftungsSchritte {
     // Card page 1's progress bar set to the record count and the record number.
     virtual void fortschrittSetzen() = 0;
     // After a set switch on a card page: the search repeated or its hits marked again.
-    virtual void sucheNachSatzwechsel(search::KartenSeite seite) = 0;
+    virtual void sucheNachSatzwechsel(store::Karte seite) = 0;
     // The picker's name-language button captioned (for diseases its set-switch button blanked).
     virtual void sprachKnopfBeschriften(const store::PickerButtons& knoepfe) = 0;
     // The picker's name box emptied and focused.

@@ -135,19 +135,20 @@ const char* listenHinweis(bool leer, std::int16_t UBN) {
     return "Gebühren per Click auswählen und im blauen Feld bearbeiten";
 }
 
-void Gebuehren::ereignisseSetzen(store::Common& common, AbrechnungZustand& z,
-                                 GebuehrenFenster& fenster) {
-    z.Data1.onValidate = [&common, &z, &fenster](int aktion) {
-        return Gebuehren(common, z, fenster).validieren(aktion);
+GebuehrenEreignisse::GebuehrenEreignisse(store::Common& common, AbrechnungZustand& zustand,
+                                         GebuehrenFenster& fenster)
+    : z(zustand) {
+    z.Data1.onValidate = [&common, &zustand, &fenster](int aktion) {
+        return Gebuehren(common, zustand, fenster).validieren(aktion);
     };
-    z.Data1.onReposition = [&common, &z, &fenster] {
-        Gebuehren(common, z, fenster).repositioniert();
+    z.Data1.onReposition = [&common, &zustand, &fenster] {
+        Gebuehren(common, zustand, fenster).repositioniert();
     };
     // The binding's message is the only one; the window adds none.
     z.Data1.onError = [](int& code, int&) { code = 0; };
 }
 
-void Gebuehren::loslassen(AbrechnungZustand& z) {
+GebuehrenEreignisse::~GebuehrenEreignisse() {
     z.Data1.onValidate = nullptr;
     z.Data1.onReposition = nullptr;
     z.Data1.onError = nullptr;

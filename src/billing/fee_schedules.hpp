@@ -101,15 +101,24 @@ class GebuehrenFenster : public store::BusyPointer {
     virtual void warnen(const std::string& text) = 0; // the status line, whatever the option
 };
 
+// Data1's events handled by the fees of a window for as long as this lives: set when it is
+// made, cleared when it goes.
+class GebuehrenEreignisse {
+  public:
+    GebuehrenEreignisse(store::Common& common, AbrechnungZustand& zustand,
+                        GebuehrenFenster& fenster);
+    ~GebuehrenEreignisse();
+    GebuehrenEreignisse(const GebuehrenEreignisse&) = delete;
+    GebuehrenEreignisse& operator=(const GebuehrenEreignisse&) = delete;
+
+  private:
+    AbrechnungZustand& z;
+};
+
 class Gebuehren {
   public:
     Gebuehren(store::Common& common, AbrechnungZustand& zustand, GebuehrenFenster& fenster)
         : common(common), z(zustand), fenster(fenster) {}
-
-    // Hands Data1's events to the fee window (until loslassen()).
-    static void ereignisseSetzen(store::Common& common, AbrechnungZustand& zustand,
-                                 GebuehrenFenster& fenster);
-    static void loslassen(AbrechnungZustand& zustand);
 
     // Binds the schedule at path (shared) as the active one, ordnung its place; false when it
     // cannot be opened: then the list is empty and the fee boxes disabled.

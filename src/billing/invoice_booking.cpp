@@ -367,6 +367,11 @@ Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view na
     return ok && gespeichert ? Kartenspeicherung::Gespeichert : Kartenspeicherung::Fehlgeschlagen;
 }
 
+void Rechnungsbuchung::rechnungAufKarte(const std::string& text, const std::string& saldo) {
+    karte.setValue(store::kartei::textrech, text);
+    karte.setValue(store::kartei::schulden, saldo);
+}
+
 std::string Rechnungsbuchung::datum() {
     const std::string d = rechnungsDatumNormalisiert(common, fenster.rechnungsDatum());
     fenster.setRechnungsDatum(d);
@@ -384,7 +389,7 @@ void Rechnungsbuchung::neueRechnung() {
         store::BusyPointerHold setBusy(fenster);
         const std::string rechnungsDatum = datum();
         // A balance the box cannot hold is refused before the number is raised.
-        if (saldoZuLang(kartei.saldo(), zeilen)) {
+        if (saldoZuLang(karte.value(store::kartei::schulden), zeilen)) {
             common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
             return;
         }
@@ -392,18 +397,19 @@ void Rechnungsbuchung::neueRechnung() {
         const Nummern nummernVorher = z.nummern;
         const std::string kopfVorher = fenster.kopf();
         const std::string textVorher = karte.value(store::kartei::textrech);
-        const std::string saldoVorher = kartei.saldo();
+        const std::string saldoVorher = karte.value(store::kartei::schulden);
         const store::Betrag summeVorher = z.RECHSUMME;
         const bool nummeriert = optionen.RECHNR_FEST == 0;
         std::optional<Nummerierung> nummerierung;
         if (nummeriert) {
             nummerierung =
-                rechnungNummerieren(common, z.nummern, pfad, fenster.kopf(), kartei.name(), &karte);
+                rechnungNummerieren(common, z.nummern, pfad, fenster.kopf(),
+                                    std::string(karte.value(store::kartei::name)), &karte);
             if (!nummerierung) return;
             fenster.setKopf(nummerierung->kopf);
         }
         const Rechnung r = rechnungZusammenstellen(
-            fenster.kopf(), zeilen, optionen.ABSCHLUSSLINIE, kartei.saldo(),
+            fenster.kopf(), zeilen, optionen.ABSCHLUSSLINIE, karte.value(store::kartei::schulden),
             [this](const std::string& frage) {
                 // The box shows each LF CR pair as one line break.
                 std::string gezeigt = frage;
@@ -414,8 +420,8 @@ void Rechnungsbuchung::neueRechnung() {
             // Pending events are handled after each line; commands meet the busy guard.
             [this] { common.clock->yield(); });
         z.RECHSUMME = r.summe;
-        kartei.rechnungZeigen(r.text, r.saldo);
-        if (karteSpeichern(karte, kartei.name(), rechnungsDatum) ==
+        rechnungAufKarte(r.text, r.saldo);
+        if (karteSpeichern(karte, karte.value(store::kartei::name), rechnungsDatum) ==
             Kartenspeicherung::Fehlgeschlagen) {
             // The invoice was not stored (the store's message has been shown): the number file
             // goes back as it was, written ahead, the card and the head show what they showed,
@@ -434,7 +440,7 @@ void Rechnungsbuchung::neueRechnung() {
                 }
             }
             z.RECHSUMME = summeVorher;
-            kartei.rechnungZeigen(textVorher, saldoVorher);
+            rechnungAufKarte(textVorher, saldoVorher);
             fenster.setKopf(kopfVorher);
             return;
         }
@@ -453,7 +459,8 @@ void Rechnungsbuchung::abbrechen() {
     {
         store::BusyHold busy(common);
         // A card that could not be stored keeps the fee window open with the store's message.
-        if (karteSpeichern(karte, kartei.name(), datum()) == Kartenspeicherung::Fehlgeschlagen)
+        if (karteSpeichern(karte, karte.value(store::kartei::name), datum()) ==
+            Kartenspeicherung::Fehlgeschlagen)
             return;
         kartei.zahlungBeenden();
     }

@@ -96,14 +96,11 @@ enum class Kartenspeicherung { Gespeichert, Ohne, Fehlgeschlagen };
 Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view name,
                                  std::string_view datum);
 
-// What booking and cancelling need of the patient card (Windows-1252 texts).
+// What booking and cancelling need of the patient card window; the card itself (name,
+// balance, invoice text) is the patient table's current record.
 class BuchungsKarte {
   public:
     virtual ~BuchungsKarte() = default;
-    virtual std::string name() const = 0;  // Text1
-    virtual std::string saldo() const = 0; // Text19
-    // The invoice text into RichTextBox2, the balance into Text19.
-    virtual void rechnungZeigen(const std::string& text, const std::string& saldo) = 0;
     virtual void zahlungBeenden() = 0; // the payment mode, without booking
     virtual void rechnungFokus() = 0;  // the card shown, the focus in its invoice text
 };
@@ -130,7 +127,8 @@ class Rechnungsbuchung {
         BuchungsFenster& gebuehren;
         BuchungsKarte& kartei;
     };
-    // karte: the patient table, whose current card the boxes of `kartei` show.
+    // karte: the patient table, whose current card is the one booked on; the card window
+    // shows it.
     Rechnungsbuchung(store::Common& common, AbrechnungZustand& zustand, store::TableBinding& karte,
                      Fensterseite fenster, Optionen optionen, std::string rechNrPfad)
         : common(common), z(zustand), karte(karte), fenster(fenster.gebuehren),
@@ -145,6 +143,8 @@ class Rechnungsbuchung {
   private:
     // Text6 normalised; its text.
     std::string datum();
+    // The card's invoice text and balance.
+    void rechnungAufKarte(const std::string& text, const std::string& saldo);
 
     store::Common& common;
     AbrechnungZustand& z;

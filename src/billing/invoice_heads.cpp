@@ -11,14 +11,16 @@ namespace velorin::billing {
 
 using store::TableBinding;
 
-void Koepfe::ereignisseSetzen(store::Common& common, AbrechnungZustand& z, KopfFenster& fenster) {
-    z.Data2.onValidate = [&common, &z, &fenster](int aktion) {
-        return Koepfe(common, z, fenster).validieren(aktion);
+KopfEreignisse::KopfEreignisse(store::Common& common, AbrechnungZustand& zustand,
+                               KopfFenster& fenster)
+    : z(zustand) {
+    z.Data2.onValidate = [&common, &zustand, &fenster](int aktion) {
+        return Koepfe(common, zustand, fenster).validieren(aktion);
     };
     z.Data2.onError = [](int& code, int&) { code = 0; };
 }
 
-void Koepfe::loslassen(AbrechnungZustand& z) {
+KopfEreignisse::~KopfEreignisse() {
     z.Data2.onValidate = nullptr;
     z.Data2.onError = nullptr;
 }

@@ -22,15 +22,23 @@ class KopfFenster : public store::BusyPointer {
     virtual void kopfFokus() = 0; // RichTextBox1
 };
 
+// Data2's events handled by the heads of a window for as long as this lives: set when it is
+// made, cleared when it goes.
+class KopfEreignisse {
+  public:
+    KopfEreignisse(store::Common& common, AbrechnungZustand& zustand, KopfFenster& fenster);
+    ~KopfEreignisse();
+    KopfEreignisse(const KopfEreignisse&) = delete;
+    KopfEreignisse& operator=(const KopfEreignisse&) = delete;
+
+  private:
+    AbrechnungZustand& z;
+};
+
 class Koepfe {
   public:
     Koepfe(store::Common& common, AbrechnungZustand& zustand, KopfFenster& fenster)
         : common(common), z(zustand), fenster(fenster) {}
-
-    // Hands Data2's events to the heads (until loslassen()).
-    static void ereignisseSetzen(store::Common& common, AbrechnungZustand& zustand,
-                                 KopfFenster& fenster);
-    static void loslassen(AbrechnungZustand& zustand);
 
     void neuerKopf(); // "&Neuer Kopf": an empty head after the last, unless that one is blank
     void speichern(); // "&Speichern": the head box into the current head, or a new one

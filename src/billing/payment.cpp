@@ -3,6 +3,7 @@
 #include "store/common.hpp"
 #include "store/services.hpp"
 #include "store/table_binding.hpp"
+#include "store/table_files.hpp"
 
 #include <optional>
 #include <utility>
@@ -25,16 +26,20 @@ int betragZeichen(int zeichen) {
     return zeichen == ',' ? '.' : zeichen;
 }
 
+std::string Zahlung::saldo() const {
+    return karte.value(store::kartei::schulden);
+}
+
 bool Zahlung::abgelehnt() {
-    if (zahlungBuchen(felder.saldo(), felder.zahlung()).art != Buchung::Art::ZuGross) return false;
+    if (zahlungBuchen(saldo(), felder.zahlung()).art != Buchung::Art::ZuGross) return false;
     common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
     return true;
 }
 
 bool Zahlung::buchen() {
-    const Buchung b = zahlungBuchen(felder.saldo(), felder.zahlung());
+    const Buchung b = zahlungBuchen(saldo(), felder.zahlung());
     if (b.art != Buchung::Art::Gebucht) return b.art == Buchung::Art::Nichts;
-    felder.setSaldo(b.saldo);
+    karte.setValue(store::kartei::schulden, b.saldo);
     felder.setZahlung({});
     return true;
 }
@@ -72,17 +77,21 @@ void Zahlung::karteGewechselt() {
     felder.setZahlung({});
 }
 
-void anKartenwechselBinden(store::TableBinding& karten, store::Common& common,
-                           std::int16_t& ZAHLUNG_MODUS, ZahlungsFelder& felder) {
-    karten.onReposition = [&karten, &common, &ZAHLUNG_MODUS, &felder,
-                           vorher = std::move(karten.onReposition),
+Kartenwechsel::Kartenwechsel(store::TableBinding& karten, store::Common& common,
+                             std::int16_t& ZAHLUNG_MODUS, ZahlungsFelder& felder)
+    : karten(karten), vorher(karten.onReposition) {
+    karten.onReposition = [this, &common, &ZAHLUNG_MODUS, &felder,
                            karte = std::optional<store::TableBinding::Bookmark>()]() mutable {
         if (vorher) vorher();
-        if (const auto jetzt = karten.bookmark(); jetzt != karte) {
+        if (const auto jetzt = this->karten.bookmark(); jetzt != karte) {
             karte = jetzt;
-            Zahlung(common, ZAHLUNG_MODUS, felder).karteGewechselt();
+            Zahlung(common, this->karten, ZAHLUNG_MODUS, felder).karteGewechselt();
         }
     };
+}
+
+Kartenwechsel::~Kartenwechsel() {
+    karten.onReposition = std::move(vorher);
 }
 
 } // namespace velorin::billing

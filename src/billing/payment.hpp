@@ -8,6 +8,7 @@
 #include "store/common.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,12 +43,12 @@ Buchung zahlungBuchen(std::string_view saldo, std::string_view zahlung);
 // A typed comma becomes a point, in the payment and the balance box.
 int betragZeichen(int zeichen);
 
-// The payment controls of the card window. Texts are Windows-1252.
+// The payment controls of the card window. The balance is the card's (the patient table's
+// column schulden, which Text19 shows); the payment box Text20 holds what the user types.
+// Texts are Windows-1252.
 class ZahlungsFelder {
   public:
     virtual ~ZahlungsFelder() = default;
-    virtual std::string saldo() const = 0; // Text19
-    virtual void setSaldo(const std::string& text) = 0;
     virtual std::string zahlung() const = 0; // Text20
     virtual void setZahlung(const std::string& text) = 0;
     // The look of the mode: SSPanel2's caption, Text20 enabled and light cyan (else disabled
@@ -60,8 +61,10 @@ class ZahlungsFelder {
 
 class Zahlung {
   public:
-    Zahlung(store::Common& common, std::int16_t& ZAHLUNG_MODUS, ZahlungsFelder& felder)
-        : common(common), modus(ZAHLUNG_MODUS), felder(felder) {}
+    // karte: the patient table, whose current card holds the balance.
+    Zahlung(store::Common& common, store::TableBinding& karte, std::int16_t& ZAHLUNG_MODUS,
+            ZahlungsFelder& felder)
+        : common(common), karte(karte), modus(ZAHLUNG_MODUS), felder(felder) {}
 
     // SSPanel2's click: enters payment mode, or leaves it booking the payment.
     void panelKlick();
@@ -79,17 +82,30 @@ class Zahlung {
     // Whether a booking would be refused: then the message is shown.
     bool abgelehnt();
 
+    std::string saldo() const;
+
     store::Common& common;
+    store::TableBinding& karte;
     std::int16_t& modus;
     ZahlungsFelder& felder;
 };
 
-// Joins the payment mode to the card index's table: on each reposition, after the steps the
-// table already runs on it (the card index's), a move to another card (the bookmark differs
-// from the last one seen; the first reposition counts as one) ends the payment mode without
-// booking and empties the payment box (Zahlung::karteGewechselt). The fields must outlive the
-// join; clearing the table's onReposition ends it.
-void anKartenwechselBinden(store::TableBinding& karten, store::Common& common,
-                           std::int16_t& ZAHLUNG_MODUS, ZahlungsFelder& felder);
+// Joins the payment mode to the card index's table for as long as it lives: on each
+// reposition, after the steps the table already runs on it (the card index's), a move to
+// another card (the bookmark differs from the last one seen; the first reposition counts as
+// one) ends the payment mode without booking and empties the payment box
+// (Zahlung::karteGewechselt). When it goes, the table's reposition steps are those before.
+class Kartenwechsel {
+  public:
+    Kartenwechsel(store::TableBinding& karten, store::Common& common, std::int16_t& ZAHLUNG_MODUS,
+                  ZahlungsFelder& felder);
+    ~Kartenwechsel();
+    Kartenwechsel(const Kartenwechsel&) = delete;
+    Kartenwechsel& operator=(const Kartenwechsel&) = delete;
+
+  private:
+    store::TableBinding& karten;
+    std::function<void()> vorher;
+};
 
 } // namespace velorin::billing

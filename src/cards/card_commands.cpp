@@ -10,25 +10,16 @@ namespace velorin::cards {
 
 namespace {
 
-// The page's number as the focus flag keeps it.
-std::int16_t nr(KartenSeite seite) {
-    return static_cast<std::int16_t>(seite);
-}
-
-KartenSeite andere(KartenSeite seite) {
-    return seite == KartenSeite::Form3 ? KartenSeite::Form4 : KartenSeite::Form3;
-}
-
 // The command captions of a page.
-void knoepfeBeschriften(KartenSeite seite, KartenSchritte& schritte) {
-    if (seite == KartenSeite::Form3)
+void knoepfeBeschriften(Karte seite, KartenSchritte& schritte) {
+    if (seite == Karte::Seite1)
         schritte.seite1KnoepfeBeschriften();
     else
         schritte.seite2KnoepfeBeschriften();
 }
 
 // A page hidden together with its photo, when it is visible.
-bool seiteVerbergen(KartenSeite seite, KartenSchritte& schritte) {
+bool seiteVerbergen(Karte seite, KartenSchritte& schritte) {
     if (!schritte.sichtbar(fensterDer(seite))) return false;
     schritte.verbergen(fensterDer(seite));
     schritte.seitenfotoVerbergen(seite);
@@ -104,9 +95,9 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     // Pending edits are taken first, so the change flags stand whatever the save does.
     records.eingabenUebernehmen();
     const store::CardRecord& satz = krankheit ? db.diseaseCard : db.recordCard;
-    db.SUCH_NAME = store::trimBlanks(satz.fields[1]);
+    db.SUCH_NAME = store::trimBlanks(satz.feld(1));
     if (db.SUCH_NAME.empty()) return hinweis(namensHinweis(db), true);
-    if (satz.writeProtected) {
+    if (satz.schreibgeschuetzt()) {
         melden(kSchreibgeschuetzt);
         return fertig();
     }
@@ -127,7 +118,7 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     // Only a record of the card's own, never a slot another step left in force, is
     // overwritten or marked.
     const bool loeschen = befehl == Schreibbefehl::Entfernen;
-    if (satz.slot == 0) return hinweis(loeschen ? kVorLoeschen : kVorUeberschreiben, false);
+    if (satz.satzNr() == 0) return hinweis(loeschen ? kVorLoeschen : kVorUeberschreiben, false);
     fenster.NULLSPRECH(karte);
     const int antwort = common.MELDUNG_ZEIGEN(loeschen ? kLoeschenFrage : kUeberschreibenFrage,
                                               store::kStyleQuestionNo);
@@ -158,21 +149,21 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
         fenster.namensFokus(Karte::Krankheit);
         return;
     }
-    fenster.fotoKnopfSchwarz(KartenSeite::Form3);
-    fenster.fotoKnopfSchwarz(KartenSeite::Form4);
+    fenster.fotoKnopfSchwarz(Karte::Seite1);
+    fenster.fotoKnopfSchwarz(Karte::Seite2);
     records.FELDER_IN_MASKE();
-    schritte.seitenfotoVerbergen(KartenSeite::Form4);
+    schritte.seitenfotoVerbergen(Karte::Seite2);
     if (karte == Karte::Seite2 && schritte.sichtbar(Fenster::KarteSeite2))
         schritte.verbergen(Fenster::KarteSeite2);
     schritte.seite1KnoepfeBeschriften();
     schritte.zeigen(Fenster::KarteSeite1);
-    schritte.seitenfotoVerbergen(KartenSeite::Form3);
+    schritte.seitenfotoVerbergen(Karte::Seite1);
     fenster.namensFokus(Karte::Seite1);
 }
 
-store::CommandBar knopfleiste(KartenSeite seite, const store::Database& db) {
+store::CommandBar knopfleiste(Karte seite, const store::Database& db) {
     const auto leiste =
-        seite == KartenSeite::Form3 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
+        seite == Karte::Seite1 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
     return leiste(db.DB_ART, store::dbSet(db), store::cardMode(db));
 }
 
@@ -187,7 +178,7 @@ Rueckweg RUECKWEG(const store::Database& db) {
     return db.SUCH_MODUS == 1 ? Rueckweg::SucheVerlassen : Rueckweg::Neuwahl;
 }
 
-void ZURUECK(KartenSeite seite, store::RecordStore& records, search::SearchState& search,
+void ZURUECK(Karte seite, store::RecordStore& records, search::SearchState& search,
              const settings::Options& options, KartenSchritte& schritte, KartenFenster& fenster) {
     store::Common& common = records.common;
     store::Database& db = records.db;
@@ -196,10 +187,10 @@ void ZURUECK(KartenSeite seite, store::RecordStore& records, search::SearchState
     {
         store::BusyHold busy(common);
         records.karteInKraftSetzen(false);
-        db.FOKUS_ZURUECK = nr(seite);
-        fenster.NULLSPRECH(karteDer(seite));
+        db.FOKUS_ZURUECK = seite;
+        fenster.NULLSPRECH(seite);
         if (!records.vorVerlassenFragen()) {
-            db.FOKUS_ZURUECK = 0;
+            db.FOKUS_ZURUECK = store::Karte::Keine;
             return;
         }
         namenlisteAuffrischen(records, options);
@@ -207,7 +198,7 @@ void ZURUECK(KartenSeite seite, store::RecordStore& records, search::SearchState
         case Rueckweg::Kartei:
             db.VON_KARTEI = 0;
             db.VON_VOLLINFO = 0;
-            for (KartenSeite s : {andere(seite), seite})
+            for (Karte s : {andereSeite(seite), seite})
                 if (seiteVerbergen(s, schritte)) knoepfeBeschriften(s, schritte);
             schritte.karteiEinblenden();
             danachWarten = true;
@@ -221,10 +212,10 @@ void ZURUECK(KartenSeite seite, store::RecordStore& records, search::SearchState
         }
         case Rueckweg::Liste:
             db.VON_LISTE = 0;
-            seiteVerbergen(andere(seite), schritte);
+            seiteVerbergen(andereSeite(seite), schritte);
             seiteVerbergen(seite, schritte);
-            fenster.farbeZurueck(KartenSeite::Form3);
-            fenster.farbeZurueck(KartenSeite::Form4);
+            fenster.farbeZurueck(Karte::Seite1);
+            fenster.farbeZurueck(Karte::Seite2);
             schritte.listenmaskeEinblenden();
             break;
         case Rueckweg::Neuwahl:
@@ -241,15 +232,15 @@ void ZURUECK(KartenSeite seite, store::RecordStore& records, search::SearchState
                 break;
             }
             records.FELDER_LOESCHEN();
-            seiteVerbergen(andere(seite), schritte);
+            seiteVerbergen(andereSeite(seite), schritte);
             if (schritte.sichtbar(Fenster::Druckerwahl)) schritte.verbergen(Fenster::Druckerwahl);
             schritte.zeigen(Fenster::Symptomlisten);
-            fenster.NULLSPRECH(karteDer(seite));
+            fenster.NULLSPRECH(seite);
             seiteVerbergen(seite, schritte);
-            fenster.fotoKnopfSchwarz(KartenSeite::Form3);
-            fenster.fotoKnopfSchwarz(KartenSeite::Form4);
-            fenster.farbeZurueck(KartenSeite::Form3);
-            fenster.farbeZurueck(KartenSeite::Form4);
+            fenster.fotoKnopfSchwarz(Karte::Seite1);
+            fenster.fotoKnopfSchwarz(Karte::Seite2);
+            fenster.farbeZurueck(Karte::Seite1);
+            fenster.farbeZurueck(Karte::Seite2);
             schritte.zeigen(Fenster::Suchmaske);
             schritte.listenSchalterAus();
             schritte.suchfeldFokus();

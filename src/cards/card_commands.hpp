@@ -33,21 +33,8 @@ inline constexpr const char* kSchreibgeschuetzt =
 
 // The command bar of a page, or of the disease card, with the picker's buttons that go with it:
 // by the open library's kind and set and the card's mode.
-store::CommandBar knopfleiste(KartenSeite seite, const store::Database& db);
+store::CommandBar knopfleiste(Karte seite, const store::Database& db);
 store::DiseaseBar krankheitsleiste(const store::Database& db);
-
-// The window of a card.
-constexpr Fenster fensterDer(Karte karte) {
-    switch (karte) {
-    case Karte::Seite1:
-        return Fenster::KarteSeite1;
-    case Karte::Seite2:
-        return Fenster::KarteSeite2;
-    case Karte::Krankheit:
-        break;
-    }
-    return Fenster::Krankheitskarte;
-}
 
 // The notice for an empty name field, by kind and set (UTF-8).
 std::string namensHinweis(const store::Database& db);
@@ -70,7 +57,7 @@ enum class Rueckweg { Kartei, Vollinfo, Liste, Neuwahl, SucheVerlassen };
 Rueckweg RUECKWEG(const store::Database& db);
 
 // The first button of a record-card page and of the disease card.
-void ZURUECK(KartenSeite seite, store::RecordStore& records, search::SearchState& search,
+void ZURUECK(Karte seite, store::RecordStore& records, search::SearchState& search,
              const settings::Options& options, KartenSchritte& schritte, KartenFenster& fenster);
 void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
                        const settings::Options& options, KartenSchritte& schritte,

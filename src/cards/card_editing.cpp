@@ -74,6 +74,8 @@ FeldZug FELD_ZUG(Karte karte, int box, int key, std::int16_t geaendertFeld) {
             z.ziel = 2;
         }
         break;
+    case Karte::Keine:
+        break;
     }
     return z;
 }
@@ -98,7 +100,7 @@ void FELD_VERLASSEN(Karte karte, Feldkasten& kasten, store::RecordStore& records
     if (karte == Karte::Seite2) {
         store::Database& db = records.db;
         if (store::trimBlanks(kasten.boxText(1)) !=
-            store::trimBlanks(records.db.recordCard.asRead[27]))
+            store::trimBlanks(records.db.recordCard.gelesen()[27]))
             db.TEXT_GEAENDERT = 1;
         if (geaendertFeld == 2)
             FELD_BEREINIGEN(karte, kasten, records, geaendertFeld, grossschrift);
@@ -207,18 +209,18 @@ void F9_GROSS_KLEIN(store::Common& common, store::RecordStore& records) {
     };
     for (int k = 1; k <= 25; ++k) {
         if (k >= 21 && k <= 23) continue;
-        std::string s = karte.fields[static_cast<std::size_t>(k)];
+        std::string s = karte.feld(k);
         if (k == 5)
             s = store::toLower(s);
         else
             common.GROSS_KLEIN_SCHREIBUNG(s, store::WordCapitals::FromFourLetters);
-        if (s == karte.fields[static_cast<std::size_t>(k)]) continue;
+        if (s == karte.feld(k)) continue;
         records.feldZeigen(k, s);
         markieren(k, s);
     }
-    std::string syn = karte.fields[26];
+    std::string syn = karte.feld(26);
     common.GROSS_KLEIN_SCHREIBUNG(syn, store::WordCapitals::FromFourLetters);
-    if (syn != karte.fields[26]) {
+    if (syn != karte.feld(26)) {
         records.feldZeigen(26, syn);
         markieren(26, syn);
     }

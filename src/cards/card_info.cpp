@@ -22,9 +22,9 @@ struct Ziel {
     const char* datenbank;
 };
 
-Ziel ziel(std::int16_t art, DbSet set) {
+Ziel ziel(std::int16_t dbArt, DbSet set) {
     const bool tcm = set == DbSet::Tcm || set == DbSet::TcmBesideNutrimente;
-    if (art == store::kDrogen) {
+    if (dbArt == store::kDrogen) {
         if (set == DbSet::Phyto) return {"der PHYTO-Droge", "der", "PHYTO-Drogen-Datenbank"};
         if (set == DbSet::Hom)
             return {"des HOM-Einzelmittels", "dem", "HOM-Einzelmittel-Datenbank"};
@@ -33,7 +33,7 @@ Ziel ziel(std::int16_t art, DbSet set) {
         if (tcm) return {"der TCM-Droge", "der", "TCM-Drogen-Datenbank"};
         return {"des Nutriments", "dem", "Nutrimente-Datenbank"};
     }
-    if (art == store::kRezepturen) {
+    if (dbArt == store::kRezepturen) {
         if (set == DbSet::Phyto) return {"der PHYTO-Rezeptur", "der", "PHYTO-Rezeptur-Datenbank"};
         if (set == DbSet::Hom)
             return {"des HOM-Komplexmittels", "dem", "HOM-Komplexmittel-Datenbank"};
@@ -77,13 +77,14 @@ InfoMenue INFO_MENUE(const store::Database& db) {
         m.mSuchRez = "aus der &TCM-Rezeptur-Datenbank";
         break;
     }
-    m.mNurName =
-        k.art == store::kArzneimittel ? "&Arzneimittel-Namen in die Zwischenablage kopieren" : name;
+    m.mNurName = k.dbArt == store::kArzneimittel
+                     ? "&Arzneimittel-Namen in die Zwischenablage kopieren"
+                     : name;
     return m;
 }
 
 bool kopierEintraege(const store::Database& db) {
-    return kartenArt(db, Karte::Seite1).art != store::kDrogen;
+    return kartenArt(db, Karte::Seite1).dbArt != store::kDrogen;
 }
 
 std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::CardRecord& card) {
@@ -91,11 +92,10 @@ std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::Card
     const int letzte = dbArt == store::kRezepturen ? 18 : 15;
     std::size_t w = 0;
     for (int i = 8; i <= letzte; ++i)
-        w = std::max(w, store::trimBlanksView(card.fields[static_cast<std::size_t>(i)]).size());
-    std::string text =
-        store::trimBlanks(card.fields[1]) + "\r\n" + std::string(w, '_') + "\r\n\r\n";
+        w = std::max(w, store::trimBlanksView(card.feld(i)).size());
+    std::string text = store::trimBlanks(card.feld(1)) + "\r\n" + std::string(w, '_') + "\r\n\r\n";
     for (int i = 8; i <= letzte; ++i) {
-        const std::string zeile = card.fields[static_cast<std::size_t>(i)];
+        const std::string zeile = card.feld(i);
         if (!store::trimBlanksView(zeile).empty()) text += zeile + "\r\n";
     }
     return text;
@@ -103,12 +103,12 @@ std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::Card
 
 std::optional<std::string> NAMEN_KOPIE(const store::Database& db) {
     const print::Kartenart k = kartenArt(db, Karte::Seite1);
-    if (k.art == store::kDrogen) return std::nullopt;
+    if (k.dbArt == store::kDrogen) return std::nullopt;
     // The card's own name as read (FELD may hold another record a step read since); a record
     // never saved, its name box.
     const store::CardRecord& karte = db.recordCard;
-    if (!karte.bound()) return store::trimBlanks(db.FELD[1]);
-    return karte.slot != 0 ? karte.nameAsRead : store::trimBlanks(karte.fields[1]);
+    if (!karte.gebunden()) return store::trimBlanks(db.FELD[1]);
+    return karte.satzNr() != 0 ? karte.gelesenerName() : store::trimBlanks(karte.feld(1));
 }
 
 std::optional<std::string> LANGTEXT_KOPIE(Karte karte, const std::string& auswahl) {
@@ -118,28 +118,28 @@ std::optional<std::string> LANGTEXT_KOPIE(Karte karte, const std::string& auswah
     return auswahl;
 }
 
-std::string vollinfoLeerMeldung(std::int16_t art, const store::Database& db) {
-    const Ziel z = ziel(art, store::dbSet(db));
+std::string vollinfoLeerMeldung(std::int16_t dbArt, const store::Database& db) {
+    const Ziel z = ziel(dbArt, store::dbSet(db));
     return std::string("Sie müssen zuerst den Namen ") + z.wen + ", zu " + z.relativ +
            " Sie Vollinformation wünschen, markieren";
 }
 
-std::string vollinfoNichtGefundenMeldung(std::int16_t art, const store::Database& db,
+std::string vollinfoNichtGefundenMeldung(std::int16_t dbArt, const store::Database& db,
                                          const std::string& name) {
-    const Ziel z = ziel(art, store::dbSet(db));
+    const Ziel z = ziel(dbArt, store::dbSet(db));
     return "Der Datensatz '" + store::cp1252ToUtf8(name) + "' wurde in der " + z.datenbank +
            " nicht gefunden  -  entweder ist er dort nicht vorhanden, oder die Schreibweise " +
            "stimmt nicht überein";
 }
 
-void VOLLINFO(std::int16_t art, RecordCardState& karte, const store::Database& db,
+void VOLLINFO(std::int16_t dbArt, RecordCardState& karte, const store::Database& db,
               const VollinfoSequenz& sequenzC, VollinfoFenster& fenster) {
     // Only the first line of the marking counts; the messages name it as marked.
     std::string markiert = karte.LadeInfo;
     if (const auto cr = markiert.find('\r'); cr != std::string::npos) markiert.erase(cr);
-    const std::string leer = vollinfoLeerMeldung(art, db);
-    const std::string nichtGefunden = vollinfoNichtGefundenMeldung(art, db, markiert);
-    if (sequenzC(art, markiert, leer, nichtGefunden)) {
+    const std::string leer = vollinfoLeerMeldung(dbArt, db);
+    const std::string nichtGefunden = vollinfoNichtGefundenMeldung(dbArt, db, markiert);
+    if (sequenzC(dbArt, markiert, leer, nichtGefunden)) {
         fenster.text27Verbergen();
         fenster.fortschrittVerbergen();
         fenster.namensFokus();

@@ -28,7 +28,7 @@ class KartenSchritte : public store::BusyPointer {
     // Card page 1 (or the disease card) shown with the focus in its first field.
     virtual void karteZeigen() = 0;
     // FOTO_AUS: the photo of a card page hidden.
-    virtual void seitenfotoVerbergen(KartenSeite seite) = 0;
+    virtual void seitenfotoVerbergen(Karte seite) = 0;
     // The patient card index shown when hidden (the way back from a card opened there); the
     // fee window and the card index hidden where shown, in this order.
     virtual void karteiEinblenden() = 0;

@@ -9,7 +9,7 @@ namespace velorin::cards {
 
 void KrankheitKarte::TEXT_SUCHE() {
     const std::string begriff = store::toUpper(store::trimBlanks(fenster.suchbegriff()));
-    const std::string text = store::toUpper(fenster.therapieText());
+    const std::string text = store::toUpper(records.db.diseaseCard.feld(12));
     const auto n = static_cast<std::int32_t>(begriff.size());
     if (n == 0) return;
     if (z.SuchPosition < 1) z.SuchPosition = 1;

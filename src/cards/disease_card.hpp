@@ -39,9 +39,9 @@ class KrankheitFenster {
   public:
     virtual ~KrankheitFenster() = default;
 
-    // The search-term box Text1 and the therapy field RichTextBox(12).
+    // The search-term box Text1; the therapy field RichTextBox(12) shows field 12 of the card's
+    // record, which the find reads.
     virtual std::string suchbegriff() const = 0;
-    virtual std::string therapieText() const = 0;
     // The field's own find from a position on, case-insensitive, anywhere in words: selects
     // the hit and returns its position, or -1 leaving the selection.
     virtual int therapieFinden(const std::string& begriff, int start) = 0;

@@ -11,28 +11,23 @@ namespace velorin::cards {
 
 namespace {
 
-KartenSeite andere(KartenSeite seite) {
-    return seite == KartenSeite::Form3 ? KartenSeite::Form4 : KartenSeite::Form3;
-}
-
 // Every button of the card: the abort flag cleared; while busy a beep and nothing else.
 bool beginnen(Trefferkontext& u) {
     u.records.common.ESC_ABBRUCH = 0;
     return !u.records.common.besetzt();
 }
 
-// The common ending: the busy guard cleared and the focus into box 1 of the page.
-void beenden(KartenSeite seite, Trefferkontext& u) {
-    u.records.common.BESCHAEFTIGT = false;
-    if (seite == KartenSeite::Form3)
+// The common ending, with the busy flag given back: the focus into box 1 of the page.
+void fokusZurueck(Karte seite, Trefferkontext& u) {
+    if (seite == Karte::Seite1)
         u.fenster.namensFokus(Karte::Seite1);
     else
         u.fenster.langtextFokus();
 }
 
 // The photos hidden, the other page's first.
-void fotosAus(KartenSeite seite, Trefferkontext& u) {
-    u.schritte.seitenfotoVerbergen(andere(seite));
+void fotosAus(Karte seite, Trefferkontext& u) {
+    u.schritte.seitenfotoVerbergen(andereSeite(seite));
     u.schritte.seitenfotoVerbergen(seite);
 }
 
@@ -41,23 +36,30 @@ void text27(Trefferkontext& u, std::uint32_t farbe) {
     u.karte.setText27(std::to_string(u.search.MERKLISTE_ANZAHL), farbe);
 }
 
-// The step buttons' start: held busy, the photos hidden, the save question. False while busy
-// and when the card kept its edits (the card is released again then).
-bool schrittBeginnen(KartenSeite seite, Trefferkontext& u) {
-    if (!beginnen(u)) return false;
-    u.records.common.BESCHAEFTIGT = true;
-    fotosAus(seite, u);
-    if (u.records.vorVerlassenFragen()) return true;
-    beenden(seite, u);
-    return false;
+// A step button: held busy, the photos hidden, the save question, then the step; a card that
+// kept its edits runs no step. The focus goes back to the page with the flag given back, and
+// after a step the program yields: other commands may run.
+template <class Schritt> void trefferSchritt(Karte seite, Trefferkontext& u, Schritt schritt) {
+    if (!beginnen(u)) return;
+    bool gelaufen = false;
+    {
+        const store::BusyHold busy(u.records.common);
+        fotosAus(seite, u);
+        if (u.records.vorVerlassenFragen()) {
+            schritt();
+            gelaufen = true;
+        }
+    }
+    fokusZurueck(seite, u);
+    if (gelaufen) u.records.common.clock->yield();
 }
 
 // Stored hit number r shown on both pages with its search words (the colours of the hit left
 // set back first, this page's first), where the history now stands.
-void trefferZeigen(KartenSeite seite, Trefferkontext& u, std::int16_t r) {
+void trefferZeigen(Karte seite, Trefferkontext& u, std::int16_t r) {
     store::Database& db = u.records.db;
     u.fenster.farbeZurueck(seite);
-    u.fenster.farbeZurueck(andere(seite));
+    u.fenster.farbeZurueck(andereSeite(seite));
     u.schritte.setBusy(true);
     db.SATZ_NR = r;
     u.records.DATENSATZ_LESEN_ZEIGEN();
@@ -69,95 +71,94 @@ void trefferZeigen(KartenSeite seite, Trefferkontext& u, std::int16_t r) {
     u.lauf.TREFFER_MARKIEREN();
 }
 
-// The note-list buttons' start: held busy, whether the shown record is listed, its name and the
-// list word of the messages. False while busy.
-bool merkBeginnen(Trefferkontext& u, RecordCardState& karte, const settings::Options& o,
-                  std::int16_t& gelistet) {
-    if (!beginnen(u)) return false;
-    u.records.common.BESCHAEFTIGT = true;
-    gelistet = u.search.MERKLISTE_PRUF(u.records.db);
-    MERK_NAME_SETZEN(u.records.db, o, karte);
-    MERKLISTE_TITEL_SETZEN(u.records.db, karte);
-    return true;
+// A note-list button: held busy, whether the shown record is listed (given to the step), its
+// name and the list word of the messages, then the step; the focus goes back to the page with
+// the flag given back.
+template <class Schritt>
+void merkSchritt(Karte seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o,
+                 Schritt schritt) {
+    if (!beginnen(u)) return;
+    {
+        const store::BusyHold busy(u.records.common);
+        const std::int16_t gelistet = u.search.MERKLISTE_PRUF(u.records.db);
+        MERK_NAME_SETZEN(u.records.db, o, karte);
+        MERKLISTE_TITEL_SETZEN(u.records.db, karte);
+        schritt(gelistet);
+    }
+    fokusZurueck(seite, u);
 }
 
 } // namespace
 
-void WEITER(KartenSeite seite, Trefferkontext& u) {
-    if (!schrittBeginnen(seite, u)) return;
-    search::Verlauf v = u.search.verlauf(u.records.db);
-    if (v.TREFFER_POS != v.TREFFER_ENDE) {
-        ++v.TREFFER_POS;
-        const std::int16_t r = v.TREFFER_LISTE[static_cast<std::size_t>(v.TREFFER_POS)];
-        v.START_SATZ = static_cast<std::int16_t>(r + 1);
-        trefferZeigen(seite, u, r);
-    } else if (u.records.vorVerlassenFragen()) {
-        u.schritte.setBusy(true);
-        u.lauf.SUCHLAUF();
-        MERK_TEST(u.search, u.records.db, u.seite(seite));
-    }
-    u.schritte.setBusy(false);
-    beenden(seite, u);
-    u.records.common.clock->yield();
-}
-
-void TREFFER_ZURUECK(KartenSeite seite, Trefferkontext& u) {
-    if (!schrittBeginnen(seite, u)) return;
-    search::Verlauf v = u.search.verlauf(u.records.db);
-    const auto eintrag = [&v](int i) { return v.TREFFER_LISTE[static_cast<std::size_t>(i)]; };
-    if (v.TREFFER_POS >= 1 && eintrag(v.TREFFER_POS) > eintrag(1)) {
-        v.START_SATZ = eintrag(v.TREFFER_POS);
-        --v.TREFFER_POS;
-        trefferZeigen(seite, u, eintrag(v.TREFFER_POS));
+void WEITER(Karte seite, Trefferkontext& u) {
+    trefferSchritt(seite, u, [&] {
+        search::Verlauf v = u.search.verlauf(u.records.db);
+        if (v.TREFFER_POS != v.TREFFER_ENDE) {
+            ++v.TREFFER_POS;
+            const std::int16_t r = v.TREFFER_LISTE[static_cast<std::size_t>(v.TREFFER_POS)];
+            v.START_SATZ = static_cast<std::int16_t>(r + 1);
+            trefferZeigen(seite, u, r);
+        } else if (u.records.vorVerlassenFragen()) {
+            u.schritte.setBusy(true);
+            u.lauf.SUCHLAUF();
+            MERK_TEST(u.search, u.records.db, u.seite(seite));
+        }
         u.schritte.setBusy(false);
-    }
-    beenden(seite, u);
-    u.records.common.clock->yield();
+    });
 }
 
-void MERKEN(KartenSeite seite, Trefferkontext& u, RecordCardState& karte,
-            const settings::Options& o) {
-    std::int16_t gelistet = 0;
-    if (!merkBeginnen(u, karte, o, gelistet)) return;
-    store::Common& common = u.records.common;
-    store::Database& db = u.records.db;
-    u.fenster.NULLSPRECH(karteDer(seite));
-    if (gelistet == 1) {
-        common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Bereits, karte), store::kStyleNotice);
-    } else if (u.search.MERKLISTE_ANZAHL >= search::kMerklisteMax) {
-        // A full list takes nothing, and says so; colours and IN_MERKLISTE stay.
-        common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Voll, karte), store::kStyleWarning);
-    } else {
-        const MerkFarben farben = merkFarben(1);
-        u.seite(seite).merkFarbenSetzen(farben);
-        u.search.MERKLISTE_ANHAENGEN(db);
-        u.search.IN_MERKLISTE = 1;
-        text27(u, farben.Text27);
-        common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Erneut, karte), store::kStyleWarning);
-    }
-    beenden(seite, u);
+void TREFFER_ZURUECK(Karte seite, Trefferkontext& u) {
+    trefferSchritt(seite, u, [&] {
+        search::Verlauf v = u.search.verlauf(u.records.db);
+        const auto eintrag = [&v](int i) { return v.TREFFER_LISTE[static_cast<std::size_t>(i)]; };
+        if (v.TREFFER_POS >= 1 && eintrag(v.TREFFER_POS) > eintrag(1)) {
+            v.START_SATZ = eintrag(v.TREFFER_POS);
+            --v.TREFFER_POS;
+            trefferZeigen(seite, u, eintrag(v.TREFFER_POS));
+            u.schritte.setBusy(false);
+        }
+    });
 }
 
-void VERGESSEN(KartenSeite seite, Trefferkontext& u, RecordCardState& karte,
-               const settings::Options& o) {
-    std::int16_t gelistet = 0;
-    if (!merkBeginnen(u, karte, o, gelistet)) return;
-    store::Common& common = u.records.common;
-    store::Database& db = u.records.db;
-    if (u.search.MERKLISTE_ANZAHL >= 1 && gelistet == 1) {
-        const MerkFarben farben = merkFarben(0);
-        u.seite(seite).merkFarbenSetzen(farben);
-        MERKLISTE_ENTFERNEN(u.search, db);
-        u.search.MERKLISTE_PRUF(db);
-        text27(u, farben.Text27);
-        u.fenster.NULLSPRECH(karteDer(seite));
-        common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Entfernt, karte), store::kStyleWarning);
-    } else {
-        u.fenster.NULLSPRECH(karteDer(seite));
-        common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::BereitsEntfernt, karte),
-                              store::kStyleNotice);
-    }
-    beenden(seite, u);
+void MERKEN(Karte seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o) {
+    merkSchritt(seite, u, karte, o, [&](std::int16_t gelistet) {
+        store::Common& common = u.records.common;
+        store::Database& db = u.records.db;
+        u.fenster.NULLSPRECH(seite);
+        if (gelistet == 1) {
+            common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Bereits, karte), store::kStyleNotice);
+        } else if (u.search.MERKLISTE_ANZAHL >= search::kMerklisteMax) {
+            // A full list takes nothing, and says so; colours and IN_MERKLISTE stay.
+            common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Voll, karte), store::kStyleWarning);
+        } else {
+            const MerkFarben farben = merkFarben(1);
+            u.seite(seite).merkFarbenSetzen(farben);
+            u.search.MERKLISTE_ANHAENGEN(db);
+            u.search.IN_MERKLISTE = 1;
+            text27(u, farben.Text27);
+            common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Erneut, karte), store::kStyleWarning);
+        }
+    });
+}
+
+void VERGESSEN(Karte seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o) {
+    merkSchritt(seite, u, karte, o, [&](std::int16_t gelistet) {
+        store::Common& common = u.records.common;
+        store::Database& db = u.records.db;
+        if (u.search.MERKLISTE_ANZAHL >= 1 && gelistet == 1) {
+            const MerkFarben farben = merkFarben(0);
+            u.seite(seite).merkFarbenSetzen(farben);
+            MERKLISTE_ENTFERNEN(u.search, db);
+            u.search.MERKLISTE_PRUF(db);
+            text27(u, farben.Text27);
+            u.fenster.NULLSPRECH(seite);
+            common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Entfernt, karte), store::kStyleWarning);
+        } else {
+            u.fenster.NULLSPRECH(seite);
+            common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::BereitsEntfernt, karte),
+                                  store::kStyleNotice);
+        }
+    });
 }
 
 void MERKLISTE_ENTFERNEN(search::SearchState& s, const store::Database& db) {
@@ -217,7 +218,7 @@ std::string merkMeldung(Merkmeldung art, const RecordCardState& karte) {
     return name + " ist bereits aus der" + titel + "entfernt worden";
 }
 
-void SEITE_WECHSELN(KartenSeite ziel, Trefferkontext& u) {
+void SEITE_WECHSELN(Karte ziel, Trefferkontext& u) {
     if (u.records.db.SUCH_MODUS == 1) MERK_TEST(u.search, u.records.db, u.seite(ziel));
     for (Fenster f : {Fenster::Picker, Fenster::Druckerwahl})
         if (u.schritte.sichtbar(f)) u.schritte.verbergen(f);

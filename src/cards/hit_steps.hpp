@@ -36,21 +36,17 @@ struct Trefferkontext {
     KartenseitenFenster& seite2;
     KartenSchritte& schritte;
 
-    KartenseitenFenster& seite(KartenSeite s) const {
-        return s == KartenSeite::Form3 ? seite1 : seite2;
-    }
+    KartenseitenFenster& seite(Karte s) const { return s == Karte::Seite1 ? seite1 : seite2; }
 };
 
 // "&Weiter >>": the next stored hit, or the search goes on from the last one.
-void WEITER(KartenSeite seite, Trefferkontext& u);
+void WEITER(Karte seite, Trefferkontext& u);
 // "<< &Zurück" while the card shows search hits: the stored hit before the shown one; never
 // below the first and never a search.
-void TREFFER_ZURUECK(KartenSeite seite, Trefferkontext& u);
+void TREFFER_ZURUECK(Karte seite, Trefferkontext& u);
 // "&Merken" and "&Vergessen".
-void MERKEN(KartenSeite seite, Trefferkontext& u, RecordCardState& karte,
-            const settings::Options& o);
-void VERGESSEN(KartenSeite seite, Trefferkontext& u, RecordCardState& karte,
-               const settings::Options& o);
+void MERKEN(Karte seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o);
+void VERGESSEN(Karte seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o);
 
 // Removes the first note-list entry that MERKLISTE_PRUF's key matches (field 3 against the
 // third name for a drug in name language 1, else field 1 against the first name); the entries
@@ -71,6 +67,6 @@ std::string merkMeldung(Merkmeldung art, const RecordCardState& karte);
 // The page switch towards page ziel: in search mode that page's note-list colours from a fresh
 // check; the picker and the printer choice hidden; the page shown (the window gives it the
 // focus).
-void SEITE_WECHSELN(KartenSeite ziel, Trefferkontext& u);
+void SEITE_WECHSELN(Karte ziel, Trefferkontext& u);
 
 } // namespace velorin::cards

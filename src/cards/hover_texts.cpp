@@ -26,21 +26,21 @@ std::string regelA(const store::Database& db, const print::Kartenart& k) {
     const Satz s = satz(k);
     const bool hom = s == Satz::Hom, nut = s == Satz::Nutrimente;
     const std::string bearbeitung = hom ? "Komplexmittelbearbeitung " : "Rezepturbearbeitung ";
-    const int art = k.art;
+    const int dbArt = k.dbArt;
     const bool name = db.SUCH_MODUS == 0 && db.VON_LISTE == 0;
     const bool suche = db.SUCH_MODUS == 1 && db.VON_LISTE == 0;
     std::string t;
-    if (art == 1 && name)
+    if (dbArt == 1 && name)
         t = hom ? "Neues Einzelmittel auswählen "
                 : (nut ? "Neues Nutriment auswählen " : "Neue Droge auswählen ");
-    if (art == 1 && db.VON_VOLLINFO == 1 && db.VORHER_DB == 2) t = "Zurück zur " + bearbeitung;
-    if (art == 1 && suche) t = "Zurück zur Volltext-Suche und weiter zur " + bearbeitung;
-    if (art == 2 && name) t = hom ? "Neues Komplexmittel auswählen " : "Neue Rezeptur auswählen ";
-    if (art == 1 && db.VON_VOLLINFO == 1 && db.VORHER_DB == 3)
+    if (dbArt == 1 && db.VON_VOLLINFO == 1 && db.VORHER_DB == 2) t = "Zurück zur " + bearbeitung;
+    if (dbArt == 1 && suche) t = "Zurück zur Volltext-Suche und weiter zur " + bearbeitung;
+    if (dbArt == 2 && name) t = hom ? "Neues Komplexmittel auswählen " : "Neue Rezeptur auswählen ";
+    if (dbArt == 1 && db.VON_VOLLINFO == 1 && db.VORHER_DB == 3)
         t = "Zurück zur Arzneimittelbearbeitung ";
-    if (art == 2 && suche) t = "Zurück zur Volltext-Suche ";
-    if (art == 3 && name) t = "Neues Arzneimittel auswählen ";
-    if (art == 3 && suche) t = "Zurück zur Volltext-Suche ";
+    if (dbArt == 2 && suche) t = "Zurück zur Volltext-Suche ";
+    if (dbArt == 3 && name) t = "Neues Arzneimittel auswählen ";
+    if (dbArt == 3 && suche) t = "Zurück zur Volltext-Suche ";
     if (db.VON_KARTEI == 1) t = "Zurück zur Patientenkartei ";
     if (db.VON_LISTE == 1) t = "Zurück zur Bearbeitung ";
     return t;
@@ -50,7 +50,7 @@ std::string regelA(const store::Database& db, const print::Kartenart& k) {
 std::string regelBC(const print::Kartenart& k, const char* vorne, const char* stamm) {
     const Satz s = satz(k);
     std::string wort;
-    switch (k.art) {
+    switch (k.dbArt) {
     case 1:
         wort = s == Satz::Hom ? "Namen" : (s == Satz::Nutrimente ? "Nutrimentbez" : "Drogenbez");
         break;
@@ -68,7 +68,7 @@ std::string regelBC(const print::Kartenart& k, const char* vorne, const char* st
 }
 
 std::string regelE(const store::Database& db, const print::Kartenart& k) {
-    if (k.art != 1) return "Drucken des PatientenRezeptes auf Formular ";
+    if (k.dbArt != 1) return "Drucken des PatientenRezeptes auf Formular ";
     if (db.VON_VOLLINFO != 0) return "Schaltfläche ist deaktiviert ";
     switch (satz(k)) {
     case Satz::Phyto:
@@ -88,7 +88,7 @@ std::string regelE(const store::Database& db, const print::Kartenart& k) {
 
 std::string regelH(const print::Kartenart& k, std::int16_t fotoAn) {
     if (fotoAn == 1) return "Ausblenden des Grafikbildes ";
-    switch (k.art) {
+    switch (k.dbArt) {
     case 1:
         if (k.tcmOption == 0) return "Anzeigen der Stammpflanze oder des Stoffes als Grafikbild ";
         return satz(k) == Satz::Tcm ? "Anzeigen der TCM-Droge als Grafikbild "
@@ -104,7 +104,7 @@ std::string regelH(const print::Kartenart& k, std::int16_t fotoAn) {
 
 } // namespace
 
-bool leistenknopf(KartenSeite seite, int k, Leistenknopf& rolle) {
+bool leistenknopf(Karte seite, int k, Leistenknopf& rolle) {
     using L = Leistenknopf;
     // Page 1's buttons 1 to 14 and page 2's, by role.
     static constexpr L seite1[] = {L::Eins,       L::Speichern, L::Ueberschreiben, L::Loeschen,
@@ -115,15 +115,15 @@ bool leistenknopf(KartenSeite seite, int k, Leistenknopf& rolle) {
                                    L::Umschalten, L::Seite,     L::Ueberschreiben, L::Anlegen,
                                    L::Hauptmenue, L::Weiter,    L::Merken,         L::Vergessen,
                                    L::Namen,      L::Foto};
-    if (k < 1 || k > 14 || (seite == KartenSeite::Form4 && k == 13)) return false;
-    rolle = (seite == KartenSeite::Form3 ? seite1 : seite2)[k - 1];
+    if (k < 1 || k > 14 || (seite == Karte::Seite2 && k == 13)) return false;
+    rolle = (seite == Karte::Seite1 ? seite1 : seite2)[k - 1];
     return true;
 }
 
-std::string leistenText(Leistenknopf rolle, KartenSeite seite, store::Database& db,
+std::string leistenText(Leistenknopf rolle, Karte seite, store::Database& db,
                         std::int16_t inMerkliste, const settings::Options& o,
                         RecordCardState& karte) {
-    const print::Kartenart k = kartenArt(db, karteDer(seite));
+    const print::Kartenart k = kartenArt(db, seite);
     switch (rolle) {
     case Leistenknopf::Eins:
         return regelA(db, k);
@@ -160,7 +160,7 @@ std::string leistenText(Leistenknopf rolle, KartenSeite seite, store::Database& 
                    ? "Umschalten zwischen deutschen und lateinischen Einzelmittelbezeichnungen "
                    : "Umschalten zwischen deutschen und lateinischen Drogenbezeichnungen ";
     case Leistenknopf::Foto:
-        return regelH(k, seite == KartenSeite::Form3 ? karte.FOTO_AN_FORM3 : karte.FOTO_AN_FORM4);
+        return regelH(k, seite == Karte::Seite1 ? karte.FOTO_AN_FORM3 : karte.FOTO_AN_FORM4);
     }
     return {};
 }
@@ -195,7 +195,7 @@ std::string krankheitText(int k, std::int16_t vonKartei, std::int16_t fotoAn) {
 }
 
 std::string pickerText(Pickersteuer steuer, const store::Database& db, std::int16_t hinweisHalten) {
-    const int art = db.DB_ART;
+    const int dbArt = db.DB_ART;
     const bool eins = db.NAMEN_SPRACHE == 1;
     switch (steuer) {
     case Pickersteuer::Command1:
@@ -205,7 +205,7 @@ std::string pickerText(Pickersteuer steuer, const store::Database& db, std::int1
     case Pickersteuer::List1:
         return "Namen per DblClick auswählen";
     case Pickersteuer::Text1:
-        switch (art) {
+        switch (dbArt) {
         case 1:
             return eins ? "Droge (dt, lat), Stammpflanze (lat) oder Synonym (dt) eingeben."
                         : "Droge (lat, dt), Stammpflanze (lat) oder Synonym (dt) eingeben.";
@@ -221,10 +221,10 @@ std::string pickerText(Pickersteuer steuer, const store::Database& db, std::int1
         }
     case Pickersteuer::Command3: {
         const bool tcm = db.TCM_OPTION == 1, seite1 = db.DB_FAMILIE == 1, nut = db.NUT_OPTION == 1;
-        if (art == 4)
+        if (dbArt == 4)
             return eins ? "Krankheitsbezeichnungen in Deutsch anzeigen"
                         : "Krankheitsbezeichnungen in Latein anzeigen";
-        if (art != 1) return "Schaltfläche ist deaktiviert";
+        if (dbArt != 1) return "Schaltfläche ist deaktiviert";
         if (eins) {
             if (!tcm)
                 return seite1 ? "Einzelmittelnamen in Latein anzeigen"
@@ -240,7 +240,8 @@ std::string pickerText(Pickersteuer steuer, const store::Database& db, std::int1
                               : "Drogenbezeichnungen in Latein anzeigen";
     }
     case Pickersteuer::Command4: {
-        if (!(art == 1 || (art == 2 && db.NUT_OPTION == 0))) return "Schaltfläche ist deaktiviert";
+        if (!(dbArt == 1 || (dbArt == 2 && db.NUT_OPTION == 0)))
+            return "Schaltfläche ist deaktiviert";
         const bool seite1 = db.DB_FAMILIE == 1;
         if (db.TCM_OPTION == 0)
             return seite1 ? "Auf die PHYTO-Datenbanken umschalten"

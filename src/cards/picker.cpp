@@ -57,8 +57,8 @@ void Picker::ERFOLGPRUF() {
     schritte.seite1KnoepfeBeschriften();
     schritte.seite2KnoepfeBeschriften();
     fenster.FOTO_AUS_FORM18();
-    schritte.seitenfotoVerbergen(KartenSeite::Form3);
-    schritte.seitenfotoVerbergen(KartenSeite::Form4);
+    schritte.seitenfotoVerbergen(Karte::Seite1);
+    schritte.seitenfotoVerbergen(Karte::Seite2);
     fenster.verbergen();
     karteAnzeigen();
 }
@@ -69,12 +69,12 @@ void Picker::karteAnzeigen() {
         const bool seite2 = fenster.karteSichtbar(Karte::Seite2);
         if (seite1 || seite2) {
             // The card stays where it is; the page that called the picker gets the focus.
-            if (db.FOKUS_ZURUECK == 3) {
+            if (db.FOKUS_ZURUECK == store::Karte::Seite1) {
                 if (seite1) fenster.karteFokus(Karte::Seite1);
-                db.FOKUS_ZURUECK = 0;
-            } else if (db.FOKUS_ZURUECK == 4) {
+                db.FOKUS_ZURUECK = store::Karte::Keine;
+            } else if (db.FOKUS_ZURUECK == store::Karte::Seite2) {
                 if (seite2) fenster.karteFokus(Karte::Seite2);
-                db.FOKUS_ZURUECK = 0;
+                db.FOKUS_ZURUECK = store::Karte::Keine;
             }
             return;
         }
@@ -100,11 +100,11 @@ void Picker::Command1_Click() {
 void Picker::Command2_Click() {
     fenster.verbergen();
     const bool bibliothek = db.DB_ART >= store::kDrogen && db.DB_ART <= store::kArzneimittel;
-    if (db.FOKUS_ZURUECK == 3) {
-        db.FOKUS_ZURUECK = 0;
+    if (db.FOKUS_ZURUECK == store::Karte::Seite1) {
+        db.FOKUS_ZURUECK = store::Karte::Keine;
         if (bibliothek && fenster.karteSichtbar(Karte::Seite1)) fenster.karteFokus(Karte::Seite1);
-    } else if (db.FOKUS_ZURUECK == 4) {
-        db.FOKUS_ZURUECK = 0;
+    } else if (db.FOKUS_ZURUECK == store::Karte::Seite2) {
+        db.FOKUS_ZURUECK = store::Karte::Keine;
         if (bibliothek && fenster.karteSichtbar(Karte::Seite2)) fenster.karteFokus(Karte::Seite2);
     }
     db.VON_KARTEI = 0;

@@ -29,11 +29,11 @@ inline constexpr const char* kSuchbegriffNichtGefunden = "Suchbegriff nicht gefu
 inline constexpr std::uint32_t kOeffnenBereit = masks::kHellgruen;
 inline constexpr std::uint32_t kOeffnenLeer = masks::kGrau;
 
-// What the picker's rules need of its window and of the cards behind it. The entry's text is
-// Windows-1252; captions and status texts are UTF-8.
-class PickerFenster {
+// The picker window as its rules and the record store read and set it: the list the store
+// fills (store::PickerView), and what the picker's rules need of the window and of the cards
+// behind it. The entry's text is Windows-1252; captions and status texts are UTF-8.
+class PickerFenster : public store::PickerView {
   public:
-    virtual ~PickerFenster() = default;
     virtual std::string eintrag() const = 0; // Text1
     virtual void setEintrag(const std::string& cp1252) = 0;
     virtual void eintragFokus() = 0;

@@ -23,12 +23,8 @@ std::string mitVorzeichenStelle(long n) {
     return (n < 0 ? "" : " ") + std::to_string(n);
 }
 
-KartenSeite andereSeite(KartenSeite seite) {
-    return seite == KartenSeite::Form3 ? KartenSeite::Form4 : KartenSeite::Form3;
-}
-
 // The page's colours back to black, the given page first.
-void farbenZurueck(KartenSeite zuerst, KartenFenster& fenster) {
+void farbenZurueck(Karte zuerst, KartenFenster& fenster) {
     fenster.farbeZurueck(zuerst);
     fenster.farbeZurueck(andereSeite(zuerst));
 }
@@ -44,12 +40,20 @@ float ZOOM_FAKTOR_RECHNEN(float hoehe, float standardHoehe, std::int16_t win7Mod
     return zoom < 1 ? 1.0f : zoom;
 }
 
-layout::Fenster layoutFensterDer(KartenSeite seite) {
-    return seite == KartenSeite::Form3 ? layout::Fenster::KarteSeite1
-                                       : layout::Fenster::KarteSeite2;
+layout::Fenster layoutFensterDer(Karte karte) {
+    switch (karte) {
+    case Karte::Seite1:
+        return layout::Fenster::KarteSeite1;
+    case Karte::Seite2:
+        return layout::Fenster::KarteSeite2;
+    case Karte::Krankheit:
+    case Karte::Keine:
+        break;
+    }
+    return layout::Fenster::Krankheitskarte;
 }
 
-void SEITEN_GROESSEN_REGEL(KartenSeite seite, bool aktiv, layout::LayoutState& s,
+void SEITEN_GROESSEN_REGEL(Karte seite, bool aktiv, layout::LayoutState& s,
                            layout::Fensterzugang& f, const settings::Options& options,
                            store::Common& common, const store::Database& db) {
     const layout::Fenster n = layoutFensterDer(seite);
@@ -62,7 +66,7 @@ void SEITEN_GROESSEN_REGEL(KartenSeite seite, bool aktiv, layout::LayoutState& s
     const float standardBreite = s.STANDARD_BREITE_FORM[layout::nr(n)];
     const float standardHoehe = s.STANDARD_HOEHE_FORM[layout::nr(n)];
     // Page 1's zoom follows its height however it got it, also when page 2 gives it its size.
-    if (seite == KartenSeite::Form3)
+    if (seite == Karte::Seite1)
         s.ZOOM_FAKTOR = ZOOM_FAKTOR_RECHNEN(f.hoehe(n), standardHoehe, options.WIN7_MODUS);
     fensterlayout.FETT_STUFE(n);
     // Both pages keep one size: the active page gives the other its size.
@@ -97,18 +101,15 @@ ZaehlerAnzeige LAENGEN_ZAEHLER(long n, long maximum) {
     return {};
 }
 
-void SCHLIESSEN(KartenSeite seite, store::RecordStore& records, search::SearchState& search,
+void SCHLIESSEN(Karte seite, store::RecordStore& records, search::SearchState& search,
                 KartenSchritte& schritte, KartenFenster& fenster) {
     store::Common& common = records.common;
     store::Database& db = records.db;
     if (common.besetzt()) return;
-    common.BESCHAEFTIGT = true;
-    db.FOKUS_ZURUECK = 0;
+    const store::BusyHold busy(common);
+    db.FOKUS_ZURUECK = Karte::Keine;
     // An edited record is offered for saving in every mode; a card that kept its edits stays.
-    if (!records.vorVerlassenFragen()) {
-        common.BESCHAEFTIGT = false;
-        return;
-    }
+    if (!records.vorVerlassenFragen()) return;
     search.LISTE_ERGAENZEN = 0;
     search.SUCHE_ERFOLGLOS = 0;
     if (db.VON_KARTEI == 1) {
@@ -120,15 +121,15 @@ void SCHLIESSEN(KartenSeite seite, store::RecordStore& records, search::SearchSt
     for (Fenster f : {Fenster::Picker, Fenster::Druckerwahl, Fenster::Stichwortpopup,
                       Fenster::Symptomlisten, Fenster::Suchmaske, Fenster::Listenmaske})
         if (schritte.sichtbar(f)) schritte.verbergen(f);
-    fenster.NULLSPRECH(karteDer(seite));
+    fenster.NULLSPRECH(seite);
 
     // The other page, then this one, each with its photo; Text27 goes with page 1.
-    const auto seiteVerbergen = [&schritte, &fenster](KartenSeite s) {
+    const auto seiteVerbergen = [&schritte, &fenster](Karte s) {
         schritte.seitenfotoVerbergen(s);
         schritte.verbergen(fensterDer(s));
-        if (s == KartenSeite::Form3) fenster.text27Verbergen();
+        if (s == Karte::Seite1) fenster.text27Verbergen();
     };
-    const KartenSeite andere = andereSeite(seite);
+    const Karte andere = andereSeite(seite);
     if (schritte.sichtbar(fensterDer(andere))) seiteVerbergen(andere);
     seiteVerbergen(seite);
 
@@ -138,7 +139,6 @@ void SCHLIESSEN(KartenSeite seite, store::RecordStore& records, search::SearchSt
     fenster.fotoKnopfSchwarz(seite);
     fenster.fotoKnopfSchwarz(andere);
     schritte.hauptfensterZeigen();
-    common.BESCHAEFTIGT = false;
 }
 
 void FELDER_8_BIS_18_ZEIGEN(store::RecordStore& records) {
@@ -150,7 +150,7 @@ void MERK_TEST(search::SearchState& search, const store::Database& db, Kartensei
     page.merkFarbenSetzen(merkFarben(search.MERKLISTE_PRUF(db)));
 }
 
-void UMSCHALT_SUCH(KartenSeite seite, search::SearchRun& lauf, search::SearchState& search,
+void UMSCHALT_SUCH(Karte seite, search::SearchRun& lauf, search::SearchState& search,
                    const store::Database& db, const settings::Options& options,
                    KartenFenster& fenster, KartenseitenFenster& page, store::Common& common) {
     farbenZurueck(seite, fenster);

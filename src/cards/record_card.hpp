@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cards/masks/field_masks.hpp"
-#include "search/card_page.hpp"
+#include "store/card_page.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -34,11 +34,8 @@ namespace velorin::cards {
 // Width of the long text, field 27 of a library record.
 inline constexpr long REST_LAENGE = 30256;
 
-// The two pages, as the search colours them too.
-using search::KartenSeite;
-
-// The card windows the commands and the picker name: page 1, page 2, the disease card.
-enum class Karte { Seite1 = 3, Seite2 = 4, Krankheit = 18 };
+// The cards the commands, the picker and the search name: page 1, page 2, the disease card.
+using store::Karte;
 
 // The windows the card rules show, hide or ask about. Each keeps its design number as its value,
 // so the window layout and the step logs name the same window alike.
@@ -56,12 +53,26 @@ enum class Fenster : int {
     Stichwortpopup = 22,
 };
 
-// The window of a page.
-constexpr Fenster fensterDer(KartenSeite seite) {
-    return seite == KartenSeite::Form3 ? Fenster::KarteSeite1 : Fenster::KarteSeite2;
+// The window of a card.
+constexpr Fenster fensterDer(Karte karte) {
+    switch (karte) {
+    case Karte::Seite1:
+        return Fenster::KarteSeite1;
+    case Karte::Seite2:
+        return Fenster::KarteSeite2;
+    case Karte::Krankheit:
+    case Karte::Keine:
+        break;
+    }
+    return Fenster::Krankheitskarte;
 }
 // The same window as the layout names it.
-layout::Fenster layoutFensterDer(KartenSeite seite);
+layout::Fenster layoutFensterDer(Karte karte);
+
+// The other page of the record card.
+constexpr Karte andereSeite(Karte seite) {
+    return seite == Karte::Seite1 ? Karte::Seite2 : Karte::Seite1;
+}
 
 // The record card's own state, beside the card modes of the record store.
 struct RecordCardState {
@@ -90,7 +101,7 @@ float ZOOM_FAKTOR_RECHNEN(float hoehe, float standardHoehe, std::int16_t win7Mod
 // "Courier New" boxes, the other page following while this one is the active window and both
 // are in normal state, and the enlarged flag. Sizes are the layout's, in twips. Page 1 given
 // page 2's size takes the zoom of its new height.
-void SEITEN_GROESSEN_REGEL(KartenSeite seite, bool aktiv, layout::LayoutState& s,
+void SEITEN_GROESSEN_REGEL(Karte seite, bool aktiv, layout::LayoutState& s,
                            layout::Fensterzugang& f, const settings::Options& options,
                            store::Common& common, const store::Database& db);
 
@@ -126,11 +137,6 @@ ZaehlerAnzeige LAENGEN_ZAEHLER(long n, long maximum = REST_LAENGE);
 
 class KartenSchritte;
 
-// The page of a record card (page 1 or 2).
-constexpr Karte karteDer(KartenSeite seite) {
-    return seite == KartenSeite::Form3 ? Karte::Seite1 : Karte::Seite2;
-}
-
 // What the card rules read and set inside the three cards: their boxes, bubbles, photos,
 // colours and the focus in a box. The card windows carry it out, tests record it.
 class KartenFenster {
@@ -144,9 +150,9 @@ class KartenFenster {
     // Page 1's progress bar hidden.
     virtual void fortschrittVerbergen() {}
     // FARBE_ZURUECK_SEITE1 / _SEITE2: the page's field texts back to black.
-    virtual void farbeZurueck(KartenSeite seite) = 0;
+    virtual void farbeZurueck(Karte seite) = 0;
     // The page's photo button's text black.
-    virtual void fotoKnopfSchwarz(KartenSeite seite) = 0;
+    virtual void fotoKnopfSchwarz(Karte seite) = 0;
     // The focus into the name field (page 1's box 1, the disease card's box 1) or into page
     // 2's long text.
     virtual void namensFokus(Karte karte) = 0;
@@ -167,7 +173,7 @@ class KartenFenster {
 // fee window when opened from there, the picker's entry, the work windows over the card, the
 // bubble, the pages and their photos (the other page first), the colours after a list or look-up
 // opening, the flags, the photo buttons, and the main window.
-void SCHLIESSEN(KartenSeite seite, store::RecordStore& records, search::SearchState& search,
+void SCHLIESSEN(Karte seite, store::RecordStore& records, search::SearchState& search,
                 KartenSchritte& schritte, KartenFenster& fenster);
 
 // FELDER_8_BIS_18_ZEIGEN: fields 8 to 18 (the recipe lines) into boxes 8 to 18 of page 1.
@@ -189,7 +195,7 @@ void MERK_TEST(search::SearchState& search, const store::Database& db, Kartensei
 // UMSCHALT_SUCH of a page after a set switch: colours back (this page first), then in search
 // mode with TEXTSUCHE_FORTSETZEN the search run goes on in the new set, else the search words of
 // the shown record are coloured again; MERK_TEST between.
-void UMSCHALT_SUCH(KartenSeite seite, search::SearchRun& lauf, search::SearchState& search,
+void UMSCHALT_SUCH(Karte seite, search::SearchRun& lauf, search::SearchState& search,
                    const store::Database& db, const settings::Options& options,
                    KartenFenster& fenster, KartenseitenFenster& page, store::Common& common);
 

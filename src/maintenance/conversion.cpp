@@ -69,23 +69,23 @@ std::int32_t altSatzLaenge(AltFormat f) {
     return format(f).satzLaenge;
 }
 
-std::string altDatei(AltFormat f, int kind) {
-    return format(f).vorsilbe + std::to_string(kind) + ".MED";
+std::string altDatei(AltFormat f, int dbArt) {
+    return format(f).vorsilbe + std::to_string(dbArt) + ".MED";
 }
 
 std::string altIndex(AltFormat f) {
     return format(f).vorsilbe + std::string("1.IND");
 }
 
-std::string sicherungsName(int kind, bool index) {
-    return "DATV" + std::to_string(kind) + (index ? ".IN" : ".ME");
+std::string sicherungsName(int dbArt, bool index) {
+    return "DATV" + std::to_string(dbArt) + (index ? ".IN" : ".ME");
 }
 
-const std::string& Konvertierung::altDateiDer(int kind) const {
-    return kind == 1   ? z.ALT_DATEI_DB1
-           : kind == 2 ? z.ALT_DATEI_DB2
-           : kind == 3 ? z.ALT_DATEI_DB3
-                       : z.ALT_DATEI_DB4;
+const std::string& Konvertierung::altDateiDer(int dbArt) const {
+    return dbArt == 1   ? z.ALT_DATEI_DB1
+           : dbArt == 2 ? z.ALT_DATEI_DB2
+           : dbArt == 3 ? z.ALT_DATEI_DB3
+                        : z.ALT_DATEI_DB4;
 }
 
 bool Konvertierung::vorhanden(const std::string& name) const {
@@ -165,41 +165,41 @@ void Konvertierung::umwandeln(AltFormat f) {
 }
 
 void Konvertierung::sicherungenPruefen() {
-    for (int kind = z.KONVERT_OHNE_DB1 == 1 ? 2 : 1; kind <= 4; ++kind) {
-        if (!vorhanden(altDateiDer(kind))) continue;
+    for (int dbArt = z.KONVERT_OHNE_DB1 == 1 ? 2 : 1; dbArt <= 4; ++dbArt) {
+        if (!vorhanden(altDateiDer(dbArt))) continue;
         for (const bool index : {false, true}) {
             const std::string aktuell =
-                db.pfad(index ? db.indexDateiName(kind) : db.datenDateiName(kind));
+                db.pfad(index ? db.indexDateiName(dbArt) : db.datenDateiName(dbArt));
             if (!belegt(aktuell)) continue;
             store::checkRegularFile(aktuell, store::FileAccess::ReadWrite);
-            const std::string sicherung = db.pfad(sicherungsName(kind, index));
+            const std::string sicherung = db.pfad(sicherungsName(dbArt, index));
             if (belegt(sicherung)) throw NameTaken(bareName(sicherung));
         }
     }
 }
 
-void Konvertierung::DATEN_RETTEN(FileReplacement& schritt, int kind) {
+void Konvertierung::DATEN_RETTEN(FileReplacement& schritt, int dbArt) {
     for (const bool index : {false, true}) {
         const std::string aktuell =
-            db.pfad(index ? db.indexDateiName(kind) : db.datenDateiName(kind));
-        if (belegt(aktuell)) schritt.rename(bareName(aktuell), sicherungsName(kind, index));
+            db.pfad(index ? db.indexDateiName(dbArt) : db.datenDateiName(dbArt));
+        if (belegt(aktuell)) schritt.rename(bareName(aktuell), sicherungsName(dbArt, index));
     }
 }
 
-void Konvertierung::datenbankWaehlen(int kind) {
-    z.KONV_DATEI = db.datenDateiName(kind);
-    z.KONV_INDEX = db.indexDateiName(kind);
-    z.ALT_DATEI = altDateiDer(kind);
-    db.DB_ART = static_cast<std::int16_t>(kind);
+void Konvertierung::datenbankWaehlen(int dbArt) {
+    z.KONV_DATEI = db.datenDateiName(dbArt);
+    z.KONV_INDEX = db.indexDateiName(dbArt);
+    z.ALT_DATEI = altDateiDer(dbArt);
+    db.DB_ART = static_cast<std::int16_t>(dbArt);
 }
 
 void Konvertierung::TOTAL_8000() {
     anzeige.fortschrittSchrift();
     try {
         std::int16_t da = 0;
-        for (int kind = z.KONVERT_OHNE_DB1 == 1 ? 2 : 1; kind <= 4; ++kind) {
-            datenbankWaehlen(kind);
-            if (kind < 4) {
+        for (int dbArt = z.KONVERT_OHNE_DB1 == 1 ? 2 : 1; dbArt <= 4; ++dbArt) {
+            datenbankWaehlen(dbArt);
+            if (dbArt < 4) {
                 UPD_PRUF(z.ALT_DATEI, da);
             } else {
                 UPD_PRUF2(z.ALT_DATEI, da);
@@ -253,7 +253,7 @@ void Konvertierung::TOTAL_8000() {
 }
 
 void Konvertierung::DATENBANK_8000() {
-    const int kind = db.DB_ART;
+    const int dbArt = db.DB_ART;
     try {
         const store::RandomAccessFile alt(db.pfad(z.ALT_DATEI),
                                           static_cast<std::size_t>(z.ALT_SATZ_LAENGE),
@@ -302,18 +302,18 @@ void Konvertierung::DATENBANK_8000() {
         const std::int16_t indexZahl = neu.readCount();
         NewFile& index = schritt.newFile();
         RecordWriter schreiber(index, store::INDEX_SATZ_LAENGE, indexZahl);
-        const bool krankheit = kind == store::kKrankheiten;
+        const bool krankheit = dbArt == store::kKrankheiten;
         for (std::int16_t n = 2; n <= indexZahl; ++n) {
             db.SATZ_NR = n;
             neu.readTextInto(n, db.SATZ_TEXT);
             store::SATZ_ZERLEGEN(db);
             schreiber.append(krankheit ? store::krankheitSchluessel(db.FELD)
                                        : store::bibSchluessel(db.FELD));
-            anzeige.label2Text(kIndexVorsilbe[kind] + store::cp1252ToUtf8(db.FELD[1]));
+            anzeige.label2Text(kIndexVorsilbe[dbArt] + store::cp1252ToUtf8(db.FELD[1]));
             common.clock->yield();
         }
 
-        DATEN_RETTEN(schritt, kind);
+        DATEN_RETTEN(schritt, dbArt);
         schritt.rename(daten.name(), zielDaten);
         schritt.rename(index.name(), zielIndex);
         if (const auto hinweis = schritt.commit()) fehlerZeigen(common, *hinweis);

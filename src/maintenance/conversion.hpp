@@ -32,10 +32,10 @@ inline constexpr AltFormat kAlteFormate[] = {AltFormat::DATZ, AltFormat::DATY, A
 std::int32_t altSatzLaenge(AltFormat format);
 // The data file of kind 1 .. 4 of a format ("DATZ1.MED" .. "DAT4.MED") and the index file
 // that a direct conversion requires ("DATZ1.IND" ..).
-std::string altDatei(AltFormat format, int kind);
+std::string altDatei(AltFormat format, int dbArt);
 std::string altIndex(AltFormat format);
 // The name a current data or index file of kind 1 .. 4 is saved under: "DATV1.ME", "DATV1.IN".
-std::string sicherungsName(int kind, bool index);
+std::string sicherungsName(int dbArt, bool index);
 
 // The disease database in the current format that stands in for a missing old disease file.
 inline constexpr const char* kErsatzDaten = "DATV4.XME";
@@ -116,14 +116,14 @@ class Konvertierung {
     // regular file that may be read and written, or when the save name it would take is taken.
     void sicherungenPruefen();
     // The renames that put the current files of a kind under their save names.
-    void DATEN_RETTEN(FileReplacement& schritt, int kind);
+    void DATEN_RETTEN(FileReplacement& schritt, int dbArt);
     // KONV_DATEI, KONV_INDEX, ALT_DATEI and DB_ART for the database of kind 1 .. 4.
-    void datenbankWaehlen(int kind);
+    void datenbankWaehlen(int dbArt);
     // Copies a fallback file of the data folder to a name that must not exist.
     void kopieren(const std::string& von, const std::string& nach);
     bool vorhanden(const std::string& name) const;
     // ALT_DATEI_DB1 .. ALT_DATEI_DB4.
-    const std::string& altDateiDer(int kind) const;
+    const std::string& altDateiDer(int dbArt) const;
 
     store::Common& common;
     store::Database& db;

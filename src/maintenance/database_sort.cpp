@@ -73,9 +73,9 @@ std::string indexSchluessel(std::string_view text, bool krankheit, store::Felder
     return krankheit ? store::krankheitSchluessel(feld) : store::bibSchluessel(feld);
 }
 
-SortWorkFiles sortWorkFiles(std::int16_t kind, const store::Database& db) {
+SortWorkFiles sortWorkFiles(std::int16_t dbArt, const store::Database& db) {
     std::string zusatz;
-    if (kind != store::kArzneimittel) {
+    if (dbArt != store::kArzneimittel) {
         if (db.TCM_OPTION == 0) {
             if (db.DB_FAMILIE == 1) zusatz = "_HO";
         } else if (db.DB_FAMILIE == 1) {
@@ -84,7 +84,7 @@ SortWorkFiles sortWorkFiles(std::int16_t kind, const store::Database& db) {
             zusatz = "_NU";
         }
     }
-    const std::string k = std::to_string(kind);
+    const std::string k = std::to_string(dbArt);
     return {"DATV" + k + zusatz + ".BAK", "INDV" + k + zusatz + ".BAK"};
 }
 
@@ -124,19 +124,19 @@ constexpr Benennung kBenennung[4][6] = {
      {"Krankheiten", "KRANKHEITEN"}},
 };
 
-const Benennung& benennung(std::int16_t kind, DbSet set) {
-    const int k = std::clamp<int>(kind, 1, 4) - 1;
+const Benennung& benennung(std::int16_t dbArt, DbSet set) {
+    const int k = std::clamp<int>(dbArt, 1, 4) - 1;
     return kBenennung[k][static_cast<int>(set)];
 }
 
 } // namespace
 
-std::string sortClosingText(std::int16_t kind, DbSet set) {
-    return std::string(" Schreiben der ") + benennung(kind, set).datenbank + "-DATENBANK beendet ";
+std::string sortClosingText(std::int16_t dbArt, DbSet set) {
+    return std::string(" Schreiben der ") + benennung(dbArt, set).datenbank + "-DATENBANK beendet ";
 }
 
-std::string indexLabel(std::int16_t kind, DbSet set) {
-    return benennung(kind, set).label;
+std::string indexLabel(std::int16_t dbArt, DbSet set) {
+    return benennung(dbArt, set).label;
 }
 
 void DatabaseSort::fehler(const std::exception& e) {
@@ -144,32 +144,31 @@ void DatabaseSort::fehler(const std::exception& e) {
     fehlerZeigen(common, e);
 }
 
-void DatabaseSort::sortieren(std::int16_t kind) {
+void DatabaseSort::sortieren(std::int16_t dbArt) {
     common.ESC_ABBRUCH = 0;
     // Only kinds 1 to 3 are sorted; the disease database has no work pair.
-    if (kind < store::kDrogen || kind > store::kArzneimittel) return;
+    if (dbArt < store::kDrogen || dbArt > store::kArzneimittel) return;
     if (common.BESCHAEFTIGT) {
         common.sound->beep();
         return;
     }
+    const store::BusyHold busy(common);
     {
         // A picker or card shown over the job stays on the kind in force.
         const store::KindInForce inKraft(db);
-        db.DB_ART = kind;
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
-        common.BESCHAEFTIGT = true;
         try {
-            sortierenGeprueft(kind);
+            sortierenGeprueft(dbArt);
         } catch (const std::exception& e) {
             fehler(e);
             lines.ZZ = 0;
         }
     }
     label2.setBusy(false);
-    common.BESCHAEFTIGT = false;
 }
 
-void DatabaseSort::sortierenGeprueft(std::int16_t kind) {
+void DatabaseSort::sortierenGeprueft(std::int16_t dbArt) {
     const std::string datMed = db.DATEN_DATEI;
     const std::string indMed = db.INDEX_DATEI;
     if (store::DATEI_VORHANDEN(indMed) == 0 || store::DATEI_VORHANDEN(datMed) == 0) {
@@ -194,7 +193,7 @@ void DatabaseSort::sortierenGeprueft(std::int16_t kind) {
                               store::kStyleWarning);
         return;
     }
-    const SortWorkFiles work = sortWorkFiles(kind, db);
+    const SortWorkFiles work = sortWorkFiles(dbArt, db);
     for (const std::string& datei : {datMed, indMed, db.pfad(work.daten), db.pfad(work.index)}) {
         if (present(datei)) mustBeReplaceable(datei);
     }
@@ -205,15 +204,15 @@ void DatabaseSort::sortierenGeprueft(std::int16_t kind) {
         return;
     }
     label2.setBusy(true);
-    DATENBANKEN_SORTIEREN(kind, daten, index, indexZahl);
+    DATENBANKEN_SORTIEREN(dbArt, daten, index, indexZahl);
 }
 
-void DatabaseSort::DATENBANKEN_SORTIEREN(std::int16_t kind, const store::RandomAccessFile& daten,
+void DatabaseSort::DATENBANKEN_SORTIEREN(std::int16_t dbArt, const store::RandomAccessFile& daten,
                                          const store::RandomAccessFile& index,
                                          std::int16_t indexZahl) {
     const std::string& datMed = daten.path();
     const std::string& indMed = index.path();
-    const SortWorkFiles work = sortWorkFiles(kind, db);
+    const SortWorkFiles work = sortWorkFiles(dbArt, db);
     const std::string datBak = db.pfad(work.daten);
     const std::string indBak = db.pfad(work.index);
 
@@ -275,7 +274,7 @@ void DatabaseSort::DATENBANKEN_SORTIEREN(std::int16_t kind, const store::RandomA
     lines.LISTENZEILEN_LOESCHEN();
     label2.label2Text("");
     label2.label2Zentriert(true);
-    label2.label2Text(sortClosingText(kind, store::dbSet(db)));
+    label2.label2Text(sortClosingText(dbArt, store::dbSet(db)));
     common.WARTEN(kPause);
     label2.label2Text("");
     label2.label2Sichtbar(false);
@@ -283,14 +282,14 @@ void DatabaseSort::DATENBANKEN_SORTIEREN(std::int16_t kind, const store::RandomA
     lines.ZZ = 0;
 }
 
-void DatabaseSort::indexReorganisieren(std::int16_t kind) {
+void DatabaseSort::indexReorganisieren(std::int16_t dbArt) {
     if (common.BESCHAEFTIGT) {
         common.sound->beep();
         return;
     }
     {
         const store::KindInForce inKraft(db);
-        db.DB_ART = kind;
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         label2.setBusy(true);
         INDEX_REORG();
@@ -303,7 +302,7 @@ void DatabaseSort::INDEX_REORG() {
         common.MELDUNG_ZEIGEN(search::kDateiNichtVorhanden, store::kStyleWarning);
         return;
     }
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     try {
         const auto lock = beginReplacement(db.DATENPFAD, common, ops);
         if (lock) {
@@ -349,7 +348,6 @@ void DatabaseSort::INDEX_REORG() {
     } catch (const std::exception& e) {
         fehler(e);
     }
-    common.BESCHAEFTIGT = false;
 }
 
 } // namespace velorin::maintenance

@@ -39,7 +39,7 @@ struct SortWorkFiles {
     std::string daten;
     std::string index;
 };
-SortWorkFiles sortWorkFiles(std::int16_t kind, const store::Database& db);
+SortWorkFiles sortWorkFiles(std::int16_t dbArt, const store::Database& db);
 
 // The index key of a record: its fields 1, 2, 3 and 26 (a disease record: 1 to 4) at their
 // full widths, as the record text padded with blanks to its full length holds them. The
@@ -47,11 +47,11 @@ SortWorkFiles sortWorkFiles(std::int16_t kind, const store::Database& db);
 std::string indexSchluessel(std::string_view text, bool krankheit, store::Felder& feld);
 
 // The progress line's text when a sort of the kind is written.
-std::string sortClosingText(std::int16_t kind, store::DbSet set);
+std::string sortClosingText(std::int16_t dbArt, store::DbSet set);
 
 // The label of an index rebuild of the kind ("PHYTO-Drogen", "Krankheiten", ...); its progress
 // prefix is " Index..." + label + "... ".
-std::string indexLabel(std::int16_t kind, store::DbSet set);
+std::string indexLabel(std::int16_t dbArt, store::DbSet set);
 
 class DatabaseSort {
   public:
@@ -62,10 +62,10 @@ class DatabaseSort {
     // mDrogenSort, mRezeptSort, mArzneiSort: clears the abort flag; while the busy guard is
     // set only beeps; else sorts kind 1, 2 or 3 of the active set. Any other kind is refused
     // before anything is touched.
-    void sortieren(std::int16_t kind);
+    void sortieren(std::int16_t dbArt);
     // mIndexDrog, mIndexRez, mIndexArzn, mIndexKrank: while the busy guard is set only beeps;
     // else rebuilds the index of kind 1 to 4 of the active set.
-    void indexReorganisieren(std::int16_t kind);
+    void indexReorganisieren(std::int16_t dbArt);
 
     // The rebuild of the index of DB_ART between DATEN_DATEI and INDEX_DATEI.
     void INDEX_REORG();
@@ -73,9 +73,9 @@ class DatabaseSort {
   private:
     // The sort of DB_ART under the busy guard: its tests before anything is written, then
     // the run.
-    void sortierenGeprueft(std::int16_t kind);
+    void sortierenGeprueft(std::int16_t dbArt);
     // Sorts the pair of the open files into a new pair and puts it in place.
-    void DATENBANKEN_SORTIEREN(std::int16_t kind, const store::RandomAccessFile& daten,
+    void DATENBANKEN_SORTIEREN(std::int16_t dbArt, const store::RandomAccessFile& daten,
                                const store::RandomAccessFile& index, std::int16_t indexZahl);
     // Shows an error of the run while the busy guard still holds.
     void fehler(const std::exception& e);

@@ -152,9 +152,9 @@ bool vorhanden(const store::Database& db, const std::string& name) {
 
 } // namespace
 
-Tausch tauschRoutine(std::int16_t kind, const store::Database& db) {
+Tausch tauschRoutine(std::int16_t dbArt, const store::Database& db) {
     const bool zweite = db.DB_FAMILIE == 1;
-    switch (kind) {
+    switch (dbArt) {
     case 1:
         return {zweite ? DB1_TCM : DB1, db.DATEI_DB1,     db.INDEX_DB1,
                 db.UPD_DATEI_DB1,       db.UPD_INDEX_DB1, "DATV1.XXX"};
@@ -168,8 +168,8 @@ Tausch tauschRoutine(std::int16_t kind, const store::Database& db) {
     }
 }
 
-TauschMeldung TAUSCH_MELD(std::int16_t kind, store::DbSet set, std::int16_t flag) {
-    if (kind == 3 || kind == 4) {
+TauschMeldung TAUSCH_MELD(std::int16_t dbArt, store::DbSet set, std::int16_t flag) {
+    if (dbArt == 3 || dbArt == 4) {
         if (flag == 1)
             return {zeilen({"Die aktuelle Update-Datenbank wurde durch die Ursprungs-Datenbank "
                             "ersetzt.",
@@ -189,7 +189,7 @@ TauschMeldung TAUSCH_MELD(std::int16_t kind, store::DbSet set, std::int16_t flag
                 store::kStyleYesNoCancel};
     }
     const int i = wortlautSet(set);
-    const Wortlaut& w = kind == 1 ? kDrogen[i] : kRezepte[std::min(i, static_cast<int>(kTcm))];
+    const Wortlaut& w = dbArt == 1 ? kDrogen[i] : kRezepte[std::min(i, static_cast<int>(kTcm))];
     if (flag == 1)
         return {std::string(w.hinweis) + '\r' +
                     std::string(static_cast<std::size_t>(w.blanks), ' ') + kRueckgaengig,
@@ -203,9 +203,9 @@ std::string updateFehltMeldung(const Tausch& t) {
     return "Update-Dateien  " + t.updDatei + "  und  " + t.updIndex + "  nicht vorhanden";
 }
 
-void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, store::Common& common,
+void TAUSCHEN(std::int16_t dbArt, store::Database& db, UpdateStatus& status, store::Common& common,
               UpdateFensterSchritte& schritte, FileOperations& ops) {
-    const Tausch t = tauschRoutine(kind, db);
+    const Tausch t = tauschRoutine(dbArt, db);
     // A picker or card shown over the swap stays on its own kind.
     const store::KindInForce inKraft(db);
 
@@ -258,8 +258,8 @@ void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, stor
     status = getauscht;
     if (hinweis) fehlerZeigen(common, *hinweis);
 
-    if (kind == 3 || kind == 4) db.DB_ART = kind;
-    const TauschMeldung m = TAUSCH_MELD(kind, store::dbSet(db), vorher);
+    if (dbArt == 3 || dbArt == 4) db.DB_ART = dbArt;
+    const TauschMeldung m = TAUSCH_MELD(dbArt, store::dbSet(db), vorher);
     // A Yes to the first-swap question: the delivered database counts as the own one.
     if (common.MELDUNG_ZEIGEN(m.text, m.stil) == store::kYes && vorher == 0) {
         status.TAUSCH[t.flag] = 0;

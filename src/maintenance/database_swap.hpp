@@ -29,7 +29,7 @@ struct Tausch {
 
 // The routine of kind 1 .. 4 for the active set: DATV1_TAUSCHEN or DATV1_TCM_TAUSCHEN by
 // DB_FAMILIE, and so on.
-Tausch tauschRoutine(std::int16_t kind, const store::Database& db);
+Tausch tauschRoutine(std::int16_t dbArt, const store::Database& db);
 
 // The question after a first swap (flag 0, style 563) or the notice after a swap back (flag 1,
 // style 48): TAUSCH_MELD_DROGEN_TCM, TAUSCH_MELD_REZEPT_TCM, TAUSCH_MELD.
@@ -37,7 +37,7 @@ struct TauschMeldung {
     std::string text;
     std::int32_t stil;
 };
-TauschMeldung TAUSCH_MELD(std::int16_t kind, store::DbSet set, std::int16_t flag);
+TauschMeldung TAUSCH_MELD(std::int16_t dbArt, store::DbSet set, std::int16_t flag);
 
 // The message for an incomplete delivered pair.
 std::string updateFehltMeldung(const Tausch& t);
@@ -45,7 +45,7 @@ std::string updateFehltMeldung(const Tausch& t);
 // The swap of kind 1 .. 4: everything checked before the first rename, the six renames and the
 // status the swap leaves without an answer made as one journalled step, then the question; a Yes
 // resets the flag, which is written. DB_ART is 0 afterwards, whatever happened.
-void TAUSCHEN(std::int16_t kind, store::Database& db, UpdateStatus& status, store::Common& common,
+void TAUSCHEN(std::int16_t dbArt, store::Database& db, UpdateStatus& status, store::Common& common,
               UpdateFensterSchritte& schritte, FileOperations& ops);
 
 } // namespace velorin::maintenance

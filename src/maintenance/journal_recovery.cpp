@@ -537,7 +537,8 @@ std::string fehlendeDateien(const std::string& folder) {
         return {};
     }
     std::vector<Umbenennung> renames;
-    std::string_view rest = bytes.value_or("");
+    // A view of the bytes themselves: value_or would hand back a copy that dies at once.
+    std::string_view rest = bytes ? std::string_view(*bytes) : std::string_view();
     while (!rest.empty()) {
         const std::size_t nl = rest.find('\n');
         const auto w = words(rest.substr(0, nl));

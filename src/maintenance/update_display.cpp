@@ -149,7 +149,7 @@ std::string statusFeldText(int n, const HoverLage& lage) {
     const int ersteSeite = lage.TCM_OPTION == 1 ? 2 : 0; // PHYTO or AYURVEDA in the set order
     // Text1..Text6: drugs, lines swapped/updated/supplemented alternating set 0 and set 1.
     struct Feld {
-        int art;   // 1 .. 4
+        int dbArt; // 1 .. 4
         int seite; // 0 or 1 (kinds 1 and 2)
         int zeile; // 0 swapped, 1 updated, 2 supplemented
     };
@@ -162,7 +162,7 @@ std::string statusFeldText(int n, const HoverLage& lage) {
     };
     const Feld& f = kFelder[n - 1];
     const int set = ersteSeite + f.seite;
-    switch (f.art) {
+    switch (f.dbArt) {
     case 1:
         return feldText(f.zeile, kArt1[set], kUpm1[set]);
     case 2:

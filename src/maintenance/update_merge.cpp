@@ -369,10 +369,10 @@ std::string schreibZeile(bool ergaenzen, std::string_view datei, std::string_vie
     return zeile(ergaenzen ? " Ergänze........" : " Aktualisiere...", datei, name);
 }
 
-std::string datenbankBezeichnung(std::int16_t kind, const store::Database& db) {
-    if (kind == store::kArzneimittel) return " ARZNEIMITTEL-DATENBANK ";
-    if (kind == store::kKrankheiten) return " DATENBANK FÜR KRANKHEITEN ";
-    const bool drogen = kind == store::kDrogen;
+std::string datenbankBezeichnung(std::int16_t dbArt, const store::Database& db) {
+    if (dbArt == store::kArzneimittel) return " ARZNEIMITTEL-DATENBANK ";
+    if (dbArt == store::kKrankheiten) return " DATENBANK FÜR KRANKHEITEN ";
+    const bool drogen = dbArt == store::kDrogen;
     switch (store::dbSet(db)) {
     case store::DbSet::Phyto:
         return drogen ? " PHYTO-DROGEN-DATENBANK " : " REZEPTUR-DATENBANK ";
@@ -387,7 +387,7 @@ std::string datenbankBezeichnung(std::int16_t kind, const store::Database& db) {
     }
 }
 
-void UPD_MELD(std::int16_t kind, const UpdateErgebnis& e, std::int16_t updModus,
+void UPD_MELD(std::int16_t dbArt, const UpdateErgebnis& e, std::int16_t updModus,
               const store::Database& db, store::Common& common) {
     if (common.ESC_ABBRUCH == 1 || e.abgebrochen) {
         common.ESC_ABBRUCH = 0;
@@ -398,12 +398,12 @@ void UPD_MELD(std::int16_t kind, const UpdateErgebnis& e, std::int16_t updModus,
     if (e.geschrieben && !e.angehaengt) ausgang = "wurde aktualisiert";
     if (e.geschrieben && e.angehaengt)
         ausgang = updModus == 1 ? "wurde ergänzt und aktualisiert" : "wurde ergänzt";
-    common.MELDUNG_ZEIGEN("Die" + datenbankBezeichnung(kind, db) + ausgang, store::kStyleNotice);
+    common.MELDUNG_ZEIGEN("Die" + datenbankBezeichnung(dbArt, db) + ausgang, store::kStyleNotice);
 }
 
-bool tauschWarnung(std::int16_t kind, const store::Database& db, const UpdateStatus& status,
+bool tauschWarnung(std::int16_t dbArt, const store::Database& db, const UpdateStatus& status,
                    UpdateWindowState& w, store::Common& common) {
-    const UpdDb flag = tauschRoutine(kind, db).flag;
+    const UpdDb flag = tauschRoutine(dbArt, db).flag;
     if (w.UPD_MODUS != 1 || status.TAUSCH[flag] != 1) return true;
     w.UmtauschDatumZeig = status.TAUSCH_DATUM[flag];
     // UPD_WARNUNG
@@ -424,8 +424,8 @@ void UpdateMerge::fehler(const std::exception& e) {
     fehlerZeigen(common, e);
 }
 
-void UpdateMerge::DATV_UPD(std::int16_t kind) {
-    const Tausch t = tauschRoutine(kind, db);
+void UpdateMerge::DATV_UPD(std::int16_t dbArt) {
+    const Tausch t = tauschRoutine(dbArt, db);
     // A picker or card shown over the merge stays on its own kind.
     const store::KindInForce inKraft(db);
     const bool beschaeftigt = common.BESCHAEFTIGT;
@@ -443,7 +443,7 @@ void UpdateMerge::DATV_UPD(std::int16_t kind) {
         fehler(e);
         return;
     }
-    db.DB_ART = kind;
+    db.DB_ART = dbArt;
     db.DATEIPFADE_SETZEN();
 
     // A run that put records in place wrote the status it earned with them. After an error
@@ -452,7 +452,7 @@ void UpdateMerge::DATV_UPD(std::int16_t kind) {
     if (!e.geschrieben && !e.abgebrochen) UPD_STATUS_SCHREIBEN(db, status, common);
     common.BESCHAEFTIGT = beschaeftigt;
     schritte.statusZeigen();
-    UPD_MELD(kind, e, w.UPD_MODUS, db, common);
+    UPD_MELD(dbArt, e, w.UPD_MODUS, db, common);
 }
 
 UpdateErgebnis UpdateMerge::UPDATE_ROUTINE(const std::string& datMed, const std::string& indMed,

@@ -46,7 +46,7 @@ std::string schreibZeile(bool ergaenzen, std::string_view datei, std::string_vie
 
 // The label of UPD_MELD for the target of kind 1 .. 4 in the active set, with its blanks:
 // " PHYTO-DROGEN-DATENBANK ", " DATENBANK FÜR KRANKHEITEN ", ...
-std::string datenbankBezeichnung(std::int16_t kind, const store::Database& db);
+std::string datenbankBezeichnung(std::int16_t dbArt, const store::Database& db);
 
 // What a run left: whether records were written (and put in place) and appended.
 struct UpdateErgebnis {
@@ -57,13 +57,13 @@ struct UpdateErgebnis {
 
 // The end message: "Aktualisierung abgebrochen" (48) after Esc, Cancel or an error (the abort
 // flag is cleared), else "Die" + label + outcome (0).
-void UPD_MELD(std::int16_t kind, const UpdateErgebnis& e, std::int16_t updModus,
+void UPD_MELD(std::int16_t dbArt, const UpdateErgebnis& e, std::int16_t updModus,
               const store::Database& db, store::Common& common);
 
 // Step B of an update panel of kind 1 .. 4: in complete mode, with the kind's database of the
 // active side swapped in, UPD_WARNUNG quoting the swap date. False when the merge must not
 // start (No or Cancel); Yes switches the query on for good. The abort flag is 0 afterwards.
-bool tauschWarnung(std::int16_t kind, const store::Database& db, const UpdateStatus& status,
+bool tauschWarnung(std::int16_t dbArt, const store::Database& db, const UpdateStatus& status,
                    UpdateWindowState& w, store::Common& common);
 
 class UpdateMerge {
@@ -82,7 +82,7 @@ class UpdateMerge {
     // DB_FAMILIE, DATV2_UPD or DATV2_TCM_UPD, DATV3_UPD, DATV4_UPD. The update pair tested, the
     // run (or the armed record export), the status flags, the status written and shown, the
     // end message; DB_ART 0 afterwards. The caller holds the busy guard; it is held throughout.
-    void DATV_UPD(std::int16_t kind);
+    void DATV_UPD(std::int16_t dbArt);
 
   private:
     // The run; a run that puts records in place sets the flag it earns (table E) and writes

@@ -17,10 +17,10 @@ struct Meldungen {
     const char* wo;   // "der PHYTO-Drogen-Datenbank"
 };
 
-Meldungen meldungen(std::int16_t kind, DbSet set) {
+Meldungen meldungen(std::int16_t dbArt, DbSet set) {
     constexpr const char* kMarkieren = " markieren";
     constexpr const char* kImText = " im Text markieren";
-    switch (kind) {
+    switch (dbArt) {
     case store::kDrogen:
         switch (set) {
         case DbSet::Phyto:
@@ -82,15 +82,15 @@ MenueTitel menueTitel(DbSet set) {
     return {"&Nutrimente", "TCM-&Rezepturen"};
 }
 
-std::string nichtsMarkiertMeldung(std::int16_t kind, DbSet set) {
-    const Meldungen m = meldungen(kind, set);
+std::string nichtsMarkiertMeldung(std::int16_t dbArt, DbSet set) {
+    const Meldungen m = meldungen(dbArt, set);
     return std::string("Sie müssen zuerst den Namen ") + m.was + " Sie Vollinformation wünschen," +
            m.ende;
 }
 
-std::string nichtGefundenMeldung(std::int16_t kind, DbSet set, std::string_view markiert) {
+std::string nichtGefundenMeldung(std::int16_t dbArt, DbSet set, std::string_view markiert) {
     return "Der Datensatz '" + store::cp1252ToUtf8(markiert) + "' wurde in " +
-           meldungen(kind, set).wo + kNichtGefundenSchluss;
+           meldungen(dbArt, set).wo + kNichtGefundenSchluss;
 }
 
 std::optional<std::string> fotoDatei(const std::string& datenpfad, std::string_view name) {

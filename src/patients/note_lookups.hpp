@@ -21,10 +21,10 @@ struct MenueTitel {
 MenueTitel menueTitel(store::DbSet set);
 
 // The message of a full-information look-up of kind 1 to 4 when nothing is marked.
-std::string nichtsMarkiertMeldung(std::int16_t kind, store::DbSet set);
+std::string nichtsMarkiertMeldung(std::int16_t dbArt, store::DbSet set);
 // "Der Datensatz '" + the marked text as marked (Windows-1252) + the not-found tail of the
 // kind and set.
-std::string nichtGefundenMeldung(std::int16_t kind, store::DbSet set, std::string_view markiert);
+std::string nichtGefundenMeldung(std::int16_t dbArt, store::DbSet set, std::string_view markiert);
 
 inline constexpr const char* kFotoOrdner = "PatientenPhotos";
 inline constexpr const char* kFotoNichtsMarkiert =

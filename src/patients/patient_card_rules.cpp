@@ -243,7 +243,7 @@ bool Kartei::begriffSucheErlaubt() {
 
 void Kartei::uebernehmen() {
     const store::RezeptPatient r =
-        rezeptPatient(z.Data1.value(spalte::vorname), fenster.name(),
+        rezeptPatient(z.Data1.value(spalte::vorname), z.Data1.value(spalte::name),
                       z.Data1.value(spalte::strasse), z.Data1.value(spalte::wohnort));
     z.REZEPT_PATNAME = r.name;
     z.REZEPT_PATSTRASSE = r.strasse;

@@ -26,17 +26,21 @@ std::uint32_t saldoFarbe(const std::string& schulden) {
     return store::ZAHL_WERT(schulden, 9).wert > 0 ? kSaldoOffen : kSaldoAusgeglichen;
 }
 
-void Kartei::ereignisseSetzen(store::Common& common, KarteiZustand& z, KarteiFenster& fenster) {
-    z.Data1.onValidate = [&common, &z, &fenster](int aktion) {
-        return Kartei(common, z, fenster).validieren(aktion);
+KarteiEreignisse::KarteiEreignisse(store::Common& common, KarteiZustand& zustand,
+                                   KarteiFenster& fenster)
+    : z(zustand) {
+    z.Data1.onValidate = [&common, &zustand, &fenster](int aktion) {
+        return Kartei(common, zustand, fenster).validieren(aktion);
     };
-    z.Data1.onReposition = [&common, &z, &fenster] { Kartei(common, z, fenster).repositioniert(); };
-    z.Data1.onError = [&common, &z, &fenster](int& code, int& response) {
-        Kartei(common, z, fenster).fehler(code, response);
+    z.Data1.onReposition = [&common, &zustand, &fenster] {
+        Kartei(common, zustand, fenster).repositioniert();
+    };
+    z.Data1.onError = [&common, &zustand, &fenster](int& code, int& response) {
+        Kartei(common, zustand, fenster).fehler(code, response);
     };
 }
 
-void Kartei::loslassen(KarteiZustand& z) {
+KarteiEreignisse::~KarteiEreignisse() {
     z.Data1.onValidate = nullptr;
     z.Data1.onReposition = nullptr;
     z.Data1.onError = nullptr;
@@ -47,7 +51,7 @@ bool Kartei::laden(const std::string& pfad) {
 }
 
 bool Kartei::nameLeer() const {
-    return store::trimBlanks(fenster.name()).empty();
+    return store::trimBlanks(z.Data1.value(spalte::name)).empty();
 }
 
 void Kartei::PATIENTENLISTE_FUELLEN() {
@@ -63,8 +67,8 @@ void Kartei::PATIENTENLISTE_FUELLEN() {
 }
 
 void Kartei::LISTEN_POSITION() {
-    const std::string name = store::trimBlanks(fenster.name());
-    fenster.setName(name);
+    const std::string name = store::trimBlanks(z.Data1.value(spalte::name));
+    if (name != z.Data1.value(spalte::name)) z.Data1.setValue(spalte::name, name);
     if (z.liste.empty()) return;
     common.clock->yield();
     const auto it = std::find_if(z.liste.begin(), z.liste.end(),
@@ -138,7 +142,7 @@ void Kartei::navigatorLosgelassen() {
     } else {
         store::BusyHold busy(common);
         if (!nameLeer() && z.Data1.eof() && z.EREIGNIS == TableBinding::kAddNew) {
-            const std::string name = fenster.name();
+            const std::string name = z.Data1.value(spalte::name);
             z.liste.insert(z.liste.begin() + static_cast<std::ptrdiff_t>(
                                                  store::listenEinfuegeStelle(z.liste, name)),
                            name);
@@ -152,7 +156,6 @@ void Kartei::navigatorLosgelassen() {
 void Kartei::notizenVerlassen() {
     // A card past the end keeps its notes in the box until the card itself is stored.
     if (!z.Data1.edit()) return;
-    z.Data1.setValue(spalte::textkart, fenster.notizen());
     z.Data1.updateRecord();
 }
 

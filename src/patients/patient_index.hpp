@@ -27,10 +27,6 @@ inline constexpr const char* kNichtVorhanden = "Suchbegriff nicht vorhanden";
 class KarteiFenster : public store::BusyPointer {
   public:
     virtual ~KarteiFenster() = default;
-    // The name box Text1 and the notes box RichTextBox1, as Windows-1252 text.
-    virtual std::string name() const = 0;
-    virtual void setName(const std::string& text) = 0;
-    virtual std::string notizen() const = 0;
     // The patient list shows these entries, none marked; or marks one (by index) without
     // picking it.
     virtual void listeZeigen(const std::vector<std::string>& eintraege) = 0;
@@ -72,15 +68,25 @@ std::uint32_t saldoFarbe(const std::string& schulden);
 inline constexpr std::uint32_t kSaldoOffen = store::kRot;
 inline constexpr std::uint32_t kSaldoAusgeglichen = store::kTuerkis;
 
+// The patient table's events handled by the card index of a window for as long as this lives:
+// set when it is made, cleared when it goes.
+class KarteiEreignisse {
+  public:
+    KarteiEreignisse(store::Common& common, KarteiZustand& zustand, KarteiFenster& fenster);
+    ~KarteiEreignisse();
+    KarteiEreignisse(const KarteiEreignisse&) = delete;
+    KarteiEreignisse& operator=(const KarteiEreignisse&) = delete;
+
+  private:
+    KarteiZustand& z;
+};
+
+// The card index reads and sets the card through the patient table's bound values, the record
+// of the current card, which the window's boxes show and type into.
 class Kartei {
   public:
     Kartei(store::Common& common, KarteiZustand& zustand, KarteiFenster& fenster)
         : common(common), z(zustand), fenster(fenster) {}
-
-    // Hands the binding's events to the card index of this window (until loslassen()).
-    static void ereignisseSetzen(store::Common& common, KarteiZustand& zustand,
-                                 KarteiFenster& fenster);
-    static void loslassen(KarteiZustand& zustand);
 
     // The load step: the patient file of the data folder opened exclusively, on its first
     // card; false when it cannot be opened (its one message has been shown).

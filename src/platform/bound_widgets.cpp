@@ -82,4 +82,9 @@ void BoundWidgets::boundValuesFilled() {
         fill(box);
 }
 
+void BoundWidgets::boundValueSet(int position) {
+    for (const Box& box : boxes_)
+        if (box.column == position) fill(box);
+}
+
 } // namespace velorin::platform

@@ -32,6 +32,7 @@ class BoundWidgets : public QObject, public store::BoundView {
     void bind(QLabel* label, int column);
 
     void boundValuesFilled() override;
+    void boundValueSet(int position) override;
 
   private:
     enum class Kind { LineEdit, RichText, Label };

@@ -1,6 +1,6 @@
-// The busy pointer of long actions: the hourglass over every window of the program while a
-// guard lives and is switched on. Guards nest; the normal pointer returns when the last one
-// ends or is switched off.
+// The Qt stand-in of store::BusyPointer: the hourglass over every window of the program while
+// one of these lives and is switched on. They nest; the normal pointer returns when the last
+// one ends or is switched off. Made switched on, a local one holds the hourglass for its scope.
 #pragma once
 
 #include "store/common.hpp"
@@ -15,8 +15,8 @@ class QtBusyPointer : public store::BusyPointer {
     QtBusyPointer(const QtBusyPointer&) = delete;
     QtBusyPointer& operator=(const QtBusyPointer&) = delete;
 
-    // This guard's hourglass on, or off (given up before the guard ends); switching it on or
-    // off twice changes nothing.
+    // This pointer's hourglass on, or off (given up before it ends); switching it on or off
+    // twice changes nothing.
     void setBusy(bool an) override;
 
   private:

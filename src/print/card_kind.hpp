@@ -17,7 +17,7 @@ enum class Satzkarte { Datensatz, Krankheit };
 
 // A kind (1 to 4, 0 for none) and the set flags it belongs to.
 struct Kartenart {
-    std::int16_t art = store::kKeineArt;
+    std::int16_t dbArt = store::kKeineArt;
     std::int16_t tcmOption = 0;
     std::int16_t nutOption = 0;
     std::int16_t familie = 0;
@@ -32,15 +32,15 @@ inline const store::CardRecord& kartenSatz(const store::Database& db, Satzkarte 
 // the set in force, and the kind in force (the disease card always kind 4).
 inline Kartenart kartenArt(const store::Database& db, Satzkarte karte) {
     const store::CardRecord& k = kartenSatz(db, karte);
-    if (k.bound()) return {k.kind, k.tcmOption, k.nutOption, k.family};
-    const std::int16_t art =
+    if (k.gebunden()) return {k.dbArt(), k.tcmOption(), k.nutOption(), k.familie()};
+    const std::int16_t dbArt =
         karte == Satzkarte::Krankheit ? std::int16_t(store::kKrankheiten) : db.DB_ART;
-    return {art, db.TCM_OPTION, db.NUT_OPTION, db.DB_FAMILIE};
+    return {dbArt, db.TCM_OPTION, db.NUT_OPTION, db.DB_FAMILIE};
 }
 
 // Whether the card's own kind and set are the ones in force.
 inline bool inKraft(const store::Database& db, const Kartenart& k) {
-    return db.DB_ART == k.art && db.TCM_OPTION == k.tcmOption && db.NUT_OPTION == k.nutOption &&
+    return db.DB_ART == k.dbArt && db.TCM_OPTION == k.tcmOption && db.NUT_OPTION == k.nutOption &&
            db.DB_FAMILIE == k.familie;
 }
 

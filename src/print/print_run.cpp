@@ -153,13 +153,10 @@ bool Druck::DRUCKLAUF(std::string_view titel, const std::function<void()>& outpu
         common_->sound->beep();
         return false;
     }
-    common_->BESCHAEFTIGT = true;
+    const store::BusyHold busy(*common_);
     DRUCK_TITEL = titel;
     DRUCKER_WAHL();
-    if (DRUCK_OK != 1) {
-        common_->BESCHAEFTIGT = false;
-        return false;
-    }
+    if (DRUCK_OK != 1) return false;
     pointer_->setBusy(true);
     try {
         // A document left open by an earlier failure does not carry over into this one.
@@ -178,7 +175,6 @@ bool Druck::DRUCKLAUF(std::string_view titel, const std::function<void()>& outpu
         return false;
     }
     pointer_->setBusy(false);
-    common_->BESCHAEFTIGT = false;
     return true;
 }
 

@@ -182,7 +182,7 @@ void seitenweiseDrucken(Printer& p, const std::vector<std::string>& zeilen, doub
 
 bool Datensatzdruck::DRUCKBEFEHL() {
     // The PDF file is named after the card's record, as its first name box shows it.
-    const std::string& name = kartenSatz(records_.db, karte_).fields[1];
+    const std::string& name = kartenSatz(records_.db, karte_).feld(1);
     return druck_->DRUCKLAUF(utf8(store::trimBlanks(name)), [this] { DATENSATZ_DRUCKEN(); });
 }
 
@@ -194,7 +194,7 @@ void Datensatzdruck::DATENSATZ_DRUCKEN() {
     }
     records_.FELDER_AUS_MASKE();
     const Kartenart s = satz();
-    switch (s.art) {
+    switch (s.dbArt) {
     case store::kDrogen:
         if (s.tcmOption == 0 && s.familie == 1)
             DRUCK_HOM();
@@ -217,7 +217,7 @@ void Datensatzdruck::DATENSATZ_DRUCKEN() {
 std::string Datensatzdruck::namensfeld(std::int16_t sprache) {
     // NAMEN_SPRACHE is the name language of the kind in force; another kind's stays.
     if (inKraft(records_.db, satz())) records_.db.NAMEN_SPRACHE = sprache;
-    return records_.db.recordCard.fields[sprache == 0 ? 1 : 3];
+    return records_.db.recordCard.feld(sprache == 0 ? 1 : 3);
 }
 
 void Datensatzdruck::DRUCK_DROGE() {
@@ -237,16 +237,15 @@ void Datensatzdruck::DRUCK_NUTRIMENT() {
 }
 
 void Datensatzdruck::DRUCK_REZEPTUR() {
-    drucken(rezepturLayout(satz(), *options_, werte_.KOMPLEX_SATZ),
-            records_.db.recordCard.fields[1]);
+    drucken(rezepturLayout(satz(), *options_, werte_.KOMPLEX_SATZ), records_.db.recordCard.feld(1));
 }
 
 void Datensatzdruck::DRUCK_ARZNEIMITTEL() {
-    drucken(arzneimittelLayout(), records_.db.recordCard.fields[1]);
+    drucken(arzneimittelLayout(), records_.db.recordCard.feld(1));
 }
 
 void Datensatzdruck::DRUCK_KRANKHEIT() {
-    drucken(krankheitLayout(), records_.db.diseaseCard.fields[1]);
+    drucken(krankheitLayout(), records_.db.diseaseCard.feld(1));
 }
 
 void Datensatzdruck::drucken(const Datensatzlayout& layout, const std::string& kopfName) {

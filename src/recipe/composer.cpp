@@ -141,7 +141,7 @@ bool Rezeptmaske::BEARBEITEN() {
     if (common.besetzt()) return false;
     store::BusyHold busy(common);
     common.ESC_ABBRUCH = 0;
-    db.FOKUS_ZURUECK = 0;
+    db.FOKUS_ZURUECK = store::Karte::Keine;
     if (s.MERKLISTE_ANZAHL <= 0) {
         s.HINWEIS_HALTEN = 1;
         return false;
@@ -209,7 +209,7 @@ void Rezeptmaske::archivieren() {
         return;
     }
     if (!speichernFrage()) return;
-    db.FOKUS_ZURUECK = 0;
+    db.FOKUS_ZURUECK = store::Karte::Keine;
     view.setBusy(true);
     try {
         if (!rezeptArchivieren(r, s, t.records)) {

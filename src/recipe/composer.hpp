@@ -125,7 +125,7 @@ class RezeptmaskenFenster : public RezeptlistenFenster, public store::BusyPointe
 class ArtWechsel {
   public:
     virtual ~ArtWechsel() = default;
-    virtual void artOeffnen(std::int16_t kind) = 0;
+    virtual void artOeffnen(std::int16_t dbArt) = 0;
 };
 
 // The controls with a status-line text.

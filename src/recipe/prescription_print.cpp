@@ -16,7 +16,7 @@ std::string rezeptTitel(const store::RezeptPatient& patient, const store::Calend
     return titel + print::titelDatum(heute);
 }
 
-bool Patientenrezept::PATREZEPT_BEFEHL(store::FocusPage seite) {
+bool Patientenrezept::PATREZEPT_BEFEHL(store::Karte seite) {
     store::Common& common = records_.common;
     store::Database& db = records_.db;
     common.ESC_ABBRUCH = 0;
@@ -24,8 +24,9 @@ bool Patientenrezept::PATREZEPT_BEFEHL(store::FocusPage seite) {
         common.sound->beep();
         return false;
     }
-    db.FOKUS_ZURUECK = static_cast<std::int16_t>(seite);
-    common.BESCHAEFTIGT = true;
+    db.FOKUS_ZURUECK = seite;
+    // Held while the prescription runs; the patient pick gives it up while it waits.
+    const store::BusyHold busy(common);
     // The patient is known before the printer choice, which proposes the PDF file's name.
     std::int16_t mitPatname = 1;
     if (options_->REZEPT_MIT_PATNAME != 1)
@@ -35,16 +36,13 @@ bool Patientenrezept::PATREZEPT_BEFEHL(store::FocusPage seite) {
     druck_->DRUCKER_WAHL();
     if (druck_->DRUCK_OK != 1) {
         patientVergessen();
-        common.BESCHAEFTIGT = false;
         return true;
     }
     try {
         ausgeben();
     } catch (const std::exception& e) {
-        common.FEHLER_MELDUNG(e); // clears the busy guard
-        return true;
+        common.FEHLER_MELDUNG(e);
     }
-    common.BESCHAEFTIGT = false;
     return true;
 }
 
@@ -82,7 +80,7 @@ void Patientenrezept::ausgeben() {
 }
 
 bool Patientenrezept::fertigarznei() const {
-    return print::kartenArt(records_.db, print::Satzkarte::Datensatz).art == store::kArzneimittel;
+    return print::kartenArt(records_.db, print::Satzkarte::Datensatz).dbArt == store::kArzneimittel;
 }
 
 void Patientenrezept::zeile(std::string_view text) {
@@ -104,7 +102,7 @@ void Patientenrezept::leer(int anzahl) {
         druck_->printer.print("");
 }
 
-void Patientenrezept::schrift(const char* name, double groesse) {
+void Patientenrezept::druckSchrift(const char* name, double groesse) {
     druck_->printer.font = {name, groesse, false, false};
 }
 
@@ -119,7 +117,7 @@ std::string Patientenrezept::eroeffnen() {
     }
     records_.FELDER_AUS_MASKE();
     p.setScaleMode(print::kMillimetres);
-    schrift("Courier New", options_->REZEPTUR_GROESSER == 1 ? 8 : 7);
+    druckSchrift("Courier New", options_->REZEPTUR_GROESSER == 1 ? 8 : 7);
     std::string& erste = records_.db.FELD[8];
     erste = store::trimBlanks(erste);
     // With the fixed-pitch recipe font the date ends under the first line's last character.
@@ -138,7 +136,7 @@ void Patientenrezept::koerper() {
     const store::Felder& feld = records_.db.FELD;
     const double gross = options_->REZEPTUR_GROESSER == 1 ? 1 : 0;
     if (fertigarznei()) {
-        schrift("Sans Serif", 7 + gross);
+        druckSchrift("Sans Serif", 7 + gross);
         leer();
         zeile(feld[1]);
         leer();
@@ -146,7 +144,7 @@ void Patientenrezept::koerper() {
         leer();
         return;
     }
-    schrift("Courier New", 7 + gross);
+    druckSchrift("Courier New", 7 + gross);
     for (int k = 8; k <= 18; ++k) {
         if (options_->OHNE_LEERZEILEN == 1 && store::trimBlanks(feld[k]).empty()) continue;
         zeile(feld[k]);
@@ -155,10 +153,10 @@ void Patientenrezept::koerper() {
 
 void Patientenrezept::dosierungUndInfo() {
     const store::Felder& feld = records_.db.FELD;
-    schrift("Sans Serif", options_->DOSIERUNG_GROESSER == 1 ? 8 : 7);
+    druckSchrift("Sans Serif", options_->DOSIERUNG_GROESSER == 1 ? 8 : 7);
     leer(2);
     zeile(feld[5]);
-    schrift("Sans Serif", options_->REZEPTUR_GROESSER == 1 ? 9 : 8);
+    druckSchrift("Sans Serif", options_->REZEPTUR_GROESSER == 1 ? 9 : 8);
     leer();
     zeile(feld[4]);
 }
@@ -180,15 +178,15 @@ void Patientenrezept::PATREZEPT_NAME_UNTEN() {
     const double gross = options_->REZEPTUR_GROESSER == 1 ? 1 : 0;
     druck_->printer.setCurrentY(options_->RAND_OBEN_PATREZEPT);
     // A finished medicine's "Rp." line stands in its body's font.
-    if (fertigarznei()) schrift("Sans Serif", 7 + gross);
+    if (fertigarznei()) druckSchrift("Sans Serif", 7 + gross);
     rpBlock(rp);
     koerper();
     dosierungUndInfo();
     leer(3);
     if (fertigarznei())
-        schrift("Sans Serif", 8 + gross);
+        druckSchrift("Sans Serif", 8 + gross);
     else
-        schrift("Courier New", 7 + gross);
+        druckSchrift("Courier New", 7 + gross);
     if (!store::trimBlanks(patient_.name).empty()) patientBlock();
     abschliessen();
 }
@@ -196,7 +194,7 @@ void Patientenrezept::PATREZEPT_NAME_UNTEN() {
 void Patientenrezept::PATREZEPT_NAME_OBEN() {
     const std::string rp = eroeffnen();
     const double gross = options_->REZEPTUR_GROESSER == 1 ? 1 : 0;
-    if (fertigarznei()) schrift("Sans Serif", 8 + gross);
+    if (fertigarznei()) druckSchrift("Sans Serif", 8 + gross);
     druck_->printer.setCurrentY(options_->RAND_OBEN_PATREZEPT);
     if (!store::trimBlanks(patient_.name).empty()) {
         patientBlock();

@@ -54,7 +54,7 @@ class Patientenrezept {
     // for a PDF file, then the prescription as PATREZEPT_DRUCKEN prints it; a cancelled choice
     // forgets the patient, a failure is reported through the common error exit. True when it
     // ran: the caller puts the focus back into the page's first box.
-    bool PATREZEPT_BEFEHL(store::FocusPage seite);
+    bool PATREZEPT_BEFEHL(store::Karte seite);
 
     // One prescription of the record on the card: the patient texts emptied, the pick when
     // MIT_PATNAME or REZEPT_MIT_PATNAME is 1, then one document (hourglass shown) in the
@@ -79,7 +79,7 @@ class Patientenrezept {
     void ausgeben();
     void zeile(std::string_view text);
     void leer(int anzahl = 1);
-    void schrift(const char* name, double groesse);
+    void druckSchrift(const char* name, double groesse);
     void rpBlock(const std::string& rp);
     void koerper();
     void dosierungUndInfo();

@@ -28,9 +28,9 @@ std::string spalte(std::string_view name) {
 }
 
 // The label between the two names, by kind.
-const char* bezeichnung(std::int16_t art) {
-    if (art == store::kDrogen) return " LAT: ";
-    if (art == store::kRezepturen) return " URHB: ";
+const char* bezeichnung(std::int16_t dbArt) {
+    if (dbArt == store::kDrogen) return " LAT: ";
+    if (dbArt == store::kRezepturen) return " URHB: ";
     return " HRST: ";
 }
 
@@ -77,10 +77,10 @@ std::string rezdruckUeberschrift(const store::Database& db) {
 
 std::string rezdruckTitel(const store::Database& db, const search::SearchState& s) {
     const bool hom = db.TCM_OPTION == 0 && db.DB_FAMILIE == 1;
-    std::string titel = db.DB_ART == store::kDrogen        ? (hom ? "Komplexmittel" : "Rezeptur")
-                        : db.DB_ART == store::kRezepturen ? (hom ? "Komplexmittel-Liste"
-                                                                  : "Rezeptur-Liste")
-                                                           : "Arzneimittel-Liste";
+    std::string titel = db.DB_ART == store::kDrogen ? (hom ? "Komplexmittel" : "Rezeptur")
+                        : db.DB_ART == store::kRezepturen
+                            ? (hom ? "Komplexmittel-Liste" : "Rezeptur-Liste")
+                            : "Arzneimittel-Liste";
     for (int i = 1; i <= s.DRUCK_BEGRIFF_ZAHL; ++i) {
         const std::string begriff = store::trimBlanks(s.DRUCK_BEGRIFF[static_cast<std::size_t>(i)]);
         if (begriff.empty()) continue;

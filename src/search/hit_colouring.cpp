@@ -20,22 +20,22 @@ using Boxen = std::vector<std::pair<int, std::string>>;
 Boxen seite1(const store::CardRecord& card) {
     Boxen boxen;
     for (int b = 2; b <= 25; ++b)
-        boxen.emplace_back(b, card.fields[static_cast<std::size_t>(b)]);
+        boxen.emplace_back(b, card.feld(b));
     return boxen;
 }
 
 Boxen seite2(const store::CardRecord& card) {
-    return {{2, card.fields[26]}, {1, card.fields[27]}};
+    return {{2, card.feld(26)}, {1, card.feld(27)}};
 }
 
-std::vector<FarbSpanne> schwarz(KartenSeite seite, const Boxen& boxen) {
+std::vector<FarbSpanne> schwarz(store::Karte seite, const Boxen& boxen) {
     std::vector<FarbSpanne> spannen;
     for (const auto& [box, text] : boxen)
         spannen.push_back({seite, box, 0, text.size(), store::kSchwarz});
     return spannen;
 }
 
-std::vector<FarbSpanne> faerben(const SearchState& state, KartenSeite seite, Boxen boxen,
+std::vector<FarbSpanne> faerben(const SearchState& state, store::Karte seite, Boxen boxen,
                                 const std::array<std::string, kFarbEintraegeMax + 1>& begriffe) {
     std::vector<FarbSpanne> spannen;
     for (auto& box : boxen)
@@ -60,21 +60,21 @@ std::vector<FarbSpanne> faerben(const SearchState& state, KartenSeite seite, Box
 } // namespace
 
 std::vector<FarbSpanne> FARBE_ZURUECK_SEITE1(const store::CardRecord& card) {
-    return schwarz(KartenSeite::Form3, seite1(card));
+    return schwarz(store::Karte::Seite1, seite1(card));
 }
 
 std::vector<FarbSpanne> FARBE_ZURUECK_SEITE2(const store::CardRecord& card) {
-    return schwarz(KartenSeite::Form4, seite2(card));
+    return schwarz(store::Karte::Seite2, seite2(card));
 }
 
 std::vector<FarbSpanne> SUCHWORTE_FAERBEN_SEITE1(const SearchState& state,
                                                  const store::CardRecord& card) {
-    return faerben(state, KartenSeite::Form3, seite1(card), state.FARB_BEGRIFF_SEITE1);
+    return faerben(state, store::Karte::Seite1, seite1(card), state.FARB_BEGRIFF_SEITE1);
 }
 
 std::vector<FarbSpanne> SUCHWORTE_FAERBEN_SEITE2(const SearchState& state,
                                                  const store::CardRecord& card) {
-    return faerben(state, KartenSeite::Form4, seite2(card), state.FARB_BEGRIFF_SEITE2);
+    return faerben(state, store::Karte::Seite2, seite2(card), state.FARB_BEGRIFF_SEITE2);
 }
 
 } // namespace velorin::search

@@ -43,13 +43,13 @@ struct Worte {
     std::string fertig;    // when the file is in place
 };
 
-Worte worteFuer(std::int16_t kind, Stichwortart art, store::DbSet set) {
+Worte worteFuer(std::int16_t dbArt, Stichwortart art, store::DbSet set) {
     using store::DbSet;
     const bool hom = set == DbSet::Hom;
     Worte w;
-    if (kind == store::kArzneimittel) {
+    if (dbArt == store::kArzneimittel) {
         w.objekt = " von Arzneimittel...";
-    } else if (kind == store::kRezepturen) {
+    } else if (dbArt == store::kRezepturen) {
         w.objekt = hom                                             ? " von Komplexmittel..."
                    : set == DbSet::Phyto || set == DbSet::Ayurveda ? " von Rezeptur..."
                                                                    : " von TCM-Rezeptur...";
@@ -68,7 +68,7 @@ Worte worteFuer(std::int16_t kind, Stichwortart art, store::DbSet set) {
     }
     // Single remedies and complexes have symptoms; everywhere else the passages are marked
     // texts.
-    const bool symptome = hom && kind != store::kArzneimittel;
+    const bool symptome = hom && dbArt != store::kArzneimittel;
     w.lesen = symptome ? " Lese Symptom..." : " Lese markierten Text...";
     w.sortieren = std::string(symptome ? "Symptome" : "Markierte Texte") + " werden sortiert ";
     w.schreiben = symptome ? " Schreibe Symptom-Stichwortliste " : " Schreibe Stichwortliste ";
@@ -117,7 +117,7 @@ std::string_view vergleichsText(const std::string& zeile, std::size_t breite) {
 } // namespace
 
 struct KeywordBuilder::Plan {
-    std::int16_t kind;
+    std::int16_t dbArt;
     Stichwortart art;
     Umwandlung umwandlung;
 };
@@ -143,14 +143,14 @@ void KeywordBuilder::SUCH_INDEX() {
     // Each indication builder keeps the symptom lines of its pass for the symptom builder of
     // the same kind, which runs next.
     vorratSammeln = true;
-    vorrat.kind = 0;
+    vorrat.dbArt = 0;
     for (const Builder builder : kBuilder) {
         // An Esc pressed for one builder, even in its closing pause, stops no other.
         common.ESC_ABBRUCH = 0;
         (this->*builder)();
     }
     vorratSammeln = false;
-    vorrat.kind = 0;
+    vorrat.dbArt = 0;
     // Each file was flushed before it took its name; one flush of the folder makes the names
     // of all of them durable.
     std::vector<std::string> ordner;
@@ -191,26 +191,26 @@ void KeywordBuilder::SUCHINDEX_SYMP() {
 
 void KeywordBuilder::bauen(const Plan& plan) {
     const store::DbSet set = store::dbSet(db);
-    const Worte worte = worteFuer(plan.kind, plan.art, set);
-    lists.zustand.IndikatBank = stichwortDateiName(plan.kind, plan.art, set);
-    if (store::DATEI_VORHANDEN(db.pfad(db.datenDateiName(plan.kind))) == 0) {
+    const Worte worte = worteFuer(plan.dbArt, plan.art, set);
+    lists.zustand.IndikatBank = stichwortDateiName(plan.dbArt, plan.art, set);
+    if (store::DATEI_VORHANDEN(db.pfad(db.datenDateiName(plan.dbArt))) == 0) {
         common.MELDUNG_ZEIGEN(kDateiNichtVorhanden, store::kStyleWarning);
         return;
     }
 
     lines.LISTENZEILEN_LOESCHEN();
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     lines.ZZ = 0;
     // A symptom builder takes the lines its indication builder cut in the same pass, when
     // that pass ran to its end; otherwise it reads the database itself.
-    const bool ausGesammelt = plan.art == Stichwortart::Symptom && vorrat.kind == plan.kind;
-    vorrat.kind = 0;
+    const bool ausGesammelt = plan.art == Stichwortart::Symptom && vorrat.dbArt == plan.dbArt;
+    vorrat.dbArt = 0;
     const bool sammeln = vorratSammeln && plan.art == Stichwortart::Indikation;
     try {
         const bool gelesen =
             ausGesammelt ? ausVorrat(worte.lesen, worte.objekt)
                          : lesen(plan, worte.lesen, worte.objekt, sammeln ? &vorrat : nullptr);
-        if (sammeln && gelesen) vorrat.kind = plan.kind;
+        if (sammeln && gelesen) vorrat.dbArt = plan.dbArt;
         if (gelesen) {
             common.WARTEN(kPause);
             label2.label2Zentriert(true);
@@ -249,12 +249,11 @@ void KeywordBuilder::bauen(const Plan& plan) {
         label2.label2Text("");
         label2.label2Zentriert(false);
     }
-    common.BESCHAEFTIGT = false;
 }
 
 bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
                            const std::string& objektwort, Vorrat* symptome) {
-    store::RandomAccessFile quelle(db.pfad(db.datenDateiName(plan.kind)), store::SATZ_LAENGE,
+    store::RandomAccessFile quelle(db.pfad(db.datenDateiName(plan.dbArt)), store::SATZ_LAENGE,
                                    store::RandomAccessFile::Mode::Read);
     // Every record is read and cut: the reading of the next ones runs beside the cutting.
     quelle.readAheadInBackground();
@@ -320,7 +319,7 @@ void KeywordBuilder::schreiben(const Plan& plan, const std::string& pfad) {
 }
 
 void KeywordBuilder::laden(const Plan& plan) {
-    stichwortListeLaden(db, lists, plan.kind, plan.art);
+    stichwortListeLaden(db, lists, plan.dbArt, plan.art);
 }
 
 void SPACE_ANALYSE(WorkLines& lines, std::size_t breite, store::Common& common,

@@ -71,7 +71,7 @@ class KeywordBuilder {
     // the database during SUCH_INDEX, for the symptom builder that follows it: that builder
     // then shows its progress record by record as it would while reading, but reads nothing.
     struct Vorrat {
-        std::int16_t kind = 0; // 0: nothing kept
+        std::int16_t dbArt = 0; // 0: nothing kept
         WorkLines lines;
         // Per live record: its name and the count of lines once its passages were cut.
         std::vector<std::pair<std::string, std::int16_t>> saetze;

@@ -52,16 +52,16 @@ std::size_t stichwortSatzLaenge(Stichwortart art) {
     return stichwortBreite(art) + 2;
 }
 
-const char* stichwortDateiName(std::int16_t kind, Stichwortart art, store::DbSet set) {
+const char* stichwortDateiName(std::int16_t dbArt, Stichwortart art, store::DbSet set) {
     const bool indi = art == Stichwortart::Indikation;
-    if (kind == store::kArzneimittel) return indi ? "ARZ_INDK.MED" : "ARZ_SYMP.MED";
+    if (dbArt == store::kArzneimittel) return indi ? "ARZ_INDK.MED" : "ARZ_SYMP.MED";
     const SetKeywordFiles f = setKeywordFiles(set);
-    if (kind == store::kRezepturen) return indi ? f.indi2 : f.symp2;
+    if (dbArt == store::kRezepturen) return indi ? f.indi2 : f.symp2;
     return indi ? f.indi1 : f.symp1;
 }
 
-const char* stichwortDateiName(const store::Database& db, std::int16_t kind, Stichwortart art) {
-    return stichwortDateiName(kind, art, store::dbSet(db));
+const char* stichwortDateiName(const store::Database& db, std::int16_t dbArt, Stichwortart art) {
+    return stichwortDateiName(dbArt, art, store::dbSet(db));
 }
 
 std::string stichwortKopf(std::int16_t count, std::size_t breite) {
@@ -101,13 +101,13 @@ std::vector<std::string> stichworteLesen(const std::string& pfad, Stichwortart a
     return stichworte;
 }
 
-void MemoryKeywordLists::listeFuellen(Stichwortart art, std::vector<std::string> stichworte) {
+void Speicherstichwortlisten::listeFuellen(Stichwortart art, std::vector<std::string> stichworte) {
     (art == Stichwortart::Indikation ? List1 : List2) = std::move(stichworte);
 }
 
-void stichwortListeLaden(const store::Database& db, Stichwortlisten lists, std::int16_t kind,
+void stichwortListeLaden(const store::Database& db, Stichwortlisten lists, std::int16_t dbArt,
                          Stichwortart art) {
-    lists.zustand.IndikatBank = stichwortDateiName(db, kind, art);
+    lists.zustand.IndikatBank = stichwortDateiName(db, dbArt, art);
     lists.fenster.listeFuellen(art, stichworteLesen(db.pfad(lists.zustand.IndikatBank), art));
     if (art == Stichwortart::Indikation) lists.fenster.repertorisationGrau();
 }

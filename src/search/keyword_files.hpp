@@ -35,9 +35,9 @@ std::size_t stichwortSatzLaenge(Stichwortart art);
 
 // The bare name of the keyword file of a kind (1 to 3) in a set. PHYTO and AYURVEDA share
 // "AYU_..."; NUTRIMENTE shares the recipe files of TCM; kind 3 has "ARZ_..." in every set.
-const char* stichwortDateiName(std::int16_t kind, Stichwortart art, store::DbSet set);
+const char* stichwortDateiName(std::int16_t dbArt, Stichwortart art, store::DbSet set);
 // The same for the active set of db.
-const char* stichwortDateiName(const store::Database& db, std::int16_t kind, Stichwortart art);
+const char* stichwortDateiName(const store::Database& db, std::int16_t dbArt, Stichwortart art);
 
 // Record 1 of a keyword file: the count, then breite blanks.
 std::string stichwortKopf(std::int16_t count, std::size_t breite);
@@ -63,7 +63,7 @@ class StichwortlistenFenster {
 };
 
 // The lists held in memory: what a program without windows (tests) fills.
-class MemoryKeywordLists : public StichwortlistenFenster {
+class Speicherstichwortlisten : public StichwortlistenFenster {
   public:
     void listeFuellen(Stichwortart art, std::vector<std::string> stichworte) override;
     void repertorisationGrau() override { command7Grau = true; }
@@ -74,19 +74,19 @@ class MemoryKeywordLists : public StichwortlistenFenster {
 };
 
 // The keyword lists' state of the main window.
-struct KeywordLists {
+struct StichwortlistenZustand {
     std::string IndikatBank; // the keyword file the last loader or builder opened
 };
 
 // The keyword lists as the loaders fill them: their state and the window that shows them.
 struct Stichwortlisten {
-    KeywordLists& zustand;
+    StichwortlistenZustand& zustand;
     StichwortlistenFenster& fenster;
 };
 
 // Loads the keyword file of a kind (1 to 3) of the active set into its list; the indication
 // loaders also turn the repertorisation button grey. Sets IndikatBank.
-void stichwortListeLaden(const store::Database& db, Stichwortlisten lists, std::int16_t kind,
+void stichwortListeLaden(const store::Database& db, Stichwortlisten lists, std::int16_t dbArt,
                          Stichwortart art);
 
 void INDIKAT_INDI(const store::Database& db, Stichwortlisten lists);

@@ -333,10 +333,9 @@ void Repertorisation::repertorisieren(const std::vector<std::string>& markiert) 
         common.sound->beep();
         return;
     }
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     if (windows.form22Sichtbar()) windows.form22Verbergen();
     HOM_Listen_Auswahl(markiert);
-    common.BESCHAEFTIGT = false;
 }
 
 void Repertorisation::HOM_Listen_Auswahl(const std::vector<std::string>& markiert) {
@@ -433,8 +432,7 @@ bool Repertorisation::laeufeEinDurchlauf() {
     const int zahl = s.REPERT_ZAHL;
     SearchRun lauf(s, records, screen, card, windows);
     lauf.lesart = lesart;
-    const bool warBeschaeftigt = common.BESCHAEFTIGT;
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
 
     // Per run the last record it tested (1: none yet).
     std::vector<std::int16_t> ende(static_cast<std::size_t>(zahl) + 1, 1);
@@ -541,8 +539,6 @@ bool Repertorisation::laeufeEinDurchlauf() {
         db.SATZ_NR = satzNr;
     }
     s.MERKLISTE_PRUF(db);
-    // The error exit has cleared the busy guard already.
-    if (!fehler) common.BESCHAEFTIGT = warBeschaeftigt;
     return !fehler;
 }
 

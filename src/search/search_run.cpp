@@ -22,8 +22,7 @@ bool SearchRun::SUCHLAUF() {
     store::Common& common = records.common;
     store::Database& db = records.db;
     store::Clock& clock = *common.clock;
-    const bool warBeschaeftigt = common.BESCHAEFTIGT;
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     Verlauf v = s.verlauf(db);
     const SearchState::LaufIndex listenIndex(s);
     laufBeginnen();
@@ -103,8 +102,6 @@ bool SearchRun::SUCHLAUF() {
     }
     if (!fehler && common.ESC_ABBRUCH == 1) abbruch();
     laufBeenden();
-    // The error exit has cleared the busy guard already.
-    if (!fehler) common.BESCHAEFTIGT = warBeschaeftigt;
     return !fehler;
 }
 

@@ -135,15 +135,6 @@ std::string panelText(Steuer steuer, Satz satz, const SearchState& s, std::int16
     }
 }
 
-// Sets the busy guard for the time a command works.
-struct Beschaeftigt {
-    explicit Beschaeftigt(store::Common& c) : common(c) { common.BESCHAEFTIGT = true; }
-    ~Beschaeftigt() { common.BESCHAEFTIGT = false; }
-    Beschaeftigt(const Beschaeftigt&) = delete;
-    Beschaeftigt& operator=(const Beschaeftigt&) = delete;
-    store::Common& common;
-};
-
 } // namespace
 
 PanelFarben panelFarben(bool an) {
@@ -338,11 +329,11 @@ bool Suchmaske::kartenAenderungenFragen() {
 
 void Suchmaske::abbrechen() {
     if (besetzt()) return;
-    Beschaeftigt b(common);
+    const store::BusyHold busy(common);
     common.ESC_ABBRUCH = 0;
     if (!kartenAenderungenFragen()) return;
     search.LISTE_ERGAENZEN = 0;
-    db.FOKUS_ZURUECK = 0;
+    db.FOKUS_ZURUECK = store::Karte::Keine;
     db.LETZTE_DB = db.DB_ART;
     search.SUCHE_ERFOLGLOS = 0;
     records.FELDER_LOESCHEN();
@@ -353,21 +344,19 @@ void Suchmaske::abbrechen() {
 void Suchmaske::suchen() {
     SearchState& s = search;
     if (besetzt()) return;
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     common.ESC_ABBRUCH = 0;
     s.SUCHE_ERFOLGLOS = 0;
     if (!echterBegriff(s.SUCH_BEGRIFF[1])) {
         if (options.HILFE_ANZEIGEN == 1) feldSchreiben(1, kPlatzhalter);
         view.text1Fokus();
         common.clock->yield();
-        common.BESCHAEFTIGT = false;
         return;
     }
     view.setBusy(true);
     try {
         if (!kartenAenderungenFragen()) {
             view.setBusy(false);
-            common.BESCHAEFTIGT = false;
             return;
         }
         db.SUCH_MODUS = 1;
@@ -394,12 +383,11 @@ void Suchmaske::suchen() {
         common.FEHLER_MELDUNG(e);
     }
     view.setBusy(false);
-    common.BESCHAEFTIGT = false;
 }
 
 void Suchmaske::entfernen() {
     if (besetzt()) return;
-    Beschaeftigt b(common);
+    const store::BusyHold busy(common);
     common.ESC_ABBRUCH = 0;
     const int n = search.AKTIV_SUCHFELD;
     if (!giltFeld(n)) return;
@@ -429,7 +417,7 @@ void Suchmaske::repertorisation() {
     if (besetzt()) return;
     // The run reads the records it matches into the field buffer the card was read from.
     {
-        Beschaeftigt b(common);
+        const store::BusyHold busy(common);
         if (!kartenAenderungenFragen()) return;
     }
     const std::vector<std::string> markiert = listen.markierteEintraege();
@@ -449,28 +437,29 @@ void Suchmaske::selectUebernehmen() {
     view.text1Fokus();
 }
 
-void Suchmaske::artPanelKlick(std::int16_t kind) {
+void Suchmaske::artPanelKlick(std::int16_t dbArt) {
     if (besetzt()) return;
-    common.BESCHAEFTIGT = true;
-    common.ESC_ABBRUCH = 0;
-    for (int k = 1; k <= 3; ++k)
-        view.setPanel(k, panelFarben(k == kind));
-    common.clock->yield();
-    try {
-        if (db.DB_ART != kind) {
-            if (!umschaltung.suchArtWaehlen(kind)) {
-                // The card kept its edits: its kind stays in force and the card in front.
-                artPanelsZeigen();
-                common.BESCHAEFTIGT = false;
-                return;
+    {
+        const store::BusyHold busy(common);
+        common.ESC_ABBRUCH = 0;
+        for (int k = 1; k <= 3; ++k)
+            view.setPanel(k, panelFarben(k == dbArt));
+        common.clock->yield();
+        try {
+            if (db.DB_ART != dbArt) {
+                if (!umschaltung.suchArtWaehlen(dbArt)) {
+                    // The card kept its edits: its kind stays in force and the card in front.
+                    artPanelsZeigen();
+                    return;
+                }
+                umschalterGruen();
             }
-            umschalterGruen();
+        } catch (const std::exception& e) {
+            common.FEHLER_MELDUNG(e);
         }
-    } catch (const std::exception& e) {
-        common.FEHLER_MELDUNG(e);
+        if (!windows.form7Sichtbar()) windows.form7Zeigen();
     }
-    if (!windows.form7Sichtbar()) windows.form7Zeigen();
-    common.BESCHAEFTIGT = false;
+    // The focus and the yield with the flag given back: other commands may run.
     view.text1Fokus();
     common.clock->yield();
 }
@@ -478,7 +467,7 @@ void Suchmaske::artPanelKlick(std::int16_t kind) {
 void Suchmaske::optionPanelKlick(OptionPanel panel) {
     if (besetzt()) return;
     {
-        Beschaeftigt b(common);
+        const store::BusyHold busy(common);
         common.ESC_ABBRUCH = 0;
         if (const auto an = optionUmschalten(search, panel))
             view.setPanel(static_cast<int>(panel) + 4, panelFarben(*an));
@@ -565,8 +554,8 @@ void Suchmaske::feldFokus(int n) {
     view.setPanel(5, panelFarben(s.LISTE_ERGAENZEN != 0));
     umschalterGruen();
     view.setKnopfFarbe(SuchmaskenFenster::Knopf::Command3, bearbeitenFarbe(s.MERKLISTE_ANZAHL));
-    const std::int16_t art = db.DB_ART;
-    if ((art == store::kDrogen || art == store::kRezepturen) && !windows.form7Sichtbar()) {
+    const std::int16_t dbArt = db.DB_ART;
+    if ((dbArt == store::kDrogen || dbArt == store::kRezepturen) && !windows.form7Sichtbar()) {
         windows.form7Zeigen();
         view.suchfeldFokus(1);
     }

@@ -225,7 +225,7 @@ class Suchmaske {
     void repertorisation();   // Command7
     void demarkieren();       // Command8
     void selectUebernehmen(); // Command9
-    void artPanelKlick(std::int16_t kind);
+    void artPanelKlick(std::int16_t dbArt);
     void optionPanelKlick(OptionPanel panel);
 
     // The window's keys (tasteUnten above).

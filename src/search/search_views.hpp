@@ -5,7 +5,7 @@
 // Term texts are Windows-1252 bytes; status texts and captions are UTF-8.
 #pragma once
 
-#include "search/card_page.hpp"
+#include "store/card_page.hpp"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +17,7 @@ namespace velorin::search {
 // zero-based start and length in the box's text (as the record store put it there: one byte
 // per character, a line break CR LF counts two), colour as &HBBGGRR.
 struct FarbSpanne {
-    KartenSeite seite;
+    store::Karte seite;
     int box;
     std::size_t start;
     std::size_t laenge;
@@ -33,7 +33,7 @@ class SearchSwitching {
   public:
     virtual ~SearchSwitching() = default;
     virtual void satzWechsel() = 0;
-    virtual bool suchArtWaehlen(std::int16_t kind) = 0;
+    virtual bool suchArtWaehlen(std::int16_t dbArt) = 0;
 };
 
 // The search screen Form5 as a search run reads and sets it.

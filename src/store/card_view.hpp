@@ -37,6 +37,8 @@ class CardView {
     virtual void EINGABE_UEBERNEHMEN() {}
 };
 
+// The picker's list as the store fills it; the picker window implements it through the picker
+// rules' cards::PickerFenster.
 class PickerView {
   public:
     virtual ~PickerView() = default;

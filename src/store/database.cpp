@@ -50,8 +50,8 @@ void Database::DATEINAMEN_SETZEN() {
     UPD_INDEX_DB2 = f.updIndex2;
 }
 
-const std::string& Database::datenDateiName(int kind) const {
-    switch (kind) {
+const std::string& Database::datenDateiName(int dbArt) const {
+    switch (dbArt) {
     case 1:
         return DATEI_DB1;
     case 2:
@@ -63,8 +63,8 @@ const std::string& Database::datenDateiName(int kind) const {
     }
 }
 
-const std::string& Database::indexDateiName(int kind) const {
-    switch (kind) {
+const std::string& Database::indexDateiName(int dbArt) const {
+    switch (dbArt) {
     case 1:
         return INDEX_DB1;
     case 2:
@@ -77,8 +77,8 @@ const std::string& Database::indexDateiName(int kind) const {
 }
 
 std::int16_t Database::artDerDateien() const {
-    for (std::int16_t art = kDrogen; art <= kKrankheiten; ++art)
-        if (!DATEN_DATEI.empty() && pfad(datenDateiName(art)) == DATEN_DATEI) return art;
+    for (std::int16_t dbArt = kDrogen; dbArt <= kKrankheiten; ++dbArt)
+        if (!DATEN_DATEI.empty() && pfad(datenDateiName(dbArt)) == DATEN_DATEI) return dbArt;
     return DB_ART;
 }
 

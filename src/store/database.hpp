@@ -2,6 +2,7 @@
 // the paths of the current kind and the record numbers remembered per side.
 #pragma once
 
+#include "store/card_page.hpp"
 #include "store/card_record.hpp"
 #include "store/records.hpp"
 #include "store/table_files.hpp"
@@ -47,9 +48,6 @@ SetFiles setFiles(std::int16_t tcmOption, std::int16_t nutOption, std::int16_t d
 
 // The family's update-status file name: "HOM_STAT.UPD", "TCM_STAT.UPD" or "NUT_STAT.UPD".
 const char* statusFileName(std::int16_t tcmOption, std::int16_t nutOption);
-
-// The record-card page that gets the focus back when a step ends (FOKUS_ZURUECK holds its value).
-enum class FocusPage : std::int16_t { None = 0, Page1 = 3, Page2 = 4 };
 
 struct Database {
     std::int16_t DB_ART = kKeineArt;
@@ -112,7 +110,7 @@ struct Database {
     // switching sequences.
     std::int16_t SUCH_MODUS = 0;
     std::int16_t DB_WECHSEL_LAEUFT = 0; // a record screen runs a set switch
-    std::int16_t FOKUS_ZURUECK = 0;     // the card page to refocus when the picker closes
+    Karte FOKUS_ZURUECK = Karte::Keine; // the card page to refocus when the picker closes
     std::int16_t LETZTE_DB = 0;         // the kind in use when the search screen was left
     std::int16_t VON_VOLLINFO = 0;      // the card shows a record looked up from the card
     std::int16_t VON_KARTEI = 0;        // the card shows a record opened from a patient card
@@ -136,11 +134,10 @@ struct Database {
     // card left are kept with its record and those of the card taken are put in force.
     void setCardInUse(bool krankheit) {
         if (krankheit == diseaseCardInUse) return;
-        cardInUse().nameChanged = NAME_GEAENDERT;
-        cardInUse().textChanged = TEXT_GEAENDERT;
+        cardInUse().aenderungenMerken(NAME_GEAENDERT, TEXT_GEAENDERT);
         diseaseCardInUse = krankheit;
-        NAME_GEAENDERT = cardInUse().nameChanged;
-        TEXT_GEAENDERT = cardInUse().textChanged;
+        NAME_GEAENDERT = cardInUse().nameGeaendert();
+        TEXT_GEAENDERT = cardInUse().textGeaendert();
     }
 
     // The index file the name index (NAMEN1..4) was last read from and the generation of its
@@ -179,8 +176,8 @@ struct Database {
     // The full path of a file of the data folder, found as the folder spells it.
     std::string pfad(const std::string& name) const;
     // Data and index file names of a kind (1 to 4) in the active set.
-    const std::string& datenDateiName(int kind) const;
-    const std::string& indexDateiName(int kind) const;
+    const std::string& datenDateiName(int dbArt) const;
+    const std::string& indexDateiName(int dbArt) const;
 };
 
 // The kind and files in force, put back when a job that pointed the database state at a kind of
@@ -190,8 +187,8 @@ struct Database {
 class KindInForce {
   public:
     explicit KindInForce(Database& db)
-        : db(db), art_(db.DB_ART), daten(db.DATEN_DATEI), index(db.INDEX_DATEI), satzNr(db.SATZ_NR),
-          satzZahl(db.SATZ_ZAHL) {}
+        : db(db), dbArt_(db.DB_ART), daten(db.DATEN_DATEI), index(db.INDEX_DATEI),
+          satzNr(db.SATZ_NR), satzZahl(db.SATZ_ZAHL) {}
     ~KindInForce() {
         // No kind was in force: the job's files stay, no kind is open.
         if (daten.empty()) {
@@ -203,18 +200,18 @@ class KindInForce {
             db.SATZ_NR = satzNr;
             db.SATZ_ZAHL = satzZahl;
         }
-        db.DB_ART = art_;
+        db.DB_ART = dbArt_;
         db.DATEN_DATEI = daten;
         db.INDEX_DATEI = index;
     }
     // The kind in force when the job began.
-    std::int16_t art() const { return art_; }
+    std::int16_t dbArt() const { return dbArt_; }
     KindInForce(const KindInForce&) = delete;
     KindInForce& operator=(const KindInForce&) = delete;
 
   private:
     Database& db;
-    std::int16_t art_;
+    std::int16_t dbArt_;
     std::string daten, index;
     std::int16_t satzNr, satzZahl;
 };

@@ -187,9 +187,9 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
     db.namenlisteVeraltet = false;
 }
 
-void RecordStore::dateienInKraftSetzen(std::int16_t art, const std::string& daten,
+void RecordStore::dateienInKraftSetzen(std::int16_t dbArt, const std::string& daten,
                                        const std::string& index) {
-    db.DB_ART = art;
+    db.DB_ART = dbArt;
     db.DATEN_DATEI = daten;
     db.INDEX_DATEI = index;
     namenAktualisieren();
@@ -200,9 +200,9 @@ void RecordStore::pickerInKraftSetzen() {
     dateienInKraftSetzen(db.namenlisteArt, db.namenlisteDaten, db.namenlisteIndex);
 }
 
-bool RecordStore::namenlisteVon(std::int16_t kind) const {
-    return db.namenlisteArt == kind && kind >= kDrogen && kind <= kKrankheiten &&
-           db.namenlisteIndex == db.pfad(db.indexDateiName(kind));
+bool RecordStore::namenlisteVon(std::int16_t dbArt) const {
+    return db.namenlisteArt == dbArt && dbArt >= kDrogen && dbArt <= kKrankheiten &&
+           db.namenlisteIndex == db.pfad(db.indexDateiName(dbArt));
 }
 
 void RecordStore::namenlisteNachfuehren() {
@@ -217,7 +217,7 @@ void RecordStore::namenlisteNachfuehren() {
     pickerInKraftSetzen();
     const auto [drogen, hom, krank] = db.namenlisteSprachen;
     NAMENLISTE_FUELLEN(drogen, hom, krank);
-    if (inKraft.art() != db.namenlisteArt) db.NAMEN_SPRACHE = sprache;
+    if (inKraft.dbArt() != db.namenlisteArt) db.NAMEN_SPRACHE = sprache;
 }
 
 } // namespace velorin::store

@@ -10,38 +10,36 @@ std::int16_t RecordStore::artInKraft() const {
     return db.DB_ART >= kDrogen && db.DB_ART <= kKrankheiten ? db.DB_ART : db.artDerDateien();
 }
 
-void RecordStore::binden(bool gelesen, bool krankheit) {
-    const std::int16_t art = krankheit ? std::int16_t(kKrankheiten) : artInKraft();
-    db.setCardInUse(krankheit);
-    CardRecord& k = karte();
-    k.kind = art;
-    k.tcmOption = db.TCM_OPTION;
-    k.nutOption = db.NUT_OPTION;
-    k.family = db.DB_FAMILIE;
-    k.dataFile = db.DATEN_DATEI;
-    k.indexFile = db.INDEX_DATEI;
-    k.generation = pairGeneration(k.dataFile, k.indexFile);
-    k.slot = gelesen ? db.SATZ_NR : std::int16_t(0);
-    k.nameAsRead = gelesen ? trimBlanks(db.FELD[1]) : std::string();
+CardRecord::Bindung RecordStore::bindungInKraft(bool gelesen, bool krankheit) const {
+    CardRecord::Bindung b;
+    b.dbArt = krankheit ? std::int16_t(kKrankheiten) : artInKraft();
+    b.tcmOption = db.TCM_OPTION;
+    b.nutOption = db.NUT_OPTION;
+    b.familie = db.DB_FAMILIE;
+    b.datenDatei = db.DATEN_DATEI;
+    b.indexDatei = db.INDEX_DATEI;
+    b.generation = pairGeneration(b.datenDatei, b.indexDatei);
+    b.satzNr = gelesen ? db.SATZ_NR : std::int16_t(0);
+    b.gelesenerName = gelesen ? trimBlanks(db.FELD[1]) : std::string();
     // Protected by the record itself: a recipe or finished medicine with the maker's tag.
-    k.writeProtected =
-        gelesen && (art == kRezepturen || art == kArzneimittel) && urheberMarkeIn(db.FELD[3]);
-    k.pending.reset();
+    b.schreibgeschuetzt = gelesen && (b.dbArt == kRezepturen || b.dbArt == kArzneimittel) &&
+                          urheberMarkeIn(db.FELD[3]);
+    return b;
 }
 
 void RecordStore::karteZuordnen() {
-    binden(false, artInKraft() == kKrankheiten);
+    const bool krankheit = artInKraft() == kKrankheiten;
+    db.setCardInUse(krankheit);
+    karte().binden(bindungInKraft(false, krankheit));
 }
 
 void RecordStore::zeigen(bool titel, bool gelesen) {
-    binden(gelesen, false);
+    db.setCardInUse(false);
     CardRecord& k = karte();
-    for (int f = 1; f <= BIB_FELDER; ++f) {
-        k.fields[f] = db.FELD[f];
-        k.asRead[f] = db.FELD[f];
+    k.binden(bindungInKraft(gelesen, false), db.FELD, BIB_FELDER);
+    for (int f = 1; f <= BIB_FELDER; ++f)
         card.showRecordField(f, db.FELD[f]);
-    }
-    if (titel) card.showTitle(k.fields[1]);
+    if (titel) card.showTitle(k.feld(1));
 }
 
 void RecordStore::FELDER_IN_MASKE() {
@@ -56,7 +54,7 @@ void RecordStore::DATENSATZ_ZEIGEN() {
 void RecordStore::FELDER_AUS_MASKE() {
     const CardRecord& k = db.recordCard;
     for (int f = 1; f <= BIB_FELDER; ++f)
-        db.FELD[f] = k.fields[f];
+        db.FELD[f] = k.feld(f);
 }
 
 void RecordStore::KRANKHEIT_IN_MASKE() {
@@ -64,52 +62,49 @@ void RecordStore::KRANKHEIT_IN_MASKE() {
 }
 
 void RecordStore::krankheitZeigen(bool gelesen) {
-    binden(gelesen, true);
-    CardRecord& k = karte();
-    for (int f = 1; f <= KRANKHEIT_FELDER; ++f) {
-        k.fields[f] = db.FELD[f];
-        k.asRead[f] = db.FELD[f];
+    db.setCardInUse(true);
+    karte().binden(bindungInKraft(gelesen, true), db.FELD, KRANKHEIT_FELDER);
+    for (int f = 1; f <= KRANKHEIT_FELDER; ++f)
         card.showDiseaseField(f, db.FELD[f]);
-    }
 }
 
 void RecordStore::KRANKHEIT_AUS_MASKE() {
     const CardRecord& k = db.diseaseCard;
     for (int f = 1; f <= KRANKHEIT_FELDER; ++f)
-        db.FELD[f] = k.fields[f];
+        db.FELD[f] = k.feld(f);
 }
 
 void RecordStore::feldZeigen(int feld, const std::string& text) {
     if (feld < 1 || feld > BIB_FELDER) return;
-    if (db.recordCard.pending.any()) eingabenUebernehmen();
-    db.recordCard.fields[feld] = text;
+    if (db.recordCard.eingabenOffen()) eingabenUebernehmen();
+    db.recordCard.feldSetzen(feld, text);
     card.showRecordField(feld, text);
 }
 
 void RecordStore::krankheitsfeldZeigen(int feld, const std::string& text) {
     if (feld < 1 || feld > KRANKHEIT_FELDER) return;
-    if (db.diseaseCard.pending.any()) eingabenUebernehmen();
-    db.diseaseCard.fields[feld] = text;
+    if (db.diseaseCard.eingabenOffen()) eingabenUebernehmen();
+    db.diseaseCard.feldSetzen(feld, text);
     card.showDiseaseField(feld, text);
 }
 
 void RecordStore::eingabenUebernehmen() {
-    if (db.recordCard.pending.none() && db.diseaseCard.pending.none()) return;
+    if (!db.recordCard.eingabenOffen() && !db.diseaseCard.eingabenOffen()) return;
     card.EINGABE_UEBERNEHMEN();
     // What no window took (its card not shown, or no window at all): the change test's flags.
     CardRecord& k = karte();
     const std::string feldText = db.FELD_TEXT;
     const std::int16_t feldNummer = db.FELD_NUMMER;
-    for (int f = 1; f < static_cast<int>(k.pending.size()); ++f) {
-        if (!k.pending.test(static_cast<std::size_t>(f))) continue;
-        db.FELD_TEXT = k.fields[f];
+    for (int f = 1; f < CardRecord::kFeldPlaetze; ++f) {
+        if (!k.offen(f)) continue;
+        db.FELD_TEXT = k.feld(f);
         db.FELD_NUMMER = static_cast<std::int16_t>(f);
         FELD_AENDERUNG_PRUF(false);
     }
     db.FELD_TEXT = feldText;
     db.FELD_NUMMER = feldNummer;
     // The other card's edits stay pending: its change test compares with its own reading.
-    k.pending.reset();
+    k.alleUebernehmen();
 }
 
 void RecordStore::FELDER_LOESCHEN() {
@@ -144,7 +139,7 @@ void RecordStore::URHEBER_MARKE_BILDEN() {
 void RecordStore::FELD_AENDERUNG_PRUF(bool grossschrift) {
     const int k = db.FELD_NUMMER;
     // Compared with the record as the card read or last saved it.
-    const Felder& gelesen = karte().asRead;
+    const Felder& gelesen = karte().gelesen();
     if (k >= 1 && k <= 60 && trimBlanks(db.FELD_TEXT) != trimBlanks(gelesen[k])) {
         if (k == 1) {
             db.NAME_GEAENDERT = 1;

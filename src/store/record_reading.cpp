@@ -38,8 +38,8 @@ bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
     db.SATZ_STEMPEL = stempelDatum(db.SATZ_TEXT);
     if (db.DB_ART == kRezepturen) card.MASKE_PRUF();
     // Write protection by the kind of the files read, also where DB_ART names none.
-    const std::int16_t art = artInKraft();
-    if (art == kRezepturen || art == kArzneimittel) {
+    const std::int16_t dbArt = artInKraft();
+    if (dbArt == kRezepturen || dbArt == kArzneimittel) {
         SCHREIBSCHUTZ_PRUF();
     } else {
         db.SCHREIBSCHUTZ = 0;
@@ -72,10 +72,10 @@ bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
 void RecordStore::karteInKraftSetzen(bool krankheit) {
     db.setCardInUse(krankheit);
     const CardRecord& k = karte();
-    if (!k.bound()) return;
-    dateienInKraftSetzen(k.kind, k.dataFile, k.indexFile);
-    db.NEUER_SATZ = k.slot == 0 ? 1 : 0;
-    if (k.slot >= 2) db.SATZ_NR = k.slot;
+    if (!k.gebunden()) return;
+    dateienInKraftSetzen(k.dbArt(), k.datenDatei(), k.indexDatei());
+    db.NEUER_SATZ = k.satzNr() == 0 ? 1 : 0;
+    if (k.satzNr() >= 2) db.SATZ_NR = k.satzNr();
 }
 
 bool RecordStore::DATENSATZ_LESEN(const RandomAccessFile& datei) {

@@ -49,9 +49,9 @@ bool istPaar(std::string_view daten, std::string_view index) {
                     db.NUT_OPTION = nut;
                     db.DB_FAMILIE = familie;
                     db.DATEINAMEN_SETZEN();
-                    for (int art = kDrogen; art <= kKrankheiten; ++art)
-                        v.emplace_back(toUpper(db.datenDateiName(art)),
-                                       toUpper(db.indexDateiName(art)));
+                    for (int dbArt = kDrogen; dbArt <= kKrankheiten; ++dbArt)
+                        v.emplace_back(toUpper(db.datenDateiName(dbArt)),
+                                       toUpper(db.indexDateiName(dbArt)));
                 }
         return v;
     }();
@@ -299,10 +299,11 @@ Snapshot nachSpeichern(const Snapshot& before, std::size_t recordLength, std::in
 
 } // namespace
 
-SaveRollback saveRollbackFor(const RandomAccessFile& data, const RandomAccessFile& index, long slot,
-                             std::int16_t count, std::string_view text, std::string_view key) {
-    SaveRollback r{nameVon(data.path()), nameVon(index.path()), data.snapshot(slot),
-                   index.snapshot(slot)};
+SaveRollback saveRollbackFor(const RandomAccessFile& data, const RandomAccessFile& index,
+                             long satzNr, std::int16_t count, std::string_view text,
+                             std::string_view key) {
+    SaveRollback r{nameVon(data.path()), nameVon(index.path()), data.snapshot(satzNr),
+                   index.snapshot(satzNr)};
     r.dataAfter = nachSpeichern(r.data, SATZ_LAENGE, count, text);
     r.indexAfter = nachSpeichern(r.index, INDEX_SATZ_LAENGE, count, key);
     return r;

@@ -40,8 +40,9 @@ struct SaveRollback {
 
 // The rollback of a save of count and a record's text (its key in the index file) into the
 // slot of both files as they stand.
-SaveRollback saveRollbackFor(const RandomAccessFile& data, const RandomAccessFile& index, long slot,
-                             std::int16_t count, std::string_view text, std::string_view key);
+SaveRollback saveRollbackFor(const RandomAccessFile& data, const RandomAccessFile& index,
+                             long satzNr, std::int16_t count, std::string_view text,
+                             std::string_view key);
 
 // Whether the rollback lies within its files' own record layout: the bare names of a data file
 // and its index file as the program pairs them, one slot from 2 to MAX_SATZ_NR at most one

@@ -29,13 +29,13 @@ std::string nameVon(const std::string& pfad) {
 
 std::int16_t RecordStore::kartenArt() const {
     const CardRecord& k = db.cardInUse();
-    return k.kind != kKeineArt ? k.kind : db.DB_ART;
+    return k.dbArt() != kKeineArt ? k.dbArt() : db.DB_ART;
 }
 
 bool RecordStore::kartenNamen(std::vector<std::string>& namen, std::int16_t& zahl) {
     const CardRecord& k = karte();
     try {
-        if (k.indexFile == db.INDEX_DATEI) {
+        if (k.indexDatei() == db.INDEX_DATEI) {
             // The name index of the files in force, read again if they changed.
             namenAktualisieren();
             zahl = indexZahl();
@@ -46,14 +46,14 @@ bool RecordStore::kartenNamen(std::vector<std::string>& namen, std::int16_t& zah
             return true;
         }
         // Another kind is in force now: the card's own index file.
-        RandomAccessFile index(k.indexFile, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Read);
+        RandomAccessFile index(k.indexDatei(), INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Read);
         zahl = index.readCount();
-        if (zahl < 0 || zahl > MAX_SATZ_NR) throw damagedFile(k.indexFile);
+        if (zahl < 0 || zahl > MAX_SATZ_NR) throw damagedFile(k.indexDatei());
         namen.assign(static_cast<std::size_t>(std::max<int>(zahl, 1) + 1), std::string());
         int n = 2;
         for (const std::string& key : index.readTexts(2, zahl))
             namen[static_cast<std::size_t>(n++)] =
-                platzName(schluesselTeile(key, k.kind == kKrankheiten)[0]);
+                platzName(schluesselTeile(key, k.dbArt() == kKrankheiten)[0]);
         return true;
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);
@@ -63,12 +63,12 @@ bool RecordStore::kartenNamen(std::vector<std::string>& namen, std::int16_t& zah
 
 int RecordStore::eigenerPlatz(const std::vector<std::string>& namen, std::int16_t zahl) {
     CardRecord& k = karte();
-    if (k.slot < 2) return 0;
-    const std::uint64_t jetzt = pairGeneration(k.dataFile, k.indexFile);
-    if (k.generation == jetzt) return k.slot <= zahl ? k.slot : 0;
+    if (k.satzNr() < 2) return 0;
+    const std::uint64_t jetzt = pairGeneration(k.datenDatei(), k.indexDatei());
+    if (k.generation() == jetzt) return k.satzNr() <= zahl ? k.satzNr() : 0;
     // The files were replaced or reordered since the card was read: its record is the one
     // live record that bears its name as read.
-    const std::string name = platzName(k.nameAsRead);
+    const std::string name = platzName(k.gelesenerName());
     int gefunden = 0, anzahl = 0;
     for (int n = 2; n <= zahl && !name.empty(); ++n) {
         if (namen[static_cast<std::size_t>(n)] != name) continue;
@@ -76,15 +76,14 @@ int RecordStore::eigenerPlatz(const std::vector<std::string>& namen, std::int16_
         ++anzahl;
     }
     if (anzahl == 1) {
-        k.slot = static_cast<std::int16_t>(gefunden);
-        k.generation = jetzt;
+        k.wiedergefunden(static_cast<std::int16_t>(gefunden), jetzt);
         return gefunden;
     }
-    const std::string datei = std::filesystem::path(k.dataFile).filename().string();
+    const std::string datei = std::filesystem::path(k.datenDatei()).filename().string();
     common.MELDUNG_ZEIGEN(
         std::string("Die Datenbank ") + datei +
             " wurde neu geordnet, seit die Karte gelesen wurde, und der Datensatz '" +
-            cp1252ToUtf8(k.nameAsRead) + "' steht darin " +
+            cp1252ToUtf8(k.gelesenerName()) + "' steht darin " +
             (anzahl == 0 ? "nicht mehr" : "mehrfach") +
             " - die Karte wird nicht gespeichert, damit kein anderer Datensatz überschrieben "
             "wird. Ihre Änderungen bleiben auf der Karte.",
@@ -93,7 +92,7 @@ int RecordStore::eigenerPlatz(const std::vector<std::string>& namen, std::int16_
 }
 
 std::string RecordStore::kartenName() const {
-    return db.cardInUse().fields[1];
+    return db.cardInUse().feld(1);
 }
 
 std::string platzName(std::string_view name) {
@@ -132,7 +131,7 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
         return false;
     }
     // A card no step has bound belongs to the files in force.
-    if (!karte().bound()) karteZuordnen();
+    if (!karte().gebunden()) karteZuordnen();
     if (!ruecknahmeGeklaert()) return false;
     const std::string getippt = platzName(db.SUCH_NAME);
     db.SUCH_NAME = getippt;
@@ -145,7 +144,7 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
     std::vector<std::string> namen;
     std::int16_t zahl = 0;
     if (!kartenNamen(namen, zahl)) return false;
-    const bool inKraft = karte().indexFile == db.INDEX_DATEI;
+    const bool inKraft = karte().indexDatei() == db.INDEX_DATEI;
     if (inKraft) db.SATZ_ZAHL = zahl;
 
     // The record on the card keeps its own slot while it bears the name it was read or last
@@ -161,7 +160,8 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
         return false;
     }
     // Another live record of the name is replaced only when the user says so.
-    if (platz.fall == Platz::Namensgleich && platz.satzNr != eigen && !karte().writeProtected) {
+    if (platz.fall == Platz::Namensgleich && platz.satzNr != eigen &&
+        !karte().schreibgeschuetzt()) {
         const std::string& name = namen[static_cast<std::size_t>(platz.satzNr)];
         const std::string gezeigt =
             inKraft ? trimBlanks(db.NAMEN1[static_cast<std::size_t>(platz.satzNr)]) : name;
@@ -183,7 +183,7 @@ bool RecordStore::ruecknahmeGeklaert() {
     // saved, so that its file stays for the next start.
     if (!db.durableSaves) return true;
     std::string hinweis;
-    if (const auto verweigert = settleOwedRollback(ordnerVon(karte().dataFile), &hinweis)) {
+    if (const auto verweigert = settleOwedRollback(ordnerVon(karte().datenDatei()), &hinweis)) {
         common.MELDUNG_ZEIGEN(*verweigert, kStyleWarning);
         return false;
     }
@@ -193,7 +193,7 @@ bool RecordStore::ruecknahmeGeklaert() {
 
 bool RecordStore::SPEICHERN_WAHL() {
     // In place: at the card's own slot, found again where its files changed under it.
-    if (!karte().bound()) karteZuordnen();
+    if (!karte().gebunden()) karteZuordnen();
     if (!ruecknahmeGeklaert()) return false;
     std::vector<std::string> namen;
     std::int16_t zahl = 0;
@@ -202,7 +202,7 @@ bool RecordStore::SPEICHERN_WAHL() {
     if (eigen < 0) return false;
     if (eigen == 0) {
         // A record never saved, or a slot its files do not hold: no slot of its own to write.
-        const std::string datei = std::filesystem::path(karte().dataFile).filename().string();
+        const std::string datei = std::filesystem::path(karte().datenDatei()).filename().string();
         common.MELDUNG_ZEIGEN("Die Karte hat keinen eigenen Datensatz in " + datei +
                                   " - sie wird nicht überschrieben. Speichern Sie sie zuerst "
                                   "als neuen Datensatz.",
@@ -213,9 +213,9 @@ bool RecordStore::SPEICHERN_WAHL() {
 }
 
 bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
-    if (!karte().bound()) karteZuordnen();
+    if (!karte().gebunden()) karteZuordnen();
     CardRecord& k = karte();
-    if (k.writeProtected) return false;
+    if (k.schreibgeschuetzt()) return false;
     if (trimBlanks(kartenName()).empty()) {
         common.sound->beep();
         return false;
@@ -223,13 +223,13 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
     if (!ruecknahmeGeklaert()) return false;
     // Files a replacement of this run left unfinished are restored at the next start; a
     // record saved now would be lost then, or stand in the way.
-    for (const std::string* datei : {&k.dataFile, &k.indexFile}) {
+    for (const std::string* datei : {&k.datenDatei(), &k.indexDatei()}) {
         if (const auto meldung = unfinishedMessage(*datei)) {
             common.MELDUNG_ZEIGEN(*meldung, kStyleWarning);
             return false;
         }
     }
-    const bool inKraft = k.indexFile == db.INDEX_DATEI;
+    const bool inKraft = k.indexDatei() == db.INDEX_DATEI;
     try {
         // The record's fields as the card shows them, padded to their widths; a text too long
         // for its field is refused before any file is opened.
@@ -237,11 +237,11 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
         const int anzahl = krankheit ? KRANKHEIT_FELDER : BIB_FELDER;
         for (int f = 1; f <= anzahl; ++f) {
             const std::size_t width = krankheit ? krankheitFeld(f).width : bibFeld(f).width;
-            if (k.fields[f].size() > width)
+            if (k.feld(f).size() > width)
                 throw Error(kFieldTooLong, "Der Text von Feld " + std::to_string(f) +
                                                " ist länger als " + std::to_string(width) +
                                                " Zeichen");
-            felder[f] = padRight(k.fields[f], width);
+            felder[f] = padRight(k.feld(f), width);
         }
         const std::string stempel = padRight(db.URHEBER_MARKE, 8);
         const std::string tail = padRight(common.DATUM_HEUTE, 8) + " " + stempel;
@@ -255,21 +255,22 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
         // Data file, then index file, each count and record; when a later write fails, the
         // earlier ones are put back, so that neither file holds a record the other lacks.
         // Both files are opened first: a missing one is refused before anything is written.
-        RandomAccessFile daten(k.dataFile, SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
-        RandomAccessFile index(k.indexFile, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        RandomAccessFile daten(k.datenDatei(), SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite);
+        RandomAccessFile index(k.indexDatei(), INDEX_SATZ_LAENGE,
+                               RandomAccessFile::Mode::ReadWrite);
         // The count never falls below the one the index file holds.
         std::int16_t indexCount = 0;
         if (inKraft) {
             indexCount = indexZahl();
         } else {
             indexCount = index.readCount();
-            if (indexCount < 0 || indexCount > MAX_SATZ_NR) throw damagedFile(k.indexFile);
+            if (indexCount < 0 || indexCount > MAX_SATZ_NR) throw damagedFile(k.indexDatei());
         }
         // A record goes at most one past the last: a slot beyond would leave a record of zero
         // bytes before it.
         if (satzNr > std::max<int>(indexCount, 1) + 1)
             throw Error(kBadRecordNumber, "Falsche Datensatznummer " + std::to_string(satzNr) +
-                                              " - " + nameVon(k.dataFile) + " enthält nur " +
+                                              " - " + nameVon(k.datenDatei()) + " enthält nur " +
                                               std::to_string(indexCount) + " Datensätze");
         const std::int16_t zahl = std::max(indexCount, satzNr);
         schreibenMitRuecknahme(daten, index, satzNr, zahl, text, key);
@@ -279,7 +280,7 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
             db.SATZ_NR = satzNr;
             db.SATZ_ZAHL = zahl;
             // The name index follows the files it was read from.
-            if (db.namesFile == k.indexFile) {
+            if (db.namesFile == k.indexDatei()) {
                 db.NAMEN1[n] = felder[1];
                 db.NAMEN2[n] = felder[2];
                 db.NAMEN3[n] = felder[3];
@@ -288,21 +289,16 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
         }
         db.SATZ_STEMPEL = tail;
         db.SATZ_TEXT = text;
-        for (int f = 1; f <= anzahl; ++f) {
-            k.asRead[f] = felder[f];
-            db.FELD[f] = std::move(felder[f]);
-        }
-        k.slot = satzNr;
-        k.nameAsRead = trimBlanks(k.fields[1]);
         // The slot was chosen on the files as they are now.
-        k.generation = pairGeneration(k.dataFile, k.indexFile);
-        k.pending.reset();
+        k.gespeichert(satzNr, felder, anzahl, pairGeneration(k.datenDatei(), k.indexDatei()));
+        for (int f = 1; f <= anzahl; ++f)
+            db.FELD[f] = std::move(felder[f]);
         db.NAMENLISTE_NEU = 1;
         db.NEUER_SATZ = 0;
         db.TEXT_GEAENDERT = 0;
         db.NAME_GEAENDERT = 0;
         // A picker listing these files lists them as they are now.
-        if (k.indexFile == db.namenlisteIndex) {
+        if (k.indexDatei() == db.namenlisteIndex) {
             db.namenlisteVeraltet = true;
             namenlisteNachfuehren();
         }
@@ -384,8 +380,9 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
 void RecordStore::LOESCHMARKE_SETZEN() {
     const CardRecord& k = karte();
     // The name as it was read, not an edited name box.
-    const std::string gelesen = !k.nameAsRead.empty() ? k.nameAsRead : trimBlanks(k.fields[1]);
-    if (k.writeProtected || beginsWithStar(gelesen)) return;
+    const std::string gelesen =
+        !k.gelesenerName().empty() ? k.gelesenerName() : trimBlanks(k.feld(1));
+    if (k.schreibgeschuetzt() || beginsWithStar(gelesen)) return;
     db.FELD[1] = trimBlanks(("*" + gelesen).substr(0, 32));
     if (kartenArt() == kKrankheiten) {
         krankheitsfeldZeigen(1, db.FELD[1]);
@@ -397,10 +394,10 @@ void RecordStore::LOESCHMARKE_SETZEN() {
 std::string RecordStore::namensBezeichnung() const {
     // By the set the record belongs to.
     const CardRecord& k = db.cardInUse();
-    const bool eigen = k.bound();
-    const std::int16_t tcm = eigen ? k.tcmOption : db.TCM_OPTION;
-    const std::int16_t nut = eigen ? k.nutOption : db.NUT_OPTION;
-    const std::int16_t familie = eigen ? k.family : db.DB_FAMILIE;
+    const bool eigen = k.gebunden();
+    const std::int16_t tcm = eigen ? k.tcmOption() : db.TCM_OPTION;
+    const std::int16_t nut = eigen ? k.nutOption() : db.NUT_OPTION;
+    const std::int16_t familie = eigen ? k.familie() : db.DB_FAMILIE;
     switch (kartenArt()) {
     case kDrogen:
         if (tcm == 0 && familie == 1) return "Der deutsche Name des Einzelmittels";
@@ -418,7 +415,7 @@ std::string RecordStore::namensBezeichnung() const {
 bool RecordStore::unsavedEdits() {
     eingabenUebernehmen();
     db.SUCH_NAME = trimBlanks(kartenName());
-    if (db.SUCH_NAME.empty() || karte().writeProtected) return false;
+    if (db.SUCH_NAME.empty() || karte().schreibgeschuetzt()) return false;
     return db.TEXT_GEAENDERT == 1 || db.NAME_GEAENDERT == 1;
 }
 
@@ -427,7 +424,7 @@ Speicherantwort RecordStore::SPEICHERN_FRAGE() {
         if (!unsavedEdits()) {
             // Typed into a card that has no name yet: it cannot be saved, and its edits go
             // only when the user says so.
-            if (!db.SUCH_NAME.empty() || karte().writeProtected ||
+            if (!db.SUCH_NAME.empty() || karte().schreibgeschuetzt() ||
                 (db.TEXT_GEAENDERT != 1 && db.NAME_GEAENDERT != 1))
                 return Speicherantwort::Verworfen;
             if (common.MELDUNG_ZEIGEN(namensBezeichnung() +

@@ -58,7 +58,7 @@ class RecordStore {
     // record of its own kind, whatever kind a card or job left in force.
     void pickerInKraftSetzen();
     // Whether the picker lists the given kind of the set in force.
-    bool namenlisteVon(std::int16_t kind) const;
+    bool namenlisteVon(std::int16_t dbArt) const;
     // Fills the picker's list again, in its own kind and with the languages it was filled
     // with, where a save, a delete mark or a job changed its files since.
     void namenlisteNachfuehren();
@@ -139,14 +139,15 @@ class RecordStore {
     std::string listenName(int n, const std::vector<std::string>& namen) const;
     // A kind and its data and index file put in force, the name index read again where it is
     // of other files or an older generation.
-    void dateienInKraftSetzen(std::int16_t art, const std::string& daten, const std::string& index);
+    void dateienInKraftSetzen(std::int16_t dbArt, const std::string& daten,
+                              const std::string& index);
     // The kind of the record on the card: the kind it is bound to, else the kind in force.
     std::int16_t kartenArt() const;
     // The kind in force: DB_ART, or the kind of the files in force where DB_ART names none.
     std::int16_t artInKraft() const;
-    // The record card's or the disease card's record bound to the files in force and made the
-    // card in use; gelesen: it was read from them at SATZ_NR (else a new record, no slot).
-    void binden(bool gelesen, bool krankheit);
+    // What binds the record card's or the disease card's record to the kind and files in
+    // force; gelesen: it was read from them at SATZ_NR (else a new record, no slot).
+    CardRecord::Bindung bindungInKraft(bool gelesen, bool krankheit) const;
     // The names of the card's own index file (its count into zahl): the name index when it is
     // of those files, else read from the file. False after an error (shown).
     bool kartenNamen(std::vector<std::string>& namen, std::int16_t& zahl);

@@ -839,6 +839,7 @@ void TableBinding::setValue(int position, std::string_view text) {
     } else {
         typed_[i] = std::string(text);
     }
+    if (view_) view_->boundValueSet(position);
 }
 
 bool TableBinding::changed(int position) const {

@@ -24,11 +24,12 @@ namespace velorin::store {
 struct Common;
 
 // What the bound values are shown in: filled anew from the binding whenever they were read
-// again (a move, an open, a write).
+// again (a move, an open, a write), and a column's boxes whenever its value was set.
 class BoundView {
   public:
     virtual ~BoundView() = default;
     virtual void boundValuesFilled() = 0;
+    virtual void boundValueSet(int position) = 0;
 };
 
 // The position is on a row, or at the end after the last row, where a new record is typed (the
@@ -146,8 +147,10 @@ class TableBinding {
     bool readEof() const { return !reading_; }
     const std::optional<std::string>& readField(int position) const;
 
-    // The bound values: per column the text shown ("" for NULL) and whether it differs from
-    // the stored value as shown. Setting the stored text again clears the change.
+    // The bound values, the record of the current row as the boxes show it and the user
+    // edits it: per column the text shown ("" for NULL) and whether it differs from the stored
+    // value as shown. Setting the stored text again clears the change. A value set is shown
+    // at once in the column's boxes.
     const std::string& value(int position) const;
     void setValue(int position, std::string_view text);
     bool changed(int position) const;

@@ -32,7 +32,7 @@ extern const TableSchema kRechkopf;
 
 // Positions of the columns of the patient cards.
 namespace kartei {
-enum Spalte : int {
+enum Spaltennummer : int {
     name,
     vorname,
     strasse,
@@ -57,10 +57,10 @@ enum Spalte : int {
 
 // Positions of the columns of a fee schedule and of the invoice heads.
 namespace hpgeburen {
-enum Spalte : int { gebhnr, gebtext, gbhpreis };
+enum Spaltennummer : int { gebhnr, gebtext, gbhpreis };
 }
 namespace rechkopf {
-enum Spalte : int { rechkopftext };
+enum Spaltennummer : int { rechkopftext };
 }
 
 // The files, each in the data folder.

@@ -441,7 +441,7 @@ struct CrashStatesKeywords : test::MaintenanceFixture, ::testing::WithParamInter
 // The six keyword files of a set, rebuilt from one record of each database.
 TEST_P(CrashStatesKeywords, Rebuild) {
     settings::Options options;
-    search::KeywordLists lists;
+    search::StichwortlistenZustand lists;
     StilleListen listen;
     services.secondsPerYield = 0.01;
     auto datenbanken = [&](const std::string& text) {

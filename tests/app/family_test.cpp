@@ -231,10 +231,10 @@ struct FamilySwitchTest : ::testing::Test {
         records.INDEX_LESEN();
         for (const char* n : names) {
             speicher.karte = store::MemoryCard{};
-            program.db.recordCard.fields = {};
+            program.db.recordCard.felderLeeren();
             records.karteZuordnen(); // a new card of these files
-            program.db.recordCard.fields[1] = n;
-            program.db.recordCard.fields[3] = n; // the name HOM lists first
+            program.db.recordCard.feldSetzen(1, n);
+            program.db.recordCard.feldSetzen(3, n); // the name HOM lists first
             db.SUCH_NAME = n;
             records.SPEICHERPLATZ_FINDEN();
         }
@@ -260,7 +260,7 @@ TEST_F(FamilySwitchTest, ToAFamilyWithoutStatusFileStartsOnSideZeroAndCreatesThe
                "familieBeschriften", "seite1KnoepfeBeschriften", "seite2KnoepfeBeschriften",
                "feldfarbenSetzen", "yield", "steuerNrZeigen", "statusZeigen"}));
     // The new family's keyword lists are loaded, the symptoms last.
-    EXPECT_EQ(program.keywordLists.IndikatBank,
+    EXPECT_EQ(program.stichwortlisten.IndikatBank,
               search::stichwortDateiName(1, search::Stichwortart::Symptom, store::dbSet(db)));
     EXPECT_EQ(db.TCM_OPTION, 1);
     EXPECT_EQ(db.DB_FAMILIE, 0);
@@ -351,7 +351,7 @@ TEST_F(FamilySwitchTest, AnEditedCardIsAskedAboutBeforeTheFamilyChanges) {
         records.INDEX_LESEN();
         db.SATZ_NR = 2;
         records.DATENSATZ_LESEN_ZEIGEN();
-        program.db.recordCard.fields[7] = "neu";
+        program.db.recordCard.feldSetzen(7, "neu");
         db.TEXT_GEAENDERT = 1;
         const std::string hom = dir.read("DATV1.HOM"), phyto = dir.read("DATV1.MED");
         if (f.schreibgeschuetzt) fs::permissions(dir.file("DATV1.HOM"), fs::perms::owner_read);

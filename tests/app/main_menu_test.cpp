@@ -14,7 +14,7 @@ struct MainMenuTest : test::ProgramFixture {
         menu.bearbeiten(store::kDrogen);
         db.SUCH_NAME = "Kamille";
         verbund.records().BEGRIFF_FINDEN();
-        program.db.recordCard.fields[5] = feld5;
+        program.db.recordCard.feldSetzen(5, feld5);
         db.TEXT_GEAENDERT = 1;
         takeSteps();
     }

@@ -70,7 +70,7 @@ TEST_F(StartUpTest, FirstStartWithoutAnyFile) {
     // last.
     EXPECT_GT(program.layout.STANDARD_BREITE_FORM[2], 0);
     EXPECT_EQ(
-        program.keywordLists.IndikatBank,
+        program.stichwortlisten.IndikatBank,
         search::stichwortDateiName(1, search::Stichwortart::Symptom, store::dbSet(program.db)));
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(text(0),

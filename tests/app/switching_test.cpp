@@ -19,7 +19,7 @@ namespace {
 // steps, so that their order shows.
 class KeywordRecorder : public search::StichwortlistenFenster {
   public:
-    KeywordRecorder(search::KeywordLists& lists, std::vector<std::string>& steps)
+    KeywordRecorder(search::StichwortlistenZustand& lists, std::vector<std::string>& steps)
         : lists(lists), steps(steps) {}
     void listeFuellen(search::Stichwortart, std::vector<std::string>) override {
         steps.push_back("geladen " + lists.IndikatBank);
@@ -27,12 +27,12 @@ class KeywordRecorder : public search::StichwortlistenFenster {
     void repertorisationGrau() override {}
 
   private:
-    search::KeywordLists& lists;
+    search::StichwortlistenZustand& lists;
     std::vector<std::string>& steps;
 };
 
 struct SwitchingTest : test::ProgramFixture {
-    KeywordRecorder stichworte{program.keywordLists, screens.steps};
+    KeywordRecorder stichworte{program.stichwortlisten, screens.steps};
     // The windows in memory, the keyword lists recorded.
     app::Verbund mitStichworten{
         program,
@@ -139,7 +139,7 @@ TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
 
 TEST_F(SwitchingTest, LookUpFromANeverSavedRecordComesBackToAnEmptyCard) {
     switching.oeffnen(store::kDrogen, true);
-    program.db.recordCard.fields[5] = "getippt";
+    program.db.recordCard.feldSetzen(5, "getippt");
     ASSERT_TRUE(switching.vollinfo(store::kKrankheiten, "gastritis", "leer", "fehlt"));
     EXPECT_EQ(speicher.karte.form18[1], "Gastritis");
     switching.vollinfoZurueck();
@@ -189,21 +189,21 @@ TEST_F(SwitchingTest, TheWayBackFindsItsOriginByName) {
         switching.oeffnen(store::kRezepturen, false);
         db.SUCH_NAME = "HUSTENTEE";
         verbund.records().BEGRIFF_FINDEN();
-        ASSERT_EQ(db.recordCard.slot, 3);
+        ASSERT_EQ(db.recordCard.satzNr(), 3);
         ASSERT_TRUE(switching.vollinfo(store::kDrogen, "salbei", "leer", "fehlt"));
         f.schritt(*this);
         services.messages.clear();
         switching.vollinfoZurueck();
         EXPECT_EQ(db.DB_ART, store::kRezepturen);
-        EXPECT_EQ(db.recordCard.kind, store::kRezepturen);
-        EXPECT_EQ(store::trimBlanks(db.recordCard.fields[1]), f.erwartet);
+        EXPECT_EQ(db.recordCard.dbArt(), store::kRezepturen);
+        EXPECT_EQ(store::trimBlanks(db.recordCard.feld(1)), f.erwartet);
         if (*f.erwartet) {
             EXPECT_TRUE(services.messages.empty());
-            EXPECT_EQ(store::trimBlanks(db.NAMEN1[db.recordCard.slot]), f.erwartet);
+            EXPECT_EQ(store::trimBlanks(db.NAMEN1[db.recordCard.satzNr()]), f.erwartet);
         } else {
             ASSERT_EQ(services.messages.size(), 1u);
             EXPECT_NE(services.messages[0].text.find("steht nicht mehr"), std::string::npos);
-            EXPECT_EQ(db.recordCard.slot, 0); // an empty card, bound to no record
+            EXPECT_EQ(db.recordCard.satzNr(), 0); // an empty card, bound to no record
         }
     }
 }

@@ -150,9 +150,7 @@ struct FeeCommands : ::testing::Test, test::DiensteMitCommon {
     store::TableFileLog log;
     billing::AbrechnungZustand z{common, log};
     Fenster fenster;
-
-    FeeCommands() { billing::Gebuehren::ereignisseSetzen(common, z, fenster); }
-    ~FeeCommands() override { billing::Gebuehren::loslassen(z); }
+    billing::GebuehrenEreignisse ereignisse{common, z, fenster};
 
     billing::Gebuehren g() { return billing::Gebuehren(common, z, fenster); }
     std::string pfad(const char* name = "GEBUR1.sqlite") const { return dir.file(name); }

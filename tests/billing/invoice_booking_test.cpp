@@ -256,6 +256,11 @@ TEST_F(InvoiceBooking, BookingOnAFullDiskIsTurnedBack) {
 // filled) the number file is still put back, by one rename of the copy written before the
 // number rose.
 TEST_F(InvoiceBooking, TheNumberGoesBackWithoutRoomForANewFile) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer build's run-time type checks read memory through a pipe of their own: a
+    // process left without a free descriptor fails every one of them as a false alarm.
+    GTEST_SKIP() << "needs free descriptors the sanitizer runtime takes";
+#endif
     karte.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
     rlimit vorher{};
     ::getrlimit(RLIMIT_NOFILE, &vorher);

@@ -24,9 +24,7 @@ struct InvoiceHeads : ::testing::Test, test::DiensteMitCommon {
     store::TableFileLog log;
     billing::AbrechnungZustand z{common, log};
     Fenster fenster;
-
-    InvoiceHeads() { billing::Koepfe::ereignisseSetzen(common, z, fenster); }
-    ~InvoiceHeads() override { billing::Koepfe::loslassen(z); }
+    billing::KopfEreignisse ereignisse{common, z, fenster};
 
     billing::Koepfe k() { return billing::Koepfe(common, z, fenster); }
 

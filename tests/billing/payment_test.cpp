@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace velorin;
 using billing::Buchung;
 
@@ -15,21 +17,37 @@ namespace {
 
 class Felder : public billing::ZahlungsFelder {
   public:
-    std::string saldo() const override { return saldoText; }
-    void setSaldo(const std::string& t) override { saldoText = t; }
     std::string zahlung() const override { return zahlungText; }
     void setZahlung(const std::string& t) override { zahlungText = t; }
     void modusZeigen(bool an) override { modus = an ? "OffnPost" : "Zahlung"; }
     void zahlungFokus() override { fokus = "Text20"; }
     void saldoFokus() override { fokus = "Text19"; }
 
-    std::string saldoText, zahlungText, modus = "Zahlung", fokus;
+    std::string zahlungText, modus = "Zahlung", fokus;
 };
 
+// The patient table with the cards "Muster" and "Beispiel", on the first; the balance is its
+// column schulden.
 struct PaymentTest : ::testing::Test, test::DiensteMitCommon {
+    test::TempDir dir;
+    store::TableFileLog log;
+    store::TableBinding karten{common, log};
     std::int16_t ZAHLUNG_MODUS = 0;
     Felder felder;
-    billing::Zahlung zahlung{common, ZAHLUNG_MODUS, felder};
+    billing::Zahlung zahlung{common, karten, ZAHLUNG_MODUS, felder};
+
+    PaymentTest() {
+        EXPECT_TRUE(karten.open(dir.file(store::kPatientenDatei), store::kKartei,
+                                store::TableBinding::Sharing::Exclusive));
+        for (const char* name : {"Muster", "Beispiel"}) {
+            karten.addNew();
+            karten.setValue(store::kartei::name, name);
+            karten.updateRecord();
+        }
+        EXPECT_TRUE(karten.moveFirst());
+    }
+    std::string saldo() const { return karten.value(store::kartei::schulden); }
+    void setSaldo(const char* text) { karten.setValue(store::kartei::schulden, text); }
 };
 
 TEST(Payment, NewBalances) {
@@ -61,14 +79,14 @@ TEST(Payment, NewBalances) {
 
 // The worked example: 75.00, a payment typed as 30,5 and Enter; then 50 more by the panel.
 TEST_F(PaymentTest, PaymentModeBooksByEnterAndByThePanel) {
-    felder.saldoText = "75.00";
+    setSaldo("75.00");
     zahlung.panelKlick();
     EXPECT_EQ(ZAHLUNG_MODUS, 1);
     EXPECT_EQ(felder.modus, "OffnPost");
     EXPECT_EQ(felder.fokus, "Text20");
     felder.zahlungText = std::string("30") + static_cast<char>(billing::betragZeichen(',')) + "5";
     zahlung.enter();
-    EXPECT_EQ(felder.saldoText, "44.50");
+    EXPECT_EQ(saldo(), "44.50");
     EXPECT_EQ(felder.zahlungText, "");
     EXPECT_EQ(ZAHLUNG_MODUS, 0);
     EXPECT_EQ(felder.modus, "Zahlung");
@@ -77,56 +95,48 @@ TEST_F(PaymentTest, PaymentModeBooksByEnterAndByThePanel) {
     zahlung.panelKlick();
     felder.zahlungText = "50";
     zahlung.panelKlick();
-    EXPECT_EQ(felder.saldoText, "-5.50");
+    EXPECT_EQ(saldo(), "-5.50");
     EXPECT_EQ(ZAHLUNG_MODUS, 0);
     EXPECT_EQ(felder.fokus, "Text19");
 }
 
 TEST_F(PaymentTest, EmptyEnterAndEndingWithoutBooking) {
-    felder.saldoText = "20.00";
+    setSaldo("20.00");
     zahlung.panelKlick();
     zahlung.enter(); // nothing typed: nothing booked, the mode ends
     EXPECT_EQ(ZAHLUNG_MODUS, 0);
-    EXPECT_EQ(felder.saldoText, "20.00");
+    EXPECT_EQ(saldo(), "20.00");
 
     zahlung.panelKlick();
     felder.zahlungText = "5";
     zahlung.beenden(); // the payment stays typed, unbooked
     EXPECT_EQ(ZAHLUNG_MODUS, 0);
     EXPECT_EQ(felder.modus, "Zahlung");
-    EXPECT_EQ(felder.saldoText, "20.00");
+    EXPECT_EQ(saldo(), "20.00");
     EXPECT_EQ(felder.zahlungText, "5");
     zahlung.panelKlick();
     zahlung.panelKlick(); // entered again and left: now it is booked
-    EXPECT_EQ(felder.saldoText, "15.00");
+    EXPECT_EQ(saldo(), "15.00");
 
     zahlung.panelKlick();
     felder.zahlungText = "7";
     zahlung.karteGewechselt(); // another card: the payment is dropped
     EXPECT_EQ(ZAHLUNG_MODUS, 0);
     EXPECT_EQ(felder.zahlungText, "");
-    EXPECT_EQ(felder.saldoText, "15.00");
+    EXPECT_EQ(saldo(), "15.00");
 }
 
 // Joined to the card index's table: a move to another card ends the payment mode after the card
-// index's own step on the move; a reposition on the same card leaves the payment typed.
+// index's own step on the move; a reposition on the same card leaves the payment typed; the
+// join ends when it goes.
 TEST_F(PaymentTest, AMoveToAnotherCardEndsThePaymentMode) {
-    test::TempDir dir;
-    store::TableFileLog log;
-    store::TableBinding karten{common, log};
-    ASSERT_TRUE(karten.open(dir.file(store::kPatientenDatei), store::kKartei,
-                            store::TableBinding::Sharing::Exclusive));
-    for (const char* name : {"Muster", "Beispiel"}) {
-        karten.addNew();
-        karten.setValue(store::kartei::name, name);
-        karten.updateRecord();
-    }
     std::vector<int> karteiSchritte; // the mode each step of the card index saw
     karten.onReposition = [&] { karteiSchritte.push_back(ZAHLUNG_MODUS); };
-    billing::anKartenwechselBinden(karten, common, ZAHLUNG_MODUS, felder);
+    std::optional<billing::Kartenwechsel> wechsel;
+    wechsel.emplace(karten, common, ZAHLUNG_MODUS, felder);
 
     ASSERT_TRUE(karten.moveFirst());
-    felder.saldoText = "20.00";
+    setSaldo("20.00");
     zahlung.panelKlick();
     felder.zahlungText = "5";
     ASSERT_TRUE(karten.setBookmark(*karten.bookmark())); // the same card
@@ -137,12 +147,20 @@ TEST_F(PaymentTest, AMoveToAnotherCardEndsThePaymentMode) {
     EXPECT_EQ(ZAHLUNG_MODUS, 0);
     EXPECT_EQ(felder.modus, "Zahlung");
     EXPECT_EQ(felder.zahlungText, "");
-    EXPECT_EQ(felder.saldoText, "20.00");
+    EXPECT_EQ(saldo(), ""); // Beispiel's; Muster's stays unbooked
     EXPECT_EQ(karteiSchritte, (std::vector<int>{0, 1, 1}));
+
+    // Gone, the join leaves the card index's own step in place and the mode alone.
+    wechsel.reset();
+    zahlung.panelKlick();
+    ASSERT_TRUE(karten.movePrevious());
+    EXPECT_EQ(saldo(), "20.00");
+    EXPECT_EQ(ZAHLUNG_MODUS, 1);
+    EXPECT_EQ(karteiSchritte, (std::vector<int>{0, 1, 1, 1}));
 }
 
 TEST_F(PaymentTest, ABalanceTooLongIsRefusedBeforeAnythingChanges) {
-    felder.saldoText = "999999.99";
+    setSaldo("999999.99");
     zahlung.panelKlick();
     felder.zahlungText = "-1";
     zahlung.enter();
@@ -151,7 +169,7 @@ TEST_F(PaymentTest, ABalanceTooLongIsRefusedBeforeAnythingChanges) {
               (std::vector<std::string>{billing::kBetragZuGross, billing::kBetragZuGross}));
     EXPECT_EQ(services.messages[0].style, store::kStyleWarning);
     EXPECT_EQ(ZAHLUNG_MODUS, 1);
-    EXPECT_EQ(felder.saldoText, "999999.99");
+    EXPECT_EQ(saldo(), "999999.99");
     EXPECT_EQ(felder.zahlungText, "-1");
 }
 

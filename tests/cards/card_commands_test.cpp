@@ -15,9 +15,8 @@
 #include <stdexcept>
 
 using namespace velorin;
-using cards::Karte;
 using cards::Schreibbefehl;
-using search::KartenSeite;
+using store::Karte;
 
 namespace {
 
@@ -34,8 +33,8 @@ struct Befehle : test::RecordFixture {
     // Record n read onto the card, as the card shows it.
     void lesen(std::int16_t n) {
         card = test::CountingCard{};
-        db.recordCard.fields = {};
-        db.diseaseCard.fields = {};
+        db.recordCard.felderLeeren();
+        db.diseaseCard.felderLeeren();
         db.SATZ_NR = n;
         store.DATENSATZ_LESEN_ZEIGEN();
     }
@@ -52,14 +51,14 @@ struct Befehle : test::RecordFixture {
 } // namespace
 
 TEST_F(Befehle, SaveFindsTheSlotByTheName) {
-    db.recordCard.fields[7] = "neu";
+    db.recordCard.feldSetzen(7, "neu");
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(db.SATZ_NR, 2); // its own slot
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(fenster.log.back(), "Fokus Name 3");
 
-    db.recordCard.fields[1] = "kamillenbl\xFC"
-                              "ten"; // renamed: a further record
+    db.recordCard.feldSetzen(1, "kamillenbl\xFC"
+                                "ten"); // renamed: a further record
     schreiben(Schreibbefehl::Speichern, Karte::Seite2);
     EXPECT_EQ(db.SATZ_NR, 4);
     EXPECT_EQ(name(2), "Kamille");
@@ -91,7 +90,7 @@ TEST_F(Befehle, AFailedWriteRestoresThePointer) {
 }
 
 TEST_F(Befehle, OverwriteKeepsTheSlotAndAsksFirst) {
-    db.recordCard.fields[1] = "Kamillenkraut";
+    db.recordCard.feldSetzen(1, "Kamillenkraut");
     services.answers = {store::kNo};
     schreiben(Schreibbefehl::Ueberschreiben);
     EXPECT_EQ(services.texts().back(), cards::kUeberschreibenFrage);
@@ -109,7 +108,7 @@ TEST_F(Befehle, OverwriteKeepsTheSlotAndAsksFirst) {
 
 TEST_F(Befehle, DeleteMarkAndItsRevival) {
     const std::string lang(32, 'L');
-    db.recordCard.fields[1] = lang;
+    db.recordCard.feldSetzen(1, lang);
     schreiben(Schreibbefehl::Speichern); // record 4, a 32-character name
     services.answers = {store::kYes};
     schreiben(Schreibbefehl::Entfernen, Karte::Seite2);
@@ -119,7 +118,7 @@ TEST_F(Befehle, DeleteMarkAndItsRevival) {
     EXPECT_EQ(fenster.log.back(), "Fokus Langtext");
 
     // The marked slot is taken by the next new name.
-    db.recordCard.fields[1] = "Thymian";
+    db.recordCard.feldSetzen(1, "Thymian");
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(db.SATZ_NR, 4);
     EXPECT_EQ(db.SATZ_ZAHL, 4);
@@ -127,9 +126,9 @@ TEST_F(Befehle, DeleteMarkAndItsRevival) {
 
 TEST_F(Befehle, NoticesAndRefusals) {
     // A new record: overwrite and delete-mark refuse; page 2 gives way to page 1.
-    const std::int16_t gelesen = db.recordCard.slot;
+    const std::int16_t gelesen = db.recordCard.satzNr();
     store.karteZuordnen();
-    db.recordCard.fields[1] = "Kamille";
+    db.recordCard.feldSetzen(1, "Kamille");
     fenster.offen = {2, 3, 4};
     schreiben(Schreibbefehl::Ueberschreiben, Karte::Seite2);
     schreiben(Schreibbefehl::Entfernen, Karte::Seite1);
@@ -141,8 +140,10 @@ TEST_F(Befehle, NoticesAndRefusals) {
     // A protected record: the notice, no question, nothing written.
     services.messages.clear();
     lesen(gelesen);
-    db.recordCard.writeProtected = true; // as read
-    db.recordCard.fields[1] = "Kamille neu";
+    store::CardRecord::Bindung geschuetzt = db.recordCard.bindung();
+    geschuetzt.schreibgeschuetzt = true; // as read
+    db.recordCard.binden(geschuetzt);
+    db.recordCard.feldSetzen(1, "Kamille neu");
     const std::int16_t zahl = db.SATZ_ZAHL;
     for (Schreibbefehl b :
          {Schreibbefehl::Speichern, Schreibbefehl::Ueberschreiben, Schreibbefehl::Entfernen})
@@ -184,11 +185,11 @@ TEST_F(Befehle, OverwriteOfACardNeverSavedWritesNothingWhateverIsInForce) {
             const std::string erste = "Erste " + std::to_string(++lauf);
             const std::string zweite = "Zweite " + std::to_string(lauf);
             store.karteZuordnen();
-            db.recordCard.fields[1] = erste;
+            db.recordCard.feldSetzen(1, erste);
             schreiben(Schreibbefehl::Speichern); // a record of the card's own
-            const std::int16_t ersterPlatz = db.recordCard.slot;
+            const std::int16_t ersteSatzNr = db.recordCard.satzNr();
             cards::NEU_ANLEGEN(Karte::Seite1, store, suche, fenster, fenster);
-            db.recordCard.fields[1] = zweite;
+            db.recordCard.feldSetzen(1, zweite);
             f.danach(*this);
             const std::string daten = inhalt(db.DATEN_DATEI), index = inhalt(db.INDEX_DATEI);
             services.messages.clear();
@@ -201,8 +202,8 @@ TEST_F(Befehle, OverwriteOfACardNeverSavedWritesNothingWhateverIsInForce) {
             EXPECT_EQ(inhalt(db.INDEX_DATEI), index);
             // Saved, the card takes a slot of its own by its name.
             schreiben(Schreibbefehl::Speichern);
-            EXPECT_EQ(name(db.recordCard.slot), zweite);
-            EXPECT_EQ(name(ersterPlatz), erste);
+            EXPECT_EQ(name(db.recordCard.satzNr()), zweite);
+            EXPECT_EQ(name(ersteSatzNr), erste);
             EXPECT_EQ(name(2), "Kamille");
             EXPECT_EQ(name(3), "Salbei");
             services.answers.clear();
@@ -216,26 +217,26 @@ TEST_F(Befehle, EachCardSavesItsOwnRecord) {
     open(store::kKrankheiten);
     createPair();
     store.KRANKHEIT_IN_MASKE();
-    db.diseaseCard.fields[1] = "Gastritis";
+    db.diseaseCard.feldSetzen(1, "Gastritis");
     schreiben(Schreibbefehl::Speichern, Karte::Krankheit);
     const std::string krank = inhalt(db.DATEN_DATEI);
-    EXPECT_EQ(db.diseaseCard.slot, 2);
+    EXPECT_EQ(db.diseaseCard.satzNr(), 2);
     open(store::kDrogen);
     db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN(); // Salbei: the record card in use, the drugs in force
     // The disease card's edit saved by its own button lands in the diseases.
-    db.diseaseCard.fields[3] = "Magen";
+    db.diseaseCard.feldSetzen(3, "Magen");
     schreiben(Schreibbefehl::Speichern, Karte::Krankheit);
     EXPECT_EQ(db.DB_ART, store::kKrankheiten);
-    EXPECT_NE(inhalt(db.diseaseCard.dataFile), krank);
+    EXPECT_NE(inhalt(db.diseaseCard.datenDatei()), krank);
     EXPECT_EQ(name(2), "Gastritis");
     // The record card's overwrite writes Salbei's slot, not the disease card's.
-    db.recordCard.fields[7] = "Blatt";
+    db.recordCard.feldSetzen(7, "Blatt");
     services.answers = {store::kYes};
     schreiben(Schreibbefehl::Ueberschreiben, Karte::Seite1);
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(name(3), "Salbei");
-    EXPECT_NE(inhalt(db.recordCard.dataFile).find("Blatt"), std::string::npos);
+    EXPECT_NE(inhalt(db.recordCard.datenDatei()).find("Blatt"), std::string::npos);
 }
 
 TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
@@ -244,10 +245,10 @@ TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
                                   store::RandomAccessFile::Mode::Create);
         f.writeCount(3000);
     }
-    db.recordCard.fields[1] = "Neuer Name";
+    db.recordCard.feldSetzen(1, "Neuer Name");
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(services.texts(), (std::vector<std::string>{"Die aktuelle Datenbank ist voll"}));
-    db.recordCard.fields[1] = "Salbei"; // the name of record 3: replaced after a Yes
+    db.recordCard.feldSetzen(1, "Salbei"); // the name of record 3: replaced after a Yes
     services.answers.push_back(store::kYes);
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(db.SATZ_NR, 3);
@@ -257,7 +258,7 @@ TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
 
 TEST_F(Befehle, NameNoticeByKindAndSet) {
     struct Fall {
-        std::int16_t art, tcm, nut, familie;
+        std::int16_t dbArt, tcm, nut, familie;
         const char* text;
     };
     const Fall faelle[] = {
@@ -281,7 +282,7 @@ TEST_F(Befehle, NameNoticeByKindAndSet) {
     };
     for (const Fall& f : faelle) {
         store::Database d;
-        d.DB_ART = f.art;
+        d.DB_ART = f.dbArt;
         d.TCM_OPTION = f.tcm;
         d.NUT_OPTION = f.nut;
         d.DB_FAMILIE = f.familie;
@@ -289,7 +290,7 @@ TEST_F(Befehle, NameNoticeByKindAndSet) {
     }
     // An empty name on page 1: the notice, the picker hidden, nothing written.
     fenster.offen = {2, 3};
-    db.recordCard.fields[1] = "   ";
+    db.recordCard.feldSetzen(1, "   ");
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(services.texts().back(),
               "Zunächst müssen Sie im Feld >Drogenbez< die Bezeichnung der Droge eintragen");
@@ -297,8 +298,8 @@ TEST_F(Befehle, NameNoticeByKindAndSet) {
 }
 
 TEST_F(Befehle, NewRecordEmptiesThePagesAndAsksFirst) {
-    db.recordCard.fields[7] = "geändert";
-    db.recordCard.fields[27] = "Langtext";
+    db.recordCard.feldSetzen(7, "geändert");
+    db.recordCard.feldSetzen(27, "Langtext");
     db.TEXT_GEAENDERT = 1;
     db.SUCH_MODUS = 1;
     services.answers = {store::kNo};
@@ -339,23 +340,23 @@ TEST_F(Befehle, FirstButtonWays) {
     db.VON_KARTEI = 1;
     db.VON_VOLLINFO = 1;
     fenster.offen = {3, 4};
-    cards::ZURUECK(KartenSeite::Form3, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(Karte::Seite1, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log,
               (std::vector<std::string>{
                   "verbergen 4", "seitenfotoVerbergen 4", "seite2KnoepfeBeschriften", "verbergen 3",
                   "seitenfotoVerbergen 3", "seite1KnoepfeBeschriften", "karteiEinblenden"}));
     EXPECT_EQ(db.VON_VOLLINFO, 0);
-    EXPECT_EQ(db.FOKUS_ZURUECK, 3);
+    EXPECT_EQ(db.FOKUS_ZURUECK, store::Karte::Seite1);
 
     // Opened from the list after a look-up: first the record before, then the list.
     db.VON_VOLLINFO = 1;
     db.VON_LISTE = 1;
     fenster.log.clear();
-    cards::ZURUECK(KartenSeite::Form4, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(Karte::Seite2, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log.at(1), "vollinfoZurueck");
     fenster.log.clear();
     db.VON_VOLLINFO = 0;
-    cards::ZURUECK(KartenSeite::Form4, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(Karte::Seite2, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log.back(), "listenmaskeEinblenden");
     EXPECT_EQ(db.VON_LISTE, 0);
 
@@ -363,7 +364,7 @@ TEST_F(Befehle, FirstButtonWays) {
     fenster.log.clear();
     db.NAMENLISTE_NEU = 1;
     suche.LISTE_ERGAENZEN = 1;
-    cards::ZURUECK(KartenSeite::Form3, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(Karte::Seite1, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log, (std::vector<std::string>{"MENGE_SUMME 0", "seite1KnoepfeBeschriften",
                                                      "seite2KnoepfeBeschriften", "pickerZeigen"}));
     EXPECT_FALSE(picker.names.empty());
@@ -376,7 +377,7 @@ TEST_F(Befehle, FirstButtonWays) {
     db.SUCH_MODUS = 1;
     db.TEXT_GEAENDERT = 1;
     services.answers = {store::kNo};
-    cards::ZURUECK(KartenSeite::Form3, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(Karte::Seite1, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(services.texts().back(), "Text wurde geändert - Änderungen speichern?");
     EXPECT_EQ(fenster.offen, (std::set<int>{5, 7}));
     EXPECT_EQ(fenster.log.back(), "suchfeldFokus");
@@ -406,7 +407,7 @@ TEST_F(Befehle, DiseaseCardFirstButton) {
 // own buttons, and give the picker its language button.
 TEST(CardCommandBars, FollowTheDatabaseState) {
     struct Fall {
-        std::int16_t art, suchModus, neuerSatz, vonKartei;
+        std::int16_t dbArt, suchModus, neuerSatz, vonKartei;
         std::string erster, krankheitErster;
         bool dtLat;
     };
@@ -419,13 +420,13 @@ TEST(CardCommandBars, FollowTheDatabaseState) {
     };
     for (const Fall& f : faelle) {
         store::Database db;
-        db.DB_ART = f.art;
+        db.DB_ART = f.dbArt;
         db.SUCH_MODUS = f.suchModus;
         db.NEUER_SATZ = f.neuerSatz;
         db.VON_KARTEI = f.vonKartei;
-        SCOPED_TRACE(f.erster + " kind " + std::to_string(f.art));
-        const store::CommandBar seite1 = cards::knopfleiste(KartenSeite::Form3, db);
-        const store::CommandBar seite2 = cards::knopfleiste(KartenSeite::Form4, db);
+        SCOPED_TRACE(f.erster + " kind " + std::to_string(f.dbArt));
+        const store::CommandBar seite1 = cards::knopfleiste(Karte::Seite1, db);
+        const store::CommandBar seite2 = cards::knopfleiste(Karte::Seite2, db);
         EXPECT_EQ(seite1.first.caption, f.erster);
         EXPECT_EQ(seite2.first.caption, f.erster);
         EXPECT_EQ(seite1.dtLat, f.dtLat);
@@ -437,7 +438,7 @@ TEST(CardCommandBars, FollowTheDatabaseState) {
     db.DB_ART = store::kDrogen;
     for (std::int16_t sprache : {0, 1}) {
         db.NAMEN_SPRACHE = sprache;
-        EXPECT_EQ(cards::knopfleiste(KartenSeite::Form4, db).picker.Command3,
+        EXPECT_EQ(cards::knopfleiste(Karte::Seite2, db).picker.Command3,
                   store::SPRACH_KNOPF(db.DB_ART, store::dbSet(db), sprache).Command3);
     }
 }

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace velorin;
-using cards::Karte;
 using cards::Tastenbefehl;
+using store::Karte;
 
 namespace {
 
@@ -131,10 +131,12 @@ struct CleanUp : test::RecordFixture {
 
     CleanUp() {
         // The record as the card read it.
-        db.recordCard.asRead[1] = "Baldrian";
-        db.recordCard.asRead[7] = "Schlaf";
-        db.recordCard.asRead[26] = "Katzenkraut";
-        db.recordCard.asRead[27] = "Lang";
+        store::Felder gelesen;
+        gelesen[1] = "Baldrian";
+        gelesen[7] = "Schlaf";
+        gelesen[26] = "Katzenkraut";
+        gelesen[27] = "Lang";
+        db.recordCard.binden(db.recordCard.bindung(), gelesen, store::BIB_FELDER);
     }
 };
 
@@ -218,23 +220,23 @@ TEST_F(CleanUp, SelectionKeysAndF2) {
 
 TEST_F(CleanUp, F9CleansTheCaseAndMarksWhatItChanged) {
     for (int k = 1; k <= 25; ++k)
-        db.recordCard.fields[k] = db.FELD[k] = "";
-    db.recordCard.fields[1] = db.FELD[1] = "baldrian";
-    db.recordCard.fields[5] = db.FELD[5] = "BITTER, Warm";
-    db.recordCard.fields[21] = db.FELD[21] = "BLEIBT SO";
-    db.recordCard.fields[23] = db.FELD[23] = "auch so";
-    db.recordCard.fields[9] = db.FELD[9] = "schon Gut";
-    db.recordCard.fields[26] = db.FELD[26] = "KATZENKRAUT";
-    db.recordCard.fields[27] = db.FELD[27] = "LANGTEXT";
+        db.recordCard.feldSetzen(k, db.FELD[k] = "");
+    db.recordCard.feldSetzen(1, db.FELD[1] = "baldrian");
+    db.recordCard.feldSetzen(5, db.FELD[5] = "BITTER, Warm");
+    db.recordCard.feldSetzen(21, db.FELD[21] = "BLEIBT SO");
+    db.recordCard.feldSetzen(23, db.FELD[23] = "auch so");
+    db.recordCard.feldSetzen(9, db.FELD[9] = "schon Gut");
+    db.recordCard.feldSetzen(26, db.FELD[26] = "KATZENKRAUT");
+    db.recordCard.feldSetzen(27, db.FELD[27] = "LANGTEXT");
     cards::F9_GROSS_KLEIN(common, store);
-    EXPECT_EQ(db.recordCard.fields[1], "Baldrian");
+    EXPECT_EQ(db.recordCard.feld(1), "Baldrian");
     EXPECT_EQ(card.form3[1], "Baldrian"); // shown
-    EXPECT_EQ(db.recordCard.fields[5], "bitter, warm");
-    EXPECT_EQ(db.recordCard.fields[21], "BLEIBT SO");
-    EXPECT_EQ(db.recordCard.fields[23], "auch so");
-    EXPECT_EQ(db.recordCard.fields[9], "Schon gut");
-    EXPECT_EQ(db.recordCard.fields[26], "Katzenkraut");
-    EXPECT_EQ(db.recordCard.fields[27], "LANGTEXT");
+    EXPECT_EQ(db.recordCard.feld(5), "bitter, warm");
+    EXPECT_EQ(db.recordCard.feld(21), "BLEIBT SO");
+    EXPECT_EQ(db.recordCard.feld(23), "auch so");
+    EXPECT_EQ(db.recordCard.feld(9), "Schon gut");
+    EXPECT_EQ(db.recordCard.feld(26), "Katzenkraut");
+    EXPECT_EQ(db.recordCard.feld(27), "LANGTEXT");
     EXPECT_EQ(db.NAME_GEAENDERT, 1);
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
     EXPECT_EQ(db.FELD[5], "BITTER, Warm"); // the fields stay as read

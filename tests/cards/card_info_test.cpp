@@ -13,17 +13,17 @@
 #include <filesystem>
 
 using namespace velorin;
-using cards::Karte;
+using store::Karte;
 
 namespace {
 
 store::Database satz(std::int16_t tcm, std::int16_t nut, std::int16_t familie,
-                     std::int16_t art = store::kDrogen) {
+                     std::int16_t dbArt = store::kDrogen) {
     store::Database db;
     db.TCM_OPTION = tcm;
     db.NUT_OPTION = nut;
     db.DB_FAMILIE = familie;
-    db.DB_ART = art;
+    db.DB_ART = dbArt;
     return db;
 }
 
@@ -31,7 +31,7 @@ store::Database satz(std::int16_t tcm, std::int16_t nut, std::int16_t familie,
 
 TEST(InfoMenue, CaptionsBySetAndKind) {
     struct Fall {
-        std::int16_t tcm, nut, familie, art;
+        std::int16_t tcm, nut, familie, dbArt;
         const char *name, *drog, *rez;
     };
     const char* rezeptur = "&Rezepturbez in die Zwischenablage kopieren";
@@ -47,11 +47,11 @@ TEST(InfoMenue, CaptionsBySetAndKind) {
          "aus der &HOM-Einzelmittel-Datenbank", "aus der &HOM-Komplexmittel-Datenbank"},
     };
     for (const Fall& f : faelle) {
-        const cards::InfoMenue m = cards::INFO_MENUE(satz(f.tcm, f.nut, f.familie, f.art));
+        const cards::InfoMenue m = cards::INFO_MENUE(satz(f.tcm, f.nut, f.familie, f.dbArt));
         EXPECT_EQ(m, (cards::InfoMenue{"&Rezeptur komplett in die Zwischenablage kopieren", f.name,
                                        "&Vollinformation zum markierten Text", f.rez, f.drog,
                                        "aus der &Arzneimittel-Datenbank"}))
-            << f.tcm << f.nut << f.familie << f.art;
+            << f.tcm << f.nut << f.familie << f.dbArt;
     }
 }
 
@@ -60,7 +60,7 @@ TEST(InfoMenue, CaptionsBySetAndKind) {
 // the name copy, which takes the card's name where FELD holds another kind's record.
 TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
     struct Fall {
-        std::int16_t art, tcm, nut, familie;
+        std::int16_t dbArt, tcm, nut, familie;
         bool kopieren;
         const char *name, *drog;
     };
@@ -76,25 +76,27 @@ TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
         {0, 0, 0, 0}, {1, 1, 1, 0}, {2, 1, 0, 0}, {3, 0, 0, 1}, {4, 1, 0, 1}};
     for (const Fall& f : faelle) {
         for (const auto& k : inKraft) {
-            SCOPED_TRACE(testing::Message() << "card " << f.art << f.tcm << f.nut << f.familie
+            SCOPED_TRACE(testing::Message() << "card " << f.dbArt << f.tcm << f.nut << f.familie
                                             << ", in force " << k[0] << k[1] << k[2] << k[3]);
             store::Database db = satz(k[1], k[2], k[3], k[0]);
             store::CardRecord& karte = db.recordCard;
-            karte.kind = f.art;
-            karte.tcmOption = f.tcm;
-            karte.nutOption = f.nut;
-            karte.family = f.familie;
-            karte.dataFile = "/daten/DATV.MED";
-            karte.slot = 5;
-            karte.nameAsRead = "Gastrolind Tropfen";
-            karte.fields[1] = "Gastrolind Tropfen ge\xe4ndert";
+            store::CardRecord::Bindung b = karte.bindung();
+            b.dbArt = f.dbArt;
+            b.tcmOption = f.tcm;
+            b.nutOption = f.nut;
+            b.familie = f.familie;
+            b.datenDatei = "/daten/DATV.MED";
+            b.satzNr = 5;
+            b.gelesenerName = "Gastrolind Tropfen";
+            karte.binden(b);
+            karte.feldSetzen(1, "Gastrolind Tropfen ge\xe4ndert");
             db.FELD[1] = "Erk\xe4ltung"; // a disease looked up from the patient card
             const cards::InfoMenue m = cards::INFO_MENUE(db);
             EXPECT_EQ(m.mNurName, f.name);
             EXPECT_EQ(m.mSuchDrog, f.drog);
             EXPECT_EQ(cards::kopierEintraege(db), f.kopieren);
             const bool eigene =
-                k[0] == f.art && k[1] == f.tcm && k[2] == f.nut && k[3] == f.familie;
+                k[0] == f.dbArt && k[1] == f.tcm && k[2] == f.nut && k[3] == f.familie;
             if (!f.kopieren)
                 EXPECT_FALSE(cards::NAMEN_KOPIE(db));
             else
@@ -107,28 +109,30 @@ TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
     EXPECT_FALSE(cards::kopierEintraege(db));
     db.DB_ART = store::kArzneimittel;
     EXPECT_TRUE(cards::kopierEintraege(db));
-    db.recordCard.kind = store::kRezepturen;
-    db.recordCard.dataFile = "/daten/DATV2.MED";
-    db.recordCard.fields[1] = " Neue Rezeptur ";
+    store::CardRecord::Bindung neu = db.recordCard.bindung();
+    neu.dbArt = store::kRezepturen;
+    neu.datenDatei = "/daten/DATV2.MED";
+    db.recordCard.binden(neu);
+    db.recordCard.feldSetzen(1, " Neue Rezeptur ");
     EXPECT_EQ(cards::NAMEN_KOPIE(db), "Neue Rezeptur");
 }
 
 TEST(Zwischenablage, RecordCopyOfARecipeAndAFinishedMedicine) {
     store::CardRecord card;
-    card.fields[1] = " Teemix ";
-    card.fields[8] = "  Kamille 20,0";
-    card.fields[9] = "Pfefferminze 30,0 Fenchel 10,0  "; // 30 characters trimmed
-    card.fields[11] = "Melisse 10,0";
-    card.fields[2] = "Teemischung"; // fields 2 to 7 are never copied
-    card.fields[19] = "nach dem Essen";
+    card.feldSetzen(1, " Teemix ");
+    card.feldSetzen(8, "  Kamille 20,0");
+    card.feldSetzen(9, "Pfefferminze 30,0 Fenchel 10,0  "); // 30 characters trimmed
+    card.feldSetzen(11, "Melisse 10,0");
+    card.feldSetzen(2, "Teemischung"); // fields 2 to 7 are never copied
+    card.feldSetzen(19, "nach dem Essen");
     EXPECT_EQ(cards::DATENSATZ_KOPIE(store::kRezepturen, card),
               "Teemix\r\n" + std::string(30, '_') +
                   "\r\n\r\n  Kamille 20,0\r\nPfefferminze 30,0 Fenchel 10,0  \r\nMelisse "
                   "10,0\r\n");
 
     store::CardRecord arznei;
-    arznei.fields[1] = "Tropfen";
-    arznei.fields[16] = "nicht kopiert";
+    arznei.feldSetzen(1, "Tropfen");
+    arznei.feldSetzen(16, "nicht kopiert");
     EXPECT_EQ(cards::DATENSATZ_KOPIE(store::kArzneimittel, arznei), "Tropfen\r\n\r\n\r\n");
     EXPECT_FALSE(cards::DATENSATZ_KOPIE(store::kDrogen, card));
 
@@ -225,8 +229,8 @@ TEST(Fotos, TheNameBoxByKindAndSet) {
     EXPECT_EQ(cards::fotoFeld(satz(0, 0, 1)), 2); // HOM
     EXPECT_EQ(cards::fotoFeld(satz(1, 0, 0)), 2); // AYURVEDA
     EXPECT_EQ(cards::fotoFeld(satz(1, 0, 1)), 3); // TCM
-    for (std::int16_t art : {2, 3, 4})
-        EXPECT_EQ(cards::fotoFeld(satz(1, 0, 1, art)), 1);
+    for (std::int16_t dbArt : {2, 3, 4})
+        EXPECT_EQ(cards::fotoFeld(satz(1, 0, 1, dbArt)), 1);
     EXPECT_EQ(cards::fotoFeld(satz(0, 0, 0, 0)), 0);
 }
 

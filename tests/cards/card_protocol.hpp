@@ -10,8 +10,7 @@
 
 namespace velorin::test {
 
-using cards::Karte;
-using search::KartenSeite;
+using store::Karte;
 
 // The steps of the windows around the cards, logged by their names.
 class Schrittprotokoll : public cards::KartenSchritte {
@@ -20,7 +19,7 @@ class Schrittprotokoll : public cards::KartenSchritte {
     void seite2KnoepfeBeschriften() override { notieren("seite2KnoepfeBeschriften"); }
     void krankheitKnoepfeBeschriften() override { notieren("krankheitKnoepfeBeschriften"); }
     void karteZeigen() override { notieren("karteZeigen"); }
-    void seitenfotoVerbergen(KartenSeite s) override {
+    void seitenfotoVerbergen(Karte s) override {
         notieren("seitenfotoVerbergen " + std::to_string(int(s)));
     }
     void hauptfensterVerbergen() override { notieren("hauptfensterVerbergen"); }
@@ -56,10 +55,8 @@ class Protokoll : public cards::KartenFenster, public Schrittprotokoll {
     void pickerEintragLeeren() override {}
     void NULLSPRECH(Karte) override { ++blasenAus; }
     void text27Verbergen() override {}
-    void farbeZurueck(KartenSeite s) override {
-        notieren("FARBE_ZURUECK " + std::to_string(int(s)));
-    }
-    void fotoKnopfSchwarz(KartenSeite) override {}
+    void farbeZurueck(Karte s) override { notieren("FARBE_ZURUECK " + std::to_string(int(s))); }
+    void fotoKnopfSchwarz(Karte) override {}
     void namensFokus(Karte k) override { notieren("Fokus Name " + std::to_string(int(k))); }
     void langtextFokus() override { notieren("Fokus Langtext"); }
     void krankheitFotoAus() override {}

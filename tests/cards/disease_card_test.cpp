@@ -34,7 +34,6 @@ struct FakeKarte : cards::KrankheitFenster, test::Schrittprotokoll {
     }
 
     std::string suchbegriff() const override { return begriff; }
-    std::string therapieText() const override { return text; }
     int therapieFinden(const std::string& b, int start) override {
         ++funde;
         const std::size_t p = store::toUpper(text).find(store::toUpper(b), start);
@@ -83,6 +82,12 @@ struct DiseaseCardTest : test::ProgramFixture {
         fenster.offen = {int(cards::Fenster::Picker)};
     }
 
+    // The therapy field as the card shows it and its record holds it.
+    void therapie(const std::string& text) {
+        fenster.setText(text);
+        program.db.diseaseCard.feldSetzen(12, text);
+    }
+
     cards::KrankheitKarte karte() {
         return cards::KrankheitKarte(verbund.records(), program.search, zustand, fenster, fenster);
     }
@@ -94,7 +99,7 @@ struct DiseaseCardTest : test::ProgramFixture {
 // last one wraps: it marks nothing and puts the caret behind the first; the next click marks
 // the second again.
 TEST_F(DiseaseCardTest, FindStepMarksOneOccurrencePerClickAndWraps) {
-    fenster.setText("Tee trinken. TEE kochen.");
+    therapie("Tee trinken. TEE kochen.");
     fenster.begriff = " tee ";
     struct Klick {
         int posArgument, suchPosition, caret;
@@ -128,7 +133,7 @@ TEST_F(DiseaseCardTest, FindStepMarksOneOccurrencePerClickAndWraps) {
 }
 
 TEST_F(DiseaseCardTest, TermNowhereIsReportedAndABlankTermDoesNothing) {
-    fenster.setText("Tee trinken.\r\nTEE kochen.");
+    therapie("Tee trinken.\r\nTEE kochen.");
     fenster.begriff = "xyz";
     zustand.SuchPosition = 9;
     karte().TEXT_SUCHE();
@@ -155,7 +160,7 @@ TEST_F(DiseaseCardTest, TermNowhereIsReportedAndABlankTermDoesNothing) {
 }
 
 TEST_F(DiseaseCardTest, FindButtonHidesPhotoAndPickerAndOnlyBeepsWhileBusy) {
-    fenster.setText("Tee");
+    therapie("Tee");
     fenster.begriff = "tee";
     zustand.FOTO_AN_FORM18 = 1;
     program.common.ESC_ABBRUCH = 1;
@@ -185,7 +190,7 @@ TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
         verbund.records().INDEX_LESEN();
         db.SUCH_NAME = "Gastritis";
         verbund.records().BEGRIFF_FINDEN();
-        program.db.diseaseCard.fields[6] = "Druck";
+        program.db.diseaseCard.feldSetzen(6, "Druck");
         db.TEXT_GEAENDERT = 1;
         db.VON_KARTEI = vonKartei;
         program.search.LISTE_ERGAENZEN = 1;

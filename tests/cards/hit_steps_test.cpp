@@ -12,7 +12,7 @@
 #include <algorithm>
 
 using namespace velorin;
-using search::KartenSeite;
+using store::Karte;
 
 namespace {
 
@@ -59,28 +59,28 @@ TEST_F(Treffer, StepsBackAndForthThroughTheHistoryAndSearchesOnFromItsEnd) {
     state.START_SATZ = 15;
     db.SUCH_MODUS = 1;
 
-    cards::TREFFER_ZURUECK(KartenSeite::Form3, u);
+    cards::TREFFER_ZURUECK(Karte::Seite1, u);
     EXPECT_EQ(gezeigt(), "Droge 9");
     EXPECT_EQ(state.START_SATZ, 14);
     EXPECT_EQ(hitCard.fortschritt, 9);
     EXPECT_EQ(fenster.log.front(), "seitenfotoVerbergen 4"); // the other page's photo first
-    cards::TREFFER_ZURUECK(KartenSeite::Form4, u);
+    cards::TREFFER_ZURUECK(Karte::Seite2, u);
     EXPECT_EQ(gezeigt(), "Droge 5");
     EXPECT_EQ(fenster.log.back(), "Fokus Langtext");
-    cards::TREFFER_ZURUECK(KartenSeite::Form3, u); // the first hit: nothing further
+    cards::TREFFER_ZURUECK(Karte::Seite1, u); // the first hit: nothing further
     EXPECT_EQ(gezeigt(), "Droge 5");
     EXPECT_EQ(state.TREFFER_POS, 1);
     EXPECT_FALSE(common.BESCHAEFTIGT);
 
-    cards::WEITER(KartenSeite::Form3, u);
+    cards::WEITER(Karte::Seite1, u);
     EXPECT_EQ(gezeigt(), "Droge 9");
-    cards::WEITER(KartenSeite::Form3, u);
+    cards::WEITER(Karte::Seite1, u);
     EXPECT_EQ(gezeigt(), "Droge 14");
     EXPECT_EQ(state.TREFFER_ENDE, 3); // no search yet
     EXPECT_EQ(state.START_SATZ, 15);
     EXPECT_FALSE(hitCard.blau().empty()); // the search words coloured
 
-    cards::WEITER(KartenSeite::Form3, u); // from the last stored hit the search goes on at 15
+    cards::WEITER(Karte::Seite1, u); // from the last stored hit the search goes on at 15
     EXPECT_EQ(gezeigt(), "Droge 16");
     EXPECT_EQ(state.TREFFER_POS, 4);
     EXPECT_EQ(state.TREFFER_LISTE[4], 16);
@@ -97,7 +97,7 @@ TEST_F(Treffer, TheLastOfTwoThousandHitsIsOverwrittenAndStepsBackTo1999) {
     v.trefferSpeichern(13); // replaces entry 2000
     EXPECT_EQ(state.TREFFER_POS, 2000);
     EXPECT_EQ(state.TREFFER_LISTE[2000], 13);
-    cards::TREFFER_ZURUECK(KartenSeite::Form3, u);
+    cards::TREFFER_ZURUECK(Karte::Seite1, u);
     EXPECT_EQ(state.TREFFER_POS, 1999);
     EXPECT_EQ(gezeigt(), "Droge 10");
 }
@@ -105,10 +105,10 @@ TEST_F(Treffer, TheLastOfTwoThousandHitsIsOverwrittenAndStepsBackTo1999) {
 TEST_F(Treffer, NoteListMessagesAndColours) {
     db.DB_ART = store::kRezepturen;
     zeigen("Arnica ");
-    cards::MERKEN(KartenSeite::Form3, u, karte, optionen);
-    cards::MERKEN(KartenSeite::Form3, u, karte, optionen);
-    cards::VERGESSEN(KartenSeite::Form4, u, karte, optionen);
-    cards::VERGESSEN(KartenSeite::Form4, u, karte, optionen);
+    cards::MERKEN(Karte::Seite1, u, karte, optionen);
+    cards::MERKEN(Karte::Seite1, u, karte, optionen);
+    cards::VERGESSEN(Karte::Seite2, u, karte, optionen);
+    cards::VERGESSEN(Karte::Seite2, u, karte, optionen);
     const std::vector<std::pair<std::string, int>> erwartet = {
         {"Arnica wurde erneut zur Merkliste hinzugefügt", 48},
         {"Arnica wurde bereits in die Merkliste aufgenommen", 0},
@@ -132,7 +132,7 @@ TEST_F(Treffer, AFullListTakesNothingAndSaysSo) {
     db.DB_ART = store::kRezepturen;
     zeigen("Arnica");
     state.MERKLISTE_ANZAHL = search::kMerklisteMax;
-    cards::MERKEN(KartenSeite::Form3, u, karte, optionen);
+    cards::MERKEN(Karte::Seite1, u, karte, optionen);
     EXPECT_EQ(services.texts().back(), "Die Merkliste ist voll: Arnica wurde nicht aufgenommen");
     EXPECT_EQ(services.messages.back().style, 48);
     EXPECT_EQ(state.MERKLISTE_ANZAHL, search::kMerklisteMax);
@@ -171,7 +171,7 @@ void fuellen(search::SearchState& s, const std::vector<std::string>& namen) {
 TEST(MerklisteEntfernen, RemovesTheFirstMatchAndMovesEveryColumn) {
     struct Fall {
         std::vector<std::string> liste;
-        std::int16_t art, sprache;
+        std::int16_t dbArt, sprache;
         const char *feld1, *feld3;
         std::vector<std::string> bleibt;
         std::vector<std::int64_t> mengen;
@@ -187,7 +187,7 @@ TEST(MerklisteEntfernen, RemovesTheFirstMatchAndMovesEveryColumn) {
         search::SearchState s;
         store::Database db;
         fuellen(s, f.liste);
-        db.DB_ART = f.art;
+        db.DB_ART = f.dbArt;
         db.NAMEN_SPRACHE = f.sprache;
         db.FELD[1] = f.feld1;
         db.FELD[3] = f.feld3;

@@ -8,7 +8,7 @@
 
 using namespace velorin;
 using cards::Leistenknopf;
-using search::KartenSeite;
+using store::Karte;
 
 namespace {
 
@@ -18,13 +18,13 @@ struct Zustand {
     cards::RecordCardState karte;
     std::int16_t inMerkliste = 0;
 
-    Zustand(std::int16_t art, std::int16_t tcm, std::int16_t nut, std::int16_t familie) {
-        db.DB_ART = art;
+    Zustand(std::int16_t dbArt, std::int16_t tcm, std::int16_t nut, std::int16_t familie) {
+        db.DB_ART = dbArt;
         db.TCM_OPTION = tcm;
         db.NUT_OPTION = nut;
         db.DB_FAMILIE = familie;
     }
-    std::string text(Leistenknopf rolle, KartenSeite seite = KartenSeite::Form3) {
+    std::string text(Leistenknopf rolle, Karte seite = Karte::Seite1) {
         return cards::leistenText(rolle, seite, db, inMerkliste, o, karte);
     }
 };
@@ -36,15 +36,15 @@ struct Satz {
 constexpr Satz kPhyto{0, 0, 0}, kHom{0, 0, 1}, kAyur{1, 0, 0}, kTcm{1, 0, 1}, kNut{1, 1, 0},
     kTcmNut{1, 1, 1};
 
-Zustand zustand(std::int16_t art, Satz s) {
-    return Zustand(art, s.tcm, s.nut, s.familie);
+Zustand zustand(std::int16_t dbArt, Satz s) {
+    return Zustand(dbArt, s.tcm, s.nut, s.familie);
 }
 
 } // namespace
 
 TEST(Leistentexte, RuleAKeepsTheLastTestThatHolds) {
     struct Fall {
-        std::int16_t art;
+        std::int16_t dbArt;
         Satz satz;
         std::int16_t such, liste, voll, vorher, kartei;
         const char* text;
@@ -71,20 +71,20 @@ TEST(Leistentexte, RuleAKeepsTheLastTestThatHolds) {
         {4, kPhyto, 0, 0, 0, 0, 0, ""},
     };
     for (const Fall& f : faelle) {
-        Zustand z = zustand(f.art, f.satz);
+        Zustand z = zustand(f.dbArt, f.satz);
         z.db.SUCH_MODUS = f.such;
         z.db.VON_LISTE = f.liste;
         z.db.VON_VOLLINFO = f.voll;
         z.db.VORHER_DB = f.vorher;
         z.db.VON_KARTEI = f.kartei;
         EXPECT_EQ(z.text(Leistenknopf::Eins), f.text) << f.text;
-        EXPECT_EQ(z.text(Leistenknopf::Eins, KartenSeite::Form4), f.text);
+        EXPECT_EQ(z.text(Leistenknopf::Eins, Karte::Seite2), f.text);
     }
 }
 
 TEST(Leistentexte, RulesBAndCByKindAndSet) {
     struct Fall {
-        std::int16_t art;
+        std::int16_t dbArt;
         Satz satz;
         const char *speichern, *ueberschreiben;
     };
@@ -98,7 +98,7 @@ TEST(Leistentexte, RulesBAndCByKindAndSet) {
         {3, kTcm, "unter gleichem Namen ", "mit geändertem Namen "},
     };
     for (const Fall& f : faelle) {
-        Zustand z = zustand(f.art, f.satz);
+        Zustand z = zustand(f.dbArt, f.satz);
         EXPECT_EQ(z.text(Leistenknopf::Speichern),
                   std::string("Speichern des aktuellen Datensatzes ") + f.speichern);
         EXPECT_EQ(z.text(Leistenknopf::Ueberschreiben),
@@ -111,11 +111,10 @@ TEST(Leistentexte, RulesDEAndGAndTheFixedTexts) {
     Zustand z = zustand(1, kPhyto);
     EXPECT_EQ(z.text(Leistenknopf::Drucken), "Drucken des aktuellen Datensatzes ");
     z.db.SUCH_MODUS = 1;
-    EXPECT_EQ(z.text(Leistenknopf::Drucken, KartenSeite::Form4),
-              "Zurück zum vorherigen Datensatz ");
+    EXPECT_EQ(z.text(Leistenknopf::Drucken, Karte::Seite2), "Zurück zum vorherigen Datensatz ");
 
     struct Fall {
-        std::int16_t art;
+        std::int16_t dbArt;
         Satz satz;
         std::int16_t voll;
         const char* text;
@@ -132,7 +131,7 @@ TEST(Leistentexte, RulesDEAndGAndTheFixedTexts) {
         {1, kTcmNut, 0, "Auf die Nutrimente-Datenbank umschalten "},
     };
     for (const Fall& f : faelle) {
-        Zustand e = zustand(f.art, f.satz);
+        Zustand e = zustand(f.dbArt, f.satz);
         e.db.VON_VOLLINFO = f.voll;
         EXPECT_EQ(e.text(Leistenknopf::Umschalten), f.text);
     }
@@ -152,7 +151,7 @@ TEST(Leistentexte, RulesDEAndGAndTheFixedTexts) {
 TEST(Leistentexte, ByTheKindAndSetOfTheCardsOwnRecord) {
     using L = Leistenknopf;
     struct Fall {
-        std::int16_t art;
+        std::int16_t dbArt;
         Satz satz;
         Leistenknopf rolle;
         const char* text;
@@ -178,17 +177,19 @@ TEST(Leistentexte, ByTheKindAndSetOfTheCardsOwnRecord) {
     const std::pair<std::int16_t, Satz> inKraft[] = {{0, kPhyto},  {4, kAyur}, {1, kHom},
                                                      {2, kTcmNut}, {3, kNut},  {1, kTcm}};
     for (const Fall& f : faelle) {
-        for (const auto& [art, satz] : inKraft) {
-            SCOPED_TRACE(testing::Message() << f.text << " with kind " << art << " in force");
-            Zustand z = zustand(art, satz);
+        for (const auto& [dbArt, satz] : inKraft) {
+            SCOPED_TRACE(testing::Message() << f.text << " with kind " << dbArt << " in force");
+            Zustand z = zustand(dbArt, satz);
             store::CardRecord& karte = z.db.recordCard;
-            karte.kind = f.art;
-            karte.tcmOption = f.satz.tcm;
-            karte.nutOption = f.satz.nut;
-            karte.family = f.satz.familie;
-            karte.dataFile = "/daten/DATV.MED";
+            store::CardRecord::Bindung b = karte.bindung();
+            b.dbArt = f.dbArt;
+            b.tcmOption = f.satz.tcm;
+            b.nutOption = f.satz.nut;
+            b.familie = f.satz.familie;
+            b.datenDatei = "/daten/DATV.MED";
+            karte.binden(b);
             EXPECT_EQ(z.text(f.rolle), f.text);
-            EXPECT_EQ(z.text(f.rolle, KartenSeite::Form4), f.text);
+            EXPECT_EQ(z.text(f.rolle, Karte::Seite2), f.text);
         }
     }
 }
@@ -199,7 +200,7 @@ TEST(Leistentexte, RuleFNamesTheRecordInOrOutOfTheList) {
     z.inMerkliste = 1;
     EXPECT_EQ(z.text(Leistenknopf::Vergessen), "Arnika aus der Merkliste entfernen ");
     z.inMerkliste = 0;
-    EXPECT_EQ(z.text(Leistenknopf::Vergessen, KartenSeite::Form4),
+    EXPECT_EQ(z.text(Leistenknopf::Vergessen, Karte::Seite2),
               "Arnika befindet sich nicht in der Merkliste ");
     z.db.FELD[1].clear();
     EXPECT_EQ(z.text(Leistenknopf::Vergessen), " befindet sich nicht in der Merkliste ");
@@ -216,7 +217,7 @@ TEST(Leistentexte, RuleFNamesTheRecordInOrOutOfTheList) {
 
 TEST(Leistentexte, RuleHByThePagesPhotoKindAndSet) {
     struct Fall {
-        std::int16_t art;
+        std::int16_t dbArt;
         Satz satz;
         const char* text;
     };
@@ -231,24 +232,24 @@ TEST(Leistentexte, RuleHByThePagesPhotoKindAndSet) {
         {4, kTcm, ""},
     };
     for (const Fall& f : faelle) {
-        Zustand z = zustand(f.art, f.satz);
+        Zustand z = zustand(f.dbArt, f.satz);
         EXPECT_EQ(z.text(Leistenknopf::Foto), f.text);
         z.karte.FOTO_AN_FORM4 = 1; // the other page's photo does not count
         EXPECT_EQ(z.text(Leistenknopf::Foto), f.text);
-        EXPECT_EQ(z.text(Leistenknopf::Foto, KartenSeite::Form4), "Ausblenden des Grafikbildes ");
+        EXPECT_EQ(z.text(Leistenknopf::Foto, Karte::Seite2), "Ausblenden des Grafikbildes ");
     }
 }
 
 TEST(Leistentexte, ButtonRolesOfBothPages) {
     Leistenknopf r;
-    ASSERT_TRUE(cards::leistenknopf(KartenSeite::Form4, 7, r));
+    ASSERT_TRUE(cards::leistenknopf(Karte::Seite2, 7, r));
     EXPECT_EQ(r, Leistenknopf::Ueberschreiben);
-    ASSERT_TRUE(cards::leistenknopf(KartenSeite::Form4, 4, r));
+    ASSERT_TRUE(cards::leistenknopf(Karte::Seite2, 4, r));
     EXPECT_EQ(r, Leistenknopf::Drucken);
-    ASSERT_TRUE(cards::leistenknopf(KartenSeite::Form3, 9, r));
+    ASSERT_TRUE(cards::leistenknopf(Karte::Seite1, 9, r));
     EXPECT_EQ(r, Leistenknopf::Umschalten);
-    EXPECT_FALSE(cards::leistenknopf(KartenSeite::Form4, 13, r));
-    EXPECT_FALSE(cards::leistenknopf(KartenSeite::Form3, 15, r));
+    EXPECT_FALSE(cards::leistenknopf(Karte::Seite2, 13, r));
+    EXPECT_FALSE(cards::leistenknopf(Karte::Seite1, 15, r));
 }
 
 TEST(Krankheitstexte, TheTenButtons) {
@@ -270,7 +271,7 @@ TEST(Pickertexte, ByKindSetAndNameLanguage) {
     using cards::Pickersteuer;
     struct Fall {
         Pickersteuer steuer;
-        std::int16_t art;
+        std::int16_t dbArt;
         Satz satz;
         std::int16_t sprache, halten;
         const char* text;
@@ -317,7 +318,7 @@ TEST(Pickertexte, ByKindSetAndNameLanguage) {
         {Pickersteuer::Command4, 1, kNut, 0, 0, "Auf die TCM-Drogen-Datenbank umschalten"},
     };
     for (const Fall& f : faelle) {
-        Zustand z = zustand(f.art, f.satz);
+        Zustand z = zustand(f.dbArt, f.satz);
         z.db.NAMEN_SPRACHE = f.sprache;
         EXPECT_EQ(cards::pickerText(f.steuer, z.db, f.halten), f.text) << f.text;
     }

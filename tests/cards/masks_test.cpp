@@ -621,7 +621,7 @@ TEST(FieldMasks, HiddenLabelsKeepWhatAnEarlierMaskGaveThem) {
 
 TEST(MaskChoice, ByKindAndSet) {
     struct Case {
-        std::int16_t art, tcm, nut, familie;
+        std::int16_t dbArt, tcm, nut, familie;
         CardMask mask;
         Farbschema scheme;
     };
@@ -640,23 +640,23 @@ TEST(MaskChoice, ByKindAndSet) {
     };
     for (const Case& c : cases) {
         store::Database db;
-        db.DB_ART = c.art;
+        db.DB_ART = c.dbArt;
         db.TCM_OPTION = c.tcm;
         db.NUT_OPTION = c.nut;
         db.DB_FAMILIE = c.familie;
         float zoom = 0;
         const std::optional<MaskPlan> plan = MASKE_WAEHLEN(db, {}, {}, zoom);
-        ASSERT_TRUE(plan) << c.art << c.tcm << c.nut << c.familie;
-        EXPECT_EQ(plan->maske, c.mask) << c.art << c.tcm << c.nut << c.familie;
-        EXPECT_EQ(plan->farbschema, c.scheme) << c.art << c.tcm << c.nut << c.familie;
+        ASSERT_TRUE(plan) << c.dbArt << c.tcm << c.nut << c.familie;
+        EXPECT_EQ(plan->maske, c.mask) << c.dbArt << c.tcm << c.nut << c.familie;
+        EXPECT_EQ(plan->farbschema, c.scheme) << c.dbArt << c.tcm << c.nut << c.familie;
         EXPECT_EQ(zoom, 1.0f);
     }
     // Diseases and no kind: no mask, nothing laid out, the zoom not repaired.
-    for (std::int16_t art : {0, 4}) {
+    for (std::int16_t dbArt : {0, 4}) {
         store::Database db;
-        db.DB_ART = art;
+        db.DB_ART = dbArt;
         float zoom = 0;
-        EXPECT_FALSE(MASKE_WAEHLEN(db, {}, {}, zoom)) << art;
+        EXPECT_FALSE(MASKE_WAEHLEN(db, {}, {}, zoom)) << dbArt;
         EXPECT_EQ(zoom, 0.0f);
     }
 }

@@ -8,7 +8,7 @@
 #include <set>
 
 using namespace velorin;
-using cards::Karte;
+using store::Karte;
 using Steps = std::vector<std::string>;
 
 namespace {
@@ -25,6 +25,7 @@ struct FakePicker : cards::PickerFenster {
     const store::Common* common = nullptr;
     bool beschaeftigtBeimVerbergen = false;
 
+    void setNameList(const std::vector<std::string>&) override {}
     std::string eintrag() const override { return text; }
     void setEintrag(const std::string& t) override { text = t; }
     void eintragFokus() override { log.push_back("Fokus Text1"); }
@@ -50,8 +51,8 @@ struct PickerTest : test::ProgramFixture {
     }
 
     // Opens a kind as the main menu does and shows its first record on the card.
-    void oeffnen(std::int16_t kind, const char* name) {
-        db.DB_ART = kind;
+    void oeffnen(std::int16_t dbArt, const char* name) {
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         verbund.records().INDEX_LESEN();
         verbund.records().NAMENLISTE_FUELLEN(0, 0, 0);
@@ -123,12 +124,12 @@ TEST_F(PickerTest, FoundRecordOpensOnTheCardOfItsKind) {
 TEST_F(PickerTest, CardPageBehindKeepsItsPlaceAndGetsTheFocusBack) {
     oeffnen(store::kDrogen, "Kamille");
     fenster.karten = {Karte::Seite2};
-    db.FOKUS_ZURUECK = 4;
+    db.FOKUS_ZURUECK = store::Karte::Seite2;
     fenster.text = "Salbei";
     picker().Command1_Click();
     EXPECT_EQ(speicher.karte.form3[1], "Salbei");
     EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18", "Fokus Form4"}));
-    EXPECT_EQ(db.FOKUS_ZURUECK, 0);
+    EXPECT_EQ(db.FOKUS_ZURUECK, store::Karte::Keine);
     const Steps steps = takeSteps();
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "karteZeigen"), 0);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "hauptfensterVerbergen"), 0);
@@ -141,7 +142,7 @@ TEST_F(PickerTest, EditedCardBehindIsOfferedForSavingThenTheTypedRecordShows) {
         SCOPED_TRACE(antwort);
         oeffnen(store::kKrankheiten, "Gastritis");
         fenster.karten = {Karte::Krankheit};
-        program.db.diseaseCard.fields[5] = "Magen";
+        program.db.diseaseCard.feldSetzen(5, "Magen");
         db.TEXT_GEAENDERT = 1;
         services.answers = {antwort};
         services.messages.clear();
@@ -199,7 +200,7 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
 // for saving though the disease card was read since.
 TEST_F(PickerTest, TheCardOfThePickersKindIsAskedAbout) {
     oeffnen(store::kDrogen, "Kamille");
-    db.recordCard.fields[5] = "Magen";
+    db.recordCard.feldSetzen(5, "Magen");
     db.TEXT_GEAENDERT = 1;
     // A disease shown on its card meanwhile.
     db.DB_ART = store::kKrankheiten;
@@ -219,31 +220,31 @@ TEST_F(PickerTest, TheCardOfThePickersKindIsAskedAbout) {
 
 TEST_F(PickerTest, CancelGivesTheFocusBackToThePageThatCalled) {
     oeffnen(store::kDrogen, "Kamille");
-    for (const int seite : {3, 4}) {
+    for (const Karte seite : {Karte::Seite1, Karte::Seite2}) {
         fenster.log.clear();
         fenster.karten = {Karte::Seite1, Karte::Seite2};
-        db.FOKUS_ZURUECK = static_cast<std::int16_t>(seite);
+        db.FOKUS_ZURUECK = seite;
         db.VON_KARTEI = 1;
         picker().Command2_Click();
         EXPECT_FALSE(fenster.sichtbar);
-        EXPECT_EQ(fenster.log, (Steps{"Fokus Form" + std::to_string(seite)}));
-        EXPECT_EQ(db.FOKUS_ZURUECK, 0);
+        EXPECT_EQ(fenster.log, (Steps{"Fokus Form" + std::to_string(static_cast<int>(seite))}));
+        EXPECT_EQ(db.FOKUS_ZURUECK, store::Karte::Keine);
         EXPECT_EQ(db.VON_KARTEI, 0);
     }
     // A page no longer shown gets nothing.
     fenster.log.clear();
     fenster.karten.clear();
-    db.FOKUS_ZURUECK = 3;
+    db.FOKUS_ZURUECK = store::Karte::Seite1;
     picker().Command2_Click();
     EXPECT_TRUE(fenster.log.empty());
-    EXPECT_EQ(db.FOKUS_ZURUECK, 0);
+    EXPECT_EQ(db.FOKUS_ZURUECK, store::Karte::Keine);
 }
 
 // The language button's caption names the language the list can switch to next; the new
 // language is kept for the kind (and side); recipes and medicines have no second language.
 TEST_F(PickerTest, LanguageButtonByKindAndSet) {
     struct Fall {
-        std::int16_t tcm, familie, kind, vorher;
+        std::int16_t tcm, familie, dbArt, vorher;
         const char* caption;
         std::int16_t settings::Options::*gespeichert;
     };
@@ -262,12 +263,12 @@ TEST_F(PickerTest, LanguageButtonByKindAndSet) {
         {1, 1, store::kArzneimittel, 1, "", nullptr},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.tcm) + std::to_string(f.familie) + std::to_string(f.kind) +
+        SCOPED_TRACE(std::to_string(f.tcm) + std::to_string(f.familie) + std::to_string(f.dbArt) +
                      std::to_string(f.vorher));
         program.options = {};
         db.TCM_OPTION = f.tcm;
         db.DB_FAMILIE = f.familie;
-        db.DB_ART = f.kind;
+        db.DB_ART = f.dbArt;
         // The picker lists the kind of the case.
         db.DATEINAMEN_SETZEN();
         db.DATEIPFADE_SETZEN();

@@ -15,7 +15,7 @@
 #include <set>
 
 using namespace velorin;
-using search::KartenSeite;
+using store::Karte;
 
 namespace {
 
@@ -46,11 +46,11 @@ struct SeitenGroesse : test::LayoutFixture {
     SeitenGroesse() {
         fenster.handler = [this](layout::Fenster n) {
             if (n == layout::Fenster::KarteSeite1)
-                cards::SEITEN_GROESSEN_REGEL(KartenSeite::Form3, n == aktiv, state, fenster,
-                                             options, common, db);
+                cards::SEITEN_GROESSEN_REGEL(Karte::Seite1, n == aktiv, state, fenster, options,
+                                             common, db);
             else if (n == layout::Fenster::KarteSeite2)
-                cards::SEITEN_GROESSEN_REGEL(KartenSeite::Form4, n == aktiv, state, fenster,
-                                             options, common, db);
+                cards::SEITEN_GROESSEN_REGEL(Karte::Seite2, n == aktiv, state, fenster, options,
+                                             common, db);
             else
                 layout().GROESSEN_REGEL(n);
         };
@@ -170,18 +170,18 @@ class RecordingCardWindows : public test::Protokoll {
         offen.erase(int(f));
     }
     void pickerEintragLeeren() override { notieren("Form2.Text1 leer"); }
-    void NULLSPRECH(cards::Karte k) override { notieren("NULLSPRECH " + std::to_string(int(k))); }
-    void seitenfotoVerbergen(KartenSeite s) override { notieren("FOTO_AUS " + nr(s)); }
+    void NULLSPRECH(store::Karte k) override { notieren("NULLSPRECH " + std::to_string(int(k))); }
+    void seitenfotoVerbergen(Karte s) override { notieren("FOTO_AUS " + nr(s)); }
     void text27Verbergen() override { notieren("Text27 verbergen"); }
-    void farbeZurueck(KartenSeite s) override { notieren("FARBE_ZURUECK " + nr(s)); }
-    void fotoKnopfSchwarz(KartenSeite s) override { notieren("Fotoknopf schwarz " + nr(s)); }
+    void farbeZurueck(Karte s) override { notieren("FARBE_ZURUECK " + nr(s)); }
+    void fotoKnopfSchwarz(Karte s) override { notieren("Fotoknopf schwarz " + nr(s)); }
     void hauptfensterZeigen() override {
         notieren("Form1 zeigen");
         offen.insert(1);
     }
 
   private:
-    static std::string nr(KartenSeite s) { return std::to_string(static_cast<int>(s)); }
+    static std::string nr(Karte s) { return std::to_string(static_cast<int>(s)); }
     void notieren(const std::string& was) {
         for (; gefragt < services.messages.size(); ++gefragt)
             log.push_back("Frage: " + services.messages[gefragt].text);
@@ -197,9 +197,9 @@ struct Schliessen : test::RecordFixture {
 
     Schliessen() {
         save("Kamille");
-        db.recordCard.fields[1] = "Kamille";
+        db.recordCard.feldSetzen(1, "Kamille");
         db.TEXT_GEAENDERT = 1;
-        db.FOKUS_ZURUECK = 3;
+        db.FOKUS_ZURUECK = store::Karte::Seite1;
         suche.LISTE_ERGAENZEN = 1;
         services.answers = {store::kNo};
     }
@@ -208,12 +208,12 @@ struct Schliessen : test::RecordFixture {
 TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
     const std::string frage = "Frage: Text wurde geändert - Änderungen speichern?";
     struct Fall {
-        KartenSeite seite;
+        Karte seite;
         std::int16_t suchModus, vonKartei, vonListe;
         std::vector<std::string> log;
     };
     const std::vector<Fall> faelle = {
-        {KartenSeite::Form3,
+        {Karte::Seite1,
          0,
          0,
          0,
@@ -222,7 +222,7 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
           "verbergen 3", "Text27 verbergen", "Fotoknopf schwarz 3", "Fotoknopf schwarz 4",
           "Form1 zeigen"}},
         // Search mode asks too; from the list screen the colours go back, page 2 first.
-        {KartenSeite::Form3,
+        {Karte::Seite1,
          1,
          0,
          1,
@@ -231,27 +231,27 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
           "verbergen 3", "Text27 verbergen", "FARBE_ZURUECK 4", "FARBE_ZURUECK 3",
           "Fotoknopf schwarz 3", "Fotoknopf schwarz 4", "Form1 zeigen"}},
         // From the patient card: the fee window and the card index are closed as well.
-        {KartenSeite::Form4, 1, 1, 1, {frage,
-                                       "verbergen 10",
-                                       "verbergen 9",
-                                       "Form2.Text1 leer",
-                                       "verbergen 2",
-                                       "verbergen 11",
-                                       "verbergen 22",
-                                       "verbergen 7",
-                                       "verbergen 5",
-                                       "verbergen 6",
-                                       "NULLSPRECH 4",
-                                       "FOTO_AUS 3",
-                                       "verbergen 3",
-                                       "Text27 verbergen",
-                                       "FOTO_AUS 4",
-                                       "verbergen 4",
-                                       "FARBE_ZURUECK 3",
-                                       "FARBE_ZURUECK 4",
-                                       "Fotoknopf schwarz 4",
-                                       "Fotoknopf schwarz 3",
-                                       "Form1 zeigen"}},
+        {Karte::Seite2, 1, 1, 1, {frage,
+                                  "verbergen 10",
+                                  "verbergen 9",
+                                  "Form2.Text1 leer",
+                                  "verbergen 2",
+                                  "verbergen 11",
+                                  "verbergen 22",
+                                  "verbergen 7",
+                                  "verbergen 5",
+                                  "verbergen 6",
+                                  "NULLSPRECH 4",
+                                  "FOTO_AUS 3",
+                                  "verbergen 3",
+                                  "Text27 verbergen",
+                                  "FOTO_AUS 4",
+                                  "verbergen 4",
+                                  "FARBE_ZURUECK 3",
+                                  "FARBE_ZURUECK 4",
+                                  "Fotoknopf schwarz 4",
+                                  "Fotoknopf schwarz 3",
+                                  "Form1 zeigen"}},
     };
     for (const Fall& f : faelle) {
         fenster.offen = {2, 3, 4, 5, 6, 7, 9, 10, 11, 22};
@@ -264,7 +264,7 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
         cards::SCHLIESSEN(f.seite, store, suche, fenster, fenster);
         EXPECT_EQ(fenster.log, f.log);
         EXPECT_EQ(db.TEXT_GEAENDERT, 0);
-        EXPECT_EQ(db.FOKUS_ZURUECK, 0);
+        EXPECT_EQ(db.FOKUS_ZURUECK, store::Karte::Keine);
         EXPECT_EQ(db.VON_KARTEI, 0);
         EXPECT_EQ(db.VON_LISTE, 0);
         EXPECT_EQ(suche.LISTE_ERGAENZEN, 0);
@@ -275,16 +275,16 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
 TEST_F(Schliessen, PageTwoAloneLeavesText27AndBusyOnlyBeeps) {
     fenster.offen = {4};
     db.TEXT_GEAENDERT = 0;
-    cards::SCHLIESSEN(KartenSeite::Form4, store, suche, fenster, fenster);
+    cards::SCHLIESSEN(Karte::Seite2, store, suche, fenster, fenster);
     EXPECT_EQ(std::count(fenster.log.begin(), fenster.log.end(), "Text27 verbergen"), 0);
 
     common.BESCHAEFTIGT = true;
     fenster.log.clear();
-    db.FOKUS_ZURUECK = 3;
-    cards::SCHLIESSEN(KartenSeite::Form3, store, suche, fenster, fenster);
+    db.FOKUS_ZURUECK = store::Karte::Seite1;
+    cards::SCHLIESSEN(Karte::Seite1, store, suche, fenster, fenster);
     EXPECT_TRUE(fenster.log.empty());
     EXPECT_EQ(services.beeps, 1);
-    EXPECT_EQ(db.FOKUS_ZURUECK, 3);
+    EXPECT_EQ(db.FOKUS_ZURUECK, store::Karte::Seite1);
 }
 
 // A card that notes the complex test's answer at every recipe read and each re-lay it asks for.
@@ -360,7 +360,7 @@ struct UmschaltSuch : test::SearchFixture {
 };
 
 TEST_F(UmschaltSuch, ColoursTheShownRecordAgainOrContinuesTheSearch) {
-    cards::UMSCHALT_SUCH(KartenSeite::Form4, run, state, db, options, fenster, seite, common);
+    cards::UMSCHALT_SUCH(Karte::Seite2, run, state, db, options, fenster, seite, common);
     EXPECT_EQ(fenster.log, (std::vector<std::string>{"FARBE_ZURUECK 4", "FARBE_ZURUECK 3"}));
     EXPECT_EQ(seite.farben, std::vector<cards::MerkFarben>{cards::merkFarben(0)});
     ASSERT_FALSE(hitCard.blau().empty());
@@ -371,7 +371,7 @@ TEST_F(UmschaltSuch, ColoursTheShownRecordAgainOrContinuesTheSearch) {
     db.SUCH_MODUS = 1;
     options.TEXTSUCHE_FORTSETZEN = 1;
     fenster.log.clear();
-    cards::UMSCHALT_SUCH(KartenSeite::Form3, run, state, db, options, fenster, seite, common);
+    cards::UMSCHALT_SUCH(Karte::Seite1, run, state, db, options, fenster, seite, common);
     EXPECT_EQ(fenster.log, (std::vector<std::string>{"FARBE_ZURUECK 3", "FARBE_ZURUECK 4"}));
     EXPECT_EQ(store::trimBlanks(db.FELD[1]), "Kamille");
     EXPECT_EQ(seite.farben.back(), cards::merkFarben(1));

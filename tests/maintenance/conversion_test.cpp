@@ -43,8 +43,8 @@ struct ConversionTest : test::MaintenanceFixture {
     // The four old data files of a format (texts from record 2 on, the count the last
     // number), and DB1's index file, a few bytes.
     void altesFormat(AltFormat f, const std::map<int, std::vector<std::string>>& datenbanken) {
-        for (const auto& [kind, texte] : datenbanken)
-            writeFile(maintenance::altDatei(f, kind),
+        for (const auto& [dbArt, texte] : datenbanken)
+            writeFile(maintenance::altDatei(f, dbArt),
                       static_cast<std::size_t>(maintenance::altSatzLaenge(f)),
                       static_cast<std::int16_t>(texte.size() + 1), texte);
         dir.write(maintenance::altIndex(f), "alt");
@@ -53,9 +53,9 @@ struct ConversionTest : test::MaintenanceFixture {
         return {{1, {"ARNICA"}}, {2, {"TEE"}}, {3, {"SALBE"}}, {4, {"KOPFSCHMERZ"}}};
     }
     // A current pair with a few bytes each.
-    void aktuellesPaar(int kind) {
-        dir.write(db.datenDateiName(kind), "daten" + std::to_string(kind));
-        dir.write(db.indexDateiName(kind), "index" + std::to_string(kind));
+    void aktuellesPaar(int dbArt) {
+        dir.write(db.datenDateiName(dbArt), "daten" + std::to_string(dbArt));
+        dir.write(db.indexDateiName(dbArt), "index" + std::to_string(dbArt));
     }
 
     std::string name(const std::string& datei, long n) const {

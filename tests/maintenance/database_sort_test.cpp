@@ -22,13 +22,13 @@ struct SortTest : test::MaintenanceFixture {
         label.log.clear();
     }
 
-    void runSort(std::int16_t kind = 1) {
+    void runSort(std::int16_t dbArt = 1) {
         recordBusy();
-        sort.sortieren(kind);
+        sort.sortieren(dbArt);
     }
-    void runIndex(std::int16_t kind = 1) {
+    void runIndex(std::int16_t dbArt = 1) {
         recordBusy();
-        sort.indexReorganisieren(kind);
+        sort.indexReorganisieren(dbArt);
     }
     void recordBusy() {
         struct Sink : store::MessageSink {
@@ -148,7 +148,7 @@ TEST_F(SortTest, ASecondSortMakesTheFirstSortedPairTheWorkPair) {
 // The work pair and the closing text follow the kind and the active set.
 TEST_F(SortTest, WorkNamesAndClosingTextsOfEverySet) {
     struct Fall {
-        std::int16_t tcm, nut, familie, kind;
+        std::int16_t tcm, nut, familie, dbArt;
         const char *data, *index, *workData, *workIndex, *closing;
     };
     const Fall faelle[] = {
@@ -180,7 +180,7 @@ TEST_F(SortTest, WorkNamesAndClosingTextsOfEverySet) {
                                 store::RandomAccessFile::Mode::Create)
             .writeCount(1);
         label.log.clear();
-        runSort(f.kind);
+        runSort(f.dbArt);
         EXPECT_TRUE(std::filesystem::exists(ordner.file(f.workData)));
         EXPECT_TRUE(std::filesystem::exists(ordner.file(f.workIndex)));
         EXPECT_NE(std::find(label.log.begin(), label.log.end(),
@@ -503,7 +503,7 @@ TEST_F(IndexTest, ShortAndDamagedDataFilesFollowTheStoresReadingRules) {
 // The progress prefix and the label of every kind and set.
 TEST_F(IndexTest, LabelsOfEveryKindAndSet) {
     struct Fall {
-        std::int16_t tcm, nut, familie, kind;
+        std::int16_t tcm, nut, familie, dbArt;
         const char* label;
     };
     const Fall faelle[] = {
@@ -526,10 +526,10 @@ TEST_F(IndexTest, LabelsOfEveryKindAndSet) {
         db.NUT_OPTION = f.nut;
         db.DB_FAMILIE = f.familie;
         db.DATEINAMEN_SETZEN();
-        writeFile(db.datenDateiName(f.kind), SATZ_LAENGE, 2, {libraryRecord("Name")});
+        writeFile(db.datenDateiName(f.dbArt), SATZ_LAENGE, 2, {libraryRecord("Name")});
         services.messages.clear();
         label.log.clear();
-        runIndex(f.kind);
+        runIndex(f.dbArt);
         EXPECT_EQ(messages(), std::vector<std::string>{std::string("Index...") + f.label +
                                                        " erfolgreich reorganisiert"});
         EXPECT_NE(

@@ -44,12 +44,12 @@ struct SwapTest : ::testing::Test, test::DiensteMitCommon {
         dir.write(upm, "B");
         dir.write(upi, "b");
     }
-    void tauschen(std::int16_t kind, FileOperations& ops) {
-        TAUSCHEN(kind, db, status, common, screens, ops);
+    void tauschen(std::int16_t dbArt, FileOperations& ops) {
+        TAUSCHEN(dbArt, db, status, common, screens, ops);
     }
-    void tauschen(std::int16_t kind = 1) {
+    void tauschen(std::int16_t dbArt = 1) {
         PosixFileOperations ops;
-        tauschen(kind, ops);
+        tauschen(dbArt, ops);
     }
     std::string lies(const std::string& name) const {
         return fs::exists(dir.file(name)) ? dir.read(name) : "(none)";
@@ -256,7 +256,7 @@ TEST(SwapMessages, QuestionsAndNoticesPerSetAndKind) {
     const std::string m = "Möchten Sie zukünftig nur noch mit dieser UPDATE-Datenbank arbeiten "
                           "und den Umtausch-Status auf Null setzen,";
     struct Fall {
-        std::int16_t kind;
+        std::int16_t dbArt;
         DbSet set;
         std::int16_t flag;
         std::string text;
@@ -378,8 +378,8 @@ TEST(SwapMessages, QuestionsAndNoticesPerSetAndKind) {
          "Ursprungs-Datei erscheint ??"},
     };
     for (const Fall& f : faelle) {
-        const TauschMeldung meldung = TAUSCH_MELD(f.kind, f.set, f.flag);
-        EXPECT_EQ(meldung.text, f.text) << f.kind << " " << static_cast<int>(f.set);
+        const TauschMeldung meldung = TAUSCH_MELD(f.dbArt, f.set, f.flag);
+        EXPECT_EQ(meldung.text, f.text) << f.dbArt << " " << static_cast<int>(f.set);
         EXPECT_EQ(meldung.stil, f.flag == 1 ? store::kStyleWarning : store::kStyleYesNoCancel);
     }
 }

@@ -60,10 +60,10 @@ struct JournalCallerTest : test::JobFixture {
     // Old databases of kinds 1 .. bis, one record each, and the old index that marks the format.
     void altesFormat(int bis) const {
         const auto f = maintenance::AltFormat::DAT;
-        for (int kind = 1; kind <= bis; ++kind)
-            writeFile(maintenance::altDatei(f, kind),
+        for (int dbArt = 1; dbArt <= bis; ++dbArt)
+            writeFile(maintenance::altDatei(f, dbArt),
                       static_cast<std::size_t>(maintenance::altSatzLaenge(f)), 2,
-                      {"ALT " + std::to_string(kind)});
+                      {"ALT " + std::to_string(dbArt)});
         dir.write(maintenance::altIndex(f), "alt");
     }
 
@@ -248,7 +248,7 @@ TEST_F(JournalCallerTest, AFailedTurnBackKeepsSavesOffUntilTheNextStartRestores)
         db.DATEIPFADE_SETZEN();
         db.SATZ_NR = 2;
         records.DATENSATZ_LESEN_ZEIGEN(); // the card's own record, edited
-        db.recordCard.fields[1] = "Neu";
+        db.recordCard.feldSetzen(1, "Neu");
         db.SCHREIBSCHUTZ = 0;
         services.messages.clear();
         records.SPEICHERN_WAHL();

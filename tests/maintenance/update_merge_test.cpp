@@ -76,9 +76,9 @@ struct MergeTest : test::MaintenanceFixture {
         w.UPD_MODUS = updModus;
         w.UPD_ABFRAGE = abfrage;
     }
-    void merge(maintenance::FileOperations& mit, std::int16_t kind = 1) {
+    void merge(maintenance::FileOperations& mit, std::int16_t dbArt = 1) {
         common.BESCHAEFTIGT = true;
-        UpdateMerge(common, db, status, w, {screens, lines}, mit).DATV_UPD(kind);
+        UpdateMerge(common, db, status, w, {screens, lines}, mit).DATV_UPD(dbArt);
         EXPECT_TRUE(common.BESCHAEFTIGT) << "the busy guard holds for the whole run";
         common.BESCHAEFTIGT = false;
     }
@@ -524,25 +524,25 @@ TEST_F(MergeTest, BothSidesEditedKeepTheOwnRecordsAndTheRule) {
                 std::string s = store::platzName(l.update[u]);
                 if (s.empty()) continue;
                 if (s[0] == '*') s.erase(0, 1);
-                int slot = 0;
+                int satzNr = 0;
                 bool namensgleich = false;
-                for (int r = 2; r <= zahl && !slot; ++r)
-                    if (namen[r] == s && (namen[r].empty() || namen[r][0] != '*')) slot = r;
-                for (int r = 2; r <= zahl && !slot; ++r)
+                for (int r = 2; r <= zahl && !satzNr; ++r)
+                    if (namen[r] == s && (namen[r].empty() || namen[r][0] != '*')) satzNr = r;
+                for (int r = 2; r <= zahl && !satzNr; ++r)
                     if (!namen[r].empty() && namen[r][0] == '*' &&
                         namen[r].substr(1, s.size()) == s)
-                        slot = r;
-                namensgleich = slot != 0;
-                for (int r = 2; r <= zahl && !slot; ++r)
-                    if (!namen[r].empty() && namen[r][0] == '*') slot = r;
+                        satzNr = r;
+                namensgleich = satzNr != 0;
+                for (int r = 2; r <= zahl && !satzNr; ++r)
+                    if (!namen[r].empty() && namen[r][0] == '*') satzNr = r;
                 if (namensgleich && m == 0) continue;
-                if (!slot) {
-                    slot = ++zahl;
+                if (!satzNr) {
+                    satzNr = ++zahl;
                     namen.emplace_back();
                     quelle.push_back(-1);
                 }
-                namen[slot] = store::platzName(l.update[u]);
-                quelle[slot] = static_cast<int>(u);
+                namen[satzNr] = store::platzName(l.update[u]);
+                quelle[satzNr] = static_cast<int>(u);
             }
 
             ASSERT_EQ(count("DATV1.MED", store::SATZ_LAENGE), std::max(zahl, 1));
@@ -714,7 +714,7 @@ TEST_F(SafetyTest, EscAfterKRecordsPutsExactlyThoseInPlace) {
 TEST(UpdateMergeTexts, DatabaseLabelsBySet) {
     store::Database db;
     struct Fall {
-        std::int16_t tcm, nut, familie, kind;
+        std::int16_t tcm, nut, familie, dbArt;
         const char* label;
     };
     const Fall faelle[] = {
@@ -729,7 +729,7 @@ TEST(UpdateMergeTexts, DatabaseLabelsBySet) {
         db.TCM_OPTION = f.tcm;
         db.NUT_OPTION = f.nut;
         db.DB_FAMILIE = f.familie;
-        EXPECT_EQ(maintenance::datenbankBezeichnung(f.kind, db), f.label);
+        EXPECT_EQ(maintenance::datenbankBezeichnung(f.dbArt, db), f.label);
     }
     EXPECT_EQ(maintenance::leseZeile("HOM1.UPM", "Arnica"), " Lese aus.......HOM1.UPM.... Arnica");
 }

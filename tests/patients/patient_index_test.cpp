@@ -87,12 +87,12 @@ TEST_F(KarteiTest, MarkingComparesExactlyAndTrimsTheNameBox) {
     z.Data1.moveNext(); // Meier: the entry of its own spelling
     EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
     // A name box with blanks around is trimmed and still marks its entry.
-    fenster.setName("  Meier ");
+    z.Data1.setValue(spalte::name, "  Meier ");
     kartei().LISTEN_POSITION();
-    EXPECT_EQ(fenster.name(), "Meier");
+    EXPECT_EQ(z.Data1.value(spalte::name), "Meier");
     EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
     // A name nobody has leaves the marking.
-    fenster.setName("Zander");
+    z.Data1.setValue(spalte::name, "Zander");
     kartei().LISTEN_POSITION();
     EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
 }

@@ -87,7 +87,7 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
 
     // Every field as long as it may be, and a long text of lines as long as the wrap lets them.
     void recordPrintsFit_data() {
-        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("dbArt");
         QTest::addColumn<int>("tcm");
         QTest::addColumn<int>("nut");
         QTest::addColumn<int>("familie");
@@ -102,35 +102,37 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
         QTest::newRow("disease") << 4 << 1 << 0 << 0;
     }
     void recordPrintsFit() {
-        QFETCH(int, art);
+        QFETCH(int, dbArt);
         QFETCH(int, tcm);
         QFETCH(int, nut);
         QFETCH(int, familie);
         options = demo[tcm];
-        db.DB_ART = std::int16_t(art);
+        db.DB_ART = std::int16_t(dbArt);
         db.TCM_OPTION = std::int16_t(tcm);
         db.NUT_OPTION = std::int16_t(nut);
         db.DB_FAMILIE = std::int16_t(familie);
         card = {};
-        db.recordCard.fields = {};
-        db.diseaseCard.fields = {};
+        db.recordCard.felderLeeren();
+        db.diseaseCard.felderLeeren();
         const auto voll = [](std::size_t breite) { return std::string(breite, 'M'); };
         for (int k = 1; k <= 25; ++k)
-            db.recordCard.fields[k] = voll(store::bibFeld(k).width);
-        db.recordCard.fields[26] = voll(store::bibFeld(26).width);
+            db.recordCard.feldSetzen(k, voll(store::bibFeld(k).width));
+        db.recordCard.feldSetzen(26, voll(store::bibFeld(26).width));
         for (int k = 1; k <= 11; ++k)
-            db.diseaseCard.fields[k] = voll(store::krankheitFeld(k).width);
+            db.diseaseCard.feldSetzen(k, voll(store::krankheitFeld(k).width));
         // Lines of 92 characters, the widest wrap; the disease's 80 wrap them further.
         std::string langtext;
         for (int i = 0; i < 80; ++i)
             langtext += voll(92) + "\r\n";
-        db.recordCard.fields[27] = db.diseaseCard.fields[12] = langtext;
+        db.recordCard.feldSetzen(27, langtext);
+        db.diseaseCard.feldSetzen(12, langtext);
 
         const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        print::Datensatzdruck datensatz(
-            records(), options, druck, {"V e l o r i n  professional  7.0", 0},
-            art == store::kKrankheiten ? print::Satzkarte::Krankheit : print::Satzkarte::Datensatz);
+        print::Datensatzdruck datensatz(records(), options, druck,
+                                        {"V e l o r i n  professional  7.0", 0},
+                                        dbArt == store::kKrankheiten ? print::Satzkarte::Krankheit
+                                                                     : print::Satzkarte::Datensatz);
         QVERIFY(datensatz.DRUCKBEFEHL());
         QVERIFY(services.messages.empty());
         const QString fehler = passtNicht(pdf, 82);

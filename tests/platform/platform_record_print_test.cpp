@@ -47,29 +47,32 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
 
     // Prints a card of the kind, its fields "Wert1" to "Wert26" after the name "Arnika" and a
     // long text of 120 lines "L1001 Text" on, into the PDF file.
-    bool kartePrinten(int art, int tcm, int nut, int familie, const QString& pdf) {
-        db.DB_ART = std::int16_t(art);
+    bool kartePrinten(int dbArt, int tcm, int nut, int familie, const QString& pdf) {
+        db.DB_ART = std::int16_t(dbArt);
         db.TCM_OPTION = std::int16_t(tcm);
         db.NUT_OPTION = std::int16_t(nut);
         db.DB_FAMILIE = std::int16_t(familie);
         card = {};
-        db.recordCard.fields = {};
-        db.diseaseCard.fields = {};
+        db.recordCard.felderLeeren();
+        db.diseaseCard.felderLeeren();
         for (int k = 1; k <= 25; ++k)
-            db.recordCard.fields[k] = "Wert" + std::to_string(k);
+            db.recordCard.feldSetzen(k, "Wert" + std::to_string(k));
         for (int k = 1; k <= 11; ++k)
-            db.diseaseCard.fields[k] = db.recordCard.fields[k];
-        db.recordCard.fields[26] = "Wert26";
-        db.recordCard.fields[1] = db.diseaseCard.fields[1] = "  Arnika ";
+            db.diseaseCard.feldSetzen(k, db.recordCard.feld(k));
+        db.recordCard.feldSetzen(26, "Wert26");
+        db.recordCard.feldSetzen(1, "  Arnika ");
+        db.diseaseCard.feldSetzen(1, "  Arnika ");
         std::string langtext;
         for (int i = 1; i <= 120; ++i)
             langtext += "L" + std::to_string(1000 + i) + " Text\r\n";
-        db.recordCard.fields[27] = db.diseaseCard.fields[12] = langtext;
+        db.recordCard.feldSetzen(27, langtext);
+        db.diseaseCard.feldSetzen(12, langtext);
 
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        print::Datensatzdruck datensatz(
-            records(), options, druck, {"V e l o r i n  professional  7.0", 0},
-            art == store::kKrankheiten ? print::Satzkarte::Krankheit : print::Satzkarte::Datensatz);
+        print::Datensatzdruck datensatz(records(), options, druck,
+                                        {"V e l o r i n  professional  7.0", 0},
+                                        dbArt == store::kKrankheiten ? print::Satzkarte::Krankheit
+                                                                     : print::Satzkarte::Datensatz);
         return datensatz.DRUCKBEFEHL();
     }
 
@@ -84,7 +87,7 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
     }
 
     void printsEveryKind_data() {
-        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("dbArt");
         QTest::addColumn<int>("tcm");
         QTest::addColumn<int>("nut");
         QTest::addColumn<int>("familie");
@@ -101,7 +104,7 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
         QTest::newRow("disease") << 4 << 0 << 0 << 0 << "BTR.BEREICHE" << 5 << 28.0 << 27;
     }
     void printsEveryKind() {
-        QFETCH(int, art);
+        QFETCH(int, dbArt);
         QFETCH(int, tcm);
         QFETCH(int, nut);
         QFETCH(int, familie);
@@ -111,7 +114,7 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
         QFETCH(int, zeilen);
         const QString name = QTest::currentDataTag();
         const QString pdf = dir.filePath(name + ".pdf");
-        QVERIFY(kartePrinten(art, tcm, nut, familie, pdf));
+        QVERIFY(kartePrinten(dbArt, tcm, nut, familie, pdf));
         QVERIFY(services.messages.empty());
 
         const auto pages = test::pdfWords(pdf);

@@ -104,15 +104,16 @@ struct RecordPrintTest : ::testing::Test, test::RecordCardBench {
         options.RAND_LINKS_DATEN = static_cast<float>(kLinks);
         options.RAND_OBEN_DATEN = static_cast<float>(kOben);
         for (int k = 1; k <= 25; ++k)
-            db.recordCard.fields[k] = "F" + std::to_string(k);
-        db.recordCard.fields[26] = "F26";
+            db.recordCard.feldSetzen(k, "F" + std::to_string(k));
+        db.recordCard.feldSetzen(26, "F26");
         for (int k = 1; k <= 11; ++k)
-            db.diseaseCard.fields[k] = "F" + std::to_string(k);
-        db.recordCard.fields[27] = db.diseaseCard.fields[12] = "Ende";
+            db.diseaseCard.feldSetzen(k, "F" + std::to_string(k));
+        db.recordCard.feldSetzen(27, "Ende");
+        db.diseaseCard.feldSetzen(12, "Ende");
     }
 
-    void set(std::int16_t art, std::int16_t tcm, std::int16_t nut, std::int16_t familie) {
-        db.DB_ART = art;
+    void set(std::int16_t dbArt, std::int16_t tcm, std::int16_t nut, std::int16_t familie) {
+        db.DB_ART = dbArt;
         db.TCM_OPTION = tcm;
         db.NUT_OPTION = nut;
         db.DB_FAMILIE = familie;
@@ -133,15 +134,17 @@ struct RecordPrintTest : ::testing::Test, test::RecordCardBench {
     }
 
     // Binds a card to a kind and set, as reading a record of its files does.
-    void binden(store::CardRecord& karte, std::int16_t art, std::int16_t tcm, std::int16_t nut,
+    void binden(store::CardRecord& karte, std::int16_t dbArt, std::int16_t tcm, std::int16_t nut,
                 std::int16_t familie) {
-        karte.kind = art;
-        karte.tcmOption = tcm;
-        karte.nutOption = nut;
-        karte.family = familie;
-        karte.dataFile = "/daten/DATV" + std::to_string(art) + ".MED";
-        karte.indexFile = "/daten/DATV" + std::to_string(art) + ".IND";
-        karte.slot = 2;
+        store::CardRecord::Bindung b = karte.bindung();
+        b.dbArt = dbArt;
+        b.tcmOption = tcm;
+        b.nutOption = nut;
+        b.familie = familie;
+        b.datenDatei = "/daten/DATV" + std::to_string(dbArt) + ".MED";
+        b.indexDatei = "/daten/DATV" + std::to_string(dbArt) + ".IND";
+        b.satzNr = 2;
+        karte.binden(b);
     }
 
     test::FakePrinterService service;
@@ -206,7 +209,7 @@ std::vector<std::string> texte(const store::PrintPage& page) {
 TEST_F(RecordPrintTest, DispatchAndFieldSectionsByKindSetAndOptions) {
     struct Fall {
         const char* name;
-        std::int16_t art, tcm, nut, familie;
+        std::int16_t dbArt, tcm, nut, familie;
         std::int16_t modal3, kurz, aehnlich, stdWirkung, komplexWirkung, komplexSatz;
         Rows rows;
         std::size_t zeilen;
@@ -246,7 +249,7 @@ TEST_F(RecordPrintTest, DispatchAndFieldSectionsByKindSetAndOptions) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        set(f.art, f.tcm, f.nut, f.familie);
+        set(f.dbArt, f.tcm, f.nut, f.familie);
         options.MODALITAETEN_3ZEILEN = f.modal3;
         options.MASKE_KURZ = f.kurz;
         options.AEHNLICHE_MITTEL = f.aehnlich;
@@ -255,8 +258,8 @@ TEST_F(RecordPrintTest, DispatchAndFieldSectionsByKindSetAndOptions) {
         const store::PrintJob* job = drucken(f.komplexSatz);
         ASSERT_NE(job, nullptr);
         ASSERT_EQ(job->pages.size(), 1u);
-        const double wert = f.art == 3 ? 24 : f.art == 4 ? 28 : 26;
-        const std::size_t breite = f.art == 3 ? 10 : f.art == 4 ? 12 : 11;
+        const double wert = f.dbArt == 3 ? 24 : f.dbArt == 4 ? 28 : 26;
+        const std::size_t breite = f.dbArt == 3 ? 10 : f.dbArt == 4 ? 12 : 11;
         const Rows rows = feldabschnitt(*job, wert, breite);
         EXPECT_EQ(rows, f.rows);
         EXPECT_EQ(rows.size(), f.zeilen);
@@ -271,7 +274,7 @@ TEST_F(RecordPrintTest, DispatchAndFieldSectionsByKindSetAndOptions) {
         std::map<std::string, int> gedruckt;
         for (const auto& t : texts)
             ++gedruckt[t.text];
-        for (int k = 1; k <= (f.art == 4 ? 11 : 26); ++k)
+        for (int k = 1; k <= (f.dbArt == 4 ? 11 : 26); ++k)
             EXPECT_EQ(gedruckt["F" + std::to_string(k)], 1) << "field " << k;
     }
     // The printer is back in the unit and font it had when the choice was confirmed.
@@ -279,9 +282,9 @@ TEST_F(RecordPrintTest, DispatchAndFieldSectionsByKindSetAndOptions) {
     EXPECT_EQ(kern.printer.font, store::PrintFont{});
 
     // Any other kind prints nothing.
-    for (std::int16_t art : {0, 5}) {
-        set(art, 0, 0, 0);
-        EXPECT_EQ(drucken(), nullptr) << art;
+    for (std::int16_t dbArt : {0, 5}) {
+        set(dbArt, 0, 0, 0);
+        EXPECT_EQ(drucken(), nullptr) << dbArt;
     }
     EXPECT_TRUE(services.messages.empty());
 }
@@ -290,8 +293,8 @@ TEST_F(RecordPrintTest, DispatchAndFieldSectionsByKindSetAndOptions) {
 // and its PDF file is proposed under the record's name.
 TEST_F(RecordPrintTest, FieldsComeFromTheCardOfTheKind) {
     db.FELD[1] = "gespeichert";
-    db.recordCard.fields[1] = "  Kamille ";
-    db.diseaseCard.fields[1] = "Grippe/Influenza";
+    db.recordCard.feldSetzen(1, "  Kamille ");
+    db.diseaseCard.feldSetzen(1, "Grippe/Influenza");
     set(1, 0, 0, 0);
     auto texts = texte(drucken()->pages[0]);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "  Kamille "), 1);
@@ -306,7 +309,7 @@ TEST_F(RecordPrintTest, FieldsComeFromTheCardOfTheKind) {
     EXPECT_EQ(windows.shownDateiName, "Grippe Influenza.pdf");
 
     set(2, 0, 0, 0);
-    db.recordCard.fields[1] = "Baldrian-Tropfen M\xfcller"; // Windows-1252 on the card
+    db.recordCard.feldSetzen(1, "Baldrian-Tropfen M\xfcller"); // Windows-1252 on the card
     drucken();
     EXPECT_EQ(windows.shownDateiName, "Baldrian-Tropfen M\xc3\xbcller.pdf");
 }
@@ -324,7 +327,7 @@ TEST_F(RecordPrintTest, EachCardPrintsInItsOwnKindsLayoutWhateverIsInForce) {
     struct Karte {
         const char* name;
         Satzkarte karte;
-        std::int16_t art, tcm, nut, familie;
+        std::int16_t dbArt, tcm, nut, familie;
         Rows rows;
     };
     const Karte karten[] = {
@@ -350,13 +353,13 @@ TEST_F(RecordPrintTest, EachCardPrintsInItsOwnKindsLayoutWhateverIsInForce) {
             // The other card holds a record of another kind.
             binden(db.recordCard, 3, 0, 0, 0);
             binden(db.diseaseCard, 4, 0, 0, 0);
-            binden(k.karte == Satzkarte::Krankheit ? db.diseaseCard : db.recordCard, k.art, k.tcm,
+            binden(k.karte == Satzkarte::Krankheit ? db.diseaseCard : db.recordCard, k.dbArt, k.tcm,
                    k.nut, k.familie);
             set(kraft[0], kraft[1], kraft[2], kraft[3]);
             const store::PrintJob* job = druckenAuf(k.karte);
             ASSERT_NE(job, nullptr);
-            const double wert = k.art == 3 ? 24 : k.art == 4 ? 28 : 26;
-            const std::size_t breite = k.art == 3 ? 10 : k.art == 4 ? 12 : 11;
+            const double wert = k.dbArt == 3 ? 24 : k.dbArt == 4 ? 28 : 26;
+            const std::size_t breite = k.dbArt == 3 ? 10 : k.dbArt == 4 ? 12 : 11;
             EXPECT_EQ(feldabschnitt(*job, wert, breite), k.rows);
             // The kind and set in force stay as they were.
             EXPECT_EQ(db.DB_ART, kraft[0]);
@@ -370,11 +373,11 @@ TEST_F(RecordPrintTest, EachCardPrintsInItsOwnKindsLayoutWhateverIsInForce) {
 // print then shows the drug, though diseases are in force, and leaves their name language.
 TEST_F(RecordPrintTest, DiseaseCardAndRecordCardPrintTheirOwnRecords) {
     binden(db.diseaseCard, 4, 1, 0, 1);
-    db.diseaseCard.fields[1] = " Erk\xe4ltung";
+    db.diseaseCard.feldSetzen(1, " Erk\xe4ltung");
     binden(db.recordCard, 1, 1, 0, 1); // a TCM drug
-    db.recordCard.fields[1] = "Kamille";
-    db.recordCard.fields[3] = "Flos Chamomillae";
-    db.recordCard.fields[27] = std::string(100 * 3, '\n');
+    db.recordCard.feldSetzen(1, "Kamille");
+    db.recordCard.feldSetzen(3, "Flos Chamomillae");
+    db.recordCard.feldSetzen(27, std::string(100 * 3, '\n'));
     options.SPRACHE_HOM = 1; // the TCM side names its drugs by box 3
     options.SPRACHE_DROGEN = 0;
 
@@ -398,8 +401,11 @@ TEST_F(RecordPrintTest, DiseaseCardAndRecordCardPrintTheirOwnRecords) {
     EXPECT_EQ(db.NAMEN_SPRACHE, 0); // the diseases' name language stays
 
     // A card no step has bound prints by the kind in force; the disease card always a disease.
-    db.recordCard.dataFile.clear();
-    db.diseaseCard.dataFile.clear();
+    for (store::CardRecord* karte : {&db.recordCard, &db.diseaseCard}) {
+        store::CardRecord::Bindung b = karte->bindung();
+        b.datenDatei.clear();
+        karte->binden(b);
+    }
     set(store::kArzneimittel, 0, 0, 0);
     texts = texte(druckenAuf(print::Satzkarte::Datensatz)->pages[0]);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "HERSTELLER"), texts.end());
@@ -412,10 +418,11 @@ TEST_F(RecordPrintTest, DiseaseCardAndRecordCardPrintTheirOwnRecords) {
 // under the header; only later pages have a header.
 TEST_F(RecordPrintTest, LongTextBreaksPagesUnderTheHeader) {
     set(1, 0, 0, 0);
-    db.recordCard.fields[1] = "  Arnika  ";
-    db.recordCard.fields[27].clear();
+    db.recordCard.feldSetzen(1, "  Arnika  ");
+    std::string langtext;
     for (int i = 1; i <= 100; ++i)
-        db.recordCard.fields[27] += "Zeile " + std::to_string(i) + "\r\n";
+        langtext += "Zeile " + std::to_string(i) + "\r\n";
+    db.recordCard.feldSetzen(27, langtext);
     const store::PrintJob& job = *drucken();
     ASSERT_EQ(job.pages.size(), 3u);
 
@@ -467,7 +474,7 @@ TEST_F(RecordPrintTest, OnlyLongTextLinesBreakPages) {
     options.RAND_OBEN_DATEN -= 0.001f;
     EXPECT_EQ(drucken()->pages.size(), 1u);
 
-    db.recordCard.fields[27].clear();
+    db.recordCard.feldSetzen(27, "");
     EXPECT_EQ(drucken()->pages.size(), 1u);
 }
 
@@ -495,12 +502,13 @@ TEST_F(RecordPrintTest, FieldSectionNeverStartsOnTheTitle) {
 }
 
 TEST_F(RecordPrintTest, HeaderNameByTheNameLanguage) {
-    db.recordCard.fields[1] = " Deutsch ";
-    db.recordCard.fields[3] = " Latein ";
-    db.diseaseCard.fields[1] = " Krankheit ";
-    db.recordCard.fields[27] = db.diseaseCard.fields[12] = std::string(100 * 3, '\n');
+    db.recordCard.feldSetzen(1, " Deutsch ");
+    db.recordCard.feldSetzen(3, " Latein ");
+    db.diseaseCard.feldSetzen(1, " Krankheit ");
+    db.recordCard.feldSetzen(27, std::string(100 * 3, '\n'));
+    db.diseaseCard.feldSetzen(12, std::string(100 * 3, '\n'));
     struct Fall {
-        std::int16_t art, tcm, nut, familie, spracheDrogen, spracheHom, namenSprache;
+        std::int16_t dbArt, tcm, nut, familie, spracheDrogen, spracheHom, namenSprache;
         const char* name;
         std::int16_t danach;
     };
@@ -514,9 +522,9 @@ TEST_F(RecordPrintTest, HeaderNameByTheNameLanguage) {
         {4, 0, 0, 0, 1, 1, 1, "Krankheit", 1},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.art << f.tcm << f.nut << f.familie << " "
+        SCOPED_TRACE(testing::Message() << f.dbArt << f.tcm << f.nut << f.familie << " "
                                         << f.spracheDrogen << f.spracheHom);
-        set(f.art, f.tcm, f.nut, f.familie);
+        set(f.dbArt, f.tcm, f.nut, f.familie);
         options.SPRACHE_DROGEN = f.spracheDrogen;
         options.SPRACHE_HOM = f.spracheHom;
         db.NAMEN_SPRACHE = f.namenSprache;
@@ -531,8 +539,8 @@ TEST_F(RecordPrintTest, HeaderNameByTheNameLanguage) {
 // before the therapy, which wraps at 80 characters; nothing else is underlined.
 TEST_F(RecordPrintTest, DiseaseHeadingIsTheOnlyUnderlinedText) {
     set(4, 0, 0, 0);
-    db.diseaseCard.fields[12] = std::string(85, 'x').replace(40, 1, " ") + "\r\n";
-    db.recordCard.fields[1] = "nicht gedruckt";
+    db.diseaseCard.feldSetzen(12, std::string(85, 'x').replace(40, 1, " ") + "\r\n");
+    db.recordCard.feldSetzen(1, "nicht gedruckt");
     const store::PrintJob& job = *drucken();
     int unterstrichen = 0;
     for (const auto& t : job.pages[0].texts) {

@@ -93,8 +93,8 @@ struct ComposerTest : test::RezeptFixture, ArtWechsel {
         view.aenderung = [this](const std::string& t) { maske().mengeGeaendert(t); };
     }
 
-    void artOeffnen(std::int16_t kind) override {
-        db.DB_ART = kind;
+    void artOeffnen(std::int16_t dbArt) override {
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         records().INDEX_LESEN();
     }
@@ -107,9 +107,9 @@ struct ComposerTest : test::RezeptFixture, ArtWechsel {
     // Saves a drug record under its names and reloads the index.
     void speichern(const std::string& name1, const std::string& name3 = "",
                    const std::string& feld5 = "") {
-        db.recordCard.fields[1] = name1;
-        db.recordCard.fields[3] = name3;
-        db.recordCard.fields[5] = feld5;
+        db.recordCard.feldSetzen(1, name1);
+        db.recordCard.feldSetzen(3, name3);
+        db.recordCard.feldSetzen(5, feld5);
         db.SCHREIBSCHUTZ = 0;
         db.SUCH_NAME = name1;
         test::createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);

@@ -103,12 +103,12 @@ TEST_F(ExchangeFilesTest, RecipeNamesCommandActsOnlyOnANewRecipe) {
     EXPECT_EQ(card.form3[8], "Mentha       10.0    ");
 
     db.NEUER_SATZ = 0;
-    db.recordCard.fields[8] = "gespeichert";
+    db.recordCard.feldSetzen(8, "gespeichert");
     for (RezeptNamen befehl : {RezeptNamen::Knopf, RezeptNamen::F6, RezeptNamen::F7})
         EXPECT_FALSE(namen(befehl));
     EXPECT_EQ(services.beeps, 1); // the button only
     EXPECT_EQ(r.ARCHIV_MODUS, 7);
-    EXPECT_EQ(db.recordCard.fields[8], "gespeichert");
+    EXPECT_EQ(db.recordCard.feld(8), "gespeichert");
     db.NEUER_SATZ = 1;
     db.DB_ART = store::kArzneimittel;
     EXPECT_FALSE(namen(RezeptNamen::F6));
@@ -343,7 +343,8 @@ TEST_F(ExchangeFilesTest, ThePairIsReplacedWhole) {
             // start restores it.
             if (!ok && jetzt != alt) {
                 ASSERT_EQ(services.messages.size(), 1u);
-                EXPECT_NE(services.messages[0].text.find("beim n\xC3\xA4" "chsten Programmstart"),
+                EXPECT_NE(services.messages[0].text.find("beim n\xC3\xA4"
+                                                         "chsten Programmstart"),
                           std::string::npos);
             }
             nachDemStart("operation " + std::to_string(op) + " failing at call " +

@@ -68,14 +68,14 @@ struct Rezept : ::testing::Test {
         bench.options.RAND_OBEN_PATREZEPT = 50;
         bench.options.RAND_LINKS_PATREZEPT = kLinks;
         bench.options.REZEPT_RP_DATUM = 1;
-        auto& f = bench.db.recordCard.fields;
-        f[1] = "Erkaeltungstee";
-        f[2] = "Tee";
-        f[4] = "Info fuer Patienten";
-        f[5] = "3x taeglich 1 Tasse";
+        store::CardRecord& karte = bench.db.recordCard;
+        karte.feldSetzen(1, "Erkaeltungstee");
+        karte.feldSetzen(2, "Tee");
+        karte.feldSetzen(4, "Info fuer Patienten");
+        karte.feldSetzen(5, "3x taeglich 1 Tasse");
         for (int k = 8; k <= 18; ++k)
-            f[k] = "Zeile " + std::to_string(k);
-        f[8] = "  Salbei 20g  "; // 9 characters trimmed
+            karte.feldSetzen(k, "Zeile " + std::to_string(k));
+        karte.feldSetzen(8, "  Salbei 20g  "); // 9 characters trimmed
     }
 
     recipe::Patientenrezept rezept() {
@@ -155,7 +155,7 @@ TEST_F(Rezept, FinishedMedicineWithThePatientAbove) {
 
 TEST_F(Rezept, GapOfTheRpLine) {
     struct Fall {
-        std::int16_t art;
+        std::int16_t dbArt;
         std::string erste;
         std::size_t luecke;
     };
@@ -165,8 +165,8 @@ TEST_F(Rezept, GapOfTheRpLine) {
                            {store::kRezepturen, "  " + std::string(40, 'a') + " ", 29},
                            {store::kArzneimittel, std::string(30, 'a'), 64}};
     for (const Fall& f : faelle) {
-        bench.db.DB_ART = f.art;
-        bench.db.recordCard.fields[8] = f.erste;
+        bench.db.DB_ART = f.dbArt;
+        bench.db.recordCard.feldSetzen(8, f.erste);
         const auto zeilen = drucken(0);
         ASSERT_FALSE(zeilen.empty());
         EXPECT_EQ(zeilen[0].text, "Rp." + std::string(f.luecke, ' ') + "12.12.26") << f.erste;
@@ -197,8 +197,10 @@ TEST_F(Rezept, KindOfTheCardsOwnRecordWhateverIsInForce) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "card " << f.karte << ", in force " << f.inKraft);
         store::CardRecord& karte = bench.db.recordCard;
-        karte.kind = f.karte;
-        karte.dataFile = f.karte == store::kKeineArt ? "" : "/daten/DATV3.MED";
+        store::CardRecord::Bindung b = karte.bindung();
+        b.dbArt = f.karte;
+        b.datenDatei = f.karte == store::kKeineArt ? "" : "/daten/DATV3.MED";
+        karte.binden(b);
         bench.db.DB_ART = f.inKraft;
         const auto zeilen = drucken(0);
         ASSERT_FALSE(zeilen.empty());
@@ -212,7 +214,7 @@ TEST_F(Rezept, KindOfTheCardsOwnRecordWhateverIsInForce) {
 
 TEST_F(Rezept, LinesWithoutEmptyOnesAndWithoutRp) {
     for (int k : {9, 10, 12, 14, 16, 17})
-        bench.db.recordCard.fields[k] = k == 12 ? "   " : "";
+        bench.db.recordCard.feldSetzen(k, k == 12 ? "   " : "");
     bench.options.OHNE_LEERZEILEN = 1;
     auto zeilen = drucken(0);
     // "Rp.", five recipe lines, dosage, information; no patient.
@@ -276,24 +278,24 @@ TEST_F(Rezept, CardCommand) {
     auto& s = bench.services;
     // Busy, or a cross look-up on the card: a beep only.
     bench.common.BESCHAEFTIGT = true;
-    EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
+    EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
     bench.common.BESCHAEFTIGT = false;
     bench.db.VON_VOLLINFO = 1;
-    EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
+    EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
     bench.db.VON_VOLLINFO = 0;
     EXPECT_EQ(s.beeps, 2);
     EXPECT_TRUE(log.empty());
 
     // The question: No prints without a pick, Yes picks first.
     s.answers = {store::kNo, store::kYes};
-    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page2));
-    EXPECT_EQ(bench.db.FOKUS_ZURUECK, 4);
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite2));
+    EXPECT_EQ(bench.db.FOKUS_ZURUECK, store::Karte::Seite2);
     EXPECT_EQ(wahl.gewaehlt, 0);
     ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_EQ(s.messages[0].text, recipe::kPatnameFrage);
     EXPECT_EQ(s.messages[0].style, store::kStyleQuestionNo);
     log.clear();
-    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
     EXPECT_EQ(wahl.gewaehlt, 1);
     EXPECT_EQ(service.printed.size(), 2u);
     EXPECT_FALSE(bench.common.BESCHAEFTIGT);
@@ -304,7 +306,7 @@ TEST_F(Rezept, CardCommand) {
     // A cancelled choice prints nothing and keeps no patient.
     fenster.answer = {false, -1};
     s.answers = {store::kYes};
-    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
     EXPECT_EQ(wahl.gewaehlt, 2);
     EXPECT_EQ(service.printed.size(), 2u);
     EXPECT_TRUE(wahl.gehalten.name.empty());
@@ -313,13 +315,13 @@ TEST_F(Rezept, CardCommand) {
 
     // The option asks no question.
     bench.options.REZEPT_MIT_PATNAME = 1;
-    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
     EXPECT_EQ(s.messages.size(), 3u);
     EXPECT_EQ(wahl.gewaehlt, 3);
 
     // A failing print is reported, leaves no document and no patient.
     service.printOk = false;
-    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
+    EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
     EXPECT_TRUE(s.messages.back().text.starts_with("Fehler "));
     EXPECT_FALSE(druck.printer.documentOpen());
     EXPECT_TRUE(wahl.gehalten.name.empty());
@@ -356,7 +358,7 @@ TEST_F(Rezept, ProposedFileNameNamesThePatient) {
         SCOPED_TRACE(f.fall);
         bench.services.answers = {f.antwort};
         wahl.antwort = f.patient;
-        EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::FocusPage::Page1));
+        EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
         EXPECT_EQ(fenster.shownDateiName, f.datei);
     }
 }

@@ -104,7 +104,7 @@ TEST_F(RecipeListTest, SortingComparesUpperCaseBytes) {
 // language.
 TEST_F(RecipeListTest, ShownNameAndSortKeyRules) {
     const struct {
-        std::int16_t tcm, familie, art, sprache;
+        std::int16_t tcm, familie, dbArt, sprache;
         bool zeigt3, sortiert3;
     } faelle[] = {
         {1, 0, 1, 1, true, true},   {1, 1, 1, 0, false, false}, {1, 0, 2, 1, false, true},
@@ -115,9 +115,9 @@ TEST_F(RecipeListTest, ShownNameAndSortKeyRules) {
     for (const auto& f : faelle) {
         db.TCM_OPTION = f.tcm;
         db.DB_FAMILIE = f.familie;
-        db.DB_ART = f.art;
+        db.DB_ART = f.dbArt;
         db.NAMEN_SPRACHE = f.sprache;
-        SCOPED_TRACE(std::to_string(f.tcm) + std::to_string(f.familie) + std::to_string(f.art) +
+        SCOPED_TRACE(std::to_string(f.tcm) + std::to_string(f.familie) + std::to_string(f.dbArt) +
                      std::to_string(f.sprache));
         EXPECT_EQ(liste().zeigtFeld3(), f.zeigt3);
         EXPECT_EQ(liste().sortiertNachFeld3(), f.sortiert3);
@@ -127,14 +127,14 @@ TEST_F(RecipeListTest, ShownNameAndSortKeyRules) {
     options.SPRACHE_HOM = 0;
     options.SPRACHE_KRANK = 1;
     const struct {
-        std::int16_t familie, art, vorher, nachher;
+        std::int16_t familie, dbArt, vorher, nachher;
     } sprachen[] = {{0, 1, 0, 1}, {1, 1, 1, 0}, {0, 4, 0, 1}, {0, 2, 7, 7}, {1, 3, 5, 5}};
     for (const auto& f : sprachen) {
         db.DB_FAMILIE = f.familie;
-        db.DB_ART = f.art;
+        db.DB_ART = f.dbArt;
         db.NAMEN_SPRACHE = f.vorher;
         liste().NAMEN_SPRACHE_AUFFRISCHEN();
-        EXPECT_EQ(db.NAMEN_SPRACHE, f.nachher) << f.familie << f.art;
+        EXPECT_EQ(db.NAMEN_SPRACHE, f.nachher) << f.familie << f.dbArt;
     }
 }
 

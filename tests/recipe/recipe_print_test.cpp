@@ -116,16 +116,16 @@ TEST_F(RecipePrintTest, PageLimitsByListLength) {
 TEST_F(RecipePrintTest, AFullFirstPageBeginsNoPageForNothing) {
     // 22 rows fill page 1 up to the 250 mm limit; only what still follows begins page 2.
     struct Fall {
-        std::int16_t art;
+        std::int16_t dbArt;
         std::size_t seiten;
     };
     for (const Fall& f :
          {Fall{store::kRezepturen, 1}, Fall{store::kArzneimittel, 1}, Fall{store::kDrogen, 2}}) {
-        SCOPED_TRACE(f.art);
+        SCOPED_TRACE(f.dbArt);
         s.MERKLISTE_LOESCHEN();
         s.MERKLISTE_ANZAHL = 0;
         printer.killDoc();
-        db.DB_ART = f.art;
+        db.DB_ART = f.dbArt;
         drogen(22);
         const store::PrintJob& job = drucken();
         ASSERT_EQ(job.pages.size(), f.seiten);
@@ -147,15 +147,15 @@ TEST_F(RecipePrintTest, NoTermsLeaveThreeEmptyLines) {
 }
 
 TEST_F(RecipePrintTest, RecipeAndMedicineListsHaveNoSumBlock) {
-    for (std::int16_t art : {store::kRezepturen, store::kArzneimittel}) {
-        SCOPED_TRACE(art);
+    for (std::int16_t dbArt : {store::kRezepturen, store::kArzneimittel}) {
+        SCOPED_TRACE(dbArt);
         printer.killDoc();
-        db.DB_ART = art;
+        db.DB_ART = dbArt;
         drogen(2);
         const store::PrintJob& job = drucken();
         EXPECT_FALSE(enthaelt(job, "SUMME"));
         EXPECT_FALSE(enthaelt(job, "GESAMT-ENERGETIK"));
-        EXPECT_TRUE(enthaelt(job, art == store::kRezepturen ? " URHB: " : " HRST: "));
+        EXPECT_TRUE(enthaelt(job, dbArt == store::kRezepturen ? " URHB: " : " HRST: "));
     }
 }
 

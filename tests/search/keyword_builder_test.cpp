@@ -69,7 +69,7 @@ struct KeywordBuilding : ::testing::Test {
     store::Database db;
     settings::Options options;
     search::WorkLines lines;
-    search::KeywordLists lists;
+    search::StichwortlistenZustand lists;
     test::RecordingLists view;
     test::RecordingLabel label2{services.seconds};
     // Which file each fill of the lists came from, and when.
@@ -200,13 +200,11 @@ TEST_F(KeywordBuilding, ShowsEachPhaseAndPausesTwoSecondsBetweenThem) {
     database("DATV3.MED", {{{1, "Gastrolind"}, {16, "Kopf, Kopf, Kopf, Hals,"}}});
     builder.SUCHINDEX_INDI_ARZ();
     const std::string name = "Gastrolind" + std::string(22, ' ');
-    EXPECT_EQ(
-        label2.log,
-        Lines({"", "[v]", "[l]",
-               " Lese Indikation...4 von Arzneimittel..." + name + " ", "[c]",
-               " Indikationen werden sortiert ", " Prüfe von Satz  1  bis  4  ",
-               " Prüfe von Satz  2  bis  3  ", " Schreibe Indikations-Stichwortliste ",
-               " Indikations-Stichwortliste ist aktualisiert "}));
+    EXPECT_EQ(label2.log,
+              Lines({"", "[v]", "[l]", " Lese Indikation...4 von Arzneimittel..." + name + " ",
+                     "[c]", " Indikationen werden sortiert ", " Prüfe von Satz  1  bis  4  ",
+                     " Prüfe von Satz  2  bis  3  ", " Schreibe Indikations-Stichwortliste ",
+                     " Indikations-Stichwortliste ist aktualisiert "}));
     // Reading to sorting, compaction to writing, writing to the end text, end text to the
     // reload: a pause of two seconds each, besides a few yields.
     const auto& t = label2.times;
@@ -224,9 +222,8 @@ TEST_F(KeywordBuilding, ASymptomBuilderHidesTheProgressLineAtTheEnd) {
     medicines();
     builder.SUCHINDEX_SYMP_ARZ();
     const Lines tail(label2.log.end() - 5, label2.log.end());
-    EXPECT_EQ(tail,
-              Lines({" Schreibe Stichwortliste ", " Stichwortliste ist aktualisiert ",
-                     "[h]", "", "[l]"}));
+    EXPECT_EQ(tail, Lines({" Schreibe Stichwortliste ", " Stichwortliste ist aktualisiert ", "[h]",
+                           "", "[l]"}));
 }
 
 TEST_F(KeywordBuilding, TheWordsOfTheProgressLineFollowBuilderAndSet) {
@@ -475,8 +472,8 @@ TEST_F(KeywordBuilding, AMissingDatabaseIsReportedByEachBuilderThatNeedsIt) {
     }
     EXPECT_FALSE(exists("ARZ_INDK.MED"));
     EXPECT_FALSE(exists("ARZ_SYMP.MED"));
-    EXPECT_EQ(fills, Lines({"REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "AYU_INDK.MED",
-                                 "AYU_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED"}));
+    EXPECT_EQ(fills, Lines({"REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED",
+                            "AYU_INDK.MED", "AYU_SYMP.MED"}));
     EXPECT_EQ(keywords("REZ_AYU_INDK.MED", Stichwortart::Indikation), Lines{"HUSTEN"});
     EXPECT_FALSE(common.BESCHAEFTIGT);
 }
@@ -619,9 +616,10 @@ TEST_F(KeywordBuilding, RebuildsOfMixedLibrariesKeepEveryByteOfTheirFiles) {
         builder.SUCH_INDEX();
         ASSERT_TRUE(services.messages.empty());
         std::uint64_t h = fingerprint("");
-        for (const std::int16_t kind : {store::kArzneimittel, store::kRezepturen, store::kDrogen}) {
+        for (const std::int16_t dbArt :
+             {store::kArzneimittel, store::kRezepturen, store::kDrogen}) {
             for (const Stichwortart art : {Stichwortart::Indikation, Stichwortart::Symptom}) {
-                const std::string name = search::stichwortDateiName(db, kind, art);
+                const std::string name = search::stichwortDateiName(db, dbArt, art);
                 EXPECT_GE(keywords(name, art).size(), 40u) << name;
                 h = fingerprint(dir.read(name), h);
             }

@@ -45,7 +45,7 @@ struct KeywordLoaders : ::testing::Test {
     test::TempDir dir;
     store::Database db;
     test::RecordingLists view;
-    search::KeywordLists zustand;
+    search::StichwortlistenZustand zustand;
     search::Stichwortlisten lists{zustand, view};
 
     KeywordLoaders() {
@@ -220,8 +220,8 @@ TEST(KeywordLists, TheMemoryListsHoldWhatTheLoadersGive) {
     db.DATENPFAD_SETZEN(dir.path());
     db.DATEINAMEN_SETZEN(); // AYURVEDA
     dir.write("ARZ_INDK.MED", keywordFile(3, {"A", "B"}));
-    search::KeywordLists zustand;
-    search::MemoryKeywordLists memory;
+    search::StichwortlistenZustand zustand;
+    search::Speicherstichwortlisten memory;
     memory.List2 = {"bleibt"};
     search::INDIKAT_INDI_ARZ(db, {zustand, memory});
     EXPECT_EQ(memory.List1, Lines({"A", "B"}));

@@ -157,7 +157,7 @@ const std::vector<std::string> kBuchstaben = {"e", "n", "i", "r", "s", "t", "a",
 TEST_F(QuickSearchTest, DemoLibraryGivesTheSameResultsAsTheFullTest) {
     ASSERT_NO_FATAL_FAILURE(demoBibliothek());
     for (const test::DemoDatenbank& d : test::kDemoDatenbanken) {
-        SCOPED_TRACE("set " + std::to_string(d.seite) + " kind " + std::to_string(d.art));
+        SCOPED_TRACE("set " + std::to_string(d.seite) + " kind " + std::to_string(d.dbArt));
         demoOeffnen(d);
         ASSERT_GT(db.SATZ_ZAHL, 2);
         vergleichen({kBuchstaben, {"tee", "e", "blüte"}, {"ä"}, {"ung", "en", "er", "kein"}});

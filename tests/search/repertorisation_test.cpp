@@ -471,7 +471,7 @@ struct Welt : RepertFixture {
 // A random database with its options, keyword list, Esc presses and what an earlier search
 // left, the same for both sides.
 struct Zufallsfall {
-    std::int16_t art = 1, seite = 0, seite2 = 0, causa = 0, namenSprache = 0, ergaenzen = 0;
+    std::int16_t dbArt = 1, seite = 0, seite2 = 0, causa = 0, namenSprache = 0, ergaenzen = 0;
     std::vector<std::string> saetze; // stored texts of records 2, 3, ...
     std::int16_t satzZahl = 1;
     int kaputt = 0; // a record whose length word is damaged
@@ -511,7 +511,7 @@ class Zufall {
         return t;
     }
 
-    std::string satz(std::int16_t art) {
+    std::string satz(std::int16_t dbArt) {
         static const std::vector<std::string> namen = {"Kamille",  "Salbei",    "Arnika",
                                                        "*Melisse", "Kamille  ", "Zimtrinde"};
         store::Felder feld;
@@ -521,7 +521,7 @@ class Zufall {
             // Now and then a long text of some thousand characters on page 2.
             feld[k] = text(k != 27 ? zahl(1, 4) : ja(0.15) ? zahl(200, 700) : zahl(1, 40));
         }
-        if (ja(0.3)) feld[3] = art == 1 ? "Matricaria" : "VELOR-HP Labor";
+        if (ja(0.3)) feld[3] = dbArt == 1 ? "Matricaria" : "VELOR-HP Labor";
         for (int k = 1; k <= store::BIB_FELDER; ++k)
             feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
         std::string t = store::bibSatzBilden(feld, "12.12.26 VELOR-HP");
@@ -549,7 +549,7 @@ class Zufall {
 
     Zufallsfall fall() {
         Zufallsfall f;
-        f.art = static_cast<std::int16_t>(zahl(1, 3));
+        f.dbArt = static_cast<std::int16_t>(zahl(1, 3));
         f.seite = static_cast<std::int16_t>(zahl(0, 1));
         f.seite2 = static_cast<std::int16_t>(zahl(0, 1));
         f.causa = static_cast<std::int16_t>(ja(0.3));
@@ -560,7 +560,7 @@ class Zufall {
         const bool viele = ja(0.12);
         const int saetze = viele ? zahl(35, 49) : ja(0.08) ? 0 : zahl(1, 49);
         for (int i = 0; i < saetze; ++i)
-            f.saetze.push_back(satz(f.art));
+            f.saetze.push_back(satz(f.dbArt));
         f.satzZahl = static_cast<std::int16_t>(saetze + 1 + (ja(0.15) ? zahl(1, 2) : 0));
         if (saetze > 0 && ja(0.12)) f.kaputt = zahl(2, saetze + 1);
 
@@ -608,7 +608,7 @@ class Zufall {
 
 // Puts the case into one side: database, options, windows and what an earlier search left.
 void einrichten(Welt& w, const Zufallsfall& f) {
-    w.openSet(f.seite, f.art);
+    w.openSet(f.seite, f.dbArt);
     {
         store::RandomAccessFile daten(w.db.DATEN_DATEI, store::SATZ_LAENGE,
                                       store::RandomAccessFile::Mode::Create);
@@ -934,7 +934,7 @@ TEST(LesartTest, DemoLibraryReadAsNeededGivesWhatWholeReadsGive) {
     for (Welt* w : {&l.noetig, &l.ganz})
         ASSERT_NO_FATAL_FAILURE(w->demoBibliothek());
     for (const test::DemoDatenbank& d : test::kDemoDatenbanken) {
-        SCOPED_TRACE("set " + std::to_string(d.seite) + " kind " + std::to_string(d.art));
+        SCOPED_TRACE("set " + std::to_string(d.seite) + " kind " + std::to_string(d.dbArt));
         l.beide([&](Welt& w) { w.demoOeffnen(d); });
         ASSERT_GT(l.noetig.db.SATZ_ZAHL, 2);
         l.vergleichen({{"e", "n", "i", "r", "s", "t", "a", "h"},

@@ -12,8 +12,8 @@
 
 using namespace velorin;
 using search::FarbSpanne;
-using search::KartenSeite;
 using store::DbSet;
+using store::Karte;
 using test::SearchFixture;
 
 namespace {
@@ -50,7 +50,7 @@ struct RunTest : SearchFixture {
 
 TEST(SearchTextsTest, StatusLineAndEndMessagesByKindAndSet) {
     struct Row {
-        std::int16_t art;
+        std::int16_t dbArt;
         DbSet set;
         const char* status;
         const char* datenbank; // as the end messages name it
@@ -74,16 +74,16 @@ TEST(SearchTextsTest, StatusLineAndEndMessagesByKindAndSet) {
     for (const auto& r : rows) {
         const std::string s = r.status;
         const std::string d = r.datenbank;
-        EXPECT_EQ(search::suchStatusText(r.art, r.set, 0, 7), s + " - Suche aktiv");
-        EXPECT_EQ(search::suchStatusText(r.art, r.set, 1, 7),
+        EXPECT_EQ(search::suchStatusText(r.dbArt, r.set, 0, 7), s + " - Suche aktiv");
+        EXPECT_EQ(search::suchStatusText(r.dbArt, r.set, 1, 7),
                   s + " - Repertorisation aktiv - Lauf  7");
         const std::string ende = "Suche innerhalb der " + d +
                                  "-Datenbank beendet - keine weiteren Übereinstimmungen gefunden";
-        EXPECT_EQ(search::suchEndeMeldung(r.art, r.set, 0), ende);
-        if (r.art != 1) {
-            EXPECT_EQ(search::suchEndeMeldung(r.art, r.set, 1), ende);
+        EXPECT_EQ(search::suchEndeMeldung(r.dbArt, r.set, 0), ende);
+        if (r.dbArt != 1) {
+            EXPECT_EQ(search::suchEndeMeldung(r.dbArt, r.set, 1), ende);
         }
-        EXPECT_EQ(search::suchErfolglosMeldung(r.art, r.set),
+        EXPECT_EQ(search::suchErfolglosMeldung(r.dbArt, r.set),
                   "Suche innerhalb der " + d +
                       "-Datenbank war erfolglos - keine Übereinstimmungen gefunden");
     }
@@ -143,7 +143,7 @@ TEST_F(RunTest, QuickSearchCollectsEveryHit) {
     EXPECT_EQ(db.SATZNR_AYUR, 6);
     EXPECT_EQ(card.form3[1], "*Melisse");
     EXPECT_EQ(hitCard.fortschritt, 6);
-    EXPECT_EQ(hitCard.blau(), (std::vector<FarbSpanne>{{KartenSeite::Form3, 9, 0, 7, kBlau}}));
+    EXPECT_EQ(hitCard.blau(), (std::vector<FarbSpanne>{{Karte::Seite1, 9, 0, 7, kBlau}}));
 
     EXPECT_EQ(screen.statusTexte.front(), "PHYTO-Drogen - Suche aktiv");
     EXPECT_EQ(screen.status, "");
@@ -180,7 +180,7 @@ TEST_F(RunTest, StepSearchStopsAtEachHitAndGoesOnBehindIt) {
         EXPECT_EQ(state.START_SATZ, step.satz + 1);
         EXPECT_EQ(card.form3[step.feld].empty(), false);
         EXPECT_EQ(hitCard.text27, std::to_string(step.liste));
-        EXPECT_EQ(hitCard.blau(), (std::vector<FarbSpanne>{{KartenSeite::Form3, step.feld,
+        EXPECT_EQ(hitCard.blau(), (std::vector<FarbSpanne>{{Karte::Seite1, step.feld,
                                                             std::size_t(step.start), 7, kBlau}}));
         EXPECT_TRUE(services.messages.empty());
         EXPECT_EQ(screen.status, "");
@@ -215,9 +215,8 @@ TEST_F(RunTest, SynonymsFillingTheirFieldToTheLastByteAreShownAndSearchedWhole) 
     ASSERT_EQ(synonyme.size(), store::bibFeld(26).width);
     const std::int16_t satz = saveRecord({{1, "Ringelblume"}, {12, ende}, {26, synonyme}});
     const std::string begriff = "wundheil";
-    const FarbSpanne feld12{KartenSeite::Form3, 12, 0, begriff.size(), kBlau};
-    const FarbSpanne feld26{KartenSeite::Form4, 2, synonyme.size() - ende.size(), begriff.size(),
-                            kBlau};
+    const FarbSpanne feld12{Karte::Seite1, 12, 0, begriff.size(), kBlau};
+    const FarbSpanne feld26{Karte::Seite2, 2, synonyme.size() - ende.size(), begriff.size(), kBlau};
     for (const std::int16_t seite2 : {0, 1}) {
         for (const bool schnell : {false, true}) {
             SCOPED_TRACE("page 2 " + std::to_string(seite2) + (schnell ? ", quick" : ", step"));
@@ -225,7 +224,7 @@ TEST_F(RunTest, SynonymsFillingTheirFieldToTheLastByteAreShownAndSearchedWhole) 
             suchen({begriff}, schnell);
             EXPECT_EQ(db.SATZ_NR, satz);
             EXPECT_EQ(card.form4[2], synonyme);
-            EXPECT_EQ(db.recordCard.fields[26], synonyme);
+            EXPECT_EQ(db.recordCard.feld(26), synonyme);
             const std::vector<FarbSpanne> gefaerbt = seite2 == 1
                                                          ? std::vector<FarbSpanne>{feld12, feld26}
                                                          : std::vector<FarbSpanne>{feld12};

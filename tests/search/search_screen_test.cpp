@@ -105,10 +105,10 @@ struct SearchScreenTest : test::ProgramFixture {
     }
 
     // Opens kind 1 or 2 of PHYTO (side 0) or HOM (side 1) for searching.
-    void oeffnen(std::int16_t side, std::int16_t kind) {
+    void oeffnen(std::int16_t side, std::int16_t dbArt) {
         db.DB_FAMILIE = side;
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = kind;
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         verbund.records().INDEX_LESEN();
         takeSteps();
@@ -205,10 +205,10 @@ TEST(SearchScreenRules, KeysLeadFromBoxToBox) {
 TEST(SearchScreenRules, HoverTexts) {
     search::SearchState s;
     store::Database db;
-    auto satz = [&db](std::int16_t tcm, std::int16_t familie, std::int16_t art) {
+    auto satz = [&db](std::int16_t tcm, std::int16_t familie, std::int16_t dbArt) {
         db.TCM_OPTION = tcm;
         db.DB_FAMILIE = familie;
-        db.DB_ART = art;
+        db.DB_ART = dbArt;
     };
     auto text = [&](Steuer st) { return search::hoverText(st, s, db, 1, false).value_or("-"); };
     satz(0, 0, 1); // PHYTO drugs

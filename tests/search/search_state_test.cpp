@@ -155,7 +155,7 @@ TEST(SearchStateTest, ListTestComparesTrimmedNamesExactly) {
     s.LISTE_NAME3[2] = "Matricaria";
     s.LISTE_NAME1[3] = "Kamille"; // beyond the count
     struct Case {
-        std::int16_t kind, sprache;
+        std::int16_t dbArt, sprache;
         std::string f1, f3;
         std::int16_t found;
     };
@@ -171,7 +171,7 @@ TEST(SearchStateTest, ListTestComparesTrimmedNamesExactly) {
         {1, 0, "Andere", "Matricaria", 0},  //
     };
     for (const auto& c : cases) {
-        db.DB_ART = c.kind;
+        db.DB_ART = c.dbArt;
         db.NAMEN_SPRACHE = c.sprache;
         db.FELD[1] = c.f1;
         db.FELD[3] = c.f3;

@@ -64,7 +64,7 @@ TEST(Captions, SetFromTheThreeFlags) {
 TEST(Captions, WindowTitlesOfDrugsAndRecipes) {
     const struct {
         DbSet set;
-        std::int16_t kind;
+        std::int16_t dbArt;
         int pickerBlanks;
         const char* pickerName;
         const char* cardTitle;
@@ -97,8 +97,8 @@ TEST(Captions, WindowTitlesOfDrugsAndRecipes) {
          "VOLLTEXT-SUCHE TCM", 24},
     };
     for (const auto& c : cases) {
-        const WindowCaptions w = FENSTER_TITEL(c.kind, c.set, kVersion);
-        SCOPED_TRACE(std::string(setName(c.set)) + " kind " + std::to_string(c.kind));
+        const WindowCaptions w = FENSTER_TITEL(c.dbArt, c.set, kVersion);
+        SCOPED_TRACE(std::string(setName(c.set)) + " kind " + std::to_string(c.dbArt));
         EXPECT_EQ(w.Form2, blanks(c.pickerBlanks) + c.pickerName);
         EXPECT_EQ(w.Form3, work(c.cardBlanks, std::string(c.cardTitle) + "    Seite 1"));
         EXPECT_EQ(w.Form4, work(c.cardBlanks, std::string(c.cardTitle) + "    Seite 2"));
@@ -142,9 +142,9 @@ TEST(Captions, ListScreenFollowsTheSetWhateverTheKind) {
         {DbSet::TcmBesideNutrimente, 54, "TCM-REZEPTUR-BEARBEITUNG"},
     };
     for (const auto& c : cases)
-        for (std::int16_t kind = 0; kind <= 5; ++kind)
-            EXPECT_EQ(FENSTER_TITEL(kind, c.set, kVersion).Form6, work(c.blanks, c.title))
-                << setName(c.set) << " kind " << kind;
+        for (std::int16_t dbArt = 0; dbArt <= 5; ++dbArt)
+            EXPECT_EQ(FENSTER_TITEL(dbArt, c.set, kVersion).Form6, work(c.blanks, c.title))
+                << setName(c.set) << " kind " << dbArt;
 }
 
 TEST(Captions, FamilyWindows) {
@@ -168,7 +168,7 @@ TEST(Captions, FamilyWindows) {
 TEST(Captions, CardMaskByKindAndSet) {
     using M = CardMask;
     const struct {
-        std::int16_t kind;
+        std::int16_t dbArt;
         DbSet set;
         CardMask mask;
     } cases[] = {
@@ -186,7 +186,7 @@ TEST(Captions, CardMaskByKindAndSet) {
         {2, DbSet::TcmBesideNutrimente, M::MASKE_REZEPTUR_FARBIG},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MASKE_WAEHLEN(c.kind, c.set), c.mask) << setName(c.set) << " kind " << c.kind;
+        EXPECT_EQ(MASKE_WAEHLEN(c.dbArt, c.set), c.mask) << setName(c.set) << " kind " << c.dbArt;
     for (DbSet set : kAllSets) {
         EXPECT_EQ(MASKE_WAEHLEN(3, set), M::MASKE_ARZNEI_FARBIG);
         EXPECT_EQ(MASKE_WAEHLEN(4, set), M::Keine);
@@ -212,10 +212,10 @@ TEST(Captions, FirstAndPrintButtonsByHowTheCardWasOpened) {
          {"<< &Zurück", kDunkelblau}},
     };
     for (const auto& c : cases) {
-        for (std::int16_t kind = 1; kind <= 3; ++kind) {
-            for (const CommandBar& bar : {KNOPF_TEXTE_SEITE1(kind, DbSet::Phyto, c.mode),
-                                          KNOPF_TEXTE_SEITE2(kind, DbSet::Tcm, c.mode)}) {
-                SCOPED_TRACE(std::string(c.opened) + " kind " + std::to_string(kind));
+        for (std::int16_t dbArt = 1; dbArt <= 3; ++dbArt) {
+            for (const CommandBar& bar : {KNOPF_TEXTE_SEITE1(dbArt, DbSet::Phyto, c.mode),
+                                          KNOPF_TEXTE_SEITE2(dbArt, DbSet::Tcm, c.mode)}) {
+                SCOPED_TRACE(std::string(c.opened) + " kind " + std::to_string(dbArt));
                 EXPECT_EQ(bar.first.caption, c.first.caption);
                 EXPECT_EQ(bar.first.foreColor, c.first.foreColor);
                 EXPECT_EQ(bar.print.caption, c.print.caption);
@@ -229,7 +229,7 @@ TEST(Captions, FirstAndPrintButtonsByHowTheCardWasOpened) {
 TEST(Captions, SetSwitchButtonsNameTheSetTheySwitchTo) {
     const struct {
         DbSet set;
-        std::int16_t kind;
+        std::int16_t dbArt;
         std::optional<std::string> cardButton;
         std::string pickerButton;
     } cases[] = {
@@ -256,9 +256,9 @@ TEST(Captions, SetSwitchButtonsNameTheSetTheySwitchTo) {
     };
     for (const auto& c : cases) {
         for (const CardMode& mode : {CardMode{}, CardMode{.SUCH_MODUS = 1}}) {
-            for (const CommandBar& bar : {KNOPF_TEXTE_SEITE1(c.kind, c.set, mode),
-                                          KNOPF_TEXTE_SEITE2(c.kind, c.set, mode)}) {
-                SCOPED_TRACE(std::string(setName(c.set)) + " kind " + std::to_string(c.kind));
+            for (const CommandBar& bar : {KNOPF_TEXTE_SEITE1(c.dbArt, c.set, mode),
+                                          KNOPF_TEXTE_SEITE2(c.dbArt, c.set, mode)}) {
+                SCOPED_TRACE(std::string(setName(c.set)) + " kind " + std::to_string(c.dbArt));
                 EXPECT_EQ(bar.setSwitch, c.cardButton);
                 EXPECT_EQ(bar.picker.Command4, c.pickerButton);
             }
@@ -269,7 +269,7 @@ TEST(Captions, SetSwitchButtonsNameTheSetTheySwitchTo) {
 TEST(Captions, ButtonsSharingPlacesByMode) {
     const struct {
         const char* state;
-        std::int16_t suchModus, kind, neuerSatz;
+        std::int16_t suchModus, dbArt, neuerSatz;
         // remove, create, mainMenu, next, note, forget, dtLat
         bool page1[7];
         bool page2[6];
@@ -287,8 +287,8 @@ TEST(Captions, ButtonsSharingPlacesByMode) {
     };
     for (const auto& c : cases) {
         const CardMode mode{.SUCH_MODUS = c.suchModus, .NEUER_SATZ = c.neuerSatz};
-        const auto page1 = shown(KNOPF_TEXTE_SEITE1(c.kind, DbSet::Hom, mode));
-        const auto page2 = shown(KNOPF_TEXTE_SEITE2(c.kind, DbSet::Hom, mode));
+        const auto page1 = shown(KNOPF_TEXTE_SEITE1(c.dbArt, DbSet::Hom, mode));
+        const auto page2 = shown(KNOPF_TEXTE_SEITE2(c.dbArt, DbSet::Hom, mode));
         EXPECT_EQ(page1, std::vector<bool>(c.page1, c.page1 + 7)) << c.state;
         EXPECT_EQ(std::vector<bool>(page2.begin(), page2.begin() + 6),
                   std::vector<bool>(c.page2, c.page2 + 6))
@@ -299,7 +299,7 @@ TEST(Captions, ButtonsSharingPlacesByMode) {
 TEST(Captions, NameLanguageButton) {
     const struct {
         DbSet set;
-        std::int16_t kind, namenSprache;
+        std::int16_t dbArt, namenSprache;
         const char* caption;
     } cases[] = {
         {DbSet::Phyto, 1, 0, "&Latein"},
@@ -324,20 +324,20 @@ TEST(Captions, NameLanguageButton) {
         {DbSet::Ayurveda, 3, 0, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(setName(c.set)) + " kind " + std::to_string(c.kind) +
+        SCOPED_TRACE(std::string(setName(c.set)) + " kind " + std::to_string(c.dbArt) +
                      " language " + std::to_string(c.namenSprache));
-        const PickerButtons b = SPRACH_KNOPF(c.kind, c.set, c.namenSprache);
+        const PickerButtons b = SPRACH_KNOPF(c.dbArt, c.set, c.namenSprache);
         EXPECT_EQ(b.Command3, c.caption);
         // Only diseases blank the set switch.
-        if (c.kind == 4) {
+        if (c.dbArt == 4) {
             EXPECT_EQ(b.Command4, "");
         } else {
             EXPECT_FALSE(b.Command4);
         }
         const CardMode mode{.NAMEN_SPRACHE = c.namenSprache};
-        EXPECT_EQ(KNOPF_TEXTE_SEITE1(c.kind, c.set, mode).picker.Command3, c.caption);
-        EXPECT_EQ(KNOPF_TEXTE_SEITE2(c.kind, c.set, mode).picker.Command3, c.caption);
-        EXPECT_EQ(KNOPF_TEXTE_KRANKHEIT(c.kind, c.set, mode).picker.Command3, c.caption);
+        EXPECT_EQ(KNOPF_TEXTE_SEITE1(c.dbArt, c.set, mode).picker.Command3, c.caption);
+        EXPECT_EQ(KNOPF_TEXTE_SEITE2(c.dbArt, c.set, mode).picker.Command3, c.caption);
+        EXPECT_EQ(KNOPF_TEXTE_KRANKHEIT(c.dbArt, c.set, mode).picker.Command3, c.caption);
     }
 }
 

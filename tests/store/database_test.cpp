@@ -125,8 +125,8 @@ TEST(Database, RememberedRecordNumbersPerSide) {
     db.SATZ_NR = 9;
     db.SATZNR_MERKEN();
     EXPECT_EQ(db.SATZNR_TCM, 9);
-    for (std::int16_t kind : {3, 4, 0}) {
-        db.DB_ART = kind;
+    for (std::int16_t dbArt : {3, 4, 0}) {
+        db.DB_ART = dbArt;
         db.SATZ_NR = 33;
         db.SATZNR_MERKEN();
     }

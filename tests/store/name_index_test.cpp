@@ -23,12 +23,12 @@ struct LookupTest : RecordFixture {
         createPair();
         for (const auto& e : entries) {
             card = velorin::test::CountingCard{};
-            db.recordCard.fields = {};
-            db.recordCard.fields[1] = utf8ToCp1252(e.n1);
-            db.recordCard.fields[2] = utf8ToCp1252(e.n2);
-            db.recordCard.fields[3] = utf8ToCp1252(e.n3);
-            db.recordCard.fields[26] = utf8ToCp1252(e.n4);
-            db.SUCH_NAME = db.recordCard.fields[1];
+            db.recordCard.felderLeeren();
+            db.recordCard.feldSetzen(1, utf8ToCp1252(e.n1));
+            db.recordCard.feldSetzen(2, utf8ToCp1252(e.n2));
+            db.recordCard.feldSetzen(3, utf8ToCp1252(e.n3));
+            db.recordCard.feldSetzen(26, utf8ToCp1252(e.n4));
+            db.SUCH_NAME = db.recordCard.feld(1);
             store.SPEICHERPLATZ_FINDEN();
         }
         store.INDEX_LESEN();
@@ -98,10 +98,10 @@ TEST_F(LookupTest, LongTermsEmptyTermsAndMisses) {
 
     db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.fields[1] = "Kamille (auf der Karte)";
+    db.recordCard.feldSetzen(1, "Kamille (auf der Karte)");
     EXPECT_EQ(find("Holunder"), 0);
     EXPECT_EQ(db.SATZ_NR, 3); // a miss changes neither the number nor the card
-    EXPECT_EQ(db.recordCard.fields[1], "Kamille (auf der Karte)");
+    EXPECT_EQ(db.recordCard.feld(1), "Kamille (auf der Karte)");
 
     db.NAME_GEFUNDEN = 1;
     const int beeps = services.beeps;
@@ -224,7 +224,7 @@ TEST_F(LookupTest, ADamagedIndexOfAnotherKindLosesNoRecord) {
 
 TEST_F(LookupTest, PickerListByKindSetAndLanguage) {
     const struct {
-        std::int16_t tcm, familie, kind, spracheDrogen, spracheHom, spracheKrank, vorher;
+        std::int16_t tcm, familie, dbArt, spracheDrogen, spracheHom, spracheKrank, vorher;
         const char* listed; // "1" NAMEN1 or "3" NAMEN3
         std::int16_t sprache;
     } cases[] = {
@@ -240,7 +240,7 @@ TEST_F(LookupTest, PickerListByKindSetAndLanguage) {
     for (const auto& c : cases) {
         db.TCM_OPTION = c.tcm;
         db.DB_FAMILIE = c.familie;
-        db.DB_ART = c.kind;
+        db.DB_ART = c.dbArt;
         db.NAMEN_SPRACHE = c.vorher;
         db.NAMENLISTE_NEU = 1;
         store.NAMENLISTE_FUELLEN(c.spracheDrogen, c.spracheHom, c.spracheKrank);
@@ -249,11 +249,11 @@ TEST_F(LookupTest, PickerListByKindSetAndLanguage) {
         ASSERT_EQ(picker.names.size(), 2u);
         const bool namen1 = std::string(c.listed) == "1";
         EXPECT_EQ(picker.names[0], padRight(namen1 ? "Ginster" : "Cytisus", 32))
-            << c.tcm << c.familie << c.kind;
+            << c.tcm << c.familie << c.dbArt;
         // A deleted record is listed with its "*" whichever name the list shows.
         EXPECT_EQ(picker.names[1],
                   namen1 ? padRight(utf8ToCp1252("*Gelöscht"), 32) : "*" + padRight("Deletus", 32))
-            << c.tcm << c.familie << c.kind;
+            << c.tcm << c.familie << c.dbArt;
     }
     // The marked line, taken into the entry, opens the deleted record.
     EXPECT_EQ(find("*Deletus"), 3);

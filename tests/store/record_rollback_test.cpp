@@ -75,11 +75,11 @@ struct RollbackTest : velorin::test::RecordFixture {
     }
 
     // The rollback a save of slot with text makes on the pair as it stands.
-    SaveRollback notiz(long slot, const std::string& text) const {
+    SaveRollback notiz(long satzNr, const std::string& text) const {
         RandomAccessFile d(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::Read);
         RandomAccessFile i(db.INDEX_DATEI, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Read);
-        const auto zahl = static_cast<std::int16_t>(std::max<long>(i.readCount(), slot));
-        return saveRollbackFor(d, i, slot, zahl, text, text.substr(0, 20));
+        const auto zahl = static_cast<std::int16_t>(std::max<long>(i.readCount(), satzNr));
+        return saveRollbackFor(d, i, satzNr, zahl, text, text.substr(0, 20));
     }
 
     // The save's writes as the note says; count: how many bytes of each file's slot (its
@@ -119,7 +119,7 @@ struct RollbackTest : velorin::test::RecordFixture {
 TEST_F(RollbackTest, ANoteIsPutBackWhereThePairHoldsTheOldTheNewOrATornWrite) {
     const struct {
         const char* fall;
-        long slot;
+        long satzNr;
         std::size_t daten, index; // bytes of each slot the save wrote, from the front
     } faelle[] = {
         {"nothing written", 3, 0, 0},
@@ -131,14 +131,14 @@ TEST_F(RollbackTest, ANoteIsPutBackWhereThePairHoldsTheOldTheNewOrATornWrite) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        const SaveRollback r = notiz(f.slot, "Geisterdroge");
+        const SaveRollback r = notiz(f.satzNr, "Geisterdroge");
         writeSaveRollback(dir.path(), r);
         schreiben(r, f.daten, f.index);
         const auto meldung = recoverSaveRollback(dir.path());
         ASSERT_TRUE(meldung);
         EXPECT_EQ(*meldung, "Eine unterbrochene Speicherung wurde zurückgenommen: DATV1.MED und "
                             "DATV1.IND stehen wieder wie vor der Speicherung von Datensatz " +
-                                std::to_string(f.slot) + ".");
+                                std::to_string(f.satzNr) + ".");
         EXPECT_TRUE(inhalt(true) == alt);
     }
 }
@@ -150,7 +150,7 @@ TEST_F(RollbackTest, ANoteFromBeforeALaterSaveIsSetAsideAndTheNewerTextStays) {
     const auto spaeterGespeichert = [&](const std::string& text) {
         db.SATZ_NR = 3;
         store.DATENSATZ_LESEN_ZEIGEN();
-        db.recordCard.fields[7] = text;
+        db.recordCard.feldSetzen(7, text);
         ASSERT_TRUE(store.SPEICHERN_WAHL());
     };
     int angehaengt = 0;
@@ -421,7 +421,7 @@ TEST_F(RollbackTest, APairPutBackWhoseNoteStaysHoldsNothingUp) {
     // The next save of the run: its own note over the old one, removed once it is written.
     db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.fields[7] = "neu";
+    db.recordCard.feldSetzen(7, "neu");
     services.messages.clear();
     EXPECT_TRUE(store.SPEICHERN_WAHL());
     EXPECT_TRUE(services.messages.empty());
@@ -435,7 +435,7 @@ TEST_F(RollbackTest, APairPutBackWhoseNoteStaysHoldsNothingUp) {
     velorin::test::fsyncScheitert = [&flushes](const std::string& p) {
         return p.ends_with("DATV1.MED") && ++flushes == 1;
     };
-    db.recordCard.fields[7] = "noch neuer";
+    db.recordCard.feldSetzen(7, "noch neuer");
     services.messages.clear();
     EXPECT_FALSE(store.SPEICHERN_WAHL());
     velorin::test::fsyncScheitert = nullptr;
@@ -458,7 +458,7 @@ TEST_F(RollbackTest, APairPutBackWhoseNoteStaysHoldsNothingUp) {
 TEST_F(RollbackTest, ASaveTurnedBackLeavesNoRollbackFile) {
     db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.fields[7] = "neu";
+    db.recordCard.feldSetzen(7, "neu");
     for (const char* datei : {"DATV1.MED", "DATV1.IND"}) {
         SCOPED_TRACE(datei);
         int flushes = 0;

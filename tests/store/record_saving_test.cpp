@@ -175,8 +175,8 @@ TEST_F(SavingTest, AMissingFileIsNamedAndNothingIsWritten) {
         services.messages.clear();
         db.SATZ_NR = 2;
         card = velorin::test::CountingCard{};
-        db.recordCard.fields = {};
-        db.recordCard.fields[1] = db.SUCH_NAME = "Salbei";
+        db.recordCard.felderLeeren();
+        db.recordCard.feldSetzen(1, db.SUCH_NAME = "Salbei");
         store.SPEICHERPLATZ_FINDEN();
         EXPECT_EQ(services.texts(), std::vector<std::string>{"Fehler 53 - Datei nicht gefunden (" +
                                                              dir.file(f.genannt) + ")"});
@@ -194,7 +194,7 @@ struct NamesakeTest : SavingTest {
             save(n, "", std::string("Text von ") + n);
         db.SATZ_NR = 4;
         store.DATENSATZ_LESEN_ZEIGEN();
-        db.recordCard.fields[1] = "Kamille";
+        db.recordCard.feldSetzen(1, "Kamille");
         store.SPEICHERN_WAHL();
         db.SATZ_NR = 5;
         store.DATENSATZ_LESEN_ZEIGEN();
@@ -221,8 +221,8 @@ struct NamesakeTest : SavingTest {
             db.SATZ_NR = n;
             store.DATENSATZ_LESEN_ZEIGEN();
         }
-        db.recordCard.fields[1] = name;
-        db.recordCard.fields[27] = "neu";
+        db.recordCard.feldSetzen(1, name);
+        db.recordCard.feldSetzen(27, "neu");
         db.NAME_GEAENDERT = 1;
         db.TEXT_GEAENDERT = 1;
     }
@@ -240,8 +240,8 @@ TEST_F(NamesakeTest, ASaveReplacesAnotherRecordOnlyWhenAsked) {
         const char* fall;
         std::int16_t gelesen; // 0: a new card
         const char* name;
-        int antwort;       // 0: no question
-        std::int16_t slot; // 0: nothing written
+        int antwort;         // 0: no question
+        std::int16_t satzNr; // 0: nothing written
     } faelle[] = {
         {"unchanged name, a namesake before it", 4, "Kamille", 0, 4},
         {"name changed in case only", 2, " KAMILLE ", 0, 2},
@@ -268,24 +268,24 @@ TEST_F(NamesakeTest, ASaveReplacesAnotherRecordOnlyWhenAsked) {
         } else {
             EXPECT_TRUE(services.messages.empty());
         }
-        if (f.slot == 0) {
+        if (f.satzNr == 0) {
             // Nothing written; the card, its record number and its change flags as they were.
             EXPECT_EQ(bytes("DATV1.MED"), data);
             EXPECT_EQ(bytes("DATV1.IND"), index);
             EXPECT_EQ(db.SATZ_NR, vorher);
-            EXPECT_EQ(db.recordCard.fields[1], f.name);
-            EXPECT_EQ(db.recordCard.fields[27], "neu");
+            EXPECT_EQ(db.recordCard.feld(1), f.name);
+            EXPECT_EQ(db.recordCard.feld(27), "neu");
             EXPECT_EQ(db.NAME_GEAENDERT, 1);
             EXPECT_EQ(db.TEXT_GEAENDERT, 1);
             continue;
         }
-        EXPECT_EQ(db.SATZ_NR, f.slot);
-        EXPECT_EQ(nameOf(f.slot), trimBlanks(f.name));
-        EXPECT_EQ(trimBlanks(record("DATV1.MED", f.slot, SATZ_LAENGE).substr(1904, 10)), "neu");
-        EXPECT_EQ(keyNameOf(f.slot), trimBlanks(f.name));
+        EXPECT_EQ(db.SATZ_NR, f.satzNr);
+        EXPECT_EQ(nameOf(f.satzNr), trimBlanks(f.name));
+        EXPECT_EQ(trimBlanks(record("DATV1.MED", f.satzNr, SATZ_LAENGE).substr(1904, 10)), "neu");
+        EXPECT_EQ(keyNameOf(f.satzNr), trimBlanks(f.name));
         // Every other record as it was.
         for (long r = 2; r <= 5; ++r) {
-            if (r == f.slot) continue;
+            if (r == f.satzNr) continue;
             EXPECT_EQ(dir.read("DATV1.MED").substr((r - 1) * SATZ_LAENGE, SATZ_LAENGE),
                       data.substr((r - 1) * SATZ_LAENGE, SATZ_LAENGE))
                 << r;
@@ -356,8 +356,8 @@ TEST_F(NamesakeTest, FailedIndexWriteLeavesBothFilesAsTheyWere) {
         EXPECT_EQ(bytes("DATV1.IND"), vorherIndex);
         EXPECT_EQ(db.SATZ_NR, 4);
         EXPECT_EQ(db.SATZ_ZAHL, 5);
-        EXPECT_EQ(db.recordCard.fields[1], name);
-        EXPECT_EQ(db.recordCard.fields[27], "neu");
+        EXPECT_EQ(db.recordCard.feld(1), name);
+        EXPECT_EQ(db.recordCard.feld(27), "neu");
         EXPECT_EQ(db.NAME_GEAENDERT, 1);
         EXPECT_EQ(db.TEXT_GEAENDERT, 1);
         EXPECT_EQ(trimBlanks(db.NAMEN1[4]), "Kamille");
@@ -382,7 +382,7 @@ TEST_F(SavingTest, DeleteMarkOfALongName) {
     save(longName);
     db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.fields[1] = "edited on the card";
+    db.recordCard.feldSetzen(1, "edited on the card");
     store.LOESCHMARKE_SETZEN();
     EXPECT_EQ(db.FELD[1], "*" + std::string(31, 'L'));
     EXPECT_EQ(card.form3[1], db.FELD[1]);
@@ -399,7 +399,7 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
     ASSERT_EQ(db.SCHREIBSCHUTZ, 1);
-    db.recordCard.fields[1] = "Magentee neu";
+    db.recordCard.feldSetzen(1, "Magentee neu");
     db.NAME_GEAENDERT = 1;
     db.SUCH_NAME = "Magentee neu";
     store.SPEICHERPLATZ_FINDEN(); // protected: not even under another name
@@ -412,7 +412,7 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
 
     db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.fields[7] = std::string(83, 'x'); // one character over the width of field 7
+    db.recordCard.feldSetzen(7, std::string(83, 'x')); // one character over the width of field 7
     db.TEXT_GEAENDERT = 1;
     store.SPEICHERN_WAHL();
     ASSERT_EQ(services.messages.size(), 1u);
@@ -422,15 +422,15 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     EXPECT_EQ(db.TEXT_GEAENDERT, 1); // the save prompt still asks when the card is left
     EXPECT_EQ(db.FELD[7], "");
 
-    db.recordCard.fields[1] = "   "; // an empty name box saves nothing
-    db.recordCard.fields[7] = "";
+    db.recordCard.feldSetzen(1, "   "); // an empty name box saves nothing
+    db.recordCard.feldSetzen(7, "");
     store.SPEICHERN_WAHL();
     EXPECT_EQ(bytes("DATV2.MED"), data);
 }
 
 TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
     const struct {
-        std::int16_t tcm, nut, familie, kind;
+        std::int16_t tcm, nut, familie, dbArt;
         const char* label;
     } cases[] = {
         {0, 0, 0, kDrogen, "Die Drogenbezeichnung"},
@@ -448,8 +448,9 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
         db.TCM_OPTION = c.tcm;
         db.NUT_OPTION = c.nut;
         db.DB_FAMILIE = c.familie;
-        db.DB_ART = c.kind;
-        db.recordCard.fields[1] = db.diseaseCard.fields[1] = " Gr\xfcner Tee ";
+        db.DB_ART = c.dbArt;
+        db.recordCard.feldSetzen(1, " Gr\xfcner Tee ");
+        db.diseaseCard.feldSetzen(1, " Gr\xfcner Tee ");
         db.SCHREIBSCHUTZ = 0;
         db.NAME_GEAENDERT = 1;
         services.answers.push_back(kNo);
@@ -472,8 +473,8 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     save("Kamille", "", "alt");
     db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.fields[1] = utf8ToCp1252("Römische Kamille");
-    db.recordCard.fields[27] = "neu";
+    db.recordCard.feldSetzen(1, utf8ToCp1252("Römische Kamille"));
+    db.recordCard.feldSetzen(27, "neu");
     db.NAME_GEAENDERT = 1;
     services.answers.push_back(kYes);
     EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Gespeichert);
@@ -484,7 +485,7 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
 
     // An emptied name box cannot be saved: the edits go only after a Yes, a No keeps them.
     const std::string paar = bytes("DATV1.MED") + bytes("DATV1.IND");
-    db.recordCard.fields[1] = "";
+    db.recordCard.feldSetzen(1, "");
     for (const int antwort : {kNo, kYes}) {
         db.NAME_GEAENDERT = 1;
         services.messages.clear();
@@ -509,9 +510,9 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
     open(kKrankheiten);
     createPair();
     card = velorin::test::CountingCard{};
-    db.diseaseCard.fields = {};
+    db.diseaseCard.felderLeeren();
     store.karteZuordnen();
-    db.diseaseCard.fields[1] = "Gastritis";
+    db.diseaseCard.feldSetzen(1, "Gastritis");
     db.SUCH_NAME = "Gastritis";
     ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());
     const char* const dateien[] = {"DATV1.MED", "DATV1.IND", "DATV2.MED",
@@ -541,7 +542,7 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
         db.SATZ_NR = 2;
         store.DATENSATZ_HOLEN();
         const bool krankheit = f.gelesen == kKrankheiten;
-        (krankheit ? db.diseaseCard : db.recordCard).fields[krankheit ? 5 : 7] = f.fall;
+        (krankheit ? db.diseaseCard : db.recordCard).feldSetzen(krankheit ? 5 : 7, f.fall);
         db.TEXT_GEAENDERT = 1;
         std::map<std::string, std::string> vorher;
         for (const char* d : dateien)
@@ -593,7 +594,7 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
     const auto lesen = [&](std::int16_t n) {
         db.SATZ_NR = n;
         store.DATENSATZ_LESEN_ZEIGEN();
-        db.recordCard.fields[7] = "neu";
+        db.recordCard.feldSetzen(7, "neu");
         db.TEXT_GEAENDERT = 1;
         services.messages.clear();
     };
@@ -645,7 +646,7 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
             EXPECT_NE(services.messages[0].text.find(f.wie), std::string::npos);
             EXPECT_TRUE(bytes("DATV1.MED") == daten);
             EXPECT_TRUE(bytes("DATV1.IND") == index);
-            EXPECT_EQ(db.recordCard.fields[7], "neu");
+            EXPECT_EQ(db.recordCard.feld(7), "neu");
             EXPECT_EQ(db.TEXT_GEAENDERT, 1);
         }
     }
@@ -695,9 +696,9 @@ TEST_F(SavingTest, ASecondFaultWhileASaveIsTurnedBackLeavesItForTheNextStart) {
     for (const char* n : {"Kamille", "Salbei"})
         save(n); // records 2, 3
     const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
-    db.recordCard.fields = {};
+    db.recordCard.felderLeeren();
     store.karteZuordnen();
-    db.recordCard.fields[1] = "Neudroge";
+    db.recordCard.feldSetzen(1, "Neudroge");
     services.messages.clear();
     {
         // The new record is appended: the index cannot grow, and the data file, once grown,

@@ -1,6 +1,6 @@
-// The fee window and the patient card as a booking drives them, in memory: the invoice lines,
-// head and date are set by the test, the card's boxes are the binding's values, and the steps
-// are counted.
+// The fee window and the patient card window as a booking drives them, in memory: the invoice
+// lines, head and date are set by the test, the card is the binding's record, whose view this
+// is, and the steps are counted.
 #pragma once
 
 #include "billing/invoice_booking.hpp"
@@ -14,9 +14,16 @@
 
 namespace velorin::test {
 
-class FakeBuchungsFenster : public billing::BuchungsFenster, public billing::BuchungsKarte {
+class FakeBuchungsFenster : public billing::BuchungsFenster,
+                            public billing::BuchungsKarte,
+                            public store::BoundView {
   public:
-    explicit FakeBuchungsFenster(store::TableBinding& karte) : karte(karte) {}
+    explicit FakeBuchungsFenster(store::TableBinding& karte) : karte(karte) {
+        karte.setBoundView(this);
+    }
+    ~FakeBuchungsFenster() override { karte.setBoundView(nullptr); }
+    FakeBuchungsFenster(const FakeBuchungsFenster&) = delete;
+    FakeBuchungsFenster& operator=(const FakeBuchungsFenster&) = delete;
     std::vector<std::string> rechnungsZeilen() const override { return zeilen; }
     std::string kopf() const override { return kopfText; }
     void setKopf(const std::string& t) override { kopfText = t; }
@@ -24,13 +31,11 @@ class FakeBuchungsFenster : public billing::BuchungsFenster, public billing::Buc
     void setRechnungsDatum(const std::string& t) override { text6 = t; }
     void verbergen() override { ++verborgen; }
     void setBusy(bool) override {}
-    // The card: its boxes are the binding's values.
-    std::string name() const override { return karte.value(store::kartei::name); }
-    std::string saldo() const override { return karte.value(store::kartei::schulden); }
-    void rechnungZeigen(const std::string& text, const std::string& s) override {
-        if (vorDemSpeichern) std::exchange(vorDemSpeichern, nullptr)();
-        karte.setValue(store::kartei::textrech, text);
-        karte.setValue(store::kartei::schulden, s);
+    // The card's view: the booking's invoice text shown is the moment before it is stored.
+    void boundValuesFilled() override {}
+    void boundValueSet(int position) override {
+        if (position == store::kartei::textrech && vorDemSpeichern)
+            std::exchange(vorDemSpeichern, nullptr)();
     }
     void zahlungBeenden() override { ++zahlungBeendet; }
     void rechnungFokus() override { ++gebucht; }
@@ -42,7 +47,7 @@ class FakeBuchungsFenster : public billing::BuchungsFenster, public billing::Buc
     int zahlungBeendet = 0;
     int verborgen = 0;
     int gebucht = 0;
-    std::function<void()> vorDemSpeichern; // once, when the booking shows its invoice
+    std::function<void()> vorDemSpeichern; // once, when the booking sets the card's invoice
 };
 
 } // namespace velorin::test

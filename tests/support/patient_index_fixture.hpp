@@ -1,5 +1,5 @@
-// The patient card index on a small table in a temporary folder, with a window made of the
-// binding's values, for the tests of the card index and its commands.
+// The patient card index on a small table in a temporary folder, with a window in memory, for the
+// tests of the card index and its commands.
 #pragma once
 
 #include "patients/patient_index.hpp"
@@ -18,13 +18,9 @@ namespace velorin::test {
 using store::TableBinding;
 namespace spalte = store::kartei;
 
-// The window as the binding's boxes make it: the name and notes boxes are the bound values.
+// The card window's list, focus and visibility; the card itself is the binding's record.
 class FakeKarteiFenster : public patients::KarteiFenster {
   public:
-    explicit FakeKarteiFenster(TableBinding& b) : binding(b) {}
-    std::string name() const override { return binding.value(spalte::name); }
-    void setName(const std::string& text) override { binding.setValue(spalte::name, text); }
-    std::string notizen() const override { return binding.value(spalte::textkart); }
     void listeZeigen(const std::vector<std::string>& e) override {
         liste = e;
         markiert = -1;
@@ -37,7 +33,6 @@ class FakeKarteiFenster : public patients::KarteiFenster {
     void verbergen() override { verborgen = true; }
     void hauptfensterZeigen() override { hauptfenster = true; }
 
-    TableBinding& binding;
     std::vector<std::string> liste;
     int markiert = -1;
     int fuellungen = 0;
@@ -50,10 +45,8 @@ struct KarteiFixture : ::testing::Test, DiensteMitCommon {
     test::TempDir dir;
     store::TableFileLog log;
     patients::KarteiZustand z{common, log};
-    FakeKarteiFenster fenster{z.Data1};
-
-    KarteiFixture() { patients::Kartei::ereignisseSetzen(common, z, fenster); }
-    ~KarteiFixture() override { patients::Kartei::loslassen(z); }
+    FakeKarteiFenster fenster;
+    patients::KarteiEreignisse ereignisse{common, z, fenster};
 
     patients::Kartei kartei() { return patients::Kartei(common, z, fenster); }
     std::string pfad() const { return dir.file(store::kPatientenDatei); }

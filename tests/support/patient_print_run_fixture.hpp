@@ -50,18 +50,17 @@ struct PatientPrintRunFixture : ::testing::Test {
     store::Common common{uhr, uhr, uhr};
     store::TableFileLog log;
     patients::KarteiZustand z{common, log};
-    FakeKarteiFenster karteiFenster{z.Data1};
+    FakeKarteiFenster karteiFenster;
+    patients::KarteiEreignisse ereignisse{common, z, karteiFenster};
     settings::Options options;
     FakePrinterService service;
     FakeWindows wahl;
     print::Druck druck{common, service, wahl, wahl};
 
     PatientPrintRunFixture() {
-        patients::Kartei::ereignisseSetzen(common, z, karteiFenster);
         options.RAND_LINKS_KARTEI = 20;
         service.fixedLineHeight = 5;
     }
-    ~PatientPrintRunFixture() override { patients::Kartei::loslassen(z); }
 
     std::string pfad() const { return dir.file(store::kPatientenDatei); }
 

@@ -93,13 +93,13 @@ class RecordingScreens : public search::SuchmaskenSchritte,
     void updateFensterSanduhr() override { steps.emplace_back("updateFensterSanduhr"); }
     void aboutZeigen() override { steps.emplace_back("aboutZeigen"); }
     void aboutVerbergen() override { steps.emplace_back("aboutVerbergen"); }
-    void seitenfotoVerbergen(search::KartenSeite seite) override {
-        steps.emplace_back(seite == search::KartenSeite::Form3 ? "seitenfotoVerbergen(Form3)"
-                                                               : "seitenfotoVerbergen(Form4)");
+    void seitenfotoVerbergen(store::Karte seite) override {
+        steps.emplace_back(seite == store::Karte::Seite1 ? "seitenfotoVerbergen(Form3)"
+                                                         : "seitenfotoVerbergen(Form4)");
     }
-    void sucheNachSatzwechsel(search::KartenSeite seite) override {
-        steps.emplace_back(seite == search::KartenSeite::Form3 ? "sucheNachSatzwechsel(Form3)"
-                                                               : "sucheNachSatzwechsel(Form4)");
+    void sucheNachSatzwechsel(store::Karte seite) override {
+        steps.emplace_back(seite == store::Karte::Seite1 ? "sucheNachSatzwechsel(Form3)"
+                                                         : "sucheNachSatzwechsel(Form4)");
     }
     std::vector<std::string> steps;
 };
@@ -142,22 +142,22 @@ struct ProgramFixture : ::testing::Test {
         services.messages.clear();
     }
 
-    void write(std::int16_t side, std::int16_t kind, std::initializer_list<const char*> names) {
+    void write(std::int16_t side, std::int16_t dbArt, std::initializer_list<const char*> names) {
         db.DB_FAMILIE = side;
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = kind;
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
         auto records = verbund.records();
         records.INDEX_LESEN();
         for (const char* n : names) {
             speicher.karte = store::MemoryCard{};
-            program.db.recordCard.fields = {};
-            program.db.diseaseCard.fields = {};
+            program.db.recordCard.felderLeeren();
+            program.db.diseaseCard.felderLeeren();
             // A new card of the kind, typed in.
             records.karteZuordnen();
-            records.karte().fields[1] = store::utf8ToCp1252(n);
-            records.karte().fields[3] = side == 1 ? "Latein" : "";
+            records.karte().feldSetzen(1, store::utf8ToCp1252(n));
+            records.karte().feldSetzen(3, side == 1 ? "Latein" : "");
             db.SUCH_NAME = store::utf8ToCp1252(n);
             records.SPEICHERPLATZ_FINDEN();
         }

@@ -68,7 +68,7 @@ class ProgramStepsRecorder : public app::ProgrammSchritte,
     void seite2KnoepfeBeschriften() override { add("seite2KnoepfeBeschriften"); }
     void krankheitKnoepfeBeschriften() override { add("krankheitKnoepfeBeschriften"); }
     void karteZeigen() override { add("karteZeigen"); }
-    void seitenfotoVerbergen(search::KartenSeite) override { add("seitenfotoVerbergen"); }
+    void seitenfotoVerbergen(store::Karte) override { add("seitenfotoVerbergen"); }
     void hauptfensterVerbergen() override { add("hauptfensterVerbergen"); }
     void karteiEinblenden() override { add("karteiEinblenden"); }
     void karteiVerbergen() override { add("karteiVerbergen"); }

@@ -38,8 +38,8 @@ struct RecordFixture : ::testing::Test, DiensteMitCommon {
         open(store::kDrogen);
     }
 
-    void open(std::int16_t kind) {
-        db.DB_ART = kind;
+    void open(std::int16_t dbArt) {
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         store.INDEX_LESEN();
     }
@@ -52,12 +52,12 @@ struct RecordFixture : ::testing::Test, DiensteMitCommon {
               const std::string& longText = "") {
         createPair();
         card = CountingCard{};
-        db.recordCard.fields = {};
+        db.recordCard.felderLeeren();
         // The card goes on from the record saved or read last; a new card of another pair.
-        if (db.recordCard.dataFile != db.DATEN_DATEI) store.karteZuordnen();
-        db.recordCard.fields[1] = name;
-        db.recordCard.fields[3] = field3;
-        db.recordCard.fields[27] = longText;
+        if (db.recordCard.datenDatei() != db.DATEN_DATEI) store.karteZuordnen();
+        db.recordCard.feldSetzen(1, name);
+        db.recordCard.feldSetzen(3, field3);
+        db.recordCard.feldSetzen(27, longText);
         db.SCHREIBSCHUTZ = 0;
         db.SUCH_NAME = name;
         store.SPEICHERPLATZ_FINDEN();

@@ -129,7 +129,7 @@ class HookClock : public store::Clock {
 
 // The library databases of the demo library by set and kind.
 struct DemoDatenbank {
-    std::int16_t seite, art;
+    std::int16_t seite, dbArt;
 };
 inline constexpr DemoDatenbank kDemoDatenbanken[] = {{0, store::kDrogen},
                                                      {1, store::kDrogen},
@@ -153,13 +153,13 @@ struct SearchFixture : RecordFixture {
     std::int16_t saveRecord(const std::map<int, std::string>& fields) {
         createPair();
         card = CountingCard{};
-        db.recordCard.fields = {};
+        db.recordCard.felderLeeren();
         store.karteZuordnen();
         for (const auto& [k, text] : fields) {
             const std::string t = store::utf8ToCp1252(text);
-            if (k <= 25) db.recordCard.fields[k] = t;
-            if (k == 26) db.recordCard.fields[26] = t;
-            if (k == 27) db.recordCard.fields[27] = t;
+            if (k <= 25) db.recordCard.feldSetzen(k, t);
+            if (k == 26) db.recordCard.feldSetzen(26, t);
+            if (k == 27) db.recordCard.feldSetzen(27, t);
         }
         db.SCHREIBSCHUTZ = 0;
         // Written as the next record as a save writes it; names may repeat, so the slot is
@@ -167,7 +167,7 @@ struct SearchFixture : RecordFixture {
         db.SATZ_NR = ++letzterSatz;
         store::Felder felder;
         for (int k = 1; k <= store::BIB_FELDER; ++k)
-            felder[k] = store::padRight(db.recordCard.fields[k], store::bibFeld(k).width);
+            felder[k] = store::padRight(db.recordCard.feld(k), store::bibFeld(k).width);
         const std::string tail =
             store::padRight(common.DATUM_HEUTE, 8) + " " + store::padRight(db.URHEBER_MARKE, 8);
         store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
@@ -187,10 +187,10 @@ struct SearchFixture : RecordFixture {
     }
 
     // Opens kind 1 or 2 of the PHYTO (side 0) or HOM (side 1) set, still empty.
-    void openSet(std::int16_t side, std::int16_t kind) {
+    void openSet(std::int16_t side, std::int16_t dbArt) {
         db.DB_FAMILIE = side;
         db.DATEINAMEN_SETZEN();
-        open(kind);
+        open(dbArt);
         db.SATZ_ZAHL = 0;
         letzterSatz = 1;
     }
@@ -207,7 +207,7 @@ struct SearchFixture : RecordFixture {
     void demoOeffnen(const DemoDatenbank& d) {
         db.DB_FAMILIE = d.seite;
         db.DATEINAMEN_SETZEN();
-        open(d.art);
+        open(d.dbArt);
     }
 
     // Puts the terms (UTF-8) into the slots and starts a search as the search screen does.

@@ -108,12 +108,12 @@ std::vector<std::string> datensaetze(const std::string& pfad) {
 // switching sequence opens it.
 struct GeoeffneteDatenbank : DiensteMitCommon {
     GeoeffneteDatenbank(const std::string& ordner, std::int16_t tcmOption, std::int16_t dbFamilie,
-                        Kind kind) {
+                        Kind dbArt) {
         db.DATENPFAD_SETZEN(ordner);
         db.TCM_OPTION = tcmOption;
         db.DB_FAMILIE = dbFamilie;
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = kind;
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         store.URHEBER_MARKE_BILDEN();
         store.INDEX_LESEN();
@@ -288,7 +288,7 @@ TEST_F(DemoData, TextsAreWindows1252WithUmlautsAndMarkedSymptoms) {
 TEST_F(DemoData, EverySetAndKindOpensThroughTheStoreAndFindsItsRecords) {
     const struct {
         std::int16_t tcmOption, dbFamilie;
-        Kind kind;
+        Kind dbArt;
         const char* suche; // a name, or the start of the remedy name for single remedies
         const char* name;
     } faelle[] = {
@@ -305,7 +305,7 @@ TEST_F(DemoData, EverySetAndKindOpensThroughTheStoreAndFindsItsRecords) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        GeoeffneteDatenbank g(ordner->path(), fall.tcmOption, fall.dbFamilie, fall.kind);
+        GeoeffneteDatenbank g(ordner->path(), fall.tcmOption, fall.dbFamilie, fall.dbArt);
         EXPECT_GE(g.db.SATZ_ZAHL, 2);
         g.db.SUCH_NAME = utf8ToCp1252(fall.suche);
         g.store.BEGRIFF_FINDEN();
@@ -723,7 +723,7 @@ class OhneZeilen : public velorin::maintenance::UpdateLines {
 TEST(DemoDataDelivery, MergeAndSwapTakeInEachDeliveredPair) {
     const struct {
         std::int16_t tcmOption, dbFamilie;
-        Kind kind;
+        Kind dbArt;
         const char *geaendert, *neu, *geloescht;
     } lieferungen[] = {
         {1, 0, kDrogen, "Kamille", "Guduchi", "Löwenzahn"}, // AYURVEDA, PHYTO's pair too
@@ -744,8 +744,9 @@ TEST(DemoDataDelivery, MergeAndSwapTakeInEachDeliveredPair) {
         db.TCM_OPTION = l.tcmOption;
         db.DB_FAMILIE = l.dbFamilie;
         db.DATEINAMEN_SETZEN();
-        const std::string datei = db.datenDateiName(l.kind), index = db.indexDateiName(l.kind);
-        const velorin::maintenance::Tausch tausch = velorin::maintenance::tauschRoutine(l.kind, db);
+        const std::string datei = db.datenDateiName(l.dbArt), index = db.indexDateiName(l.dbArt);
+        const velorin::maintenance::Tausch tausch =
+            velorin::maintenance::tauschRoutine(l.dbArt, db);
         const std::string geliefert = ordner.read(tausch.updDatei);
         ASSERT_FALSE(geliefert.empty()) << tausch.updDatei;
 
@@ -759,7 +760,7 @@ TEST(DemoDataDelivery, MergeAndSwapTakeInEachDeliveredPair) {
         dienste.common.BESCHAEFTIGT = true;
         velorin::maintenance::UpdateMerge(dienste.common, db, status, fenster, {schritte, zeilen},
                                           ops)
-            .DATV_UPD(l.kind);
+            .DATV_UPD(l.dbArt);
         EXPECT_EQ(schritte.take(), (std::vector<std::string>{"normalerZeiger", "statusZeigen"}));
         dienste.common.BESCHAEFTIGT = false;
         ASSERT_EQ(dienste.services.messages.size(), 1u)
@@ -769,7 +770,7 @@ TEST(DemoDataDelivery, MergeAndSwapTakeInEachDeliveredPair) {
 
         // The merged library through the store, as the card opens it.
         {
-            GeoeffneteDatenbank g(ordner.path(), l.tcmOption, l.dbFamilie, l.kind);
+            GeoeffneteDatenbank g(ordner.path(), l.tcmOption, l.dbFamilie, l.dbArt);
             std::set<std::string> namen;
             for (std::int16_t n = 2; n <= g.db.SATZ_ZAHL; ++n)
                 namen.insert(cp1252ToUtf8(trimBlanks(g.db.NAMEN1[n])));
@@ -787,10 +788,10 @@ TEST(DemoDataDelivery, MergeAndSwapTakeInEachDeliveredPair) {
         // The swap and the swap back, asked and answered No and then noticed.
         const std::string gemischt = ordner.read(datei) + ordner.read(index);
         dienste.services.answers = {velorin::store::kNo};
-        velorin::maintenance::TAUSCHEN(l.kind, db, status, dienste.common, schritte, ops);
+        velorin::maintenance::TAUSCHEN(l.dbArt, db, status, dienste.common, schritte, ops);
         EXPECT_EQ(ordner.read(datei), geliefert);
         EXPECT_EQ(ordner.read(tausch.updDatei) + ordner.read(tausch.updIndex), gemischt);
-        velorin::maintenance::TAUSCHEN(l.kind, db, status, dienste.common, schritte, ops);
+        velorin::maintenance::TAUSCHEN(l.dbArt, db, status, dienste.common, schritte, ops);
         EXPECT_EQ(ordner.read(datei) + ordner.read(index), gemischt);
         EXPECT_EQ(ordner.read(tausch.updDatei), geliefert);
         EXPECT_EQ(dienste.services.messages.size(), 3u);

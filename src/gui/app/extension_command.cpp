@@ -10,9 +10,10 @@
 #include "patients/patient_index.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/qt_busy_pointer.hpp"
-#include "platform/rich_text_field.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
+#include "store/table_binding.hpp"
+#include "store/table_files.hpp"
 #include "store/text.hpp"
 
 #include <QLineEdit>
@@ -24,7 +25,10 @@ void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& kar
                        billing::ui::Form10& form10, billing::ui::Form20& form20) {
     store::Common& common = zustand.common;
     const settings::Options& options = zustand.options;
-    const std::string text = karte.RichTextBox2->text();
+    // The card is the patient table's current record; its boxes show it.
+    store::TableBinding& kartei = zustand.kartei.Data1;
+    namespace spalte = store::kartei;
+    const std::string text = kartei.value(spalte::textrech);
     if (store::trimBlanksView(text).empty() || common.BESCHAEFTIGT) {
         common.sound->beep();
         return;
@@ -37,28 +41,28 @@ void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& kar
         for (int i = 0; i < form10.List[2]->count(); ++i)
             liste.push_back(platform::toCp1252(form10.List[2]->item(i)->text()));
         const billing::Ergaenzung e =
-            billing::ergaenzen(text, platform::toCp1252(karte.Text[19]->text()), liste,
-                               options.ABSCHLUSSLINIE, [&common] { common.clock->yield(); });
+            billing::ergaenzen(text, kartei.value(spalte::schulden), liste, options.ABSCHLUSSLINIE,
+                               [&common] { common.clock->yield(); });
         if (e.abgelehnt) {
             common.MELDUNG_ZEIGEN(billing::kBetragZuGross, store::kStyleWarning);
             return;
         }
         const bool ja =
             e.frage && common.MELDUNG_ZEIGEN(*e.frage, store::kStyleQuestionNo) == store::kYes;
-        const QString saldoVorher = karte.Text[19]->text();
-        karte.RichTextBox2->setText(e.text);
-        karte.Text[19]->setText(platform::fromCp1252(ja ? e.mitDifferenz : e.ohneDifferenz));
+        const std::string saldoVorher = kartei.value(spalte::schulden);
+        kartei.setValue(spalte::textrech, e.text);
+        kartei.setValue(spalte::schulden, ja ? e.mitDifferenz : e.ohneDifferenz);
         // The card is stored with the invoice date, normalised, the new text and the new
         // balance in one write, as booking stores it; a card without a name gets nothing.
         const std::string datum =
             billing::rechnungsDatumNormalisiert(common, platform::toCp1252(form10.Text[6]->text()));
         form10.Text[6]->setText(platform::fromCp1252(datum));
-        if (billing::karteSpeichern(zustand.kartei.Data1, platform::toCp1252(karte.Text[1]->text()),
-                                    datum) == billing::Kartenspeicherung::Fehlgeschlagen) {
+        if (billing::karteSpeichern(kartei, kartei.value(spalte::name), datum) ==
+            billing::Kartenspeicherung::Fehlgeschlagen) {
             // Not stored (the store's message has been shown): the card shows its invoice and
             // balance as they were, and the fee window stays open for another try.
-            karte.RichTextBox2->setText(text);
-            karte.Text[19]->setText(saldoVorher);
+            kartei.setValue(spalte::textrech, text);
+            kartei.setValue(spalte::schulden, saldoVorher);
             return;
         }
     }

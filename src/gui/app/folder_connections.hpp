@@ -91,23 +91,22 @@ class KartenAnschluss : public cards::ui::KartenUmfeld {
     void listenfensterVerbergen() override { w.suchSchrittAusfuehrer().listenfensterVerbergen(); }
     void symptomfensterHeben() override { w.suchSchrittAusfuehrer().form7Zeigen(); }
     void satzWechseln(SwitchCaller caller) override { umschaltung(w).satzWechsel(caller); }
-    bool nachschlagen(std::int16_t art, const std::string& markiert, const std::string& leerMeldung,
+    bool nachschlagen(std::int16_t dbArt, const std::string& markiert,
+                      const std::string& leerMeldung,
                       const std::string& nichtGefundenMeldung) override {
-        return umschaltung(w).vollinfo(art, markiert, leerMeldung, nichtGefundenMeldung);
+        return umschaltung(w).vollinfo(dbArt, markiert, leerMeldung, nichtGefundenMeldung);
     }
     void nachschlagenZurueck() override { umschaltung(w).vollinfoZurueck(); }
-    bool patientenRezept(search::KartenSeite seite) override {
-        return app::ui::patientenRezept(
-            z.satzquelle(), z.options, w.druck(), w.editorTexte(), z.kartei, w.form9(),
-            seite == search::KartenSeite::Form3 ? store::FocusPage::Page1
-                                                : store::FocusPage::Page2);
+    bool patientenRezept(store::Karte seite) override {
+        return app::ui::patientenRezept(z.satzquelle(), z.options, w.druck(), w.editorTexte(),
+                                        z.kartei, w.form9(), seite);
     }
     void merklisteZeigen() override { w.form6().merklisteZeigen(); }
     search::SuchlaufFenster& suchmaske() const override { return w.form5(); }
-    bool karteSichtbar(cards::Karte karte) const override {
+    bool karteSichtbar(store::Karte karte) const override {
         return w.kartenSchrittAusfuehrer().karteSichtbar(karte);
     }
-    void karteAktivieren(cards::Karte karte) override {
+    void karteAktivieren(store::Karte karte) override {
         w.kartenSchrittAusfuehrer().karteAktivieren(karte);
     }
     void kartenblasenVerbergen() override { w.kartenSchrittAusfuehrer().kartenblasenVerbergen(); }
@@ -119,29 +118,29 @@ class KartenAnschluss : public cards::ui::KartenUmfeld {
   private:
     // The window a card rule names.
     QWidget& nachbar(cards::Fenster fenster) const {
-        using K = cards::Fenster;
+        using enum cards::Fenster;
         switch (fenster) {
-        case K::Picker:
+        case Picker:
             return *w.form(Fenster::Picker);
-        case K::KarteSeite1:
+        case KarteSeite1:
             return *w.form(Fenster::KarteSeite1);
-        case K::KarteSeite2:
+        case KarteSeite2:
             return *w.form(Fenster::KarteSeite2);
-        case K::Suchmaske:
+        case Suchmaske:
             return *w.form(Fenster::Suchmaske);
-        case K::Listenmaske:
+        case Listenmaske:
             return *w.form(Fenster::Listenmaske);
-        case K::Symptomlisten:
+        case Symptomlisten:
             return *w.form(Fenster::Symptomlisten);
-        case K::Kartei:
+        case Kartei:
             return *w.form(Fenster::Kartei);
-        case K::Gebuehren:
+        case Gebuehren:
             return *w.form(Fenster::Gebuehren);
-        case K::Druckerwahl:
+        case Druckerwahl:
             return *w.form(Fenster::Druckerwahl);
-        case K::Krankheitskarte:
+        case Krankheitskarte:
             return *w.form(Fenster::Krankheitskarte);
-        case K::Stichwortpopup:
+        case Stichwortpopup:
             break;
         }
         return *w.form(Fenster::Stichwortpopup);
@@ -171,7 +170,9 @@ class Suchumschaltung : public search::SearchSwitching {
     explicit Suchumschaltung(Windows& windows) : w(windows) {}
 
     void satzWechsel() override { umschaltung(w).satzWechsel(); }
-    bool suchArtWaehlen(std::int16_t kind) override { return umschaltung(w).suchArtWaehlen(kind); }
+    bool suchArtWaehlen(std::int16_t dbArt) override {
+        return umschaltung(w).suchArtWaehlen(dbArt);
+    }
 
   private:
     Windows& w;
@@ -214,11 +215,11 @@ class KarteiAnschluss : public patients::ui::KarteiUmfeld {
 
     void rechnungOeffnen() override { w.form10().oeffnen(); }
     bool gebuehrenfensterGebaut() const override { return w.gebuehrenfenster() != nullptr; }
-    void vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) override {
-        KarteiNachschlagen(w.verbund(), w.schaltFenster()).vollinfo(kind, ladeInfo);
+    void vollinfoZeigen(std::int16_t dbArt, const std::string& ladeInfo) override {
+        KarteiNachschlagen(w.verbund(), w.schaltFenster()).vollinfo(dbArt, ladeInfo);
     }
-    void bibliothekBearbeiten(std::int16_t kind) override {
-        KarteiNachschlagen(w.verbund(), w.schaltFenster()).bearbeiten(kind);
+    void bibliothekBearbeiten(std::int16_t dbArt) override {
+        KarteiNachschlagen(w.verbund(), w.schaltFenster()).bearbeiten(dbArt);
     }
 
   private:

@@ -34,54 +34,54 @@ struct MenuEntry {
     const char* name;
     const char* caption;
     const char* parent; // nullptr: on the menu bar
-    Guard guard;
+    Befehlspruefung pruefung;
 };
 
-using enum Guard;
+using enum Befehlspruefung;
 
 constexpr MenuEntry kMenu[] = {
-    {"mDrogen", "      &Drogen   ", nullptr, None},
-    {"mDrogAnleg", "&Anlegen", "mDrogen", AbortAndBusy},
-    {"mDrogBearb", "&Bearbeiten", "mDrogen", AbortAndBusy},
-    {"mRezept", "&Rezepturen   ", nullptr, None},
-    {"mRezAnleg", "&Anlegen", "mRezept", AbortAndBusy},
-    {"mRezBearb", "&Bearbeiten", "mRezept", AbortAndBusy},
-    {"mArzn", "&Arzneimittel   ", nullptr, None},
-    {"mArznAnleg", "&Anlegen", "mArzn", AbortAndBusy},
-    {"mArznBearb", "&Bearbeiten", "mArzn", AbortAndBusy},
-    {"mKrank", "&Krankheiten   ", nullptr, None},
-    {"mKrankAnleg", "&Anlegen", "mKrank", AbortAndBusy},
-    {"mKrankBearb", "&Bearbeiten", "mKrank", AbortAndBusy},
-    {"mTool", "&Toolbox   ", nullptr, None},
-    {"mDatSort", "&Sortieren der Datenbanken", "mTool", None},
-    {"mDrogenSort", "&Drogen", "mDatSort", AbortAndBusy},
-    {"mRezeptSort", "&Rezepturen", "mDatSort", AbortAndBusy},
-    {"mArzneiSort", "&Arzneimittel", "mDatSort", AbortAndBusy},
-    {"mIndiAkt", "&Indikationen aktualisieren", "mTool", AbortAndBusy},
-    {"mIndexReorg", "&Index-Reorganisation", "mTool", None},
-    {"mIndexDrog", "&Drogen", "mIndexReorg", BusyOnly},
-    {"mIndexRez", "&Rezepturen", "mIndexReorg", BusyOnly},
-    {"mIndexArzn", "&Arzneimittel", "mIndexReorg", BusyOnly},
-    {"mIndexKrank", "&Krankheiten", "mIndexReorg", BusyOnly},
-    {"mFensterResize", "&Resize Fenstergröße", "mTool", None},
-    {"mFensterPositionen", "&Fenster-Positionen", "mTool", None},
-    {"mBildschirmMitte", "&Bildschirm-Mitte", "mFensterPositionen", None},
-    {"mBildschirmStandard", "&Windows-Standard", "mFensterPositionen", None},
-    {"mMultiFuText", "&Multifunktionaltext", "mTool", BusyOnly},
-    {"mDatSich", "&Datensicherung", "mTool", AbortOnly},
-    {"mSerieText", "&Serienbrieftext", "mTool", BusyOnly},
-    {"mPriMan", "&PrintManager", "mTool", None},
-    {"mAlkMix", "&Alkohol-Mixer", "mTool", AbortAndBusy},
-    {"mMahn", "&Mahnwesen", "mTool", AbortAndBusy},
-    {"mRezeptKopf", "&Rezeptkopf", "mTool", BusyOnly},
-    {"mBriefKopf", "&Briefkopf", "mTool", BusyOnly},
-    {"mDatConv", "&Convert", "mTool", BusyOnly},
-    {"mStatistik", "&Statistik", "mTool", AbortAndBusy},
-    {"mDatSet", "&Setup", "mTool", None},
-    {"mInfo", "&Info", "mTool", None},
-    {"mEntw", "&Repertorium   ", nullptr, AbortAndBusy},
-    {"mKart", "&Kartei   ", nullptr, AbortAndBusy},
-    {"mQuit", "&Quit", nullptr, AbortAndBusy},
+    {"mDrogen", "      &Drogen   ", nullptr, Keine},
+    {"mDrogAnleg", "&Anlegen", "mDrogen", AbbruchUndBesetzt},
+    {"mDrogBearb", "&Bearbeiten", "mDrogen", AbbruchUndBesetzt},
+    {"mRezept", "&Rezepturen   ", nullptr, Keine},
+    {"mRezAnleg", "&Anlegen", "mRezept", AbbruchUndBesetzt},
+    {"mRezBearb", "&Bearbeiten", "mRezept", AbbruchUndBesetzt},
+    {"mArzn", "&Arzneimittel   ", nullptr, Keine},
+    {"mArznAnleg", "&Anlegen", "mArzn", AbbruchUndBesetzt},
+    {"mArznBearb", "&Bearbeiten", "mArzn", AbbruchUndBesetzt},
+    {"mKrank", "&Krankheiten   ", nullptr, Keine},
+    {"mKrankAnleg", "&Anlegen", "mKrank", AbbruchUndBesetzt},
+    {"mKrankBearb", "&Bearbeiten", "mKrank", AbbruchUndBesetzt},
+    {"mTool", "&Toolbox   ", nullptr, Keine},
+    {"mDatSort", "&Sortieren der Datenbanken", "mTool", Keine},
+    {"mDrogenSort", "&Drogen", "mDatSort", AbbruchUndBesetzt},
+    {"mRezeptSort", "&Rezepturen", "mDatSort", AbbruchUndBesetzt},
+    {"mArzneiSort", "&Arzneimittel", "mDatSort", AbbruchUndBesetzt},
+    {"mIndiAkt", "&Indikationen aktualisieren", "mTool", AbbruchUndBesetzt},
+    {"mIndexReorg", "&Index-Reorganisation", "mTool", Keine},
+    {"mIndexDrog", "&Drogen", "mIndexReorg", NurBesetzt},
+    {"mIndexRez", "&Rezepturen", "mIndexReorg", NurBesetzt},
+    {"mIndexArzn", "&Arzneimittel", "mIndexReorg", NurBesetzt},
+    {"mIndexKrank", "&Krankheiten", "mIndexReorg", NurBesetzt},
+    {"mFensterResize", "&Resize Fenstergröße", "mTool", Keine},
+    {"mFensterPositionen", "&Fenster-Positionen", "mTool", Keine},
+    {"mBildschirmMitte", "&Bildschirm-Mitte", "mFensterPositionen", Keine},
+    {"mBildschirmStandard", "&Windows-Standard", "mFensterPositionen", Keine},
+    {"mMultiFuText", "&Multifunktionaltext", "mTool", NurBesetzt},
+    {"mDatSich", "&Datensicherung", "mTool", NurAbbruch},
+    {"mSerieText", "&Serienbrieftext", "mTool", NurBesetzt},
+    {"mPriMan", "&PrintManager", "mTool", Keine},
+    {"mAlkMix", "&Alkohol-Mixer", "mTool", AbbruchUndBesetzt},
+    {"mMahn", "&Mahnwesen", "mTool", AbbruchUndBesetzt},
+    {"mRezeptKopf", "&Rezeptkopf", "mTool", NurBesetzt},
+    {"mBriefKopf", "&Briefkopf", "mTool", NurBesetzt},
+    {"mDatConv", "&Convert", "mTool", NurBesetzt},
+    {"mStatistik", "&Statistik", "mTool", AbbruchUndBesetzt},
+    {"mDatSet", "&Setup", "mTool", Keine},
+    {"mInfo", "&Info", "mTool", Keine},
+    {"mEntw", "&Repertorium   ", nullptr, AbbruchUndBesetzt},
+    {"mKart", "&Kartei   ", nullptr, AbbruchUndBesetzt},
+    {"mQuit", "&Quit", nullptr, AbbruchUndBesetzt},
 };
 
 bool istMenue(const MenuEntry& entry) {
@@ -98,7 +98,7 @@ const MenuEntry& eintrag(const char* name) {
 // The "&Anlegen" and "&Bearbeiten" commands of the four database kinds.
 struct Bibliotheksbefehl {
     const char* name;
-    std::int16_t kind;
+    std::int16_t dbArt;
     bool creating;
 };
 
@@ -229,17 +229,16 @@ void Form1::menueBauen() {
             .mIndiAkt();
     });
     // Sorting a database and rebuilding an index of a kind; their guards run in the core.
-    for (const auto& [name, kind] :
+    for (const auto& [name, dbArt] :
          {std::pair{"mDrogenSort", 1}, {"mRezeptSort", 2}, {"mArzneiSort", 3}}) {
-        const auto art = static_cast<std::int16_t>(kind);
-        kernBefehl(name, true,
-                   [this, art] { MainMenu(v, s.schalten, s.menue).sortieren(art, *this); });
+        kernBefehl(name, true, [this, dbArt = static_cast<std::int16_t>(dbArt)] {
+            MainMenu(v, s.schalten, s.menue).sortieren(dbArt, *this);
+        });
     }
-    for (const auto& [name, kind] :
+    for (const auto& [name, dbArt] :
          {std::pair{"mIndexDrog", 1}, {"mIndexRez", 2}, {"mIndexArzn", 3}, {"mIndexKrank", 4}}) {
-        const auto art = static_cast<std::int16_t>(kind);
-        kernBefehl(name, true, [this, art] {
-            MainMenu(v, s.schalten, s.menue).indexReorganisieren(art, *this);
+        kernBefehl(name, true, [this, dbArt = static_cast<std::int16_t>(dbArt)] {
+            MainMenu(v, s.schalten, s.menue).indexReorganisieren(dbArt, *this);
         });
     }
 
@@ -248,9 +247,9 @@ void Form1::menueBauen() {
     for (const Bibliotheksbefehl& b : kBibliotheksbefehle) {
         kernBefehl(b.name, true, [this, b] {
             if (b.creating) {
-                MainMenu(v, s.schalten, s.menue).anlegen(b.kind);
+                MainMenu(v, s.schalten, s.menue).anlegen(b.dbArt);
             } else {
-                MainMenu(v, s.schalten, s.menue).bearbeiten(b.kind);
+                MainMenu(v, s.schalten, s.menue).bearbeiten(b.dbArt);
             }
         });
     }
@@ -261,12 +260,12 @@ void Form1::menueBauen() {
 }
 
 void Form1::befehl(const char* name, bool enabled, std::function<void()> handler) {
-    const Guard guard = eintrag(name).guard;
+    const Befehlspruefung pruefung = eintrag(name).pruefung;
     QAction* action = menuAction(name);
-    connect(action, &QAction::triggered, this, [this, guard, handler = std::move(handler)] {
-        const bool abortReset = guard == AbortAndBusy || guard == AbortOnly;
-        const bool busyTest = guard == AbortAndBusy || guard == BusyOnly;
-        if (MainMenu(v, s.schalten, s.menue).guards(abortReset, busyTest)) handler();
+    connect(action, &QAction::triggered, this, [this, pruefung, handler = std::move(handler)] {
+        const bool abbruchLoeschen = pruefung == AbbruchUndBesetzt || pruefung == NurAbbruch;
+        const bool besetztTest = pruefung == AbbruchUndBesetzt || pruefung == NurBesetzt;
+        if (MainMenu(v, s.schalten, s.menue).befehlPruefen(abbruchLoeschen, besetztTest)) handler();
     });
     action->setEnabled(enabled);
 }

@@ -31,9 +31,9 @@ namespace velorin::app::ui {
 
 class SetupTabs;
 
-// The guards that open a menu command: the abort reset (ESC_ABBRUCH := 0) and the busy test
+// The tests that open a menu command: the abort reset (ESC_ABBRUCH := 0) and the busy test
 // (while BESCHAEFTIGT is set: beep, nothing else).
-enum class Guard { AbortAndBusy, BusyOnly, AbortOnly, None };
+enum class Befehlspruefung { AbbruchUndBesetzt, NurBesetzt, NurAbbruch, Keine };
 
 // Form1: the main window. Its Label2 is the progress line of the keyword builders.
 class Form1 : public QMainWindow,

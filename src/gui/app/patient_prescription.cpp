@@ -35,7 +35,7 @@ class Kartenwahl : public recipe::PatientenWahl {
 bool patientenRezept(store::RecordStore records, const settings::Options& options,
                      print::Druck& druck, const texts::EditorTexte& editoren,
                      patients::KarteiZustand& kartei, patients::ui::Form9& form9,
-                     store::FocusPage seite) {
+                     store::Karte seite) {
     Kartenwahl wahl(kartei, form9);
     platform::QtBusyPointer zeiger(false);
     recipe::Patientenrezept rezept(std::move(records), options, druck, zeiger, wahl,

@@ -23,6 +23,6 @@ namespace velorin::app::ui {
 bool patientenRezept(store::RecordStore records, const settings::Options& options,
                      print::Druck& druck, const texts::EditorTexte& editoren,
                      patients::KarteiZustand& kartei, patients::ui::Form9& form9,
-                     store::FocusPage seite);
+                     store::Karte seite);
 
 } // namespace velorin::app::ui

@@ -208,7 +208,7 @@ void ProgrammSchrittAusfuehrer::fortschrittSetzen() {
     w.karten().FORTSCHRITT_SETZEN();
 }
 
-void ProgrammSchrittAusfuehrer::sucheNachSatzwechsel(search::KartenSeite seite) {
+void ProgrammSchrittAusfuehrer::sucheNachSatzwechsel(store::Karte seite) {
     w.karten().umschaltSuch(seite);
 }
 

@@ -76,7 +76,7 @@ class ProgrammSchrittAusfuehrer : public ProgrammSchritte,
     void kartenVerbergen() override;
     void krankheitUndUpdateVerbergen() override;
     void fortschrittSetzen() override;
-    void sucheNachSatzwechsel(search::KartenSeite seite) override;
+    void sucheNachSatzwechsel(store::Karte seite) override;
     void sprachKnopfBeschriften(const store::PickerButtons& knoepfe) override;
     void pickerNamensfeldLeeren() override;
     void suchfelderSetzen() override;

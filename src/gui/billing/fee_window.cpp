@@ -146,8 +146,8 @@ Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUm
     gebuehrenBindung_->bind(Text[3], store::hpgeburen::gbhpreis);
     kopfBindung_ = new platform::BoundWidgets(p.abrechnung.Data2, this);
     kopfBindung_->bind(RichTextBox1, store::rechkopf::rechkopftext);
-    Gebuehren::ereignisseSetzen(p.common, p.abrechnung, *this);
-    Koepfe::ereignisseSetzen(p.common, p.abrechnung, *this);
+    gebuehrenEreignisse_.emplace(p.common, p.abrechnung, static_cast<GebuehrenFenster&>(*this));
+    kopfEreignisse_.emplace(p.common, p.abrechnung, static_cast<KopfFenster&>(*this));
 
     befehleVerbinden();
     rechnungVerbinden();
@@ -167,10 +167,7 @@ Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUm
         std::move(schriften));
 }
 
-Form10::~Form10() {
-    Gebuehren::loslassen(p.abrechnung);
-    Koepfe::loslassen(p.abrechnung);
-}
+Form10::~Form10() = default;
 
 void Form10::steuerBauen() {
     // The frames first: the panels stand in front of them.

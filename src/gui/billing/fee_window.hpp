@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,9 @@ class Form10 : public QWidget,
     RechnungsUmfeld& umfeld;
     platform::BoundWidgets* gebuehrenBindung_;
     platform::BoundWidgets* kopfBindung_;
+    // The fee schedule's and the heads' events while the window lives.
+    std::optional<billing::GebuehrenEreignisse> gebuehrenEreignisse_;
+    std::optional<billing::KopfEreignisse> kopfEreignisse_;
     struct Hinweis {
         Hinweisform form;
         std::function<std::string()> text;

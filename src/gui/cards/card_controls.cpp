@@ -32,7 +32,7 @@
 namespace velorin::cards::ui {
 
 Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
-                         gui::Fensterdienste& dienste, KartenUmfeld& umfeld, KartenSeite seite,
+                         gui::Fensterdienste& dienste, KartenUmfeld& umfeld, Karte seite,
                          std::uint32_t back)
     : gui::Arbeitsfenster(*this, dienste, layoutFensterDer(seite)), d(daten), layoutZustand(layout),
       umfeld(umfeld), seite(seite) {
@@ -43,7 +43,7 @@ Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
 }
 
 void Kartenseite::leisteBauen() {
-    const bool seite1 = seite == KartenSeite::Form3;
+    const bool seite1 = seite == Karte::Seite1;
     for (const store::CardBarButton& b : store::kCardBarButtons) {
         const char* name = seite1 ? b.page1 : b.page2;
         if (!name) continue;

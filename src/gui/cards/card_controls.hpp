@@ -31,7 +31,7 @@ class KartenUmfeld;
 class Kartenseite : public QWidget, public gui::Arbeitsfenster, public KartenseitenFenster {
   public:
     Kartenseite(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-                KartenUmfeld& umfeld, KartenSeite seite, std::uint32_t back);
+                KartenUmfeld& umfeld, Karte seite, std::uint32_t back);
 
     // The close steps, carried out by the card's owner.
     void setSchliessen(std::function<void()> schliessen) { schliessen_ = std::move(schliessen); }
@@ -67,7 +67,7 @@ class Kartenseite : public QWidget, public gui::Arbeitsfenster, public Kartensei
     Kartendaten d;
     layout::LayoutState& layoutZustand;
     KartenUmfeld& umfeld;
-    KartenSeite seite;
+    Karte seite;
     std::array<platform::SSCommand*, 15> SSCommand{};
 
   private:

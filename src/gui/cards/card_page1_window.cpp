@@ -38,7 +38,7 @@ constexpr int kBoxTop[] = {1530, 2070, 2370, 2670, 2970, 3270, 3570, 3870, 4170,
 
 Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
              KartenUmfeld& umfeld)
-    : Kartenseite(daten, layout, dienste, umfeld, KartenSeite::Form3, 0x808080) {
+    : Kartenseite(daten, layout, dienste, umfeld, Karte::Seite1, 0x808080) {
     QFont serif("MS Serif");
     serif.setPointSizeF(8.25);
     setFont(serif);

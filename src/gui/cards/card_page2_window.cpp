@@ -42,7 +42,7 @@ QLineEdit* zeile(QWidget* parent, const char* name, const QFont& font, std::uint
 
 Form4::Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
              KartenUmfeld& umfeld, Form3& form3)
-    : Kartenseite(daten, layout, dienste, umfeld, KartenSeite::Form4, masks::kGrau), form3(form3) {
+    : Kartenseite(daten, layout, dienste, umfeld, Karte::Seite2, masks::kGrau), form3(form3) {
     setMouseTracking(true);
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
 

@@ -45,18 +45,18 @@ void KartenSchrittAusfuehrer::zeigen(Fenster fenster) {
         umfeld.fensterZeigen(fenster, aktivieren);
 }
 
-void KartenSchrittAusfuehrer::knoepfeBeschriften(KartenSeite seite) {
+void KartenSchrittAusfuehrer::knoepfeBeschriften(Karte seite) {
     // The page's bar and the picker's buttons.
     karten_->knopfTexte(seite);
     picker_->knoepfe(knopfleiste(seite, db).picker);
 }
 
 void KartenSchrittAusfuehrer::seite1KnoepfeBeschriften() {
-    knoepfeBeschriften(KartenSeite::Form3);
+    knoepfeBeschriften(Karte::Seite1);
 }
 
 void KartenSchrittAusfuehrer::seite2KnoepfeBeschriften() {
-    knoepfeBeschriften(KartenSeite::Form4);
+    knoepfeBeschriften(Karte::Seite2);
 }
 
 void KartenSchrittAusfuehrer::krankheitKnoepfeBeschriften() {
@@ -77,7 +77,7 @@ void KartenSchrittAusfuehrer::karteZeigen() {
         karten_->karteZeigen();
 }
 
-void KartenSchrittAusfuehrer::seitenfotoVerbergen(KartenSeite seite) {
+void KartenSchrittAusfuehrer::seitenfotoVerbergen(Karte seite) {
     karten_->seitenfotoVerbergen(seite);
 }
 

@@ -46,7 +46,7 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
     // Both pages' command captions with the picker's buttons.
     void kartenKnoepfeBeschriften() override;
     void karteZeigen() override;
-    void seitenfotoVerbergen(KartenSeite seite) override;
+    void seitenfotoVerbergen(Karte seite) override;
     void seitenblasenVerbergen() override;
     void pickerZeigen() override;
     void karteiEinblenden() override { umfeld.karteiEinblenden(); }
@@ -66,7 +66,7 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
 
   private:
     // The command captions of a card page and the picker's buttons for them.
-    void knoepfeBeschriften(KartenSeite seite);
+    void knoepfeBeschriften(Karte seite);
     // The card windows held here by their names (the picker, pages 1 and 2, the disease card),
     // else nullptr: the others are reached through the windows of other folders.
     QWidget* eigenesFenster(Fenster fenster) const;

@@ -47,12 +47,12 @@ class KartenUmfeld {
     virtual void satzWechseln(app::SwitchCaller caller) = 0;
     // Sequence C from the card: the marked text looked up in kind art, with the caller's
     // messages for an empty mark and a name not found; true when found. And the way back.
-    virtual bool nachschlagen(std::int16_t art, const std::string& markiert,
+    virtual bool nachschlagen(std::int16_t dbArt, const std::string& markiert,
                               const std::string& leerMeldung,
                               const std::string& nichtGefundenMeldung) = 0;
     virtual void nachschlagenZurueck() = 0;
     // "&PatRezept" of page seite: false when it beeped, true when it ran.
-    virtual bool patientenRezept(KartenSeite seite) = 0;
+    virtual bool patientenRezept(Karte seite) = 0;
     // The result list into the list screen's name list.
     virtual void merklisteZeigen() = 0;
     // The search screen as a search run drives it.

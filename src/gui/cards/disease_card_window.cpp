@@ -364,10 +364,6 @@ std::string Form18::suchbegriff() const {
     return platform::toCp1252(Text1->text());
 }
 
-std::string Form18::therapieText() const {
-    return RichTextBox[12]->text();
-}
-
 int Form18::therapieFinden(const std::string& begriff, int start) {
     return RichTextBox[12]->find(begriff, start);
 }

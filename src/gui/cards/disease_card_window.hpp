@@ -90,7 +90,6 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
 
     // KrankheitFenster.
     std::string suchbegriff() const override;
-    std::string therapieText() const override;
     int therapieFinden(const std::string& begriff, int start) override;
     void therapieAuswahlFarbe(std::uint32_t bgr) override;
     void therapieCaret(int position) override;

@@ -13,23 +13,6 @@
 
 namespace velorin::cards::ui {
 
-namespace {
-
-// A card's window as the layout names it.
-layout::Fenster layoutFensterDer(Karte karte) {
-    switch (karte) {
-    case Karte::Seite1:
-        return layout::Fenster::KarteSeite1;
-    case Karte::Seite2:
-        return layout::Fenster::KarteSeite2;
-    case Karte::Krankheit:
-        break;
-    }
-    return layout::Fenster::Krankheitskarte;
-}
-
-} // namespace
-
 // The boxes as the clean-up sees them, with the box that counts as the active control.
 class Feldbearbeitung::Kasten : public Feldkasten {
   public:
@@ -60,13 +43,12 @@ Feldbearbeitung::Feldbearbeitung(QWidget* fenster, Karte karte,
         // Every change of a box, the user's or the program's, goes into the record; an edit of
         // the user stays pending until a leave handling takes it.
         connect(b, &platform::RichTextField::changed, this, [this, box, b] {
-            satz().fields[static_cast<std::size_t>(feldNummer(karte_, box))] = b->text();
+            satz().feldSetzen(feldNummer(karte_, box), b->text());
             d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(box);
             d.karte.GEAENDERT_KARTE = karte_;
         });
-        connect(b, &platform::RichTextField::edited, this, [this, box] {
-            satz().pending.set(static_cast<std::size_t>(feldNummer(karte_, box)));
-        });
+        connect(b, &platform::RichTextField::edited, this,
+                [this, box, b] { satz().eingeben(feldNummer(karte_, box), b->text()); });
         connect(b, &platform::RichTextField::keyDown, this,
                 [this, box](int& keyCode, int) { tasteUnten(box, keyCode); });
         connect(b, &platform::RichTextField::keyPress, this,
@@ -81,7 +63,7 @@ store::CardRecord& Feldbearbeitung::satz() const {
 }
 
 bool Feldbearbeitung::offen(int box) const {
-    return satz().pending.test(static_cast<std::size_t>(feldNummer(karte_, box)));
+    return satz().offen(feldNummer(karte_, box));
 }
 
 int Feldbearbeitung::boxNummer(const QWidget* w) const {
@@ -106,8 +88,8 @@ void Feldbearbeitung::verlassen(int aktiv) {
     }
     FELD_VERLASSEN(karte_, kasten, records, d.karte.GEAENDERT_FELD, d.options.GROSSSCHRIFT == 1);
     // The change test has taken the box (page 2 tests the long text at every leave).
-    if (aktiv != 0) satz().pending.reset(static_cast<std::size_t>(feldNummer(karte_, aktiv)));
-    if (karte_ == Karte::Seite2) satz().pending.reset(27);
+    if (aktiv != 0) satz().uebernehmen(feldNummer(karte_, aktiv));
+    if (karte_ == Karte::Seite2) satz().uebernehmen(27);
     if (bleibt) {
         const int ende = b->length();
         b->select(std::min(start, ende), std::min(laenge, ende - std::min(start, ende)));

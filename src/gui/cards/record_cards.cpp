@@ -48,18 +48,18 @@ RecordCards::RecordCards(const Kartendaten& daten, const Zustand& zustand,
       form3_(std::make_unique<Form3>(daten, zustand.layout, dienste, umfeld)),
       form4_(std::make_unique<Form4>(daten, zustand.layout, dienste, umfeld, *form3_)),
       komplex_(daten.db, zustand.masken) {
-    form3_->setSchliessen([this] { schliessen(KartenSeite::Form3); });
-    form4_->setSchliessen([this] { schliessen(KartenSeite::Form4); });
+    form3_->setSchliessen([this] { schliessen(Karte::Seite1); });
+    form4_->setSchliessen([this] { schliessen(Karte::Seite2); });
     // The command buttons of both pages: page 1 save 2, overwrite 3, delete-mark 4, new 6;
     // page 2 save 2, overwrite 7, delete-mark 3, new 8; button 1 on both.
     struct Knopf {
         int nr;
         Schreibbefehl befehl;
     };
-    for (KartenSeite seite : {KartenSeite::Form3, KartenSeite::Form4}) {
+    for (Karte seite : {Karte::Seite1, Karte::Seite2}) {
         Kartenseite& f = seitenFenster(seite);
-        const Karte karte = karteDer(seite);
-        const bool eins = seite == KartenSeite::Form3;
+        const Karte karte = seite;
+        const bool eins = seite == Karte::Seite1;
         const Knopf knoepfe[] = {{2, Schreibbefehl::Speichern},
                                  {eins ? 3 : 7, Schreibbefehl::Ueberschreiben},
                                  {eins ? 4 : 3, Schreibbefehl::Entfernen}};
@@ -90,18 +90,18 @@ RecordCards::RecordCards(const Kartendaten& daten, const Zustand& zustand,
                          [this, z = ziel] { vollinfo(z); });
 }
 
-void RecordCards::knoepfeVerbinden(KartenSeite seite) {
+void RecordCards::knoepfeVerbinden(Karte seite) {
     Kartenseite& f = seitenFenster(seite);
-    const bool eins = seite == KartenSeite::Form3;
+    const bool eins = seite == Karte::Seite1;
     const auto klick = [&f](int nr, std::function<void()> befehl) {
         QObject::connect(f.knopf(nr), &platform::SSCommand::clicked, &f, std::move(befehl));
     };
     // The page switch, its mouse-up hiding the bubble.
     const int wechsel = eins ? 5 : 6;
-    const KartenSeite ziel = eins ? KartenSeite::Form4 : KartenSeite::Form3;
+    const Karte ziel = eins ? Karte::Seite2 : Karte::Seite1;
     klick(wechsel, [this, ziel] { seiteWechseln(ziel); });
     QObject::connect(f.knopf(wechsel), &platform::SSCommand::mouseUp, &f,
-                     [this, seite](Qt::MouseButton, int, int) { NULLSPRECH(karteDer(seite)); });
+                     [this, seite](Qt::MouseButton, int, int) { NULLSPRECH(seite); });
     klick(eins ? 8 : 4, [this, seite] { druckKnopf(seite); });
     klick(eins ? 9 : 5, [this, seite] { umschaltKnopf(seite); });
     klick(10, [this, seite] { mitKontext([seite](Trefferkontext& u) { WEITER(seite, u); }); });
@@ -122,45 +122,45 @@ void RecordCards::mitKontext(const std::function<void(Trefferkontext&)>& schritt
     schritt(u);
 }
 
-void RecordCards::fokus(KartenSeite seite) {
-    if (seite == KartenSeite::Form3)
+void RecordCards::fokus(Karte seite) {
+    if (seite == Karte::Seite1)
         form3_->box1Fokus();
     else
         form4_->box(1)->setFocus();
 }
 
-void RecordCards::seiteWechseln(KartenSeite ziel) {
+void RecordCards::seiteWechseln(Karte ziel) {
     mitKontext([ziel](Trefferkontext& u) { SEITE_WECHSELN(ziel, u); });
     Kartenseite& f = seitenFenster(ziel);
     f.activateWindow();
-    if (ziel == KartenSeite::Form3)
+    if (ziel == Karte::Seite1)
         form3_->box1Fokus();
     else
         form4_->box(2)->setFocus();
 }
 
-void RecordCards::druckKnopf(KartenSeite seite) {
+void RecordCards::druckKnopf(Karte seite) {
     if (d.db.SUCH_MODUS == 1) {
         mitKontext([seite](Trefferkontext& u) { TREFFER_ZURUECK(seite, u); });
         return;
     }
     d.common.ESC_ABBRUCH = 0;
-    NULLSPRECH(karteDer(seite));
-    datensatzDrucken(d, karteDer(seite), dienste.druck(), programmTitel, masken.KOMPLEX_SATZ);
+    NULLSPRECH(seite);
+    datensatzDrucken(d, seite, dienste.druck(), programmTitel, masken.KOMPLEX_SATZ);
     fokus(seite);
 }
 
 std::int16_t RecordCards::kartenArt() const {
     // The kind of the record the pages show, whatever a job left in DB_ART.
-    return cards::kartenArt(d.db, Karte::Seite1).art;
+    return cards::kartenArt(d.db, Karte::Seite1).dbArt;
 }
 
-void RecordCards::umschaltKnopf(KartenSeite seite) {
+void RecordCards::umschaltKnopf(Karte seite) {
     // For recipes and finished medicines the button prints the patient prescription, which
     // is wired on its own.
     if (kartenArt() != store::kDrogen) return;
-    umfeld.satzWechseln(seite == KartenSeite::Form3 ? app::SwitchCaller::Page1
-                                                    : app::SwitchCaller::Page2);
+    umfeld.satzWechseln(seite == Karte::Seite1 ? app::SwitchCaller::Page1
+                                               : app::SwitchCaller::Page2);
     if (!d.common.BESCHAEFTIGT) fokus(seite);
 }
 
@@ -174,22 +174,19 @@ void RecordCards::rezeptNamen() {
         form3_->box1Fokus();
 }
 
-void RecordCards::fotoKnopf(KartenSeite seite) {
-    platform::PictureBox* bild = seite == KartenSeite::Form3 ? form3_->bild() : form4_->bild();
-    std::int16_t& flag =
-        seite == KartenSeite::Form3 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
-    Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(karteDer(seite)); });
+void RecordCards::fotoKnopf(Karte seite) {
+    platform::PictureBox* bild = seite == Karte::Seite1 ? form3_->bild() : form4_->bild();
+    std::int16_t& flag = seite == Karte::Seite1 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
+    Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
     const int feld = fotoFeld(d.db);
     const std::string name =
-        feld == 0 ? std::string()
-                  : store::trimBlanks(d.db.recordCard.fields[static_cast<std::size_t>(feld)]);
+        feld == 0 ? std::string() : store::trimBlanks(d.db.recordCard.feld(feld));
     if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige) != Fotoknopf::Besetzt) fokus(seite);
 }
 
 void RecordCards::FOTO_KNOPF_PRUF() {
     const int feld = fotoFeld(d.db);
-    const std::string name =
-        store::trimBlanks(d.db.recordCard.fields[static_cast<std::size_t>(feld == 0 ? 1 : feld)]);
+    const std::string name = store::trimBlanks(d.db.recordCard.feld(feld == 0 ? 1 : feld));
     const std::uint32_t farbe = fotoKnopfFarbe(d.db, name);
     form3_->knopf(14)->setForeColor(farbe);
     form4_->knopf(14)->setForeColor(farbe);
@@ -209,13 +206,13 @@ class Nachschlagefenster : public VollinfoFenster {
     void fortschrittVerbergen() override { karten.fortschrittVerbergen(); }
     void namensFokus() override { karten.form3Box1Fokus(); }
     void suchworteNeu() override {
-        karten.farbeZurueck(KartenSeite::Form3);
-        karten.farbeZurueck(KartenSeite::Form4);
+        karten.farbeZurueck(Karte::Seite1);
+        karten.farbeZurueck(Karte::Seite2);
         karten.mitKontext([](Trefferkontext& u) { u.lauf.TREFFER_MARKIEREN(); });
     }
     void fotosAus() override {
-        karten.seitenfotoVerbergen(KartenSeite::Form3);
-        karten.seitenfotoVerbergen(KartenSeite::Form4);
+        karten.seitenfotoVerbergen(Karte::Seite1);
+        karten.seitenfotoVerbergen(Karte::Seite2);
     }
     void yield() override { clock.yield(); }
 
@@ -230,16 +227,16 @@ void RecordCards::vollinfo(std::int16_t ziel) {
     Nachschlagefenster fenster(*this, *d.common.clock);
     VOLLINFO(
         ziel, d.karte, d.db,
-        [this](std::int16_t art, const std::string& markiert, const std::string& leer,
+        [this](std::int16_t dbArt, const std::string& markiert, const std::string& leer,
                const std::string& nichtGefunden) {
-            return umfeld.nachschlagen(art, markiert, leer, nichtGefunden);
+            return umfeld.nachschlagen(dbArt, markiert, leer, nichtGefunden);
         },
         fenster);
 }
 
 void RecordCards::datensatzKopieren() {
     if (const auto text =
-            DATENSATZ_KOPIE(cards::kartenArt(d.db, Karte::Seite1).art, d.db.recordCard))
+            DATENSATZ_KOPIE(cards::kartenArt(d.db, Karte::Seite1).dbArt, d.db.recordCard))
         platform::putClipboardText(platform::fromCp1252(*text));
 }
 
@@ -258,12 +255,12 @@ void RecordCards::infoMenue() {
         if (QAction* a = info->entry(name)) a->setText(QString::fromStdString(*text));
 }
 
-void RecordCards::patRezept(KartenSeite seite) {
+void RecordCards::patRezept(Karte seite) {
     // For drugs the button is the set switch.
     if (kartenArt() == store::kDrogen) return;
-    NULLSPRECH(karteDer(seite));
+    NULLSPRECH(seite);
     if (!umfeld.patientenRezept(seite)) return;
-    if (seite == KartenSeite::Form3)
+    if (seite == Karte::Seite1)
         form3_->box(1)->setFocus();
     else
         form4_->box(1)->setFocus();
@@ -294,7 +291,7 @@ void RecordCards::neuAnlegen(Karte karte) {
     NEU_ANLEGEN(karte, records, d.search, kartenSchritte, *this);
 }
 
-void RecordCards::zurueck(KartenSeite seite) {
+void RecordCards::zurueck(Karte seite) {
     auto records = d.records();
     ZURUECK(seite, records, d.search, d.options, kartenSchritte, *this);
 }
@@ -306,9 +303,9 @@ void RecordCards::zurueckKrankheit() {
 
 RecordCards::~RecordCards() = default;
 
-Kartenseite& RecordCards::seitenFenster(KartenSeite seite) const {
-    return seite == KartenSeite::Form3 ? static_cast<Kartenseite&>(*form3_)
-                                       : static_cast<Kartenseite&>(*form4_);
+Kartenseite& RecordCards::seitenFenster(Karte seite) const {
+    return seite == Karte::Seite1 ? static_cast<Kartenseite&>(*form3_)
+                                  : static_cast<Kartenseite&>(*form4_);
 }
 
 QWidget* RecordCards::eigenesFenster(Fenster fenster) const {
@@ -318,15 +315,15 @@ QWidget* RecordCards::eigenesFenster(Fenster fenster) const {
     return nullptr;
 }
 
-void RecordCards::schliessen(KartenSeite seite) {
+void RecordCards::schliessen(Karte seite) {
     auto records = d.records();
     if (!d.common.BESCHAEFTIGT) records.karteInKraftSetzen(false);
     SCHLIESSEN(seite, records, d.search, kartenSchritte, *this);
 }
 
 void RecordCards::entladen() {
-    schliessen(KartenSeite::Form4);
-    schliessen(KartenSeite::Form3);
+    schliessen(Karte::Seite2);
+    schliessen(Karte::Seite1);
 }
 
 void RecordCards::hauptfensterLaden() {
@@ -376,14 +373,14 @@ void RecordCards::maskeWaehlen() {
     if (plan->farbschema) programmSchritte.farbschemaSetzen();
 }
 
-void RecordCards::knopfTexte(KartenSeite seite) {
-    if (seite == KartenSeite::Form3)
+void RecordCards::knopfTexte(Karte seite) {
+    if (seite == Karte::Seite1)
         form3_->knopfTexte(knopfleiste(seite, d.db));
     else
         form4_->knopfTexte(knopfleiste(seite, d.db));
 }
 
-void RecordCards::umschaltSuch(KartenSeite seite) {
+void RecordCards::umschaltSuch(Karte seite) {
     auto records = d.records();
     search::SearchRun lauf(d.search, records, umfeld.suchmaske(), *this, *this);
     UMSCHALT_SUCH(seite, lauf, d.search, d.db, d.options, *this, seitenFenster(seite), d.common);
@@ -435,7 +432,7 @@ void RecordCards::fortschrittVerbergen() {
     form3_->fortschritt()->hide();
 }
 
-void RecordCards::merkTest(KartenSeite seite) {
+void RecordCards::merkTest(Karte seite) {
     MERK_TEST(d.search, d.db, seitenFenster(seite));
 }
 
@@ -469,8 +466,8 @@ void RecordCards::DATENSATZ_GEZEIGT() {
 }
 
 void RecordCards::KNOPF_TEXTE() {
-    knopfTexte(KartenSeite::Form3);
-    knopfTexte(KartenSeite::Form4);
+    knopfTexte(Karte::Seite1);
+    knopfTexte(Karte::Seite2);
 }
 
 void RecordCards::EINGABE_UEBERNEHMEN() {
@@ -525,7 +522,7 @@ void RecordCards::setText27(const std::string& text, std::uint32_t backColour) {
 void RecordCards::faerben(const std::vector<search::FarbSpanne>& spannen) {
     for (const search::FarbSpanne& s : spannen) {
         platform::RichTextField* box =
-            s.seite == search::KartenSeite::Form3 ? form3_->box(s.box) : form4_->box(s.box);
+            s.seite == store::Karte::Seite1 ? form3_->box(s.box) : form4_->box(s.box);
         if (box) box->colourRun(static_cast<int>(s.start), static_cast<int>(s.laenge), s.farbe);
     }
 }
@@ -566,13 +563,12 @@ void RecordCards::NULLSPRECH(Karte karte) {
     if (karte == Karte::Krankheit) {
         if (krankheit_) krankheit_->NULLSPRECH();
     } else {
-        seitenFenster(karte == Karte::Seite1 ? KartenSeite::Form3 : KartenSeite::Form4)
-            .NULLSPRECH();
+        seitenFenster(karte == Karte::Seite1 ? Karte::Seite1 : Karte::Seite2).NULLSPRECH();
     }
 }
 
-void RecordCards::seitenfotoVerbergen(KartenSeite seite) {
-    if (seite == KartenSeite::Form3)
+void RecordCards::seitenfotoVerbergen(Karte seite) {
+    if (seite == Karte::Seite1)
         form3_->fotoVerbergen();
     else
         form4_->fotoVerbergen();
@@ -582,13 +578,13 @@ void RecordCards::text27Verbergen() {
     form3_->text27()->hide();
 }
 
-void RecordCards::farbeZurueck(KartenSeite seite) {
-    faerben(seite == KartenSeite::Form3 ? search::FARBE_ZURUECK_SEITE1(d.db.recordCard)
-                                        : search::FARBE_ZURUECK_SEITE2(d.db.recordCard));
+void RecordCards::farbeZurueck(Karte seite) {
+    faerben(seite == Karte::Seite1 ? search::FARBE_ZURUECK_SEITE1(d.db.recordCard)
+                                   : search::FARBE_ZURUECK_SEITE2(d.db.recordCard));
     d.common.clock->yield();
 }
 
-void RecordCards::fotoKnopfSchwarz(KartenSeite seite) {
+void RecordCards::fotoKnopfSchwarz(Karte seite) {
     seitenFenster(seite).knopf(14)->setForeColor(0x000000);
 }
 
@@ -625,8 +621,8 @@ void RecordCards::vollinfoZurueck() {
         form3_->text27()->show();
     }
     if (d.db.VORHER_MODUS == 1 || d.db.VON_LISTE == 1) {
-        farbeZurueck(KartenSeite::Form3);
-        farbeZurueck(KartenSeite::Form4);
+        farbeZurueck(Karte::Seite1);
+        farbeZurueck(Karte::Seite2);
         auto records = d.records();
         search::SearchRun(d.search, records, umfeld.suchmaske(), *this, *this).TREFFER_MARKIEREN();
     }

@@ -62,7 +62,7 @@ class RecordCards : public store::CardView,
     Form4& form4() const { return *form4_; }
 
     // The close steps of a page.
-    void schliessen(KartenSeite seite);
+    void schliessen(Karte seite);
     // The shut-down's unloading: the close steps of page 2, then of page 1.
     void entladen();
     // The main window's load step: SCHRIFT_NAME from page 1, both bubbles hidden.
@@ -71,21 +71,21 @@ class RecordCards : public store::CardView,
     // The card commands: save, overwrite, delete-mark, a new record, the first button.
     void schreiben(Schreibbefehl befehl, Karte karte);
     void neuAnlegen(Karte karte);
-    void zurueck(KartenSeite seite);
+    void zurueck(Karte seite);
     void zurueckKrankheit();
     // "&PatRezept" (the set-switch button while a recipe or finished medicine is shown).
-    void patRezept(KartenSeite seite);
+    void patRezept(Karte seite);
 
     // The buttons and menus around the card.
-    void seiteWechseln(KartenSeite ziel);  // "< Page >" towards page ziel
-    void druckKnopf(KartenSeite seite);    // "&Drucken", or "<< &Zurück" in search mode
-    void umschaltKnopf(KartenSeite seite); // the set switch of drugs
-    void rezeptNamen();                    // "< dt-lat >"
-    void fotoKnopf(KartenSeite seite);     // "&Foto"
-    void vollinfo(std::int16_t ziel);      // mSuchDrog, mSuchRez, mSuchArzn
-    void datensatzKopieren();              // mDatKopier
-    void namenKopieren();                  // mNurName
-    void infoMenue();                      // mInfo's captions as it opens
+    void seiteWechseln(Karte ziel);   // "< Page >" towards page ziel
+    void druckKnopf(Karte seite);     // "&Drucken", or "<< &Zurück" in search mode
+    void umschaltKnopf(Karte seite);  // the set switch of drugs
+    void rezeptNamen();               // "< dt-lat >"
+    void fotoKnopf(Karte seite);      // "&Foto"
+    void vollinfo(std::int16_t ziel); // mSuchDrog, mSuchRez, mSuchArzn
+    void datensatzKopieren();         // mDatKopier
+    void namenKopieren();             // mNurName
+    void infoMenue();                 // mInfo's captions as it opens
     // The picker's steps on the cards: page 1, page 2 or the disease card made the active
     // window with the focus in its first box (page 1's name, page 2's synonyms); the three
     // cards' hover bubbles hidden where shown, their state kept.
@@ -97,18 +97,18 @@ class RecordCards : public store::CardView,
     void mitKontext(const std::function<void(Trefferkontext&)>& schritt);
 
     // Steps of the core.
-    void maskeWaehlen();                  // MASKE_WAEHLEN for the kind and set on show
-    void knopfTexte(KartenSeite seite);   // KNOPF_TEXTE_SEITE1 / _SEITE2
-    void umschaltSuch(KartenSeite seite); // UMSCHALT_SUCH_FORM3 / _FORM4
-    void FORTSCHRITT_SETZEN();            // progress bar: maximum SATZ_ZAHL, value SATZ_NR
-    void karteZeigen();                   // page 1 shown, the focus in the name
-    void DROGEN_EX();                     // page 2, then page 1 hidden
+    void maskeWaehlen();            // MASKE_WAEHLEN for the kind and set on show
+    void knopfTexte(Karte seite);   // KNOPF_TEXTE_SEITE1 / _SEITE2
+    void umschaltSuch(Karte seite); // UMSCHALT_SUCH_FORM3 / _FORM4
+    void FORTSCHRITT_SETZEN();      // progress bar: maximum SATZ_ZAHL, value SATZ_NR
+    void karteZeigen();             // page 1 shown, the focus in the name
+    void DROGEN_EX();               // page 2, then page 1 hidden
     void fensterTitel(const store::WindowCaptions& titel); // the captions of both pages
     void umschaltKnoepfe(const std::string& caption);      // the set-switch buttons
     void FELDFARBEN_SETZEN();             // the fixed colours of the pages' controls
     void farbschema();                    // the colour scheme's rows of both pages
     void fortschrittVerbergen() override; // page 1's progress bar hidden
-    void merkTest(KartenSeite seite);     // MERK_TEST of a page
+    void merkTest(Karte seite);           // MERK_TEST of a page
     void FELDER_8_BIS_18_ZEIGEN();        // the recipe lines of FELD onto page 1
 
     // store::CardView.
@@ -146,8 +146,8 @@ class RecordCards : public store::CardView,
     void pickerEintragLeeren() override;
     void NULLSPRECH(Karte karte) override;
     void text27Verbergen() override;
-    void farbeZurueck(KartenSeite seite) override;
-    void fotoKnopfSchwarz(KartenSeite seite) override;
+    void farbeZurueck(Karte seite) override;
+    void fotoKnopfSchwarz(Karte seite) override;
     void namensFokus(Karte karte) override;
     void langtextFokus() override;
     void krankheitFotoAus() override;
@@ -157,18 +157,18 @@ class RecordCards : public store::CardView,
     void mengeSummeNull() override;
 
     // FOTO_AUS of a page: its photo hidden.
-    void seitenfotoVerbergen(KartenSeite seite);
+    void seitenfotoVerbergen(Karte seite);
 
   private:
     // The kind of the record on the pages.
     std::int16_t kartenArt() const;
-    void knoepfeVerbinden(KartenSeite seite);
-    void fokus(KartenSeite seite); // box 1 of the page: page 1's name, page 2's long text
+    void knoepfeVerbinden(Karte seite);
+    void fokus(Karte seite); // box 1 of the page: page 1's name, page 2's long text
     // The card windows held here (pages 1 and 2, the disease card), else nullptr.
     QWidget* eigenesFenster(Fenster fenster) const;
     // Hides the named bubble of each card window where it is shown.
     void blasenVerbergen(std::initializer_list<std::pair<Fenster, const char*>> blasen);
-    Kartenseite& seitenFenster(KartenSeite seite) const;
+    Kartenseite& seitenFenster(Karte seite) const;
 
     Kartendaten d;
     layout::LayoutState& layoutZustand;

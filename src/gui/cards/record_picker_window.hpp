@@ -25,10 +25,7 @@ namespace velorin::cards::ui {
 
 class KartenUmfeld;
 
-class Form2 : public QWidget,
-              public gui::Arbeitsfenster,
-              public store::PickerView,
-              private PickerFenster {
+class Form2 : public QWidget, public gui::Arbeitsfenster, public PickerFenster {
     Q_OBJECT
   public:
     // Made hidden with the program's windows; registers with the window layout (its font set,
@@ -40,8 +37,8 @@ class Form2 : public QWidget,
     // The load step: the entry emptied.
     void Form_Load();
 
-    // PickerView: the list holds these names (Windows-1252, as the name index has them), in
-    // the list order.
+    // PickerFenster, as the record store fills it: the list holds these names (Windows-1252, as the
+    // name index has them), in the list order.
     void setNameList(const std::vector<std::string>& names) override;
 
     // Steps of the core.
@@ -87,7 +84,7 @@ class Form2 : public QWidget,
     // The name of a list line as the index holds it.
     static std::string zeile(const QListWidgetItem* item);
 
-    // PickerFenster.
+    // PickerFenster, as the picker's rules read and set it.
     std::string eintrag() const override;
     void setEintrag(const std::string& cp1252) override;
     void eintragFokus() override;

@@ -415,7 +415,6 @@ bool Form19::beginnen(platform::ThreeDControl* control, bool dateijob) {
         control->setBevelOuter(platform::kBevelRaised);
         return false;
     }
-    z.common.BESCHAEFTIGT = true;
     control->setBevelOuter(platform::kBevelRaised);
     return true;
 }
@@ -433,53 +432,53 @@ void Form19::panelLosgelassen(int n) {
         // Released during a job: the panel stays raised, as pressing did not sink it.
         return;
     }
-    if (n >= 14) {
-        // The update-mode switches: no yield, no pointer change.
-        if (n == 14) {
-            UPD01_GRUEN();
-            z.wartung.UPD_MODUS = 1;
-            rahmenText();
-        } else if (n == 15) {
-            UPD00_GRUEN();
-            z.wartung.UPD_MODUS = 0;
-            rahmenText();
-        } else {
-            z.wartung.UPD_ABFRAGE = z.wartung.UPD_ABFRAGE == 1 ? 0 : 1;
-            schalterFarbe(SSPanel[16], z.wartung.UPD_ABFRAGE == 1);
-            if (z.wartung.UPD_MODUS == 1) rahmenText();
-        }
-        z.common.BESCHAEFTIGT = false;
-        return;
-    }
-    // A conversion, swap or update panel: marked, painted, then its routine under the
-    // hourglass.
-    const bool update = n >= 10 && n <= 13;
-    if (n >= 2 && n <= 5) formatMarkieren(n);
-    if (n >= 6 && n <= 9) tauschMarkieren(n);
-    if (update) DATV_UPD_GRUEN(n);
-    QCoreApplication::processEvents();
-    if (update) {
-        // The warning before a complete merge into a swapped-in database.
-        if (!tauschWarnung(static_cast<std::int16_t>(n - 9), z.db, z.updStatus, z.wartung,
-                           z.common)) {
-            panel->setBevelOuter(platform::kBevelRaised);
-            z.common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(z.common);
+        if (n >= 14) {
+            // The update-mode switches: no yield, no pointer change.
+            if (n == 14) {
+                UPD01_GRUEN();
+                z.wartung.UPD_MODUS = 1;
+                rahmenText();
+            } else if (n == 15) {
+                UPD00_GRUEN();
+                z.wartung.UPD_MODUS = 0;
+                rahmenText();
+            } else {
+                z.wartung.UPD_ABFRAGE = z.wartung.UPD_ABFRAGE == 1 ? 0 : 1;
+                schalterFarbe(SSPanel[16], z.wartung.UPD_ABFRAGE == 1);
+                if (z.wartung.UPD_MODUS == 1) rahmenText();
+            }
             return;
         }
-        schalterFarbe(SSPanel[16], z.wartung.UPD_ABFRAGE == 1);
-        rahmenText();
+        // A conversion, swap or update panel: marked, painted, then its routine under the
+        // hourglass.
+        const bool update = n >= 10 && n <= 13;
+        if (n >= 2 && n <= 5) formatMarkieren(n);
+        if (n >= 6 && n <= 9) tauschMarkieren(n);
+        if (update) DATV_UPD_GRUEN(n);
+        QCoreApplication::processEvents();
+        if (update) {
+            // The warning before a complete merge into a swapped-in database.
+            if (!tauschWarnung(static_cast<std::int16_t>(n - 9), z.db, z.updStatus, z.wartung,
+                               z.common)) {
+                panel->setBevelOuter(platform::kBevelRaised);
+                return;
+            }
+            schalterFarbe(SSPanel[16], z.wartung.UPD_ABFRAGE == 1);
+            rahmenText();
+        }
+        const store::BusyPointerHold sanduhr(*this);
+        if (n <= 5) konvertierungsPanel(*this, z.common, z.db, z.wartung.konvertierung, n);
+        if (n >= 6 && n <= 9)
+            TAUSCHEN(static_cast<std::int16_t>(n - 5), z.db, z.updStatus, z.common, updateSchritte,
+                     systemDateien());
+        if (update)
+            UpdateMerge(z.common, z.db, z.updStatus, z.wartung, {updateSchritte, *this},
+                        systemDateien())
+                .DATV_UPD(static_cast<std::int16_t>(n - 9));
     }
-    setBusy(true);
-    if (n <= 5) konvertierungsPanel(*this, z.common, z.db, z.wartung.konvertierung, n);
-    if (n >= 6 && n <= 9)
-        TAUSCHEN(static_cast<std::int16_t>(n - 5), z.db, z.updStatus, z.common, updateSchritte,
-                 systemDateien());
-    if (update)
-        UpdateMerge(z.common, z.db, z.updStatus, z.wartung, {updateSchritte, *this},
-                    systemDateien())
-            .DATV_UPD(static_cast<std::int16_t>(n - 9));
-    setBusy(false);
-    z.common.BESCHAEFTIGT = false;
+    // The files changed: what follows the job runs with the busy flag given back.
     umfeld.nachDateijob();
 }
 
@@ -496,6 +495,7 @@ void Form19::knopfLosgelassen(int n) {
     }
     // "&UPD-Status Null" resets the status with DB_ART; "&UPD-Status" only shows it.
     if (!beginnen(SSCommand[static_cast<std::size_t>(n)], n == 3)) return;
+    const store::BusyHold busy(z.common);
     if (n == 3 &&
         z.common.MELDUNG_ZEIGEN("Haben Sie geprüft, ob alle im Hauptmenü unter "
                                 "Drogen...bis Krankheiten einlesbaren\r       Datenbanken auch "
@@ -505,7 +505,6 @@ void Form19::knopfLosgelassen(int n) {
     } else {
         STATUS_UPD();
     }
-    z.common.BESCHAEFTIGT = false;
 }
 
 void Form19::abbrechen() {

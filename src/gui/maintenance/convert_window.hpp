@@ -8,6 +8,7 @@
 #include "gui/common/work_window.hpp"
 #include "maintenance/update_display.hpp"
 #include "maintenance/update_merge.hpp"
+#include "store/common.hpp"
 
 #include <QWidget>
 
@@ -22,7 +23,10 @@ namespace velorin::maintenance::ui {
 
 class KonvertierUmfeld;
 
-class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
+class Form19 : public QWidget,
+               public gui::Arbeitsfenster,
+               public UpdateLines,
+               public store::BusyPointer {
     Q_OBJECT
   public:
     // The program's state the window works on.
@@ -49,7 +53,8 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     void STATUS_UPD();
     void AYUR_GRUEN();
     void TCM_GRUEN();
-    void setBusy(bool an);
+    // store::BusyPointer: the window's own hourglass while a job runs.
+    void setBusy(bool an) override;
     // The captions of the active set.
     void familieBeschriften(const app::UpdateWindowCaptions& c);
     // The reading and writing lines of the merge and the export.
@@ -117,7 +122,8 @@ class Form19 : public QWidget, public gui::Arbeitsfenster, public UpdateLines {
     void DATV_UPD_GRUEN(int n);
     // Steps 1 to 4 of a release: false when a job runs (beep) or the panel is not ours. A
     // dateijob, which changes a kind's files or DB_ART, first offers the card's edits for
-    // saving: false when the card keeps them.
+    // saving: false when the card keeps them. On true the caller holds the busy flag
+    // (store::BusyHold) while its job runs.
     bool beginnen(platform::ThreeDControl* control, bool dateijob);
 
     Zustand z;

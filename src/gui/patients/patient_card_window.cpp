@@ -145,10 +145,6 @@ bool innerhalb(const QEvent& event) {
 class Form9Zahlungsfelder : public billing::ZahlungsFelder {
   public:
     Form9Zahlungsfelder(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
-    std::string saldo() const override { return platform::toCp1252(f.Text[19]->text()); }
-    void setSaldo(const std::string& text) override {
-        f.Text[19]->setText(platform::fromCp1252(text));
-    }
     std::string zahlung() const override { return platform::toCp1252(f.Text[20]->text()); }
     void setZahlung(const std::string& text) override {
         f.Text[20]->setText(platform::fromCp1252(text));
@@ -157,7 +153,7 @@ class Form9Zahlungsfelder : public billing::ZahlungsFelder {
         f.SSPanel2->setCaption(an ? "&OffnPost" : "&Zahlung");
         feldFarbe(f.Text[20], an ? billing::kZahlungAktiv : billing::kZahlungInaktiv);
         f.Text[20]->setEnabled(an);
-        feldFarbe(f.Text[19], saldoFarbe(saldo()));
+        feldFarbe(f.Text[19], saldoFarbe(p.kartei.Data1.value(store::kartei::schulden)));
         f.Text[19]->setEnabled(!an && p.kartei.Data1.isOpen());
     }
     void zahlungFokus() override { f.Text[20]->setFocus(); }
@@ -171,20 +167,14 @@ class Form9Zahlungsfelder : public billing::ZahlungsFelder {
 // Runs a step of the payment rules on the card.
 template <class Schritt> void zahlungsSchritt(Form9& f, const Form9::Zustand& p, Schritt schritt) {
     Form9Zahlungsfelder felder(f, p);
-    billing::Zahlung zahlung(p.common, p.kartei.ZAHLUNG_MODUS, felder);
+    billing::Zahlung zahlung(p.common, p.kartei.Data1, p.kartei.ZAHLUNG_MODUS, felder);
     schritt(zahlung);
 }
 
-// The card as the fee window's booking sees it: name, balance, invoice text, payment mode.
+// The card window as the fee window's booking drives it: its payment mode and its focus.
 class Form9Buchung : public billing::BuchungsKarte {
   public:
     Form9Buchung(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
-    std::string name() const override { return platform::toCp1252(f.Text[1]->text()); }
-    std::string saldo() const override { return platform::toCp1252(f.Text[19]->text()); }
-    void rechnungZeigen(const std::string& text, const std::string& saldo) override {
-        f.RichTextBox2->setText(text);
-        f.Text[19]->setText(platform::fromCp1252(saldo));
-    }
     void zahlungBeenden() override {
         zahlungsSchritt(f, p, [](billing::Zahlung& z) { z.beenden(); });
     }
@@ -441,15 +431,12 @@ void Form9::tabelleBinden() {
     }
     bindung_->bind(Text[19], store::kartei::schulden);
     bindung_->bind(static_cast<QLabel*>(Label[13]), store::kartei::vorname);
-    Kartei::ereignisseSetzen(p.common, p.kartei, *this);
+    ereignisse_.emplace(p.common, p.kartei, static_cast<KarteiFenster&>(*this));
     zahlungsFelder_ = std::make_unique<Form9Zahlungsfelder>(*this, p);
-    billing::anKartenwechselBinden(p.kartei.Data1, p.common, p.kartei.ZAHLUNG_MODUS,
-                                   *zahlungsFelder_);
+    kartenwechsel_.emplace(p.kartei.Data1, p.common, p.kartei.ZAHLUNG_MODUS, *zahlungsFelder_);
 }
 
-Form9::~Form9() {
-    Kartei::loslassen(p.kartei);
-}
+Form9::~Form9() = default;
 
 void Form9::feldBauen(const KartenFeld& f) {
     auto* box = new platform::KeyControl<QLineEdit>(this);
@@ -881,7 +868,7 @@ void Form9::menueBauen() {
         const char* caption; // empty: set by the set as the menu opens
         const char* vollinfo;
         const char* bearbeiten;
-        std::int16_t kind;
+        std::int16_t dbArt;
     };
     constexpr Bibliothek kBibliotheken[] = {
         {"mDrogen", "", "mVollinfoDro", "mDroBearbeit", store::kDrogen},
@@ -892,9 +879,9 @@ void Form9::menueBauen() {
     for (const Bibliothek& b : kBibliotheken) {
         auto* menue = mBearbeit->addSubmenu(b.menue, b.caption);
         connect(menue->addEntry(b.vollinfo, "&Vollinformation zum markierten Text"),
-                &QAction::triggered, this, [this, kind = b.kind] { vollinfo(kind); });
+                &QAction::triggered, this, [this, dbArt = b.dbArt] { vollinfo(dbArt); });
         connect(menue->addEntry(b.bearbeiten, "&Bearbeiten"), &QAction::triggered, this,
-                [this, kind = b.kind] { bearbeiten(kind); });
+                [this, dbArt = b.dbArt] { bearbeiten(dbArt); });
     }
     mBearbeit->addEntry("mLeer");
     connect(mBearbeit->addEntry("mKopier", "&Kopieren"), &QAction::triggered, this,
@@ -929,17 +916,17 @@ bool Form9::waehrendAuswahl() {
     return true;
 }
 
-void Form9::vollinfo(std::int16_t kind) {
+void Form9::vollinfo(std::int16_t dbArt) {
     if (waehrendAuswahl()) return;
     // The hourglass while a marked name is looked for (message boxes show the arrow).
     platform::QtBusyPointer setBusy(!p.common.BESCHAEFTIGT &&
                                     !store::trimBlanks(p.kartei.LadeInfo).empty());
-    umfeld.vollinfoZeigen(kind, p.kartei.LadeInfo);
+    umfeld.vollinfoZeigen(dbArt, p.kartei.LadeInfo);
 }
 
-void Form9::bearbeiten(std::int16_t kind) {
+void Form9::bearbeiten(std::int16_t dbArt) {
     if (waehrendAuswahl()) return;
-    umfeld.bibliothekBearbeiten(kind);
+    umfeld.bibliothekBearbeiten(dbArt);
 }
 
 void Form9::fotoAnzeigen() {
@@ -947,7 +934,7 @@ void Form9::fotoAnzeigen() {
     store::Common& common = p.common;
     common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return;
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     const std::string name = store::trimBlanks(p.kartei.LadeInfo);
     if (name.empty()) {
         common.MELDUNG_ZEIGEN(kFotoNichtsMarkiert, store::kStyleWarning);
@@ -961,7 +948,6 @@ void Form9::fotoAnzeigen() {
                                   store::kStyleWarning);
         }
     }
-    common.BESCHAEFTIGT = false;
 }
 
 void Form9::kopieren() {
@@ -981,19 +967,6 @@ void Form9::einfuegen() {
 }
 
 // --- KarteiFenster ---
-
-std::string Form9::name() const {
-    return platform::toCp1252(Text[1]->text());
-}
-
-void Form9::setName(const std::string& text) {
-    const QString neu = platform::fromCp1252(text);
-    if (neu != Text[1]->text()) Text[1]->setText(neu);
-}
-
-std::string Form9::notizen() const {
-    return RichTextBox1->text();
-}
 
 void Form9::listeZeigen(const std::vector<std::string>& eintraege) {
     List1->setEntries(eintraege);

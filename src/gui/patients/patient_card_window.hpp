@@ -99,8 +99,8 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     // The context menu of the notes and the invoice text, and its commands on the subject
     // LadeInfo: full information and "&Bearbeiten" of kind 1 to 4, the photo, copy and paste.
     void menueOeffnen(platform::RichTextField* box);
-    void vollinfo(std::int16_t kind);
-    void bearbeiten(std::int16_t kind);
+    void vollinfo(std::int16_t dbArt);
+    void bearbeiten(std::int16_t dbArt);
     void fotoAnzeigen();
     void kopieren();
     void einfuegen();
@@ -153,9 +153,6 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     void auswahlBeenden(bool uebernehmen);
 
     // KarteiFenster.
-    std::string name() const override;
-    void setName(const std::string& text) override;
-    std::string notizen() const override;
     void listeZeigen(const std::vector<std::string>& eintraege) override;
     void listeMarkieren(int index) override;
     void nameFokus() override;
@@ -172,7 +169,10 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     platform::QtHoverBubble* blase_;
     std::unique_ptr<Form21> form21_;
     std::unique_ptr<billing::BuchungsKarte> buchungsKarte_;
-    std::unique_ptr<billing::ZahlungsFelder> zahlungsFelder_; // joined to the table's moves
+    // The patient table's events while the window lives; the payment mode joined to its moves.
+    std::optional<patients::KarteiEreignisse> ereignisse_;
+    std::unique_ptr<billing::ZahlungsFelder> zahlungsFelder_;
+    std::optional<billing::Kartenwechsel> kartenwechsel_;
     bool auswahl_ = false;
     QEventLoop* warten_ = nullptr; // the pick's wait, while it runs
 };

@@ -17,9 +17,9 @@ class KarteiUmfeld {
     // it follow the card's size.
     virtual bool gebuehrenfensterGebaut() const = 0;
     // Full information on the marked text ladeInfo (Windows-1252) in kind 1 to 4.
-    virtual void vollinfoZeigen(std::int16_t kind, const std::string& ladeInfo) = 0;
+    virtual void vollinfoZeigen(std::int16_t dbArt, const std::string& ladeInfo) = 0;
     // "&Bearbeiten" of kind 1 to 4: the library's picker shown.
-    virtual void bibliothekBearbeiten(std::int16_t kind) = 0;
+    virtual void bibliothekBearbeiten(std::int16_t dbArt) = 0;
 
   protected:
     ~KarteiUmfeld() = default;

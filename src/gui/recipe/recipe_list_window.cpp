@@ -508,8 +508,8 @@ void Form6::suchfeld1Leeren() {
 void Form6::karteZeigen(bool archiv) {
     umfeld.listenfensterVerbergen();
     if (karte_ && archiv) {
-        karte_->fotoKnopfSchwarz(search::KartenSeite::Form3);
-        karte_->fotoKnopfSchwarz(search::KartenSeite::Form4);
+        karte_->fotoKnopfSchwarz(store::Karte::Seite1);
+        karte_->fotoKnopfSchwarz(store::Karte::Seite2);
         using cards::Fenster;
         for (Fenster f : {Fenster::Suchmaske, Fenster::KarteSeite2, Fenster::Druckerwahl})
             if (kartenSchritte_->sichtbar(f)) kartenSchritte_->verbergen(f);
@@ -519,13 +519,13 @@ void Form6::karteZeigen(bool archiv) {
     if (!karte_) return;
     kartenSchritte_->zeigen(cards::Fenster::KarteSeite1);
     karte_->text27Verbergen();
-    karte_->namensFokus(cards::Karte::Seite1);
+    karte_->namensFokus(store::Karte::Seite1);
 }
 
 // --- ArtWechsel ---
 
-void Form6::artOeffnen(std::int16_t kind) {
-    z.db.DB_ART = kind;
+void Form6::artOeffnen(std::int16_t dbArt) {
+    z.db.DB_ART = dbArt;
     umfeld.nachArtwechsel();
 }
 

@@ -117,7 +117,7 @@ class Form6 : public QWidget,
     void karteZeigen(bool archiv) override;
 
     // ArtWechsel.
-    void artOeffnen(std::int16_t kind) override;
+    void artOeffnen(std::int16_t dbArt) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

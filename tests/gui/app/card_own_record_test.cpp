@@ -135,11 +135,11 @@ struct Lauf;
 struct Schritt {
     const char* name;
     Art art;
-    std::function<void(Lauf&, int kind)> tun = {};
+    std::function<void(Lauf&, int dbArt)> tun = {};
     std::function<void(Lauf&)> vorher = {}; // windows opened before the card's state
     // A trace of the step that differs once it ran: the generation of the job's pair, the
     // option's value, the disease card's name.
-    std::function<QString(Lauf&, int kind)> spur = {};
+    std::function<QString(Lauf&, int dbArt)> spur = {};
 };
 
 enum class Befehl {
@@ -257,14 +257,14 @@ struct Lauf : QObject {
 
 // The kind of the drugs, recipes or medicines a job of the card's kind runs on: the finished
 // medicines have no update pair in the demo library, so their merge and swap run on the drugs.
-int updateArt(int kind) {
-    return kind == 2 ? 2 : 1;
+int updateArt(int dbArt) {
+    return dbArt == 2 ? 2 : 1;
 }
 
 // The generation of the record pair of a kind in the data folder: it rises when a job replaces
 // a file of the pair.
-QString paarGeneration(Lauf& l, int art) {
-    const QString daten = QString("DATV%1.MED").arg(art);
+QString paarGeneration(Lauf& l, int dbArt) {
+    const QString daten = QString("DATV%1.MED").arg(dbArt);
     const auto pfad = [&l](const QString& n) { return l.u.datei(n).toStdString(); };
     return QString::number(store::pairGeneration(pfad(daten), pfad(Bestand::indexZu(daten))));
 }
@@ -279,34 +279,34 @@ void convertPanel(Lauf& l, int panel) {
 }
 
 const std::vector<Schritt>& schritte() {
-    const auto eigenesPaar = [](Lauf& l, int kind) { return paarGeneration(l, kind); };
-    const auto updatePaar = [](Lauf& l, int kind) { return paarGeneration(l, updateArt(kind)); };
+    const auto eigenesPaar = [](Lauf& l, int dbArt) { return paarGeneration(l, dbArt); };
+    const auto updatePaar = [](Lauf& l, int dbArt) { return paarGeneration(l, updateArt(dbArt)); };
     static const std::vector<Schritt> s = {
         {"no step", Art::Nichts},
         {"merge of its kind",
          Art::Job,
-         [](Lauf& l, int kind) { convertPanel(l, 9 + updateArt(kind)); },
+         [](Lauf& l, int dbArt) { convertPanel(l, 9 + updateArt(dbArt)); },
          {},
          updatePaar},
         {"sort of its kind",
          Art::Job,
-         [](Lauf& l, int kind) {
+         [](Lauf& l, int dbArt) {
              static const char* befehle[] = {"", "mDrogenSort", "mRezeptSort", "mArzneiSort"};
-             l.toolbox(befehle[kind]);
+             l.toolbox(befehle[dbArt]);
          },
          {},
          eigenesPaar},
         {"index rebuild of its kind",
          Art::Job,
-         [](Lauf& l, int kind) {
+         [](Lauf& l, int dbArt) {
              static const char* befehle[] = {"", "mIndexDrog", "mIndexRez", "mIndexArzn"};
-             l.toolbox(befehle[kind]);
+             l.toolbox(befehle[dbArt]);
          },
          {},
          eigenesPaar},
         {"swap of its kind",
          Art::Job,
-         [](Lauf& l, int kind) { convertPanel(l, 5 + updateArt(kind)); },
+         [](Lauf& l, int dbArt) { convertPanel(l, 5 + updateArt(dbArt)); },
          {},
          updatePaar},
         {"setup mask option Check13",
@@ -530,7 +530,7 @@ QString pruefen(const Fall& f) {
     const Schritt& s = *f.schritt;
     const Befehl befehl = f.kommando->befehl;
     Lauf l;
-    const int kind = artVon(z.satz.datei);
+    const int dbArt = artVon(z.satz.datei);
 
     // The card's state.
     l.antwort = [](const QString&) { return QString("&Ja"); };
@@ -560,7 +560,7 @@ QString pruefen(const Fall& f) {
     l.antwort = [](const QString& t) {
         return t.contains("speichern?") ? QString("&Nein") : QString("&Ja");
     };
-    const QString spurVorher = s.spur ? s.spur(l, kind) : QString();
+    const QString spurVorher = s.spur ? s.spur(l, dbArt) : QString();
     if (s.art == Art::VomKarte) {
         platform::RichTextField* box = l.form3.box(z.nachschlagBox);
         const QString inhalt = text(box);
@@ -574,11 +574,11 @@ QString pruefen(const Fall& f) {
         emit l.form3.infoMenu()->aboutToShow();
         l.form3.infoMenu()->entry(z.eintrag)->trigger();
     } else if (s.tun) {
-        s.tun(l, kind);
+        s.tun(l, dbArt);
     }
     QCoreApplication::processEvents();
     const QStringList schrittMeldungen = l.meldungen;
-    if (s.spur && s.spur(l, kind) == spurVorher)
+    if (s.spur && s.spur(l, dbArt) == spurVorher)
         return "the step did not run; messages: " + meldungenText(schrittMeldungen);
     if (!l.form3.isVisible())
         return "the card is gone after the step; messages: " + meldungenText(schrittMeldungen);

@@ -106,10 +106,10 @@ const std::vector<Schritt>& schritte() {
                        gedreht};
     };
     // A sort or index rebuild leaves the kind in force as it found it.
-    const auto sortiert = [](std::int16_t kind) {
-        return [kind](A& a) {
+    const auto sortiert = [](std::int16_t dbArt) {
+        return [dbArt](A& a) {
             return QFile::exists(
-                a.u.datei(QString::fromStdString(maintenance::sortWorkFiles(kind, a.db).daten)));
+                a.u.datei(QString::fromStdString(maintenance::sortWorkFiles(dbArt, a.db).daten)));
         };
     };
     const auto meldung = [](const char* beginn) {
@@ -132,10 +132,10 @@ const std::vector<Schritt>& schritte() {
             maske(29, &settings::Options::AEHNLICHE_MITTEL));
         v.push_back({"Toolbox: Convert", nullptr, convert,
                      [](A& a) { return a.form19.isVisible() && a.db.DB_ART == store::kKeineArt; }});
-        for (const auto& [befehl, kind] :
+        for (const auto& [befehl, dbArt] :
              {std::pair{"mDrogenSort", 1}, {"mRezeptSort", 2}, {"mArzneiSort", 3}}) {
-            const auto art = static_cast<std::int16_t>(kind);
-            v.push_back({befehl, nullptr, [befehl](A& a) { a.toolbox(befehl); }, sortiert(art)});
+            v.push_back({befehl, nullptr, [befehl](A& a) { a.toolbox(befehl); },
+                         sortiert(static_cast<std::int16_t>(dbArt))});
         }
         for (const char* befehl : {"mIndexDrog", "mIndexRez", "mIndexArzn", "mIndexKrank"})
             v.push_back({befehl,
@@ -187,7 +187,7 @@ QString behalten(const Schritt& s) {
     const QString name = a.aufNamensvetterAendern();
     if (a.db.NAME_GEAENDERT != 1 || a.db.TEXT_GEAENDERT != 1) return "the edits were not taken";
     const std::map<QString, QByteArray> vorher = a.dateien();
-    const std::int16_t art = a.db.DB_ART;
+    const std::int16_t dbArt = a.db.DB_ART;
     const std::string daten = a.db.DATEN_DATEI, index = a.db.INDEX_DATEI;
     const QStringList fenster = test::sichtbareFenster();
 
@@ -200,7 +200,7 @@ QString behalten(const Schritt& s) {
     for (const auto& [datei, bytes] : nachher)
         if (!vorher.count(datei) || vorher.at(datei) != bytes) return datei + " changed";
     if (nachher.size() != vorher.size()) return "a file went";
-    if (a.db.DB_ART != art) return QString("DB_ART became %1").arg(a.db.DB_ART);
+    if (a.db.DB_ART != dbArt) return QString("DB_ART became %1").arg(a.db.DB_ART);
     if (a.db.DATEN_DATEI != daten || a.db.INDEX_DATEI != index) return "the file paths changed";
     if (s.gemacht(a) || (s.spur && s.spur(a))) return "the step was carried out";
     return {};
@@ -254,13 +254,13 @@ std::map<std::pair<QString, int>, QByteArray> saetze(const std::map<QString, QBy
 // counts of its pair) stays byte for byte. A drug card whose files the step put others in the
 // place of is refused instead, with the message naming its file, and nothing changes. The
 // card: a drug edited on page 1 or page 2, or a disease on the disease card.
-QString eigenerSatz(const Schritt& s, cards::Karte karte) {
+QString eigenerSatz(const Schritt& s, store::Karte karte) {
     Ablauf a;
     if (!a.bereit) return "no demo library";
     if (s.vorher) s.vorher(a);
     platform::RichTextField* box = nullptr;
     QWidget* fenster = nullptr;
-    if (karte == cards::Karte::Krankheit) {
+    if (karte == store::Karte::Krankheit) {
         cards::ui::Form18& form18 = a.u.windows.form18();
         // "Krankheiten" > "Bearbeiten", the disease opened from the picker.
         a.befehl("mKrankBearb");
@@ -273,14 +273,14 @@ QString eigenerSatz(const Schritt& s, cards::Karte karte) {
         fenster = &form18;
     } else {
         if (!a.karte()) return "no drug on the card";
-        if (karte == cards::Karte::Seite2) a.form4.show();
-        box = karte == cards::Karte::Seite1 ? a.form3.box(7) : a.form4.box(2);
-        fenster = karte == cards::Karte::Seite1 ? static_cast<QWidget*>(&a.form3) : &a.form4;
+        if (karte == store::Karte::Seite2) a.form4.show();
+        box = karte == store::Karte::Seite1 ? a.form3.box(7) : a.form4.box(2);
+        fenster = karte == store::Karte::Seite1 ? static_cast<QWidget*>(&a.form3) : &a.form4;
     }
     const store::CardRecord& satz =
-        karte == cards::Karte::Krankheit ? a.db.diseaseCard : a.db.recordCard;
+        karte == store::Karte::Krankheit ? a.db.diseaseCard : a.db.recordCard;
     const QString name =
-        QString::fromStdString(store::cp1252ToUtf8(store::trimBlanks(satz.fields[1])));
+        QString::fromStdString(store::cp1252ToUtf8(store::trimBlanks(satz.feld(1))));
     fenster->activateWindow();
     if (!QTest::qWaitForWindowActive(fenster)) return "the card is not active";
     box->setFocus();
@@ -293,9 +293,9 @@ QString eigenerSatz(const Schritt& s, cards::Karte karte) {
 
     const auto vorher = saetze(a.dateien("DATV*"));
     const QString daten =
-        QString::fromStdString(std::filesystem::path(satz.dataFile).filename().string());
+        QString::fromStdString(std::filesystem::path(satz.datenDatei()).filename().string());
     const QString index =
-        QString::fromStdString(std::filesystem::path(satz.indexFile).filename().string());
+        QString::fromStdString(std::filesystem::path(satz.indexDatei()).filename().string());
     std::vector<platform::ShownMessage> gezeigt;
     {
         platform::MessageBoxResponder responder({store::kNo, store::kNo});
@@ -304,7 +304,7 @@ QString eigenerSatz(const Schritt& s, cards::Karte karte) {
         gezeigt = responder.shown();
     }
     const auto nachher = saetze(a.dateien("DATV*"));
-    if (s.drogenNeu && karte != cards::Karte::Krankheit) {
+    if (s.drogenNeu && karte != store::Karte::Krankheit) {
         if (gezeigt.empty()) return "the save was not refused";
         if (!gezeigt[0].text.startsWith("Die Datenbank " + daten + " wurde neu geordnet"))
             return "the save showed: " + gezeigt[0].text;
@@ -329,13 +329,13 @@ QString eigenerSatz(const Schritt& s, cards::Karte karte) {
     return {};
 }
 QString eigenerSatzSeite1(const Schritt& s) {
-    return eigenerSatz(s, cards::Karte::Seite1);
+    return eigenerSatz(s, store::Karte::Seite1);
 }
 QString eigenerSatzSeite2(const Schritt& s) {
-    return eigenerSatz(s, cards::Karte::Seite2);
+    return eigenerSatz(s, store::Karte::Seite2);
 }
 QString eigenerSatzKrankheit(const Schritt& s) {
-    return eigenerSatz(s, cards::Karte::Krankheit);
+    return eigenerSatz(s, store::Karte::Krankheit);
 }
 
 // The first way a picker shown over the step did not stay shown listing the names of its

@@ -126,7 +126,7 @@ class Form1Test : public QObject {
     // While a long job holds the busy guard, a command only beeps; the abort flag is reset
     // first. Without the guard it opens its kind.
     void busyCommandOnlyBeeps_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("dbArt");
         QTest::addColumn<int>("suchModus");
         QTest::newRow("mDrogAnleg") << 1 << 0;
         QTest::newRow("mDrogBearb") << 1 << 0;
@@ -140,7 +140,7 @@ class Form1Test : public QObject {
         QTest::newRow("mQuit") << 0 << 0;
     }
     void busyCommandOnlyBeeps() {
-        QFETCH(int, kind);
+        QFETCH(int, dbArt);
         QFETCH(int, suchModus);
         test::Umgebung u;
         auto& db = u.program.db;
@@ -158,11 +158,11 @@ class Form1Test : public QObject {
         QVERIFY(u.form1().isVisible());
         QVERIFY(!QFile::exists(u.datei("TCM_HOM.DEF")));
 
-        if (kind == 0) return; // "&Quit" without the guard: the shut-down tests
+        if (dbArt == 0) return; // "&Quit" without the guard: the shut-down tests
         u.program.common.BESCHAEFTIGT = false;
         action->trigger();
         QCOMPARE(u.services.beeps, 1);
-        QCOMPARE(db.DB_ART, std::int16_t(kind));
+        QCOMPARE(db.DB_ART, std::int16_t(dbArt));
         QCOMPARE(db.SUCH_MODUS, std::int16_t(suchModus));
         // The search screen takes the main window's place.
         QCOMPARE(u.form1().isVisible(), suchModus == 0);
@@ -174,7 +174,7 @@ class Form1Test : public QObject {
     void toolboxOpensWithoutAQuestion() {
         test::Umgebung u;
         u.program.db.DB_ART = store::kDrogen;
-        u.program.db.recordCard.fields[1] = "Kamille";
+        u.program.db.recordCard.feldSetzen(1, "Kamille");
         u.program.db.TEXT_GEAENDERT = 1;
         u.form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&u.form1()));

@@ -213,9 +213,9 @@ class Lauf : public QObject {
         return out;
     }
     // The data file of a kind in the set in force.
-    QString dateiInKraft(int art) const {
+    QString dateiInKraft(int dbArt) const {
         const store::SetFiles f = store::setFiles(db.TCM_OPTION, db.NUT_OPTION, db.DB_FAMILIE);
-        switch (art) {
+        switch (dbArt) {
         case 1:
             return f.data1;
         case 2:
@@ -287,9 +287,9 @@ struct Aktion {
     std::function<void(Lauf&, Wahl&)> tun;
 };
 
-const char* artName(int art) {
+const char* artName(int dbArt) {
     static const char* namen[] = {"", "Drogen", "Rezepturen", "Arzneimittel", "Krankheiten"};
-    return namen[art];
+    return namen[dbArt];
 }
 
 // The card windows shown, by name.
@@ -347,15 +347,15 @@ const std::vector<Aktion>& aktionen() {
                                                  "mRezBearb",   "mArznAnleg", "mArznBearb",
                                                  "mKrankAnleg", "mKrankBearb"};
              const QString befehl = z.aus(befehle);
-             const int art = static_cast<int>(befehle.indexOf(befehl)) / 2 + 1;
+             const int dbArt = static_cast<int>(befehle.indexOf(befehl)) / 2 + 1;
              const bool anlegen = befehl.contains("Anleg");
-             l.notiz(QString("%1 > %2").arg(artName(art), anlegen ? "Anlegen" : "Bearbeiten"));
+             l.notiz(QString("%1 > %2").arg(artName(dbArt), anlegen ? "Anlegen" : "Bearbeiten"));
              if (anlegen) {
-                 l.w.neueKarte = art == 4 ? kKrankheit : kBibliothek;
-                 l.w.neueKarteDatei = l.dateiInKraft(art);
+                 l.w.neueKarte = dbArt == 4 ? kKrankheit : kBibliothek;
+                 l.w.neueKarteDatei = l.dateiInKraft(dbArt);
              } else {
                  l.w.pickerNeu = true;
-                 l.w.pickerArt = art;
+                 l.w.pickerArt = dbArt;
              }
              l.u.form1().menuAction(befehl)->trigger();
          }},
@@ -475,7 +475,7 @@ const std::vector<Aktion>& aktionen() {
                  if (c.contains("patrezept")) {
                      const store::CardRecord& r = l.programmKarte(karte);
                      const bool arznei =
-                         (r.bound() ? r.kind : Bestand::art(l.karten[karte].datei)) == 3;
+                         (r.gebunden() ? r.dbArt() : Bestand::art(l.karten[karte].datei)) == 3;
                      l.w.druckTexte = {};
                      for (int k = arznei ? 1 : 8; k <= (arznei ? 2 : 18); ++k)
                          l.w.druckTexte << Lauf::text(l.form3.box(k)).simplified().left(12);
@@ -756,7 +756,7 @@ class Pruefung {
     QString restWieKarte(int k, const Satzdatei* d, int satz) const {
         if (!d) return "its file is gone";
         const store::Felder satzFelder = d->felder(satz);
-        const store::Felder& karte = l.programmKarte(k).fields;
+        const store::Felder& karte = l.programmKarte(k).felder();
         const int bis = k == kBibliothek ? store::BIB_FELDER : store::KRANKHEIT_FELDER;
         for (int n = 2; n <= bis; ++n) {
             const auto i = static_cast<std::size_t>(n);
@@ -853,13 +853,13 @@ class Pruefung {
     // is the one live record of that name, as after a job.
     void programmBindung(int k, const Bestand& neu) {
         const store::CardRecord& r = l.programmKarte(k);
-        if (!l.sichtbar(k) || !r.bound()) return;
+        if (!l.sichtbar(k) || !r.gebunden()) return;
         Karte& karte = l.karten[k];
-        const QString datei = Lauf::dateiName(r.dataFile);
-        const bool ohnePlatz = r.slot < 2;
+        const QString datei = Lauf::dateiName(r.datenDatei());
+        const bool ohnePlatz = r.satzNr() < 2;
         // A record lost by a job is found again by the program when it saves.
         if (datei == karte.datei && (ohnePlatz ? karte.plaetze.empty() && !karte.verloren
-                                               : karte.verloren || karte.plaetze.count(r.slot)))
+                                               : karte.verloren || karte.plaetze.count(r.satzNr())))
             return;
         karte.datei = datei;
         karte.verloren = false;
@@ -868,10 +868,10 @@ class Pruefung {
             karte.nameGelesen.clear();
             return;
         }
-        karte.nameGelesen = QString::fromStdString(store::cp1252ToUtf8(r.nameAsRead));
+        karte.nameGelesen = QString::fromStdString(store::cp1252ToUtf8(r.gelesenerName()));
         const Satzdatei* d = neu.datei(datei);
-        if (d && vergleichsName(d->name(r.slot)) == vergleichsName(karte.nameGelesen)) {
-            karte.plaetze = {r.slot};
+        if (d && vergleichsName(d->name(r.satzNr())) == vergleichsName(karte.nameGelesen)) {
+            karte.plaetze = {r.satzNr()};
         } else {
             karte.plaetze = neu.plaetze(datei, karte.nameGelesen);
             karte.verloren = karte.plaetze.size() != 1;
@@ -883,30 +883,30 @@ class Pruefung {
     Fehler uebernehmen(int k, const Bestand& neu) {
         const store::CardRecord& r = l.programmKarte(k);
         Karte& karte = l.karten[k];
-        const QString datei = Lauf::dateiName(r.dataFile);
+        const QString datei = Lauf::dateiName(r.datenDatei());
         const QString gezeigt = l.kartenName(k);
         karte.box = nullptr;
         karte.getippt.clear();
-        if (r.slot < 2 || datei.isEmpty()) {
+        if (r.satzNr() < 2 || datei.isEmpty()) {
             karte = {datei, {}, false, {}, {}, {}};
             return {};
         }
         const Satzdatei* d = neu.datei(datei);
-        const QString dort = d ? d->name(r.slot) : QString();
+        const QString dort = d ? d->name(r.satzNr()) : QString();
         // A name the user typed and a step took into the card (trimmed) without saving it:
         // the card stays bound to the record it read.
         const auto feld1 = [](const std::string& f) {
             return QString::fromStdString(store::cp1252ToUtf8(store::trimBlanks(f)));
         };
-        const bool eigeneEingabe = feld1(r.fields[1]) != feld1(r.asRead[1]) &&
-                                   vergleichsName(feld1(r.fields[1])) == vergleichsName(gezeigt) &&
-                                   vergleichsName(dort) == vergleichsName(feld1(r.nameAsRead));
+        const bool eigeneEingabe = feld1(r.feld(1)) != feld1(r.gelesen()[1]) &&
+                                   vergleichsName(feld1(r.feld(1))) == vergleichsName(gezeigt) &&
+                                   vergleichsName(dort) == vergleichsName(feld1(r.gelesenerName()));
         if (vergleichsName(dort) != vergleichsName(gezeigt) && !gezeigt.isEmpty() && !eigeneEingabe)
             return {"binding", QString("the %1 card shows '%2' but is bound to %3 record %4 '%5'")
                                    .arg(k == kBibliothek ? "library" : "disease", gezeigt, datei)
-                                   .arg(r.slot)
+                                   .arg(r.satzNr())
                                    .arg(dort)};
-        karte = {datei, {r.slot}, false, dort, {}, {}};
+        karte = {datei, {r.satzNr()}, false, dort, {}, {}};
         return {};
     }
 

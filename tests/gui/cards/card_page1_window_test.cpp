@@ -96,7 +96,7 @@ class Form3Test : public QObject {
         QCOMPARE(k.u.program.karte.SCHRIFT_NAME, std::string("MS Serif"));
 
         // Not in the note list: page 2's remove button dark red, page 1's count box pink.
-        k.u.windows.karten().merkTest(search::KartenSeite::Form4);
+        k.u.windows.karten().merkTest(store::Karte::Seite2);
         QCOMPARE(k.form4.knopf(12)->foreColor(), std::uint32_t(0x0000C0));
         QCOMPARE(k.form3.text27()->palette().color(QPalette::Base), QColor(255, 192, 192));
 
@@ -114,7 +114,7 @@ class Form3Test : public QObject {
         QVERIFY(k.bereit);
         struct Maske {
             const char* datei;
-            std::int16_t kind, tcm, familie, nut;
+            std::int16_t dbArt, tcm, familie, nut;
             const char* name;
             const char* label1;
         };
@@ -130,10 +130,10 @@ class Form3Test : public QObject {
         for (const Maske& m : masken) {
             k.u.program.db.NUT_OPTION = 0;
             if (m.nut == 0) {
-                QVERIFY2(k.zeigen(m.kind, m.name, m.tcm, m.familie), m.datei);
+                QVERIFY2(k.zeigen(m.dbArt, m.name, m.tcm, m.familie), m.datei);
             } else {
                 // No NUTRIMENTE library is built: the mask alone on the drug card.
-                QVERIFY(k.zeigen(m.kind, "b", m.tcm, m.familie));
+                QVERIFY(k.zeigen(m.dbArt, "b", m.tcm, m.familie));
                 k.u.program.db.NUT_OPTION = 1;
                 k.u.windows.programmSchrittAusfuehrer().kartenmaskeWaehlen();
                 k.u.program.db.NUT_OPTION = 0;

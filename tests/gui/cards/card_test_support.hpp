@@ -37,14 +37,14 @@ struct Kartenumgebung {
 
     // Opens kind n of a set for editing and shows the record found by the name's beginning on
     // page 1.
-    bool zeigen(std::int16_t kind, const char* name, std::int16_t tcmOption = 1,
+    bool zeigen(std::int16_t dbArt, const char* name, std::int16_t tcmOption = 1,
                 std::int16_t familie = 0) {
         store::Database& db = u.program.db;
         db.TCM_OPTION = tcmOption;
         db.DB_FAMILIE = familie;
         db.DATEINAMEN_SETZEN();
         db.DB_ART = store::kKeineArt;
-        app::Switching(u.windows.verbund(), u.windows.schaltFenster()).oeffnen(kind, false);
+        app::Switching(u.windows.verbund(), u.windows.schaltFenster()).oeffnen(dbArt, false);
         db.SUCH_NAME = name;
         u.windows.verbund().records().BEGRIFF_FINDEN();
         if (db.NAME_GEFUNDEN != 1) return false;

@@ -111,12 +111,14 @@ const std::vector<Fall>& faelle() {
     using A = Ablauf;
     const auto perPicker = [](A& a) { return a.perPicker(); };
     const auto perSuche = [](A& a) { return a.perSuche(); };
-    const auto art = [](std::int16_t kind) { return [kind](A& a) { return a.db.DB_ART == kind; }; };
+    const auto art = [](std::int16_t dbArt) {
+        return [dbArt](A& a) { return a.db.DB_ART == dbArt; };
+    };
     // The kind in force, or its panel shown on.
-    const auto panel = [](int kind) {
-        return [kind](A& a) {
-            const std::string name = "SSPanel" + std::to_string(kind);
-            return a.db.DB_ART == kind ||
+    const auto panel = [](int dbArt) {
+        return [dbArt](A& a) {
+            const std::string name = "SSPanel" + std::to_string(dbArt);
+            return a.db.DB_ART == dbArt ||
                    a.in<platform::SSPanel>(a.form5, name.c_str())->bevelOuter() == 1;
         };
     };

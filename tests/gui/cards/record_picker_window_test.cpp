@@ -48,7 +48,7 @@ class Form2Test : public QObject {
         auto& db = d.u.program.db;
         const struct {
             const char* befehl;
-            std::int16_t kind;
+            std::int16_t dbArt;
             const char* command3;
             const char* command4;
         } faelle[] = {
@@ -60,9 +60,9 @@ class Form2Test : public QObject {
         for (const auto& f : faelle) {
             d.befehl(f.befehl);
             QVERIFY(QTest::qWaitForWindowActive(&d.form2));
-            QCOMPARE(db.DB_ART, f.kind);
+            QCOMPARE(db.DB_ART, f.dbArt);
             QCOMPARE(d.form2.windowTitle().toStdString(),
-                     *store::FENSTER_TITEL(f.kind, store::dbSet(db), app::PROGRAMM_VERSION).Form2);
+                     *store::FENSTER_TITEL(f.dbArt, store::dbSet(db), app::PROGRAMM_VERSION).Form2);
             const QStringList namen = d.form2.namen();
             QVERIFY(namen.size() > 3);
             QCOMPARE(namen, indexNamen(db, db.NAMEN1));

@@ -78,18 +78,18 @@ class SortCommandsTest : public QObject {
     // A sort on the demo library: its progress texts, no message, the sorted pair current
     // and in order, the previous pair under the work names, the line hidden again.
     void sort_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("dbArt");
         QTest::newRow("mDrogenSort") << 1;
         QTest::newRow("mRezeptSort") << 2;
         QTest::newRow("mArzneiSort") << 3;
     }
     void sort() {
-        QFETCH(int, kind);
+        QFETCH(int, dbArt);
         Demo d;
         QVERIFY(d.bereit);
         auto& db = d.u.program.db;
-        const std::string daten = db.datenDateiName(kind), index = db.indexDateiName(kind);
-        const auto work = maintenance::sortWorkFiles(static_cast<std::int16_t>(kind), db);
+        const std::string daten = db.datenDateiName(dbArt), index = db.indexDateiName(dbArt);
+        const auto work = maintenance::sortWorkFiles(static_cast<std::int16_t>(dbArt), db);
         const QByteArray alteDaten = d.bytes(daten), alterIndex = d.bytes(index);
         std::vector<std::string> vorher = d.namen(daten);
         std::erase_if(vorher, [](const std::string& n) { return n.empty() || n[0] == '*'; });
@@ -103,7 +103,7 @@ class SortCommandsTest : public QObject {
         QCOMPARE(d.bytes(work.daten), alteDaten);
         QCOMPARE(d.bytes(work.index), alterIndex);
         const QString geschrieben =
-            utf8(maintenance::sortClosingText(static_cast<std::int16_t>(kind), store::dbSet(db)));
+            utf8(maintenance::sortClosingText(static_cast<std::int16_t>(dbArt), store::dbSet(db)));
         QCOMPARE(d.zeilen.mid(0, 3),
                  (QStringList{" Index wird gelesen ",
                               QString(" %1 Sätze werden sortiert ").arg(vorher.size()),
@@ -118,21 +118,21 @@ class SortCommandsTest : public QObject {
     // An index rebuild on the demo library writes the index the record store wrote, shows
     // the kind's prefix with each name and ends with its notice.
     void index_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("dbArt");
         QTest::newRow("mIndexDrog") << 1;
         QTest::newRow("mIndexRez") << 2;
         QTest::newRow("mIndexArzn") << 3;
         QTest::newRow("mIndexKrank") << 4;
     }
     void index() {
-        QFETCH(int, kind);
+        QFETCH(int, dbArt);
         Demo d;
         QVERIFY(d.bereit);
         auto& db = d.u.program.db;
-        const std::string index = db.indexDateiName(kind);
+        const std::string index = db.indexDateiName(dbArt);
         const QByteArray alterIndex = d.bytes(index);
         const QString label =
-            utf8(maintenance::indexLabel(static_cast<std::int16_t>(kind), store::dbSet(db)));
+            utf8(maintenance::indexLabel(static_cast<std::int16_t>(dbArt), store::dbSet(db)));
 
         const auto shown = d.ausfuehren(QTest::currentDataTag(), {store::kOk});
         QCOMPARE(shown.size(), std::size_t(1));

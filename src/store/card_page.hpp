@@ -1,0 +1,11 @@
+// The record cards by their window numbers: page 1 and page 2 of the record card, the disease
+// card, and none (no page takes the focus back).
+#pragma once
+
+#include <cstdint>
+
+namespace velorin::store {
+
+enum class Karte : std::int16_t { Keine = 0, Seite1 = 3, Seite2 = 4, Krankheit = 18 };
+
+} // namespace velorin::store
