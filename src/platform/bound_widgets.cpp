@@ -82,9 +82,11 @@ void BoundWidgets::boundValuesFilled() {
         fill(box);
 }
 
+// A bound label shows the value as read: it is filled again with the others, not while the
+// value is typed or set.
 void BoundWidgets::boundValueSet(int position) {
     for (const Box& box : boxes_)
-        if (box.column == position) fill(box);
+        if (box.column == position && box.kind != Kind::Label) fill(box);
 }
 
 } // namespace velorin::platform
