@@ -367,7 +367,7 @@ Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view na
     return ok && gespeichert ? Kartenspeicherung::Gespeichert : Kartenspeicherung::Fehlgeschlagen;
 }
 
-void Rechnungsbuchung::rechnungAufKarte(const std::string& text, const std::string& saldo) {
+void Rechnungsbuchung::rechnungEintragen(const std::string& text, const std::string& saldo) {
     karte.setValue(store::kartei::textrech, text);
     karte.setValue(store::kartei::schulden, saldo);
 }
@@ -420,7 +420,7 @@ void Rechnungsbuchung::neueRechnung() {
             // Pending events are handled after each line; commands meet the busy guard.
             [this] { common.clock->yield(); });
         z.RECHSUMME = r.summe;
-        rechnungAufKarte(r.text, r.saldo);
+        rechnungEintragen(r.text, r.saldo);
         if (karteSpeichern(karte, karte.value(store::kartei::name), rechnungsDatum) ==
             Kartenspeicherung::Fehlgeschlagen) {
             // The invoice was not stored (the store's message has been shown): the number file
@@ -440,7 +440,7 @@ void Rechnungsbuchung::neueRechnung() {
                 }
             }
             z.RECHSUMME = summeVorher;
-            rechnungAufKarte(textVorher, saldoVorher);
+            rechnungEintragen(textVorher, saldoVorher);
             fenster.setKopf(kopfVorher);
             return;
         }

@@ -144,7 +144,7 @@ class Rechnungsbuchung {
     // Text6 normalised; its text.
     std::string datum();
     // The card's invoice text and balance.
-    void rechnungAufKarte(const std::string& text, const std::string& saldo);
+    void rechnungEintragen(const std::string& text, const std::string& saldo);
 
     store::Common& common;
     AbrechnungZustand& z;
