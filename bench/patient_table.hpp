@@ -86,29 +86,29 @@ class VolleKartei {
             "Lehmann",   "Krause",  "Meier",     "Fuchs",   "Hoffmann", "Koch",   "Richter"};
         karteiSchreiben(pfad, karten, [](TableBinding& kartei, int n) {
             const std::string nr = std::to_string(n);
-            kartei.setValue(kartei::name, kNamen[n % std::size(kNamen)] + ("-" + nr));
-            kartei.setValue(kartei::vorname, "J\xfcrgen");
-            kartei.setValue(kartei::strasse, "Hauptstra\xdf"
-                                             "e " +
-                                                 nr);
-            kartei.setValue(kartei::wohnort, "80331 M\xfcnchen");
-            kartei.setValue(kartei::kasse, "AOK Bayern");
-            kartei.setValue(kartei::gebdat, "12.04.61");
-            kartei.setValue(kartei::telefonp, "089 1234567");
-            kartei.setValue(kartei::bearzt, "Dr. Schulz");
-            kartei.setValue(kartei::medikam, (n % 3 == 0 ? "A12-" : "P-") + nr);
-            kartei.setValue(kartei::cave1, "Allergie gegen Korbbl\xfctler");
-            kartei.setValue(kartei::diag1, "Reizdarm");
-            kartei.setValue(kartei::schulden, n % 2 == 0 ? "120.00" : "0.00");
-            kartei.setValue(kartei::zusatz1, n % 2 ? "M" : "W");
-            kartei.setValue(kartei::zusatz2, "03.02.25");
-            kartei.setValue(kartei::textrech, rechnungstext(n));
+            kartei.setValue(karteiSpalten::name, kNamen[n % std::size(kNamen)] + ("-" + nr));
+            kartei.setValue(karteiSpalten::vorname, "J\xfcrgen");
+            kartei.setValue(karteiSpalten::strasse, "Hauptstra\xdf"
+                                                    "e " +
+                                                        nr);
+            kartei.setValue(karteiSpalten::wohnort, "80331 M\xfcnchen");
+            kartei.setValue(karteiSpalten::kasse, "AOK Bayern");
+            kartei.setValue(karteiSpalten::gebdat, "12.04.61");
+            kartei.setValue(karteiSpalten::telefonp, "089 1234567");
+            kartei.setValue(karteiSpalten::bearzt, "Dr. Schulz");
+            kartei.setValue(karteiSpalten::medikam, (n % 3 == 0 ? "A12-" : "P-") + nr);
+            kartei.setValue(karteiSpalten::cave1, "Allergie gegen Korbbl\xfctler");
+            kartei.setValue(karteiSpalten::diag1, "Reizdarm");
+            kartei.setValue(karteiSpalten::schulden, n % 2 == 0 ? "120.00" : "0.00");
+            kartei.setValue(karteiSpalten::zusatz1, n % 2 ? "M" : "W");
+            kartei.setValue(karteiSpalten::zusatz2, "03.02.25");
+            kartei.setValue(karteiSpalten::textrech, rechnungstext(n));
             std::string notizen;
             const std::size_t laenge = static_cast<std::size_t>(n) * 37 % 2001;
             while (notizen.size() < laenge)
                 notizen += "Bl\xe4hungen nach dem Essen; Pfefferminze und Fenchel als Tee.\r\n";
             notizen.resize(laenge);
-            kartei.setValue(kartei::textkart, notizen);
+            kartei.setValue(karteiSpalten::textkart, notizen);
         });
     }
 

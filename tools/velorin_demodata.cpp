@@ -1548,13 +1548,13 @@ void tabellenSchreiben(Common& common, const std::string& pfad) {
                 for (const Posten& posten : karte.posten)
                     if (posten.nr) zeilen.push_back(gebuehrenZeile(posten));
                 const std::string kopf = utf8ToCp1252(karte.rechnung) + "\r\n\r\n";
-                tabelle.setValue(kartei::textrech,
+                tabelle.setValue(karteiSpalten::textrech,
                                  velorin::billing::rechnungZusammenstellen(
                                      kopf, zeilen, 0, "", [](const std::string&) { return false; })
                                      .text);
             }
             if (karte.notizen)
-                tabelle.setValue(kartei::textkart, toCrLf(utf8ToCp1252(karte.notizen)));
+                tabelle.setValue(karteiSpalten::textkart, toCrLf(utf8ToCp1252(karte.notizen)));
             tabelle.update();
         }
     });
@@ -1568,9 +1568,9 @@ void tabellenSchreiben(Common& common, const std::string& pfad) {
         if (datei == kGebuehrenDateien[1]) posten = kEigene;
         for (const Posten& g : posten) {
             tabelle.addNew();
-            tabelle.setValue(hpgeburen::gebhnr, utf8ToCp1252(g.nr));
-            tabelle.setValue(hpgeburen::gebtext, utf8ToCp1252(g.text));
-            if (g.preis) tabelle.setValue(hpgeburen::gbhpreis, g.preis);
+            tabelle.setValue(hpgeburenSpalten::gebhnr, utf8ToCp1252(g.nr));
+            tabelle.setValue(hpgeburenSpalten::gebtext, utf8ToCp1252(g.text));
+            if (g.preis) tabelle.setValue(hpgeburenSpalten::gbhpreis, g.preis);
             tabelle.update();
         }
     }
@@ -1578,7 +1578,7 @@ void tabellenSchreiben(Common& common, const std::string& pfad) {
         throw std::runtime_error(std::string(kKopfDatei) + " nicht angelegt");
     for (const std::string& kopf : rechnungsKoepfe()) {
         tabelle.addNew();
-        tabelle.setValue(rechkopf::rechkopftext, kopf);
+        tabelle.setValue(rechkopfSpalten::rechkopftext, kopf);
         tabelle.update();
     }
     tabelle.close();

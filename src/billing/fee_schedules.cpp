@@ -14,7 +14,7 @@ namespace velorin::billing {
 
 namespace {
 
-namespace spalte = store::hpgeburen;
+namespace spalte = store::hpgeburenSpalten;
 using store::TableBinding;
 
 std::string gekuerzt(std::string_view text, std::size_t breite) {

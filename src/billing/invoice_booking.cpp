@@ -196,8 +196,8 @@ std::optional<bool> rechnungAufKarte(store::TableBinding& karten, const Notiz& n
         fehler = true;
         if (vorher) vorher(code, response);
     };
-    const auto namen = karten.columnValues(store::kartei::name);
-    const auto texte = karten.columnValues(store::kartei::textrech);
+    const auto namen = karten.columnValues(store::karteiSpalten::name);
+    const auto texte = karten.columnValues(store::karteiSpalten::textrech);
     karten.onError = std::move(vorher);
     if (fehler || namen.size() != texte.size()) return std::nullopt;
     for (std::size_t i = 0; i < namen.size(); ++i) {
@@ -358,7 +358,7 @@ Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view na
     bool gespeichert = false;
     const bool ok = karte.writeGroup([&] {
         const bool neu = karte.eof();
-        karte.setValue(store::kartei::zusatz2, datum);
+        karte.setValue(store::karteiSpalten::zusatz2, datum);
         if (!karte.updateRecord()) return;
         gespeichert = true;
         // A new card is stored at the end; the table goes back onto it.
@@ -368,8 +368,8 @@ Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view na
 }
 
 void Rechnungsbuchung::rechnungEintragen(const std::string& text, const std::string& saldo) {
-    karte.setValue(store::kartei::textrech, text);
-    karte.setValue(store::kartei::schulden, saldo);
+    karte.setValue(store::karteiSpalten::textrech, text);
+    karte.setValue(store::karteiSpalten::schulden, saldo);
 }
 
 std::string Rechnungsbuchung::datum() {
@@ -389,27 +389,28 @@ void Rechnungsbuchung::neueRechnung() {
         store::BusyPointerHold setBusy(fenster);
         const std::string rechnungsDatum = datum();
         // A balance the box cannot hold is refused before the number is raised.
-        if (saldoZuLang(karte.value(store::kartei::schulden), zeilen)) {
+        if (saldoZuLang(karte.value(store::karteiSpalten::schulden), zeilen)) {
             common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
             return;
         }
         // What a booking that cannot be stored turns back.
         const Nummern nummernVorher = z.nummern;
         const std::string kopfVorher = fenster.kopf();
-        const std::string textVorher = karte.value(store::kartei::textrech);
-        const std::string saldoVorher = karte.value(store::kartei::schulden);
+        const std::string textVorher = karte.value(store::karteiSpalten::textrech);
+        const std::string saldoVorher = karte.value(store::karteiSpalten::schulden);
         const store::Betrag summeVorher = z.RECHSUMME;
         const bool nummeriert = optionen.RECHNR_FEST == 0;
         std::optional<Nummerierung> nummerierung;
         if (nummeriert) {
             nummerierung =
                 rechnungNummerieren(common, z.nummern, pfad, fenster.kopf(),
-                                    std::string(karte.value(store::kartei::name)), &karte);
+                                    std::string(karte.value(store::karteiSpalten::name)), &karte);
             if (!nummerierung) return;
             fenster.setKopf(nummerierung->kopf);
         }
         const Rechnung r = rechnungZusammenstellen(
-            fenster.kopf(), zeilen, optionen.ABSCHLUSSLINIE, karte.value(store::kartei::schulden),
+            fenster.kopf(), zeilen, optionen.ABSCHLUSSLINIE,
+            karte.value(store::karteiSpalten::schulden),
             [this](const std::string& frage) {
                 // The box shows each LF CR pair as one line break.
                 std::string gezeigt = frage;
@@ -421,7 +422,7 @@ void Rechnungsbuchung::neueRechnung() {
             [this] { common.clock->yield(); });
         z.RECHSUMME = r.summe;
         rechnungEintragen(r.text, r.saldo);
-        if (karteSpeichern(karte, karte.value(store::kartei::name), rechnungsDatum) ==
+        if (karteSpeichern(karte, karte.value(store::karteiSpalten::name), rechnungsDatum) ==
             Kartenspeicherung::Fehlgeschlagen) {
             // The invoice was not stored (the store's message has been shown): the number file
             // goes back as it was, written ahead, the card and the head show what they showed,
@@ -459,7 +460,7 @@ void Rechnungsbuchung::abbrechen() {
     {
         store::BusyHold busy(common);
         // A card that could not be stored keeps the fee window open with the store's message.
-        if (karteSpeichern(karte, karte.value(store::kartei::name), datum()) ==
+        if (karteSpeichern(karte, karte.value(store::karteiSpalten::name), datum()) ==
             Kartenspeicherung::Fehlgeschlagen)
             return;
         kartei.zahlungBeenden();

@@ -26,7 +26,7 @@ KopfEreignisse::~KopfEreignisse() {
 }
 
 bool Koepfe::leer() const {
-    return store::trimBlanks(z.Data2.value(store::rechkopf::rechkopftext)).empty();
+    return store::trimBlanks(z.Data2.value(store::rechkopfSpalten::rechkopftext)).empty();
 }
 
 void Koepfe::neuerKopf() {

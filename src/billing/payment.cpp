@@ -27,7 +27,7 @@ int betragZeichen(int zeichen) {
 }
 
 std::string Zahlung::saldo() const {
-    return karte.value(store::kartei::schulden);
+    return karte.value(store::karteiSpalten::schulden);
 }
 
 bool Zahlung::abgelehnt() {
@@ -39,7 +39,7 @@ bool Zahlung::abgelehnt() {
 bool Zahlung::buchen() {
     const Buchung b = zahlungBuchen(saldo(), felder.zahlung());
     if (b.art != Buchung::Art::Gebucht) return b.art == Buchung::Art::Nichts;
-    karte.setValue(store::kartei::schulden, b.saldo);
+    karte.setValue(store::karteiSpalten::schulden, b.saldo);
     felder.setZahlung({});
     return true;
 }

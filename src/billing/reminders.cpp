@@ -10,7 +10,7 @@
 
 namespace velorin::billing {
 
-namespace spalte = store::kartei;
+namespace spalte = store::karteiSpalten;
 using std::chrono::day;
 using std::chrono::month;
 using std::chrono::year;

@@ -10,7 +10,7 @@ namespace velorin::patients {
 
 namespace {
 
-namespace k = store::kartei;
+namespace k = store::karteiSpalten;
 using enum Feld;
 using enum Tippregel;
 

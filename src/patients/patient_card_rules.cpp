@@ -11,7 +11,7 @@ namespace velorin::patients {
 
 namespace {
 
-namespace spalte = store::kartei;
+namespace spalte = store::karteiSpalten;
 
 struct Hover {
     int knopf;

@@ -12,7 +12,7 @@ namespace velorin::patients {
 namespace {
 
 using store::TableBinding;
-namespace spalte = store::kartei;
+namespace spalte = store::karteiSpalten;
 
 // The name box compares by its first 25 characters, trimmed.
 std::string listenName(const std::string& eintrag) {

@@ -31,7 +31,7 @@ extern const TableSchema kHpgeburen;
 extern const TableSchema kRechkopf;
 
 // Positions of the columns of the patient cards.
-namespace kartei {
+namespace karteiSpalten {
 enum Spaltennummer : int {
     name,
     vorname,
@@ -56,10 +56,10 @@ enum Spaltennummer : int {
 }
 
 // Positions of the columns of a fee schedule and of the invoice heads.
-namespace hpgeburen {
+namespace hpgeburenSpalten {
 enum Spaltennummer : int { gebhnr, gebtext, gbhpreis };
 }
-namespace rechkopf {
+namespace rechkopfSpalten {
 enum Spaltennummer : int { rechkopftext };
 }
 

@@ -10,7 +10,7 @@
 
 namespace velorin::texts {
 
-namespace spalte = store::kartei;
+namespace spalte = store::karteiSpalten;
 
 void Statistik::DRUCK_SERIENBRIEF(print::Druck& druck, const EditorTexte& texte) {
     if (eintragNormiert(fenster.text1()).empty()) return;

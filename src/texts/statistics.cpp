@@ -9,7 +9,7 @@
 
 namespace velorin::texts {
 
-namespace spalte = store::kartei;
+namespace spalte = store::karteiSpalten;
 
 void TEXT_ANALYSE(const std::string& SUCHTEX, const std::string& PATNUM, std::int16_t LANG,
                   std::int16_t& GEFUNDEN) {

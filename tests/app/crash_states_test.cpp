@@ -108,9 +108,9 @@ void expectWholeAfterAnyCrash(const std::string& writer, const std::string& fold
 }
 
 // The leftovers every writer runs over, in the tests' names.
-const auto kLeftovers =
-    ::testing::Values(Leftover::None, Leftover::RollbackOwed, Leftover::RollbackOwedStillFailing,
-                      Leftover::BookingNote, Leftover::JournalTurnedBack, Leftover::JournalForwards);
+const auto kLeftovers = ::testing::Values(Leftover::None, Leftover::RollbackOwed,
+                                          Leftover::RollbackOwedStillFailing, Leftover::BookingNote,
+                                          Leftover::JournalTurnedBack, Leftover::JournalForwards);
 std::string leftoverName(const ::testing::TestParamInfo<Leftover>& info) {
     return test::describe(info.param);
 }
@@ -226,12 +226,12 @@ TEST_P(CrashStatesJobs, Swap) {
     writePair("DATV1.MED", "DATV1.IND", {libraryRecord("ARNICA")});
     writePair("DATV1.UPM", "DATV1.UPI", {libraryRecord("BELLIS")});
     services.answers = {store::kCancel};
-    expectWhole(
-        "swap",
-        [&] {
-            maintenance::TAUSCHEN(1, db, status, common, screens, maintenance::systemDateien());
-        },
-        {{{"DATV1.MED", "DATV1.IND", "DATV1.UPM", "DATV1.UPI", "HOM_STAT.UPD"}}});
+    expectWhole("swap",
+                [&] {
+                    maintenance::TAUSCHEN(1, db, status, common, screens,
+                                          maintenance::systemDateien());
+                },
+                {{{"DATV1.MED", "DATV1.IND", "DATV1.UPM", "DATV1.UPI", "HOM_STAT.UPD"}}});
 }
 
 TEST_P(CrashStatesJobs, Merge) {
@@ -281,14 +281,15 @@ struct CrashStatesRecords : test::RecordFixture, ::testing::WithParamInterface<L
 };
 
 TEST_P(CrashStatesRecords, SaveOfAnExistingRecord) {
-    expectWholeAfterAnyCrash("record save, existing record", dir.path(),
-                             [&] { save("Salbei", "Salvia", "Neuer Text"); },
-                             {{{"DATV1.MED", "DATV1.IND"}}}, GetParam());
+    expectWholeAfterAnyCrash(
+        "record save, existing record", dir.path(), [&] { save("Salbei", "Salvia", "Neuer Text"); },
+        {{{"DATV1.MED", "DATV1.IND"}}}, GetParam());
 }
 
 TEST_P(CrashStatesRecords, SaveOfANewRecord) {
-    expectWholeAfterAnyCrash("record save, new record", dir.path(), [&] { save("Thymian"); },
-                             {{{"DATV1.MED", "DATV1.IND"}}}, GetParam());
+    expectWholeAfterAnyCrash(
+        "record save, new record", dir.path(), [&] { save("Thymian"); },
+        {{{"DATV1.MED", "DATV1.IND"}}}, GetParam());
 }
 
 struct CrashStatesRecipe : test::RezeptFixture, ::testing::WithParamInterface<Leftover> {};
@@ -308,14 +309,15 @@ struct CrashStatesPatients : test::KarteiFixture, ::testing::WithParamInterface<
 TEST_P(CrashStatesPatients, CardSave) {
     karten({"Adler", "Berger"});
     z.Data1.close();
-    expectWholeAfterAnyCrash("patient card save", dir.path(),
-                             [&] {
-                                 ASSERT_TRUE(kartei().laden(pfad()));
-                                 z.Data1.setValue(store::kartei::strasse, "Weg 1");
-                                 kartei().speichern();
-                                 z.Data1.close();
-                             },
-                             {{{}, {{store::kPatientenDatei, &store::kKartei}}}}, GetParam());
+    expectWholeAfterAnyCrash(
+        "patient card save", dir.path(),
+        [&] {
+            ASSERT_TRUE(kartei().laden(pfad()));
+            z.Data1.setValue(store::karteiSpalten::strasse, "Weg 1");
+            kartei().speichern();
+            z.Data1.close();
+        },
+        {{{}, {{store::kPatientenDatei, &store::kKartei}}}}, GetParam());
 }
 
 // The fee schedules and the invoice booking on small tables.
@@ -340,20 +342,20 @@ TEST_P(CrashStatesTables, FeeScheduleRowChange) {
         oeffnen(b);
         for (const char* nr : {"01", "02"}) {
             b.addNew();
-            b.setValue(store::hpgeburen::gebhnr, nr);
-            b.setValue(store::hpgeburen::gbhpreis, "25.00");
+            b.setValue(store::hpgeburenSpalten::gebhnr, nr);
+            b.setValue(store::hpgeburenSpalten::gbhpreis, "25.00");
             b.updateRecord();
         }
     }
-    expectWholeAfterAnyCrash("fee schedule row", dir.path(),
-                             [&] {
-                                 store::TableBinding b(common, log);
-                                 oeffnen(b);
-                                 b.setValue(store::hpgeburen::gbhpreis, "30.00");
-                                 ASSERT_TRUE(b.updateRecord());
-                             },
-                             {{{}, {{store::kGebuehrenDateien[0], &store::kHpgeburen}}}},
-                             GetParam());
+    expectWholeAfterAnyCrash(
+        "fee schedule row", dir.path(),
+        [&] {
+            store::TableBinding b(common, log);
+            oeffnen(b);
+            b.setValue(store::hpgeburenSpalten::gbhpreis, "30.00");
+            ASSERT_TRUE(b.updateRecord());
+        },
+        {{{}, {{store::kGebuehrenDateien[0], &store::kHpgeburen}}}}, GetParam());
 }
 
 // The booking says it is one unit: the number file raised and the card stored, or neither.
@@ -364,7 +366,7 @@ TEST_P(CrashStatesTables, InvoiceBooking) {
     };
     oeffnen();
     karte.addNew();
-    karte.setValue(store::kartei::name, "Muster");
+    karte.setValue(store::karteiSpalten::name, "Muster");
     karte.updateRecord();
     karte.close();
     dir.write(billing::kRechNrDatei, " 124 , 10 \r\n");
@@ -406,11 +408,12 @@ TEST_P(CrashStatesSmallFiles, Settings) {
     einstellungenSchreiben("Alt");
     options.FENSTER_MERKEN = 1;
     options.SPRACHE_DROGEN = 1;
-    expectWholeAfterAnyCrash("settings", dir.path(), [&] { einstellungenSchreiben("Neu"); },
-                             {{{settings::optionFileName(0, 0)}},
-                              {{settings::languageFileName(0, 0, 0)}},
-                              {{settings::kFamilienDatei}}},
-                             GetParam());
+    expectWholeAfterAnyCrash(
+        "settings", dir.path(), [&] { einstellungenSchreiben("Neu"); },
+        {{{settings::optionFileName(0, 0)}},
+         {{settings::languageFileName(0, 0, 0)}},
+         {{settings::kFamilienDatei}}},
+        GetParam());
 }
 
 TEST_P(CrashStatesSmallFiles, InvoiceNumber) {
@@ -420,9 +423,9 @@ TEST_P(CrashStatesSmallFiles, InvoiceNumber) {
     ASSERT_TRUE(billing::RechNr_Schreiben(common, n, pfad));
     // Set by hand in the invoice number window.
     n.RECHNUNGS_NR = 130;
-    expectWholeAfterAnyCrash("invoice number", dir.path(),
-                             [&] { billing::RechNr_Schreiben(common, n, pfad); },
-                             {{{billing::kRechNrDatei}}}, GetParam());
+    expectWholeAfterAnyCrash(
+        "invoice number", dir.path(), [&] { billing::RechNr_Schreiben(common, n, pfad); },
+        {{{billing::kRechNrDatei}}}, GetParam());
 }
 
 struct CrashStatesLayout : test::LayoutFixture, ::testing::WithParamInterface<Leftover> {};
@@ -431,9 +434,9 @@ TEST_P(CrashStatesLayout, LayoutFiles) {
     starten();
     beenden("Alt");
     state.ZOOM_FAKTOR = 2;
-    expectWholeAfterAnyCrash("layout", dir.path(), [&] { beenden("Neu"); },
-                             {{{layout::kPositionenDatei}}, {{layout::kGroessenDatei}}},
-                             GetParam());
+    expectWholeAfterAnyCrash(
+        "layout", dir.path(), [&] { beenden("Neu"); },
+        {{{layout::kPositionenDatei}}, {{layout::kGroessenDatei}}}, GetParam());
 }
 
 struct CrashStatesKeywords : test::MaintenanceFixture, ::testing::WithParamInterface<Leftover> {};
@@ -475,8 +478,8 @@ struct CrashStatesRecovery : ::testing::Test,
 TEST_P(CrashStatesRecovery, StartOverTheLeftover) {
     test::LeftoverSetup setup;
     expectWholeAfterAnyCrash(
-        "start", dir.path(), [&] { app::absturzResteBeheben(dir.path(), common); }, {},
-        GetParam(), nullptr, &setup);
+        "start", dir.path(), [&] { app::absturzResteBeheben(dir.path(), common); }, {}, GetParam(),
+        nullptr, &setup);
     test::DiensteMitCommon naechster;
     app::absturzResteBeheben(dir.path(), naechster.common);
     for (const auto& [name, bytes] : setup.whole)

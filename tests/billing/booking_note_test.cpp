@@ -86,9 +86,9 @@ struct BookingNote : ::testing::Test, test::DiensteMitCommon {
         ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
                                TableBinding::Sharing::Exclusive));
         if (karte.eof()) karte.addNew();
-        karte.setValue(store::kartei::name, name);
-        karte.setValue(store::kartei::textrech, rechnung);
-        karte.setValue(store::kartei::schulden, "");
+        karte.setValue(store::karteiSpalten::name, name);
+        karte.setValue(store::karteiSpalten::textrech, rechnung);
+        karte.setValue(store::karteiSpalten::schulden, "");
         ASSERT_TRUE(karte.updateRecord());
     }
     void nummerDatei(const std::optional<std::string>& bytes) {
@@ -395,7 +395,7 @@ TEST_F(BookingNote, AnOwedNoteIsDealtWithBeforeTheNextBooking) {
         } else {
             EXPECT_EQ(services.texts(), std::vector<std::string>{});
         }
-        EXPECT_NE(karte.value(store::kartei::textrech).find(f.nummer), std::string::npos);
+        EXPECT_NE(karte.value(store::karteiSpalten::textrech).find(f.nummer), std::string::npos);
         const std::string nr = std::string(f.nummer).substr(0, 3);
         EXPECT_EQ(dir.read(billing::kRechNrDatei), " " + nr + " , 10 \r\n");
         EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));

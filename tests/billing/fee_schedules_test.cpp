@@ -15,7 +15,7 @@
 
 using namespace velorin;
 using store::TableBinding;
-namespace spalte = store::hpgeburen;
+namespace spalte = store::hpgeburenSpalten;
 
 namespace {
 

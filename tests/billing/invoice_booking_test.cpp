@@ -42,7 +42,7 @@ struct InvoiceBooking : ::testing::Test, test::DiensteMitCommon {
         const std::string pfad = dir.file(store::kPatientenDatei);
         karte.open(pfad, store::kKartei, TableBinding::Sharing::Exclusive);
         karte.addNew();
-        karte.setValue(store::kartei::name, "Muster");
+        karte.setValue(store::karteiSpalten::name, "Muster");
         karte.updateRecord();
         karte.moveFirst();
         dir.write(billing::kRechNrDatei, " 124 , 10 \r\n");
@@ -67,7 +67,7 @@ TEST_F(InvoiceBooking, TheFixture) {
     buchung().neueRechnung();
     EXPECT_EQ(fenster.kopfText, std::string(10, '.') + "125-11" + std::string(54, '.'));
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
-    const std::string text = karte.value(store::kartei::textrech);
+    const std::string text = karte.value(store::karteiSpalten::textrech);
     EXPECT_EQ(text.size(), 357u);
     EXPECT_EQ(text.substr(text.size() - 63), std::string(38, ' ') + "Rechnungsbetrag   45.00\r\n");
     EXPECT_EQ(text.substr(0, 72), fenster.kopfText + "\r\n");
@@ -80,23 +80,23 @@ TEST_F(InvoiceBooking, TheFixture) {
     EXPECT_FALSE(common.BESCHAEFTIGT);
     EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
 
-    EXPECT_EQ(gespeichert(store::kartei::textrech),
+    EXPECT_EQ(gespeichert(store::karteiSpalten::textrech),
               (std::vector<std::optional<std::string>>{text}));
 }
 
 TEST_F(InvoiceBooking, CardRowAfterBooking) {
-    karte.setValue(store::kartei::schulden, "30.00");
+    karte.setValue(store::karteiSpalten::schulden, "30.00");
     fenster.text6 = " 5.3.95";
     services.answers = {store::kYes};
     buchung().neueRechnung();
     EXPECT_EQ(fenster.text6, "05.03.95");
-    const std::string text = karte.value(store::kartei::textrech);
-    EXPECT_EQ(gespeichert(store::kartei::schulden),
+    const std::string text = karte.value(store::karteiSpalten::textrech);
+    EXPECT_EQ(gespeichert(store::karteiSpalten::schulden),
               (std::vector<std::optional<std::string>>{"75.00"}));
     TableBinding b(common, log);
     b.open(dir.file(store::kPatientenDatei), store::kKartei, TableBinding::Sharing::Shared);
-    EXPECT_EQ(b.field(store::kartei::zusatz2), "05.03.95");
-    EXPECT_EQ(b.field(store::kartei::textrech), text);
+    EXPECT_EQ(b.field(store::karteiSpalten::zusatz2), "05.03.95");
+    EXPECT_EQ(b.field(store::karteiSpalten::textrech), text);
 }
 
 TEST_F(InvoiceBooking, QuestionsAndBalances) {
@@ -144,13 +144,13 @@ TEST_F(InvoiceBooking, QuestionsAndBalances) {
     }
 
     // The message box shows each pair as one line break, with No as default.
-    karte.setValue(store::kartei::schulden, "30");
+    karte.setValue(store::karteiSpalten::schulden, "30");
     services.answers = {store::kNo};
     buchung().neueRechnung();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].style, store::kStyleQuestionNo);
     EXPECT_EQ(services.messages[0].text.find('\r'), std::string::npos);
-    EXPECT_EQ(karte.value(store::kartei::schulden), "45.00");
+    EXPECT_EQ(karte.value(store::karteiSpalten::schulden), "45.00");
 }
 
 TEST_F(InvoiceBooking, TextEdges) {
@@ -194,7 +194,7 @@ TEST_F(InvoiceBooking, DamagedOrUnwritableNumberFile) {
     buchung().neueRechnung();
     EXPECT_EQ(services.texts(), std::vector<std::string>{billing::kRechNrUnlesbar});
     EXPECT_EQ(fenster.kopfText, std::string(70, '.'));
-    EXPECT_EQ(karte.value(store::kartei::textrech), "");
+    EXPECT_EQ(karte.value(store::karteiSpalten::textrech), "");
     EXPECT_EQ(fenster.verborgen + fenster.gebucht, 0);
     EXPECT_FALSE(common.BESCHAEFTIGT);
 
@@ -206,7 +206,7 @@ TEST_F(InvoiceBooking, DamagedOrUnwritableNumberFile) {
     EXPECT_EQ(z.nummern.RECHNUNGS_NR, 124);
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
     EXPECT_EQ(fenster.kopfText, std::string(70, '.'));
-    EXPECT_EQ(gespeichert(store::kartei::textrech),
+    EXPECT_EQ(gespeichert(store::karteiSpalten::textrech),
               (std::vector<std::optional<std::string>>{std::nullopt}));
 }
 
@@ -214,8 +214,8 @@ TEST_F(InvoiceBooking, DamagedOrUnwritableNumberFile) {
 // file, the head, the card's invoice and balance, and the fee window stays open; the stored
 // card keeps its old invoice. With room again the same booking takes the same number.
 TEST_F(InvoiceBooking, BookingOnAFullDiskIsTurnedBack) {
-    karte.setValue(store::kartei::schulden, "120.00");
-    karte.setValue(store::kartei::textrech, "Alte Rechnung");
+    karte.setValue(store::karteiSpalten::schulden, "120.00");
+    karte.setValue(store::karteiSpalten::textrech, "Alte Rechnung");
     ASSERT_TRUE(karte.updateRecord());
     karte.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
     fenster.zeilen.resize(2000, fenster.zeilen[0]);
@@ -233,10 +233,10 @@ TEST_F(InvoiceBooking, BookingOnAFullDiskIsTurnedBack) {
     EXPECT_EQ(z.nummern.RECHNR_TEXT, "vorher");
     EXPECT_EQ(fenster.kopfText, kopf);
     EXPECT_EQ(z.RECHSUMME.tausendstel, 7000);
-    EXPECT_EQ(karte.value(store::kartei::textrech), "Alte Rechnung");
-    EXPECT_EQ(karte.value(store::kartei::schulden), "120.00");
-    EXPECT_FALSE(karte.changed(store::kartei::textrech));
-    EXPECT_FALSE(karte.changed(store::kartei::schulden));
+    EXPECT_EQ(karte.value(store::karteiSpalten::textrech), "Alte Rechnung");
+    EXPECT_EQ(karte.value(store::karteiSpalten::schulden), "120.00");
+    EXPECT_FALSE(karte.changed(store::karteiSpalten::textrech));
+    EXPECT_FALSE(karte.changed(store::karteiSpalten::schulden));
     EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen + fenster.gebucht, 0);
     EXPECT_FALSE(common.BESCHAEFTIGT);
     EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
@@ -247,7 +247,7 @@ TEST_F(InvoiceBooking, BookingOnAFullDiskIsTurnedBack) {
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
     EXPECT_EQ(fenster.kopfText.substr(10, 6), "125-11");
     EXPECT_EQ(fenster.gebucht, 1);
-    EXPECT_EQ(gespeichert(store::kartei::schulden),
+    EXPECT_EQ(gespeichert(store::karteiSpalten::schulden),
               (std::vector<std::optional<std::string>>{"50115.00 "}));
 }
 
@@ -271,7 +271,7 @@ TEST_F(InvoiceBooking, TheNumberGoesBackWithoutRoomForANewFile) {
         knapp.rlim_cur = static_cast<rlim_t>(frei);
         ::setrlimit(RLIMIT_NOFILE, &knapp);
     };
-    karte.setValue(store::kartei::textkart, std::string(100000, 'n'));
+    karte.setValue(store::karteiSpalten::textkart, std::string(100000, 'n'));
     buchung().neueRechnung();
     ::setrlimit(RLIMIT_NOFILE, &vorher);
     ASSERT_GE(services.messages.size(), 1u);
@@ -302,18 +302,18 @@ TEST_F(InvoiceBooking, ACommitThatFailsTurnsTheBookingBack) {
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
     EXPECT_EQ(z.nummern.RECHNUNGS_NR, 124);
     EXPECT_EQ(fenster.kopfText, kopf);
-    EXPECT_EQ(karte.value(store::kartei::textrech), "");
+    EXPECT_EQ(karte.value(store::karteiSpalten::textrech), "");
     EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen + fenster.gebucht, 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
 
-    EXPECT_EQ(gespeichert(store::kartei::textrech),
+    EXPECT_EQ(gespeichert(store::karteiSpalten::textrech),
               (std::vector<std::optional<std::string>>{std::nullopt}));
     ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
                            TableBinding::Sharing::Shared));
     buchung().neueRechnung();
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
     EXPECT_EQ(fenster.gebucht, 1);
-    EXPECT_NE(karte.value(store::kartei::textrech).find("125-11"), std::string::npos);
+    EXPECT_NE(karte.value(store::karteiSpalten::textrech).find("125-11"), std::string::npos);
 }
 
 // A turn-back that fails (the number file written ahead is gone) leaves the note owed; the
@@ -321,7 +321,7 @@ TEST_F(InvoiceBooking, ACommitThatFailsTurnsTheBookingBack) {
 // again, instead of writing its own note over the owed one and leaving a gap.
 TEST_F(InvoiceBooking, AFailedTurnBackIsSettledBeforeTheNextBooking) {
     karte.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
-    karte.setValue(store::kartei::textkart, std::string(100000, 'n'));
+    karte.setValue(store::karteiSpalten::textkart, std::string(100000, 'n'));
     fenster.vorDemSpeichern = [&] {
         for (const auto& e : std::filesystem::directory_iterator(dir.path()))
             if (e.path().filename().string().ends_with(".tmp")) std::filesystem::remove(e.path());
@@ -351,12 +351,12 @@ TEST_F(InvoiceBooking, AFailedTurnBackIsSettledBeforeTheNextBooking) {
 // in the payment mode and the card keeps its edits.
 TEST_F(InvoiceBooking, CancelOnAFullDiskKeepsTheFeeWindow) {
     karte.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
-    karte.setValue(store::kartei::textkart, std::string(100000, 'n'));
+    karte.setValue(store::karteiSpalten::textkart, std::string(100000, 'n'));
     buchung().abbrechen();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text.rfind("Fehler 61 ", 0), 0u);
     EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen, 0);
-    EXPECT_TRUE(karte.changed(store::kartei::textkart));
+    EXPECT_TRUE(karte.changed(store::karteiSpalten::textkart));
     EXPECT_FALSE(common.BESCHAEFTIGT);
 
     karte.setPageLimit(1000000);
@@ -380,8 +380,8 @@ TEST_F(InvoiceBooking, BalanceTooLongForItsBoxIsRefused) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.alt + std::string(" + ") + f.preis);
-        karte.setValue(store::kartei::schulden, f.alt);
-        karte.setValue(store::kartei::textrech, "");
+        karte.setValue(store::karteiSpalten::schulden, f.alt);
+        karte.setValue(store::karteiSpalten::textrech, "");
         fenster.zeilen.assign(f.anzahl, billing::gebuehrenZeile("01", "Beratung", f.preis));
         dir.write(billing::kRechNrDatei, " 124 , 10 \r\n");
         services.messages.clear();
@@ -392,11 +392,11 @@ TEST_F(InvoiceBooking, BalanceTooLongForItsBoxIsRefused) {
             EXPECT_EQ(services.texts(), std::vector<std::string>{billing::kBetragZuGross});
             EXPECT_EQ(services.messages[0].style, store::kStyleWarning);
             EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
-            EXPECT_EQ(karte.value(store::kartei::schulden), f.alt);
-            EXPECT_EQ(karte.value(store::kartei::textrech), "");
+            EXPECT_EQ(karte.value(store::karteiSpalten::schulden), f.alt);
+            EXPECT_EQ(karte.value(store::karteiSpalten::textrech), "");
             EXPECT_EQ(fenster.gebucht, gebucht);
         } else {
-            EXPECT_EQ(karte.value(store::kartei::schulden), "999999.99");
+            EXPECT_EQ(karte.value(store::karteiSpalten::schulden), "999999.99");
             EXPECT_EQ(fenster.gebucht, gebucht + 1);
         }
         EXPECT_FALSE(common.BESCHAEFTIGT);
@@ -406,13 +406,13 @@ TEST_F(InvoiceBooking, BalanceTooLongForItsBoxIsRefused) {
 TEST_F(InvoiceBooking, CancelNotesTheDate) {
     fenster.zeilen.clear();
     fenster.text6 = "5.3.95";
-    karte.setValue(store::kartei::vorname, "Eva");
+    karte.setValue(store::karteiSpalten::vorname, "Eva");
     buchung().abbrechen();
     EXPECT_EQ(fenster.zahlungBeendet, 1);
     EXPECT_EQ(fenster.verborgen, 1);
     EXPECT_EQ(fenster.gebucht, 0);
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
-    EXPECT_EQ(gespeichert(store::kartei::vorname),
+    EXPECT_EQ(gespeichert(store::karteiSpalten::vorname),
               (std::vector<std::optional<std::string>>{"Eva"}));
 
     // An empty name: nothing written; a new card being entered is stored and stays current.
@@ -423,11 +423,11 @@ TEST_F(InvoiceBooking, CancelNotesTheDate) {
     ASSERT_TRUE(karte.eof());
     buchung().abbrechen();
     EXPECT_EQ(karte.recordCount(), 1);
-    karte.setValue(store::kartei::name, "Neu");
+    karte.setValue(store::karteiSpalten::name, "Neu");
     buchung().abbrechen();
     EXPECT_EQ(karte.recordCount(), 2);
     EXPECT_FALSE(karte.eof());
-    EXPECT_EQ(karte.field(store::kartei::zusatz2), "05.03.95");
+    EXPECT_EQ(karte.field(store::karteiSpalten::zusatz2), "05.03.95");
 }
 
 TEST_F(InvoiceBooking, NumberWindow) {

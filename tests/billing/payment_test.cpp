@@ -41,13 +41,13 @@ struct PaymentTest : ::testing::Test, test::DiensteMitCommon {
                                 store::TableBinding::Sharing::Exclusive));
         for (const char* name : {"Muster", "Beispiel"}) {
             karten.addNew();
-            karten.setValue(store::kartei::name, name);
+            karten.setValue(store::karteiSpalten::name, name);
             karten.updateRecord();
         }
         EXPECT_TRUE(karten.moveFirst());
     }
-    std::string saldo() const { return karten.value(store::kartei::schulden); }
-    void setSaldo(const char* text) { karten.setValue(store::kartei::schulden, text); }
+    std::string saldo() const { return karten.value(store::karteiSpalten::schulden); }
+    void setSaldo(const char* text) { karten.setValue(store::karteiSpalten::schulden, text); }
 };
 
 TEST(Payment, NewBalances) {

@@ -18,7 +18,7 @@
 using namespace velorin;
 using patients::Kartei;
 using store::TableBinding;
-namespace spalte = store::kartei;
+namespace spalte = store::karteiSpalten;
 
 namespace {
 

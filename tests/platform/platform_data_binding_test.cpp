@@ -22,7 +22,7 @@
 using namespace velorin;
 using namespace velorin::platform;
 using store::TableBinding;
-namespace kartei = store::kartei;
+namespace karteiSpalten = store::karteiSpalten;
 
 namespace {
 
@@ -38,7 +38,7 @@ struct Table : test::DiensteMitCommon {
                      TableBinding::Sharing::Exclusive);
         for (const char* name : {"Abel", "Bauer", "Claus"}) {
             binding.addNew();
-            binding.setValue(kartei::name, name);
+            binding.setValue(karteiSpalten::name, name);
             binding.update();
         }
         binding.moveFirst();
@@ -49,7 +49,7 @@ struct Table : test::DiensteMitCommon {
     }
 
     QString at() const {
-        return binding.eof() ? "<end>" : QString::fromStdString(binding.value(kartei::name));
+        return binding.eof() ? "<end>" : QString::fromStdString(binding.value(karteiSpalten::name));
     }
 };
 
@@ -95,7 +95,7 @@ class DataBindingTest : public QObject {
         QFETCH(int, action);
 
         Table t;
-        t.binding.findFirst(kartei::name, from.toStdString());
+        t.binding.findFirst(karteiSpalten::name, from.toStdString());
         DataNavigator bar;
         bar.resize(240, 24);
         bar.setBinding(&t.binding);
@@ -140,8 +140,8 @@ class DataBindingTest : public QObject {
 
     void boxesFollowTheCurrentRow() {
         Table t;
-        t.binding.setValue(kartei::vorname, "Anna");
-        t.binding.setValue(kartei::textkart, "Kamille\r\nTee");
+        t.binding.setValue(karteiSpalten::vorname, "Anna");
+        t.binding.setValue(karteiSpalten::textkart, "Kamille\r\nTee");
         t.binding.moveFirst();
 
         QLineEdit text1, text2;
@@ -149,10 +149,10 @@ class DataBindingTest : public QObject {
         QLabel label13;
         label13.setText("<b>alt</b>");
         BoundWidgets link(t.binding);
-        link.bind(&text1, kartei::name);
-        link.bind(&text2, kartei::vorname);
-        link.bind(&notes, kartei::textkart);
-        link.bind(&label13, kartei::vorname);
+        link.bind(&text1, karteiSpalten::name);
+        link.bind(&text2, karteiSpalten::vorname);
+        link.bind(&notes, karteiSpalten::textkart);
+        link.bind(&label13, karteiSpalten::vorname);
         QCOMPARE(text1.text(), QString("Abel"));
         QCOMPARE(label13.text(), QString("Anna"));
         QCOMPARE(notes.text(), std::string("Kamille\r\nTee"));
@@ -163,13 +163,13 @@ class DataBindingTest : public QObject {
         QCOMPARE(label13.text(), QString());
         QCOMPARE(notes.text(), std::string());
         // Filling is no change.
-        for (int c : {kartei::name, kartei::vorname, kartei::textkart})
+        for (int c : {karteiSpalten::name, karteiSpalten::vorname, karteiSpalten::textkart})
             QVERIFY(!t.binding.changed(c));
         // Leaving and coming back wrote nothing: the empty first name is still NULL.
         t.binding.moveNext();
         t.binding.movePrevious();
         QCOMPARE(text1.text(), QString("Bauer"));
-        QVERIFY(t.binding.field(kartei::vorname) == std::nullopt);
+        QVERIFY(t.binding.field(karteiSpalten::vorname) == std::nullopt);
     }
 
     void changesOfTheBoxesAreWrittenByTheNextMove() {
@@ -178,29 +178,29 @@ class DataBindingTest : public QObject {
         RichTextField notes(RichTextField::Kind::LongText);
         QLabel label13;
         BoundWidgets link(t.binding);
-        link.bind(&text1, kartei::name);
-        link.bind(&text2, kartei::vorname);
-        link.bind(&notes, kartei::textkart);
-        link.bind(&label13, kartei::vorname);
+        link.bind(&text1, karteiSpalten::name);
+        link.bind(&text2, karteiSpalten::vorname);
+        link.bind(&notes, karteiSpalten::textkart);
+        link.bind(&label13, karteiSpalten::vorname);
 
         // Typed, set by the program, typed back to the stored text.
         text1.setFocus();
         QTest::keyClicks(&text1, "e");
-        QVERIFY(t.binding.changed(kartei::name));
+        QVERIFY(t.binding.changed(karteiSpalten::name));
         notes.setSelText(store::utf8ToCp1252("Rechnung vom 12.03.25 über 50 €"));
-        QVERIFY(t.binding.changed(kartei::textkart));
+        QVERIFY(t.binding.changed(karteiSpalten::textkart));
         text2.setText("Anna");
         text2.setText("");
-        QVERIFY(!t.binding.changed(kartei::vorname));
+        QVERIFY(!t.binding.changed(karteiSpalten::vorname));
         label13.setText("Berta"); // a label changes nothing
-        QVERIFY(!t.binding.changed(kartei::vorname));
+        QVERIFY(!t.binding.changed(karteiSpalten::vorname));
 
         t.binding.moveNext();
         t.binding.moveFirst();
-        QVERIFY(t.binding.field(kartei::name) == std::string("Abele"));
-        QVERIFY(t.binding.field(kartei::textkart) ==
+        QVERIFY(t.binding.field(karteiSpalten::name) == std::string("Abele"));
+        QVERIFY(t.binding.field(karteiSpalten::textkart) ==
                 store::utf8ToCp1252("Rechnung vom 12.03.25 über 50 €"));
-        QVERIFY(t.binding.field(kartei::vorname) == std::nullopt);
+        QVERIFY(t.binding.field(karteiSpalten::vorname) == std::nullopt);
         QCOMPARE(text1.text(), QString("Abele"));
         QVERIFY(t.services.messages.empty());
     }

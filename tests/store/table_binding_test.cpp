@@ -16,7 +16,7 @@ namespace {
 using Names = std::vector<std::optional<std::string>>;
 
 struct TableBindingTest : TableFixture {
-    std::string at() const { return kartei.eof() ? "<end>" : kartei.value(kartei::name); }
+    std::string at() const { return kartei.eof() ? "<end>" : kartei.value(karteiSpalten::name); }
 };
 
 // The file change counter of the SQLite header: one more for every committed write.
@@ -98,8 +98,8 @@ TEST_F(TableBindingTest, FindsCompareTheStoredTextExactlyAndNullNeverMatches) {
     ASSERT_TRUE(open());
     cards({"Meier", "O'Brien", "meier", "Meier ", nullptr, "leer", "Meier", "MEIER"});
     // A stored text cleared in its box is "", not NULL.
-    ASSERT_TRUE(kartei.findFirst(kartei::name, "leer"));
-    kartei.setValue(kartei::name, "");
+    ASSERT_TRUE(kartei.findFirst(karteiSpalten::name, "leer"));
+    kartei.setValue(karteiSpalten::name, "");
     const struct {
         bool (TableBinding::*find)(int, std::string_view);
         const char* text;
@@ -118,15 +118,15 @@ TEST_F(TableBindingTest, FindsCompareTheStoredTextExactlyAndNullNeverMatches) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         kartei.setBookmark(rows[4]); // the NULL name
         validations.clear();
-        EXPECT_EQ((kartei.*c.find)(kartei::name, c.text), c.row != 0);
+        EXPECT_EQ((kartei.*c.find)(karteiSpalten::name, c.text), c.row != 0);
         EXPECT_EQ(kartei.bookmark(), rows[c.row ? c.row - 1 : 4]);
         EXPECT_EQ(validations, std::vector<int>{TableBinding::kFind});
     }
     // The next match after the current row; none after the last one.
-    kartei.findFirst(kartei::name, "Meier");
-    EXPECT_TRUE(kartei.findNext(kartei::name, "Meier"));
+    kartei.findFirst(karteiSpalten::name, "Meier");
+    EXPECT_TRUE(kartei.findNext(karteiSpalten::name, "Meier"));
     EXPECT_EQ(kartei.bookmark(), rows[6]);
-    EXPECT_FALSE(kartei.findNext(kartei::name, "Meier"));
+    EXPECT_FALSE(kartei.findNext(karteiSpalten::name, "Meier"));
     EXPECT_EQ(kartei.bookmark(), rows[6]);
 }
 
@@ -134,23 +134,23 @@ TEST_F(TableBindingTest, UntypedColumnsStayNullAndShowEmpty) {
     ASSERT_TRUE(open());
     cards({"Abel"});
     kartei.moveFirst();
-    EXPECT_EQ(kartei.field(kartei::name), "Abel");
-    EXPECT_EQ(kartei.field(kartei::vorname), std::nullopt);
-    EXPECT_EQ(kartei.value(kartei::vorname), "");
+    EXPECT_EQ(kartei.field(karteiSpalten::name), "Abel");
+    EXPECT_EQ(kartei.field(karteiSpalten::vorname), std::nullopt);
+    EXPECT_EQ(kartei.value(karteiSpalten::vorname), "");
 
     // Typing "" into a NULL column changes nothing; clearing a stored text stores "".
-    kartei.setValue(kartei::vorname, "");
-    kartei.setValue(kartei::strasse, "Hauptstr. 1");
-    EXPECT_FALSE(kartei.changed(kartei::vorname));
+    kartei.setValue(karteiSpalten::vorname, "");
+    kartei.setValue(karteiSpalten::strasse, "Hauptstr. 1");
+    EXPECT_FALSE(kartei.changed(karteiSpalten::vorname));
     kartei.moveNext();
     kartei.moveFirst();
-    EXPECT_EQ(kartei.field(kartei::vorname), std::nullopt);
-    EXPECT_EQ(kartei.field(kartei::strasse), "Hauptstr. 1");
-    kartei.setValue(kartei::strasse, "");
-    EXPECT_TRUE(kartei.changed(kartei::strasse));
+    EXPECT_EQ(kartei.field(karteiSpalten::vorname), std::nullopt);
+    EXPECT_EQ(kartei.field(karteiSpalten::strasse), "Hauptstr. 1");
+    kartei.setValue(karteiSpalten::strasse, "");
+    EXPECT_TRUE(kartei.changed(karteiSpalten::strasse));
     kartei.moveLast();
-    EXPECT_EQ(kartei.field(kartei::strasse), "");
-    EXPECT_EQ(kartei.field(kartei::kasse), std::nullopt);
+    EXPECT_EQ(kartei.field(karteiSpalten::strasse), "");
+    EXPECT_EQ(kartei.field(karteiSpalten::kasse), std::nullopt);
 }
 
 // Two shared bindings on one file: a move writes only the columns changed in its own boxes,
@@ -162,16 +162,16 @@ TEST_F(TableBindingTest, AMoveWritesOnlyTheChangedValues) {
     ASSERT_TRUE(andere.open(path(), kKartei, Sharing::Shared));
 
     kartei.moveFirst();
-    kartei.setValue(kartei::vorname, "Anna");
-    andere.setValue(kartei::kasse, "AOK");
+    kartei.setValue(karteiSpalten::vorname, "Anna");
+    andere.setValue(karteiSpalten::kasse, "AOK");
     EXPECT_TRUE(andere.moveNext());
     EXPECT_TRUE(kartei.moveNext());
     andere.close();
 
     kartei.moveFirst();
-    EXPECT_EQ(kartei.field(kartei::name), "Abel");
-    EXPECT_EQ(kartei.field(kartei::vorname), "Anna");
-    EXPECT_EQ(kartei.field(kartei::kasse), "AOK");
+    EXPECT_EQ(kartei.field(karteiSpalten::name), "Abel");
+    EXPECT_EQ(kartei.field(karteiSpalten::vorname), "Anna");
+    EXPECT_EQ(kartei.field(karteiSpalten::kasse), "AOK");
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -184,40 +184,40 @@ TEST_F(TableBindingTest, AValueSetByTheProgramIsWrittenAndOneTypedBackIsNot) {
     const std::string before = dir.read(kPatientenDatei);
 
     ASSERT_TRUE(open());
-    kartei.setValue(kartei::name, "Abele");
-    EXPECT_TRUE(kartei.changed(kartei::name));
-    EXPECT_EQ(kartei.value(kartei::name), "Abele");
-    kartei.setValue(kartei::name, "Abel");
-    EXPECT_FALSE(kartei.changed(kartei::name));
+    kartei.setValue(karteiSpalten::name, "Abele");
+    EXPECT_TRUE(kartei.changed(karteiSpalten::name));
+    EXPECT_EQ(kartei.value(karteiSpalten::name), "Abele");
+    kartei.setValue(karteiSpalten::name, "Abel");
+    EXPECT_FALSE(kartei.changed(karteiSpalten::name));
     kartei.moveNext();
     kartei.moveFirst();
     kartei.close();
     EXPECT_EQ(dir.read(kPatientenDatei), before);
 
     ASSERT_TRUE(open());
-    kartei.setValue(kartei::zusatz2, "12.03.25"); // no box shows it
+    kartei.setValue(karteiSpalten::zusatz2, "12.03.25"); // no box shows it
     kartei.moveNext();
-    EXPECT_EQ(column(kartei::zusatz2), (Names{"12.03.25", std::nullopt}));
+    EXPECT_EQ(column(karteiSpalten::zusatz2), (Names{"12.03.25", std::nullopt}));
 }
 
 TEST_F(TableBindingTest, ValidateCancelLeavesPositionAndEdits) {
     ASSERT_TRUE(open());
     cards({"Abel", "Bauer"});
     kartei.moveFirst();
-    kartei.setValue(kartei::vorname, "Anna");
+    kartei.setValue(karteiSpalten::vorname, "Anna");
     repositions.clear();
     kartei.onValidate = [](int) { return ValidateAnswer::Cancel; };
     EXPECT_FALSE(kartei.moveNext());
-    EXPECT_FALSE(kartei.findFirst(kartei::name, "Bauer"));
+    EXPECT_FALSE(kartei.findFirst(karteiSpalten::name, "Bauer"));
     EXPECT_FALSE(kartei.deleteRecord());
     EXPECT_FALSE(kartei.update());
     EXPECT_EQ(at(), "Abel");
-    EXPECT_EQ(kartei.value(kartei::vorname), "Anna");
+    EXPECT_EQ(kartei.value(karteiSpalten::vorname), "Anna");
     EXPECT_TRUE(repositions.empty());
-    EXPECT_EQ(kartei.field(kartei::vorname), std::nullopt);
+    EXPECT_EQ(kartei.field(karteiSpalten::vorname), std::nullopt);
     // UpdateRecord stores without asking.
     EXPECT_TRUE(kartei.updateRecord());
-    EXPECT_EQ(kartei.field(kartei::vorname), "Anna");
+    EXPECT_EQ(kartei.field(karteiSpalten::vorname), "Anna");
 }
 
 // An empty new card: leaving the end with a blank name is cancelled and
@@ -227,25 +227,25 @@ TEST_F(TableBindingTest, CancelToLastDropsTheTypedValuesAndStandsOnTheLastRow) {
     cards({"Abel", "Bauer"});
     kartei.onValidate = [this](int action) {
         validations.push_back(action);
-        return kartei.eof() && trimBlanks(kartei.value(kartei::name)).empty() &&
+        return kartei.eof() && trimBlanks(kartei.value(karteiSpalten::name)).empty() &&
                        kartei.recordCount() > 0
                    ? ValidateAnswer::CancelToLast
                    : ValidateAnswer::GoOn;
     };
     ASSERT_TRUE(kartei.eof());
-    kartei.setValue(kartei::name, "   ");
-    kartei.setValue(kartei::vorname, "Anna");
+    kartei.setValue(karteiSpalten::name, "   ");
+    kartei.setValue(karteiSpalten::vorname, "Anna");
     validations.clear();
     repositions.clear();
     EXPECT_FALSE(kartei.movePrevious());
     EXPECT_EQ(validations, std::vector<int>{TableBinding::kMovePrevious});
     EXPECT_EQ(repositions, std::vector<std::string>{"Bauer"});
-    EXPECT_EQ(kartei.value(kartei::vorname), "");
+    EXPECT_EQ(kartei.value(karteiSpalten::vorname), "");
     EXPECT_EQ(kartei.recordCount(), 2);
 
     // With an empty table the move is not cancelled.
     ASSERT_TRUE(kartei.open(dir.file("LEER.sqlite"), kKartei, Sharing::Exclusive));
-    kartei.setValue(kartei::vorname, "Anna");
+    kartei.setValue(karteiSpalten::vorname, "Anna");
     EXPECT_TRUE(kartei.moveFirst());
     EXPECT_EQ(kartei.recordCount(), 1);
 }
@@ -256,8 +256,9 @@ TEST_F(TableBindingTest, AMoveInsideAHandlerRunsWithoutValidate) {
     kartei.moveFirst();
     // The patient list's marking: a find from Reposition that brings the first namesake back.
     kartei.onReposition = [this] {
-        repositions.push_back(kartei.value(kartei::name));
-        if (kartei.value(kartei::name) == "Claus") kartei.findFirst(kartei::name, "Abel");
+        repositions.push_back(kartei.value(karteiSpalten::name));
+        if (kartei.value(karteiSpalten::name) == "Claus")
+            kartei.findFirst(karteiSpalten::name, "Abel");
     };
     validations.clear();
     repositions.clear();
@@ -283,10 +284,10 @@ TEST_F(TableBindingTest, TheEndIsTheAddState) {
     // Update at the end stays there; the row before the end is the new one.
     cards({"Bauer"});
     kartei.addNew();
-    kartei.setValue(kartei::name, "Claus");
+    kartei.setValue(karteiSpalten::name, "Claus");
     EXPECT_TRUE(kartei.updateRecord());
     EXPECT_TRUE(kartei.eof());
-    EXPECT_EQ(kartei.value(kartei::name), "");
+    EXPECT_EQ(kartei.value(karteiSpalten::name), "");
     EXPECT_TRUE(kartei.movePrevious());
     EXPECT_EQ(at(), "Claus");
 
@@ -295,9 +296,9 @@ TEST_F(TableBindingTest, TheEndIsTheAddState) {
     kartei.moveFirst();
     EXPECT_EQ(kartei.recordCount(), 3);
     kartei.addNew();
-    kartei.setValue(kartei::name, "Dora");
+    kartei.setValue(karteiSpalten::name, "Dora");
     kartei.moveFirst();
-    EXPECT_EQ(column(kartei::name), (Names{std::nullopt, "Bauer", "Claus", "Dora"}));
+    EXPECT_EQ(column(karteiSpalten::name), (Names{std::nullopt, "Bauer", "Claus", "Dora"}));
 }
 
 TEST_F(TableBindingTest, AfterADeleteTheMovesGoFromTheDeletedRowsPlace) {
@@ -318,7 +319,7 @@ TEST_F(TableBindingTest, AfterADeleteTheMovesGoFromTheDeletedRowsPlace) {
         ASSERT_TRUE(kartei.open(dir.file(std::to_string(++table) + ".sqlite"), kKartei,
                                 Sharing::Exclusive));
         cards({"Abel", "Bauer", "Claus"});
-        ASSERT_TRUE(kartei.findFirst(kartei::name, c.deleted));
+        ASSERT_TRUE(kartei.findFirst(karteiSpalten::name, c.deleted));
         validations.clear();
         repositions.clear();
         ASSERT_TRUE(kartei.deleteRecord());
@@ -347,15 +348,15 @@ TEST_F(TableBindingTest, AGroupOfWritesIsOneTransaction) {
         EXPECT_TRUE(kartei.writeGroup([&] {
             cards({"Dora", "Emil"});
             kartei.moveFirst();
-            kartei.setValue(kartei::vorname, "Anna");
+            kartei.setValue(karteiSpalten::vorname, "Anna");
             kartei.moveNext();
         }));
     });
     EXPECT_EQ(grouped, single + 1);
     open();
-    EXPECT_EQ(column(kartei::name), (Names{"Abel", "Bauer", "Claus", "Dora", "Emil"}));
+    EXPECT_EQ(column(karteiSpalten::name), (Names{"Abel", "Bauer", "Claus", "Dora", "Emil"}));
     kartei.moveFirst();
-    EXPECT_EQ(kartei.field(kartei::vorname), "Anna");
+    EXPECT_EQ(kartei.field(karteiSpalten::vorname), "Anna");
 }
 
 // A failing write in a group rolls back the writes before it: the file, the position and the
@@ -364,7 +365,7 @@ TEST_F(TableBindingTest, AFailedWriteRollsBackItsWholeGroup) {
     ASSERT_TRUE(open());
     cards({"Abel", "Bauer"});
     kartei.moveFirst();
-    kartei.setValue(kartei::vorname, "Anna");
+    kartei.setValue(karteiSpalten::vorname, "Anna");
     int errors = 0;
     kartei.onError = [&](int& code, int&) {
         ++errors;
@@ -376,7 +377,7 @@ TEST_F(TableBindingTest, AFailedWriteRollsBackItsWholeGroup) {
     EXPECT_FALSE(kartei.writeGroup([&] {
         EXPECT_TRUE(kartei.moveNext()); // writes "Anna"
         kartei.addNew();
-        kartei.setValue(kartei::name, std::string(26, 'x'));
+        kartei.setValue(karteiSpalten::name, std::string(26, 'x'));
         EXPECT_FALSE(kartei.update()); // the name is too long
         EXPECT_FALSE(kartei.moveFirst());
         lastStep = true;
@@ -385,13 +386,13 @@ TEST_F(TableBindingTest, AFailedWriteRollsBackItsWholeGroup) {
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(at(), "Abel");
-    EXPECT_EQ(kartei.value(kartei::vorname), "Anna");
-    EXPECT_TRUE(kartei.changed(kartei::vorname));
+    EXPECT_EQ(kartei.value(karteiSpalten::vorname), "Anna");
+    EXPECT_TRUE(kartei.changed(karteiSpalten::vorname));
     EXPECT_EQ(repositions.back(), "Abel");
     kartei.onError = nullptr;
     // The binding works on after the group.
     EXPECT_TRUE(kartei.moveNext());
-    EXPECT_EQ(column(kartei::vorname), (Names{"Anna", std::nullopt}));
+    EXPECT_EQ(column(karteiSpalten::vorname), (Names{"Anna", std::nullopt}));
 }
 
 // A read apart from the position: the binding's row, its typed values and its handlers stay
@@ -403,30 +404,30 @@ TEST_F(TableBindingTest, ReadingApartFromThePosition) {
     cards({"Abel", nullptr, "Claus", "Dora"});
     kartei.moveFirst();
     kartei.moveNext();
-    kartei.setValue(kartei::vorname, "Berta");
+    kartei.setValue(karteiSpalten::vorname, "Berta");
     repositions.clear();
     validations.clear();
-    const int spalten[] = {kartei::name};
+    const int spalten[] = {karteiSpalten::name};
     std::vector<std::string> gelesen;
     for (kartei.readFirst(spalten); !kartei.readEof(); kartei.readNext()) {
-        gelesen.push_back(kartei.readField(kartei::name).value_or("<null>"));
-        EXPECT_EQ(kartei.readField(kartei::vorname), std::nullopt);
+        gelesen.push_back(kartei.readField(karteiSpalten::name).value_or("<null>"));
+        EXPECT_EQ(kartei.readField(karteiSpalten::vorname), std::nullopt);
         // A write of another row while the read stands in the table.
         if (gelesen.size() == 2) {
             kartei.moveLast();
-            kartei.setValue(kartei::vorname, "D");
+            kartei.setValue(karteiSpalten::vorname, "D");
             kartei.update();
             kartei.moveFirst();
             kartei.moveNext();
-            kartei.setValue(kartei::vorname, "Bea");
+            kartei.setValue(karteiSpalten::vorname, "Bea");
         }
     }
     EXPECT_EQ(kartei.recordCount(), 4);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(gelesen, (std::vector<std::string>{"Abel", "<null>", "Claus", "Dora"}));
-    EXPECT_EQ(kartei.value(kartei::vorname), "Bea");
+    EXPECT_EQ(kartei.value(karteiSpalten::vorname), "Bea");
     EXPECT_FALSE(kartei.showFirst());
-    EXPECT_EQ(kartei.value(kartei::vorname), "Bea");
+    EXPECT_EQ(kartei.value(karteiSpalten::vorname), "Bea");
 
     validations.clear();
     kartei.onValidate = [this](int action) {
@@ -434,14 +435,14 @@ TEST_F(TableBindingTest, ReadingApartFromThePosition) {
         return ValidateAnswer::Cancel;
     };
     EXPECT_FALSE(kartei.storePending());
-    EXPECT_EQ(kartei.field(kartei::vorname), "Berta");
+    EXPECT_EQ(kartei.field(karteiSpalten::vorname), "Berta");
     kartei.onValidate = [this](int action) {
         validations.push_back(action);
         return ValidateAnswer::GoOn;
     };
     EXPECT_TRUE(kartei.storePending());
     EXPECT_EQ(validations, (std::vector<int>{TableBinding::kMoveFirst, TableBinding::kMoveFirst}));
-    EXPECT_EQ(kartei.field(kartei::vorname), "Bea");
+    EXPECT_EQ(kartei.field(karteiSpalten::vorname), "Bea");
     EXPECT_TRUE(kartei.showFirst());
     EXPECT_EQ(at(), "Abel");
 
@@ -452,5 +453,5 @@ TEST_F(TableBindingTest, ReadingApartFromThePosition) {
     kartei.close();
     EXPECT_TRUE(kartei.readEof());
     EXPECT_FALSE(kartei.readNext());
-    EXPECT_EQ(kartei.readField(kartei::name), std::nullopt);
+    EXPECT_EQ(kartei.readField(karteiSpalten::name), std::nullopt);
 }

@@ -107,9 +107,9 @@ TEST_F(TableFaultTest, AFileThatCannotBeOpenedIsRefusedWithOneMessageAndLeftAsIt
         EXPECT_FALSE(kartei.isOpen());
         EXPECT_TRUE(kartei.eof());
         EXPECT_FALSE(kartei.moveFirst());
-        EXPECT_FALSE(kartei.findFirst(kartei::name, "Abel"));
-        kartei.setValue(kartei::name, "Neu");
-        EXPECT_EQ(kartei.value(kartei::name), "");
+        EXPECT_FALSE(kartei.findFirst(karteiSpalten::name, "Abel"));
+        kartei.setValue(karteiSpalten::name, "Neu");
+        EXPECT_EQ(kartei.value(karteiSpalten::name), "");
         EXPECT_FALSE(kartei.update());
         EXPECT_EQ(kartei.recordCount(), 0);
         EXPECT_EQ(services.messages.size(), 1u);
@@ -168,10 +168,10 @@ TEST_F(TableFaultTest, FailedWritesLeaveTheFileAsItWasAndKeepTheEdits) {
         bool atEnd;
         std::string message;
     } cases[] = {
-        {"name too long", kartei::name, std::string(26, 'x'), false, bad},
-        {"new name too long", kartei::name, std::string(26, 'x'), true, bad},
-        {"sex too long", kartei::zusatz1, "MW", false, bad},
-        {"disk full", kartei::textkart, std::string(100000, 'n'), false,
+        {"name too long", karteiSpalten::name, std::string(26, 'x'), false, bad},
+        {"new name too long", karteiSpalten::name, std::string(26, 'x'), true, bad},
+        {"sex too long", karteiSpalten::zusatz1, "MW", false, bad},
+        {"disk full", karteiSpalten::textkart, std::string(100000, 'n'), false,
          fehler(61, "Datenträger voll (" + path() + ")")},
     };
     for (const auto& c : cases) {
@@ -179,7 +179,7 @@ TEST_F(TableFaultTest, FailedWritesLeaveTheFileAsItWasAndKeepTheEdits) {
         ASSERT_TRUE(open());
         kartei.setPageLimit(pages);
         if (c.atEnd) kartei.moveLast();
-        kartei.setValue(kartei::vorname, "Anna");
+        kartei.setValue(karteiSpalten::vorname, "Anna");
         kartei.setValue(c.column, c.text);
         services.messages.clear();
         repositions.clear();
@@ -190,8 +190,8 @@ TEST_F(TableFaultTest, FailedWritesLeaveTheFileAsItWasAndKeepTheEdits) {
         EXPECT_TRUE(repositions.empty());
         EXPECT_EQ(kartei.bookmark(), where);
         EXPECT_EQ(kartei.value(c.column), c.text);
-        EXPECT_EQ(kartei.value(kartei::vorname), "Anna");
-        EXPECT_TRUE(kartei.changed(kartei::vorname));
+        EXPECT_EQ(kartei.value(karteiSpalten::vorname), "Anna");
+        EXPECT_TRUE(kartei.changed(karteiSpalten::vorname));
         EXPECT_FALSE(kartei.updateRecord());
         EXPECT_EQ(services.messages.size(), 2u);
 
@@ -200,7 +200,7 @@ TEST_F(TableFaultTest, FailedWritesLeaveTheFileAsItWasAndKeepTheEdits) {
     }
     // The widths count characters, not the bytes of the file's UTF-8.
     ASSERT_TRUE(open());
-    kartei.setValue(kartei::name, std::string(25, '\xe4'));
+    kartei.setValue(karteiSpalten::name, std::string(25, '\xe4'));
     EXPECT_TRUE(kartei.moveNext());
     EXPECT_EQ(services.messages.size(), 2u);
 }
@@ -212,16 +212,16 @@ TEST_F(TableFaultTest, EveryByteAndLineBreakRoundTripsThroughTheFilesUtf8) {
     alle += "\r\nZeile 2\r\n";
     const std::string name = utf8ToCp1252("Müller-Lüdenscheidt ß");
     ASSERT_TRUE(open());
-    kartei.setValue(kartei::name, name);
-    kartei.setValue(kartei::textkart, alle);
+    kartei.setValue(karteiSpalten::name, name);
+    kartei.setValue(karteiSpalten::textkart, alle);
     ASSERT_TRUE(kartei.update());
     kartei.close();
     // The file holds UTF-8.
     EXPECT_NE(dir.read(kPatientenDatei).find("Müller-Lüdenscheidt ß"), std::string::npos);
 
     ASSERT_TRUE(open());
-    EXPECT_EQ(kartei.field(kartei::name), name);
-    EXPECT_EQ(kartei.field(kartei::textkart), alle);
-    EXPECT_TRUE(kartei.findFirst(kartei::textkart, alle));
+    EXPECT_EQ(kartei.field(karteiSpalten::name), name);
+    EXPECT_EQ(kartei.field(karteiSpalten::textkart), alle);
+    EXPECT_TRUE(kartei.findFirst(karteiSpalten::textkart, alle));
     EXPECT_TRUE(services.messages.empty());
 }

@@ -42,7 +42,7 @@ struct TableFixture : ::testing::Test, DiensteMitCommon {
     void cards(std::initializer_list<const char*> names) {
         for (const char* n : names) {
             kartei.addNew();
-            if (n) kartei.setValue(store::kartei::name, n);
+            if (n) kartei.setValue(store::karteiSpalten::name, n);
             kartei.update();
         }
         repositions.clear();

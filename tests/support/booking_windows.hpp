@@ -34,7 +34,7 @@ class FakeBuchungsFenster : public billing::BuchungsFenster,
     // The card's view: the booking's invoice text shown is the moment before it is stored.
     void boundValuesFilled() override {}
     void boundValueSet(int position) override {
-        if (position == store::kartei::textrech && vorDemSpeichern)
+        if (position == store::karteiSpalten::textrech && vorDemSpeichern)
             std::exchange(vorDemSpeichern, nullptr)();
     }
     void zahlungBeenden() override { ++zahlungBeendet; }

@@ -294,8 +294,8 @@ class Inhalte {
         const auto schluessel = std::make_tuple(datei, sicher, getan);
         if (const auto it = zerlegt.find(schluessel); it != zerlegt.end()) return it->second;
         return zerlegt
-            .emplace(schluessel, stueckeVon(ops, schritte[static_cast<std::size_t>(datei)],
-                                            sicher, getan))
+            .emplace(schluessel,
+                     stueckeVon(ops, schritte[static_cast<std::size_t>(datei)], sicher, getan))
             .first->second;
     }
 
@@ -840,8 +840,8 @@ CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
     const Folder neuRest = rest(readFolder(neuOrdner), units);
     for (std::size_t i = 0; i < units.size(); ++i) {
         if (roh[i] != geschrieben[i] && neu[i] != geschrieben[i])
-            check.takenBack.push_back(dateien(i) + (neu[i] == alt[i] ? " wie vor dem Schreiber"
-                                                                      : " weder alt noch neu"));
+            check.takenBack.push_back(
+                dateien(i) + (neu[i] == alt[i] ? " wie vor dem Schreiber" : " weder alt noch neu"));
     }
 
     const std::vector<CrashState> states = crashStates(recording);
@@ -1014,8 +1014,7 @@ LeftoverSetup ruecknahme(const std::string& folder, bool bleibt) {
                                         store::RandomAccessFile::Mode::Read);
         const std::string satz = libraryRecord("Geisterdroge");
         const auto zahl = static_cast<std::int16_t>(n);
-        store::writeSaveRollback(folder,
-                                 store::saveRollbackFor(d, i, n, zahl, satz, keyOf(satz)));
+        store::writeSaveRollback(folder, store::saveRollbackFor(d, i, n, zahl, satz, keyOf(satz)));
         d.writeCount(zahl);
         d.writeText(n, satz);
     }
@@ -1042,7 +1041,7 @@ LeftoverSetup buchungsnotiz(const std::string& folder) {
         if (!karte.open(kartei, store::kKartei, store::TableBinding::Sharing::Exclusive))
             throw std::runtime_error("cannot make " + kartei);
         karte.addNew();
-        karte.setValue(store::kartei::name, "Muster");
+        karte.setValue(store::karteiSpalten::name, "Muster");
         karte.updateRecord();
     }
     if (!fs::exists(folder + billing::kRechNrDatei))
@@ -1053,8 +1052,8 @@ LeftoverSetup buchungsnotiz(const std::string& folder) {
     {
         // Numbered, the card not stored and the number not put back: the note stays.
         billing::Nummern n;
-        erwarten(billing::rechnungNummerieren(vorher.common, n, folder + billing::kRechNrDatei,
-                                              "", "Muster")
+        erwarten(billing::rechnungNummerieren(vorher.common, n, folder + billing::kRechNrDatei, "",
+                                              "Muster")
                      .has_value(),
                  "a numbering");
     }

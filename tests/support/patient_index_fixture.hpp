@@ -16,7 +16,7 @@
 namespace velorin::test {
 
 using store::TableBinding;
-namespace spalte = store::kartei;
+namespace spalte = store::karteiSpalten;
 
 // The card window's list, focus and visibility; the card itself is the binding's record.
 class FakeKarteiFenster : public patients::KarteiFenster {

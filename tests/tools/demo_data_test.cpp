@@ -398,26 +398,26 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
     int offen = 0, guthaben = 0, nullSpalten = 0, mitDrogen = 0;
     std::string alleNamen;
     for (kartei.moveFirst(); !kartei.eof(); kartei.moveNext()) {
-        const std::string name = kartei.field(kartei::name).value_or("");
+        const std::string name = kartei.field(karteiSpalten::name).value_or("");
         ++namen[cp1252ToUtf8(name)];
         alleNamen += name;
         for (int i = 0; i < static_cast<int>(kKartei.columns.size()); ++i)
             nullSpalten += !kartei.field(i).has_value();
-        if (const auto schulden = kartei.field(kartei::schulden)) {
+        if (const auto schulden = kartei.field(karteiSpalten::schulden)) {
             double betrag = std::atof(schulden->c_str());
             std::string text;
             BETRAG_TEXT(betrag, text);
             EXPECT_EQ(*schulden, text) << name;
             if (betrag > 0) {
                 ++offen;
-                EXPECT_FALSE(kartei.field(kartei::textrech).value_or("").empty()) << name;
-                const std::string datum = kartei.field(kartei::zusatz2).value_or("");
+                EXPECT_FALSE(kartei.field(karteiSpalten::textrech).value_or("").empty()) << name;
+                const std::string datum = kartei.field(karteiSpalten::zusatz2).value_or("");
                 EXPECT_EQ(datum.size(), 8u) << name;
                 EXPECT_EQ(datum.substr(2, 1) + datum.substr(5, 1), "..") << name;
             }
             guthaben += betrag < 0;
         }
-        const std::string notizen = kartei.field(kartei::textkart).value_or("");
+        const std::string notizen = kartei.field(karteiSpalten::textkart).value_or("");
         mitDrogen += notizen.find("Kamille") != std::string::npos ||
                      notizen.find("Pfefferminze") != std::string::npos;
     }
@@ -430,7 +430,7 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
     EXPECT_GE(guthaben, 1);
     EXPECT_GE(nullSpalten, 1);
     EXPECT_GE(mitDrogen, 1);
-    EXPECT_TRUE(kartei.findFirst(kartei::name, "O'Brien"));
+    EXPECT_TRUE(kartei.findFirst(karteiSpalten::name, "O'Brien"));
     EXPECT_TRUE(dienste.services.messages.empty());
     kartei.close();
 
@@ -448,19 +448,19 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
                                                              : 0;
         EXPECT_EQ(kartei.recordCount(), erwartet) << datei;
         std::set<std::string> nummern;
-        for (const auto& n : kartei.columnValues(hpgeburen::gebhnr))
+        for (const auto& n : kartei.columnValues(hpgeburenSpalten::gebhnr))
             EXPECT_TRUE(n.value_or("").starts_with("_Bemerk") ||
                         nummern.insert(n.value_or("")).second)
                 << datei << ": fee number " << n.value_or("") << " twice";
     }
     ASSERT_TRUE(
         kartei.open(ordner->file(kGebuehrenDateien[0]), kHpgeburen, TableBinding::Sharing::Shared));
-    EXPECT_EQ(kartei.field(hpgeburen::gbhpreis), "25.00");
+    EXPECT_EQ(kartei.field(hpgeburenSpalten::gbhpreis), "25.00");
     ASSERT_TRUE(kartei.open(ordner->file(kKopfDatei), kRechkopf, TableBinding::Sharing::Shared));
     EXPECT_EQ(kartei.recordCount(), 2);
-    EXPECT_EQ(kartei.field(rechkopf::rechkopftext).value_or("").substr(10, 6), "      ");
+    EXPECT_EQ(kartei.field(rechkopfSpalten::rechkopftext).value_or("").substr(10, 6), "      ");
     kartei.moveNext();
-    const std::string zweiter = kartei.field(rechkopf::rechkopftext).value_or("");
+    const std::string zweiter = kartei.field(rechkopfSpalten::rechkopftext).value_or("");
     EXPECT_EQ(zweiter.substr(64, 8), std::string(8, ' '));
     EXPECT_NE(zweiter.substr(0, 64).find("\r\n"), std::string::npos);
     EXPECT_TRUE(protokoll.created.empty());
@@ -558,9 +558,9 @@ TEST_F(DemoData, PartPaidInvoiceAndCredit) {
     ASSERT_TRUE(kartei.open(ordner->file(kPatientenDatei), kKartei, TableBinding::Sharing::Shared));
     int teilbezahlt = 0, guthaben = 0;
     for (kartei.moveFirst(); !kartei.eof(); kartei.moveNext()) {
-        const auto text = kartei.field(kartei::textrech);
+        const auto text = kartei.field(karteiSpalten::textrech);
         if (!text) continue;
-        const Betrag saldo = betragAusText(kartei.field(kartei::schulden).value_or(""));
+        const Betrag saldo = betragAusText(kartei.field(karteiSpalten::schulden).value_or(""));
         const auto zeilen = velorin::billing::rechnungsZeilen(*text);
         ASSERT_FALSE(zeilen.empty());
         const std::string_view letzte = velorin::print::ohneZeilenende(zeilen.back());

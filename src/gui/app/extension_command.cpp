@@ -27,7 +27,7 @@ void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& kar
     const settings::Options& options = zustand.options;
     // The card is the patient table's current record; its boxes show it.
     store::TableBinding& kartei = zustand.kartei.Data1;
-    namespace spalte = store::kartei;
+    namespace spalte = store::karteiSpalten;
     const std::string text = kartei.value(spalte::textrech);
     if (store::trimBlanksView(text).empty() || common.BESCHAEFTIGT) {
         common.sound->beep();

@@ -141,11 +141,11 @@ Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUm
     gebuehrenBoxenBauen();
 
     gebuehrenBindung_ = new platform::BoundWidgets(p.abrechnung.Data1, this);
-    gebuehrenBindung_->bind(Text[1], store::hpgeburen::gebhnr);
-    gebuehrenBindung_->bind(Text[2], store::hpgeburen::gebtext);
-    gebuehrenBindung_->bind(Text[3], store::hpgeburen::gbhpreis);
+    gebuehrenBindung_->bind(Text[1], store::hpgeburenSpalten::gebhnr);
+    gebuehrenBindung_->bind(Text[2], store::hpgeburenSpalten::gebtext);
+    gebuehrenBindung_->bind(Text[3], store::hpgeburenSpalten::gbhpreis);
     kopfBindung_ = new platform::BoundWidgets(p.abrechnung.Data2, this);
-    kopfBindung_->bind(RichTextBox1, store::rechkopf::rechkopftext);
+    kopfBindung_->bind(RichTextBox1, store::rechkopfSpalten::rechkopftext);
     gebuehrenEreignisse_.emplace(p.common, p.abrechnung, static_cast<GebuehrenFenster&>(*this));
     kopfEreignisse_.emplace(p.common, p.abrechnung, static_cast<KopfFenster&>(*this));
 
@@ -408,7 +408,7 @@ void Form10::oeffnen() {
     }
     vorholen();
     Text[6]->setText(platform::fromCp1252(
-        rechnungsDatum(p.common, p.kartei.Data1.field(store::kartei::zusatz2))));
+        rechnungsDatum(p.common, p.kartei.Data1.field(store::karteiSpalten::zusatz2))));
     Text[1]->setFocus();
 }
 

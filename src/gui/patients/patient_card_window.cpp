@@ -153,7 +153,7 @@ class Form9Zahlungsfelder : public billing::ZahlungsFelder {
         f.SSPanel2->setCaption(an ? "&OffnPost" : "&Zahlung");
         feldFarbe(f.Text[20], an ? billing::kZahlungAktiv : billing::kZahlungInaktiv);
         f.Text[20]->setEnabled(an);
-        feldFarbe(f.Text[19], saldoFarbe(p.kartei.Data1.value(store::kartei::schulden)));
+        feldFarbe(f.Text[19], saldoFarbe(p.kartei.Data1.value(store::karteiSpalten::schulden)));
         f.Text[19]->setEnabled(!an && p.kartei.Data1.isOpen());
     }
     void zahlungFokus() override { f.Text[20]->setFocus(); }
@@ -429,8 +429,8 @@ void Form9::tabelleBinden() {
             bindung_->bind(static_cast<platform::RichTextField*>(feld(f.feld)), f.spalte);
         }
     }
-    bindung_->bind(Text[19], store::kartei::schulden);
-    bindung_->bind(static_cast<QLabel*>(Label[13]), store::kartei::vorname);
+    bindung_->bind(Text[19], store::karteiSpalten::schulden);
+    bindung_->bind(static_cast<QLabel*>(Label[13]), store::karteiSpalten::vorname);
     ereignisse_.emplace(p.common, p.kartei, static_cast<KarteiFenster&>(*this));
     zahlungsFelder_ = std::make_unique<Form9Zahlungsfelder>(*this, p);
     kartenwechsel_.emplace(p.kartei.Data1, p.common, p.kartei.ZAHLUNG_MODUS, *zahlungsFelder_);

@@ -69,10 +69,11 @@ class ErgaenzenTest : public QObject {
         // Stored at once in one write, as booking stores: the invoice date normalised, the
         // new text and the new balance.
         const auto& kartei = d.u.program.kartei.Data1;
-        QCOMPARE(kartei.field(store::kartei::zusatz2), std::optional<std::string>("01.02.11"));
+        QCOMPARE(kartei.field(store::karteiSpalten::zusatz2),
+                 std::optional<std::string>("01.02.11"));
         QCOMPARE(f.Text[6]->text(), QString("01.02.11"));
-        QCOMPARE(kartei.field(store::kartei::textrech), std::optional<std::string>(text));
-        QCOMPARE(kartei.field(store::kartei::schulden),
+        QCOMPARE(kartei.field(store::karteiSpalten::textrech), std::optional<std::string>(text));
+        QCOMPARE(kartei.field(store::karteiSpalten::schulden),
                  std::optional<std::string>(neu.toStdString()));
         QTRY_VERIFY(!f.isVisible());
         QVERIFY(karte.isVisible());
@@ -90,7 +91,7 @@ class ErgaenzenTest : public QObject {
         store::TableBinding& kartei = d.u.program.kartei.Data1;
         const std::string text = karte.RichTextBox2->text();
         const QString saldo = karte.Text[19]->text();
-        const auto textGespeichert = kartei.field(store::kartei::textrech);
+        const auto textGespeichert = kartei.field(store::karteiSpalten::textrech);
         QTest::mouseClick(karte.SSPanel1, Qt::LeftButton);
         billing::ui::Form10& f = d.u.windows.form10();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -111,9 +112,9 @@ class ErgaenzenTest : public QObject {
         QVERIFY(f.isVisible());
         QCOMPARE(karte.RichTextBox2->text(), text);
         QCOMPARE(karte.Text[19]->text(), saldo);
-        QCOMPARE(kartei.field(store::kartei::textrech), textGespeichert);
-        QVERIFY(!kartei.changed(store::kartei::textrech));
-        QVERIFY(!kartei.changed(store::kartei::schulden));
+        QCOMPARE(kartei.field(store::karteiSpalten::textrech), textGespeichert);
+        QVERIFY(!kartei.changed(store::karteiSpalten::textrech));
+        QVERIFY(!kartei.changed(store::karteiSpalten::schulden));
         kartei.setPageLimit(1000000);
     }
 };

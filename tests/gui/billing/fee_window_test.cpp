@@ -517,8 +517,8 @@ class Form10Test : public QObject {
         billing::Nummern nr;
         billing::RechNr_Lesen(nr, d.u.program.db.pfad(billing::kRechNrDatei));
         QCOMPARE(nr.RECHNUNGS_NR, vorher + 1);
-        QVERIFY(!d.u.program.kartei.Data1.changed(store::kartei::textrech));
-        QCOMPARE(d.u.program.kartei.Data1.field(store::kartei::textrech).value_or(""), text);
+        QVERIFY(!d.u.program.kartei.Data1.changed(store::karteiSpalten::textrech));
+        QCOMPARE(d.u.program.kartei.Data1.field(store::karteiSpalten::textrech).value_or(""), text);
         QTest::qWait(50);
         QVERIFY(test::artefaktSpeichern(k, "form9_rechnung.png"));
     }
@@ -587,7 +587,8 @@ class Form10Test : public QObject {
         const std::string kopf = f.RichTextBox1->text();
         store::TableBinding& karten = d.u.program.kartei.Data1;
         const std::string pfad = d.u.program.db.pfad(store::kPatientenDatei);
-        karten.setPageLimit(static_cast<long>(QFileInfo(QString::fromStdString(pfad)).size() / 4096));
+        karten.setPageLimit(
+            static_cast<long>(QFileInfo(QString::fromStdString(pfad)).size() / 4096));
         {
             platform::MessageBoxResponder antworten({store::kYes, store::kOk});
             d.klicken(f.SSPanel[6]);
@@ -600,8 +601,8 @@ class Form10Test : public QObject {
         QCOMPARE(f.RichTextBox1->text(), kopf);
         QCOMPARE(k.RichTextBox2->text(), rechnung);
         QCOMPARE(k.Text[19]->text(), saldo);
-        QVERIFY(!karten.changed(store::kartei::textrech));
-        QVERIFY(!karten.changed(store::kartei::schulden));
+        QVERIFY(!karten.changed(store::karteiSpalten::textrech));
+        QVERIFY(!karten.changed(store::karteiSpalten::schulden));
 
         karten.setPageLimit(1000000);
         {
@@ -612,9 +613,9 @@ class Form10Test : public QObject {
         QVERIFY(!f.isVisible());
         QVERIFY(d.datei(billing::kRechNrDatei) != rechnr);
         QVERIFY(k.Text[19]->text() != saldo);
-        QCOMPARE(karten.field(store::kartei::schulden).value_or(""),
+        QCOMPARE(karten.field(store::karteiSpalten::schulden).value_or(""),
                  k.Text[19]->text().toStdString());
-        QCOMPARE(karten.field(store::kartei::textrech).value_or(""), k.RichTextBox2->text());
+        QCOMPARE(karten.field(store::karteiSpalten::textrech).value_or(""), k.RichTextBox2->text());
     }
 };
 

@@ -94,7 +94,8 @@ class Form14Test : public QObject {
         QVERIFY(!f.Label2->text().isEmpty());
 
         // Back on the first card.
-        QCOMPARE(kartei.field(store::kartei::name), kartei.columnValues(store::kartei::name)[0]);
+        QCOMPARE(kartei.field(store::karteiSpalten::name),
+                 kartei.columnValues(store::karteiSpalten::name)[0]);
 
         const auto seiten = test::pdfWords(pdf);
         QVERIFY(!seiten.isEmpty());

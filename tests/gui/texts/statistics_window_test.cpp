@@ -80,7 +80,7 @@ class Form15Test : public QObject {
         patients::ui::Form9& karte = d.u.windows.form9();
         for (int i = 0; i < 3; ++i)
             d.u.program.kartei.Data1.moveNext();
-        d.u.program.kartei.Data1.setValue(store::kartei::telefond, "0341 000");
+        d.u.program.kartei.Data1.setValue(store::karteiSpalten::telefond, "0341 000");
         d.eingeben(" p-10 ");
         QTest::mouseClick(f.SSCommand2, Qt::LeftButton);
         QCOMPARE(f.Text1->text(), QString("P-10"));
@@ -91,7 +91,7 @@ class Form15Test : public QObject {
         d.u.program.kartei.Data1.moveNext();
         d.u.program.kartei.Data1.moveNext();
         d.u.program.kartei.Data1.moveNext();
-        QCOMPARE(d.u.program.kartei.Data1.value(store::kartei::telefond), "0341 000");
+        QCOMPARE(d.u.program.kartei.Data1.value(store::karteiSpalten::telefond), "0341 000");
         QTest::qWait(50);
         QVERIFY(test::artefaktSpeichern(f, "form15.png"));
     }
