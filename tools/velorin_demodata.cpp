@@ -1515,15 +1515,18 @@ const Posten kEigene[] = {
     {"E3", "Hausbesuch", "1234.50"},
 };
 
-// The invoice heads: the first with room for the number text at offsets 10 to 15, where
-// "RECHNR.MED" points, the second at offsets 64 to 71 (a line break counting two).
+// The invoice heads: the first "Rechnung Nr. " with room for the number text at offsets 13 to
+// 18, where "RECHNR.MED" points, so that a booked invoice begins as the demo's own ("Rechnung
+// Nr. 125-26 vom 12.12.26", the booking adding the date); it is shorter than 64 characters, so
+// that "&RechnDatum" appends the date to it. The second with room at offsets 64 to 71 (a line
+// break counting two).
 std::vector<std::string> rechnungsKoepfe() {
     const std::string zweiter =
         padRight("Privatrechnung\r\nNaturheilpraxis Clara Brandt - Rechnung Nr.", 64) +
         std::string(8, ' ');
     return {
-        "Rechnung: " + std::string(6, ' ') +
-            utf8ToCp1252("\r\n\r\nFür meine Behandlung berechne ich Ihnen:\r\n"),
+        "Rechnung Nr. " + std::string(6, ' ') +
+            utf8ToCp1252("\r\n\r\nFür die Behandlung berechne ich Ihnen:\r\n"),
         zweiter + utf8ToCp1252("\r\n\r\nSehr geehrte Patientin, sehr geehrter Patient,\r\nfür "
                                "die Behandlung erlaube ich mir zu berechnen:\r\n"),
     };
@@ -1584,7 +1587,7 @@ void tabellenSchreiben(Common& common, const std::string& pfad) {
     tabelle.close();
     // The last invoice number with its place in the first head, and the tax number line.
     writeFileReplacing(pfad + velorin::billing::kRechNrDatei,
-                       velorin::billing::rechNrZeile(124, 10));
+                       velorin::billing::rechNrZeile(124, 13));
     writeFileReplacing(pfad + velorin::billing::kSteuerNrDatei,
                        velorin::billing::steuerNrZeile("Steuernummer 123/456/78901"));
 }
@@ -1731,6 +1734,10 @@ constexpr const char* kProgrammHilfe[] = {
     "Schrift.",
     "Esc  bricht lange Vorgänge ab (Suche, Stichwortlisten, Mahnungen, Serienbriefe) und "
     "schließt dieses Fenster.",
+    "In einzelnen Fenstern gilt außerdem:",
+    "F4   zeigt auf einer Karteikarte der Bibliothek (Drogen, Rezepturen, Arzneimittel, "
+    "Krankheiten) die Liste der Indikationen und Symptome. Im blauen Mengenfeld der Liste "
+    "(Abschnitt 6) löscht F4 doppelte Namen.",
     "",
     "4. DIE KARTEIKARTE",
     "------------------",
@@ -1741,6 +1748,17 @@ constexpr const char* kProgrammHilfe[] = {
     "nicht ändern.",
     "Die Felder der Karte hängen von der Datenbank ab: eine Droge der PHYTO-Datenbank hat "
     "andere Felder als ein Einzelmittel der HOM-Datenbank oder eine Droge der TCM-Datenbank.",
+    "[PatRezept] druckt die Karte einer Rezeptur oder eines Fertigarzneimittels als Rezept für "
+    "Ihren Patienten, auch mit noch nicht gespeicherten Änderungen. Der Knopf steht auf beiden "
+    "Seiten der Karte, dort, wo bei Drogen der Knopf zum Wechsel der Datenbank steht (etwa [HOM] "
+    "oder [TCM]). Velorin fragt zuerst \"Rezeptur mit Patientennamen drucken?\". Mit Ja öffnet "
+    "sich die Patientenkartei: blättern Sie zum Patienten und klicken Sie [Übernehmen]; "
+    "[Abbrechen] druckt das Rezept ohne Namen. Danach folgt die Druckerwahl. Das Rezept beginnt, "
+    "wenn das Setup es vorsieht, mit Ihrem Rezeptkopf und der Zeile \"Rp.\" mit dem heutigen "
+    "Datum; es folgen bei einer Rezeptur ihre Zeilen, bei einem Fertigarzneimittel Name und "
+    "Darreichungsform, dann die Dosierung, die Patienten-Info (beim Fertigarzneimittel die "
+    "Packungsgrößen) und Name und Anschrift des Patienten. Mit \"PatRezept immer mit PatNamen "
+    "drucken\" im Setup entfällt die Frage, und die Patientenkartei öffnet sich jedes Mal.",
     "",
     "5. SUCHEN UND REPERTORISIEREN",
     "-----------------------------",
@@ -1754,10 +1772,26 @@ constexpr const char* kProgrammHilfe[] = {
     "",
     "6. REZEPTUREN ZUSAMMENSTELLEN",
     "-----------------------------",
-    "Die Liste zeigt die Merkliste nach Namen sortiert. Tragen Sie zu jeder Droge die Menge "
-    "ein; Velorin summiert die Mengen, meldet doppelte Einträge und berechnet die "
-    "ayurvedische Energetik der Mischung. Aus einer Drogenliste wird auf Wunsch eine neue "
-    "Rezeptur auf der Karteikarte.",
+    "[Bearbeiten] in der Suchmaske öffnet die Liste. Sie zeigt die Merkliste nach Namen sortiert. "
+    "Tragen Sie zu jeder Droge die Menge ein; Velorin summiert die Mengen, meldet doppelte "
+    "Einträge und berechnet die ayurvedische Energetik der Mischung.",
+    "Die Menge der markierten Zeile tippen Sie in das blaue Mengenfeld am linken Rand des "
+    "Fensters; die Eingabetaste oder Pfeil nach unten führt zur nächsten Zeile. F5 löscht dort die "
+    "markierte Zeile ohne Rückfrage, [F5 Löschen] fragt vorher. F4 löscht doppelte Namen: von zwei "
+    "gleichen Namen untereinander bleibt der erste mit seiner Menge stehen; steht ein Name dreimal "
+    "da, drücken Sie F4 zweimal. Doppelte Namen bringt vor allem das Repertorisieren, das jedes "
+    "Mittel einmal je Symptom in die Merkliste schreibt.",
+    "[Archivieren] macht aus einer Drogenliste eine neue Rezeptur. Suchen Sie in den Drogen, "
+    "öffnen Sie die Liste mit [Bearbeiten], tragen Sie die Mengen ein und klicken Sie "
+    "[Archivieren]: Velorin wechselt zu den Rezepturen und zeigt Seite 1 einer neuen Karteikarte. "
+    "Die Drogen stehen mit ihren Mengen untereinander in den Rezepturzeilen, ab der zwölften in "
+    "einer zweiten Spalte, und unten steht \"M.f.spec.\" mit der Summe. Sie erscheinen mit ihrem "
+    "zweiten Namen (etwa Withaniae radix für Ashwagandha); solange die Rezeptur nicht gespeichert "
+    "ist, zeigt F6 die ersten Namen und F7 wieder die zweiten, [< dt-lat >] wechselt zwischen "
+    "beiden. Tippen Sie den Namen der Rezeptur in das erste Feld, in dem der Cursor steht, und "
+    "sichern Sie sie mit [Speichern]. Die Liste bleibt dabei, wie sie war. Listen von Rezepturen, "
+    "Komplexmitteln oder Arzneimitteln lassen sich nicht archivieren; das sagt die Statuszeile mit "
+    "einem Warnton.",
     "",
     "7. DIE PATIENTENKARTEI",
     "----------------------",
@@ -1774,22 +1808,40 @@ constexpr const char* kProgrammHilfe[] = {
     "",
     "8. GEBÜHREN UND RECHNUNGEN",
     "--------------------------",
-    "[Rechnung & Gebühren] auf der Karteikarte öffnet das Gebührenfenster. Rechts wählen Sie "
-    "eine der sieben Gebührenordnungen (Privat 1 und 2, Eigene Gebühren, Beihilfe 1 und 2, "
-    "Gebühren minimal und maximal); [GebührenListe] zeigt ihre Gebühren. Mit [Neue Gebühr] und "
-    "[Speichern] pflegen Sie die Liste; eine Gebührennummer unter 10 erhält eine führende Null, "
-    "ein Preis immer zwei Nachkommastellen. Nummern, die mit _ beginnen (_Bemerk1), sind "
-    "Bemerkungen ohne Preis.",
-    "Ein Doppelklick übernimmt eine Gebühr in die Rechnungsliste; an eine markierte Zeile hängen "
-    "Sie das Behandlungsdatum aus dem Datumsblock an. [Neue Rech] schreibt die Rechnung mit "
-    "Rechnungskopf, Rechnungsnummer, Abschlusslinie und Rechnungsbetrag auf die Karteikarte und "
-    "trägt den Betrag als offenen Posten ein; steht dort schon ein offener Betrag oder ein "
-    "Guthaben, fragt Velorin, ob er verrechnet werden soll. [Ergänzen] fügt weitere Gebühren an "
-    "die bestehende Rechnung an. Die letzte Rechnungsnummer und die Steuernummer, die unter "
-    "jeder Rechnung steht, stellen Sie im Fenster der Rechnungsnummer ein.",
-    "Auf der Karteikarte schaltet [Rechnung] zwischen den Notizen und der Rechnung um; [Drucken] "
-    "gibt dann die Rechnung aus, auf Wunsch mit Ihrem Briefkopf, dem Zahlungsziel von 14 Tagen "
-    "und einem Dank (Setup).",
+    "Rechnungen schreiben Sie von der Karteikarte des Patienten aus. Klicken Sie dort oben rechts "
+    "auf [Rechnung]: die Karte zeigt statt der Notizen die Rechnung des Patienten, der Knopf heißt "
+    "nun [Karteikarte], und links über [Neuer Patient] erscheint der grüne Knopf [Rechnung & "
+    "Gebühren]. Er öffnet das Fenster \"Rechnung & Gebühren\", das Gebührenfenster. [Karteikarte] "
+    "schaltet zurück zu den Notizen.",
+    "Rechts im Gebührenfenster wählen Sie eine der sieben Gebührenordnungen (Privat 1 und 2, "
+    "Eigene Gebühren, Beihilfe 1 und 2, Gebühren minimal und maximal); [GebührenListe] zeigt ihre "
+    "Gebühren. Mit [Neue Gebühr] und [Speichern] pflegen Sie die Liste; eine Gebührennummer unter "
+    "10 erhält eine führende Null, ein Preis immer zwei Nachkommastellen. Nummern, die mit _ "
+    "beginnen (_Bemerk1), sind Bemerkungen ohne Preis.",
+    "Ein Doppelklick übernimmt eine Gebühr in die Rechnungsliste, sobald der Schalter "
+    "[Gebühren-Übertrag] grün ist (ein Klick schaltet ihn von Rot auf Grün); an eine markierte "
+    "Zeile hängen Sie mit [Datum übertragen] das Behandlungsdatum aus dem Datumsblock an (Tag, "
+    "Monat und Jahr anklicken oder das Datum in das Feld darunter tippen, auch mit vierstelliger "
+    "Jahreszahl). [Neue Rech] schreibt die Rechnung mit Rechnungskopf, Rechnungsnummer, "
+    "Abschlusslinie und "
+    "Rechnungsbetrag auf die Karteikarte und trägt den Betrag als offenen Posten ein; steht dort "
+    "schon ein offener Betrag oder ein Guthaben, fragt Velorin, ob er verrechnet werden soll. "
+    "[Ergänzen] fügt weitere Gebühren an die bestehende Rechnung an. Die letzte Rechnungsnummer "
+    "und die Steuernummer, die unter jeder Rechnung steht, stellen Sie im Fenster der "
+    "Rechnungsnummer ein.",
+    "Das Rechnungsdatum steht im blauen Feld rechts neben [RechnDatum], in der Zeile über dem "
+    "Rechnungskopf. Beim Öffnen des Gebührenfensters steht dort das heutige Datum; ein anderes "
+    "tippen Sie ein, auch mit vierstelliger Jahreszahl (Velorin bringt jedes Datum in die Form "
+    "TT.MM.JJ), und ein Doppelklick in das leere Feld setzt wieder das heutige ein. [Neue Rech] "
+    "datiert die Rechnung mit diesem Datum: es folgt im Rechnungskopf der Rechnungsnummer "
+    "(\"Rechnung Nr. 125-26 vom 14.12.26\") und steht auf der Karteikarte als Datum der letzten "
+    "Rechnung, nach dem sich das Mahnwesen richtet. [Ergänzen] behält das Datum der ergänzten "
+    "Rechnung, solange Sie im Feld kein anderes eintragen. [RechnDatum] schreibt das Datum an eine "
+    "feste Stelle des Rechnungskopfs darunter: vom 65. Zeichen an ersetzt es 8 Zeichen (ein "
+    "Zeilenumbruch zählt als zwei Zeichen), an einen kürzeren Kopf wird es angehängt; ein Datum an "
+    "dieser Stelle ersetzt [Neue Rech] durch das Rechnungsdatum.",
+    "Solange die Karteikarte die Rechnung zeigt, gibt [Drucken] die Rechnung aus, auf Wunsch mit "
+    "Ihrem Briefkopf, dem Zahlungsziel von 14 Tagen und einem Dank (Setup).",
     "",
     "9. ZAHLUNGEN UND MAHNUNGEN",
     "--------------------------",

@@ -14,11 +14,8 @@ bool KarteiNachschlagen::vollinfo(std::int16_t dbArt, const std::string& ladeInf
     common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return false;
     try {
-        // The card the looked-up record goes on is offered for saving, the other one keeps
-        // its edits where it stands.
-        auto records = v.records();
-        v.program.db.setCardInUse(dbArt == store::kKrankheiten);
-        if (!records.vorVerlassenFragen()) return false;
+        // The card the record goes on is offered for saving by the look-up, once it knows
+        // that something is marked.
         const store::DbSet set = store::dbSet(v.program.db);
         const bool gefunden =
             Switching(v, fenster)

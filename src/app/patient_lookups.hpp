@@ -1,8 +1,8 @@
 // The patient card's look-ups in the libraries, from the context menu of its notes and invoice
 // text: full information on the marked text in kind 1 to 4, and "&Bearbeiten", which opens a
 // library's picker. Both leave VON_KARTEI set, so that the card shown offers "&Zurück" to the
-// patient card. Unsaved edits of the record card are offered for saving first, so a look-up
-// never overwrites them.
+// patient card. Unsaved edits of the card a look-up fills are offered for saving before it is
+// filled, so a look-up never overwrites them; one with nothing marked asks nothing.
 #pragma once
 
 #include "app/switching_steps.hpp"

@@ -148,6 +148,16 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         return false;
     }
     const store::BusyHold busy(p.common);
+    // A marking on the record card counts up to its first line end.
+    if (const auto cr = name.find('\r'); fromCard && cr != std::string::npos) name.erase(cr);
+    db.SUCH_NAME = store::toUpper(name);
+    if (store::trimBlanks(db.SUCH_NAME).empty()) {
+        // Nothing marked: no card is left or filled, so none is asked about, and the kind in
+        // force stays.
+        (fromCard ? db.VON_VOLLINFO : db.VON_KARTEI) = 0;
+        p.common.MELDUNG_ZEIGEN(leer, store::kStyleWarning);
+        return false;
+    }
     auto records = v.records();
     if (fromCard) {
         // The look-up starts from the record card's own record, whatever another step left in
@@ -164,25 +174,22 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         db.VORHER_NEU = karte.satzNr() == 0 ? 1 : 0;
         db.VORHER_DATEN = karte.gebunden() ? karte.datenDatei() : db.DATEN_DATEI;
         db.VORHER_INDEX = karte.gebunden() ? karte.indexDatei() : db.INDEX_DATEI;
-        const auto cr = name.find('\r');
-        if (cr != std::string::npos) name.erase(cr);
     } else {
-        // The patient card's look-up has no way back by kind: the record card's way back
-        // (VORHER_DB) stays as its own look-up left it.
+        // The card the looked-up record goes on is offered for saving; the other one keeps
+        // its edits where it stands. The patient card's look-up has no way back by kind: the
+        // record card's way back (VORHER_DB) stays as its own look-up left it.
+        db.setCardInUse(dbArt == kKrankheiten);
+        if (!records.vorVerlassenFragen()) return false;
         db.VON_KARTEI = 1;
     }
     const std::int16_t vorher = fromCard ? db.VORHER_DB : db.DB_ART;
+    // The save question read the card's name into SUCH_NAME.
     db.SUCH_NAME = store::toUpper(name);
     db.DB_ART = dbArt;
     auto zurueck = [&] {
         db.DB_ART = vorher;
         (fromCard ? db.VON_VOLLINFO : db.VON_KARTEI) = 0;
     };
-    if (store::trimBlanks(db.SUCH_NAME).empty()) {
-        zurueck();
-        p.common.MELDUNG_ZEIGEN(leer, store::kStyleWarning);
-        return false;
-    }
     db.DATEIPFADE_SETZEN();
     records.INDEX_LESEN();
     namenlisteFuellen();

@@ -40,7 +40,9 @@ class Switching : public search::SearchSwitching {
     bool suchArtWaehlen(std::int16_t dbArt) override;
 
     // Sequence C from the record card: look the marked text up in kind t. The caller's
-    // messages for an empty mark and for a name not found. Returns true when found.
+    // messages for an empty mark and for a name not found. Returns true when found. The
+    // edits of the card the record goes on are offered for saving only when something is
+    // marked.
     bool vollinfo(std::int16_t dbArt, const std::string& markedText, const std::string& leerMeldung,
                   const std::string& nichtGefundenMeldung);
     // Sequence C from the patient card: the same without the way back.

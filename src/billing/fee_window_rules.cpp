@@ -1,18 +1,8 @@
 #include "billing/fee_window_rules.hpp"
 
-#include "store/common.hpp"
-#include "store/text.hpp"
-
 #include <cstdio>
 
 namespace velorin::billing {
-
-std::string rechnungsDatum(store::Common& common, const std::optional<std::string>& feld16) {
-    if (!feld16 || store::trimBlanks(*feld16).empty()) return common.DATUM_HEUTE;
-    common.DATUM_EINGABE = *feld16;
-    common.DATUM_KORREKTUR();
-    return common.DATUM_EINGABE;
-}
 
 std::optional<std::string> hinweisLabel(Hinweisform form, std::string_view text,
                                         std::string_view label1, int HILFE_ANZEIGEN) {
@@ -52,9 +42,9 @@ std::vector<std::string> monatsListe() {
             "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 }
 
-std::vector<std::string> jahresListe() {
+std::vector<std::string> jahresListe(int aktuellesJahr) {
     std::vector<std::string> jahre;
-    for (int j = 2010; j <= 2021; ++j)
+    for (int j = aktuellesJahr - 10; j <= aktuellesJahr + 1; ++j)
         jahre.push_back(std::to_string(j));
     return jahre;
 }

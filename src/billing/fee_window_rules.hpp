@@ -1,5 +1,5 @@
-// The fee and invoice window as a whole: the invoice date it opens with, its hint line with
-// the five forms of hover handler, and the contents of its date lists.
+// The fee and invoice window as a whole: its hint line with the five forms of hover handler,
+// and the contents of its date lists.
 #pragma once
 
 #include <optional>
@@ -7,16 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velorin::store {
-struct Common;
-}
-
 namespace velorin::billing {
-
-// The invoice date Text6 takes when the window is opened from the patient card: the card's
-// date of the last invoice (field 16) normalised by DATUM_KORREKTUR, or today's date when the
-// field is NULL or blank.
-std::string rechnungsDatum(store::Common& common, const std::optional<std::string>& feld16);
 
 // The forms of hover handler over the hint line Label1.
 enum class Hinweisform {
@@ -31,9 +22,11 @@ enum class Hinweisform {
 std::optional<std::string> hinweisLabel(Hinweisform form, std::string_view text,
                                         std::string_view label1, int HILFE_ANZEIGEN);
 
-// The date lists: days "01" .. "31", the months, the years "2010" .. "2021".
+// The date lists: days "01" .. "31", the months, and twelve years ending with the one after
+// the current year (in 2026: "2016" .. "2027"), so that this year's and next year's treatment
+// dates can be picked; older ones are typed.
 std::vector<std::string> tagesListe();
 std::vector<std::string> monatsListe();
-std::vector<std::string> jahresListe();
+std::vector<std::string> jahresListe(int aktuellesJahr);
 
 } // namespace velorin::billing

@@ -11,6 +11,7 @@
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -348,8 +349,53 @@ std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& 
         return std::nullopt;
     }
     RechNr_Text(n, common.DATUM_HEUTE);
-    nummerierung.kopf = nummerInKopf(kopf, n.RECHNR_POSITION, nummernText(n, n.RECHNR_JAHR));
+    const std::string nummer = nummernText(n, n.RECHNR_JAHR);
+    nummerierung.kopf = nummerInKopf(kopf, n.RECHNR_POSITION, nummer);
+    nummerierung.nummerEnde =
+        std::min(static_cast<std::size_t>(std::max(n.RECHNR_POSITION, 0)), kopf.size()) +
+        nummer.size();
     return nummerierung;
+}
+
+namespace {
+
+constexpr auto kDatumVon = static_cast<std::size_t>(kDatumImKopf);
+constexpr auto kDatumBreite = static_cast<std::size_t>(kDatumLaenge);
+
+// dd.mm.yy in digits.
+bool datumInZiffern(std::string_view t) {
+    if (t.size() != kDatumBreite) return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (i == 2 || i == 5 ? t[i] != '.' : t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
+// Where the text of the head's first line that holds any ends (before its trailing blanks and
+// its line break); none for a head without text.
+std::optional<std::size_t> ersteZeileEnde(std::string_view kopf) {
+    for (std::size_t anfang = 0; anfang < kopf.size();) {
+        const std::size_t lf = std::min(kopf.find('\n', anfang), kopf.size());
+        const std::string_view zeile = kopf.substr(anfang, lf - anfang);
+        const std::size_t ende = zeile.find_last_not_of(" \r");
+        if (ende != std::string_view::npos) return anfang + ende + 1;
+        anfang = lf + 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string kopfMitDatum(std::string_view kopf, std::optional<std::size_t> nummerEnde,
+                         std::string_view datum) {
+    if (datum.empty()) return std::string(kopf);
+    if (kopf.size() >= kDatumVon + kDatumBreite &&
+        datumInZiffern(kopf.substr(kDatumVon, kDatumBreite)))
+        return imKopfErsetzen(kopf, kDatumImKopf, kDatumBreite, datum);
+    if (kopf.find(datum) != std::string_view::npos) return std::string(kopf);
+    const std::optional<std::size_t> an =
+        nummerEnde ? std::optional(std::min(*nummerEnde, kopf.size())) : ersteZeileEnde(kopf);
+    if (!an) return std::string(kopf);
+    return imKopfErsetzen(kopf, static_cast<std::int32_t>(*an), 0, " vom " + std::string(datum));
 }
 
 Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view name,
@@ -372,10 +418,27 @@ void Rechnungsbuchung::rechnungEintragen(const std::string& text, const std::str
     karte.setValue(store::karteiSpalten::schulden, saldo);
 }
 
-std::string Rechnungsbuchung::datum() {
-    const std::string d = rechnungsDatumNormalisiert(common, fenster.rechnungsDatum());
-    fenster.setRechnungsDatum(d);
-    return d;
+namespace {
+
+// Text6 normalised in its box; the date the user set there, if any.
+std::optional<std::string> gesetztesDatum(store::Common& common, BuchungsFenster& fenster) {
+    const std::string text6 = rechnungsDatumNormalisiert(common, fenster.rechnungsDatum());
+    fenster.setRechnungsDatum(text6);
+    if (!fenster.rechnungsDatumGesetzt() || text6.empty()) return std::nullopt;
+    return text6;
+}
+
+} // namespace
+
+std::string neuesRechnungsDatum(store::Common& common, BuchungsFenster& fenster) {
+    if (std::optional<std::string> d = gesetztesDatum(common, fenster)) return *d;
+    fenster.setRechnungsDatum(common.DATUM_HEUTE);
+    return common.DATUM_HEUTE;
+}
+
+std::string bleibendesRechnungsDatum(store::Common& common, BuchungsFenster& fenster,
+                                     std::string_view kartenDatum) {
+    return gesetztesDatum(common, fenster).value_or(std::string(kartenDatum));
 }
 
 void Rechnungsbuchung::neueRechnung() {
@@ -387,7 +450,7 @@ void Rechnungsbuchung::neueRechnung() {
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
-        const std::string rechnungsDatum = datum();
+        const std::string rechnungsDatum = neuesRechnungsDatum(common, fenster);
         // A balance the box cannot hold is refused before the number is raised.
         if (saldoZuLang(karte.value(store::karteiSpalten::schulden), zeilen)) {
             common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
@@ -409,8 +472,10 @@ void Rechnungsbuchung::neueRechnung() {
             fenster.setKopf(nummerierung->kopf);
         }
         const Rechnung r = rechnungZusammenstellen(
-            fenster.kopf(), zeilen, optionen.ABSCHLUSSLINIE,
-            karte.value(store::karteiSpalten::schulden),
+            kopfMitDatum(fenster.kopf(),
+                         nummerierung ? std::optional(nummerierung->nummerEnde) : std::nullopt,
+                         rechnungsDatum),
+            zeilen, optionen.ABSCHLUSSLINIE, karte.value(store::karteiSpalten::schulden),
             [this](const std::string& frage) {
                 // The box shows each LF CR pair as one line break.
                 std::string gezeigt = frage;
@@ -460,7 +525,9 @@ void Rechnungsbuchung::abbrechen() {
     {
         store::BusyHold busy(common);
         // A card that could not be stored keeps the fee window open with the store's message.
-        if (karteSpeichern(karte, karte.value(store::karteiSpalten::name), datum()) ==
+        const std::string datum =
+            bleibendesRechnungsDatum(common, fenster, karte.value(store::karteiSpalten::zusatz2));
+        if (karteSpeichern(karte, karte.value(store::karteiSpalten::name), datum) ==
             Kartenspeicherung::Fehlgeschlagen)
             return;
         kartei.zahlungBeenden();

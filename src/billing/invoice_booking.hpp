@@ -71,6 +71,7 @@ inline constexpr const char* kBuchungsNotiz = "VELORIN.BUC";
 // shown then.
 struct Nummerierung {
     std::string kopf;
+    std::size_t nummerEnde = 0; // where the number text ends in the head
     std::unique_ptr<store::PreparedReplacement> ruecknahme;
     std::string notiz; // the note's path
 };
@@ -96,6 +97,15 @@ enum class Kartenspeicherung { Gespeichert, Ohne, Fehlgeschlagen };
 Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view name,
                                  std::string_view datum);
 
+// The head of a booked invoice with the invoice date, so that every invoice says when it was
+// written. Where the head holds a date at the invoice date's place (kDatumImKopf, where
+// "&RechnDatum" writes it), the booked date takes that place; otherwise, unless the head holds
+// the booked date already, " vom " and the date follow the number text (ending at nummerEnde),
+// or, without a number, the text of the head's first line that holds any. The head box keeps
+// its text: a head stored back as a template never gathers dates.
+std::string kopfMitDatum(std::string_view kopf, std::optional<std::size_t> nummerEnde,
+                         std::string_view datum);
+
 // What booking and cancelling need of the patient card window; the card itself (name,
 // balance, invoice text) is the patient table's current record.
 class BuchungsKarte {
@@ -112,9 +122,19 @@ class BuchungsFenster : public store::BusyPointer {
     virtual std::string kopf() const = 0;                         // RichTextBox1
     virtual void setKopf(const std::string& text) = 0;
     virtual std::string rechnungsDatum() const = 0; // Text6
+    // Whether the user set the date in Text6 since the window was opened with today's date.
+    virtual bool rechnungsDatumGesetzt() const = 0;
     virtual void setRechnungsDatum(const std::string& text) = 0;
     virtual void verbergen() = 0; // the invoice number window and the fee window hidden
 };
+
+// The invoice date a step of the fee window notes on the card, Text6 normalised in its box.
+// The date the user set there counts; without one (or with the box emptied) a new invoice is
+// dated today, which the box then shows, and extending or cancelling keeps the card's own date
+// of its last invoice (kartenDatum).
+std::string neuesRechnungsDatum(store::Common& common, BuchungsFenster& fenster);
+std::string bleibendesRechnungsDatum(store::Common& common, BuchungsFenster& fenster,
+                                     std::string_view kartenDatum);
 
 class Rechnungsbuchung {
   public:
@@ -141,8 +161,6 @@ class Rechnungsbuchung {
     void abbrechen();
 
   private:
-    // Text6 normalised; its text.
-    std::string datum();
     // The card's invoice text and balance.
     void rechnungEintragen(const std::string& text, const std::string& saldo);
 

@@ -5,6 +5,7 @@
 #include "store/common.hpp"
 #include "store/text.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velorin::billing {
@@ -18,20 +19,27 @@ std::string eintrag(const std::vector<std::string>& liste, int index) {
 
 } // namespace
 
-std::string DATUMLIST(int tag, int monat, int jahr) {
+std::string DATUMLIST(int tag, int monat, std::string_view jahr) {
     std::string m;
     if (monat >= 0 && monat < 12) {
         char buf[4];
         std::snprintf(buf, sizeof buf, "%02d", monat + 1);
         m = buf;
     }
-    const std::string j = eintrag(jahresListe(), jahr);
     return eintrag(tagesListe(), tag) + "." + m + "." +
-           (j.size() >= 2 ? j.substr(j.size() - 2) : j);
+           std::string(jahr.size() >= 2 ? jahr.substr(jahr.size() - 2) : jahr);
 }
 
 bool datumGueltig(std::string_view datum) {
-    return datum.size() >= 8 && datum[2] == '.' && datum[5] == '.' && datum[7] != ' ';
+    return datum.size() == 8 && datum[2] == '.' && datum[5] == '.' && datum[7] != ' ';
+}
+
+std::string zweistelligesJahr(std::string_view datum) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    if (datum.size() == 10 && datum[2] == '.' && datum[5] == '.' &&
+        std::all_of(datum.begin() + 6, datum.end(), ziffer))
+        return std::string(datum.substr(0, 6)) + std::string(datum.substr(8));
+    return std::string(datum);
 }
 
 bool bemerkungsZeile(std::string_view zeile) {
@@ -45,7 +53,8 @@ std::string datumAnhaengen(std::string_view zeile, std::string_view datum) {
 Behandlungsdatum behandlungsDatum(std::string_view text4, std::string_view DATUM,
                                   std::string_view DATUM_HEUTE,
                                   const std::optional<std::string>& markiert) {
-    Behandlungsdatum e{store::trimBlanks(text4), store::trimBlanks(DATUM), {}, false};
+    Behandlungsdatum e{
+        zweistelligesJahr(store::trimBlanks(text4)), store::trimBlanks(DATUM), {}, false};
     const std::string ersatz = e.DATUM.empty() ? store::trimBlanks(DATUM_HEUTE) : e.DATUM;
     if (e.text4.empty()) e.text4 = ersatz;
     if (!datumGueltig(e.text4)) {

@@ -26,13 +26,17 @@ inline constexpr const char* kKeinDatumFuerZusatz =
 inline constexpr int kDatumImKopf = 64;
 inline constexpr int kDatumLaenge = 8;
 
-// DATUMLIST: day, month and year from the date block's choices (entry indexes, -1 for none):
-// "05.03.11"; a missing choice leaves its part empty ("05..").
-std::string DATUMLIST(int tag, int monat, int jahr);
+// DATUMLIST: day and month from the date block's choices (entry indexes, -1 for none) and the
+// year entry chosen ("2011", empty for none): "05.03.11"; a missing choice leaves its part
+// empty ("05..").
+std::string DATUMLIST(int tag, int monat, std::string_view jahr);
 
-// A treatment date that can be appended: "." as 3rd and 6th character, an 8th that is not
-// a blank.
+// A treatment date that can be appended whole: eight characters, "." as 3rd and 6th, an 8th
+// that is not a blank. A longer text is no date, so that no line takes a date cut short.
 bool datumGueltig(std::string_view datum);
+// A date typed with a four-digit year ("14.12.2026") with its two last digits ("14.12.26");
+// any other text as it is.
+std::string zweistelligesJahr(std::string_view datum);
 
 // A remark line (its number, trimmed, begins with "_") never gets a date.
 bool bemerkungsZeile(std::string_view zeile);
@@ -41,9 +45,9 @@ bool bemerkungsZeile(std::string_view zeile);
 // blanks and the date.
 std::string datumAnhaengen(std::string_view zeile, std::string_view datum);
 
-// "Datum übertragen" once the remark and busy tests have passed: Text4 and DATUM trimmed, an
-// empty Text4 filled from DATUM or today; a valid date goes to the marked line (if any), an
-// invalid one resets Text4 with a beep.
+// "Datum übertragen" once the remark and busy tests have passed: Text4 and DATUM trimmed, a
+// four-digit year taken as its two last digits, an empty Text4 filled from DATUM or today; a
+// valid date goes to the marked line (if any), an invalid one resets Text4 with a beep.
 struct Behandlungsdatum {
     std::string text4;
     std::string DATUM;

@@ -26,7 +26,7 @@ bool rueckwaerts(int key) {
 } // namespace
 
 int feldNummer(Karte karte, int box) {
-    if (karte == Karte::Seite2) return box == 1 ? 27 : 26;
+    if (karte == Karte::Seite2) return box == 1 ? kLangtextFeld : kSynonymFeld;
     return box;
 }
 
@@ -100,7 +100,7 @@ void FELD_VERLASSEN(Karte karte, Feldkasten& kasten, store::RecordStore& records
     if (karte == Karte::Seite2) {
         store::Database& db = records.db;
         if (store::trimBlanks(kasten.boxText(1)) !=
-            store::trimBlanks(records.db.recordCard.gelesen()[27]))
+            store::trimBlanks(records.db.recordCard.gelesen()[kLangtextFeld]))
             db.TEXT_GEAENDERT = 1;
         if (geaendertFeld == 2)
             FELD_BEREINIGEN(karte, kasten, records, geaendertFeld, grossschrift);
@@ -218,11 +218,11 @@ void F9_GROSS_KLEIN(store::Common& common, store::RecordStore& records) {
         records.feldZeigen(k, s);
         markieren(k, s);
     }
-    std::string syn = karte.feld(26);
+    std::string syn = karte.feld(kSynonymFeld);
     common.GROSS_KLEIN_SCHREIBUNG(syn, store::WordCapitals::FromFourLetters);
-    if (syn != karte.feld(26)) {
-        records.feldZeigen(26, syn);
-        markieren(26, syn);
+    if (syn != karte.feld(kSynonymFeld)) {
+        records.feldZeigen(kSynonymFeld, syn);
+        markieren(kSynonymFeld, syn);
     }
 }
 

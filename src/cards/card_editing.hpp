@@ -19,8 +19,12 @@ class RecordStore;
 
 namespace velorin::cards {
 
+// The record fields of page 2's boxes: box 1 the long text, box 2 the synonyms.
+inline constexpr int kLangtextFeld = 27;
+inline constexpr int kSynonymFeld = 26;
+
 // The record fields the boxes of a card hold: page 1 and the disease card box k field k; page
-// 2 box 1 the long text (27), box 2 the synonyms (26).
+// 2 box 1 the long text, box 2 the synonyms.
 int feldNummer(Karte karte, int box);
 // The boxes of a card: 25, 2 or 12.
 int boxAnzahl(Karte karte);

@@ -218,11 +218,14 @@ std::string merkMeldung(Merkmeldung art, const RecordCardState& karte) {
     return name + " ist bereits aus der" + titel + "entfernt worden";
 }
 
-void SEITE_WECHSELN(Karte ziel, Trefferkontext& u) {
+bool SEITE_WECHSELN(Karte ziel, Trefferkontext& u) {
+    if (!beginnen(u)) return false;
+    const store::BusyHold busy(u.records.common);
     if (u.records.db.SUCH_MODUS == 1) MERK_TEST(u.search, u.records.db, u.seite(ziel));
     for (Fenster f : {Fenster::Picker, Fenster::Druckerwahl})
         if (u.schritte.sichtbar(f)) u.schritte.verbergen(f);
     u.schritte.zeigen(fensterDer(ziel));
+    return true;
 }
 
 } // namespace velorin::cards

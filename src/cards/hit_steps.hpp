@@ -64,9 +64,10 @@ void MERK_NAME_SETZEN(store::Database& db, const settings::Options& o, RecordCar
 enum class Merkmeldung { Erneut, Bereits, Voll, Entfernt, BereitsEntfernt };
 std::string merkMeldung(Merkmeldung art, const RecordCardState& karte);
 
-// The page switch towards page ziel: in search mode that page's note-list colours from a fresh
-// check; the picker and the printer choice hidden; the page shown (the window gives it the
-// focus).
-void SEITE_WECHSELN(Karte ziel, Trefferkontext& u);
+// The page switch towards page ziel: the abort flag cleared; while busy a beep and nothing else
+// (false). Else, holding the busy flag: in search mode that page's note-list colours from a
+// fresh check; the picker and the printer choice hidden; the page shown (the window gives it
+// the focus).
+bool SEITE_WECHSELN(Karte ziel, Trefferkontext& u);
 
 } // namespace velorin::cards

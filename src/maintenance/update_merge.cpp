@@ -389,7 +389,7 @@ std::string datenbankBezeichnung(std::int16_t dbArt, const store::Database& db) 
 
 void UPD_MELD(std::int16_t dbArt, const UpdateErgebnis& e, std::int16_t updModus,
               const store::Database& db, store::Common& common) {
-    if (common.ESC_ABBRUCH == 1 || e.abgebrochen) {
+    if (common.ESC_ABBRUCH == 1) {
         common.ESC_ABBRUCH = 0;
         common.MELDUNG_ZEIGEN("Aktualisierung abgebrochen", store::kStyleWarning);
         return;
@@ -449,9 +449,10 @@ void UpdateMerge::DATV_UPD(std::int16_t dbArt) {
     // A run that put records in place wrote the status it earned with them. After an error
     // nothing is written: the files may not be as the run found them.
     const UpdateErgebnis e = UPDATE_ROUTINE(t.datei, t.index, t.updDatei, t.updIndex, t.flag);
-    if (!e.geschrieben && !e.abgebrochen) UPD_STATUS_SCHREIBEN(db, status, common);
+    if (!e.geschrieben && !e.gescheitert) UPD_STATUS_SCHREIBEN(db, status, common);
     common.BESCHAEFTIGT = beschaeftigt;
     schritte.statusZeigen();
+    // After an error the end message gives the outcome of what stands: nothing in place.
     UPD_MELD(dbArt, e, w.UPD_MODUS, db, common);
 }
 
@@ -492,7 +493,7 @@ UpdateErgebnis UpdateMerge::UPDATE_ROUTINE(const std::string& datMed, const std:
         if (hinweis) fehler(*hinweis);
     } catch (const std::exception& e) {
         fehler(e);
-        ergebnis = {false, false, true};
+        ergebnis = {.gescheitert = true};
     }
     lines.leseZeile("");
     lines.schreibZeile("");

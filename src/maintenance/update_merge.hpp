@@ -52,11 +52,12 @@ std::string datenbankBezeichnung(std::int16_t dbArt, const store::Database& db);
 struct UpdateErgebnis {
     bool geschrieben = false; // SchreibZeiger
     bool angehaengt = false;  // SATZ_ANGEHAENGT
-    bool abgebrochen = false; // stopped by an error: nothing put in place
+    bool gescheitert = false; // stopped by an error: nothing put in place
 };
 
-// The end message: "Aktualisierung abgebrochen" (48) after Esc, Cancel or an error (the abort
-// flag is cleared), else "Die" + label + outcome (0).
+// The end message: "Aktualisierung abgebrochen" (48) after Esc or Cancel (the abort flag is
+// cleared), else "Die" + label + outcome (0). A run stopped by an error put nothing in place:
+// its outcome is that of a run that wrote nothing.
 void UPD_MELD(std::int16_t dbArt, const UpdateErgebnis& e, std::int16_t updModus,
               const store::Database& db, store::Common& common);
 

@@ -31,12 +31,14 @@ std::string statusLine(std::int16_t dbFamilie, const UpdateStatus& s) {
     return w.line();
 }
 
-void UPD_STATUS_LESEN(store::Database& db, UpdateStatus& s, store::Common& common) {
+void UPD_STATUS_LESEN(store::Database& db, UpdateStatus& s) {
+    // The items are read from the beginning of the file, as far as a status line can reach.
+    // A file that cannot be read leaves every variable as it was, without a word; the
+    // writers refuse to replace it, so it keeps what it holds.
     std::optional<std::string> content;
     try {
-        content = store::readSmallFile(statusPath(db));
-    } catch (const store::Error& e) {
-        common.FEHLER_MELDUNG(e);
+        content = store::readFileHead(statusPath(db));
+    } catch (const store::Error&) {
         return;
     }
     if (!content) return;
@@ -76,7 +78,7 @@ void statusErsetzen(FileReplacement& ersetzung, const store::Database& db,
 void UPD_STATUS_LADEN(store::Database& db, UpdateStatus& status, store::Common& common) {
     const std::string path = db.pfad(store::statusFileName(db.TCM_OPTION, db.NUT_OPTION));
     if (store::DATEI_VORHANDEN(path) == 1) {
-        UPD_STATUS_LESEN(db, status, common);
+        UPD_STATUS_LESEN(db, status);
     } else {
         db.DB_FAMILIE = 0;
         UPD_STATUS_SCHREIBEN(db, status, common);

@@ -34,11 +34,11 @@ struct UpdateStatus {
 // The status line as written: 40 items, CR LF.
 std::string statusLine(std::int16_t dbFamilie, const UpdateStatus& status);
 
-// Reads the active family's file; stops silently at the first bad or missing item, leaving
-// the later variables as they were. A file that exists but cannot be read, is no regular
-// file (a FIFO, a device) or is larger than store::kSmallFileLimit goes to the common error
-// exit and leaves every variable as it was; the file itself is not touched.
-void UPD_STATUS_LESEN(store::Database& db, UpdateStatus& status, store::Common& common);
+// Reads the active family's file from its beginning; stops silently at the first bad or
+// missing item, leaving the later variables as they were. It never shows a message: a file
+// that cannot be read or is no regular file (a FIFO, a device) leaves every variable as it
+// was, and the file itself is not touched.
+void UPD_STATUS_LESEN(store::Database& db, UpdateStatus& status);
 
 // Writes the whole status to the active family's file, replacing it; a failure is shown by
 // the common error exit and leaves the variables unchanged. A file the user made read-only,
@@ -54,7 +54,8 @@ void statusErsetzen(FileReplacement& ersetzung, const store::Database& db,
                     const UpdateStatus& status);
 
 // Loads the active side from the family's update-status file, or creates the file with the
-// side set to 0 when it is missing.
+// side set to 0 when it is missing. A file that stands but cannot be read is not missing: it
+// is neither read nor written over, and the status in memory stays.
 void UPD_STATUS_LADEN(store::Database& db, UpdateStatus& status, store::Common& common);
 
 } // namespace velorin::maintenance

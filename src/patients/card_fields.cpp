@@ -91,7 +91,7 @@ std::optional<Feld> FELD_WECHSEL(int taste, Feld feld, bool notizenSichtbar) {
 }
 
 Tippergebnis SATZZEICHEN_FELD(std::string_view text, int selStart, int selLength, int zeichen,
-                              int satzzeichenLeer) {
+                              int satzzeichenLeer, int maxLaenge) {
     if (zeichen == store::kKeyReturn) return {};
     if (satzzeichenLeer != 1 ||
         std::string_view(".,!?:;").find(static_cast<char>(zeichen)) == std::string_view::npos)
@@ -101,8 +101,18 @@ Tippergebnis SATZZEICHEN_FELD(std::string_view text, int selStart, int selLength
     int laenge = std::min(selLength + 2, static_cast<int>(text.size()) - selStart);
     const char t = laenge > 0 ? text[static_cast<std::size_t>(selStart + laenge - 1)] : ' ';
     if (t != ' ' && t != '\n') laenge -= laenge >= 2 ? 2 : 1;
+    // The mark first, then its blank, as far as the box has room beside what stays.
+    int zeichenZahl = 2;
+    if (maxLaenge > 0)
+        zeichenZahl = std::min(zeichenZahl, maxLaenge - static_cast<int>(text.size()) + laenge);
+    if (zeichenZahl <= 0) {
+        Tippergebnis r;
+        r.voll = true;
+        return r;
+    }
     const char marke[] = {static_cast<char>(zeichen), ' '};
-    return ersetzen(text, selStart, selStart + laenge, std::string_view(marke, 2));
+    return ersetzen(text, selStart, selStart + laenge,
+                    std::string_view(marke, static_cast<std::size_t>(zeichenZahl)));
 }
 
 Tippergebnis SATZZEICHEN_RTF(std::string_view text, int selStart, int selLength, int zeichen,
@@ -128,7 +138,7 @@ Tippergebnis tippen(Feld feld, std::string_view text, int selStart, int selLengt
     const KartenFeld& f = kartenFeld(feld);
     switch (f.tippen) {
     case Satzzeichen:
-        return SATZZEICHEN_FELD(text, selStart, selLength, zeichen, satzzeichenLeer);
+        return SATZZEICHEN_FELD(text, selStart, selLength, zeichen, satzzeichenLeer, f.maxLaenge);
     case EnterVerwerfen:
         return durchlassen(zeichen == store::kKeyReturn ? 0 : zeichen);
     case SatzzeichenRtf:

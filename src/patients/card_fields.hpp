@@ -78,15 +78,20 @@ struct Tippergebnis {
     int bis = 0;
     std::string text;
     int caret = 0;
+    // Not even the mark fits into the box: nothing is typed, and the box beeps as it does
+    // when full.
+    bool voll = false;
 };
 
-// The typing rule of a single-line box (selection from selStart, selLength characters).
+// The typing rule of a single-line box (selection from selStart, selLength characters) that
+// takes at most maxLaenge characters (0: no limit). Where the mark and its blank would
+// overflow the box, the mark is typed alone; where not even the mark fits, voll is set.
 Tippergebnis SATZZEICHEN_FELD(std::string_view text, int selStart, int selLength, int zeichen,
-                              int satzzeichenLeer);
+                              int satzzeichenLeer, int maxLaenge);
 // The typing rule of a rich-text box.
 Tippergebnis SATZZEICHEN_RTF(std::string_view text, int selStart, int selLength, int zeichen,
                              int satzzeichenLeer, bool bindestrichLeer);
-// The rule the box's table entry names.
+// The rule the box's table entry names, within the box's input limit.
 Tippergebnis tippen(Feld feld, std::string_view text, int selStart, int selLength, int zeichen,
                     int satzzeichenLeer);
 

@@ -19,6 +19,16 @@ std::string listenName(const std::string& eintrag) {
     return store::trimBlanks(std::string_view(eintrag).substr(0, 25));
 }
 
+// The names of the stored cards as the list shows them: every one that is not empty, as
+// stored, in list order.
+std::vector<std::string> gespeicherteNamen(TableBinding& karten) {
+    std::vector<std::string> namen;
+    for (auto& name : karten.columnValues(spalte::name))
+        if (name && !name->empty()) namen.push_back(std::move(*name));
+    store::listenSortieren(namen);
+    return namen;
+}
+
 } // namespace
 
 std::uint32_t saldoFarbe(const std::string& schulden) {
@@ -38,12 +48,16 @@ KarteiEreignisse::KarteiEreignisse(store::Common& common, KarteiZustand& zustand
     z.Data1.onError = [&common, &zustand, &fenster](int& code, int& response) {
         Kartei(common, zustand, fenster).fehler(code, response);
     };
+    z.Data1.onWritten = [&common, &zustand, &fenster] {
+        Kartei(common, zustand, fenster).listeNachfuehren();
+    };
 }
 
 KarteiEreignisse::~KarteiEreignisse() {
     z.Data1.onValidate = nullptr;
     z.Data1.onReposition = nullptr;
     z.Data1.onError = nullptr;
+    z.Data1.onWritten = nullptr;
 }
 
 bool Kartei::laden(const std::string& pfad) {
@@ -58,12 +72,19 @@ void Kartei::PATIENTENLISTE_FUELLEN() {
     common.clock->yield();
     // The first move stores what is pending; then the names are read in one query.
     z.Data1.moveFirst();
-    z.liste.clear();
-    for (auto& name : z.Data1.columnValues(spalte::name))
-        if (name && !name->empty()) z.liste.push_back(std::move(*name));
-    store::listenSortieren(z.liste);
+    z.liste = gespeicherteNamen(z.Data1);
+    z.listeGefuellt = true;
     z.Data1.moveLast();
     fenster.listeZeigen(z.liste);
+}
+
+void Kartei::listeNachfuehren() {
+    if (!z.listeGefuellt) return;
+    std::vector<std::string> namen = gespeicherteNamen(z.Data1);
+    if (namen.empty() || namen == z.liste) return;
+    z.liste = std::move(namen);
+    fenster.listeZeigen(z.liste);
+    markieren(store::trimBlanks(z.Data1.value(spalte::name)));
 }
 
 void Kartei::LISTEN_POSITION() {
@@ -71,6 +92,10 @@ void Kartei::LISTEN_POSITION() {
     if (name != z.Data1.value(spalte::name)) z.Data1.setValue(spalte::name, name);
     if (z.liste.empty()) return;
     common.clock->yield();
+    markieren(name);
+}
+
+void Kartei::markieren(const std::string& name) {
     const auto it = std::find_if(z.liste.begin(), z.liste.end(),
                                  [&](const std::string& e) { return listenName(e) == name; });
     if (it != z.liste.end()) fenster.listeMarkieren(static_cast<int>(it - z.liste.begin()));

@@ -1,7 +1,8 @@
 // The patient card index: the patient table bound to the card window, the sorted patient
-// list with its marking, finding a patient from the list and stepping through namesakes, the
-// checks when the table moves, the notes saved when their box is left, and leaving the
-// window with the save question. The window (Form9) shows what this decides.
+// list with its marking, which follows the names as cards are stored, finding a patient from
+// the list and stepping through namesakes, the checks when the table moves, the notes saved
+// when their box is left, and leaving the window with the save question. The window (Form9)
+// shows what this decides.
 #pragma once
 
 #include "store/colours.hpp"
@@ -51,6 +52,7 @@ struct KarteiZustand {
     std::int16_t EREIGNIS = 0;      // the action of the last validation
     std::int16_t ZAHLUNG_MODUS = 0; // the card's payment mode
     std::vector<std::string> liste; // List1's entries in list order
+    bool listeGefuellt = false;     // the list was filled once: it follows the stored names
 
     std::int32_t SuchPosition = 0; // where the next note search starts, from 1 (0 reads as 1)
     std::int32_t PosArgument = 0;  // the last hit, from 1; 0 for none
@@ -94,6 +96,10 @@ class Kartei {
 
     void PATIENTENLISTE_FUELLEN();
     void LISTEN_POSITION();
+    // Cards were written (by a move, a save, the notes, a booking): once the list was filled,
+    // it shows the names stored now, each in its sorted place, and marks the current card. The
+    // table does not move; a read that gives no names leaves the list.
+    void listeNachfuehren();
     // A click or double click on a list entry.
     void listenWahl(const std::string& eintrag);
     // "&ErsterName", "&NächsterName", "&LetzterName".
@@ -144,6 +150,9 @@ class Kartei {
     // could not store the card.
     bool fragen();
     bool nameLeer() const;
+    // Marks the first entry whose first 25 characters, trimmed, are the name; none: the
+    // marking stays.
+    void markieren(const std::string& name);
     // The list refilled and the table back on the card of LESEZEICHEN (when there is one).
     void fuellenUndZurueck();
 

@@ -6,6 +6,7 @@
 #include "store/colours.hpp"
 #include "store/text.hpp"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -455,6 +457,43 @@ QMimeData* RichTextField::createMimeDataFromSelection() const {
     selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     data->setText(selected);
     return data;
+}
+
+// --- The right button and the focus ---
+
+namespace {
+
+// Gives the control the focus at a press of a button other than the right one, as Qt gives it
+// to a control that takes the focus by any click; the control itself takes it by Tab only.
+class FocusByLeftPress : public QObject {
+  public:
+    explicit FocusByLeftPress(QWidget& control) : QObject(&control), control_(control) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        // Qt gives the focus for presses that come from the window system only.
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+            event->spontaneous() && static_cast<QMouseEvent*>(event)->button() != Qt::RightButton &&
+            control_.isEnabled())
+            control_.setFocus(Qt::MouseFocusReason);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QWidget& control_;
+};
+
+} // namespace
+
+void rightButtonKeepsFocus(QWidget& control) {
+    if (!(control.focusPolicy() & Qt::ClickFocus)) return;
+    control.setFocusPolicy(control.focusPolicy() & Qt::TabFocus ? Qt::TabFocus : Qt::NoFocus);
+    auto* filter = new FocusByLeftPress(control);
+    control.installEventFilter(filter);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(&control))
+        for (QWidget* part : {area->viewport(), static_cast<QWidget*>(area->verticalScrollBar()),
+                              static_cast<QWidget*>(area->horizontalScrollBar())})
+            part->installEventFilter(filter);
 }
 
 } // namespace velorin::platform

@@ -186,4 +186,11 @@ class RichTextField : public QTextEdit, public KeyHandlingControl {
     bool quiet_ = false;
 };
 
+// A right button press leaves the focus where it is: control (a rich-text field, a text
+// line) keeps taking the focus from the other buttons and from Tab, never from the right
+// button, so a menu it opens there works on the control that had the focus, and no leave
+// handling runs. The presses on a scroll area's viewport and scroll bars count as the
+// control's.
+void rightButtonKeepsFocus(QWidget& control);
+
 } // namespace velorin::platform

@@ -268,9 +268,6 @@ void Rezeptmaske::vollinfoFaerben() {
 void Rezeptmaske::vollinformation() {
     if (common.besetzt()) return;
     store::BusyHold busy(common);
-    if (!speichernFrage()) return;
-    r.HINWEIS_HALTEN = 1;
-    db.VON_LISTE = 1;
     std::string name;
     if (r.ZeigVol == 2) {
         name = view.list2Zeile(view.list2Aktuell());
@@ -278,6 +275,11 @@ void Rezeptmaske::vollinformation() {
         name = liste().gezeigterName(row + 1);
     }
     name = vollinfoName(name, db);
+    // Without a chosen name the card stays as it is: its edits are offered only before a
+    // record is read onto it.
+    if (!name.empty() && !speichernFrage()) return;
+    r.HINWEIS_HALTEN = 1;
+    db.VON_LISTE = 1;
     if (name.empty()) return;
     view.setBusy(true);
     try {

@@ -32,7 +32,7 @@ constexpr int kSpaltenZeilen = 11;
 constexpr int kErsteZeile = 8;
 constexpr int kLetzteZeile = 29;
 // Width of a record field holding a recipe row.
-constexpr int kFeldBreite = 82;
+constexpr std::size_t kFeldBreite = 82;
 
 const std::string kSchluss = "M.f.spec.";
 
@@ -258,13 +258,17 @@ void Rezeptdateien::REZEPT_LESEN() {
         const int differenz = zweit[spalte] - static_cast<int>(kSchluss.size());
         if (differenz >= 0) luecke = std::string(breite(differenz / 2), ' ');
     }
+    std::string& zeile18 = db.FELD[kErsteZeile + kSpaltenZeilen - 1];
     std::string schluss = kSchluss + luecke + summenText;
-    // A full right column leaves room for the sum only beside two narrow columns.
+    // A full right column: the closing text follows the 22nd entry on the row that holds both
+    // columns. The row goes into a record field, so the sum comes only where it fits whole
+    // beside both; "M.f.spec." alone is cut where the field ends.
     if (!db.REZ_RECHTS[kLetzteZeile - 10].empty()) {
-        const int platz = kFeldBreite - 2 * w - 15;
-        schluss = platz < 20 ? "  " + kSchluss : "   " + kSchluss + " " + summenText;
+        const std::size_t platz = kFeldBreite - std::min(zeile18.size(), kFeldBreite);
+        schluss = "   " + kSchluss + " " + summenText;
+        if (schluss.size() > platz) schluss = ("  " + kSchluss).substr(0, platz);
     }
-    db.FELD[kErsteZeile + kSpaltenZeilen - 1] += schluss;
+    zeile18 += schluss;
 }
 
 bool rezeptArchivieren(RecipeState& r, const search::SearchState& s, store::RecordStore& records) {

@@ -50,7 +50,8 @@ class Rezeptdateien {
     bool REZEPT_SCHREIBEN();
     // Reads both files into REZ_ZEILE, REZ_LINKS, REZ_RECHTS and FELD(8) to FELD(18): with
     // ARCHIV_MODUS 7 the second names (the first where an entry has none), else the first
-    // names; FELD(18) ends with "M.f.spec." and the sum of the first 22 amounts. A missing,
+    // names; FELD(18) ends with "M.f.spec." and the sum of the first 22 amounts, which a row
+    // holding both columns takes only where they fit in its 82 characters. A missing,
     // short or foreign "REZEPT.SUM" counts as widths 0 without sum; a missing "REZEPT.USE" as
     // no lines. The work arrays are not emptied first.
     void REZEPT_LESEN();

@@ -134,13 +134,17 @@ bool readableRegularFile(const std::string& path) {
            refusedAccess(path, st, FileAccess::Read) == 0;
 }
 
-std::optional<std::string> readSmallFile(const std::string& path, std::size_t limit) {
+namespace {
+
+// The first count bytes of the regular file (all of a shorter one); nothing when no file
+// stands under the name.
+std::optional<std::string> readFirstBytes(const std::string& path, std::size_t count) {
     const int fd = openRegularFile(path, FileAccess::Read);
     if (fd < 0) return std::nullopt;
     std::string out;
     char buf[65536];
-    for (;;) {
-        const ssize_t r = ::read(fd, buf, sizeof buf);
+    while (out.size() < count) {
+        const ssize_t r = ::read(fd, buf, std::min(sizeof buf, count - out.size()));
         if (r < 0) {
             if (errno == EINTR) continue;
             const int e = errno;
@@ -149,13 +153,22 @@ std::optional<std::string> readSmallFile(const std::string& path, std::size_t li
         }
         if (r == 0) break;
         out.append(buf, static_cast<std::size_t>(r));
-        if (out.size() > limit) {
-            ::close(fd);
-            throw damagedFile(path);
-        }
     }
     ::close(fd);
     return out;
+}
+
+} // namespace
+
+std::optional<std::string> readSmallFile(const std::string& path, std::size_t limit) {
+    // One byte beyond the limit tells a longer file.
+    auto out = readFirstBytes(path, limit == std::string::npos ? limit : limit + 1);
+    if (out && out->size() > limit) throw damagedFile(path);
+    return out;
+}
+
+std::optional<std::string> readFileHead(const std::string& path, std::size_t limit) {
+    return readFirstBytes(path, limit);
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) {

@@ -49,7 +49,12 @@ bool checkRegularFile(const std::string& path, FileAccess access);
 std::optional<std::string> readSmallFile(const std::string& path,
                                          std::size_t limit = kSmallFileLimit);
 
-// The same, with nothing also for a file that cannot be read.
+// The first limit bytes of a regular file, all of a shorter one, by the same rules; a longer
+// file is no error.
+std::optional<std::string> readFileHead(const std::string& path,
+                                        std::size_t limit = kSmallFileLimit);
+
+// The same as readSmallFile, with nothing also for a file that cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path,
                                          std::size_t limit = kSmallFileLimit);
 

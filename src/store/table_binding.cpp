@@ -441,6 +441,7 @@ bool TableBinding::writePending(bool always) {
         });
         dropTyped();
     }
+    written();
     return true;
 }
 
@@ -533,6 +534,16 @@ void TableBinding::reposition() {
     if (!onReposition) return;
     InHandler in(handlerDepth_);
     onReposition();
+}
+
+void TableBinding::written() {
+    if (groupDepth_ > 0) {
+        groupWrote_ = true;
+        return;
+    }
+    if (!onWritten) return;
+    InHandler in(handlerDepth_);
+    onWritten();
 }
 
 bool TableBinding::moveBy(int action, Step step) {
@@ -697,6 +708,7 @@ bool TableBinding::deleteRecord() {
         });
         place_ = Place::Deleted;
         showNone();
+        written();
         filled();
         reposition();
         return true;
@@ -851,6 +863,7 @@ bool TableBinding::writeGroup(const std::function<void()>& command) {
     if (groupDepth_ == 0) {
         groupFailed_ = false;
         groupBegun_ = false;
+        groupWrote_ = false;
         groupStart_ = {place_, id_, typed_};
     }
     ++groupDepth_;
@@ -877,6 +890,7 @@ bool TableBinding::writeGroup(const std::function<void()>& command) {
     }
     groupBegun_ = false;
     groupFailed_ = false;
+    if (std::exchange(groupWrote_, false) && ok) written();
     return ok;
 }
 

@@ -171,6 +171,10 @@ class TableBinding {
     std::function<ValidateAnswer(int action)> onValidate;
     std::function<void()> onReposition;
     std::function<void(int& code, int& response)> onError;
+    // Rows were written (stored, added or deleted) and are in the file: right after a write
+    // of its own, at the end of a group whose writes were committed; never for writes a
+    // failure took back.
+    std::function<void()> onWritten;
 
   private:
     struct Sql;
@@ -195,6 +199,8 @@ class TableBinding {
     bool take(SQLite::Statement& statement, std::optional<Bookmark> parameter = std::nullopt);
     bool moveBy(int action, Step step);
     bool find(int column, std::string_view text, bool forward, bool fromCurrent);
+    // A write is in the file, or will be when its group commits: onWritten then.
+    void written();
     // The bound values without the typed ones; with nothing stored either (the end).
     void dropTyped();
     void showNone();
@@ -227,6 +233,7 @@ class TableBinding {
     int groupDepth_ = 0;
     bool groupFailed_ = false;
     bool groupBegun_ = false;
+    bool groupWrote_ = false;
     Snapshot groupStart_;
     bool reading_ = false;
     std::vector<int> readColumns_;

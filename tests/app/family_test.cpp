@@ -305,15 +305,13 @@ TEST_F(FamilySwitchTest, BackToAFamilyOnItsRememberedSide) {
     EXPECT_TRUE(screens.steps.empty());
 }
 
-TEST_F(FamilySwitchTest, AStatusFileThatCannotBeReadIsReportedAndKept) {
+TEST_F(FamilySwitchTest, AStatusFileThatCannotBeReadIsPassedOverAndKept) {
     dir.write("TCM_STAT.UPD", maintenance::statusLine(1, {}));
     std::filesystem::permissions(dir.file("TCM_STAT.UPD"), std::filesystem::perms::none);
 
     app::Setup setup(verbund, screens, screens, screens);
     setup.familieGeaendert(true);
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text,
-              "Fehler 70 - Zugriff verweigert (" + dir.file("TCM_STAT.UPD") + ")");
+    EXPECT_TRUE(services.messages.empty());
     // The switch goes on with a fresh status; the file is neither read nor replaced.
     EXPECT_EQ(db.TCM_OPTION, 1);
     EXPECT_EQ(program.updStatus.TAUSCH[maintenance::DB1], 0);

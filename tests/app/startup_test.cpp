@@ -143,7 +143,8 @@ TEST_F(StartUpTest, StartFileMessageNamesOnlyTheMissingFiles) {
 }
 
 // FIFOs under the names of the settings, status and index files neither hold the start or
-// the shut-down up nor are replaced; the family and status files' are reported.
+// the shut-down up nor are replaced; the family file's is reported, the status file's is
+// passed over without a word.
 TEST_F(StartUpTest, FifosUnderDataFileNamesNeitherHoldUpNorAreReplaced) {
     test::HangGuard guard;
     const char* const fifos[] = {"TCM_HOM.DEF", "TCM_STAT.UPD", "USER_TCM.DEF", "SPR_AYU.DEF",
@@ -158,7 +159,7 @@ TEST_F(StartUpTest, FifosUnderDataFileNamesNeitherHoldUpNorAreReplaced) {
     startUp.FORM1_LADEN();
     EXPECT_EQ(program.db.TCM_OPTION, 1);
     EXPECT_TRUE(shown("Fehler 321 - Datei beschädigt: " + dir.file("TCM_HOM.DEF")));
-    EXPECT_TRUE(shown("Fehler 321 - Datei beschädigt: " + dir.file("TCM_STAT.UPD")));
+    EXPECT_FALSE(shown("Fehler 321 - Datei beschädigt: " + dir.file("TCM_STAT.UPD")));
     EXPECT_EQ(services.messages.back().text,
               app::StartUp::startDateiMeldung("DATV1.MED", "", "DATV2.MED", "DATV2.IND"));
 

@@ -1,5 +1,7 @@
+#include "app/patient_lookups.hpp"
 #include "app/program.hpp"
 #include "app/switching.hpp"
+#include "patients/note_lookups.hpp"
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/files.hpp"
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace velorin;
 using app::SwitchCaller;
@@ -135,6 +138,83 @@ TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
     EXPECT_FALSE(switching.vollinfo(store::kDrogen, "\r\nx", "Bitte markieren", "fehlt"));
     EXPECT_EQ(services.messages.back().text, "Bitte markieren");
     EXPECT_EQ(db.DB_ART, store::kRezepturen);
+}
+
+// A look-up with nothing marked leaves neither card: it shows its nothing-marked message alone,
+// asks nothing about the edits of the card it would fill, and both cards keep them, with the
+// kind in force and every file as they were. A marked name asks first.
+TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
+    switching.oeffnen(store::kDrogen, false);
+    db.SUCH_NAME = "SALBEI";
+    verbund.records().BEGRIFF_FINDEN();
+    ASSERT_EQ(db.NAME_GEFUNDEN, 1);
+    const auto dateien = [this] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            bytes[e.path().filename().string()] = dir.read(e.path().filename().string());
+        return bytes;
+    };
+    // Both cards edited: the record card's Salbei and the disease card, typed into unnamed.
+    const auto bearbeitet = [this] {
+        db.setCardInUse(true);
+        db.TEXT_GEAENDERT = 1;
+        db.setCardInUse(false);
+        db.TEXT_GEAENDERT = 1;
+        services.messages.clear();
+        services.answers = {store::kYes, store::kYes};
+    };
+    // The patient card's look-up and the record card's.
+    using Nachschlagen = std::function<bool(std::int16_t, const std::string&)>;
+    const Nachschlagen kartei = [this](std::int16_t dbArt, const std::string& markiert) {
+        return app::KarteiNachschlagen(verbund, screens).vollinfo(dbArt, markiert);
+    };
+    const Nachschlagen karte = [this](std::int16_t dbArt, const std::string& markiert) {
+        return switching.vollinfo(dbArt, markiert, "leer", "fehlt");
+    };
+    const auto phyto = [](std::int16_t dbArt) {
+        return patients::nichtsMarkiertMeldung(dbArt, store::DbSet::Phyto);
+    };
+    struct Fall {
+        const char* was;
+        Nachschlagen nachschlagen;
+        std::int16_t dbArt;
+        std::string markiert;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"patient card, drugs", kartei, store::kDrogen, "", phyto(store::kDrogen)},
+        {"patient card, recipes, blanks", kartei, store::kRezepturen, "   ",
+         phyto(store::kRezepturen)},
+        {"patient card, medicines", kartei, store::kArzneimittel, "", phyto(store::kArzneimittel)},
+        {"patient card, diseases", kartei, store::kKrankheiten, " ", phyto(store::kKrankheiten)},
+        {"record card, drugs", karte, store::kDrogen, "", "leer"},
+        {"record card, a second line only", karte, store::kRezepturen, "\r\nSalbei", "leer"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        bearbeitet();
+        const auto vorher = dateien();
+        EXPECT_FALSE(f.nachschlagen(f.dbArt, f.markiert));
+        EXPECT_EQ(services.texts(), std::vector<std::string>{f.meldung});
+        EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+        EXPECT_EQ(db.diseaseCard.textGeaendert(), 1);
+        EXPECT_EQ(dateien(), vorher);
+        EXPECT_EQ(db.DB_ART, store::kDrogen);
+        EXPECT_EQ(db.VON_KARTEI + db.VON_VOLLINFO, 0);
+        EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    }
+
+    // A marked name: the edits are offered before the card is filled.
+    for (const Nachschlagen& nachschlagen : {kartei, karte}) {
+        bearbeitet();
+        EXPECT_TRUE(nachschlagen(store::kRezepturen, "Magentee"));
+        ASSERT_FALSE(services.messages.empty());
+        EXPECT_EQ(services.messages.front().text, "Text wurde geändert - Änderungen speichern?");
+        EXPECT_EQ(store::trimBlanks(db.recordCard.feld(1)), "Magentee");
+        switching.oeffnen(store::kDrogen, false);
+        db.SUCH_NAME = "SALBEI";
+        verbund.records().BEGRIFF_FINDEN();
+    }
 }
 
 TEST_F(SwitchingTest, LookUpFromANeverSavedRecordComesBackToAnEmptyCard) {

@@ -1,5 +1,5 @@
-// The fee window as a whole: the invoice date it opens with, the hint line's handler forms,
-// and its resize rule with the patient card's twin size.
+// The fee window as a whole: the years of its date list, the hint line's handler forms, and
+// its resize rule with the patient card's twin size.
 #include "billing/fee_window_rules.hpp"
 #include "store/common.hpp"
 #include "support/fakes.hpp"
@@ -12,14 +12,21 @@ using billing::Hinweisform;
 
 namespace {
 
-TEST(FeeWindow, InvoiceDateFromTheCard) {
-    test::DiensteMitCommon dienste;
-    dienste.common.DATUM_HEUTE = "12.12.26";
-    EXPECT_EQ(billing::rechnungsDatum(dienste.common, std::nullopt), "12.12.26");
-    EXPECT_EQ(billing::rechnungsDatum(dienste.common, std::string()), "12.12.26");
-    EXPECT_EQ(billing::rechnungsDatum(dienste.common, std::string("  ")), "12.12.26");
-    EXPECT_EQ(billing::rechnungsDatum(dienste.common, std::string("3.2.2025")), "03.02.25");
-    EXPECT_EQ(billing::rechnungsDatum(dienste.common, std::string("03.02.25")), "03.02.25");
+// The year list offers twelve years ending with the one after the current year: this year's
+// and next year's treatment dates can always be picked.
+TEST(FeeWindow, YearListReachesTheNextYear) {
+    const struct {
+        int jahr;
+        const char* erstes;
+        const char* letztes;
+    } faelle[] = {{2011, "2001", "2012"}, {2026, "2016", "2027"}, {2099, "2089", "2100"}};
+    for (const auto& f : faelle) {
+        const std::vector<std::string> jahre = billing::jahresListe(f.jahr);
+        EXPECT_EQ(jahre.size(), 12u) << f.jahr;
+        EXPECT_EQ(jahre.front(), f.erstes) << f.jahr;
+        EXPECT_EQ(jahre.back(), f.letztes) << f.jahr;
+        EXPECT_EQ(jahre[10], std::to_string(f.jahr));
+    }
 }
 
 TEST(FeeWindow, HintLineForms) {
@@ -47,7 +54,6 @@ TEST(FeeWindow, HintLineForms) {
     EXPECT_EQ(billing::tagesListe().front(), "01");
     EXPECT_EQ(billing::tagesListe().size(), 31u);
     EXPECT_EQ(billing::monatsListe()[2], "M\xe4rz");
-    EXPECT_EQ(billing::jahresListe().back(), "2021");
 }
 
 struct FeeWindowResize : test::LayoutFixture {

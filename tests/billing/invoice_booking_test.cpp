@@ -9,6 +9,7 @@
 #include "billing/payment.hpp"
 #include "store/common.hpp"
 #include "store/table_files.hpp"
+#include "store/text.hpp"
 #include "support/booking_windows.hpp"
 #include "support/fakes.hpp"
 
@@ -68,9 +69,11 @@ TEST_F(InvoiceBooking, TheFixture) {
     EXPECT_EQ(fenster.kopfText, std::string(10, '.') + "125-11" + std::string(54, '.'));
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
     const std::string text = karte.value(store::karteiSpalten::textrech);
-    EXPECT_EQ(text.size(), 357u);
+    EXPECT_EQ(text.size(), 370u);
     EXPECT_EQ(text.substr(text.size() - 63), std::string(38, ' ') + "Rechnungsbetrag   45.00\r\n");
-    EXPECT_EQ(text.substr(0, 72), fenster.kopfText + "\r\n");
+    // The invoice's head says when it was written; the head box keeps its text.
+    EXPECT_EQ(text.substr(0, 85), fenster.kopfText.substr(0, 16) + " vom 30.12.11" +
+                                      fenster.kopfText.substr(16) + "\r\n");
     EXPECT_EQ(text.substr(text.size() - 137, 74), std::string(72, '-') + "\r\n");
     EXPECT_TRUE(services.messages.empty()); // no old balance, no question
     EXPECT_EQ(fenster.zahlungBeendet, 1);
@@ -87,6 +90,7 @@ TEST_F(InvoiceBooking, TheFixture) {
 TEST_F(InvoiceBooking, CardRowAfterBooking) {
     karte.setValue(store::karteiSpalten::schulden, "30.00");
     fenster.text6 = " 5.3.95";
+    fenster.text6Gesetzt = true;
     services.answers = {store::kYes};
     buchung().neueRechnung();
     EXPECT_EQ(fenster.text6, "05.03.95");
@@ -406,6 +410,7 @@ TEST_F(InvoiceBooking, BalanceTooLongForItsBoxIsRefused) {
 TEST_F(InvoiceBooking, CancelNotesTheDate) {
     fenster.zeilen.clear();
     fenster.text6 = "5.3.95";
+    fenster.text6Gesetzt = true;
     karte.setValue(store::karteiSpalten::vorname, "Eva");
     buchung().abbrechen();
     EXPECT_EQ(fenster.zahlungBeendet, 1);
@@ -428,6 +433,71 @@ TEST_F(InvoiceBooking, CancelNotesTheDate) {
     EXPECT_EQ(karte.recordCount(), 2);
     EXPECT_FALSE(karte.eof());
     EXPECT_EQ(karte.field(store::karteiSpalten::zusatz2), "05.03.95");
+}
+
+// Which invoice date a step notes on the card, and the date the new invoice carries in its
+// head. The window opens with today's date in Text6: a new invoice is dated today unless the
+// user set another date there; cancelling keeps the card's own date of its last invoice. The
+// booked head gets " vom " and the date after its number, or at the end of its first line
+// without numbering; a head holding a date where "&RechnDatum" writes it gets the booked date
+// there instead, and one that holds the booked date already stays as it is.
+TEST_F(InvoiceBooking, InvoiceDateOfEachStepAndInTheHead) {
+    enum class Schritt { Neu, Abbrechen };
+    const std::string kopf = "Rechnung Nr. " + std::string(6, ' ') + "\r\n\r\nBehandlung:\r\n";
+    const std::string mitDatum = store::padRight("Rechnung Nr.", 64) + "30.12.11\r\nBehandlung:";
+    const std::string mitAltemDatum = store::padRight("Rechnung Nr.", 64) + "01.01.11\r\n";
+    const struct {
+        const char* name;
+        Schritt schritt;
+        std::string kopf;
+        const char* text6;
+        bool gesetzt;
+        int RECHNR_FEST;
+        const char* feld16;     // on the stored card
+        const char* text6Nach;  // the box afterwards
+        std::string ersteZeile; // of the booked invoice
+    } faelle[] = {
+        {"new, the box as opened", Schritt::Neu, kopf, "30.12.11", false, 0, "30.12.11", "30.12.11",
+         "Rechnung Nr. 125-11 vom 30.12.11"},
+        {"new, the box showing the card's last date", Schritt::Neu, kopf, "03.02.11", false, 0,
+         "30.12.11", "30.12.11", "Rechnung Nr. 125-11 vom 30.12.11"},
+        {"new, a date typed", Schritt::Neu, kopf, " 5.3.95", true, 0, "05.03.95", "05.03.95",
+         "Rechnung Nr. 125-11 vom 05.03.95"},
+        {"new, the box emptied", Schritt::Neu, kopf, "", true, 0, "30.12.11", "30.12.11",
+         "Rechnung Nr. 125-11 vom 30.12.11"},
+        {"new, the date written in with RechnDatum", Schritt::Neu, mitDatum, "30.12.11", false, 0,
+         "30.12.11", "30.12.11", store::padRight("Rechnung Nr. 125-11", 64) + "30.12.11"},
+        {"new, an old date where RechnDatum writes", Schritt::Neu, mitAltemDatum, "30.12.11", false,
+         0, "30.12.11", "30.12.11", store::padRight("Rechnung Nr. 125-11", 64) + "30.12.11"},
+        {"new, numbering off", Schritt::Neu, "Rechnung Nr. 1002  \r\n\r\nBehandlung:", "30.12.11",
+         false, 1, "30.12.11", "30.12.11", "Rechnung Nr. 1002 vom 30.12.11  "},
+        {"cancelled, the box as opened", Schritt::Abbrechen, kopf, "30.12.11", false, 0, "03.02.11",
+         "30.12.11", ""},
+        {"cancelled, a date typed", Schritt::Abbrechen, kopf, "5.3.95", true, 0, "05.03.95",
+         "05.03.95", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        karte.setValue(store::karteiSpalten::zusatz2, "03.02.11");
+        karte.setValue(store::karteiSpalten::textrech, "");
+        karte.setValue(store::karteiSpalten::schulden, "");
+        ASSERT_TRUE(karte.updateRecord());
+        dir.write(billing::kRechNrDatei, " 124 , 13 \r\n");
+        fenster.kopfText = f.kopf;
+        fenster.text6 = f.text6;
+        fenster.text6Gesetzt = f.gesetzt;
+        optionen.RECHNR_FEST = f.RECHNR_FEST;
+        if (f.schritt == Schritt::Neu) {
+            buchung().neueRechnung();
+        } else {
+            buchung().abbrechen();
+        }
+        EXPECT_EQ(karte.field(store::karteiSpalten::zusatz2), f.feld16);
+        EXPECT_EQ(fenster.text6, f.text6Nach);
+        const std::string text = karte.value(store::karteiSpalten::textrech);
+        EXPECT_EQ(text.substr(0, text.find("\r\n")), f.ersteZeile);
+    }
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(InvoiceBooking, NumberWindow) {

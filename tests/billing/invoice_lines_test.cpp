@@ -17,11 +17,11 @@ using namespace velorin;
 namespace {
 
 TEST(InvoiceLines, DateBlock) {
-    EXPECT_EQ(billing::DATUMLIST(4, 2, 1), "05.03.11");
-    EXPECT_EQ(billing::DATUMLIST(4, -1, -1), "05..");
-    EXPECT_EQ(billing::DATUMLIST(-1, 11, 11), ".12.21");
+    EXPECT_EQ(billing::DATUMLIST(4, 2, "2011"), "05.03.11");
+    EXPECT_EQ(billing::DATUMLIST(4, -1, ""), "05..");
+    EXPECT_EQ(billing::DATUMLIST(-1, 11, "2027"), ".12.27");
     EXPECT_TRUE(billing::datumGueltig("05.03.11"));
-    for (const char* falsch : {"05..", "5.3.10", "05.03.1 ", "", "05-03-11"})
+    for (const char* falsch : {"05..", "5.3.10", "05.03.1 ", "", "05-03-11", "05.03.2011"})
         EXPECT_FALSE(billing::datumGueltig(falsch)) << falsch;
 }
 
@@ -86,6 +86,38 @@ TEST(InvoiceLines, TreatmentDate) {
 
     EXPECT_TRUE(billing::bemerkungsZeile("  _Bemerk1  Text"));
     EXPECT_FALSE(billing::bemerkungsZeile("01   _"));
+}
+
+// A typed treatment date is appended whole or refused, never shortened: a four-digit year is
+// taken as its two last digits, and any other text that is not eight characters with its
+// points in place is an unusable date (the box reset to the block's date or today, a beep),
+// whatever stands in its 8th place.
+TEST(InvoiceLines, TypedTreatmentDateIsNeverCut) {
+    const std::string zeile = billing::gebuehrenZeile("01", "Beratung", "25.00");
+    const struct {
+        const char* getippt;
+        const char* DATUM;
+        const char* text4; // the box afterwards; the line gets it when it is a date
+        bool angehaengt;
+    } faelle[] = {
+        {"14.12.2026", "", "14.12.26", true},       {" 14.12.2026 ", "", "14.12.26", true},
+        {"01.01.2000", "", "01.01.00", true},       {"14.12.26", "", "14.12.26", true},
+        {"14.12.20261", "", "30.12.11", false},     {"14.12.202", "", "30.12.11", false},
+        {"14.12.26x", "", "30.12.11", false},       {"1.12.2026", "", "30.12.11", false},
+        {"14.12.20ab", "", "30.12.11", false},      {"14.12.2026", "14.12.", "14.12.26", true},
+        {"14.12.20261", "14.12.", "14.12.", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        const auto e = billing::behandlungsDatum(f.getippt, f.DATUM, "30.12.11", zeile);
+        EXPECT_EQ(e.text4, f.text4);
+        EXPECT_EQ(e.piepen, !f.angehaengt);
+        EXPECT_EQ(e.zeile, f.angehaengt ? std::optional(billing::datumAnhaengen(zeile, f.text4))
+                                        : std::nullopt);
+        if (e.zeile) {
+            EXPECT_EQ(e.zeile->size(), 72u);
+        }
+    }
 }
 
 TEST(InvoiceLines, InvoiceDateAndHead) {

@@ -152,6 +152,39 @@ TEST_F(Treffer, ADrugInLatinModeIsNamedByField3OrElseByField1) {
     EXPECT_EQ(karte.MERK_NAME, "Kamille");
 }
 
+// The page switch clears the abort flag first; while busy (a search run yielding) it beeps
+// and does nothing else. Otherwise it runs holding the busy flag and gives it back.
+TEST_F(Treffer, ThePageSwitchTestsBusyFirstAndHoldsTheFlagWhileItRuns) {
+    struct Fenster : test::Protokoll {
+        explicit Fenster(const store::Common& common) : common(common) {}
+        void zeigen(cards::Fenster f) override {
+            beimZeigenBesetzt.push_back(common.BESCHAEFTIGT);
+            Protokoll::zeigen(f);
+        }
+        const store::Common& common;
+        std::vector<bool> beimZeigenBesetzt;
+    } f(common);
+    cards::Trefferkontext v{store, state, run, f, hitCard, seite1, seite2, f};
+    f.offen = {int(cards::Fenster::Picker)};
+
+    common.BESCHAEFTIGT = true;
+    common.ESC_ABBRUCH = 1;
+    cards::SEITE_WECHSELN(Karte::Seite2, v);
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_TRUE(f.log.empty());
+    EXPECT_EQ(common.ESC_ABBRUCH, 0);
+    EXPECT_TRUE(common.BESCHAEFTIGT); // the run's flag stays
+
+    common.BESCHAEFTIGT = false;
+    common.ESC_ABBRUCH = 1;
+    cards::SEITE_WECHSELN(Karte::Seite2, v);
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"verbergen 2", "zeigen 4"}));
+    EXPECT_EQ(f.beimZeigenBesetzt, std::vector<bool>{true});
+    EXPECT_EQ(common.ESC_ABBRUCH, 0);
+    EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
 namespace {
 
 // The note list of the names, each column marked with the name; amounts 1, 2, ...

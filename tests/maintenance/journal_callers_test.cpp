@@ -227,7 +227,7 @@ TEST_F(JournalCallerTest, AFailedTurnBackKeepsSavesOffUntilTheNextStartRestores)
                                     ")\r\r" + kWiederherstellung +
                                     "\r\rDie Daten liegen jetzt unter diesen Namen: DATV1.MED in "))
         << meldung;
-    EXPECT_EQ(services.messages[1].text, "Aktualisierung abgebrochen");
+    EXPECT_EQ(services.messages[1].text, "Die PHYTO-DROGEN-DATENBANK wurde geprüft");
     EXPECT_FALSE(std::filesystem::exists(dir.file("HOM_STAT.UPD")))
         << "no status written after the error";
     // The names the message gives hold the own pair and the status.

@@ -423,7 +423,7 @@ TEST_F(MergeTest, ADamagedUpdateRecordEndsTheRunWithNothingChanged) {
     EXPECT_EQ(paar(), vorher);
     ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_EQ(services.messages[0].text.rfind("Fehler 321 - ", 0), 0u);
-    EXPECT_EQ(letzteMeldung(), "Aktualisierung abgebrochen");
+    EXPECT_EQ(letzteMeldung(), "Die PHYTO-DROGEN-DATENBANK wurde geprüft");
     EXPECT_EQ(status.AKTUAL[maintenance::DB1], 0);
     EXPECT_EQ(store::trimBlanks(db.NAMEN1[3]), "*BELLIS") << "the names of the pair in place";
 
@@ -442,6 +442,47 @@ TEST_F(MergeTest, ADamagedUpdateRecordEndsTheRunWithNothingChanged) {
     EXPECT_EQ(record("DATV1.IND", 5, store::INDEX_SATZ_LAENGE),
               test::keyOf(store::padRight("ECHINACEA kurz", store::SATZ_TEXT_LAENGE)));
     EXPECT_EQ(letzteMeldung(), "Die PHYTO-DROGEN-DATENBANK wurde ergänzt und aktualisiert");
+}
+
+// An error ends the run with nothing put in place; after its message the end message gives
+// the outcome of that, in either mode, as a run that wrote nothing ends. Only Esc or Cancel
+// before the error make it "Aktualisierung abgebrochen".
+TEST_F(MergeTest, AnErrorEndsWithTheOutcomeOfWhatStands) {
+    struct Fall {
+        const char* was;
+        std::int16_t modus;
+        int escNach; // the yield at which Esc is pressed; 0: none
+        const char* meldung;
+        int stil;
+    };
+    const Fall faelle[] = {
+        {"complete", 1, 0, "Die PHYTO-DROGEN-DATENBANK wurde geprüft", store::kStyleNotice},
+        {"supplement", 0, 0, "Die PHYTO-DROGEN-DATENBANK wurde geprüft", store::kStyleNotice},
+        {"Esc before the error", 1, 1, "Aktualisierung abgebrochen", store::kStyleWarning},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        arnicaBellisCalendula();
+        lieferung({updateSatz("DROSERA"), updateSatz("arnica"), updateSatz("ECHINACEA")});
+        const std::string vorher = paar();
+        status = {};
+        services.messages.clear();
+        modus(f.modus, 0);
+        EscNach esc(common, f.escNach);
+        common.clock = &esc;
+        TestOps o;
+        o.free = -1;
+        o.failAt[TestOps::Write] = 1; // the merged pair cannot be written
+        merge(o);
+        common.clock = &services;
+        EXPECT_EQ(paar(), vorher);
+        ASSERT_EQ(services.messages.size(), 2u);
+        EXPECT_EQ(services.messages[0].text.rfind("Fehler 61 - ", 0), 0u);
+        EXPECT_EQ(letzteMeldung(), f.meldung);
+        EXPECT_EQ(letzterStil(), f.stil);
+        EXPECT_EQ(common.ESC_ABBRUCH, 0);
+        EXPECT_EQ(status.AKTUAL[maintenance::DB1] + status.ERGAENZT[maintenance::DB1], 0);
+    }
 }
 
 // Both sides edited, in both modes: a fixed case and random ones, each slot checked against a
@@ -638,7 +679,7 @@ TEST_F(SafetyTest, AFailingOperationLeavesTheOldPair) {
             SCOPED_TRACE("operation " + std::to_string(op) + ", call " + std::to_string(k));
             EXPECT_EQ(paar(), before);
             EXPECT_EQ(status.AKTUAL[maintenance::DB1], 0);
-            EXPECT_EQ(letzteMeldung(), "Aktualisierung abgebrochen");
+            EXPECT_EQ(letzteMeldung(), "Die PHYTO-DROGEN-DATENBANK wurde geprüft");
             EXPECT_EQ(services.messages.front().text,
                       "Fehler 61 - Datenträger voll (" + dir.file("DATV1.MED") + ")");
             EXPECT_EQ(db.SATZ_ZAHL, 4) << "the name index holds the old pair";

@@ -44,7 +44,7 @@ TEST_F(UpdateStatusTest, ExampleLinesReadAndWriteBackByteForByte) {
         dir.write("HOM_STAT.UPD", line);
         status = UpdateStatus{};
         db.DB_FAMILIE = 0;
-        UPD_STATUS_LESEN(db, status, common);
+        UPD_STATUS_LESEN(db, status);
         std::filesystem::remove(dir.file("HOM_STAT.UPD"));
         UPD_STATUS_SCHREIBEN(db, status, common);
         EXPECT_EQ(dir.read("HOM_STAT.UPD"), line);
@@ -80,7 +80,7 @@ TEST_F(UpdateStatusTest, HandEditedFlagsPassThroughUnchanged) {
         " 0 , 2 ,01.01.12,-1 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,"
         " 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,,\r\n";
     dir.write("HOM_STAT.UPD", line);
-    UPD_STATUS_LESEN(db, status, common);
+    UPD_STATUS_LESEN(db, status);
     EXPECT_EQ(status.TAUSCH[DB1], 2);
     EXPECT_EQ(status.TAUSCH[DB1_TCM], -1);
     UPD_STATUS_SCHREIBEN(db, status, common);
@@ -91,14 +91,14 @@ TEST_F(UpdateStatusTest, ShortOrDamagedFileFillsWhatItHas) {
     status.TAUSCH[DB1_TCM] = 7;
     status.SCHALT_MERKER = 1;
     dir.write("HOM_STAT.UPD", " 1 , 1 ,05.03.12");
-    UPD_STATUS_LESEN(db, status, common);
+    UPD_STATUS_LESEN(db, status);
     EXPECT_EQ(db.DB_FAMILIE, 1);
     EXPECT_EQ(status.TAUSCH_DATUM[DB1], "05.03.12");
     EXPECT_EQ(status.TAUSCH[DB1_TCM], 7);
     EXPECT_EQ(status.SCHALT_MERKER, 1);
 
     dir.write("HOM_STAT.UPD", " 0 , 0 ,, x ,, 1 ,,");
-    UPD_STATUS_LESEN(db, status, common);
+    UPD_STATUS_LESEN(db, status);
     EXPECT_EQ(db.DB_FAMILIE, 0);
     EXPECT_EQ(status.TAUSCH[DB1], 0);
     EXPECT_EQ(status.TAUSCH_DATUM[DB1], "");
@@ -129,13 +129,16 @@ TEST_F(UpdateStatusTest, WriteFailureIsShownAndTheCallerGoesOn) {
     EXPECT_EQ(status.SCHALT_MERKER, 1);
 }
 
-TEST_F(UpdateStatusTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
+// A file that cannot be read is passed over without a word: the status in memory stays as it
+// was, and nothing writes over the file, neither the load, which creates only a missing file,
+// nor a later write of the status, which is refused with its own message.
+TEST_F(UpdateStatusTest, AFileThatCannotBeReadIsPassedOverSilentlyAndNeverReplaced) {
     velorin::test::HangGuard guard;
     const std::string path = dir.file("HOM_STAT.UPD");
     const struct {
         const char* what;
         std::function<void()> make;
-        std::string message;
+        std::string refusal; // the write's message
     } cases[] = {
         {"no permission",
          [&] {
@@ -150,22 +153,21 @@ TEST_F(UpdateStatusTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
         c.make();
         const fs::file_status before = fs::status(path);
         services.messages.clear();
-        db.DB_FAMILIE = 0;
+        common.BESCHAEFTIGT = true;
+        db.DB_FAMILIE = 1;
         status = UpdateStatus{};
         status.TAUSCH[DB4] = 1;
 
         velorin::maintenance::UPD_STATUS_LADEN(db, status, common);
-        ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0].text, c.message);
-        EXPECT_EQ(services.messages[0].style, 48);
-        EXPECT_EQ(db.DB_FAMILIE, 0);
+        EXPECT_TRUE(services.messages.empty());
+        EXPECT_TRUE(common.BESCHAEFTIGT) << "the caller's busy guard is left alone";
+        EXPECT_EQ(db.DB_FAMILIE, 1);
         EXPECT_EQ(status.TAUSCH[DB4], 1);
         EXPECT_EQ(status.TAUSCH[DB1], 0);
 
-        // A later write of the status is refused the same way.
         UPD_STATUS_SCHREIBEN(db, status, common);
-        ASSERT_EQ(services.messages.size(), 2u);
-        EXPECT_EQ(services.messages[1].text.rfind(c.message.substr(0, 10), 0), 0u);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, c.refusal);
         EXPECT_EQ(fs::status(path).type(), before.type());
         EXPECT_EQ(fs::status(path).permissions(), before.permissions());
         if (fs::is_regular_file(path)) {
@@ -176,15 +178,21 @@ TEST_F(UpdateStatusTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
     }
 }
 
-TEST_F(UpdateStatusTest, AHugeFileIsReportedAsDamagedWithoutReadingItWhole) {
+// A file grown huge behind its status line is read from its beginning, as far as a status line
+// can reach, without reading it whole; the next write puts the line back alone.
+TEST_F(UpdateStatusTest, AHugeFileIsReadFromItsBeginning) {
+    velorin::test::HangGuard guard;
     dir.write("HOM_STAT.UPD", kSecondExample);
     fs::resize_file(dir.file("HOM_STAT.UPD"), 3ULL << 30); // sparse: takes no room
-    status.SCHALT_MERKER = 1;
-    UPD_STATUS_LESEN(db, status, common);
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text.rfind("Fehler 321 - ", 0), 0u);
-    EXPECT_EQ(db.DB_FAMILIE, 0);
+    UPD_STATUS_LESEN(db, status);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(db.DB_FAMILIE, 1);
+    EXPECT_EQ(status.TAUSCH[DB1], 1);
+    EXPECT_EQ(status.TAUSCH_DATUM[DB1], "05.03.12");
+    EXPECT_EQ(status.ERGAENZT_DATUM[DB1], "07.03.12");
     EXPECT_EQ(status.SCHALT_MERKER, 1);
+    UPD_STATUS_SCHREIBEN(db, status, common);
+    EXPECT_EQ(dir.read("HOM_STAT.UPD"), kSecondExample);
 }
 
 TEST(UpdateStatusFile, LoadCreatesAMissingFileOnSideZero) {

@@ -30,8 +30,10 @@ Eingabe mitCaret(std::string s) {
     return {s, static_cast<int>(a), laenge};
 }
 
-// The result as text with the caret at "|"; a character left to the box as "+c".
+// The result as text with the caret at "|"; a character left to the box as "+c"; a box too
+// full for the mark as "beep".
 std::string ergebnis(const Tippergebnis& r, const Eingabe& e) {
+    if (r.voll) return "beep";
     if (!r.getippt) return r.zeichen ? "+" + std::string(1, static_cast<char>(r.zeichen)) : "0";
     std::string s = r.text;
     s.insert(static_cast<std::size_t>(r.caret), "|");
@@ -67,10 +69,59 @@ TEST(SatzzeichenFeld, TypesTheMarkWithOneBlankAsTheRuleSays) {
     for (const FeldFall& f : faelle) {
         const Eingabe e = mitCaret(f.vorher);
         EXPECT_EQ(
-            ergebnis(SATZZEICHEN_FELD(e.text, e.selStart, e.selLength, f.zeichen, f.option), e),
+            ergebnis(SATZZEICHEN_FELD(e.text, e.selStart, e.selLength, f.zeichen, f.option, 0), e),
             f.nachher)
             << f.vorher << " " << f.zeichen << " option " << f.option;
     }
+}
+
+// A box with an input limit: the mark goes in where it fits, its blank only where that fits
+// too, counting what the rule takes away after the caret; with no room even for the mark the
+// box beeps. The texts stand for a box of the given limit ("x" repeated to fill it).
+TEST(SatzzeichenFeld, TypesTheMarkWhereItFitsAndBeepsWhenFull) {
+    struct Fall {
+        int frei;          // characters the box has room for before the typing
+        const char* caret; // the text around the caret, after the filling
+        int maxLaenge;
+        const char* nachher; // the end of the result, or "beep"
+    };
+    const Fall faelle[] = {
+        {2, "|", 32, ", |"},    // room for both
+        {1, "|", 32, ",|"},     // "PLZ - Wohnort" with 31 of 32: the mark alone
+        {0, "|", 32, "beep"},   // full: the box beeps
+        {0, "|x ", 32, ", |"},  // the letter and the blank after the caret make the room
+        {0, "|ab", 32, "beep"}, // letters after the caret stay: no room
+        {1, "|ab", 32, ",|ab"},
+        {1, "| x", 32, ",| x"},   // a blank before a letter stays, as without a limit
+        {0, "|a|bc", 32, ",|bc"}, // a selection is replaced: room for the mark
+        {0, "|ab| ", 32, ", |"},  // a selection and the blank after it: room for both
+        {1, "|", 25, ",|"},       // the name box's limit
+        {0, "|", 0, ", |"},       // no limit
+    };
+    for (const Fall& f : faelle) {
+        Eingabe e = mitCaret(f.caret);
+        const int fuellung =
+            (f.maxLaenge > 0 ? f.maxLaenge : 40) - f.frei - static_cast<int>(e.text.size());
+        e.text.insert(0, static_cast<std::size_t>(fuellung), 'x');
+        e.selStart += fuellung;
+        const Tippergebnis r =
+            SATZZEICHEN_FELD(e.text, e.selStart, e.selLength, ',', 1, f.maxLaenge);
+        const std::string s = ergebnis(r, e);
+        SCOPED_TRACE(std::string(f.caret) + " room " + std::to_string(f.frei));
+        if (std::string_view(f.nachher) == "beep") {
+            EXPECT_EQ(s, "beep");
+            EXPECT_EQ(r.zeichen, 0);
+            continue;
+        }
+        EXPECT_EQ(s, std::string(static_cast<std::size_t>(fuellung), 'x') + f.nachher);
+        if (f.maxLaenge > 0) {
+            EXPECT_LE(static_cast<int>(r.text.size()), f.maxLaenge);
+        }
+    }
+    // The card's boxes bring their own limit.
+    EXPECT_EQ(tippen(Feld::Text4, std::string(31, 'x'), 31, 0, ',', 1).text,
+              std::string(31, 'x') + ",");
+    EXPECT_TRUE(tippen(Feld::Text1, std::string(25, 'x'), 25, 0, '.', 1).voll);
 }
 
 struct RtfFall {

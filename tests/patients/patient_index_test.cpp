@@ -1,6 +1,8 @@
-// The patient card index on a small table: the list fill and its marking, the pick from the
-// list and the namesake commands, the check that drops a blank new card, the notes saved when
-// their box is left, leaving with the save question, a missing file, the balance colour.
+// The patient card index on a small table: the list fill and its marking, the list following
+// the names stored, the pick from the list and the namesake commands, the check that drops a
+// blank new card, the notes saved when their box is left, leaving with the save question, a
+// missing file, the balance colour.
+#include "billing/invoice_booking.hpp"
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
 #include "store/table_files.hpp"
@@ -11,6 +13,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -277,6 +280,93 @@ TEST_F(KarteiTest, NavigatorReleaseAddsANewCardsName) {
     kartei().navigatorLosgelassen();
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Abel", "Meier"}));
     EXPECT_EQ(fenster.fokus, 1);
+}
+
+// "&Neuer Patient", a name typed, and the card stored by any of the steps that store a card:
+// the list shows the new name in its sorted place at once, with the card the table stands on
+// marked. A card renamed and stored likewise leaves its old name.
+TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
+    struct Fall {
+        const char* wie;
+        const char* name;
+        std::function<void(KarteiTest&)> speichern;
+        std::vector<std::string> liste;
+    };
+    const std::vector<std::string> mitAbel{"Abel", "Meier", "Schulze"};
+    const Fall faelle[] = {
+        {"a booking", "Abel",
+         [](KarteiTest& t) {
+             billing::karteSpeichern(t.z.Data1, t.z.Data1.value(spalte::name), "02.03.26");
+         },
+         mitAbel},
+        {"a move of the navigator", "Abel", [](KarteiTest& t) { t.z.Data1.moveFirst(); }, mitAbel},
+        {"a pick from the list", "Abel", [](KarteiTest& t) { t.kartei().listenWahl("Schulze"); },
+         mitAbel},
+        {"leaving the notes", "Abel", [](KarteiTest& t) { t.kartei().notizenVerlassen(); },
+         mitAbel},
+        {"Yes on leaving", "Abel",
+         [](KarteiTest& t) {
+             t.services.answers = {store::kYes};
+             t.kartei().hauptmenue();
+         },
+         mitAbel},
+        {"a statistics run", "Abel", [](KarteiTest& t) { t.z.Data1.storePending(); }, mitAbel},
+        {"\"&Speichern\"", "Abel", [](KarteiTest& t) { t.kartei().speichern(); }, mitAbel},
+        {"a namesake",
+         "Meier",
+         [](KarteiTest& t) { t.z.Data1.moveFirst(); },
+         {"Meier", "Meier", "Schulze"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        karten({"Meier", "Schulze"});
+        kartei().PATIENTENLISTE_FUELLEN();
+        kartei().neuerPatient();
+        ASSERT_EQ(fenster.liste, (std::vector<std::string>{"Meier", "Schulze"}));
+        z.Data1.setValue(spalte::name, f.name);
+        f.speichern(*this);
+        EXPECT_FALSE(kartei().geaendert());
+        EXPECT_EQ(fenster.liste, f.liste);
+        EXPECT_EQ(z.liste, f.liste);
+        if (fenster.markiert >= 0) {
+            EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)),
+                      z.Data1.value(spalte::name));
+        }
+        z.Data1.close();
+        std::remove(pfad().c_str());
+    }
+
+    // A stored card renamed and stored by a move: the old name goes, the new one comes.
+    karten({"Meier", "Schulze"});
+    kartei().PATIENTENLISTE_FUELLEN();
+    z.Data1.setValue(spalte::name, "Bauer"); // on Schulze, the last card
+    z.Data1.moveFirst();
+    EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Bauer", "Meier"}));
+    EXPECT_EQ(fenster.markiert, 1); // Meier, where the move went
+}
+
+// The list follows only what is in the file, and only once it was filled.
+TEST_F(KarteiTest, ListIsLeftWhenNothingWasStoredOrItWasNeverFilled) {
+    karten({"Meier"});
+    // Never filled: a new card stored past the end fills nothing in.
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::name, "Abel");
+    z.Data1.moveFirst();
+    EXPECT_EQ(z.Data1.recordCount(), 2);
+    EXPECT_TRUE(fenster.liste.empty());
+    EXPECT_EQ(fenster.fuellungen, 0);
+
+    // A booking the full disk takes back shows nothing new.
+    kartei().PATIENTENLISTE_FUELLEN();
+    kartei().neuerPatient();
+    const int fuellungen = fenster.fuellungen;
+    z.Data1.setValue(spalte::name, "Zander");
+    z.Data1.setValue(spalte::textkart, std::string(100000, 'n'));
+    z.Data1.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
+    EXPECT_EQ(billing::karteSpeichern(z.Data1, "Zander", "02.03.26"),
+              billing::Kartenspeicherung::Fehlgeschlagen);
+    EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Abel", "Meier"}));
+    EXPECT_EQ(fenster.fuellungen, fuellungen);
 }
 
 TEST(Saldo, RedWhileSomethingIsOwed) {

@@ -1,6 +1,6 @@
 // The rich-text field: stored text with CR LF and the code page, the maximum on typing, paste
 // and inserts, the find and colour runs at stored positions, the change and leave signals,
-// plain-text paste and the mouse signals.
+// plain-text paste, the mouse signals and the right button that keeps the focus.
 #include "platform/rich_text_field.hpp"
 #include "store/rtf.hpp"
 
@@ -460,6 +460,38 @@ class RichTextFieldTest : public QObject {
         QTest::mouseDClick(vp, Qt::LeftButton, {}, teePoint);
         QTest::mouseRelease(vp, Qt::LeftButton, {}, teePoint);
         QCOMPARE(selectedAtUp, std::string("Tee"));
+    }
+
+    // With the right button keeping the focus, a right press on another field or line reports
+    // itself but leaves the focus, the caret of the field pressed and the leave signal alone;
+    // the left button and Tab still move the focus.
+    void rightButtonKeepsTheFocus() {
+        TestWindow w;
+        QLineEdit line(&w);
+        line.setGeometry(10, 175, 100, 20);
+        for (QWidget* control : std::initializer_list<QWidget*>{&w.field1, &w.field2, &line})
+            rightButtonKeepsFocus(*control);
+        w.field2.setText(kTee);
+        QVERIFY(w.showActive());
+        w.field2.setSelStart(4);
+        w.field1.setFocus();
+        QSignalSpy leave1(&w.field1, &RichTextField::leave);
+        QSignalSpy right(&w.field2, &RichTextField::rightButton);
+
+        QTest::mouseClick(w.field2.viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseClick(&line, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(right.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), &w.field1);
+        QCOMPARE(leave1.size(), 0);
+        QCOMPARE(w.field2.selStart(), 4);
+
+        QTest::mouseClick(w.field2.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), &w.field2);
+        QCOMPARE(leave1.size(), 1);
+        QTest::mouseClick(&line, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), &line);
+        QTest::keyClick(&line, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &w.field1);
     }
 
     // A locked field takes no typing or pasting but still reports its keys; the program may

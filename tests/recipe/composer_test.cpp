@@ -449,6 +449,61 @@ TEST_F(ComposerTest, FullRecordLooksTheExactNameUpFirst) {
     EXPECT_EQ(screens.knopfTexte, 1);
 }
 
+// "&Vollinformation" reads a record onto the card only when a name was chosen: without one it
+// asks nothing about the card's edits and the card keeps them (VON_LISTE is 1 all the same).
+// With a name, the save question comes first.
+TEST_F(ComposerTest, FullRecordWithoutAChosenNameLeavesTheEditedCardUnasked) {
+    speichern("Arnika", "Arnica");
+    eintrag("Arnika", "Arnica");
+    oeffnen();
+    struct Fall {
+        const char* was;
+        std::int16_t zeigVol;
+        int list2Aktuell;
+        std::vector<std::string> list2;
+    };
+    const Fall faelle[] = {
+        {"no row of the left list", 1, -1, {}},
+        {"no current row of the right list", 2, -1, {"Arnika"}},
+        {"a blank row of the right list", 2, 0, {"   "}},
+        {"a PHYTO drug name of marks only", 2, 0, {"+ # '"}},
+    };
+    const auto bearbeitet = [this] {
+        db.recordCard.feldSetzen(7, "GEAENDERT");
+        db.TEXT_GEAENDERT = 1;
+        services.messages.clear();
+        services.answers = {store::kYes};
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        view.m.list1Index = -1;
+        view.m.list2Leeren();
+        for (const std::string& zeile : f.list2)
+            view.m.list2Hinzufuegen(zeile);
+        view.list2Index = f.list2Aktuell;
+        r.ZeigVol = f.zeigVol;
+        db.VON_LISTE = 0;
+        bearbeitet();
+        maske().vollinformation();
+        EXPECT_EQ(services.texts(), std::vector<std::string>{});
+        EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+        EXPECT_EQ(db.recordCard.feld(7), "GEAENDERT");
+        EXPECT_TRUE(view.karte.empty());
+        EXPECT_EQ(db.VON_LISTE, 1);
+        EXPECT_EQ(r.HINWEIS_HALTEN, 1);
+        EXPECT_FALSE(common.BESCHAEFTIGT);
+    }
+
+    // The row chosen: the edits are offered before the record is read.
+    view.m.list1Index = 0;
+    r.ZeigVol = 1;
+    bearbeitet();
+    maske().vollinformation();
+    ASSERT_FALSE(services.messages.empty());
+    EXPECT_EQ(services.messages.front().text, "Text wurde geändert - Änderungen speichern?");
+    EXPECT_EQ(view.karte, "vollinfo");
+}
+
 TEST_F(ComposerTest, AddFromTheRightList) {
     speichern("Arnika comp.", "Arnica comp.", "V-P+K-");
     speichern("Arnika", "Arnica", "V+P-K+");

@@ -165,26 +165,54 @@ TEST_F(ExchangeFilesTest, ElevenEntries) {
     EXPECT_EQ(f(18), zeile11 + "   M.f.spec.     " + "  66.0 ");
 }
 
-// 22 entries: the closing text follows the 22nd entry, with the sum while two columns of 23
-// characters leave room for it, without it at 24.
-TEST_F(ExchangeFilesTest, TwentyTwoEntriesAndTheRoomForTheSum) {
-    for (int weite : {23, 24}) {
-        SCOPED_TRACE(weite);
+// 22 entries: the closing text follows the 22nd entry on row 18, after the eleventh entry and
+// the 22nd, and the row must go into a record field of 82 characters whatever the widths of
+// the two columns: "M.f.spec." and the sum only where both fit whole beside both columns,
+// else "M.f.spec." alone, cut where the field ends. The card is then saved as a recipe.
+TEST_F(ExchangeFilesTest, TwentyTwoEntriesKeepRowEighteenWithinItsField) {
+    struct Fall {
+        int links, rechts; // the second-name widths of the two columns
+        std::string schluss;
+    };
+    const std::string mitSumme = "   M.f.spec.  253.0 ";
+    const Fall faelle[] = {
+        {8, 23, mitSumme},       // 68 characters
+        {8, 24, mitSumme},       // a narrow left column leaves room at 24 too
+        {22, 23, mitSumme},      // exactly 82
+        {23, 23, "  M.f.spec."}, // the sum would make 83
+        {26, 21, "  M.f.spec."}, // the sum would make 84
+        {30, 30, "  M.f"},       // even "M.f.spec." alone would pass the field's end
+    };
+    // A second name of exactly the width: the prefix and number, filled up with its letter.
+    const auto name = [](const char* vorsilbe, int i, int weite) {
+        std::string n = vorsilbe + std::to_string(i);
+        return n + std::string(static_cast<std::size_t>(weite) - n.size(), vorsilbe[0]);
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.links) + " / " + std::to_string(fall.rechts));
         s.MERKLISTE_ANZAHL = 0;
-        drogen(22, [weite](int i) {
-            return i <= 11 ? "Herba " + std::to_string(i)
-                           : "Radix " + std::string(static_cast<std::size_t>(weite - 9), 'r') +
-                                 " " + std::to_string(i);
+        drogen(22, [&](int i) {
+            return i <= 11 ? name("Herba ", i, fall.links) : name("Radix ", i, fall.rechts);
         });
         ASSERT_TRUE(archivieren());
-        const std::string zeile11 = "Herba 11  11.0 ";
-        const std::string zeile22 =
-            "Radix " + std::string(static_cast<std::size_t>(weite - 9), 'r') + " 22" + "  22.0 ";
-        EXPECT_EQ(f(8), "Herba 1    1.0    Radix " +
-                            std::string(static_cast<std::size_t>(weite - 9), 'r') + " 12" +
-                            "  12.0 ");
-        EXPECT_EQ(f(18), zeile11 + "   " + zeile22 +
-                             (weite == 23 ? "   M.f.spec.  253.0 " : "  M.f.spec."));
+        const std::string zeile11 = name("Herba ", 11, fall.links) + "  11.0 ";
+        const std::string zeile22 = name("Radix ", 22, fall.rechts) + "  22.0 ";
+        EXPECT_EQ(f(18), zeile11 + "   " + zeile22 + fall.schluss);
+        for (int k = 8; k <= 18; ++k)
+            EXPECT_LE(f(k).size(), 82u) << "row " << k;
+
+        // The recipe card takes the rows as they are: the save refuses none.
+        services.messages.clear();
+        db.DATEINAMEN_SETZEN();
+        db.DATEIPFADE_SETZEN();
+        test::createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
+        auto rec = records();
+        rec.FELDER_IN_MASKE();
+        rec.karte().feldSetzen(1, "TEE " + std::to_string(fall.links) + "-" +
+                                      std::to_string(fall.rechts));
+        db.SUCH_NAME = rec.karte().feld(1);
+        EXPECT_TRUE(rec.SPEICHERPLATZ_FINDEN());
+        EXPECT_EQ(services.texts(), std::vector<std::string>{});
     }
 }
 

@@ -28,6 +28,7 @@ class FakeBuchungsFenster : public billing::BuchungsFenster,
     std::string kopf() const override { return kopfText; }
     void setKopf(const std::string& t) override { kopfText = t; }
     std::string rechnungsDatum() const override { return text6; }
+    bool rechnungsDatumGesetzt() const override { return text6Gesetzt; }
     void setRechnungsDatum(const std::string& t) override { text6 = t; }
     void verbergen() override { ++verborgen; }
     void setBusy(bool) override {}
@@ -44,6 +45,7 @@ class FakeBuchungsFenster : public billing::BuchungsFenster,
     std::vector<std::string> zeilen;
     std::string kopfText = std::string(70, '.');
     std::string text6 = "30.12.11";
+    bool text6Gesetzt = false; // the user set the date in Text6 since the window was opened
     int zahlungBeendet = 0;
     int verborgen = 0;
     int gebucht = 0;

@@ -4,6 +4,7 @@
 
 #include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_picker_window.hpp"
+#include "gui/patients/patient_card_window.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/text.hpp"
@@ -30,6 +31,16 @@ struct DemoProgramm {
     }
 
     void befehl(const char* name) { u.form1().menuAction(name)->trigger(); }
+
+    // "Kartei" on the first card, switched to its invoice view; nothing when the window does
+    // not come up.
+    patients::ui::Form9* rechnungsansicht() {
+        befehl("mKart");
+        patients::ui::Form9& karte = u.windows.form9();
+        if (!QTest::qWaitForWindowActive(&karte)) return nullptr;
+        QTest::mouseClick(karte.SSCommand[7], Qt::LeftButton);
+        return &karte;
+    }
 
     // Types into the picker's entry and presses Enter there.
     void eingeben(const QString& text) {

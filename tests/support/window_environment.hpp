@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace velorin::test {
@@ -45,6 +46,8 @@ class TestServices : public platform::DesktopServices {
     void beep() override { ++beeps; }
     void play(const std::string& path) override { played.push_back(path); }
     double now() override { return seconds; }
+    // The desktop's date, or the one a test fixes.
+    store::CalendarDate today() override { return datum ? *datum : DesktopServices::today(); }
     void yield() override {
         DesktopServices::yield();
         seconds += 0.25;
@@ -55,6 +58,7 @@ class TestServices : public platform::DesktopServices {
 
     int beeps = 0;
     double seconds = 1000.0;
+    std::optional<store::CalendarDate> datum;
     std::vector<std::string> played;
     QStringList sichtbarBeimMelden;   // the windows on screen as each message came up
     QStringList sichtbarBeimWarten;   // and at each yield

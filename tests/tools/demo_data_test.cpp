@@ -1,7 +1,8 @@
 // Runs the demo-data generator into fresh folders and checks the library it leaves there, by the
 // record layouts and through the record store that the program opens it with, the keyword
-// files built from it, and the settings files of a first start; a repertorisation over it, and
-// its delivered update pairs merged and swapped in as the maintenance window takes them in.
+// files built from it, and the settings files of a first start; its program help searched as
+// the help window searches it; a repertorisation over it, and its delivered update pairs merged
+// and swapped in as the maintenance window takes them in.
 #include "app/program.hpp"
 #include "billing/invoice_print.hpp"
 #include "maintenance/database_swap.hpp"
@@ -27,6 +28,7 @@
 #include "support/other_run.hpp"
 #include "support/program_steps_recorder.hpp"
 #include "support/search_fixture.hpp"
+#include "texts/help_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -458,13 +460,15 @@ TEST_F(DemoData, PatientCardsHoldTheCasesTheCardIndexMeets) {
     EXPECT_EQ(kartei.field(hpgeburenSpalten::gbhpreis), "25.00");
     ASSERT_TRUE(kartei.open(ordner->file(kKopfDatei), kRechkopf, TableBinding::Sharing::Shared));
     EXPECT_EQ(kartei.recordCount(), 2);
-    EXPECT_EQ(kartei.field(rechkopfSpalten::rechkopftext).value_or("").substr(10, 6), "      ");
+    const std::string erster = kartei.field(rechkopfSpalten::rechkopftext).value_or("");
+    EXPECT_EQ(erster.substr(0, 19), "Rechnung Nr.       ");
+    EXPECT_LT(erster.size(), 64u); // "&RechnDatum" appends its date
     kartei.moveNext();
     const std::string zweiter = kartei.field(rechkopfSpalten::rechkopftext).value_or("");
     EXPECT_EQ(zweiter.substr(64, 8), std::string(8, ' '));
     EXPECT_NE(zweiter.substr(0, 64).find("\r\n"), std::string::npos);
     EXPECT_TRUE(protokoll.created.empty());
-    EXPECT_EQ(ordner->read("RECHNR.MED"), " 124 , 10 \r\n");
+    EXPECT_EQ(ordner->read("RECHNR.MED"), " 124 , 13 \r\n");
     EXPECT_EQ(ordner->read("STEUNR.MED"), "Steuernummer 123/456/78901\r\n");
 }
 
@@ -547,6 +551,64 @@ TEST_F(DemoData, HelpTextDescribesTheWholeProgram) {
         EXPECT_NE(hilfe.find(abschnitt), std::string::npos) << abschnitt;
     EXPECT_EQ(hilfe.find("grau"), std::string::npos);
     EXPECT_EQ(hilfe.find("fehlen"), std::string::npos);
+}
+
+// The help window finds a topic by its term search alone: a new user who types the name of an
+// everyday step and clicks [BegriffSuche] lands, with the first hit from the top, in the
+// section that explains it, on a paragraph that says where the step is and what it does.
+TEST_F(DemoData, HelpTermSearchLeadsToEachEverydayStep) {
+    struct Fall {
+        const char* begriff;
+        const char* abschnitt;                // the heading the first hit stands under
+        std::vector<const char*> absatzWorte; // what the paragraph of the hit says
+    };
+    const Fall faelle[] = {
+        {"Archivieren",
+         "6. REZEPTUREN ZUSAMMENSTELLEN",
+         {"[Bearbeiten]", "Drogenliste", "Rezepturen", "M.f.spec.", "[Speichern]"}},
+        {"PatRezept",
+         "4. DIE KARTEIKARTE",
+         {"Fertigarzneimittel", "Rezeptur mit Patientennamen drucken?", "[Übernehmen]",
+          "Druckerwahl"}},
+        {"F4", "3. TASTEN", {"Liste der Indikationen und Symptome", "Mengenfeld", "doppelt"}},
+        {"RechnDatum",
+         "8. GEBÜHREN UND RECHNUNGEN",
+         {"Rechnungsdatum", "Rechnungskopf", "65. Zeichen", "[Neue Rech]"}},
+        {"Rechnung & Gebühren",
+         "8. GEBÜHREN UND RECHNUNGEN",
+         {"Karteikarte", "[Rechnung]", "[Karteikarte]", "grüne"}},
+    };
+    DiensteMitCommon dienste;
+    Database db;
+    velorin::texts::TexteZustand zustand;
+    velorin::texts::MemoryHelpText fenster;
+    fenster.inhalt = ordner->read("VLHILF.MED");
+    const std::string text = cp1252ToUtf8(fenster.inhalt);
+    velorin::texts::Hilfetext hilfe(dienste.common, db, zustand, fenster);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.begriff);
+        fenster.begriff = utf8ToCp1252(fall.begriff);
+        hilfe.suchbegriffNeu();
+        hilfe.TEXT_SUCHE();
+        if (zustand.hilfe.PosArgument == 0) {
+            ADD_FAILURE() << "not in the help";
+            continue;
+        }
+        // The hit's place in the UTF-8 text: the stored text up to it, converted.
+        const std::size_t treffer =
+            cp1252ToUtf8(
+                fenster.inhalt.substr(0, static_cast<std::size_t>(zustand.hilfe.PosArgument - 1)))
+                .size();
+        // The heading above the hit: the last line before it underlined with dashes.
+        const std::size_t linie = text.rfind("\r\n---", treffer);
+        ASSERT_NE(linie, std::string::npos);
+        const std::size_t kopf = text.rfind("\r\n", linie - 1) + 2;
+        EXPECT_EQ(text.substr(kopf, std::string_view(fall.abschnitt).size()), fall.abschnitt);
+        const std::size_t anfang = text.rfind("\r\n", treffer) + 2;
+        const std::string absatz = text.substr(anfang, text.find("\r\n", treffer) - anfang);
+        for (const char* wort : fall.absatzWorte)
+            EXPECT_NE(absatz.find(wort), std::string::npos) << wort << " in: " << absatz;
+    }
 }
 
 // The reminder rules show on the demo cards: one invoice part-paid (its balance below the

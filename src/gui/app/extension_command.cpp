@@ -6,6 +6,7 @@
 #include "billing/payment.hpp"
 #include "gui/billing/fee_window.hpp"
 #include "gui/billing/invoice_number_window.hpp"
+#include "gui/common/work_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "patients/patient_index.hpp"
 #include "platform/cp1252_text.hpp"
@@ -52,11 +53,10 @@ void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& kar
         const std::string saldoVorher = kartei.value(spalte::schulden);
         kartei.setValue(spalte::textrech, e.text);
         kartei.setValue(spalte::schulden, ja ? e.mitDifferenz : e.ohneDifferenz);
-        // The card is stored with the invoice date, normalised, the new text and the new
-        // balance in one write, as booking stores it; a card without a name gets nothing.
-        const std::string datum =
-            billing::rechnungsDatumNormalisiert(common, platform::toCp1252(form10.Text[6]->text()));
-        form10.Text[6]->setText(platform::fromCp1252(datum));
+        // The card is stored with the invoice date (its own, unless the user set another), the
+        // new text and the new balance in one write, as booking stores it; a card without a
+        // name gets nothing.
+        const std::string datum = form10.ergaenzungsDatum();
         if (billing::karteSpeichern(kartei, kartei.value(spalte::name), datum) ==
             billing::Kartenspeicherung::Fehlgeschlagen) {
             // Not stored (the store's message has been shown): the card shows its invoice and
@@ -65,11 +65,15 @@ void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& kar
             kartei.setValue(spalte::schulden, saldoVorher);
             return;
         }
+        // The payment mode ends without booking.
+        karte.buchungsKarte().zahlungBeenden();
     }
-    // The payment mode ends without booking; the fee and number windows go, back to the card.
+    // The fee and number windows go, back to the card: the card window itself takes the focus,
+    // which comes back to the control of the card that had it (the invoice text, where the
+    // invoice view put it), not to the name as the card index's opening puts it.
     if (form20.isVisible()) form20.hide();
     form10.hide();
-    karte.zeigen();
+    gui::vorholen(karte);
 }
 
 } // namespace velorin::app::ui

@@ -59,15 +59,19 @@ struct Platz {
     double left, top, width, height;
 };
 
-// The boxes: number, place, input limit.
+// The boxes: number, place, input limit. The dates are never cut short by their box: the
+// treatment date takes any text (what is no date is refused whole when it is appended), the
+// invoice date a four-digit year ("14.12.2026"), of which the normalisation keeps two digits.
 struct Box {
     int nr;
     Platz platz;
     int maxLaenge;
 };
+constexpr int kOhneGrenze = 32767; // the box's own limit
 constexpr Box kBoxen[] = {
-    {1, {315, 420, 1140, 330}, 8},   {2, {1455, 420, 7005, 330}, 44}, {3, {8460, 420, 855, 330}, 6},
-    {4, {9705, 3855, 1830, 330}, 8}, {6, {8280, 5805, 1065, 330}, 8},
+    {1, {315, 420, 1140, 330}, 8},    {2, {1455, 420, 7005, 330}, 44},
+    {3, {8460, 420, 855, 330}, 6},    {4, {9705, 3855, 1830, 330}, kOhneGrenze},
+    {6, {8280, 5805, 1065, 330}, 10},
 };
 
 struct Liste {
@@ -198,10 +202,10 @@ void Form10::steuerBauen() {
         platzieren(liste, l.platz);
         List[static_cast<std::size_t>(l.nr)] = liste;
     }
-    for (const auto& [nr, inhalt] :
-         {std::pair{3, tagesListe()}, std::pair{4, monatsListe()}, std::pair{5, jahresListe()}})
+    for (const auto& [nr, inhalt] : {std::pair{3, tagesListe()}, std::pair{4, monatsListe()}})
         for (const std::string& e : inhalt)
             List[static_cast<std::size_t>(nr)]->addItem(platform::fromCp1252(e));
+    jahreZeigen();
 
     for (const Knopf& k : kKnoepfe) {
         auto* knopf = new platform::SSCommand(QString::fromUtf8(k.caption), this);
@@ -305,13 +309,13 @@ void Form10::gebuehrenBoxenBauen() {
         const int start =
             text2->hasSelectedText() ? text2->selectionStart() : text2->cursorPosition();
         const int laenge = text2->hasSelectedText() ? text2->selectionLength() : 0;
-        const patients::Tippergebnis r = patients::SATZZEICHEN_FELD(
-            platform::toCp1252(text2->text()), start, laenge, ascii, p.options.SATZZEICHEN_LEER);
+        const patients::Tippergebnis r =
+            patients::SATZZEICHEN_FELD(platform::toCp1252(text2->text()), start, laenge, ascii,
+                                       p.options.SATZZEICHEN_LEER, text2->maxLength());
         ascii = r.getippt ? 0 : r.zeichen;
+        if (r.voll) p.common.sound->beep();
         if (!r.getippt) return;
-        const QString neu = platform::fromCp1252(r.text);
-        if (neu.size() > text2->maxLength()) return;
-        text2->setText(neu);
+        text2->setText(platform::fromCp1252(r.text));
         text2->setCursorPosition(r.caret);
     };
     auto* text3 = static_cast<platform::KeyControl<QLineEdit>*>(Text[3]);
@@ -407,8 +411,12 @@ void Form10::oeffnen() {
         return;
     }
     vorholen();
-    Text[6]->setText(platform::fromCp1252(
-        rechnungsDatum(p.common, p.kartei.Data1.field(store::karteiSpalten::zusatz2))));
+    // Today as the clock gives it now: the invoice date a new invoice takes unless the user
+    // sets another, and the years of the date list.
+    p.common.DATUM_WAEHRUNG_SETZEN();
+    Text[6]->setText(platform::fromCp1252(p.common.DATUM_HEUTE));
+    rechnungsDatumGesetzt_ = false;
+    jahreZeigen();
     Text[1]->setFocus();
 }
 

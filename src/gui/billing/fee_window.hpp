@@ -50,7 +50,8 @@ class Form10 : public QWidget,
     // schedule's colours. The fee list stays empty until "&GebührenListe".
     void Form_Load();
     // "&Rechnung && Gebühren" on the patient card: beeps outside the card's invoice view;
-    // otherwise the window shown with the invoice date of the card and the focus in Text1.
+    // otherwise the window shown with today's date as the invoice date (the card's own date of
+    // its last invoice stays with extending and cancelling) and the focus in Text1.
     void oeffnen();
     void titelSetzen(const std::string& caption);
     // The program ends: both tables closed.
@@ -74,6 +75,11 @@ class Form10 : public QWidget,
     void rechnungsNr();         // "RechnungsNr": the invoice number window
     // List2's lines, Windows-1252.
     std::vector<std::string> rechnungsZeilen() const;
+    // Whether the user set the invoice date in Text6 since the window was opened.
+    bool rechnungsDatumGesetzt() const { return rechnungsDatumGesetzt_; }
+    // The invoice date "&Ergänzen" notes on the card: the date the user set in Text6,
+    // normalised in the box, or the card's own date of the invoice it extends.
+    std::string ergaenzungsDatum();
 
     std::array<QLineEdit*, 7> Text{};                 // Text1 .. Text6 (Text5 unused)
     std::array<QListWidget*, 6> List{};               // List1 .. List5
@@ -106,6 +112,8 @@ class Form10 : public QWidget,
     // Runs a step of booking or cancelling on this window and the patient card.
     template <class Schritt> void buchung(Schritt schritt);
     void schalterZeigen();
+    // List5 with the years around the clock's current year.
+    void jahreZeigen();
 
     // GebuehrenFenster.
     void listeZeigen(const std::vector<std::string>& zeilen) override;
@@ -132,6 +140,7 @@ class Form10 : public QWidget,
     };
     std::map<QObject*, Hinweis> hinweise_; // by the control (or list viewport) moved over
     bool list2Doppelklick_ = false;        // a double click on the empty invoice list is under way
+    bool rechnungsDatumGesetzt_ = false;   // the user edited Text6 since the window was opened
     int busyDepth_ = 0;
     platform::QtBusyPointer busyPointer_{false};
 };

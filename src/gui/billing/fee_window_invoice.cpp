@@ -17,10 +17,12 @@
 #include "settings/settings.hpp"
 #include "store/colours.hpp"
 #include "store/database.hpp"
+#include "store/table_files.hpp"
 #include "store/text.hpp"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include <optional>
 
@@ -52,6 +54,7 @@ class Form10Buchung : public billing::BuchungsFenster {
         f.RichTextBox1->setText(text);
     }
     std::string rechnungsDatum() const override { return platform::toCp1252(f.Text[6]->text()); }
+    bool rechnungsDatumGesetzt() const override { return f.rechnungsDatumGesetzt(); }
     void setRechnungsDatum(const std::string& text) override {
         f.Text[6]->setText(platform::fromCp1252(text));
     }
@@ -111,6 +114,8 @@ void Form10::rechnungVerbinden() {
         if (ascii == 'o' || ascii == 'O') ascii = '0';
     };
     text6->installEventFilter(this);
+    // What the user types, pastes or cuts there; the window's own normalisation is no edit.
+    connect(text6, &QLineEdit::textEdited, this, [this] { rechnungsDatumGesetzt_ = true; });
     klick(SSPanel[11], [this] { datumInKopf(); });
     klick(SSPanel[14], [this] { rechnungsNr(); });
     klick(SSPanel[6], [this] { neueRechnung(); });
@@ -194,9 +199,34 @@ void Form10::schalterZeigen() {
 }
 
 void Form10::DATUMLIST() {
+    const QListWidgetItem* jahr = List[5]->currentRow() < 0 ? nullptr : List[5]->currentItem();
     p.abrechnung.DATUM =
-        billing::DATUMLIST(List[3]->currentRow(), List[4]->currentRow(), List[5]->currentRow());
+        billing::DATUMLIST(List[3]->currentRow(), List[4]->currentRow(),
+                           jahr ? platform::toCp1252(jahr->text()) : std::string());
     Text[4]->setText(platform::fromCp1252(p.abrechnung.DATUM));
+}
+
+void Form10::jahreZeigen() {
+    QListWidget* liste = List[5];
+    const std::vector<std::string> jahre = jahresListe(p.common.clock->today().year);
+    if (liste->count() == static_cast<int>(jahre.size()) &&
+        platform::toCp1252(liste->item(0)->text()) == jahre.front())
+        return;
+    // A new year on the clock: the list moves on, keeping the year chosen where it still
+    // stands; the date built from the block stays as it was.
+    const QString gewaehlt = liste->currentRow() < 0 ? QString() : liste->currentItem()->text();
+    const QSignalBlocker still(liste);
+    liste->clear();
+    for (const std::string& j : jahre)
+        liste->addItem(platform::fromCp1252(j));
+    const QList<QListWidgetItem*> wieder = liste->findItems(gewaehlt, Qt::MatchExactly);
+    liste->setCurrentRow(gewaehlt.isEmpty() || wieder.isEmpty() ? -1 : liste->row(wieder[0]));
+}
+
+std::string Form10::ergaenzungsDatum() {
+    Form10Buchung fenster(*this, umfeld);
+    return bleibendesRechnungsDatum(p.common, fenster,
+                                    p.kartei.Data1.value(store::karteiSpalten::zusatz2));
 }
 
 void Form10::datumUebertragen() {

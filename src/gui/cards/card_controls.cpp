@@ -17,7 +17,6 @@
 #include "platform/popup_menu.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
-#include "print/record_print.hpp"
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
@@ -134,6 +133,8 @@ platform::RichTextField* feldBox(QWidget* parent, int k, platform::RichTextField
     auto* box = new platform::RichTextField(kind, parent);
     box->setObjectName(QString("RichTextBox(%1)").arg(k));
     box->setMaxLength(maxLength);
+    // The right button opens the card's menu, if any, and leaves the focus where it is.
+    platform::rightButtonKeepsFocus(*box);
     return box;
 }
 
@@ -181,11 +182,14 @@ std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name)
     return masks::rgb(0, 0, 0);
 }
 
-void datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
-                      const std::string& programmTitel, std::int16_t komplexSatz) {
-    print::Datensatzdruck(d.records(), d.options, druck, {programmTitel, komplexSatz},
-                          satzkarte(karte))
+bool datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
+                      print::DatensatzdruckWerte werte, const std::function<void()>& nullsprech) {
+    d.common.ESC_ABBRUCH = 0;
+    if (d.common.besetzt()) return false;
+    nullsprech();
+    print::Datensatzdruck(d.records(), d.options, druck, std::move(werte), satzkarte(karte))
         .DRUCKBEFEHL();
+    return true;
 }
 
 void feldFarbe(QWidget* w, std::uint32_t back, std::uint32_t fore) {

@@ -8,6 +8,7 @@
 #include "gui/cards/card_data.hpp"
 #include "gui/common/work_window.hpp"
 #include "platform/rich_text_field.hpp"
+#include "print/record_print.hpp"
 #include "store/captions.hpp"
 
 #include <QWidget>
@@ -76,7 +77,8 @@ class Kartenseite : public QWidget, public gui::Arbeitsfenster, public Kartensei
     platform::QtHoverBubble* hover_ = nullptr;
 };
 
-// Field box k ("RichTextBox(k)") with its maximum length.
+// Field box k ("RichTextBox(k)") of a card with its maximum length; a right click on it leaves
+// the focus where it is.
 platform::RichTextField* feldBox(QWidget* parent, int k, platform::RichTextField::Kind kind,
                                  int maxLength);
 
@@ -110,10 +112,12 @@ class Bildanzeige : public Fotoanzeige {
 // picture, else black.
 std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name);
 
-// The print command of a card: the record of that card printed after the printer choice, in
-// its own kind's layout, under the program title, with the complex test of the last recipe read.
-void datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
-                      const std::string& programmTitel, std::int16_t komplexSatz);
+// The print command of a card: the abort flag cleared; while busy a beep and nothing else
+// (false). Else the card's bubble hidden, then the record of that card printed after the
+// printer choice, in its own kind's layout, under the program title, with the complex test of
+// the last recipe read; true, printed or cancelled, and the card's box 1 takes the focus.
+bool datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
+                      print::DatensatzdruckWerte werte, const std::function<void()>& nullsprech);
 
 // Back and text colour of a text box or of a rich-text field.
 void feldFarbe(QWidget* w, std::uint32_t back, std::uint32_t fore);

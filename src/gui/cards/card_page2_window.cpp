@@ -25,11 +25,13 @@ namespace {
 constexpr double kEntwurfBreite = 11850;
 constexpr double kEntwurfHoehe = 8595;
 
-// A locked, centred line with the arrow pointer.
+// A locked, centred line with the arrow pointer; a right click on it does nothing.
 QLineEdit* zeile(QWidget* parent, const char* name, const QFont& font, std::uint32_t back) {
     auto* z = new QLineEdit(parent);
     z->setObjectName(name);
     z->setReadOnly(true);
+    z->setContextMenuPolicy(Qt::PreventContextMenu);
+    platform::rightButtonKeepsFocus(*z);
     z->setAlignment(Qt::AlignCenter);
     z->setCursor(Qt::ArrowCursor);
     z->setFont(font);
@@ -62,9 +64,10 @@ Form4::Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fenster
                 [this](Qt::MouseButton, int, int) { this->umfeld.listenfensterVerbergen(); });
         connect(b, &platform::RichTextField::mouseMove, this,
                 [this](Qt::MouseButtons, int, int) { nameZeigen(); });
-        // The copy and paste menu of the long text, while the long text has the focus.
+        // The copy and paste menu of the long text, from either box, only while the long text
+        // is the page's focused control (the right click moves no focus).
         connect(b, &platform::RichTextField::rightButton, this, [this](int, int) {
-            if (RichTextBox[1]->hasFocus()) mBearbeit->popupAtMouse();
+            if (focusWidget() == RichTextBox[1]) mBearbeit->popupAtMouse();
         });
     }
     connect(langtext, &platform::RichTextField::changed, this, [this] { langtextGeaendert(); });

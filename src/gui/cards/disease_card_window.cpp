@@ -136,12 +136,11 @@ layout::ui::FensterAdapter::Steuerliste Form18::steuerelementeBauen() {
     layout::ui::FensterAdapter::Steuerliste boxen;
     for (int k = 1; k <= 12; ++k) {
         const Feld& f = kFelder[k];
-        auto* box = new platform::RichTextField(k == 12 ? platform::RichTextField::Kind::LongText
-                                                        : platform::RichTextField::Kind::ShortField,
-                                                this);
-        const std::string name = "RichTextBox(" + std::to_string(k) + ")";
-        box->setObjectName(QString::fromStdString(name));
-        box->setMaxLength(f.maxLength);
+        auto* box = feldBox(this, k,
+                            k == 12 ? platform::RichTextField::Kind::LongText
+                                    : platform::RichTextField::Kind::ShortField,
+                            f.maxLength);
+        const std::string name = box->objectName().toStdString();
         box->setBackColor(f.back);
         platform::placeTwips(box, f.left, f.top, f.width, f.height);
         RichTextBox[static_cast<std::size_t>(k)] = box;
@@ -298,9 +297,9 @@ void Form18::FOTO_AUS_FORM18() {
 }
 
 void Form18::drucken() {
-    NULLSPRECH();
-    datensatzDrucken(d, Karte::Krankheit, dienste.druck(), programmTitel, masken.KOMPLEX_SATZ);
-    RichTextBox[1]->setFocus();
+    if (datensatzDrucken(d, Karte::Krankheit, dienste.druck(), {programmTitel, masken.KOMPLEX_SATZ},
+                         [this] { NULLSPRECH(); }))
+        RichTextBox[1]->setFocus();
 }
 
 void Form18::fotoKnopf() {

@@ -89,7 +89,7 @@ void Feldbearbeitung::verlassen(int aktiv) {
     FELD_VERLASSEN(karte_, kasten, records, d.karte.GEAENDERT_FELD, d.options.GROSSSCHRIFT == 1);
     // The change test has taken the box (page 2 tests the long text at every leave).
     if (aktiv != 0) satz().uebernehmen(feldNummer(karte_, aktiv));
-    if (karte_ == Karte::Seite2) satz().uebernehmen(27);
+    if (karte_ == Karte::Seite2) satz().uebernehmen(kLangtextFeld);
     if (bleibt) {
         const int ende = b->length();
         b->select(std::min(start, ende), std::min(laenge, ende - std::min(start, ende)));

@@ -130,7 +130,9 @@ void RecordCards::fokus(Karte seite) {
 }
 
 void RecordCards::seiteWechseln(Karte ziel) {
-    mitKontext([ziel](Trefferkontext& u) { SEITE_WECHSELN(ziel, u); });
+    bool gewechselt = false;
+    mitKontext([ziel, &gewechselt](Trefferkontext& u) { gewechselt = SEITE_WECHSELN(ziel, u); });
+    if (!gewechselt) return;
     Kartenseite& f = seitenFenster(ziel);
     f.activateWindow();
     if (ziel == Karte::Seite1)
@@ -144,10 +146,9 @@ void RecordCards::druckKnopf(Karte seite) {
         mitKontext([seite](Trefferkontext& u) { TREFFER_ZURUECK(seite, u); });
         return;
     }
-    d.common.ESC_ABBRUCH = 0;
-    NULLSPRECH(seite);
-    datensatzDrucken(d, seite, dienste.druck(), programmTitel, masken.KOMPLEX_SATZ);
-    fokus(seite);
+    if (datensatzDrucken(d, seite, dienste.druck(), {programmTitel, masken.KOMPLEX_SATZ},
+                         [this, seite] { NULLSPRECH(seite); }))
+        fokus(seite);
 }
 
 std::int16_t RecordCards::kartenArt() const {
@@ -445,8 +446,8 @@ void RecordCards::FELDER_8_BIS_18_ZEIGEN() {
 
 void RecordCards::showRecordField(int k, const std::string& text) {
     if (k >= 1 && k <= 25) form3_->box(k)->setText(text);
-    if (k == 26) form4_->box(2)->setText(text);
-    if (k == platform::kKeyEscape) form4_->box(1)->setText(text);
+    if (k == kSynonymFeld) form4_->box(2)->setText(text);
+    if (k == kLangtextFeld) form4_->box(1)->setText(text);
 }
 
 void RecordCards::showDiseaseField(int k, const std::string& text) {

@@ -141,6 +141,13 @@ bool innerhalb(const QEvent& event) {
     return grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason;
 }
 
+// A click of a box: the left button pressed. The right button opens the box's menu and the
+// middle one pastes; neither is a click.
+bool klick(const QEvent& event) {
+    return event.type() == QEvent::MouseButtonPress &&
+           static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+}
+
 // The card's payment controls as the payment rules see them.
 class Form9Zahlungsfelder : public billing::ZahlungsFelder {
   public:
@@ -476,15 +483,10 @@ void Form9::feldBauen(const KartenFeld& f) {
         const int laenge = box->hasSelectedText() ? box->selectionLength() : 0;
         const Tippergebnis r = tippen(feld, platform::toCp1252(text), start, laenge, ascii,
                                       p.options.SATZZEICHEN_LEER);
-        if (!r.getippt) {
-            ascii = r.zeichen;
-            return;
-        }
-        ascii = 0;
-        // A full box takes no more, as when the mark is typed: its end is never cut off.
-        const QString neu = platform::fromCp1252(r.text);
-        if (neu.size() > box->maxLength()) return;
-        box->setText(neu);
+        ascii = r.getippt ? 0 : r.zeichen;
+        if (r.voll) p.common.sound->beep();
+        if (!r.getippt) return;
+        box->setText(platform::fromCp1252(r.text));
         box->setCursorPosition(r.caret);
     };
     box->installEventFilter(this);
@@ -633,7 +635,7 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn) {
             feldFarbe(text16, kHellcyan);
             p.kartei.SuchPosition = 1;
-        } else if (event->type() == QEvent::MouseButtonPress) {
+        } else if (klick(*event)) {
             feldFarbe(text16, kHellcyan);
             text16->clear();
         } else if (event->type() == QEvent::FocusOut && innerhalb(*event)) {
@@ -650,8 +652,7 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
                 SSCommand[n]->setForeColor(kBlau);
     } else if (watched == RichTextBox1 && event->type() == QEvent::FocusIn) {
         suchfeldAuffrischen();
-    } else if (event->type() == QEvent::MouseButtonPress ||
-               (event->type() == QEvent::FocusOut && innerhalb(*event))) {
+    } else if (klick(*event) || (event->type() == QEvent::FocusOut && innerhalb(*event))) {
         // The clean-up of a box that is left; a click into the sex box empties it.
         for (const KartenFeld& f : kartenFelder()) {
             auto* box = qobject_cast<QLineEdit*>(feld(f.feld));

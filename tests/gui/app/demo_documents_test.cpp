@@ -58,19 +58,16 @@ Seite einzigeSeite(const QString& pdf, const QString& name) {
 class DemoDocumentsTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        VELORIN_PDF_WERKZEUG("pdftotext");
-    }
+    void initTestCase() { VELORIN_PDF_WERKZEUG("pdftotext"); }
 
     // The invoice of the first card: the practice's letterhead above the address, the invoice
     // lines, and below them the payment term and the thanks.
     void invoiceUnderTheLetterheadWithPaymentTerm() {
         test::DemoProgramm d;
         QVERIFY(d.bereit);
-        d.befehl("mKart");
-        patients::ui::Form9& f = d.u.windows.form9();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        QTest::mouseClick(f.SSCommand[7], Qt::LeftButton); // the invoice view
+        patients::ui::Form9* ansicht = d.rechnungsansicht();
+        QVERIFY(ansicht);
+        patients::ui::Form9& f = *ansicht;
         QVERIFY(!f.RichTextBox2->toPlainText().isEmpty());
         const QString pdf = d.u.datei("rechnung.pdf");
         test::pdfZeileWaehlen(d.u.windows.form11(), pdf);

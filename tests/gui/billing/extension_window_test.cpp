@@ -44,16 +44,17 @@ class ErgaenzenTest : public QObject {
         QFETCH(QString, neu);
         test::DemoProgramm d;
         QVERIFY(d.bereit);
-        d.befehl("mKart");
-        patients::ui::Form9& karte = d.u.windows.form9();
-        QVERIFY(QTest::qWaitForWindowActive(&karte));
-        QTest::mouseClick(karte.SSCommand[7], Qt::LeftButton);
+        patients::ui::Form9* ansicht = d.rechnungsansicht();
+        QVERIFY(ansicht);
+        patients::ui::Form9& karte = *ansicht;
         karte.RichTextBox2->setText(gebucht());
         karte.Text[19]->setText(saldo);
         QTest::mouseClick(karte.SSPanel1, Qt::LeftButton);
         billing::ui::Form10& f = d.u.windows.form10();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.Text[6]->setText("1.2.11");
+        // The extended invoice's date, as the user types it into the date box.
+        f.Text[6]->selectAll();
+        QTest::keyClicks(f.Text[6], "1.2.11");
         f.List[2]->addItem(
             QString::fromStdString(billing::gebuehrenZeile("03", "Akupunktur", "30.00")));
         platform::MessageBoxResponder antworten(antwort ? std::vector<int>{antwort}
@@ -84,10 +85,9 @@ class ErgaenzenTest : public QObject {
     void aufVollemDatentraegerBleibtAllesWieEsWar() {
         test::DemoProgramm d;
         QVERIFY(d.bereit);
-        d.befehl("mKart");
-        patients::ui::Form9& karte = d.u.windows.form9();
-        QVERIFY(QTest::qWaitForWindowActive(&karte));
-        QTest::mouseClick(karte.SSCommand[7], Qt::LeftButton);
+        patients::ui::Form9* ansicht = d.rechnungsansicht();
+        QVERIFY(ansicht);
+        patients::ui::Form9& karte = *ansicht;
         store::TableBinding& kartei = d.u.program.kartei.Data1;
         const std::string text = karte.RichTextBox2->text();
         const QString saldo = karte.Text[19]->text();

@@ -1,5 +1,6 @@
 // The fee and invoice window on the demo data: opened from the patient card's invoice view
-// with the card's invoice date, the fee list, a schedule switch, a fee stored; and a payment
+// with today's date, the fee list, a schedule switch, a fee stored, the date block and the
+// treatment date, the invoice dates of booking, extending and cancelling; and a payment
 // booked on the card. Pictures of the fee window and of the card in payment mode go to
 // artefacts/ beside the test program.
 #include "billing/invoice_lines.hpp"
@@ -16,6 +17,8 @@
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 #include "support/demo_library_program.hpp"
+#include "support/pdf_printer_choice.hpp"
+#include "support/pdf_reading.hpp"
 
 #include "support/access_key.hpp"
 #include <QFile>
@@ -106,7 +109,7 @@ class Form10Test : public QObject {
         QCOMPARE(f.List[1]->count(), 0);            // no list before "&GebührenListe"
         QCOMPARE(f.SSPanel[2]->backColor(), std::uint32_t(0xC000C0));
         QCOMPARE(f.SSPanel[3]->backColor(), std::uint32_t(0xC0C0C0));
-        QCOMPARE(f.RichTextBox1->text().substr(0, 10), std::string("Rechnung: "));
+        QCOMPARE(f.RichTextBox1->text().substr(0, 13), std::string("Rechnung Nr. "));
 
         d.kartei();
         // In the card view the panel is hidden and the opening only beeps.
@@ -119,7 +122,8 @@ class Form10Test : public QObject {
         QVERIFY(d.karte.SSPanel1->isVisible());
         d.klicken(d.karte.SSPanel1);
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QCOMPARE(f.Text[6]->text(), QString("03.02.25"));
+        // Today's date, not the card's last invoice date (03.02.25).
+        QCOMPARE(f.Text[6]->text().toStdString(), d.u.program.common.DATUM_HEUTE);
         QTRY_VERIFY(f.Text[1]->hasFocus());
         // The navigators' captions stand whole between their arrows.
         for (platform::DataNavigator* nav : {f.Data1, f.Data2})
@@ -136,7 +140,7 @@ class Form10Test : public QObject {
         QTRY_VERIFY(d.u.windows.form(app::ui::Fenster::Hilfetext)->isVisible());
         d.u.windows.form(app::ui::Fenster::Hilfetext)->hide();
 
-        // A card without an invoice date opens with today's date.
+        // A card without an invoice date opens with today's date too.
         f.hide();
         d.karte.Data1->click(platform::DataNavigator::kNext); // the next card: Meier, Anna
         QCOMPARE(d.karte.Text[2]->text(), QString("Anna"));
@@ -267,6 +271,7 @@ class Form10Test : public QObject {
     void rechnungslisteUndDaten() {
         Demo d;
         QVERIFY(d.bereit);
+        d.u.services.datum = store::CalendarDate{2026, 12, 12};
         billing::ui::Form10& f = d.f;
         d.rechnungsfenster();
         const auto& common = d.u.program.common;
@@ -304,12 +309,12 @@ class Form10Test : public QObject {
         QCOMPARE(d.u.services.beeps, beeps + 1);
         QCOMPARE(f.List[2]->item(1)->text().size(), 62);
         f.List[4]->setCurrentRow(2);
-        f.List[5]->setCurrentRow(1);
-        QCOMPARE(f.Text[4]->text(), QString("05.03.11"));
+        f.List[5]->setCurrentRow(f.List[5]->row(f.List[5]->findItems("2026", Qt::MatchExactly)[0]));
+        QCOMPARE(f.Text[4]->text(), QString("05.03.26"));
         Demo::markieren(f.List[2], 1);
         d.klicken(f.SSPanel[4]);
         QCOMPARE(f.List[2]->item(1)->text().size(), 72);
-        QVERIFY(f.List[2]->item(1)->text().endsWith("   05.03.11"));
+        QVERIFY(f.List[2]->item(1)->text().endsWith("   05.03.26"));
         // The remark line gets no date: the message, nothing changed.
         Demo::markieren(f.List[2], 2);
         const QString bemerkung = f.List[2]->item(2)->text();
@@ -521,6 +526,122 @@ class Form10Test : public QObject {
         QCOMPARE(d.u.program.kartei.Data1.field(store::karteiSpalten::textrech).value_or(""), text);
         QTest::qWait(50);
         QVERIFY(test::artefaktSpeichern(k, "form9_rechnung.png"));
+    }
+
+    // The year list ends with the current year and the next, and follows the clock when the
+    // window is opened again. "14.12." picked and "2026" typed is appended as 14.12.26; a year
+    // typed with a digit more is refused with a beep, the line left as it was.
+    void behandlungsjahrWirdNieAbgeschnitten() {
+        Demo d;
+        QVERIFY(d.bereit);
+        d.u.services.datum = store::CalendarDate{2026, 12, 12};
+        billing::ui::Form10& f = d.f;
+        d.rechnungsfenster();
+        const auto jahre = [&f] {
+            QStringList j;
+            for (int i = 0; i < f.List[5]->count(); ++i)
+                j << f.List[5]->item(i)->text();
+            return j;
+        };
+        QCOMPARE(jahre().size(), 12);
+        QCOMPARE(jahre().first(), QString("2016"));
+        QCOMPARE(jahre().last(), QString("2027"));
+
+        d.klicken(f.SSPanel[1]);
+        Demo::doppelklick(f.List[1], 0);
+        f.List[3]->setCurrentRow(13);
+        f.List[4]->setCurrentRow(11);
+        QCOMPARE(f.Text[4]->text(), QString("14.12."));
+        f.Text[4]->setCursorPosition(f.Text[4]->text().size());
+        QTest::keyClicks(f.Text[4], "2026");
+        QCOMPARE(f.Text[4]->text(), QString("14.12.2026"));
+        Demo::markieren(f.List[2], 0);
+        d.klicken(f.SSPanel[4]);
+        const QString datiert = f.List[2]->item(0)->text();
+        QVERIFY2(datiert.endsWith("   14.12.26"), qPrintable(datiert));
+        QCOMPARE(datiert.size(), 72);
+        QCOMPARE(f.Text[4]->text(), QString("14.12.26"));
+
+        f.Text[4]->selectAll();
+        QTest::keyClicks(f.Text[4], "14.12.20261");
+        QCOMPARE(f.Text[4]->text(), QString("14.12.20261"));
+        Demo::markieren(f.List[2], 0);
+        const int beeps = d.u.services.beeps;
+        d.klicken(f.SSPanel[4]);
+        QCOMPARE(d.u.services.beeps, beeps + 1);
+        QCOMPARE(f.List[2]->item(0)->text(), datiert);
+        QCOMPARE(f.Text[4]->text(), QString("14.12.")); // the date block's date
+
+        // A new year on the clock: the next opening offers it and the one after.
+        d.u.services.datum = store::CalendarDate{2027, 1, 4};
+        f.hide();
+        d.klicken(d.karte.SSPanel1);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(jahre().last(), QString("2028"));
+        QCOMPARE(f.Text[6]->text(), QString("04.01.27"));
+    }
+
+    // Meier's last invoice is of 03.02.25. A new invoice booked without touching the date box
+    // is dated today on the card, and its head says so after the number: the printed invoice
+    // reads "Rechnung Nr. 125-26 vom 12.12.26" as the demo's own invoices do.
+    void neueRechnungIstHeuteDatiert() {
+        Demo d;
+        QVERIFY(d.bereit);
+        d.u.services.datum = store::CalendarDate{2026, 12, 12};
+        billing::ui::Form10& f = d.f;
+        patients::ui::Form9& k = d.karte;
+        d.rechnungsfenster();
+        QCOMPARE(f.Text[6]->text(), QString("12.12.26"));
+        d.klicken(f.SSPanel[1]);
+        Demo::doppelklick(f.List[1], 0);
+        {
+            platform::MessageBoxResponder ja({store::kYes});
+            d.klicken(f.SSPanel[6]);
+            QVERIFY(ja.done());
+        }
+        QVERIFY(!f.isVisible());
+        QCOMPARE(d.u.program.kartei.Data1.field(store::karteiSpalten::zusatz2),
+                 std::optional<std::string>("12.12.26"));
+        const std::string text = k.RichTextBox2->text();
+        const std::string titel = "Rechnung Nr. 125-26 vom 12.12.26";
+        QCOMPARE(text.substr(0, text.find("\r\n")), titel);
+
+        VELORIN_PDF_WERKZEUG("pdftotext");
+        const QString pdf = d.u.datei("neue_rechnung.pdf");
+        test::pdfZeileWaehlen(d.u.windows.form11(), pdf);
+        QTest::mouseClick(k.SSCommand[12], Qt::LeftButton);
+        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        const QStringList seiten = test::pdfPages(pdf);
+        QCOMPARE(seiten.size(), qsizetype(1));
+        QVERIFY2(seiten[0].simplified().contains(QString::fromStdString(titel)),
+                 qPrintable(seiten[0]));
+    }
+
+    // "&Ergänzen" keeps the extended invoice's own date and "&Abbrechen" the card's, though the
+    // window opened with today's date: Meier's stays 03.02.25, Anna (no invoice) gets none.
+    void ergaenzenUndAbbrechenBehaltenDasDatum() {
+        Demo d;
+        QVERIFY(d.bereit);
+        billing::ui::Form10& f = d.f;
+        patients::ui::Form9& k = d.karte;
+        const store::TableBinding& kartei = d.u.program.kartei.Data1;
+        d.rechnungsfenster();
+        d.klicken(f.SSPanel[1]);
+        Demo::doppelklick(f.List[1], 0);
+        d.klicken(f.SSPanel[12]); // "&Ergänzen"
+        QTRY_VERIFY(!f.isVisible());
+        QVERIFY(k.RichTextBox2->text().ends_with("Rechnungsbetrag   145.00\r\n"));
+        QCOMPARE(kartei.field(store::karteiSpalten::zusatz2),
+                 std::optional<std::string>("03.02.25"));
+
+        k.Data1->click(platform::DataNavigator::kNext);
+        QCOMPARE(k.Text[2]->text(), QString("Anna"));
+        d.klicken(k.SSPanel1);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        d.klicken(f.SSPanel[5]); // "&Abbrechen"
+        QVERIFY(!f.isVisible());
+        QCOMPARE(k.Text[2]->text(), QString("Anna"));
+        QCOMPARE(kartei.field(store::karteiSpalten::zusatz2), std::optional<std::string>());
     }
 
     // A price of 10000 typed into fee 01, then fee 02 clicked in the list: the message once,

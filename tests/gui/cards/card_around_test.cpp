@@ -1,6 +1,7 @@
 // Around the record card on the demo library: stepping search hits on both pages, the
-// note-list buttons and the page switch with their colours, a print into a PDF file, the set
-// switch of a drug, the look-ups of marked text, the clipboard menus and the record photos.
+// note-list buttons and the page switch with their colours, a print into a PDF file, the page
+// switch and print buttons while busy, the set switch of a drug, the look-ups of marked text,
+// the clipboard menus and the record photos.
 #include "cards/record_photos.hpp"
 #include "gui/cards/card_test_support.hpp"
 #include "gui/cards/disease_card_window.hpp"
@@ -14,6 +15,7 @@
 #include "support/pdf_printer_choice.hpp"
 #include "support/pdf_reading.hpp"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -154,6 +156,79 @@ class CardAroundTest : public QObject {
         QVERIFY(test::pdfPages(pdf).join("").contains("Baldrian"));
         QVERIFY(!k.u.program.common.BESCHAEFTIGT);
         QCOMPARE(k.form3.focusWidget(), k.form3.box(1));
+    }
+
+    // "< Page >" pressed while a search run yields (it holds the busy flag): a beep, and the
+    // other page does not come.
+    void pageSwitchDuringASearchRunOnlyBeeps() {
+        Umfeld k;
+        QVERIFY(k.bereit);
+        platform::MessageBoxResponder keine({});
+        QVERIFY(k.schrittSuche("warm"));
+        QVERIFY(!k.form4.isVisible());
+        store::Common& common = k.u.program.common;
+        const int beeps = k.u.services.beeps;
+        bool gedrueckt = false;
+        k.u.services.beimWarten = [&] {
+            if (gedrueckt || !common.BESCHAEFTIGT) return;
+            gedrueckt = true;
+            k.klick(k.form3, 5);
+        };
+        k.klick(k.form3, 10); // "&Weiter >>"
+        k.u.services.beimWarten = {};
+        QVERIFY(gedrueckt);
+        QCOMPARE(k.u.services.beeps, beeps + 1);
+        QVERIFY(!k.form4.isVisible());
+        QVERIFY(keine.shown().empty());
+        QVERIFY(!common.BESCHAEFTIGT);
+    }
+
+    // While busy, the page switches and the print buttons of both pages and of the disease card
+    // clear the abort flag, beep and do nothing else: no window comes or goes, and the focus
+    // stays on the button the click gave it to.
+    void busyPageAndPrintButtonsOnlyBeep() {
+        Umfeld k;
+        QVERIFY(k.bereit);
+        QVERIFY(k.zeigen(store::kDrogen, "bal"));
+        k.form4.show();
+        struct Zeile {
+            const char* name;
+            QWidget* fokus;
+            platform::SSCommand* knopf;
+        };
+        QStringList fehler;
+        const auto pruefen = [&k, &fehler](const std::vector<Zeile>& zeilen) {
+            store::Common& common = k.u.program.common;
+            for (const Zeile& z : zeilen) {
+                QWidget* fenster = z.fokus->window();
+                fenster->raise();
+                fenster->activateWindow();
+                if (!QTest::qWaitForWindowActive(fenster)) fehler << QString(z.name) + ": inactive";
+                z.fokus->setFocus();
+                const QStringList sichtbar = test::sichtbareFenster();
+                const int beeps = k.u.services.beeps;
+                common.BESCHAEFTIGT = true;
+                common.ESC_ABBRUCH = 1;
+                QTest::mouseClick(z.knopf, Qt::LeftButton);
+                common.BESCHAEFTIGT = false;
+                if (k.u.services.beeps != beeps + 1) fehler << QString(z.name) + ": no beep";
+                if (common.ESC_ABBRUCH != 0) fehler << QString(z.name) + ": Esc flag kept";
+                if (test::sichtbareFenster() != sichtbar) fehler << QString(z.name) + ": windows";
+                if (QApplication::focusWidget() != z.knopf)
+                    fehler << QString(z.name) + ": the focus moved";
+            }
+        };
+        pruefen({{"page 1 print", k.form3.box(5), k.form3.knopf(8)},
+                 {"page 1 page switch", k.form3.box(5), k.form3.knopf(5)},
+                 {"page 2 print", k.form4.box(2), k.form4.knopf(4)},
+                 {"page 2 page switch", k.form4.box(2), k.form4.knopf(6)}});
+        platform::MessageBoxResponder keine({});
+        k.zeigen(store::kKrankheiten, "bronch");
+        cards::ui::Form18& f = k.u.windows.form18();
+        QTRY_VERIFY(f.isVisible());
+        pruefen({{"disease card print", f.RichTextBox[5], f.SSCommand[8]}});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("; ")));
+        QVERIFY(keine.shown().empty());
     }
 
     // The set switch of a PHYTO drug shows the HOM drug last shown (none yet: record 2) under

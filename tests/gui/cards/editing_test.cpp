@@ -15,6 +15,7 @@
 #include "platform/threed_controls.hpp"
 #include "store/text.hpp"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -55,8 +56,9 @@ struct Karten : test::Kartenumgebung {
     }
 };
 
-// A right click on a box: the name of the menu that opened (closed again), or empty.
-QString rechtsKlick(platform::RichTextField* box) {
+// A right click on a control (on its viewport where it scrolls): the name of the menu that
+// opened (closed again), or empty.
+QString rechtsKlick(QWidget* control) {
     auto name = std::make_shared<QString>();
     QTimer::singleShot(50, [name] {
         if (QWidget* menu = QApplication::activePopupWidget()) {
@@ -64,7 +66,8 @@ QString rechtsKlick(platform::RichTextField* box) {
             menu->close();
         }
     });
-    QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    auto* bereich = qobject_cast<QAbstractScrollArea*>(control);
+    QTest::mouseClick(bereich ? bereich->viewport() : control, Qt::RightButton, {}, QPoint(5, 5));
     QTest::qWait(100);
     return *name;
 }
@@ -163,7 +166,9 @@ class EditingTest : public QObject {
     }
 
     // The right button: the Info menu with the copy entries off for drugs and on for recipes;
-    // page 2's menu in the long text, none in the synonyms; the disease card's always.
+    // page 2's menu only while its long text has the focus, from either box; the disease
+    // card's always. A right click moves no focus: no box is left, and the menu works on the
+    // box that has it. The left button still takes the focus.
     void rightButtonMenus() {
         Karten k;
         QVERIFY(k.bereit);
@@ -177,15 +182,43 @@ class EditingTest : public QObject {
         QVERIFY(info->entry("mDatKopier")->isEnabled());
         QVERIFY(info->entry("mNurName")->isEnabled());
 
-        k.form4.show();
-        k.form4.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&k.form4));
-        k.form4.box(2)->setFocus();
-        QCOMPARE(rechtsKlick(k.form4.box(2)), QString());
-        QCOMPARE(rechtsKlick(k.form4.box(1)), QString("mBearbeit"));
+        struct Zeile {
+            const char* name;
+            QWidget* fokus;    // the control that has the focus
+            QWidget* geklickt; // the control right-clicked
+            const char* menue; // the menu that opens, "" for none
+        };
+        QStringList fehler;
+        const auto pruefen = [&fehler](const std::vector<Zeile>& zeilen) {
+            for (const Zeile& z : zeilen) {
+                QWidget* fenster = z.fokus->window();
+                fenster->show();
+                fenster->raise();
+                fenster->activateWindow();
+                if (!QTest::qWaitForWindowActive(fenster)) fehler << QString(z.name) + ": inactive";
+                z.fokus->setFocus();
+                const QString menue = rechtsKlick(z.geklickt);
+                if (menue != z.menue) fehler << QString(z.name) + ": menu '" + menue + "'";
+                if (QApplication::focusWidget() != z.fokus)
+                    fehler << QString(z.name) + ": the focus moved";
+            }
+        };
+        platform::RichTextField* lang = k.form4.box(1);
+        platform::RichTextField* syn = k.form4.box(2);
+        pruefen({{"page 1, box 6 clicked", k.form3.box(2), k.form3.box(6), "mInfo"},
+                 {"page 2, synonyms focused, long text clicked", syn, lang, ""},
+                 {"page 2, synonyms focused and clicked", syn, syn, ""},
+                 {"page 2, long text focused, synonyms clicked", lang, syn, "mBearbeit"},
+                 {"page 2, long text focused and clicked", lang, lang, "mBearbeit"},
+                 {"page 2, long text focused, \"Syn\" clicked", lang, k.form4.text4(), ""},
+                 {"page 2, long text focused, status line clicked", lang, k.form4.text5(), ""}});
+        QTest::mouseClick(syn->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), syn);
 
         QVERIFY(k.krankheitZeigen("gast"));
-        QCOMPARE(rechtsKlick(k.form18.RichTextBox[3]), QString("mBearbeit"));
+        pruefen({{"disease card, therapy focused, box 3 clicked", k.form18.RichTextBox[12],
+                  k.form18.RichTextBox[3], "mBearbeit"}});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("; ")));
     }
 
     // F10, F11 and F12 on a selection; Esc raises the abort flag, Shift alone clears it; F9

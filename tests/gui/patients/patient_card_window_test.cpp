@@ -1,7 +1,10 @@
 // The patient card window on the demo patients: "&Kartei   " opening it over the hidden main
 // window, the list with its namesakes and the pick, the typing rule and the moves between the
-// boxes, leaving with the save question, the balance colour, and a patient file held by
-// another program. A picture of the window goes to artefacts/ beside the test program.
+// boxes, a mark typed into a nearly full box, the boxes a left click empties, leaving with the
+// save question, the balance colour, a new patient in the list once stored, and a patient
+// file held by another program. A picture of the window goes to artefacts/ beside the test
+// program.
+#include "gui/billing/fee_window.hpp"
 #include "gui/patients/patient_photo_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "platform/data_navigator.hpp"
@@ -15,9 +18,11 @@
 #include "support/demo_library_program.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -38,6 +43,14 @@ struct Demo : test::DemoProgramm {
 
     void kartei() { befehl("mKart"); }
 
+    // "&Kartei   " and "&PatientenListe": the card window with the twelve patients listed.
+    void karteiMitListe() {
+        kartei();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::mouseClick(f.SSCommand[8], Qt::LeftButton);
+        QCOMPARE(f.List1->count(), 12);
+    }
+
     // The row of the n-th entry with this text; -1 when there is none.
     int eintrag(const QString& text, int n = 0) {
         for (int i = 0; i < f.List1->count(); ++i)
@@ -49,7 +62,31 @@ struct Demo : test::DemoProgramm {
         QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {},
                           f.List1->rowRect(zeile).center());
     }
+
+    QStringList eintraege() const {
+        QStringList e;
+        for (int i = 0; i < f.List1->count(); ++i)
+            e << f.List1->text(i);
+        return e;
+    }
+
+    // "&Neuer Patient" and a name typed into the new card.
+    void neuerPatient(const char* name) {
+        QTest::mouseClick(f.SSCommand[6], Qt::LeftButton);
+        QCOMPARE(f.Text[1]->text(), QString());
+        QTRY_VERIFY(f.Text[1]->hasFocus());
+        QTest::keyClicks(f.Text[1], name);
+    }
 };
+
+// A click with a button on a box; a menu it opens is closed again.
+void mausKlick(QWidget* box, Qt::MouseButton knopf) {
+    QTimer::singleShot(50, [] {
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    });
+    QTest::mouseClick(box, knopf, {}, box->rect().center());
+    QTest::qWait(100);
+}
 
 } // namespace
 
@@ -160,11 +197,13 @@ class Form9Test : public QObject {
         f.Text[3]->selectAll();
         QTest::keyClick(f.Text[3], Qt::Key_F12);
         QCOMPARE(f.Text[3]->text(), QString::fromUtf8("Hauptstraße 5"));
-        // A full name box takes no mark that would push its end out.
+        // A full name box takes no mark that would push its end out: it beeps.
         f.Text[1]->setText("Abcdefghijklmnopqrstuvwxy");
         f.Text[1]->setCursorPosition(3);
+        const int piepser = d.u.services.beeps;
         QTest::keyClicks(f.Text[1], ",");
         QCOMPARE(f.Text[1]->text(), QString("Abcdefghijklmnopqrstuvwxy"));
+        QCOMPARE(d.u.services.beeps, piepser + 1);
         QTest::mouseClick(f.Text[21], Qt::LeftButton); // a click empties the sex box
         QTest::keyClicks(f.Text[21], "w");
         QCOMPARE(f.Text[21]->text(), QString("W"));
@@ -208,7 +247,78 @@ class Form9Test : public QObject {
         QCOMPARE(d.f.List1->count(), 0);
     }
 
+    // A click into the sex box or the search field empties it: the left button only.
+    void nurDerLinkeKnopfLeert() {
+        Demo d;
+        QVERIFY(d.bereit);
+        patients::ui::Form9& f = d.f;
+        d.kartei();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Data1->click(platform::DataNavigator::kNext);
+        QCOMPARE(f.Text[2]->text(), QString("Anna"));
+        QCOMPARE(f.Text[21]->text(), QString("W"));
+        struct Fall {
+            int box;
+            Qt::MouseButton knopf;
+            bool geleert;
+        };
+        const Fall faelle[] = {
+            {21, Qt::RightButton, false}, {21, Qt::MiddleButton, false},
+            {16, Qt::RightButton, false}, {16, Qt::MiddleButton, false},
+            {21, Qt::LeftButton, true},   {16, Qt::LeftButton, true},
+        };
+        for (const Fall& fall : faelle) {
+            QLineEdit* box = f.Text[static_cast<std::size_t>(fall.box)];
+            const QString vorher = fall.box == 21 ? "W" : "arnika";
+            box->setText(vorher);
+            mausKlick(box, fall.knopf);
+            QVERIFY2(box->text() == (fall.geleert ? QString() : vorher),
+                     qPrintable(QString("Text%1, button %2").arg(fall.box).arg(fall.knopf)));
+            // Leaving the box: Anna stays a woman unless the box was emptied.
+            f.Text[3]->setFocus();
+            if (fall.box == 21)
+                QCOMPARE(d.u.program.kartei.Data1.changed(store::karteiSpalten::zusatz1),
+                         fall.geleert);
+        }
+    }
+
+    // With the blank after punctuation on, a comma typed at the end of a box that has room for
+    // two, one or no more characters: the mark and its blank, the mark alone, a beep. The
+    // card's "PLZ - Wohnort" and the fee window's description share the rule.
+    void satzzeichenImFastVollenFeld() {
+        Demo d;
+        QVERIFY(d.bereit);
+        d.u.program.options.SATZZEICHEN_LEER = 1;
+        d.kartei();
+        QVERIFY(QTest::qWaitForWindowActive(&d.f));
+        billing::ui::Form10& g = d.u.windows.form10();
+        const auto pruefen = [&d](QLineEdit* box, int grenze) {
+            QCOMPARE(box->maxLength(), grenze);
+            struct Fall {
+                int frei;
+                const char* angehaengt;
+                int piepser;
+            };
+            for (const Fall& fall : {Fall{2, ", ", 0}, Fall{1, ",", 0}, Fall{0, "", 1}}) {
+                box->setFocus();
+                const QString vorher(grenze - fall.frei, 'x');
+                box->setText(vorher); // the caret at its end
+                const int piepser = d.u.services.beeps;
+                QTest::keyClicks(box, ",");
+                QVERIFY2(box->text() == vorher + fall.angehaengt,
+                         qPrintable(box->objectName() + " " + box->text()));
+                QCOMPARE(d.u.services.beeps - piepser, fall.piepser);
+            }
+        };
+        pruefen(d.f.Text[4], 32);
+        QTest::mouseClick(d.f.SSCommand[7], Qt::LeftButton);
+        QTest::mouseClick(d.f.SSPanel1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        pruefen(g.Text[2], 44);
+    }
+
     void befehleNeuSpeichernLoeschen();
+    void neuerPatientErscheintInDerListe();
     void ansichtUndBegriffSuche();
     void patientenWahl();
     void fotoFensterVerbirgtSichBeimKlick();
@@ -218,15 +328,8 @@ void Form9Test::befehleNeuSpeichernLoeschen() {
     Demo d;
     QVERIFY(d.bereit);
     patients::ui::Form9& f = d.f;
-    d.kartei();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    QTest::mouseClick(f.SSCommand[8], Qt::LeftButton);
-    QCOMPARE(f.List1->count(), 12);
-
-    QTest::mouseClick(f.SSCommand[6], Qt::LeftButton);
-    QCOMPARE(f.Text[1]->text(), QString());
-    QTRY_VERIFY(f.Text[1]->hasFocus());
-    QTest::keyClicks(f.Text[1], "Zander");
+    d.karteiMitListe();
+    d.neuerPatient("Zander");
     f.Text[3]->setText("Am Weg 3");
     QTest::mouseClick(f.SSCommand[9], Qt::LeftButton);
     QCOMPARE(f.List1->count(), 13);
@@ -241,6 +344,49 @@ void Form9Test::befehleNeuSpeichernLoeschen() {
     QCOMPARE(f.List1->count(), 12);
     QVERIFY(d.eintrag("Zander") < 0);
     QVERIFY(f.Text[1]->text() != "Zander");
+}
+
+// A new patient stored by a plain move and one stored by a booking stand in the list at once,
+// each in the place the list's own fill gives it.
+void Form9Test::neuerPatientErscheintInDerListe() {
+    Demo d;
+    QVERIFY(d.bereit);
+    patients::ui::Form9& f = d.f;
+    d.karteiMitListe();
+    d.neuerPatient("Kuhn");
+    f.Data1->click(platform::DataNavigator::kFirst);
+    QCOMPARE(f.List1->count(), 13);
+    QVERIFY(d.eintrag("Kuhn") >= 0);
+    QCOMPARE(f.List1->currentRow(), d.eintrag("Meier")); // the card the move went to
+    QStringList gezeigt = d.eintraege();
+    QTest::mouseClick(f.SSCommand[8], Qt::LeftButton);
+    QCOMPARE(gezeigt, d.eintraege());
+
+    // "Zander" booked: its first invoice stores the card.
+    d.neuerPatient("Zander");
+    QTest::mouseClick(f.SSCommand[7], Qt::LeftButton);
+    QTest::mouseClick(f.SSPanel1, Qt::LeftButton);
+    billing::ui::Form10& g = d.u.windows.form10();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QTest::mouseClick(g.SSCommand[2], Qt::LeftButton); // "&GebührenListe"
+    QTest::mouseClick(g.SSPanel[1], Qt::LeftButton);
+    const QPoint zeile = g.List[1]->visualItemRect(g.List[1]->item(0)).center();
+    QTest::mouseClick(g.List[1]->viewport(), Qt::LeftButton, {}, zeile);
+    QTest::mouseDClick(g.List[1]->viewport(), Qt::LeftButton, {}, zeile);
+    QVERIFY(g.List[2]->count() > 0);
+    {
+        platform::MessageBoxResponder ja({store::kYes}); // should the booking ask
+        QTest::mouseClick(g.SSPanel[6], Qt::LeftButton); // "&Neue Rech"
+        QTRY_VERIFY(!g.isVisible());
+    }
+    QCOMPARE(d.u.program.kartei.Data1.field(store::karteiSpalten::name).value_or(""),
+             std::string("Zander"));
+    QCOMPARE(f.List1->count(), 14);
+    QVERIFY(d.eintrag("Zander") >= 0);
+    QCOMPARE(f.List1->currentRow(), d.eintrag("Zander"));
+    gezeigt = d.eintraege();
+    QTest::mouseClick(f.SSCommand[8], Qt::LeftButton);
+    QCOMPARE(gezeigt, d.eintraege());
 }
 
 void Form9Test::ansichtUndBegriffSuche() {
