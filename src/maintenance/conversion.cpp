@@ -7,7 +7,6 @@
 #include "store/database.hpp"
 #include "store/files.hpp"
 #include "store/random_access_file.hpp"
-#include "store/record_store.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
 
@@ -296,20 +295,23 @@ void Konvertierung::DATENBANK_8000() {
         }
         daten.finish();
 
-        // Index phase: the keys of the records just written.
+        // Index phase: the keys of the records just written. A key's fields (1-3 and 26, or 1-4
+        // of a disease) stand in a record's head, which alone is read back and cut.
         const store::RandomAccessFile neu(db.DATENPFAD + daten.name(), store::SATZ_LAENGE,
                                           store::RandomAccessFile::Mode::Read);
         const std::int16_t indexZahl = neu.readCount();
         NewFile& index = schritt.newFile();
         RecordWriter schreiber(index, store::INDEX_SATZ_LAENGE, indexZahl);
         const bool krankheit = dbArt == store::kKrankheiten;
+        std::string puffer;
+        store::Felder kopf;
         for (std::int16_t n = 2; n <= indexZahl; ++n) {
             db.SATZ_NR = n;
-            neu.readTextInto(n, db.SATZ_TEXT);
-            store::SATZ_ZERLEGEN(db);
-            schreiber.append(krankheit ? store::krankheitSchluessel(db.FELD)
-                                       : store::bibSchluessel(db.FELD));
-            anzeige.label2Text(kIndexVorsilbe[dbArt] + store::cp1252ToUtf8(db.FELD[1]));
+            store::bibSatzZerlegen(neu.readTextHead(n, store::BIB_KOPF_LAENGE, puffer), kopf,
+                                   false);
+            schreiber.append(krankheit ? store::krankheitSchluessel(kopf)
+                                       : store::bibSchluessel(kopf));
+            anzeige.label2Text(kIndexVorsilbe[dbArt] + store::cp1252ToUtf8(kopf[1]));
             common.clock->yield();
         }
 

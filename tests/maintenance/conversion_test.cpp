@@ -143,6 +143,101 @@ TEST_F(ConversionTest, WritesPaddedRecordsAndTheirKeysAtTheOldNumbers) {
                 anzeige.texte.end());
 }
 
+// Whole files, byte for byte, against pairs built here from the old texts by the layout alone:
+// each text padded to the record's text, each key cut from the padded text (library: fields
+// 1-3 and 26; disease: fields 1-4). The texts end before, within and after the key's fields, fill
+// field 26 or leave it blank, carry blanks, zero and high bytes in the fields, and reach the
+// longest text of each format; the counts reach past the records the old files hold, which
+// read as empty texts.
+TEST_F(ConversionTest, WritesTheSameBytesAsTheLayoutForVariedRecords) {
+    auto feld = [](char c, std::size_t width) {
+        std::string s;
+        for (std::size_t i = 0; i < width; ++i)
+            s += static_cast<char>(c + static_cast<char>(i % 7));
+        return s;
+    };
+    // A library text with all of fields 1-25 filled, field 26 as given, the long text as given.
+    auto kopf = [&feld](const std::string& feld26) {
+        std::string t;
+        for (int k = 1; k <= 25; ++k)
+            t += feld(static_cast<char>('A' + k - 1), store::bibFeld(k).width);
+        return t + store::padRight(feld26, 54);
+    };
+    std::string hoch; // every byte but blank and zero, over and over
+    for (int i = 0; hoch.size() < 40000; ++i) {
+        const char c = static_cast<char>(i % 256);
+        if (c != ' ' && c != '\0') hoch += c;
+    }
+    for (const AltFormat f : {AltFormat::DATZ, AltFormat::DAT}) {
+        const std::size_t laengste = static_cast<std::size_t>(maintenance::altSatzLaenge(f)) - 2;
+        SCOPED_TRACE(laengste);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directory(dir.path());
+        services.messages.clear();
+        const std::vector<std::string> bib = {
+            "",
+            "ARNICA",
+            "  ARNICA MONTANA  " + std::string(1, '\0') + "Bergwohlverleih",
+            hoch.substr(0, 95),
+            hoch.substr(0, 1849),
+            hoch.substr(0, 1850),
+            hoch.substr(0, 1903),
+            kopf("Echte Kamille"),
+            kopf("") + "Krampfartige Bauchschmerzen\r\nund Bl\xe4hungen.",
+            kopf(feld('a', 54)) + hoch.substr(0, laengste - 1904),
+            std::string(1904, ' ') + "nur der lange Text",
+            "*GELOESCHT" + std::string(2000, ' ') + "Reste",
+            std::string(laengste, ' '),
+            hoch.substr(0, laengste),
+        };
+        const std::vector<std::string> krank = {
+            "",
+            "KOPFSCHMERZ" + std::string(21, ' ') + "Cephalgie",
+            hoch.substr(0, 127),
+            hoch.substr(0, 128),
+            kopf("") + "Spannungskopfschmerz, beidseits, dumpf.",
+            hoch.substr(0, laengste),
+        };
+        // Three counted records beyond those the old files hold.
+        const auto zahl = [](const std::vector<std::string>& t) {
+            return static_cast<std::int16_t>(t.size() + 4);
+        };
+        const auto laenge = static_cast<std::size_t>(maintenance::altSatzLaenge(f));
+        writeFile(maintenance::altDatei(f, 1), laenge, zahl(bib), bib);
+        writeFile(maintenance::altDatei(f, 2), laenge, 2, {"TEE"});
+        writeFile(maintenance::altDatei(f, 3), laenge, 2, {"SALBE"});
+        writeFile(maintenance::altDatei(f, 4), laenge, zahl(krank), krank);
+        dir.write(maintenance::altIndex(f), "alt");
+        direkt(f);
+        ASSERT_EQ(services.texts(),
+                  std::vector<std::string>{schluss(maintenance::altDatei(f, 1).c_str(), true)});
+
+        const auto erwartet = [](const std::vector<std::string>& texte, std::int16_t n,
+                                 bool krankheit) {
+            std::string daten = le16(n) + std::string(store::SATZ_LAENGE - 2, '\0');
+            std::string index = le16(n) + std::string(store::INDEX_SATZ_LAENGE - 2, '\0');
+            for (std::size_t i = 0; i + 2 <= static_cast<std::size_t>(n); ++i) {
+                const std::string text =
+                    store::padRight(i < texte.size() ? texte[i] : "", store::SATZ_TEXT_LAENGE);
+                daten += le16(static_cast<int>(store::SATZ_TEXT_LAENGE)) + text +
+                         std::string(store::SATZ_LAENGE - 2 - store::SATZ_TEXT_LAENGE, '\0');
+                const std::string key = krankheit ? text.substr(0, 128) + std::string(22, ' ')
+                                                  : text.substr(0, 96) + text.substr(1850, 54);
+                index += le16(static_cast<int>(store::INDEX_SCHLUESSEL_LAENGE)) + key +
+                         std::string(store::INDEX_SATZ_LAENGE - 2 - key.size(), '\0');
+            }
+            return std::pair{daten, index};
+        };
+        const auto [daten1, index1] = erwartet(bib, zahl(bib), false);
+        EXPECT_TRUE(bytes("DATV1.MED") == daten1);
+        EXPECT_TRUE(bytes("DATV1.IND") == index1);
+        EXPECT_EQ(bytes("DATV2.IND"), erwartet({"TEE"}, 2, false).second);
+        const auto [daten4, index4] = erwartet(krank, zahl(krank), true);
+        EXPECT_TRUE(bytes("DATV4.MED") == daten4);
+        EXPECT_TRUE(bytes("DATV4.IND") == index4);
+    }
+}
+
 // Current files a step replaces lie under their save names, byte for byte; a count of 0 or 1
 // writes record 1 only.
 TEST_F(ConversionTest, SavesReplacedCurrentFilesAndWritesRecordOneForEmptyDatabases) {
