@@ -2,7 +2,9 @@
 // kinds it reads, each with marked passages, the pauses between the phases passing at once,
 // against a baseline in the same rounds that reads each data file once, searches the fields
 // its builders read for what cuts them into keywords and writes six files of the keyword files'
-// sizes as the rebuild replaces them.
+// sizes as the rebuild replaces them. The rebuild as the program runs it, every read on its one
+// thread (hintergrund:0), and with the data files read ahead on a helper thread (hintergrund:1),
+// which it does not use (no gain with every core busy), against the same baseline.
 #include "bench_support.hpp"
 #include "drug_database.hpp"
 #include "search/keyword_builder.hpp"
@@ -122,6 +124,7 @@ void BM_StichwortdateienAufbauen(benchmark::State& st) {
         groesste = std::max(groesste, d.groesse);
     const std::vector<char> puffer(static_cast<std::size_t>(groesste), 'A');
     Aufbau aufbau;
+    aufbau.builder.hintergrundLesen = st.range(0) == 1;
     const auto& stille = aufbau.stille;
     const auto& listen = aufbau.listen;
     long laeufe = 0;
@@ -150,6 +153,10 @@ void BM_StichwortdateienAufbauen(benchmark::State& st) {
     st.counters["Symptome"] = static_cast<double>(listen.List2.size());
     st.counters["Yields"] = static_cast<double>(stille.yields) / static_cast<double>(laeufe);
 }
-BENCHMARK(BM_StichwortdateienAufbauen)->Apply(bench::alsPaar);
+BENCHMARK(BM_StichwortdateienAufbauen)
+    ->ArgName("hintergrund")
+    ->Arg(0)
+    ->Arg(1)
+    ->Apply(bench::alsPaar);
 
 } // namespace

@@ -1,8 +1,7 @@
-// Filling the patient list (PATIENTENLISTE_FUELLEN) over the patient table of 10,000 and of
-// 50,000 cards, against one plain query of all names, sorted as plain strings: the floor of the
-// job, which a slow list order would leave far behind. The fill runs once into a window that
-// shows nothing and once into the card window's list box, shown offscreen, laid out and painted
-// as after the click.
+// The patient list of 10,000 and of 100,000 realistic cards filled as "&PatientenListe" fills it
+// into the card window's list box, laid out and painted, against its floor: the same names read
+// through the same index with plain SQLite into a plain list view. Job and floor alternate round
+// by round (paarMessen).
 #include "patient_table.hpp"
 #include "patients/patient_index.hpp"
 #include "pdf_druck.hpp"
@@ -11,10 +10,13 @@
 #include "platform/list_box.hpp"
 
 #include <QApplication>
+#include <QListView>
+#include <QStringList>
+#include <QStringListModel>
 
-#include <SQLiteCpp/SQLiteCpp.h>
-#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,42 +25,14 @@ namespace {
 using namespace velorin;
 using bench::volleKartei;
 
-// A card window that shows nothing; the list's length is kept for the check.
-class StillesFenster : public patients::KarteiFenster {
-  public:
-    void listeZeigen(const std::vector<std::string>& e) override { eintraege = e.size(); }
-    void listeMarkieren(int) override {}
-    void nameFokus() override {}
-    void setBusy(bool) override {}
-    void NULLSPRECH() override {}
-    void verbergen() override {}
-    void hauptfensterZeigen() override {}
-
-    std::size_t eintraege = 0;
-};
-
-// The baseline runs first, so that it does not find the heap the job grew.
-void BM_PatientenlisteGrundlinie(benchmark::State& state) {
-    const bench::VolleKartei& daten = volleKartei(static_cast<int>(state.range(0)));
-    SQLite::Database db(daten.pfad, SQLite::OPEN_READONLY);
-    SQLite::Statement abfrage(db, "SELECT name FROM KARTEI ORDER BY id");
-    // Kept over the runs, as the index keeps its list: no run pays for growing it.
-    std::vector<std::string> namen;
-    for (auto _ : state) {
-        abfrage.reset();
-        namen.clear();
-        while (abfrage.executeStep())
-            namen.push_back(abfrage.getColumn(0).getString());
-        std::sort(namen.begin(), namen.end());
-        benchmark::DoNotOptimize(namen.data());
-        if (namen.size() != static_cast<std::size_t>(daten.karten))
-            state.SkipWithError("the query did not return every name");
-    }
+// A small practice's cards and a very large one's.
+void listenGroessen(benchmark::internal::Benchmark* b) {
+    b->ArgName("karten")->Arg(10000)->Arg(100000);
+    bench::alsPaar(b);
 }
-BENCHMARK(BM_PatientenlisteGrundlinie)->Apply(bench::kartenGroessen)->Unit(benchmark::kMillisecond);
 
-// The same window with the card window's list box, in its place, size and font.
-class ListenFenster : public StillesFenster {
+// The card window's list box, in its place, size and font; the rest of the window shows nothing.
+class ListenFenster : public patients::KarteiFenster {
   public:
     ListenFenster() {
         platform::installFontSubstitutes();
@@ -68,50 +42,112 @@ class ListenFenster : public StillesFenster {
         platform::placeTwips(&liste, 120, 4950, 2565, 3360);
         liste.show();
     }
-    void listeZeigen(const std::vector<std::string>& e) override {
-        liste.setEntries(e);
-        eintraege = static_cast<std::size_t>(liste.count());
-    }
+    void listeZeigen(const std::vector<std::string>& e) override { liste.setEntries(e); }
+    void listeMarkieren(int) override {}
+    void nameFokus() override {}
+    void setBusy(bool) override {}
+    void NULLSPRECH() override {}
+    void verbergen() override {}
+    void hauptfensterZeigen() override {}
 
     platform::LongListBox liste;
 };
 
-// The fill as "&PatientenListe" runs it, into the given window; zeichnen: the events that
-// follow it run too (the list laid out and painted).
-template <class Fenster> void fuellen(benchmark::State& state, bool zeichnen) {
+// The floor, apart from the project's code: the names of the file through its name index with
+// the SQLite C interface (the index alone, in its order, so nothing is sorted), each made a
+// QString once, handed to a plain list view of uniform rows in the same place and font.
+class Grundliste {
+  public:
+    Grundliste() {
+        QFont schrift("Microsoft Sans Serif");
+        schrift.setPointSizeF(8.25);
+        ansicht_.setFont(schrift);
+        ansicht_.setUniformItemSizes(true);
+        ansicht_.setModel(&modell_);
+        ansicht_.setGeometry(8, 330, 171, 224); // the list box's twips at 15 per pixel
+        ansicht_.show();
+    }
+    ~Grundliste() { schliessen(); }
+    Grundliste(const Grundliste&) = delete;
+    Grundliste& operator=(const Grundliste&) = delete;
+
+    // The file opened and the query prepared.
+    void oeffnen(const std::string& pfad) {
+        if (sqlite3_open_v2(pfad.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db_, "SELECT name FROM KARTEI WHERE name > '' ORDER BY name", -1,
+                               &abfrage_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("floor query: ") + sqlite3_errmsg(db_));
+    }
+    void schliessen() {
+        sqlite3_finalize(abfrage_);
+        sqlite3_close(db_);
+        abfrage_ = nullptr;
+        db_ = nullptr;
+    }
+
+    // The names read and shown; how many.
+    int fuellen() {
+        QStringList namen;
+        while (sqlite3_step(abfrage_) == SQLITE_ROW)
+            namen.append(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(abfrage_, 0)),
+                                  sqlite3_column_bytes(abfrage_, 0)));
+        sqlite3_reset(abfrage_);
+        modell_.setStringList(std::move(namen));
+        return modell_.rowCount();
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* abfrage_ = nullptr;
+    QStringListModel modell_;
+    QListView ansicht_;
+};
+
+// The fill as "&PatientenListe" runs it, under the busy guard its commands hold (so the moves do
+// not mark the list), into the card window's list box; then the events that follow it: the list
+// laid out and painted, as after the click. The card index holds its file exclusively, so each
+// side opens the file before its round, untimed, and the other side's connection is closed:
+// both start with SQLite's cache empty and the system's warm.
+void BM_PatientenlisteImListenfeld(benchmark::State& state) {
+    bench::qtAnwendung();
     const bench::VolleKartei& daten = volleKartei(static_cast<int>(state.range(0)));
+    const std::string ordner = daten.pfad.substr(0, daten.pfad.rfind('/') + 1);
     bench::StilleDienste dienste;
     store::Common common(dienste, dienste, dienste);
     store::TableFileLog protokoll;
     patients::KarteiZustand zustand(common, protokoll);
-    Fenster fenster;
+    ListenFenster fenster;
     patients::KarteiEreignisse ereignisse(common, zustand, fenster);
     patients::Kartei kartei(common, zustand, fenster);
-    kartei.laden(daten.pfad);
-    for (auto _ : state) {
-        {
-            // The callers hold the busy guard, so the moves do not mark the list.
-            store::BusyHold busy(common);
-            kartei.PATIENTENLISTE_FUELLEN();
-        }
-        if (zeichnen) QCoreApplication::processEvents();
-        if (fenster.eintraege != static_cast<std::size_t>(daten.karten))
-            state.SkipWithError("the list did not get every name");
-    }
+    Grundliste grundliste;
+
+    const auto jobOeffnen = [&] {
+        grundliste.schliessen();
+        if (!kartei.laden(daten.pfad)) throw std::runtime_error("the card index did not open");
+    };
+    const auto grundlinieOeffnen = [&] {
+        zustand.Data1.close();
+        grundliste.oeffnen(daten.pfad);
+    };
+    bench::Seite job{jobOeffnen, [&] {
+                         {
+                             store::BusyHold busy(common);
+                             kartei.PATIENTENLISTE_FUELLEN();
+                         }
+                         QCoreApplication::processEvents();
+                         if (fenster.liste.count() != daten.karten)
+                             state.SkipWithError("the list did not get every name");
+                     }};
+    bench::Seite grundlinie{grundlinieOeffnen, [&] {
+                                const int namen = grundliste.fuellen();
+                                QCoreApplication::processEvents();
+                                if (namen != daten.karten)
+                                    state.SkipWithError("the floor did not get every name");
+                            }};
+    bench::paarMessen(state, ordner, job, grundlinie);
     if (dienste.meldungen > 0) state.SkipWithError("the binding reported an error");
 }
-
-void BM_PatientenlisteFuellen(benchmark::State& state) {
-    fuellen<StillesFenster>(state, false);
-}
-BENCHMARK(BM_PatientenlisteFuellen)->Apply(bench::kartenGroessen)->Unit(benchmark::kMillisecond);
-
-void BM_PatientenlisteImListenfeld(benchmark::State& state) {
-    bench::qtAnwendung();
-    fuellen<ListenFenster>(state, true);
-}
-BENCHMARK(BM_PatientenlisteImListenfeld)
-    ->Apply(bench::kartenGroessen)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatientenlisteImListenfeld)->Apply(listenGroessen);
 
 } // namespace

@@ -1,8 +1,8 @@
 // A quick search with all sixteen term boxes filled over the full drugs database (2999
-// records), as "&Suchen" starts it, against a baseline in the same run that reads every record
-// as far as the record test needs it and each hit whole, and upper-cases the searched fields
-// once. Two term sets,
-// typed in mixed case, neither held by every record at its first byte:
+// records), as "&Suchen" starts it, measured as a pair against its floor
+// (bench::schnellsuchBoden): every record read as the run reads it, with plain preads, and the
+// fields the record test upper-cases upper-cased once with a table of the benchmarks' own. Two
+// term sets, typed in mixed case, neither held by every record at its first byte:
 //   begriffe:0  pieces of words and common words that most records hold a few hundred
 //               characters in, and words that a tenth of the records lack: nearly three
 //               quarters of the records are hits, the result list fills up to its 2000
@@ -11,7 +11,7 @@
 //               records hold and a complaint that one record in six holds: about 150 hits,
 //               most records searched to their end for one term.
 // Each without and with page 2 searched (seite2:0,1), and as the reference with every record
-// read whole, as every run read it before (ganz:1).
+// read whole, as every run read it before (ganz:1), against the same floor.
 // Every hit goes through what the program does for it: the whole record read, the hit stored,
 // the duplicate check of the result list, the entry appended, the record put on both card
 // pages, the list count shown.
@@ -20,6 +20,7 @@
 #include "search_program.hpp"
 #include "store/records.hpp"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
@@ -44,42 +45,14 @@ void begriffeSetzen(search::SearchState& state, Begriffe& begriffe) {
     state.SCHNELLSUCHE = 1;
 }
 
-void BM_Schnellsuche16Begriffe(benchmark::State& st) {
-    Begriffe& begriffe = st.range(0) == 0 ? kVieleTreffer : kWenigeTreffer;
-    bench::SuchProgramm p;
-    search::SearchState& state = p.state;
-    state.SEITE2_SUCHE = st.range(1) == 1 ? 1 : 0;
-    bench::StilleSuche& stille = p.stille;
-    search::SearchRun run(state, p.records, stille, stille, stille);
-    run.lesart = st.range(2) == 1 ? search::Lesart::Ganz : search::Lesart::Noetig;
-    for (auto _ : st) {
-        st.PauseTiming();
-        begriffeSetzen(state, begriffe);
-        stille.treffer = 0;
-        st.ResumeTiming();
-        // As "&Suchen" starts it: the list cleared, the terms prepared, one run.
-        state.neueSuche(*p.common.clock);
-        run.SUCHLAUF();
-    }
-    // The records' names differ: every hit up to the 2000th is listed.
-    if (stille.fehler > 0 || stille.treffer == 0 ||
-        state.MERKLISTE_ANZAHL != std::min<long>(stille.treffer, search::kMerklisteMax))
-        st.SkipWithError("the result list does not hold the hits");
-    st.counters["Treffer"] = static_cast<double>(stille.treffer);
-    st.counters["Liste"] = state.MERKLISTE_ANZAHL;
-}
-BENCHMARK(BM_Schnellsuche16Begriffe)
-    ->ArgNames({"begriffe", "seite2", "ganz"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
-
-// The record numbers of the hits of a term set's run without page 2, found once by a run of
-// the program that reads every record whole.
-const std::vector<bool>& trefferSaetze(int menge) {
-    static std::vector<bool> treffer[2];
-    std::vector<bool>& t = treffer[menge];
+// The record numbers of the hits of a term set's run, page 2 searched or not, found once by a
+// run of the program that reads every record whole.
+const std::vector<bool>& trefferSaetze(int menge, bool seite2) {
+    static std::vector<bool> treffer[2][2];
+    std::vector<bool>& t = treffer[menge][seite2 ? 1 : 0];
     if (t.empty()) {
         bench::SuchProgramm p;
+        p.state.SEITE2_SUCHE = seite2 ? 1 : 0;
         std::vector<int> nummern;
         p.stille.trefferSaetze = &nummern;
         p.stille.satzNr = &p.db.SATZ_NR;
@@ -95,19 +68,43 @@ const std::vector<bool>& trefferSaetze(int menge) {
     return t;
 }
 
-// The least a search run must do: read every record once as far as the record test needs it
-// (without page 2 fields 1 to 26 alone, the first 1904 characters, and each hit whole to show
-// it; with page 2 the whole text, in place) and trim and upper-case its searched fields (2 to
-// 25 without the Causa fields 6 and 7; with page 2 also 26 and 27) once.
-void BM_SchnellsucheGrundlinie(benchmark::State& st) {
+void BM_Schnellsuche16Begriffe(benchmark::State& st) {
+    const int menge = static_cast<int>(st.range(0));
+    Begriffe& begriffe = menge == 0 ? kVieleTreffer : kWenigeTreffer;
     const bool seite2 = st.range(1) == 1;
-    const std::vector<bool>& treffer = trefferSaetze(static_cast<int>(st.range(0)));
-    for (auto _ : st)
-        benchmark::DoNotOptimize(bench::suchfelderGrossLesen(seite2, &treffer));
+    const std::vector<bool>& treffer = trefferSaetze(menge, seite2);
+    bench::SuchProgramm p;
+    search::SearchState& state = p.state;
+    state.SEITE2_SUCHE = seite2 ? 1 : 0;
+    bench::StilleSuche& stille = p.stille;
+    search::SearchRun run(state, p.records, stille, stille, stille);
+    run.lesart = st.range(2) == 1 ? search::Lesart::Ganz : search::Lesart::Noetig;
+    bench::paarMessen(st, datenbank().ordner,
+                      {[&] {
+                           begriffeSetzen(state, begriffe);
+                           stille.treffer = 0;
+                       },
+                       [&] {
+                           // As "&Suchen" starts it: the list cleared, the terms prepared, one
+                           // run.
+                           state.neueSuche(*p.common.clock);
+                           run.SUCHLAUF();
+                       }},
+                      {{}, [seite2, &treffer] {
+                           benchmark::DoNotOptimize(bench::schnellsuchBoden(seite2, treffer));
+                       }});
+    // The records' names differ: every hit up to the 2000th is listed; the floor read the hits
+    // this run found.
+    const auto gefunden = static_cast<long>(std::count(treffer.begin(), treffer.end(), true));
+    if (stille.fehler > 0 || stille.treffer == 0 || stille.treffer != gefunden ||
+        state.MERKLISTE_ANZAHL != std::min<long>(stille.treffer, search::kMerklisteMax))
+        st.SkipWithError("the result list does not hold the hits");
+    st.counters["Treffer"] = static_cast<double>(stille.treffer);
+    st.counters["Liste"] = state.MERKLISTE_ANZAHL;
 }
-BENCHMARK(BM_SchnellsucheGrundlinie)
-    ->ArgNames({"begriffe", "seite2"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Schnellsuche16Begriffe)
+    ->ArgNames({"begriffe", "seite2", "ganz"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Apply(bench::alsPaar);
 
 } // namespace

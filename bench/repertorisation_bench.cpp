@@ -1,8 +1,12 @@
 // The repertorisation of 300 keywords over a full drugs database (2999 records): the program's
-// single pass over the data file, the reference of one search run per keyword, and as the
-// baseline a pass that only reads the file as far as the pass needs it and upper-cases the
-// searched fields once. Each with page 2 (fields 26 and 27) searched and not; the single pass
-// also as the reference with every record read whole, as it read them before (ganz:1).
+// single pass over the data file, measured as a pair against its floor (the bytes the pass
+// reads, read with plain preads: bench::repertorisationsBoden), and the reference of one search
+// run per keyword. Each with page 2 (fields 26 and 27) searched and not; the single pass as the
+// program runs it, every read on its one thread (hintergrund:0), against the floor on one
+// thread, and with the data file read ahead on a helper thread (hintergrund:1, which the
+// program does not use: no gain with every core busy), against a floor reading with a
+// read-ahead thread of its own (bench::repertorisationsBodenVoraus); the single pass also as
+// the reference with every record read whole, as it read them before (ganz:1).
 #include "bench_support.hpp"
 #include "drug_database.hpp"
 #include "search/repertorisation.hpp"
@@ -40,19 +44,36 @@ struct Programm : bench::SuchProgramm {
 };
 
 void BM_RepertorisationEinDurchlauf(benchmark::State& st) {
-    Programm p(st.range(0) == 1);
+    const bool seite2 = st.range(0) == 1;
+    Programm p(seite2);
     p.repert.lesart = st.range(1) == 1 ? search::Lesart::Ganz : search::Lesart::Noetig;
-    for (auto _ : st) {
-        p.repertorisieren(search::Repertorisation::Maschine::EinDurchlauf);
-        benchmark::DoNotOptimize(p.state.MERKLISTE_ANZAHL);
-    }
+    const bool hintergrund = st.range(2) == 1;
+    p.repert.hintergrundLesen = hintergrund;
+    // The last hit, which the pass reads again at its end to show it, for the floor.
+    p.repertorisieren(search::Repertorisation::Maschine::EinDurchlauf);
+    const search::Verlauf v = p.state.verlauf(p.db);
+    const long letzterTreffer = v.TREFFER_LISTE[static_cast<std::size_t>(v.TREFFER_POS)];
+    bench::paarMessen(st, datenbank().ordner,
+                      {{},
+                       [&p] {
+                           p.repertorisieren(search::Repertorisation::Maschine::EinDurchlauf);
+                           benchmark::DoNotOptimize(p.state.MERKLISTE_ANZAHL);
+                       }},
+                      {{}, [seite2, hintergrund, letzterTreffer] {
+                           benchmark::DoNotOptimize(
+                               hintergrund
+                                   ? bench::repertorisationsBodenVoraus(seite2, letzterTreffer)
+                                   : bench::repertorisationsBoden(seite2, letzterTreffer));
+                       }});
     if (p.stille.fehler > 0) st.SkipWithError("a record did not read");
     st.counters["Liste"] = p.state.MERKLISTE_ANZAHL;
 }
 BENCHMARK(BM_RepertorisationEinDurchlauf)
-    ->ArgNames({"seite2", "ganz"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+    ->ArgNames({"seite2", "ganz", "hintergrund"})
+    ->ArgsProduct({{0, 1}, {0}, {0, 1}})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Apply(bench::alsPaar);
 
 void BM_RepertorisationJeBegriff(benchmark::State& st) {
     Programm p(st.range(0) == 1);
@@ -73,11 +94,5 @@ BENCHMARK(BM_RepertorisationJeBegriff)
     ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-
-// The least a single pass must do: read every record once as far as the pass needs it
-// (without page 2 fields 1 to 26 alone, the first 1904 characters; with page 2 the whole text,
-// in place) and upper-case its searched fields (2 to 25 without the Causa fields 6 and 7, with
-// page 2 also 26 and 27) once.
-const auto* const grundlinie = bench::suchGrundlinie("BM_RepertorisationGrundlinie");
 
 } // namespace

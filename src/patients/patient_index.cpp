@@ -6,6 +6,7 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 namespace velorin::patients {
 
@@ -20,13 +21,83 @@ std::string listenName(const std::string& eintrag) {
 }
 
 // The names of the stored cards as the list shows them: every one that is not empty, as
-// stored, in list order.
-std::vector<std::string> gespeicherteNamen(TableBinding& karten) {
-    std::vector<std::string> namen;
-    for (auto& name : karten.columnValues(spalte::name))
-        if (name && !name->empty()) namen.push_back(std::move(*name));
-    store::listenSortieren(namen);
-    return namen;
+// stored, in list order; namesakes and spellings equal but for case in the order of their cards
+// (what a stable sort of the names in card order gives). They are read from the name's index in
+// the order of its bytes, which is the list order but where umlauts, ligatures, lower case and
+// the like stand: the runs in list order it gives are merged pairwise, one pass over the names
+// per halving of their number, and cards equal in the list order are put in card order by their
+// bookmarks, so the result does not depend on the index's order. Erwartet: how many names there
+// were before.
+std::vector<std::string> gespeicherteNamen(TableBinding& karten, std::size_t erwartet) {
+    TableBinding::IndexValues gelesen = karten.indexValues(erwartet);
+    std::vector<std::string>& namen = gelesen.values;
+    const std::vector<TableBinding::Bookmark>& karte = gelesen.bookmarks;
+    const std::size_t n = namen.size();
+
+    // The first key of the list order (store::listenSchluessel) of every name, side by side in
+    // one text: name i's from grenze[i] to grenze[i+1]. Where they are equal, the list order
+    // compares the names whole (rarely: namesakes, spellings equal but for case).
+    std::size_t laenge = 0;
+    for (const std::string& name : namen)
+        laenge += name.size();
+    std::string basis;
+    basis.reserve(laenge + laenge / 8);
+    std::vector<std::size_t> grenze;
+    grenze.reserve(n + 1);
+    for (const std::string& name : namen) {
+        grenze.push_back(basis.size());
+        basis += store::listenSchluessel(name).basis;
+    }
+    grenze.push_back(basis.size());
+    const std::string_view text(basis);
+    const auto schluessel = [&](std::size_t i) {
+        return text.substr(grenze[i], grenze[i + 1] - grenze[i]);
+    };
+    // The list order, then the card.
+    const auto vorher = [&](std::size_t a, std::size_t b) {
+        int v = schluessel(a).compare(schluessel(b));
+        if (v == 0) v = store::listenVergleich(namen[a], namen[b]);
+        return v != 0 ? v < 0 : karte[a] < karte[b];
+    };
+
+    // The runs of names in list order, merged pairwise until one is left.
+    std::vector<std::size_t> folge(n);
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::vector<std::size_t> laeufe{0};
+    for (std::size_t i = 1; i < n; ++i)
+        if (vorher(i, i - 1)) laeufe.push_back(i);
+    laeufe.push_back(n);
+    std::vector<std::size_t> puffer(n);
+    while (laeufe.size() > 2) {
+        std::vector<std::size_t> gemischt{0};
+        for (std::size_t r = 0; r + 1 < laeufe.size(); r += 2) {
+            const auto von = static_cast<std::ptrdiff_t>(laeufe[r]);
+            const auto mitte = static_cast<std::ptrdiff_t>(laeufe[r + 1]);
+            const auto bis =
+                static_cast<std::ptrdiff_t>(r + 2 < laeufe.size() ? laeufe[r + 2] : laeufe[r + 1]);
+            std::merge(folge.begin() + von, folge.begin() + mitte, folge.begin() + mitte,
+                       folge.begin() + bis, puffer.begin() + von, vorher);
+            gemischt.push_back(static_cast<std::size_t>(bis));
+        }
+        folge.swap(puffer);
+        laeufe = std::move(gemischt);
+    }
+
+    // The names put in that order in place: name folge[i] to place i, cycle by cycle.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (folge[i] == i) continue;
+        std::string erster = std::move(namen[i]);
+        std::size_t j = i;
+        while (folge[j] != i) {
+            const std::size_t k = folge[j];
+            namen[j] = std::move(namen[k]);
+            folge[j] = j;
+            j = k;
+        }
+        namen[j] = std::move(erster);
+        folge[j] = j;
+    }
+    return std::move(namen);
 }
 
 } // namespace
@@ -70,21 +141,39 @@ bool Kartei::nameLeer() const {
 
 void Kartei::PATIENTENLISTE_FUELLEN() {
     common.clock->yield();
-    // The first move stores what is pending; then the names are read in one query.
+    // The first move stores what is pending; then the names are read from the name's index.
     z.Data1.moveFirst();
-    z.liste = gespeicherteNamen(z.Data1);
+    z.liste = gespeicherteNamen(z.Data1, z.liste.size());
     z.listeGefuellt = true;
+    listeGelesen();
     z.Data1.moveLast();
     fenster.listeZeigen(z.liste);
 }
 
 void Kartei::listeNachfuehren() {
     if (!z.listeGefuellt) return;
-    std::vector<std::string> namen = gespeicherteNamen(z.Data1);
-    if (namen.empty() || namen == z.liste) return;
+    // No name written and no card added or deleted since the list showed the stored names:
+    // they are still the same.
+    if (z.listeStand == z.Data1.columnChanges(spalte::name)) return;
+    std::vector<std::string> namen = gespeicherteNamen(z.Data1, z.liste.size());
+    if (namen.empty()) {
+        z.listeStand.reset();
+        return;
+    }
+    const bool gleich = namen == z.liste;
     z.liste = std::move(namen);
+    listeGelesen();
+    if (gleich) return;
     fenster.listeZeigen(z.liste);
     markieren(store::trimBlanks(z.Data1.value(spalte::name)));
+}
+
+void Kartei::listeGelesen() {
+    if (z.liste.empty()) {
+        z.listeStand.reset();
+    } else {
+        z.listeStand = z.Data1.columnChanges(spalte::name);
+    }
 }
 
 void Kartei::LISTEN_POSITION() {
@@ -171,6 +260,7 @@ void Kartei::navigatorLosgelassen() {
             z.liste.insert(z.liste.begin() + static_cast<std::ptrdiff_t>(
                                                  store::listenEinfuegeStelle(z.liste, name)),
                            name);
+            z.listeStand.reset(); // the list holds a name not stored yet
             fenster.listeZeigen(z.liste);
         }
         fenster.setBusy(false);

@@ -53,6 +53,9 @@ struct KarteiZustand {
     std::int16_t ZAHLUNG_MODUS = 0; // the card's payment mode
     std::vector<std::string> liste; // List1's entries in list order
     bool listeGefuellt = false;     // the list was filled once: it follows the stored names
+    // The names' count of changes (TableBinding::columnChanges) when the list was last read
+    // and showed them; none while it shows something else, or nothing.
+    std::optional<std::uint64_t> listeStand;
 
     std::int32_t SuchPosition = 0; // where the next note search starts, from 1 (0 reads as 1)
     std::int32_t PosArgument = 0;  // the last hit, from 1; 0 for none
@@ -98,7 +101,8 @@ class Kartei {
     void LISTEN_POSITION();
     // Cards were written (by a move, a save, the notes, a booking): once the list was filled,
     // it shows the names stored now, each in its sorted place, and marks the current card. The
-    // table does not move; a read that gives no names leaves the list.
+    // table does not move; a read that gives no names leaves the list. Writes that changed no
+    // name and added or deleted no card read nothing while the list shows the stored names.
     void listeNachfuehren();
     // A click or double click on a list entry.
     void listenWahl(const std::string& eintrag);
@@ -153,6 +157,8 @@ class Kartei {
     // Marks the first entry whose first 25 characters, trimmed, are the name; none: the
     // marking stays.
     void markieren(const std::string& name);
+    // The list was just read from the file: it follows from the names' count of changes now.
+    void listeGelesen();
     // The list refilled and the table back on the card of LESEZEICHEN (when there is one).
     void fuellenUndZurueck();
 

@@ -255,8 +255,9 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
                            const std::string& objektwort, Vorrat* symptome) {
     store::RandomAccessFile quelle(db.pfad(db.datenDateiName(plan.dbArt)), store::SATZ_LAENGE,
                                    store::RandomAccessFile::Mode::Read);
-    // Every record is read and cut: the reading of the next ones runs beside the cutting.
-    quelle.readAheadInBackground();
+    // Every record is read and cut, the next ones read ahead a megabyte at a time (on a helper
+    // thread beside the cutting only where asked for).
+    if (hintergrundLesen) quelle.readAheadInBackground();
     // The record under extraction is looked at in the file's read-ahead through views of its
     // fields: the current record and its fields stay untouched, and no field is copied (the
     // long text alone is some 30,000 bytes a record).

@@ -65,6 +65,12 @@ class KeywordBuilder {
     void SUCHINDEX_INDI();
     void SUCHINDEX_SYMP();
 
+    // Whether the builders read each data file ahead on a thread of their own
+    // (RandomAccessFile::readAheadInBackground). They do not: the reading is a small part of
+    // the rebuild, the thread gained a tenth on an idle machine and nothing with every core
+    // busy. Kept to measure the two against each other.
+    bool hintergrundLesen = false;
+
   private:
     struct Plan;
     // The symptom lines of a kind, cut in the same pass in which its indication builder read

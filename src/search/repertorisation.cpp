@@ -458,8 +458,9 @@ bool Repertorisation::laeufeEinDurchlauf() {
     try {
         funde.emplace(s, db);
         datei.emplace(db.DATEN_DATEI, store::SATZ_LAENGE, store::RandomAccessFile::Mode::Read);
-        // Every record is read: the reading of the next ones runs beside the walk.
-        datei->readAheadInBackground();
+        // Every record is read, the next ones read ahead (on a helper thread beside the walk
+        // only where asked for).
+        if (hintergrundLesen) datei->readAheadInBackground();
         const bool seite2 = s.SEITE2_SUCHE == 1;
         std::string puffer;
         for (int n = kErsterSatz; n <= db.SATZ_ZAHL; ++n) {

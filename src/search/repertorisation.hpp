@@ -69,6 +69,11 @@ class Repertorisation {
     Maschine maschine = Maschine::EinDurchlauf;
     // What the runs read of each record.
     Lesart lesart = Lesart::Noetig;
+    // Whether the single pass reads the data file ahead on a thread of its own
+    // (RandomAccessFile::readAheadInBackground). It does not: the thread made the pass a
+    // third faster on an idle machine but gained nothing with every core busy (with page 2 it
+    // lost). Kept to measure the two against each other.
+    bool hintergrundLesen = false;
 
   private:
     // The runs for REPERT_BEGRIFF 1..REPERT_ZAHL; false when an error ended them (reported).

@@ -236,6 +236,8 @@ bool TableBinding::isOpen() const {
 
 bool TableBinding::open(const std::string& path, const TableSchema& schema, Sharing sharing) {
     if (isOpen()) close();
+    ++rowChanges_;
+    columnWrites_.resize(schema.columns.size(), 0);
     schema_ = &schema;
     sharing_ = sharing;
     path_ = path;
@@ -302,6 +304,7 @@ void TableBinding::close() {
         groupBegun_ = false;
     }
     sql_.reset();
+    ++rowChanges_;
     reading_ = false;
     place_ = Place::End;
     showNone();
@@ -356,6 +359,7 @@ void TableBinding::fail(const std::exception& error) {
             SQLite::Database& db = *sql_->db;
             if (!sqlite3_get_autocommit(db.getHandle())) db.tryExec("ROLLBACK");
             groupBegun_ = false;
+            ++rowChanges_;
             // The file is as it was when the command began: so are the position and the edits.
             place_ = groupStart_.place;
             id_ = groupStart_.id;
@@ -425,8 +429,11 @@ bool TableBinding::writePending(bool always) {
             sql.update.bind(static_cast<int>(2 * typed_.size() + 1), id_);
             sql.update.exec();
         });
-        for (std::size_t i = 0; i < typed_.size(); ++i)
-            if (typed_[i]) stored_[i] = std::exchange(typed_[i], std::nullopt);
+        for (std::size_t i = 0; i < typed_.size(); ++i) {
+            if (!typed_[i]) continue;
+            ++columnWrites_[i];
+            stored_[i] = std::exchange(typed_[i], std::nullopt);
+        }
     } else {
         writing([&] {
             Resetting r(sql.insert);
@@ -439,6 +446,7 @@ bool TableBinding::writePending(bool always) {
             }
             sql.insert.exec();
         });
+        ++rowChanges_;
         dropTyped();
     }
     written();
@@ -706,6 +714,7 @@ bool TableBinding::deleteRecord() {
             sql_->remove.bind(1, id_);
             sql_->remove.exec();
         });
+        ++rowChanges_;
         place_ = Place::Deleted;
         showNone();
         written();
@@ -834,6 +843,47 @@ std::vector<std::optional<std::string>> TableBinding::columnValues(int position)
     return values;
 }
 
+TableBinding::IndexValues TableBinding::indexValues(std::size_t expected) {
+    IndexValues read;
+    if (!schema_ || !schema_->indexedColumn) return read;
+    const bool ok = guarded([&] {
+        read.bookmarks.reserve(expected);
+        read.values.reserve(expected);
+        // "> ''" passes every text but the empty one, and no NULL; ordered as the index is,
+        // the query reads the index alone.
+        const std::string column = ident(schema_->indexedColumn);
+        const std::string sql = "SELECT id, " + column + " FROM " + sql_->table + " WHERE " +
+                                column + " > '' ORDER BY " + column + ", id";
+        // Through SQLite's own calls: the wrapper's columns would cost more than the names.
+        sqlite3* const db = sql_->db->getHandle();
+        sqlite3_stmt* step = nullptr;
+        if (const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &step, nullptr); rc != SQLITE_OK)
+            throw SQLite::Exception(db, rc);
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> fertig(step, sqlite3_finalize);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(step)) == SQLITE_ROW) {
+            // A BLOB passes too, an empty one as well.
+            std::string value = utf8ToCp1252(
+                std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(step, 1)),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(step, 1))));
+            if (value.empty()) continue;
+            read.bookmarks.push_back(sqlite3_column_int64(step, 0));
+            read.values.push_back(std::move(value));
+        }
+        if (rc != SQLITE_DONE) throw SQLite::Exception(db, rc);
+        return true;
+    });
+    if (!ok) read = {};
+    return read;
+}
+
+std::uint64_t TableBinding::columnChanges(int position) const {
+    const std::uint64_t writes = position >= 0 && position < static_cast<int>(columnWrites_.size())
+                                     ? columnWrites_[static_cast<std::size_t>(position)]
+                                     : 0;
+    return rowChanges_ + writes;
+}
+
 const std::string& TableBinding::value(int position) const {
     static const std::string empty;
     if (position < 0 || position >= static_cast<int>(typed_.size())) return empty;
@@ -873,6 +923,7 @@ bool TableBinding::writeGroup(const std::function<void()>& command) {
         if (--groupDepth_ == 0 && groupBegun_ && sql_) {
             sql_->db->tryExec("ROLLBACK");
             groupBegun_ = false;
+            ++rowChanges_;
         }
         throw;
     }

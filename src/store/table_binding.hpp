@@ -126,6 +126,23 @@ class TableBinding {
     // (NULL as nothing); empty when closed or when the read fails.
     std::vector<std::optional<std::string>> columnValues(int position);
 
+    // Values of the indexed column with their rows, side by side.
+    struct IndexValues {
+        std::vector<Bookmark> bookmarks;
+        std::vector<std::string> values;
+    };
+    // The values of the schema's indexed column that are neither NULL nor empty, each with its
+    // row, in the index's order (the bytes of their UTF-8 text, then the row), read in one
+    // query from the index alone: no row is read. Room is made for as many as expected at
+    // first. Empty when closed, without an indexed column, or when the read fails.
+    IndexValues indexValues(std::size_t expected = 0);
+
+    // A count that changes whenever the stored values of a column may have changed through
+    // this binding: the column written into a row, a row added or deleted, writes taken back,
+    // the file opened or closed. While it stays the same, the column holds what it held (writes
+    // of other programs aside, which an exclusive open rules out).
+    std::uint64_t columnChanges(int position) const;
+
     // A run that only reads the rows (the statistics, the serial letters) first stores what a
     // move of the window would store: Validate for the action, then the changed values. An
     // answer CancelToLast (nothing typed worth keeping) is carried out and counts as stored.
@@ -240,6 +257,9 @@ class TableBinding {
     bool readBound_ = false; // the read's statement has its start bound
     Bookmark readId_ = 0;    // the last row read
     std::vector<std::optional<std::string>> read_;
+    // What columnChanges counts: changes of whole rows, and writes into each column.
+    std::uint64_t rowChanges_ = 0;
+    std::vector<std::uint64_t> columnWrites_;
 };
 
 } // namespace velorin::store

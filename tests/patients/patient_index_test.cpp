@@ -1,11 +1,14 @@
 // The patient card index on a small table: the list fill and its marking, the list following
-// the names stored, the pick from the list and the namesake commands, the check that drops a
+// the names stored (read from the name's index, in the order a full read gave), the pick from
+// the list and the namesake commands, the check that drops a
 // blank new card, the notes saved when their box is left, leaving with the save question, a
 // missing file, the balance colour.
 #include "billing/invoice_booking.hpp"
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
+#include "store/list_order.hpp"
 #include "store/table_files.hpp"
+#include "store/text.hpp"
 #include "support/fakes.hpp"
 #include "support/patient_index_fixture.hpp"
 
@@ -108,6 +111,28 @@ TEST_F(KarteiTest, FillKeepsUntrimmedNamesSkipsEmptyOnesAndStoresPendingEdits) {
     EXPECT_EQ(zeile(), 4);
     EXPECT_EQ(gespeichert(spalte::name),
               (std::vector<std::string>{"Bauer", "<null>", " Zander", "Abel"}));
+}
+
+// The names come from the name's index, in the order of its bytes: the list is still what a
+// stable sort of the names in card order gives. Spellings equal but for case, and namesakes,
+// stand in the order of their cards ("Meier", "MEIER", "meier", "Meier"), not in the index's
+// ("MEIER", "Meier", "Meier", "meier"); NULL and empty names are left out, blanks, umlauts and
+// ligatures kept.
+TEST_F(KarteiTest, ListIsTheStableSortOfTheNamesInCardOrder) {
+    karten({"Meier", "MEIER",      nullptr,    "M\xfcller", "",        " ",
+            "meier", "Mueller",    "Muller",   "\xc4pfel",  "apfel",   "Fu\xdf",
+            "Fuss",  "\xd6zdemir", "van Gogh", "Meier",     "  Meier", "Zander",
+            "\xdf",  "\x8cuvre",   "Oeuvre",   "1. Meier"});
+    std::vector<std::string> vollGelesen;
+    for (const auto& name : z.Data1.columnValues(spalte::name))
+        if (name && !name->empty()) vollGelesen.push_back(*name);
+    store::listenSortieren(vollGelesen);
+    kartei().PATIENTENLISTE_FUELLEN();
+    EXPECT_EQ(fenster.liste, vollGelesen);
+    std::vector<std::string> meier;
+    for (const std::string& n : fenster.liste)
+        if (store::toUpper(n) == "MEIER") meier.push_back(n);
+    EXPECT_EQ(meier, (std::vector<std::string>{"Meier", "MEIER", "meier", "Meier"}));
 }
 
 TEST_F(KarteiTest, BlankNewCardIsDroppedOnAMoveButNotInAnEmptyTable) {
@@ -343,6 +368,37 @@ TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
     z.Data1.moveFirst();
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Bauer", "Meier"}));
     EXPECT_EQ(fenster.markiert, 1); // Meier, where the move went
+}
+
+// A write that changes no name and adds or deletes no card leaves the list as it is, but what
+// the list shows beside the stored names goes at the next write of any card: a new card's name
+// the navigator put in when the card was dropped, the names of the file before another one was
+// opened.
+TEST_F(KarteiTest, ListShowsTheStoredNamesAgainAtTheNextWrite) {
+    const auto notizenSpeichern = [this](const char* text) {
+        z.Data1.setValue(spalte::textkart, text);
+        kartei().notizenVerlassen();
+    };
+    karten({"Meier", "Schulze"});
+    kartei().PATIENTENLISTE_FUELLEN();
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::name, "Abel");
+    kartei().navigatorLosgelassen();
+    ASSERT_EQ(fenster.liste, (std::vector<std::string>{"Abel", "Meier", "Schulze"}));
+    z.Data1.discard();
+    z.Data1.moveLast();
+    const int fuellungen = fenster.fuellungen;
+    notizenSpeichern("erste");
+    EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Meier", "Schulze"}));
+    EXPECT_EQ(fenster.fuellungen, fuellungen + 1);
+    notizenSpeichern("zweite");
+    EXPECT_EQ(fenster.fuellungen, fuellungen + 1);
+
+    // The file closed, a card added past the binding, the file opened again.
+    z.Data1.close();
+    karten({"Zander"});
+    notizenSpeichern("dritte");
+    EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Meier", "Schulze", "Zander"}));
 }
 
 // The list follows only what is in the file, and only once it was filled.

@@ -1,10 +1,15 @@
 // The table binding on a patient table: moves and the end, bookmarks, finds, the bound values
-// and what a move writes, Validate and its answers, and groups of writes.
+// and what a move writes, Validate and its answers, groups of writes, the values of the
+// indexed column and the count of a column's changes.
 #include "store/table_binding.hpp"
 #include "store/text.hpp"
 #include "table_fixture.hpp"
 
 #include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <cstdint>
+#include <utility>
 
 using namespace velorin::store;
 using velorin::test::TableFixture;
@@ -454,4 +459,86 @@ TEST_F(TableBindingTest, ReadingApartFromThePosition) {
     EXPECT_TRUE(kartei.readEof());
     EXPECT_FALSE(kartei.readNext());
     EXPECT_EQ(kartei.readField(karteiSpalten::name), std::nullopt);
+}
+
+// The values of the indexed column (the name): every one that is neither NULL nor empty, blanks
+// and umlauts kept, with its row, in the order of their UTF-8 bytes and then of their rows; the
+// query reads the index alone (the plan of its text, as the binding builds it).
+TEST_F(TableBindingTest, IndexValuesComeFromTheIndexInItsOrder) {
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(kartei.indexValues().values.empty());
+    cards({"Meier", nullptr, "", " ", "M\xfcller", "MEIER", "Muller", "Meier", "\xc4pfel"});
+    std::vector<TableBinding::Bookmark> rows;
+    for (kartei.moveFirst(); !kartei.eof(); kartei.moveNext())
+        rows.push_back(*kartei.bookmark());
+    ASSERT_EQ(rows.size(), 9u);
+    std::vector<std::pair<TableBinding::Bookmark, std::string>> read;
+    TableBinding::IndexValues values = kartei.indexValues();
+    ASSERT_EQ(values.bookmarks.size(), values.values.size());
+    for (std::size_t i = 0; i < values.values.size(); ++i)
+        read.emplace_back(values.bookmarks[i], std::move(values.values[i]));
+    EXPECT_EQ(read, (std::vector<std::pair<TableBinding::Bookmark, std::string>>{
+                        {rows[3], " "},
+                        {rows[5], "MEIER"},
+                        {rows[0], "Meier"},
+                        {rows[7], "Meier"},
+                        {rows[6], "Muller"},
+                        {rows[4], "M\xfcller"},
+                        {rows[8], "\xc4pfel"},
+                    }));
+
+    kartei.close();
+    EXPECT_TRUE(kartei.indexValues().values.empty());
+    SQLite::Database db(path(), SQLite::OPEN_READONLY);
+    SQLite::Statement plan(
+        db, "EXPLAIN QUERY PLAN SELECT id, \"name\" FROM \"KARTEI\" WHERE \"name\" > '' ORDER BY "
+            "\"name\", id");
+    std::string steps;
+    while (plan.executeStep())
+        steps += plan.getColumn(3).getString() + ";";
+    EXPECT_EQ(steps, "SEARCH KARTEI USING COVERING INDEX KARTEI_name (name>?);");
+}
+
+// The count of a column's changes moves with every write that may change its values, and only
+// then: a write of another column leaves it.
+TEST_F(TableBindingTest, ColumnChangesCountWhatMayChangeAColumn) {
+    const int name = karteiSpalten::name;
+    const int vorname = karteiSpalten::vorname;
+    ASSERT_TRUE(open());
+    cards({"Abel", "Bauer"});
+    kartei.moveFirst();
+    std::uint64_t before = kartei.columnChanges(name);
+    const auto changes = [&] {
+        const std::uint64_t now = kartei.columnChanges(name);
+        return std::exchange(before, now) != now;
+    };
+    kartei.setValue(vorname, "Anna");
+    kartei.moveNext();
+    EXPECT_FALSE(changes()) << "another column written";
+    EXPECT_TRUE(kartei.writeGroup([&] {
+        kartei.setValue(vorname, "Berta");
+        kartei.moveFirst();
+    }));
+    EXPECT_FALSE(changes()) << "another column written in a group";
+    kartei.setValue(name, "Adam");
+    kartei.moveNext();
+    EXPECT_TRUE(changes()) << "the column written";
+    cards({nullptr});
+    EXPECT_TRUE(changes()) << "a row added";
+    kartei.moveFirst();
+    kartei.deleteRecord();
+    EXPECT_TRUE(changes()) << "a row deleted";
+    kartei.moveFirst();
+    kartei.onError = [](int& code, int&) { code = 0; };
+    EXPECT_FALSE(kartei.writeGroup([&] {
+        kartei.setValue(vorname, "Bea");
+        kartei.moveNext();
+        kartei.setValue(vorname, std::string(100, 'x')); // too long: the group is taken back
+        kartei.moveFirst();
+    }));
+    EXPECT_TRUE(changes()) << "writes taken back";
+    kartei.close();
+    EXPECT_TRUE(changes()) << "the file closed";
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(changes()) << "the file opened";
 }
