@@ -116,20 +116,37 @@ class StichwortAutomat {
             }
         }
 
-        // Each edge holds the start of the next state's row, shifted left by one, with the
-        // lowest bit set when that state reports patterns.
-        tabelle_.resize(weiter.size());
-        for (std::size_t i = 0; i < weiter.size(); ++i) {
-            const auto ziel = static_cast<std::uint32_t>(weiter[i]);
-            tabelle_[i] = (ziel << breiteBits_ << 1) | (treffer[ziel].empty() ? 0u : 1u);
+        // States numbered anew: those that report no pattern below P, those that report from P
+        // on, P a power of two. Each edge holds the start of the next state's row, so a step
+        // is one look-up, and a state reports exactly where its row start has bit P x breite.
+        std::vector<std::uint32_t> nummer(zustaende);
+        std::uint32_t still = 0, melder = 0;
+        for (std::size_t z = 0; z < zustaende; ++z)
+            (treffer[z].empty() ? still : melder)++;
+        std::uint32_t oben = 1;
+        while (oben < std::max(still, melder))
+            oben <<= 1;
+        still = 0;
+        melder = oben;
+        for (std::size_t z = 0; z < zustaende; ++z)
+            nummer[z] = treffer[z].empty() ? still++ : melder++;
+        meldeBit_ = oben << breiteBits_;
+        tabelle_.assign(static_cast<std::size_t>(melder) * breite, 0);
+        for (std::size_t z = 0; z < zustaende; ++z) {
+            for (std::size_t k = 0; k < breite; ++k)
+                tabelle_[nummer[z] * breite + k] =
+                    nummer[static_cast<std::size_t>(weiter[z * breite + k])] << breiteBits_;
         }
-        ausgabeAnfang_.reserve(zustaende + 1);
-        for (const std::vector<std::uint32_t>& t : treffer) {
+        std::vector<const std::vector<std::uint32_t>*> nachNummer(melder, nullptr);
+        for (std::size_t z = 0; z < zustaende; ++z)
+            nachNummer[nummer[z]] = &treffer[z];
+        ausgabeAnfang_.reserve(melder + 1);
+        for (const std::vector<std::uint32_t>* t : nachNummer) {
             ausgabeAnfang_.push_back(static_cast<std::uint32_t>(ausgabe_.size()));
-            ausgabe_.insert(ausgabe_.end(), t.begin(), t.end());
+            if (t) ausgabe_.insert(ausgabe_.end(), t->begin(), t->end());
         }
         ausgabeAnfang_.push_back(static_cast<std::uint32_t>(ausgabe_.size()));
-        stempel_.assign(zustaende, 0);
+        stempel_.assign(melder, 0);
         for (int b = 0; b < 256 && !trenner_; ++b) {
             if (klasse_[static_cast<std::size_t>(b)] == 0) trenner_ = static_cast<char>(b);
         }
@@ -142,61 +159,72 @@ class StichwortAutomat {
 
     // Calls gefunden(p) for every pattern p that occurs in text. A state reports its
     // patterns once per stempel, so one stempel per record saves reporting them again.
-    // A long text is walked as eight pieces side by side, each piece running on past its end
-    // by the longest pattern less one byte so that no occurrence across the joins is lost:
-    // independent walks keep the processor busy where one would wait on each step.
+    // A long text is walked in segments, each as eight pieces side by side: independent walks
+    // keep the processor busy where one would wait on each step. Segments and pieces overlap by
+    // the longest pattern less one byte, so that each occurrence lies whole in one of them.
     template <typename Gefunden>
     void suchen(std::string_view text, std::uint32_t stempel, Gefunden&& gefunden) {
-        const std::size_t laenge = text.size();
-        if (laenge < kStuecke * kKleinstesStueck) {
+        const std::size_t ueber = laengstes_ - 1;
+        if (ueber >= kAbstand / 2) {
             std::uint32_t z = 0;
             gehen(text, z, stempel, gefunden);
             return;
         }
-        const std::size_t stueck = (laenge + kStuecke - 1) / kStuecke;
-        std::array<std::string_view, kStuecke> teile;
-        std::array<const unsigned char*, kStuecke> zeiger;
-        std::size_t gemeinsam = laenge;
-        for (std::size_t j = 0; j < kStuecke; ++j) {
-            teile[j] = text.substr(std::min(j * stueck, laenge), stueck + laengstes_ - 1);
-            zeiger[j] = reinterpret_cast<const unsigned char*>(teile[j].data());
-            gemeinsam = std::min(gemeinsam, teile[j].size());
-        }
-        if (gemerkt_.size() < gemeinsam * kStuecke) gemerkt_.resize(gemeinsam * kStuecke);
-        std::array<std::uint32_t, kStuecke> z{};
-        const std::size_t zahl =
-            nebeneinander(zeiger, gemeinsam, z, std::make_index_sequence<kStuecke>());
-        for (std::size_t j = 0; j < zahl; ++j)
-            melden(gemerkt_[j], stempel, gefunden);
-        for (std::size_t j = 0; j < kStuecke; ++j) {
-            std::uint32_t weiter = z[j];
-            gehen(teile[j].substr(gemeinsam), weiter, stempel, gefunden);
+        const std::size_t segment = kStuecke * (kAbstand - ueber);
+        for (std::size_t ab = 0;; ab += segment - ueber) {
+            stueckeSuchen(text.substr(ab, segment), stempel, gefunden);
+            if (ab + segment >= text.size()) return;
         }
     }
 
   private:
     static constexpr std::size_t kStuecke = 8;
     static constexpr std::size_t kKleinstesStueck = 128; // shorter texts are walked whole
+    static constexpr std::size_t kAbstand = 4096;        // from piece to piece in flach_
 
-    // Walks the pieces side by side for gemeinsam bytes, each from its state in z, and
+    // text, at most kStuecke x (kAbstand - the overlap) bytes, walked as pieces side by side.
+    template <typename Gefunden>
+    void stueckeSuchen(std::string_view text, std::uint32_t stempel, Gefunden& gefunden) {
+        const std::size_t laenge = text.size();
+        if (laenge < kStuecke * kKleinstesStueck) {
+            std::uint32_t z = 0;
+            gehen(text, z, stempel, gefunden);
+            return;
+        }
+        // Pieces of one length, the last one moved back to end where the text ends (a walk
+        // started earlier finds what a later one finds), copied kAbstand apart: the walk then
+        // finds each piece at a fixed distance from the first and keeps no pointer per piece.
+        const std::size_t stueck = (laenge + kStuecke - 1) / kStuecke;
+        const std::size_t gemeinsam = std::min(laenge, stueck + laengstes_ - 1);
+        if (flach_.empty()) flach_.resize(kStuecke * kAbstand);
+        for (std::size_t j = 0; j < kStuecke; ++j)
+            text.copy(flach_.data() + j * kAbstand, gemeinsam,
+                      std::min(j * stueck, laenge - gemeinsam));
+        if (gemerkt_.size() < gemeinsam * kStuecke) gemerkt_.resize(gemeinsam * kStuecke);
+        const std::size_t zahl = nebeneinander(gemeinsam, std::make_index_sequence<kStuecke>());
+        for (std::size_t j = 0; j < zahl; ++j)
+            melden(gemerkt_[j], stempel, gefunden);
+    }
+
+    // Walks the pieces in flach_ side by side for gemeinsam bytes, each from the start state, and
     // writes down the states that report patterns in gemerkt_, in the order of the walk;
     // returns their number. One test a step for the eight states, the reports after the
     // walk: a report ends no walk early, and a call in the loop would take the states out
     // of their registers (the array is unfolded into eight variables).
     template <std::size_t... J>
-    std::size_t nebeneinander(const std::array<const unsigned char*, kStuecke>& zeiger,
-                              std::size_t gemeinsam, std::array<std::uint32_t, kStuecke>& zRein,
-                              std::index_sequence<J...>) {
+    std::size_t nebeneinander(std::size_t gemeinsam, std::index_sequence<J...>) {
         const std::uint32_t* const tabelle = tabelle_.data();
         const std::uint32_t* const klasse = klasse_.data();
+        const std::uint32_t meldeBit = meldeBit_;
+        const auto* const flach = reinterpret_cast<const unsigned char*>(flach_.data());
         std::uint32_t* const gemerkt = gemerkt_.data();
-        std::array<std::uint32_t, kStuecke> z = zRein;
+        std::array<std::uint32_t, kStuecke> z{};
         std::size_t zahl = 0;
         for (std::size_t i = 0; i < gemeinsam; ++i) {
-            ((z[J] = tabelle[(z[J] >> 1) | klasse[zeiger[J][i]]]), ...);
-            if ((((z[J]) | ...) & 1) != 0) ((gemerkt[zahl] = z[J], zahl += z[J] & 1), ...);
+            ((z[J] = tabelle[z[J] | klasse[flach[J * kAbstand + i]]]), ...);
+            if ((((z[J]) | ...) & meldeBit) != 0)
+                ((gemerkt[zahl] = z[J], zahl += (z[J] & meldeBit) != 0), ...);
         }
-        zRein = z;
         return zahl;
     }
 
@@ -205,14 +233,14 @@ class StichwortAutomat {
     void gehen(std::string_view text, std::uint32_t& z, std::uint32_t stempel, Gefunden& gefunden) {
         const std::uint32_t* tabelle = tabelle_.data();
         for (const char c : text) {
-            z = tabelle[(z >> 1) | klasse_[static_cast<unsigned char>(c)]];
-            if (z & 1) melden(z, stempel, gefunden);
+            z = tabelle[z | klasse_[static_cast<unsigned char>(c)]];
+            if (z & meldeBit_) melden(z, stempel, gefunden);
         }
     }
 
     template <typename Gefunden>
     void melden(std::uint32_t z, std::uint32_t stempel, Gefunden& gefunden) {
-        const std::uint32_t zustand = z >> 1 >> breiteBits_;
+        const std::uint32_t zustand = z >> breiteBits_;
         if (stempel_[zustand] == stempel) return;
         stempel_[zustand] = stempel;
         for (std::uint32_t i = ausgabeAnfang_[zustand]; i < ausgabeAnfang_[zustand + 1]; ++i)
@@ -223,11 +251,13 @@ class StichwortAutomat {
     std::array<std::uint32_t, 256> klasse_{}; // class of each byte, upper-cased first
     unsigned breiteBits_ = 0;                 // a row holds 2^breiteBits_ classes
     std::vector<std::uint32_t> tabelle_;
+    std::uint32_t meldeBit_ = 0;               // set in the row start of each state that reports
     std::vector<std::uint32_t> ausgabeAnfang_; // per state: its patterns in ausgabe_
     std::vector<std::uint32_t> ausgabe_;
     std::vector<std::uint32_t> stempel_; // per state: the stempel it last reported under
     std::optional<char> trenner_;
     std::vector<std::uint32_t> gemerkt_; // the reporting states of a walk, in its order
+    std::string flach_;                  // the pieces of a walk, kAbstand apart
 };
 
 // What the pass finds: for each keyword the records that hold it in their searched fields,
@@ -268,8 +298,8 @@ class Fundbuch {
             saetze_[p].push_back(n);
             getroffen = true;
         };
-        // The short fields joined by a byte of no keyword and walked as one text, which a long
-        // one is walked as four pieces side by side; the long text on its own.
+        // The short fields joined by a byte of no keyword and walked as one text; the long text
+        // on its own.
         const std::optional<char> trenner = automat_->trenner();
         verbunden_.clear();
         for (int f = 2; f <= letztesFeld_; ++f) {

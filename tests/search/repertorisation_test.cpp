@@ -820,6 +820,62 @@ TEST(RepertorisationEquivalenceTest, KeywordsHoldingEveryByteFindWhatTheRunsFind
     gleicherStand(schnell, woertlich);
 }
 
+// Long texts filled to the brim, keywords strewn through them at random and a keyword longer
+// than the pieces the single pass walks side by side (some records holding it whole, some cut
+// short by a byte): with page 2 on the pass finds at every join what the runs find.
+TEST(RepertorisationEquivalenceTest, LongTextsAndLongKeywordsFindWhatTheRunsFind) {
+    const std::vector<std::string> kurz = {"Magen", "Darmkrampf", "Tee", "ÖL", "blüten"};
+    std::mt19937 rng(5);
+    auto zufall = [&rng](std::size_t bis) {
+        return std::uniform_int_distribution<std::size_t>(0, bis - 1)(rng);
+    };
+    std::string fuell;
+    while (fuell.size() < 3500)
+        fuell += std::string(zufall(2) ? "Wurzel und Kraut " : "Abend Tasse\r\n");
+    for (const std::size_t lang : {std::size_t{0}, std::size_t{1800}, std::size_t{3000}}) {
+        SCOPED_TRACE("long keyword " + std::to_string(lang));
+        std::vector<std::string> markiert = kurz;
+        const std::string langesWort = fuell.substr(0, lang);
+        if (lang > 0) markiert.push_back(langesWort);
+        Welt schnell, woertlich;
+        woertlich.repert.maschine = Maschine::JeBegriff;
+        for (Welt* w : {&schnell, &woertlich}) {
+            w->openSet(0, store::kDrogen);
+            w->state.SEITE2_SUCHE = 1;
+        }
+        store::RandomAccessFile daten(schnell.db.DATEN_DATEI, store::SATZ_LAENGE,
+                                      store::RandomAccessFile::Mode::Create);
+        for (int n = 2; n <= 40; ++n) {
+            store::Felder feld;
+            feld[1] = "Droge " + std::to_string(n);
+            std::string lt;
+            while (lt.size() < store::REST_LAENGE) {
+                const std::size_t wahl = zufall(40);
+                if (wahl < kurz.size()) {
+                    lt += utf8ToCp1252(kurz[wahl]);
+                } else if (wahl == 39 && lang > 0) {
+                    lt += langesWort.substr(0, lang - zufall(2));
+                } else {
+                    lt += fuell.substr(zufall(200), 1 + zufall(700));
+                }
+            }
+            feld[27] = lt.substr(0, store::REST_LAENGE);
+            for (int k = 1; k <= store::BIB_FELDER; ++k)
+                feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
+            daten.writeText(n, store::bibSatzBilden(feld, "14.03.25 VELOR-HP"));
+        }
+        daten.close();
+        const std::string name = std::filesystem::path(schnell.db.DATEN_DATEI).filename().string();
+        woertlich.dir.write(name, schnell.dir.read(name));
+        for (Welt* w : {&schnell, &woertlich}) {
+            w->db.SATZ_ZAHL = 40;
+            w->repertorisieren(markiert);
+        }
+        EXPECT_GT(schnell.state.MERKLISTE_ANZAHL, 100);
+        gleicherStand(schnell, woertlich);
+    }
+}
+
 namespace {
 
 // Texts of records 2, 3, ... shaped as the benchmarks' drugs: fields 2 to 26 filled to two
