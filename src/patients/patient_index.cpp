@@ -143,9 +143,13 @@ void Kartei::PATIENTENLISTE_FUELLEN() {
     common.clock->yield();
     // The first move stores what is pending; then the names are read from the name's index.
     z.Data1.moveFirst();
-    z.liste = gespeicherteNamen(z.Data1, z.liste.size());
-    z.listeGefuellt = true;
-    listeGelesen();
+    // Unless the list already shows the stored names: a write of the move brought it up to
+    // date (listeNachfuehren), or nothing was written since it was read.
+    if (!z.listeGefuellt || z.listeStand != z.Data1.columnChanges(spalte::name)) {
+        z.liste = gespeicherteNamen(z.Data1, z.liste.size());
+        z.listeGefuellt = true;
+        listeGelesen();
+    }
     z.Data1.moveLast();
     fenster.listeZeigen(z.liste);
 }

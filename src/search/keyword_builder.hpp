@@ -67,8 +67,8 @@ class KeywordBuilder {
 
     // Whether the builders read each data file ahead on a thread of their own
     // (RandomAccessFile::readAheadInBackground). They do not: the reading is a small part of
-    // the rebuild, the thread gained a tenth on an idle machine and nothing with every core
-    // busy. Kept to measure the two against each other.
+    // the rebuild, the thread gained a tenth on an idle machine and lost a sixth with every
+    // core busy. Kept to measure the two against each other.
     bool hintergrundLesen = false;
 
   private:

@@ -70,9 +70,9 @@ class Repertorisation {
     // What the runs read of each record.
     Lesart lesart = Lesart::Noetig;
     // Whether the single pass reads the data file ahead on a thread of its own
-    // (RandomAccessFile::readAheadInBackground). It does not: the thread made the pass a
-    // third faster on an idle machine but gained nothing with every core busy (with page 2 it
-    // lost). Kept to measure the two against each other.
+    // (RandomAccessFile::readAheadInBackground). It does not: the thread made the pass faster
+    // on an idle machine but half as fast again with every core busy. Kept to measure the two
+    // against each other.
     bool hintergrundLesen = false;
 
   private:
