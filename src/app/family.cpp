@@ -225,7 +225,7 @@ void TCM_HOM_WECHSEL(Verbund& v, ProgrammSchritte& fenster, cards::KartenSchritt
         fenster.startbildSetzen(STARTBILD_LADEN(db));
         search::INDIKAT_INDI(db, v.stichwortlisten());
         search::INDIKAT_SYMP(db, v.stichwortlisten());
-        auto records = v.records();
+        auto records = v.records(store::Herkunft::Ablauf);
         records.URHEBER_MARKE_BILDEN();
         db.DATEINAMEN_SETZEN();
         db.DATEIPFADE_SETZEN();

@@ -48,10 +48,11 @@ void MainMenu::knopfTexte(std::int16_t dbArt) {
 
 void MainMenu::anlegen(std::int16_t dbArt) {
     if (!befehlPruefen(true, true)) return;
-    auto records = v.records();
-    // The record on the card of the kind is offered for saving before that card is cleared.
+    auto records = v.records(store::Herkunft::Ablauf);
+    // The card of the kind is cleared and the other one hidden: both are offered for saving
+    // first, whichever was in use.
+    if (!records.kartenFragen(true, true)) return;
     p.db.setCardInUse(dbArt == kKrankheiten);
-    if (!records.vorVerlassenFragen()) return;
     andereKartenVerbergen(fenster.umschalten, dbArt == kKrankheiten);
     records.FELDER_LOESCHEN();
     if (dbArt == kKrankheiten) {
@@ -61,7 +62,9 @@ void MainMenu::anlegen(std::int16_t dbArt) {
     }
     p.db.TEXT_GEAENDERT = 0;
     p.db.SUCH_MODUS = 0;
-    if (p.db.DB_ART != dbArt) artOeffnen(dbArt);
+    // A card's command may have left another set's files of the kind in force (a card kept
+    // over a family switch): the new card belongs to the kind's files of the active set.
+    if (!p.db.dateienDerArtInKraft(dbArt)) artOeffnen(dbArt);
     // The empty card was laid out before its kind opened: it belongs to the kind's files.
     records.karteZuordnen();
     p.db.NEUER_SATZ = 1;
@@ -71,12 +74,14 @@ void MainMenu::anlegen(std::int16_t dbArt) {
 
 void MainMenu::bearbeiten(std::int16_t dbArt) {
     if (!befehlPruefen(true, true)) return;
-    if (!v.records().vorVerlassenFragen()) return;
+    // The other card is hidden, the kind's own may be hidden for its picker: both are offered.
+    if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, true)) return;
     andereKartenVerbergen(fenster.umschalten, dbArt == kKrankheiten);
     p.db.SUCH_MODUS = 0;
-    if (p.db.DB_ART == dbArt) v.records().namenAktualisieren();
+    if (p.db.DB_ART == dbArt) v.records(store::Herkunft::Ablauf).namenAktualisieren();
     // A kind another step put in force (a card's command) may not be the one the picker lists.
-    if (p.db.NAMENLISTE_NEU == 1 || p.db.DB_ART != dbArt || !v.records().namenlisteVon(dbArt)) {
+    if (p.db.NAMENLISTE_NEU == 1 || !p.db.dateienDerArtInKraft(dbArt) ||
+        !v.records(store::Herkunft::Ablauf).namenlisteVon(dbArt)) {
         if (dbArt != kKrankheiten) fenster.umschalten.kartenVerbergen();
         artOeffnen(dbArt);
     }
@@ -88,9 +93,9 @@ void MainMenu::bearbeiten(std::int16_t dbArt) {
 
 void MainMenu::repertorium() {
     if (!befehlPruefen(true, true)) return;
-    // The shown record is offered for saving and the card pages are hidden before the kind
+    // The shown records are offered for saving and the cards are hidden before the kind
     // changes, so no card can later write into another kind's file.
-    if (!v.records().vorVerlassenFragen()) return;
+    if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, true)) return;
     fenster.umschalten.kartenVerbergen();
     Switching(v, fenster).sucheOeffnen();
 }
@@ -98,7 +103,7 @@ void MainMenu::repertorium() {
 bool MainMenu::kartei() {
     if (!befehlPruefen(true, true)) return false;
     // Hiding the cards would leave their edits behind unsaved: they are offered first.
-    if (!v.records().vorVerlassenFragen()) return false;
+    if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, true)) return false;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
     p.db.NEUER_SATZ = 0;
@@ -110,14 +115,22 @@ bool MainMenu::kartei() {
 void MainMenu::toolbox() {
     // The save question belongs to the command chosen, not to the menu: a card with edits
     // stays shown, and each command that would change its files asks for itself.
-    if (v.records().unsavedEdits()) return;
+    auto records = v.records(store::Herkunft::Ablauf);
+    const bool vorher = p.db.diseaseCardInUse;
+    bool bearbeitet = false;
+    for (const bool krankheit : {false, true}) {
+        p.db.setCardInUse(krankheit);
+        bearbeitet = records.unsavedEdits() || bearbeitet;
+    }
+    p.db.setCardInUse(vorher);
+    if (bearbeitet) return;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
 }
 
 bool MainMenu::dateijobFreigeben() {
     if (!befehlPruefen(false, true)) return false;
-    return v.records().vorVerlassenFragen();
+    return v.records(store::Herkunft::Ablauf).kartenFragen(true, true);
 }
 
 void MainMenu::info() {
@@ -144,7 +157,7 @@ void namenNachDateijob(Verbund& v) {
     // The picker lists its own kind's names as its files now hold them, and the kind in force
     // reads its names again where the job replaced its files.
     Program& p = v.program;
-    auto records = v.records();
+    auto records = v.records(store::Herkunft::Ablauf);
     records.namenlisteNachfuehren();
     if (p.db.DB_ART < store::kDrogen || p.db.DB_ART > store::kKrankheiten) return;
     records.namenAktualisieren();

@@ -37,13 +37,15 @@ void KarteiNachschlagen::bearbeiten(std::int16_t dbArt) {
     store::BusyHold busy(common);
     try {
         const bool krankheit = dbArt == store::kKrankheiten;
-        auto records = v.records();
+        auto records = v.records(store::Herkunft::Ablauf);
+        // The other card is hidden: both cards are offered for saving.
+        if (!records.kartenFragen(true, true)) return;
         db.setCardInUse(krankheit);
-        if (!records.vorVerlassenFragen()) return;
         andereKartenVerbergen(fenster.umschalten, krankheit);
         db.VON_KARTEI = 1;
         db.SUCH_MODUS = 0;
-        if (db.NAMENLISTE_NEU == 1 || db.DB_ART != dbArt || !records.namenlisteVon(dbArt)) {
+        if (db.NAMENLISTE_NEU == 1 || !db.dateienDerArtInKraft(dbArt) ||
+            !records.namenlisteVon(dbArt)) {
             if (!krankheit) fenster.umschalten.kartenVerbergen();
             db.DB_ART = dbArt;
             Switching(v, fenster).kernSchritte();

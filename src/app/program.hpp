@@ -8,7 +8,8 @@
 // define VELORIN_PROGRAM_ALLOWED (src/CMakeLists.txt); any other file, even one that reaches
 // the header by a relative path, stops here.
 #ifndef VELORIN_PROGRAM_ALLOWED
-#error "app/program.hpp is included only by app, the main window and the window registry, main.cpp and the tools and tests that make a program; a window takes references to the states it shows"
+#error                                                                                             \
+    "app/program.hpp is included only by app, the main window and the window registry, main.cpp and the tools and tests that make a program; a window takes references to the states it shows"
 #endif
 
 #include "app/program_card.hpp"
@@ -84,9 +85,12 @@ struct Verbund {
     Program& program;
     Datenfenster fenster;
 
-    // The record store on the program's card and picker; cheap, made for each command.
-    store::RecordStore records() const {
-        return store::RecordStore(program.common, program.db, fenster.karte, fenster.picker);
+    // The record store on the program's card and picker for a command of the given origin,
+    // whose own state it has put in force; cheap, made for each command.
+    store::RecordStore records(store::Herkunft herkunft) const {
+        store::RecordStore r(program.common, program.db, fenster.karte, fenster.picker);
+        r.herkunftInKraftSetzen(herkunft);
+        return r;
     }
     // The keyword lists with the window that shows them.
     search::Stichwortlisten stichwortlisten() const {

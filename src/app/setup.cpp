@@ -262,7 +262,8 @@ std::vector<BoxState> Setup::klick(int box, bool ticked) {
     }
     // A mask option is offered the card's edits first: a card that keeps them keeps its mask,
     // and the box shows the option unchanged.
-    if (maskenBox(box) && !v.records().vorVerlassenFragen()) return {{box, !ticked}};
+    if (maskenBox(box) && !v.records(store::Herkunft::Ablauf).kartenFragen(true, false))
+        return {{box, !ticked}};
     return klickRegel(p, box, ticked);
 }
 
@@ -272,7 +273,7 @@ bool Setup::familieGeaendert(bool ticked) {
     if (db.TCM_OPTION == familie) return true;
     // The dialog is not modal: a card opened meanwhile is offered for saving while the file
     // names are still those of its family.
-    if (!v.records().vorVerlassenFragen()) return false;
+    if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, true)) return false;
     db.TCM_OPTION = familie;
     if (familie == 0) db.NUT_OPTION = 0;
     TCM_HOM_WECHSEL(v, fenster, karten);
@@ -295,7 +296,7 @@ void Setup::maskeNeu(std::int16_t dbArt) {
 
 void Setup::mouseUp(int box, bool form1Normal) {
     // A release without a click re-lays the mask too; after a click the question was asked.
-    if (maskenBox(box) && !v.records().vorVerlassenFragen()) return;
+    if (maskenBox(box) && !v.records(store::Herkunft::Ablauf).kartenFragen(true, false)) return;
     switch (box) {
     case 11:
         if (!form1Normal) {

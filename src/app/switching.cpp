@@ -19,13 +19,14 @@ using store::kKrankheiten;
 using store::kRezepturen;
 
 void Switching::namenlisteFuellen() {
-    v.records().NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
-                                   p.options.SPRACHE_KRANK);
+    v.records(store::Herkunft::Ablauf)
+        .NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
+                            p.options.SPRACHE_KRANK);
 }
 
 void Switching::kernSchritte() {
     p.db.DATEIPFADE_SETZEN();
-    v.records().INDEX_LESEN();
+    v.records(store::Herkunft::Ablauf).INDEX_LESEN();
     fenster.umschalten.fensterTitelSetzen(fensterTitel(p.db));
     if (p.db.DB_ART != kKrankheiten) fenster.umschalten.kartenmaskeWaehlen();
     namenlisteFuellen();
@@ -50,8 +51,10 @@ void Switching::oeffnen(std::int16_t dbArt, bool creating) {
         p.common.sound->beep();
         return;
     }
-    auto records = v.records();
+    auto records = v.records(store::Herkunft::Ablauf);
     if (creating) {
+        // The card cleared and the one hidden are offered for saving first.
+        if (!records.kartenFragen(true, true)) return;
         records.FELDER_LOESCHEN();
         if (dbArt == kKrankheiten) {
             records.KRANKHEIT_IN_MASKE();
@@ -61,7 +64,9 @@ void Switching::oeffnen(std::int16_t dbArt, bool creating) {
         db.TEXT_GEAENDERT = 0;
     }
     db.SUCH_MODUS = 0;
-    if (db.DB_ART != dbArt ||
+    // A card's command may have put another set's files of the kind in force: a new card
+    // belongs to the kind's files of the active set.
+    if (!db.dateienDerArtInKraft(dbArt) ||
         (!creating && (db.NAMENLISTE_NEU == 1 || !records.namenlisteVon(dbArt)))) {
         db.DB_ART = dbArt;
         kernSchritte();
@@ -86,13 +91,13 @@ void Switching::oeffnen(std::int16_t dbArt, bool creating) {
 void Switching::sucheOeffnen() {
     auto& db = p.db;
     fenster.umschalten.krankheitUndUpdateVerbergen();
-    v.records().FELDER_LOESCHEN();
+    v.records(store::Herkunft::Ablauf).FELDER_LOESCHEN();
     db.SUCH_MODUS = 1;
     db.DB_ART = db.LETZTE_DB == 0 ? std::int16_t(kDrogen) : db.LETZTE_DB;
     db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
     db.DATEIPFADE_SETZEN();
     stichwortlistenLaden(db.DB_ART);
-    v.records().INDEX_LESEN();
+    v.records(store::Herkunft::Ablauf).INDEX_LESEN();
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
     fenster.umschalten.kartenmaskeWaehlen();
     namenlisteFuellen();
@@ -111,14 +116,14 @@ bool Switching::suchArtWaehlen(std::int16_t dbArt) {
     if (db.DB_ART == dbArt) return true;
     // The cards give way to the new kind: their edits are offered while the files in force
     // are still those of the card's kind.
-    if (!v.records().vorVerlassenFragen()) return false;
+    if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, false)) return false;
     fenster.umschalten.kartenVerbergen();
     db.DB_ART = dbArt;
     db.DATEIPFADE_SETZEN();
     fenster.umschalten.symptomlistenVerbergen();
     stichwortlistenLaden(dbArt);
     fenster.umschalten.symptomlistenZeigen();
-    v.records().INDEX_LESEN();
+    v.records(store::Herkunft::Ablauf).INDEX_LESEN();
     namenlisteFuellen();
     fenster.karten.seite1KnoepfeBeschriften();
     fenster.karten.seite2KnoepfeBeschriften();
@@ -158,7 +163,7 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         p.common.MELDUNG_ZEIGEN(leer, store::kStyleWarning);
         return false;
     }
-    auto records = v.records();
+    auto records = v.records(store::Herkunft::Ablauf);
     if (fromCard) {
         // The look-up starts from the record card's own record, whatever another step left in
         // force; its unsaved edits are offered first, and the way back returns to the record
@@ -169,7 +174,8 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         db.VON_VOLLINFO = 1;
         db.VORHER_DB = db.DB_ART;
         db.VORHER_MODUS = db.SUCH_MODUS;
-        db.VORHER_NAME = store::toUpper(karte.feld(1));
+        // The record as read (or as just saved), not the name box as edited.
+        db.VORHER_NAME = store::toUpper(karte.gelesenerName());
         db.VORHER_SATZ = karte.satzNr();
         db.VORHER_NEU = karte.satzNr() == 0 ? 1 : 0;
         db.VORHER_DATEN = karte.gebunden() ? karte.datenDatei() : db.DATEN_DATEI;
@@ -218,7 +224,7 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
 
 void Switching::vollinfoZurueck() {
     auto& db = p.db;
-    auto records = v.records();
+    auto records = v.records(store::Herkunft::Ablauf);
     db.VON_VOLLINFO = 0;
     db.DB_ART = db.VORHER_DB;
     db.SUCH_MODUS = db.VORHER_MODUS;
@@ -286,9 +292,11 @@ void Switching::satzWechsel(SwitchCaller caller) {
     // The button of a card page works on the card's own record, the picker's on its list.
     if (!p.common.BESCHAEFTIGT) {
         if (caller == SwitchCaller::Page1 || caller == SwitchCaller::Page2)
-            v.records().karteInKraftSetzen(false);
+            (void)v.records(store::Herkunft::Datensatzkarte);
         else if (caller == SwitchCaller::Picker)
-            v.records().pickerInKraftSetzen();
+            (void)v.records(store::Herkunft::Picker);
+        else
+            (void)v.records(store::Herkunft::Suchmaske);
     }
     switch (caller) {
     case SwitchCaller::Picker:
@@ -329,11 +337,14 @@ void Switching::satzWechsel(SwitchCaller caller) {
 void Switching::satzWechselSchritte(SwitchCaller caller) {
     auto& db = p.db;
     const bool page = caller == SwitchCaller::Page1 || caller == SwitchCaller::Page2;
-    auto records = v.records();
+    auto records = v.records(store::Herkunft::Ablauf);
     if (caller == SwitchCaller::Page1) db.FOKUS_ZURUECK = store::Karte::Seite1;
     if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = store::Karte::Seite2;
     if (caller == SwitchCaller::SearchScreen) fenster.umschalten.stichwortPopupVerbergen();
-    if (!records.vorVerlassenFragen()) return;
+    // The switch reads the other set's record onto the record card: its edits are offered,
+    // whichever card was in use.
+    if (!records.kartenFragen(true, false)) return;
+    db.setCardInUse(false);
     fenster.karten.setBusy(true);
     db.DB_WECHSEL_LAEUFT = 1;
     if (caller == SwitchCaller::Page2) {
@@ -546,7 +557,7 @@ void Switching::panelMouseUp(SetPanel panel) {
     const std::int16_t side = static_cast<std::int16_t>(panel);
     if (p.db.DB_FAMILIE != side) {
         // A card still shown keeps its record's files only until the switch.
-        if (!v.records().vorVerlassenFragen()) return;
+        if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, true)) return;
         p.db.DB_ART = kDrogen;
         schalten(side);
         p.db.DB_ART = store::kKeineArt;

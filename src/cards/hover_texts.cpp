@@ -195,8 +195,11 @@ std::string krankheitText(int k, std::int16_t vonKartei, std::int16_t fotoAn) {
 }
 
 std::string pickerText(Pickersteuer steuer, const store::Database& db, std::int16_t hinweisHalten) {
-    const int dbArt = db.DB_ART;
-    const bool eins = db.NAMEN_SPRACHE == 1;
+    // The kind and name language of the picker's own list, whatever another step put in force.
+    const bool eigene =
+        db.namenlisteArt >= store::kDrogen && db.namenlisteArt <= store::kKrankheiten;
+    const int dbArt = eigene ? db.namenlisteArt : db.DB_ART;
+    const bool eins = (eigene ? db.namenlisteSprache : db.NAMEN_SPRACHE) == 1;
     switch (steuer) {
     case Pickersteuer::Command1:
         return hinweisHalten == 0 ? "Gewählten Namen suchen und Datensatz anzeigen" : "";

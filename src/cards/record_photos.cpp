@@ -7,10 +7,10 @@
 
 namespace velorin::cards {
 
-int fotoFeld(const store::Database& db) {
-    switch (db.DB_ART) {
+int fotoFeld(const print::Kartenart& karte) {
+    switch (karte.dbArt) {
     case store::kDrogen:
-        return db.TCM_OPTION == 1 && db.DB_FAMILIE == 1 ? FOTO_FELD_TCM : FOTO_FELD;
+        return karte.tcmOption == 1 && karte.familie == 1 ? FOTO_FELD_TCM : FOTO_FELD;
     case store::kRezepturen:
     case store::kArzneimittel:
     case store::kKrankheiten:

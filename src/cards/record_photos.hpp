@@ -5,6 +5,8 @@
 // joined to a path, and such a record has no photo.
 #pragma once
 
+#include "print/card_kind.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +24,8 @@ inline constexpr int FOTO_FELD_TCM = 3; // the same in the TCM set
 inline constexpr const char* kFotoOrdner = "VelPhoto";
 
 // The box of page 1 (kinds 1 to 3) or of the disease card (kind 4) whose trimmed text names
-// the photo; 0 for any other kind.
-int fotoFeld(const store::Database& db);
+// the photo, by the kind and set of the card's own record; 0 for any other kind.
+int fotoFeld(const print::Kartenart& karte);
 
 // Whether a name may be joined to the photo folder: not empty, no "/" or "\", no "..", no NUL
 // or other control character.

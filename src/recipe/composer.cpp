@@ -92,7 +92,9 @@ std::string vollinfoName(std::string_view name, const store::Database& db) {
 bool satzFinden(store::RecordStore& records, std::string_view name) {
     store::Database& db = records.db;
     const std::string gesucht = store::toUpper(store::trimBlanks(name));
-    if (gesucht.empty()) return false;
+    // The record card holds library records only: no disease is read onto it.
+    if (gesucht.empty() || db.DB_ART < store::kDrogen || db.DB_ART > store::kArzneimittel)
+        return false;
     db.NAME_GEFUNDEN = 0;
     const int bis = std::min<int>(db.SATZ_ZAHL, static_cast<int>(db.NAMEN1.size()) - 1);
     for (int n = 2; n <= bis; ++n) {
@@ -123,7 +125,8 @@ Rezeptliste Rezeptmaske::liste() const {
 }
 
 bool Rezeptmaske::speichernFrage() {
-    return t.records.vorVerlassenFragen();
+    // The list screen fills the record card, whichever card was in use.
+    return t.records.kartenFragen(true, false);
 }
 
 void Rezeptmaske::summeZeigen() {
@@ -218,7 +221,7 @@ void Rezeptmaske::archivieren() {
         }
         t.records.FELDER_IN_MASKE();
         db.SUCH_MODUS = 0;
-        if (db.DB_ART != store::kRezepturen) t.wechsel.artOeffnen(store::kRezepturen);
+        if (!db.dateienDerArtInKraft(store::kRezepturen)) t.wechsel.artOeffnen(store::kRezepturen);
         // The new recipe was put on the card before its kind opened: it belongs to the recipes.
         t.records.karteZuordnen();
         db.VON_LISTE = 0;
@@ -226,7 +229,10 @@ void Rezeptmaske::archivieren() {
         t.schritte.kartenKnoepfeBeschriften();
         view.setBusy(false);
         view.karteZeigen(true);
-        db.TEXT_GEAENDERT = 0;
+        // The weighed-out recipe is on the card and in no file yet: it counts as edited, so
+        // that leaving it asks first.
+        db.setCardInUse(false);
+        db.TEXT_GEAENDERT = 1;
         db.NAME_GEAENDERT = 0;
     } catch (const std::exception& e) {
         view.setBusy(false);

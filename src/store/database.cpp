@@ -82,6 +82,11 @@ std::int16_t Database::artDerDateien() const {
     return DB_ART;
 }
 
+bool Database::dateienDerArtInKraft(std::int16_t dbArt) const {
+    if (DB_ART != dbArt || dbArt < kDrogen || dbArt > kKrankheiten) return false;
+    return DATEN_DATEI == pfad(datenDateiName(dbArt)) && INDEX_DATEI == pfad(indexDateiName(dbArt));
+}
+
 std::string Database::pfad(const std::string& name) const {
     return findFile(DATENPFAD, name);
 }

@@ -154,6 +154,7 @@ struct Database {
     std::string namenlisteIndex;
     std::uint64_t namenlisteGeneration = 0;
     std::array<std::int16_t, 3> namenlisteSprachen{};
+    std::int16_t namenlisteSprache = 0; // the name language (NAMEN_SPRACHE) it lists
     bool namenlisteVeraltet = false;
 
     // Whether a record save keeps what it overwrites in the rollback file and flushes its
@@ -173,6 +174,9 @@ struct Database {
 
     // The kind (1 to 4) whose data file of the active set is DATEN_DATEI; DB_ART when none is.
     std::int16_t artDerDateien() const;
+    // Whether the kind in force is dbArt with its data and index file of the active set (a
+    // card's command may have put another set's files of the kind in force).
+    bool dateienDerArtInKraft(std::int16_t dbArt) const;
     // The full path of a file of the data folder, found as the folder spells it.
     std::string pfad(const std::string& name) const;
     // Data and index file names of a kind (1 to 4) in the active set.

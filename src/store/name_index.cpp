@@ -184,6 +184,7 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
     db.namenlisteIndex = db.INDEX_DATEI;
     db.namenlisteGeneration = pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI);
     db.namenlisteSprachen = {spracheDrogen, spracheHom, spracheKrank};
+    db.namenlisteSprache = db.NAMEN_SPRACHE;
     db.namenlisteVeraltet = false;
 }
 

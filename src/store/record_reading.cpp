@@ -78,6 +78,32 @@ void RecordStore::karteInKraftSetzen(bool krankheit) {
     if (k.satzNr() >= 2) db.SATZ_NR = k.satzNr();
 }
 
+void RecordStore::herkunftInKraftSetzen(Herkunft herkunft) {
+    // While a step runs (the busy flag held), what a window's event brings along leaves the
+    // step's state alone; the step's own commands have put in force what they work on.
+    const bool schrittLaeuft = common.BESCHAEFTIGT;
+    switch (herkunft) {
+    case Herkunft::Datensatzkarte:
+    case Herkunft::Krankheitskarte:
+        if (!schrittLaeuft) karteInKraftSetzen(herkunft == Herkunft::Krankheitskarte);
+        break;
+    case Herkunft::Eingabe:
+    case Herkunft::Krankheitseingabe:
+        db.setCardInUse(herkunft == Herkunft::Krankheitseingabe);
+        break;
+    case Herkunft::Picker:
+        if (!schrittLaeuft) pickerInKraftSetzen();
+        break;
+    case Herkunft::Rezeptliste:
+    case Herkunft::Suchmaske:
+        if (!schrittLaeuft) db.setCardInUse(false);
+        break;
+    case Herkunft::Druck:
+    case Herkunft::Ablauf:
+        break;
+    }
+}
+
 bool RecordStore::DATENSATZ_LESEN(const RandomAccessFile& datei) {
     // The change flags are cleared also when the read fails.
     db.TEXT_GEAENDERT = 0;
@@ -97,6 +123,22 @@ void RecordStore::satzUebernehmen(std::string_view text) {
     db.NAME_GEAENDERT = 0;
     bibSatzZerlegen(text, db.FELD, true);
     if (db.DB_ART == kRezepturen) card.MASKE_PRUF();
+}
+
+std::string satzStempel(const CardRecord& karte) {
+    if (!karte.gebunden() || karte.satzNr() < 2) return {};
+    try {
+        const std::string text = readRecord(karte.datenDatei(), karte.satzNr());
+        Felder felder;
+        if (karte.dbArt() == kKrankheiten)
+            krankheitSatzZerlegen(text, felder, true);
+        else
+            bibSatzZerlegen(text, felder, true);
+        if (platzName(felder[1]) != platzName(karte.gelesenerName())) return {};
+        return stempelDatum(text);
+    } catch (const Error&) {
+        return {};
+    }
 }
 
 void SATZ_ZERLEGEN(Database& db) {

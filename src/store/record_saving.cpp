@@ -419,6 +419,17 @@ bool RecordStore::unsavedEdits() {
     return db.TEXT_GEAENDERT == 1 || db.NAME_GEAENDERT == 1;
 }
 
+bool RecordStore::kartenFragen(bool datensatzkarte, bool krankheitskarte) {
+    const bool vorher = db.diseaseCardInUse;
+    for (const bool krankheit : {false, true}) {
+        if (!(krankheit ? krankheitskarte : datensatzkarte)) continue;
+        db.setCardInUse(krankheit);
+        if (!vorVerlassenFragen()) return false;
+    }
+    db.setCardInUse(vorher);
+    return true;
+}
+
 Speicherantwort RecordStore::SPEICHERN_FRAGE() {
     try {
         if (!unsavedEdits()) {

@@ -24,6 +24,23 @@ enum class [[nodiscard]] Speicherantwort{
     Behalten,    // kept unsaved on the card
 };
 
+// The window or step a command was given in. The record store is handed out for one origin
+// only (app's Verbund::records), which first puts that origin's own state in force, so that a
+// command works on its own window's record whatever another step left in the program-wide state.
+enum class Herkunft {
+    Datensatzkarte,    // a command of the record card's pages: its record, files, slot, "new" mark
+    Krankheitskarte,   // a command of the disease card: the same of its record
+    Eingabe,           // typing and leaving a box of the record card: that card in use, no more
+    Krankheitseingabe, // the same on the disease card
+    Picker,            // the picker: the kind and files its list was filled from
+    Druck,             // a card's print or prescription: it reads the card's own record and kind
+                       // (print::kartenArt) and leaves the kind in force to the windows of it
+    Rezeptliste,       // the list screen: the record card it fills in use
+    Suchmaske,         // the search screen and its hits: the record card they fill in use
+    Ablauf, // a sequence that opens a kind itself (main menu, switching, look-ups, the patient
+            // card, start, setup, jobs): it puts in force what it opens, nothing is put here
+};
+
 class RecordStore {
   public:
     RecordStore(Common& common, Database& db, CardView& card, PickerView& picker)
@@ -72,6 +89,8 @@ class RecordStore {
     // a card runs this first, so that it works on the card's own record whatever another
     // window or job left in force.
     void karteInKraftSetzen(bool krankheit);
+    // Puts the state of the origin of a command in force (see Herkunft).
+    void herkunftInKraftSetzen(Herkunft herkunft);
     // Field buffer and card. Putting a whole record on a card binds the card's record to the
     // kind and files in force (their kind by the files when DB_ART names none), its slot,
     // name and write protection as read, and drops the user's pending edits; karteZuordnen
@@ -115,6 +134,11 @@ class RecordStore {
     // The same for a step that goes on unless the card kept its edits: false then, and the
     // step stops with the card as it is.
     bool vorVerlassenFragen() { return SPEICHERN_FRAGE() != Speicherantwort::Behalten; }
+    // The same for a step that hides or replaces the record card, the disease card or both,
+    // whichever card is in use: each named card's edits are offered, the record card's first.
+    // False when one kept its edits; it is the card in use then. Otherwise the card in use
+    // stays the one it was.
+    bool kartenFragen(bool datensatzkarte, bool krankheitskarte);
 
     // The label of the record's name in the save prompt, by kind and set.
     std::string namensBezeichnung() const;
@@ -174,6 +198,11 @@ class RecordStore {
     void zeigen(bool titel, bool gelesen);
     void krankheitZeigen(bool gelesen);
 };
+
+// The revision date of the record on a card as its file holds it now (the first 8 characters
+// of the record's tail); empty for a card never saved, or where its slot no longer holds the
+// record's name as read or cannot be read.
+std::string satzStempel(const CardRecord& karte);
 
 // Cuts SATZ_TEXT into fields 1-4 and 8-27 with their padding; fields 5-7 stay as they are.
 void SATZ_ZERLEGEN(Database& db);

@@ -206,7 +206,7 @@ struct FamilySwitchTest : ::testing::Test {
     store::Database& db = program.db;
 
     FamilySwitchTest() {
-        verbund.records().URHEBER_MARKE_BILDEN();
+        verbund.records(store::Herkunft::Ablauf).URHEBER_MARKE_BILDEN();
         // The PHYTO/HOM family on its HOM side, with a swap recorded in its status.
         db.TCM_OPTION = 0;
         db.DB_FAMILIE = 1;
@@ -227,7 +227,7 @@ struct FamilySwitchTest : ::testing::Test {
         db.DATEN_DATEI = dir.file(data);
         db.INDEX_DATEI = dir.file(index);
         test::createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
-        auto records = verbund.records();
+        auto records = verbund.records(store::Herkunft::Ablauf);
         records.INDEX_LESEN();
         for (const char* n : names) {
             speicher.karte = store::MemoryCard{};
@@ -345,7 +345,7 @@ TEST_F(FamilySwitchTest, AnEditedCardIsAskedAboutBeforeTheFamilyChanges) {
         db.DATEINAMEN_SETZEN();
         db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
-        auto records = verbund.records();
+        auto records = verbund.records(store::Herkunft::Ablauf);
         records.INDEX_LESEN();
         db.SATZ_NR = 2;
         records.DATENSATZ_LESEN_ZEIGEN();

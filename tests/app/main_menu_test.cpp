@@ -13,7 +13,7 @@ struct MainMenuTest : test::ProgramFixture {
     void karteGeaendert(const char* feld5) {
         menu.bearbeiten(store::kDrogen);
         db.SUCH_NAME = "Kamille";
-        verbund.records().BEGRIFF_FINDEN();
+        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
         program.db.recordCard.feldSetzen(5, feld5);
         db.TEXT_GEAENDERT = 1;
         takeSteps();

@@ -28,7 +28,7 @@ TEST_F(ProgramCardTest, ShownRecipesChooseTheMaskWhenTheirAnswerDiffersFromTheMa
     const Read reads[] = {{2, false, 0, false}, {3, false, 1, true}, {4, true, 1, false},
                           {2, true, 0, false},  {3, true, 1, false}, {2, true, 0, false},
                           {2, false, 0, true},  {2, false, 0, false}};
-    auto records = verbund.records();
+    auto records = verbund.records(store::Herkunft::Ablauf);
     store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
                                   store::RandomAccessFile::Mode::Read);
     for (const Read& r : reads) {

@@ -106,7 +106,7 @@ TEST_F(SwitchingTest, OpeningForSearchAndTheKindPanels) {
 TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
     switching.oeffnen(store::kRezepturen, false);
     db.SUCH_NAME = "MAGENTEE";
-    verbund.records().BEGRIFF_FINDEN();
+    verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
     ASSERT_EQ(db.NAME_GEFUNDEN, 1);
     takeSteps();
 
@@ -146,7 +146,7 @@ TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
 TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
     switching.oeffnen(store::kDrogen, false);
     db.SUCH_NAME = "SALBEI";
-    verbund.records().BEGRIFF_FINDEN();
+    verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
     ASSERT_EQ(db.NAME_GEFUNDEN, 1);
     const auto dateien = [this] {
         std::map<std::string, std::string> bytes;
@@ -213,7 +213,7 @@ TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
         EXPECT_EQ(store::trimBlanks(db.recordCard.feld(1)), "Magentee");
         switching.oeffnen(store::kDrogen, false);
         db.SUCH_NAME = "SALBEI";
-        verbund.records().BEGRIFF_FINDEN();
+        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(SwitchingTest, TheWayBackFindsItsOriginByName) {
         umordnen(*this, {"Magentee", "Hustentee"});
         switching.oeffnen(store::kRezepturen, false);
         db.SUCH_NAME = "HUSTENTEE";
-        verbund.records().BEGRIFF_FINDEN();
+        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
         ASSERT_EQ(db.recordCard.satzNr(), 3);
         ASSERT_TRUE(switching.vollinfo(store::kDrogen, "salbei", "leer", "fehlt"));
         f.schritt(*this);
@@ -339,7 +339,7 @@ TEST_F(SwitchingTest, SetSwitchFromThePicker) {
 
     // Two switches leave the switch marker as it was; the record last shown on a side returns.
     db.SATZ_NR = 3;
-    verbund.records().DATENSATZ_LESEN_ZEIGEN(); // Belladonna, remembered for side 1
+    verbund.records(store::Herkunft::Ablauf).DATENSATZ_LESEN_ZEIGEN(); // Belladonna, remembered for side 1
     switching.satzWechsel(SwitchCaller::Page2);
     EXPECT_EQ(db.DB_FAMILIE, 0);
     EXPECT_EQ(program.updStatus.SCHALT_MERKER, 0);
@@ -382,7 +382,7 @@ TEST_F(SwitchingTest, RefusedSwitchChangesNothing) {
     const std::string status = dir.read("TCM_STAT.UPD");
     switching.oeffnen(store::kDrogen, false);
     db.SATZ_NR = 2;
-    verbund.records().DATENSATZ_LESEN_ZEIGEN();
+    verbund.records(store::Herkunft::Ablauf).DATENSATZ_LESEN_ZEIGEN();
     takeSteps();
 
     switching.satzWechsel(SwitchCaller::Page1);

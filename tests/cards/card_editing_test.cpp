@@ -178,6 +178,9 @@ TEST_F(CleanUp, PageTwoTestsTheLongTextAndCleansTheSynonyms) {
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);     // the synonyms' case changed
     db.TEXT_GEAENDERT = 0;
     kasten.boxen[1] = "Lang, länger";
+    // A print put the edited text into the shared field buffer: the test compares with the
+    // record as read all the same.
+    db.FELD[27] = "Lang, länger";
     cards::FELD_VERLASSEN(Karte::Seite2, kasten, store, geaendert, false);
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
 }

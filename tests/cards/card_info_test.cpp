@@ -225,13 +225,18 @@ TEST(Vollinfo, TheFirstMarkedLineGoesToSequenceCAndTheCardFollows) {
 // --- Photos ---
 
 TEST(Fotos, TheNameBoxByKindAndSet) {
-    EXPECT_EQ(cards::fotoFeld(satz(0, 0, 0)), 2);
-    EXPECT_EQ(cards::fotoFeld(satz(0, 0, 1)), 2); // HOM
-    EXPECT_EQ(cards::fotoFeld(satz(1, 0, 0)), 2); // AYURVEDA
-    EXPECT_EQ(cards::fotoFeld(satz(1, 0, 1)), 3); // TCM
+    EXPECT_EQ(cards::fotoFeld(print::kartenArt(satz(0, 0, 0), print::Satzkarte::Datensatz)), 2);
+    EXPECT_EQ(cards::fotoFeld(print::kartenArt(satz(0, 0, 1), print::Satzkarte::Datensatz)),
+              2); // HOM
+    EXPECT_EQ(cards::fotoFeld(print::kartenArt(satz(1, 0, 0), print::Satzkarte::Datensatz)),
+              2); // AYURVEDA
+    EXPECT_EQ(cards::fotoFeld(print::kartenArt(satz(1, 0, 1), print::Satzkarte::Datensatz)),
+              3); // TCM
     for (std::int16_t dbArt : {2, 3, 4})
-        EXPECT_EQ(cards::fotoFeld(satz(1, 0, 1, dbArt)), 1);
-    EXPECT_EQ(cards::fotoFeld(satz(0, 0, 0, 0)), 0);
+        EXPECT_EQ(
+            cards::fotoFeld(print::kartenArt(satz(1, 0, 1, dbArt), print::Satzkarte::Datensatz)),
+            1);
+    EXPECT_EQ(cards::fotoFeld(print::kartenArt(satz(0, 0, 0, 0), print::Satzkarte::Datensatz)), 0);
 }
 
 namespace {

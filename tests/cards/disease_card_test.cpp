@@ -89,7 +89,7 @@ struct DiseaseCardTest : test::ProgramFixture {
     }
 
     cards::KrankheitKarte karte() {
-        return cards::KrankheitKarte(verbund.records(), program.search, zustand, fenster, fenster);
+        return cards::KrankheitKarte(verbund.records(store::Herkunft::Ablauf), program.search, zustand, fenster, fenster);
     }
 };
 
@@ -187,9 +187,9 @@ TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
         SCOPED_TRACE(vonKartei);
         db.DB_ART = store::kKrankheiten;
         db.DATEIPFADE_SETZEN();
-        verbund.records().INDEX_LESEN();
+        verbund.records(store::Herkunft::Ablauf).INDEX_LESEN();
         db.SUCH_NAME = "Gastritis";
-        verbund.records().BEGRIFF_FINDEN();
+        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
         program.db.diseaseCard.feldSetzen(6, "Druck");
         db.TEXT_GEAENDERT = 1;
         db.VON_KARTEI = vonKartei;

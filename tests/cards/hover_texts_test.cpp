@@ -322,4 +322,14 @@ TEST(Pickertexte, ByKindSetAndNameLanguage) {
         z.db.NAMEN_SPRACHE = f.sprache;
         EXPECT_EQ(cards::pickerText(f.steuer, z.db, f.halten), f.text) << f.text;
     }
+    // The texts of the picker's own list, whatever kind and language another step put in
+    // force (a look-up of a disease from the patient card).
+    Zustand z = zustand(store::kKrankheiten, kAyur);
+    z.db.NAMEN_SPRACHE = 1;
+    z.db.namenlisteArt = store::kDrogen;
+    z.db.namenlisteSprache = 0;
+    EXPECT_EQ(cards::pickerText(Pickersteuer::Command4, z.db, 0),
+              "Auf die TCM-Datenbanken umschalten");
+    EXPECT_EQ(cards::pickerText(Pickersteuer::Text1, z.db, 0),
+              "Droge (lat, dt), Stammpflanze (lat) oder Synonym (dt) eingeben.");
 }

@@ -47,17 +47,17 @@ struct PickerTest : test::ProgramFixture {
     PickerTest() { fenster.common = &program.common; }
 
     cards::Picker picker() {
-        return cards::Picker(verbund.records(), program.search, program.options, schritte, fenster);
+        return cards::Picker(verbund.records(store::Herkunft::Ablauf), program.search, program.options, schritte, fenster);
     }
 
     // Opens a kind as the main menu does and shows its first record on the card.
     void oeffnen(std::int16_t dbArt, const char* name) {
         db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
-        verbund.records().INDEX_LESEN();
-        verbund.records().NAMENLISTE_FUELLEN(0, 0, 0);
+        verbund.records(store::Herkunft::Ablauf).INDEX_LESEN();
+        verbund.records(store::Herkunft::Ablauf).NAMENLISTE_FUELLEN(0, 0, 0);
         db.SUCH_NAME = store::utf8ToCp1252(name);
-        verbund.records().BEGRIFF_FINDEN();
+        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
         ASSERT_EQ(db.NAME_GEFUNDEN, 1);
         takeSteps();
         fenster.log.clear();
@@ -153,7 +153,7 @@ TEST_F(PickerTest, EditedCardBehindIsOfferedForSavingThenTheTypedRecordShows) {
         EXPECT_EQ(db.TEXT_GEAENDERT, 0);
 
         db.SUCH_NAME = "Gastritis";
-        verbund.records().BEGRIFF_FINDEN();
+        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
         EXPECT_EQ(speicher.karte.form18[5], antwort == store::kYes ? "Magen" : "");
         // The list shows what the save wrote.
         EXPECT_EQ(db.NAMENLISTE_NEU, 0);
@@ -166,9 +166,9 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
     oeffnen(store::kKrankheiten, "Gastritis");
     // A drug card's command put the drugs in force; the disease picker stays over it.
     oeffnen(store::kDrogen, "Kamille");
-    verbund.records().NAMENLISTE_FUELLEN(0, 0, 0);
+    verbund.records(store::Herkunft::Ablauf).NAMENLISTE_FUELLEN(0, 0, 0);
     oeffnen(store::kKrankheiten, "Gastritis");
-    verbund.records().karteInKraftSetzen(false); // the drug card's command
+    verbund.records(store::Herkunft::Ablauf).karteInKraftSetzen(false); // the drug card's command
     ASSERT_EQ(db.DB_ART, store::kDrogen);
     fenster.text = "mig";
     picker().Command1_Click();
@@ -178,7 +178,7 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
     // The disease card's delete mark: the list shows the mark at once.
     test::Protokoll karte;
     services.answers = {store::kYes};
-    auto records = verbund.records();
+    auto records = verbund.records(store::Herkunft::Ablauf);
     cards::SCHREIBEN(cards::Schreibbefehl::Entfernen, Karte::Krankheit, records, karte, karte);
     EXPECT_EQ(listed(), (Steps{"Gastritis", store::utf8ToCp1252("*Migräne")}));
 
@@ -191,7 +191,7 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
     write(0, store::kKrankheiten, {"Asthma", "Gastritis"});
     db.DB_ART = store::kDrogen;
     db.DATEIPFADE_SETZEN();
-    verbund.records().namenlisteNachfuehren();
+    verbund.records(store::Herkunft::Ablauf).namenlisteNachfuehren();
     EXPECT_EQ(listed(), (Steps{"Asthma", "Gastritis"}));
     EXPECT_EQ(db.DB_ART, store::kDrogen); // the kind in force stays
 }
@@ -205,9 +205,9 @@ TEST_F(PickerTest, TheCardOfThePickersKindIsAskedAbout) {
     // A disease shown on its card meanwhile.
     db.DB_ART = store::kKrankheiten;
     db.DATEIPFADE_SETZEN();
-    verbund.records().INDEX_LESEN();
+    verbund.records(store::Herkunft::Ablauf).INDEX_LESEN();
     db.SATZ_NR = 2;
-    ASSERT_TRUE(verbund.records().KRANKHEIT_LESEN_ZEIGEN());
+    ASSERT_TRUE(verbund.records(store::Herkunft::Ablauf).KRANKHEIT_LESEN_ZEIGEN());
     ASSERT_EQ(db.TEXT_GEAENDERT, 0); // the disease card's
     fenster.karten = {Karte::Seite1, Karte::Krankheit};
     services.messages.clear();
@@ -272,7 +272,7 @@ TEST_F(PickerTest, LanguageButtonByKindAndSet) {
         // The picker lists the kind of the case.
         db.DATEINAMEN_SETZEN();
         db.DATEIPFADE_SETZEN();
-        verbund.records().NAMENLISTE_FUELLEN(0, 0, 0);
+        verbund.records(store::Herkunft::Ablauf).NAMENLISTE_FUELLEN(0, 0, 0);
         db.NAMEN_SPRACHE = f.vorher;
         fenster.text = "abc";
         fenster.log.clear();
@@ -294,7 +294,7 @@ TEST_F(PickerTest, LanguageButtonRefillsTheListFromTheOtherNameColumn) {
     db.DB_FAMILIE = 1;
     db.DATEINAMEN_SETZEN();
     oeffnen(store::kDrogen, "Belladonna");
-    verbund.records().NAMENLISTE_FUELLEN(0, 0, 0);
+    verbund.records(store::Herkunft::Ablauf).NAMENLISTE_FUELLEN(0, 0, 0);
     EXPECT_EQ(listed(), (Steps{"Latein", "Latein", "Latein"}));
     picker().Command3_Click();
     EXPECT_EQ(listed(), (Steps{"Arnica montana", "Belladonna", "Nux vomica"}));

@@ -504,6 +504,40 @@ TEST_F(ComposerTest, FullRecordWithoutAChosenNameLeavesTheEditedCardUnasked) {
     EXPECT_EQ(view.karte, "vollinfo");
 }
 
+// The list screen fills the record card: its question is that card's, whichever card is in use;
+// an archived recipe, in no file yet, asks before it is left; no disease is read onto the card.
+TEST_F(ComposerTest, TheListScreenWorksOnTheRecordCard) {
+    speichern("Arnika", "Arnica");
+    eintrag("Arnika", "Arnica", "10");
+    oeffnen();
+    db.recordCard.feldSetzen(7, "GEAENDERT");
+    db.TEXT_GEAENDERT = 1;
+    db.setCardInUse(true); // a disease looked up from the patient card since
+    services.messages.clear();
+    services.answers = {store::kNo};
+    view.m.list1Index = 0;
+    r.ZeigVol = 1;
+    maske().vollinformation();
+    ASSERT_FALSE(services.messages.empty());
+    EXPECT_EQ(services.messages.front().text, "Text wurde geändert - Änderungen speichern?");
+    EXPECT_EQ(view.karte, "vollinfo");
+
+    maske().archivieren();
+    ASSERT_EQ(view.karte, "archiv");
+    services.messages.clear();
+    services.answers = {store::kNo};
+    auto rec = records();
+    EXPECT_EQ(rec.SPEICHERN_FRAGE(), store::Speicherantwort::Behalten);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Die Komplexbezeichnung fehlt - die Karte kann nicht "
+                                         "gespeichert werden. Ihre Eingaben verwerfen?");
+
+    db.DB_ART = store::kKrankheiten;
+    const std::string vorher = db.recordCard.feld(1);
+    EXPECT_FALSE(satzFinden(rec, "Arnika"));
+    EXPECT_EQ(db.recordCard.feld(1), vorher);
+}
+
 TEST_F(ComposerTest, AddFromTheRightList) {
     speichern("Arnika comp.", "Arnica comp.", "V-P+K-");
     speichern("Arnika", "Arnica", "V+P-K+");

@@ -100,7 +100,7 @@ struct SearchScreenTest : test::ProgramFixture {
     app::Switching umschaltung{verbund, screens};
 
     Suchmaske ui() {
-        return Suchmaske(program.search, verbund.records(), program.options,
+        return Suchmaske(program.search, verbund.records(store::Herkunft::Ablauf), program.options,
                          {maske, karte, fenster, screens, listen}, umschaltung);
     }
 
@@ -110,7 +110,7 @@ struct SearchScreenTest : test::ProgramFixture {
         db.DATEINAMEN_SETZEN();
         db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
-        verbund.records().INDEX_LESEN();
+        verbund.records(store::Herkunft::Ablauf).INDEX_LESEN();
         takeSteps();
     }
 
@@ -610,7 +610,7 @@ TEST_F(SearchScreenTest, LeavingTheScreen) {
     // The card's result count shown by an earlier search goes with the screen.
     test::RecordingHitCard seite1;
     seite1.setText27("12", 0xC0FFC0);
-    Suchmaske(program.search, verbund.records(), program.options,
+    Suchmaske(program.search, verbund.records(store::Herkunft::Ablauf), program.options,
               {maske, seite1, fenster, screens, listen}, umschaltung)
         .abbrechen();
     EXPECT_FALSE(seite1.text27Sichtbar);

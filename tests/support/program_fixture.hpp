@@ -125,7 +125,7 @@ struct ProgramFixture : ::testing::Test {
     ProgramFixture() {
         services.date = {2026, 12, 12};
         program.common.DATUM_WAEHRUNG_SETZEN();
-        verbund.records().URHEBER_MARKE_BILDEN();
+        verbund.records(store::Herkunft::Ablauf).URHEBER_MARKE_BILDEN();
         db.TCM_OPTION = 0;
         // PHYTO and HOM drugs and recipes, finished medicines and diseases.
         write(0, store::kDrogen, {"Kamille", "Salbei"});
@@ -148,7 +148,7 @@ struct ProgramFixture : ::testing::Test {
         db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
-        auto records = verbund.records();
+        auto records = verbund.records(store::Herkunft::Ablauf);
         records.INDEX_LESEN();
         for (const char* n : names) {
             speicher.karte = store::MemoryCard{};

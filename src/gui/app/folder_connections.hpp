@@ -66,7 +66,7 @@ class KartenAnschluss : public cards::ui::KartenUmfeld {
     struct Zustand {
         const settings::Options& options;
         patients::KarteiZustand& kartei;
-        std::function<store::RecordStore()> satzquelle;
+        std::function<store::RecordStore(store::Herkunft)> satzquelle;
     };
 
     KartenAnschluss(Zustand zustand, Windows& windows) : z(std::move(zustand)), w(windows) {}
@@ -98,8 +98,8 @@ class KartenAnschluss : public cards::ui::KartenUmfeld {
     }
     void nachschlagenZurueck() override { umschaltung(w).vollinfoZurueck(); }
     bool patientenRezept(store::Karte seite) override {
-        return app::ui::patientenRezept(z.satzquelle(), z.options, w.druck(), w.editorTexte(),
-                                        z.kartei, w.form9(), seite);
+        return app::ui::patientenRezept(z.satzquelle(store::Herkunft::Druck), z.options, w.druck(),
+                                        w.editorTexte(), z.kartei, w.form9(), seite);
     }
     void merklisteZeigen() override { w.form6().merklisteZeigen(); }
     search::SuchlaufFenster& suchmaske() const override { return w.form5(); }
@@ -230,7 +230,8 @@ class KarteiAnschluss : public patients::ui::KarteiUmfeld {
 // sequences, and the record card around a file job.
 class KonvertierAnschluss : public maintenance::ui::KonvertierUmfeld {
   public:
-    KonvertierAnschluss(std::function<store::RecordStore()> satzquelle, Windows& windows)
+    KonvertierAnschluss(std::function<store::RecordStore(store::Herkunft)> satzquelle,
+                        Windows& windows)
         : satzquelle(std::move(satzquelle)), w(windows) {}
 
     void programmhilfeLaden() override { w.form12().hilfeLaden(1); }
@@ -242,11 +243,14 @@ class KonvertierAnschluss : public maintenance::ui::KonvertierUmfeld {
         return umschaltung(w).panelHoverText(panel, statuszeile);
     }
     void satzPanelLosgelassen(SetPanel panel) override { umschaltung(w).panelMouseUp(panel); }
-    bool vorDateijobFragen() override { return satzquelle().vorVerlassenFragen(); }
+    bool vorDateijobFragen() override {
+        // A job may rewrite either card's files: both cards are offered for saving.
+        return satzquelle(store::Herkunft::Ablauf).kartenFragen(true, true);
+    }
     void nachDateijob() override { app::namenNachDateijob(w.verbund()); }
 
   private:
-    std::function<store::RecordStore()> satzquelle;
+    std::function<store::RecordStore(store::Herkunft)> satzquelle;
     Windows& w;
 };
 

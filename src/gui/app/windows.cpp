@@ -58,8 +58,9 @@ std::unique_ptr<texts::ui::Texteditorfenster> texteditor(Program& p, gui::Fenste
 }
 
 // The record store on the card windows, made at each use once the program is joined to them.
-std::function<store::RecordStore()> satzquelle(const std::unique_ptr<Verbund>& verbund) {
-    return [&verbund] { return verbund->records(); };
+std::function<store::RecordStore(store::Herkunft)>
+satzquelle(const std::unique_ptr<Verbund>& verbund) {
+    return [&verbund](store::Herkunft herkunft) { return verbund->records(herkunft); };
 }
 
 // The program state the card windows (Form2, Form3, Form4, Form18) work on.

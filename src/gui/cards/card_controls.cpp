@@ -187,7 +187,8 @@ bool datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
     d.common.ESC_ABBRUCH = 0;
     if (d.common.besetzt()) return false;
     nullsprech();
-    print::Datensatzdruck(d.records(), d.options, druck, std::move(werte), satzkarte(karte))
+    print::Datensatzdruck(d.records(store::Herkunft::Druck), d.options, druck, std::move(werte),
+                          satzkarte(karte))
         .DRUCKBEFEHL();
     return true;
 }

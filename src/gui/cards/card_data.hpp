@@ -27,8 +27,9 @@ struct Satzdaten {
     settings::Options& options;
     search::SearchState& search;
     // The record store over the card and the picker the program holds at the time of the call
-    // (the window registry points them at its windows once they are made).
-    std::function<store::RecordStore()> records;
+    // (the window registry points them at its windows once they are made), for a command of
+    // the given origin, whose own state it has put in force.
+    std::function<store::RecordStore(store::Herkunft)> records;
 };
 
 // What the cards' field editing adds: the card's own state and the recipe names it switches.

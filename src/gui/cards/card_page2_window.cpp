@@ -180,7 +180,8 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonPress:
         if (watched == Text5 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            Text5->setText(QString::fromStdString(ueberarbeitetText(d.db.SATZ_STEMPEL)));
+            Text5->setText(
+                QString::fromStdString(ueberarbeitetText(store::satzStempel(d.db.recordCard))));
         break;
     default:
         break;

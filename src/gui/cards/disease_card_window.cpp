@@ -192,9 +192,9 @@ void Form18::leisteVerbinden() {
     // The find and clear-marks buttons and the main-menu button; the other buttons are wired
     // by their own commands.
     connect(SSCommand[5], &platform::SSCommand::clicked, this,
-            [this] { karte().SSCommand5_Click(); });
+            [this] { karte(store::Herkunft::Krankheitskarte).SSCommand5_Click(); });
     connect(SSCommand[10], &platform::SSCommand::clicked, this,
-            [this] { karte().SSCommand10_Click(); });
+            [this] { karte(store::Herkunft::Krankheitskarte).SSCommand10_Click(); });
     connect(SSCommand[7], &platform::SSCommand::clicked, this, [this] { schliessen(); });
     connect(SSCommand[8], &platform::SSCommand::clicked, this, [this] { drucken(); });
     connect(SSCommand[9], &platform::SSCommand::clicked, this, [this] { fotoKnopf(); });
@@ -219,7 +219,8 @@ void Form18::leisteVerbinden() {
     for (std::size_t n : {1u, 2u, 3u, 5u})
         connect(Label[n], &platform::Label::mouseMove, this, [this] { Text1->hide(); });
     // A new term, or the box getting the focus, starts the find at the top; a click empties it.
-    connect(Text1, &QLineEdit::textChanged, this, [this] { karte().suchbegriffNeu(); });
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this] { karte(store::Herkunft::Krankheitseingabe).suchbegriffNeu(); });
     Text1->installEventFilter(this);
 }
 
@@ -249,8 +250,8 @@ void Form18::boxenVerbinden() {
 
 Form18::~Form18() = default;
 
-KrankheitKarte Form18::karte() {
-    return KrankheitKarte(d.records(), d.search, zustand_, kartenSchritte, *this);
+KrankheitKarte Form18::karte(store::Herkunft herkunft) {
+    return KrankheitKarte(d.records(herkunft), d.search, zustand_, kartenSchritte, *this);
 }
 
 std::string Form18::box(int k) const {
@@ -281,7 +282,7 @@ void Form18::farbschema() {
 }
 
 void Form18::schliessen() {
-    karte().schliessen();
+    karte(store::Herkunft::Krankheitskarte).schliessen();
 }
 
 void Form18::NULLSPRECH() {
@@ -289,7 +290,7 @@ void Form18::NULLSPRECH() {
 }
 
 void Form18::fotoVerbergen() {
-    karte().fotoVerbergen();
+    karte(store::Herkunft::Krankheitseingabe).fotoVerbergen();
 }
 
 void Form18::FOTO_AUS_FORM18() {
@@ -325,7 +326,8 @@ bool Form18::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1) {
         // The search-term box's own bubble, placed under it.
         if (event->type() == QEvent::MouseMove) blase_->unter(*Text1, "Eingabe des Suchtextes ", 2);
-        if (event->type() == QEvent::FocusIn) karte().suchbegriffNeu();
+        if (event->type() == QEvent::FocusIn)
+            karte(store::Herkunft::Krankheitseingabe).suchbegriffNeu();
         if (event->type() == QEvent::MouseButtonPress) Text1->clear();
     }
     return QWidget::eventFilter(watched, event);

@@ -85,7 +85,8 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     std::vector<std::pair<std::string, QWidget*>> steuerelementeBauen();
     void leisteVerbinden();
     void boxenVerbinden();
-    KrankheitKarte karte();
+    // The card's rules for an event of the given origin (a command, or typing).
+    KrankheitKarte karte(store::Herkunft herkunft);
     void Form_KeyDown(int& keyCode);
 
     // KrankheitFenster.

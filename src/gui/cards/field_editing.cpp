@@ -79,9 +79,8 @@ void Feldbearbeitung::verlassen(int aktiv) {
     const int start = bleibt ? b->selStart() : 0;
     const int laenge = bleibt ? b->selLength() : 0;
     Kasten kasten(boxen_, aktiv);
-    auto records = d.records();
     // The change test sets the change flags of this card.
-    d.db.setCardInUse(karte_ == Karte::Krankheit);
+    auto records = d.records(eingabe());
     if (aktiv != 0 && offen(aktiv)) {
         d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(aktiv);
         d.karte.GEAENDERT_KARTE = karte_;
@@ -111,8 +110,7 @@ void Feldbearbeitung::tasteUnten(int box, int& keyCode) {
     const FeldZug zug = FELD_ZUG(karte_, box, keyCode, d.karte.GEAENDERT_FELD);
     if (zug.bereinigen) {
         Kasten kasten(boxen_, box);
-        auto records = d.records();
-        d.db.setCardInUse(karte_ == Karte::Krankheit);
+        auto records = d.records(eingabe());
         FELD_BEREINIGEN(karte_, kasten, records, d.karte.GEAENDERT_FELD,
                         d.options.GROSSSCHRIFT == 1);
     }
@@ -153,16 +151,14 @@ void Feldbearbeitung::fensterTaste(int& keyCode) {
         break;
     case Tastenbefehl::RezeptF6:
     case Tastenbefehl::RezeptF7: {
-        auto records = d.records();
-        records.karteInKraftSetzen(karte_ == Karte::Krankheit);
+        auto records = d.records(kartenbefehl());
         recipe::REZ_NAMEN_WECHSELN(befehl == Tastenbefehl::RezeptF6 ? recipe::RezeptNamen::F6
                                                                     : recipe::RezeptNamen::F7,
                                    d.rezept, d.search, records);
         break;
     }
     case Tastenbefehl::Grossklein: {
-        auto records = d.records();
-        records.karteInKraftSetzen(karte_ == Karte::Krankheit);
+        auto records = d.records(kartenbefehl());
         F9_GROSS_KLEIN(d.common, records);
     } break;
     case Tastenbefehl::Schrift:

@@ -47,6 +47,16 @@ class Feldbearbeitung : public QObject {
     void tasteUnten(int box, int& keyCode);
     void zeichen(int box, int& keyAscii);
 
+    // The origin of this card's typing, and of a command pressed by a key on it.
+    store::Herkunft eingabe() const {
+        return karte_ == Karte::Krankheit ? store::Herkunft::Krankheitseingabe
+                                          : store::Herkunft::Eingabe;
+    }
+    store::Herkunft kartenbefehl() const {
+        return karte_ == Karte::Krankheit ? store::Herkunft::Krankheitskarte
+                                          : store::Herkunft::Datensatzkarte;
+    }
+
     QWidget* fenster_;
     Karte karte_;
     std::vector<platform::RichTextField*> boxen_;

@@ -116,7 +116,7 @@ void RecordCards::knoepfeVerbinden(Karte seite) {
 }
 
 void RecordCards::mitKontext(const std::function<void(Trefferkontext&)>& schritt) {
-    auto records = d.records();
+    auto records = d.records(store::Herkunft::Suchmaske);
     search::SearchRun lauf(d.search, records, umfeld.suchmaske(), *this, *this);
     Trefferkontext u{records, d.search, lauf, *this, *this, *form3_, *form4_, kartenSchritte};
     schritt(u);
@@ -169,8 +169,7 @@ void RecordCards::rezeptNamen() {
     if (d.common.besetzt()) return;
     store::BusyHold busy(d.common);
     d.common.ESC_ABBRUCH = 0;
-    auto records = d.records();
-    records.karteInKraftSetzen(false);
+    auto records = d.records(store::Herkunft::Datensatzkarte);
     if (recipe::REZ_NAMEN_WECHSELN(recipe::RezeptNamen::Knopf, d.rezept, d.search, records))
         form3_->box1Fokus();
 }
@@ -179,14 +178,14 @@ void RecordCards::fotoKnopf(Karte seite) {
     platform::PictureBox* bild = seite == Karte::Seite1 ? form3_->bild() : form4_->bild();
     std::int16_t& flag = seite == Karte::Seite1 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
     Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
-    const int feld = fotoFeld(d.db);
+    const int feld = fotoFeld(cards::kartenArt(d.db, Karte::Seite1));
     const std::string name =
         feld == 0 ? std::string() : store::trimBlanks(d.db.recordCard.feld(feld));
     if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige) != Fotoknopf::Besetzt) fokus(seite);
 }
 
 void RecordCards::FOTO_KNOPF_PRUF() {
-    const int feld = fotoFeld(d.db);
+    const int feld = fotoFeld(cards::kartenArt(d.db, Karte::Seite1));
     const std::string name = store::trimBlanks(d.db.recordCard.feld(feld == 0 ? 1 : feld));
     const std::uint32_t farbe = fotoKnopfFarbe(d.db, name);
     form3_->knopf(14)->setForeColor(farbe);
@@ -283,22 +282,22 @@ void RecordCards::setKrankheitskarte(Form18* karte) {
 }
 
 void RecordCards::schreiben(Schreibbefehl befehl, Karte karte) {
-    auto records = d.records();
+    auto records = d.records(herkunft(karte));
     SCHREIBEN(befehl, karte, records, kartenSchritte, *this);
 }
 
 void RecordCards::neuAnlegen(Karte karte) {
-    auto records = d.records();
+    auto records = d.records(herkunft(karte));
     NEU_ANLEGEN(karte, records, d.search, kartenSchritte, *this);
 }
 
 void RecordCards::zurueck(Karte seite) {
-    auto records = d.records();
+    auto records = d.records(store::Herkunft::Datensatzkarte);
     ZURUECK(seite, records, d.search, d.options, kartenSchritte, *this);
 }
 
 void RecordCards::zurueckKrankheit() {
-    auto records = d.records();
+    auto records = d.records(store::Herkunft::Krankheitskarte);
     ZURUECK_KRANKHEIT(records, d.search, d.options, kartenSchritte, *this);
 }
 
@@ -317,8 +316,7 @@ QWidget* RecordCards::eigenesFenster(Fenster fenster) const {
 }
 
 void RecordCards::schliessen(Karte seite) {
-    auto records = d.records();
-    if (!d.common.BESCHAEFTIGT) records.karteInKraftSetzen(false);
+    auto records = d.records(store::Herkunft::Datensatzkarte);
     SCHLIESSEN(seite, records, d.search, kartenSchritte, *this);
 }
 
@@ -382,7 +380,7 @@ void RecordCards::knopfTexte(Karte seite) {
 }
 
 void RecordCards::umschaltSuch(Karte seite) {
-    auto records = d.records();
+    auto records = d.records(store::Herkunft::Suchmaske);
     search::SearchRun lauf(d.search, records, umfeld.suchmaske(), *this, *this);
     UMSCHALT_SUCH(seite, lauf, d.search, d.db, d.options, *this, seitenFenster(seite), d.common);
 }
@@ -438,7 +436,8 @@ void RecordCards::merkTest(Karte seite) {
 }
 
 void RecordCards::FELDER_8_BIS_18_ZEIGEN() {
-    auto records = d.records();
+    // A fill inside a step of the record card, which put in force what it works on.
+    auto records = d.records(store::Herkunft::Ablauf);
     cards::FELDER_8_BIS_18_ZEIGEN(records);
 }
 
@@ -624,7 +623,7 @@ void RecordCards::vollinfoZurueck() {
     if (d.db.VORHER_MODUS == 1 || d.db.VON_LISTE == 1) {
         farbeZurueck(Karte::Seite1);
         farbeZurueck(Karte::Seite2);
-        auto records = d.records();
+        auto records = d.records(store::Herkunft::Suchmaske);
         search::SearchRun(d.search, records, umfeld.suchmaske(), *this, *this).TREFFER_MARKIEREN();
     }
 }

@@ -160,6 +160,11 @@ class RecordCards : public store::CardView,
     void seitenfotoVerbergen(Karte seite);
 
   private:
+    // The origin of a command pressed on a page or on the disease card.
+    static store::Herkunft herkunft(Karte karte) {
+        return karte == Karte::Krankheit ? store::Herkunft::Krankheitskarte
+                                         : store::Herkunft::Datensatzkarte;
+    }
     // The kind of the record on the pages.
     std::int16_t kartenArt() const;
     void knoepfeVerbinden(Karte seite);

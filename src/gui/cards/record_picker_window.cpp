@@ -155,7 +155,7 @@ void Form2::verbinden() {
 Form2::~Form2() = default;
 
 Picker Form2::picker() {
-    return Picker(d.records(), d.search, d.options, kartenSchritte, *this);
+    return Picker(d.records(store::Herkunft::Picker), d.search, d.options, kartenSchritte, *this);
 }
 
 void Form2::Form_Load() {

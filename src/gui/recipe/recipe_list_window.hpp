@@ -45,7 +45,7 @@ struct Form6Zustand {
     const settings::Options& options;
     store::Common& common;
     store::Database& db;
-    std::function<store::RecordStore()> records;
+    std::function<store::RecordStore(store::Herkunft)> records;
     std::string programmTitel;
 };
 

@@ -40,7 +40,7 @@ struct Form5Zustand {
     const settings::Options& options;
     store::Common& common;
     recipe::RecipeState& rezept;
-    std::function<store::RecordStore()> records;
+    std::function<store::RecordStore(store::Herkunft)> records;
 };
 
 // The windows the search screen's steps reach: the search's steps on the card windows, its

@@ -26,6 +26,7 @@
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "support/answered_windows.hpp"
 #include "support/demo_library_copy.hpp"
 #include "support/pdf_printer_choice.hpp"
 #include "support/pdf_reading.hpp"
@@ -54,6 +55,9 @@ using test::Unterschied;
 using test::vergleichsName;
 
 namespace {
+
+using test::text;
+using Lauf = test::Fensterlauf;
 
 // ---------------------------------------------------------------------------------------------
 // The table
@@ -129,8 +133,6 @@ const std::vector<Zustand>& zustaende() {
 
 enum class Art { Nichts, Job, Setup, VomKarte, VonKartei };
 
-struct Lauf;
-
 // A step between: what it does, on the kind of the card's record.
 struct Schritt {
     const char* name;
@@ -177,80 +179,6 @@ const std::vector<Kommando>& kommandos() {
 
 // ---------------------------------------------------------------------------------------------
 // One case's program
-
-QString text(const platform::RichTextField* box) {
-    return QString::fromStdString(store::cp1252ToUtf8(box->text()));
-}
-
-struct Lauf : QObject {
-    test::Umgebung u;
-    store::Database& db = u.program.db;
-    cards::ui::Form2& form2 = u.windows.form2();
-    cards::ui::Form3& form3 = u.windows.karten().form3();
-    cards::ui::Form18& form18 = u.windows.form18();
-    maintenance::ui::Form19& form19 = u.windows.form19();
-    patients::ui::Form9& kartei = u.windows.form9();
-    QTimer wache;
-    // How a message is answered, by its text; the messages shown.
-    std::function<QString(const QString&)> antwort;
-    QStringList meldungen;
-
-    Lauf() {
-        for (const char* t : test::Umgebung::kLeereTexte)
-            QFile::remove(u.datei(t));
-        test::kopieren(demoVorlage().path(), u.daten.path());
-        u.windows.starten();
-        connect(&wache, &QTimer::timeout, this, &Lauf::wachen);
-        wache.start(5);
-    }
-    ~Lauf() override {
-        while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->done(0);
-    }
-
-    void wachen() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            // The patient pick of a prescription: the patient shown.
-            if (kartei.isVisible() && kartei.auswahlModus() && kartei.SSCommand[1]->isVisible())
-                QTest::mouseClick(kartei.SSCommand[1], Qt::LeftButton);
-            return;
-        }
-        meldungen << box->text();
-        const QString knopf = antwort ? antwort(box->text()) : QString("OK");
-        for (QAbstractButton* b : box->buttons())
-            if (b->text() == knopf) {
-                b->click();
-                return;
-            }
-        box->done(0);
-    }
-
-    void befehl(const char* name) { u.form1().menuAction(name)->trigger(); }
-    void toolbox(const char* name) {
-        emit u.form1().menuAction("mTool")->menu()->aboutToShow();
-        u.form1().menuAction(name)->trigger();
-    }
-    static void loslassen(QWidget* w) {
-        QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
-        QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
-    }
-    bool aktivieren(QWidget* fenster) {
-        fenster->activateWindow();
-        return QTest::qWaitForWindowActive(fenster, 2000);
-    }
-    // Types at the start of a box of page 1 (replacing it where asked) and leaves the box.
-    void tippen(int nr, const QString& t, bool ersetzen = false) {
-        aktivieren(&form3);
-        platform::RichTextField* box = form3.box(nr);
-        box->setFocus();
-        if (ersetzen) box->setText("");
-        box->setSelStart(0);
-        tastenTippen(box, t);
-        form3.box(nr == 1 ? 2 : 1)->setFocus();
-    }
-    QString name() const { return text(form3.box(1)).trimmed(); }
-};
 
 // ---------------------------------------------------------------------------------------------
 // The steps between

@@ -46,7 +46,7 @@ struct Kartenumgebung {
         db.DB_ART = store::kKeineArt;
         app::Switching(u.windows.verbund(), u.windows.schaltFenster()).oeffnen(dbArt, false);
         db.SUCH_NAME = name;
-        u.windows.verbund().records().BEGRIFF_FINDEN();
+        u.windows.verbund().records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
         if (db.NAME_GEFUNDEN != 1) return false;
         u.windows.kartenSchrittAusfuehrer().karteZeigen();
         return QTest::qWaitForWindowExposed(&form3);

@@ -183,7 +183,7 @@ class Form18Test : public QObject {
         }
         // Yes saved the edit.
         db.SUCH_NAME = "Gastritis";
-        d.u.windows.verbund().records().BEGRIFF_FINDEN();
+        d.u.windows.verbund().records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
         QCOMPARE(d.form18.box(6), std::string("Druck im Oberbauch"));
 
         // The shut-down asks once more for an edited disease.

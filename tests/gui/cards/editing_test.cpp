@@ -18,11 +18,10 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTimer>
-
-#include <memory>
 
 using namespace velorin;
 
@@ -45,7 +44,7 @@ struct Karten : test::Kartenumgebung {
     // Field k of the record of that name as the files hold it, or "?" when it is not found.
     std::string gespeichert(const char* name, int k) {
         db.SUCH_NAME = name;
-        u.windows.verbund().records().BEGRIFF_FINDEN();
+        u.windows.verbund().records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
         return db.NAME_GEFUNDEN == 1 ? store::trimBlanks(db.FELD[k]) : std::string("?");
     }
     bool krankheitZeigen(const char* name) {
@@ -57,19 +56,31 @@ struct Karten : test::Kartenumgebung {
 };
 
 // A right click on a control (on its viewport where it scrolls): the name of the menu that
-// opened (closed again), or empty.
+// opened (closed again), or empty. The menu is closed once the desktop has made it the active
+// window: closed before, its late activation would take the activation and the focus from the
+// card after the click. The watch ends with the click, so it cannot close a later click's menu.
 QString rechtsKlick(QWidget* control) {
-    auto name = std::make_shared<QString>();
-    QTimer::singleShot(50, [name] {
-        if (QWidget* menu = QApplication::activePopupWidget()) {
-            *name = menu->objectName();
-            menu->close();
-        }
-    });
+    QString name;
+    QDeadlineTimer frist(5000); // a desktop that activates no menu: closed after that
+    const auto schliessen = [&name, &frist] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu ||
+            (QGuiApplication::focusWindow() != menu->windowHandle() && !frist.hasExpired()))
+            return false;
+        name = menu->objectName();
+        menu->close();
+        return true;
+    };
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, schliessen);
+    wache.start(10);
     auto* bereich = qobject_cast<QAbstractScrollArea*>(control);
     QTest::mouseClick(bereich ? bereich->viewport() : control, Qt::RightButton, {}, QPoint(5, 5));
-    QTest::qWait(100);
-    return *name;
+    // A menu that runs its own loop is closed by now; one shown by a posted event is not.
+    QCoreApplication::processEvents();
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
+        return "a menu that stayed open";
+    return name;
 }
 
 } // namespace
@@ -191,12 +202,11 @@ class EditingTest : public QObject {
         QStringList fehler;
         const auto pruefen = [&fehler](const std::vector<Zeile>& zeilen) {
             for (const Zeile& z : zeilen) {
-                QWidget* fenster = z.fokus->window();
-                fenster->show();
-                fenster->raise();
-                fenster->activateWindow();
-                if (!QTest::qWaitForWindowActive(fenster)) fehler << QString(z.name) + ": inactive";
-                z.fokus->setFocus();
+                z.fokus->window()->show();
+                if (const QString fehlt = test::fokusSetzen(*z.fokus); !fehlt.isEmpty()) {
+                    fehler << QString(z.name) + ": " + fehlt;
+                    continue;
+                }
                 const QString menue = rechtsKlick(z.geklickt);
                 if (menue != z.menue) fehler << QString(z.name) + ": menu '" + menue + "'";
                 if (QApplication::focusWidget() != z.fokus)
@@ -398,7 +408,7 @@ class EditingTest : public QObject {
                      QString::fromUtf8("Text wurde geändert - Änderungen speichern?"));
             k.db.DB_ART = store::kDrogen;
             k.db.DATEIPFADE_SETZEN();
-            k.u.windows.verbund().records().INDEX_LESEN();
+            k.u.windows.verbund().records(store::Herkunft::Ablauf).INDEX_LESEN();
             QCOMPARE(k.gespeichert(name.c_str(), 7), erwartet);
         }
     }
@@ -491,7 +501,7 @@ class EditingTest : public QObject {
             k.db.DB_FAMILIE = 1;
             k.db.DATEINAMEN_SETZEN();
             k.db.DATEIPFADE_SETZEN();
-            k.u.windows.verbund().records().INDEX_LESEN();
+            k.u.windows.verbund().records(store::Herkunft::Ablauf).INDEX_LESEN();
             QCOMPARE(k.gespeichert(name.c_str(), f.feld), erwartet);
         }
     }

@@ -334,7 +334,7 @@ class Form7Test : public QObject {
         db.DATEINAMEN_SETZEN();
         db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
-        u.windows.verbund().records().INDEX_LESEN();
+        u.windows.verbund().records(store::Herkunft::Ablauf).INDEX_LESEN();
         search::INDIKAT_INDI(u.program.db, u.windows.verbund().stichwortlisten());
         search::INDIKAT_SYMP(u.program.db, u.windows.verbund().stichwortlisten());
         u.zeigen();

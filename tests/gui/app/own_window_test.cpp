@@ -1,0 +1,307 @@
+// Every way into the record store acts on the record of the window it was used in, whatever
+// another step left in the program-wide state, taken as the user takes it on the demo library:
+// - the main menu's "Anlegen" after a family switch saves into the new family's files;
+// - the picker's set switch, and every step that hides or replaces a card, asks that card's
+//   save question, whichever card was in use;
+// - the look-up's way back returns to the record as read, not to the name box as edited;
+// - "&Foto" and page 2's status line go by the card's own record.
+// Each case judges by the record files and by what it typed.
+#include "gui/app/setup_tabs.hpp"
+#include "support/answered_windows.hpp"
+
+#include <QCheckBox>
+
+using namespace velorin;
+using test::Bestand;
+using test::Fensterlauf;
+using test::vergleichsName;
+
+namespace {
+
+using Lauf = Fensterlauf;
+
+// The names of a record file, compared as the slot rule compares them.
+QStringList namenIn(Lauf& l, const QString& datei) {
+    const Bestand b = Bestand::lesen(l.u.daten.path());
+    QStringList out;
+    if (const test::Satzdatei* d = b.datei(datei))
+        for (const QString& n : d->namen())
+            out << vergleichsName(n);
+    return out;
+}
+
+// A field of the record of the given name in a record file, trimmed; empty when none is.
+QString feldIn(Lauf& l, const QString& datei, const QString& name, int feld) {
+    const Bestand b = Bestand::lesen(l.u.daten.path());
+    const test::Satzdatei* d = b.datei(datei);
+    if (!d) return {};
+    for (int n = 2; n <= d->zahl(); ++n)
+        if (vergleichsName(d->name(n)) == vergleichsName(name))
+            return QString::fromStdString(store::cp1252ToUtf8(d->felder(n)[feld]));
+    return {};
+}
+
+QString alle(const QStringList& m) {
+    return m.isEmpty() ? "none" : m.join(" | ");
+}
+
+// Kamille opened from the drugs' picker, the patient card opened first where a disease is to
+// be looked up from it beside the card ("Erkältung", the disease card then in use). Empty when
+// that is what the windows show.
+QString kamilleZeigen(Lauf& l, bool mitKrankheit) {
+    if (mitKrankheit && !l.karteiOeffnen()) return "no patient card";
+    l.befehl("mDrogBearb");
+    if (!l.waehlen("Kamille")) return "no picker";
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); }) || l.name() != "Kamille")
+        return "Kamille is not shown";
+    if (!mitKrankheit) return {};
+    l.karteiNachschlagen(QString::fromUtf8("Erkältung"), "mVollinfoKra");
+    if (!QTest::qWaitFor([&l] { return l.form18.isVisible(); }))
+        return "no disease card; messages: " + alle(l.meldungen);
+    return {};
+}
+
+// "Matricariae" marked in box 3 of page 1 and looked up among the drugs.
+QString matricariaeNachschlagen(Lauf& l) {
+    platform::RichTextField* box = l.form3.box(3);
+    const int von = static_cast<int>(test::text(box).indexOf("Matricariae"));
+    if (von < 0) return "box 3 holds '" + test::text(box) + "'";
+    l.aktivieren(&l.form3);
+    box->setFocus();
+    box->select(von, 11);
+    emit box->mouseUp(Qt::LeftButton, 0, 0);
+    emit l.form3.infoMenu()->aboutToShow();
+    l.form3.infoMenu()->entry("mSuchDrog")->trigger();
+    QCoreApplication::processEvents();
+    return {};
+}
+
+// The AYURVEDA/TCM family's TCM drug card kept over the switch to PHYTO/HOM: after the card's
+// own save, "Drogen" > "Anlegen" makes a card of the PHYTO drugs.
+QString anlegenNachFamilienwechsel(Lauf& l) {
+    l.antwort = [](const QString& t) {
+        return t.contains("speichern?") ? QString("&Nein") : QString("OK");
+    };
+    l.befehl("mDrogBearb");
+    if (!QTest::qWaitForWindowExposed(&l.form2)) return "no picker";
+    QTest::mouseClick(l.form2.Command4, Qt::LeftButton); // to the TCM drugs
+    if (l.db.DB_FAMILIE != 1) return "the picker did not switch to TCM";
+    l.befehl("mDrogAnleg");
+    l.tippen(1, "Testdroge TCM", true);
+    // The family switch: the card's edit saved, the card stays shown.
+    l.antwort = [](const QString& t) {
+        return t.contains("speichern?") ? QString("&Ja") : QString("OK");
+    };
+    l.befehl("mDatSet");
+    auto* familie = l.u.form1().setupTabs().findChild<QCheckBox*>("Check28");
+    l.u.form1().setupTabs().setCurrentWidget(familie->parentWidget());
+    QTest::mouseClick(familie, Qt::LeftButton, {}, QPoint(6, familie->height() / 2));
+    if (l.db.TCM_OPTION != 0) return "no family switch; messages: " + alle(l.meldungen);
+    if (!namenIn(l, "DATV1.TCM").contains("TESTDROGE TCM"))
+        return "the TCM card was not saved into its own file";
+    // The card's own command puts its files in force again.
+    if (!l.form3.isVisible()) return "the TCM card is gone";
+    l.tippen(7, "ZWEITENS ");
+    if (!l.klicken(&l.form3, "Speichern")) return "no \"&Speichern\" on the TCM card";
+    l.befehl("mDrogAnleg");
+    l.tippen(1, "Neue Phytodroge", true);
+    if (!l.klicken(&l.form3, "Speichern")) return "no \"&Speichern\" on the new card";
+    if (namenIn(l, "DATV1.TCM").contains("NEUE PHYTODROGE"))
+        return "the new PHYTO drug went into the TCM file";
+    if (!namenIn(l, "DATV1.MED").contains("NEUE PHYTODROGE"))
+        return "the new PHYTO drug is not in DATV1.MED; messages: " + alle(l.meldungen);
+    return {};
+}
+
+// The drug card, switched to the TCM drugs by its own button, holds an edit while the disease
+// card, shown beside it by a look-up from the patient card, is the card in use: the picker's
+// set switch asks the drug card's question, and "Ja" saves the edit into the TCM record.
+QString satzwechselFragtDieSatzkarte(Lauf& l) {
+    l.antwort = [](const QString& t) {
+        return t.contains("speichern?") ? QString("&Ja") : QString("OK");
+    };
+    if (const QString f = kamilleZeigen(l, true); !f.isEmpty()) return f;
+    l.aktivieren(&l.form3);
+    QTest::mouseClick(l.form3.knopf(9), Qt::LeftButton); // the card's own set switch
+    if (l.db.DB_FAMILIE != 1) return "the card did not switch to TCM";
+    const QString tcm = l.name();
+    l.tippenIn(l.form3.box(5), " m1", Fensterlauf::Ende, true, l.form3.box(6));
+    l.aktivieren(&l.form18);
+    l.form18.RichTextBox[3]->setFocus();
+    l.form18.RichTextBox[4]->setFocus();
+    if (!l.form3.isVisible()) return "the drug card is gone";
+    l.form2.show();
+    l.meldungen.clear();
+    QTest::mouseClick(l.form2.Command4, Qt::LeftButton);
+    if (!l.meldete("Text wurde ge"))
+        return "no save question for the drug card; messages: " + alle(l.meldungen);
+    if (!feldIn(l, "DATV1.TCM", tcm, 5).endsWith("m1"))
+        return "the drug card's edit was not saved: '" + feldIn(l, "DATV1.TCM", tcm, 5) + "'";
+    return {};
+}
+
+// The record card's look-up from its own box, while the disease card is in use: the record
+// card's question, and the way back to its record in its own kind.
+QString nachschlagenFragtDieSatzkarte(Lauf& l) {
+    l.antwort = [](const QString& t) {
+        return t.contains("speichern?") ? QString("&Nein") : QString("OK");
+    };
+    if (const QString f = kamilleZeigen(l, true); !f.isEmpty()) return f;
+    l.tippen(7, "GEAENDERT ");
+    l.form18.RichTextBox[3]->setFocus(); // the disease card in use again
+    l.meldungen.clear();
+    if (const QString f = matricariaeNachschlagen(l); !f.isEmpty()) return f;
+    if (!l.meldete("Text wurde ge"))
+        return "no save question for the record card; messages: " + alle(l.meldungen);
+    if (!l.klicken(&l.form3, "Zurück")) return "no \"&Zurück\" after the look-up";
+    if (l.name() != "Kamille" || l.db.DB_ART != store::kDrogen)
+        return "back to '" + l.name() + "' of kind " + QString::number(l.db.DB_ART);
+    return {};
+}
+
+// "Fertigarzneien" > "Anlegen", a name typed and left; "Krankheiten" > "Anlegen" hides that card:
+// its question comes, and "Ja" saves it.
+QString anlegenFragtDieVerborgeneKarte(Lauf& l) {
+    l.antwort = [](const QString& t) {
+        return t.contains("speichern?") ? QString("&Ja") : QString("OK");
+    };
+    l.befehl("mArznAnleg");
+    l.tippen(1, "m0", true);
+    l.befehl("mKrankAnleg");
+    if (!l.meldete("Der Arzneimittelname wurde ge"))
+        return "no question for the medicine card; messages: " + alle(l.meldungen);
+    if (!namenIn(l, "DATV3.MED").contains("M0")) return "the new medicine was not saved";
+    return {};
+}
+
+// A disease card delete-marked ("&Entfernen", "Ja"), then edited: the edit is saved by
+// "&Speichern", or offered by the close box; it never goes without a word.
+QString entferntUndBearbeitet(Lauf& l, const QString& name, int box, bool verlassen,
+                              bool entfernenNachEdit) {
+    l.antwort = [](const QString&) { return QString("&Ja"); };
+    l.befehl("mKrankBearb");
+    if (!l.waehlen(name)) return "no picker";
+    if (!QTest::qWaitFor([&l] { return l.form18.isVisible(); })) return "no disease card";
+    const QString gezeigt = l.krankheitsName();
+    const auto edit = [&] {
+        l.tippenIn(l.form18.RichTextBox[static_cast<std::size_t>(box)], " m38", Fensterlauf::Ende,
+                   verlassen, l.form18.RichTextBox[static_cast<std::size_t>(box == 1 ? 2 : 1)]);
+    };
+    // Another window's step left the record card in use before each command.
+    const auto anderswo = [&l] { l.db.setCardInUse(false); };
+    if (entfernenNachEdit) edit();
+    anderswo();
+    if (!l.klicken(&l.form18, "Entfernen")) return "no \"&Entfernen\"";
+    if (!entfernenNachEdit) {
+        edit();
+        anderswo();
+        if (!l.klicken(&l.form18, "Speichern")) return "no \"&Speichern\"";
+    }
+    anderswo();
+    const int vorher = static_cast<int>(l.meldungen.size());
+    l.form18.close();
+    QCoreApplication::processEvents();
+    const QString marke = gezeigt.startsWith('*') ? gezeigt : "*" + gezeigt;
+    const QString gespeichert = feldIn(l, "DATV4.MED", marke, box);
+    if (gespeichert.endsWith("m38")) return {};
+    return QString("the edit is neither saved nor offered: field %1 holds '%2'; messages after "
+                   "the close box: %3")
+        .arg(box)
+        .arg(gespeichert.right(30), alle(l.meldungen.mid(vorher)));
+}
+
+// The look-up's way back after a name edit the user did not save: back to the record as read.
+QString zurueckZumGelesenen(Lauf& l, const QString& neuerName) {
+    l.antwort = [](const QString& t) {
+        return t.contains("speichern?") ? QString("&Nein") : QString("OK");
+    };
+    if (const QString f = kamilleZeigen(l, false); !f.isEmpty()) return f;
+    l.tippen(1, neuerName, true);
+    if (const QString f = matricariaeNachschlagen(l); !f.isEmpty()) return f;
+    l.meldungen.clear();
+    if (!l.klicken(&l.form3, "Zurück")) return "no \"&Zurück\" after the look-up";
+    if (l.name() != "Kamille") return "back to '" + l.name() + "'; messages: " + alle(l.meldungen);
+    if (!l.meldungen.isEmpty()) return "messages on the way back: " + alle(l.meldungen);
+    return {};
+}
+
+// The drug card's "&Foto" after a disease was looked up from the patient card: the drug's
+// photo by its own kind's box (the stem plant's name), not the card's name as a disease's.
+QString fotoDerEigenenArt(Lauf& l) {
+    if (const QString f = kamilleZeigen(l, true); !f.isEmpty()) return f;
+    l.meldungen.clear();
+    if (!l.klicken(&l.form3, "Foto")) return "no \"&Foto\"";
+    const QString feld2 = test::text(l.form3.box(2)).trimmed();
+    for (const QString& m : l.meldungen)
+        if (m.startsWith("Die Datei '") && !m.startsWith("Die Datei '" + feld2 + "'"))
+            return "the photo was looked for by another box: " + m.left(60);
+    return {};
+}
+
+// Page 2's status line shows the revision date of the card's own record as its file holds it,
+// whatever date another card's save or read left in the program.
+QString statuszeileDesEigenenSatzes(Lauf& l) {
+    if (const QString f = kamilleZeigen(l, false); !f.isEmpty()) return f;
+    const Bestand b = Bestand::lesen(l.u.daten.path());
+    const test::Satzdatei* d = b.datei("DATV1.MED");
+    int satz = 0;
+    for (int n = 2; d && n <= d->zahl(); ++n)
+        if (d->name(n) == "Kamille") satz = n;
+    if (!satz) return "Kamille not in DATV1.MED";
+    const QByteArray bytes = d->satz(satz);
+    const int laenge =
+        static_cast<std::uint8_t>(bytes[0]) | (static_cast<std::uint8_t>(bytes[1]) << 8);
+    const QString datum = QString::fromStdString(
+        store::stempelDatum(bytes.mid(2, laenge).toStdString()).substr(0, 8));
+    // Another card's step left its date in force.
+    l.db.SATZ_STEMPEL = "01.01.1999 xxxxxxxx";
+    QTest::mouseClick(l.form3.knopf(5), Qt::LeftButton); // to page 2
+    if (!QTest::qWaitForWindowExposed(&l.form4)) return "no page 2";
+    QTest::mouseClick(l.form4.text5(), Qt::LeftButton);
+    const QString zeile = l.form4.text5()->text();
+    if (zeile != QString::fromUtf8("Text überarbeitet am ") + datum)
+        return "the status line says '" + zeile + "', the file '" + datum + "'";
+    return {};
+}
+
+using Fall = std::function<QString(Lauf&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fall)
+
+class OwnWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QVERIFY(QFile::exists(test::demoVorlage().filePath("DATV1.MED"))); }
+
+    void eachWayActsOnItsOwnWindowsRecord_data() {
+        QTest::addColumn<Fall>("fall");
+        QTest::newRow("Anlegen after a family switch") << Fall(anlegenNachFamilienwechsel);
+        QTest::newRow("the picker's set switch asks the record card")
+            << Fall(satzwechselFragtDieSatzkarte);
+        QTest::newRow("the record card's look-up asks the record card")
+            << Fall(nachschlagenFragtDieSatzkarte);
+        QTest::newRow("Anlegen asks the card it hides") << Fall(anlegenFragtDieVerborgeneKarte);
+        QTest::newRow("an edit of a marked record, Entfernen, close box") << Fall(
+            [](Lauf& l) { return entferntUndBearbeitet(l, "*Grippe alt", 2, false, true); });
+        QTest::newRow("Entfernen, an edit, Speichern, close box") << Fall([](Lauf& l) {
+            return entferntUndBearbeitet(l, QString::fromUtf8("Schlafstörungen"), 7, true, false);
+        });
+        QTest::newRow("the way back after another drug's name")
+            << Fall([](Lauf& l) { return zurueckZumGelesenen(l, "Fenchel"); });
+        QTest::newRow("the way back after a new name")
+            << Fall([](Lauf& l) { return zurueckZumGelesenen(l, "Kamille X"); });
+        QTest::newRow("the photo by the card's own kind") << Fall(fotoDerEigenenArt);
+        QTest::newRow("page 2's status line") << Fall(statuszeileDesEigenenSatzes);
+    }
+    void eachWayActsOnItsOwnWindowsRecord() {
+        QFETCH(Fall, fall);
+        Lauf l;
+        const QString fehler = fall(l);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+};
+
+QTEST_MAIN(OwnWindowTest)
+#include "own_window_test.moc"

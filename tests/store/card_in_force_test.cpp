@@ -1,0 +1,173 @@
+// What a window's command puts in force before it reads the program-wide state, whatever
+// another step left there: the card's kind, files, slot and "new" mark; the picker's kind and
+// name language; both cards' save questions; the card's own revision date; and an in-place
+// save in the card's own record layout.
+#include "support/record_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace velorin;
+
+namespace {
+
+struct InForce : test::RecordFixture {
+    // What another window's step leaves in force: the diseases' files, another slot, the
+    // "new" mark turned, the other card in use.
+    void verwuerfeln(bool krankheitInGebrauch) {
+        open(store::kKrankheiten);
+        db.SATZ_NR = 9;
+        db.NEUER_SATZ = db.NEUER_SATZ == 1 ? 0 : 1;
+        db.setCardInUse(krankheitInGebrauch);
+    }
+};
+
+} // namespace
+
+TEST_F(InForce, ACardPutsItsOwnRecordInForce) {
+    save("Arnika");
+    save("Baldrian");
+    const std::string daten = db.DATEN_DATEI, index = db.INDEX_DATEI;
+    struct Fall {
+        const char* was;
+        std::int16_t satzNr; // the card's slot, 0 for a card never saved
+    };
+    for (const Fall f :
+         {Fall{"saved at slot 2", 2}, Fall{"saved at slot 3", 3}, Fall{"never saved", 0}}) {
+        SCOPED_TRACE(f.was);
+        open(store::kDrogen);
+        if (f.satzNr == 0) {
+            store.FELDER_IN_MASKE();
+            store.karteZuordnen();
+        } else {
+            db.SATZ_NR = f.satzNr;
+            ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
+        }
+        verwuerfeln(true);
+        store.herkunftInKraftSetzen(store::Herkunft::Datensatzkarte);
+        EXPECT_FALSE(db.diseaseCardInUse);
+        EXPECT_EQ(db.DB_ART, store::kDrogen);
+        EXPECT_EQ(db.DATEN_DATEI, daten);
+        EXPECT_EQ(db.INDEX_DATEI, index);
+        EXPECT_EQ(db.namesFile, index);
+        EXPECT_EQ(db.NEUER_SATZ, f.satzNr == 0 ? 1 : 0);
+        EXPECT_EQ(db.SATZ_NR, f.satzNr == 0 ? 9 : f.satzNr);
+    }
+
+    // While a step runs, an event of the card's window leaves the step's state alone.
+    verwuerfeln(true);
+    {
+        const store::BusyHold busy(common);
+        store.herkunftInKraftSetzen(store::Herkunft::Datensatzkarte);
+    }
+    EXPECT_EQ(db.DB_ART, store::kKrankheiten);
+    EXPECT_TRUE(db.diseaseCardInUse);
+}
+
+// A disease card saved in place while the drugs are in force: its record in the disease layout,
+// at its own slot of its own file.
+TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {
+    open(store::kKrankheiten);
+    createPair();
+    store.KRANKHEIT_IN_MASKE();
+    store.karteZuordnen();
+    db.diseaseCard.feldSetzen(1, "Grippe");
+    db.diseaseCard.feldSetzen(12, "Therapie alt");
+    db.SUCH_NAME = "Grippe";
+    ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());
+    const std::string datei = db.DATEN_DATEI;
+
+    open(store::kDrogen);
+    save("Arnika"); // the record card's save leaves the drugs in force
+    db.setCardInUse(true);
+    db.diseaseCard.feldSetzen(12, "Therapie neu");
+    db.TEXT_GEAENDERT = 1;
+    db.setCardInUse(false);
+    store.herkunftInKraftSetzen(store::Herkunft::Krankheitskarte);
+    ASSERT_TRUE(store.SPEICHERN_WAHL());
+    store::Felder felder;
+    store::krankheitSatzZerlegen(
+        store::RandomAccessFile(datei, store::SATZ_LAENGE, store::RandomAccessFile::Mode::Read)
+            .readText(2),
+        felder, true);
+    EXPECT_EQ(felder[1], "Grippe");
+    EXPECT_EQ(felder[12], "Therapie neu");
+    EXPECT_EQ(count("DATV1.MED", store::SATZ_LAENGE), 2);
+}
+
+// Both cards are offered, the record card's first; a card that keeps its edits stops the step
+// and is the card in use; otherwise the card in use stays.
+TEST_F(InForce, EveryCardAStepHidesIsAsked) {
+    save("Arnika");
+    db.recordCard.feldSetzen(7, "GEAENDERT");
+    db.TEXT_GEAENDERT = 1;
+    open(store::kKrankheiten);
+    createPair();
+    store.KRANKHEIT_IN_MASKE();
+    store.karteZuordnen();
+    db.diseaseCard.feldSetzen(1, "Grippe");
+    db.NAME_GEAENDERT = 1;
+
+    services.answers = {store::kNo, store::kNo};
+    EXPECT_TRUE(store.kartenFragen(true, true));
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[0].text, "Text wurde geändert - Änderungen speichern?");
+    EXPECT_EQ(services.messages[1].text,
+              "Die Krankheitsbezeichnung wurde geändert - 'Grippe' als neuen Datensatz "
+              "speichern?");
+    EXPECT_TRUE(db.diseaseCardInUse);
+
+    // Only the record card: the disease card's edits stay.
+    db.recordCard.feldSetzen(7, "WIEDER");
+    db.setCardInUse(false);
+    db.TEXT_GEAENDERT = 1;
+    db.setCardInUse(true);
+    db.NAME_GEAENDERT = 1;
+    services.messages.clear();
+    services.answers = {store::kNo};
+    EXPECT_TRUE(store.kartenFragen(true, false));
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(db.diseaseCardInUse);
+    EXPECT_EQ(db.NAME_GEAENDERT, 1);
+
+    // A card without a name keeps its edits on "Nein" to dropping them: the step stops there.
+    db.setCardInUse(false);
+    db.recordCard.feldSetzen(1, "");
+    db.TEXT_GEAENDERT = 1;
+    db.setCardInUse(true);
+    services.messages.clear();
+    services.answers = {store::kNo};
+    EXPECT_FALSE(store.kartenFragen(true, true));
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_FALSE(db.diseaseCardInUse);
+    EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+}
+
+// The revision date is the one the card's own record bears in its file.
+TEST_F(InForce, TheRevisionDateIsTheCardsOwn) {
+    save("Arnika");
+    const std::string datum = store::stempelDatum(record("DATV1.MED", 2, store::SATZ_LAENGE));
+    ASSERT_EQ(datum.substr(0, 8), "12.12.26");
+    db.SATZ_STEMPEL = "01.01.99 another";
+    EXPECT_EQ(store::satzStempel(db.recordCard), datum);
+
+    store.FELDER_IN_MASKE(); // a new card
+    store.karteZuordnen();
+    EXPECT_EQ(store::satzStempel(db.recordCard), "");
+}
+
+// The picker's list filled again in its own kind gives the kind in force its name language back.
+TEST_F(InForce, ThePickersRefillKeepsTheLanguageInForce) {
+    save("Arnika", "Arnica");
+    open(store::kDrogen);
+    store.NAMENLISTE_FUELLEN(0, 0, 0);
+    EXPECT_EQ(db.namenlisteSprache, 0);
+    open(store::kKrankheiten);
+    createPair();
+    db.NAMEN_SPRACHE = 1;
+    db.namenlisteVeraltet = true;
+    store.namenlisteNachfuehren();
+    EXPECT_EQ(db.NAMEN_SPRACHE, 1);
+    EXPECT_EQ(db.DB_ART, store::kKrankheiten);
+    ASSERT_EQ(picker.names.size(), 1u);
+    EXPECT_EQ(store::trimBlanks(picker.names[0]), "Arnika");
+}
