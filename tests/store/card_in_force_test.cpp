@@ -79,10 +79,14 @@ TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {
     open(store::kDrogen);
     save("Arnika"); // the record card's save leaves the drugs in force
     db.setCardInUse(true);
-    db.diseaseCard.feldSetzen(12, "Therapie neu");
+    // A therapy longer than a library field: only the disease layout holds it.
+    const std::string therapie = "Therapie neu: " + std::string(100, 'x');
+    db.diseaseCard.feldSetzen(12, therapie);
     db.TEXT_GEAENDERT = 1;
-    db.setCardInUse(false);
-    store.herkunftInKraftSetzen(store::Herkunft::Krankheitskarte);
+
+    // Saved with the drugs still in force: the store writes the card's own layout into its
+    // own files whatever kind is in force.
+    ASSERT_EQ(db.DB_ART, store::kDrogen);
     ASSERT_TRUE(store.SPEICHERN_WAHL());
     store::Felder felder;
     store::krankheitSatzZerlegen(
@@ -90,7 +94,7 @@ TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {
             .readText(2),
         felder, true);
     EXPECT_EQ(felder[1], "Grippe");
-    EXPECT_EQ(felder[12], "Therapie neu");
+    EXPECT_EQ(felder[12], therapie);
     EXPECT_EQ(count("DATV1.MED", store::SATZ_LAENGE), 2);
 }
 

@@ -61,8 +61,9 @@ QString kamilleZeigen(Lauf& l, bool mitKrankheit) {
     return {};
 }
 
-// "Matricariae" marked in box 3 of page 1 and looked up among the drugs.
-QString matricariaeNachschlagen(Lauf& l) {
+// "Matricariae" marked in box 3 of page 1 and looked up among the drugs; with another card in
+// use as the look-up starts where asked (as a disease card's event leaves it).
+QString matricariaeNachschlagen(Lauf& l, bool krankheitInGebrauch = false) {
     platform::RichTextField* box = l.form3.box(3);
     const int von = static_cast<int>(test::text(box).indexOf("Matricariae"));
     if (von < 0) return "box 3 holds '" + test::text(box) + "'";
@@ -71,6 +72,7 @@ QString matricariaeNachschlagen(Lauf& l) {
     box->select(von, 11);
     emit box->mouseUp(Qt::LeftButton, 0, 0);
     emit l.form3.infoMenu()->aboutToShow();
+    if (krankheitInGebrauch) l.db.setCardInUse(true);
     l.form3.infoMenu()->entry("mSuchDrog")->trigger();
     QCoreApplication::processEvents();
     return {};
@@ -148,9 +150,8 @@ QString nachschlagenFragtDieSatzkarte(Lauf& l) {
     };
     if (const QString f = kamilleZeigen(l, true); !f.isEmpty()) return f;
     l.tippen(7, "GEAENDERT ");
-    l.form18.RichTextBox[3]->setFocus(); // the disease card in use again
     l.meldungen.clear();
-    if (const QString f = matricariaeNachschlagen(l); !f.isEmpty()) return f;
+    if (const QString f = matricariaeNachschlagen(l, true); !f.isEmpty()) return f;
     if (!l.meldete("Text wurde ge"))
         return "no save question for the record card; messages: " + alle(l.meldungen);
     if (!l.klicken(&l.form3, "Zurück")) return "no \"&Zurück\" after the look-up";
