@@ -8,8 +8,7 @@
 // define VELORIN_PROGRAM_ALLOWED (src/CMakeLists.txt); any other file, even one that reaches
 // the header by a relative path, stops here.
 #ifndef VELORIN_PROGRAM_ALLOWED
-#error                                                                                             \
-    "app/program.hpp is included only by app, the main window and the window registry, main.cpp and the tools and tests that make a program; a window takes references to the states it shows"
+#error "app/program.hpp is included only by app, the main window and the window registry, main.cpp and the tools and tests that make a program; a window takes references to the states it shows"
 #endif
 
 #include "app/program_card.hpp"
