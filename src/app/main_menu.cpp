@@ -120,7 +120,11 @@ void MainMenu::toolbox() {
     bool bearbeitet = false;
     for (const bool krankheit : {false, true}) {
         p.db.setCardInUse(krankheit);
-        bearbeitet = records.unsavedEdits() || bearbeitet;
+        // Edits without a name count too: their question ("verwerfen?") is the command's.
+        const bool offen =
+            records.unsavedEdits() || ((p.db.TEXT_GEAENDERT == 1 || p.db.NAME_GEAENDERT == 1) &&
+                                       !records.karte().schreibgeschuetzt());
+        bearbeitet = offen || bearbeitet;
     }
     p.db.setCardInUse(vorher);
     if (bearbeitet) return;

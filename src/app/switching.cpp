@@ -8,6 +8,8 @@
 #include "store/colours.hpp"
 #include "store/text.hpp"
 
+#include <tuple>
+
 namespace velorin::app {
 
 Switching::Switching(Verbund& verbund, SchaltFenster fenster)
@@ -94,6 +96,7 @@ void Switching::sucheOeffnen() {
     v.records(store::Herkunft::Ablauf).FELDER_LOESCHEN();
     db.SUCH_MODUS = 1;
     db.DB_ART = db.LETZTE_DB == 0 ? std::int16_t(kDrogen) : db.LETZTE_DB;
+    db.suchArt = db.DB_ART;
     db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
     db.DATEIPFADE_SETZEN();
     stichwortlistenLaden(db.DB_ART);
@@ -119,6 +122,7 @@ bool Switching::suchArtWaehlen(std::int16_t dbArt) {
     if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, false)) return false;
     fenster.umschalten.kartenVerbergen();
     db.DB_ART = dbArt;
+    db.suchArt = dbArt;
     db.DATEIPFADE_SETZEN();
     fenster.umschalten.symptomlistenVerbergen();
     stichwortlistenLaden(dbArt);
@@ -189,6 +193,10 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         db.VON_KARTEI = 1;
     }
     const std::int16_t vorher = fromCard ? db.VORHER_DB : db.DB_ART;
+    const std::string vorherDaten = db.DATEN_DATEI, vorherIndex = db.INDEX_DATEI;
+    // What the picker listed: filled again in its own kind when nothing is found.
+    const auto liste =
+        std::tuple(db.namenlisteArt, db.namenlisteDaten, db.namenlisteIndex, db.namenlisteSprachen);
     // The save question read the card's name into SUCH_NAME.
     db.SUCH_NAME = store::toUpper(name);
     db.DB_ART = dbArt;
@@ -215,9 +223,18 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         return true;
     }
     zurueck();
-    db.DATEIPFADE_SETZEN();
+    // Nothing found: the kind and files in force before, the picker's own list again.
+    if (vorherDaten.empty()) {
+        db.DATEIPFADE_SETZEN();
+    } else {
+        db.DATEN_DATEI = vorherDaten;
+        db.INDEX_DATEI = vorherIndex;
+    }
     records.INDEX_LESEN();
-    namenlisteFuellen();
+    std::tie(db.namenlisteArt, db.namenlisteDaten, db.namenlisteIndex, db.namenlisteSprachen) =
+        liste;
+    db.namenlisteVeraltet = true;
+    records.namenlisteNachfuehren();
     p.common.MELDUNG_ZEIGEN(nichtGefunden, store::kStyleWarning);
     return false;
 }

@@ -121,6 +121,8 @@ void SCHLIESSEN(Karte seite, store::RecordStore& records, search::SearchState& s
     for (Fenster f : {Fenster::Picker, Fenster::Druckerwahl, Fenster::Stichwortpopup,
                       Fenster::Symptomlisten, Fenster::Suchmaske, Fenster::Listenmaske})
         if (schritte.sichtbar(f)) schritte.verbergen(f);
+    // The search screen is closed: no kind of its own any more.
+    db.suchArt = store::kKeineArt;
     fenster.NULLSPRECH(seite);
 
     // The other page, then this one, each with its photo; Text27 goes with page 1.

@@ -335,6 +335,7 @@ void Suchmaske::abbrechen() {
     search.LISTE_ERGAENZEN = 0;
     db.FOKUS_ZURUECK = store::Karte::Keine;
     db.LETZTE_DB = db.DB_ART;
+    db.suchArt = store::kKeineArt;
     search.SUCHE_ERFOLGLOS = 0;
     records.FELDER_LOESCHEN();
     view.verlassen();

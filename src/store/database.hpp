@@ -112,11 +112,14 @@ struct Database {
     std::int16_t DB_WECHSEL_LAEUFT = 0; // a record screen runs a set switch
     Karte FOKUS_ZURUECK = Karte::Keine; // the card page to refocus when the picker closes
     std::int16_t LETZTE_DB = 0;         // the kind in use when the search screen was left
-    std::int16_t VON_VOLLINFO = 0;      // the card shows a record looked up from the card
-    std::int16_t VON_KARTEI = 0;        // the card shows a record opened from a patient card
-    std::int16_t VON_LISTE = 0;         // the card shows a record opened from the list screen
-    std::int16_t VORHER_DB = 0;         // kind, card mode, name and record number shown
-    std::int16_t VORHER_MODUS = 0;      // before a look-up
+    // The kind the open search screen (and its list screen and hits) works on, in the active
+    // set; none while it is closed.
+    std::int16_t suchArt = kKeineArt;
+    std::int16_t VON_VOLLINFO = 0; // the card shows a record looked up from the card
+    std::int16_t VON_KARTEI = 0;   // the card shows a record opened from a patient card
+    std::int16_t VON_LISTE = 0;    // the card shows a record opened from the list screen
+    std::int16_t VORHER_DB = 0;    // kind, card mode, name and record number shown
+    std::int16_t VORHER_MODUS = 0; // before a look-up
     std::string VORHER_NAME;
     std::int16_t VORHER_SATZ = 0;
     std::int16_t VORHER_NEU = 0; // that record had never been saved

@@ -90,7 +90,11 @@ void RecordStore::krankheitsfeldZeigen(int feld, const std::string& text) {
 
 void RecordStore::eingabenUebernehmen() {
     if (!db.recordCard.eingabenOffen() && !db.diseaseCard.eingabenOffen()) return;
+    // The windows' leave handling sets each card's flags with that card in use; the command
+    // that asked goes on with its own card.
+    const bool krankheit = db.diseaseCardInUse;
     card.EINGABE_UEBERNEHMEN();
+    db.setCardInUse(krankheit);
     // What no window took (its card not shown, or no window at all): the change test's flags.
     CardRecord& k = karte();
     const std::string feldText = db.FELD_TEXT;

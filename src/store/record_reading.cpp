@@ -96,7 +96,14 @@ void RecordStore::herkunftInKraftSetzen(Herkunft herkunft) {
         break;
     case Herkunft::Rezeptliste:
     case Herkunft::Suchmaske:
-        if (!schrittLaeuft) db.setCardInUse(false);
+        if (schrittLaeuft) break;
+        // The search screen's own kind in the active set, whatever a look-up or a card put in
+        // force since.
+        if (db.suchArt >= kDrogen && db.suchArt <= kKrankheiten &&
+            !db.dateienDerArtInKraft(db.suchArt))
+            dateienInKraftSetzen(db.suchArt, db.pfad(db.datenDateiName(db.suchArt)),
+                                 db.pfad(db.indexDateiName(db.suchArt)));
+        db.setCardInUse(false);
         break;
     case Herkunft::Druck:
     case Herkunft::Ablauf:

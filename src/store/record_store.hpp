@@ -35,8 +35,8 @@ enum class Herkunft {
     Picker,            // the picker: the kind and files its list was filled from
     Druck,             // a card's print or prescription: it reads the card's own record and kind
                        // (print::kartenArt) and leaves the kind in force to the windows of it
-    Rezeptliste,       // the list screen: the record card it fills in use
-    Suchmaske,         // the search screen and its hits: the record card they fill in use
+    Rezeptliste,       // the list screen: the search screen's kind in force, the record card in use
+    Suchmaske,         // the search screen and its hits: its kind in force, the record card in use
     Ablauf, // a sequence that opens a kind itself (main menu, switching, look-ups, the patient
             // card, start, setup, jobs): it puts in force what it opens, nothing is put here
 };

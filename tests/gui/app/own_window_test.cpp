@@ -7,9 +7,11 @@
 // - "&Foto" and page 2's status line go by the card's own record.
 // Each case judges by the record files and by what it typed.
 #include "gui/app/setup_tabs.hpp"
+#include "gui/search/search_window.hpp"
 #include "support/answered_windows.hpp"
 
 #include <QCheckBox>
+#include <QLineEdit>
 
 using namespace velorin;
 using test::Bestand;
@@ -265,6 +267,89 @@ QString statuszeileDesEigenenSatzes(Lauf& l) {
     return {};
 }
 
+// A command of the record card while the disease card beside it holds an edit not yet left:
+// the record card's save writes the record card, the disease card keeps its edit.
+QString befehlDerAnderenKarte(Lauf& l) {
+    l.antwort = [](const QString&) { return QString("&Nein"); };
+    if (!l.karteiOeffnen()) return "no patient card";
+    l.karteiNachschlagen("Tulsi", "mVollinfoDro");
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no drug card";
+    l.karteiNachschlagen("Bronchitis", "mVollinfoKra");
+    if (!QTest::qWaitFor([&l] { return l.form18.isVisible(); })) return "no disease card";
+    const Bestand vorher = Bestand::lesen(l.u.daten.path());
+    l.tippenIn(l.form18.RichTextBox[1], "*Grippe alt", Fensterlauf::Anfang, false, nullptr);
+    // The button pressed while the disease card is still the active window.
+    if (!l.klicken(&l.form3, "Speichern")) return "no \"&Speichern\" on the drug card";
+    const test::Unterschied u =
+        test::Unterschied::zwischen(vorher, Bestand::lesen(l.u.daten.path()));
+    for (const test::Aenderung& a : u.saetze)
+        if (a.datei.startsWith("DATV4"))
+            return QString("the drug card's save wrote %1 record %2 '%3'")
+                .arg(a.datei)
+                .arg(a.satz)
+                .arg(a.nachher);
+    if (!l.krankheitsName().startsWith("*Grippe alt"))
+        return "the disease card lost its edit: '" + l.krankheitsName() + "'";
+    return {};
+}
+
+// What another window's step leaves in force: the given kind with its files in the active set
+// and its name index.
+void anderswoInKraft(Lauf& l, std::int16_t dbArt) {
+    l.db.DB_ART = dbArt;
+    l.db.DATEIPFADE_SETZEN();
+    l.u.windows.verbund().records(store::Herkunft::Ablauf).INDEX_LESEN();
+}
+
+// The search screen's step search after a step left the diseases in force: the record card
+// shows a drug of the search screen's own file.
+QString sucheInEigenerArt(Lauf& l) {
+    l.befehl("mEntw");
+    search::ui::Form5& form5 = l.u.windows.form5();
+    if (!QTest::qWaitForWindowExposed(&form5)) return "no search screen";
+    auto* term = form5.findChild<QLineEdit*>("Text1");
+    l.aktivieren(&form5);
+    QTest::mouseClick(term, Qt::LeftButton);
+    QTest::keyClicks(term, "warm");
+    anderswoInKraft(l, store::kKrankheiten);
+    QTest::mouseClick(form5.findChild<platform::SSCommand*>("Command2"), Qt::LeftButton);
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); }))
+        return "no hit shown; messages: " + alle(l.meldungen);
+    if (!namenIn(l, "DATV1.MED").contains(vergleichsName(l.name())))
+        return "the card shows '" + l.name() + "', no drug of DATV1.MED";
+    return {};
+}
+
+// A look-up from the patient card that finds nothing leaves the picker listing what it listed.
+QString pickerNachVergeblichemNachschlagen(Lauf& l) {
+    l.befehl("mKrankBearb");
+    if (!QTest::qWaitForWindowExposed(&l.form2)) return "no picker";
+    if (!l.karteiOeffnen()) return "no patient card";
+    anderswoInKraft(l, store::kDrogen);
+    l.karteiNachschlagen("Quarzsand", "mVollinfoDro");
+    if (!l.meldete("Der Datensatz 'Quarzsand'"))
+        return "no not-found message; messages: " + alle(l.meldungen);
+    QStringList liste;
+    for (int i = 0; i < l.form2.List1->count(); ++i)
+        liste << vergleichsName(l.form2.List1->item(i)->text().trimmed());
+    QStringList krankheiten = namenIn(l, "DATV4.MED");
+    liste.sort();
+    krankheiten.sort();
+    if (liste != krankheiten) return "the picker lists " + liste.mid(0, 3).join(", ") + "...";
+    return {};
+}
+
+// Opening the Toolbox menu leaves a card shown whose edits have no name yet.
+QString toolboxLaesstNamenloseKarte(Lauf& l) {
+    l.befehl("mKrankAnleg");
+    if (!QTest::qWaitFor([&l] { return l.form18.isVisible(); })) return "no disease card";
+    l.tippenIn(l.form18.RichTextBox[4], "Erste", Fensterlauf::Anfang, true,
+               l.form18.RichTextBox[1]);
+    emit l.u.form1().menuAction("mTool")->menu()->aboutToShow();
+    if (!l.form18.isVisible()) return "the edited disease card was hidden";
+    return {};
+}
+
 using Fall = std::function<QString(Lauf&)>;
 
 } // namespace
@@ -295,6 +380,13 @@ class OwnWindowTest : public QObject {
             << Fall([](Lauf& l) { return zurueckZumGelesenen(l, "Kamille X"); });
         QTest::newRow("the photo by the card's own kind") << Fall(fotoDerEigenenArt);
         QTest::newRow("page 2's status line") << Fall(statuszeileDesEigenenSatzes);
+        QTest::newRow("the record card's save beside an edited disease card")
+            << Fall(befehlDerAnderenKarte);
+        QTest::newRow("the search screen's own kind") << Fall(sucheInEigenerArt);
+        QTest::newRow("the picker after a look-up that found nothing")
+            << Fall(pickerNachVergeblichemNachschlagen);
+        QTest::newRow("the Toolbox menu and a card without a name")
+            << Fall(toolboxLaesstNamenloseKarte);
     }
     void eachWayActsOnItsOwnWindowsRecord() {
         QFETCH(Fall, fall);
