@@ -58,6 +58,14 @@ struct Satzdatei {
             store::bibSatzZerlegen(text, f, true);
         return f;
     }
+    // The date of the record's last save: the first eight characters of its tail, as UTF-8.
+    QString stempel(int n) const {
+        const QByteArray s = satz(n);
+        if (s.size() < 2) return {};
+        const int len = static_cast<std::uint8_t>(s[0]) | (static_cast<std::uint8_t>(s[1]) << 8);
+        return QString::fromStdString(
+            store::cp1252ToUtf8(store::stempelDatum(s.mid(2, len).toStdString())));
+    }
     // The names of records 2 to the count, in file order, as a picker lists them: field 1, or field
     // 3 (the other language's name; HOM single remedies list it first), a delete-marked record's
     // with its "*".
@@ -75,6 +83,15 @@ struct Satzdatei {
         return out;
     }
 };
+
+// A field as a card shows it and a record holds it, for comparing the two: the line ends of a
+// long text without their carriage returns, the blanks and line ends around it gone.
+inline std::string feldVergleich(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    const auto anfang = text.find_first_not_of(" \n");
+    if (anfang == std::string::npos) return {};
+    return text.substr(anfang, text.find_last_not_of(" \n") - anfang + 1);
+}
 
 // A name as the slot rule compares names: trimmed, upper case.
 inline QString vergleichsName(const QString& name) {

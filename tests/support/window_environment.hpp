@@ -11,6 +11,7 @@
 #include "platform/desktop_services.hpp"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -35,6 +39,72 @@ inline QStringList sichtbareFenster() {
     names.sort();
     return names;
 }
+
+// A window made the active one as a click on it does, waited for until the application and the
+// desktop both have it so: QTest::qWaitForWindowActive also counts a window whose transient
+// child holds the activation, a menu closed before the desktop's activation of it arrived, say.
+// What never came, for the test's message; empty when the window is active.
+inline QString fensterAktivieren(QWidget& fenster) {
+    const auto aktiv = [&fenster] {
+        return QApplication::activeWindow() == &fenster && fenster.windowHandle() &&
+               QGuiApplication::focusWindow() == fenster.windowHandle();
+    };
+    if (aktiv()) return {};
+    if (!fenster.isVisible()) return "window '" + fenster.objectName() + "' is not shown";
+    fenster.activateWindow();
+    if (QTest::qWaitFor(aktiv)) return {};
+    const QWidget* anderes = QApplication::activeWindow();
+    return "window '" + fenster.objectName() + "' never became active (active: '" +
+           (anderes ? anderes->objectName() : QString("none")) + "')";
+}
+
+// The focus put on a control as a click into it puts it: its window made active first, then the
+// focus set and waited for until the application reports it there. What never came; empty when
+// the control has the focus.
+inline QString fokusSetzen(QWidget& control) {
+    if (const QString fehlt = fensterAktivieren(*control.window()); !fehlt.isEmpty()) return fehlt;
+    control.setFocus();
+    if (QTest::qWaitFor([&control] { return control.hasFocus(); })) return {};
+    const QWidget* fokus = QApplication::focusWidget();
+    return "'" + control.objectName() + "' never got the focus (it is on '" +
+           (fokus ? fokus->objectName() : QString("nothing")) + "')";
+}
+
+// Runs a step that may open a popup menu (a click, say) and closes the menu again once the
+// desktop has made it the active window; imMenue, when given, runs on the menu first (an
+// entry chosen). A menu closed before its activation arrived would take the activation and the
+// focus from its window when it comes. The menu's object name, or empty when none opened. The
+// watch ends with the step, so it cannot close the menu of a later one.
+inline QString schrittMitMenue(const std::function<void()>& schritt,
+                               const std::function<void(QWidget&)>& imMenue = {}) {
+    QString name;
+    QDeadlineTimer frist(5000); // a desktop that activates no menu: closed after that
+    const auto schliessen = [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu ||
+            (QGuiApplication::focusWindow() != menu->windowHandle() && !frist.hasExpired()))
+            return;
+        name = menu->objectName();
+        if (imMenue) imMenue(*menu);
+        menu->close();
+    };
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, schliessen);
+    wache.start(10);
+    schritt();
+    // A menu that runs its own loop is closed by now; one shown by a posted event is not.
+    QCoreApplication::processEvents();
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
+        return "a menu that stayed open";
+    return name;
+}
+
+// Fails the test function with the message of fensterAktivieren or fokusSetzen when what they
+// waited for never came.
+#define VELORIN_ABWARTEN(warten)                                                                   \
+    do {                                                                                           \
+        if (const QString fehlt_ = (warten); !fehlt_.isEmpty()) QFAIL(qPrintable(fehlt_));         \
+    } while (false)
 
 class TestServices : public platform::DesktopServices {
   public:

@@ -259,7 +259,6 @@ QString eigenerSatz(const Schritt& s, store::Karte karte) {
     if (!a.bereit) return "no demo library";
     if (s.vorher) s.vorher(a);
     platform::RichTextField* box = nullptr;
-    QWidget* fenster = nullptr;
     if (karte == store::Karte::Krankheit) {
         cards::ui::Form18& form18 = a.u.windows.form18();
         // "Krankheiten" > "Bearbeiten", the disease opened from the picker.
@@ -270,20 +269,16 @@ QString eigenerSatz(const Schritt& s, store::Karte karte) {
         QTest::keyClick(picker.Text1, Qt::Key_Return);
         if (!QTest::qWaitForWindowExposed(&form18)) return "no disease on the card";
         box = form18.RichTextBox[5];
-        fenster = &form18;
     } else {
         if (!a.karte()) return "no drug on the card";
         if (karte == store::Karte::Seite2) a.form4.show();
         box = karte == store::Karte::Seite1 ? a.form3.box(7) : a.form4.box(2);
-        fenster = karte == store::Karte::Seite1 ? static_cast<QWidget*>(&a.form3) : &a.form4;
     }
     const store::CardRecord& satz =
         karte == store::Karte::Krankheit ? a.db.diseaseCard : a.db.recordCard;
     const QString name =
         QString::fromStdString(store::cp1252ToUtf8(store::trimBlanks(satz.feld(1))));
-    fenster->activateWindow();
-    if (!QTest::qWaitForWindowActive(fenster)) return "the card is not active";
-    box->setFocus();
+    if (const QString fehlt = test::fokusSetzen(*box); !fehlt.isEmpty()) return fehlt;
     box->setSelStart(0);
     QTest::keyClicks(box, "NACHHER ");
     std::vector<int> antworten{store::kNo};
@@ -428,9 +423,7 @@ class KeptCardStepsTest : public QObject {
         QVERIFY(a.karte());
         if (bearbeitung == 1) a.tippen(7, "GEAENDERT ", false);
         if (bearbeitung == 2) {
-            a.form3.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&a.form3));
-            a.form3.box(7)->setFocus();
+            VELORIN_ABWARTEN(test::fokusSetzen(*a.form3.box(7)));
             a.form3.box(7)->setSelStart(0);
             QTest::keyClicks(a.form3.box(7), "GEAENDERT ");
         }

@@ -1,18 +1,29 @@
 // A seeded random walk through the program's windows on the demo library: each step is an
 // action a user could take (the main menu's kind commands, the picker, typing into the boxes of
-// a card, the card's command buttons and keys, the look-up into another kind, the prints, the
-// Toolbox jobs, the convert-and-update window, the setup's mask options), every message box
-// answered with one of its own buttons. After each step a model of every record file of every
-// set is read and checked:
+// a card, the card's command buttons and keys, the look-ups from the card and from the patient
+// card, the search screen and its hits, the list screen, the prints, the photo, page 2's status
+// line, the Toolbox jobs, the convert-and-update window, the setup's mask options and family
+// switch), every message box answered with one of its own buttons. Before a step a scramble may
+// set the program-wide state in force (kind, files, name index, slot, card in use, field buffer)
+// as another window's step leaves it. After each step a model of every record file of every set
+// is read and checked:
 // - no record changes, comes or goes but by a save the step's command or answers allowed, and
-//   then only the card's own record (or a slot the slot rule gives a new name) in its own file;
-//   a job rewrites only its own pair, in the way the job does;
-// - a shown picker lists exactly the names of the file it shows; a name chosen opens its record;
-// - a print prints the card it was pressed on;
+//   then only the card's own record (or a slot the slot rule gives a new name) in its own file,
+//   every field as the model expects it: the fields read from the file when the card was
+//   opened, the edits typed, the fills of the program; a job rewrites only its own pair, in the
+//   way the job does;
+// - the model knows each card's record from the steps and the files (the picker's file and the
+//   name chosen, the looked-up word in the target kind's file, the way back, the record saved),
+//   never from the program's state; a shown card shows that record as the model holds it;
+// - a shown picker lists exactly the names of the file it shows;
+// - a print prints the card it was pressed on, or says why it printed nothing; the photo and
+//   page 2's status line are those of the card's own record;
 // - an edit typed into a card is not dropped without a message;
 // - no record slot of zero bytes, no count above the records.
 // A failing walk is shrunk to the fewest steps that still fail the same check and printed as a
-// list of steps. VELORIN_WALKS, VELORIN_WALK_STEPS and VELORIN_WALK_SEED run other walks.
+// list of steps. VELORIN_WALKS, VELORIN_WALK_STEPS, VELORIN_WALK_SEED, VELORIN_WALK_SCRAMBLE (the
+// percentage of steps scrambled before) and VELORIN_WALK_WITHOUT (actions left out) run other
+// walks.
 #include "gui/app/setup_tabs.hpp"
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/card_page2_window.hpp"
@@ -22,6 +33,8 @@
 #include "gui/maintenance/convert_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "gui/print/printer_choice_window.hpp"
+#include "gui/recipe/recipe_list_window.hpp"
+#include "gui/search/search_window.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
@@ -33,6 +46,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -41,8 +56,8 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 
 using namespace velorin;
@@ -66,6 +81,7 @@ struct Schritt {
     QStringList vorgabe = {};
     QStringList antworten = {};
     std::uint64_t saat = 0;
+    bool wirbel = false; // a fixed walk's step scrambled before (from its seed)
 };
 
 // The choices of one step: from the step's fixed texts while they last, else drawn.
@@ -97,33 +113,70 @@ class Wahl {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The model's view of a card: the record it belongs to and the edit it holds.
+// The model's view of a card: the record it belongs to, as the model derives it from the steps
+// and the files, and the record as the card must save it.
 
 enum KartenNr { kBibliothek = 0, kKrankheit = 1 };
 
+const char* kartenWort(int karte) {
+    return karte == kBibliothek ? "library" : "disease";
+}
+
+// Where a card stood before a look-up from it: its way back returns there.
+struct Herkunft {
+    QString datei;
+    std::set<int> plaetze; // none: a card never saved
+    QString nameGelesen;
+};
+
 struct Karte {
-    QString datei;         // its data file; empty while the model does not know it
-    std::set<int> plaetze; // its slot (several where its name stands more than once); none: new
+    QString datei;         // its data file; empty while no step put a record on it
+    std::set<int> plaetze; // its slot (several where its record stands more than once); none: new
     bool verloren = false; // its record was not found again after a job rewrote its file
     QString nameGelesen;   // the name it was read or saved under
+    // The record as the card must save it: the fields read from its file (a new card's as its
+    // mask showed them), the user's edits and the program's fills over them; trimmed,
+    // Windows-1252, field k at index k.
+    store::Felder soll{};
+    bool bearbeitet = false; // the user typed into it since it was read or saved
+    // A recipe or finished medicine with the maker's tag in field 3: no save, no question.
+    bool geschuetzt = false;
     QPointer<platform::RichTextField> box; // a box holding the user's edit, if any
     QString getippt;                       // and the text typed there
+    std::optional<Herkunft> herkunft;      // a look-up from the card stands: where it began
+    bool vonKartei = false;                // it shows a record a patient card looked up
+};
+
+// What a step puts on a card, as far as the model knows it from the step and the files.
+struct Vorhersage {
+    enum Was { Nichts, Satz, Neu, Zurueck } was = Nichts;
+    QStringList dateien;     // the files its record is from (Neu: the file of the new card)
+    QString name;            // the name the record bears; empty: any, found by what the card shows
+    bool enthaelt = false;   // a look-up's word: a name holds it, no more
+    bool neuErlaubt = false; // a name that no record bears makes a new card of that name
+    bool fuellt = false;     // a new card the program fills (an archived list): its mask as shown
 };
 
 // What a step does, as far as the model needs it.
 struct Wirkung {
-    QString oeffnet;              // the picker opened this name
-    QString neueKarteDatei;       // a new card made on this data file
-    int neueKarte = -1;           // and on this card
-    bool anlegenAufKarte = false; // "&Anlegen" on the card: a new card on its own file
-    int schreibt = -1;            // a save command pressed on this card
+    QString oeffnet; // the picker opened this name
+    Vorhersage zeigt[2];
+    bool nachschlagen[2] = {false, false}; // a look-up from the card: its way back is noted
+    bool vonKartei = false;                // a look-up of a patient card
+    bool neuAufKarte = false;              // "&Anlegen" pressed on a card
+    int fragt = -1;    // the card whose save question the step asks (-1: either)
+    int schreibt = -1; // a save command pressed on this card
     enum { Speichern, Ueberschreiben, Entfernen } wie = Speichern;
     int tippt = -1; // typing into this card
     QPointer<platform::RichTextField> box;
     QString text;
-    bool fuellt = false;    // a fill by the program (F6, F7, F9)
-    QString pdf;            // a print into this file
-    QStringList druckTexte; // of the card that shows these texts (one of them printed)
+    std::vector<int> fuellFelder; // the record card's fields a fill of the program writes
+    bool fuellt = false;          // a fill by the program (F6, F7, F9, "< dt-lat >")
+    QString pdf;                  // a print into this file
+    QStringList druckTexte;       // of the card that shows these texts (one of them printed)
+    int foto = -1;                // "&Foto" pressed on this card
+    QString fotoName;             // and the name its own record gives the photo
+    bool status = false;          // page 2's status line clicked
     int job = 0;      // 1 sort, 2 index rebuild, 3 a job of the update window on a kind, 4 any
     int jobArt = 0;   // the kind of the job
     QString jobDatei; // the data file of the sort or rebuild
@@ -136,6 +189,10 @@ struct Fehler {
     QString text;
     bool operator!() const { return art.isEmpty(); }
 };
+
+QString utf8(const std::string& cp1252) {
+    return QString::fromStdString(store::cp1252ToUtf8(cp1252));
+}
 
 // ---------------------------------------------------------------------------------------------
 // One run: the program on a fresh copy of the demo library, the steps taken and checked.
@@ -160,6 +217,9 @@ class Lauf : public QObject {
     cards::ui::Form4& form4 = u.windows.karten().form4();
     cards::ui::Form18& form18 = u.windows.form18();
     maintenance::ui::Form19& form19 = u.windows.form19();
+    patients::ui::Form9& kartei = u.windows.form9();
+    search::ui::Form5& form5 = u.windows.form5();
+    recipe::ui::Form6& form6 = u.windows.form6();
     QTemporaryDir druckOrdner;
     const bool festerLauf;
 
@@ -172,6 +232,8 @@ class Lauf : public QObject {
     QStringList protokoll; // the step as taken, for the report
     int meldungen = 0;     // messages answered in the step
     QStringList antwortKnoepfe;
+    QStringList meldungsTexte; // and their texts
+    int beeps = 0;             // the beeps before the step
     QString pdf;
 
     // -- what the model reads of the windows
@@ -183,28 +245,56 @@ class Lauf : public QObject {
     platform::RichTextField* namensbox(int karte) const {
         return karte == kBibliothek ? form3.box(1) : form18.RichTextBox[1];
     }
-    static QString text(const platform::RichTextField* box) {
-        return QString::fromStdString(store::cp1252ToUtf8(box->text()));
-    }
-    // The program's own record of a card, and the file name of a path it holds.
-    const store::CardRecord& programmKarte(int karte) const {
-        return karte == kBibliothek ? db.recordCard : db.diseaseCard;
-    }
-    static QString dateiName(const std::string& pfad) {
-        return QString::fromStdString(std::filesystem::path(pfad).filename().string());
-    }
+    static QString text(const platform::RichTextField* box) { return utf8(box->text()); }
     QString kartenName(int karte) const { return text(namensbox(karte)).trimmed(); }
-    QString anzeige(int karte) const {
-        QStringList t;
+    static int felderDer(int karte) {
+        return karte == kBibliothek ? store::BIB_FELDER : store::KRANKHEIT_FELDER;
+    }
+    // The field a box of a card window shows: page 1's box k field k, page 2's box 1 the long
+    // text (27) and box 2 the synonyms (26), the disease card's box k field k; 0 for none.
+    int feldVon(const platform::RichTextField* box) const {
+        for (int k = 1; k <= 25; ++k)
+            if (form3.box(k) == box) return k;
+        if (form4.box(1) == box) return 27;
+        if (form4.box(2) == box) return 26;
+        for (int k = 1; k <= 12; ++k)
+            if (form18.RichTextBox[static_cast<std::size_t>(k)] == box) return k;
+        return 0;
+    }
+    // The fields as the card's boxes show them, compared as fields (test::feldVergleich).
+    store::Felder angezeigt(int karte) const {
+        store::Felder f{};
+        const auto t = [](const platform::RichTextField* b) {
+            return test::feldVergleich(b->text());
+        };
         if (karte == kBibliothek) {
             for (int k = 1; k <= 25; ++k)
-                t << text(form3.box(k));
-            t << text(form4.box(1)) << text(form4.box(2));
+                f[static_cast<std::size_t>(k)] = t(form3.box(k));
+            f[26] = t(form4.box(2));
+            f[27] = t(form4.box(1));
         } else {
             for (int k = 1; k <= 12; ++k)
-                t << text(form18.RichTextBox[static_cast<std::size_t>(k)]);
+                f[static_cast<std::size_t>(k)] = t(form18.RichTextBox[static_cast<std::size_t>(k)]);
         }
+        return f;
+    }
+    QString anzeige(int karte) const {
+        QStringList t;
+        const store::Felder f = angezeigt(karte);
+        for (int k = 1; k <= felderDer(karte); ++k)
+            t << utf8(f[static_cast<std::size_t>(k)]);
         return t.join('\x1f');
+    }
+    // The first field where two records differ, 0 where they agree.
+    static int abweichung(int karte, const store::Felder& a, const store::Felder& b) {
+        for (int k = 1; k <= felderDer(karte); ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            if (test::feldVergleich(a[i]) != test::feldVergleich(b[i])) return k;
+        }
+        return 0;
+    }
+    static QString feldText(const store::Felder& f, int k) {
+        return utf8(test::feldVergleich(f[static_cast<std::size_t>(k)])).left(50);
     }
     QStringList pickerListe() const {
         QStringList out;
@@ -212,9 +302,11 @@ class Lauf : public QObject {
             out << form2.List1->item(i)->text().trimmed();
         return out;
     }
-    // The data file of a kind in the set in force.
-    QString dateiInKraft(int dbArt) const {
-        const store::SetFiles f = store::setFiles(db.TCM_OPTION, db.NUT_OPTION, db.DB_FAMILIE);
+    // The data file of a kind in the set in force, or in the other side of its family.
+    QString dateiInKraft(int dbArt, bool andereSeite = false) const {
+        const store::SetFiles f = store::setFiles(
+            db.TCM_OPTION, db.NUT_OPTION,
+            static_cast<std::int16_t>(andereSeite ? 1 - db.DB_FAMILIE : db.DB_FAMILIE));
         switch (dbArt) {
         case 1:
             return f.data1;
@@ -225,6 +317,15 @@ class Lauf : public QObject {
         default:
             return "DATV4.MED";
         }
+    }
+    // The data files of the library kinds in the set in force: where a search hit or an entry
+    // of the list screen is read from.
+    QStringList bibliotheksDateien() const {
+        return {dateiInKraft(1), dateiInKraft(2), dateiInKraft(3)};
+    }
+    // The kind of a card's record, from its file.
+    int artDer(int karte) const {
+        return karte == kKrankheit ? 4 : Bestand::art(karten[karte].datei);
     }
 
     void notiz(const QString& zeile) { protokoll << zeile; }
@@ -247,6 +348,7 @@ class Lauf : public QObject {
                 for (const char* k : {"Abbrechen", "&Nein", "OK"})
                     if (knopf.isEmpty() && knoepfe.contains(k)) knopf = k;
             antwortKnoepfe << knopf;
+            meldungsTexte << box->text();
             notiz(QString("  answer '%1' to \"%2\"").arg(knopf, box->text().left(90)));
             for (QAbstractButton* b : liste)
                 if (b->text() == knopf) {
@@ -268,7 +370,6 @@ class Lauf : public QObject {
             }
             return;
         }
-        patients::ui::Form9& kartei = u.windows.form9();
         if (kartei.isVisible() && kartei.auswahlModus() && kartei.SSCommand[1]->isVisible())
             QTest::mouseClick(kartei.SSCommand[1], Qt::LeftButton);
     }
@@ -276,6 +377,62 @@ class Lauf : public QObject {
   private:
     QTimer wache_;
 };
+
+// ---------------------------------------------------------------------------------------------
+// The scramble: the program-wide state in force set as another window's step would leave it
+// (the kind and files of another kind or family, its name index, a slot, the "new" mark, the
+// card in use, the date stamp, the field buffer). A command acts on the record of the window it
+// was pressed in, so no check may notice it.
+
+QString verwirbeln(Lauf& l, std::uint64_t saat) {
+    std::mt19937_64 rng(saat);
+    const auto zahl = [&rng](int n) {
+        return static_cast<int>(rng() % static_cast<std::uint64_t>(n));
+    };
+    store::Database& db = l.db;
+    QStringList was;
+    // The name index of a kind read last, as a look-up or a job leaves it.
+    if (zahl(2) == 0) {
+        const auto art = static_cast<std::int16_t>(1 + zahl(4));
+        db.DB_ART = art;
+        db.DATEIPFADE_SETZEN();
+        if (QFile::exists(QString::fromStdString(db.DATEN_DATEI))) {
+            l.u.windows.verbund().records(store::Herkunft::Ablauf).INDEX_LESEN();
+            was << QString("names of %1")
+                       .arg(QFileInfo(QString::fromStdString(db.INDEX_DATEI)).fileName());
+        }
+    }
+    // The kind and files in force: a kind's, perhaps of the other family or side.
+    {
+        const auto art = static_cast<std::int16_t>(1 + zahl(4));
+        const std::int16_t tcm = db.TCM_OPTION, familie = db.DB_FAMILIE;
+        const int andere = zahl(3);
+        if (andere == 1) db.TCM_OPTION = static_cast<std::int16_t>(1 - tcm);
+        if (andere == 2) db.DB_FAMILIE = static_cast<std::int16_t>(1 - familie);
+        db.DATEINAMEN_SETZEN();
+        db.DB_ART = art;
+        db.DATEIPFADE_SETZEN();
+        db.TCM_OPTION = tcm;
+        db.DB_FAMILIE = familie;
+        db.DATEINAMEN_SETZEN();
+        was << QString("DB_ART %1 on %2")
+                   .arg(art)
+                   .arg(QFileInfo(QString::fromStdString(db.DATEN_DATEI)).fileName());
+    }
+    db.SATZ_NR = static_cast<std::int16_t>(zahl(12));
+    db.NEUER_SATZ = static_cast<std::int16_t>(zahl(2));
+    was << QString("SATZ_NR %1, NEUER_SATZ %2").arg(db.SATZ_NR).arg(db.NEUER_SATZ);
+    if (zahl(2) == 0) {
+        const bool krankheit = zahl(2) == 0;
+        db.setCardInUse(krankheit);
+        was << QString("card in use: %1").arg(krankheit ? "disease" : "library");
+    }
+    db.SATZ_STEMPEL = "01.01.80 WIRBEL  ";
+    for (int k = 1; k <= store::BIB_FELDER; ++k)
+        db.FELD[static_cast<std::size_t>(k)] = "WIRBEL " + std::to_string(k);
+    was << "SATZ_STEMPEL, FELD";
+    return "scramble: " + was.join(", ");
+}
 
 // ---------------------------------------------------------------------------------------------
 // The table of actions
@@ -329,13 +486,29 @@ std::vector<platform::RichTextField*> boxenVon(Lauf& l, QWidget* fenster) {
 QString ohneKuerzel(QString caption) {
     return caption.remove('&').trimmed();
 }
-void aktivieren(QWidget* fenster) {
+// The window made the active one, as a click into it does; false where it did not become so.
+bool aktivieren(QWidget* fenster) {
     fenster->activateWindow();
-    (void)QTest::qWaitForWindowActive(fenster, 1000);
+    return QTest::qWaitForWindowActive(fenster, 1000);
 }
 void loslassen(QWidget* w) {
     QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
     QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
+}
+template <typename T = platform::SSCommand> T* steuer(QWidget& fenster, const QString& name) {
+    return fenster.findChild<T*>(name);
+}
+
+// A word to mark for a look-up into a kind: the first word of a name its file holds, or a word
+// that no name holds.
+QString nachschlagWort(Lauf& l, Wahl& z, int dbArt) {
+    const Satzdatei* d = l.bestand.datei(l.dateiInKraft(dbArt));
+    QStringList namen = d ? d->namen() : QStringList();
+    namen.removeIf([](const QString& n) { return n.isEmpty() || n.startsWith('*'); });
+    const QString wie = z.aus({"name", "name", "word", "none"});
+    if (wie == "none" || namen.isEmpty()) return "Quarzsand";
+    const QString name = z.aus(namen);
+    return wie == "word" ? name.section(' ', 0, 0) : name;
 }
 
 const std::vector<Aktion>& aktionen() {
@@ -351,8 +524,8 @@ const std::vector<Aktion>& aktionen() {
              const bool anlegen = befehl.contains("Anleg");
              l.notiz(QString("%1 > %2").arg(artName(dbArt), anlegen ? "Anlegen" : "Bearbeiten"));
              if (anlegen) {
-                 l.w.neueKarte = dbArt == 4 ? kKrankheit : kBibliothek;
-                 l.w.neueKarteDatei = l.dateiInKraft(dbArt);
+                 l.w.zeigt[dbArt == 4 ? kKrankheit : kBibliothek] = {
+                     Vorhersage::Neu, {l.dateiInKraft(dbArt)}, {}, false, false, false};
              } else {
                  l.w.pickerNeu = true;
                  l.w.pickerArt = dbArt;
@@ -399,6 +572,14 @@ const std::vector<Aktion>& aktionen() {
              const QString knopf = z.aus({"set switch", "&Abbrechen"});
              l.notiz(QString("picker: %1").arg(knopf));
              l.w.pickerNeu = true;
+             if (knopf == "set switch") {
+                 // The other side's record goes on the record card, its question asked first.
+                 const int art = Bestand::art(l.pickerDatei);
+                 l.w.fragt = kBibliothek;
+                 if (art == 1 || art == 2)
+                     l.w.zeigt[kBibliothek] = {
+                         Vorhersage::Satz, {l.dateiInKraft(art, true)}, {}, false, false, false};
+             }
              QTest::mouseClick(knopf == "set switch" ? l.form2.Command4 : l.form2.Command2,
                                Qt::LeftButton);
          }},
@@ -426,8 +607,9 @@ const std::vector<Aktion>& aktionen() {
              const int k = nr.toInt();
              if (k < 1 || k > static_cast<int>(boxen.size())) return;
              platform::RichTextField* box = boxen[static_cast<std::size_t>(k - 1)];
-             aktivieren(fenster);
+             if (!aktivieren(fenster)) l.notiz("  (the window did not become active)");
              box->setFocus();
+             if (!box->hasFocus()) l.notiz("  (the box has no focus)");
              if (ersetzen) box->setText("");
              box->setSelStart(0);
              tastenTippen(box, text);
@@ -456,15 +638,51 @@ const std::vector<Aktion>& aktionen() {
              if (!knopf) return;
              const QString c = ohneKuerzel(knopf->caption()).toLower();
              const int karte = karteVon(l, fenster);
+             Karte& m = l.karten[karte];
              if (c == "speichern") l.w.schreibt = karte, l.w.wie = Wirkung::Speichern;
              if (c == "overwrite" || c.startsWith("überschreib"))
                  l.w.schreibt = karte, l.w.wie = Wirkung::Ueberschreiben;
              if (c == "entfernen") l.w.schreibt = karte, l.w.wie = Wirkung::Entfernen;
-             if (c == "anlegen") l.w.anlegenAufKarte = true, l.w.neueKarte = karte;
+             if (c == "anlegen") {
+                 l.w.zeigt[karte] = {Vorhersage::Neu, {m.datei}, {}, false, false, false};
+                 l.w.neuAufKarte = true;
+             }
              if (c == "neuwahl") l.w.pickerNeu = true;
+             // The way back of a look-up from the card: the record it began at.
+             if (c == "zurück" && m.herkunft && !m.vonKartei) {
+                 l.w.zeigt[karte].was = Vorhersage::Zurueck;
+                 l.w.fragt = karte;
+             }
+             // The record card's set switch (a drug's; recipes and medicines print there): the
+             // other side's record of its kind.
+             const bool umschalter = knopf == l.form3.knopf(9) || knopf == l.form4.knopf(5);
+             if (umschalter && !c.contains("patrezept") && l.artDer(karte) == 1) {
+                 l.w.fragt = kBibliothek;
+                 l.w.zeigt[kBibliothek] = {
+                     Vorhersage::Satz, {l.dateiInKraft(1, true)}, {}, false, false, false};
+             }
+             // The hit steps of a search: a record of the library kinds.
+             if (c.startsWith("weiter") || c == "<< zurück" || c == "merken" || c == "vergessen") {
+                 l.w.fragt = kBibliothek;
+                 l.w.zeigt[kBibliothek] = {
+                     Vorhersage::Satz, l.bibliotheksDateien(), {}, false, false, false};
+             }
              // The recipe-names command fills the recipe lines from the exchange files, as F6
              // and F7 do: an edit there is replaced on purpose.
-             if (c == "< dt-lat >") l.w.fuellt = true;
+             if (c == "< dt-lat >") {
+                 l.w.fuellt = true;
+                 for (int f = 8; f <= 18; ++f)
+                     l.w.fuellFelder.push_back(f);
+             }
+             // The photo of the card's own record: named by box 2 of a drug (box 3 of a TCM
+             // drug), box 1 of the other kinds.
+             if (c == "foto") {
+                 l.w.foto = karte;
+                 const int art = l.artDer(karte);
+                 const int box = art == 1 ? (m.datei == "DATV1.TCM" ? 3 : 2) : 1;
+                 l.w.fotoName = karte == kKrankheit ? Lauf::text(l.form18.RichTextBox[1]).trimmed()
+                                                    : Lauf::text(l.form3.box(box)).trimmed();
+             }
              if (c.contains("drucken") || c.contains("patrezept")) {
                  static int nr = 0;
                  l.pdf = l.druckOrdner.filePath(QString("druck%1.pdf").arg(++nr));
@@ -473,9 +691,7 @@ const std::vector<Aktion>& aktionen() {
                  // fields 1 and 2, a recipe's lines (fields 8 to 18): one of them must show.
                  l.w.druckTexte = {l.kartenName(karte)};
                  if (c.contains("patrezept")) {
-                     const store::CardRecord& r = l.programmKarte(karte);
-                     const bool arznei =
-                         (r.gebunden() ? r.dbArt() : Bestand::art(l.karten[karte].datei)) == 3;
+                     const bool arznei = l.artDer(karte) == 3;
                      l.w.druckTexte = {};
                      for (int k = arznei ? 1 : 8; k <= (arznei ? 2 : 18); ++k)
                          l.w.druckTexte << Lauf::text(l.form3.box(k)).simplified().left(12);
@@ -492,6 +708,11 @@ const std::vector<Aktion>& aktionen() {
              l.notiz(QString("%1 on %2").arg(taste, fenster->objectName()));
              aktivieren(fenster);
              l.w.fuellt = true;
+             // F6 and F7 fill a new recipe's lines (fields 8 to 18); F9 sets the case of the
+             // record card's fields 1 to 20, 24 to 26.
+             for (int f = 1; f <= 26; ++f)
+                 if (taste == "F9" ? f <= 20 || f >= 24 : f >= 8 && f <= 18)
+                     l.w.fuellFelder.push_back(f);
              const Qt::Key key = taste == "F6"   ? Qt::Key_F6
                                  : taste == "F7" ? Qt::Key_F7
                                                  : Qt::Key_F9;
@@ -530,16 +751,142 @@ const std::vector<Aktion>& aktionen() {
                                                      : inhalt.indexOf(inhalt.trimmed()));
              int ende = static_cast<int>(inhalt.indexOf(' ', anfang));
              if (ende < 0) ende = static_cast<int>(inhalt.size());
-             l.notiz(
-                 QString("mark '%1' in box %2 of Form3, \"Vollinformation\" into %3")
-                     .arg(inhalt.mid(anfang, ende - anfang), QString::number(k), artName(ziel)));
+             const QString wort = inhalt.mid(anfang, ende - anfang);
+             l.notiz(QString("mark '%1' in box %2 of Form3, \"Vollinformation\" into %3")
+                         .arg(wort, QString::number(k), artName(ziel)));
+             l.w.fragt = kBibliothek;
+             l.w.nachschlagen[kBibliothek] = true;
+             l.w.zeigt[kBibliothek] = {
+                 Vorhersage::Satz, {l.dateiInKraft(ziel)}, wort, true, false, false};
              aktivieren(&l.form3);
              box->setFocus();
-             box->select(anfang, ende - anfang);
+             box->select(
+                 static_cast<int>(store::utf8ToCp1252(inhalt.left(anfang).toStdString()).size()),
+                 static_cast<int>(store::utf8ToCp1252(wort.toStdString()).size()));
              emit box->mouseUp(Qt::LeftButton, 0, 0);
              emit l.form3.infoMenu()->aboutToShow();
              static const char* eintraege[] = {"", "mSuchDrog", "mSuchRez", "mSuchArzn"};
              l.form3.infoMenu()->entry(eintraege[ziel])->trigger();
+         }},
+        {"page 2 status line", 1, [](L& l) { return l.form4.isVisible(); },
+         [](L& l, Wahl&) {
+             l.notiz("click page 2's status line");
+             l.w.status = true;
+             aktivieren(&l.form4);
+             QTest::mouseClick(l.form4.text5(), Qt::LeftButton);
+         }},
+        {"patient card", 1, [](L& l) { return l.u.form1().isVisible() && !l.kartei.isVisible(); },
+         [](L& l, Wahl&) {
+             l.notiz("Kartei");
+             l.u.form1().menuAction("mKart")->trigger();
+             (void)QTest::qWaitForWindowActive(&l.kartei, 1000);
+         }},
+        {"patient look-up", 2,
+         [](L& l) { return l.kartei.isVisible() && !l.kartei.auswahlModus(); },
+         [](L& l, Wahl& z) {
+             const int ziel = z.aus({"1", "2", "3", "4"}).toInt();
+             const QString wort = nachschlagWort(l, z, ziel);
+             static const char* eintraege[] = {"", "mVollinfoDro", "mVollinfoRez", "mVollinfoArz",
+                                               "mVollinfoKra"};
+             l.notiz(QString("mark '%1' in the patient card's notes, \"%2\" > \"Vollinformation\"")
+                         .arg(wort, artName(ziel)));
+             const int karte = ziel == 4 ? kKrankheit : kBibliothek;
+             l.w.fragt = karte;
+             l.w.vonKartei = true;
+             l.w.zeigt[karte] = {
+                 Vorhersage::Satz, {l.dateiInKraft(ziel)}, wort, true, false, false};
+             aktivieren(&l.kartei);
+             const std::string notiz = store::utf8ToCp1252(" " + wort.toStdString());
+             l.kartei.RichTextBox1->setText(notiz);
+             l.kartei.RichTextBox1->setFocus();
+             l.kartei.RichTextBox1->select(1, static_cast<int>(notiz.size()) - 1);
+             emit l.kartei.RichTextBox1->mouseUp(Qt::LeftButton, 0, 0);
+             l.kartei.mBearbeit->entry(eintraege[ziel])->trigger();
+         }},
+        {"search screen", 1, [](L& l) { return l.u.form1().isVisible() && !l.form5.isVisible(); },
+         [](L& l, Wahl&) {
+             l.notiz("Repertorium");
+             l.u.form1().menuAction("mEntw")->trigger();
+             (void)QTest::qWaitForWindowActive(&l.form5, 1000);
+         }},
+        {"search", 2, [](L& l) { return l.form5.isVisible(); },
+         [](L& l, Wahl& z) {
+             const QString begriff = z.aus({"Lamiaceae", "warm", "Magen", "Tee", "e", "Quarzsand"});
+             const bool schnell = z.aus({"step", "quick"}) == "quick";
+             l.notiz(QString("search screen: '%1', %2 search")
+                         .arg(begriff, schnell ? "quick" : "step"));
+             auto* box = steuer<QLineEdit>(l.form5, "Text1");
+             auto* schnellKnopf = steuer(l.form5, "Command6");
+             if (!box || !schnellKnopf) return;
+             aktivieren(&l.form5);
+             QTest::mouseClick(box, Qt::LeftButton);
+             box->setText(begriff);
+             if (schnell != schnellKnopf->caption().contains("Sequenz"))
+                 QTest::mouseClick(schnellKnopf, Qt::LeftButton);
+             l.w.fragt = kBibliothek;
+             l.w.zeigt[kBibliothek] = {
+                 Vorhersage::Satz, l.bibliotheksDateien(), {}, false, false, false};
+             QTest::mouseClick(steuer(l.form5, "Command2"), Qt::LeftButton);
+         }},
+        {"list screen open", 1, [](L& l) { return l.form5.isVisible(); },
+         [](L& l, Wahl&) {
+             l.notiz("search screen: \"&Bearbeiten\"");
+             l.w.fragt = kBibliothek;
+             QTest::mouseClick(steuer(l.form5, "Command3"), Qt::LeftButton);
+         }},
+        {"list screen", 2, [](L& l) { return l.form6.isVisible(); },
+         [](L& l, Wahl& z) {
+             auto* liste1 = steuer<QListWidget>(l.form6, "List1");
+             auto* liste2 = steuer<QListWidget>(l.form6, "List2");
+             QStringList was = {"&Vollinformation", "&Vollinformation", "&Archivieren", "&Ergänzen",
+                                "&Abbrechen"};
+             if (liste2 && liste2->count() > 0)
+                 was << "add from List2"
+                     << "add from List2";
+             const QString befehl = z.aus(was);
+             l.w.fragt = kBibliothek;
+             if (befehl == "add from List2") {
+                 QStringList namen;
+                 for (int i = 0; i < liste2->count(); ++i)
+                     namen << liste2->item(i)->text().trimmed();
+                 const auto treffer = liste2->findItems(z.aus(namen), Qt::MatchStartsWith);
+                 if (treffer.isEmpty()) return;
+                 QListWidgetItem* eintrag = treffer.front();
+                 l.notiz(QString("list screen: add '%1' from the name list")
+                             .arg(eintrag->text().trimmed()));
+                 liste2->scrollToItem(eintrag);
+                 const QPoint mitte = liste2->visualItemRect(eintrag).center();
+                 QTest::mouseClick(liste2->viewport(), Qt::LeftButton, {}, mitte);
+                 QTest::mouseDClick(liste2->viewport(), Qt::LeftButton, {}, mitte);
+                 return;
+             }
+             if (befehl == "&Vollinformation" && liste1 && liste1->count() > 0) {
+                 QStringList zeilen;
+                 for (int i = 0; i < liste1->count(); ++i)
+                     zeilen << QString::number(i);
+                 const int zeile = z.aus(zeilen).toInt();
+                 const QRect r = liste1->visualItemRect(liste1->item(zeile));
+                 QTest::mouseClick(liste1->viewport(), Qt::LeftButton, {}, r.center());
+                 auto* name = steuer<QLineEdit>(l.form6, "Text2");
+                 const QString gewaehlt = name ? name->text().trimmed() : QString();
+                 l.notiz(QString("list screen: row %1 '%2', \"&Vollinformation\"")
+                             .arg(zeile)
+                             .arg(gewaehlt));
+                 l.w.zeigt[kBibliothek] = {
+                     Vorhersage::Satz, l.bibliotheksDateien(), gewaehlt, true, false, false};
+             } else {
+                 l.notiz(QString("list screen: \"%1\"").arg(befehl));
+             }
+             if (befehl == "&Archivieren")
+                 l.w.zeigt[kBibliothek] = {
+                     Vorhersage::Neu, {l.dateiInKraft(2)}, {}, false, false, true};
+             static const std::map<QString, const char*> knoepfe = {
+                 {"&Vollinformation", "Command6"},
+                 {"&Archivieren", "Command4"},
+                 {"&Ergänzen", "Command3"},
+                 {"&Abbrechen", "Command1"}};
+             if (auto* k = steuer(l.form6, knoepfe.at(befehl)))
+                 QTest::mouseClick(k, Qt::LeftButton);
          }},
         {"toolbox", 1, [](L& l) { return l.u.form1().isVisible(); },
          [](L& l, Wahl& z) {
@@ -565,12 +912,12 @@ const std::vector<Aktion>& aktionen() {
          }},
         {"convert window", 2, [](L& l) { return l.form19.isVisible(); },
          [](L& l, Wahl& z) {
-             QStringList steuer;
+             QStringList steuerelemente;
              for (int n = 1; n <= 18; ++n)
-                 steuer << QString("panel %1").arg(n);
+                 steuerelemente << QString("panel %1").arg(n);
              for (int n = 1; n <= 3; ++n)
-                 steuer << QString("command %1").arg(n);
-             const QString was = z.aus(steuer);
+                 steuerelemente << QString("command %1").arg(n);
+             const QString was = z.aus(steuerelemente);
              const int n = was.section(' ', 1).toInt();
              const bool panel = was.startsWith("panel");
              QWidget* w = panel ? static_cast<QWidget*>(l.form19.panel(n)) : l.form19.knopf(n);
@@ -583,9 +930,11 @@ const std::vector<Aktion>& aktionen() {
              l.w.pickerNeu = true;
              loslassen(w);
          }},
+        // The setup's mask options and the family switch; the dialog is not modal, so a card
+        // opened meanwhile stays shown over the switch.
         {"setup option", 1, [](L& l) { return l.u.form1().setupTabs().isVisible(); },
          [](L& l, Wahl& z) {
-             const int box = z.aus({"13", "26", "29", "28"}).toInt();
+             const int box = z.aus({"13", "26", "29", "28", "28"}).toInt();
              auto* check =
                  l.u.form1().setupTabs().findChild<QCheckBox*>(QString("Check%1").arg(box));
              l.notiz(QString("setup: Check%1 \"%2\"").arg(box).arg(check ? check->text() : ""));
@@ -620,9 +969,16 @@ class Pruefung {
         }
         pickerSichtbar_ = l.form2.isVisible();
         pickerTitel_ = l.form2.windowTitle();
+        pickerDatei_ = l.pickerDatei;
+        l.beeps = l.u.services.beeps;
     }
 
     Fehler nachher() {
+        // The picker's name opens its record on the card of the picker's kind.
+        if (!l.w.oeffnet.isEmpty() && !pickerDatei_.isEmpty())
+            l.w.zeigt[Bestand::art(pickerDatei_) == 4 ? kKrankheit : kBibliothek] = {
+                Vorhersage::Satz, {pickerDatei_}, l.w.oeffnet, false, true, false};
+        druckAbwarten();
         const Bestand neu = Bestand::lesen(l.u.daten.path());
         const Unterschied u = Unterschied::zwischen(l.bestand, neu);
         const bool ja = l.antwortKnoepfe.contains("&Ja");
@@ -635,6 +991,8 @@ class Pruefung {
         if (!f) f = kartenNachfuehren(u, neu);
         if (!f) f = pickerPruefen(neu);
         if (!f) f = druckPruefen();
+        if (!f) f = fotoPruefen();
+        if (!f) f = statusPruefen(neu);
         l.bestand = neu;
         return f;
     }
@@ -671,8 +1029,7 @@ class Pruefung {
                 return {"foreign record", datei + "'s count changed without a record"};
         gespeichert_[0] = gespeichert_[1] = -1;
         for (const auto& [datei, aenderungen] : daten) {
-            const QString warum = saveErlaubt(datei, aenderungen, neu, ja);
-            if (!warum.isEmpty()) return {"foreign record", warum};
+            if (const Fehler f = saveErlaubt(datei, aenderungen, neu, ja); !!f) return f;
         }
         for (const QString& index : indexe) {
             bool paar = false;
@@ -683,48 +1040,61 @@ class Pruefung {
         return {};
     }
 
+    // The record a save of card k writes: the card's record as the model holds it; the delete
+    // mark puts "*" before the name as read (a record read with the mark keeps the name its box
+    // showed), cut to the width of the name field.
+    store::Felder sollGeschrieben(int k, bool entfernen) const {
+        store::Felder f = l.karten[k].soll;
+        if (entfernen) {
+            const QString& gelesen = l.karten[k].nameGelesen;
+            const auto breite = static_cast<int>(k == kBibliothek ? store::bibFeld(1).width
+                                                                  : store::krankheitFeld(1).width);
+            const QString name = (test::geloescht(gelesen) ? name_[k] : "*" + gelesen).left(breite);
+            f[1] = store::utf8ToCp1252(name.toStdString());
+        }
+        return f;
+    }
+
     // Empty when the changed records of a data file are one save of a card: its own record, or
-    // by a "Speichern" a slot the slot rule gives its name; with the card's name.
-    QString saveErlaubt(const QString& datei, const std::vector<test::Aenderung>& aenderungen,
-                        const Bestand& neu, bool ja) {
+    // by a "Speichern" a slot the slot rule gives its name; every field as the card's record
+    // holds it.
+    Fehler saveErlaubt(const QString& datei, const std::vector<test::Aenderung>& aenderungen,
+                       const Bestand& neu, bool ja) {
         QStringList geaendert;
         for (const auto& a : aenderungen)
             geaendert << QString("record %1 '%2' -> '%3'").arg(a.satz).arg(a.vorher, a.nachher);
         const QString was = datei + ": " + geaendert.join(", ");
-        if (aenderungen.size() != 1) return "more than one record of a save: " + was;
+        if (aenderungen.size() != 1)
+            return {"foreign record", "more than one record of a save: " + was};
         const test::Aenderung& a = aenderungen.front();
         for (int k : {kBibliothek, kKrankheit}) {
             const Karte& karte = l.karten[k];
             const bool befehl = l.w.schreibt == k;
-            if (!befehl && !ja) continue;
-            if (!karte.datei.isEmpty() && karte.datei != datei) continue;
+            // A "Ja" saves the card whose question the step asks.
+            if (!befehl && !(ja && (l.w.fragt < 0 || l.w.fragt == k))) continue;
+            if (karte.datei != datei) continue;
             const auto wie = befehl ? l.w.wie : Wirkung::Speichern;
-            const QString name = vergleichsName(name_[k]);
-            const QString neuName = vergleichsName(a.nachher);
-            if (wie == Wirkung::Entfernen && !karte.plaetze.empty() &&
-                !karte.nameGelesen.isEmpty()) {
-                // The delete mark marks the card's own record as it was read, whatever name
-                // the box holds now: its slot, its name as read with "*", the rest of the
-                // record as the card holds it.
-                if (karte.verloren || !karte.plaetze.count(a.satz) ||
-                    neuName != vergleichsName(markierterName(k)))
-                    continue;
-                if (const QString rest = restWieKarte(k, neu.datei(datei), a.satz); !rest.isEmpty())
-                    return was + " - " + rest;
-                gespeichert_[k] = a.satz;
-                gespeicherteDatei_[k] = datei;
-                return {};
-            }
-            if (neuName != name && neuName != "*" + name && "*" + neuName != name) continue;
-            if (karte.verloren) continue;
-            bool platz = karte.plaetze.count(a.satz) > 0 || karte.datei.isEmpty();
+            const bool entfernen =
+                wie == Wirkung::Entfernen && !karte.plaetze.empty() && !karte.nameGelesen.isEmpty();
+            const store::Felder soll = sollGeschrieben(k, entfernen);
+            const QString name = vergleichsName(utf8(soll[1]));
+            if (vergleichsName(a.nachher) != name || karte.verloren) continue;
+            bool platz = karte.plaetze.count(a.satz) > 0;
             if (!platz && wie == Wirkung::Speichern) {
                 const Satzdatei* alt = l.bestand.datei(datei);
                 const bool angehaengt = alt && a.satz == alt->zahl() + 1;
-                platz =
-                    angehaengt || test::geloescht(a.vorher) || vergleichsName(a.vorher) == neuName;
+                platz = angehaengt || test::geloescht(a.vorher) || vergleichsName(a.vorher) == name;
             }
             if (!platz) continue;
+            // Every field as the card holds it (the store pads and trims).
+            const store::Felder geschrieben = neu.datei(datei)->felder(a.satz);
+            if (const int f = Lauf::abweichung(k, geschrieben, soll))
+                return {"saved fields",
+                        QString("%1 - the %2 card's record written with field %3 '%4', the card "
+                                "holds '%5'")
+                            .arg(was, kartenWort(k))
+                            .arg(f)
+                            .arg(Lauf::feldText(geschrieben, f), Lauf::feldText(soll, f))};
             gespeichert_[k] = a.satz;
             gespeicherteDatei_[k] = datei;
             return {};
@@ -732,41 +1102,15 @@ class Pruefung {
         QStringList karten;
         for (int k : {kBibliothek, kKrankheit})
             karten << QString("%1 card '%2' on %3 slot(s) %4%5")
-                          .arg(k == kBibliothek ? "library" : "disease", name_[k],
+                          .arg(kartenWort(k), utf8(l.karten[k].soll[1]),
                                l.karten[k].datei.isEmpty() ? "?" : l.karten[k].datei,
                                platzText(l.karten[k].plaetze),
                                l.karten[k].verloren ? " (lost by a job)" : "");
-        Q_UNUSED(neu);
-        return QString("%1 - not a save of %2%3")
-            .arg(was, karten.join(" or "),
-                 l.w.schreibt >= 0 || ja ? "" : " (no save command or \"Ja\" in the step)");
-    }
-
-    // The name the delete mark writes: the name as read with "*", cut to the width of the
-    // name field. A record read with the mark keeps it, and the card is saved at its slot as
-    // it holds it, under the name its box showed.
-    QString markierterName(int k) const {
-        const QString& gelesen = l.karten[k].nameGelesen;
-        const auto breite = static_cast<int>(k == kBibliothek ? store::bibFeld(1).width
-                                                              : store::krankheitFeld(1).width);
-        return (test::geloescht(gelesen) ? name_[k] : "*" + gelesen).left(breite);
-    }
-
-    // Empty when fields 2 on of a record are the fields the card holds.
-    QString restWieKarte(int k, const Satzdatei* d, int satz) const {
-        if (!d) return "its file is gone";
-        const store::Felder satzFelder = d->felder(satz);
-        const store::Felder& karte = l.programmKarte(k).felder();
-        const int bis = k == kBibliothek ? store::BIB_FELDER : store::KRANKHEIT_FELDER;
-        for (int n = 2; n <= bis; ++n) {
-            const auto i = static_cast<std::size_t>(n);
-            if (satzFelder[i] != store::trimBlanks(karte[i]))
-                return QString("field %1 holds '%2', the card '%3'")
-                    .arg(n)
-                    .arg(QString::fromStdString(store::cp1252ToUtf8(satzFelder[i])).left(40),
-                         QString::fromStdString(store::cp1252ToUtf8(karte[i])).left(40));
-        }
-        return {};
+        return {
+            "foreign record",
+            QString("%1 - not a save of %2%3")
+                .arg(was, karten.join(" or "),
+                     l.w.schreibt >= 0 || ja ? "" : " (no save command or \"Ja\" in the step)")};
     }
 
     static QString platzText(const std::set<int>& p) {
@@ -798,116 +1142,301 @@ class Pruefung {
         return {};
     }
 
-    // The cards' records after the step: saved, opened, made new, found again after a job, or
-    // as the program bound a card it filled; and the edits they hold.
+    // Whether a record's names hold what a step looked for: the picker's name (field 1, or 3 as
+    // the other language lists it; the delete mark aside), a look-up's word in any of them.
+    static bool traegt(int karte, const store::Felder& f, const Vorhersage& v) {
+        if (v.name.isEmpty()) return true;
+        const auto ohneMarke = [](QString n) {
+            n = vergleichsName(n);
+            return n.startsWith('*') ? n.mid(1) : n;
+        };
+        const QString gesucht = ohneMarke(v.name);
+        std::vector<int> felder = {1, 3};
+        if (v.enthaelt)
+            felder =
+                karte == kBibliothek ? std::vector<int>{1, 2, 3, 26} : std::vector<int>{1, 2, 3, 4};
+        for (int k : felder) {
+            const QString n = ohneMarke(utf8(f[static_cast<std::size_t>(k)]));
+            if (v.enthaelt ? n.contains(gesucht) : n == gesucht) return true;
+        }
+        return false;
+    }
+
+    // Binds the model's card to a record of a file, as the file holds it.
+    void binden(int k, const QString& datei, const std::set<int>& plaetze, const Bestand& neu) {
+        Karte& karte = l.karten[k];
+        karte.datei = datei;
+        karte.plaetze = plaetze;
+        karte.verloren = false;
+        karte.bearbeitet = false;
+        karte.box = nullptr;
+        karte.getippt.clear();
+        karte.geschuetzt = false;
+        const Satzdatei* d = neu.datei(datei);
+        if (plaetze.empty() || !d) {
+            karte.nameGelesen.clear();
+            return;
+        }
+        karte.nameGelesen = d->name(*plaetze.begin());
+        karte.soll = d->felder(*plaetze.begin());
+        // The maker's tag, put together from its codes as the program does.
+        static const std::string marke = {86, 69, 76, 79, 82, 45, 72, 80};
+        const int art = Bestand::art(datei);
+        karte.geschuetzt = (art == 2 || art == 3) &&
+                           store::toUpper(karte.soll[3]).find(marke) != std::string::npos;
+    }
+    // A new card of a file: its record as its mask shows it.
+    void neuBinden(int k, const QString& datei) {
+        binden(k, datei, {}, l.bestand);
+        l.karten[k].soll = l.angezeigt(k);
+    }
+
+    // The records of files that a card shows, field by field, and that bear the name looked for.
+    std::vector<std::pair<QString, std::set<int>>> gezeigteSaetze(int k, const Vorhersage& v,
+                                                                  const Bestand& neu) const {
+        std::vector<std::pair<QString, std::set<int>>> out;
+        const store::Felder gezeigt = l.angezeigt(k);
+        for (const QString& datei : v.dateien) {
+            const Satzdatei* d = neu.datei(datei);
+            if (!d) continue;
+            std::set<int> plaetze;
+            for (int n = 2; n <= std::min(d->zahl(), d->saetze()); ++n) {
+                if (vergleichsName(d->name(n)) != vergleichsName(utf8(gezeigt[1]))) continue;
+                const store::Felder f = d->felder(n);
+                if (Lauf::abweichung(k, f, gezeigt) == 0 && traegt(k, f, v)) plaetze.insert(n);
+            }
+            if (!plaetze.empty()) out.push_back({datei, plaetze});
+        }
+        return out;
+    }
+
+    // The record the way back of a look-up returns to: the slot it began at while that bears its
+    // name, else the first live record of the name; 0 where none does.
+    static int rueckweg(const Herkunft& h, const Bestand& neu) {
+        const Satzdatei* d = neu.datei(h.datei);
+        if (!d || h.nameGelesen.isEmpty()) return 0;
+        const QString name = vergleichsName(h.nameGelesen);
+        const auto bei = [&](int n) {
+            return n >= 2 && n <= std::min(d->zahl(), d->saetze()) &&
+                   vergleichsName(d->name(n)) == name;
+        };
+        for (int n : h.plaetze)
+            if (bei(n)) return n;
+        for (int n = 2; n <= std::min(d->zahl(), d->saetze()); ++n)
+            if (bei(n)) return n;
+        return 0;
+    }
+
+    // What a step put on card k, as the step and the files say; empty when the card shows it.
+    Fehler vorhersagePruefen(int k, const Bestand& neu, bool& gebunden) {
+        Karte& karte = l.karten[k];
+        const Vorhersage& v = l.w.zeigt[k];
+        const bool geaendert = !sichtbar_[k] || l.anzeige(k) != anzeige_[k];
+        const QString gezeigt = l.kartenName(k);
+        switch (v.was) {
+        case Vorhersage::Nichts:
+            return {};
+        case Vorhersage::Neu:
+            // An empty card (an archived list's lines the program fills); a card that still
+            // shows a text kept its edits where the step asked.
+            if (!gezeigt.isEmpty() ||
+                (!v.fuellt && Lauf::abweichung(k, l.angezeigt(k), {}) != 0 && l.meldungen > 0))
+                break;
+            if (v.fuellt) {
+                neuBinden(k, v.dateien.value(0));
+            } else {
+                binden(k, v.dateien.value(0), {}, neu);
+                karte.soll = {};
+                if (const int f = Lauf::abweichung(k, l.angezeigt(k), karte.soll))
+                    return {"new card", QString("the new %1 card on %2 shows field %3 '%4'")
+                                            .arg(kartenWort(k), v.dateien.value(0))
+                                            .arg(f)
+                                            .arg(Lauf::feldText(l.angezeigt(k), f))};
+            }
+            gebunden = true;
+            return {};
+        case Vorhersage::Zurueck: {
+            if (!karte.herkunft) return {};
+            const Herkunft h = *karte.herkunft;
+            if (h.plaetze.empty() && gezeigt.isEmpty()) {
+                binden(k, h.datei, {}, neu);
+                karte.soll = {};
+                gebunden = true;
+                return {};
+            }
+            const int n = rueckweg(h, neu);
+            const Satzdatei* d = neu.datei(h.datei);
+            if (n >= 2 && d && Lauf::abweichung(k, d->felder(n), l.angezeigt(k)) == 0) {
+                binden(k, h.datei, {n}, neu);
+                gebunden = true;
+                return {};
+            }
+            if (n == 0 && gezeigt.isEmpty() && l.meldungen > 0) { // gone from its files: said so
+                binden(k, h.datei, {}, neu);
+                karte.soll = {};
+                gebunden = true;
+                return {};
+            }
+            if (l.meldungen > 0 && !geaendert) return {}; // the card kept its edits
+            return {"way back",
+                    QString("back from the look-up the %1 card shows '%2'; its way back is %3 "
+                            "record %4 '%5'")
+                        .arg(kartenWort(k), gezeigt, h.datei)
+                        .arg(n)
+                        .arg(h.nameGelesen)};
+        }
+        case Vorhersage::Satz: {
+            const auto saetze = gezeigteSaetze(k, v, neu);
+            if (!saetze.empty()) {
+                binden(k, saetze.front().first, saetze.front().second, neu);
+                gebunden = true;
+                return {};
+            }
+            if (v.neuErlaubt && vergleichsName(gezeigt) == vergleichsName(v.name) &&
+                !v.dateien.isEmpty()) {
+                std::set<int> plaetze;
+                if (const Satzdatei* d = neu.datei(v.dateien.front()))
+                    for (int n = 2; n <= std::min(d->zahl(), d->saetze()); ++n)
+                        if (traegt(k, d->felder(n), v)) plaetze.insert(n);
+                if (plaetze.empty()) {
+                    neuBinden(k, v.dateien.front());
+                    gebunden = true;
+                    return {};
+                }
+            }
+            break;
+        }
+        }
+        // Not what the step puts there: where the step asked or told something, it may not have
+        // run (the card kept its edits, nothing was found), and the card shows its own record
+        // still; else it shows another record.
+        if (!geaendert) return {};
+        if (l.meldungen > 0) {
+            const store::Felder f = l.angezeigt(k);
+            const Satzdatei* d = neu.datei(karte.datei);
+            if (Lauf::abweichung(k, f, karte.soll) == 0 || gezeigt.isEmpty() ||
+                (d && !karte.plaetze.empty() &&
+                 Lauf::abweichung(k, f, d->felder(*karte.plaetze.begin())) == 0))
+                return {};
+        }
+        return {"open", QString("the %1 card shows '%2' (%3), which is not %4 of %5")
+                            .arg(kartenWort(k), gezeigt, l.anzeige(k).left(80).replace('\x1f', '|'),
+                                 v.was == Vorhersage::Neu ? QString("a new card")
+                                 : v.name.isEmpty()       ? QString("a record")
+                                                          : "a record named '" + v.name + "'",
+                                 v.dateien.join("/"))};
+    }
+
+    // The cards' records after the step: saved, opened, made new, looked up, found again after a
+    // job; the edits and fills they hold; and what they show, which must be that record.
     Fehler kartenNachfuehren(const Unterschied& u, const Bestand& neu) {
         const std::set<QString> geaendert = u.dateien();
         for (int k : {kBibliothek, kKrankheit}) {
             Karte& karte = l.karten[k];
-            // Filled by the program with another record: shown anew, another name, or other
-            // boxes where no edit of the user stands (a fill by F6, F7, F9 keeps the record).
-            const bool gefuellt = l.sichtbar(k) && !l.w.fuellt && l.w.tippt != k &&
-                                  (!sichtbar_[k] || l.kartenName(k) != name_[k] ||
-                                   (l.anzeige(k) != anzeige_[k] && !karte.box));
+            const Wirkung& w = l.w;
+            const bool warBearbeitet = karte.bearbeitet;
+            bool gebunden = false;
+            bool jobDatei = false;
             if (gespeichert_[k] > 0) {
-                karte.datei = gespeicherteDatei_[k];
-                karte.plaetze = {gespeichert_[k]};
-                karte.verloren = false;
-                karte.nameGelesen = neu.datei(karte.datei)->name(gespeichert_[k]);
-            } else if (!karte.datei.isEmpty() && geaendert.count(karte.datei) && l.w.job) {
+                binden(k, gespeicherteDatei_[k], {gespeichert_[k]}, neu);
+            } else if (!karte.datei.isEmpty() && geaendert.count(karte.datei) && w.job) {
                 // The job rewrote its file: the record is the one live record of its name.
+                jobDatei = true;
                 if (!karte.plaetze.empty()) {
                     karte.plaetze = neu.plaetze(karte.datei, karte.nameGelesen);
                     karte.verloren = karte.plaetze.size() != 1;
                 }
             }
-            const Wirkung& w = l.w;
-            const int oeffnetKarte = Bestand::art(l.pickerDatei) == 4 ? kKrankheit : kBibliothek;
-            const QString gezeigt = l.kartenName(k);
-            if (!w.oeffnet.isEmpty() && oeffnetKarte == k && !l.pickerDatei.isEmpty()) {
-                const bool zeigt = vergleichsName(gezeigt) == vergleichsName(w.oeffnet) ||
-                                   "*" + vergleichsName(gezeigt) == vergleichsName(w.oeffnet);
-                const std::set<int> plaetze = neu.plaetze(l.pickerDatei, w.oeffnet);
-                if (zeigt && l.sichtbar(k)) {
-                    karte = {
-                        l.pickerDatei, plaetze, false, plaetze.empty() ? "" : w.oeffnet, {}, {}};
-                } else if (l.meldungen == 0 && !plaetze.empty() && l.sichtbar(k)) {
-                    return {"open", QString("'%1' chosen in the picker of %2, the card shows '%3'")
-                                        .arg(w.oeffnet, l.pickerDatei, gezeigt)};
+            // The edit typed, and the fields a fill of the program wrote: as the boxes show them.
+            if (w.tippt == k && w.box) {
+                if (const int f = l.feldVon(w.box)) {
+                    std::string& feld = karte.soll[static_cast<std::size_t>(f)];
+                    const std::string getippt = test::feldVergleich(w.box->text());
+                    // Typing that the box refuses (a card of the search's hits) changes nothing.
+                    if (getippt != test::feldVergleich(feld)) karte.bearbeitet = !karte.geschuetzt;
+                    feld = getippt;
                 }
-            } else if (w.neueKarte == k && l.sichtbar(k) && gezeigt.isEmpty()) {
-                karte = {w.anlegenAufKarte ? karte.datei : w.neueKarteDatei, {}, false, {}, {}, {}};
-            } else if (gefuellt) {
-                if (const Fehler f = uebernehmen(k, neu); !!f) return f;
             }
-            programmBindung(k, neu);
+            if (k == kBibliothek && l.sichtbar(k)) {
+                const store::Felder gezeigt = l.angezeigt(k);
+                for (int f : w.fuellFelder)
+                    karte.soll[static_cast<std::size_t>(f)] = gezeigt[static_cast<std::size_t>(f)];
+            }
+            // What the step put on the card (after a save its question asked for).
+            const Karte vorSchritt = karte;
+            if (l.sichtbar(k)) {
+                if (const Fehler f = vorhersagePruefen(k, neu, gebunden); !!f) return f;
+                if (gebunden && l.w.nachschlagen[k]) {
+                    karte.herkunft =
+                        Herkunft{vorSchritt.datei, vorSchritt.plaetze, vorSchritt.nameGelesen};
+                    karte.vonKartei = false;
+                } else if (gebunden && l.w.zeigt[k].was == Vorhersage::Zurueck) {
+                    karte.herkunft.reset();
+                } else if (gebunden && l.w.vonKartei) {
+                    karte.vonKartei = true;
+                    karte.herkunft.reset();
+                } else if (gebunden && gespeichert_[k] <= 0 && !w.neuAufKarte) {
+                    // Another record opened; a new card of the card's own "&Anlegen" keeps the
+                    // way back of a look-up.
+                    karte.herkunft.reset();
+                    karte.vonKartei = false;
+                }
+            }
+            // An edit goes with a question only: a card filled anew over it. (A card hidden with
+            // its edit keeps it; the step that fills it asks.)
+            if (warBearbeitet && gespeichert_[k] <= 0 && l.meldungen == 0 && gebunden)
+                return {"edit dropped",
+                        QString("the %1 card's edit is gone without a question: the card is "
+                                "filled with '%2'")
+                            .arg(kartenWort(k), l.kartenName(k))};
+            // A question answered so that the edits go ("Nein" to saving them, "Ja" to
+            // dropping those of a card without a name) ends them: nothing asks again.
+            if (verworfen() && (l.w.fragt < 0 || l.w.fragt == k)) karte.bearbeitet = false;
+            // Else the card shows its record as the model holds it.
+            if (!gebunden && l.sichtbar(k)) {
+                if (const Fehler f = gleichPruefen(k, neu, jobDatei); !!f) return f;
+            }
             if (const Fehler f = eingabePruefen(k); !!f) return f;
         }
         return {};
     }
 
-    // The kind, files and slot of a shown card as the program's own record of it holds them.
-    // A step whose save question left the card its edits did not run (a "Nein" to dropping the
-    // edits of a card without a name, a refused save after a "Ja"), so what the model took the
-    // step to do gives way; a slot must hold the name the program read there, else the record
-    // is the one live record of that name, as after a job.
-    void programmBindung(int k, const Bestand& neu) {
-        const store::CardRecord& r = l.programmKarte(k);
-        if (!l.sichtbar(k) || !r.gebunden()) return;
-        Karte& karte = l.karten[k];
-        const QString datei = Lauf::dateiName(r.datenDatei());
-        const bool ohnePlatz = r.satzNr() < 2;
-        // A record lost by a job is found again by the program when it saves.
-        if (datei == karte.datei && (ohnePlatz ? karte.plaetze.empty() && !karte.verloren
-                                               : karte.verloren || karte.plaetze.count(r.satzNr())))
-            return;
-        karte.datei = datei;
-        karte.verloren = false;
-        if (ohnePlatz) {
-            karte.plaetze.clear();
-            karte.nameGelesen.clear();
-            return;
+    // Whether a save question of the step was answered so that the edits go.
+    bool verworfen() const {
+        for (qsizetype i = 0; i < l.meldungsTexte.size() && i < l.antwortKnoepfe.size(); ++i) {
+            const QString& t = l.meldungsTexte[i];
+            const QString& a = l.antwortKnoepfe[i];
+            if ((t.contains("speichern?") && a == "&Nein") ||
+                (t.contains("verwerfen") && a == "&Ja"))
+                return true;
         }
-        karte.nameGelesen = QString::fromStdString(store::cp1252ToUtf8(r.gelesenerName()));
-        const Satzdatei* d = neu.datei(datei);
-        if (d && vergleichsName(d->name(r.satzNr())) == vergleichsName(karte.nameGelesen)) {
-            karte.plaetze = {r.satzNr()};
-        } else {
-            karte.plaetze = neu.plaetze(datei, karte.nameGelesen);
-            karte.verloren = karte.plaetze.size() != 1;
-        }
+        return false;
     }
 
-    // A card the program filled otherwise (a look-up, a set switch, back from a look-up): bound
-    // as the program bound it, which must be a record of the name it shows.
-    Fehler uebernehmen(int k, const Bestand& neu) {
-        const store::CardRecord& r = l.programmKarte(k);
+    // A shown card that no step filled anew shows the record as the model holds it; it may show
+    // its record as its file holds it where a question dropped the edits, a job rewrote the file,
+    // or it comes back after it was hidden.
+    Fehler gleichPruefen(int k, const Bestand& neu, bool jobDatei) {
         Karte& karte = l.karten[k];
-        const QString datei = Lauf::dateiName(r.datenDatei());
-        const QString gezeigt = l.kartenName(k);
-        karte.box = nullptr;
-        karte.getippt.clear();
-        if (r.satzNr() < 2 || datei.isEmpty()) {
-            karte = {datei, {}, false, {}, {}, {}};
+        const store::Felder gezeigt = l.angezeigt(k);
+        const int f = Lauf::abweichung(k, gezeigt, karte.soll);
+        if (f == 0) return {};
+        const Satzdatei* d = neu.datei(karte.datei);
+        const bool alsGelesen =
+            d && !karte.plaetze.empty() &&
+            Lauf::abweichung(k, gezeigt, d->felder(*karte.plaetze.begin())) == 0;
+        if (alsGelesen && (l.meldungen > 0 || jobDatei || !sichtbar_[k])) {
+            karte.soll = gezeigt;
+            karte.bearbeitet = false;
             return {};
         }
-        const Satzdatei* d = neu.datei(datei);
-        const QString dort = d ? d->name(r.satzNr()) : QString();
-        // A name the user typed and a step took into the card (trimmed) without saving it:
-        // the card stays bound to the record it read.
-        const auto feld1 = [](const std::string& f) {
-            return QString::fromStdString(store::cp1252ToUtf8(store::trimBlanks(f)));
-        };
-        const bool eigeneEingabe = feld1(r.feld(1)) != feld1(r.gelesen()[1]) &&
-                                   vergleichsName(feld1(r.feld(1))) == vergleichsName(gezeigt) &&
-                                   vergleichsName(dort) == vergleichsName(feld1(r.gelesenerName()));
-        if (vergleichsName(dort) != vergleichsName(gezeigt) && !gezeigt.isEmpty() && !eigeneEingabe)
-            return {"binding", QString("the %1 card shows '%2' but is bound to %3 record %4 '%5'")
-                                   .arg(k == kBibliothek ? "library" : "disease", gezeigt, datei)
-                                   .arg(r.satzNr())
-                                   .arg(dort)};
-        karte = {datei, {r.satzNr()}, false, dort, {}, {}};
-        return {};
+        return {"card record",
+                QString("the %1 card (%2 record %3 '%4') shows field %5 '%6', its record as "
+                        "read, typed and filled holds '%7'")
+                    .arg(kartenWort(k), karte.datei.isEmpty() ? "?" : karte.datei,
+                         platzText(karte.plaetze), karte.nameGelesen)
+                    .arg(f)
+                    .arg(Lauf::feldText(gezeigt, f), Lauf::feldText(karte.soll, f))};
     }
 
     // Whether a box still holds a typed text; the change test may trim its blanks.
@@ -990,9 +1519,25 @@ class Pruefung {
                                    nurDatei.mid(0, 5).join(", "))};
     }
 
-    // A print holds the name of the card it was pressed on.
+    // A print pressed writes its PDF (the printer choice takes the PDF row) or says why not.
+    void druckAbwarten() {
+        if (l.w.pdf.isEmpty()) return;
+        (void)QTest::qWaitFor(
+            [this] {
+                return QFile::exists(l.w.pdf) || l.meldungen > 0 || l.u.services.beeps > l.beeps;
+            },
+            3000);
+    }
+
+    // A print holds the name of the card it was pressed on; one that wrote nothing said why.
     Fehler druckPruefen() {
-        if (l.w.pdf.isEmpty() || !QFile::exists(l.w.pdf) || l.w.druckTexte.isEmpty()) return {};
+        if (l.w.pdf.isEmpty()) return {};
+        if (!QFile::exists(l.w.pdf)) {
+            if (l.meldungen > 0 || l.u.services.beeps > l.beeps) return {};
+            return {"print", QString("the print of the card '%1' wrote no PDF and said nothing")
+                                 .arg(l.w.druckTexte.join("' / '"))};
+        }
+        if (l.w.druckTexte.isEmpty()) return {};
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return {};
         QProcess p;
         p.start("pdftotext", {l.w.pdf, "-"});
@@ -1007,11 +1552,47 @@ class Pruefung {
                              .arg(l.w.druckTexte.join("' / '"), text.left(160))};
     }
 
+    // "&Foto" looks for the photo its card's own record names: a missing one is named so.
+    Fehler fotoPruefen() {
+        if (l.w.foto < 0) return {};
+        static const QString anfang = "Die Datei '";
+        for (const QString& m : l.meldungsTexte) {
+            if (!m.startsWith(anfang)) continue;
+            const QString name = m.mid(anfang.size()).section('\'', 0, 0);
+            if (name.trimmed() != l.w.fotoName)
+                return {"photo", QString("\"&Foto\" on the %1 card looked for '%2', its record "
+                                         "names '%3'")
+                                     .arg(kartenWort(l.w.foto), name, l.w.fotoName)};
+        }
+        return {};
+    }
+
+    // Page 2's status line clicked tells the date its card's own record was last saved, as its
+    // file holds it.
+    Fehler statusPruefen(const Bestand& neu) {
+        if (!l.w.status || !l.form4.isVisible()) return {};
+        const Karte& karte = l.karten[kBibliothek];
+        const Satzdatei* d = neu.datei(karte.datei);
+        if (!d || karte.plaetze.empty() || karte.verloren) return {};
+        std::set<QString> daten;
+        for (int n : karte.plaetze)
+            daten.insert(d->stempel(n));
+        if (daten.size() != 1) return {};
+        const QString soll = "Text überarbeitet am " + *daten.begin();
+        const QString gezeigt = l.form4.text5()->text();
+        if (gezeigt.trimmed() == soll.trimmed()) return {};
+        return {"status line",
+                QString("page 2's status line of %1 record %2 '%3' shows \"%4\", "
+                        "the file \"%5\"")
+                    .arg(karte.datei, platzText(karte.plaetze), karte.nameGelesen, gezeigt, soll)};
+    }
+
     Lauf& l;
     QString name_[2], anzeige_[2];
     bool sichtbar_[2] = {false, false};
     bool pickerSichtbar_ = false;
     QString pickerTitel_;
+    QString pickerDatei_;
     int gespeichert_[2] = {-1, -1};
     QString gespeicherteDatei_[2];
 };
@@ -1026,6 +1607,13 @@ struct Ergebnis {
     QStringList protokoll; // the steps as taken, up to the failing one
 };
 
+// A number from the environment; zero counts only where allowed.
+int umgebungsZahl(const char* name, int vorgabe, bool nullErlaubt = false) {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue(name, &ok);
+    return ok && (n > 0 || (nullErlaubt && n == 0)) ? n : vorgabe;
+}
+
 // Takes the steps on a fresh copy of the demo library, checking after each.
 Ergebnis gehen(const std::vector<Schritt>& schritte, bool fest,
                std::vector<Schritt>* gezogen = nullptr, int zufallsSchritte = 0,
@@ -1033,6 +1621,8 @@ Ergebnis gehen(const std::vector<Schritt>& schritte, bool fest,
     Ergebnis e;
     Lauf l(fest);
     std::mt19937_64 zug(saat);
+    // Actions left out of the draw (while a fault they meet is open), by name, comma-separated.
+    const QStringList ohne = qEnvironmentVariable("VELORIN_WALK_WITHOUT").split(',');
     const int anzahl = gezogen ? zufallsSchritte : static_cast<int>(schritte.size());
     for (int i = 0; i < anzahl; ++i) {
         Schritt s;
@@ -1040,7 +1630,7 @@ Ergebnis gehen(const std::vector<Schritt>& schritte, bool fest,
             // A step drawn among the actions the windows on screen allow, by their weights.
             std::vector<const Aktion*> moeglich;
             for (const Aktion& a : aktionen())
-                if (a.moeglich(l))
+                if (a.moeglich(l) && !ohne.contains(a.name))
                     for (int g = 0; g < a.gewicht; ++g)
                         moeglich.push_back(&a);
             if (moeglich.empty()) break;
@@ -1057,9 +1647,16 @@ Ergebnis gehen(const std::vector<Schritt>& schritte, bool fest,
         l.w = {};
         l.meldungen = 0;
         l.antwortKnoepfe.clear();
+        l.meldungsTexte.clear();
         l.protokoll.clear();
         Pruefung p(l);
         p.vorher();
+        // The scramble before the step, drawn from the step's seed.
+        const std::uint64_t wirbelSaat = s.saat ^ 0x9e3779b97f4a7c15ULL;
+        if (fest ? s.wirbel
+                 : static_cast<int>(wirbelSaat % 100) <
+                       umgebungsZahl("VELORIN_WALK_SCRAMBLE", 30, true))
+            l.notiz(verwirbeln(l, wirbelSaat));
         a->tun(l, wahl);
         for (int n = 0; n < 3; ++n)
             QCoreApplication::processEvents();
@@ -1067,11 +1664,23 @@ Ergebnis gehen(const std::vector<Schritt>& schritte, bool fest,
         e.protokoll << QString("%1. %2").arg(i + 1).arg(l.protokoll.join("\n   "));
         ++e.genommen;
         e.fehler = p.nachher();
-        if (qEnvironmentVariableIsSet("VELORIN_WALK_VERBOSE"))
+        if (qEnvironmentVariableIsSet("VELORIN_WALK_VERBOSE")) {
             e.protokoll.last() += QString("\n     [picker %1 '%2' on %3: %4 names]")
                                       .arg(l.form2.isVisible() ? "shown" : "hidden",
                                            l.form2.windowTitle(), l.pickerDatei)
                                       .arg(l.form2.List1->count());
+            for (int k : {kBibliothek, kKrankheit}) {
+                const Karte& m = l.karten[k];
+                QStringList plaetze;
+                for (int n : m.plaetze)
+                    plaetze << QString::number(n);
+                e.protokoll.last() +=
+                    QString("\n     [%1 card %2: %3 record %4 '%5'%6%7]")
+                        .arg(kartenWort(k), l.sichtbar(k) ? "shown" : "hidden", m.datei,
+                             plaetze.join('/'), m.nameGelesen, m.bearbeitet ? ", edited" : "",
+                             m.herkunft ? ", looked up" : "");
+            }
+        }
         if (!!e.fehler) {
             e.schritt = i;
             break;
@@ -1081,12 +1690,6 @@ Ergebnis gehen(const std::vector<Schritt>& schritte, bool fest,
     while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
         box->done(0);
     return e;
-}
-
-int umgebungsZahl(const char* name, int vorgabe) {
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue(name, &ok);
-    return ok && n > 0 ? n : vorgabe;
 }
 
 // The fewest steps that still fail the same check, by removing chunks of steps (delta
@@ -1220,6 +1823,22 @@ class RandomWalkTest : public QObject {
             {"type", {"Form3", "18", "Erste", "left", "insert"}},
             {"card button", {"Form3", "< dt-lat >"}},
         };
+        QTest::newRow("a disease looked up from the patient card, edited and saved")
+            << std::vector<Schritt>{
+                   {"patient card"},
+                   {"patient look-up", {"4", "name", "Gastritis"}},
+                   {"type", {"Form18", "5", "Zweite", "left", "insert"}},
+                   {"card button", {"Form18", "&Speichern"}},
+               };
+        QTest::newRow("page 2's status line after a save, the state in force scrambled")
+            << std::vector<Schritt>{
+                   {"menu", {"mDrogBearb"}},
+                   {"picker row", {"Kamille"}},
+                   {"type", {"Form3", "7", "Erste", "left", "insert"}},
+                   {"card button", {"Form3", "&Speichern"}},
+                   {"card button", {"Form3", "< Page >"}},
+                   {"page 2 status line", {}, {}, 0, true},
+               };
         QTest::newRow("the prescription of a recipe card kept by Nein") << std::vector<Schritt>{
             {"menu", {"mRezAnleg"}},
             {"type", {"Form3", "6", "Erste", "not left", "replace"}},
@@ -1256,16 +1875,16 @@ class RandomWalkTest : public QObject {
         QElapsedTimer uhr;
         uhr.start();
         int genommen = 0;
+        // The reports in full as they come (a test message is cut short), then the failure.
         for (int i = 0; i < walks; ++i)
             if (const QString f =
                     zufallsweg(erste + static_cast<std::uint64_t>(i), steps, genommen);
-                !f.isEmpty())
+                !f.isEmpty()) {
                 fehler << f;
+                std::fprintf(stderr, "%s\n\n", qPrintable(f));
+            }
         qInfo("%d walks of up to %d steps, %d steps taken, in %lld ms (shrinking included)", walks,
               steps, genommen, static_cast<long long>(uhr.elapsed()));
-        // The reports in full (a test message is cut short), then the failure.
-        for (const QString& f : fehler)
-            std::fprintf(stderr, "%s\n\n", qPrintable(f));
         QVERIFY2(
             fehler.isEmpty(),
             qPrintable(QString("%1 of %2 walks failed; see above").arg(fehler.size()).arg(walks)));

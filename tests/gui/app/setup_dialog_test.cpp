@@ -36,8 +36,7 @@ struct Gestartet : test::Umgebung {
         for (auto it = dateien.begin(); it != dateien.end(); ++it)
             schreiben(it.key(), it.value());
         windows.starten();
-        form1().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form1()));
+        VELORIN_ABWARTEN(test::fensterAktivieren(form1()));
     }
 
     QByteArray inhalt(const QString& name) const {
@@ -69,7 +68,7 @@ struct Gestartet : test::Umgebung {
     void taste(int box) {
         QCheckBox* b = check(box);
         zeigen(b);
-        b->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*b));
         QTest::keyClick(b, Qt::Key_Space);
     }
     void knopf(const char* name) {
@@ -137,19 +136,19 @@ class SetupDialogTest : public QObject {
         // A two-character box takes no third character; "," is no decimal point; an empty
         // top margin of the records becomes 10 when the focus leaves it.
         u.zeigen(u.text(1));
-        u.text(1)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*u.text(1)));
         QTest::keyClick(u.text(1), Qt::Key_End);
         QTest::keyClick(u.text(1), Qt::Key_3);
         QCOMPARE(u.text(1)->text(), QString("12"));
-        u.text(8)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*u.text(8)));
         u.text(8)->selectAll();
         QTest::keyClicks(u.text(8), "7,5");
         QCOMPARE(u.program.options.RAND_OBEN_ENTWICKLUNG, 7.0f);
-        u.text(6)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*u.text(6)));
         u.text(6)->selectAll();
         QTest::keyClick(u.text(6), Qt::Key_Delete);
         QCOMPARE(u.program.options.RAND_OBEN_DATEN, 0.0f);
-        u.text(1)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*u.text(1)));
         QCOMPARE(u.text(6)->text(), QString("10"));
 
         u.knopf("Command12");
@@ -175,7 +174,7 @@ class SetupDialogTest : public QObject {
         Gestartet u;
         u.setupOeffnen();
         u.zeigen(u.text(6));
-        u.text(6)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*u.text(6)));
         u.text(6)->selectAll();
         QTest::keyClick(u.text(6), Qt::Key_Delete);
         QCOMPARE(u.program.options.RAND_OBEN_DATEN, 0.0f);

@@ -343,8 +343,7 @@ class Form10Test : public QObject {
 
         // "&RechnDatum": the date at offset 64 of the head.
         f.RichTextBox1->setText(std::string(80, '.'));
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        VELORIN_ABWARTEN(test::fensterAktivieren(f));
         d.klicken(f.SSPanel[11]);
         QCOMPARE(f.RichTextBox1->text(),
                  std::string(64, '.') + common.DATUM_HEUTE + std::string(8, '.'));
@@ -402,9 +401,9 @@ class Form10Test : public QObject {
         n.Text[4]->setText("11");
 
         // The tax line trimmed into memory, the file untouched.
-        n.Text[5]->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*n.Text[5]));
         n.Text[5]->setText("  SteuerNr: 12/345  ");
-        n.Text[2]->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*n.Text[2]));
         QCOMPARE(d.u.program.abrechnung.nummern.STEUER_NR, std::string("SteuerNr: 12/345"));
         QVERIFY(d.datei(billing::kSteuerNrDatei).indexOf("12/345") < 0);
 
@@ -471,14 +470,14 @@ class Form10Test : public QObject {
         d.nummernfensterOeffnen(" 2 , 120 \r\n");
         QVERIFY(QTest::qWaitForWindowActive(&n));
 
-        n.Text[5]->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*n.Text[5]));
         n.Text[5]->selectAll();
         QTest::keyClicks(n.Text[5], "SteuerNr: 99/876");
         test::Zugriffstaste speichern(n.Text[5], n.Command[4]);
         QCOMPARE(speichern.druecken(Qt::Key_Adiaeresis), test::kWieEinKlick);
         QCOMPARE(d.datei(billing::kSteuerNrDatei), QString("SteuerNr: 99/876\r\n"));
 
-        n.Text[2]->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*n.Text[2]));
         n.Text[2]->selectAll();
         QTest::keyClicks(n.Text[2], "5");
         f.RichTextBox1->setText(std::string(20, '.'));
@@ -655,7 +654,7 @@ class Form10Test : public QObject {
         QCOMPARE(f.Text[1]->text(), QString("01"));
         const QString zeile01 = f.List[1]->item(0)->text();
         const QString preis01 = f.Text[3]->text();
-        f.Text[3]->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[3]));
         f.Text[3]->selectAll();
         QTest::keyClicks(f.Text[3], "12345");
         {

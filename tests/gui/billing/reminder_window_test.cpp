@@ -69,7 +69,7 @@ class Form14Test : public QObject {
 
         // Days typed and left: taken, halves to even.
         f.Text1->setText("3.5");
-        f.SSCommand3->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*f.SSCommand3));
         QCOMPARE(f.mahnwesen().MahnLang, 4);
         // "&Abbrechen" hides it and brings the main window back.
         QTest::mouseClick(f.SSCommand3, Qt::LeftButton);

@@ -200,11 +200,10 @@ class CardAroundTest : public QObject {
         const auto pruefen = [&k, &fehler](const std::vector<Zeile>& zeilen) {
             store::Common& common = k.u.program.common;
             for (const Zeile& z : zeilen) {
-                QWidget* fenster = z.fokus->window();
-                fenster->raise();
-                fenster->activateWindow();
-                if (!QTest::qWaitForWindowActive(fenster)) fehler << QString(z.name) + ": inactive";
-                z.fokus->setFocus();
+                if (const QString fehlt = test::fokusSetzen(*z.fokus); !fehlt.isEmpty()) {
+                    fehler << QString(z.name) + ": " + fehlt;
+                    continue;
+                }
                 const QStringList sichtbar = test::sichtbareFenster();
                 const int beeps = k.u.services.beeps;
                 common.BESCHAEFTIGT = true;

@@ -253,8 +253,7 @@ class Form3Test : public QObject {
         Karte k;
         QVERIFY(k.bereit);
         QVERIFY(k.zeigen(store::kDrogen, "bal"));
-        k.form3.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&k.form3));
+        VELORIN_ABWARTEN(test::fensterAktivieren(k.form3));
         test::ziehen(k.form3, 14000, 10500);
         QTRY_COMPARE(k.form4.frameGeometry().size(), k.form3.frameGeometry().size());
         layout::ui::FensterAdapter& f = k.u.windows.fenster();

@@ -28,9 +28,7 @@ struct Seite2 : test::Kartenumgebung {
     bool zeigen() {
         if (!Kartenumgebung::zeigen(store::kDrogen, "bal")) return false;
         form4.show();
-        form4.raise();
-        form4.activateWindow();
-        return QTest::qWaitForWindowActive(&form4);
+        return test::fensterAktivieren(form4).isEmpty();
     }
 
     QString text(const platform::RichTextField* box) const {
@@ -98,11 +96,11 @@ class Form4Test : public QObject {
         QVERIFY(s.zeigen());
         platform::RichTextField* langtext = s.form4.box(1);
         // Filled while the synonyms are the active control: the name stays.
-        s.form4.box(2)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*s.form4.box(2)));
         langtext->setText(std::string(25255, 'a'));
         QCOMPARE(s.status(), QString("Baldrian"));
 
-        langtext->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*langtext));
         langtext->setSelStart(langtext->length());
         const int beeps = s.u.services.beeps;
         QTest::keyClicks(langtext, "b");

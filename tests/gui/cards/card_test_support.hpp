@@ -32,7 +32,8 @@ struct Kartenumgebung {
 
     Kartenumgebung() {
         bereit = u.demoBibliothek();
-        u.windows.starten();
+        // Without its library the start would wait on its missing-file warning.
+        if (bereit) u.windows.starten();
     }
 
     // Opens kind n of a set for editing and shows the record found by the name's beginning on

@@ -96,7 +96,7 @@ class CardsFlowTest : public QObject {
         QVERIFY(a.zeigen(store::kDrogen, "bal"));
         QTest::mouseClick(a.form3.knopf(5), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(&a.form4));
-        a.form4.box(1)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*a.form4.box(1)));
         QTest::keyClicks(a.form4.box(1), "Neu ");
         platform::MessageBoxResponder nein({store::kNo, store::kNo});
         QTest::mouseClick(a.form4.knopf(1), Qt::LeftButton);

@@ -205,7 +205,7 @@ class Form18Test : public QObject {
         cards::ui::Form18& f = d.form18;
         test::artefaktSpeichern(f, "form18.png");
         QCOMPARE(f.RichTextBox[3]->fontName(), QString("Courier New"));
-        f.RichTextBox[3]->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*f.RichTextBox[3]));
         QTest::keyClick(f.RichTextBox[3], Qt::Key_F3);
         QCOMPARE(f.RichTextBox[3]->fontName(), QString("Fixedsys"));
         QCOMPARE(f.RichTextBox[12]->fontName(), QString("Fixedsys"));

@@ -18,10 +18,8 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QTimer>
 
 using namespace velorin;
 
@@ -56,31 +54,12 @@ struct Karten : test::Kartenumgebung {
 };
 
 // A right click on a control (on its viewport where it scrolls): the name of the menu that
-// opened (closed again), or empty. The menu is closed once the desktop has made it the active
-// window: closed before, its late activation would take the activation and the focus from the
-// card after the click. The watch ends with the click, so it cannot close a later click's menu.
+// opened (closed again), or empty.
 QString rechtsKlick(QWidget* control) {
-    QString name;
-    QDeadlineTimer frist(5000); // a desktop that activates no menu: closed after that
-    const auto schliessen = [&name, &frist] {
-        QWidget* menu = QApplication::activePopupWidget();
-        if (!menu ||
-            (QGuiApplication::focusWindow() != menu->windowHandle() && !frist.hasExpired()))
-            return false;
-        name = menu->objectName();
-        menu->close();
-        return true;
-    };
-    QTimer wache;
-    QObject::connect(&wache, &QTimer::timeout, schliessen);
-    wache.start(10);
     auto* bereich = qobject_cast<QAbstractScrollArea*>(control);
-    QTest::mouseClick(bereich ? bereich->viewport() : control, Qt::RightButton, {}, QPoint(5, 5));
-    // A menu that runs its own loop is closed by now; one shown by a posted event is not.
-    QCoreApplication::processEvents();
-    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
-        return "a menu that stayed open";
-    return name;
+    QWidget* ziel = bereich ? bereich->viewport() : control;
+    return test::schrittMitMenue(
+        [ziel] { QTest::mouseClick(ziel, Qt::RightButton, {}, QPoint(5, 5)); });
 }
 
 } // namespace
@@ -108,19 +87,17 @@ class EditingTest : public QObject {
         QCOMPARE(k.form3.focusWidget(), k.form3.box(4));
         QTest::keyClick(k.form3.box(4), Qt::Key_PageUp);
         QCOMPARE(k.form3.focusWidget(), box3);
-        k.form3.box(25)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*k.form3.box(25)));
         QTest::keyClick(k.form3.box(25), Qt::Key_Down);
         QCOMPARE(k.form3.focusWidget(), k.form3.box(25));
 
         // Page 2: Enter leaves the synonyms for the long text, which takes it as a line break;
         // a hyphen after a word gets its blank.
         k.form4.show();
-        k.form4.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&k.form4));
         platform::RichTextField* syn = k.form4.box(2);
         platform::RichTextField* lang = k.form4.box(1);
         const QString synVorher = Karten::text(syn);
-        syn->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*syn));
         QTest::keyClick(syn, Qt::Key_Return);
         QCOMPARE(Karten::text(syn), synVorher);
         QCOMPARE(k.form4.focusWidget(), lang);
@@ -138,7 +115,7 @@ class EditingTest : public QObject {
         QVERIFY(nein.done());
         platform::RichTextField* therapie = k.form18.RichTextBox[12];
         const QString tVorher = Karten::text(therapie);
-        therapie->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*therapie));
         therapie->setSelStart(0);
         QTest::keyClick(therapie, Qt::Key_Return);
         QCOMPARE(Karten::text(therapie), tVorher);
@@ -155,16 +132,17 @@ class EditingTest : public QObject {
         QVERIFY(k.bereit);
         QVERIFY(k.zeigen(store::kDrogen, "bal"));
         platform::RichTextField* name = k.form3.box(1);
+        VELORIN_ABWARTEN(test::fensterAktivieren(k.form3));
         Karten::tippen(name, "   ");
         QTest::keyClick(name, Qt::Key_Tab);
         QCOMPARE(Karten::text(name), QString("Baldrian"));
         QCOMPARE(k.db.NAME_GEAENDERT, std::int16_t(0));
         QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(0));
 
-        name->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*name));
         name->select(7, 1);
         QTest::keyClicks(name, "e");
-        k.form3.box(2)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*k.form3.box(2)));
         QCOMPARE(Karten::text(name), QString("Baldriae"));
         QCOMPARE(k.db.NAME_GEAENDERT, std::int16_t(1));
 
@@ -238,7 +216,7 @@ class EditingTest : public QObject {
         QVERIFY(k.bereit);
         QVERIFY(k.zeigen(store::kDrogen, "bal"));
         platform::RichTextField* box = k.form3.box(2);
-        box->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*box));
         box->setText("valeriana officinalis");
         box->select(0, 9);
         QTest::keyClick(box, Qt::Key_F10);
@@ -269,7 +247,7 @@ class EditingTest : public QObject {
         QVERIFY(k.bereit);
         QVERIFY(k.zeigen(store::kDrogen, "mel"));
         const std::int16_t satz = k.db.SATZ_NR;
-        k.form3.box(9)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*k.form3.box(9)));
         k.form3.box(9)->setText("");
         QTest::keyClicks(k.form3.box(9), "Zitronenduft");
         QTest::mouseClick(k.form3.knopf(2), Qt::LeftButton);
@@ -285,8 +263,7 @@ class EditingTest : public QObject {
         QCOMPARE(store::trimBlanks(k.db.NAMEN1[satz]), std::string("Melissenblatt"));
 
         k.form4.show();
-        k.form4.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&k.form4));
+        VELORIN_ABWARTEN(test::fensterAktivieren(k.form4));
         QTest::mouseClick(k.form4.knopf(3), Qt::LeftButton);
         QTRY_VERIFY(ja.done());
         QCOMPARE(ja.shown().at(1).text, QString::fromUtf8(cards::kLoeschenFrage));
@@ -313,7 +290,7 @@ class EditingTest : public QObject {
             };
             const QByteArray vorherDaten = lesen(daten), vorherIndex = lesen(index);
             QVERIFY(!vorherDaten.isEmpty());
-            k.form3.box(1)->setFocus();
+            VELORIN_ABWARTEN(test::fokusSetzen(*k.form3.box(1)));
             k.form3.box(1)->setText("");
             QTest::keyClicks(k.form3.box(1), "Goldene Milch");
             platform::MessageBoxResponder antworten(
@@ -421,15 +398,14 @@ class EditingTest : public QObject {
         QVERIFY(k.bereit);
         QVERIFY(k.zeigen(store::kDrogen, "bal"));
         k.u.program.options.GROSSSCHRIFT = 1;
-        QVERIFY(QTest::qWaitForWindowActive(&k.form3));
+        VELORIN_ABWARTEN(test::fensterAktivieren(k.form3));
         QTest::mouseClick(k.form3.box(1)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QTRY_COMPARE(QApplication::focusWidget(), k.form3.box(1));
         QWidget anderes;
         anderes.resize(100, 100);
         anderes.show();
         QVERIFY(QTest::qWaitForWindowActive(&anderes));
-        k.form3.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&k.form3));
+        VELORIN_ABWARTEN(test::fensterAktivieren(k.form3));
         QCOMPARE(Karten::text(k.form3.box(1)), QString("Baldrian"));
         QCOMPARE(k.db.NAME_GEAENDERT, std::int16_t(0));
         QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(0));
@@ -479,8 +455,7 @@ class EditingTest : public QObject {
                                   Qt::LeftButton);
                 QTRY_VERIFY(!hilfe->isVisible());
                 QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(1));
-                seite.activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(&seite));
+                VELORIN_ABWARTEN(test::fensterAktivieren(seite));
                 QTest::keyClicks(box, "X");
                 QVERIFY2(box->text().ends_with("NeuX"), box->text().c_str());
             } else if (f.weg == Weg::Fenster) {

@@ -18,8 +18,7 @@ struct Karte : test::Kartenumgebung {
 
     // The picker active, a name typed into its entry and Enter pressed there.
     bool imPickerOeffnen(const QString& name) {
-        form2.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form2)) return false;
+        if (!test::fensterAktivieren(form2).isEmpty()) return false;
         QTest::mouseClick(form2.Text1, Qt::LeftButton);
         QTest::keyClicks(form2.Text1, name);
         QTest::keyClick(form2.Text1, Qt::Key_Return);
@@ -48,8 +47,7 @@ struct Karte : test::Kartenumgebung {
     // The card's window made active, a box clicked into, its text selected whole (or the
     // caret put at its end) and text typed there; the box is not left.
     bool tippen(int box, const QString& text, bool ersetzen) {
-        form3.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form3)) return false;
+        if (!test::fensterAktivieren(form3).isEmpty()) return false;
         platform::RichTextField* b = form3.box(box);
         QTest::mouseClick(b->viewport(), Qt::LeftButton);
         if (ersetzen)
@@ -95,7 +93,8 @@ QString speichernNachLoeschmarke(const Loeschfall& f) {
         if (!Karte::text(k.form3.box(1)).startsWith("*")) return "not marked deleted";
     }
     if (!k.tippen(f.box, f.text, false)) return "not typed";
-    k.form3.box(f.box == 2 ? 3 : 2)->setFocus();
+    if (const QString fehlt = test::fokusSetzen(*k.form3.box(f.box == 2 ? 3 : 2)); !fehlt.isEmpty())
+        return fehlt;
     if (k.db.TEXT_GEAENDERT != 1 && k.db.NAME_GEAENDERT != 1) return "the edit was not taken";
     platform::MessageBoxResponder responder({store::kYes, store::kYes});
     QTest::mouseClick(k.form3.knopf(2), Qt::LeftButton);
@@ -169,7 +168,7 @@ class LostEditsTest : public QObject {
         for (int box = 2; box <= 25; ++box)
             gefuellt = gefuellt || Karte::text(k.form3.box(box)) != vorher[box];
         QVERIFY(gefuellt);
-        k.form3.box(2)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*k.form3.box(2)));
         QCOMPARE(k.neuwahl({store::kNo}),
                  QStringList{QString::fromUtf8("Die Rezepturbezeichnung wurde geändert - "
                                                "'Mein Teemix' als neuen Datensatz speichern?")});
@@ -183,7 +182,7 @@ class LostEditsTest : public QObject {
         QVERIFY(k.oeffnen("mDrogBearb", "Tulsi"));
         QVERIFY(k.tippen(7, " m7", false));
         QVERIFY(k.db.recordCard.offen(7));
-        k.form3.box(8)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*k.form3.box(8)));
         QVERIFY(!k.db.recordCard.offen(7));
         QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t{1});
 

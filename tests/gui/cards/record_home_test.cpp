@@ -58,9 +58,7 @@ struct Heim : test::Kartenumgebung {
     }
     // Types into box k of page 1 without leaving it.
     void eintippen(int k, const QString& text) {
-        form3.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form3));
-        form3.box(k)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*form3.box(k)));
         form3.box(k)->setSelStart(form3.box(k)->length());
         QTest::keyClicks(form3.box(k), text);
     }

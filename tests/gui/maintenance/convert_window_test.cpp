@@ -149,7 +149,7 @@ class Form19Test : public QObject {
         QTest::keyClick(&t.f(), Qt::Key_Escape);
         QCOMPARE(t.u.program.common.ESC_ABBRUCH, std::int16_t{1});
         // The keyboard activates no button.
-        t.f().knopf(2)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*t.f().knopf(2)));
         QTest::keyClick(t.f().knopf(2), Qt::Key_Space);
         QVERIFY(t.f().isVisible());
         // "&Hilfe": the update help.

@@ -54,8 +54,7 @@ struct Demo : test::DemoProgramm {
 
     // The menu opened by the right button over box, closed again at once.
     void menueOeffnen(platform::RichTextField* box) {
-        QTimer::singleShot(0, f.mBearbeit, [this] { f.mBearbeit->close(); });
-        emit box->mouseDown(Qt::RightButton, 5, 5);
+        test::schrittMitMenue([box] { emit box->mouseDown(Qt::RightButton, 5, 5); });
     }
 
     // The one message the command shows, answered with OK.
@@ -205,8 +204,7 @@ class NotizMenueTest : public QObject {
         QClipboard* ablage = QGuiApplication::clipboard();
         ablage->setText("vorher");
         f.RichTextBox1->setText("eins   zwei");
-        f.RichTextBox1->setFocus();
-        QTRY_VERIFY(f.RichTextBox1->hasFocus());
+        VELORIN_ABWARTEN(test::fokusSetzen(*f.RichTextBox1));
         f.RichTextBox1->select(4, 3);
         d.menue("mKopier");
         QCOMPARE(ablage->text(), QString("vorher")); // blanks only: unchanged

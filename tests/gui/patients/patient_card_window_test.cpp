@@ -81,11 +81,8 @@ struct Demo : test::DemoProgramm {
 
 // A click with a button on a box; a menu it opens is closed again.
 void mausKlick(QWidget* box, Qt::MouseButton knopf) {
-    QTimer::singleShot(50, [] {
-        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
-    });
-    QTest::mouseClick(box, knopf, {}, box->rect().center());
-    QTest::qWait(100);
+    test::schrittMitMenue(
+        [box, knopf] { QTest::mouseClick(box, knopf, {}, box->rect().center()); });
 }
 
 } // namespace
@@ -168,20 +165,20 @@ class Form9Test : public QObject {
         d.u.program.options.SATZZEICHEN_LEER = 1;
         d.kartei();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.Text[13]->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[13]));
         f.Text[13]->clear();
         QTest::keyClicks(f.Text[13], "Hallo,");
         QCOMPARE(f.Text[13]->text(), QString("Hallo, "));
         // Enter in the last diagnosis line goes to the notes and types no line there.
         const std::string notizen = f.RichTextBox1->text();
-        f.Text[14]->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[14]));
         QTest::keyClick(f.Text[14], Qt::Key_Return);
         QVERIFY(f.RichTextBox1->hasFocus());
         QCOMPARE(f.RichTextBox1->text(), notizen);
         QTest::keyClick(f.RichTextBox1, Qt::Key_Escape);
         QVERIFY(f.Text[14]->hasFocus());
         // Up in the name box keeps the focus there; leaving it trims the name.
-        f.Text[1]->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[1]));
         f.Text[1]->setText(" Meier ");
         QTest::keyClick(f.Text[1], Qt::Key_Up);
         QVERIFY(f.Text[1]->hasFocus());
@@ -189,11 +186,11 @@ class Form9Test : public QObject {
         QVERIFY(f.Text[21]->hasFocus());
         QCOMPARE(f.Text[1]->text(), QString("Meier"));
         // F10 upper-cases the selection of the notes; in a plain box F12 does nothing.
-        f.RichTextBox1->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*f.RichTextBox1));
         f.RichTextBox1->select(0, 4);
         QTest::keyClick(f.RichTextBox1, Qt::Key_F10);
         QCOMPARE(f.RichTextBox1->text().substr(0, 4), std::string("BL\xc4H"));
-        f.Text[3]->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[3]));
         f.Text[3]->selectAll();
         QTest::keyClick(f.Text[3], Qt::Key_F12);
         QCOMPARE(f.Text[3]->text(), QString::fromUtf8("Hauptstraße 5"));
@@ -275,7 +272,7 @@ class Form9Test : public QObject {
             QVERIFY2(box->text() == (fall.geleert ? QString() : vorher),
                      qPrintable(QString("Text%1, button %2").arg(fall.box).arg(fall.knopf)));
             // Leaving the box: Anna stays a woman unless the box was emptied.
-            f.Text[3]->setFocus();
+            VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[3]));
             if (fall.box == 21)
                 QCOMPARE(d.u.program.kartei.Data1.changed(store::karteiSpalten::zusatz1),
                          fall.geleert);
@@ -300,7 +297,7 @@ class Form9Test : public QObject {
                 int piepser;
             };
             for (const Fall& fall : {Fall{2, ", ", 0}, Fall{1, ",", 0}, Fall{0, "", 1}}) {
-                box->setFocus();
+                VELORIN_ABWARTEN(test::fokusSetzen(*box));
                 const QString vorher(grenze - fall.frei, 'x');
                 box->setText(vorher); // the caret at its end
                 const int piepser = d.u.services.beeps;

@@ -84,7 +84,7 @@ class Form8Test : public QObject {
     void keysAndInputRules() {
         oeffnen();
         // Up goes back, the last box takes no Down or Enter.
-        box(4)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*box(4)));
         QTest::keyClick(box(4), Qt::Key_Down);
         QTest::keyClick(box(4), Qt::Key_Return);
         QCOMPARE(fokus(), box(4));

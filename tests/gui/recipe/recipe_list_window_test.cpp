@@ -247,7 +247,7 @@ class Form6Test : public QObject {
         }();
         // An edit on the card, then the right list filled and a name taken from it.
         platform::RichTextField* box = t.u.windows.karten().form3().box(7);
-        box->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*box));
         box->setSelStart(0);
         QTest::keyClicks(box, "Neu ");
         QTest::mouseClick(t.knopf(3), Qt::LeftButton);

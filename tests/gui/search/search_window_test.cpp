@@ -222,7 +222,7 @@ class Form5Test : public QObject {
         QCOMPARE(t.u.program.search.SUCH_BEGRIFF[1], std::string("Husten"));
         QCOMPARE(t.knopf(2)->backColor(), kHellgruen);
         // Down from box 1 to 2, Up back, Up in box 1 stays; Enter in 16 wraps.
-        t.box(1)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*t.box(1)));
         QTest::keyClick(t.box(1), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), t.box(2));
         QTest::keyClick(t.box(2), Qt::Key_Up);
@@ -232,12 +232,12 @@ class Form5Test : public QObject {
         t.tippen(2, "Fieber");
         t.tippen(3, "Kopf");
         // Box 2 emptied and left: the gap closes, the focus stays.
-        t.box(2)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*t.box(2)));
         t.box(2)->clear();
         t.box(5)->setFocus();
         QCOMPARE(t.boxen(), (QStringList{"Husten", "Kopf"}));
         QCOMPARE(QApplication::focusWidget(), t.box(2));
-        t.box(16)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*t.box(16)));
         QTest::keyClick(t.box(16), Qt::Key_Enter);
         QCOMPARE(QApplication::focusWidget(), t.box(1));
         // "&Entfernen" on the box clicked last.
@@ -288,7 +288,7 @@ class Form5Test : public QObject {
         QVERIFY(!t.u.program.common.BESCHAEFTIGT);
 
         // Nothing found: the "erfolglos" message and an empty list.
-        t.box(1)->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*t.box(1)));
         t.box(1)->setText("Quarzsand");
         const auto erfolglos = t.klicken(t.knopf(2), {store::kOk});
         QCOMPARE(erfolglos.at(0).text,

@@ -433,7 +433,7 @@ class Form7Test : public QObject {
 
         // Text1's tool tip names the current entry of the list with the focus.
         f.List2->setCurrentRow(0);
-        f.List2->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*f.List2));
         flag = 1;
         mausUeber(f.Text1);
         QCOMPARE(flag, std::int16_t(0));

@@ -21,7 +21,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 using namespace velorin;
 using texts::ui::Form12;
@@ -72,12 +71,13 @@ class Form12Test : public QObject {
     // Chooses an entry of the context menu opened by a right click into the text.
     void kontextmenue(const char* eintrag) {
         auto* menue = form->findChild<platform::PopupMenu*>("mBearbeit");
-        QTimer::singleShot(0, menue, [menue, eintrag] {
-            menue->entry(eintrag)->trigger();
-            menue->close();
-        });
-        QTest::mousePress(text()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(text()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QWidget* bereich = text()->viewport();
+        test::schrittMitMenue(
+            [bereich] {
+                QTest::mousePress(bereich, Qt::RightButton, {}, QPoint(5, 5));
+                QTest::mouseRelease(bereich, Qt::RightButton, {}, QPoint(5, 5));
+            },
+            [menue, eintrag](QWidget&) { menue->entry(eintrag)->trigger(); });
     }
 
   private slots:
@@ -245,7 +245,7 @@ class Form12Test : public QObject {
     void typingRule() {
         text()->setText("");
         oeffnen();
-        text()->setFocus();
+        VELORIN_ABWARTEN(test::fokusSetzen(*text()));
         QTest::keyClicks(text(), "S\\ren-Test,");
         QTest::keyClick(text(), Qt::Key_Return);
         QTest::keyClicks(text(), "-x");
