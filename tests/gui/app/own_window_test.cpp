@@ -350,6 +350,28 @@ QString toolboxLaesstNamenloseKarte(Lauf& l) {
     return {};
 }
 
+// A disease card's edit offered by a job of the update window: "Ja" saves it.
+QString updateFensterSpeichert(Lauf& l) {
+    l.antwort = [](const QString& t) {
+        return t.contains("speichern?") ? QString("&Ja") : QString("OK");
+    };
+    l.befehl("mKrankBearb");
+    if (!QTest::qWaitForWindowExposed(&l.form2)) return "no picker";
+    l.toolbox("mDatConv");
+    if (!QTest::qWaitForWindowExposed(&l.form19)) return "no update window";
+    if (!l.waehlen("Prellung")) return "no picker";
+    if (!QTest::qWaitFor([&l] { return l.form18.isVisible(); })) return "no disease card";
+    l.tippenIn(l.form18.RichTextBox[3], "Erste", Fensterlauf::Ersetzen, true,
+               l.form18.RichTextBox[1]);
+    l.meldungen.clear();
+    Fensterlauf::loslassen(l.form19.panel(13));
+    QCoreApplication::processEvents();
+    if (feldIn(l, "DATV4.MED", "Prellung", 3) != "Erste")
+        return "field 3 of Prellung holds '" + feldIn(l, "DATV4.MED", "Prellung", 3) +
+               "'; messages: " + alle(l.meldungen);
+    return {};
+}
+
 using Fall = std::function<QString(Lauf&)>;
 
 } // namespace
@@ -387,6 +409,8 @@ class OwnWindowTest : public QObject {
             << Fall(pickerNachVergeblichemNachschlagen);
         QTest::newRow("the Toolbox menu and a card without a name")
             << Fall(toolboxLaesstNamenloseKarte);
+        QTest::newRow("a job of the update window saves the card on Ja")
+            << Fall(updateFensterSpeichert);
     }
     void eachWayActsOnItsOwnWindowsRecord() {
         QFETCH(Fall, fall);
