@@ -162,10 +162,11 @@ struct Wirkung {
     QString oeffnet; // the picker opened this name
     Vorhersage zeigt[2];
     bool nachschlagen[2] = {false, false}; // a look-up from the card: its way back is noted
-    bool vonKartei = false;                // a look-up of a patient card
-    bool neuAufKarte = false;              // "&Anlegen" pressed on a card
-    int fragt = -1;    // the card whose save question the step asks (-1: either)
-    int schreibt = -1; // a save command pressed on this card
+    bool sucht = false;       // a search, a hit step, the list screen: a way back stands
+    bool vonKartei = false;   // a look-up of a patient card
+    bool neuAufKarte = false; // "&Anlegen" pressed on a card
+    int fragt = -1;           // the card whose save question the step asks (-1: either)
+    int schreibt = -1;        // a save command pressed on this card
     enum { Speichern, Ueberschreiben, Entfernen } wie = Speichern;
     int tippt = -1; // typing into this card
     QPointer<platform::RichTextField> box;
@@ -648,8 +649,9 @@ const std::vector<Aktion>& aktionen() {
                  l.w.neuAufKarte = true;
              }
              if (c == "neuwahl") l.w.pickerNeu = true;
-             // The way back of a look-up from the card: the record it began at.
-             if (c == "zurück" && m.herkunft && !m.vonKartei) {
+             // The way back of a look-up from the card: the record it began at. The first
+             // button takes it under any caption, "&Abbrechen" of a search too.
+             if ((c == "zurück" || c == "abbrechen") && m.herkunft && !m.vonKartei) {
                  l.w.zeigt[karte].was = Vorhersage::Zurueck;
                  l.w.fragt = karte;
              }
@@ -664,6 +666,7 @@ const std::vector<Aktion>& aktionen() {
              // The hit steps of a search: a record of the library kinds.
              if (c.startsWith("weiter") || c == "<< zurück" || c == "merken" || c == "vergessen") {
                  l.w.fragt = kBibliothek;
+                 l.w.sucht = true;
                  l.w.zeigt[kBibliothek] = {
                      Vorhersage::Satz, l.bibliotheksDateien(), {}, false, false, false};
              }
@@ -688,13 +691,16 @@ const std::vector<Aktion>& aktionen() {
                  l.pdf = l.druckOrdner.filePath(QString("druck%1.pdf").arg(++nr));
                  l.w.pdf = l.pdf;
                  // A card's print names it; a prescription prints a finished medicine's
-                 // fields 1 and 2, a recipe's lines (fields 8 to 18): one of them must show.
+                 // fields 1 and 2, a recipe's lines (fields 8 to 18): each of them must show,
+                 // by the first words of its box (the print sets amounts in a column of their
+                 // own).
                  l.w.druckTexte = {l.kartenName(karte)};
                  if (c.contains("patrezept")) {
                      const bool arznei = l.artDer(karte) == 3;
                      l.w.druckTexte = {};
                      for (int k = arznei ? 1 : 8; k <= (arznei ? 2 : 18); ++k)
-                         l.w.druckTexte << Lauf::text(l.form3.box(k)).simplified().left(12);
+                         l.w.druckTexte
+                             << Lauf::text(l.form3.box(k)).simplified().section(' ', 0, 1);
                  }
                  l.w.druckTexte.removeAll(QString());
              }
@@ -824,6 +830,7 @@ const std::vector<Aktion>& aktionen() {
              if (schnell != schnellKnopf->caption().contains("Sequenz"))
                  QTest::mouseClick(schnellKnopf, Qt::LeftButton);
              l.w.fragt = kBibliothek;
+             l.w.sucht = true;
              l.w.zeigt[kBibliothek] = {
                  Vorhersage::Satz, l.bibliotheksDateien(), {}, false, false, false};
              QTest::mouseClick(steuer(l.form5, "Command2"), Qt::LeftButton);
@@ -845,6 +852,7 @@ const std::vector<Aktion>& aktionen() {
                      << "add from List2";
              const QString befehl = z.aus(was);
              l.w.fragt = kBibliothek;
+             l.w.sucht = true;
              if (befehl == "add from List2") {
                  QStringList namen;
                  for (int i = 0; i < liste2->count(); ++i)
@@ -854,6 +862,13 @@ const std::vector<Aktion>& aktionen() {
                  QListWidgetItem* eintrag = treffer.front();
                  l.notiz(QString("list screen: add '%1' from the name list")
                              .arg(eintrag->text().trimmed()));
+                 // Adding reads the record onto the record card (its edits offered first).
+                 l.w.zeigt[kBibliothek] = {Vorhersage::Satz,
+                                           l.bibliotheksDateien(),
+                                           eintrag->text().trimmed(),
+                                           false,
+                                           false,
+                                           false};
                  liste2->scrollToItem(eintrag);
                  const QPoint mitte = liste2->visualItemRect(eintrag).center();
                  QTest::mouseClick(liste2->viewport(), Qt::LeftButton, {}, mitte);
@@ -874,6 +889,15 @@ const std::vector<Aktion>& aktionen() {
                              .arg(gewaehlt));
                  l.w.zeigt[kBibliothek] = {
                      Vorhersage::Satz, l.bibliotheksDateien(), gewaehlt, true, false, false};
+             } else if (befehl == "&Vollinformation" && liste2 && liste2->currentItem()) {
+                 // With no row of the left list clicked, the right list's current row is looked
+                 // up where it was used last; else the card stays as it is.
+                 const QString rechts = liste2->currentItem()->text().trimmed();
+                 l.notiz(
+                     QString("list screen: \"&Vollinformation\" (name list at '%1')").arg(rechts));
+                 if (!rechts.isEmpty())
+                     l.w.zeigt[kBibliothek] = {
+                         Vorhersage::Satz, l.bibliotheksDateien(), rechts, false, false, false};
              } else {
                  l.notiz(QString("list screen: \"%1\"").arg(befehl));
              }
@@ -1336,6 +1360,17 @@ class Pruefung {
             const Wirkung& w = l.w;
             const bool warBearbeitet = karte.bearbeitet;
             bool gebunden = false;
+            // A "Ja" to the save question of a job saves the card before the job rewrites the
+            // card's file: the card's record is the saved one, found by its name after the job.
+            if (gespeichert_[k] <= 0 && w.job && karte.bearbeitet && !karte.datei.isEmpty() &&
+                this->jobDatei(karte.datei) && gesichert() && (w.fragt < 0 || w.fragt == k)) {
+                const std::set<int> plaetze =
+                    neu.plaetze(karte.datei, utf8(test::feldVergleich(karte.soll[1])));
+                if (plaetze.size() == 1) {
+                    gespeichert_[k] = *plaetze.begin();
+                    gespeicherteDatei_[k] = karte.datei;
+                }
+            }
             bool jobDatei = false;
             if (gespeichert_[k] > 0) {
                 binden(k, gespeicherteDatei_[k], {gespeichert_[k]}, neu);
@@ -1370,14 +1405,19 @@ class Pruefung {
                     karte.herkunft =
                         Herkunft{vorSchritt.datei, vorSchritt.plaetze, vorSchritt.nameGelesen};
                     karte.vonKartei = false;
+                } else if (!gebunden && l.w.nachschlagen[k] && nichtGefunden()) {
+                    // A look-up from the card that found nothing leaves the card as it is, but
+                    // with no way back: "Zurück" then leaves as without a look-up.
+                    karte.herkunft.reset();
                 } else if (gebunden && l.w.zeigt[k].was == Vorhersage::Zurueck) {
                     karte.herkunft.reset();
                 } else if (gebunden && l.w.vonKartei) {
                     karte.vonKartei = true;
                     karte.herkunft.reset();
-                } else if (gebunden && gespeichert_[k] <= 0 && !w.neuAufKarte) {
-                    // Another record opened; a new card of the card's own "&Anlegen" keeps the
-                    // way back of a look-up.
+                } else if (gebunden && gespeichert_[k] <= 0 && !w.neuAufKarte && !w.sucht) {
+                    // Another record opened; a new card of the card's own "&Anlegen", the hits
+                    // of a search and the records of the list screen keep the way back of a
+                    // look-up.
                     karte.herkunft.reset();
                     karte.vonKartei = false;
                 }
@@ -1399,6 +1439,20 @@ class Pruefung {
             if (const Fehler f = eingabePruefen(k); !!f) return f;
         }
         return {};
+    }
+
+    // Whether the step said that the record looked for was not found.
+    bool nichtGefunden() const {
+        return std::any_of(l.meldungsTexte.begin(), l.meldungsTexte.end(),
+                           [](const QString& t) { return t.contains("nicht gefunden"); });
+    }
+
+    // Whether a save question of the step was answered "Ja".
+    bool gesichert() const {
+        for (qsizetype i = 0; i < l.meldungsTexte.size() && i < l.antwortKnoepfe.size(); ++i)
+            if (l.meldungsTexte[i].contains("speichern?") && l.antwortKnoepfe[i] == "&Ja")
+                return true;
+        return false;
     }
 
     // Whether a save question of the step was answered so that the edits go.
@@ -1546,10 +1600,21 @@ class Pruefung {
         const QString text = QString::fromUtf8(p.readAllStandardOutput())
                                  .normalized(QString::NormalizationForm_KC)
                                  .simplified();
-        for (const QString& t : l.w.druckTexte)
-            if (text.contains(t.simplified(), Qt::CaseInsensitive)) return {};
-        return {"print", QString("the print of the card '%1' holds none of its texts: \"%2...\"")
-                             .arg(l.w.druckTexte.join("' / '"), text.left(160))};
+        // Word by word: the print lays a line's words out in columns of its own.
+        const QStringList woerter = text.split(' ', Qt::SkipEmptyParts);
+        const auto gedruckt = [&](const QString& wort) {
+            return std::any_of(woerter.begin(), woerter.end(), [&](const QString& w) {
+                return w.compare(wort, Qt::CaseInsensitive) == 0;
+            });
+        };
+        for (const QString& t : l.w.druckTexte) {
+            if (text.contains(t.simplified(), Qt::CaseInsensitive)) continue;
+            const QStringList teile = t.simplified().split(' ', Qt::SkipEmptyParts);
+            if (!std::all_of(teile.begin(), teile.end(), gedruckt))
+                return {"print", QString("the print of the card '%1' lacks '%2': \"%3...\"")
+                                     .arg(l.w.druckTexte.join("' / '"), t, text.left(160))};
+        }
+        return {};
     }
 
     // "&Foto" looks for the photo its card's own record names: a missing one is named so.
