@@ -27,9 +27,17 @@ bool seiteVerbergen(Karte seite, KartenSchritte& schritte) {
 }
 
 void namenlisteAuffrischen(store::RecordStore& records, const settings::Options& options) {
-    if (records.db.NAMENLISTE_NEU == 1)
-        records.NAMENLISTE_FUELLEN(options.SPRACHE_DROGEN, options.SPRACHE_HOM,
-                                   options.SPRACHE_KRANK);
+    store::Database& db = records.db;
+    if (db.NAMENLISTE_NEU != 1) return;
+    // A picker of another kind or files (opened beside the search screen, say) is filled again
+    // in its own kind, not with the card's.
+    if (db.namenlisteArt != store::kKeineArt &&
+        (db.namenlisteArt != db.DB_ART || db.namenlisteIndex != db.INDEX_DATEI)) {
+        db.namenlisteVeraltet = true;
+        records.namenlisteNachfuehren();
+        return;
+    }
+    records.NAMENLISTE_FUELLEN(options.SPRACHE_DROGEN, options.SPRACHE_HOM, options.SPRACHE_KRANK);
 }
 
 } // namespace

@@ -372,6 +372,30 @@ QString updateFensterSpeichert(Lauf& l) {
     return {};
 }
 
+// The diseases' picker opened beside the search screen still lists the diseases after a hit's
+// card is left by its first button.
+QString pickerNebenDerSuche(Lauf& l) {
+    l.befehl("mEntw");
+    search::ui::Form5& form5 = l.u.windows.form5();
+    if (!QTest::qWaitForWindowExposed(&form5)) return "no search screen";
+    l.befehl("mKrankBearb");
+    if (!QTest::qWaitForWindowExposed(&l.form2)) return "no picker";
+    l.aktivieren(&form5);
+    form5.findChild<QLineEdit*>("Text1")->setText("Lamiaceae");
+    QTest::mouseClick(form5.findChild<platform::SSCommand*>("Command2"), Qt::LeftButton);
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no hit shown";
+    QTest::mouseClick(l.form3.knopf(1), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QStringList liste;
+    for (int i = 0; i < l.form2.List1->count(); ++i)
+        liste << vergleichsName(l.form2.List1->item(i)->text().trimmed());
+    QStringList krankheiten = namenIn(l, "DATV4.MED");
+    liste.sort();
+    krankheiten.sort();
+    if (liste != krankheiten) return "the picker lists " + liste.mid(0, 3).join(", ") + "...";
+    return {};
+}
+
 using Fall = std::function<QString(Lauf&)>;
 
 } // namespace
@@ -411,6 +435,7 @@ class OwnWindowTest : public QObject {
             << Fall(toolboxLaesstNamenloseKarte);
         QTest::newRow("a job of the update window saves the card on Ja")
             << Fall(updateFensterSpeichert);
+        QTest::newRow("the picker beside the search screen") << Fall(pickerNebenDerSuche);
     }
     void eachWayActsOnItsOwnWindowsRecord() {
         QFETCH(Fall, fall);
