@@ -293,6 +293,18 @@ QString befehlDerAnderenKarte(Lauf& l) {
     return {};
 }
 
+// Empty when the picker lists exactly the names of DATV4.MED.
+QString pickerListetKrankheiten(Lauf& l) {
+    QStringList liste;
+    for (int i = 0; i < l.form2.List1->count(); ++i)
+        liste << vergleichsName(l.form2.List1->item(i)->text().trimmed());
+    QStringList krankheiten = namenIn(l, "DATV4.MED");
+    liste.sort();
+    krankheiten.sort();
+    if (liste != krankheiten) return "the picker lists " + liste.mid(0, 3).join(", ") + "...";
+    return {};
+}
+
 // What another window's step leaves in force: the given kind with its files in the active set
 // and its name index.
 void anderswoInKraft(Lauf& l, std::int16_t dbArt) {
@@ -329,14 +341,7 @@ QString pickerNachVergeblichemNachschlagen(Lauf& l) {
     l.karteiNachschlagen("Quarzsand", "mVollinfoDro");
     if (!l.meldete("Der Datensatz 'Quarzsand'"))
         return "no not-found message; messages: " + alle(l.meldungen);
-    QStringList liste;
-    for (int i = 0; i < l.form2.List1->count(); ++i)
-        liste << vergleichsName(l.form2.List1->item(i)->text().trimmed());
-    QStringList krankheiten = namenIn(l, "DATV4.MED");
-    liste.sort();
-    krankheiten.sort();
-    if (liste != krankheiten) return "the picker lists " + liste.mid(0, 3).join(", ") + "...";
-    return {};
+    return pickerListetKrankheiten(l);
 }
 
 // Opening the Toolbox menu leaves a card shown whose edits have no name yet.
@@ -386,14 +391,7 @@ QString pickerNebenDerSuche(Lauf& l) {
     if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no hit shown";
     QTest::mouseClick(l.form3.knopf(1), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QStringList liste;
-    for (int i = 0; i < l.form2.List1->count(); ++i)
-        liste << vergleichsName(l.form2.List1->item(i)->text().trimmed());
-    QStringList krankheiten = namenIn(l, "DATV4.MED");
-    liste.sort();
-    krankheiten.sort();
-    if (liste != krankheiten) return "the picker lists " + liste.mid(0, 3).join(", ") + "...";
-    return {};
+    return pickerListetKrankheiten(l);
 }
 
 using Fall = std::function<QString(Lauf&)>;
