@@ -231,10 +231,15 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         db.INDEX_DATEI = vorherIndex;
     }
     records.INDEX_LESEN();
-    std::tie(db.namenlisteArt, db.namenlisteDaten, db.namenlisteIndex, db.namenlisteSprachen) =
-        liste;
-    db.namenlisteVeraltet = true;
-    records.namenlisteNachfuehren();
+    if (std::get<0>(liste) == store::kKeineArt) {
+        // No list before the look-up: the kind in force lists, as the sequence has it.
+        namenlisteFuellen();
+    } else {
+        std::tie(db.namenlisteArt, db.namenlisteDaten, db.namenlisteIndex, db.namenlisteSprachen) =
+            liste;
+        db.namenlisteVeraltet = true;
+        records.namenlisteNachfuehren();
+    }
     p.common.MELDUNG_ZEIGEN(nichtGefunden, store::kStyleWarning);
     return false;
 }

@@ -10,6 +10,7 @@
 #include "gui/cards/record_picker_window.hpp"
 #include "gui/maintenance/convert_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
+#include "platform/picture_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"

@@ -47,6 +47,13 @@ QString alle(const QStringList& m) {
     return m.isEmpty() ? "none" : m.join(" | ");
 }
 
+// Save questions answered with the given button, every other message with "OK".
+void speichernMit(Lauf& l, const QString& knopf) {
+    l.antwort = [knopf](const QString& t) {
+        return t.contains("speichern?") ? knopf : QString("OK");
+    };
+}
+
 // Kamille opened from the drugs' picker, the patient card opened first where a disease is to
 // be looked up from it beside the card ("Erkältung", the disease card then in use). Empty when
 // that is what the windows show.
@@ -83,9 +90,7 @@ QString matricariaeNachschlagen(Lauf& l, bool krankheitInGebrauch = false) {
 // The AYURVEDA/TCM family's TCM drug card kept over the switch to PHYTO/HOM: after the card's
 // own save, "Drogen" > "Anlegen" makes a card of the PHYTO drugs.
 QString anlegenNachFamilienwechsel(Lauf& l) {
-    l.antwort = [](const QString& t) {
-        return t.contains("speichern?") ? QString("&Nein") : QString("OK");
-    };
+    speichernMit(l, "&Nein");
     l.befehl("mDrogBearb");
     if (!QTest::qWaitForWindowExposed(&l.form2)) return "no picker";
     QTest::mouseClick(l.form2.Command4, Qt::LeftButton); // to the TCM drugs
@@ -93,9 +98,7 @@ QString anlegenNachFamilienwechsel(Lauf& l) {
     l.befehl("mDrogAnleg");
     l.tippen(1, "Testdroge TCM", true);
     // The family switch: the card's edit saved, the card stays shown.
-    l.antwort = [](const QString& t) {
-        return t.contains("speichern?") ? QString("&Ja") : QString("OK");
-    };
+    speichernMit(l, "&Ja");
     l.befehl("mDatSet");
     auto* familie = l.u.form1().setupTabs().findChild<QCheckBox*>("Check28");
     l.u.form1().setupTabs().setCurrentWidget(familie->parentWidget());
@@ -121,9 +124,7 @@ QString anlegenNachFamilienwechsel(Lauf& l) {
 // card, shown beside it by a look-up from the patient card, is the card in use: the picker's
 // set switch asks the drug card's question, and "Ja" saves the edit into the TCM record.
 QString satzwechselFragtDieSatzkarte(Lauf& l) {
-    l.antwort = [](const QString& t) {
-        return t.contains("speichern?") ? QString("&Ja") : QString("OK");
-    };
+    speichernMit(l, "&Ja");
     if (const QString f = kamilleZeigen(l, true); !f.isEmpty()) return f;
     l.aktivieren(&l.form3);
     QTest::mouseClick(l.form3.knopf(9), Qt::LeftButton); // the card's own set switch
@@ -147,9 +148,7 @@ QString satzwechselFragtDieSatzkarte(Lauf& l) {
 // The record card's look-up from its own box, while the disease card is in use: the record
 // card's question, and the way back to its record in its own kind.
 QString nachschlagenFragtDieSatzkarte(Lauf& l) {
-    l.antwort = [](const QString& t) {
-        return t.contains("speichern?") ? QString("&Nein") : QString("OK");
-    };
+    speichernMit(l, "&Nein");
     if (const QString f = kamilleZeigen(l, true); !f.isEmpty()) return f;
     l.tippen(7, "GEAENDERT ");
     l.meldungen.clear();
@@ -165,9 +164,7 @@ QString nachschlagenFragtDieSatzkarte(Lauf& l) {
 // "Fertigarzneien" > "Anlegen", a name typed and left; "Krankheiten" > "Anlegen" hides that card:
 // its question comes, and "Ja" saves it.
 QString anlegenFragtDieVerborgeneKarte(Lauf& l) {
-    l.antwort = [](const QString& t) {
-        return t.contains("speichern?") ? QString("&Ja") : QString("OK");
-    };
+    speichernMit(l, "&Ja");
     l.befehl("mArznAnleg");
     l.tippen(1, "m0", true);
     l.befehl("mKrankAnleg");
@@ -215,9 +212,7 @@ QString entferntUndBearbeitet(Lauf& l, const QString& name, int box, bool verlas
 
 // The look-up's way back after a name edit the user did not save: back to the record as read.
 QString zurueckZumGelesenen(Lauf& l, const QString& neuerName) {
-    l.antwort = [](const QString& t) {
-        return t.contains("speichern?") ? QString("&Nein") : QString("OK");
-    };
+    speichernMit(l, "&Nein");
     if (const QString f = kamilleZeigen(l, false); !f.isEmpty()) return f;
     l.tippen(1, neuerName, true);
     if (const QString f = matricariaeNachschlagen(l); !f.isEmpty()) return f;
@@ -238,6 +233,9 @@ QString fotoDerEigenenArt(Lauf& l) {
     for (const QString& m : l.meldungen)
         if (m.startsWith("Die Datei '") && !m.startsWith("Die Datei '" + feld2 + "'"))
             return "the photo was looked for by another box: " + m.left(60);
+    // Something was done: the picture shown, or its absence said under its own name.
+    if (!l.form3.bild()->isVisible() && !l.meldete("Die Datei '" + feld2 + "'"))
+        return "no picture and no message; messages: " + alle(l.meldungen);
     return {};
 }
 
@@ -357,9 +355,7 @@ QString toolboxLaesstNamenloseKarte(Lauf& l) {
 
 // A disease card's edit offered by a job of the update window: "Ja" saves it.
 QString updateFensterSpeichert(Lauf& l) {
-    l.antwort = [](const QString& t) {
-        return t.contains("speichern?") ? QString("&Ja") : QString("OK");
-    };
+    speichernMit(l, "&Ja");
     l.befehl("mKrankBearb");
     if (!QTest::qWaitForWindowExposed(&l.form2)) return "no picker";
     l.toolbox("mDatConv");
