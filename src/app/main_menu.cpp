@@ -163,6 +163,8 @@ void namenNachDateijob(Verbund& v) {
     Program& p = v.program;
     auto records = v.records(store::Herkunft::Ablauf);
     records.namenlisteNachfuehren();
+    // The search goes on from the first record: the records its hits name were renumbered.
+    p.search.verlaeufeZuruecksetzen();
     if (p.db.DB_ART < store::kDrogen || p.db.DB_ART > store::kKrankheiten) return;
     records.namenAktualisieren();
 }

@@ -210,6 +210,10 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
     records.BEGRIFF_FINDEN();
     if (db.NAME_GEFUNDEN == 1) {
         if (fromCard) db.SUCH_MODUS = 0;
+        // A record the patient card put on the record card leads back to the patient card
+        // only: a look-up's way back from the record shown before ends here, as it does when
+        // the card returns to the patient card.
+        if (!fromCard && dbArt != kKrankheiten) db.VON_VOLLINFO = 0;
         fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
         if (dbArt == kKrankheiten) {
             fenster.karten.krankheitKnoepfeBeschriften();

@@ -170,9 +170,13 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
 }
 
 store::CommandBar knopfleiste(Karte seite, const store::Database& db) {
+    return knopfleiste(seite, db, db.DB_ART);
+}
+
+store::CommandBar knopfleiste(Karte seite, const store::Database& db, std::int16_t dbArt) {
     const auto leiste =
         seite == Karte::Seite1 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
-    return leiste(db.DB_ART, store::dbSet(db), store::cardMode(db));
+    return leiste(dbArt, store::dbSet(db), store::cardMode(db));
 }
 
 store::DiseaseBar krankheitsleiste(const store::Database& db) {

@@ -48,6 +48,9 @@ template <class Schritt> void trefferSchritt(Karte seite, Trefferkontext& u, Sch
         if (u.records.vorVerlassenFragen()) {
             schritt();
             gelaufen = true;
+            // Both pages' bars for the record the step left on the card: a hit of the
+            // search's kind, also where the patient card had put another kind's record there.
+            u.records.card.KNOPF_TEXTE();
         }
     }
     fokusZurueck(seite, u);

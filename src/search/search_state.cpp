@@ -180,10 +180,14 @@ void SearchState::neueSuche(store::Clock& clock) {
         MERKLISTE_ANZAHL = 0;
     }
     REPERT_LISTE = 0;
+    verlaeufeZuruecksetzen();
+    BEGRIFFE_VORBEREITEN();
+}
+
+void SearchState::verlaeufeZuruecksetzen() {
     TREFFER_ENDE = TREFFER_ENDE_HOM = 0;
     TREFFER_POS = TREFFER_POS_HOM = 0;
     START_SATZ = START_SATZ_HOM = kErsterSatz;
-    BEGRIFFE_VORBEREITEN();
 }
 
 bool SearchState::homSeite(const store::Database& db) {

@@ -156,6 +156,9 @@ struct SearchState {
     void SUCHFELDER_SETZEN(SuchlaufFenster& screen) const;
     void UEBERNAHME_ANZEIGEN(SuchlaufFenster& screen) const;
 
+    // The hit histories and the start records from the first record again: a job that rewrote
+    // a pair renumbered the records they name.
+    void verlaeufeZuruecksetzen();
     // The search state's part of a search started from the search screen: slots compacted,
     // the result list kept (extending) or cleared with the print terms, hit histories and
     // start records reset, terms prepared.
@@ -176,6 +179,7 @@ struct SearchState {
     void satzVergleich(store::Database& db);
     // The same test for a quick search, which shows no colours while it runs: each term is
     // looked for only up to its first occurrence, and the colouring table is left empty.
+    // FELD_GROSS may be left as it was (a run tests the record it ends on in full).
     void satzPruefen(store::Database& db);
 
     // FELD_GROSS(f) := field f trimmed and upper-cased, for f = ERSTES_FELD..LETZTES_FELD.
@@ -196,8 +200,10 @@ struct SearchState {
 
     // Highest colouring-table entry written since the table was last cleared.
     std::int16_t farbBelegt = 0;
-    // The searched fields of the record tested last, joined by a byte of no term.
+    // The searched fields of the record tested last, upper-cased and joined by a byte of no
+    // term, at the front; its long text upper-cased, at the front. Kept from record to record.
     std::string verbund_;
+    std::string langtext_;
     // The term the last record tested in the joined fields lacked: looked for first in the
     // next one, where it is missing again the others need no look.
     std::size_t fehlenderBegriff_ = 0;

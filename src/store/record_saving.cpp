@@ -458,7 +458,9 @@ Speicherantwort RecordStore::SPEICHERN_FRAGE() {
             return Speicherantwort::Verworfen;
         }
         const bool gespeichert = SPEICHERPLATZ_FINDEN();
-        card.KNOPF_TEXTE();
+        // The saved record card's bars (a new record's bar differs); the disease card's bar
+        // does not change by a save.
+        if (!db.diseaseCardInUse) card.KNOPF_TEXTE();
         return gespeichert ? Speicherantwort::Gespeichert : Speicherantwort::Behalten;
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);

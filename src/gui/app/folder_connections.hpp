@@ -158,6 +158,9 @@ class SuchAnschluss : public search::ui::SuchUmfeld {
     void merklisteZeigen() override { w.form6().merklisteZeigen(); }
     bool listenmaskeBearbeiten() override { return w.form6().bearbeiten(); }
     void listenmaskeText1Leeren() override { w.form6().setText1(""); }
+    void listenmaskeVerbergen() override {
+        if (w.form6().isVisible()) w.form6().verbergen();
+    }
 
   private:
     Windows& w;

@@ -466,8 +466,9 @@ void RecordCards::DATENSATZ_GEZEIGT() {
 }
 
 void RecordCards::KNOPF_TEXTE() {
-    knopfTexte(Karte::Seite1);
-    knopfTexte(Karte::Seite2);
+    const std::int16_t art = d.db.kartenleistenArt();
+    form3_->knopfTexte(knopfleiste(Karte::Seite1, d.db, art));
+    form4_->knopfTexte(knopfleiste(Karte::Seite2, d.db, art));
 }
 
 void RecordCards::EINGABE_UEBERNEHMEN() {

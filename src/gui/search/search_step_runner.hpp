@@ -36,6 +36,8 @@ class SuchSchrittAusfuehrer : public SuchlaufSchritte {
     void listenmaskeOeffnen();
     // The list and recipe screen's Text1 emptied.
     void listenmaskeText1Leeren() { umfeld.listenmaskeText1Leeren(); }
+    // The list and recipe screen hidden while shown (a new search replaces its list).
+    void listenmaskeVerbergen() { umfeld.listenmaskeVerbergen(); }
     // The symptom lists docked at the search screen's right edge.
     void symptomlistenAndocken();
     // The keyword popup and the symptom lists hidden where shown, in this order; with them the

@@ -13,6 +13,9 @@ class SuchUmfeld {
     virtual bool listenmaskeBearbeiten() = 0;
     // The list and recipe screen's Text1 emptied.
     virtual void listenmaskeText1Leeren() = 0;
+    // The list and recipe screen hidden while shown: a new search replaces the list its rows
+    // stand for, so none of its commands may act on a row of the old list.
+    virtual void listenmaskeVerbergen() = 0;
 
   protected:
     ~SuchUmfeld() = default;

@@ -380,6 +380,7 @@ void Form5::listenPlatzLoeschen() {
     z.rezept.AKT_EINTRAG = 0;
     z.rezept.SICHT_ZEILE = 0;
     schritte.fenster.listenmaskeText1Leeren();
+    schritte.fenster.listenmaskeVerbergen();
 }
 
 // --- SuchmaskenFenster ---

@@ -7,10 +7,12 @@
 // - "&Foto" and page 2's status line go by the card's own record.
 // Each case judges by the record files and by what it typed.
 #include "gui/app/setup_tabs.hpp"
+#include "gui/recipe/recipe_list_window.hpp"
 #include "gui/search/search_window.hpp"
 #include "support/answered_windows.hpp"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QLineEdit>
 
 using namespace velorin;
@@ -390,6 +392,119 @@ QString pickerNebenDerSuche(Lauf& l) {
     return pickerListetKrankheiten(l);
 }
 
+// The search screen's search of a term; "quick" switches to the quick search first. The
+// messages it ends with answered.
+void suchen(Lauf& l, const QString& begriff, bool schnell) {
+    search::ui::Form5& form5 = l.u.windows.form5();
+    auto* art = form5.findChild<platform::SSCommand*>("Command6");
+    l.aktivieren(&form5);
+    form5.findChild<QLineEdit*>("Text1")->setText(begriff);
+    if (schnell != art->caption().contains("Sequenz")) QTest::mouseClick(art, Qt::LeftButton);
+    QTest::mouseClick(form5.findChild<platform::SSCommand*>("Command2"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// A marked word of page 1's box looked up in a kind ("mSuchDrog" and its siblings).
+QString aufKarteNachschlagen(Lauf& l, int nr, const QString& wort, const char* eintrag) {
+    platform::RichTextField* box = l.form3.box(nr);
+    const int von = static_cast<int>(test::text(box).indexOf(wort));
+    if (von < 0) return "box " + QString::number(nr) + " holds '" + test::text(box) + "'";
+    l.aktivieren(&l.form3);
+    box->setFocus();
+    box->select(von, static_cast<int>(wort.size()));
+    emit box->mouseUp(Qt::LeftButton, 0, 0);
+    emit l.form3.infoMenu()->aboutToShow();
+    l.form3.infoMenu()->entry(eintrag)->trigger();
+    QCoreApplication::processEvents();
+    return {};
+}
+
+// The list screen of a search left open beside the search screen (a hit's card left by
+// "&Abbrechen"): a new search hides it, and "&Bearbeiten" shows the new list, whose first row
+// opens the record it names.
+QString listenmaskeNachNeuerSuche(Lauf& l) {
+    l.befehl("mEntw");
+    search::ui::Form5& form5 = l.u.windows.form5();
+    auto& form6 = l.u.windows.form6();
+    if (!QTest::qWaitForWindowExposed(&form5)) return "no search screen";
+    suchen(l, "Tee", false);
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no hit of 'Tee'";
+    QTest::mouseClick(form5.findChild<platform::SSCommand*>("Command3"), Qt::LeftButton);
+    if (!QTest::qWaitForWindowExposed(&form6)) return "no list screen";
+    if (!l.klicken(&l.form3, "Abbrechen")) return "no \"&Abbrechen\" on the hit's card";
+    if (!QTest::qWaitForWindowExposed(&form5)) return "the search screen is not shown again";
+    suchen(l, "Lamiaceae", true);
+    if (form6.isVisible()) return "the list screen still shows the list of 'Tee'";
+    QTest::mouseClick(form5.findChild<platform::SSCommand*>("Command3"), Qt::LeftButton);
+    if (!QTest::qWaitForWindowExposed(&form6)) return "no list screen of 'Lamiaceae'";
+    auto* liste = form6.findChild<QListWidget*>("List1");
+    if (!liste || liste->count() == 0) return "the list of 'Lamiaceae' is empty";
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(0)).center());
+    const QString zeile = liste->item(0)->text().mid(11).trimmed();
+    QTest::mouseClick(form6.findChild<platform::SSCommand*>("Command6"), Qt::LeftButton);
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no card of the row";
+    if (vergleichsName(l.name()) != vergleichsName(zeile))
+        return "the row '" + zeile + "' opened '" + l.name() + "'";
+    return {};
+}
+
+// A look-up from the card, then a record the patient card put there: when the disease card's
+// close ends the way back to the patient card, "&Zurück" does not jump to where the earlier
+// look-up began.
+QString karteiSatzOhneAltenRueckweg(Lauf& l) {
+    l.karteiNachschlagen("Goldene Milch", "mVollinfoRez");
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no recipe card";
+    if (const QString f = aufKarteNachschlagen(l, 12, "Milch", "mSuchDrog"); !f.isEmpty())
+        return f;
+    l.karteiNachschlagen("Blasen- und Nierentee", "mVollinfoRez");
+    if (l.name() != "Blasen- und Nierentee") return "the card shows '" + l.name() + "'";
+    l.karteiNachschlagen("Reizdarm", "mVollinfoKra");
+    if (!QTest::qWaitFor([&l] { return l.form18.isVisible(); })) return "no disease card";
+    if (!l.klicken(&l.form18, "Hauptmenü")) return "no \"&Hauptmenü\" on the disease card";
+    QTest::mouseClick(l.form3.knopf(1), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (l.name() != "Blasen- und Nierentee")
+        return "the first button replaced the patient card's record by '" + l.name() + "'";
+    return {};
+}
+
+// The record card's set switch is labelled for the drug it shows after the disease card beside
+// it was saved while another kind stood in force.
+QString leisteNachSpeichernDerKrankheit(Lauf& l) {
+    speichernMit(l, "&Ja");
+    l.karteiNachschlagen(QString::fromUtf8("Erkältung"), "mVollinfoKra");
+    if (!QTest::qWaitFor([&l] { return l.form18.isVisible(); })) return "no disease card";
+    l.tippenIn(l.form18.RichTextBox[4], "Erste", Fensterlauf::Ersetzen, false,
+               l.form18.RichTextBox[1]);
+    l.karteiNachschlagen("Ringelblume", "mVollinfoDro");
+    if (l.name() != "Ringelblume") return "the card shows '" + l.name() + "'";
+    anderswoInKraft(l, store::kRezepturen);
+    l.karteiNachschlagen("Reizdarm", "mVollinfoKra");
+    if (feldIn(l, "DATV4.MED", QString::fromUtf8("Erkältung"), 4) != "Erste")
+        return "the disease card was not saved; messages: " + alle(l.meldungen);
+    if (l.form3.knopf(9)->caption().contains("PatRezept"))
+        return "the drug's card offers \"&PatRezept\"";
+    return {};
+}
+
+// A hit step after the patient card put a finished medicine on the hit's card: the card shows a
+// drug again, and its bar is the drug's.
+QString leisteNachTrefferschritt(Lauf& l) {
+    if (!l.karteiOeffnen()) return "no patient card";
+    l.befehl("mEntw");
+    if (!QTest::qWaitForWindowExposed(&l.u.windows.form5())) return "no search screen";
+    suchen(l, "warm", false);
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no hit of 'warm'";
+    l.karteiNachschlagen(QString::fromUtf8("Cardiolind Weißdorn Tropfen"), "mVollinfoArz");
+    if (!l.klicken(&l.form3, "Weiter >>")) return "no \"&Weiter >>\" on the card";
+    if (!namenIn(l, "DATV1.MED").contains(vergleichsName(l.name())))
+        return "after the hit step the card shows '" + l.name() + "'";
+    if (l.form3.knopf(9)->caption().contains("PatRezept"))
+        return "the drug's card offers \"&PatRezept\"";
+    return {};
+}
+
 using Fall = std::function<QString(Lauf&)>;
 
 } // namespace
@@ -430,6 +545,13 @@ class OwnWindowTest : public QObject {
         QTest::newRow("a job of the update window saves the card on Ja")
             << Fall(updateFensterSpeichert);
         QTest::newRow("the picker beside the search screen") << Fall(pickerNebenDerSuche);
+        QTest::newRow("a new search and the list screen of the old one")
+            << Fall(listenmaskeNachNeuerSuche);
+        QTest::newRow("a patient card's record and an earlier look-up's way back")
+            << Fall(karteiSatzOhneAltenRueckweg);
+        QTest::newRow("the record card's bar after the disease card's save")
+            << Fall(leisteNachSpeichernDerKrankheit);
+        QTest::newRow("the record card's bar after a hit step") << Fall(leisteNachTrefferschritt);
     }
     void eachWayActsOnItsOwnWindowsRecord() {
         QFETCH(Fall, fall);

@@ -165,6 +165,7 @@ struct Wirkung {
     bool sucht = false;       // a search, a hit step, the list screen: a way back stands
     bool vonKartei = false;   // a look-up of a patient card
     bool neuAufKarte = false; // "&Anlegen" pressed on a card
+    bool schliesst = false;   // the card's own close ("&Hauptmenü", its close box)
     int fragt = -1;           // the card whose save question the step asks (-1: either)
     int schreibt = -1;        // a save command pressed on this card
     enum { Speichern, Ueberschreiben, Entfernen } wie = Speichern;
@@ -649,11 +650,14 @@ const std::vector<Aktion>& aktionen() {
                  l.w.neuAufKarte = true;
              }
              if (c == "neuwahl") l.w.pickerNeu = true;
+             if (c == "hauptmenü") l.w.schliesst = true;
              // The way back of a look-up from the card: the record it began at. The first
              // button takes it under any caption, "&Abbrechen" of a search too.
              if ((c == "zurück" || c == "abbrechen") && m.herkunft && !m.vonKartei) {
                  l.w.zeigt[karte].was = Vorhersage::Zurueck;
                  l.w.fragt = karte;
+                 // The picker lists the kind the look-up began in again.
+                 l.w.pickerNeu = true;
              }
              // The record card's set switch (a drug's; recipes and medicines print there): the
              // other side's record of its kind.
@@ -738,6 +742,7 @@ const std::vector<Aktion>& aktionen() {
                  namen << n;
              const QString n = z.aus(namen);
              l.notiz(QString("close box of %1").arg(n));
+             if (n == "Form3" || n == "Form4") l.w.schliesst = true;
              for (const auto& [name, f] : fenster)
                  if (name == n) f->close();
          }},
@@ -1415,12 +1420,16 @@ class Pruefung {
                     karte.vonKartei = true;
                     karte.herkunft.reset();
                 } else if (gebunden && gespeichert_[k] <= 0 && !w.neuAufKarte && !w.sucht) {
-                    // Another record opened; a new card of the card's own "&Anlegen", the hits
-                    // of a search and the records of the list screen keep the way back of a
-                    // look-up.
-                    karte.herkunft.reset();
+                    // Another record opened: no way back to the patient card. The way back of
+                    // a look-up stands until it is taken or the card is closed, whatever the
+                    // card shows meanwhile (the picker's records too).
                     karte.vonKartei = false;
                 }
+            }
+            // The card's own close ends every way back.
+            if (w.schliesst && !l.sichtbar(k)) {
+                karte.herkunft.reset();
+                karte.vonKartei = false;
             }
             // An edit goes with a question only: a card filled anew over it. (A card hidden with
             // its edit keeps it; the step that fills it asks.)

@@ -115,6 +115,24 @@ class SortCommandsTest : public QObject {
         QVERIFY(!d.u.program.common.BESCHAEFTIGT);
     }
 
+    // The sort renumbers the records: a search's hits and start records named before it go,
+    // so that a hit step goes on from the first record, not from a slot past the new count.
+    void aSortEndsTheSearchsHitHistory() {
+        Demo d;
+        QVERIFY(d.bereit);
+        auto& s = d.u.program.search;
+        const long zahl = static_cast<long>(d.namen(d.u.program.db.datenDateiName(1)).size()) + 1;
+        s.START_SATZ = s.START_SATZ_HOM = static_cast<std::int16_t>(zahl + 1);
+        s.TREFFER_LISTE[1] = s.TREFFER_LISTE_HOM[1] = static_cast<std::int16_t>(zahl);
+        s.TREFFER_POS = s.TREFFER_ENDE = s.TREFFER_POS_HOM = s.TREFFER_ENDE_HOM = 1;
+
+        QVERIFY(d.ausfuehren("mDrogenSort", {}).empty());
+
+        QCOMPARE(s.START_SATZ, std::int16_t(2));
+        QCOMPARE(s.START_SATZ_HOM, std::int16_t(2));
+        QCOMPARE(s.TREFFER_ENDE + s.TREFFER_POS + s.TREFFER_ENDE_HOM + s.TREFFER_POS_HOM, 0);
+    }
+
     // An index rebuild on the demo library writes the index the record store wrote, shows
     // the kind's prefix with each name and ends with its notice.
     void index_data() {
