@@ -63,8 +63,11 @@ void MainMenu::anlegen(std::int16_t dbArt) {
     p.db.TEXT_GEAENDERT = 0;
     p.db.SUCH_MODUS = 0;
     // A card's command may have left another set's files of the kind in force (a card kept
-    // over a family switch): the new card belongs to the kind's files of the active set.
-    if (!p.db.dateienDerArtInKraft(dbArt)) artOeffnen(dbArt);
+    // over a family switch): the new card belongs to the kind's files of the active set, and
+    // the picker its "&Neuwahl" shows lists that kind.
+    if (p.db.NAMENLISTE_NEU == 1 || !p.db.dateienDerArtInKraft(dbArt) ||
+        !records.namenlisteVon(dbArt))
+        artOeffnen(dbArt);
     // The empty card was laid out before its kind opened: it belongs to the kind's files.
     records.karteZuordnen();
     p.db.NEUER_SATZ = 1;

@@ -505,6 +505,17 @@ QString leisteNachTrefferschritt(Lauf& l) {
     return {};
 }
 
+// "&Anlegen" with its kind's files and names already in force (another window's step) before
+// the picker ever listed them: the new card's "&Neuwahl" shows the kind's names.
+QString neuwahlNachAnlegen(Lauf& l) {
+    anderswoInKraft(l, store::kKrankheiten);
+    l.befehl("mKrankAnleg");
+    if (!QTest::qWaitFor([&l] { return l.form18.isVisible(); })) return "no disease card";
+    if (!l.klicken(&l.form18, "Neuwahl")) return "no \"&Neuwahl\" on the disease card";
+    if (!QTest::qWaitForWindowExposed(&l.form2)) return "no picker";
+    return pickerListetKrankheiten(l);
+}
+
 using Fall = std::function<QString(Lauf&)>;
 
 } // namespace
@@ -552,6 +563,8 @@ class OwnWindowTest : public QObject {
         QTest::newRow("the record card's bar after the disease card's save")
             << Fall(leisteNachSpeichernDerKrankheit);
         QTest::newRow("the record card's bar after a hit step") << Fall(leisteNachTrefferschritt);
+        QTest::newRow("Neuwahl of a new card made with its kind in force")
+            << Fall(neuwahlNachAnlegen);
     }
     void eachWayActsOnItsOwnWindowsRecord() {
         QFETCH(Fall, fall);
