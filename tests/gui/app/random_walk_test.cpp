@@ -1525,7 +1525,9 @@ class Pruefung {
             karte.box = nullptr;
             karte.getippt.clear();
         }
-        if (w.tippt == k && w.box && haelt(w.box, w.text)) {
+        // Typing into a record with the maker's tag is no edit: it is neither saved nor asked
+        // about, and the next record replaces it.
+        if (w.tippt == k && w.box && haelt(w.box, w.text) && !karte.geschuetzt) {
             karte.box = w.box;
             karte.getippt = w.text;
         }
