@@ -1266,6 +1266,8 @@ class Pruefung {
         case Vorhersage::Nichts:
             return {};
         case Vorhersage::Neu:
+            // A card unchanged after a question kept its edits (an archive the answer stopped).
+            if (v.fuellt && l.meldungen > 0 && !geaendert) return {};
             // An empty card (an archived list's lines the program fills); a card that still
             // shows a text kept its edits where the step asked.
             if (!gezeigt.isEmpty() ||
