@@ -1,9 +1,26 @@
 #!/bin/sh
-# Fails when an include of the source tree runs against the order of the layers, reaches
-# through a parent folder (".."), or when folders include each other in a circle, and names
-# each offending file with its include (each circle with its folders). Both forms count:
-# #include "..." and #include <...> of a header of the tree (its first folder one of the
-# tree's); other <...> headers are the system's. Usage: check_layers.sh SOURCE_ROOT
+# Fails when a file of the source tree includes a header against the order of the layers,
+# reaches one through a parent folder ("..") or by an absolute path, or when folders include
+# each other in a circle, and names each offending file with the header it includes (each
+# circle with its folders). Usage: check_layers.sh SOURCE_ROOT [WORK_DIR]
+#
+# It judges what the compiler reads, not how an include is written. The compiler named by CXX
+# (default c++; GCC or Clang) preprocesses every file of the tree on its own and lists with -H
+# each header it opens, under the file that opens it. So a header named through a macro
+# (#define P "../cards/x.hpp", #include P), in the angle-bracket form, with "./" or "//" in it,
+# or found beside the including file is judged as the file it is. The compiler reads the tree
+# alone: -nostdinc keeps the system's headers out (reading Qt's would cost seconds) and -MG
+# passes over a header it does not find (the system's, Qt's, a generated one) instead of
+# stopping; VELORIN_PROGRAM_ALLOWED is defined so that the program object's header reads
+# everywhere, for who may include it is judged here. A condition on a macro of the system's
+# headers or of the build is therefore read as if that macro were not defined.
+#
+# With WORK_DIR (the build gives one), what the compiler read of each file is kept there, and
+# only the files that reach a changed file are read again; a new or removed file, another
+# compiler or another version of this check reads everything again.
+#
+# When the source root has docs/ARCHITECTURE.md beside it, the picture of the layers there
+# must draw the same arrows between subsystems as the list below.
 #
 # From the bottom: store/; settings/ and platform/ (platform/ uses only the store); the
 # subsystem cores; app/ (the program object and its sequences, which may use every core);
@@ -12,16 +29,18 @@
 # gui/ includes a window, no core includes app/, and of the windows only the main window and
 # the window registry include the program object.
 set -u
-root=${1:?usage: check_layers.sh SOURCE_ROOT}
+root=${1:?usage: check_layers.sh SOURCE_ROOT [WORK_DIR]}
+work=${2:-}
+CXX=${CXX:-c++}
 
 subsystems="search cards recipe print patients billing texts maintenance layout"
 
 # The arrows allowed between subsystems, one "user:used" pair each; they must not form a
-# circle. A new arrow is a deliberate edit of this list.
+# circle. A new arrow is a deliberate edit of this list and of the picture in
+# docs/ARCHITECTURE.md.
 arrows="
 cards:search
 billing:patients
-texts:patients
 cards:print
 cards:layout
 recipe:print
@@ -94,88 +113,208 @@ if ! printf '%s\n' $arrows | tr ':' ' ' | tsort >/dev/null 2>&1; then
 fi
 
 status=0
-# $2 is the include as written, with its quotes or angle brackets.
+
+command -v "${CXX%% *}" >/dev/null 2>&1 ||
+    { echo "no compiler to read the includes with: set CXX" >&2; exit 2; }
+# What this run reads with: the compiler, its version and this check itself.
+key="$CXX $($CXX -dumpversion 2>&1) $(cksum <"$0")"
+if [ -n "$work" ]; then
+    mkdir -p "$work" || exit 2
+    work=$(cd "$work" && pwd)
+else
+    work=$(mktemp -d) || exit 2
+    trap 'rm -rf "$work"' EXIT
+fi
+# The picture of the layers draws each subsystem's arrows as "user ──► used, used".
+picture=$root/../docs/ARCHITECTURE.md
+if [ -f "$picture" ]; then
+    printf '%s\n' $arrows | LC_ALL=C sort >"$work/arrows.listed"
+    LC_ALL=C sed -n 's/.*[^a-z]\([a-z][a-z]*\) ──► \([a-z][a-z, ]*[a-z]\).*/\1:\2/p' "$picture" |
+        awk -F: '{ n = split($2, used, ", *"); for (i = 1; i <= n; i++) print $1 ":" used[i] }' |
+        LC_ALL=C sort >"$work/arrows.drawn"
+    if ! cmp -s "$work/arrows.drawn" "$work/arrows.listed"; then
+        echo "the picture of the layers in docs/ARCHITECTURE.md draws other arrows than" \
+            "tests/check_layers.sh lists:"
+        LC_ALL=C comm -3 "$work/arrows.drawn" "$work/arrows.listed" |
+            sed -e 's/^\t/  listed only: /' -e 't' -e 's/^/  drawn only: /'
+        status=1
+    fi
+fi
+cd "$root" || exit 2
+reads=$work/reads
+
+# Every file of the tree with its time and size, as now; the sources are the files read.
+find . -type f -printf '%P %T@ %s\n' | LC_ALL=C sort >"$work/listing.now"
+sources=$(awk '$1 ~ /\.(cpp|hpp|h)$/ { print $1 }' "$work/listing.now")
+
+# Turns a path as the compiler printed it into one path of the tree: "." and empty parts go,
+# ".." takes the part before it. An absolute path stays absolute.
+normal='
+function normal(p,    n, part, i, k, kept, out) {
+    n = split(p, part, "/")
+    k = 0
+    for (i = 1; i <= n; i++) {
+        if (part[i] == "" || part[i] == ".") continue
+        if (part[i] == ".." && k > 0 && kept[k] != "..") { k--; continue }
+        kept[++k] = part[i]
+    }
+    out = ""
+    for (i = 1; i <= k; i++) out = out (i > 1 ? "/" : "") kept[i]
+    return (substr(p, 1, 1) == "/" ? "/" : "") out
+}
+function source_of(record) {
+    record = substr(record, length(reads) + 2)
+    return substr(record, 1, length(record) - 2)
+}'
+
+# The files to read again: all of them after a change of the tree's files or of the key, else
+# those without a record, those changed (in time or size) and those whose record names a
+# changed file.
+if [ "$(cat "$work/key" 2>/dev/null)" = "$key" ] && [ -f "$work/listing" ] &&
+    [ "$(cut -d' ' -f1 "$work/listing")" = "$(cut -d' ' -f1 "$work/listing.now")" ]; then
+    LC_ALL=C comm -13 "$work/listing" "$work/listing.now" | cut -d' ' -f1 >"$work/changed"
+    stale=$(
+        {
+            for f in $sources; do [ -f "$reads/$f.H" ] || echo "$f"; done
+            grep -E '\.(cpp|hpp|h)$' "$work/changed"
+            if [ -s "$work/changed" ]; then
+                find "$reads" -name '*.H' -exec awk -v reads="$reads" "$normal"'
+                    FNR == NR { changed[$1] = 1; next }
+                    /^\.+ / && normal(substr($0, index($0, " ") + 1)) in changed {
+                        print source_of(FILENAME)
+                    }' "$work/changed" {} + 2>/dev/null
+            fi
+        } | LC_ALL=C sort -u
+    )
+else
+    rm -rf "$reads" "$work/listing"
+    stale=$sources
+fi
+
+# The compiler reads each stale file on its own, as many at a time as there are processors.
+# Its list of opened headers becomes the file's record (reads/<file>.H); a file it cannot
+# read leaves its messages in reads/<file>.failed instead.
+if [ -n "$stale" ]; then
+    find . -type d | (cd "$work" && mkdir -p reads && cd reads && xargs mkdir -p)
+    printf '%s\n' $stale | while read -r f; do rm -f "$reads/$f.H" "$reads/$f.failed"; done
+    export CXX reads
+    printf '%s\n' $stale | xargs -P "$(nproc 2>/dev/null || echo 4)" -n 8 sh -c '
+        for f; do
+            if $CXX -x c++ -std=c++20 -w -nostdinc -I. -DVELORIN_PROGRAM_ALLOWED -M -MG -H \
+                "$f" >/dev/null 2>"$reads/$f.tmp"; then
+                mv "$reads/$f.tmp" "$reads/$f.H"
+            else
+                mv "$reads/$f.tmp" "$reads/$f.failed"
+            fi
+        done' sh
+    failed=$(find "$reads" -name '*.failed')
+    if [ -n "$failed" ]; then
+        for f in $failed; do
+            name=${f#"$reads"/}
+            echo "the compiler could not read the includes of ${name%.failed}:"
+            cat "$f"
+        done
+        exit 2
+    fi
+fi
+mv "$work/listing.now" "$work/listing"
+printf '%s\n' "$key" >"$work/key"
+
+# Each header the compiler opened, under the file that opened it: "file header how", sorted,
+# once each, for files of the tree. "plain" names a header of the tree; "parent" a header
+# whose name as written goes up through ".." (beside the including file or from the root),
+# which as a file of the tree also counts as "plain"; "absolute" one opened by an absolute path.
+records=$(for f in $sources; do echo "$reads/$f.H"; done)
+edges=$(awk -v reads="$reads" "$normal"'
+    FNR == NR { tree[$1] = 1; next }
+    FNR == 1 { opened[0] = source_of(FILENAME) }
+    /^\.+ / {
+        depth = index($0, " ") - 1
+        header = substr($0, depth + 2)
+        opened[depth] = header
+        including = opened[depth - 1]
+        from = normal(including)
+        if (!(from in tree)) next
+        if (substr(header, 1, 1) == "/") { print from, header, "absolute"; next }
+        # The name as written: what follows the including file'"'"'s folder or the root.
+        folder = including
+        if (!sub(/\/[^\/]*$/, "", folder)) folder = ""
+        written = header
+        if (folder != "" && substr(header, 1, length(folder) + 1) == folder "/")
+            written = substr(header, length(folder) + 2)
+        else if (substr(header, 1, 2) == "./")
+            written = substr(header, 3)
+        to = normal(header)
+        if (("/" written "/") ~ /\/\.\.\//) print from, to, "parent"
+        if (to in tree) print from, to, "plain"
+    }' "$work/listing" $records | LC_ALL=C sort -u)
+
 report() {
     echo "$1: includes $2$3"
     status=1
 }
 against=" against the order of layers"
 
-edges=""
-files=$(cd "$root" && find . -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) |
-    sed 's|^\./||' | LC_ALL=C sort)
-for file in $files; do
+folder_edges=""
+while read -r file header how; do
+    [ -n "$file" ] || continue
+    case $how in
+    absolute)
+        report "$file" "$header" " by an absolute path"
+        continue
+        ;;
+    parent)
+        report "$file" "$header" " through a parent folder"
+        continue
+        ;;
+    esac
     folder=${file%%/*}
     [ "$folder" = "$file" ] && folder=""
-    includes=$(sed -n \
-        's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\(["<][^">]*[">]\).*/\1/p' "$root/$file")
-    for spelled in $includes; do
-        header=${spelled#?}
-        header=${header%?}
-        case $header in
-        *..*)
-            report "$file" "$spelled" " through a parent folder"
-            continue
-            ;;
-        /*)
-            report "$file" "$spelled" " by an absolute path"
-            continue
-            ;;
-        # One header has one spelling for the rules: "//" and "/./" collapse, a leading "./"
-        # goes.
-        *//* | */./* | ./*)
-            header=$(printf '%s\n' "$header" |
-                sed -e ':a' -e 's|//|/|' -e 'ta' -e 's|/\./|/|' -e 'ta' -e 's|^\./||' -e 'ta')
-            ;;
-        esac
-        case $spelled in
-        \<*)
-            case ${header%%/*} in
-            store | settings | platform | app | gui) ;;
-            *) is_subsystem "${header%%/*}" || continue ;;
-            esac
-            ;;
-        esac
-        case $header in */*) ;; *) continue ;; esac # a header beside the file
-        hfolder=${header%%/*}
-        circle_folder_of "$file"
-        from=$circle_folder
-        circle_folder_of "$header"
-        to=$circle_folder
-        [ -n "$from" ] && [ "$from" != "$to" ] && edges="$edges$from $to
+    hfolder=${header%%/*}
+    circle_folder_of "$file"
+    from=$circle_folder
+    circle_folder_of "$header"
+    to=$circle_folder
+    [ -n "$from" ] && [ "$from" != "$to" ] && folder_edges="$folder_edges$from $to
 "
-        case $file in
-        gui/*/*)
-            gui_folder=${file#gui/}
-            if ! window_may_use "${gui_folder%%/*}" "$header" "$file"; then
-                if [ "$header" = app/program.hpp ]; then
-                    report "$file" "$spelled" " from a window other than the main window and the registry"
-                else
-                    report "$file" "$spelled" "$against"
-                fi
+    # A file at the root composes the program: no folder may include it.
+    if [ -z "$to" ]; then
+        [ -z "$from" ] || report "$file" "$header" "$against"
+        continue
+    fi
+    case $file in
+    gui/*/*)
+        gui_folder=${file#gui/}
+        if ! window_may_use "${gui_folder%%/*}" "$header" "$file"; then
+            if [ "$header" = app/program.hpp ]; then
+                report "$file" "$header" " from a window other than the main window and the registry"
+            else
+                report "$file" "$header" "$against"
+            fi
+        fi
+        ;;
+    */*)
+        case $header in
+        gui/*) report "$file" "$header" " from below gui/" ;;
+        app/*) [ "$folder" = app ] || report "$file" "$header" " from below app/" ;;
+        platform/*) [ "$folder" = platform ] || report "$file" "$header" "$against" ;;
+        *)
+            if [ "$folder" = platform ]; then
+                [ "$hfolder" = store ] || report "$file" "$header" "$against"
+            else
+                core_may_use "$folder" "$hfolder" || report "$file" "$header" "$against"
             fi
             ;;
-        */*)
-            case $header in
-            gui/*) report "$file" "$spelled" " from below gui/" ;;
-            app/*) [ "$folder" = app ] || report "$file" "$spelled" " from below app/" ;;
-            platform/*) [ "$folder" = platform ] || report "$file" "$spelled" "$against" ;;
-            *)
-                if [ "$folder" = platform ]; then
-                    [ "$hfolder" = store ] || report "$file" "$spelled" "$against"
-                else
-                    core_may_use "$folder" "$hfolder" || report "$file" "$spelled" "$against"
-                fi
-                ;;
-            esac
-            ;;
-        *) ;; # main.cpp and other files at the root compose the program
         esac
-    done
-done
+        ;;
+    *) ;; # main.cpp and other files at the root compose the program
+    esac
+done <<EOF
+$edges
+EOF
 
 # Folders that reach each other through their includes, one line per circle with its folders.
-circles=$(printf '%s' "$edges" | LC_ALL=C sort -u | awk '
+circles=$(printf '%s' "$folder_edges" | LC_ALL=C sort -u | awk '
     { reach[$1, $2] = 1; seen[$1] = 1; seen[$2] = 1 }
     END {
         n = 0

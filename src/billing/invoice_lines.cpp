@@ -5,7 +5,6 @@
 #include "store/common.hpp"
 #include "store/text.hpp"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace velorin::billing {
@@ -34,12 +33,25 @@ bool datumGueltig(std::string_view datum) {
     return datum.size() == 8 && datum[2] == '.' && datum[5] == '.' && datum[7] != ' ';
 }
 
-std::string zweistelligesJahr(std::string_view datum) {
-    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
-    if (datum.size() == 10 && datum[2] == '.' && datum[5] == '.' &&
-        std::all_of(datum.begin() + 6, datum.end(), ziffer))
-        return std::string(datum.substr(0, 6)) + std::string(datum.substr(8));
-    return std::string(datum);
+bool behandlungsDatumLesbar(std::string_view datum) {
+    // The value of a part of min .. max digits, or -1.
+    const auto zahl = [](std::string_view teil, std::size_t min, std::size_t max) {
+        if (teil.size() < min || teil.size() > max) return -1;
+        int wert = 0;
+        for (char c : teil) {
+            if (c < '0' || c > '9') return -1;
+            wert = wert * 10 + (c - '0');
+        }
+        return wert;
+    };
+    const auto p1 = datum.find('.');
+    const auto p2 = p1 == std::string_view::npos ? p1 : datum.find('.', p1 + 1);
+    if (p2 == std::string_view::npos) return false;
+    const int tag = zahl(datum.substr(0, p1), 1, 2);
+    const int monat = zahl(datum.substr(p1 + 1, p2 - p1 - 1), 1, 2);
+    const std::string_view jahr = datum.substr(p2 + 1);
+    return tag >= 1 && tag <= 31 && monat >= 1 && monat <= 12 &&
+           (zahl(jahr, 2, 2) >= 0 || zahl(jahr, 4, 4) >= 0);
 }
 
 bool bemerkungsZeile(std::string_view zeile) {
@@ -50,16 +62,21 @@ std::string datumAnhaengen(std::string_view zeile, std::string_view datum) {
     return store::trimBlanks(ohneDatum(zeile)) + "   " + std::string(datum);
 }
 
-Behandlungsdatum behandlungsDatum(std::string_view text4, std::string_view DATUM,
-                                  std::string_view DATUM_HEUTE,
+Behandlungsdatum behandlungsDatum(store::Common& common, std::string_view text4,
+                                  std::string_view DATUM,
                                   const std::optional<std::string>& markiert) {
-    Behandlungsdatum e{
-        zweistelligesJahr(store::trimBlanks(text4)), store::trimBlanks(DATUM), {}, false};
-    const std::string ersatz = e.DATUM.empty() ? store::trimBlanks(DATUM_HEUTE) : e.DATUM;
-    if (e.text4.empty()) e.text4 = ersatz;
+    Behandlungsdatum e{store::trimBlanks(text4), store::trimBlanks(DATUM), {}, false};
+    if (e.text4.empty())
+        e.text4 = e.DATUM.empty() ? store::trimBlanks(common.DATUM_HEUTE) : e.DATUM;
+    // Read as the invoice date is read; what cannot be read becomes no date at all, so that no
+    // line gets a date the user did not give.
+    if (behandlungsDatumLesbar(e.text4))
+        e.text4 = rechnungsDatumNormalisiert(common, e.text4);
+    else
+        e.text4.clear();
     if (!datumGueltig(e.text4)) {
-        e.text4 = e.DATUM.empty() ? std::string(DATUM_HEUTE) : e.DATUM;
-        e.piepen = true;
+        e.text4.clear();
+        e.unlesbar = true;
     } else if (markiert) {
         e.zeile = datumAnhaengen(*markiert, e.text4);
     }

@@ -21,6 +21,8 @@ inline constexpr const char* kNichtLoeschbar =
     "Es kann nicht gelöscht werden, da keine Einträge vorhanden sind!";
 inline constexpr const char* kKeinDatumFuerZusatz =
     "An Zusätze, die mit _ (_Bemerk1 etc.) beginnen, kann kein Datum gehängt werden";
+inline constexpr const char* kBehandlungsdatumUnlesbar =
+    "Behandlungsdatum nicht lesbar - bitte als Tag.Monat.Jahr eingeben (z.B. 3.12.26)!";
 
 // Where the invoice date goes into the head, and how many characters it takes there.
 inline constexpr int kDatumImKopf = 64;
@@ -34,9 +36,10 @@ std::string DATUMLIST(int tag, int monat, std::string_view jahr);
 // A treatment date that can be appended whole: eight characters, "." as 3rd and 6th, an 8th
 // that is not a blank. A longer text is no date, so that no line takes a date cut short.
 bool datumGueltig(std::string_view datum);
-// A date typed with a four-digit year ("14.12.2026") with its two last digits ("14.12.26");
-// any other text as it is.
-std::string zweistelligesJahr(std::string_view datum);
+// A typed treatment date the date correction can read without adding to it: day (1 to 31),
+// month (1 to 12) and year (two or four digits), each given in digits, separated by points
+// ("3.12.26", "03.12.2026"). A missing part is not taken from today.
+bool behandlungsDatumLesbar(std::string_view datum);
 
 // A remark line (its number, trimmed, begins with "_") never gets a date.
 bool bemerkungsZeile(std::string_view zeile);
@@ -45,17 +48,18 @@ bool bemerkungsZeile(std::string_view zeile);
 // blanks and the date.
 std::string datumAnhaengen(std::string_view zeile, std::string_view datum);
 
-// "Datum übertragen" once the remark and busy tests have passed: Text4 and DATUM trimmed, a
-// four-digit year taken as its two last digits, an empty Text4 filled from DATUM or today; a
-// valid date goes to the marked line (if any), an invalid one resets Text4 with a beep.
+// "Datum übertragen" once the remark and busy tests have passed: Text4 and DATUM trimmed, an
+// empty Text4 filled from DATUM or today (common.DATUM_HEUTE). A readable date is normalised as
+// the invoice date is (dd.mm.yy) and goes to the marked line (if any); an unreadable one empties
+// Text4 and changes no line, and the window says so (kBehandlungsdatumUnlesbar).
 struct Behandlungsdatum {
     std::string text4;
     std::string DATUM;
     std::optional<std::string> zeile; // the marked line's new text
-    bool piepen = false;
+    bool unlesbar = false;
 };
-Behandlungsdatum behandlungsDatum(std::string_view text4, std::string_view DATUM,
-                                  std::string_view DATUM_HEUTE,
+Behandlungsdatum behandlungsDatum(store::Common& common, std::string_view text4,
+                                  std::string_view DATUM,
                                   const std::optional<std::string>& markiert);
 
 // The invoice date normalised: trimmed, then DATUM_KORREKTUR twice when it is not empty.

@@ -97,10 +97,12 @@ Tippergebnis SATZZEICHEN_FELD(std::string_view text, int selStart, int selLength
         std::string_view(".,!?:;").find(static_cast<char>(zeichen)) == std::string_view::npos)
         return durchlassen(zeichen);
     begrenzen(text, selStart, selLength);
-    // The selection grows by up to two characters; its last character decides.
+    // The selection grows by up to two characters (fewer at the end of the text); its last
+    // character decides. Unless that is a blank, the selection shrinks again by what it grew,
+    // so that the user's whole selection is replaced.
     int laenge = std::min(selLength + 2, static_cast<int>(text.size()) - selStart);
     const char t = laenge > 0 ? text[static_cast<std::size_t>(selStart + laenge - 1)] : ' ';
-    if (t != ' ' && t != '\n') laenge -= laenge >= 2 ? 2 : 1;
+    if (t != ' ' && t != '\n') laenge = selLength;
     // The mark first, then its blank, as far as the box has room beside what stays.
     int zeichenZahl = 2;
     if (maxLaenge > 0)

@@ -1,5 +1,6 @@
 #include "print/print_run.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -20,7 +21,9 @@ std::string pdfDateiName(std::string_view titel) {
     std::string name;
     for (const char c : titel) {
         const auto u = static_cast<unsigned char>(c);
-        const bool leer = u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ' ';
+        // Path separators and what other systems refuse in a file name.
+        const bool leer = u < 0x20 || u == 0x7F || c == ' ' ||
+                          std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
         if (!leer)
             name += c;
         else if (!name.empty() && name.back() != ' ')
@@ -103,15 +106,18 @@ namespace {
 
 // The rich text's rectangle in millimetres from the printable area's top-left corner, for
 // left, top (twips from the sheet's left and top edges) and right, bottom (twips from its
-// right and bottom edges); the area's offsets are taken in whole twips.
+// right and bottom edges); the area's offsets are taken in whole twips. It ends at the
+// printable area's right edge at the latest: a line set flush right or centred there stands
+// whole on the paper, where the sheet's edge would put it under the printer's border.
 store::PrintRect kopfRechteck(const store::PageGeometry& g, double left, double top, double right,
                               double bottom) {
     const double ox = std::round(g.offsetX * kTwipsPerMillimetre);
     const double oy = std::round(g.offsetY * kTwipsPerMillimetre);
     const double sheetWidth = g.sheetWidth * kTwipsPerMillimetre;
     const double sheetHeight = g.sheetHeight * kTwipsPerMillimetre;
+    const double areaRight = ox + g.areaWidth * kTwipsPerMillimetre;
     return {(left - ox) / kTwipsPerMillimetre, (top - oy) / kTwipsPerMillimetre,
-            (sheetWidth - right - ox) / kTwipsPerMillimetre,
+            (std::min(sheetWidth - right, areaRight) - ox) / kTwipsPerMillimetre,
             (sheetHeight - bottom - oy) / kTwipsPerMillimetre};
 }
 

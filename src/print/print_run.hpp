@@ -33,9 +33,9 @@ class PrinterChoice {
 };
 
 // The file name proposed for a PDF file of the print titled titel (UTF-8): the title with
-// "/", "\" and control characters made blanks, runs of blanks made one, blanks and points
-// trimmed at both ends, at most 120 characters, then ".pdf"; "Velorin.pdf" for a title that
-// leaves nothing.
+// "/", "\", the characters Windows refuses in a name (: * ? " < > |) and control characters
+// made blanks, runs of blanks made one, blanks and points trimmed at both ends, at most 120
+// characters, then ".pdf"; "Velorin.pdf" for a title that leaves nothing.
 std::string pdfDateiName(std::string_view titel);
 
 // A date as the titles give it, "13.12.2026".
@@ -65,8 +65,8 @@ class Druck {
     // The title of what is printed, for the PDF file's name; DRUCKLAUF sets it.
     std::string DRUCK_TITEL;
 
-    // The printer choice, proposing DRUCK_TITEL as the PDF file's name; its answer is DRUCK_OK. A confirmed row becomes the current printer,
-    // whose settings DRUCKER_MERKEN then keeps.
+    // The printer choice, proposing DRUCK_TITEL as the PDF file's name; its answer is DRUCK_OK. A
+    // confirmed row becomes the current printer, whose settings DRUCKER_MERKEN then keeps.
     void DRUCKER_WAHL();
     void DRUCKER_MERKEN();
     // Unit, font size and font name as kept, bold off.
@@ -75,8 +75,9 @@ class Druck {
     // Begins the document with a blank line, switches to twips and measures the left offset.
     void DRUCK_RAND();
     // Prints the rich text over as many pages as it takes, from left, top (twips from the
-    // sheet's left and top edges) to right, bottom (twips from its right and bottom edges);
-    // the print position stays on the block's last page, one blank line down.
+    // sheet's left and top edges) to right, bottom (twips from its right and bottom edges),
+    // and no further right than the printable area; the print position stays on the block's
+    // last page, one blank line down.
     void RTF_DRUCK(const store::RtfDocument& document, std::int32_t left, double top, double right,
                    double bottom);
 
@@ -86,8 +87,8 @@ class Druck {
     void SPOOLER_WARTEN(double seconds);
 
     // The width in millimetres of a letterhead or header as the prints lay it out on the
-    // current printer: from the printable area's left edge (DRUCK_OFFSET_X) to the sheet's
-    // right edge.
+    // current printer, the width of its printable area: from the area's left edge
+    // (DRUCK_OFFSET_X) to its right edge.
     double kopfBreite();
 
     // The order of a print run: refuses with a beep while busy, else sets the busy guard,

@@ -9,10 +9,13 @@
 
 namespace velorin::recipe {
 
-std::string rezeptTitel(const store::RezeptPatient& patient, const store::CalendarDate& heute) {
+std::string rezeptTitel(const store::RezeptPatient& patient, std::string_view mittel,
+                        const store::CalendarDate& heute) {
     std::string titel = "Rezept ";
-    const std::string name = store::trimBlanks(patient.name);
-    if (!name.empty()) titel += store::cp1252ToUtf8(name) + " ";
+    for (const std::string_view name : {std::string_view(patient.name), mittel}) {
+        const std::string getrimmt = store::trimBlanks(name);
+        if (!getrimmt.empty()) titel += store::cp1252ToUtf8(getrimmt) + " ";
+    }
     return titel + print::titelDatum(heute);
 }
 
@@ -32,7 +35,8 @@ bool Patientenrezept::PATREZEPT_BEFEHL(store::Karte seite) {
     if (options_->REZEPT_MIT_PATNAME != 1)
         mitPatname = common.MELDUNG_ZEIGEN(kPatnameFrage, store::kStyleQuestionNo) == store::kYes;
     patientWaehlen(mitPatname);
-    druck_->DRUCK_TITEL = rezeptTitel(patient_, common.clock->today());
+    druck_->DRUCK_TITEL =
+        rezeptTitel(patient_, records_.db.recordCard.feld(1), common.clock->today());
     druck_->DRUCKER_WAHL();
     if (druck_->DRUCK_OK != 1) {
         patientVergessen();

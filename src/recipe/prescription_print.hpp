@@ -35,8 +35,11 @@ class PatientenWahl {
 };
 
 // The title of a prescription, the PDF file's name proposed for it: "Rezept", the patient's
-// name (UTF-8; left out when blank) and today's date, "Rezept Anna Muster 13.12.2026".
-std::string rezeptTitel(const store::RezeptPatient& patient, const store::CalendarDate& heute);
+// name, the remedy's name (field 1 of the record card, Windows-1252) and today's date,
+// "Rezept Anna Muster Baldriantinktur 13.12.2026" (UTF-8; a blank name is left out), so that
+// two prescriptions of one patient on one day are proposed under two names.
+std::string rezeptTitel(const store::RezeptPatient& patient, std::string_view mittel,
+                        const store::CalendarDate& heute);
 
 class Patientenrezept {
   public:

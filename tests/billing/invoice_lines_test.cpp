@@ -61,61 +61,75 @@ TEST(InvoiceLines, DatedLinesAndTheirAmounts) {
 }
 
 TEST(InvoiceLines, TreatmentDate) {
+    test::DiensteMitCommon dienste;
+    dienste.common.DATUM_HEUTE = "30.12.11";
     const std::string zeile = billing::gebuehrenZeile("01", "Beratung", "25.00");
     // Empty box, no block choice: today.
-    auto e = billing::behandlungsDatum("", "", "30.12.11", zeile);
+    auto e = billing::behandlungsDatum(dienste.common, "", "", zeile);
     EXPECT_EQ(e.text4, "30.12.11");
     EXPECT_EQ(e.zeile, billing::datumAnhaengen(zeile, "30.12.11"));
-    EXPECT_FALSE(e.piepen);
+    EXPECT_FALSE(e.unlesbar);
     // Empty box: the block's date.
-    e = billing::behandlungsDatum(" ", " 05.03.11", "30.12.11", zeile);
+    e = billing::behandlungsDatum(dienste.common, " ", " 05.03.11", zeile);
     EXPECT_EQ(e.text4, "05.03.11");
     EXPECT_EQ(e.DATUM, "05.03.11");
-    // A typed date in another form is refused, the box reset, nothing changed.
-    e = billing::behandlungsDatum("5.3.10", "", "30.12.11", zeile);
-    EXPECT_TRUE(e.piepen);
-    EXPECT_EQ(e.text4, "30.12.11");
-    EXPECT_FALSE(e.zeile);
-    e = billing::behandlungsDatum("05..", "05..", "30.12.11", zeile);
-    EXPECT_TRUE(e.piepen);
-    EXPECT_EQ(e.text4, "05..");
-    // Valid with no line marked: nothing, no beep.
-    e = billing::behandlungsDatum("01.01.11", "", "30.12.11", std::nullopt);
-    EXPECT_FALSE(e.piepen);
+    EXPECT_EQ(e.zeile, billing::datumAnhaengen(zeile, "05.03.11"));
+    // Valid with no line marked: nothing changes.
+    e = billing::behandlungsDatum(dienste.common, "01.01.11", "", std::nullopt);
+    EXPECT_FALSE(e.unlesbar);
     EXPECT_FALSE(e.zeile);
 
     EXPECT_TRUE(billing::bemerkungsZeile("  _Bemerk1  Text"));
     EXPECT_FALSE(billing::bemerkungsZeile("01   _"));
 }
 
-// A typed treatment date is appended whole or refused, never shortened: a four-digit year is
-// taken as its two last digits, and any other text that is not eight characters with its
-// points in place is an unusable date (the box reset to the block's date or today, a beep),
-// whatever stands in its 8th place.
-TEST(InvoiceLines, TypedTreatmentDateIsNeverCut) {
+// A typed treatment date is read as the invoice date is read: a one-digit day or month gets
+// its "0", a four-digit year its two last digits. A text that names no day, month and year in
+// digits is no date: the box is emptied and no line changes, never today's or the block's date
+// in its place, and nothing is appended cut short.
+TEST(InvoiceLines, TypedTreatmentDateIsReadOrRefused) {
+    test::DiensteMitCommon dienste;
+    dienste.common.DATUM_HEUTE = "30.12.11";
     const std::string zeile = billing::gebuehrenZeile("01", "Beratung", "25.00");
     const struct {
         const char* getippt;
         const char* DATUM;
-        const char* text4; // the box afterwards; the line gets it when it is a date
-        bool angehaengt;
+        const char* text4; // the box afterwards; the line gets it when it is not empty
     } faelle[] = {
-        {"14.12.2026", "", "14.12.26", true},       {" 14.12.2026 ", "", "14.12.26", true},
-        {"01.01.2000", "", "01.01.00", true},       {"14.12.26", "", "14.12.26", true},
-        {"14.12.20261", "", "30.12.11", false},     {"14.12.202", "", "30.12.11", false},
-        {"14.12.26x", "", "30.12.11", false},       {"1.12.2026", "", "30.12.11", false},
-        {"14.12.20ab", "", "30.12.11", false},      {"14.12.2026", "14.12.", "14.12.26", true},
-        {"14.12.20261", "14.12.", "14.12.", false},
+        {"3.12.26", "", "03.12.26"},
+        {" 3.1.26 ", "", "03.01.26"},
+        {"5.3.10", "05..", "05.03.10"},
+        {"14.12.2026", "", "14.12.26"},
+        {" 14.12.2026 ", "", "14.12.26"},
+        {"1.12.2026", "", "01.12.26"},
+        {"01.01.2000", "", "01.01.00"},
+        {"14.12.26", "", "14.12.26"},
+        {"30.02.26", "", "29.02.26"}, // the common correction's rule for February
+        {"14.12.20261", "", ""},
+        {"14.12.202", "", ""},
+        {"14.12.26x", "", ""},
+        {"14.12.20ab", "", ""},
+        {"ab.cd.ef", "", ""},
+        {"3.12", "", ""}, // no year: not taken from today
+        {"3", "", ""},
+        {"32.12.26", "", ""},
+        {"00.12.26", "", ""},
+        {"3.13.26", "", ""},
+        {"3,12,26", "", ""},
+        {"05..", "05..", ""}, // a day alone picked in the date block
+        {"14.12.20261", "14.12.", ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.getippt);
-        const auto e = billing::behandlungsDatum(f.getippt, f.DATUM, "30.12.11", zeile);
-        EXPECT_EQ(e.text4, f.text4);
-        EXPECT_EQ(e.piepen, !f.angehaengt);
-        EXPECT_EQ(e.zeile, f.angehaengt ? std::optional(billing::datumAnhaengen(zeile, f.text4))
-                                        : std::nullopt);
+        const auto e = billing::behandlungsDatum(dienste.common, f.getippt, f.DATUM, zeile);
+        const std::string text4 = f.text4;
+        EXPECT_EQ(e.text4, text4);
+        EXPECT_EQ(e.unlesbar, text4.empty());
+        EXPECT_EQ(e.zeile, text4.empty() ? std::nullopt
+                                         : std::optional(billing::datumAnhaengen(zeile, text4)));
         if (e.zeile) {
             EXPECT_EQ(e.zeile->size(), 72u);
+            EXPECT_TRUE(e.zeile->ends_with("   " + text4));
         }
     }
 }

@@ -58,6 +58,14 @@ TEST(SatzzeichenFeld, TypesTheMarkWithOneBlankAsTheRuleSays) {
         {"|ab", '?', 1, "? |ab"},
         {"Hallo|x", ':', 1, "Hallo: |x"},
         {"|Ha|llo", '.', 1, ". |llo"}, // a selection is replaced, the blank after it taken
+        // A selection is replaced whole, wherever it stands, however far it could grow.
+        {"Hallo |abc|", '.', 1, "Hallo . |"},
+        {"Hallo |ab|c", '.', 1, "Hallo . |c"},
+        {"Hallo |abc| Welt", ',', 1, "Hallo , | Welt"},
+        {"Hallo |abc|  Welt", ',', 1, "Hallo , |Welt"},
+        {"|abc|", '!', 1, "! |"},
+        {"|abc|d", '?', 1, "? |d"},
+        {"|a|", ':', 1, ": |"},
         {"Hallo|", 'a', 1, "+a"},
         {"Hallo|", '\\', 1, "+\\"},
         // Option off: everything typed as is, Enter discarded in either case.

@@ -115,9 +115,11 @@ TEST_F(PrintCoreTest, RichTextFillsItsRectanglesAndTheCallerGoesOnOnItsLastPage)
     printer.setCurrentY(0);
     druck.RTF_DRUCK(document, druck.DRUCK_OFFSET_X, 0, 0, 0);
 
-    // From the printable area's left edge and the sheet's top edge over the whole sheet.
-    const store::PrintRect expected{0, -240 / kTwipsPerMillimetre, 210 - 6.35,
+    // From the printable area's left edge and the sheet's top edge to the area's right edge
+    // (200 mm wide) and the sheet's bottom edge.
+    const store::PrintRect expected{0, -240 / kTwipsPerMillimetre, 200,
                                     297 - 240 / kTwipsPerMillimetre};
+    EXPECT_DOUBLE_EQ(druck.kopfBreite(), 200);
     EXPECT_DOUBLE_EQ(service.askedWidth, expected.width());
     EXPECT_DOUBLE_EQ(service.askedHeight, expected.height());
     EXPECT_EQ(printer.page(), 3);
@@ -145,6 +147,10 @@ TEST_F(PrintCoreTest, RichTextFillsItsRectanglesAndTheCallerGoesOnOnItsLastPage)
     ASSERT_EQ(job.pages[2].texts.size(), 2u);
     EXPECT_EQ(job.pages[2].texts[1].text, "Rezept");
     EXPECT_DOUBLE_EQ(job.pages[2].texts[1].y, 100);
+
+    // A right margin further in than the printer's border ends the rectangle there.
+    druck.RTF_DRUCK(document, druck.DRUCK_OFFSET_X, 0, 1440, 0);
+    EXPECT_NEAR(printer.job().pages.back().richTexts.back().rect.right, 210 - 25.4 - 6.35, 1e-9);
 }
 
 TEST_F(PrintCoreTest, RichTextPagesWithoutProgressAreNotPrinted) {
@@ -319,6 +325,7 @@ TEST(PdfDateiName, MadeSafeForAFileName) {
         {"Baldrian", "Baldrian.pdf"},
         {"Johanniskraut/Hypericum", "Johanniskraut Hypericum.pdf"},
         {"a\\b\tc\r\nd", "a b c d.pdf"},
+        {"Tee: \"Nerven\" <1|2> *?", "Tee Nerven 1 2.pdf"},
         {"  ..versteckt.  ", "versteckt.pdf"},
         {"Müller  -  Lüdenscheid", "Müller - Lüdenscheid.pdf"},
         {"", "Velorin.pdf"},

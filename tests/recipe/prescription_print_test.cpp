@@ -328,36 +328,64 @@ TEST_F(Rezept, CardCommand) {
     EXPECT_FALSE(bench.common.BESCHAEFTIGT);
 }
 
-// The PDF file proposed for a prescription carries the patient picked, so that two patients'
-// prescriptions of one day are never proposed under one name; without a patient it is the
-// date's alone. The name is proposed in the printer choice, which comes after the pick.
-TEST_F(Rezept, ProposedFileNameNamesThePatient) {
+// The PDF file proposed for a prescription carries the patient picked and the remedy, so that
+// neither two patients' nor one patient's two prescriptions of one day are proposed under one
+// name; the name is made safe for a file. The name is proposed in the printer choice, which
+// comes after the pick.
+TEST_F(Rezept, ProposedFileNameNamesThePatientAndTheRemedy) {
     const struct {
         const char* fall;
         int antwort;
         store::RezeptPatient patient;
+        const char* mittel; // field 1 of the card
         const char* datei;
     } faelle[] = {
-        {"a patient", store::kYes, {"Anna Muster", "", ""}, "Rezept Anna Muster 12.12.2026.pdf"},
+        {"a patient",
+         store::kYes,
+         {"Anna Muster", "", ""},
+         "Erkaeltungstee",
+         "Rezept Anna Muster Erkaeltungstee 12.12.2026.pdf"},
+        {"the same patient, another remedy the same day",
+         store::kYes,
+         {"Anna Muster", "", ""},
+         "Baldriantinktur",
+         "Rezept Anna Muster Baldriantinktur 12.12.2026.pdf"},
         {"another patient the same day",
          store::kYes,
          {"Bert Alt", "", ""},
-         "Rezept Bert Alt 12.12.2026.pdf"},
-        {"umlauts of the card index",
+         "Erkaeltungstee",
+         "Rezept Bert Alt Erkaeltungstee 12.12.2026.pdf"},
+        {"umlauts of the card index and the card",
          store::kYes,
          {"J\xFCrgen M\xFCller", "", ""},
-         "Rezept J\u00FCrgen M\u00FCller 12.12.2026.pdf"},
-        {"a slash and blanks around",
+         "Johanniskraut\xF6l",
+         "Rezept J\u00FCrgen M\u00FCller Johanniskraut\u00F6l 12.12.2026.pdf"},
+        {"separators and blanks around",
          store::kYes,
          {"  Eva Roth/Weiss ", "", ""},
-         "Rezept Eva Roth Weiss 12.12.2026.pdf"},
-        {"a pick of no patient", store::kYes, {"  ", "", ""}, "Rezept 12.12.2026.pdf"},
-        {"no patient asked for", store::kNo, {"Anna Muster", "", ""}, "Rezept 12.12.2026.pdf"},
+         " Melisse\\Hopfen: \"Abendtee\" ",
+         "Rezept Eva Roth Weiss Melisse Hopfen Abendtee 12.12.2026.pdf"},
+        {"a card without a name",
+         store::kYes,
+         {"Anna Muster", "", ""},
+         "  ",
+         "Rezept Anna Muster 12.12.2026.pdf"},
+        {"a pick of no patient",
+         store::kYes,
+         {"  ", "", ""},
+         "Erkaeltungstee",
+         "Rezept Erkaeltungstee 12.12.2026.pdf"},
+        {"no patient asked for",
+         store::kNo,
+         {"Anna Muster", "", ""},
+         "Erkaeltungstee",
+         "Rezept Erkaeltungstee 12.12.2026.pdf"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         bench.services.answers = {f.antwort};
         wahl.antwort = f.patient;
+        bench.db.recordCard.feldSetzen(1, f.mittel);
         EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
         EXPECT_EQ(fenster.shownDateiName, f.datei);
     }

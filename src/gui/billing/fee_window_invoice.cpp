@@ -241,19 +241,21 @@ void Form10::datumUebertragen() {
         SSPanel[4]->setBevelOuter(platform::kBevelRaised);
         return;
     }
+    bool unlesbar = false;
     {
         store::BusyHold busy(p.common);
         platform::QtBusyPointer zeiger;
         std::optional<std::string> text;
         if (zeile) text = platform::toCp1252(List[2]->item(*zeile)->text());
-        const Behandlungsdatum e = behandlungsDatum(platform::toCp1252(Text[4]->text()),
-                                                    p.abrechnung.DATUM, p.common.DATUM_HEUTE, text);
+        const Behandlungsdatum e = behandlungsDatum(p.common, platform::toCp1252(Text[4]->text()),
+                                                    p.abrechnung.DATUM, text);
         p.abrechnung.DATUM = e.DATUM;
         Text[4]->setText(platform::fromCp1252(e.text4));
         if (e.zeile) List[2]->item(*zeile)->setText(platform::fromCp1252(*e.zeile));
-        if (e.piepen) p.common.sound->beep();
+        unlesbar = e.unlesbar;
     }
     SSPanel[4]->setBevelOuter(platform::kBevelRaised);
+    if (unlesbar) p.common.MELDUNG_ZEIGEN(kBehandlungsdatumUnlesbar, store::kStyleWarning);
 }
 
 void Form10::rechnungsDatumRegel() {

@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWindow>
 
 namespace velorin::texts::ui {
@@ -247,7 +248,10 @@ bool Form12::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::MouseButtonPress:
-        if (watched == Text1) Text1->clear();
+        // A left click empties the search box; the right button opens its menu and the middle
+        // one pastes, and neither is a click.
+        if (watched == Text1 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            Text1->clear();
         break;
     default:
         break;

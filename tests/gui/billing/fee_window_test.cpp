@@ -300,13 +300,17 @@ class Form10Test : public QObject {
         f.List[3]->setCurrentRow(3);
         QTest::keyClick(f.List[3], Qt::Key_Down);
         QCOMPARE(f.Text[4]->text(), QString("05.."));
-        // The date block: a day alone is refused with a beep.
+        // The date block: a day alone is refused with the message, the box emptied.
         f.List[3]->setCurrentRow(4);
         QCOMPARE(f.Text[4]->text(), QString("05.."));
         Demo::markieren(f.List[2], 1);
-        beeps = d.u.services.beeps;
-        d.klicken(f.SSPanel[4]);
-        QCOMPARE(d.u.services.beeps, beeps + 1);
+        {
+            platform::MessageBoxResponder ok({store::kOk});
+            d.klicken(f.SSPanel[4]);
+            QVERIFY(ok.done());
+            QCOMPARE(ok.shown()[0].text, QString::fromUtf8(billing::kBehandlungsdatumUnlesbar));
+        }
+        QCOMPARE(f.Text[4]->text(), QString());
         QCOMPARE(f.List[2]->item(1)->text().size(), 62);
         f.List[4]->setCurrentRow(2);
         f.List[5]->setCurrentRow(f.List[5]->row(f.List[5]->findItems("2026", Qt::MatchExactly)[0]));
@@ -528,8 +532,9 @@ class Form10Test : public QObject {
     }
 
     // The year list ends with the current year and the next, and follows the clock when the
-    // window is opened again. "14.12." picked and "2026" typed is appended as 14.12.26; a year
-    // typed with a digit more is refused with a beep, the line left as it was.
+    // window is opened again. "14.12." picked and "2026" typed is appended as 14.12.26, "3.12.26"
+    // typed as 03.12.26, as the invoice date box reads them; a year typed with a digit more is
+    // refused with the message, the box emptied and the line left as it was.
     void behandlungsjahrWirdNieAbgeschnitten() {
         Demo d;
         QVERIFY(d.bereit);
@@ -562,14 +567,26 @@ class Form10Test : public QObject {
         QCOMPARE(f.Text[4]->text(), QString("14.12.26"));
 
         f.Text[4]->selectAll();
+        QTest::keyClicks(f.Text[4], "3.12.26");
+        Demo::markieren(f.List[2], 0);
+        d.klicken(f.SSPanel[4]);
+        const QString neuDatiert = f.List[2]->item(0)->text();
+        QVERIFY2(neuDatiert.endsWith("   03.12.26"), qPrintable(neuDatiert));
+        QCOMPARE(neuDatiert.left(61), datiert.left(61));
+        QCOMPARE(f.Text[4]->text(), QString("03.12.26"));
+
+        f.Text[4]->selectAll();
         QTest::keyClicks(f.Text[4], "14.12.20261");
         QCOMPARE(f.Text[4]->text(), QString("14.12.20261"));
         Demo::markieren(f.List[2], 0);
-        const int beeps = d.u.services.beeps;
-        d.klicken(f.SSPanel[4]);
-        QCOMPARE(d.u.services.beeps, beeps + 1);
-        QCOMPARE(f.List[2]->item(0)->text(), datiert);
-        QCOMPARE(f.Text[4]->text(), QString("14.12.")); // the date block's date
+        {
+            platform::MessageBoxResponder ok({store::kOk});
+            d.klicken(f.SSPanel[4]);
+            QVERIFY(ok.done());
+            QCOMPARE(ok.shown()[0].text, QString::fromUtf8(billing::kBehandlungsdatumUnlesbar));
+        }
+        QCOMPARE(f.List[2]->item(0)->text(), neuDatiert);
+        QCOMPARE(f.Text[4]->text(), QString()); // neither today nor the date block's date
 
         // A new year on the clock: the next opening offers it and the one after.
         d.u.services.datum = store::CalendarDate{2027, 1, 4};

@@ -64,9 +64,9 @@ class PatientenRezeptTest : public QObject {
         QVERIFY(frage.done());
         QCOMPARE(frage.shown().at(0).text, QString(recipe::kPatnameFrage));
         QVERIFY(gewaehlt);
-        // The file proposed is named after the patient picked before the choice.
+        // The file proposed is named after the patient picked before the choice and the recipe.
         QCOMPARE(QFileInfo(vorschlag).fileName(),
-                 QString::fromStdString("Rezept Hans Meier " +
+                 QString::fromStdString("Rezept Hans Meier Triphala " +
                                         print::titelDatum(p.common.clock->today()) + ".pdf"));
         QVERIFY(!kartei.isVisible());
         QVERIFY(!p.common.BESCHAEFTIGT);

@@ -159,7 +159,8 @@ class Form12Test : public QObject {
     }
 
     // Each click marks the next hit red; "SkipColor" makes all black; a miss is reported. A
-    // word marked in the text becomes the term; a click into the box empties it.
+    // word marked in the text becomes the term; a left click into the box empties it, a right
+    // click does not.
     void searchByClicksAndSkipColor() {
         text()->setText("Kamille, Melisse und noch einmal Kamille.");
         oeffnen();
@@ -183,6 +184,11 @@ class Form12Test : public QObject {
 
         text()->select(9, 7);
         QTest::mouseRelease(text()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(suchfeld()->text(), QString("Melisse"));
+        // A right click opens the box's menu and keeps the term.
+        test::schrittMitMenue([this] {
+            QTest::mouseClick(suchfeld(), Qt::RightButton, {}, suchfeld()->rect().center());
+        });
         QCOMPARE(suchfeld()->text(), QString("Melisse"));
         QTest::mouseClick(suchfeld(), Qt::LeftButton);
         QVERIFY(suchfeld()->text().isEmpty());

@@ -1,0 +1,2 @@
+// Fixture for the layer check: a window of another folder.
+#pragma once
