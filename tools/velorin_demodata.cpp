@@ -1799,8 +1799,11 @@ constexpr const char* kProgrammHilfe[] = {
     "Krankenkasse, Geburtsdatum, Telefon, Patientennummer, Cave und Dauerdiagnose, darunter "
     "die Behandlungsnotizen. [Neuer Patient] legt eine leere Karte an, [Speichern] sichert sie, "
     "[Löschen] entfernt sie nach einer Sicherheitsabfrage. [PatientenListe] zeigt die Namen "
-    "aller Patienten; mit [ErsterName], [NächsterName] und [LetzterName] blättern Sie in der "
-    "Kartei.",
+    "aller Patienten. [ErsterName], [NächsterName] und [LetzterName] blättern unter den "
+    "Patienten desselben Nachnamens (etwa von Hans Meier zu Anna Meier); einen anderen "
+    "Patienten wählen Sie in der [PatientenListe].",
+    "Die Notizen werden gespeichert, sobald Sie das Notizfeld verlassen, und nur sie; die "
+    "übrigen Felder der Karte speichern [Speichern] oder das Verlassen mit \"Ja\".",
     "Markieren Sie ein Wort in den Notizen, etwa den Namen einer Droge, und wählen Sie mit der "
     "rechten Maustaste die Vollinformation: Velorin zeigt den passenden Datensatz der "
     "Bibliothek; PatientenFotos im selben Menü zeigt die Fotos aus dem Ordner PatientenPhotos. "
@@ -1821,12 +1824,16 @@ constexpr const char* kProgrammHilfe[] = {
     "Ein Doppelklick übernimmt eine Gebühr in die Rechnungsliste, sobald der Schalter "
     "[Gebühren-Übertrag] grün ist (ein Klick schaltet ihn von Rot auf Grün); an eine markierte "
     "Zeile hängen Sie mit [Datum übertragen] das Behandlungsdatum aus dem Datumsblock an (Tag, "
-    "Monat und Jahr anklicken oder das Datum in das Feld darunter tippen, auch mit vierstelliger "
-    "Jahreszahl). [Neue Rech] schreibt die Rechnung mit Rechnungskopf, Rechnungsnummer, "
+    "Monat und Jahr anklicken oder das Datum in das Feld darunter tippen, etwa 3.12.26, auch mit "
+    "vierstelliger Jahreszahl; ein Datum, das sich nicht lesen lässt, wird nicht übertragen). "
+    "[Neue Rech] schreibt die Rechnung mit Rechnungskopf, Rechnungsnummer, "
     "Abschlusslinie und "
     "Rechnungsbetrag auf die Karteikarte und trägt den Betrag als offenen Posten ein; steht dort "
     "schon ein offener Betrag oder ein Guthaben, fragt Velorin, ob er verrechnet werden soll. "
-    "[Ergänzen] fügt weitere Gebühren an die bestehende Rechnung an. Die letzte Rechnungsnummer "
+    "[Ergänzen] fügt weitere Gebühren an die bestehende Rechnung an; hat der Patient schon einen "
+    "Teil bezahlt, fragt Velorin, ob dieses Guthaben abgezogen werden soll, und \"Ja\" ist "
+    "vorgewählt: die Zahlung bleibt auch mit der Eingabetaste angerechnet. Die letzte "
+    "Rechnungsnummer "
     "und die Steuernummer, die unter jeder Rechnung steht, stellen Sie im Fenster der "
     "Rechnungsnummer ein.",
     "Das Rechnungsdatum steht im blauen Feld rechts neben [RechnDatum], in der Zeile über dem "
@@ -1849,7 +1856,11 @@ constexpr const char* kProgrammHilfe[] = {
     "Guthaben steht dort mit Minuszeichen. "
     "[Zahlung] öffnet das Zahlungsfeld daneben: tragen Sie den gezahlten Betrag ein und "
     "bestätigen Sie mit der Eingabetaste oder [OffnPost]; Velorin zieht ihn vom offenen Betrag "
-    "ab. Ein Betrag, der nicht in das Feld passt, wird abgelehnt.",
+    "ab. Die Zahlung ist damit sofort in der Patientenkartei gespeichert, wie eine gebuchte "
+    "Rechnung: die Frage \"Daten vor Verlassen speichern?\" betrifft sie nicht mehr, und auch "
+    "\"Nein\" nimmt sie nicht zurück. Eine neue Karteikarte mit Namen wird dabei mitgespeichert; "
+    "andere Änderungen der Karte speichern erst [Speichern], das Verlassen mit \"Ja\" oder der "
+    "Wechsel zu einer anderen Karte. Ein Betrag, der nicht in das Feld passt, wird abgelehnt.",
     "Mahnwesen in der Toolbox geht alle Karten durch. Im blauen Feld geben Sie an, wie viele "
     "Tage die letzte Rechnung mindestens alt sein muss; 0 Tage nimmt alle offenen Posten. "
     "[Zahlungserinnerungen] druckt für jeden Patienten, der noch etwas schuldet, eine Kopie "

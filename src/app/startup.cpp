@@ -12,12 +12,16 @@
 #include "maintenance/file_replacement.hpp"
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
+#include "store/database.hpp"
+#include "store/error.hpp"
 #include "store/files.hpp"
+#include "store/note_file.hpp"
 #include "store/record_rollback.hpp"
 #include "store/run_lock.hpp"
 #include "store/text.hpp"
 #include "texts/help_text.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -260,19 +264,148 @@ void StartUp::PLATZ_VL_BEDARF_PRUF() {
     p.main.SichVL_Bedarf = sum;
 }
 
-std::vector<std::string> StartUp::sichern() {
-    std::vector<std::string> fehler;
+namespace {
+
+// The database pairs of the backup set: each kind's data file and its index file, in every set.
+const std::vector<std::pair<std::string, std::string>>& datenbankPaare() {
+    static const std::vector<std::pair<std::string, std::string>> paare = [] {
+        auto imSatz = [](const std::string& name) {
+            return std::find(kSicherungsDateien.begin(), kSicherungsDateien.end(), name) !=
+                   kSicherungsDateien.end();
+        };
+        std::vector<std::pair<std::string, std::string>> v = {{"DATV3.MED", "DATV3.IND"},
+                                                              {"DATV4.MED", "DATV4.IND"}};
+        for (const std::int16_t tcm : {0, 1})
+            for (const std::int16_t nut : {0, 1})
+                for (const std::int16_t familie : {0, 1}) {
+                    const store::SetFiles f = store::setFiles(tcm, nut, familie);
+                    v.emplace_back(f.data1, f.index1);
+                    v.emplace_back(f.data2, f.index2);
+                }
+        std::vector<std::pair<std::string, std::string>> paare;
+        for (const auto& paar : v)
+            if (imSatz(paar.first) && imSatz(paar.second) &&
+                std::find(paare.begin(), paare.end(), paar) == paare.end())
+                paare.push_back(paar);
+        return paare;
+    }();
+    return paare;
+}
+
+// The pair of which the name is one file, or nothing.
+const std::pair<std::string, std::string>* paarVon(const std::string& name) {
+    for (const auto& paar : datenbankPaare())
+        if (paar.first == name || paar.second == name) return &paar;
+    return nullptr;
+}
+
+bool gleicherName(const std::string& a, const std::string& b) {
+    return store::toUpper(a) == store::toUpper(b);
+}
+
+// The pair a rollback still owed in the folder is for: its data and index file's bare names;
+// both empty where the file does not tell (it cannot be read or is no rollback of a pair).
+std::pair<std::string, std::string> offenesPaar(const std::string& folder) {
+    const auto bytes = store::readNoteFile(folder + store::kSaveRollbackName);
+    const auto r = bytes ? store::decodeSaveRollback(*bytes) : std::nullopt;
+    if (!r || !store::saveRollbackFits(*r)) return {};
+    return {r->dataName, r->indexName};
+}
+
+} // namespace
+
+StartUp::Sicherung StartUp::sichern() {
+    Sicherung ergebnis;
     const std::string& ordner = p.main.sicherungsOrdner;
+    const std::string& datenordner = p.db.DATENPFAD;
     std::error_code ec;
     std::filesystem::create_directories(ordner, ec);
+    // What a crash cut short in an earlier backup lies under a writer's temporary name.
+    for (const auto& e : std::filesystem::directory_iterator(ordner, ec)) {
+        const std::string name = e.path().filename().string();
+        if (store::isWriterTemporaryName(name)) store::removeQuietly(ordner + name);
+    }
+
+    // A record save's rollback owed is put back first where writing works again, as a save
+    // would; a pair that still owes it would be copied half-written.
+    std::string hinweis;
+    const bool rueckgabeOffen = store::settleOwedRollback(datenordner, &hinweis).has_value();
+    if (!hinweis.empty()) p.common.MELDUNG_ZEIGEN(hinweis, store::kStyleWarning);
+    const auto offen =
+        rueckgabeOffen ? offenesPaar(datenordner) : std::pair<std::string, std::string>{};
+
+    auto zurueckhalten = [&](const std::pair<std::string, std::string>& paar,
+                             const std::string& grund) {
+        ergebnis.zurueckgehalten.push_back(paar.first + " und " + paar.second + ": " + grund);
+    };
+    auto gesperrt = [&](const std::string& name) {
+        return store::unfinishedMessage(p.db.pfad(name)).has_value() ||
+               store::unfinishedMessage(datenordner + name).has_value();
+    };
+
     for (const char* name : kSicherungsDateien) {
         const std::string quelle = p.db.pfad(name);
+        const auto* paar = paarVon(name);
+        if (paar) {
+            // A pair is copied with its data file, whole.
+            if (paar->first != name) continue;
+            const std::string quellen[2] = {quelle, p.db.pfad(paar->second)};
+            std::filesystem::file_status status[2];
+            for (int i = 0; i < 2; ++i)
+                status[i] = std::filesystem::status(quellen[i], ec);
+            const bool da[2] = {std::filesystem::exists(status[0]),
+                                std::filesystem::exists(status[1])};
+            if (!da[0] && !da[1]) continue;
+            // A rollback file that does not tell its pair holds every pair.
+            const bool schuldet = rueckgabeOffen && (offen.first.empty() ||
+                                                     (gleicherName(offen.first, paar->first) &&
+                                                      gleicherName(offen.second, paar->second)));
+            if (schuldet) {
+                zurueckhalten(*paar, "eine unterbrochene Speicherung konnte noch nicht "
+                                     "zurückgenommen werden");
+                continue;
+            }
+            if (gesperrt(paar->first) || gesperrt(paar->second)) {
+                zurueckhalten(*paar, "ihre Dateien sind gesperrt, bis eine unterbrochene Änderung "
+                                     "beim nächsten Start abgeschlossen ist");
+                continue;
+            }
+            bool keineDatei = false;
+            for (int i = 0; i < 2; ++i) {
+                if (!da[i] || std::filesystem::is_regular_file(status[i])) continue;
+                ergebnis.fehler.push_back(i == 0 ? paar->first : paar->second);
+                keineDatei = true;
+            }
+            if (keineDatei) continue;
+            if (!da[0] || !da[1]) {
+                zurueckhalten(*paar,
+                              (da[0] ? paar->second : paar->first) + " fehlt im Datenordner");
+                continue;
+            }
+            // Both new copies complete and flushed before either takes its name: a crash, or
+            // a copy that fails, leaves the previous pair.
+            try {
+                const std::string ziele[2] = {store::findFile(ordner, paar->first),
+                                              store::findFile(ordner, paar->second)};
+                store::PreparedReplacement daten(
+                    ziele[0], store::readSmallFile(quellen[0], std::string::npos).value_or(""));
+                store::PreparedReplacement index(
+                    ziele[1], store::readSmallFile(quellen[1], std::string::npos).value_or(""));
+                daten.commit();
+                index.commit();
+            } catch (const store::Error&) {
+                ergebnis.fehler.push_back(paar->first);
+                ergebnis.fehler.push_back(paar->second);
+            }
+            p.common.clock->yield();
+            continue;
+        }
         // A missing name is not part of this backup; one that is there but is no regular file
         // (a folder, a device) cannot be copied.
         const auto status = std::filesystem::status(quelle, ec);
         if (status.type() == std::filesystem::file_type::not_found) continue;
         if (!std::filesystem::is_regular_file(status)) {
-            fehler.emplace_back(name);
+            ergebnis.fehler.emplace_back(name);
             continue;
         }
         // A table file the binding refused in this run may be damaged, and one it created
@@ -281,17 +414,17 @@ std::vector<std::string> StartUp::sichern() {
         if (tabellen.refused.contains(quelle) ||
             (tabellen.created.contains(quelle) &&
              std::filesystem::exists(store::findFile(ordner, name), ec))) {
-            fehler.emplace_back(name);
+            ergebnis.fehler.emplace_back(name);
             continue;
         }
         try {
             store::copyFileReplacing(quelle, store::findFile(ordner, name));
         } catch (const store::Error&) {
-            fehler.emplace_back(name);
+            ergebnis.fehler.emplace_back(name);
         }
         p.common.clock->yield();
     }
-    return fehler;
+    return ergebnis;
 }
 
 void StartUp::herunterfahren() {
@@ -331,18 +464,30 @@ void StartUp::herunterfahren() {
                       "MB benötigt"
                 : kopf + "       Für die Sicherung wird kein zusätzlicher Speicherplatz benötigt",
             store::kStyleNotice);
-        const std::vector<std::string> fehler = sichern();
-        if (fehler.empty()) {
-            std::string ziel = m.sicherungsOrdner;
-            if (ziel.size() > 1) ziel.pop_back();
+        const Sicherung sicherung = sichern();
+        std::string ziel = m.sicherungsOrdner;
+        if (ziel.size() > 1) ziel.pop_back();
+        if (sicherung.fehler.empty() && sicherung.zurueckgehalten.empty()) {
             common.MELDUNG_ZEIGEN("Datenbanken wurden nach " + ziel + " gesichert",
                                   store::kStyleNotice);
-        } else {
-            std::string liste;
-            for (const auto& n : fehler)
-                liste += (liste.empty() ? "" : ", ") + n;
-            common.MELDUNG_ZEIGEN("Sicherung fehlgeschlagen: " + liste, store::kStyleWarning);
+            return;
         }
+        std::string text;
+        if (!sicherung.fehler.empty()) {
+            text = "Sicherung fehlgeschlagen: ";
+            for (std::size_t i = 0; i < sicherung.fehler.size(); ++i)
+                text += (i ? ", " : "") + sicherung.fehler[i];
+        }
+        // A database kept at its previous copy is named with the reason; nothing claims that
+        // all were backed up.
+        if (!sicherung.zurueckgehalten.empty()) {
+            text += text.empty() ? "Datenbanken wurden nach " + ziel + " gesichert, außer diesen"
+                                 : "\r\rEbenfalls nicht gesichert wurden diese";
+            text += "; die Sicherung behält von ihnen die bisherige Kopie:";
+            for (const auto& z : sicherung.zurueckgehalten)
+                text += "\r" + z;
+        }
+        common.MELDUNG_ZEIGEN(text, store::kStyleWarning);
     } catch (const std::exception& e) {
         common.FEHLER_MELDUNG(e);
     }

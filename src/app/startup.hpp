@@ -89,8 +89,18 @@ class StartUp {
     void herunterfahren();
     void PLATZ_VB_BEDARF_PRUF();
     void PLATZ_VL_BEDARF_PRUF();
-    // Copies the backup set into the backup folder; the names that could not be copied.
-    std::vector<std::string> sichern();
+    // What the backup did not copy.
+    struct Sicherung {
+        std::vector<std::string> fehler; // names that could not be copied
+        // Database pairs that keep their previous copy, each as "<data> und <index>: <why>".
+        std::vector<std::string> zurueckgehalten;
+    };
+    // Copies the backup set into the backup folder. A record save's rollback owed is put back
+    // first where writing works again (with its notice). A database is copied only as a whole
+    // pair: both new copies complete and flushed under temporary names before either takes its
+    // name. A pair whose rollback is still owed, which this run bars, or one of whose files is
+    // missing keeps its previous copy.
+    Sicherung sichern();
 
     // "&Datensicherung": starts the user's backup program of the data folder.
     void mDatSich(store::Launcher& launcher);

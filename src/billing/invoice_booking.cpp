@@ -187,8 +187,11 @@ bool nummerIn(std::string_view text, std::string_view nummer) {
     return false;
 }
 
-// Whether the card of the note's patient, found by its name, holds the note's invoice number;
-// nothing when the table is closed or cannot be read whole.
+// Whether the note's invoice number is in use: any card, the note's patient's or another's,
+// holds it in its invoice text. Only where none does may the number file go back, or the
+// number would be issued twice (a note left over from a booking that was whole, its patient
+// renamed since, or one that names another patient). Nothing when the table is closed or
+// cannot be read whole.
 std::optional<bool> rechnungAufKarte(store::TableBinding& karten, const Notiz& n) {
     if (!karten.isOpen()) return std::nullopt;
     bool fehler = false;
@@ -197,16 +200,12 @@ std::optional<bool> rechnungAufKarte(store::TableBinding& karten, const Notiz& n
         fehler = true;
         if (vorher) vorher(code, response);
     };
-    const auto namen = karten.columnValues(store::karteiSpalten::name);
     const auto texte = karten.columnValues(store::karteiSpalten::textrech);
     karten.onError = std::move(vorher);
-    if (fehler || namen.size() != texte.size()) return std::nullopt;
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        if (store::trimBlanks(namen[i].value_or("")) == n.patient &&
-            nummerIn(texte[i].value_or(""), n.nummer))
-            return true;
-    }
-    return false;
+    if (fehler) return std::nullopt;
+    return std::any_of(texte.begin(), texte.end(), [&n](const std::optional<std::string>& text) {
+        return nummerIn(text.value_or(""), n.nummer);
+    });
 }
 
 // How a booking's note found beside the number file was dealt with.
@@ -222,8 +221,9 @@ std::string buchungGenannt(const Notiz& n) {
 // Deals with the booking's note beside the number file as the start does. A note cut short
 // goes silently: it never stood whole, so its number was never raised. A note of another kind,
 // or one the number file contradicts (holding neither the number as it was nor as raised), is
-// moved aside and nothing is written. Otherwise the card decides (karteHaelt): where it holds
-// the invoice the note only goes; where it does not, the number file is put back as it was.
+// moved aside and nothing is written. Otherwise the cards decide (karteHaelt): where one holds
+// the invoice number the note only goes; where none does, the number file is put back as it
+// was.
 // Nothing but the number file is ever written, and only with a line of its format.
 Notizausgang notizAbschliessen(const std::string& nummernPfad,
                                const std::function<std::optional<bool>(const Notiz&)>& karteHaelt) {
@@ -231,6 +231,12 @@ Notizausgang notizAbschliessen(const std::string& nummernPfad,
     const std::string nichts = std::string(" - an ") + kRechNrDatei +
                                " wurde nichts geändert, die Rechnungsnummer steht "
                                "wie zuvor.";
+    // A note that can never be read (a folder, a FIFO, too long) is set aside once: kept, it
+    // would refuse every booking of the folder for good.
+    if (const auto beiseite = store::setUnusableNoteAside(
+            notiz, std::string("Die Notiz ") + kBuchungsNotiz +
+                       " einer unterbrochenen Rechnungsbuchung"))
+        return {false, *beiseite};
     std::optional<std::string> bytes;
     try {
         bytes = store::readSmallFile(notiz, 1 << 20);
@@ -466,13 +472,14 @@ void Rechnungsbuchung::neueRechnung() {
         std::optional<Nummerierung> nummerierung;
         if (nummeriert) {
             nummerierung =
-                rechnungNummerieren(common, z.nummern, pfad, fenster.kopf(),
+                rechnungNummerieren(common, z.nummern, pfad, kopfVorher,
                                     std::string(karte.value(store::karteiSpalten::name)), &karte);
             if (!nummerierung) return;
+            // The head box shows the numbered head; the invoice is composed from it as made.
             fenster.setKopf(nummerierung->kopf);
         }
         const Rechnung r = rechnungZusammenstellen(
-            kopfMitDatum(fenster.kopf(),
+            kopfMitDatum(nummerierung ? nummerierung->kopf : kopfVorher,
                          nummerierung ? std::optional(nummerierung->nummerEnde) : std::nullopt,
                          rechnungsDatum),
             zeilen, optionen.ABSCHLUSSLINIE, karte.value(store::karteiSpalten::schulden),

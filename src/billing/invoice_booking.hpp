@@ -81,11 +81,11 @@ std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& 
                                                 store::TableBinding* karte = nullptr);
 
 // At start: a booking's note left by a crash in the folder (ending in "/"). One cut short goes
-// silently. Where the card of its patient holds the invoice, the booking is whole and the note
-// only goes; otherwise, where the number file holds the number as it was or as raised, it is
-// put back as it was, and the notice to show says so. A note of another kind, or one the number
-// file contradicts, is moved aside with nothing changed, and the notice says so. A patient file
-// that cannot be read keeps the note for the next start.
+// silently. Where a card holds its invoice number (its patient's card, or any other: a number
+// a card holds is used), the note only goes; otherwise, where the number file holds the number
+// as it was or as raised, it is put back as it was, and the notice to show says so. A note of
+// another kind, or one the number file contradicts, is moved aside with nothing changed, and the
+// notice says so. A patient file that cannot be read keeps the note for the next start.
 std::optional<std::string> buchungWiederherstellen(const std::string& folder,
                                                    store::Common& common);
 

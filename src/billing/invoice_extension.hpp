@@ -39,7 +39,11 @@ struct Ergaenzung {
     std::string T;                    // the new total as text
     std::string ohneDifferenz;        // the new balance without the old difference (O + new sum)
     std::string mitDifferenz;         // with it (the old balance + new sum)
-    std::optional<std::string> frage; // the question (UTF-8, style 292), when there is one
+    std::optional<std::string> frage; // the question (UTF-8), when there is one
+    // Its style: Yes and No with the question icon. The remaining-debt question has No as its
+    // default button; the credit question, which a payment against the balance brings, has Yes,
+    // so that Enter keeps the balance as paid and never charges the payment again.
+    int stil = store::kStyleQuestionNo;
 };
 
 // The extension of text (the card's invoice text) by the lines of the invoice list, with the

@@ -4,6 +4,7 @@
 #include "store/services.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
+#include "store/text.hpp"
 
 #include <optional>
 #include <utility>
@@ -38,10 +39,26 @@ bool Zahlung::abgelehnt() {
 
 bool Zahlung::buchen() {
     const Buchung b = zahlungBuchen(saldo(), felder.zahlung());
-    if (b.art != Buchung::Art::Gebucht) return b.art == Buchung::Art::Nichts;
+    if (b.art != Buchung::Art::Gebucht) return false;
     karte.setValue(store::karteiSpalten::schulden, b.saldo);
     felder.setZahlung({});
     return true;
+}
+
+void Zahlung::saldoSpeichern() {
+    if (karte.edit()) {
+        // The balance alone: the card's other edits wait for its own store and its question.
+        karte.updateColumn(store::karteiSpalten::schulden);
+        return;
+    }
+    // A card being entered is stored with its name, as a booking stores it, and the table
+    // stands on it; without a name there is no card to store, and the balance waits with it.
+    if (!karte.isOpen() || !karte.eof() ||
+        store::trimBlanksView(karte.value(store::karteiSpalten::name)).empty())
+        return;
+    karte.writeGroup([this] {
+        if (karte.updateRecord()) karte.movePrevious();
+    });
 }
 
 void Zahlung::panelKlick() {
@@ -55,16 +72,18 @@ void Zahlung::panelKlick() {
     modus = 0;
     felder.modusZeigen(false);
     felder.saldoFokus();
-    buchen();
+    if (buchen()) saldoSpeichern();
 }
 
 void Zahlung::enter() {
     if (abgelehnt()) return;
-    buchen();
-    if (modus != 1) return;
-    modus = 0;
-    felder.modusZeigen(false);
-    felder.saldoFokus();
+    const bool gebucht = buchen();
+    if (modus == 1) {
+        modus = 0;
+        felder.modusZeigen(false);
+        felder.saldoFokus();
+    }
+    if (gebucht) saldoSpeichern();
 }
 
 void Zahlung::beenden() {

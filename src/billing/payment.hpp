@@ -1,7 +1,7 @@
 // The open balance and payments on the patient card: the payment mode of the card's panel
 // SSPanel2 ("&Zahlung" / "&OffnPost"), the payment box Text20 and the balance box Text19,
-// booking a payment, and ending the payment mode without booking. The card window shows the
-// state; the balance colour follows Text19's text (patients::saldoFarbe).
+// booking a payment (stored at once), and ending the payment mode without booking. The card
+// window shows the state; the balance colour follows Text19's text (patients::saldoFarbe).
 #pragma once
 
 #include "store/colours.hpp"
@@ -66,7 +66,9 @@ class Zahlung {
             ZahlungsFelder& felder)
         : common(common), karte(karte), modus(ZAHLUNG_MODUS), felder(felder) {}
 
-    // SSPanel2's click: enters payment mode, or leaves it booking the payment.
+    // SSPanel2's click: enters payment mode, or leaves it booking the payment. Both this and
+    // Enter store a payment booked at once, as an invoice is stored when it is booked: the new
+    // balance is in the patient file, and no save question of the card can drop it.
     void panelKlick();
     // Enter in Text20: books the payment and leaves payment mode.
     void enter();
@@ -77,8 +79,12 @@ class Zahlung {
     void karteGewechselt();
 
   private:
-    // Books the payment; false when it was refused (message shown, nothing changed).
+    // Books the payment into the card's balance; false when nothing was booked.
     bool buchen();
+    // The booked balance written into the patient file: on a stored card the balance alone,
+    // a card being entered whole (with a name; without one nothing is written). A write that
+    // fails has shown its message, and the balance stays on the card for its store.
+    void saldoSpeichern();
     // Whether a booking would be refused: then the message is shown.
     bool abgelehnt();
 

@@ -289,8 +289,11 @@ void Konvertierung::DATENBANK_8000() {
                 text.resize(store::SATZ_TEXT_LAENGE, ' ');
                 schreiber.append(text);
                 db.FELD[1].assign(text, 0, 32);
-                anzeige.label2Text(" Schreibe... " + store::cp1252ToUtf8(db.FELD[1]));
-                common.clock->yield();
+                // The progress line and the events now and then, and at the last record.
+                if (n == zahl || common.clock->progressDue()) {
+                    anzeige.label2Text(" Schreibe... " + store::cp1252ToUtf8(db.FELD[1]));
+                    common.clock->yield();
+                }
             }
         }
         daten.finish();
@@ -311,8 +314,10 @@ void Konvertierung::DATENBANK_8000() {
                                    false);
             schreiber.append(krankheit ? store::krankheitSchluessel(kopf)
                                        : store::bibSchluessel(kopf));
-            anzeige.label2Text(kIndexVorsilbe[dbArt] + store::cp1252ToUtf8(kopf[1]));
-            common.clock->yield();
+            if (n == indexZahl || common.clock->progressDue()) {
+                anzeige.label2Text(kIndexVorsilbe[dbArt] + store::cp1252ToUtf8(kopf[1]));
+                common.clock->yield();
+            }
         }
 
         DATEN_RETTEN(schritt, dbArt);

@@ -230,7 +230,7 @@ void DatabaseSort::DATENBANKEN_SORTIEREN(std::int16_t dbArt, const store::Random
         index.readTextInto(r, text);
         const std::string_view key = store::trimBlanksView(text);
         if (!key.empty() && key[0] != '*') schluessel.emplace_back(store::toUpper(key), r);
-        common.clock->yield();
+        if (r == indexZahl || common.clock->progressDue()) common.clock->yield();
     }
     const auto satzZahl = static_cast<std::int16_t>(schluessel.size() + 1);
     label2.label2Text(" " + std::to_string(schluessel.size()) + " Sätze werden sortiert ");
@@ -254,10 +254,12 @@ void DatabaseSort::DATENBANKEN_SORTIEREN(std::int16_t dbArt, const store::Random
         daten.readTextInto(r, text);
         padRecord(text);
         const std::string neuerSchluessel = indexSchluessel(text, false, feld);
-        label2.label2Text(" Schreibe... " + store::cp1252ToUtf8(feld[1]));
+        // The progress line and the events now and then, and at the last record.
+        const bool zeigen = r == schluessel.back().second || common.clock->progressDue();
+        if (zeigen) label2.label2Text(" Schreibe... " + store::cp1252ToUtf8(feld[1]));
         datenSchreiber.append(text);
         indexSchreiber.append(neuerSchluessel);
-        common.clock->yield();
+        if (zeigen) common.clock->yield();
     }
     // The previous work pair goes; the current pair takes the work names, the sorted pair
     // the current names.
@@ -329,9 +331,11 @@ void DatabaseSort::INDEX_REORG() {
             for (std::int16_t r = 2; r <= zahl; ++r) {
                 schreiber.append(indexSchluessel(
                     daten.readTextHead(r, letztes.start + letztes.width, kopf), krankheit, feld));
-                label2.label2Text(vorsilbe + store::cp1252ToUtf8(feld[1]));
                 notiert = bezeichnung;
-                common.clock->yield();
+                if (r == zahl || common.clock->progressDue()) {
+                    label2.label2Text(vorsilbe + store::cp1252ToUtf8(feld[1]));
+                    common.clock->yield();
+                }
             }
             if (altesIndex) ersetzung.drop(bareName(indexDatei));
             ersetzung.rename(neuerIndex.name(), bareName(indexDatei));

@@ -163,6 +163,18 @@ std::optional<store::Error> FileReplacement::commit() {
     if (present(folder_ + kJournalName)) fortsetzen(folder_, ops_, true);
     if (einzeln() && !present(folder_ + kJournalName)) return einzelnErsetzen();
     Journal j{renames_, {}};
+    for (auto& f : newFiles_)
+        j.sizes.emplace_back(f->name(), 0);
+    // Only a journal the next start carries out is written: one of another shape would be set
+    // aside there, and a crash would leave its renames half made.
+    if (!einerUmstellung(j)) {
+        removeTemporaries();
+        throw replacementError(store::Error(store::kBadFileName,
+                                            "Die Umbenennungen sind keine Dateiumstellung "
+                                            "dieses Programms"),
+                               database_);
+    }
+    j.sizes.clear();
     {
         std::unique_ptr<NewFile> entwurf;
         try {
@@ -289,10 +301,11 @@ std::unique_ptr<ReplacementLock> beginReplacement(const std::string& folder, sto
     if (present(folder + kJournalName)) {
         const RecoveryResult result = recoverJournal(folder, ops);
         // The journal of a replacement in place, which could not be removed at its end, only
-        // went: the user has been told, and the command goes on.
+        // went: the user has been told, and the command goes on. So does it past a journal set
+        // aside, which renamed nothing, once its notice is shown.
         if (!result.aufgeraeumt) {
             showRecovery(result, common);
-            return nullptr;
+            if (result.outcome != Recovery::SetAside) return nullptr;
         }
     }
     // A record save's rollback owed is put back before any file of the folder is replaced;

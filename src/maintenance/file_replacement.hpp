@@ -114,7 +114,8 @@ class FileReplacement {
     // was; after, the renames made are undone and the journal removed, or, when that cannot
     // be done, the journal stays for the next start to carry on, the database's files are
     // marked unfinished, and the error says that the database is restored then and where its
-    // data is.
+    // data is. Renames through a journal that are not exactly those of one of the program's jobs
+    // are refused before anything is renamed: the next start would set such a journal aside.
     [[nodiscard]] std::optional<store::Error> commit();
 
   private:

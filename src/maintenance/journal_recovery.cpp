@@ -5,6 +5,7 @@
 
 #include "store/common.hpp"
 #include "store/files.hpp"
+#include "store/note_file.hpp"
 #include "store/services.hpp"
 
 #include <algorithm>
@@ -471,6 +472,46 @@ bool temporaereDa(const std::string& folder) {
     return false;
 }
 
+// Renames the journal to the first free one of "VELORIN.JNL.ALT", "VELORIN.JNL.ALT2", ...: kept
+// for a look, under no name the start reads. Its new bare name.
+std::string journalBeiseite(const std::string& folder, FileOperations& ops) {
+    for (int k = 1;; ++k) {
+        const std::string neu =
+            std::string(kJournalName) + ".ALT" + (k == 1 ? "" : std::to_string(k));
+        if (present(folder + neu) && k < 100) continue;
+        try {
+            ops.rename(folder + kJournalName, folder + neu);
+        } catch (const NameTaken&) {
+            if (k >= 100) throw;
+            continue;
+        }
+        try {
+            ops.flushFolder(folder);
+        } catch (const std::exception&) {
+            // Should the move not last, the next start finds the journal and sets it aside anew.
+        }
+        return neu;
+    }
+}
+
+// The journal, which is not to be carried out, set aside; the notice says why (grund, a
+// sentence about it) and that nothing was renamed. It says nothing of where data lie: the
+// journal's renames, which tell that, are no job's.
+RecoveryResult beiseitelegen(const std::string& folder, FileOperations& ops,
+                             const std::string& grund) {
+    RecoveryResult result;
+    try {
+        result.outcome = Recovery::SetAside;
+        result.hinweis = grund + " Es wurde nichts umbenannt; die Datei liegt jetzt unter " +
+                         journalBeiseite(folder, ops) + ".";
+    } catch (const std::exception& e) {
+        result.outcome = Recovery::Refused;
+        result.hinweis = grund + " Sie konnte nicht beiseitegelegt werden (" + e.what() +
+                         ") und bleibt für den nächsten Start.";
+    }
+    return result;
+}
+
 } // namespace
 
 // Carries a left-over journal on; nurErledigt: only one with nothing left but its removal.
@@ -478,6 +519,15 @@ RecoveryResult fortsetzen(const std::string& folder, FileOperations& ops, bool n
     RecoveryResult result;
     const std::string path = folder + kJournalName;
     if (!present(path)) return result;
+    // A journal that can never be read would refuse every replacement for good.
+    if (const auto warum = store::noteUnusable(path)) {
+        if (nurErledigt) return {};
+        return beiseitelegen(folder, ops,
+                             std::string("Die Datei ") + kJournalName + " einer Dateiumstellung " +
+                                 *warum +
+                                 " und kann nicht gelesen werden; welche Datenbank sie betrifft, "
+                                 "ist nicht zu erkennen.");
+    }
     result.outcome = Recovery::Refused;
     std::optional<std::string> bytes;
     try {
@@ -485,7 +535,16 @@ RecoveryResult fortsetzen(const std::string& folder, FileOperations& ops, bool n
     } catch (const store::Error&) {
         return result;
     }
-    const auto g = bytes ? lesen(*bytes) : std::nullopt;
+    bool fremd = false;
+    const auto g = bytes ? lesen(*bytes, &fremd) : std::nullopt;
+    if (fremd) {
+        if (nurErledigt) return {};
+        return beiseitelegen(folder, ops,
+                             std::string("Die Datei ") + kJournalName + " nennt für " +
+                                 journalDateien(*bytes) +
+                                 " Umbenennungen, die keine Dateiumstellung dieses Programms so "
+                                 "vornimmt.");
+    }
     if (!g) return result;
     const Plan plan = planen(*g, folder);
     if (nurErledigt && !plan.erledigt()) return {};
@@ -599,6 +658,8 @@ void showRecovery(const RecoveryResult& result, store::Common& common) {
         text = std::string("Die Datei ") + kJournalName +
                " ist beschädigt oder stammt nicht von diesem Programm - es wurde nichts verändert";
         break;
+    case Recovery::SetAside:
+        break; // the notice says it all
     }
     common.MELDUNG_ZEIGEN(absaetze({text, result.hinweis}), store::kStyleWarning);
 }
@@ -611,7 +672,9 @@ void recoverAtStart(const std::string& folder, store::Common& common, FileOperat
     if (!lock.held()) return;
     const RecoveryResult result = recoverJournal(folder, ops);
     showRecovery(result, common);
-    if (result.outcome == Recovery::None || result.outcome == Recovery::Completed)
+    // Beside a journal set aside the temporary files are no replacement's any more.
+    if (result.outcome == Recovery::None || result.outcome == Recovery::Completed ||
+        result.outcome == Recovery::SetAside)
         temporaereEntfernen(folder, ops);
     // Never part of a journal: they go whatever became of it.
     schreiberResteEntfernen(folder, ops);

@@ -3,9 +3,13 @@
 // A journal left by a crash is carried on at the next start, in its direction, from its first
 // rename not noted; going forwards, where a crash of the system may have lost notes, from the first
 // rename the folder shows not made when the names do not stand as the notes say. One that fails a
-// check, or whose notes the folder contradicts, is refused and nothing is touched. A file that has
-// since taken a name the turn-back gives back is moved aside to "<name>.ALT" (".ALT2", ...). A
-// journal whose renames are all made only goes. Recoveries hold the replacements' exclusive lock on
+// check, or whose notes the folder contradicts, is refused and nothing is touched. One that can
+// never be read (a folder, a FIFO, a file that may not be read or longer than any journal), and
+// one written whole whose renames are not exactly those of one job (its pair, its own temporary
+// and work names, in its order), is set aside once under "VELORIN.JNL.ALT" (".ALT2", ...) with a
+// notice naming it and its database files, and nothing is renamed. A file that has since taken
+// a name the turn-back gives back is moved aside to "<name>.ALT" (".ALT2", ...). A journal whose
+// renames are all made only goes. Recoveries hold the replacements' exclusive lock on
 // "VELORIN.LCK".
 //
 // While a journal stays unfinished in a run of the program, saves into its database files are
@@ -28,6 +32,7 @@ enum class Recovery {
     Completed,  // carried on to its end and removed
     Incomplete, // a rename failed: the journal stays
     Refused,    // it failed a check: nothing was touched
+    SetAside,   // it can never be read, or its renames are no job's: moved aside, nothing renamed
 };
 
 struct RecoveryResult {
@@ -38,7 +43,8 @@ struct RecoveryResult {
 };
 
 // Carries a left-over journal of the folder on; the caller holds the lock. Incomplete marks the
-// journal's files unfinished; Completed clears the folder's marks.
+// journal's files unfinished; Completed clears the folder's marks; SetAside leaves them as they
+// are.
 RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops);
 
 // Shows the notice of a recovery: nothing for None.
@@ -46,8 +52,8 @@ void showRecovery(const RecoveryResult& result, store::Common& common);
 
 // The start's recovery, once the data folder is known: under the lock (when it cannot be taken
 // at once, nothing happens) a left-over journal is carried on with its notice; with no journal
-// left, temporary files of replacements are removed silently, and those a writer of single
-// files left in a crash in any case.
+// left, or one set aside, temporary files of replacements are removed silently, and those a
+// writer of single files left in a crash in any case.
 void recoverAtStart(const std::string& folder, store::Common& common, FileOperations& ops);
 
 } // namespace velorin::maintenance

@@ -43,7 +43,19 @@ struct Gelesen {
 };
 
 std::vector<std::string_view> words(std::string_view line);
-std::optional<Gelesen> lesen(std::string_view bytes);
+// Whether the renames, in their order, and the new files are exactly those of one job that
+// replaces files (a sort, an index rebuild, a swap, a merge, a conversion, the recipe exchange):
+// its pair, its own temporary names and work names, in the job's order, each new file with its
+// size once.
+bool einerUmstellung(const Journal& j);
+// Reads a journal; nothing when it fails a check of its form. fremd, where given, tells a
+// journal written whole (its checksum holds) whose renames are no job's (einerUmstellung): it
+// is never carried out.
+std::optional<Gelesen> lesen(std::string_view bytes, bool* fremd = nullptr);
+// The database files a journal's bytes name, for a notice: each name a replacement gives that
+// is no temporary one, in their order ("DATV1.MED, DATV1.BAK und DATV1.IND"), or "eine
+// unbekannte Datenbank".
+std::string journalDateien(std::string_view bytes);
 
 // ---- journal_recovery.cpp
 

@@ -4,6 +4,7 @@
 #include "maintenance/update_merge.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "store/files.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
@@ -13,7 +14,9 @@ namespace velorin::maintenance {
 namespace {
 
 // PRIV_SCHREIBEN: the record text, cut by the library layout whatever the kind, as target
-// record zaehler, and record 1 of both files := zaehler.
+// record zaehler, and record 1 of both files := zaehler. Both files, and the folder that may
+// have got them new, are flushed before the next question, so that a record the run went past
+// is on the disk.
 void PRIV_SCHREIBEN(const store::Database& db, const std::string& satzText, std::int16_t zaehler) {
     store::Felder feld;
     store::bibSatzZerlegen(satzText, feld, false);
@@ -22,11 +25,14 @@ void PRIV_SCHREIBEN(const store::Database& db, const std::string& satzText, std:
                                       store::RandomAccessFile::Mode::Create);
         daten.writeCount(zaehler);
         daten.writeText(zaehler, satzText);
+        daten.flush();
     }
     store::RandomAccessFile index(db.pfad(kZielIndex), store::INDEX_SATZ_LAENGE,
                                   store::RandomAccessFile::Mode::Create);
     index.writeCount(zaehler);
     index.writeText(zaehler, store::bibSchluessel(feld));
+    index.flush();
+    store::flushFolderOfOrFail(index.path());
 }
 
 } // namespace
@@ -43,6 +49,15 @@ void PRIV_ROUTINE(store::Common& common, store::Database& db, UpdateFensterSchri
                                       store::kStyleWarning);
                 return;
             }
+        }
+        // A pair a replacement of this run left unfinished may hold another pair's data under
+        // its names until the next start has finished it: nothing of it is exported.
+        for (const std::string& name : {datUpm, indUpi}) {
+            const auto sperre = store::unfinishedMessage(db.pfad(name));
+            if (!sperre) continue;
+            db.DB_ART = store::kKeineArt;
+            common.MELDUNG_ZEIGEN(*sperre, store::kStyleWarning);
+            return;
         }
         const store::RandomAccessFile update(db.pfad(datUpm), store::SATZ_LAENGE,
                                              store::RandomAccessFile::Mode::Read);

@@ -200,7 +200,9 @@ class Lauf {
             lines.leseZeile(leseZeile(datUpm, name));
             if (!name.empty()) SUCHEN_SPEICHERN(r, text, name);
             if (common.ESC_ABBRUCH == 1) break;
-            common.clock->yield();
+            // The events now and then, and at the last record; the line above is set for each
+            // record, as a question about it may come.
+            if (r == n || common.clock->progressDue()) common.clock->yield();
         }
     }
 

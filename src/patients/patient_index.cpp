@@ -273,15 +273,24 @@ void Kartei::navigatorLosgelassen() {
 }
 
 void Kartei::notizenVerlassen() {
-    // A card past the end keeps its notes in the box until the card itself is stored.
+    // Only the notes are written: the other boxes' edits wait for the card's own store, where
+    // the save question may still discard them. A card past the end keeps its notes in the box
+    // until the card itself is stored.
     if (!z.Data1.edit()) return;
-    z.Data1.updateRecord();
+    z.Data1.updateColumn(spalte::textkart);
 }
 
 bool Kartei::geaendert() const {
     // Every column but the date of the last invoice has a box on the card.
-    for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
-        if (i != spalte::zusatz2 && z.Data1.changed(i)) return true;
+    for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i) {
+        if (i == spalte::zusatz2 || !z.Data1.changed(i)) continue;
+        // A sex code stored in lower case, which the box shows upper-cased: the card stores it
+        // so with its next store, but the user changed nothing to be asked about.
+        if (i == spalte::zusatz1 && z.Data1.field(i) &&
+            store::toUpper(*z.Data1.field(i)) == z.Data1.value(i))
+            continue;
+        return true;
+    }
     return false;
 }
 

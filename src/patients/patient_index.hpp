@@ -118,10 +118,11 @@ class Kartei {
     // The mouse released over the navigation bar.
     void navigatorLosgelassen();
 
-    // The notes box lost the focus: the card stored with its notes.
+    // The notes box lost the focus: the notes written into the stored card, alone.
     void notizenVerlassen();
 
-    // True while a bound box differs from the stored card.
+    // True while a bound box differs from the stored card (a stored sex code the box only
+    // upper-cased aside).
     bool geaendert() const;
     // "&Hauptmenü" and the window's close box: the save question, the window hidden, the main
     // window shown; when the card could not be stored, the window stays with its edits.

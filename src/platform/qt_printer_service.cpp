@@ -233,16 +233,21 @@ struct QtPrinterService::Dokument {
         font = f;
     }
     void zeichnen(const store::PrintPage& page);
-    // Ends the painting; a PDF file replaces its target only when all of it was written,
-    // flushed and synced, else the temporary file goes and the target stays untouched.
-    bool abschliessen();
 };
 
-bool QtPrinterService::Dokument::abschliessen() {
-    if (!painter.end()) return false;
-    if (drucker) return drucker->printerState() != QPrinter::Error;
-    return datei->flush() && datei->error() == QFileDevice::NoError &&
-           ::fsync(datei->handle()) == 0 && datei->commit();
+bool QtPrinterService::endPainting(QPainter& painter) {
+    return painter.end();
+}
+
+bool QtPrinterService::syncToDisk(int fileHandle) {
+    return ::fsync(fileHandle) == 0;
+}
+
+bool QtPrinterService::abschliessen(Dokument& d) {
+    if (!endPainting(d.painter)) return false;
+    if (d.drucker) return d.drucker->printerState() != QPrinter::Error;
+    return d.datei->flush() && d.datei->error() == QFileDevice::NoError &&
+           syncToDisk(d.datei->handle()) && d.datei->commit();
 }
 
 void QtPrinterService::Dokument::zeichnen(const store::PrintPage& page) {
@@ -333,7 +338,7 @@ bool QtPrinterService::endDocument() {
     if (!dokument_) return false;
     std::unique_ptr<Dokument> d = std::move(dokument_);
     // Dropping the document without a commit removes the temporary file.
-    return d->abschliessen();
+    return abschliessen(*d);
 }
 
 void QtPrinterService::abortDocument() {

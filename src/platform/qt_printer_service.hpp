@@ -11,6 +11,7 @@
 
 class QFont;
 class QFontMetricsF;
+class QPainter;
 class QPrinter;
 class QTextDocument;
 class QPaintDevice;
@@ -44,6 +45,14 @@ class QtPrinterService : public store::PrinterService {
     bool endDocument() override;
     void abortDocument() override;
 
+  protected:
+    // The two steps a PDF file's completion rests on, apart so that a test can make them fail:
+    // the painter ended (false: the painting did not finish, the file is not whole) and the
+    // file's bytes made durable on the disk (false: they may not all be there). Either failing
+    // keeps the old document and fails the job.
+    virtual bool endPainting(QPainter& painter);
+    virtual bool syncToDisk(int fileHandle);
+
   private:
     // The printer the metrics come from: the current printer, or the PDF page while the output
     // goes into a PDF file or there is no printer.
@@ -51,6 +60,9 @@ class QtPrinterService : public store::PrinterService {
     // The metrics of the font on that printer.
     const QFontMetricsF& metrics(const store::PrintFont& font);
     struct Dokument;
+    // Ends the painting; a PDF file replaces its target only when all of it was written,
+    // flushed and synced, else the temporary file goes and the target stays untouched.
+    bool abschliessen(Dokument& d);
 
     QList<QPrinterInfo> infos_;
     int current_ = -1;

@@ -375,7 +375,9 @@ namespace {
 
 struct Unfinished {
     std::mutex lock;
-    std::map<std::string, std::pair<Bar, std::string>> messages; // by path
+    // The bars on each file by path, each kind with its message: a replacement's and a
+    // rollback's are set and lifted each on its own.
+    std::map<std::string, std::map<Bar, std::string>> messages;
 };
 
 Unfinished& unfinished() {
@@ -388,10 +390,7 @@ Unfinished& unfinished() {
 void markUnfinished(const std::string& path, const std::string& message, Bar bar) {
     Unfinished& u = unfinished();
     const std::lock_guard guard(u.lock);
-    // A rollback owed is never lifted by the end of a replacement.
-    auto& eintrag = u.messages[path];
-    if (eintrag.second.empty() || eintrag.first != Bar::Rollback || bar == Bar::Rollback)
-        eintrag = {bar, message};
+    u.messages[path][bar] = message;
 }
 
 void clearUnfinished(const std::string& folder) {
@@ -400,8 +399,8 @@ void clearUnfinished(const std::string& folder) {
     for (auto it = u.messages.begin(); it != u.messages.end();) {
         const bool inFolder = it->first.starts_with(folder) &&
                               it->first.find('/', folder.size()) == std::string::npos;
-        it =
-            inFolder && it->second.first == Bar::Replacement ? u.messages.erase(it) : std::next(it);
+        if (inFolder) it->second.erase(Bar::Replacement);
+        it = it->second.empty() ? u.messages.erase(it) : std::next(it);
     }
 }
 
@@ -409,7 +408,9 @@ void clearRollbackBar(const std::string& path) {
     Unfinished& u = unfinished();
     const std::lock_guard guard(u.lock);
     const auto it = u.messages.find(path);
-    if (it != u.messages.end() && it->second.first == Bar::Rollback) u.messages.erase(it);
+    if (it == u.messages.end()) return;
+    it->second.erase(Bar::Rollback);
+    if (it->second.empty()) u.messages.erase(it);
 }
 
 std::optional<std::string> unfinishedMessage(const std::string& path) {
@@ -417,7 +418,10 @@ std::optional<std::string> unfinishedMessage(const std::string& path) {
     const std::lock_guard guard(u.lock);
     const auto it = u.messages.find(path);
     if (it == u.messages.end()) return std::nullopt;
-    return it->second.second;
+    // A rollback owed speaks first: it is dealt with before the replacement's journal is.
+    const auto& bars = it->second;
+    const auto r = bars.find(Bar::Rollback);
+    return r != bars.end() ? r->second : bars.begin()->second;
 }
 
 namespace {

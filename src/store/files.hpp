@@ -109,7 +109,8 @@ bool isWriterTemporaryName(std::string_view name);
 // Files of the data folder that are barred in this run: a replacement of whole database files
 // left them unfinished (its journal stays for the next start, which restores them), or a record
 // save left a rollback owed to them. Nothing writes them until then; the message, which says so
-// and where the data now is, refuses each writer.
+// and where the data now is, refuses each writer. A file may bear both bars; each is lifted
+// only by its own end, and the rollback's message is the one shown while it stands.
 enum class Bar { Replacement, Rollback };
 void markUnfinished(const std::string& path, const std::string& message,
                     Bar bar = Bar::Replacement);

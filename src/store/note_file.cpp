@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velorin::store {
@@ -189,6 +190,35 @@ bool noteWhole(std::string_view bytes) {
     const std::uint64_t wert = zahlLesen(bytes.substr(bytes.size() - 8));
     const std::string_view davor = bytes.substr(0, bytes.size() - 8);
     return wert == noteChecksum(davor) || wert == fruehererPruefwert(davor);
+}
+
+std::optional<std::string> noteUnusable(const std::string& path) {
+    struct stat st {};
+    // A link in a circle never leads to a file either.
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ELOOP ? std::optional<std::string>("ist keine gewöhnliche Datei")
+                              : std::nullopt;
+    if (S_ISDIR(st.st_mode)) return "ist ein Ordner";
+    if (!S_ISREG(st.st_mode)) return "ist keine gewöhnliche Datei";
+    // As the readers judge it: without a read permission bit, for the superuser too.
+    if ((st.st_mode & 0444) == 0 || (::access(path.c_str(), R_OK) != 0 && errno == EACCES))
+        return "ist vor dem Lesen geschützt";
+    if (static_cast<std::uint64_t>(st.st_size) > kSmallFileLimit)
+        return "ist größer als jede solche Notiz";
+    return std::nullopt;
+}
+
+std::optional<std::string> setUnusableNoteAside(const std::string& path, std::string_view what) {
+    const auto warum = noteUnusable(path);
+    if (!warum) return std::nullopt;
+    try {
+        const std::string neu = setNoteAside(path);
+        return std::string(what) + " " + *warum +
+               " und kann nicht gelesen werden. Es wurde nichts geändert; sie liegt jetzt unter " +
+               neu + ".";
+    } catch (const Error&) {
+        return std::nullopt;
+    }
 }
 
 std::string setNoteAside(const std::string& path) {

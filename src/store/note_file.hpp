@@ -58,4 +58,18 @@ std::string setNoteAside(const std::string& path);
 // whatever head or version. A note that fails it was cut short and never stood complete.
 bool noteWhole(std::string_view bytes);
 
+// Why what stands under the note's name can never be read as a note: a folder, another kind of
+// file than a regular one (a FIFO, a device), a file that may not be read, or one longer than
+// any note (kSmallFileLimit). The reason as the predicate of a German sentence about the note
+// ("ist ein Ordner"); nothing where a regular file that may be read stands, or nothing. A read
+// that fails on such a file may pass and is no reason.
+std::optional<std::string> noteUnusable(const std::string& path);
+
+// A note that can never be read (noteUnusable) is set aside (setNoteAside): nothing of its
+// work can be done, and it would refuse its writers for good. The notice comes back: what (the
+// beginning of the sentence, "Die Notiz VELORIN.BUC einer unterbrochenen Rechnungsbuchung"),
+// why, that nothing was changed and where the note now lies. Nothing where a note that may be
+// read stands, or none, or where it cannot be set aside: the caller's read refuses it then.
+std::optional<std::string> setUnusableNoteAside(const std::string& path, std::string_view what);
+
 } // namespace velorin::store

@@ -24,9 +24,10 @@ constexpr std::string_view kKopf = "VELORIN-RCK 2";
 // The heads of this file in every format; one of another format cannot be checked against its
 // pair.
 constexpr std::string_view kKopfStamm = "VELORIN-RCK ";
-// The unit the system writes back and keeps whole: a write a crash tears leaves each page of
-// the file as it was or as written.
-constexpr std::uint64_t kSeite = 4096;
+// The unit a disk keeps whole (a sector): a write a crash tears leaves each sector of the file
+// as it was or as written, in any order; a larger page of the system is written back as
+// sectors of its own.
+constexpr std::uint64_t kSektor = 512;
 
 std::string pfad(const std::string& folder) {
     return folder + kSaveRollbackName;
@@ -70,6 +71,14 @@ bool zahlImBereich(std::string_view zahl) {
     return zahlIn(zahl) >= 0 && zahlIn(zahl) <= MAX_SATZ_NR;
 }
 
+// Whether a file's size before the save holds the records its count counts and no more: the
+// last of them begun, none after it (a count of 0 or 1 counts none; the file holds at most the
+// count's record then). Every writer of the pairs leaves them so, and a save keeps them so.
+bool groesseZaehlt(const Snapshot& vorher, std::uint64_t laenge) {
+    const auto saetze = static_cast<std::uint64_t>(std::max(zahlIn(vorher.count), 1));
+    return vorher.size <= saetze * laenge && (saetze == 1 || vorher.size > (saetze - 1) * laenge);
+}
+
 // One file of a rollback within its records' layout (see saveRollbackFits).
 bool teilPasst(const Snapshot& vorher, const Snapshot& nachher, std::uint64_t laenge) {
     const auto satz = static_cast<std::uint64_t>(vorher.record);
@@ -83,14 +92,14 @@ bool teilPasst(const Snapshot& vorher, const Snapshot& nachher, std::uint64_t la
 }
 
 // Whether bytes of a file from offset ab on, as far as the file holds them now, are in every
-// part within one page of the file either those before the save (zero where the file ended
+// part within one sector of the file either those before the save (zero where the file ended
 // before) or those it wrote.
-bool seitenweise(std::string_view jetzt, std::string_view alt, std::string_view neu,
+bool sektorweise(std::string_view jetzt, std::string_view alt, std::string_view neu,
                  std::uint64_t ab) {
     if (jetzt.size() > neu.size()) return false;
     for (std::size_t i = 0; i < jetzt.size();) {
         const auto ende = static_cast<std::size_t>(
-            std::min<std::uint64_t>(jetzt.size(), i + kSeite - (ab + i) % kSeite));
+            std::min<std::uint64_t>(jetzt.size(), i + kSektor - (ab + i) % kSektor));
         bool altHier = true;
         for (std::size_t j = i; j < ende && altHier; ++j)
             altHier = jetzt[j] == (j < alt.size() ? alt[j] : '\0');
@@ -105,8 +114,8 @@ bool seitenweise(std::string_view jetzt, std::string_view alt, std::string_view 
 bool haelt(const Snapshot& jetzt, const Snapshot& vorher, const Snapshot& nachher,
            std::uint64_t laenge) {
     return jetzt.size >= vorher.size && jetzt.size <= nachher.size &&
-           seitenweise(jetzt.count, vorher.count, nachher.count, 0) &&
-           seitenweise(jetzt.bytes, vorher.bytes, nachher.bytes,
+           sektorweise(jetzt.count, vorher.count, nachher.count, 0) &&
+           sektorweise(jetzt.bytes, vorher.bytes, nachher.bytes,
                        static_cast<std::uint64_t>(vorher.record - 1) * laenge);
 }
 
@@ -179,8 +188,8 @@ constexpr std::string_view kNichtsGespeichert =
     "umgestellt.";
 
 constexpr std::string_view kAusserhalb =
-    " nennt Dateien, Größen oder einen Datensatz außerhalb der Datenbank und stammt nicht von "
-    "einer Speicherung.";
+    " nennt Dateien, Größen, Datensatzzahlen oder einen Datensatz außerhalb der Datenbank oder "
+    "so, wie keine Speicherung sie hinterlässt, und stammt nicht von einer Speicherung.";
 
 // The file, which is not to be put back, set aside under a name of its own; the notice says
 // why (grund, a sentence about the file) and that nothing was changed.
@@ -197,6 +206,11 @@ Ausgang beiseitelegen(const std::string& folder, const std::string& grund) {
 }
 
 Ausgang behandeln(const std::string& folder) {
+    // What can never be read as the file would refuse every save for good.
+    if (const auto warum = noteUnusable(pfad(folder)))
+        return beiseitelegen(folder, *warum +
+                                         " und kann nicht gelesen werden; welche Datenbank sie "
+                                         "betrifft, ist nicht zu erkennen.");
     std::optional<std::string> bytes;
     try {
         bytes = readSmallFile(pfad(folder));
@@ -310,11 +324,16 @@ SaveRollback saveRollbackFor(const RandomAccessFile& data, const RandomAccessFil
 }
 
 bool saveRollbackFits(const SaveRollback& r) {
-    // A save goes at most one past the last record its index file counts.
+    // A save goes at most one past the last record its index file counts, and writes into both
+    // files the larger of that count and its slot.
+    const int zahl = zahlIn(r.index.count);
+    const int danach = std::max<int>(zahl, static_cast<int>(r.data.record));
     return istPaar(r.dataName, r.indexName) && r.data.record >= 2 &&
-           r.data.record <= std::min(std::max(zahlIn(r.index.count), 1) + 1, MAX_SATZ_NR) &&
+           r.data.record <= std::min(std::max(zahl, 1) + 1, MAX_SATZ_NR) &&
            r.index.record == r.data.record && teilPasst(r.data, r.dataAfter, SATZ_LAENGE) &&
-           teilPasst(r.index, r.indexAfter, INDEX_SATZ_LAENGE);
+           teilPasst(r.index, r.indexAfter, INDEX_SATZ_LAENGE) && zahlIn(r.data.count) == zahl &&
+           zahlIn(r.dataAfter.count) == danach && zahlIn(r.indexAfter.count) == danach &&
+           groesseZaehlt(r.data, SATZ_LAENGE) && groesseZaehlt(r.index, INDEX_SATZ_LAENGE);
 }
 
 std::string encodeSaveRollback(const SaveRollback& r) {

@@ -7,12 +7,13 @@
 //
 // The file is put back only where it fits the pair as the pair now stands, as a hot journal
 // must: each file as long as before the save, as after it or between, and every part of its
-// count and slot within one page of the file holding the bytes before the save or those the
-// save wrote (a write torn part-way leaves some of each). A file that holds anything else was
-// written since (the file is older than the pair), and one whose names, slot or sizes lie
-// outside the records' own layout was not made by a save: such a file is set aside under a
-// name of its own ("VELORIN.RCK.ALT", "VELORIN.RCK.ALT2", ...), nothing is written, and a
-// notice says so.
+// count and slot within one sector of the file (512 bytes, the unit a disk keeps whole)
+// holding the bytes before the save or those the save wrote (a write torn part-way leaves some
+// of each, in any order). A file that holds anything else was written since (the file is older
+// than the pair), and one whose names, slot, counts or sizes lie outside the records' own
+// layout or are not those a save leaves was not made by a save, nor is a file that cannot be
+// read at all (a folder): such a file is set aside under a name of its own ("VELORIN.RCK.ALT",
+// "VELORIN.RCK.ALT2", ...), nothing is written, and a notice says so.
 #pragma once
 
 #include "store/random_access_file.hpp"
@@ -44,13 +45,15 @@ SaveRollback saveRollbackFor(const RandomAccessFile& data, const RandomAccessFil
                              long satzNr, std::int16_t count, std::string_view text,
                              std::string_view key);
 
-// Whether the rollback lies within its files' own record layout: the bare names of a data file
-// and its index file as the program pairs them, one slot from 2 to MAX_SATZ_NR at most one
-// past the last record the index file counted, counts within 0 to MAX_SATZ_NR, the sizes
-// within MAX_SATZ_NR + 1 records, the bytes before exactly those the file held there (the
-// count's two, the slot's one record, fewer where the file ended), the bytes after a whole
-// count and record, and the size after the one the save leaves. Only such a rollback is
-// written or put back.
+// Whether the rollback lies within its files' own record layout and is one a save could have
+// made: the bare names of a data file and its index file as the program pairs them, one slot
+// from 2 to MAX_SATZ_NR at most one past the last record the index file counted, counts within
+// 0 to MAX_SATZ_NR, the data file's count before the index file's, each file's size before
+// holding the records its count counts and no more, the bytes before exactly those the file
+// held there (the count's two, the slot's one record, fewer where the file ended), the bytes
+// after a whole count and record, the count after in both files the larger of the count before
+// and the slot, and the size after the one the save leaves. Only such a rollback is written or
+// put back: one that counts otherwise would cut records off, or count records the files lack.
 bool saveRollbackFits(const SaveRollback& rollback);
 
 // The file's bytes, and the rollback they hold: nothing when they are cut short, changed or

@@ -316,9 +316,10 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
     const SaveRollback vorher = saveRollbackFor(daten, index, satzNr, zahl, text, key);
     // What the writes overwrite, and what they write, is on the disk before the first of them.
     // Only a rollback the next start would put back is written: one outside the records'
-    // layout (a count out of its range) refuses the save. A rollback file that could
-    // not be made durable is removed; one that could not be removed either bars the pair until
-    // the next start has dealt with it.
+    // layout (a count out of its range, the data file counting otherwise than the index file,
+    // a file holding more or fewer records than it counts) refuses the save. A rollback file
+    // that could not be made durable is removed; one that could not be removed either bars the
+    // pair until the next start has dealt with it.
     if (db.durableSaves) {
         if (!saveRollbackFits(vorher)) throw damagedFile(daten.path());
         try {

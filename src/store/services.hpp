@@ -54,6 +54,12 @@ class Clock {
     // Lets the window system handle events for a short while without using the processor:
     // the step of a timed wait.
     virtual void idle() { yield(); }
+    // Whether a job that goes record by record shows its progress now: it sets its bars or its
+    // progress line and yields only where this answers true, and once more after its last
+    // record. The desktop answers true at most about every 30 ms, so that the progress costs
+    // little beside the job while the bar still moves and Esc is still answered at once; here
+    // every time.
+    virtual bool progressDue() { return true; }
 };
 
 class Launcher {

@@ -706,6 +706,34 @@ bool TableBinding::updateRecord() {
     });
 }
 
+bool TableBinding::updateColumn(int position) {
+    if (position < 0 || position >= static_cast<int>(typed_.size())) return false;
+    return guarded([&] {
+        if (place_ != Place::Row) return false;
+        const auto i = static_cast<std::size_t>(position);
+        if (!typed_[i]) return true;
+        Sql& sql = *sql_;
+        writing([&] {
+            Resetting r(sql.update);
+            for (std::size_t c = 0; c < typed_.size(); ++c) {
+                const int p = static_cast<int>(2 * c + 1);
+                sql.update.bind(p, c == i ? 1 : 0);
+                if (c == i) {
+                    sql.update.bind(p + 1, cp1252ToUtf8(*typed_[i]));
+                } else {
+                    sql.update.bind(p + 1);
+                }
+            }
+            sql.update.bind(static_cast<int>(2 * typed_.size() + 1), id_);
+            sql.update.exec();
+        });
+        ++columnWrites_[i];
+        stored_[i] = std::exchange(typed_[i], std::nullopt);
+        written();
+        return true;
+    });
+}
+
 bool TableBinding::deleteRecord() {
     return guarded([&] {
         if (!validate(kDelete) || place_ != Place::Row) return false;

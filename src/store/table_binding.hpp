@@ -116,6 +116,10 @@ class TableBinding {
     // updateRecord() does not.
     bool update();
     bool updateRecord();
+    // Stores the bound value of one column alone into the current row, without Validate; the
+    // other changed values stay as typed. True when there was nothing to store; false at the
+    // end (a new row is stored whole), after a delete, or when the write failed.
+    bool updateColumn(int position);
     // Deletes the current row; afterwards movePrevious() reaches the row before it and
     // moveNext() the row after it or the end.
     bool deleteRecord();

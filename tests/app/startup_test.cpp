@@ -3,16 +3,20 @@
 #include "maintenance/file_replacement.hpp"
 #include "maintenance/update_status.hpp"
 #include "search/keyword_files.hpp"
+#include "store/files.hpp"
+#include "store/record_rollback.hpp"
 #include "store/run_lock.hpp"
 #include "store/services.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
+#include "support/crash_states.hpp"
 #include "support/fakes.hpp"
 #include "support/other_run.hpp"
 #include "support/program_steps_recorder.hpp"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -80,22 +84,34 @@ TEST_F(StartUpTest, FirstStartWithoutAnyFile) {
     EXPECT_EQ(services.played.size(), 1u);
 }
 
-// A start after a crash: a replacement cut short is taken back, with its notice, before the
-// status it restored is read, and the temporary file a writer left goes.
+// A start after a crash: a replacement cut short (an update merge of the pair and its status,
+// committed before its first rename) is carried to its end, with its notice, before the status
+// it put in place is read, and the temporary file a writer left goes.
 TEST_F(StartUpTest, ACrashIsCleanedUpBeforeAnyFileIsRead) {
-    const std::string eigener = maintenance::statusLine(1, {});
-    const std::string neuer = maintenance::statusLine(0, {});
-    dir.write("VELORIN_9_1.TMP", eigener);
-    dir.write("VELORIN_9_2.TMP", neuer);
-    dir.write("VELORIN.JNL", maintenance::journalText({{"TCM_STAT.UPD", "VELORIN_9_1.TMP"},
-                                                       {"VELORIN_9_2.TMP", "TCM_STAT.UPD"}},
-                                                      {{"VELORIN_9_2.TMP", neuer.size()}}) +
-                                 "D 1;\nT;\n");
+    const std::string bisheriger = maintenance::statusLine(0, {});
+    const std::string neuer = maintenance::statusLine(1, {});
+    dir.write("DATV1.MED", "alte Daten");
+    dir.write("DATV1.IND", "alter Index");
+    dir.write("TCM_STAT.UPD", bisheriger);
+    dir.write("VELORIN_9_3.TMP", "neue Daten");
+    dir.write("VELORIN_9_4.TMP", "neuer Index");
+    dir.write("VELORIN_9_6.TMP", neuer);
+    dir.write("VELORIN.JNL", maintenance::journalText({{"DATV1.MED", "VELORIN_9_1.TMP"},
+                                                       {"DATV1.IND", "VELORIN_9_2.TMP"},
+                                                       {"VELORIN_9_3.TMP", "DATV1.MED"},
+                                                       {"VELORIN_9_4.TMP", "DATV1.IND"},
+                                                       {"TCM_STAT.UPD", "VELORIN_9_5.TMP"},
+                                                       {"VELORIN_9_6.TMP", "TCM_STAT.UPD"}},
+                                                      {{"VELORIN_9_3.TMP", 10},
+                                                       {"VELORIN_9_4.TMP", 11},
+                                                       {"VELORIN_9_6.TMP", neuer.size()}}));
     dir.write(".TCM_STAT.UPD.4711.0.tmp", neuer);
     startUp.FORM1_LADEN();
-    EXPECT_EQ(text(0), "Eine unterbrochene Dateiumstellung wurde abgeschlossen: TCM_STAT.UPD");
+    EXPECT_EQ(text(0), "Eine unterbrochene Dateiumstellung wurde abgeschlossen: DATV1.MED, "
+                       "DATV1.IND, TCM_STAT.UPD");
     EXPECT_EQ(program.db.DB_FAMILIE, 1);
-    EXPECT_EQ(dir.read("TCM_STAT.UPD"), eigener);
+    EXPECT_EQ(dir.read("TCM_STAT.UPD"), neuer);
+    EXPECT_EQ(dir.read("DATV1.MED"), "neue Daten");
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
         const std::string name = e.path().filename().string();
         EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".TMP") || name == "VELORIN.JNL")
@@ -190,6 +206,7 @@ TEST_F(StartUpTest, ShutDownWritesSettingsAndBacksUpOnYes) {
     startUp.FORM1_LADEN();
     services.messages.clear();
     dir.write("DATV1.MED", std::string(2621440, 'x')); // 2.5 MB more than the copies
+    dir.write("DATV1.IND", "");
     dir.write("USER_TCM.DEF", "opt");
     program.options.SPRACHE_DROGEN = 1;
 
@@ -228,17 +245,133 @@ TEST_F(StartUpTest, ShutDownWritesSettingsAndBacksUpOnYes) {
 }
 
 // A name that could not be copied is named: one with a folder in its way in the backup
-// folder, and one of the set that is there but is no regular file.
+// folder, with the other file of its pair, which is not copied alone, and one of the set that
+// is there but is no regular file. What a crashed backup left under a temporary name goes.
 TEST_F(StartUpTest, AFailedCopyIsNamed) {
     dir.write("DATV1.MED", "daten");
     dir.write("DATV1.IND", "index");
+    dir.write("VLHILF.MED", "hilfe");
     std::filesystem::create_directories(backup.file("VEVOZER/DATV1.IND")); // a folder in the way
     std::filesystem::create_directory(dir.file("DATV2.MED"));
+    backup.write("VEVOZER/.VLHILF.MED.4711.0.tmp", "hilfe"); // left by a crash of a backup
     services.answers = {store::kYes};
     startUp.herunterfahren();
-    EXPECT_EQ(services.messages.back().text, "Sicherung fehlgeschlagen: DATV1.IND, DATV2.MED");
+    EXPECT_EQ(services.messages.back().text,
+              "Sicherung fehlgeschlagen: DATV1.MED, DATV1.IND, DATV2.MED");
     EXPECT_EQ(services.messages.back().style, 48);
-    EXPECT_EQ(backup.read("VEVOZER/DATV1.MED"), "daten");
+    EXPECT_FALSE(std::filesystem::exists(backup.file("VEVOZER/DATV1.MED")));
+    EXPECT_EQ(backup.read("VEVOZER/VLHILF.MED"), "hilfe");
+    for (const auto& e : std::filesystem::directory_iterator(backup.file("VEVOZER")))
+        EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << e.path();
+}
+
+namespace {
+
+// The folder's regular files with their bytes (nothing of one that cannot be read).
+std::map<std::string, std::optional<std::string>> dateienIn(const std::string& folder) {
+    std::map<std::string, std::optional<std::string>> content;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        if (!e.is_regular_file()) continue;
+        content[e.path().filename().string()] =
+            store::readWholeFile(e.path().string(), std::string::npos);
+    }
+    return content;
+}
+
+} // namespace
+
+// A pair torn by a save whose turn-back failed, its rollback owed: where writing works again,
+// the backup puts the rollback back first, says so, and copies the pair as it stood before the
+// save over the old copy.
+TEST_F(StartUpTest, TheBackupPutsAnOwedRollbackBackAndCopiesTheSettledPair) {
+    const test::LeftoverSetup setup = test::leaveLeftover(test::Leftover::RollbackOwed, dir.path());
+    ASSERT_NE(dir.read("DATV1.MED"), *setup.whole.at("DATV1.MED")); // torn: the new record
+    ASSERT_EQ(dir.read("DATV1.IND"), *setup.whole.at("DATV1.IND")); // only in the data file
+    std::filesystem::create_directories(backup.file("VEVOZER"));
+    backup.write("VEVOZER/DATV1.MED", "Daten von gestern");
+    backup.write("VEVOZER/DATV1.IND", "Index von gestern");
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    test::liftBars(dir.path());
+
+    EXPECT_EQ(backup.read("VEVOZER/DATV1.MED"), *setup.whole.at("DATV1.MED"));
+    EXPECT_EQ(backup.read("VEVOZER/DATV1.IND"), *setup.whole.at("DATV1.IND"));
+    EXPECT_EQ(dir.read("DATV1.MED"), *setup.whole.at("DATV1.MED"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file(store::kSaveRollbackName)));
+    const auto texte = services.texts();
+    ASSERT_GE(texte.size(), 2u);
+    EXPECT_TRUE(texte[texte.size() - 2].starts_with(
+        "Eine unterbrochene Speicherung wurde zurückgenommen: DATV1.MED und DATV1.IND"))
+        << texte[texte.size() - 2];
+    EXPECT_EQ(texte.back(), "Datenbanken wurden nach " + backup.path() + "VEVOZER gesichert");
+}
+
+// A pair that is not whole in the data folder, or may not be, keeps its previous copy in the
+// backup byte for byte, and the closing message names it and why; the rest is copied.
+TEST_F(StartUpTest, APairNotKnownWholeKeepsItsPreviousCopy) {
+    const std::string nochOffen =
+        "eine unterbrochene Speicherung konnte noch nicht zurückgenommen werden";
+    const struct {
+        const char* name;
+        std::function<std::function<void()>(const std::string&)> vorbereiten; // gives the undo
+        std::string grund;
+    } faelle[] = {
+        {"the put-back still fails: the index file is read-only",
+         [](const std::string& d) {
+             return test::leaveLeftover(test::Leftover::RollbackOwedStillFailing, d).faultGone;
+         },
+         nochOffen},
+        {"a replacement of the pair left its journal",
+         [](const std::string& d) {
+             test::leaveLeftover(test::Leftover::JournalTurnedBack, d);
+             return std::function<void()>();
+         },
+         "ihre Dateien sind gesperrt, bis eine unterbrochene Änderung beim nächsten Start "
+         "abgeschlossen ist"},
+        {"the index file is missing",
+         [](const std::string& d) {
+             std::ofstream(d + "DATV1.MED") << "Daten ohne Index";
+             return std::function<void()>();
+         },
+         "DATV1.IND fehlt im Datenordner"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::TempDir daten, sicherung;
+        test::RecordingServices dienste;
+        app::Program programm{dienste, dienste, dienste, daten.path()};
+        test::ProgramStepsRecorder schritte{programm.db};
+        app::Speicherfenster speicher{programm, schritte};
+        app::Verbund verbund{programm, speicher.datenfenster()};
+        app::StartUp start{verbund, schritte, schritte};
+        programm.main.sicherungsOrte = {sicherung.path() + "VEVOZER"};
+
+        const std::function<void()> rueckgaengig = f.vorbereiten(daten.path());
+        daten.write("VLHILF.MED", "Hilfe von heute");
+        std::filesystem::create_directories(sicherung.file("VEVOZER"));
+        sicherung.write("VEVOZER/DATV1.MED", "Daten von gestern");
+        sicherung.write("VEVOZER/DATV1.IND", "Index von gestern");
+        const auto datenVorher = dateienIn(daten.path());
+        dienste.answers = {store::kYes};
+        start.herunterfahren();
+        if (rueckgaengig) rueckgaengig();
+        test::liftBars(daten.path());
+
+        EXPECT_EQ(sicherung.read("VEVOZER/DATV1.MED"), "Daten von gestern");
+        EXPECT_EQ(sicherung.read("VEVOZER/DATV1.IND"), "Index von gestern");
+        EXPECT_EQ(sicherung.read("VEVOZER/VLHILF.MED"), "Hilfe von heute");
+        // Nothing was put back where it could not be (the settings files are written anew).
+        const auto datenNachher = dateienIn(daten.path());
+        for (const auto& [name, inhalt] : datenVorher)
+            EXPECT_TRUE(datenNachher.contains(name) && datenNachher.at(name) == inhalt) << name;
+        ASSERT_FALSE(dienste.messages.empty());
+        EXPECT_EQ(dienste.messages.back().text,
+                  "Datenbanken wurden nach " + sicherung.path() +
+                      "VEVOZER gesichert, außer diesen; die Sicherung behält von ihnen die "
+                      "bisherige Kopie:\rDATV1.MED und DATV1.IND: " +
+                      f.grund);
+        EXPECT_EQ(dienste.messages.back().style, store::kStyleWarning);
+    }
 }
 
 // The nine table files take the places of the Access databases in the set.
@@ -297,6 +430,7 @@ TEST_F(StartUpTest, SpaceTextsWithTheDesktopsSeparator) {
 
 TEST_F(StartUpTest, UnusableBackupFolderFallsBackToTheNext) {
     dir.write("DATV1.MED", "daten");
+    dir.write("DATV1.IND", "index");
     backup.write("blocked", "a file where the folder would be");
     program.main.sicherungsOrte = {backup.file("blocked/VEVOZER"), backup.file("second")};
     services.answers = {store::kYes};

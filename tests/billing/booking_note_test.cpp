@@ -1,8 +1,8 @@
 // The note a booking leaves beside the number file, as the start deals with it: a whole note
 // carried out where the number file holds its number as it was or as raised, a card that holds
-// the invoice (by its name and its number whole), and every other note (cut short, of another
-// version, crafted, contradicted by the folder) changing nothing but the number file, and that
-// only with the note's line of the file's format.
+// the invoice number whole (whichever patient's card it is), and every other note (cut short,
+// of another version, crafted, contradicted by the folder) changing nothing but the number
+// file, and that only with the note's line of the file's format.
 #include "billing/fee_schedules.hpp"
 #include "billing/invoice_booking.hpp"
 #include "billing/invoice_lines.hpp"
@@ -194,11 +194,12 @@ TEST_F(BookingNote, AWholeNoteIsCarriedOutOnlyWhereTheNumberFileHoldsItsNumber) 
     }
 }
 
-// A booking cut short counts as stored only where the card of its patient, by name, holds its
-// invoice number whole: "26-26" is not the "126-26" of another invoice of the same patient,
-// and another patient's card holding the number does not count, so the number file goes back
-// as the note kept it.
-TEST_F(BookingNote, ACutShortBookingMatchesItsCardByNameAndItsNumberWhole) {
+// A booking cut short counts as stored where any card holds its invoice number whole: "26-26"
+// is not the "126-26" nor the "26-261" of another invoice. The number then stays raised, also
+// where the card is another patient's (a note left over from a booking that was whole, its
+// patient renamed since): set back, it would be issued twice. Only where no card holds it does
+// the number file go back as the note kept it.
+TEST_F(BookingNote, ACutShortBookingCountsAsStoredWhereAnyCardHoldsItsNumber) {
     struct Fall {
         const char* karte;
         const char* kartentext;
@@ -212,8 +213,9 @@ TEST_F(BookingNote, ACutShortBookingMatchesItsCardByNameAndItsNumberWhole) {
         {"Muster", "26-26", "26-26", true},
         {"Muster", "Rechnung Nr. 126-26\r\nBeratung", "126-26", true},
         {"  Muster ", "Rechnung Nr. 126-26\r\nBeratung", "126-26", true},
-        {"Anders", "Rechnung Nr. 126-26\r\nBeratung", "126-26", false},
-        {"Muster-Anders", "Rechnung Nr. 126-26\r\nBeratung", "126-26", false},
+        {"Anders", "Rechnung Nr. 126-26\r\nBeratung", "126-26", true},
+        {"Muster-Anders", "Rechnung Nr. 126-26\r\nBeratung", "126-26", true},
+        {"Anders", "Rechnung Nr. 126-26\r\nBeratung", "26-26", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.karte) + ": " + f.kartentext);
@@ -228,6 +230,39 @@ TEST_F(BookingNote, ACutShortBookingMatchesItsCardByNameAndItsNumberWhole) {
         const auto meldung = wiederherstellen();
         EXPECT_EQ(meldung.has_value(), !f.gespeichert);
         EXPECT_EQ(dir.read(billing::kRechNrDatei), f.gespeichert ? n.neu : n.alt);
+        EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
+    }
+}
+
+// The note's own patient has a card without the invoice and another patient's card holds its
+// number: the number is used, so it stays, at the start and at the next booking, which takes
+// the next number.
+TEST_F(BookingNote, ANumberAnotherCardHoldsIsNeverIssuedAgain) {
+    {
+        TableBinding karte(common, log);
+        ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                               TableBinding::Sharing::Exclusive));
+        karte.addNew();
+        karte.setValue(store::karteiSpalten::name, "Anders");
+        karte.setValue(store::karteiSpalten::textrech, "Rechnung Nr. 125-11\r\nBeratung");
+        ASSERT_TRUE(karte.updateRecord());
+    }
+    for (const bool beimStart : {true, false}) {
+        SCOPED_TRACE(beimStart ? "at the start" : "at the next booking");
+        services.messages.clear();
+        nummerDatei(kNeu);
+        notiz(Felder().bytes());
+        if (beimStart) {
+            EXPECT_EQ(wiederherstellen(), std::nullopt);
+            EXPECT_EQ(dir.read(billing::kRechNrDatei), kNeu);
+        } else {
+            TableBinding karte(common, log);
+            ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                                   TableBinding::Sharing::Exclusive));
+            EXPECT_EQ(buchen(karte), "126-11");
+            EXPECT_EQ(services.texts(), std::vector<std::string>{});
+            EXPECT_EQ(dir.read(billing::kRechNrDatei), " 126 , 10 \r\n");
+        }
         EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
     }
 }
@@ -343,6 +378,29 @@ TEST_F(BookingNote, ANoteMovedAsideKeepsTheOnesBefore) {
     EXPECT_EQ(dir.read("VELORIN.BUC.ALT2"), zweite.bytes());
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 130 , 10 \r\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
+}
+
+// What stands under the note's name but can never be read as a note (a folder, a note longer
+// than any) is set aside once with a notice naming it; the number file stays, and the next
+// booking is not refused.
+TEST_F(BookingNote, ANoteThatCanNeverBeReadIsSetAside) {
+    for (const bool ordnerStatt : {true, false}) {
+        SCOPED_TRACE(ordnerStatt ? "a folder" : "over 1 MiB");
+        std::filesystem::remove_all(dir.file(billing::kBuchungsNotiz));
+        std::filesystem::remove_all(dir.file("VELORIN.BUC.ALT"));
+        nummerDatei(" 130 , 10 \r\n");
+        if (ordnerStatt)
+            std::filesystem::create_directory(dir.file(billing::kBuchungsNotiz));
+        else
+            notiz(std::string((1 << 20) + 1, 'x'));
+        const auto meldung = wiederherstellen();
+        ASSERT_TRUE(meldung);
+        EXPECT_NE(meldung->find("VELORIN.BUC"), std::string::npos) << *meldung;
+        EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
+        EXPECT_TRUE(std::filesystem::exists(dir.file("VELORIN.BUC.ALT")));
+        EXPECT_EQ(dir.read(billing::kRechNrDatei), " 130 , 10 \r\n");
+        EXPECT_FALSE(wiederherstellen());
+    }
 }
 
 // Where the patient file cannot be read, the note stays for the next start, and nothing is
@@ -500,8 +558,8 @@ TEST_F(BookingNote, DamagedNotesChangeNoFileButTheNumberFileWithinItsFormat) {
         const std::optional<std::string> datei[] = {f.alt,  f.neu,           f.neu,
                                                     andere, muell(wahl(40)), std::nullopt};
         nummerDatei(datei[wahl(6)]);
-        karteSchreiben(wahl(2) ? "Muster" : "Anders",
-                       wahl(2) ? "Rechnung Nr. " + f.nummer + "\r\n" : "");
+        const std::string kartentext = wahl(3) == 0 ? "Rechnung Nr. " + f.nummer + "\r\n" : "";
+        karteSchreiben(wahl(2) ? "Muster" : "Anders", kartentext);
         notiz(bytes);
 
         const auto vorher = ordner();
@@ -528,7 +586,11 @@ TEST_F(BookingNote, DamagedNotesChangeNoFileButTheNumberFileWithinItsFormat) {
             store::NoteReader l("VELORIN-BUCHUNG 2", bytes);
             l.number();
             const std::string alt = l.text(), neu = l.text();
+            l.text();
+            const std::string nummer = l.text();
             EXPECT_TRUE(l.ok());
+            // Only a number no card holds goes back.
+            EXPECT_NE(kartentext, "Rechnung Nr. " + nummer + "\r\n");
             EXPECT_EQ(vor->second, neu);
             EXPECT_EQ(nach->second, alt);
             EXPECT_TRUE(billing::rechNrZeileLesen(alt));

@@ -500,6 +500,29 @@ TEST_F(InvoiceBooking, InvoiceDateOfEachStepAndInTheHead) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+// The booked head carries the invoice date once: a head that holds the date already as text
+// (typed with it, after the number or in a line of its own, numbered or not) stays as it is;
+// one holding another date gets " vom " and the date after its number.
+TEST(KopfMitDatum, TheDateStandsInTheHeadOnce) {
+    const std::string nachNummer = "Rechnung Nr. 125-11 vom 30.12.11\r\nBehandlung:";
+    const std::string eigeneZeile = "Rechnung Nr. 125-11\r\nBerlin, den 30.12.11\r\n";
+    const std::string ohneNummer = "Praxis Muster, 30.12.11\r\n";
+    const struct {
+        const char* name;
+        std::string kopf;
+        std::optional<std::size_t> nummerEnde;
+        std::string erwartet;
+    } faelle[] = {
+        {"after the number", nachNummer, 19, nachNummer},
+        {"in a line of its own", eigeneZeile, 19, eigeneZeile},
+        {"without a number", ohneNummer, std::nullopt, ohneNummer},
+        {"another date", "Rechnung Nr. 125-11\r\nBerlin, den 29.12.11", 19,
+         "Rechnung Nr. 125-11 vom 30.12.11\r\nBerlin, den 29.12.11"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(billing::kopfMitDatum(f.kopf, f.nummerEnde, "30.12.11"), f.erwartet) << f.name;
+}
+
 TEST_F(InvoiceBooking, NumberWindow) {
     z.nummern.RECHNUNGS_NR = 125;
     z.nummern.RECHNR_POSITION = 64;

@@ -62,6 +62,27 @@ TEST(Ergaenzen, BalanceAndQuestion) {
     }
 }
 
+// A part payment leaves the balance below the invoice: the credit question names what was
+// paid, and its default button is Yes, so that Enter keeps the balance as paid (34.50 owed of
+// 55.00, 20.00 added: 54.50, where No would charge the 20.50 paid again). The remaining-debt
+// question keeps No as its default.
+TEST(Ergaenzen, EnterKeepsAPartPaymentAsPaid) {
+    const std::string rechnung = billing::gebuehrenZeile("01", "Erstanamnese", "55.00") + "\r\n" +
+                                 kRegel + "\r\n" + billing::summenZeile({55000}) + "\r\n";
+    const std::vector<std::string> neu{billing::gebuehrenZeile("02", "Beratung", "20.00")};
+    const billing::Ergaenzung bezahlt = billing::ergaenzen(rechnung, "34.50", neu, 0);
+    ASSERT_TRUE(bezahlt.frage);
+    EXPECT_NE(bezahlt.frage->find("ein altes Guthaben von 20.50 enthalten"), std::string::npos);
+    EXPECT_EQ(bezahlt.stil, store::kStyleQuestion);
+    EXPECT_EQ(bezahlt.mitDifferenz, "54.50");
+    EXPECT_EQ(bezahlt.ohneDifferenz, "75.00");
+
+    const billing::Ergaenzung restschuld = billing::ergaenzen(rechnung, "60.00", neu, 0);
+    ASSERT_TRUE(restschuld.frage);
+    EXPECT_NE(restschuld.frage->find("alte Restschuld"), std::string::npos);
+    EXPECT_EQ(restschuld.stil, store::kStyleQuestionNo);
+}
+
 // The old sum: exact, every line but total lines; numbers that are no amounts count nothing.
 TEST(Ergaenzen, OldSum) {
     std::string text = billing::gebuehrenZeile("01", "Beratung", "25.00") + "\r\n" +

@@ -1,5 +1,6 @@
 // Payments against the open balance of the patient card: booking, the two ways out of the
-// payment mode, ending it without booking, and the balance that would not fit its field.
+// payment mode, a booked payment stored at once, ending it without booking, and the balance
+// that would not fit its field.
 #include "billing/payment.hpp"
 #include "store/common.hpp"
 #include "store/table_binding.hpp"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace velorin;
 using billing::Buchung;
@@ -47,6 +50,7 @@ struct PaymentTest : ::testing::Test, test::DiensteMitCommon {
         EXPECT_TRUE(karten.moveFirst());
     }
     std::string saldo() const { return karten.value(store::karteiSpalten::schulden); }
+
     void setSaldo(const char* text) { karten.setValue(store::karteiSpalten::schulden, text); }
 };
 
@@ -157,6 +161,51 @@ TEST_F(PaymentTest, AMoveToAnotherCardEndsThePaymentMode) {
     EXPECT_EQ(saldo(), "20.00");
     EXPECT_EQ(ZAHLUNG_MODUS, 1);
     EXPECT_EQ(karteiSchritte, (std::vector<int>{0, 1, 1, 1}));
+}
+
+// A payment is stored when it is booked, by Enter or by the panel, as an invoice is: on a
+// stored card the balance alone, so that the card's other edits still wait for its question,
+// whose No then drops them and nothing of the payment. A card being entered is stored with its
+// name; without a name nothing is written and the balance waits with the card.
+TEST_F(PaymentTest, ABookedPaymentIsStoredAtOnce) {
+    namespace spalte = store::karteiSpalten;
+    setSaldo("120.00");
+    ASSERT_TRUE(karten.updateRecord());
+    karten.setValue(spalte::telefonp, "089 999");
+    zahlung.panelKlick();
+    felder.zahlungText = "100";
+    zahlung.enter();
+    zahlung.panelKlick();
+    felder.zahlungText = "5";
+    zahlung.panelKlick();
+    EXPECT_FALSE(karten.changed(spalte::schulden));
+    EXPECT_TRUE(karten.changed(spalte::telefonp));
+    karten.discard(); // the save question's No
+    EXPECT_EQ(saldo(), "15.00");
+
+    karten.addNew();
+    zahlung.panelKlick();
+    felder.zahlungText = "7";
+    zahlung.enter();
+    EXPECT_TRUE(karten.eof());
+    EXPECT_EQ(saldo(), "-7.00");
+    karten.setValue(spalte::name, "Neu");
+    zahlung.panelKlick();
+    felder.zahlungText = "3";
+    zahlung.enter();
+    EXPECT_FALSE(karten.eof());
+    EXPECT_EQ(karten.value(spalte::name), "Neu");
+    EXPECT_EQ(karten.recordCount(), 3);
+
+    // The file, read past the binding.
+    karten.close();
+    store::TableBinding datei(common, log);
+    ASSERT_TRUE(datei.open(dir.file(store::kPatientenDatei), store::kKartei,
+                           store::TableBinding::Sharing::Shared));
+    EXPECT_EQ(datei.columnValues(spalte::schulden),
+              (std::vector<std::optional<std::string>>{"15.00", std::nullopt, "-10.00"}));
+    EXPECT_EQ(datei.columnValues(spalte::telefonp),
+              (std::vector<std::optional<std::string>>(3, std::nullopt)));
 }
 
 TEST_F(PaymentTest, ABalanceTooLongIsRefusedBeforeAnythingChanges) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -241,9 +242,14 @@ TEST_F(Befehle, EachCardSavesItsOwnRecord) {
 
 TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
     for (const std::string& datei : {db.DATEN_DATEI, db.INDEX_DATEI}) {
-        store::RandomAccessFile f(datei, datei == db.DATEN_DATEI ? store::SATZ_LAENGE : 160,
-                                  store::RandomAccessFile::Mode::Create);
-        f.writeCount(3000);
+        const std::uint64_t laenge = datei == db.DATEN_DATEI ? store::SATZ_LAENGE : 160;
+        {
+            store::RandomAccessFile f(datei, static_cast<std::size_t>(laenge),
+                                      store::RandomAccessFile::Mode::Create);
+            f.writeCount(3000);
+        }
+        // The files hold the records they count.
+        std::filesystem::resize_file(datei, 3000 * laenge);
     }
     db.recordCard.feldSetzen(1, "Neuer Name");
     schreiben(Schreibbefehl::Speichern);
@@ -312,6 +318,7 @@ TEST_F(Befehle, NewRecordEmptiesThePagesAndAsksFirst) {
     EXPECT_EQ(card.form3[7], "");
     EXPECT_EQ(card.form4[1], "");
     EXPECT_EQ(fenster.offen, (std::set<int>{3}));
+    ASSERT_FALSE(fenster.log.empty());
     EXPECT_EQ(fenster.log.back(), "Fokus Name 3");
 }
 

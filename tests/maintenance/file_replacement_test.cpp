@@ -143,15 +143,17 @@ TEST_F(RecoveryTest, AJournalThatFailsACheckTouchesNothing) {
     falsch[falsch.find("DATV1.IND")] = 'X';
     faelle.emplace_back("bad checksum", falsch);
     faelle.emplace_back("another program's file", "Irgendein Text\n");
-    faelle.emplace_back("a path", maintenance::journalText({{"DATV1.MED", "../x"}}, {}));
-    faelle.emplace_back("an unknown file",
-                        maintenance::journalText({{"DATV1.MED", "FOO.BAR"}}, {}));
-    faelle.emplace_back("no renames", maintenance::journalText({}, {}));
+    faelle.emplace_back("a missing source (a swap of a pair not there)",
+                        maintenance::journalText({{"DATV2.MED", "DATV2.XXX"},
+                                                  {"DATV2.UPM", "DATV2.MED"},
+                                                  {"DATV2.XXX", "DATV2.UPM"},
+                                                  {"DATV2.IND", "DATV2.XXX"},
+                                                  {"DATV2.UPI", "DATV2.IND"},
+                                                  {"DATV2.XXX", "DATV2.UPI"}},
+                                                 {}));
     faelle.emplace_back(
-        "a missing source",
-        maintenance::journalText({{"DATV1.MED", "INDV1.BAK"}, {"DATV1.TCM", "DATV1.TCI"}}, {}));
-    faelle.emplace_back("a new file of another size",
-                        maintenance::journalText(renames, {{"VELORIN_7_1.TMP", 9}}));
+        "a new file of another size",
+        maintenance::journalText(renames, {{"VELORIN_7_1.TMP", 9}, {"VELORIN_7_2.TMP", 9}}));
     faelle.emplace_back("notes out of order", journal + "D 2;\n");
     faelle.emplace_back("a note past the renames",
                         journal + "D 1;\nD 2;\nD 3;\nD 4;\nD 5;\nD 6;\n");
@@ -165,19 +167,154 @@ TEST_F(RecoveryTest, AJournalThatFailsACheckTouchesNothing) {
         EXPECT_TRUE(folder() == vorher) << describe(folder());
         EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
     }
-    // A missing new file, and a journal that is a folder.
+    // A missing new file.
     dir.write("VELORIN.JNL", journal);
     std::filesystem::remove(dir.file("VELORIN_7_2.TMP"));
-    auto vorher = folder();
+    const auto vorher = folder();
     recover();
     EXPECT_TRUE(folder() == vorher);
     EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
-    std::filesystem::remove(dir.file("VELORIN.JNL"));
-    std::filesystem::create_directory(dir.file("VELORIN.JNL"));
-    recover();
-    EXPECT_TRUE(std::filesystem::is_directory(dir.file("VELORIN.JNL")));
-    EXPECT_TRUE(std::filesystem::exists(dir.file("VELORIN_7_1.TMP")));
-    EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
+}
+
+// A journal written whole (its checksum holds) whose renames are not exactly those of one job
+// (its pair, its own temporary and work names, in its order) is never carried out: the start
+// sets it aside once with a notice naming it and the files it names, renames nothing else, and
+// removes the temporary files, which no replacement holds then; the next start finds nothing.
+// So does every command that replaces files, which then goes on.
+TEST_F(RecoveryTest, AJournalOfNoJobIsSetAsideOnceAndNothingIsRenamed) {
+    using maintenance::journalText;
+    const std::string keinAuftrag =
+        " Umbenennungen, die keine Dateiumstellung dieses Programms so vornimmt. Es wurde nichts "
+        "umbenannt; die Datei liegt jetzt unter VELORIN.JNL.ALT.";
+    const auto sortiert = [&](std::vector<int> reihe) {
+        std::vector<JournalRename> r;
+        for (const int i : reihe)
+            r.push_back(renames[static_cast<std::size_t>(i - 1)]);
+        return r;
+    };
+    const std::vector<std::pair<std::string, std::uint64_t>> groessen = {{"VELORIN_7_1.TMP", 8},
+                                                                         {"VELORIN_7_2.TMP", 9}};
+    const struct {
+        const char* fall;
+        std::string text;
+        const char* dateien; // as the notice names them
+    } faelle[] = {
+        {"the pair to the sort's work names alone",
+         journalText({{"DATV1.MED", "DATV1.BAK"}, {"DATV1.IND", "INDV1.BAK"}}, {}),
+         "DATV1.MED, DATV1.BAK, DATV1.IND und INDV1.BAK"},
+        {"a new file of 10 bytes over the data file alone",
+         journalText({{"DATV1.MED", "VELORIN_7_4.TMP"}, {"VELORIN_7_5.TMP", "DATV1.MED"}},
+                     {{"VELORIN_7_5.TMP", 10}}),
+         "DATV1.MED"},
+        {"the sort's renames in another order", journalText(sortiert({1, 2, 4, 3, 5}), groessen),
+         "DATV1.BAK, DATV1.MED, DATV1.IND und INDV1.BAK"},
+        {"the sort's renames without the new index",
+         journalText(sortiert({1, 2, 3, 4}), {{"VELORIN_7_1.TMP", 8}}),
+         "DATV1.BAK, DATV1.MED, DATV1.IND und INDV1.BAK"},
+        {"a new file without its size", journalText(renames, {{"VELORIN_7_1.TMP", 8}}),
+         "DATV1.BAK, DATV1.MED, DATV1.IND und INDV1.BAK"},
+        {"the data file of one pair and the index file of another",
+         journalText({{"DATV1.MED", "DATV1.BAK"},
+                      {"DATV2.IND", "INDV1.BAK"},
+                      {"VELORIN_7_1.TMP", "DATV1.MED"},
+                      {"VELORIN_7_2.TMP", "DATV2.IND"}},
+                     groessen),
+         "DATV1.MED, DATV1.BAK, DATV2.IND und INDV1.BAK"},
+        {"a name spelt two ways",
+         journalText({{"DATV1.MED", "DATV1.BAK"},
+                      {"DATV1.IND", "INDV1.BAK"},
+                      {"VELORIN_7_1.TMP", "datv1.med"},
+                      {"VELORIN_7_2.TMP", "DATV1.IND"}},
+                     groessen),
+         "DATV1.MED, DATV1.BAK, DATV1.IND, INDV1.BAK und datv1.med"},
+        {"a swap of the data file alone",
+         journalText(
+             {{"DATV1.MED", "DATV1.XXX"}, {"DATV1.UPM", "DATV1.MED"}, {"DATV1.XXX", "DATV1.UPM"}},
+             {}),
+         "DATV1.MED, DATV1.XXX und DATV1.UPM"},
+        {"the data file over its index", journalText({{"DATV1.MED", "DATV1.IND"}}, {}),
+         "DATV1.MED und DATV1.IND"},
+        {"a path", journalText({{"DATV1.MED", "../x"}}, {}), "DATV1.MED"},
+        {"an unknown file", journalText({{"DATV1.MED", "FOO.BAR"}}, {}), "DATV1.MED"},
+        {"no renames", journalText({}, {}), "eine unbekannte Datenbank"},
+    };
+    for (const bool befehl : {false, true}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(befehl ? "an index rebuild, " : "at start, ") + f.fall);
+            reset();
+            dir.write("VELORIN_7_5.TMP", "0123456789");
+            dir.write("VELORIN.JNL", f.text + "D 1;\n");
+            auto erwartet = folder();
+            erwartet["VELORIN.JNL.ALT"] = erwartet.at("VELORIN.JNL");
+            erwartet.erase("VELORIN.JNL");
+            services.messages.clear();
+            if (befehl) {
+                writePair("DATV1.MED", "DATV1.IND", {test::libraryRecord("Baldrian")});
+                erwartet["DATV1.MED"] = bytes("DATV1.MED");
+                sort.indexReorganisieren(store::kDrogen);
+                EXPECT_EQ(record("DATV1.IND", 2, store::INDEX_SATZ_LAENGE),
+                          test::keyOf(test::libraryRecord("Baldrian")));
+                erwartet["DATV1.IND"] = bytes("DATV1.IND");
+            } else {
+                maintenance::recoverAtStart(dir.path(), common, ops);
+                for (const char* tmp : {"VELORIN_7_1.TMP", "VELORIN_7_2.TMP", "VELORIN_7_5.TMP"})
+                    erwartet.erase(tmp);
+            }
+            EXPECT_TRUE(folder() == erwartet) << describe(folder());
+            ASSERT_FALSE(messages().empty());
+            EXPECT_EQ(messages()[0],
+                      std::string("Die Datei VELORIN.JNL nennt für ") + f.dateien + keinAuftrag);
+            EXPECT_EQ(messages().size(), befehl ? 2u : 1u);
+            EXPECT_FALSE(store::unfinishedMessage(dir.file("DATV1.MED")));
+            // Set aside, it stays so.
+            recover();
+            EXPECT_TRUE(services.messages.empty());
+        }
+    }
+}
+
+// A journal that can never be read as one (a folder, a FIFO, a file that may not be read, one
+// longer than any journal) would refuse every replacement for good: it is set aside the same
+// way, with a notice naming it.
+TEST_F(RecoveryTest, AJournalThatCannotBeReadIsSetAside) {
+    const test::HangGuard guard;
+    const std::string pfad = dir.file("VELORIN.JNL");
+    const struct {
+        const char* fall;
+        std::function<void()> machen;
+        const char* warum;
+    } faelle[] = {
+        {"a folder", [&] { std::filesystem::create_directory(pfad); }, "ist ein Ordner"},
+        {"a FIFO", [&] { dir.fifo("VELORIN.JNL"); }, "ist keine gewöhnliche Datei"},
+        {"a file that may not be read",
+         [&] {
+             dir.write("VELORIN.JNL", journal);
+             std::filesystem::permissions(pfad, std::filesystem::perms::none);
+         },
+         "ist vor dem Lesen geschützt"},
+        {"a file longer than any journal",
+         [&] { dir.write("VELORIN.JNL", journal + std::string(1 << 20, '\n')); },
+         "ist größer als jede solche Notiz"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        reset();
+        f.machen();
+        const auto art = std::filesystem::symlink_status(pfad).type();
+        services.messages.clear();
+        maintenance::recoverAtStart(dir.path(), common, ops);
+        EXPECT_EQ(messages(),
+                  std::vector<std::string>{
+                      std::string("Die Datei VELORIN.JNL einer Dateiumstellung ") + f.warum +
+                      " und kann nicht gelesen werden; welche Datenbank sie betrifft, "
+                      "ist nicht zu erkennen. Es wurde nichts umbenannt; die Datei "
+                      "liegt jetzt unter VELORIN.JNL.ALT."});
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(pfad)));
+        EXPECT_EQ(std::filesystem::symlink_status(pfad + ".ALT").type(), art);
+        for (const auto& [name, inhalt] : before)
+            EXPECT_EQ(bytes(name), inhalt) << name;
+        std::filesystem::permissions(pfad + ".ALT", std::filesystem::perms::owner_all);
+    }
 }
 
 // A journal refused while its renames had begun says which database files are missing and
@@ -606,6 +743,26 @@ TEST_F(CircleTest, ItsProgressIsReadFromNotesFlushedOneByOne) {
     }
 }
 
+// The first flush of the folder (after the journal and the first rename) fails: the swap is
+// turned back before its second rename, and the folder is as before, without a journal.
+TEST_F(CircleTest, AFailedFirstFlushOfTheFolderTurnsTheSwapBack) {
+    reset(0);
+    TestOps o;
+    o.failAt[TestOps::FlushFolder] = 1;
+    o.protokollieren = true;
+    {
+        maintenance::FileReplacement r(dir.path(), o, "DATV1.MED");
+        for (const auto& [von, nach] : renames)
+            r.rename(von, nach);
+        EXPECT_THROW(static_cast<void>(r.commit()), store::Error);
+    }
+    EXPECT_TRUE(folder() == before) << describe(folder());
+    for (const auto& a : o.protokoll) {
+        EXPECT_FALSE(a.op == TestOps::Rename && a.path == dir.file("DATV1.UPM"))
+            << "the second rename was made";
+    }
+}
+
 // One file replaced by one new one needs no journal: the new file flushed, renamed over the
 // old one, the folder flushed, and nothing else. Killed at any operation, the next start
 // leaves the old file or the new one under the name and no temporary file; a new file onto a
@@ -711,6 +868,7 @@ struct ReplacementTest : test::MaintenanceFixture {};
 // it drops and leaves neither journal nor temporary files.
 TEST_F(ReplacementTest, GivenUpOrCommitted) {
     dir.write("DATV1.MED", "old");
+    dir.write("DATV1.IND", "old index");
     dir.write("DATV1.BAK", "previous");
     const auto vorher = folder();
     {
@@ -721,15 +879,21 @@ TEST_F(ReplacementTest, GivenUpOrCommitted) {
     EXPECT_TRUE(folder() == vorher) << describe(folder());
     {
         maintenance::FileReplacement r(dir.path(), ops, "DATV1.MED");
-        maintenance::NewFile& neu = r.newFile();
-        neu.write("new");
+        maintenance::NewFile& daten = r.newFile();
+        daten.write("new");
+        maintenance::NewFile& index = r.newFile();
+        index.write("new index");
         r.drop("DATV1.BAK");
         r.rename("DATV1.MED", "DATV1.BAK");
-        r.rename(neu.name(), "DATV1.MED");
+        r.rename("DATV1.IND", "INDV1.BAK");
+        r.rename(daten.name(), "DATV1.MED");
+        r.rename(index.name(), "DATV1.IND");
         EXPECT_FALSE(r.commit());
     }
-    EXPECT_TRUE(folder() ==
-                (std::map<std::string, std::string>{{"DATV1.MED", "new"}, {"DATV1.BAK", "old"}}))
+    EXPECT_TRUE(folder() == (std::map<std::string, std::string>{{"DATV1.MED", "new"},
+                                                                {"DATV1.IND", "new index"},
+                                                                {"DATV1.BAK", "old"},
+                                                                {"INDV1.BAK", "old index"}}))
         << describe(folder());
 }
 
@@ -740,11 +904,14 @@ TEST_F(ReplacementTest, AFailingRenameTurnsBack) {
     dir.write("INDV1.BAK", "in the way");
     const auto vorher = folder();
     maintenance::FileReplacement r(dir.path(), ops, "DATV1.MED");
-    maintenance::NewFile& neu = r.newFile();
-    neu.write("new");
+    maintenance::NewFile& daten = r.newFile();
+    daten.write("new");
+    maintenance::NewFile& index = r.newFile();
+    index.write("new index");
     r.rename("DATV1.MED", "DATV1.BAK");
     r.rename("DATV1.IND", "INDV1.BAK");
-    r.rename(neu.name(), "DATV1.MED");
+    r.rename(daten.name(), "DATV1.MED");
+    r.rename(index.name(), "DATV1.IND");
     try {
         EXPECT_FALSE(r.commit());
         ADD_FAILURE() << "committed onto a taken name";
@@ -755,30 +922,59 @@ TEST_F(ReplacementTest, AFailingRenameTurnsBack) {
     EXPECT_TRUE(folder() == vorher) << describe(folder());
 }
 
-// Turned back in full, with neither the last undo noted nor the journal removed: the new file
-// stays beside the journal, and the next start only tidies up.
+// Turned back in full, with neither the last undo noted nor the journal removed: the new files
+// stay beside the journal, and the next start only tidies up.
 TEST_F(ReplacementTest, ATurnBackWhoseJournalStaysLeavesWhatTheNextStartNeeds) {
     dir.write("DATV1.MED", "old");
-    dir.write("DATV1.BAK", "in the way");
+    dir.write("DATV1.IND", "old index");
+    dir.write("INDV1.BAK", "in the way");
     const auto vorher = folder();
     TestOps o;
-    o.failAt[TestOps::Write] = 5; // the new file, the journal, "D 1", "T", "U 1"
+    o.failAt[TestOps::Write] = 6; // the new files, the journal, "D 1", "T", "U 1"
     o.failAt[TestOps::Remove] = 1;
     {
         maintenance::FileReplacement r(dir.path(), o, "DATV1.MED");
-        maintenance::NewFile& neu = r.newFile();
-        neu.write("new index");
-        r.rename(neu.name(), "DATV1.IND");
+        maintenance::NewFile& daten = r.newFile();
+        daten.write("new data");
+        maintenance::NewFile& index = r.newFile();
+        index.write("new index");
         r.rename("DATV1.MED", "DATV1.BAK");
+        r.rename("DATV1.IND", "INDV1.BAK");
+        r.rename(daten.name(), "DATV1.MED");
+        r.rename(index.name(), "DATV1.IND");
         EXPECT_THROW(static_cast<void>(r.commit()), maintenance::NameTaken);
     }
     ASSERT_TRUE(folder().contains("VELORIN.JNL"));
     services.messages.clear();
     maintenance::recoverAtStart(dir.path(), common, ops);
     EXPECT_TRUE(folder() == vorher) << describe(folder());
-    EXPECT_EQ(messages(),
-              std::vector<std::string>{"Eine unterbrochene Dateiumstellung wurde "
-                                       "abgeschlossen: DATV1.IND, DATV1.MED, DATV1.BAK"});
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "Eine unterbrochene Dateiumstellung wurde "
+                              "abgeschlossen: DATV1.MED, DATV1.BAK, DATV1.IND, INDV1.BAK"});
+}
+
+// Only a journal the next start carries out is written: renames that are no job's (the pair to
+// the sort's work names without a new pair, a new file that is never renamed into place) are
+// refused before anything is renamed, naming the database, and leave no file behind.
+TEST_F(ReplacementTest, RenamesOfNoJobAreRefusedBeforeTheJournal) {
+    dir.write("DATV1.MED", "old");
+    dir.write("DATV1.IND", "old index");
+    const auto vorher = folder();
+    for (const bool neueDatei : {false, true}) {
+        SCOPED_TRACE(neueDatei ? "a new file not put in place" : "the pair to the work names");
+        maintenance::FileReplacement r(dir.path(), ops, "DATV1.MED");
+        if (neueDatei) r.newFile().write("new");
+        r.rename("DATV1.MED", "DATV1.BAK");
+        r.rename("DATV1.IND", "INDV1.BAK");
+        try {
+            static_cast<void>(r.commit());
+            ADD_FAILURE() << "committed";
+        } catch (const store::Error& e) {
+            EXPECT_NE(e.description().find("(" + dir.file("DATV1.MED") + ")"), std::string::npos)
+                << e.description();
+        }
+        EXPECT_TRUE(folder() == vorher) << describe(folder());
+    }
 }
 
 TEST(ReplacementLock, OneHolderAtATime) {

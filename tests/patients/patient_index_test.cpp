@@ -1,8 +1,8 @@
 // The patient card index on a small table: the list fill and its marking, the list following
 // the names stored (read from the name's index, in the order a full read gave), the pick from
-// the list and the namesake commands, the check that drops a
-// blank new card, the notes saved when their box is left, leaving with the save question, a
-// missing file, the balance colour.
+// the list and the namesake commands, the check that drops a blank new card, the notes written
+// alone when their box is left, leaving with the save question, a missing file, the balance
+// colour.
 #include "billing/invoice_booking.hpp"
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
@@ -256,20 +256,28 @@ TEST_F(KarteiTest, NewCardWithNoOnLeavingIsDropped) {
     EXPECT_EQ(z.Data1.recordCount(), 2);
 }
 
-TEST_F(KarteiTest, LeavingTheNotesStoresTheCard) {
+// Leaving the notes writes the notes alone: the other boxes' edits wait for the card's own
+// store, where No to the save question discards them and the notes stay stored.
+TEST_F(KarteiTest, LeavingTheNotesStoresTheNotesAlone) {
     karten({"Meier", "Schulze"});
-    // Nothing typed in the notes: the other edits of the card go in with them.
-    z.Data1.setValue(spalte::telefonp, "089 1");
-    kartei().notizenVerlassen();
-    EXPECT_FALSE(kartei().geaendert());
+    z.Data1.setValue(spalte::telefonp, "089 999");
+    z.Data1.setValue(spalte::name, "Maier");
     z.Data1.setValue(spalte::textkart, "Tee\r\nam Abend");
     kartei().notizenVerlassen();
+    EXPECT_FALSE(z.Data1.changed(spalte::textkart));
+    EXPECT_TRUE(kartei().geaendert());
+    services.answers = {store::kNo};
+    kartei().hauptmenue();
+    EXPECT_EQ(services.texts(), (std::vector<std::string>{patients::kVerlassenFrage}));
+    EXPECT_EQ(z.Data1.value(spalte::telefonp), "");
+    EXPECT_EQ(z.Data1.value(spalte::textkart), "Tee\r\nam Abend");
     // A new card keeps its notes in the box.
     z.Data1.addNew();
     z.Data1.setValue(spalte::textkart, "neu");
     kartei().notizenVerlassen();
     EXPECT_EQ(z.Data1.recordCount(), 2);
-    EXPECT_EQ(gespeichert(spalte::telefonp), (std::vector<std::string>{"089 1", "<null>"}));
+    EXPECT_EQ(gespeichert(spalte::name), (std::vector<std::string>{"Meier", "Schulze"}));
+    EXPECT_EQ(gespeichert(spalte::telefonp), (std::vector<std::string>{"<null>", "<null>"}));
     EXPECT_EQ(gespeichert(spalte::textkart),
               (std::vector<std::string>{"Tee\r\nam Abend", "<null>"}));
 }
@@ -326,8 +334,6 @@ TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
          mitAbel},
         {"a move of the navigator", "Abel", [](KarteiTest& t) { t.z.Data1.moveFirst(); }, mitAbel},
         {"a pick from the list", "Abel", [](KarteiTest& t) { t.kartei().listenWahl("Schulze"); },
-         mitAbel},
-        {"leaving the notes", "Abel", [](KarteiTest& t) { t.kartei().notizenVerlassen(); },
          mitAbel},
         {"Yes on leaving", "Abel",
          [](KarteiTest& t) {

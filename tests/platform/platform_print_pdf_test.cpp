@@ -1,7 +1,8 @@
 // Print runs end to end into PDF files: the letterhead's rich text with the caller's line after
 // it on the block's last page, an empty box that adds no page, the fonts embedded, a PDF that
 // cannot be written, which ends in the error and leaves the next print whole, a PDF replacing
-// an old one whole or not at all; the test prints of the letterhead and the serial-letter text.
+// an old one whole or not at all (also where its painting does not finish or its bytes cannot
+// be synced); the test prints of the letterhead and the serial-letter text.
 #include "platform/font_substitutes.hpp"
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
@@ -104,6 +105,23 @@ class Dateigrenze {
     bool gesetzt_ = false;
 };
 
+// The printer service whose last two steps of a PDF, the painter's end and the sync of the
+// file to the disk, can be made to fail.
+class StoerbarerDienst : public platform::QtPrinterService {
+  public:
+    bool malenScheitert = false; // the painter's end reports that the painting did not finish
+    bool syncScheitert = false;  // the file's bytes cannot be made durable
+
+  protected:
+    bool endPainting(QPainter& painter) override {
+        const bool geendet = QtPrinterService::endPainting(painter);
+        return geendet && !malenScheitert;
+    }
+    bool syncToDisk(int fileHandle) override {
+        return !syncScheitert && QtPrinterService::syncToDisk(fileHandle);
+    }
+};
+
 // The demo practice's stored text, as the generator writes it.
 store::RtfDocument demoKopf(const QString& datei) {
     QFile f(datei);
@@ -116,9 +134,11 @@ store::RtfDocument demoKopf(const QString& datei) {
 class PrintPdfTest : public QObject {
     Q_OBJECT
 
+    enum class Stoerung { VollePlatte, Abbruch, Malen, Sync };
+
     Services services;
     store::Common common{services, services, services};
-    platform::QtPrinterService service;
+    StoerbarerDienst service;
     Confirm choice;
     NoPointer pointer;
     QTemporaryDir dir;
@@ -239,7 +259,7 @@ class PrintPdfTest : public QObject {
     // The demo practice's prescription header and letterhead print where their twips put them:
     // the header's lines at its indent from the printable area's left edge (the PDF row's, 1/6
     // inch inside the sheet), the letterhead's lines centred between its indent and the
-    // sheet's right edge, both clear of the sheet's top edge.
+    // printable area's right edge, both clear of the sheet's top edge.
     void demoHeadsPrintAtTheirTwips() {
         QTemporaryDir daten;
         QProcess generator;
@@ -272,9 +292,9 @@ class PrintPdfTest : public QObject {
         QVERIFY(letterRun(druck, brief, pdfBrief));
         const auto b = test::pdfWords(pdfBrief);
         QCOMPARE(b.size(), 1);
-        // The middle between the indent and the sheet's right edge.
+        // The middle between the indent and the printable area's right edge, on an A4 sheet.
         const double mitte =
-            store::kPdfRand + (mm(brief.paragraphs[1].leftIndent) + druck.kopfBreite()) / 2;
+            (store::kPdfRand + mm(brief.paragraphs[1].leftIndent) + 210 - store::kPdfRand) / 2;
         for (const auto& [erstes, letztes] :
              {std::pair{"Naturheilpraxis", "Brandt"}, std::pair{"Heilpraktikerin", "Medizin"},
               std::pair{"Lindenstraße", "praxis@brandt-freiburg.de"}}) {
@@ -285,6 +305,30 @@ class PrintPdfTest : public QObject {
                 qPrintable(
                     QString("%1: centred at %2 mm, not %3").arg(erstes).arg(zeile).arg(mitte)));
         }
+    }
+
+    // A line set flush right ends at the printable area's right edge, where a printer with the
+    // PDF row's border (1/6 inch inside the A4 sheet) prints it whole, and a centred line
+    // stands in the middle of the area.
+    void flushRightLineEndsInThePrintableArea() {
+        const store::RtfDocument kopf =
+            store::readRtf("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}"
+                           "\\pard\\qr\\f0 Telefon 0761-1234\\par"
+                           "\\pard\\qc\\f0 Mitte\\par}")
+                .document;
+        print::Druck druck(common, service, choice, pointer);
+        const QString pdf = dir.filePath("rechtsbuendig.pdf");
+        QVERIFY(letterRun(druck, kopf, pdf));
+        const auto s = test::pdfWords(pdf);
+        QCOMPARE(s.size(), 1);
+        const double rand = 210 - store::kPdfRand;
+        const double ende = wort(s[0], "0761-1234").right;
+        QVERIFY2(
+            ende <= rand + 0.2 && ende > rand - 1.5,
+            qPrintable(QString("ends at %1 mm, the printable area at %2").arg(ende).arg(rand)));
+        const test::PdfWord mitte = wort(s[0], "Mitte");
+        QVERIFY2(std::abs((mitte.x + mitte.right) / 2 - 105) < 0.5,
+                 qPrintable(QString("centred at %1 mm").arg((mitte.x + mitte.right) / 2)));
     }
 
     // The fonts of the job are drawn by their substitutes, which the PDF embeds.
@@ -324,20 +368,23 @@ class PrintPdfTest : public QObject {
     }
 
     // A PDF replacing an old document whose writes fail part way (the file size limit stands in
-    // for a full disk), or whose run breaks off after its first page: the failure reported once,
-    // the old document's bytes unchanged, no temporary file left beside it and no file reported
-    // as written, so its folder is not remembered. The same print then replaces the old
-    // document whole.
+    // for a full disk), whose run breaks off after its first page, whose painting does not
+    // finish or whose bytes cannot be synced to the disk: the failure reported once, the old
+    // document's bytes unchanged, no temporary file left beside it and no file reported as
+    // written, so its folder is not remembered. The same print then replaces the old document
+    // whole.
     void replacingPdfIsWrittenWholeOrNotAtAll_data() {
-        QTest::addColumn<bool>("vollePlatte");
+        QTest::addColumn<int>("stoerung");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("writes fail") << true
-                                     << "Fehler 482 - Die PDF-Datei %1 konnte nicht "
-                                        "geschrieben werden";
-        QTest::newRow("run broken off") << false << "Fehler 18 - Abgebrochen";
+        const QString nichtGeschrieben =
+            "Fehler 482 - Die PDF-Datei %1 konnte nicht geschrieben werden";
+        QTest::newRow("writes fail") << int(Stoerung::VollePlatte) << nichtGeschrieben;
+        QTest::newRow("run broken off") << int(Stoerung::Abbruch) << "Fehler 18 - Abgebrochen";
+        QTest::newRow("painting not finished") << int(Stoerung::Malen) << nichtGeschrieben;
+        QTest::newRow("not synced") << int(Stoerung::Sync) << nichtGeschrieben;
     }
     void replacingPdfIsWrittenWholeOrNotAtAll() {
-        QFETCH(bool, vollePlatte);
+        QFETCH(int, stoerung);
         QFETCH(QString, meldung);
         constexpr rlim_t kGrenze = 8192;
         QTemporaryDir ordner;
@@ -369,12 +416,16 @@ class PrintPdfTest : public QObject {
             });
         };
         services.messages.clear();
-        if (vollePlatte) {
+        if (stoerung == int(Stoerung::VollePlatte)) {
             const Dateigrenze grenze(kGrenze);
             QVERIFY(grenze.gesetzt());
             QVERIFY(!lauf(false));
         } else {
-            QVERIFY(!lauf(true));
+            service.malenScheitert = stoerung == int(Stoerung::Malen);
+            service.syncScheitert = stoerung == int(Stoerung::Sync);
+            const bool gelaufen = lauf(stoerung == int(Stoerung::Abbruch));
+            service.malenScheitert = service.syncScheitert = false;
+            QVERIFY(!gelaufen);
         }
         QCOMPARE(services.messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(services.messages[0]), QString(meldung).replace("%1", pdf));

@@ -1,5 +1,6 @@
 #include "store/error.hpp"
 #include "store/files.hpp"
+#include "store/note_file.hpp"
 #include "store/record_rollback.hpp"
 #include "support/fakes.hpp"
 #include "support/io_faults.hpp"
@@ -143,6 +144,48 @@ TEST(ReadSmallFile, OnlyARegularReadableFileUpToTheLimitWithoutWaiting) {
     EXPECT_FALSE(readSmallFile(zoo.dir.file("MISSING.DEF")).has_value());
 }
 
+// A note that can never be read as one is set aside with its notice; one that may be read
+// (read-only too), or none, is left to its reader.
+TEST(NoteFile, OneThatCanNeverBeReadIsSetAsideWithItsNotice) {
+    HangGuard guard;
+    Zoo zoo;
+    zoo.dir.write("HUGE.DEF", std::string(kSmallFileLimit + 1, 'x'));
+    fs::create_symlink("LOOP.DEF", zoo.dir.file("LOOP.DEF")); // a link to itself
+    const struct {
+        const char* name;
+        const char* warum; // nullptr: not set aside
+    } cases[] = {
+        {"OK.DEF", nullptr},
+        {"READONLY.DEF", nullptr},
+        {"MISSING.DEF", nullptr},
+        {"LOCKED.DEF", "ist vor dem Lesen geschützt"},
+        {"FIFO.DEF", "ist keine gewöhnliche Datei"},
+        {"ZERO.DEF", "ist keine gewöhnliche Datei"},
+        {"FOLDER.DEF", "ist ein Ordner"},
+        {"HUGE.DEF", "ist größer als jede solche Notiz"},
+        {"LOOP.DEF", "ist keine gewöhnliche Datei"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = zoo.dir.file(c.name);
+        const fs::file_type art = fs::symlink_status(path).type();
+        const auto meldung = setUnusableNoteAside(path, "Die Notiz");
+        if (!c.warum) {
+            EXPECT_FALSE(meldung);
+            EXPECT_EQ(fs::symlink_status(path).type(), art);
+            continue;
+        }
+        ASSERT_TRUE(meldung);
+        EXPECT_EQ(*meldung, std::string("Die Notiz ") + c.warum +
+                                " und kann nicht gelesen werden. Es wurde nichts geändert; sie "
+                                "liegt jetzt unter " +
+                                c.name + ".ALT.");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+        EXPECT_EQ(fs::symlink_status(path + ".ALT").type(), art);
+    }
+    EXPECT_EQ(zoo.dir.read("OK.DEF"), "0123456789");
+}
+
 TEST(WriteFileReplacing, LeavesReadOnlyAndSpecialFilesAsTheyAre) {
     HangGuard guard;
     Zoo zoo;
@@ -209,23 +252,32 @@ struct KamilleBearbeitet : velorin::test::RecordFixture {
 
 } // namespace
 
-// A rollback file whose flush fails is removed: the save is refused with the error and writes
-// nothing, and nothing complete stays behind that a later start would put back over newer
-// data; the next save goes through.
+// A rollback file whose flush fails is removed: the save is refused with the error before
+// anything reaches its pair, and nothing complete stays behind that a later start would put
+// back over newer data; the next save goes through. The note's own flush fails, or only the
+// first flush of its folder (the one that makes its name last), so that no later flush refuses
+// the save in its place.
 TEST(SaveRollbackFile, ANoteThatCannotBeFlushedIsRemovedAndTheSaveRefused) {
     KamilleBearbeitet f;
     const std::string daten = f.bytes("DATV1.MED"), index = f.bytes("DATV1.IND");
-    // The note's own flush, then its folder's.
     const std::string ordner = fs::canonical(f.dir.path()).string();
-    for (const auto& scheitert : std::vector<std::function<bool(const std::string&)>>{
-             [](const std::string& p) { return p.ends_with("VELORIN.RCK"); },
-             [ordner](const std::string& p) { return p == ordner; }}) {
+    for (const bool nurOrdner : {false, true}) {
+        SCOPED_TRACE(nurOrdner ? "the folder's first flush" : "the note's flush");
+        int ordnerFlushes = 0;
+        std::vector<std::string> geflusht;
+        beimFsync = [&](const std::string& p) { geflusht.push_back(p); };
+        fsyncScheitert = [&](const std::string& p) {
+            return nurOrdner ? p == ordner && ++ordnerFlushes == 1 : p.ends_with("VELORIN.RCK");
+        };
         f.services.messages.clear();
-        fsyncScheitert = scheitert;
         EXPECT_FALSE(f.store.SPEICHERN_WAHL());
         fsyncScheitert = nullptr;
+        beimFsync = nullptr;
         ASSERT_EQ(f.services.messages.size(), 1u);
         EXPECT_FALSE(fs::exists(f.dir.file("VELORIN.RCK")));
+        for (const std::string& p : geflusht) {
+            EXPECT_FALSE(p.ends_with("DATV1.MED") || p.ends_with("DATV1.IND")) << p;
+        }
         EXPECT_EQ(f.bytes("DATV1.MED"), daten);
         EXPECT_EQ(f.bytes("DATV1.IND"), index);
     }

@@ -283,6 +283,137 @@ TEST_F(RollbackTest, ANoteOutsideItsPairsLayoutIsSetAsideAndNothingIsWritten) {
     EXPECT_TRUE(inhalt() == vorher);
 }
 
+// Notes whose checksum holds and which match the pair as it stands, but whose counts or sizes
+// no save leaves: obeyed, they would cut records off the pair or make it count records it does
+// not hold. So is a note that would be put back over a file longer than its save left it. The
+// start, and a save that finds one first, set it aside and change nothing.
+TEST_F(RollbackTest, ANoteWithCountsOrSizesNoSaveLeavesIsSetAside) {
+    for (int n = 4; n <= 22; ++n)
+        save("Droge " + std::to_string(n)); // records 2 to 22: 21 records, count 22
+    ASSERT_EQ(count("DATV1.MED", SATZ_LAENGE), 22);
+    const Ordner paar = inhalt();
+    const auto zahl = [](int n) {
+        const auto u = static_cast<std::uint16_t>(n);
+        return std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+    };
+    // A save of slot 2 done, its note with the counts before it changed.
+    const auto gezaehlt = [&](int daten, int index) {
+        SaveRollback r = notiz(2, "Geisterdroge");
+        schreiben(r, SATZ_LAENGE, INDEX_SATZ_LAENGE);
+        r.data.count = zahl(daten);
+        r.index.count = zahl(index);
+        return r;
+    };
+    const struct {
+        const char* fall;
+        std::function<SaveRollback()> machen; // the note, the folder made to match it
+    } faelle[] = {
+        {"count 3 before a save into a pair of 21 records", [&] { return gezaehlt(3, 3); }},
+        {"count 3000 before a save into a pair of 21 records",
+         [&] { return gezaehlt(3000, 3000); }},
+        {"the data file's count before not the index file's", [&] { return gezaehlt(21, 22); }},
+        {"a size before that would cut the data file to 5 records",
+         [&] {
+             // A save of the last record as it stands, from a data file of 5 records.
+             SaveRollback r = notiz(22, record("DATV1.MED", 22, SATZ_LAENGE));
+             r.data.size = 5 * SATZ_LAENGE;
+             r.data.bytes.clear();
+             return r;
+         }},
+        {"one record more in the data file than its save left",
+         [&] {
+             const SaveRollback r = gezaehlt(22, 22);
+             RandomAccessFile(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::ReadWrite)
+                 .writeText(23, "Dahinter");
+             return r;
+         }},
+    };
+    const std::pair<const char*, std::function<std::optional<std::string>()>> wege[] = {
+        {"at start", [&] { return recoverSaveRollback(dir.path()); }},
+        {"before a save", [&]() -> std::optional<std::string> {
+             std::string hinweis;
+             EXPECT_FALSE(settleOwedRollback(dir.path(), &hinweis));
+             return hinweis;
+         }}};
+    for (const auto& [weg, behandeln] : wege) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(weg) + ", " + f.fall);
+            for (const auto& [name, bytes] : paar)
+                dir.write(name, bytes);
+            const std::string note = encodeSaveRollback(f.machen());
+            notizLegen(note);
+            const Ordner vorher = inhalt();
+            const auto meldung = behandeln();
+            ASSERT_TRUE(meldung);
+            EXPECT_NE(meldung->find("DATV1.MED"), std::string::npos) << *meldung;
+            EXPECT_NE(meldung->find("Es wurde nichts geändert"), std::string::npos) << *meldung;
+            EXPECT_TRUE(inhalt() == vorher);
+            EXPECT_FALSE(saveRollbackLeft(dir.path()));
+            EXPECT_EQ(beiseite(), (Ordner{{"VELORIN.RCK.ALT", note}}));
+            EXPECT_FALSE(unfinishedMessage(db.DATEN_DATEI));
+            beiseiteWeg();
+        }
+    }
+}
+
+// A rollback file that can never be read as one (a folder, a FIFO, a file that may not be
+// read, one longer than any) would refuse every save for good: it is set aside once with a
+// notice naming it, nothing else is touched, and saves go on.
+TEST_F(RollbackTest, ARollbackFileThatCannotBeReadIsSetAsideAndSavesGoOn) {
+    const velorin::test::HangGuard guard;
+    const std::string pfad = dir.file(kSaveRollbackName);
+    const struct {
+        const char* fall;
+        std::function<void()> machen;
+        const char* warum;
+    } faelle[] = {
+        {"a folder", [&] { fs::create_directory(pfad); }, "ist ein Ordner"},
+        {"a FIFO", [&] { dir.fifo(kSaveRollbackName); }, "ist keine gewöhnliche Datei"},
+        {"a file that may not be read",
+         [&] {
+             notizLegen(encodeSaveRollback(notiz(3, "Geisterdroge")));
+             fs::permissions(pfad, fs::perms::none);
+         },
+         "ist vor dem Lesen geschützt"},
+        {"a file longer than any note", [&] { notizLegen(std::string((1 << 20) + 1, 'x')); },
+         "ist größer als jede solche Notiz"},
+    };
+    db.SATZ_NR = 3;
+    store.DATENSATZ_LESEN_ZEIGEN();
+    for (const bool speichern : {false, true}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(speichern ? "before a save, " : "at start, ") + f.fall);
+            f.machen();
+            const fs::file_type art = fs::symlink_status(pfad).type();
+            const Ordner vorher = inhalt();
+            services.messages.clear();
+            std::optional<std::string> meldung;
+            if (speichern) {
+                db.recordCard.feldSetzen(7, std::string("nach ") + f.fall);
+                EXPECT_TRUE(store.SPEICHERN_WAHL());
+                ASSERT_EQ(services.messages.size(), 1u);
+                meldung = services.messages[0].text;
+                EXPECT_EQ(trimBlanks(record("DATV1.MED", 3, SATZ_LAENGE)
+                                         .substr(bibFeld(7).start, bibFeld(7).width)),
+                          std::string("nach ") + f.fall);
+            } else {
+                meldung = recoverSaveRollback(dir.path());
+                EXPECT_TRUE(inhalt() == vorher);
+            }
+            ASSERT_TRUE(meldung);
+            EXPECT_EQ(*meldung, std::string("Die Rücknahmedatei VELORIN.RCK ") + f.warum +
+                                    " und kann nicht gelesen werden; welche Datenbank sie "
+                                    "betrifft, ist nicht zu erkennen. Es wurde nichts geändert; "
+                                    "die Datei liegt jetzt unter VELORIN.RCK.ALT.");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(pfad)));
+            EXPECT_EQ(fs::symlink_status(pfad + ".ALT").type(), art);
+            EXPECT_FALSE(unfinishedMessage(db.DATEN_DATEI));
+            fs::permissions(pfad + ".ALT", fs::perms::owner_all);
+            fs::remove(pfad + ".ALT");
+        }
+    }
+}
+
 // Damaged and crafted notes, half of them with a checksum that passes: whatever the start does
 // with them, no file outside the pair changes, the pair changes only at its count and slot and
 // never grows, and the note never stays live.

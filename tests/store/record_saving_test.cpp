@@ -128,19 +128,25 @@ TEST_F(SavingTest, EmptyDatabaseAndFullDatabase) {
     EXPECT_EQ(count("DATV1.MED", SATZ_LAENGE), 2);
     EXPECT_EQ(count("DATV1.IND", 160), 2);
 
-    // A database at record 3000 without deleted slots refuses a new name.
-    {
-        RandomAccessFile index(dir.file("DATV1.IND"), 160, RandomAccessFile::Mode::Create);
-        index.writeCount(3000);
+    // A database at record 3000 without deleted slots refuses a new name. Both files hold the
+    // records they count (the data file's as a sparse file).
+    for (const auto& [name, laenge] :
+         {std::pair{"DATV1.MED", SATZ_LAENGE}, std::pair{"DATV1.IND", std::size_t{160}}}) {
+        std::filesystem::resize_file(dir.file(name), 3000 * laenge);
+        RandomAccessFile(dir.file(name), laenge, RandomAccessFile::Mode::ReadWrite)
+            .writeCount(3000);
     }
     for (int n = 3; n <= 3000; ++n)
         db.NAMEN1[n] = padRight("Droge " + std::to_string(n), 32);
-    const std::string data = bytes("DATV1.MED");
+    const auto groesse = std::filesystem::file_size(dir.file("DATV1.MED"));
+    const std::string kamille = record("DATV1.MED", 2, SATZ_LAENGE);
     save("Neue Droge");
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, "Die aktuelle Datenbank ist voll");
     EXPECT_EQ(services.beeps, 1);
-    EXPECT_EQ(bytes("DATV1.MED"), data);
+    EXPECT_EQ(std::filesystem::file_size(dir.file("DATV1.MED")), groesse);
+    EXPECT_EQ(count("DATV1.MED", SATZ_LAENGE), 3000);
+    EXPECT_EQ(record("DATV1.MED", 2, SATZ_LAENGE), kamille);
     services.answers.push_back(kYes);
     save("droge 2999"); // an existing name is still saved in its slot
     EXPECT_EQ(db.SATZ_NR, 2999);
@@ -426,6 +432,54 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     db.recordCard.feldSetzen(7, "");
     store.SPEICHERN_WAHL();
     EXPECT_EQ(bytes("DATV2.MED"), data);
+}
+
+// A pair that no writer of the program leaves, its data file's count out of range (0xFFFF),
+// another than its index file's, or counting fewer records than it holds: a save, in place or of
+// a new record, is refused with the error before anything is written, and leaves no rollback
+// file behind.
+TEST_F(SavingTest, ASaveIntoAPairWhoseCountsDoNotFitItsFilesIsRefused) {
+    save("Kamille");
+    save("Salbei"); // records 2, 3: both files count 3 and hold 3 records
+    const std::map<std::string, std::string> gesund = ordner();
+    const auto zahlSetzen = [this](const char* datei, std::uint16_t zahl) {
+        std::string b = bytes(datei);
+        b[0] = static_cast<char>(zahl & 0xFF);
+        b[1] = static_cast<char>(zahl >> 8);
+        dir.write(datei, b);
+    };
+    const struct {
+        const char* fall;
+        std::function<void()> beschaedigen;
+    } faelle[] = {
+        {"the data file's count 0xFFFF", [&] { zahlSetzen("DATV1.MED", 0xFFFF); }},
+        {"the data file's count 2, the index file's 3", [&] { zahlSetzen("DATV1.MED", 2); }},
+        {"both files count 2 but hold 3 records",
+         [&] {
+             zahlSetzen("DATV1.MED", 2);
+             zahlSetzen("DATV1.IND", 2);
+         }},
+    };
+    for (const bool neu : {false, true}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(neu ? "a new record, " : "in place, ") + f.fall);
+            for (const auto& [name, inhalt] : gesund)
+                dir.write(name, inhalt);
+            db.SATZ_NR = 2;
+            store.DATENSATZ_LESEN_ZEIGEN();
+            db.recordCard.feldSetzen(7, "neu");
+            if (neu) db.recordCard.feldSetzen(1, "Melisse");
+            f.beschaedigen();
+            const std::map<std::string, std::string> vorher = ordner();
+            services.messages.clear();
+            db.SUCH_NAME = neu ? "Melisse" : "Kamille";
+            EXPECT_FALSE(neu ? store.SPEICHERPLATZ_FINDEN() : store.SPEICHERN_WAHL());
+            EXPECT_TRUE(ordner() == vorher);
+            ASSERT_EQ(services.messages.size(), 1u);
+            EXPECT_NE(services.messages[0].text.find("DATV1.MED"), std::string::npos)
+                << services.messages[0].text;
+        }
+    }
 }
 
 TEST_F(SavingTest, SavePromptTextsByKindAndSet) {

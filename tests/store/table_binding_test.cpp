@@ -499,6 +499,20 @@ TEST_F(TableBindingTest, IndexValuesComeFromTheIndexInItsOrder) {
     EXPECT_EQ(steps, "SEARCH KARTEI USING COVERING INDEX KARTEI_name (name>?);");
 }
 
+// A name another program stored as a BLOB passes the index's filter as a text does, after every
+// text; an empty one is no name, as an empty text is not, and gives no empty entry.
+TEST_F(TableBindingTest, IndexValuesSkipAnEmptyBlob) {
+    ASSERT_TRUE(open());
+    cards({"Meier"});
+    kartei.close();
+    {
+        SQLite::Database db(path(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO KARTEI (name) VALUES (X''), (X'4D756C6C6572')");
+    }
+    ASSERT_TRUE(open());
+    EXPECT_EQ(kartei.indexValues().values, (std::vector<std::string>{"Meier", "Muller"}));
+}
+
 // The count of a column's changes moves with every write that may change its values, and only
 // then: a write of another column leaves it.
 TEST_F(TableBindingTest, ColumnChangesCountWhatMayChangeAColumn) {

@@ -49,7 +49,7 @@ void rechnungErgaenzen(const ErgaenzenZustand& zustand, patients::ui::Form9& kar
             return;
         }
         const bool ja =
-            e.frage && common.MELDUNG_ZEIGEN(*e.frage, store::kStyleQuestionNo) == store::kYes;
+            e.frage && common.MELDUNG_ZEIGEN(*e.frage, e.stil) == store::kYes;
         const std::string saldoVorher = kartei.value(spalte::schulden);
         kartei.setValue(spalte::textrech, e.text);
         kartei.setValue(spalte::schulden, ja ? e.mitDifferenz : e.ohneDifferenz);

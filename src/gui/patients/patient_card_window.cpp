@@ -457,11 +457,14 @@ void Form9::feldBauen(const KartenFeld& f) {
         box->setAlignment(Qt::AlignCenter);
         box->setToolTip(" Geschlecht ");
         feldFarbe(box, kWeiss);
-        // Every change is upper-cased at once.
-        connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
-            const QString gross =
-                platform::fromCp1252(geschlechtGeaendert(platform::toCp1252(text)));
-            if (gross != text) box->setText(gross);
+        // Every change is upper-cased at once, also a code stored in lower case as the card is
+        // shown: the card's record takes the code as the box shows it, so that the card stores
+        // what it shows and the invoice printed from it and the reminders agree.
+        connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+            const std::string gross = geschlechtGeaendert(platform::toCp1252(text));
+            if (platform::fromCp1252(gross) == text) return;
+            box->setText(platform::fromCp1252(gross));
+            p.kartei.Data1.setValue(store::karteiSpalten::zusatz1, gross);
         });
     } else if (feld == Feld::Text10) {
         box->setFont(schrift("Tahoma", 8.25, true));

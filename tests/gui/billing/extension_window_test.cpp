@@ -37,6 +37,8 @@ class ErgaenzenTest : public QObject {
         QTest::newRow("no question") << "45.00" << 0 << "75.00";
         QTest::newRow("old debt, yes") << "60.00" << int(store::kYes) << "90.00";
         QTest::newRow("old credit, no") << "40.00" << int(store::kNo) << "75.00";
+        // A part payment is kept as paid by the default answer.
+        QTest::newRow("old credit, Enter") << "40.00" << int(platform::kPressEnter) << "70.00";
     }
     void ergaenzt() {
         QFETCH(QString, saldo);

@@ -212,9 +212,20 @@ class SortCommandsTest : public QObject {
         test::Umgebung u;
         for (const char* f : {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND"})
             u.schreiben(f, "");
+        // A sort of the finished medicines cut off after its journal: the pair, the previous
+        // work file, the sorted pair under temporary names.
         u.schreiben("DATV3.MED", "old data");
-        u.schreiben("VELORIN.JNL", QByteArray::fromStdString(
-                                       maintenance::journalText({{"DATV3.MED", "DATV3.BAK"}}, {})));
+        u.schreiben("DATV3.IND", "old index");
+        u.schreiben("DATV3.BAK", "previous");
+        u.schreiben("VELORIN_7_1.TMP", "new data");
+        u.schreiben("VELORIN_7_2.TMP", "new index");
+        u.schreiben("VELORIN.JNL", QByteArray::fromStdString(maintenance::journalText(
+                                       {{"DATV3.BAK", "VELORIN_7_3.TMP"},
+                                        {"DATV3.MED", "DATV3.BAK"},
+                                        {"DATV3.IND", "INDV3.BAK"},
+                                        {"VELORIN_7_1.TMP", "DATV3.MED"},
+                                        {"VELORIN_7_2.TMP", "DATV3.IND"}},
+                                       {{"VELORIN_7_1.TMP", 8}, {"VELORIN_7_2.TMP", 9}})));
         QStringList dateienBeimMelden;
         u.services.beimMelden = [&] {
             dateienBeimMelden = QDir(u.daten.path()).entryList(QDir::Files);
@@ -223,14 +234,16 @@ class SortCommandsTest : public QObject {
         u.form1().Form_Load();
         QCOMPARE(responder.shown().size(), std::size_t(1));
         QCOMPARE(responder.shown()[0].text,
-                 QString("Eine unterbrochene Dateiumstellung wurde abgeschlossen: DATV3.MED, "
-                         "DATV3.BAK"));
+                 QString("Eine unterbrochene Dateiumstellung wurde abgeschlossen: DATV3.BAK, "
+                         "DATV3.MED, DATV3.IND, INDV3.BAK"));
         QCOMPARE(responder.shown()[0].icon, QMessageBox::Warning);
         // Nothing of the start had been read or written yet.
         QVERIFY(!dateienBeimMelden.contains("TCM_STAT.UPD"));
         QVERIFY(QFile::exists(u.datei("TCM_STAT.UPD")));
         QVERIFY(!QFile::exists(u.datei("VELORIN.JNL")));
         QCOMPARE(QFile(u.datei("DATV3.BAK")).size(), qint64(8));
+        QCOMPARE(QFile(u.datei("DATV3.MED")).size(), qint64(8));
+        QCOMPARE(QFile(u.datei("INDV3.BAK")).size(), qint64(9));
     }
 };
 

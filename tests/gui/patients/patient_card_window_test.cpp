@@ -1,12 +1,15 @@
 // The patient card window on the demo patients: "&Kartei   " opening it over the hidden main
 // window, the list with its namesakes and the pick, the typing rule and the moves between the
 // boxes, a mark typed into a nearly full box, the boxes a left click empties, leaving with the
-// save question, the balance colour, a new patient in the list once stored, and a patient
-// file held by another program. A picture of the window goes to artefacts/ beside the test
-// program.
+// save question (after the notes and a payment, which are stored at once), a sex code shown
+// and stored upper-cased, the balance colour, a new patient in the list once stored, and a
+// patient file held by another program. A picture of the window goes to artefacts/ beside the
+// test program.
+#include "billing/invoice_print.hpp"
 #include "gui/billing/fee_window.hpp"
 #include "gui/patients/patient_photo_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
+#include "platform/cp1252_text.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
@@ -15,6 +18,7 @@
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/table_files.hpp"
+#include "store/text.hpp"
 #include "support/demo_library_program.hpp"
 
 #include <QAction>
@@ -315,6 +319,8 @@ class Form9Test : public QObject {
     }
 
     void befehleNeuSpeichernLoeschen();
+    void notizenUndZahlungBleibenBeimNein();
+    void geschlechtWirdGespeichertWieGezeigt();
     void neuerPatientErscheintInDerListe();
     void ansichtUndBegriffSuche();
     void patientenWahl();
@@ -341,6 +347,87 @@ void Form9Test::befehleNeuSpeichernLoeschen() {
     QCOMPARE(f.List1->count(), 12);
     QVERIFY(d.eintrag("Zander") < 0);
     QVERIFY(f.Text[1]->text() != "Zander");
+}
+
+// "Telefon privat" typed over, the notes edited and left, a payment booked by Enter, then
+// "&Hauptmenü" and Enter: the question asks about the phone number alone, its default No drops
+// it, and the patient file holds the notes and the paid balance beside the old phone number.
+void Form9Test::notizenUndZahlungBleibenBeimNein() {
+    Demo d;
+    QVERIFY(d.bereit);
+    patients::ui::Form9& f = d.f;
+    d.kartei();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(f.Text[2]->text(), QString("Hans"));
+    QCOMPARE(f.Text[19]->text(), QString("120.00"));
+    const QString telefon = f.Text[7]->text();
+    VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[7]));
+    f.Text[7]->selectAll();
+    QTest::keyClicks(f.Text[7], "089 999");
+    VELORIN_ABWARTEN(test::fokusSetzen(*f.RichTextBox1));
+    f.RichTextBox1->select(0, 0);
+    QTest::keyClicks(f.RichTextBox1, "Tee ");
+    const std::string notizen = f.RichTextBox1->text();
+    QVERIFY(notizen.starts_with("Tee "));
+    VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[8]));
+
+    QTest::mouseClick(f.SSPanel2, Qt::LeftButton);
+    QTRY_VERIFY(f.Text[20]->hasFocus());
+    QTest::keyClicks(f.Text[20], "100");
+    QTest::keyClick(f.Text[20], Qt::Key_Return);
+    QCOMPARE(f.Text[19]->text(), QString("20.00"));
+
+    platform::MessageBoxResponder responder({platform::kPressEnter});
+    QTest::mouseClick(f.SSCommand[11], Qt::LeftButton);
+    QTRY_VERIFY(responder.done());
+    QCOMPARE(responder.shown().size(), std::size_t(1));
+    QCOMPARE(responder.shown().at(0).text, QString("Daten vor Verlassen speichern?"));
+    QCOMPARE(responder.shown().at(0).defaultButton, QString("&Nein"));
+    QVERIFY(!f.isVisible());
+
+    d.u.program.kartei.Data1.close();
+    SQLite::Database db(d.u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement karte(db, "SELECT schulden, telefonp, textkart FROM KARTEI ORDER BY id");
+    QVERIFY(karte.executeStep());
+    QCOMPARE(karte.getColumn(0).getString(), std::string("20.00"));
+    QCOMPARE(QString::fromStdString(karte.getColumn(1).getString()), telefon);
+    QCOMPARE(store::utf8ToCp1252(karte.getColumn(2).getString()), notizen);
+}
+
+// A sex code stored in lower case shows upper-cased: only looked at, the card asks nothing on
+// leaving; stored, the file holds the code as the card shows it, so that the invoice printed
+// from the card and the reminders, which read the file, both say "Frau".
+void Form9Test::geschlechtWirdGespeichertWieGezeigt() {
+    Demo d([](test::Umgebung& u) {
+        SQLite::Database db(u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("UPDATE KARTEI SET zusatz1 = 'w' WHERE vorname = 'Anna'");
+    });
+    QVERIFY(d.bereit);
+    patients::ui::Form9& f = d.f;
+    d.kartei();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Data1->click(platform::DataNavigator::kNext);
+    QCOMPARE(f.Text[2]->text(), QString("Anna"));
+    QCOMPARE(f.Text[21]->text(), QString("W"));
+    {
+        platform::MessageBoxResponder keine({});
+        QTest::mouseClick(f.SSCommand[11], Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+        QVERIFY(keine.shown().empty());
+    }
+    d.kartei();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(f.Text[2]->text(), QString("Anna"));
+    const std::string gezeigt = platform::toCp1252(f.Text[21]->text());
+    QTest::mouseClick(f.SSCommand[9], Qt::LeftButton); // "&Speichern"
+
+    d.u.program.kartei.Data1.close();
+    SQLite::Database db(d.u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READONLY);
+    const std::string gespeichert =
+        db.execAndGet("SELECT zusatz1 FROM KARTEI WHERE vorname = 'Anna'").getString();
+    QCOMPARE(gespeichert, std::string("W"));
+    QCOMPARE(gespeichert, gezeigt);
+    QCOMPARE(billing::anrede(gespeichert), std::string("Frau"));
 }
 
 // A new patient stored by a plain move and one stored by a booking stand in the list at once,
