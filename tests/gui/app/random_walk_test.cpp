@@ -363,12 +363,19 @@ class Lauf : public QObject {
         print::ui::Form11& wahlFenster = u.windows.form11();
         if (wahlFenster.isVisible()) {
             auto* liste = wahlFenster.findChild<QListWidget*>("List1");
-            if (liste && liste->count() > 0) {
+            if (liste && liste->count() > 0 && !wahlAusstehend_) {
                 liste->setCurrentRow(liste->count() - 1);
                 QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                                   liste->visualItemRect(liste->item(liste->count() - 1)).center());
-                QTest::mouseClick(wahlFenster.findChild<platform::SSCommand*>("SSCommand2"),
-                                  Qt::LeftButton);
+                // Pressed after this watch returns: the question it may ask (a file to
+                // replace) is answered by the next watch, not waited for inside this one.
+                wahlAusstehend_ = true;
+                QTimer::singleShot(0, &wahlFenster, [this, &wahlFenster] {
+                    wahlAusstehend_ = false;
+                    if (wahlFenster.isVisible())
+                        QTest::mouseClick(wahlFenster.findChild<platform::SSCommand*>("SSCommand2"),
+                                          Qt::LeftButton);
+                });
             }
             return;
         }
@@ -377,6 +384,7 @@ class Lauf : public QObject {
     }
 
   private:
+    bool wahlAusstehend_ = false; // the printer choice's OK is pressed next
     QTimer wache_;
 };
 
