@@ -1,9 +1,12 @@
-// Every writer of the data folder, crashed with the system at every state the file-system model
-// of support/crash_states.hpp allows, on a clean folder and on one holding what an earlier fault
-// left: after the next start, what each writer keeps whole is wholly old or wholly new, with at
-// most one notice for its work, and none where nothing was left; a crash after the writer's end
-// and the next start on what it left never take its change back. The start's recovery is
-// crashed the same way. Each test prints how many states its writer can leave.
+// Every writer of the data folder, and the backup, crashed with the system at every state the
+// file-system models of support/crash_states.hpp (pages and sectors) allow, on
+// a clean folder and on one holding what an earlier fault left: after the next start, what each
+// writer keeps whole is wholly old or wholly new, with at most one notice for its work, and none
+// where nothing was left, and a second start finds nothing to do; a crash after a finished step
+// or the writer's end, and the next start on what it left, never take its change back. The
+// start's recovery is crashed the same way, and notes and journals no writer makes are set
+// aside. Each test prints how many states its writer can leave.
+#include "app/program.hpp"
 #include "app/startup.hpp"
 #include "billing/fee_schedules.hpp"
 #include "billing/invoice_lines.hpp"
@@ -11,24 +14,31 @@
 #include "layout/window_layout.hpp"
 #include "maintenance/database_swap.hpp"
 #include "maintenance/job_fixture.hpp"
+#include "maintenance/journal_format.hpp"
+#include "maintenance/record_export.hpp"
 #include "recipe/exchange_files.hpp"
 #include "recipe/recipe_fixture.hpp"
 #include "search/keyword_builder.hpp"
 #include "settings/settings.hpp"
 #include "store/files.hpp"
 #include "store/random_access_file.hpp"
+#include "store/record_rollback.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 #include "support/booking_windows.hpp"
 #include "support/crash_states.hpp"
 #include "support/patient_index_fixture.hpp"
 #include "support/program_fixture.hpp"
+#include "support/program_steps_recorder.hpp"
 #include "support/record_fixture.hpp"
 #include "support/window_layout_fixture.hpp"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <random>
 #include <set>
 
 using namespace velorin;
@@ -39,20 +49,40 @@ namespace {
 
 using test::Leftover;
 
-// Runs the writer on the folder under a recorder and checks every state a crash can leave, and
-// the next start on the folder as the writer left it. With a leftover, the folder first holds
-// what an earlier fault left (support/crash_states.hpp): the writer may refuse and leave the
-// folder as it was, or go on; the next start must not take a finished writer's change back.
-// known: a finding reported and not yet mended; while the states still show it the test is
-// skipped with it, and once they show none the test fails, so that the mark goes with the mend.
+// The recorder of the writer running now, and the crash points after which a step of it had
+// finished.
+const test::CrashRecorder* laufenderRecorder = nullptr;
+std::vector<std::size_t> fertigeSchritte;
+
+// Called by a writer between its steps: what it wrote so far is promised.
+void schrittFertig() {
+    fertigeSchritte.push_back(laufenderRecorder->ops().size());
+}
+
+// How a writer is checked where it is not a writer of the data folder.
+struct Pruefart {
+    test::NextStart start = test::programStart;
+    // Made from the folder before and after the writer: what each state must keep besides.
+    std::function<test::ExtraCheck(const test::Folder&, const test::Folder&)> zusatz = {};
+    // Where the earlier fault is left, when not in the folder recorded.
+    std::string fehlerOrdner = {};
+};
+
+// Runs the writer on the folder under a recorder and checks every state a crash can leave, and the
+// next start on the folder as the writer left it. With a leftover, the folder first holds what an
+// earlier fault left (support/crash_states.hpp): the writer may refuse and leave the folder as it
+// was, or go on; the next start must not take a finished writer's change back. known: a finding
+// reported and not yet mended; while the states still show it the test is skipped with it, and once
+// they show none the test fails, so that the mark goes with the mend.
 void expectWholeAfterAnyCrash(const std::string& writer, const std::string& folder,
                               const std::function<void()>& run, std::vector<CrashUnit> units,
                               Leftover leftover = Leftover::None, const char* known = nullptr,
-                              test::LeftoverSetup* left = nullptr) {
-    const test::LeftoverSetup setup = test::leaveLeftover(leftover, folder);
+                              test::LeftoverSetup* left = nullptr, const Pruefart& art = {}) {
+    const std::string fehlerOrdner = art.fehlerOrdner.empty() ? folder : art.fehlerOrdner;
+    const test::LeftoverSetup setup = test::leaveLeftover(leftover, fehlerOrdner);
     if (left) *left = setup;
     // What the leftover's note keeps whole, where the writer's units do not hold it already.
-    for (CrashUnit u : setup.units) {
+    for (CrashUnit u : fehlerOrdner == folder ? setup.units : std::vector<CrashUnit>{}) {
         auto gehalten = [&units](const auto& teil) {
             for (const CrashUnit& w : units) {
                 if (std::find(w.files.begin(), w.files.end(), teil) != w.files.end()) return true;
@@ -66,17 +96,24 @@ void expectWholeAfterAnyCrash(const std::string& writer, const std::string& fold
         if (!u.files.empty() || !u.tables.empty()) units.push_back(std::move(u));
     }
     test::CrashRecorder recorder(folder);
+    laufenderRecorder = &recorder;
+    fertigeSchritte.clear();
     run();
     recorder.stop();
+    laufenderRecorder = nullptr;
+    const std::vector<std::size_t> schritte = std::exchange(fertigeSchritte, {});
     if (setup.faultGone) setup.faultGone();
     const test::Folder after = test::readFolder(folder);
     test::liftBars(folder);
+    test::liftBars(fehlerOrdner);
     ASSERT_TRUE(recorder.replayed() == after) << "an operation of the writer was not recorded";
     const bool refused = recorder.before() == after;
     if (leftover == Leftover::None) {
         ASSERT_FALSE(refused) << "the writer changed nothing";
     }
-    const test::CrashCheck check = test::checkCrashStates(recorder, after, units);
+    const test::CrashCheck check = test::checkCrashStates(
+        recorder, after, units, schritte, art.start,
+        art.zusatz ? art.zusatz(recorder.before(), after) : test::ExtraCheck{});
     const std::string name =
         writer + (leftover == Leftover::None ? "" : " over " + test::describe(leftover));
     std::cout << "[  crash   ] " << name << ": " << check.states << " states"
@@ -90,11 +127,12 @@ void expectWholeAfterAnyCrash(const std::string& writer, const std::string& fold
         return text;
     };
     if (known) {
-        if (check.findings.empty() && check.undone.empty() && check.takenBack.empty())
+        if (check.findings.empty() && check.undone.empty() && check.takenBack.empty() &&
+            check.broken.empty())
             FAIL() << name << " is whole now: take its mark away";
         GTEST_SKIP() << known << ": " << check.findings.size() << " of " << check.states
                      << " states" << liste(check.findings) << liste(check.undone)
-                     << liste(check.takenBack);
+                     << liste(check.broken) << liste(check.takenBack);
     }
     EXPECT_TRUE(check.findings.empty()) << name << ": " << check.findings.size() << " of "
                                         << check.states << " states" << liste(check.findings);
@@ -102,6 +140,10 @@ void expectWholeAfterAnyCrash(const std::string& writer, const std::string& fold
         << name << ": " << check.undone.size()
         << " states a crash after the writer's end can leave take its change back"
         << liste(check.undone);
+    EXPECT_TRUE(check.broken.empty())
+        << name << ": " << check.broken.size()
+        << " states a crash after a finished step can leave do not hold what it wrote"
+        << liste(check.broken);
     EXPECT_TRUE(check.takenBack.empty())
         << name << ": the next start on the folder the writer left takes its change back"
         << liste(check.takenBack);
@@ -173,13 +215,91 @@ TEST(CrashStatesModel, AChangeTheNextStartTakesBackIsFound) {
     }
     recorder.stop();
     const test::CrashCheck check =
-        test::checkCrashStates(recorder, test::readFolder(dir.path()), setup.units);
+        test::checkCrashStates(recorder, test::readFolder(dir.path()), setup.units, {});
     test::liftBars(dir.path());
     // Every state of the writer is as that start leaves it: only the start on what the writer
     // left shows the fault.
     EXPECT_TRUE(check.findings.empty());
     EXPECT_EQ(check.takenBack,
               std::vector<std::string>{"{DATV1.MED, DATV1.IND} wie vor dem Schreiber"});
+}
+
+// The sectors: a write's sectors reach the disk each on its own, also within one page, a
+// sector with the writes to it in their order; a flushed write stays.
+TEST(CrashStatesModel, SectorsOfOneWriteReachTheDiskInAnyOrder) {
+    test::TempDir dir;
+    const std::string alt(4096, 'o');
+    dir.write("X", alt);
+    test::CrashRecorder recorder(dir.path());
+    recorder.opened(1, dir.file("X"));
+    recorder.written(1, 0, "F");
+    recorder.flushed(1);
+    recorder.written(1, 256, std::string(768, 'A')); // the second half of sector 0, sector 1
+    recorder.written(1, 600, "B");
+    recorder.stop();
+    std::set<std::string> seiten, sektoren;
+    for (const test::CrashState& s : test::crashStates(recorder))
+        seiten.insert(*s.files.at(0).bytes);
+    for (const test::CrashState& s : test::allCrashStates(recorder))
+        sektoren.insert(*s.files.at(0).bytes);
+    auto stand = [&](bool a0, bool a1, bool b) {
+        std::string s = alt;
+        s[0] = 'F';
+        if (a0) std::fill_n(s.begin() + 256, 256, 'A');
+        if (a1) std::fill_n(s.begin() + 512, 512, 'A');
+        if (b) s[600] = 'B';
+        return s;
+    };
+    // Sector 1 without sector 0 of the same write: only the sectors give it.
+    EXPECT_TRUE(sektoren.contains(stand(false, true, false)));
+    EXPECT_FALSE(seiten.contains(stand(false, true, false)));
+    EXPECT_TRUE(sektoren.contains(stand(true, false, false)));
+    EXPECT_TRUE(sektoren.contains(stand(false, true, true)));
+    // A sector holds a prefix of the writes to it: never the later one alone.
+    EXPECT_FALSE(sektoren.contains(stand(true, false, true)));
+    EXPECT_FALSE(sektoren.contains(stand(false, false, true)));
+    // Nothing after the flush without the flushed write.
+    for (const std::string& s : sektoren) {
+        if (s.find_first_of("AB") != std::string::npos) {
+            EXPECT_EQ(s[0], 'F');
+        }
+    }
+    for (const std::string& s : seiten)
+        EXPECT_TRUE(sektoren.contains(s));
+}
+
+// The check itself: a second start that still changes the folder or says something is found,
+// and so is a state after a finished step that does not hold what the step wrote.
+TEST(CrashStatesModel, ASecondStartAndABrokenPromiseAreFound) {
+    test::TempDir dir;
+    dir.write("A", "alt");
+    test::CrashRecorder recorder(dir.path());
+    recorder.opened(1, dir.file("A"));
+    recorder.written(1, 0, "neu"); // finished without a flush
+    const std::size_t schritt = recorder.ops().size();
+    recorder.opened(2, dir.file("B"));
+    recorder.written(2, 0, "b");
+    recorder.flushed(2);
+    recorder.folderFlushed(dir.path());
+    recorder.stop();
+    dir.write("A", "neu");
+    dir.write("B", "b");
+    const test::CrashCheck check = test::checkCrashStates(
+        recorder, test::readFolder(dir.path()), {{{"A"}}, {{"B"}}}, {schritt},
+        [](const std::string& ordner, const std::vector<CrashUnit>&) {
+            // A start that leaves a mark of every run, and speaks where it finds one.
+            const bool wieder = std::filesystem::exists(ordner + "Z");
+            std::ofstream(ordner + "Z", std::ios::app) << "z";
+            return std::vector<std::string>(wieder ? 1 : 0, "noch einmal");
+        });
+    ASSERT_FALSE(check.findings.empty());
+    EXPECT_NE(check.findings[0].find("der zweite Start ändert Z"), std::string::npos)
+        << check.findings[0];
+    EXPECT_NE(check.findings[0].find("der zweite Start sagt \"noch einmal\""), std::string::npos)
+        << check.findings[0];
+    ASSERT_FALSE(check.broken.empty());
+    EXPECT_NE(check.broken[0].find("{A} nicht wie nach Schritt 1"), std::string::npos)
+        << check.broken[0];
 }
 
 // The jobs that replace whole database files, and the files of the update status.
@@ -278,6 +398,13 @@ struct CrashStatesRecords : test::RecordFixture, ::testing::WithParamInterface<L
         save("Kamille");
         save("Salbei");
     }
+    // The record of the slot read, marked as deleted and saved as the card's command does.
+    void loeschmarke(std::int16_t satzNr) {
+        db.SATZ_NR = satzNr;
+        store.DATENSATZ_LESEN_ZEIGEN();
+        store.LOESCHMARKE_SETZEN();
+        store.SPEICHERN_WAHL();
+    }
 };
 
 TEST_P(CrashStatesRecords, SaveOfAnExistingRecord) {
@@ -289,6 +416,27 @@ TEST_P(CrashStatesRecords, SaveOfAnExistingRecord) {
 TEST_P(CrashStatesRecords, SaveOfANewRecord) {
     expectWholeAfterAnyCrash(
         "record save, new record", dir.path(), [&] { save("Thymian"); },
+        {{{"DATV1.MED", "DATV1.IND"}}}, GetParam());
+}
+
+// The delete mark: the record's name marked and saved into its own slot.
+TEST_P(CrashStatesRecords, DeleteMark) {
+    expectWholeAfterAnyCrash(
+        "delete mark", dir.path(), [&] { loeschmarke(3); }, {{{"DATV1.MED", "DATV1.IND"}}},
+        GetParam());
+}
+
+// Two steps: the mark finished, then another record saved. Whatever a crash in the second
+// leaves, the mark stays.
+TEST_P(CrashStatesRecords, DeleteMarkThenASave) {
+    expectWholeAfterAnyCrash(
+        "delete mark, then a save", dir.path(),
+        [&] {
+            loeschmarke(3);
+            schrittFertig();
+            services.answers.push_back(store::kYes); // the live Kamille is replaced
+            save("Kamille", "Matricaria", "Neuer Text");
+        },
         {{{"DATV1.MED", "DATV1.IND"}}}, GetParam());
 }
 
@@ -487,6 +635,313 @@ TEST_P(CrashStatesRecovery, StartOverTheLeftover) {
     test::liftBars(dir.path());
 }
 
+// The backup at the end: the backup folder recorded, the earlier fault left in the data
+// folder. Each file of the backup is wholly old or new after a crash, and the database pair
+// too, but for the moment between its two renames: then the other new copy stands complete
+// under its temporary name. The next backup removes what a crash left under such names.
+struct CrashStatesBackup : test::MaintenanceFixture, ::testing::WithParamInterface<Leftover> {
+    test::TempDir sicherung;
+    app::Program program{services, services, services, dir.path()};
+    test::ProgramStepsRecorder schritte{program.db};
+    app::Speicherfenster speicher{program, schritte};
+    app::Verbund verbund{program, speicher.datenfenster()};
+    app::StartUp startUp{verbund, schritte, schritte};
+};
+
+// What the next backup does first in the backup folder.
+std::vector<std::string> naechsteSicherung(const std::string& ordner,
+                                           const std::vector<CrashUnit>&) {
+    for (const auto& e : std::filesystem::directory_iterator(ordner))
+        if (store::isWriterTemporaryName(e.path().filename().string()))
+            std::filesystem::remove(e.path());
+    return {};
+}
+
+test::ExtraCheck sicherungsPaarGanz(const test::Folder& vorher, const test::Folder& nachher) {
+    return [vorher, nachher](const test::Folder& z) {
+        auto bytes = [](const test::Folder& f, const std::string& n) {
+            const auto it = f.find(n);
+            return it == f.end() ? std::optional<std::string>() : it->second;
+        };
+        const std::string d = "DATV1.MED", i = "DATV1.IND";
+        const bool altD = bytes(z, d) == bytes(vorher, d), neuD = bytes(z, d) == bytes(nachher, d);
+        const bool altI = bytes(z, i) == bytes(vorher, i), neuI = bytes(z, i) == bytes(nachher, i);
+        auto wartet = [&](const std::string& name) {
+            for (const auto& [n, inhalt] : z)
+                if (store::isWriterTemporaryName(n) && n.starts_with("." + name + ".") &&
+                    std::optional<std::string>(inhalt) == bytes(nachher, name))
+                    return true;
+            return false;
+        };
+        if ((altD && altI) || (neuD && neuI) || (neuD && altI && wartet(i)) ||
+            (altD && neuI && wartet(d)))
+            return std::vector<std::string>{};
+        return std::vector<std::string>{"das Paar DATV1.MED, DATV1.IND der Sicherung gemischt"};
+    };
+}
+
+TEST_P(CrashStatesBackup, Backup) {
+    writePair("DATV1.MED", "DATV1.IND", {libraryRecord("Kamille"), libraryRecord("Salbei")});
+    dir.write("VLHILF.MED", "Hilfe von heute");
+    const std::string ordner = sicherung.file("VEVOZER/");
+    std::filesystem::create_directories(ordner);
+    // The previous backup: a pair that agrees, of other records.
+    {
+        test::TempDir gestern;
+        store::RandomAccessFile d(gestern.file("DATV1.MED"), store::SATZ_LAENGE,
+                                  store::RandomAccessFile::Mode::Create);
+        store::RandomAccessFile i(gestern.file("DATV1.IND"), store::INDEX_SATZ_LAENGE,
+                                  store::RandomAccessFile::Mode::Create);
+        d.writeCount(2);
+        d.writeText(2, libraryRecord("Gestern"));
+        i.writeCount(2);
+        i.writeText(2, test::keyOf(libraryRecord("Gestern")));
+        d.flush();
+        i.flush();
+        sicherung.write("VEVOZER/DATV1.MED", gestern.read("DATV1.MED"));
+        sicherung.write("VEVOZER/DATV1.IND", gestern.read("DATV1.IND"));
+    }
+    sicherung.write("VEVOZER/VLHILF.MED", "Hilfe von gestern");
+    program.main.sicherungsOrdner = ordner;
+    std::vector<CrashUnit> units;
+    for (const char* name : app::kSicherungsDateien)
+        units.push_back({{name}});
+    expectWholeAfterAnyCrash("backup", ordner, [&] { startUp.sichern(); }, units, GetParam(),
+                             nullptr, nullptr, {naechsteSicherung, sicherungsPaarGanz, dir.path()});
+}
+
+// The record export: a record the run went past (the question for the next one came) is on the
+// disk in both target files.
+struct CrashStatesExport : test::JobFixture {
+    // Each question, a step finished.
+    struct Fragen : test::RecordingServices {
+        std::function<void()> beiFrage;
+        int show(const std::string& text, int style, const std::string& title) override {
+            if (beiFrage) beiFrage();
+            return RecordingServices::show(text, style, title);
+        }
+    } fragen;
+    store::Common fragend{fragen, fragen, fragen};
+    const std::vector<std::string> namen = {"Arnica", "Bellis", "Calendula"};
+
+    CrashStatesExport() {
+        writePair("DATV1.UPM", "DATV1.UPI",
+                  {libraryRecord(namen[0]), libraryRecord(namen[1]), libraryRecord(namen[2])});
+    }
+    void exportieren() {
+        maintenance::PRIV_ROUTINE(fragend, db, screens, zeilen, "DATV1.UPM", "DATV1.UPI");
+    }
+};
+
+TEST_F(CrashStatesExport, ARecordTheRunWentPastIsOnTheDisk) {
+    fragen.answers = {store::kYes, store::kYes, store::kYes};
+    test::CrashRecorder recorder(dir.path());
+    std::vector<std::size_t> fragenBei; // the operations done when each question came
+    fragen.beiFrage = [&] { fragenBei.push_back(recorder.ops().size()); };
+    exportieren();
+    recorder.stop();
+    ASSERT_EQ(fragen.messages.size(), 3u);
+    ASSERT_EQ(dir.read(maintenance::kZielDaten).size(), 4 * store::SATZ_LAENGE);
+    // The records before the question for record n + 2 (of the target files) are promised.
+    test::TempDir z;
+    std::size_t zustaende = 0;
+    for (const test::CrashState& zustand : test::allCrashStates(recorder)) {
+        // The records before the last question come, and all at the run's end.
+        const std::size_t fertig =
+            zustand.end ? 4
+                        : static_cast<std::size_t>(
+                              std::upper_bound(fragenBei.begin(), fragenBei.end(), zustand.point) -
+                              fragenBei.begin());
+        if (fertig < 2) continue;
+        ++zustaende;
+        std::filesystem::remove_all(z.file("s"));
+        std::filesystem::create_directory(z.file("s"));
+        test::materialise(zustand, z.file("s/"));
+        const store::RandomAccessFile d(z.file("s/") + maintenance::kZielDaten, store::SATZ_LAENGE,
+                                        store::RandomAccessFile::Mode::Read);
+        const store::RandomAccessFile i(z.file("s/") + maintenance::kZielIndex,
+                                        store::INDEX_SATZ_LAENGE,
+                                        store::RandomAccessFile::Mode::Read);
+        EXPECT_GE(d.readCount(), static_cast<std::int16_t>(fertig)) << zustand.how;
+        EXPECT_GE(i.readCount(), static_cast<std::int16_t>(fertig)) << zustand.how;
+        for (std::size_t n = 2; n <= fertig; ++n) {
+            const std::string name = namen[n - 2];
+            EXPECT_TRUE(d.readText(static_cast<long>(n)).starts_with(name)) << zustand.how;
+            EXPECT_TRUE(i.readText(static_cast<long>(n)).starts_with(name)) << zustand.how;
+        }
+    }
+    std::cout << "[  crash   ] record export: " << zustaende << " states after a question"
+              << std::endl;
+    EXPECT_GT(zustaende, 0u);
+}
+
+// A pair a replacement of this run left unfinished is not exported: its names may hold
+// another pair's data until the next start.
+TEST_F(CrashStatesExport, ABarredPairIsNotExported) {
+    store::markUnfinished(dir.file("DATV1.UPM"), "Die Dateiumstellung ist nicht abgeschlossen.");
+    fragen.answers = {store::kYes, store::kYes, store::kYes};
+    exportieren();
+    store::clearUnfinished(dir.path());
+    EXPECT_EQ(fragen.texts(),
+              std::vector<std::string>{"Die Dateiumstellung ist nicht abgeschlossen."});
+    EXPECT_FALSE(std::filesystem::exists(dir.file(maintenance::kZielDaten)));
+    EXPECT_FALSE(std::filesystem::exists(dir.file(maintenance::kZielIndex)));
+}
+
+// Notes and journals whose checksum holds but which no save or job of this program writes: the
+// start sets each aside once, with one notice naming the file and the database, and writes
+// nothing; a second start finds nothing to do.
+struct CrashStatesNotes : test::MaintenanceFixture {
+    const std::vector<std::string> saetze = {libraryRecord("Kamille"), libraryRecord("Salbei"),
+                                             libraryRecord("Melisse"), libraryRecord("Thymian"),
+                                             libraryRecord("Anis")};
+    test::Folder anfang;
+
+    CrashStatesNotes() {
+        writePair("DATV1.MED", "DATV1.IND", saetze); // count 6
+        anfang = test::readFolder(dir.path());
+    }
+
+    // A rollback of a save into the slot that matches the pair as it stands (the save done),
+    // with the counts before the save given, and the count after where it is not as it stands.
+    std::string rueckgabe(long satz, std::int16_t zahlDaten, std::int16_t zahlIndex,
+                          std::optional<std::int16_t> zahlNachher = std::nullopt) const {
+        const store::RandomAccessFile d(dir.file("DATV1.MED"), store::SATZ_LAENGE,
+                                        store::RandomAccessFile::Mode::Read);
+        const store::RandomAccessFile i(dir.file("DATV1.IND"), store::INDEX_SATZ_LAENGE,
+                                        store::RandomAccessFile::Mode::Read);
+        store::SaveRollback r{"DATV1.MED",      "DATV1.IND",      d.snapshot(satz),
+                              i.snapshot(satz), d.snapshot(satz), i.snapshot(satz)};
+        auto zahl = [](std::int16_t n) {
+            const auto u = static_cast<std::uint16_t>(n);
+            return std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+        };
+        r.data.count = zahl(zahlDaten);
+        r.index.count = zahl(zahlIndex);
+        if (zahlNachher) r.dataAfter.count = r.indexAfter.count = zahl(*zahlNachher);
+        return store::encodeSaveRollback(r);
+    }
+
+    // The folder as made, with the other files given and the note; a start and a second one,
+    // both checked.
+    void erwarteBeiseite(const std::string& was, const std::string& note, const std::string& bytes,
+                         const test::Folder& dazu = {}) {
+        SCOPED_TRACE(was);
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            std::filesystem::remove_all(e.path());
+        test::Folder vorher = anfang;
+        for (const auto& [name, inhalt] : dazu)
+            vorher[name] = inhalt;
+        vorher[note] = bytes;
+        for (const auto& [name, inhalt] : vorher)
+            dir.write(name, inhalt);
+        test::DiensteMitCommon start, zweiter;
+        app::absturzResteBeheben(dir.path(), start.common);
+        const test::Folder nachher = test::readFolder(dir.path());
+        app::absturzResteBeheben(dir.path(), zweiter.common);
+        test::liftBars(dir.path());
+        EXPECT_FALSE(nachher.contains(note)) << "the note was not set aside";
+        bool beiseite = false;
+        for (const auto& [name, inhalt] : nachher)
+            beiseite = beiseite || (name.starts_with(note + ".ALT") && inhalt == bytes);
+        EXPECT_TRUE(beiseite) << "no " << note << ".ALT holds the note";
+        for (const char* datei : {"DATV1.MED", "DATV1.IND"}) {
+            EXPECT_TRUE(nachher.contains(datei) && nachher.at(datei) == vorher.at(datei))
+                << datei << " was written or is gone";
+        }
+        const auto texte = start.services.texts();
+        EXPECT_EQ(texte.size(), 1u);
+        for (const std::string& text : texte) {
+            EXPECT_NE(text.find(note), std::string::npos) << text;
+            EXPECT_NE(text.find("DATV1"), std::string::npos) << text;
+        }
+        for (const std::string& text : zweiter.services.texts())
+            ADD_FAILURE() << "the second start says: " << text;
+        EXPECT_TRUE(test::readFolder(dir.path()) == nachher) << "the second start wrote";
+    }
+};
+
+TEST_F(CrashStatesNotes, CraftedRollbacksAndJournalsAreSetAside) {
+    using maintenance::journalText;
+    const std::string rck = store::kSaveRollbackName, jnl = maintenance::kJournalName;
+    erwarteBeiseite("a rollback with the count 3 before a save into slot 2 of 6", rck,
+                    rueckgabe(2, 3, 3));
+    erwarteBeiseite("a rollback with the count 3000 before the save", rck,
+                    rueckgabe(2, 3000, 3000));
+    erwarteBeiseite("a rollback whose data and index counts disagree", rck, rueckgabe(6, 6, 5));
+    erwarteBeiseite("a rollback whose count after is not the larger of before and the slot", rck,
+                    rueckgabe(3, 6, 6, 7));
+    {
+        // A rollback of a new record 6 while the data file holds one record more.
+        const std::string note = rueckgabe(6, 5, 5);
+        store::RandomAccessFile d(dir.file("DATV1.MED"), store::SATZ_LAENGE,
+                                  store::RandomAccessFile::Mode::ReadWrite);
+        d.writeText(7, libraryRecord("Dahinter"));
+        erwarteBeiseite("a rollback of a file longer than its save left it", rck, note,
+                        {{"DATV1.MED", dir.read("DATV1.MED")}});
+    }
+    erwarteBeiseite("a journal renaming the pair to the sort's saved names", jnl,
+                    journalText({{"DATV1.MED", "DATV1.BAK"}, {"DATV1.IND", "INDV1.BAK"}}, {}));
+    erwarteBeiseite("a journal renaming 10 bytes over the data file", jnl,
+                    journalText({{"VELORIN_1_1.TMP", "DATV1.MED"}}, {{"VELORIN_1_1.TMP", 10}}),
+                    {{"VELORIN_1_1.TMP", "0123456789"}});
+    erwarteBeiseite("a journal renaming the data file over its index", jnl,
+                    journalText({{"DATV1.MED", "DATV1.IND"}}, {}));
+    erwarteBeiseite("a journal of two pairs", jnl,
+                    journalText({{"DATV2.MED", "DATV2.BAK"}, {"VELORIN_1_1.TMP", "DATV1.IND"}},
+                                {{"VELORIN_1_1.TMP", store::INDEX_SATZ_LAENGE}}),
+                    {{"VELORIN_1_1.TMP", std::string(store::INDEX_SATZ_LAENGE, '\0')},
+                     {"DATV2.MED", "zweite Datenbank"}});
+}
+
+// A fuzz loop of the same: rollbacks that match the pair as it stands but whose counts no save
+// could have written, and journals holding a rename no job makes among others drawn at random.
+// The first draw that fails ends its loop.
+TEST_F(CrashStatesNotes, DrawnNotesWithLyingCountsAndRenamesAreSetAside) {
+    std::mt19937_64 zufall(0x5eed'0079'0000'0001ull);
+    auto zahl = [&](int bis) { return static_cast<int>(zufall() % static_cast<unsigned>(bis)); };
+    for (int n = 0; n < 100 && !HasFailure(); ++n) {
+        // The slot of a save and the counts before it; the files hold count 6 after it.
+        const long satz = 2 + zahl(5);
+        auto vorher = static_cast<std::int16_t>(zahl(3001));
+        while (std::max<long>(vorher, satz) == 6)
+            vorher = static_cast<std::int16_t>(zahl(3001));
+        const auto index = zahl(2) ? vorher : static_cast<std::int16_t>(zahl(3001));
+        erwarteBeiseite("rollback " + std::to_string(n) + ": slot " + std::to_string(satz) +
+                            ", counts before " + std::to_string(vorher) + " and " +
+                            std::to_string(index),
+                        store::kSaveRollbackName, rueckgabe(satz, vorher, index));
+    }
+    const std::vector<std::string> namen = {
+        "DATV1.MED", "DATV1.IND", "DATV1.BAK",       "INDV1.BAK",       "DATV1.UPM",   "DATV1.UPI",
+        "DATV2.MED", "DATV2.IND", "VELORIN_1_1.TMP", "VELORIN_1_2.TMP", "HOM_STAT.UPD"};
+    const std::vector<maintenance::JournalRename> fremd = {{"DATV1.MED", "DATV1.IND"},
+                                                           {"DATV1.IND", "DATV2.MED"},
+                                                           {"DATV1.MED", "INDV1.BAK"},
+                                                           {"DATV1.IND", "HOM_STAT.UPD"},
+                                                           {"DATV1.MED", "DATV1.UPI"}};
+    for (int n = 0; n < 100 && !HasFailure(); ++n) {
+        std::vector<maintenance::JournalRename> umbenennungen;
+        for (int k = zahl(4); k > 0; --k)
+            umbenennungen.push_back({namen[static_cast<std::size_t>(zahl(11))],
+                                     namen[static_cast<std::size_t>(zahl(11))]});
+        umbenennungen.insert(umbenennungen.begin() +
+                                 zahl(static_cast<int>(umbenennungen.size()) + 1),
+                             fremd[static_cast<std::size_t>(zahl(5))]);
+        test::Folder dazu;
+        std::vector<std::pair<std::string, std::uint64_t>> groessen;
+        for (const char* tmp : {"VELORIN_1_1.TMP", "VELORIN_1_2.TMP"}) {
+            dazu[tmp] = std::string(static_cast<std::size_t>(zahl(400)), 'x');
+            groessen.emplace_back(tmp, dazu[tmp].size());
+        }
+        std::string text;
+        for (const auto& r : umbenennungen)
+            text += " " + r.from + ">" + r.to;
+        erwarteBeiseite("journal " + std::to_string(n) + ":" + text, maintenance::kJournalName,
+                        maintenance::journalText(umbenennungen, groessen), dazu);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Leftovers, CrashStatesRecovery,
                          ::testing::Values(Leftover::RollbackOwed,
                                            Leftover::RollbackOwedStillFailing,
@@ -502,5 +957,6 @@ INSTANTIATE_TEST_SUITE_P(Leftovers, CrashStatesTables, kLeftovers, leftoverName)
 INSTANTIATE_TEST_SUITE_P(Leftovers, CrashStatesSmallFiles, kLeftovers, leftoverName);
 INSTANTIATE_TEST_SUITE_P(Leftovers, CrashStatesLayout, kLeftovers, leftoverName);
 INSTANTIATE_TEST_SUITE_P(Leftovers, CrashStatesKeywords, kLeftovers, leftoverName);
+INSTANTIATE_TEST_SUITE_P(Leftovers, CrashStatesBackup, kLeftovers, leftoverName);
 
 } // namespace

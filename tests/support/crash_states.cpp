@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -229,24 +230,27 @@ void anwenden(std::string& bytes, const Op& op, std::size_t laenge) {
     anwenden(bytes, op, 0, laenge);
 }
 
-// The unit in which a file's unflushed writes reach the disk: a crash may keep a page written
-// since the file's last flush without the others, a later one without an earlier one. A page
-// reaches the disk as the system held it at some moment, with a prefix of the writes to it.
+// The units in which a file's unflushed writes reach the disk: a crash may keep a unit written
+// since the file's last flush without the others, a later one without an earlier one. A unit
+// reaches the disk as the system held it at some moment, with a prefix of the writes to it. The
+// model of pages, and that of sectors.
 constexpr std::uint64_t kSeite = 4096;
-// The cuts of a file count as one page of their own: a prefix of them survives.
+constexpr std::uint64_t kSektor = 512;
+// The cuts of a file count as one unit of their own: a prefix of them survives.
 constexpr std::uint64_t kSchnitte = ~std::uint64_t{0};
 
-// A piece of a file's writes and cuts not yet flushed: a cut whole, a write by the pages it
+// A piece of a file's writes and cuts not yet flushed: a cut whole, a write by the units it
 // touches.
 struct Stueck {
-    std::size_t op;       // the operation
-    std::size_t von, bis; // a write's bytes within it
-    std::uint64_t seite;  // the page, or kSchnitte
+    std::size_t op;        // the operation
+    std::size_t von, bis;  // a write's bytes within it
+    std::uint64_t einheit; // the unit, or kSchnitte
 };
 
-// The pieces of the writes and cuts liste[von .. bis) of a file, in their order.
+// The pieces of the writes and cuts liste[von .. bis) of a file, in their order, for units of
+// the size given.
 std::vector<Stueck> stueckeVon(const std::vector<Op>& ops, const std::vector<std::size_t>& liste,
-                               std::size_t von, std::size_t bis) {
+                               std::size_t von, std::size_t bis, std::uint64_t groesse) {
     std::vector<Stueck> s;
     for (std::size_t i = von; i < bis; ++i) {
         const Op& op = ops[liste[i]];
@@ -257,12 +261,55 @@ std::vector<Stueck> stueckeVon(const std::vector<Op>& ops, const std::vector<std
         for (std::size_t a = 0; a < op.bytes.size();) {
             const std::uint64_t pos = op.at + a;
             const std::size_t b =
-                std::min<std::size_t>(op.bytes.size(), a + (kSeite - pos % kSeite));
-            s.push_back({liste[i], a, b, pos / kSeite});
+                std::min<std::size_t>(op.bytes.size(), a + (groesse - pos % groesse));
+            s.push_back({liste[i], a, b, pos / groesse});
             a = b;
         }
     }
     return s;
+}
+
+// The files as the recording numbers them, those of the folder first in name order.
+struct Dateien {
+    std::map<std::string, int> namen;               // the names before the first operation
+    std::vector<std::string> anfang;                // each file's bytes then (none: made later)
+    std::vector<std::vector<std::size_t>> schritte; // the writes and cuts of each file
+
+    explicit Dateien(const CrashRecorder& r) {
+        for (const auto& [name, bytes] : r.before()) {
+            namen[name] = static_cast<int>(anfang.size());
+            anfang.push_back(bytes);
+        }
+        std::size_t zahl = anfang.size();
+        for (const Op& op : r.ops())
+            if (op.kind == Op::Create) zahl = std::max(zahl, static_cast<std::size_t>(op.file) + 1);
+        anfang.resize(zahl);
+        schritte.resize(zahl);
+        for (std::size_t i = 0; i < r.ops().size(); ++i) {
+            const Op& op = r.ops()[i];
+            if (op.kind == Op::Write || op.kind == Op::Truncate)
+                schritte[static_cast<std::size_t>(op.file)].push_back(i);
+        }
+    }
+};
+
+// How many of each file's writes and cuts are made, and how many flushed, at a crash point.
+struct Fortschritt {
+    std::vector<std::size_t> getan, sicher;
+
+    explicit Fortschritt(std::size_t dateien) : getan(dateien, 0), sicher(dateien, 0) {}
+    void nach(const Op& op) {
+        const auto f = static_cast<std::size_t>(op.file);
+        if (op.kind == Op::Write || op.kind == Op::Truncate) ++getan[f];
+        if (op.kind == Op::Flush) sicher[f] = getan[f];
+    }
+};
+
+// Where the crash falls: after the first k operations.
+std::string wo(const std::vector<Op>& ops, std::size_t k) {
+    return k == 0 ? std::string("vor dem ersten Vorgang")
+                  : "nach Vorgang " + std::to_string(k) + " von " + std::to_string(ops.size()) +
+                        " (" + CrashRecorder::describe(ops[k - 1]) + ")";
 }
 
 // What a crash leaves of one file: the first n of its writes and cuts, the next write perhaps
@@ -274,13 +321,13 @@ struct Wahl {
     std::string maske = {};
 };
 
-// The bytes of each file as a crash may leave them, made once each.
+// The bytes of each file as a crash may leave them, its unflushed writes reaching the disk in
+// units of the size given, made once each.
 class Inhalte {
   public:
-    Inhalte(const CrashRecorder& r, std::vector<std::string> anfang,
-            std::vector<std::vector<std::size_t>> schritte)
-        : ops(r.ops()), schritte(std::move(schritte)) {
-        for (auto& b : anfang)
+    Inhalte(const CrashRecorder& r, Dateien dateien, std::uint64_t groesse)
+        : ops(r.ops()), schritte(std::move(dateien.schritte)), groesse(groesse) {
+        for (auto& b : dateien.anfang)
             ganz.push_back({std::make_shared<const std::string>(std::move(b))});
     }
 
@@ -294,8 +341,8 @@ class Inhalte {
         const auto schluessel = std::make_tuple(datei, sicher, getan);
         if (const auto it = zerlegt.find(schluessel); it != zerlegt.end()) return it->second;
         return zerlegt
-            .emplace(schluessel,
-                     stueckeVon(ops, schritte[static_cast<std::size_t>(datei)], sicher, getan))
+            .emplace(schluessel, stueckeVon(ops, schritte[static_cast<std::size_t>(datei)], sicher,
+                                            getan, groesse))
             .first->second;
     }
 
@@ -339,6 +386,7 @@ class Inhalte {
   private:
     const std::vector<Op>& ops;
     std::vector<std::vector<std::size_t>> schritte; // the writes and cuts of each file
+    std::uint64_t groesse;
     std::vector<std::vector<std::shared_ptr<const std::string>>> ganz;
     std::map<std::tuple<int, std::size_t, bool>, Inhalt> fertig;
     std::map<std::tuple<int, std::size_t, std::size_t>, std::vector<Stueck>> zerlegt;
@@ -357,6 +405,12 @@ constexpr std::size_t kStichproben = 16;
 constexpr std::size_t kAlleKombinationenBis = 512;
 constexpr std::size_t kZufallsKombinationen = 64;
 constexpr std::uint64_t kSaat = 0x5eed'c4a5'4000'0001ull;
+// The same for sectors: a file's unflushed sectors every way they can stand together while they
+// are at most kAlleSeitenstaendeBis ways, else kSektorStichproben; each other file as flushed
+// and as written while the file's ways are at most kBeideStaendeBis, else one of the two by turns.
+constexpr std::size_t kSektorStichproben = 8;
+constexpr std::size_t kBeideStaendeBis = 16;
+constexpr std::uint64_t kSektorSaat = 0x5eed'0512'0000'0001ull;
 
 // The rows of a table file, as one text.
 std::string zeilen(const std::string& pfad, const store::TableSchema& schema) {
@@ -410,6 +464,49 @@ std::string namen(const Folder& ordner) {
     return text.empty() ? "nichts" : text;
 }
 
+// The names whose bytes differ between two folders.
+std::string unterschiede(const Folder& a, const Folder& b) {
+    std::set<std::string> alle;
+    for (const auto& [n, _] : a)
+        alle.insert(n);
+    for (const auto& [n, _] : b)
+        alle.insert(n);
+    std::string text;
+    for (const std::string& n : alle) {
+        const auto x = a.find(n), y = b.find(n);
+        const bool gleich = x != a.end() && y != b.end() && x->second == y->second;
+        if (!gleich) text += (text.empty() ? "" : ", ") + n;
+    }
+    return text;
+}
+
+// A fresh folder for the states, in memory where the system offers a file system there (the
+// states are looked at, never crashed, and the starts' flushes cost nothing there), removed with
+// its content at the end.
+class Pruefordner {
+  public:
+    Pruefordner() {
+        std::error_code ec;
+        const fs::path speicher = "/dev/shm";
+        const fs::path wo = fs::is_directory(speicher, ec) && ::access(speicher.c_str(), W_OK) == 0
+                                ? speicher
+                                : fs::temp_directory_path();
+        std::string muster = (wo / "velorin-crash-XXXXXX").string();
+        if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp failed");
+        pfad_ = muster + "/";
+    }
+    ~Pruefordner() {
+        std::error_code ec;
+        fs::remove_all(pfad_, ec);
+    }
+    Pruefordner(const Pruefordner&) = delete;
+    Pruefordner& operator=(const Pruefordner&) = delete;
+    std::string file(const std::string& name) const { return pfad_ + name; }
+
+  private:
+    std::string pfad_;
+};
+
 // Lifts what a run barred in the folder (ending in "/"): the replacements' bars, and the
 // rollbacks' bars of the files named and of those there now.
 void barsLoesen(const std::string& ordner, std::vector<std::string> namen) {
@@ -418,30 +515,6 @@ void barsLoesen(const std::string& ordner, std::vector<std::string> namen) {
         namen.push_back(e.path().filename().string());
     for (const std::string& name : namen)
         store::clearRollbackBar(ordner + name);
-}
-
-// The next start on the folder (ending in "/"): the start's recovery, and the table files of the
-// units opened through the store's binding, which rolls back what SQLite left unfinished. What
-// it bars in its run goes with the run. The notices it shows.
-std::vector<std::string> naechsterStart(const std::string& ordner,
-                                        const std::vector<CrashUnit>& units) {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(ordner))
-        namen.push_back(e.path().filename().string());
-    DiensteMitCommon start;
-    {
-        app::absturzResteBeheben(ordner, start.common);
-        store::TableFileLog log;
-        for (const CrashUnit& u : units) {
-            for (const auto& [name, schema] : u.tables) {
-                if (!fs::exists(ordner + name)) continue;
-                store::TableBinding tabelle(start.common, log);
-                tabelle.open(ordner + name, *schema, store::TableBinding::Sharing::Shared);
-            }
-        }
-    }
-    barsLoesen(ordner, namen);
-    return start.services.texts();
 }
 
 } // namespace
@@ -575,7 +648,7 @@ std::string CrashRecorder::describe(const Op& op) {
     return "";
 }
 
-Folder CrashRecorder::replayed() const {
+Folder CrashRecorder::replayed(std::size_t n) const {
     std::map<std::string, int> namen;
     std::vector<std::string> inhalt;
     for (const auto& [name, bytes] : before_) {
@@ -583,7 +656,8 @@ Folder CrashRecorder::replayed() const {
         inhalt.push_back(bytes);
     }
     inhalt.resize(static_cast<std::size_t>(files_));
-    for (const Op& op : ops_) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Op& op = ops_[i];
         if (op.kind == Op::Write || op.kind == Op::Truncate)
             anwenden(inhalt[static_cast<std::size_t>(op.file)], op, op.bytes.size());
         umbenennen(namen, op);
@@ -609,31 +683,37 @@ void jedeKombination(const std::vector<std::size_t>& grenze,
     }
 }
 
-// The ways the unflushed pages of a file can stand after a crash, as masks of its pieces: each
-// page with a prefix of its pieces, but for every page with none or all, which the prefixes of
-// the file's writes give.
-std::vector<std::string> seitenstaende(const std::vector<Stueck>& stuecke, std::uint64_t saat) {
-    std::map<std::uint64_t, std::vector<std::size_t>> seiten; // the pieces of each page
+// The pieces of each unit, in the units' order.
+using Einheiten = std::map<std::uint64_t, std::vector<std::size_t>>;
+
+Einheiten einheitenVon(const std::vector<Stueck>& stuecke) {
+    Einheiten e;
     for (std::size_t i = 0; i < stuecke.size(); ++i)
-        seiten[stuecke[i].seite].push_back(i);
-    std::vector<std::size_t> groessen; // the states of each page: none to all of its pieces
+        e[stuecke[i].einheit].push_back(i);
+    return e;
+}
+
+// The ways the units can stand after a crash, as masks of the pieces: each unit with a prefix of
+// its pieces. Every way while they are at most kAlleSeitenstaendeBis; of more, stichproben drawn
+// with the seed. With the masks of none and of all the pieces.
+std::vector<std::string> einheitenstaende(const Einheiten& einheiten, std::size_t stuecke,
+                                          std::size_t stichproben, std::uint64_t saat) {
+    std::vector<std::size_t> groessen; // the states of each unit: none to all of its pieces
     std::size_t zahl = 1;
-    for (const auto& seite : seiten) {
-        groessen.push_back(seite.second.size() + 1);
+    for (const auto& einheit : einheiten) {
+        groessen.push_back(einheit.second.size() + 1);
         zahl = std::min(zahl * groessen.back(), kAlleSeitenstaendeBis + 1);
     }
     std::vector<std::string> masken;
-    if (seiten.size() < 2 && stuecke.size() < 2) return masken;
     auto maske = [&](const std::vector<std::size_t>& stand) {
-        std::string m(stuecke.size(), '0');
+        std::string m(stuecke, '0');
         std::size_t p = 0;
-        for (const auto& seite : seiten) {
+        for (const auto& einheit : einheiten) {
             for (std::size_t j = 0; j < stand[p]; ++j)
-                m[seite.second[j]] = '1';
+                m[einheit.second[j]] = '1';
             ++p;
         }
-        if (m.find('1') != std::string::npos && m.find('0') != std::string::npos)
-            masken.push_back(std::move(m));
+        masken.push_back(std::move(m));
     };
     if (zahl <= kAlleSeitenstaendeBis) {
         jedeKombination(groessen, maske);
@@ -641,7 +721,7 @@ std::vector<std::string> seitenstaende(const std::vector<Stueck>& stuecke, std::
     }
     std::vector<std::size_t> stand(groessen.size(), 0);
     std::mt19937_64 zufall(saat);
-    for (std::size_t j = 0; j < kStichproben; ++j) {
+    for (std::size_t j = 0; j < stichproben; ++j) {
         for (std::size_t p = 0; p < stand.size(); ++p)
             stand[p] = static_cast<std::size_t>(zufall() % groessen[p]);
         maske(stand);
@@ -649,52 +729,128 @@ std::vector<std::string> seitenstaende(const std::vector<Stueck>& stuecke, std::
     return masken;
 }
 
+// Whether a mask keeps some of the pieces and not all: none or all the prefixes of the file's
+// writes give.
+bool teilweise(const std::string& maske) {
+    return maske.find('1') != std::string::npos && maske.find('0') != std::string::npos;
+}
+
+// The ways the unflushed pages of a file can stand after a crash, as masks of its pieces: each
+// page with a prefix of its pieces, but for every page with none or all.
+std::vector<std::string> seitenstaende(const std::vector<Stueck>& stuecke, std::uint64_t saat) {
+    const Einheiten seiten = einheitenVon(stuecke);
+    if (seiten.size() < 2 && stuecke.size() < 2) return {};
+    std::vector<std::string> masken = einheitenstaende(seiten, stuecke.size(), kStichproben, saat);
+    std::erase_if(masken, [](const std::string& m) { return !teilweise(m); });
+    return masken;
+}
+
+// The states the model of sectors adds, with the last crash point of each.
+std::vector<CrashState> sektorZustaende(const CrashRecorder& recording) {
+    const std::vector<Op>& ops = recording.ops();
+    Dateien dateien(recording);
+    std::map<std::string, int> namen = dateien.namen;
+    std::map<std::string, int> namenSicher = namen; // as of the folder's last flush
+    const std::size_t zahl = dateien.anfang.size();
+    Inhalte inhalte(recording, std::move(dateien), kSektor);
+    Fortschritt stand(zahl);
+    const std::vector<std::size_t>& getan = stand.getan;
+    const std::vector<std::size_t>& sicher = stand.sicher;
+    std::vector<CrashState> zustaende;
+    // A state of the names given, each file's bytes as inhalt gives them.
+    auto zustand = [&](std::size_t k, std::string how, const std::map<std::string, int>& welche,
+                       const auto& inhalt) {
+        CrashState z;
+        z.point = k;
+        z.end = k == ops.size();
+        z.how = std::move(how);
+        std::map<int, int> ersterName;
+        for (const auto& [name, datei] : welche) {
+            const auto [it, neu] = ersterName.emplace(datei, static_cast<int>(z.files.size()));
+            z.files.push_back({name, inhalt(datei), neu ? -1 : it->second});
+        }
+        zustaende.push_back(std::move(z));
+    };
+    auto nach = [&](int datei, std::size_t n) { return inhalte.von(datei, n, false).bytes; };
+    for (std::size_t k = 0; k <= ops.size(); ++k) {
+        if (k > 0) {
+            const Op& op = ops[k - 1];
+            stand.nach(op);
+            if (namensaenderung(op.kind)) umbenennen(namen, op);
+            if (op.kind == Op::FolderFlush) namenSicher = namen;
+        }
+        zustand(k, wo(ops, k) + "; nur Gesichertes erhalten", namenSicher,
+                [&](int datei) { return nach(datei, sicher[static_cast<std::size_t>(datei)]); });
+        std::vector<int> sichtbar;
+        for (const auto& [name, datei] : namen)
+            if (std::find(sichtbar.begin(), sichtbar.end(), datei) == sichtbar.end())
+                sichtbar.push_back(datei);
+        for (const int datei : sichtbar) {
+            const auto d = static_cast<std::size_t>(datei);
+            const std::vector<Stueck>& stuecke = inhalte.stuecke(datei, sicher[d], getan[d]);
+            const Einheiten sektoren = einheitenVon(stuecke);
+            if (sektoren.size() < 2) continue;
+            const std::vector<std::string> masken = einheitenstaende(
+                sektoren, stuecke.size(), kSektorStichproben, kSektorSaat ^ (k << 20) ^ d);
+            for (std::size_t w = 0; w < masken.size(); ++w) {
+                const std::string& maske = masken[w];
+                if (!teilweise(maske)) continue; // as flushed, as written
+                const auto& inhalt =
+                    inhalte.von(datei, {sicher[d], false, maske}, sicher[d], getan[d]);
+                std::string erhalten;
+                for (std::size_t i = 0; i < maske.size(); ++i)
+                    if (maske[i] == '1')
+                        erhalten += (erhalten.empty() ? "" : ",") + std::to_string(i + 1);
+                for (const bool geschrieben : {false, true}) {
+                    if (masken.size() > kBeideStaendeBis && geschrieben != (w % 2 == 1)) continue;
+                    zustand(k,
+                            wo(ops, k) + "; von " + std::to_string(stuecke.size()) +
+                                " ungesicherten Sektorstücken " + erhalten +
+                                " erhalten, die übrigen Dateien " +
+                                (geschrieben ? "wie geschrieben" : "wie gesichert"),
+                            namen, [&](int andere) {
+                                const auto a = static_cast<std::size_t>(andere);
+                                return andere == datei
+                                           ? inhalt.bytes
+                                           : nach(andere, geschrieben ? getan[a] : sicher[a]);
+                            });
+                }
+            }
+        }
+    }
+    return zustaende;
+}
+
 } // namespace
 
 std::vector<CrashState> crashStates(const CrashRecorder& recording) {
     const std::vector<Op>& ops = recording.ops();
-    // The files as the recording numbers them: those of the folder first, in name order.
-    std::map<std::string, int> anfangsnamen;
-    std::vector<std::string> anfang;
-    for (const auto& [name, bytes] : recording.before()) {
-        anfangsnamen[name] = static_cast<int>(anfang.size());
-        anfang.push_back(bytes);
-    }
-    std::size_t dateien = anfang.size();
-    for (const Op& op : ops)
-        if (op.kind == Op::Create)
-            dateien = std::max(dateien, static_cast<std::size_t>(op.file) + 1);
-    anfang.resize(dateien);
-    std::vector<std::vector<std::size_t>> schritte(dateien);
-    std::vector<std::map<std::string, int>> namenNach{anfangsnamen}; // after m name changes
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        const Op& op = ops[i];
-        if (op.kind == Op::Write || op.kind == Op::Truncate)
-            schritte[static_cast<std::size_t>(op.file)].push_back(i);
+    Dateien aufgenommen(recording);
+    const std::size_t dateien = aufgenommen.anfang.size();
+    const std::vector<std::vector<std::size_t>> schritte = aufgenommen.schritte;
+    std::vector<std::map<std::string, int>> namenNach{aufgenommen.namen}; // after m name changes
+    for (const Op& op : ops) {
         if (namensaenderung(op.kind)) {
             namenNach.push_back(namenNach.back());
             umbenennen(namenNach.back(), op);
         }
     }
-    Inhalte inhalte(recording, std::move(anfang), schritte);
+    Inhalte inhalte(recording, std::move(aufgenommen), kSeite);
 
     std::vector<CrashState> states;
     std::unordered_map<std::string, std::size_t> gesehen; // the states by their bytes
-    std::vector<std::size_t> getan(dateien, 0), sicher(dateien, 0);
+    Fortschritt stand(dateien);
+    const std::vector<std::size_t>& getan = stand.getan;
+    const std::vector<std::size_t>& sicher = stand.sicher;
     std::size_t namenGetan = 0, namenSicher = 0;
     for (std::size_t k = 0; k <= ops.size(); ++k) {
         if (k > 0) {
             const Op& op = ops[k - 1];
-            const auto f = static_cast<std::size_t>(op.file);
-            if (op.kind == Op::Write || op.kind == Op::Truncate) ++getan[f];
-            if (op.kind == Op::Flush) sicher[f] = getan[f];
+            stand.nach(op);
             if (op.kind == Op::FolderFlush) namenSicher = namenGetan;
             if (namensaenderung(op.kind)) ++namenGetan;
         }
-        const std::string wo = k == 0 ? std::string("vor dem ersten Vorgang")
-                                      : "nach Vorgang " + std::to_string(k) + " von " +
-                                            std::to_string(ops.size()) + " (" +
-                                            CrashRecorder::describe(ops[k - 1]) + ")";
+        const std::string punkt = wo(ops, k);
         for (std::size_t m = namenSicher; m <= namenGetan; ++m) {
             const auto& namen = namenNach[m];
             // The files the names show, and what each may hold: n of its writes and cuts, the
@@ -725,7 +881,8 @@ std::vector<CrashState> crashStates(const CrashRecorder& recording) {
             auto zustand = [&](const std::vector<std::size_t>& z) {
                 std::string schluessel;
                 CrashState s;
-                s.how = wo + "; " + std::to_string(m) + " von " + std::to_string(namenGetan) +
+                s.point = k;
+                s.how = punkt + "; " + std::to_string(m) + " von " + std::to_string(namenGetan) +
                         " Namensänderungen erhalten";
                 std::map<int, int> ersterName;
                 for (const auto& [name, datei] : namen) {
@@ -803,9 +960,59 @@ void materialise(const CrashState& state, const std::string& folder) {
     }
 }
 
+std::vector<CrashState> allCrashStates(const CrashRecorder& recording) {
+    std::vector<CrashState> alle = crashStates(recording);
+    for (CrashState& z : sektorZustaende(recording))
+        alle.push_back(std::move(z));
+    std::vector<CrashState> einmal;
+    std::unordered_map<std::string, std::size_t> gesehen;
+    for (CrashState& z : alle) {
+        std::string k;
+        for (const auto& f : z.files)
+            k += f.name + '\0' + std::to_string(std::hash<std::string>{}(*f.bytes)) + '\0' +
+                 std::to_string(f.bytes->size()) + '\0' + std::to_string(f.link) + '\0';
+        const auto [it, neu] = gesehen.emplace(std::move(k), einmal.size());
+        if (neu) {
+            einmal.push_back(std::move(z));
+            continue;
+        }
+        // Described where the crash falls last.
+        CrashState& erster = einmal[it->second];
+        if (z.point > erster.point) {
+            erster.point = z.point;
+            erster.how = std::move(z.how);
+        }
+        erster.end = erster.end || z.end;
+    }
+    return einmal;
+}
+
+std::vector<std::string> programStart(const std::string& ordner,
+                                      const std::vector<CrashUnit>& units) {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner))
+        namen.push_back(e.path().filename().string());
+    DiensteMitCommon start;
+    {
+        app::absturzResteBeheben(ordner, start.common);
+        store::TableFileLog log;
+        for (const CrashUnit& u : units) {
+            for (const auto& [name, schema] : u.tables) {
+                if (!fs::exists(ordner + name)) continue;
+                store::TableBinding tabelle(start.common, log);
+                tabelle.open(ordner + name, *schema, store::TableBinding::Sharing::Shared);
+            }
+        }
+    }
+    barsLoesen(ordner, namen);
+    return start.services.texts();
+}
+
 CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
-                            const std::vector<CrashUnit>& units) {
-    TempDir basis;
+                            const std::vector<CrashUnit>& units,
+                            const std::vector<std::size_t>& marks, const NextStart& start,
+                            const ExtraCheck& extra) {
+    Pruefordner basis;
     auto werte = [&units](const std::string& ordner) {
         std::vector<std::string> w;
         for (const CrashUnit& u : units)
@@ -833,8 +1040,8 @@ CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
     const std::string altOrdner = ausbreiten(recording.before(), "alt");
     const std::string neuOrdner = ausbreiten(after, "neu");
     const std::vector<std::string> roh = werte(altOrdner), geschrieben = werte(neuOrdner);
-    const std::size_t hinweiseAlt = naechsterStart(altOrdner, units).size();
-    const std::size_t hinweiseNeu = naechsterStart(neuOrdner, units).size();
+    const std::size_t hinweiseAlt = start(altOrdner, units).size();
+    const std::size_t hinweiseNeu = start(neuOrdner, units).size();
     const std::vector<std::string> alt = werte(altOrdner), neu = werte(neuOrdner);
     const Folder altRest = rest(readFolder(altOrdner), units);
     const Folder neuRest = rest(readFolder(neuOrdner), units);
@@ -843,8 +1050,16 @@ CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
             check.takenBack.push_back(
                 dateien(i) + (neu[i] == alt[i] ? " wie vor dem Schreiber" : " weder alt noch neu"));
     }
+    // What each finished step left, as the next start leaves it.
+    std::vector<std::vector<std::string>> versprochen;
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+        const std::string ordner =
+            ausbreiten(recording.replayed(marks[m]), "schritt" + std::to_string(m));
+        start(ordner, units);
+        versprochen.push_back(werte(ordner));
+    }
 
-    const std::vector<CrashState> states = crashStates(recording);
+    const std::vector<CrashState> states = allCrashStates(recording);
     check.states = states.size();
     const std::string ordner = basis.file("z") + "/";
     for (const CrashState& state : states) {
@@ -852,18 +1067,33 @@ CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
         fs::create_directory(ordner);
         materialise(state, ordner);
         const Folder vorher = readFolder(ordner);
-        const std::vector<std::string> hinweise = naechsterStart(ordner, units);
-        std::vector<std::string> befunde;
+        std::vector<std::string> befunde = extra ? extra(vorher) : std::vector<std::string>{};
+        const std::vector<std::string> hinweise = start(ordner, units);
         const std::vector<std::string> jetzt = werte(ordner);
         for (std::size_t i = 0; i < units.size(); ++i) {
-            if (jetzt[i] == alt[i] || jetzt[i] == neu[i]) continue;
-            befunde.push_back(dateien(i) + " weder alt noch neu");
+            bool ganz = jetzt[i] == alt[i] || jetzt[i] == neu[i];
+            for (std::size_t m = 0; m < marks.size() && !ganz; ++m)
+                ganz = jetzt[i] == versprochen[m][i];
+            if (!ganz) befunde.push_back(dateien(i) + " weder alt noch neu");
         }
         for (std::size_t i = 0; i < units.size() && state.end; ++i) {
             if (jetzt[i] == alt[i] && alt[i] != neu[i]) {
                 check.undone.push_back(state.how + ": " + dateien(i) + " alt");
                 break;
             }
+        }
+        // The last step finished before the crash, and what it and every later one left.
+        for (std::size_t m = marks.size(); m-- > 0;) {
+            if (marks[m] > state.point) continue;
+            for (std::size_t i = 0; i < units.size(); ++i) {
+                bool gehalten = jetzt[i] == neu[i];
+                for (std::size_t l = m; l < marks.size() && !gehalten; ++l)
+                    gehalten = jetzt[i] == versprochen[l][i];
+                if (!gehalten)
+                    check.broken.push_back(state.how + ": " + dateien(i) +
+                                           " nicht wie nach Schritt " + std::to_string(m + 1));
+            }
+            break;
         }
         const Folder r = rest(readFolder(ordner), units);
         if (r != altRest && r != neuRest) befunde.push_back("übrige Dateien: " + namen(r));
@@ -878,6 +1108,18 @@ CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
             for (const std::string& h : hinweise)
                 text += " \"" + h + "\"";
             befunde.push_back(std::to_string(hinweise.size()) + " Hinweise:" + text);
+        }
+        // A second start finds nothing left to do (where the first did nothing, it does the
+        // same on the same folder).
+        const Folder nachErstem = readFolder(ordner);
+        if (nachErstem != vorher || !hinweise.empty()) {
+            const std::vector<std::string> zweite = start(ordner, units);
+            const Folder nachZweitem = readFolder(ordner);
+            if (nachZweitem != nachErstem)
+                befunde.push_back("der zweite Start ändert " +
+                                  unterschiede(nachErstem, nachZweitem));
+            for (const std::string& h : zweite)
+                befunde.push_back("der zweite Start sagt \"" + h + "\"");
         }
         if (befunde.empty()) continue;
         std::string zeile = state.how + ":";

@@ -19,6 +19,12 @@
 // The files' choices are combined in every way up to 512 states a crash point; beyond, the
 // prefixes of all files together, each file's choices with the others as flushed or as written,
 // and 64 combinations drawn with a fixed seed.
+// A second model has a disk whose atomic unit is a sector of 512 bytes: a file's unflushed writes
+// reach it cut at 512-byte boundaries, so that the sectors of one write reach it in any order,
+// also within one page. Every way the sectors of one file can stand together is a state while
+// they are at most 64; of more, eight drawn with a fixed seed. The names are those after every
+// name change up to the crash; each other file stands as flushed and as written (of many ways,
+// one of the two by turns). And at every crash point the state that keeps only what was flushed.
 // The writers report their operations through store::WriteObserver; the SQLite files, through
 // a VFS around the system's that reports to it for as long as a recorder lives.
 #pragma once
@@ -68,7 +74,9 @@ class CrashRecorder : public store::WriteObserver {
     const Folder& before() const { return before_; }
     const std::vector<Op>& ops() const { return ops_; }
     // The folder with every operation durable: what the writer left.
-    Folder replayed() const;
+    Folder replayed() const { return replayed(ops_.size()); }
+    // The folder with the first n operations durable: what a step finished after them left.
+    Folder replayed(std::size_t n) const;
     // An operation as text, for messages.
     static std::string describe(const Op& op);
 
@@ -106,10 +114,15 @@ struct CrashState {
     std::vector<File> files;
     std::string how;  // where the crash fell and what it lost
     bool end = false; // a crash after the writer's last operation can leave it
+    // The number of operations before the crash point that how names.
+    std::size_t point = 0;
 };
 
-// Every state of the model, each once.
+// Every state of the model of pages, each once, named by the first crash point that leaves it.
 std::vector<CrashState> crashStates(const CrashRecorder& recording);
+
+// Every state of both models, each once, named by the last crash point that leaves it.
+std::vector<CrashState> allCrashStates(const CrashRecorder& recording);
 
 // Writes a state into an empty folder.
 void materialise(const CrashState& state, const std::string& folder);
@@ -123,26 +136,45 @@ struct CrashUnit {
 
 struct CrashCheck {
     std::size_t states = 0;
-    // One line for each state the start's recovery did not leave wholly old or new, with how
-    // the crash left it.
+    // One line for each state the next start did not leave wholly old or new, or whose second
+    // start changed or said anything, with how the crash left it.
     std::vector<std::string> findings;
-    // The same for each state a crash after the writer's end can leave in which the recovery
+    // The same for each state a crash after the writer's end can leave in which the next start
     // brings a unit back old: the change was not yet durable when the writer returned.
     std::vector<std::string> undone;
+    // States in which a unit does not hold what a step finished before the crash promised.
+    std::vector<std::string> broken;
     // Each unit the writer changed that the next start on the folder as the writer left it
     // (every operation durable) does not leave so: the start takes a finished change back.
     std::vector<std::string> takenBack;
 };
 
-// Materialises every state of the recording into a fresh folder and runs the next start on it:
-// the start's recovery, and the table files of the units opened through the store's binding,
-// which rolls back what SQLite left unfinished. Then every unit must be wholly as the next start
-// leaves the folder before the writer or the folder after it (where no fault was left, the
-// folders themselves), and every other file too; the start may show one notice more than on
-// the folder before the writer, and on the folder before or after the writer no more than it
-// shows there.
+// What the next start does on a folder (ending in "/"): the notices it shows.
+using NextStart = std::function<std::vector<std::string>(const std::string& folder,
+                                                         const std::vector<CrashUnit>& units)>;
+
+// The program's start: its recovery, and the table files of the units opened through the store's
+// binding, which rolls back what SQLite left unfinished. What it bars in its run goes with the
+// run.
+std::vector<std::string> programStart(const std::string& folder,
+                                      const std::vector<CrashUnit>& units);
+
+// Besides the units' own check: what else a state must keep, as findings (empty: none). Given
+// the state's files as the crash left them, before any start.
+using ExtraCheck = std::function<std::vector<std::string>(const Folder& crashed)>;
+
+// Materialises every state of both models into a fresh folder, runs the next start on it and a
+// second start after that. Each unit must be wholly as the next start leaves the folder before
+// the writer, after one of its finished steps or after it, and every other file as before or
+// after; the start may show one notice more than on the folder before the writer, and on the
+// folder before or after the writer no more than it shows there; the second start changes
+// nothing and says nothing. A state a crash after a finished step can leave holds each unit as
+// that step left it or as a later step or the writer's end leaves it. marks: the crash points
+// after which a step of the writer had finished.
 CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
-                            const std::vector<CrashUnit>& units);
+                            const std::vector<CrashUnit>& units,
+                            const std::vector<std::size_t>& marks,
+                            const NextStart& start = programStart, const ExtraCheck& extra = {});
 
 // What an earlier fault can leave in the data folder when the next writer runs: a start (or a
 // job) whose recovery met a second fault left its note, and this run bars the files the note is
