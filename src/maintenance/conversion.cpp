@@ -14,6 +14,8 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace velorin::maintenance {
 
@@ -224,16 +226,17 @@ void Konvertierung::TOTAL_8000() {
                 LOESUNG_GEFUNDEN();
                 return;
             }
+            std::int16_t datenDa = 0, indexDa = 0;
+            UPD_PRUF(kErsatzDaten, datenDa);
+            UPD_PRUF(kErsatzIndex, indexDa);
             int kopiert = 0;
-            UPD_PRUF(kErsatzDaten, da);
-            if (da == 1) {
+            if (datenDa == 1 && indexDa == 1) {
+                paarKopieren(kErsatzDaten, db.DATEI_DB4, kErsatzIndex, db.INDEX_DB4);
+                kopiert = 2;
+            } else if (datenDa == 1) {
                 kopieren(kErsatzDaten, db.DATEI_DB4);
-                ++kopiert;
-            }
-            UPD_PRUF(kErsatzIndex, da);
-            if (da == 1) {
+            } else if (indexDa == 1) {
                 kopieren(kErsatzIndex, db.INDEX_DB4);
-                ++kopiert;
             }
             if (kopiert == 2) {
                 z.Abbruch[4] = 0;
@@ -352,6 +355,35 @@ void Konvertierung::kopieren(const std::string& von, const std::string& nach) {
         common.clock->yield();
     }
     kopie.rename(neu.name(), bareName(ziel));
+    if (const auto hinweis = kopie.commit()) fehlerZeigen(common, *hinweis);
+}
+
+void Konvertierung::paarKopieren(const std::string& vonDaten, const std::string& nachDaten,
+                                 const std::string& vonIndex, const std::string& nachIndex) {
+    const std::string zielDaten = db.pfad(nachDaten), zielIndex = db.pfad(nachIndex);
+    for (const std::string& ziel : {zielDaten, zielIndex})
+        if (belegt(ziel)) throw NameTaken(bareName(ziel));
+    FileReplacement kopie(db.DATENPFAD, ops, bareName(zielDaten));
+    std::string puffer(1 << 20, '\0');
+    std::vector<std::pair<std::string, std::string>> umbenennungen;
+    for (const auto& [von, ziel] :
+         {std::pair{vonDaten, zielDaten}, std::pair{vonIndex, zielIndex}}) {
+        const std::string quelle = db.pfad(von);
+        const Deskriptor fd{store::openRegularFile(quelle, store::FileAccess::Read)};
+        if (fd.fd < 0) throw store::systemError(ENOENT, quelle);
+        NewFile& neu = kopie.newFile();
+        for (;;) {
+            const ssize_t r = ::read(fd.fd, puffer.data(), puffer.size());
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) throw store::systemError(errno, quelle);
+            if (r == 0) break;
+            neu.write(std::string_view(puffer.data(), static_cast<std::size_t>(r)));
+            common.clock->yield();
+        }
+        umbenennungen.emplace_back(neu.name(), bareName(ziel));
+    }
+    for (const auto& [von, nach] : umbenennungen)
+        kopie.rename(von, nach);
     if (const auto hinweis = kopie.commit()) fehlerZeigen(common, *hinweis);
 }
 

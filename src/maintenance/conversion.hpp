@@ -121,6 +121,10 @@ class Konvertierung {
     void datenbankWaehlen(int dbArt);
     // Copies a fallback file of the data folder to a name that must not exist.
     void kopieren(const std::string& von, const std::string& nach);
+    // Both files of a pair copied in one replacement: after a crash the pair stands whole
+    // under its names, old or new.
+    void paarKopieren(const std::string& vonDaten, const std::string& nachDaten,
+                      const std::string& vonIndex, const std::string& nachIndex);
     bool vorhanden(const std::string& name) const;
     // ALT_DATEI_DB1 .. ALT_DATEI_DB4.
     const std::string& altDateiDer(int dbArt) const;

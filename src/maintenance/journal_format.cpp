@@ -193,6 +193,7 @@ std::vector<Auftrag> auftraegeBilden() {
                     if (dbArt == store::kKrankheiten) {
                         dazu({neu(d)});
                         dazu({neu(i)});
+                        dazu({neu(d), neu(i)});
                     }
                 }
             }
