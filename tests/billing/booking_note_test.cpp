@@ -13,6 +13,7 @@
 #include "store/table_files.hpp"
 #include "support/booking_windows.hpp"
 #include "support/fakes.hpp"
+#include "support/io_faults.hpp"
 
 #include <gtest/gtest.h>
 
@@ -401,6 +402,25 @@ TEST_F(BookingNote, ANoteThatCanNeverBeReadIsSetAside) {
         EXPECT_EQ(dir.read(billing::kRechNrDatei), " 130 , 10 \r\n");
         EXPECT_FALSE(wiederherstellen());
     }
+}
+
+// A booking whose note cannot be made durable (the first flush of its folder fails) is
+// refused before the number file or the card is written, and leaves no note behind.
+TEST_F(BookingNote, ANoteWhoseFolderCannotBeFlushedRefusesTheBooking) {
+    nummerDatei(" 130 , 10 \r\n");
+    TableBinding karte(common, log);
+    ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                           TableBinding::Sharing::Exclusive));
+    const std::string ordnerPfad = std::filesystem::canonical(dir.path()).string();
+    int flushes = 0;
+    test::fsyncScheitert = [&](const std::string& p) { return p == ordnerPfad && ++flushes == 1; };
+    buchen(karte);
+    test::fsyncScheitert = nullptr;
+    EXPECT_GE(flushes, 1);
+    EXPECT_FALSE(services.texts().empty());
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 130 , 10 \r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
+    EXPECT_EQ(karte.value(store::karteiSpalten::textrech).find("131"), std::string::npos);
 }
 
 // Where the patient file cannot be read, the note stays for the next start, and nothing is
