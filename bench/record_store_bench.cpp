@@ -1,6 +1,8 @@
 // Reading a full library database through the record store (the index loaded into the name
 // index, then every record read and cut into its trimmed fields, as a search run does) against
-// a plain sequential read of the same data file as the baseline.
+// its floor in the same rounds (paarMessen): the index file and the data file read once each in
+// 1 MiB pieces with plain reads. And the save of a card with its guarantee against the same
+// writes without it, in the same rounds.
 #include "bench_support.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
@@ -12,9 +14,7 @@
 #include "store/text.hpp"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -72,23 +72,6 @@ const VolleDatenbank& volleDatenbank() {
     return datenbank;
 }
 
-void BM_DatendateiSequenziellLesen(benchmark::State& state) {
-    const VolleDatenbank& datenbank = volleDatenbank();
-    const std::string pfad = datenbank.ordner + "DATV1.MED";
-    std::vector<char> puffer(1 << 20);
-    for (auto _ : state) {
-        const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-        std::int64_t gelesen = 0;
-        for (ssize_t r; (r = ::read(fd, puffer.data(), puffer.size())) > 0;)
-            gelesen += r;
-        ::close(fd);
-        benchmark::DoNotOptimize(gelesen);
-        if (gelesen != datenbank.datenBytes) state.SkipWithError("short read");
-    }
-    state.SetBytesProcessed(state.iterations() * datenbank.datenBytes);
-}
-BENCHMARK(BM_DatendateiSequenziellLesen)->Unit(benchmark::kMillisecond);
-
 // A record store with the drugs of the full database open (PHYTO set).
 struct OffeneDrogen {
     explicit OffeneDrogen(const std::string& ordner) {
@@ -113,31 +96,42 @@ void BM_IndexUndAlleDatensaetzeLesen(benchmark::State& state) {
     Database& db = offen.db;
     RecordStore& store = offen.store;
     const velorin::bench::StilleDienste& dienste = offen.dienste;
-    for (auto _ : state) {
-        store.INDEX_LESEN();
-        const RandomAccessFile datei(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::Read);
-        for (int n = 2; n <= db.SATZ_ZAHL; ++n) {
-            db.SATZ_NR = static_cast<std::int16_t>(n);
-            store.DATENSATZ_LESEN(datei);
-        }
-        benchmark::DoNotOptimize(db.FELD[27].data());
-    }
+    std::vector<char> puffer(1 << 20);
+    std::int64_t gelesen = 0;
+    velorin::bench::paarMessen(
+        state, datenbank.ordner,
+        {{},
+         [&] {
+             store.INDEX_LESEN();
+             const RandomAccessFile datei(db.DATEN_DATEI, SATZ_LAENGE,
+                                          RandomAccessFile::Mode::Read);
+             for (int n = 2; n <= db.SATZ_ZAHL; ++n) {
+                 db.SATZ_NR = static_cast<std::int16_t>(n);
+                 store.DATENSATZ_LESEN(datei);
+             }
+             benchmark::DoNotOptimize(db.FELD[27].data());
+         }},
+        {{}, [&] {
+             gelesen = velorin::bench::dateiLesen(datenbank.ordner + "DATV1.IND", puffer);
+             gelesen += velorin::bench::dateiLesen(datenbank.ordner + "DATV1.MED", puffer);
+             benchmark::DoNotOptimize(gelesen);
+         }});
     if (db.SATZ_ZAHL != MAX_SATZ_NR || dienste.meldungen > 0)
         state.SkipWithError("the database did not read back whole");
-    state.SetBytesProcessed(state.iterations() * datenbank.datenBytes);
+    if (gelesen < datenbank.datenBytes) state.SkipWithError("short read");
 }
-BENCHMARK(BM_IndexUndAlleDatensaetzeLesen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexUndAlleDatensaetzeLesen)->Apply(velorin::bench::alsPaar);
 
 // "&Speichern" of a card showing record 1500 with a full long text (32 KB) in the full
-// database, in its own slot: with its guarantee (the rollback file written and flushed, both
-// writes flushed, the file removed, the folder flushed) and, as the baseline, the same writes
-// without it (durable:0).
+// database, into its own slot, with its guarantee (the rollback file written and flushed, both
+// writes flushed, the file removed, the folder flushed), against the same writes without it
+// (the floor), in the same rounds: the cost of the guarantee. Each side saves the card
+// nacheinander times in a row.
 void BM_KarteSpeichern(benchmark::State& state) {
     OffeneDrogen offen(volleDatenbank().ordner);
     Database& db = offen.db;
     RecordStore& store = offen.store;
     const velorin::bench::StilleDienste& dienste = offen.dienste;
-    db.durableSaves = state.range(0) == 1;
     store.INDEX_LESEN();
     db.SATZ_NR = 1500;
     store.DATENSATZ_LESEN_ZEIGEN();
@@ -145,18 +139,28 @@ void BM_KarteSpeichern(benchmark::State& state) {
     while (langtext.size() + 70 < bibFeld(27).width)
         langtext += ">krampfartige Bauchschmerzen< und Bl\xe4hungen nach dem Essen.\r\n";
     db.recordCard.feldSetzen(27, langtext);
-    for (auto _ : state) {
-        db.SUCH_NAME = db.recordCard.feld(1);
-        if (!store.SPEICHERPLATZ_FINDEN()) state.SkipWithError("the card was not saved");
-    }
+    const long nacheinander = state.range(0);
+    bool gespeichert = true;
+    // The floor: the same store's saves without their guarantee.
+    RecordStore ohne{offen.common, db, offen.card, offen.picker, Speicherung::OhneRuecknahme};
+    bool dauerhaft = true;
+    const auto speichern = [&] {
+        RecordStore& s = dauerhaft ? store : ohne;
+        for (long i = 0; i < nacheinander; ++i) {
+            db.SUCH_NAME = db.recordCard.feld(1);
+            gespeichert = s.SPEICHERPLATZ_FINDEN() && gespeichert;
+        }
+    };
+    velorin::bench::paarMessen(state, volleDatenbank().ordner,
+                               {[&] { dauerhaft = true; }, speichern},
+                               {[&] { dauerhaft = false; }, speichern});
+    if (!gespeichert) state.SkipWithError("the card was not saved");
     if (dienste.meldungen > 0) state.SkipWithError("a message came up");
 }
-BENCHMARK(BM_KarteSpeichern)->ArgName("durable")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KarteSpeichern)
-    ->ArgName("durable")
-    ->Arg(0)
+    ->ArgName("nacheinander")
     ->Arg(1)
-    ->Iterations(1000)
-    ->Unit(benchmark::kMicrosecond);
+    ->Arg(100)
+    ->Apply(velorin::bench::alsPaar);
 
 } // namespace

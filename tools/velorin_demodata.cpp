@@ -1242,9 +1242,8 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
     Database db;
     MemoryCard card;
     MemoryPicker picker;
-    RecordStore store(common, db, card, picker);
     // A new library, written again by running the tool again: its saves need no rollback.
-    db.durableSaves = false;
+    RecordStore store(common, db, card, picker, velorin::store::Speicherung::OhneRuecknahme);
     db.DATENPFAD_SETZEN(ordner);
     db.TCM_OPTION = tcmOption;
     db.NUT_OPTION = 0;

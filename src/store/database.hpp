@@ -166,10 +166,6 @@ struct Database {
     std::int16_t namenlisteSprache = 0; // the name language (NAMEN_SPRACHE) it lists
     bool namenlisteVeraltet = false;
 
-    // Whether a record save keeps what it overwrites in the rollback file and flushes its
-    // writes (off only for a tool that writes a new library it can write again).
-    bool durableSaves = true;
-
     // The patient, fee and head files the table bindings refused or created in this run.
     TableFileLog tabellenDateien;
 

@@ -181,7 +181,7 @@ bool RecordStore::ruecknahmeGeklaert() {
     // A rollback owed (a save whose turn-back failed) is put back before a slot is chosen on
     // the folder's files or anything writes them again; where it cannot be yet, nothing is
     // saved, so that its file stays for the next start.
-    if (!db.durableSaves) return true;
+    if (!dauerhaft_) return true;
     std::string hinweis;
     if (const auto verweigert = settleOwedRollback(ordnerVon(karte().datenDatei()), &hinweis)) {
         common.MELDUNG_ZEIGEN(*verweigert, kStyleWarning);
@@ -320,7 +320,7 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
     // a file holding more or fewer records than it counts) refuses the save. A rollback file
     // that could not be made durable is removed; one that could not be removed either bars the
     // pair until the next start has dealt with it.
-    if (db.durableSaves) {
+    if (dauerhaft_) {
         if (!saveRollbackFits(vorher)) throw damagedFile(daten.path());
         try {
             writeSaveRollback(ordner, vorher);
@@ -342,7 +342,7 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
         daten.writeText(satzNr, text);
         index.writeCount(zahl);
         index.writeText(satzNr, key);
-        if (db.durableSaves) {
+        if (dauerhaft_) {
             daten.flush();
             index.flush();
             removeSaveRollback(ordner);
@@ -355,7 +355,7 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
         try {
             daten.restore(vorher.data);
             index.restore(vorher.index);
-            if (db.durableSaves) {
+            if (dauerhaft_) {
                 daten.flush();
                 index.flush();
             }
@@ -367,13 +367,13 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
                 "). Der Datensatz wird wie vor der Speicherung hergestellt, sobald wieder "
                 "geschrieben werden kann, spätestens beim nächsten Start; bis dahin wird in "
                 "diese Datenbank nicht gespeichert, und ihre Dateien werden nicht umgestellt.";
-            if (db.durableSaves && saveRollbackLeft(ordner)) {
+            if (dauerhaft_ && saveRollbackLeft(ordner)) {
                 markUnfinished(daten.path(), meldung, Bar::Rollback);
                 markUnfinished(index.path(), meldung, Bar::Rollback);
                 common.MELDUNG_ZEIGEN(meldung, kStyleWarning);
             }
         }
-        if (zurueck && db.durableSaves) removePutBackRollback(ordner);
+        if (zurueck && dauerhaft_) removePutBackRollback(ordner);
         throw;
     }
 }

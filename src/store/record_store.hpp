@@ -41,10 +41,17 @@ enum class Herkunft {
             // card, start, setup, jobs): it puts in force what it opens, nothing is put here
 };
 
+// Whether a record save keeps what it overwrites in the rollback file and flushes its writes:
+// always in the program; without only for a tool that writes a new library it can write again,
+// and for the benchmark that measures what the guarantee costs.
+enum class Speicherung { Dauerhaft, OhneRuecknahme };
+
 class RecordStore {
   public:
-    RecordStore(Common& common, Database& db, CardView& card, PickerView& picker)
-        : common(common), db(db), card(card), picker(picker) {}
+    RecordStore(Common& common, Database& db, CardView& card, PickerView& picker,
+                Speicherung speicherung = Speicherung::Dauerhaft)
+        : common(common), db(db), card(card), picker(picker),
+          dauerhaft_(speicherung == Speicherung::Dauerhaft) {}
 
     // Reading.
     void DATENSATZ_HOLEN();
@@ -149,6 +156,7 @@ class RecordStore {
     PickerView& picker;
 
   private:
+    bool dauerhaft_; // see Speicherung
     // The count in record 1 of the index file, checked to lie within 0..3000; refused while
     // the index could not be loaded.
     std::int16_t indexZahl() const;
