@@ -1,10 +1,11 @@
 // Rebuilding the keyword files of the PHYTO set (SUCH_INDEX) from full databases of the three
 // kinds it reads, each with marked passages, the pauses between the phases passing at once,
-// against a baseline in the same rounds that reads each data file once, searches the fields
-// its builders read for what cuts them into keywords and writes six files of the keyword files'
-// sizes as the rebuild replaces them. The rebuild as the program runs it, every read on its one
-// thread (hintergrund:0), and with the data files read ahead on a helper thread (hintergrund:1),
-// which it does not use (no gain with every core busy), against the same baseline.
+// against a baseline in the same rounds that reads each data file once with plain reads (no code
+// of the program), searches the fields its builders read for what cuts them into keywords and
+// writes six files of the keyword files' sizes as the rebuild replaces them. The rebuild as the
+// program runs it, every read on its one thread (hintergrund:0), and with the data files read ahead
+// on a helper thread (hintergrund:1), which it does not use (no gain with every core busy), against
+// the same baseline.
 #include "bench_support.hpp"
 #include "drug_database.hpp"
 #include "search/keyword_builder.hpp"
@@ -13,7 +14,6 @@
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/random_access_file.hpp"
 #include "store/records.hpp"
 
 #include <algorithm>
@@ -87,42 +87,60 @@ const std::vector<bench::NeueDatei>& stichwortDateien() {
     return dateien;
 }
 
-// What the builders of one kind must read: every record of its data file once, in place in the
-// read-ahead; the indication fields of the kind searched for the commas that cut them into
-// keywords, and the long text 27 for the marks ">" and "<" around its passages, as the symptom
+// The place of a field in a record's text.
+struct Spanne {
+    std::size_t start, breite;
+};
+
+// What the builders of one kind must read, with plain reads apart from the program's code:
+// every record of its data file once, in the pieces the program's data file reads (the first
+// record alone, then 32 records, 1 MiB, a read: bench::GanzLeser); the indication fields of the
+// kind (spannen, taken before the clock starts) searched for the commas that cut them into
+// keywords, and the long text for the marks ">" and "<" around its passages, as the symptom
 // builder searches it. Returns the number of commas and marks.
-std::size_t trennerSuchen(const char* dateiName, int erstesFeld, int letztesFeld) {
-    const store::RandomAccessFile datei(dreiArten() + dateiName, store::SATZ_LAENGE,
-                                        store::RandomAccessFile::Mode::Read);
-    const store::FieldSpan lang = store::bibFeld(27);
+
+std::size_t trennerSuchen(const char* dateiName, const std::vector<Spanne>& spannen, Spanne lang) {
+    const bench::RoheDatei datei(dreiArten() + dateiName);
+    bench::GanzLeser leser(datei);
     std::size_t gefunden = 0;
-    const auto zaehlen = [&gefunden](std::string_view text, std::size_t ab, std::size_t breite,
-                                     char zeichen) {
-        text = text.substr(std::min(ab, text.size()), breite);
+    const auto zaehlen = [&gefunden](std::string_view text, Spanne s, char zeichen) {
+        text = text.substr(std::min(s.start, text.size()), s.breite);
         for (auto p = text.find(zeichen); p != std::string_view::npos;
              p = text.find(zeichen, p + 1))
             ++gefunden;
     };
-    for (int n = 2; n <= store::MAX_SATZ_NR; ++n) {
-        const std::string_view text = datei.readTextView(n);
-        for (int f = erstesFeld; f <= letztesFeld; ++f)
-            zaehlen(text, store::bibFeld(f).start, store::bibFeld(f).width, ',');
-        zaehlen(text, lang.start, lang.width, '>');
-        zaehlen(text, lang.start, lang.width, '<');
+    for (long n = 2; n <= store::MAX_SATZ_NR; ++n) {
+        const std::string_view text = leser.text(n);
+        for (const Spanne s : spannen)
+            zaehlen(text, s, ',');
+        zaehlen(text, lang, '>');
+        zaehlen(text, lang, '<');
     }
     return gefunden;
 }
 
-// The rebuild against the least it must do: each data file read once and searched by
-// trennerSuchen in the fields its builders read (the medicines' indications in fields 16 to 25,
-// the recipes' in 19 to 21, the drugs' in 8 to 15), and six files of the keyword files' sizes
-// written, each flushed and renamed over the one of the round before, the folder flushed once.
+// The places of fields von to bis in a record's text.
+std::vector<Spanne> felder(int von, int bis) {
+    std::vector<Spanne> spannen;
+    for (int f = von; f <= bis; ++f)
+        spannen.push_back({store::bibFeld(f).start, store::bibFeld(f).width});
+    return spannen;
+}
+
+// The rebuild against the least it must do: each data file read once with plain reads and
+// searched by trennerSuchen in the fields its builders read (the medicines' indications in fields
+// 16 to 25, the recipes' in 19 to 21, the drugs' in 8 to 15), and six files of the keyword files'
+// sizes written, each flushed and renamed over the one of the round before, the folder flushed
+// once.
 void BM_StichwortdateienAufbauen(benchmark::State& st) {
     const auto& dateien = stichwortDateien();
     std::int64_t groesste = 0;
     for (const auto& d : dateien)
         groesste = std::max(groesste, d.groesse);
     const std::vector<char> puffer(static_cast<std::size_t>(groesste), 'A');
+    const std::vector<Spanne> arzneimittel = felder(16, 25), rezepturen = felder(19, 21),
+                              drogen = felder(8, 15);
+    const Spanne lang{store::bibFeld(27).start, store::bibFeld(27).width};
     Aufbau aufbau;
     aufbau.builder.hintergrundLesen = st.range(0) == 1;
     const auto& stille = aufbau.stille;
@@ -135,9 +153,9 @@ void BM_StichwortdateienAufbauen(benchmark::State& st) {
                            ++laeufe;
                        }},
                       {{}, [&] {
-                           benchmark::DoNotOptimize(trennerSuchen("DATV3.MED", 16, 25));
-                           benchmark::DoNotOptimize(trennerSuchen("DATV2.MED", 19, 21));
-                           benchmark::DoNotOptimize(trennerSuchen("DATV1.MED", 8, 15));
+                           benchmark::DoNotOptimize(trennerSuchen("DATV3.MED", arzneimittel, lang));
+                           benchmark::DoNotOptimize(trennerSuchen("DATV2.MED", rezepturen, lang));
+                           benchmark::DoNotOptimize(trennerSuchen("DATV1.MED", drogen, lang));
                            bench::dateienErsetzen(dreiArten(), dateien, puffer);
                        }});
     if (stille.meldungen > 0 || listen.List1.empty() || listen.List2.empty())

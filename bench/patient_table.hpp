@@ -9,12 +9,14 @@
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velorin::bench {
@@ -75,41 +77,45 @@ inline std::string rechnungstext(int n) {
         .text;
 }
 
-// The cards: full addresses; every other card owes 120.00 since its invoice of 03.02.25, the
-// others have paid it; each holds its last invoice (rechnungstext) and notes of up to
-// 2,000 characters with umlauts; every third patient number holds "A12-", the others "P-".
+// Card n as a practice's cards hold it, typed into the binding's new row: a full address;
+// every other card owes 120.00 since its invoice of 03.02.25, the others have paid it; its last
+// invoice (rechnungstext) and notes of up to 2,000 characters with umlauts; every third patient
+// number holds "A12-", the others "P-".
+inline void realistischeKarte(TableBinding& kartei, int n) {
+    static constexpr const char* kNamen[] = {
+        "M\xfcller", "Schmidt", "Kr\xe4mer", "Wei\xdf", "Gro\xdf",  "Becker", "\xd6zdemir",
+        "Lehmann",   "Krause",  "Meier",     "Fuchs",   "Hoffmann", "Koch",   "Richter"};
+    const std::string nr = std::to_string(n);
+    kartei.setValue(karteiSpalten::name, kNamen[n % std::size(kNamen)] + ("-" + nr));
+    kartei.setValue(karteiSpalten::vorname, "J\xfcrgen");
+    kartei.setValue(karteiSpalten::strasse, "Hauptstra\xdf"
+                                            "e " +
+                                                nr);
+    kartei.setValue(karteiSpalten::wohnort, "80331 M\xfcnchen");
+    kartei.setValue(karteiSpalten::kasse, "AOK Bayern");
+    kartei.setValue(karteiSpalten::gebdat, "12.04.61");
+    kartei.setValue(karteiSpalten::telefonp, "089 1234567");
+    kartei.setValue(karteiSpalten::bearzt, "Dr. Schulz");
+    kartei.setValue(karteiSpalten::medikam, (n % 3 == 0 ? "A12-" : "P-") + nr);
+    kartei.setValue(karteiSpalten::cave1, "Allergie gegen Korbbl\xfctler");
+    kartei.setValue(karteiSpalten::diag1, "Reizdarm");
+    kartei.setValue(karteiSpalten::schulden, n % 2 == 0 ? "120.00" : "0.00");
+    kartei.setValue(karteiSpalten::zusatz1, n % 2 ? "M" : "W");
+    kartei.setValue(karteiSpalten::zusatz2, "03.02.25");
+    kartei.setValue(karteiSpalten::textrech, rechnungstext(n));
+    std::string notizen;
+    const std::size_t laenge = static_cast<std::size_t>(n) * 37 % 2001;
+    while (notizen.size() < laenge)
+        notizen += "Bl\xe4hungen nach dem Essen; Pfefferminze und Fenchel als Tee.\r\n";
+    notizen.resize(laenge);
+    kartei.setValue(karteiSpalten::textkart, notizen);
+}
+
+// The cards of realistischeKarte, written at the first use into a temporary folder.
 class VolleKartei {
   public:
     explicit VolleKartei(int karten) : karten(karten) {
-        static constexpr const char* kNamen[] = {
-            "M\xfcller", "Schmidt", "Kr\xe4mer", "Wei\xdf", "Gro\xdf",  "Becker", "\xd6zdemir",
-            "Lehmann",   "Krause",  "Meier",     "Fuchs",   "Hoffmann", "Koch",   "Richter"};
-        karteiSchreiben(pfad, karten, [](TableBinding& kartei, int n) {
-            const std::string nr = std::to_string(n);
-            kartei.setValue(karteiSpalten::name, kNamen[n % std::size(kNamen)] + ("-" + nr));
-            kartei.setValue(karteiSpalten::vorname, "J\xfcrgen");
-            kartei.setValue(karteiSpalten::strasse, "Hauptstra\xdf"
-                                                    "e " +
-                                                        nr);
-            kartei.setValue(karteiSpalten::wohnort, "80331 M\xfcnchen");
-            kartei.setValue(karteiSpalten::kasse, "AOK Bayern");
-            kartei.setValue(karteiSpalten::gebdat, "12.04.61");
-            kartei.setValue(karteiSpalten::telefonp, "089 1234567");
-            kartei.setValue(karteiSpalten::bearzt, "Dr. Schulz");
-            kartei.setValue(karteiSpalten::medikam, (n % 3 == 0 ? "A12-" : "P-") + nr);
-            kartei.setValue(karteiSpalten::cave1, "Allergie gegen Korbbl\xfctler");
-            kartei.setValue(karteiSpalten::diag1, "Reizdarm");
-            kartei.setValue(karteiSpalten::schulden, n % 2 == 0 ? "120.00" : "0.00");
-            kartei.setValue(karteiSpalten::zusatz1, n % 2 ? "M" : "W");
-            kartei.setValue(karteiSpalten::zusatz2, "03.02.25");
-            kartei.setValue(karteiSpalten::textrech, rechnungstext(n));
-            std::string notizen;
-            const std::size_t laenge = static_cast<std::size_t>(n) * 37 % 2001;
-            while (notizen.size() < laenge)
-                notizen += "Bl\xe4hungen nach dem Essen; Pfefferminze und Fenchel als Tee.\r\n";
-            notizen.resize(laenge);
-            kartei.setValue(karteiSpalten::textkart, notizen);
-        });
+        karteiSchreiben(pfad, karten, realistischeKarte);
     }
 
     const int karten;
@@ -121,7 +127,8 @@ class VolleKartei {
     TempOrdner temp{"velorin-bench"};
 
   public:
-    const std::string pfad = temp.ordner + kPatientenDatei;
+    const std::string ordner = temp.ordner; // with a trailing "/"
+    const std::string pfad = ordner + kPatientenDatei;
 };
 
 // The table of the given size, written at its first use.
@@ -131,5 +138,39 @@ inline const VolleKartei& volleKartei(int karten) {
     if (!t) t = std::make_unique<VolleKartei>(karten);
     return *t;
 }
+
+// The patient table for a pair whose job reads it through a table binding, which holds its file
+// exclusively: before each round the side about to run opens the file, untimed, and the other
+// side's connection is closed, so that both start with SQLite's cache empty and the system's
+// warm. The floor reads with one plain query over SQLiteCpp.
+class KarteiImWechsel {
+  public:
+    KarteiImWechsel(const VolleKartei& daten, TableBinding& kartei, std::string sql)
+        : daten_(daten), kartei_(kartei), sql_(std::move(sql)) {}
+
+    // The job's side: the floor's connection closed, the binding opened.
+    void jobOeffnen() {
+        abfrage_.reset();
+        db_.reset();
+        kartei_.close();
+        if (!kartei_.open(daten_.pfad, kKartei, TableBinding::Sharing::Exclusive))
+            throw std::runtime_error("the patient table did not open");
+    }
+    // The floor's side: the binding closed, the file opened read-only and the query prepared.
+    void grundlinieOeffnen() {
+        kartei_.close();
+        abfrage_.reset();
+        db_ = std::make_unique<SQLite::Database>(daten_.pfad, SQLite::OPEN_READONLY);
+        abfrage_ = std::make_unique<SQLite::Statement>(*db_, sql_);
+    }
+    SQLite::Statement& abfrage() { return *abfrage_; }
+
+  private:
+    const VolleKartei& daten_;
+    TableBinding& kartei_;
+    std::string sql_;
+    std::unique_ptr<SQLite::Database> db_;
+    std::unique_ptr<SQLite::Statement> abfrage_;
+};
 
 } // namespace velorin::bench

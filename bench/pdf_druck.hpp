@@ -1,6 +1,6 @@
 // What the print benchmarks share: the Qt application the fonts, the PDF writer and the list
-// widgets need, and a printer choice that confirms at once, so the output goes where the
-// printer was told.
+// widgets need, a PDF file written as the printer service writes one, and a printer choice that
+// confirms at once, so the output goes where the printer was told.
 #pragma once
 
 #include "print/print_run.hpp"
@@ -13,10 +13,14 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
+#include <QString>
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace velorin::bench {
@@ -48,6 +52,27 @@ inline QFont schrift(QPainter& painter, const char* name) {
     painter.setPen(Qt::black);
     return font;
 }
+
+// A PDF file written as the printer service writes one: under a temporary name beside it, its
+// bytes flushed and synced to the disk, then renamed over the file (the folder not flushed).
+// The page set up as pdfSeite sets it.
+class PdfDatei {
+  public:
+    explicit PdfDatei(const QString& pfad) : datei_(pfad) {
+        if (!datei_.open(QIODevice::WriteOnly)) throw std::runtime_error("the PDF file");
+        writer_ = std::make_unique<QPdfWriter>(&datei_);
+        pdfSeite(*writer_);
+    }
+    QPdfWriter& writer() { return *writer_; }
+    // The painting ended, the file flushed, synced and put in its place.
+    bool abschliessen(QPainter& painter) {
+        return painter.end() && datei_.flush() && ::fsync(datei_.handle()) == 0 && datei_.commit();
+    }
+
+  private:
+    QSaveFile datei_;
+    std::unique_ptr<QPdfWriter> writer_; // last: it writes into datei_
+};
 
 class Bestaetigen : public print::PrinterChoice, public store::BusyPointer {
   public:

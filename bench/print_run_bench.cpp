@@ -2,9 +2,9 @@
 // ("&Serienbriefe drucken": the print core's run, a letter of one page to every card selected,
 // the run's one PDF file) on the Qt printer service, over a patient table of as many cards as
 // letters, against a baseline that draws the same text runs at the same places with QPdfWriter
-// directly, the two in alternating rounds. The run on its own reports the growth of the
-// resident memory's peak during one run, so that runs of 100 and 1000 pages show whether the
-// run is held whole.
+// directly, the two in alternating rounds, each writing its file under a temporary name, flushed
+// and renamed over the file. The run on its own reports the growth of the resident memory's
+// peak during one run, so that runs of 100 and 1000 pages show whether the run is held whole.
 #include "bench_support.hpp"
 #include "patient_table.hpp"
 #include "pdf_druck.hpp"
@@ -270,9 +270,11 @@ class Grundlinie {
     }
     // False where the letters could not be recorded as text runs in Arial 10.
     bool aufgezeichnet() const { return eineSchrift_; }
+    // Written as the printer service writes a PDF file: under a temporary name, flushed and
+    // synced, renamed over the file.
     bool lauf() {
-        QPdfWriter writer(pdf_);
-        bench::pdfSeite(writer);
+        bench::PdfDatei datei(pdf_);
+        QPdfWriter& writer = datei.writer();
         QPainter painter(&writer);
         bench::schrift(painter, "Arial");
         for (const auto& seite : seiten_) {
@@ -280,7 +282,7 @@ class Grundlinie {
             for (const Textlauf& l : seite)
                 painter.drawText(l.ort, l.text);
         }
-        return true;
+        return datei.abschliessen(painter);
     }
 
   private:
@@ -309,9 +311,11 @@ void BM_DrucklaufPaar(benchmark::State& state) {
     platform::QtPrinterService dienst;
     Serienbriefe briefe(n, dienst, temp.ordner + "briefe.pdf");
     bool gedruckt = true;
+    bool geschrieben = true;
     bench::paarMessen(state, temp.ordner, {{}, [&] { gedruckt = briefe.drucken() && gedruckt; }},
-                      {{}, [&] { grundlinie.lauf(); }});
+                      {{}, [&] { geschrieben = grundlinie.lauf() && geschrieben; }});
     if (!gedruckt) state.SkipWithError("the run failed");
+    if (!geschrieben) state.SkipWithError("the floor's file was not written");
     state.counters["Seiten"] = static_cast<double>(n);
 }
 BENCHMARK(BM_DrucklaufPaar)->Arg(100)->Arg(1000)->Apply(bench::alsPaar);

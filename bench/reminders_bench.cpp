@@ -1,12 +1,13 @@
 // The list of late payers printed into a PDF file (the print core's run around MAHN_WAHL: the
 // walk, the selection, the pages rendered on the Qt printer service) over the patient table of
-// 10,000 and of 50,000 cards, every other one with an open balance, against a baseline in the
-// same run that reads every column of every card of the same table with one plain query and
-// draws the same text runs with QPdfWriter directly.
+// 10,000 and of 50,000 cards, every other one with an open balance, against its floor in the
+// same rounds (paarMessen), which reads every column of every card of the same table with one
+// plain query and draws the same text runs with QPdfWriter directly. Both write their file as
+// the printer service does: under a temporary name, flushed and synced, renamed over the file.
 #include "bench_support.hpp"
-#include "pdf_druck.hpp"
 #include "billing/reminders.hpp"
 #include "patient_table.hpp"
+#include "pdf_druck.hpp"
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
 #include "print/record_print.hpp"
@@ -39,45 +40,18 @@ class StillesFenster : public billing::MahnFenster {
     std::string l1, summe;
 };
 
-void BM_ListeOffenerPosten(benchmark::State& state) {
-    bench::qtAnwendung();
-    const bench::VolleKartei& daten = bench::volleKartei(static_cast<int>(state.range(0)));
-    bench::StilleDienste dienste;
-    Common common(dienste, dienste, dienste);
-    common.WAEHRUNG = " EUR";
-    TableFileLog protokoll;
-    TableBinding kartei(common, protokoll);
-    kartei.open(daten.pfad, kKartei, TableBinding::Sharing::Exclusive);
-    settings::Options optionen;
-    StillesFenster fenster;
-    platform::QtPrinterService drucker;
-    bench::Bestaetigen wahl;
-    print::Druck druck(common, drucker, wahl, wahl);
-    bench::TempOrdner temp("velorin-bench");
-    const std::string pdf = temp.ordner + "liste.pdf";
-    druck.printer.setPdfOutput(pdf);
-    billing::Mahnwesen mahn(common, kartei, optionen, fenster);
-    for (auto _ : state)
-        mahn.listeDrucken(druck);
-    if (mahn.summe() != Betrag{static_cast<std::int64_t>(daten.gemahnt()) * 120000} ||
-        dienste.meldungen > 0 || std::filesystem::file_size(pdf) < 100000)
-        state.SkipWithError("the list is wrong");
-}
-BENCHMARK(BM_ListeOffenerPosten)->Apply(bench::kartenGroessen)->Unit(benchmark::kMillisecond);
+// The floor: every column of every card read with one plain query, in place (no string made of
+// a column), and for each owing card its four lines drawn with QPdfWriter directly at the
+// list's places and page ends, the file written as the printer service writes it.
+class Grundliste {
+  public:
+    explicit Grundliste(const QString& pdf) : pdf_(pdf) {}
 
-void BM_ListeGrundlinie(benchmark::State& state) {
-    bench::qtAnwendung();
-    const bench::VolleKartei& daten = bench::volleKartei(static_cast<int>(state.range(0)));
-    SQLite::Database db(daten.pfad, SQLite::OPEN_READONLY);
-    SQLite::Statement abfrage(db, "SELECT * FROM KARTEI ORDER BY id");
-    bench::TempOrdner temp("velorin-bench");
-    const QString pdf = QString::fromStdString(temp.ordner + "liste.pdf");
-    long zeichen = 0;
-    for (auto _ : state) {
-        abfrage.reset();
+    // The characters of all columns read; false where the file was not written.
+    bool lauf(SQLite::Statement& abfrage, long& zeichen) {
         zeichen = 0;
-        QPdfWriter writer(pdf);
-        bench::pdfSeite(writer);
+        bench::PdfDatei datei(pdf_);
+        QPdfWriter& writer = datei.writer();
         QPainter painter(&writer);
         const QFont font = bench::schrift(painter, "Courier New");
         const QFontMetricsF fm(font, &writer);
@@ -119,10 +93,48 @@ void BM_ListeGrundlinie(benchmark::State& state) {
                 y = 0;
             }
         }
-        benchmark::DoNotOptimize(zeichen);
+        return datei.abschliessen(painter);
     }
-    if (zeichen == 0) state.SkipWithError("the query read nothing");
+
+  private:
+    QString pdf_;
+};
+
+// The list as the menu prints it against the floor, in the same rounds (paarMessen). The card
+// index holds its file exclusively: each side opens the file before its round, untimed.
+void BM_ListeOffenerPosten(benchmark::State& state) {
+    bench::qtAnwendung();
+    const bench::VolleKartei& daten = bench::volleKartei(static_cast<int>(state.range(0)));
+    bench::StilleDienste dienste;
+    Common common(dienste, dienste, dienste);
+    common.WAEHRUNG = " EUR";
+    TableFileLog protokoll;
+    TableBinding kartei(common, protokoll);
+    settings::Options optionen;
+    StillesFenster fenster;
+    platform::QtPrinterService drucker;
+    bench::Bestaetigen wahl;
+    print::Druck druck(common, drucker, wahl, wahl);
+    bench::TempOrdner temp("velorin-bench");
+    const std::string pdf = temp.ordner + "liste.pdf";
+    druck.printer.setPdfOutput(pdf);
+    billing::Mahnwesen mahn(common, kartei, optionen, fenster);
+    bench::KarteiImWechsel wechsel(daten, kartei, "SELECT * FROM KARTEI ORDER BY id");
+    Grundliste grundliste(QString::fromStdString(temp.ordner + "grundliste.pdf"));
+    long zeichen = 0;
+    bool geschrieben = true;
+    bench::paarMessen(state, temp.ordner,
+                      {[&] { wechsel.jobOeffnen(); }, [&] { mahn.listeDrucken(druck); }},
+                      {[&] { wechsel.grundlinieOeffnen(); },
+                       [&] {
+                           geschrieben = grundliste.lauf(wechsel.abfrage(), zeichen) && geschrieben;
+                           benchmark::DoNotOptimize(zeichen);
+                       }});
+    if (mahn.summe() != Betrag{static_cast<std::int64_t>(daten.gemahnt()) * 120000} ||
+        dienste.meldungen > 0 || std::filesystem::file_size(pdf) < 100000)
+        state.SkipWithError("the list is wrong");
+    if (!geschrieben || zeichen == 0) state.SkipWithError("the floor's list is wrong");
 }
-BENCHMARK(BM_ListeGrundlinie)->Apply(bench::kartenGroessen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeOffenerPosten)->Apply(bench::kartenGroessen)->Apply(bench::alsPaar);
 
 } // namespace

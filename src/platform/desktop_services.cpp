@@ -50,6 +50,15 @@ void DesktopServices::idle() {
     QThread::msleep(10);
 }
 
+bool DesktopServices::progressDue() {
+    // On now(), so that a clock of the tests that moves only as the program yields sees the
+    // progress of every record.
+    const double jetzt = now();
+    if (progressShown_ && jetzt - *progressShown_ < kProgressInterval) return false;
+    progressShown_ = jetzt;
+    return true;
+}
+
 bool DesktopServices::startProgram(const std::string& path) {
     return platform::startProgram(QFile::decodeName(path.c_str()));
 }

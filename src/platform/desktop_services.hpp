@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 
+#include <optional>
 #include <string>
 
 namespace velorin::platform {
@@ -31,11 +32,20 @@ class DesktopServices : public store::MessageSink,
     store::CalendarDate today() override;
     void yield() override;
     void idle() override;
+    // True at most every kProgressInterval seconds of now(), and at the first asking.
+    bool progressDue() override;
     // path: an absolute path in the system's encoding; started without a shell.
     bool startProgram(const std::string& path) override;
 
+    // How often a job shows its progress and lets events through: often enough that the bar
+    // moves smoothly and Esc is answered within about 50 ms, seldom enough that painting the
+    // bars and handling events cost little beside the job (two bars painted for each of 3,000
+    // records took longer than the search they showed).
+    static constexpr double kProgressInterval = 0.030; // seconds
+
   private:
     QElapsedTimer timer_;
+    std::optional<double> progressShown_; // when progressDue last answered true
     SoundPlayer sound_;
 };
 

@@ -6,6 +6,7 @@
 #include "store/database.hpp"
 #include "store/files.hpp"
 #include "store/random_access_file.hpp"
+#include "store/record_rollback.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
 #include "store/services.hpp"
@@ -78,7 +79,7 @@ Worte worteFuer(std::int16_t dbArt, Stichwortart art, store::DbSet set) {
 
 // The progress line of a record read: the words around the line count (digits without
 // leading zeros, nothing for 0) and the record's name. Made in one buffer kept from record to
-// record: it is shown for every record.
+// record.
 const std::string& leseZeile(const std::string& lesewort, int anzahl, const std::string& objektwort,
                              std::string_view name) {
     thread_local std::string zeile;
@@ -134,6 +135,14 @@ void KeywordBuilder::mIndiAkt() {
 }
 
 void KeywordBuilder::SUCH_INDEX() {
+    // A save cut short is put back before any record is read, as before every writer of the
+    // pairs; while it cannot be, no list is built from its half-written record.
+    std::string hinweis;
+    if (const auto verweigert = store::settleOwedRollback(db.DATENPFAD, &hinweis)) {
+        common.MELDUNG_ZEIGEN(*verweigert, store::kStyleWarning);
+        return;
+    }
+    if (!hinweis.empty()) common.MELDUNG_ZEIGEN(hinweis, store::kStyleWarning);
     using Builder = void (KeywordBuilder::*)();
     static constexpr Builder kBuilder[] = {
         &KeywordBuilder::SUCHINDEX_INDI_ARZ, &KeywordBuilder::SUCHINDEX_SYMP_ARZ,
@@ -273,6 +282,11 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
         symptome->lines.ZZ = 0;
         symptome->saetze.clear();
     }
+    // The line of the first record and now and then another, the events let through with it;
+    // the name of the record converted last while its line is not shown yet.
+    bool erste = true;
+    bool offen = false;
+    std::string offenerName;
     for (long n = 2; n <= letzte; ++n) {
         if (common.ESC_ABBRUCH != 0) return false;
         store::bibSatzAnsehen(quelle.readTextView(n), feld);
@@ -284,7 +298,18 @@ bool KeywordBuilder::lesen(const Plan& plan, const std::string& lesewort,
             UMWANDLUNG_SYMP(db, options, feld, symptome->lines);
             symptome->saetze.emplace_back(name, symptome->lines.ZZ);
         }
+        offen = !(erste || common.clock->progressDue());
+        if (offen) {
+            offenerName.assign(name);
+            continue;
+        }
+        erste = false;
         label2.label2Text(leseZeile(lesewort, lines.ZZ, objektwort, name));
+        common.clock->yield();
+    }
+    // The pause after the reading shows the last record's line.
+    if (offen) {
+        label2.label2Text(leseZeile(lesewort, lines.ZZ, objektwort, offenerName));
         common.clock->yield();
     }
     return true;
@@ -294,8 +319,12 @@ bool KeywordBuilder::ausVorrat(const std::string& lesewort, const std::string& o
     label2.label2Text("");
     label2.label2Sichtbar(true);
     label2.label2Zentriert(false);
-    for (const auto& [name, zz] : vorrat.saetze) {
+    // The lines of the first and the last record and now and then of another.
+    const std::size_t zahl = vorrat.saetze.size();
+    for (std::size_t i = 0; i < zahl; ++i) {
         if (common.ESC_ABBRUCH != 0) return false;
+        if (i != 0 && i + 1 != zahl && !common.clock->progressDue()) continue;
+        const auto& [name, zz] = vorrat.saetze[i];
         label2.label2Text(leseZeile(lesewort, zz, objektwort, name));
         common.clock->yield();
     }
@@ -313,7 +342,7 @@ void KeywordBuilder::schreiben(const Plan& plan, const std::string& pfad) {
         const std::string& zeile = lines.SORTIER_ZEILEN[z];
         stichwortSatzAnhaengen(datei, gross ? store::toUpper(zeile) : zeile, breite);
         if (common.ESC_ABBRUCH != 0) return;
-        common.clock->yield();
+        if (z == lines.ZZ || common.clock->progressDue()) common.clock->yield();
     }
     store::writeFileReplacing(pfad, datei, !vorratSammeln);
     if (vorratSammeln) ohneOrdnerSicherung.push_back(pfad);
@@ -343,7 +372,7 @@ void SPACE_ANALYSE(WorkLines& lines, std::size_t breite, store::Common& common,
             ++zaehler;
             --ende;
             BUSY(ziel, ende, zaehler, label2);
-            common.clock->yield();
+            if (common.clock->progressDue()) common.clock->yield();
         } else {
             // The line at ziel is empty: removed, or emptied by an earlier exchange.
             if (ziel != quelle) std::swap(z[ziel], z[quelle]);

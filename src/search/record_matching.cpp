@@ -6,6 +6,8 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -18,6 +20,18 @@ void grossInPlace(std::string& s) {
     for (char& c : s)
         c = static_cast<char>(tabelle[static_cast<unsigned char>(c)]);
 }
+
+namespace {
+
+// The bytes of quelle upper-cased into ziel; the end of what was written.
+char* grossKopieren(std::string_view quelle, char* ziel) {
+    const unsigned char* const tabelle = store::upperTable().data();
+    for (const char c : quelle)
+        *ziel++ = static_cast<char>(tabelle[static_cast<unsigned char>(c)]);
+    return ziel;
+}
+
+} // namespace
 
 void SearchState::FELDER_GROSS(store::Database& db) const {
     const int von = std::max<int>(ERSTES_FELD, 1);
@@ -74,13 +88,50 @@ namespace {
 constexpr std::size_t kLangerBegriff = 6;
 constexpr std::size_t kLangerText = 4096;
 
+// The bytes of x that are zero: their high bit set, every other bit clear (exact: no carry
+// runs from one byte into the next).
+constexpr std::uint64_t nullBytes(std::uint64_t x) {
+    constexpr std::uint64_t kSieben = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((x & kSieben) + kSieben) | x | kSieben);
+}
+
+// Whether text holds begriff (two bytes or more). Eight places are looked at at once: where
+// the term's first and last bytes stand that far apart is found by a few operations on two
+// words of the text, and only there the bytes between are compared. A term's first byte alone
+// stands in the text every few bytes (a search by the first byte compares at each of them),
+// with its last byte rarely.
+bool enthaeltPaarweise(std::string_view text, std::string_view begriff) {
+    constexpr std::uint64_t kJedesByte = 0x0101010101010101ULL;
+    const std::size_t letztes = begriff.size() - 1;
+    const std::uint64_t erstesByte = kJedesByte * static_cast<unsigned char>(begriff.front());
+    const std::uint64_t letztesByte = kJedesByte * static_cast<unsigned char>(begriff.back());
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; i + letztes + 8 <= n; i += 8) {
+        std::uint64_t vorn = 0;
+        std::uint64_t hinten = 0;
+        std::memcpy(&vorn, p + i, 8);
+        std::memcpy(&hinten, p + i + letztes, 8);
+        for (std::uint64_t m = nullBytes(vorn ^ erstesByte) & nullBytes(hinten ^ letztesByte);
+             m != 0; m &= m - 1) {
+            // Which place: any order will do, only whether one holds the term counts.
+            const auto k = static_cast<std::size_t>(std::countr_zero(m) / 8);
+            const std::size_t stelle = i + (std::endian::native == std::endian::little ? k : 7 - k);
+            if (std::memcmp(p + stelle + 1, begriff.data() + 1, letztes - 1) == 0) return true;
+        }
+    }
+    return text.substr(i).find(begriff) != std::string_view::npos;
+}
+
 // Whether text holds begriff (not empty). A long term in a long text is looked for by the C
 // library's search, which passes over most of the text without looking at each byte but
-// first makes a table of shifts; a short term, or a short text, by the first byte and a
-// comparison at each place that holds it.
+// first makes a table of shifts; any other term of two bytes or more by its first and last
+// bytes.
 bool enthaelt(std::string_view text, std::string_view begriff) {
     if (begriff.size() >= kLangerBegriff && text.size() >= kLangerText)
         return ::memmem(text.data(), text.size(), begriff.data(), begriff.size()) != nullptr;
+    if (begriff.size() >= 2) return enthaeltPaarweise(text, begriff);
     return text.find(begriff) != std::string_view::npos;
 }
 
@@ -97,20 +148,34 @@ bool SearchState::begriffeImVerbund(const store::Database& db, int letztesCausaF
         if (trenner == '\x1f') return false;
         ++trenner;
     }
-    // The short fields joined; the long text, where searched, is looked in on its own rather
-    // than copied.
-    verbund_.clear();
-    for (int f = ERSTES_FELD; f <= std::min<int>(LETZTES_FELD, 26); ++f) {
-        if (CAUSA_SUCHE != 1 && f >= 6 && f <= letztesCausaFeld) continue;
-        verbund_ += db.FELD_GROSS[static_cast<std::size_t>(f)];
-        verbund_ += trenner;
+    // The short fields searched, each trimmed and upper-cased straight into one buffer behind
+    // the one before; the long text, where searched, upper-cased on its own. FELD_GROSS is not
+    // written: it would take every field copied once more.
+    const int letztesKurzes = std::min<int>(LETZTES_FELD, 26);
+    const auto gesucht = [&](int f) { return CAUSA_SUCHE == 1 || f < 6 || f > letztesCausaFeld; };
+    std::size_t groesse = 0;
+    for (int f = ERSTES_FELD; f <= letztesKurzes; ++f)
+        groesse += gesucht(f) ? db.FELD[static_cast<std::size_t>(f)].size() + 1 : 0;
+    if (verbund_.size() < groesse) verbund_.resize(groesse);
+    char* ende = verbund_.data();
+    for (int f = ERSTES_FELD; f <= letztesKurzes; ++f) {
+        if (!gesucht(f)) continue;
+        ende = grossKopieren(store::trimBlanksView(db.FELD[static_cast<std::size_t>(f)]), ende);
+        *ende++ = trenner;
     }
-    const std::string_view langtext =
-        LETZTES_FELD >= 27 ? std::string_view(db.FELD_GROSS[27]) : std::string_view();
+    const std::string_view verbund(verbund_.data(),
+                                   static_cast<std::size_t>(ende - verbund_.data()));
+    std::string_view langtext;
+    if (LETZTES_FELD >= 27) {
+        const std::string_view feld = store::trimBlanksView(db.FELD[27]);
+        if (langtext_.size() < feld.size()) langtext_.resize(feld.size());
+        langtext = std::string_view(langtext_.data(), feld.size());
+        grossKopieren(feld, langtext_.data());
+    }
     // Whether a term is looked for at all and all of them are found do not hang on the order
     // of the looks: the term the record before lacked is looked for first.
     const auto fehlt = [&](std::size_t i) {
-        return !enthaelt(verbund_, begriffe[i]) && !enthaelt(langtext, begriffe[i]);
+        return !enthaelt(verbund, begriffe[i]) && !enthaelt(langtext, begriffe[i]);
     };
     bool alleGefunden = true;
     bool begriffGeprueft = false;
@@ -138,12 +203,12 @@ void SearchState::vergleichen(store::Database& db, int letztesCausaFeld, bool st
     FARB_TABELLE_LOESCHEN();
     ERSTES_FELD = 2;
     LETZTES_FELD = SEITE2_SUCHE == 1 ? 27 : 25;
-    FELDER_GROSS(db);
     if (!stellenMerken && begriffeImVerbund(db, letztesCausaFeld)) {
         FARB_ZAHL = FARB_ZAEHLER;
         FARB_ZAEHLER = 0;
         return;
     }
+    FELDER_GROSS(db);
 
     const int zahl = std::clamp<int>(BEGRIFF_ZAHL, 0, BEGRIFF_SLOTS);
     bool alleGefunden = true;

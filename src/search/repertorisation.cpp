@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -128,7 +130,10 @@ class StichwortAutomat {
             oben <<= 1;
         still = 0;
         melder = oben;
-        for (std::size_t z = 0; z < zustaende; ++z)
+        // In breadth-first order, so that the states near the start, where a walk mostly
+        // stays, lie close together.
+        nummer[0] = still++;
+        for (const std::size_t z : reihe)
             nummer[z] = treffer[z].empty() ? still++ : melder++;
         meldeBit_ = oben << breiteBits_;
         tabelle_.assign(static_cast<std::size_t>(melder) * breite, 0);
@@ -177,10 +182,81 @@ class StichwortAutomat {
         }
     }
 
+    // Calls gefunden(p) for every pattern p that occurs in one of the texts: as suchen does for
+    // the texts joined, each followed by the byte of no pattern, but without joining them.
+    // Joined texts shorter than the pieces walk each text from the start state (the byte
+    // between them leads every state back to it); longer ones are written straight into the
+    // pieces they fall into.
+    template <typename Gefunden>
+    void felderSuchen(std::span<const std::string_view> texte, std::uint32_t stempel,
+                      Gefunden&& gefunden) {
+        std::size_t laenge = 0;
+        for (const std::string_view t : texte)
+            laenge += t.size() + 1;
+        const std::size_t ueber = laengstes_ - 1;
+        if (!trenner_ || laenge < kStuecke * kKleinstesStueck || ueber >= kAbstand / 2 ||
+            laenge > kStuecke * (kAbstand - ueber)) {
+            for (const std::string_view t : texte) {
+                std::uint32_t z = 0;
+                gehen(t, z, stempel, gefunden);
+            }
+            return;
+        }
+        const Stueckelung st(laenge, laengstes_);
+        // Where each text begins in the joined one; the piece that begins before it is copied
+        // from the text that holds its start.
+        anfaenge_.resize(texte.size() + 1);
+        anfaenge_[0] = 0;
+        for (std::size_t i = 0; i < texte.size(); ++i)
+            anfaenge_[i + 1] = anfaenge_[i] + texte[i].size() + 1;
+        std::size_t erster = 0;
+        for (std::size_t j = 0; j < kStuecke; ++j) {
+            const std::size_t von = st.anfang(j);
+            const std::size_t bis = von + st.gemeinsam;
+            while (erster > 0 && anfaenge_[erster] > von)
+                --erster;
+            while (anfaenge_[erster + 1] <= von)
+                ++erster;
+            char* ziel = flach_.data() + j * kAbstand;
+            for (std::size_t p = von, i = erster; p < bis; ++i) {
+                const std::string_view t = texte[i];
+                const std::size_t textEnde = std::min(bis, anfaenge_[i] + t.size());
+                if (textEnde > p) {
+                    std::memcpy(ziel, t.data() + (p - anfaenge_[i]), textEnde - p);
+                    ziel += textEnde - p;
+                    p = textEnde;
+                }
+                if (p < bis) {
+                    *ziel++ = *trenner_;
+                    ++p;
+                }
+            }
+        }
+        stueckeGehen(st.gemeinsam, stempel, gefunden);
+    }
+
+    // Forgets which stempel each state reported under.
+    void stempelVergessen() { std::fill(stempel_.begin(), stempel_.end(), 0); }
+
   private:
     static constexpr std::size_t kStuecke = 8;
     static constexpr std::size_t kKleinstesStueck = 128; // shorter texts are walked whole
     static constexpr std::size_t kAbstand = 4096;        // from piece to piece in flach_
+
+    // A text of laenge bytes (kStuecke x kKleinstesStueck or more) as pieces of one length
+    // side by side, each running on by the longest pattern less one byte, the last one moved
+    // back to end where the text ends: a walk started earlier finds what a later one finds,
+    // and none walks a byte behind the text's end.
+    struct Stueckelung {
+        Stueckelung(std::size_t laenge, std::size_t laengstes)
+            : laenge(laenge), stueck((laenge + kStuecke - 1) / kStuecke),
+              gemeinsam(std::min(laenge, stueck + laengstes - 1)) {}
+        std::size_t anfang(std::size_t j) const { return std::min(j * stueck, laenge - gemeinsam); }
+
+        std::size_t laenge;
+        std::size_t stueck;    // from the start of one piece to the next
+        std::size_t gemeinsam; // the bytes of each piece
+    };
 
     // text, at most kStuecke x (kAbstand - the overlap) bytes, walked as pieces side by side.
     template <typename Gefunden>
@@ -191,15 +267,18 @@ class StichwortAutomat {
             gehen(text, z, stempel, gefunden);
             return;
         }
-        // Pieces of one length, the last one moved back to end where the text ends (a walk
-        // started earlier finds what a later one finds), copied kAbstand apart: the walk then
-        // finds each piece at a fixed distance from the first and keeps no pointer per piece.
-        const std::size_t stueck = (laenge + kStuecke - 1) / kStuecke;
-        const std::size_t gemeinsam = std::min(laenge, stueck + laengstes_ - 1);
-        if (flach_.empty()) flach_.resize(kStuecke * kAbstand);
+        // The pieces copied kAbstand apart: the walk then finds each at a fixed distance from
+        // the first and keeps no pointer per piece.
+        const Stueckelung st(laenge, laengstes_);
         for (std::size_t j = 0; j < kStuecke; ++j)
-            text.copy(flach_.data() + j * kAbstand, gemeinsam,
-                      std::min(j * stueck, laenge - gemeinsam));
+            text.copy(flach_.data() + j * kAbstand, st.gemeinsam, st.anfang(j));
+        stueckeGehen(st.gemeinsam, stempel, gefunden);
+    }
+
+    // The pieces in flach_ walked side by side for gemeinsam bytes, then the states that
+    // reported on the way reported.
+    template <typename Gefunden>
+    void stueckeGehen(std::size_t gemeinsam, std::uint32_t stempel, Gefunden& gefunden) {
         if (gemerkt_.size() < gemeinsam * kStuecke) gemerkt_.resize(gemeinsam * kStuecke);
         const std::size_t zahl = nebeneinander(gemeinsam, std::make_index_sequence<kStuecke>());
         for (std::size_t j = 0; j < zahl; ++j)
@@ -257,81 +336,133 @@ class StichwortAutomat {
     std::vector<std::uint32_t> stempel_; // per state: the stempel it last reported under
     std::optional<char> trenner_;
     std::vector<std::uint32_t> gemerkt_; // the reporting states of a walk, in its order
-    std::string flach_;                  // the pieces of a walk, kAbstand apart
+    std::string flach_ = std::string(kStuecke * kAbstand, '\0'); // the pieces of a walk
+    std::vector<std::size_t> anfaenge_; // of felderSuchen's texts in the joined one
 };
 
-// What the pass finds: for each keyword the records that hold it in their searched fields,
-// in record order, and fields 1, 3 and 5 of those records for the result list.
+// Field f of a record's text without the blanks at either end, as store::bibFeldText cuts it:
+// written out here, as it is cut from every record for each field searched.
+std::string_view feldOhneRand(std::string_view text, store::FieldSpan f) {
+    if (f.start >= text.size()) return {};
+    const char* const anfang = text.data() + f.start;
+    std::size_t ende = std::min(f.width, text.size() - f.start);
+    constexpr std::uint64_t kAchtLeer = 0x2020202020202020ULL;
+    for (std::uint64_t acht = 0; ende >= 8; ende -= 8) {
+        std::memcpy(&acht, anfang + ende - 8, 8);
+        if (acht != kAchtLeer) break;
+    }
+    while (ende > 0 && anfang[ende - 1] == ' ')
+        --ende;
+    std::size_t von = 0;
+    while (von < ende && anfang[von] == ' ')
+        ++von;
+    return {anfang + von, ende - von};
+}
+
+// The keywords upper-cased as BEGRIFFE_VORBEREITEN makes them, each once: the automaton's
+// patterns. Per keyword its pattern in nummer (1..REPERT_ZAHL), -1 for an empty one, which finds
+// nothing.
+std::vector<std::string> musterDerBegriffe(const SearchState& s, std::vector<int>& nummer) {
+    std::vector<std::string> muster;
+    std::map<std::string, int> nummern;
+    nummer.assign(static_cast<std::size_t>(s.REPERT_ZAHL) + 1, -1);
+    for (int k = 1; k <= s.REPERT_ZAHL; ++k) {
+        std::string gross = store::toUpper(s.REPERT_BEGRIFF[static_cast<std::size_t>(k)]);
+        if (gross.empty()) continue;
+        const auto [it, neu] = nummern.emplace(gross, static_cast<int>(muster.size()));
+        if (neu) muster.push_back(std::move(gross));
+        nummer[static_cast<std::size_t>(k)] = it->second;
+    }
+    return muster;
+}
+
+// What the pass finds: for each pattern the records that hold it in their searched fields, in
+// record order, and fields 1, 2, 3 and 5 of those records for the result list. Made for one
+// list of patterns and kept for the next pass with the same list, with its automaton and its
+// stores: a repertorisation run again builds, allocates and clears nothing of its size.
 class Fundbuch {
   public:
-    Fundbuch(const SearchState& s, const store::Database& db)
-        : musterNr_(static_cast<std::size_t>(s.REPERT_ZAHL) + 1, -1),
-          letztesFeld_(s.SEITE2_SUCHE == 1 ? 27 : 25),
-          letztesCausaFeld_(s.CAUSA_SUCHE == 1          ? 5
-                            : SearchState::homSeite(db) ? 8
-                                                        : 7),
-          felder_(static_cast<std::size_t>(std::max<int>(db.SATZ_ZAHL, 1)) + 1) {
-        // The keywords upper-cased as BEGRIFFE_VORBEREITEN makes them; equal ones share a
-        // pattern, an empty one has none and finds nothing.
-        std::vector<std::string> muster;
-        std::map<std::string, int> nummern;
-        for (int k = 1; k <= s.REPERT_ZAHL; ++k) {
-            std::string gross = store::toUpper(s.REPERT_BEGRIFF[static_cast<std::size_t>(k)]);
-            if (gross.empty()) continue;
-            const auto [it, neu] = nummern.emplace(gross, static_cast<int>(muster.size()));
-            if (neu) muster.push_back(std::move(gross));
-            musterNr_[static_cast<std::size_t>(k)] = it->second;
+    explicit Fundbuch(std::vector<std::string> muster)
+        : muster_(std::move(muster)), automat_(muster_), stempel_(muster_.size(), 0) {}
+
+    const std::vector<std::string>& muster() const { return muster_; }
+
+    // A pass begins: the finds of the one before forgotten, the fields it searches set.
+    void beginnen(const SearchState& s, const store::Database& db) {
+        const int letztesFeld = s.SEITE2_SUCHE == 1 ? 27 : 25;
+        const int letztesCausaFeld = s.CAUSA_SUCHE == 1 ? 5 : SearchState::homSeite(db) ? 8 : 7;
+        kurzeFelder_.clear();
+        for (int f = 2; f <= std::min(letztesFeld, 26); ++f) {
+            if (f < 6 || f > letztesCausaFeld) kurzeFelder_.push_back(store::bibFeld(f));
         }
-        automat_.emplace(muster);
-        saetze_.resize(muster.size());
-        stempel_.assign(muster.size(), 0);
+        langesFeld_ = letztesFeld == 27;
+        treffer_.clear();
+        feldtexte_.clear();
+        const auto saetze = static_cast<std::size_t>(std::max<int>(db.SATZ_ZAHL, 1)) + 1;
+        if (felder_.size() < saetze) felder_.resize(saetze);
+        // Each pass stamps with a number of its own above the record numbers, so that what an
+        // earlier pass stamped is never taken for a report of this one.
+        if (++durchlauf_ == kDurchlaeufe) {
+            durchlauf_ = 1;
+            std::fill(stempel_.begin(), stempel_.end(), 0);
+            automat_.stempelVergessen();
+        }
     }
 
     // Record n, its stored text (without page 2 its first fields, as far as they are searched):
     // the searched fields as the record test chooses them.
     void satzPruefen(std::string_view text, std::int16_t n) {
-        const auto stempel = static_cast<std::uint32_t>(n);
+        const std::uint32_t satz = static_cast<std::uint16_t>(n);
+        const std::uint32_t stempel = durchlauf_ << 16 | satz;
         bool getroffen = false;
         const auto gefunden = [&](std::uint32_t p) {
             if (stempel_[p] == stempel) return;
             stempel_[p] = stempel;
-            saetze_[p].push_back(n);
+            treffer_.push_back(p << 16 | satz);
             getroffen = true;
         };
-        // The short fields joined by a byte of no keyword and walked as one text; the long text
+        // The short fields walked as one text, each behind a byte of no keyword; the long text
         // on its own.
-        const std::optional<char> trenner = automat_->trenner();
-        verbunden_.clear();
-        for (int f = 2; f <= letztesFeld_; ++f) {
-            if (f >= 6 && f <= letztesCausaFeld_) continue;
-            const std::string_view feld = bibFeldText(text, f);
-            if (f == 27 || !trenner) {
-                automat_->suchen(feld, stempel, gefunden);
-                continue;
-            }
-            verbunden_ += feld;
-            verbunden_ += *trenner;
-        }
-        automat_->suchen(verbunden_, stempel, gefunden);
+        std::size_t kurzZahl = 0;
+        for (const store::FieldSpan f : kurzeFelder_)
+            kurz_[kurzZahl++] = feldOhneRand(text, f);
+        automat_.felderSuchen(std::span(kurz_.data(), kurzZahl), stempel, gefunden);
+        if (langesFeld_) automat_.suchen(bibFeldText(text, 27), stempel, gefunden);
         if (getroffen) {
             // One store for the fields of all such records: a string each cost an allocation.
-            Anfaenge& anfang = felder_[static_cast<std::size_t>(n)];
+            Anfaenge& anfang = felder_[satz];
             std::size_t i = 0;
-            for (const int f : {1, 2, 3, 5}) {
-                anfang[i++] = feldtexte_.size();
-                feldtexte_ += bibFeldText(text, f);
+            for (const store::FieldSpan f : listenFelder_) {
+                anfang[i++] = static_cast<std::uint32_t>(feldtexte_.size());
+                feldtexte_ += feldOhneRand(text, f);
             }
-            anfang[i] = feldtexte_.size();
+            anfang[i] = static_cast<std::uint32_t>(feldtexte_.size());
         }
     }
 
-    std::span<const std::int16_t> saetze(int k) const {
-        const int p = musterNr_[static_cast<std::size_t>(k)];
-        if (p < 0) return {};
-        return saetze_[static_cast<std::size_t>(p)];
+    // The pass has ended: the finds ordered by pattern, each pattern's records in the order
+    // they were found.
+    void ordnen() {
+        musterAnfang_.assign(muster_.size() + 1, 0);
+        for (const std::uint32_t t : treffer_)
+            ++musterAnfang_[(t >> 16) + 1];
+        for (std::size_t p = 1; p < musterAnfang_.size(); ++p)
+            musterAnfang_[p] += musterAnfang_[p - 1];
+        naechste_.assign(musterAnfang_.begin(), musterAnfang_.end() - 1);
+        nachMuster_.resize(treffer_.size());
+        for (const std::uint32_t t : treffer_)
+            nachMuster_[naechste_[t >> 16]++] = static_cast<std::int16_t>(t & 0xFFFF);
     }
 
-    // Fields 1, 2, 3 and 5 of a record that holds a keyword.
+    // The records that hold pattern p, after ordnen.
+    std::span<const std::int16_t> saetze(int p) const {
+        if (p < 0) return {};
+        const auto i = static_cast<std::size_t>(p);
+        return std::span(nachMuster_)
+            .subspan(musterAnfang_[i], musterAnfang_[i + 1] - musterAnfang_[i]);
+    }
+
+    // Fields 1, 2, 3 and 5 of a record of this pass that holds a keyword.
     struct ListenFelder {
         std::string_view name1, feld2, name3, energetik;
     };
@@ -343,17 +474,38 @@ class Fundbuch {
     }
 
   private:
-    std::vector<int> musterNr_; // per keyword its pattern, -1 for none
-    int letztesFeld_;
-    int letztesCausaFeld_; // fields 6 up to this one are passed over
-    std::optional<StichwortAutomat> automat_;
-    std::vector<std::vector<std::int16_t>> saetze_; // per pattern
-    std::vector<std::uint32_t> stempel_;            // per pattern: the record it was last seen in
-    using Anfaenge = std::array<std::size_t, 5>;    // where each field begins, and the end
-    std::vector<Anfaenge> felder_;                  // per record number, into feldtexte_
+    static constexpr std::uint32_t kDurchlaeufe = 1u << 16;
+
+    std::vector<std::string> muster_;
+    StichwortAutomat automat_;
+    std::vector<store::FieldSpan> kurzeFelder_; // the short fields searched, in their order
+    bool langesFeld_ = false;                   // and the long text 27
+    std::array<std::string_view, store::BIB_FELDER> kurz_; // a record's short fields
+    // Fields 1, 2, 3 and 5, which the result list takes.
+    const std::array<store::FieldSpan, 4> listenFelder_ = {store::bibFeld(1), store::bibFeld(2),
+                                                           store::bibFeld(3), store::bibFeld(5)};
+    std::uint32_t durchlauf_ = 0;
+    std::vector<std::uint32_t> stempel_; // per pattern: the stempel it was last found under
+    // The finds in the order of the pass, pattern and record number in one, then ordered.
+    std::vector<std::uint32_t> treffer_;
+    std::vector<std::size_t> musterAnfang_, naechste_; // per pattern, into nachMuster_
+    std::vector<std::int16_t> nachMuster_;
+    using Anfaenge = std::array<std::uint32_t, 5>; // where each field begins, and the end
+    std::vector<Anfaenge> felder_; // per record number, into feldtexte_; set for this pass's
+                                   // records that hold a keyword, which alone are read
     std::string feldtexte_;
-    std::string verbunden_; // the short fields of a record, joined
 };
+
+// The finds of the last pass, kept for the next one with the same patterns (the program runs on
+// one thread).
+Fundbuch& fundbuchFuer(std::vector<std::string> muster) {
+    static std::unique_ptr<Fundbuch> letztes;
+    if (!letztes || letztes->muster() != muster) {
+        letztes.reset();
+        letztes = std::make_unique<Fundbuch>(std::move(muster));
+    }
+    return *letztes;
+}
 
 } // namespace
 
@@ -483,24 +635,36 @@ bool Repertorisation::laeufeEinDurchlauf() {
     };
 
     laufStarten();
-    std::optional<Fundbuch> funde;
+    std::vector<int> musterNr;
+    Fundbuch* funde = nullptr;
     std::optional<store::RandomAccessFile> datei;
     try {
-        funde.emplace(s, db);
+        funde = &fundbuchFuer(musterDerBegriffe(s, musterNr));
+        funde->beginnen(s, db);
         datei.emplace(db.DATEN_DATEI, store::SATZ_LAENGE, store::RandomAccessFile::Mode::Read);
         // Every record is read, the next ones read ahead (on a helper thread beside the walk
         // only where asked for).
         if (hintergrundLesen) datei->readAheadInBackground();
         const bool seite2 = s.SEITE2_SUCHE == 1;
         std::string puffer;
+        int erreicht = 0; // the record the pass got to, and the one the bars show
+        int gezeigt = 0;
         for (int n = kErsterSatz; n <= db.SATZ_ZAHL; ++n) {
             db.SATZ_NR = static_cast<std::int16_t>(n);
             if (common.ESC_ABBRUCH == 1) {
                 laufAbbrechen();
                 if (laufend > zahl) break;
             }
-            screen.setFortschritt(n);
-            card.setFortschritt(n);
+            // The bars set and the events let through at the first and the last record and
+            // now and then between.
+            erreicht = n;
+            const bool zeigen =
+                n == kErsterSatz || n == db.SATZ_ZAHL || common.clock->progressDue();
+            if (zeigen) {
+                screen.setFortschritt(n);
+                card.setFortschritt(n);
+                gezeigt = n;
+            }
             std::string_view text;
             try {
                 text = suchText(*datei, n, seite2, lesart, puffer);
@@ -510,13 +674,19 @@ bool Repertorisation::laeufeEinDurchlauf() {
             }
             funde->satzPruefen(text, static_cast<std::int16_t>(n));
             zuletzt = static_cast<std::int16_t>(n);
-            common.clock->yield();
+            if (zeigen) common.clock->yield();
+        }
+        // Ended between two showings: the bars show where.
+        if (erreicht != gezeigt) {
+            screen.setFortschritt(erreicht);
+            card.setFortschritt(erreicht);
         }
         if (fehlerSatz == 0 && laufend <= zahl && common.ESC_ABBRUCH == 1) laufAbbrechen();
     } catch (const std::exception& e) {
         common.FEHLER_MELDUNG(e);
         fehler = true;
     }
+    if (funde) funde->ordnen();
     // The last run that ran: the one an error ended, else the last.
     const int letzter = fehler || fehlerSatz != 0 ? std::min(laufend, zahl) : zahl;
     for (int k = laufend; k <= letzter; ++k)
@@ -528,7 +698,10 @@ bool Repertorisation::laeufeEinDurchlauf() {
     std::int16_t letzterTreffer = 0;
     for (int k = 1; k <= letzter; ++k) {
         laufVorbereiten(k);
-        for (const std::int16_t n : funde ? funde->saetze(k) : std::span<const std::int16_t>()) {
+        const std::span<const std::int16_t> saetze =
+            funde ? funde->saetze(musterNr[static_cast<std::size_t>(k)])
+                  : std::span<const std::int16_t>();
+        for (const std::int16_t n : saetze) {
             if (n > ende[static_cast<std::size_t>(k)]) break;
             verlauf.trefferSpeichern(n);
             if (s.MERKLISTE_ANZAHL < kMerklisteMax) {

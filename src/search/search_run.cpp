@@ -36,17 +36,27 @@ bool SearchRun::SUCHLAUF() {
         Suchleser leser(records, datei, s.SEITE2_SUCHE == 1, lesart);
         bool ende = true;      // the loop ran past the last record
         bool getestet = false; // a record was read and tested
-        for (int n = std::max<int>(v.START_SATZ, kErsterSatz); n <= db.SATZ_ZAHL; ++n) {
+        const int erster = std::max<int>(v.START_SATZ, kErsterSatz);
+        int erreicht = 0; // the record the run got to, and the one the bars show
+        int gezeigt = 0;
+        for (int n = erster; n <= db.SATZ_ZAHL; ++n) {
             db.SATZ_NR = static_cast<std::int16_t>(n);
             if (common.ESC_ABBRUCH == 1) {
                 ende = false;
                 break;
             }
-            screen.setFortschritt(n);
-            card.setFortschritt(n);
+            // The bars set and the events let through at the first and the last record and
+            // now and then between.
+            erreicht = n;
+            const bool zeigen = n == erster || n == db.SATZ_ZAHL || clock.progressDue();
+            if (zeigen) {
+                screen.setFortschritt(n);
+                card.setFortschritt(n);
+                gezeigt = n;
+            }
             // When extending the list, a record whose name is listed is passed over unread.
             if (s.LISTE_ERGAENZEN == 1 && s.REPERT_LAEUFT == 0 && s.MERKLISTE_NAME_PRUF(db) == 1) {
-                clock.yield();
+                if (zeigen) clock.yield();
                 continue;
             }
             if (!leser.lesen()) {
@@ -80,7 +90,12 @@ bool SearchRun::SUCHLAUF() {
                 ende = false;
                 break;
             }
-            clock.yield();
+            if (zeigen) clock.yield();
+        }
+        // Ended between two showings: the bars show where.
+        if (erreicht != gezeigt) {
+            screen.setFortschritt(erreicht);
+            card.setFortschritt(erreicht);
         }
         // The record tested last whole in FELD and SATZ_TEXT.
         if (!leser.abschliessen()) {

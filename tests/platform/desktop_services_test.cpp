@@ -1,5 +1,5 @@
-// The desktop services: a monotonic clock, today's date, the event-loop yield and the
-// decimal separator.
+// The desktop services: a monotonic clock, today's date, the event-loop yield, how often a job
+// shows its progress, and the decimal separator.
 #include "platform/desktop_services.hpp"
 #include "platform/message_box.hpp"
 
@@ -30,6 +30,25 @@ class DesktopServicesTest : public QObject {
         QTimer::singleShot(0, [&] { ran = true; });
         s.yield();
         QVERIFY(ran);
+    }
+
+    // A job shows its progress at most every 30 ms of the clock: at the first asking, then
+    // once 30 ms have passed since it last did, whatever was asked between.
+    void progressIsDueAtMostEvery30Ms() {
+        struct Uhr : velorin::platform::DesktopServices {
+            double now() override { return sekunden; }
+            double sekunden = 100.0;
+        } s;
+        const struct {
+            double sekunden;
+            bool faellig;
+        } schritte[] = {{100.000, true}, {100.000, false}, {100.029, false},
+                        {100.030, true}, {100.045, false}, {100.059, false},
+                        {100.061, true}, {101.000, true},  {101.001, false}};
+        for (const auto& schritt : schritte) {
+            s.sekunden = schritt.sekunden;
+            QCOMPARE(s.progressDue(), schritt.faellig);
+        }
     }
 
     // Numbers shown to the user take the separator of the desktop's language.

@@ -60,6 +60,22 @@ class EscServices : public test::RecordingServices {
     }
 };
 
+// The clock of the services with progress due only at every fourth asking, as the desktop has
+// it due at most every 30 ms.
+class SeltenerFortschritt : public store::Clock {
+  public:
+    explicit SeltenerFortschritt(store::Clock& uhr) : uhr(uhr) {}
+    double now() override { return uhr.now(); }
+    store::CalendarDate today() override { return uhr.today(); }
+    void yield() override { uhr.yield(); }
+    void idle() override { uhr.idle(); }
+    bool progressDue() override { return ++gefragt % 4 == 0; }
+
+  private:
+    store::Clock& uhr;
+    int gefragt = 0;
+};
+
 using Fields = std::map<int, std::string>; // field number to UTF-8 text
 
 struct KeywordBuilding : ::testing::Test {
@@ -216,6 +232,29 @@ TEST_F(KeywordBuilding, ShowsEachPhaseAndPausesTwoSecondsBetweenThem) {
     EXPECT_NEAR(fillTimes[0] - t[6], 2.0, 0.01);
     EXPECT_EQ(lines.ZZ, 0);
     EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
+// Shown only now and then, the reading line still stands on the last record's line, with the
+// count of all lines, when the pause after the reading begins; the first record's line shows at
+// once.
+TEST_F(KeywordBuilding, ProgressShownNowAndThenEndsOnTheLastRecordsLine) {
+    std::vector<Fields> records;
+    for (int n = 1; n <= 30; ++n)
+        records.push_back({{1, "Mittel " + std::to_string(n)}, {16, "Kopf,"}});
+    database("DATV3.MED", records);
+    SeltenerFortschritt selten(services);
+    common.clock = &selten;
+    builder.SUCHINDEX_INDI_ARZ();
+    const auto lesen = [](const std::string& t) { return t.starts_with(" Lese Indikation..."); };
+    const auto sortieren =
+        std::find(label2.texts.begin(), label2.texts.end(), " Indikationen werden sortiert ");
+    ASSERT_NE(sortieren, label2.texts.end());
+    const auto erste = std::find_if(label2.texts.begin(), sortieren, lesen);
+    ASSERT_NE(erste, sortieren);
+    const std::string leer(23, ' ');
+    EXPECT_EQ(*erste, " Lese Indikation...1 von Arzneimittel...Mittel 1 " + leer + " ");
+    EXPECT_EQ(sortieren[-1], " Lese Indikation...30 von Arzneimittel...Mittel 30" + leer + " ");
+    EXPECT_LT(std::count_if(erste, sortieren, lesen), 15);
 }
 
 TEST_F(KeywordBuilding, ASymptomBuilderHidesTheProgressLineAtTheEnd) {

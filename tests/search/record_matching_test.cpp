@@ -247,6 +247,44 @@ TEST(RecordMatchingTest, WhichFieldsAreSearched) {
     }
 }
 
+// The quick test looks at several places of a text at once and keeps its upper-cased texts from
+// record to record: a term is found at every place of a short field and of the long text, up to
+// their ends; a place holding only the term's beginning is none, also where the record before
+// held the whole term there.
+TEST(RecordMatchingTest, QuickTestFindsATermAtEveryPlace) {
+    SearchState s;
+    store::Database db;
+    s.SEITE2_SUCHE = 1;
+    for (const int feld : {5, 27}) {
+        for (const std::string begriff : {"ab", "abc", "abcde"}) {
+            setTerms(s, {begriff});
+            for (std::size_t laenge = begriff.size(); laenge <= 40; ++laenge) {
+                for (std::size_t stelle = 0; stelle + begriff.size() <= laenge; ++stelle) {
+                    std::string text(laenge, 'x');
+                    text.replace(stelle, begriff.size(), begriff);
+                    SCOPED_TRACE("field " + std::to_string(feld) + ": " + text);
+                    setRecord(db, {{feld, text}});
+                    s.satzPruefen(db);
+                    EXPECT_EQ(s.SATZ_TREFFER, 1);
+                    setRecord(db, {{feld, text.substr(0, stelle + begriff.size() - 1)}});
+                    s.satzPruefen(db);
+                    EXPECT_EQ(s.SATZ_TREFFER, 0) << "cut short";
+                    // One byte of the term differs: its last, or one between first and last.
+                    std::vector<std::size_t> anders = {begriff.size() - 1};
+                    if (begriff.size() >= 3) anders.push_back(begriff.size() / 2);
+                    for (const std::size_t d : anders) {
+                        std::string falsch = text;
+                        falsch[stelle + d] = 'y';
+                        setRecord(db, {{feld, falsch}});
+                        s.satzPruefen(db);
+                        EXPECT_EQ(s.SATZ_TREFFER, 0) << falsch;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(RecordMatchingTest, PageTwoLeftoversAreNotSearched) {
     SearchState s;
     store::Database db;

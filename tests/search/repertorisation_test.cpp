@@ -140,6 +140,17 @@ struct RepertTest : RepertFixture {
     RepertTest() { kraeuter(); }
 };
 
+// The clock of the tests with progress due only at every fourth asking, as the desktop has it due
+// at most every 30 ms.
+class SeltenerFortschritt : public test::HookClock {
+  public:
+    using HookClock::HookClock;
+    bool progressDue() override { return ++gefragt % 4 == 0; }
+
+  private:
+    int gefragt = 0;
+};
+
 } // namespace
 
 TEST_P(MaschinenTest, ListsARecordOnceForEveryKeywordItMatches) {
@@ -368,6 +379,60 @@ TEST_F(RepertTest, SuccessMessageShowsTwelveTimesCountedInTheHintFile) {
         EXPECT_EQ(services.messages[0].text.substr(services.messages[0].text.rfind("Überein")),
                   erfolgEnde(11));
         EXPECT_EQ(zaehlerDatei(), " 1 \r\n");
+    }
+}
+
+// Progress shown only now and then: a search run and the repertorisation let the events through
+// only with it, their bars still end at the last record, and an Esc let through is answered at
+// the next record.
+TEST_F(RepertTest, ProgressShownNowAndThenEndsAtTheLastRecordAndEscIsAnsweredAtTheNext) {
+    for (int n = 7; n <= 66; ++n)
+        saveRecord({{1, "Tee " + std::to_string(n)}, {10, "Husten"}});
+    SeltenerFortschritt selten(services);
+    common.clock = &selten;
+    const struct {
+        const char* was;
+        std::function<void()> nichts, husten; // finding nothing; "Husten" (first)
+        const char* abbruch;
+    } faelle[] = {
+        {"search run", [this] { suchen({"Zimt"}, true); }, [this] { suchen({"Husten"}, true); },
+         "Suche wurde mit ESC abgebrochen"},
+        {"repertorisation", [this] { repertorisieren({"Zimt"}); },
+         [this] {
+             repertorisieren({"Husten", "Zimt"});
+         },
+         "Repertorisation - Lauf  1  wurde mit ESC abgebrochen"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        // Nothing found, each record tested: fewer yields than records, the bar at the last.
+        selten.onYield = nullptr;
+        screen.fortschritt = 0;
+        const int yields = services.yields;
+        fall.nichts();
+        EXPECT_EQ(screen.fortschritt, 66);
+        EXPECT_EQ(screen.fortschrittMax, 66);
+        EXPECT_LT(services.yields - yields, 35);
+
+        // Esc at the first yield of the run at record 20 or later: the run in progress ends
+        // there, with the hits of records 7 to that one.
+        int gedrueckt = 0;
+        selten.onYield = [&] {
+            if (gedrueckt == 0 && common.BESCHAEFTIGT && screen.fortschritt >= 20) {
+                gedrueckt = screen.fortschritt;
+                common.ESC_ABBRUCH = 1;
+            }
+        };
+        screen.fortschritt = 0;
+        services.messages.clear();
+        fall.husten();
+        ASSERT_GE(gedrueckt, 20);
+        ASSERT_LT(gedrueckt, 66);
+        EXPECT_EQ(state.MERKLISTE_ANZAHL, gedrueckt - 6);
+        EXPECT_EQ(name(state.MERKLISTE_ANZAHL), "Tee " + std::to_string(gedrueckt));
+        ASSERT_FALSE(services.messages.empty());
+        EXPECT_EQ(services.messages[0].text, fall.abbruch);
+        EXPECT_EQ(common.ESC_ABBRUCH, 0);
     }
 }
 
@@ -872,6 +937,67 @@ TEST(RepertorisationEquivalenceTest, LongTextsAndLongKeywordsFindWhatTheRunsFind
             w->repertorisieren(markiert);
         }
         EXPECT_GT(schnell.state.MERKLISTE_ANZAHL, 100);
+        gleicherStand(schnell, woertlich);
+    }
+}
+
+// A text walked right after a longer one, in pieces side by side (1,024 bytes or more): the
+// longer text holds a keyword all through to its end, the shorter one none. Of various lengths,
+// the short fields joined without page 2 and the long text with it: the shorter text finds
+// nothing, whatever the longer one left behind in the pass's buffers.
+TEST(RepertorisationEquivalenceTest, ATextAfterALongerOneFindsOnlyWhatItHolds) {
+    const std::string magen = "Magen ";
+    const std::string fuell = "Wurzel und Kraut, Abend Tasse ";
+    const auto gefuellt = [](const std::string& muster, std::size_t laenge) {
+        std::string t;
+        while (t.size() < laenge)
+            t += muster;
+        return t.substr(0, laenge);
+    };
+    // A keyword found nowhere, longer than any other: the pieces overlap by its length.
+    const std::vector<std::string> markiert = {"Magen", std::string(60, 'Q')};
+    for (const std::int16_t seite2 : {0, 1}) {
+        SCOPED_TRACE("seite2 " + std::to_string(seite2));
+        Welt schnell, woertlich;
+        woertlich.repert.maschine = Maschine::JeBegriff;
+        for (Welt* w : {&schnell, &woertlich}) {
+            w->openSet(0, store::kDrogen);
+            w->state.SEITE2_SUCHE = seite2;
+        }
+        store::RandomAccessFile daten(schnell.db.DATEN_DATEI, store::SATZ_LAENGE,
+                                      store::RandomAccessFile::Mode::Create);
+        std::vector<std::string> mitMagen;
+        int n = 2;
+        for (std::size_t i = 0; i < 9; ++i) {
+            // The longer text: every field full of the keyword, the long text 2,000 to 26,000
+            // bytes of it; then the shorter one: its fields two thirds full of words without
+            // it (the joined fields about 1,100 bytes), its long text 1,024 bytes and more but
+            // shorter, its length varying against the eight pieces.
+            const std::size_t lang = 2000 + 3000 * i;
+            for (const bool haelt : {true, false}) {
+                store::Felder feld;
+                feld[1] = (haelt ? "Mit " : "Ohne ") + std::to_string(n);
+                if (haelt) mitMagen.push_back(feld[1]);
+                for (int k = 2; k <= 26; ++k) {
+                    const std::size_t breite = store::bibFeld(k).width;
+                    feld[k] = haelt ? gefuellt(magen, breite) : gefuellt(fuell, breite * 2 / 3);
+                }
+                feld[27] = haelt ? gefuellt(magen, lang)
+                                 : gefuellt(fuell, std::max<std::size_t>(1024, lang - 1 - 333 * i));
+                for (int k = 1; k <= store::BIB_FELDER; ++k)
+                    feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
+                daten.writeText(n, store::bibSatzBilden(feld, "14.03.25 VELOR-HP"));
+                ++n;
+            }
+        }
+        daten.close();
+        const std::string name = std::filesystem::path(schnell.db.DATEN_DATEI).filename().string();
+        woertlich.dir.write(name, schnell.dir.read(name));
+        for (Welt* w : {&schnell, &woertlich}) {
+            w->db.SATZ_ZAHL = static_cast<std::int16_t>(n - 1);
+            w->repertorisieren(markiert);
+        }
+        EXPECT_EQ(schnell.namen(), mitMagen);
         gleicherStand(schnell, woertlich);
     }
 }

@@ -1,0 +1,42 @@
+// Fills a patient table up to a number of cards shaped as the benchmarks' (patient_table.hpp:
+// full addresses, an invoice of two to six fee lines, notes of up to 2,000 characters), for the
+// measurement of the patient list from the click in the real window (patient_list_click.sh):
+//
+//     velorin_kartei_fuellen <VELPAT.sqlite> <cards>
+//
+// The cards the table holds stay; new ones are typed in behind them through the table binding,
+// in one transaction, until the table holds as many as asked for. Exit code 1 on an error.
+#include "patient_table.hpp"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+    using namespace velorin;
+    if (argc != 3 || std::atoi(argv[2]) <= 0) {
+        std::cerr << "usage: velorin_kartei_fuellen <VELPAT.sqlite> <cards>\n";
+        return 2;
+    }
+    const std::string pfad = argv[1];
+    const int ziel = std::atoi(argv[2]);
+    bench::StilleDienste dienste;
+    store::Common common(dienste, dienste, dienste);
+    store::TableFileLog protokoll;
+    store::TableBinding kartei(common, protokoll);
+    if (!kartei.open(pfad, store::kKartei, store::TableBinding::Sharing::Exclusive)) {
+        std::cerr << "cannot open " << pfad << "\n";
+        return 1;
+    }
+    const long vorher = kartei.recordCount();
+    kartei.writeGroup([&] {
+        for (long n = vorher; n < ziel; ++n) {
+            kartei.addNew();
+            bench::realistischeKarte(kartei, static_cast<int>(n));
+            kartei.update();
+        }
+    });
+    const long nachher = kartei.recordCount();
+    std::cout << pfad << ": " << vorher << " cards before, " << nachher << " now\n";
+    return nachher >= ziel && dienste.meldungen == 0 ? 0 : 1;
+}
