@@ -231,12 +231,12 @@ void Konvertierung::TOTAL_8000() {
             UPD_PRUF(kErsatzIndex, indexDa);
             int kopiert = 0;
             if (datenDa == 1 && indexDa == 1) {
-                paarKopieren(kErsatzDaten, db.DATEI_DB4, kErsatzIndex, db.INDEX_DB4);
+                kopieren({{kErsatzDaten, db.DATEI_DB4}, {kErsatzIndex, db.INDEX_DB4}});
                 kopiert = 2;
             } else if (datenDa == 1) {
-                kopieren(kErsatzDaten, db.DATEI_DB4);
+                kopieren({{kErsatzDaten, db.DATEI_DB4}});
             } else if (indexDa == 1) {
-                kopieren(kErsatzIndex, db.INDEX_DB4);
+                kopieren({{kErsatzIndex, db.INDEX_DB4}});
             }
             if (kopiert == 2) {
                 z.Abbruch[4] = 0;
@@ -337,37 +337,13 @@ void Konvertierung::DATENBANK_8000() {
     anzeige.label2Zentriert(true);
 }
 
-void Konvertierung::kopieren(const std::string& von, const std::string& nach) {
-    const std::string ziel = db.pfad(nach);
-    if (belegt(ziel)) throw NameTaken(bareName(ziel));
-    const std::string quelle = db.pfad(von);
-    const Deskriptor fd{store::openRegularFile(quelle, store::FileAccess::Read)};
-    if (fd.fd < 0) throw store::systemError(ENOENT, quelle);
-    FileReplacement kopie(db.DATENPFAD, ops, bareName(ziel));
-    NewFile& neu = kopie.newFile();
-    std::string puffer(1 << 20, '\0');
-    for (;;) {
-        const ssize_t r = ::read(fd.fd, puffer.data(), puffer.size());
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) throw store::systemError(errno, quelle);
-        if (r == 0) break;
-        neu.write(std::string_view(puffer.data(), static_cast<std::size_t>(r)));
-        common.clock->yield();
-    }
-    kopie.rename(neu.name(), bareName(ziel));
-    if (const auto hinweis = kopie.commit()) fehlerZeigen(common, *hinweis);
-}
-
-void Konvertierung::paarKopieren(const std::string& vonDaten, const std::string& nachDaten,
-                                 const std::string& vonIndex, const std::string& nachIndex) {
-    const std::string zielDaten = db.pfad(nachDaten), zielIndex = db.pfad(nachIndex);
-    for (const std::string& ziel : {zielDaten, zielIndex})
-        if (belegt(ziel)) throw NameTaken(bareName(ziel));
-    FileReplacement kopie(db.DATENPFAD, ops, bareName(zielDaten));
-    std::string puffer(1 << 20, '\0');
+void Konvertierung::kopieren(const std::vector<std::pair<std::string, std::string>>& dateien) {
     std::vector<std::pair<std::string, std::string>> umbenennungen;
-    for (const auto& [von, ziel] :
-         {std::pair{vonDaten, zielDaten}, std::pair{vonIndex, zielIndex}}) {
+    for (const auto& [von, nach] : dateien)
+        if (belegt(db.pfad(nach))) throw NameTaken(bareName(db.pfad(nach)));
+    FileReplacement kopie(db.DATENPFAD, ops, bareName(db.pfad(dateien.front().second)));
+    std::string puffer(1 << 20, '\0');
+    for (const auto& [von, nach] : dateien) {
         const std::string quelle = db.pfad(von);
         const Deskriptor fd{store::openRegularFile(quelle, store::FileAccess::Read)};
         if (fd.fd < 0) throw store::systemError(ENOENT, quelle);
@@ -380,7 +356,7 @@ void Konvertierung::paarKopieren(const std::string& vonDaten, const std::string&
             neu.write(std::string_view(puffer.data(), static_cast<std::size_t>(r)));
             common.clock->yield();
         }
-        umbenennungen.emplace_back(neu.name(), bareName(ziel));
+        umbenennungen.emplace_back(neu.name(), bareName(db.pfad(nach)));
     }
     for (const auto& [von, nach] : umbenennungen)
         kopie.rename(von, nach);

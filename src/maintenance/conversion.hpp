@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velorin::store {
 struct Common;
@@ -119,12 +121,9 @@ class Konvertierung {
     void DATEN_RETTEN(FileReplacement& schritt, int dbArt);
     // KONV_DATEI, KONV_INDEX, ALT_DATEI and DB_ART for the database of kind 1 .. 4.
     void datenbankWaehlen(int dbArt);
-    // Copies a fallback file of the data folder to a name that must not exist.
-    void kopieren(const std::string& von, const std::string& nach);
-    // Both files of a pair copied in one replacement: after a crash the pair stands whole
-    // under its names, old or new.
-    void paarKopieren(const std::string& vonDaten, const std::string& nachDaten,
-                      const std::string& vonIndex, const std::string& nachIndex);
+    // Copies fallback files of the data folder (from, to) to names that must not exist, all in
+    // one replacement: after a crash a pair stands whole under its names, old or new.
+    void kopieren(const std::vector<std::pair<std::string, std::string>>& dateien);
     bool vorhanden(const std::string& name) const;
     // ALT_DATEI_DB1 .. ALT_DATEI_DB4.
     const std::string& altDateiDer(int dbArt) const;
