@@ -1,7 +1,7 @@
 #include "cards/card_info.hpp"
 
-#include "cards/card_kind.hpp"
 #include "store/captions.hpp"
+#include "store/card_kind.hpp"
 #include "store/card_record.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
@@ -46,7 +46,7 @@ Ziel ziel(std::int16_t dbArt, DbSet set) {
 } // namespace
 
 InfoMenue INFO_MENUE(const store::Database& db) {
-    const print::Kartenart k = kartenArt(db, Karte::Seite1);
+    const store::Kartenart k = store::kartenArt(db, Karte::Seite1);
     InfoMenue m;
     m.mDatKopier = "&Rezeptur komplett in die Zwischenablage kopieren";
     m.mInfoLaden = "&Vollinformation zum markierten Text";
@@ -84,7 +84,7 @@ InfoMenue INFO_MENUE(const store::Database& db) {
 }
 
 bool kopierEintraege(const store::Database& db) {
-    return kartenArt(db, Karte::Seite1).dbArt != store::kDrogen;
+    return store::kartenArt(db, Karte::Seite1).dbArt != store::kDrogen;
 }
 
 std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::CardRecord& card) {
@@ -102,7 +102,7 @@ std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::Card
 }
 
 std::optional<std::string> NAMEN_KOPIE(const store::Database& db) {
-    const print::Kartenart k = kartenArt(db, Karte::Seite1);
+    const store::Kartenart k = store::kartenArt(db, Karte::Seite1);
     if (k.dbArt == store::kDrogen) return std::nullopt;
     // The card's own name as read (FELD may hold another record a step read since); a record
     // never saved, its name box.

@@ -21,7 +21,7 @@ struct Database;
 namespace velorin::cards {
 
 // The captions of mInfo as it opens (UTF-8), by the kind and set of the record card's own record
-// (kartenArt), whatever another step left in force.
+// (store::kartenArt), whatever another step left in force.
 struct InfoMenue {
     std::string mDatKopier;
     std::string mNurName;

@@ -1,8 +1,8 @@
 #include "cards/hover_texts.hpp"
 
-#include "cards/card_kind.hpp"
 #include "cards/hit_steps.hpp"
 #include "settings/settings.hpp"
+#include "store/card_kind.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
 
@@ -14,7 +14,7 @@ namespace {
 // NUTRIMENTE, AYURVEDA.
 enum class Satz { Phyto, Hom, Ayurveda, Tcm, Nutrimente };
 
-Satz satz(const print::Kartenart& k) {
+Satz satz(const store::Kartenart& k) {
     if (k.tcmOption == 0) return k.familie == 1 ? Satz::Hom : Satz::Phyto;
     if (k.familie == 1) return Satz::Tcm;
     return k.nutOption != 0 ? Satz::Nutrimente : Satz::Ayurveda;
@@ -22,7 +22,7 @@ Satz satz(const print::Kartenart& k) {
 
 // Rule A: ten tests, the last that holds wins. The kind and set are the card's; the modes
 // (search, list, look-up, card index) as the program holds them.
-std::string regelA(const store::Database& db, const print::Kartenart& k) {
+std::string regelA(const store::Database& db, const store::Kartenart& k) {
     const Satz s = satz(k);
     const bool hom = s == Satz::Hom, nut = s == Satz::Nutrimente;
     const std::string bearbeitung = hom ? "Komplexmittelbearbeitung " : "Rezepturbearbeitung ";
@@ -47,7 +47,7 @@ std::string regelA(const store::Database& db, const print::Kartenart& k) {
 }
 
 // Rules B and C: the name's word by kind and set.
-std::string regelBC(const print::Kartenart& k, const char* vorne, const char* stamm) {
+std::string regelBC(const store::Kartenart& k, const char* vorne, const char* stamm) {
     const Satz s = satz(k);
     std::string wort;
     switch (k.dbArt) {
@@ -67,7 +67,7 @@ std::string regelBC(const print::Kartenart& k, const char* vorne, const char* st
     return std::string(vorne) + stamm + (wort == "Namen" ? "em " : "er ") + wort + " ";
 }
 
-std::string regelE(const store::Database& db, const print::Kartenart& k) {
+std::string regelE(const store::Database& db, const store::Kartenart& k) {
     if (k.dbArt != 1) return "Drucken des PatientenRezeptes auf Formular ";
     if (db.VON_VOLLINFO != 0) return "Schaltfläche ist deaktiviert ";
     switch (satz(k)) {
@@ -86,7 +86,7 @@ std::string regelE(const store::Database& db, const print::Kartenart& k) {
                             : "Auf die Nutrimente-Datenbank umschalten ";
 }
 
-std::string regelH(const print::Kartenart& k, std::int16_t fotoAn) {
+std::string regelH(const store::Kartenart& k, std::int16_t fotoAn) {
     if (fotoAn == 1) return "Ausblenden des Grafikbildes ";
     switch (k.dbArt) {
     case 1:
@@ -123,7 +123,7 @@ bool leistenknopf(Karte seite, int k, Leistenknopf& rolle) {
 std::string leistenText(Leistenknopf rolle, Karte seite, store::Database& db,
                         std::int16_t inMerkliste, const settings::Options& o,
                         RecordCardState& karte) {
-    const print::Kartenart k = kartenArt(db, seite);
+    const store::Kartenart k = store::kartenArt(db, seite);
     switch (rolle) {
     case Leistenknopf::Eins:
         return regelA(db, k);

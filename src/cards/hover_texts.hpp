@@ -40,7 +40,7 @@ enum class Leistenknopf {
 bool leistenknopf(Karte seite, int k, Leistenknopf& rolle);
 
 // The text of a record-card bar button on a page, by the kind and set of the card's own record
-// (kartenArt), whatever another step left in force. Rule F refreshes MERK_NAME,
+// (store::kartenArt), whatever another step left in force. Rule F refreshes MERK_NAME,
 // MERKLISTE_TITEL and, for a drug, NAMEN_SPRACHE, as MERK_NAME_SETZEN does.
 std::string leistenText(Leistenknopf rolle, Karte seite, store::Database& db,
                         std::int16_t inMerkliste, const settings::Options& o,

@@ -7,7 +7,7 @@
 
 namespace velorin::cards {
 
-int fotoFeld(const print::Kartenart& karte) {
+int fotoFeld(const store::Kartenart& karte) {
     switch (karte.dbArt) {
     case store::kDrogen:
         return karte.tcmOption == 1 && karte.familie == 1 ? FOTO_FELD_TCM : FOTO_FELD;

@@ -5,7 +5,7 @@
 // joined to a path, and such a record has no photo.
 #pragma once
 
-#include "print/card_kind.hpp"
+#include "store/card_kind.hpp"
 
 #include <cstdint>
 #include <string>
@@ -25,7 +25,7 @@ inline constexpr const char* kFotoOrdner = "VelPhoto";
 
 // The box of page 1 (kinds 1 to 3) or of the disease card (kind 4) whose trimmed text names
 // the photo, by the kind and set of the card's own record; 0 for any other kind.
-int fotoFeld(const print::Kartenart& karte);
+int fotoFeld(const store::Kartenart& karte);
 
 // Whether a name may be joined to the photo folder: not empty, no "/" or "\", no "..", no NUL
 // or other control character.

@@ -66,7 +66,7 @@ void feldbereichBeginnen(Printer& p, double oben) {
     p.setCurrentY(std::max(oben, p.currentY()));
 }
 
-Datensatzlayout drogenLayout(const Kartenart& satz, const settings::Options& o) {
+Datensatzlayout drogenLayout(const store::Kartenart& satz, const settings::Options& o) {
     Zeilen z(11);
     z.gruppe("  DROGENBEZ", 1).leer().gruppe(" DROGE(lat)", 3).leer().gruppe("      STAMM", 2);
     z.leer().gruppe("    FAMILIE", 4).leer().gruppe("   SYNONYME", 26).leer();
@@ -123,7 +123,7 @@ Datensatzlayout nutrimentLayout(const settings::Options& o) {
     return std::move(z).layout(26);
 }
 
-Datensatzlayout rezepturLayout(const Kartenart& satz, const settings::Options& o,
+Datensatzlayout rezepturLayout(const store::Kartenart& satz, const settings::Options& o,
                                std::int16_t komplexSatz) {
     // The first label goes by the set alone: HOM names complexes.
     const bool hom = satz.tcmOption == 0 && satz.familie == 1;
@@ -182,18 +182,18 @@ void seitenweiseDrucken(Printer& p, const std::vector<std::string>& zeilen, doub
 
 bool Datensatzdruck::DRUCKBEFEHL() {
     // The PDF file is named after the card's record, as its first name box shows it.
-    const std::string& name = kartenSatz(records_.db, karte_).feld(1);
+    const std::string& name = store::kartenSatz(records_.db, karte_).feld(1);
     return druck_->DRUCKLAUF(utf8(store::trimBlanks(name)), [this] { DATENSATZ_DRUCKEN(); });
 }
 
 void Datensatzdruck::DATENSATZ_DRUCKEN() {
-    if (karte_ == Satzkarte::Krankheit) {
+    if (karte_ == store::Karte::Krankheit) {
         records_.KRANKHEIT_AUS_MASKE();
         DRUCK_KRANKHEIT();
         return;
     }
     records_.FELDER_AUS_MASKE();
-    const Kartenart s = satz();
+    const store::Kartenart s = satz();
     switch (s.dbArt) {
     case store::kDrogen:
         if (s.tcmOption == 0 && s.familie == 1)
@@ -216,12 +216,12 @@ void Datensatzdruck::DATENSATZ_DRUCKEN() {
 
 std::string Datensatzdruck::namensfeld(std::int16_t sprache) {
     // NAMEN_SPRACHE is the name language of the kind in force; another kind's stays.
-    if (inKraft(records_.db, satz())) records_.db.NAMEN_SPRACHE = sprache;
+    if (store::inKraft(records_.db, satz())) records_.db.NAMEN_SPRACHE = sprache;
     return records_.db.recordCard.feld(sprache == 0 ? 1 : 3);
 }
 
 void Datensatzdruck::DRUCK_DROGE() {
-    const Kartenart s = satz();
+    const store::Kartenart s = satz();
     drucken(drogenLayout(s, *options_),
             namensfeld(s.familie == 1 ? options_->SPRACHE_HOM : options_->SPRACHE_DROGEN));
 }

@@ -6,14 +6,14 @@
 // A print command of the record card or the disease card runs the print core's order around
 // the dispatch, for the card it was pressed on:
 //     print::Datensatzdruck druck(records, options, druckKern, {PROGRAMM_TITEL, KOMPLEX_SATZ},
-//                                 Satzkarte::Krankheit);
+//                                 store::Karte::Krankheit);
 //     druck.DRUCKBEFEHL(); // = druckKern.DRUCKLAUF([&] { druck.DATENSATZ_DRUCKEN(); })
 // The card's own record chooses the layout, whatever kind and set another step left in force.
 #pragma once
 
-#include "print/card_kind.hpp"
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
+#include "store/card_kind.hpp"
 #include "store/record_store.hpp"
 
 #include <cstddef>
@@ -64,19 +64,20 @@ struct DatensatzdruckWerte {
 };
 
 // The six layouts for the card's set and the options.
-Datensatzlayout drogenLayout(const Kartenart& satz, const settings::Options& options);
+Datensatzlayout drogenLayout(const store::Kartenart& satz, const settings::Options& options);
 Datensatzlayout homLayout(const settings::Options& options);
 Datensatzlayout nutrimentLayout(const settings::Options& options);
-Datensatzlayout rezepturLayout(const Kartenart& satz, const settings::Options& options,
+Datensatzlayout rezepturLayout(const store::Kartenart& satz, const settings::Options& options,
                                std::int16_t komplexSatz);
 Datensatzlayout arzneimittelLayout();
 Datensatzlayout krankheitLayout();
 
 class Datensatzdruck {
   public:
-    // karte: the card the command was pressed on, whose record is printed.
+    // karte: the card the command was pressed on, whose record is printed (either page stands
+    // for the record card).
     Datensatzdruck(store::RecordStore records, const settings::Options& options, Druck& druck,
-                   DatensatzdruckWerte werte, Satzkarte karte)
+                   DatensatzdruckWerte werte, store::Karte karte)
         : records_(records), options_(&options), druck_(&druck), werte_(std::move(werte)),
           karte_(karte) {}
 
@@ -86,7 +87,7 @@ class Datensatzdruck {
     bool DRUCKBEFEHL();
 
     // Takes the fields from the card into FELD and prints them in the layout of the card's
-    // own kind and set (kartenArt): the disease card a disease, the record card a drug,
+    // own kind and set (store::kartenArt): the disease card a disease, the record card a drug,
     // recipe or finished medicine; a record card of no such kind prints nothing. Expects a
     // confirmed printer choice; a failing print throws, and the print core's run reports it.
     void DATENSATZ_DRUCKEN();
@@ -109,13 +110,13 @@ class Datensatzdruck {
     // The record card's box 1 or 3 by the name language sprache, which becomes NAMEN_SPRACHE
     // where the card's kind and set are in force.
     std::string namensfeld(std::int16_t sprache);
-    Kartenart satz() const { return kartenArt(records_.db, karte_); }
+    store::Kartenart satz() const { return store::kartenArt(records_.db, karte_); }
 
     store::RecordStore records_;
     const settings::Options* options_;
     Druck* druck_;
     DatensatzdruckWerte werte_;
-    Satzkarte karte_;
+    store::Karte karte_;
 };
 
 } // namespace velorin::print

@@ -1,6 +1,6 @@
 #include "recipe/prescription_print.hpp"
 
-#include "print/card_kind.hpp"
+#include "store/card_kind.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
@@ -84,7 +84,7 @@ void Patientenrezept::ausgeben() {
 }
 
 bool Patientenrezept::fertigarznei() const {
-    return print::kartenArt(records_.db, print::Satzkarte::Datensatz).dbArt == store::kArzneimittel;
+    return store::kartenArt(records_.db, store::Karte::Seite1).dbArt == store::kArzneimittel;
 }
 
 void Patientenrezept::zeile(std::string_view text) {

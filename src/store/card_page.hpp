@@ -1,5 +1,7 @@
 // The record cards by their window numbers: page 1 and page 2 of the record card, the disease
-// card, and none (no page takes the focus back).
+// card, and none (no page takes the focus back). Both pages stand for the record card's record,
+// whose kind and set store/card_kind.hpp gives; the enum stands apart from it because the
+// Database it reads names a card page itself (FOKUS_ZURUECK).
 #pragma once
 
 #include <cstdint>

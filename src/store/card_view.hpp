@@ -31,7 +31,7 @@ class CardView {
     virtual void FOTO_KNOPF_PRUF() {}
     virtual void FOTO_KNOPF_PRUF_KRANKHEIT() {}
     // Set the command captions of both card pages again, for the kind of the record card's own
-    // record (Database::kartenleistenArt), whatever kind another step left in force.
+    // record (store::kartenArt), whatever kind another step left in force.
     virtual void KNOPF_TEXTE() {}
     // The leave handling of every box the user edited and no change test has taken yet, as
     // leaving the box would run it: the change test, and the box's text cleaned.

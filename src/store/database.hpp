@@ -143,12 +143,6 @@ struct Database {
         TEXT_GEAENDERT = cardInUse().textGeaendert();
     }
 
-    // The kind the record card's bars are labelled for: that of its own record, or the kind in
-    // force while it holds none.
-    std::int16_t kartenleistenArt() const {
-        return recordCard.gebunden() ? recordCard.dbArt() : DB_ART;
-    }
-
     // The index file the name index (NAMEN1..4) was last read from and the generation of its
     // pair then; a use of the names at another file or a newer generation reads them again.
     std::string namesFile;

@@ -17,6 +17,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace velorin::store {
@@ -429,6 +430,9 @@ namespace {
 struct Generations {
     std::mutex lock;
     std::map<std::string, std::uint64_t> counts; // by generationKey
+    // generationKey by the path as asked: the program asks for a few paths very often (every
+    // hit a search shows), and folding a path costs more than finding it.
+    std::unordered_map<std::string, std::string> keys;
 };
 
 Generations& generations() {
@@ -445,19 +449,25 @@ std::string generationKey(const std::string& path) {
     return (p.parent_path() / name).string();
 }
 
+const std::string& keyOf(Generations& g, const std::string& path) {
+    auto it = g.keys.find(path);
+    if (it == g.keys.end()) it = g.keys.emplace(path, generationKey(path)).first;
+    return it->second;
+}
+
 } // namespace
 
 std::uint64_t fileGeneration(const std::string& path) {
     Generations& g = generations();
     const std::lock_guard guard(g.lock);
-    const auto it = g.counts.find(generationKey(path));
+    const auto it = g.counts.find(keyOf(g, path));
     return it == g.counts.end() ? 0 : it->second;
 }
 
 void raiseFileGeneration(const std::string& path) {
     Generations& g = generations();
     const std::lock_guard guard(g.lock);
-    ++g.counts[generationKey(path)];
+    ++g.counts[keyOf(g, path)];
 }
 
 std::uint64_t pairGeneration(const std::string& data, const std::string& index) {

@@ -1,4 +1,5 @@
 // Saving records: the slot rule, the savers of both layouts, the delete mark, the save prompt.
+#include "store/card_kind.hpp"
 #include "store/files.hpp"
 #include "store/record_rollback.hpp"
 #include "store/record_store.hpp"
@@ -25,12 +26,16 @@ std::string nameVon(const std::string& pfad) {
     return pfad.substr(pfad.rfind('/') + 1);
 }
 
-} // namespace
-
-std::int16_t RecordStore::kartenArt() const {
+// The kind the saves and the delete mark take the card in use for: the kind its record holds,
+// else the kind in force. It goes by the kind held, not by the binding (store::kartenArt): a
+// disease card never filled, or a card bound while no kind was in force, takes the kind in
+// force now.
+std::int16_t artDerKarteInGebrauch(const Database& db) {
     const CardRecord& k = db.cardInUse();
     return k.dbArt() != kKeineArt ? k.dbArt() : db.DB_ART;
 }
+
+} // namespace
 
 bool RecordStore::kartenNamen(std::vector<std::string>& namen, std::int16_t& zahl) {
     const CardRecord& k = karte();
@@ -171,7 +176,7 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
                                   kStyleQuestionNo) != kYes)
             return false;
     }
-    if (speichern(kartenArt() == kKrankheiten, platz.satzNr)) return true;
+    if (speichern(artDerKarteInGebrauch(db) == kKrankheiten, platz.satzNr)) return true;
     // Nothing written: the card stays on the record it showed.
     db.SATZ_ZAHL = inKraft ? zahl : vorherZahl;
     return false;
@@ -209,7 +214,7 @@ bool RecordStore::SPEICHERN_WAHL() {
                               kStyleWarning);
         return false;
     }
-    return speichern(kartenArt() == kKrankheiten, static_cast<std::int16_t>(eigen));
+    return speichern(artDerKarteInGebrauch(db) == kKrankheiten, static_cast<std::int16_t>(eigen));
 }
 
 bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
@@ -385,7 +390,7 @@ void RecordStore::LOESCHMARKE_SETZEN() {
         !k.gelesenerName().empty() ? k.gelesenerName() : trimBlanks(k.feld(1));
     if (k.schreibgeschuetzt() || beginsWithStar(gelesen)) return;
     db.FELD[1] = trimBlanks(("*" + gelesen).substr(0, 32));
-    if (kartenArt() == kKrankheiten) {
+    if (artDerKarteInGebrauch(db) == kKrankheiten) {
         krankheitsfeldZeigen(1, db.FELD[1]);
     } else {
         feldZeigen(1, db.FELD[1]);
@@ -393,13 +398,10 @@ void RecordStore::LOESCHMARKE_SETZEN() {
 }
 
 std::string RecordStore::namensBezeichnung() const {
-    // By the set the record belongs to.
-    const CardRecord& k = db.cardInUse();
-    const bool eigen = k.gebunden();
-    const std::int16_t tcm = eigen ? k.tcmOption() : db.TCM_OPTION;
-    const std::int16_t nut = eigen ? k.nutOption() : db.NUT_OPTION;
-    const std::int16_t familie = eigen ? k.familie() : db.DB_FAMILIE;
-    switch (kartenArt()) {
+    // By the set of the card's own record and the kind it holds.
+    const Kartenart satz = kartenArt(db, db.diseaseCardInUse ? Karte::Krankheit : Karte::Seite1);
+    const std::int16_t tcm = satz.tcmOption, nut = satz.nutOption, familie = satz.familie;
+    switch (artDerKarteInGebrauch(db)) {
     case kDrogen:
         if (tcm == 0 && familie == 1) return "Der deutsche Name des Einzelmittels";
         if (tcm == 1 && nut == 1 && familie == 0) return "Die Nutrimentbezeichnung";

@@ -34,7 +34,7 @@ enum class Herkunft {
     Krankheitseingabe, // the same on the disease card
     Picker,            // the picker: the kind and files its list was filled from
     Druck,             // a card's print or prescription: it reads the card's own record and kind
-                       // (print::kartenArt) and leaves the kind in force to the windows of it
+                       // (store::kartenArt) and leaves the kind in force to the windows of it
     Rezeptliste,       // the list screen: the search screen's kind in force, the record card in use
     Suchmaske,         // the search screen and its hits: its kind in force, the record card in use
     Ablauf, // a sequence that opens a kind itself (main menu, switching, look-ups, the patient
@@ -173,8 +173,6 @@ class RecordStore {
     // of other files or an older generation.
     void dateienInKraftSetzen(std::int16_t dbArt, const std::string& daten,
                               const std::string& index);
-    // The kind of the record on the card: the kind it is bound to, else the kind in force.
-    std::int16_t kartenArt() const;
     // The kind in force: DB_ART, or the kind of the files in force where DB_ART names none.
     std::int16_t artInKraft() const;
     // What binds the record card's or the disease card's record to the kind and files in

@@ -3,6 +3,7 @@
 #include "cards/card_info.hpp"
 #include "cards/record_photos.hpp"
 #include "store/captions.hpp"
+#include "store/card_kind.hpp"
 #include "store/card_record.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
@@ -225,18 +226,16 @@ TEST(Vollinfo, TheFirstMarkedLineGoesToSequenceCAndTheCardFollows) {
 // --- Photos ---
 
 TEST(Fotos, TheNameBoxByKindAndSet) {
-    EXPECT_EQ(cards::fotoFeld(print::kartenArt(satz(0, 0, 0), print::Satzkarte::Datensatz)), 2);
-    EXPECT_EQ(cards::fotoFeld(print::kartenArt(satz(0, 0, 1), print::Satzkarte::Datensatz)),
+    EXPECT_EQ(cards::fotoFeld(store::kartenArt(satz(0, 0, 0), store::Karte::Seite1)), 2);
+    EXPECT_EQ(cards::fotoFeld(store::kartenArt(satz(0, 0, 1), store::Karte::Seite1)),
               2); // HOM
-    EXPECT_EQ(cards::fotoFeld(print::kartenArt(satz(1, 0, 0), print::Satzkarte::Datensatz)),
+    EXPECT_EQ(cards::fotoFeld(store::kartenArt(satz(1, 0, 0), store::Karte::Seite1)),
               2); // AYURVEDA
-    EXPECT_EQ(cards::fotoFeld(print::kartenArt(satz(1, 0, 1), print::Satzkarte::Datensatz)),
+    EXPECT_EQ(cards::fotoFeld(store::kartenArt(satz(1, 0, 1), store::Karte::Seite1)),
               3); // TCM
     for (std::int16_t dbArt : {2, 3, 4})
-        EXPECT_EQ(
-            cards::fotoFeld(print::kartenArt(satz(1, 0, 1, dbArt), print::Satzkarte::Datensatz)),
-            1);
-    EXPECT_EQ(cards::fotoFeld(print::kartenArt(satz(0, 0, 0, 0), print::Satzkarte::Datensatz)), 0);
+        EXPECT_EQ(cards::fotoFeld(store::kartenArt(satz(1, 0, 1, dbArt), store::Karte::Seite1)), 1);
+    EXPECT_EQ(cards::fotoFeld(store::kartenArt(satz(0, 0, 0, 0), store::Karte::Seite1)), 0);
 }
 
 namespace {

@@ -129,10 +129,9 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
 
         const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        print::Datensatzdruck datensatz(records(), options, druck,
-                                        {"V e l o r i n  professional  7.0", 0},
-                                        dbArt == store::kKrankheiten ? print::Satzkarte::Krankheit
-                                                                     : print::Satzkarte::Datensatz);
+        print::Datensatzdruck datensatz(
+            records(), options, druck, {"V e l o r i n  professional  7.0", 0},
+            dbArt == store::kKrankheiten ? store::Karte::Krankheit : store::Karte::Seite1);
         QVERIFY(datensatz.DRUCKBEFEHL());
         QVERIFY(services.messages.empty());
         const QString fehler = passtNicht(pdf, 82);

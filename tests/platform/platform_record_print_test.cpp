@@ -69,10 +69,9 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
         db.diseaseCard.feldSetzen(12, langtext);
 
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        print::Datensatzdruck datensatz(records(), options, druck,
-                                        {"V e l o r i n  professional  7.0", 0},
-                                        dbArt == store::kKrankheiten ? print::Satzkarte::Krankheit
-                                                                     : print::Satzkarte::Datensatz);
+        print::Datensatzdruck datensatz(
+            records(), options, druck, {"V e l o r i n  professional  7.0", 0},
+            dbArt == store::kKrankheiten ? store::Karte::Krankheit : store::Karte::Seite1);
         return datensatz.DRUCKBEFEHL();
     }
 

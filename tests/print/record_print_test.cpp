@@ -122,11 +122,11 @@ struct RecordPrintTest : ::testing::Test, test::RecordCardBench {
     // Runs the print command of a card (the disease card while kind 4 is in force, else the
     // record card); the job printed, or none.
     const store::PrintJob* drucken(std::int16_t komplexSatz = 0) {
-        return druckenAuf(db.DB_ART == store::kKrankheiten ? print::Satzkarte::Krankheit
-                                                           : print::Satzkarte::Datensatz,
+        return druckenAuf(db.DB_ART == store::kKrankheiten ? store::Karte::Krankheit
+                                                           : store::Karte::Seite1,
                           komplexSatz);
     }
-    const store::PrintJob* druckenAuf(print::Satzkarte karte, std::int16_t komplexSatz = 0) {
+    const store::PrintJob* druckenAuf(store::Karte karte, std::int16_t komplexSatz = 0) {
         service.printed.clear();
         Datensatzdruck druck(records(), options, kern, {kTitel, komplexSatz}, karte);
         EXPECT_TRUE(druck.DRUCKBEFEHL());
@@ -323,37 +323,37 @@ TEST_F(RecordPrintTest, EachCardPrintsInItsOwnKindsLayoutWhateverIsInForce) {
     options.AEHNLICHE_MITTEL = 1;
     options.STD_WIRKUNG = 0;
     options.KOMPLEX_WIRKUNG = 1;
-    using print::Satzkarte;
-    struct Karte {
+    using store::Karte;
+    struct Fall {
         const char* name;
-        Satzkarte karte;
+        Karte karte;
         std::int16_t dbArt, tcm, nut, familie;
         Rows rows;
     };
-    const Karte karten[] = {
-        {"PHYTO drug", Satzkarte::Datensatz, 1, 0, 0, 0, kDrogePhyto},
-        {"TCM drug", Satzkarte::Datensatz, 1, 1, 0, 1, drogeTcm(11, 19, "KOMBINATION")},
-        {"HOM single remedy", Satzkarte::Datensatz, 1, 0, 0, 1,
+    const Fall karten[] = {
+        {"PHYTO drug", Karte::Seite1, 1, 0, 0, 0, kDrogePhyto},
+        {"TCM drug", Karte::Seite1, 1, 1, 0, 1, drogeTcm(11, 19, "KOMBINATION")},
+        {"HOM single remedy", Karte::Seite1, 1, 0, 0, 1,
          homAnfang(11, 19) + gruppe("  VERLANGEN", 20) + leer() + gruppe("  ABNEIGUNG", 21) +
              leer() + gruppe("  ORGANSPEZ", 22, 23) + leer() + gruppe("   PROBATUS", 24) + leer() +
              gruppe(" ANTIDOT.BY", 25) + leer(2)},
-        {"NUTRIMENTE", Satzkarte::Datensatz, 1, 1, 1, 0, nutriment(11, 19, " CH.ANALYSE")},
-        {"PHYTO recipe", Satzkarte::Datensatz, 2, 0, 0, 0, rezeptur("REZEPTURBEZ", "HERSTELLUNG")},
-        {"HOM complex", Satzkarte::Datensatz, 2, 0, 0, 1, rezeptur(" KOMPLEXBEZ", "    WIRKUNG")},
-        {"finished medicine", Satzkarte::Datensatz, 3, 1, 0, 1, kArzneimittel},
-        {"disease", Satzkarte::Krankheit, 4, 0, 0, 1, kKrankheit},
+        {"NUTRIMENTE", Karte::Seite1, 1, 1, 1, 0, nutriment(11, 19, " CH.ANALYSE")},
+        {"PHYTO recipe", Karte::Seite1, 2, 0, 0, 0, rezeptur("REZEPTURBEZ", "HERSTELLUNG")},
+        {"HOM complex", Karte::Seite1, 2, 0, 0, 1, rezeptur(" KOMPLEXBEZ", "    WIRKUNG")},
+        {"finished medicine", Karte::Seite1, 3, 1, 0, 1, kArzneimittel},
+        {"disease", Karte::Krankheit, 4, 0, 0, 1, kKrankheit},
     };
     // Kind and set in force: none (the setup's mask option), each kind in another set.
     const std::int16_t inKraft[][4] = {{0, 0, 0, 0}, {1, 1, 1, 0}, {2, 1, 0, 0},
                                        {3, 0, 0, 0}, {4, 1, 0, 1}, {1, 0, 0, 1}};
-    for (const Karte& k : karten) {
+    for (const Fall& k : karten) {
         for (const auto& kraft : inKraft) {
             SCOPED_TRACE(testing::Message() << k.name << ", kind in force " << kraft[0] << " set "
                                             << kraft[1] << kraft[2] << kraft[3]);
             // The other card holds a record of another kind.
             binden(db.recordCard, 3, 0, 0, 0);
             binden(db.diseaseCard, 4, 0, 0, 0);
-            binden(k.karte == Satzkarte::Krankheit ? db.diseaseCard : db.recordCard, k.dbArt, k.tcm,
+            binden(k.karte == Karte::Krankheit ? db.diseaseCard : db.recordCard, k.dbArt, k.tcm,
                    k.nut, k.familie);
             set(kraft[0], kraft[1], kraft[2], kraft[3]);
             const store::PrintJob* job = druckenAuf(k.karte);
@@ -382,7 +382,7 @@ TEST_F(RecordPrintTest, DiseaseCardAndRecordCardPrintTheirOwnRecords) {
     options.SPRACHE_DROGEN = 0;
 
     set(store::kDrogen, 1, 0, 0); // the look-up into the AYURVEDA drugs
-    auto texts = texte(druckenAuf(print::Satzkarte::Krankheit)->pages[0]);
+    auto texts = texte(druckenAuf(store::Karte::Krankheit)->pages[0]);
     EXPECT_EQ(windows.shownDateiName, "Erk\xc3\xa4ltung.pdf");
     EXPECT_EQ(std::count(texts.begin(), texts.end(), " Erk\xc3\xa4ltung"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Kamille"), 0);
@@ -390,7 +390,7 @@ TEST_F(RecordPrintTest, DiseaseCardAndRecordCardPrintTheirOwnRecords) {
 
     set(store::kKrankheiten, 1, 0, 0);
     db.NAMEN_SPRACHE = 0;
-    const store::PrintJob& job = *druckenAuf(print::Satzkarte::Datensatz);
+    const store::PrintJob& job = *druckenAuf(store::Karte::Seite1);
     texts = texte(job.pages[0]);
     EXPECT_EQ(windows.shownDateiName, "Kamille.pdf");
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Kamille"), 1);
@@ -407,10 +407,10 @@ TEST_F(RecordPrintTest, DiseaseCardAndRecordCardPrintTheirOwnRecords) {
         karte->binden(b);
     }
     set(store::kArzneimittel, 0, 0, 0);
-    texts = texte(druckenAuf(print::Satzkarte::Datensatz)->pages[0]);
+    texts = texte(druckenAuf(store::Karte::Seite1)->pages[0]);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "HERSTELLER"), texts.end());
     set(store::kDrogen, 0, 0, 0);
-    texts = texte(druckenAuf(print::Satzkarte::Krankheit)->pages[0]);
+    texts = texte(druckenAuf(store::Karte::Krankheit)->pages[0]);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "T H E R A P I E"), texts.end());
 }
 
@@ -563,7 +563,7 @@ TEST_F(RecordPrintTest, DiseaseHeadingIsTheOnlyUnderlinedText) {
 TEST_F(RecordPrintTest, FailedOrCancelledPrintSendsNothing) {
     set(3, 0, 0, 0);
     service.printOk = false;
-    Datensatzdruck druck(records(), options, kern, {kTitel, 0}, print::Satzkarte::Datensatz);
+    Datensatzdruck druck(records(), options, kern, {kTitel, 0}, store::Karte::Seite1);
     EXPECT_FALSE(druck.DRUCKBEFEHL());
     EXPECT_EQ(services.texts(), (std::vector<std::string>{
                                     "Fehler 482 - Der Druck auf HP LaserJet ist fehlgeschlagen"}));

@@ -58,8 +58,8 @@ inline void ausblenden(QWidget& fenster) {
 }
 
 // cards::ui::KartenUmfeld: what the picker, the card pages, the disease card and their step
-// class need of the windows of other folders; what they ask of each other the card step class
-// carries out.
+// class need of the windows of other folders; the picker's entry, which the record-card pages
+// ask here to be emptied, the card step class empties.
 class KartenAnschluss : public cards::ui::KartenUmfeld {
   public:
     // What "&PatRezept" works on besides the windows.
@@ -78,7 +78,6 @@ class KartenAnschluss : public cards::ui::KartenUmfeld {
     void fensterZeigen(cards::Fenster fenster, bool aktivieren) override {
         gui::vorholen(nachbar(fenster), aktivieren);
     }
-    void hauptfensterZeigen() override { w.hauptfensterZeigen(); }
     void hauptfensterVerbergen() override { ausblenden(w.form1()); }
     void karteiEinblenden() override { einblenden(w.form9()); }
     void karteiVerbergen() override {
@@ -103,17 +102,6 @@ class KartenAnschluss : public cards::ui::KartenUmfeld {
     }
     void merklisteZeigen() override { w.form6().merklisteZeigen(); }
     search::SuchlaufFenster& suchmaske() const override { return w.form5(); }
-    bool karteSichtbar(store::Karte karte) const override {
-        return w.kartenSchrittAusfuehrer().karteSichtbar(karte);
-    }
-    void karteAktivieren(store::Karte karte) override {
-        w.kartenSchrittAusfuehrer().karteAktivieren(karte);
-    }
-    void kartenblasenVerbergen() override { w.kartenSchrittAusfuehrer().kartenblasenVerbergen(); }
-    void krankheitsfotoVerbergen() override {
-        w.kartenSchrittAusfuehrer().krankheitsfotoVerbergen();
-    }
-    void pickerEintragLeeren() override { w.kartenSchrittAusfuehrer().pickerEintragLeeren(); }
 
   private:
     // The window a card rule names.

@@ -82,7 +82,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       konvertierAnschluss_(std::make_unique<KonvertierAnschluss>(satzquelle(verbund_), *this)),
       hauptmenueAnschluss_(std::make_unique<HauptmenueAnschluss>(program.common, *this)),
       kartenSchrittAusfuehrer_(std::make_unique<cards::ui::KartenSchrittAusfuehrer>(
-          program.db, *kartenAnschluss_, *busyPointer_)),
+          program.db, *this, *kartenAnschluss_, *busyPointer_)),
       updateSchrittAusfuehrer_(std::make_unique<maintenance::ui::UpdateSchrittAusfuehrer>()),
       rechnungsSchrittAusfuehrer_(std::make_unique<billing::ui::RechnungsSchrittAusfuehrer>()),
       programmSchrittAusfuehrer_(std::make_unique<ProgrammSchrittAusfuehrer>(

@@ -1,7 +1,6 @@
 #include "gui/cards/card_controls.hpp"
 
 #include "cards/card_info.hpp"
-#include "cards/card_kind.hpp"
 #include "cards/hover_texts.hpp"
 #include "gui/cards/cards_surroundings.hpp"
 #include "gui/cards/field_editing.hpp"
@@ -188,7 +187,7 @@ bool datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
     if (d.common.besetzt()) return false;
     nullsprech();
     print::Datensatzdruck(d.records(store::Herkunft::Druck), d.options, druck, std::move(werte),
-                          satzkarte(karte))
+                          karte)
         .DRUCKBEFEHL();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/cards/record_picker_window.hpp"
+#include "gui/common/window_services.hpp"
 #include "gui/common/work_window.hpp"
 #include "store/database.hpp"
 
@@ -43,6 +44,10 @@ void KartenSchrittAusfuehrer::zeigen(Fenster fenster) {
         gui::vorholen(*w, aktivieren);
     else
         umfeld.fensterZeigen(fenster, aktivieren);
+}
+
+void KartenSchrittAusfuehrer::hauptfensterZeigen() {
+    dienste.hauptfensterZeigen();
 }
 
 void KartenSchrittAusfuehrer::knoepfeBeschriften(Karte seite) {

@@ -1,8 +1,10 @@
 // The steps the card rules, the search screen, the list screen and the card windows hand to
-// the picker, the two record-card pages and the disease card, carried out on those windows.
-// What the steps ask of windows outside this folder (the main window, the card index, the list
-// and search screens, the switching sequences) goes to the windows that own it through
-// KartenUmfeld; the busy pointer is the program's, handed over when the steps are made.
+// the picker, the two record-card pages and the disease card, carried out on those windows;
+// the picker and the disease card ask it here, too, what they need of the other cards. What the
+// steps ask of windows outside this folder (the card index, the list and search screens, the
+// switching sequences) goes to the windows that own it through KartenUmfeld; the main window
+// comes back through the window services, and the busy pointer is the program's, both handed
+// over when the steps are made.
 #pragma once
 
 #include "cards/card_steps.hpp"
@@ -16,6 +18,9 @@ namespace velorin::store {
 class BusyPointer;
 struct Database;
 } // namespace velorin::store
+namespace velorin::gui {
+class Fensterdienste;
+}
 
 namespace velorin::cards::ui {
 
@@ -27,9 +32,9 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
                                 public recipe::RezeptmaskenSchritte,
                                 public search::SuchmaskenSchritte {
   public:
-    KartenSchrittAusfuehrer(const store::Database& db, KartenUmfeld& umfeld,
-                            store::BusyPointer& sanduhr)
-        : db(db), umfeld(umfeld), sanduhr(sanduhr) {}
+    KartenSchrittAusfuehrer(const store::Database& db, gui::Fensterdienste& dienste,
+                            KartenUmfeld& umfeld, store::BusyPointer& sanduhr)
+        : db(db), dienste(dienste), umfeld(umfeld), sanduhr(sanduhr) {}
 
     // The card windows, once made (they take these steps when they are made).
     void verbinden(Form2& picker, RecordCards& karten, Form18& krankheit);
@@ -38,7 +43,7 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
     bool sichtbar(Fenster fenster) const override;
     void verbergen(Fenster fenster) override;
     void zeigen(Fenster fenster) override;
-    void hauptfensterZeigen() override { umfeld.hauptfensterZeigen(); }
+    void hauptfensterZeigen() override;
     void hauptfensterVerbergen() override { umfeld.hauptfensterVerbergen(); }
     void seite1KnoepfeBeschriften() override;
     void seite2KnoepfeBeschriften() override;
@@ -57,7 +62,10 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
     void suchfeldFokus() override { umfeld.suchfeldFokus(); }
     void setBusy(bool an) override { sanduhr.setBusy(an); }
 
-    // What the card windows ask of each other; KartenUmfeld's calls of these end here.
+    // What the card windows ask of each other: whether a card (page 1, page 2, the disease
+    // card) is shown; a page made the active window with the focus in its first box (page 1's
+    // name, page 2's synonyms); the three cards' hover bubbles hidden where shown, their state
+    // kept; the disease card's photo hidden; the picker's name entry emptied.
     bool karteSichtbar(Karte karte) const;
     void karteAktivieren(Karte karte);
     void kartenblasenVerbergen();
@@ -72,6 +80,7 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
     QWidget* eigenesFenster(Fenster fenster) const;
 
     const store::Database& db;
+    gui::Fensterdienste& dienste;
     KartenUmfeld& umfeld;
     store::BusyPointer& sanduhr;
     Form2* picker_ = nullptr;

@@ -1,10 +1,9 @@
 // What the picker, the two record-card pages, the disease card and the card step class need
-// of the windows around them (KartenUmfeld): of each other (the cards shown or made active,
-// their hover bubbles and the disease photo hidden, the picker's name entry emptied; the card
-// step class carries these out) and of the windows of other folders (the symptom lists and
-// the keyword popup, the set switch and the look-ups of the switching sequences, the patient
-// prescription, the search and list screens, the main window), carried out in gui/app
-// (KartenAnschluss) where every window is known.
+// of the windows of other folders (KartenUmfeld): the symptom lists and the keyword popup, the
+// set switch and the look-ups of the switching sequences, the patient prescription, the search
+// and list screens, the card index, the main window hidden; carried out in gui/app
+// (KartenAnschluss) where every window is known. What the card windows ask of each other they
+// ask of the card step class (KartenSchrittAusfuehrer) directly.
 #pragma once
 
 #include "app/switching.hpp"
@@ -27,8 +26,7 @@ class KartenUmfeld {
     virtual bool fensterSichtbar(Fenster fenster) const = 0;
     virtual void fensterVerbergen(Fenster fenster) = 0;
     virtual void fensterZeigen(Fenster fenster, bool aktivieren) = 0;
-    // The main window shown when hidden and focused; hidden when shown.
-    virtual void hauptfensterZeigen() = 0;
+    // The main window hidden when shown.
     virtual void hauptfensterVerbergen() = 0;
     // The patient card index shown when hidden; the fee window and the card index hidden
     // where shown, in this order.
@@ -57,16 +55,6 @@ class KartenUmfeld {
     virtual void merklisteZeigen() = 0;
     // The search screen as a search run drives it.
     virtual search::SuchlaufFenster& suchmaske() const = 0;
-    // The picker and its cards, as the card step class carries it out: whether a card (page 1,
-    // page 2, the disease card) is shown; a page made the active window with the focus in its
-    // first box (page 1's name, page 2's synonyms); the three cards' hover bubbles hidden where
-    // shown, their state kept; the disease card's photo hidden; the picker's name entry
-    // emptied.
-    virtual bool karteSichtbar(Karte karte) const = 0;
-    virtual void karteAktivieren(Karte karte) = 0;
-    virtual void kartenblasenVerbergen() = 0;
-    virtual void krankheitsfotoVerbergen() = 0;
-    virtual void pickerEintragLeeren() = 0;
 
   protected:
     ~KartenUmfeld() = default;

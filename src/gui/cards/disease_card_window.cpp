@@ -4,6 +4,7 @@
 #include "cards/masks/field_masks.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "gui/cards/card_controls.hpp"
+#include "gui/cards/card_step_runner.hpp"
 #include "gui/cards/cards_surroundings.hpp"
 #include "gui/cards/field_editing.hpp"
 #include "gui/common/colour_scheme.hpp"
@@ -108,7 +109,7 @@ using platform::schrift;
 
 Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
                const std::string& programmTitel, gui::Fensterdienste& dienste,
-               KartenSchritte& kartenSchritte, KartenUmfeld& umfeld)
+               KartenSchrittAusfuehrer& kartenSchritte, KartenUmfeld& umfeld)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Krankheitskarte), d(daten),
       masken(masken), programmTitel(programmTitel), kartenSchritte(kartenSchritte), umfeld(umfeld) {
     setObjectName("Form18");
@@ -386,7 +387,7 @@ void Form18::feld1Fokus() {
 }
 
 void Form18::eintraegeLeeren() {
-    umfeld.pickerEintragLeeren();
+    kartenSchritte.pickerEintragLeeren();
     Text1->clear();
 }
 

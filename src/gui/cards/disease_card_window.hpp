@@ -27,6 +27,7 @@ namespace velorin::cards::ui {
 
 class Feldbearbeitung;
 class Kartenhilfe;
+class KartenSchrittAusfuehrer;
 class KartenUmfeld;
 
 class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFenster {
@@ -37,7 +38,7 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     // The print takes the program title and the complex test of the last recipe read.
     Form18(const Kartendaten& daten, const masks::MaskState& masken,
            const std::string& programmTitel, gui::Fensterdienste& dienste,
-           KartenSchritte& kartenSchritte, KartenUmfeld& umfeld);
+           KartenSchrittAusfuehrer& kartenSchritte, KartenUmfeld& umfeld);
     ~Form18() override;
 
     // Box k (1 to 12) holds field k of the disease record, as Windows-1252 text.
@@ -103,7 +104,7 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     Kartendaten d;
     const masks::MaskState& masken;
     const std::string& programmTitel;
-    KartenSchritte& kartenSchritte;
+    KartenSchrittAusfuehrer& kartenSchritte; // also what it asks of the picker
     KartenUmfeld& umfeld;
     KrankheitZustand zustand_;
     Kartenhilfe* hilfe_ = nullptr;

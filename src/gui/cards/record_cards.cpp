@@ -3,12 +3,12 @@
 #include "app/family.hpp"
 #include "app/program_window_steps.hpp"
 #include "cards/card_info.hpp"
-#include "cards/card_kind.hpp"
 #include "cards/masks/field_masks.hpp"
 #include "cards/record_photos.hpp"
 #include "gui/cards/card_controls.hpp"
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/card_page2_window.hpp"
+#include "gui/cards/card_step_runner.hpp"
 #include "gui/cards/cards_surroundings.hpp"
 #include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/field_editing.hpp"
@@ -28,6 +28,7 @@
 #include "search/search_run.hpp"
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
+#include "store/card_kind.hpp"
 #include "store/text.hpp"
 
 #include <QAction>
@@ -40,7 +41,7 @@
 namespace velorin::cards::ui {
 
 RecordCards::RecordCards(const Kartendaten& daten, const Zustand& zustand,
-                         gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
+                         gui::Fensterdienste& dienste, KartenSchrittAusfuehrer& kartenSchritte,
                          app::ProgrammSchritte& programmSchritte, KartenUmfeld& umfeld)
     : d(daten), layoutZustand(zustand.layout), masken(zustand.masken),
       programmTitel(zustand.programmTitel), dienste(dienste), kartenSchritte(kartenSchritte),
@@ -151,15 +152,10 @@ void RecordCards::druckKnopf(Karte seite) {
         fokus(seite);
 }
 
-std::int16_t RecordCards::kartenArt() const {
-    // The kind of the record the pages show, whatever a job left in DB_ART.
-    return cards::kartenArt(d.db, Karte::Seite1).dbArt;
-}
-
 void RecordCards::umschaltKnopf(Karte seite) {
     // For recipes and finished medicines the button prints the patient prescription, which
     // is wired on its own.
-    if (kartenArt() != store::kDrogen) return;
+    if (store::kartenArt(d.db, Karte::Seite1).dbArt != store::kDrogen) return;
     umfeld.satzWechseln(seite == Karte::Seite1 ? app::SwitchCaller::Page1
                                                : app::SwitchCaller::Page2);
     if (!d.common.BESCHAEFTIGT) fokus(seite);
@@ -178,14 +174,14 @@ void RecordCards::fotoKnopf(Karte seite) {
     platform::PictureBox* bild = seite == Karte::Seite1 ? form3_->bild() : form4_->bild();
     std::int16_t& flag = seite == Karte::Seite1 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
     Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
-    const int feld = fotoFeld(cards::kartenArt(d.db, Karte::Seite1));
+    const int feld = fotoFeld(store::kartenArt(d.db, Karte::Seite1));
     const std::string name =
         feld == 0 ? std::string() : store::trimBlanks(d.db.recordCard.feld(feld));
     if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige) != Fotoknopf::Besetzt) fokus(seite);
 }
 
 void RecordCards::FOTO_KNOPF_PRUF() {
-    const int feld = fotoFeld(cards::kartenArt(d.db, Karte::Seite1));
+    const int feld = fotoFeld(store::kartenArt(d.db, Karte::Seite1));
     const std::string name = store::trimBlanks(d.db.recordCard.feld(feld == 0 ? 1 : feld));
     const std::uint32_t farbe = fotoKnopfFarbe(d.db, name);
     form3_->knopf(14)->setForeColor(farbe);
@@ -236,7 +232,7 @@ void RecordCards::vollinfo(std::int16_t ziel) {
 
 void RecordCards::datensatzKopieren() {
     if (const auto text =
-            DATENSATZ_KOPIE(cards::kartenArt(d.db, Karte::Seite1).dbArt, d.db.recordCard))
+            DATENSATZ_KOPIE(store::kartenArt(d.db, Karte::Seite1).dbArt, d.db.recordCard))
         platform::putClipboardText(platform::fromCp1252(*text));
 }
 
@@ -257,7 +253,7 @@ void RecordCards::infoMenue() {
 
 void RecordCards::patRezept(Karte seite) {
     // For drugs the button is the set switch.
-    if (kartenArt() == store::kDrogen) return;
+    if (store::kartenArt(d.db, Karte::Seite1).dbArt == store::kDrogen) return;
     NULLSPRECH(seite);
     if (!umfeld.patientenRezept(seite)) return;
     if (seite == Karte::Seite1)
@@ -466,7 +462,7 @@ void RecordCards::DATENSATZ_GEZEIGT() {
 }
 
 void RecordCards::KNOPF_TEXTE() {
-    const std::int16_t art = d.db.kartenleistenArt();
+    const std::int16_t art = store::kartenArt(d.db, Karte::Seite1).dbArt;
     form3_->knopfTexte(knopfleiste(Karte::Seite1, d.db, art));
     form4_->knopfTexte(knopfleiste(Karte::Seite2, d.db, art));
 }
@@ -557,7 +553,7 @@ void RecordCards::form22Verbergen() {
 // --- KartenFenster ---
 
 void RecordCards::pickerEintragLeeren() {
-    umfeld.pickerEintragLeeren();
+    kartenSchritte.pickerEintragLeeren();
 }
 
 void RecordCards::NULLSPRECH(Karte karte) {

@@ -34,6 +34,7 @@ class Form4;
 class Form18;
 class Kartenseite;
 class KartenUmfeld;
+class KartenSchrittAusfuehrer;
 
 class RecordCards : public store::CardView,
                     public search::TrefferkartenFenster,
@@ -48,7 +49,7 @@ class RecordCards : public store::CardView,
         const std::string& programmTitel;
     };
     RecordCards(const Kartendaten& daten, const Zustand& zustand, gui::Fensterdienste& dienste,
-                KartenSchritte& kartenSchritte, app::ProgrammSchritte& programmSchritte,
+                KartenSchrittAusfuehrer& kartenSchritte, app::ProgrammSchritte& programmSchritte,
                 KartenUmfeld& umfeld);
     ~RecordCards() override;
     RecordCards(const RecordCards&) = delete;
@@ -165,8 +166,6 @@ class RecordCards : public store::CardView,
         return karte == Karte::Krankheit ? store::Herkunft::Krankheitskarte
                                          : store::Herkunft::Datensatzkarte;
     }
-    // The kind of the record on the pages.
-    std::int16_t kartenArt() const;
     void knoepfeVerbinden(Karte seite);
     void fokus(Karte seite); // box 1 of the page: page 1's name, page 2's long text
     // The card windows held here (pages 1 and 2, the disease card), else nullptr.
@@ -180,7 +179,7 @@ class RecordCards : public store::CardView,
     masks::MaskState& masken;
     const std::string& programmTitel;
     gui::Fensterdienste& dienste;
-    KartenSchritte& kartenSchritte;
+    KartenSchrittAusfuehrer& kartenSchritte;
     app::ProgrammSchritte& programmSchritte;
     KartenUmfeld& umfeld;
     std::unique_ptr<Form3> form3_;

@@ -3,6 +3,7 @@
 #include "cards/hover_texts.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "gui/cards/card_controls.hpp"
+#include "gui/cards/card_step_runner.hpp"
 #include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/colour_scheme.hpp"
 #include "gui/common/window_services.hpp"
@@ -39,8 +40,8 @@ using store::kCyan;
 
 } // namespace
 
-Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
-             KartenUmfeld& umfeld)
+Form2::Form2(const Satzdaten& daten, gui::Fensterdienste& dienste,
+             KartenSchrittAusfuehrer& kartenSchritte, KartenUmfeld& umfeld)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Picker), d(daten),
       kartenSchritte(kartenSchritte), umfeld(umfeld) {
     setObjectName("Form2");
@@ -257,7 +258,7 @@ void Form2::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form2::NULLSPRECH_F3() {
-    umfeld.kartenblasenVerbergen();
+    kartenSchritte.kartenblasenVerbergen();
 }
 
 void Form2::statuszeile(Pickersteuer steuer) {
@@ -311,15 +312,15 @@ void Form2::verbergen() {
 }
 
 bool Form2::karteSichtbar(Karte karte) const {
-    return umfeld.karteSichtbar(karte);
+    return kartenSchritte.karteSichtbar(karte);
 }
 
 void Form2::karteFokus(Karte karte) {
-    umfeld.karteAktivieren(karte);
+    kartenSchritte.karteAktivieren(karte);
 }
 
 void Form2::FOTO_AUS_FORM18() {
-    umfeld.krankheitsfotoVerbergen();
+    kartenSchritte.krankheitsfotoVerbergen();
 }
 
 } // namespace velorin::cards::ui

@@ -23,6 +23,7 @@
 
 namespace velorin::cards::ui {
 
+class KartenSchrittAusfuehrer;
 class KartenUmfeld;
 
 class Form2 : public QWidget, public gui::Arbeitsfenster, public PickerFenster {
@@ -30,8 +31,8 @@ class Form2 : public QWidget, public gui::Arbeitsfenster, public PickerFenster {
   public:
     // Made hidden with the program's windows; registers with the window layout (its font set,
     // F3, the resize rule).
-    Form2(const Satzdaten& daten, gui::Fensterdienste& dienste, KartenSchritte& kartenSchritte,
-          KartenUmfeld& umfeld);
+    Form2(const Satzdaten& daten, gui::Fensterdienste& dienste,
+          KartenSchrittAusfuehrer& kartenSchritte, KartenUmfeld& umfeld);
     ~Form2() override;
 
     // The load step: the entry emptied.
@@ -96,7 +97,7 @@ class Form2 : public QWidget, public gui::Arbeitsfenster, public PickerFenster {
     void FOTO_AUS_FORM18() override;
 
     Satzdaten d;
-    KartenSchritte& kartenSchritte;
+    KartenSchrittAusfuehrer& kartenSchritte; // also what it asks of the cards
     KartenUmfeld& umfeld;
     // What a mouse move over a control (or the background) does to the status line.
     std::map<QWidget*, std::function<void()>> hoverSchritte_;

@@ -5,6 +5,7 @@
 #include "billing/payment.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/patients/patient_card_window_payment.hpp"
 #include "gui/patients/patient_photo_window.hpp"
 #include "gui/patients/patients_surroundings.hpp"
 #include "layout/layout_state.hpp"
@@ -148,54 +149,6 @@ bool klick(const QEvent& event) {
            static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
 }
 
-// The card's payment controls as the payment rules see them.
-class Form9Zahlungsfelder : public billing::ZahlungsFelder {
-  public:
-    Form9Zahlungsfelder(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
-    std::string zahlung() const override { return platform::toCp1252(f.Text[20]->text()); }
-    void setZahlung(const std::string& text) override {
-        f.Text[20]->setText(platform::fromCp1252(text));
-    }
-    void modusZeigen(bool an) override {
-        f.SSPanel2->setCaption(an ? "&OffnPost" : "&Zahlung");
-        feldFarbe(f.Text[20], an ? billing::kZahlungAktiv : billing::kZahlungInaktiv);
-        f.Text[20]->setEnabled(an);
-        feldFarbe(f.Text[19], saldoFarbe(p.kartei.Data1.value(store::karteiSpalten::schulden)));
-        f.Text[19]->setEnabled(!an && p.kartei.Data1.isOpen());
-    }
-    void zahlungFokus() override { f.Text[20]->setFocus(); }
-    void saldoFokus() override { f.Text[19]->setFocus(); }
-
-  private:
-    Form9& f;
-    const Form9::Zustand& p;
-};
-
-// Runs a step of the payment rules on the card.
-template <class Schritt> void zahlungsSchritt(Form9& f, const Form9::Zustand& p, Schritt schritt) {
-    Form9Zahlungsfelder felder(f, p);
-    billing::Zahlung zahlung(p.common, p.kartei.Data1, p.kartei.ZAHLUNG_MODUS, felder);
-    schritt(zahlung);
-}
-
-// The card window as the fee window's booking drives it: its payment mode and its focus.
-class Form9Buchung : public billing::BuchungsKarte {
-  public:
-    Form9Buchung(Form9& f, const Form9::Zustand& p) : f(f), p(p) {}
-    void zahlungBeenden() override {
-        zahlungsSchritt(f, p, [](billing::Zahlung& z) { z.beenden(); });
-    }
-    void rechnungFokus() override {
-        if (!f.isVisible()) f.show();
-        f.activateWindow();
-        f.RichTextBox2->setFocus();
-    }
-
-  private:
-    Form9& f;
-    const Form9::Zustand& p;
-};
-
 } // namespace
 
 Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld& umfeld)
@@ -220,7 +173,7 @@ Form9::Form9(const Zustand& zustand, gui::Fensterdienste& dienste, KarteiUmfeld&
     menueBauen();
 
     form21_ = std::make_unique<Form21>(dienste);
-    buchungsKarte_ = std::make_unique<Form9Buchung>(*this, p);
+    buchungsKarte_ = buchungskarteFuer(*this, p);
     form21_->zurueck = [this] {
         activateWindow();
         RichTextBox1->setFocus();
@@ -439,7 +392,7 @@ void Form9::tabelleBinden() {
     bindung_->bind(Text[19], store::karteiSpalten::schulden);
     bindung_->bind(static_cast<QLabel*>(Label[13]), store::karteiSpalten::vorname);
     ereignisse_.emplace(p.common, p.kartei, static_cast<KarteiFenster&>(*this));
-    zahlungsFelder_ = std::make_unique<Form9Zahlungsfelder>(*this, p);
+    zahlungsFelder_ = zahlungsfelderFuer(*this, p);
     kartenwechsel_.emplace(p.kartei.Data1, p.common, p.kartei.ZAHLUNG_MODUS, *zahlungsFelder_);
 }
 

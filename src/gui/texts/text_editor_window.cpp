@@ -167,9 +167,9 @@ void Texteditorfenster::Form_Load() {
 }
 
 void Texteditorfenster::zeigen() {
-    // The letterhead shows the width it prints at on the current printer, so its centred
-    // lines stand in the box as on the page.
-    if (art_ == EditorArt::Briefkopf)
+    // The letterhead and the prescription header show the width they print at on the current
+    // printer, so their centred lines stand in the box as on the page.
+    if (art_ != EditorArt::Serienbrief)
         RichTextBox1->setRightMargin(dienste.druck().kopfBreite(),
                                      platform::RichTextField::MarginUnit::Millimetres);
     if (!isVisible()) show();

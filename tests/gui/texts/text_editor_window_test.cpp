@@ -122,31 +122,51 @@ class TextEditorWindowTest : public QObject {
         }
     }
 
-    // The letterhead editor shows the page's width as printed: the practice's centred name
-    // stands whole in the box, and the indents at the screen's scale.
-    void letterheadShowsThePrintedWidth() {
-        Texteditorfenster& f = u->windows.form13();
-        u->form1().menuAction("mBriefKopf")->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+    // The letterhead and prescription header editors show the page's width as printed (both
+    // print into one rectangle): the practice's name stands whole in the box, the letterhead's
+    // centred as on the page, and the indents at the screen's scale.
+    void headsShowThePrintedWidth() {
+        const struct {
+            const char* menue;
+            Texteditorfenster* fenster;
+            const char* bild;
+            bool zentriert;
+        } faelle[] = {{"mBriefKopf", &u->windows.form13(), "form13_breite.png", true},
+                      {"mRezeptKopf", &u->windows.form16(), "form16_breite.png", false}};
         const double breite = u->windows.druck().kopfBreite();
         QVERIFY2(breite > 190 && breite < 210, qPrintable(QString::number(breite)));
-        QCOMPARE(box(f)->rightMargin(), breite);
-        // The practice's name, behind the empty first line.
-        const QTextBlock name = box(f)->document()->findBlockByNumber(1);
-        QVERIFY(name.text().contains("Brandt"));
-        QTextCursor anfang(name);
-        QTextCursor ende(name);
-        ende.movePosition(QTextCursor::EndOfBlock);
-        const int links = box(f)->cursorRect(anfang).left();
-        const int rechts = box(f)->cursorRect(ende).right();
-        QVERIFY2(rechts < box(f)->viewport()->width(),
-                 qPrintable(QString("%1 of %2").arg(rechts).arg(box(f)->viewport()->width())));
-        // Centred between the indent (25 mm at 96 pixels per inch) and the printed width.
-        const double mitte = (links + rechts) / 2.0;
-        const double soll = (25 + breite) / 2 * 96 / 25.4;
-        QVERIFY2(std::abs(mitte - soll) < 4,
-                 qPrintable(QString("%1, not %2").arg(mitte).arg(soll)));
-        QVERIFY(test::artefaktSpeichern(f, "form13_breite.png"));
+        for (const auto& fall : faelle) {
+            Texteditorfenster& f = *fall.fenster;
+            u->form1().menuAction(fall.menue)->trigger();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QCOMPARE(box(f)->rightMargin(), breite);
+            // The practice's name, behind the empty first line.
+            const QTextBlock name = box(f)->document()->findBlockByNumber(1);
+            QVERIFY2(name.text().contains("Brandt"), fall.menue);
+            QTextCursor anfang(name);
+            QTextCursor ende(name);
+            ende.movePosition(QTextCursor::EndOfBlock);
+            const int links = box(f)->cursorRect(anfang).left();
+            const int rechts = box(f)->cursorRect(ende).right();
+            QVERIFY2(rechts < box(f)->viewport()->width(),
+                     qPrintable(QString("%1: %2 of %3")
+                                    .arg(fall.menue)
+                                    .arg(rechts)
+                                    .arg(box(f)->viewport()->width())));
+            // Centred between the indent (25 mm at 96 pixels per inch) and the printed width; the
+            // prescription header's lines begin at its indent (22 mm).
+            if (fall.zentriert) {
+                const double mitte = (links + rechts) / 2.0;
+                const double soll = (25 + breite) / 2 * 96 / 25.4;
+                QVERIFY2(
+                    std::abs(mitte - soll) < 4,
+                    qPrintable(QString("%1: %2, not %3").arg(fall.menue).arg(mitte).arg(soll)));
+            } else {
+                QVERIFY2(std::abs(links - 22 * 96 / 25.4) < 4, qPrintable(QString::number(links)));
+            }
+            QVERIFY(test::artefaktSpeichern(f, fall.bild));
+            f.hide();
+        }
     }
 
     // Colour and font on a selection, the indent by both commands, saved and read back as the
