@@ -153,6 +153,9 @@ void VERGESSEN(Karte seite, Trefferkontext& u, RecordCardState& karte, const set
             u.seite(seite).merkFarbenSetzen(farben);
             MERKLISTE_ENTFERNEN(u.search, db);
             u.search.MERKLISTE_PRUF(db);
+            // The entries behind the forgotten one moved up: no row of the list screen may
+            // name another entry than the one its commands take.
+            u.fenster.merklisteGekuerzt();
             text27(u, farben.Text27);
             u.fenster.NULLSPRECH(seite);
             common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Entfernt, karte), store::kStyleWarning);

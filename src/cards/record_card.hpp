@@ -146,6 +146,9 @@ class KartenFenster {
     virtual void pickerEintragLeeren() = 0;
     // NULLSPRECH: the card's hover bubble hidden (page 1, page 2 or the disease card).
     virtual void NULLSPRECH(Karte karte) = 0;
+    // The result list lost an entry on the card ("&Vergessen"): the list screen's rows, where
+    // it shows them or the card's way back leads to it, shown anew.
+    virtual void merklisteGekuerzt() = 0;
     virtual void text27Verbergen() = 0;
     // Page 1's progress bar hidden.
     virtual void fortschrittVerbergen() {}

@@ -95,6 +95,8 @@ bool satzFinden(store::RecordStore& records, std::string_view name) {
     // The record card holds library records only: no disease is read onto it.
     if (gesucht.empty() || db.DB_ART < store::kDrogen || db.DB_ART > store::kArzneimittel)
         return false;
+    // The name is looked up among the names of the files it is read from.
+    records.namenAktualisieren();
     db.NAME_GEFUNDEN = 0;
     const int bis = std::min<int>(db.SATZ_ZAHL, static_cast<int>(db.NAMEN1.size()) - 1);
     for (int n = 2; n <= bis; ++n) {
@@ -167,6 +169,14 @@ bool Rezeptmaske::BEARBEITEN() {
     return true;
 }
 
+void Rezeptmaske::zeilenNeuZeigen() {
+    liste().REZEPTLISTE_ZEIGEN(view);
+    r.SICHT_ZEILE = 0;
+    r.AKT_EINTRAG = 1;
+    if (view.list1Anzahl() > 0) auswahl(0);
+    view.setText1(mengenFeldText(s.LISTE_MENGE[at(1)]));
+}
+
 void Rezeptmaske::abbrechen() {
     db.VON_LISTE = 0;
     view.setCommand6Farbe(kVollinfoGrau);
@@ -199,6 +209,8 @@ void Rezeptmaske::loeschen() {
 void Rezeptmaske::ergaenzen() {
     if (common.besetzt()) return;
     store::BusyHold busy(common);
+    // The names of the files in force, whatever file's names another step read last.
+    t.records.namenAktualisieren();
     liste().NAMENLISTE2_FUELLEN(view);
 }
 
@@ -499,6 +511,9 @@ void Rezeptmaske::hinzufuegen(bool enter) {
         common.sound->beep();
         return;
     }
+    // Both pages' bars for the record now on the card: a record of the list's kind, also where
+    // the patient card had put another kind's record there.
+    t.records.card.KNOPF_TEXTE();
     r.HINWEIS_HALTEN = 0;
     if (enter && zeilen) view.setStatus(kUebernommen);
     ++s.MERKLISTE_ANZAHL;

@@ -169,6 +169,9 @@ class Rezeptmaske {
     // The search screen's "&Bearbeiten": false, with HINWEIS_HALTEN of the search screen set,
     // when the result list is empty (the caller puts the focus back into its first box).
     bool BEARBEITEN();
+    // The list's rows shown anew from the result list, as "&Bearbeiten" shows them, the first
+    // row selected: after an entry left the result list elsewhere (the card's "&Vergessen").
+    void zeilenNeuZeigen();
 
     // The command bar.
     void abbrechen();       // Command1 and the window's close box

@@ -199,9 +199,13 @@ class KindInForce {
             return;
         }
         // Record and count stay as the job left them where it worked on the files in force.
+        // Where it worked on others, the count goes back to the files in force; names the job
+        // read of its own files are then read again at their next use, so that no list takes
+        // their names by the count of another file.
         if (db.DATEN_DATEI != daten) {
             db.SATZ_NR = satzNr;
             db.SATZ_ZAHL = satzZahl;
+            if (db.namesFile != index) db.namesFile.clear();
         }
         db.DB_ART = dbArt_;
         db.DATEN_DATEI = daten;

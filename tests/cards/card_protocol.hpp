@@ -54,6 +54,7 @@ class Protokoll : public cards::KartenFenster, public Schrittprotokoll {
   public:
     void pickerEintragLeeren() override {}
     void NULLSPRECH(Karte) override { ++blasenAus; }
+    void merklisteGekuerzt() override { notieren("Merkliste gekuerzt"); }
     void text27Verbergen() override {}
     void farbeZurueck(Karte s) override { notieren("FARBE_ZURUECK " + std::to_string(int(s))); }
     void fotoKnopfSchwarz(Karte) override {}

@@ -2,9 +2,13 @@
 // another step left there: the card's kind, files, slot and "new" mark; the picker's kind and
 // name language; both cards' save questions; the card's own revision date; and an in-place
 // save in the card's own record layout.
+#include "store/files.hpp"
 #include "support/record_fixture.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace velorin;
 
@@ -174,4 +178,34 @@ TEST_F(InForce, ThePickersRefillKeepsTheLanguageInForce) {
     EXPECT_EQ(db.DB_ART, store::kKrankheiten);
     ASSERT_EQ(picker.names.size(), 1u);
     EXPECT_EQ(store::trimBlanks(picker.names[0]), "Arnika");
+}
+
+// A job on the picker's files while another kind stands in force leaves that kind's count; the
+// picker's refill after the job lists its files' names by their own count, not by that one.
+TEST_F(InForce, ThePickersRefillAfterAJobOnItsFilesCountsItsOwnRecords) {
+    for (const char* name : {"Arnika", "Baldrian", "Calendula"})
+        save(name);
+    const std::string daten = db.DATEN_DATEI, index = db.INDEX_DATEI;
+    store.NAMENLISTE_FUELLEN(0, 0, 0);
+    ASSERT_EQ(picker.names.size(), 3u);
+    open(store::kKrankheiten);
+    save("Grippe");
+    const std::int16_t krankheitsZahl = db.SATZ_ZAHL;
+    {
+        // The job reads the drugs' names and rewrites their pair.
+        const store::KindInForce job(db);
+        db.DB_ART = store::kDrogen;
+        db.DATEN_DATEI = daten;
+        db.INDEX_DATEI = index;
+        store::raiseFileGeneration(daten);
+        store.INDEX_LESEN();
+    }
+    EXPECT_EQ(db.DB_ART, store::kKrankheiten);
+    EXPECT_EQ(db.SATZ_ZAHL, krankheitsZahl);
+    store.namenlisteNachfuehren();
+    std::vector<std::string> namen;
+    for (const std::string& n : picker.names)
+        namen.push_back(store::trimBlanks(n));
+    EXPECT_EQ(namen, (std::vector<std::string>{"Arnika", "Baldrian", "Calendula"}));
+    EXPECT_EQ(db.DB_ART, store::kKrankheiten);
 }

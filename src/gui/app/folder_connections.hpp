@@ -101,6 +101,7 @@ class KartenAnschluss : public cards::ui::KartenUmfeld {
                                         w.editorTexte(), z.kartei, w.form9(), seite);
     }
     void merklisteZeigen() override { w.form6().merklisteZeigen(); }
+    void merklisteGekuerzt() override { w.form6().merklisteGekuerzt(); }
     search::SuchlaufFenster& suchmaske() const override { return w.form5(); }
 
   private:

@@ -53,6 +53,9 @@ class KartenUmfeld {
     virtual bool patientenRezept(Karte seite) = 0;
     // The result list into the list screen's name list.
     virtual void merklisteZeigen() = 0;
+    // The result list lost an entry on the card: the list screen's rows shown anew where it
+    // shows them or the card's way back leads to it.
+    virtual void merklisteGekuerzt() = 0;
     // The search screen as a search run drives it.
     virtual search::SuchlaufFenster& suchmaske() const = 0;
 

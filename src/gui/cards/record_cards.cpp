@@ -556,6 +556,10 @@ void RecordCards::pickerEintragLeeren() {
     kartenSchritte.pickerEintragLeeren();
 }
 
+void RecordCards::merklisteGekuerzt() {
+    umfeld.merklisteGekuerzt();
+}
+
 void RecordCards::NULLSPRECH(Karte karte) {
     if (karte == Karte::Krankheit) {
         if (krankheit_) krankheit_->NULLSPRECH();

@@ -146,6 +146,7 @@ class RecordCards : public store::CardView,
     // KartenFenster.
     void pickerEintragLeeren() override;
     void NULLSPRECH(Karte karte) override;
+    void merklisteGekuerzt() override;
     void text27Verbergen() override;
     void farbeZurueck(Karte seite) override;
     void fotoKnopfSchwarz(Karte seite) override;

@@ -320,6 +320,10 @@ void Form6::merklisteZeigen() {
     Rezeptliste(z.rezept, z.search, z.workLines, z.db, z.options).MERKLISTE_ZEIGEN(*this);
 }
 
+void Form6::merklisteGekuerzt() {
+    if (isVisible() || z.db.VON_LISTE == 1) maske().zeilenNeuZeigen();
+}
+
 void Form6::titelSetzen(const std::string& titel) {
     setWindowTitle(QString::fromStdString(titel));
 }

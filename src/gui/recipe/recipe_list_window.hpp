@@ -73,6 +73,9 @@ class Form6 : public QWidget,
     bool bearbeiten();
     // The result list into the name list (MERKLISTE_ZEIGEN).
     void merklisteZeigen();
+    // The result list lost an entry elsewhere: the rows shown anew where the window shows them
+    // or a card's way back leads to it.
+    void merklisteGekuerzt();
     // The caption FENSTER_TITEL gives.
     void titelSetzen(const std::string& titel);
     // The amount box beside the selected row (fixed face) or on the sum line (scalable face).

@@ -12,8 +12,8 @@
 #include "support/answered_windows.hpp"
 
 #include <QCheckBox>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 
 using namespace velorin;
 using test::Bestand;
@@ -419,18 +419,37 @@ QString aufKarteNachschlagen(Lauf& l, int nr, const QString& wort, const char* e
     return {};
 }
 
+// The search screen opened from the main menu, a search of "Tee" (quick or step by step) with its
+// first hit on the card, and the list screen of its result list shown by "&Bearbeiten"; empty,
+// or what failed.
+QString listenmaskeVonTee(Lauf& l, bool schnell) {
+    l.befehl("mEntw");
+    search::ui::Form5& form5 = l.u.windows.form5();
+    if (!QTest::qWaitForWindowExposed(&form5)) return "no search screen";
+    suchen(l, "Tee", schnell);
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no hit of 'Tee'";
+    l.aktivieren(&form5);
+    QTest::mouseClick(form5.findChild<platform::SSCommand*>("Command3"), Qt::LeftButton);
+    if (!QTest::qWaitForWindowExposed(&l.u.windows.form6())) return "no list screen";
+    return {};
+}
+
+// A name of the list screen's name list double-clicked, as a user adds it to the list.
+void ausNamenlisteHinzufuegen(QListWidget* namen, QListWidgetItem* eintrag) {
+    namen->scrollToItem(eintrag);
+    const QPoint mitte = namen->visualItemRect(eintrag).center();
+    QTest::mouseClick(namen->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseDClick(namen->viewport(), Qt::LeftButton, {}, mitte);
+    QCoreApplication::processEvents();
+}
+
 // The list screen of a search left open beside the search screen (a hit's card left by
 // "&Abbrechen"): a new search hides it, and "&Bearbeiten" shows the new list, whose first row
 // opens the record it names.
 QString listenmaskeNachNeuerSuche(Lauf& l) {
-    l.befehl("mEntw");
     search::ui::Form5& form5 = l.u.windows.form5();
     auto& form6 = l.u.windows.form6();
-    if (!QTest::qWaitForWindowExposed(&form5)) return "no search screen";
-    suchen(l, "Tee", false);
-    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no hit of 'Tee'";
-    QTest::mouseClick(form5.findChild<platform::SSCommand*>("Command3"), Qt::LeftButton);
-    if (!QTest::qWaitForWindowExposed(&form6)) return "no list screen";
+    if (const QString f = listenmaskeVonTee(l, false); !f.isEmpty()) return f;
     if (!l.klicken(&l.form3, "Abbrechen")) return "no \"&Abbrechen\" on the hit's card";
     if (!QTest::qWaitForWindowExposed(&form5)) return "the search screen is not shown again";
     suchen(l, "Lamiaceae", true);
@@ -455,8 +474,7 @@ QString listenmaskeNachNeuerSuche(Lauf& l) {
 QString karteiSatzOhneAltenRueckweg(Lauf& l) {
     l.karteiNachschlagen("Goldene Milch", "mVollinfoRez");
     if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no recipe card";
-    if (const QString f = aufKarteNachschlagen(l, 12, "Milch", "mSuchDrog"); !f.isEmpty())
-        return f;
+    if (const QString f = aufKarteNachschlagen(l, 12, "Milch", "mSuchDrog"); !f.isEmpty()) return f;
     l.karteiNachschlagen("Blasen- und Nierentee", "mVollinfoRez");
     if (l.name() != "Blasen- und Nierentee") return "the card shows '" + l.name() + "'";
     l.karteiNachschlagen("Reizdarm", "mVollinfoKra");
@@ -500,6 +518,88 @@ QString leisteNachTrefferschritt(Lauf& l) {
     if (!l.klicken(&l.form3, "Weiter >>")) return "no \"&Weiter >>\" on the card";
     if (!namenIn(l, "DATV1.MED").contains(vergleichsName(l.name())))
         return "after the hit step the card shows '" + l.name() + "'";
+    if (l.form3.knopf(9)->caption().contains("PatRezept"))
+        return "the drug's card offers \"&PatRezept\"";
+    return {};
+}
+
+// "&Vergessen" on a hit's card beside the list screen: the entries behind the forgotten one
+// move up in the result list, and the list screen's rows with them, so that a row opens the
+// record it names.
+QString listenmaskeNachVergessen(Lauf& l) {
+    auto& form6 = l.u.windows.form6();
+    if (const QString f = listenmaskeVonTee(l, true); !f.isEmpty()) return f;
+    auto* liste = form6.findChild<QListWidget*>("List1");
+    const auto zeilenname = [liste](int i) { return liste->item(i)->text().mid(11).trimmed(); };
+    if (liste->count() < 3) return "the list of 'Tee' holds " + QString::number(liste->count());
+    // The hit on the card forgotten there: its row, and the one that moves up into it.
+    const QString vergessen = l.name();
+    int zeile = -1;
+    for (int i = 0; i < liste->count(); ++i)
+        if (vergleichsName(zeilenname(i)) == vergleichsName(vergessen)) zeile = i;
+    if (zeile < 0) return "the list screen does not list the hit '" + vergessen + "'";
+    if (!l.klicken(&l.form3, "Vergessen")) return "no \"&Vergessen\" on the hit's card";
+    for (int i = 0; i < liste->count(); ++i)
+        if (vergleichsName(zeilenname(i)) == vergleichsName(vergessen))
+            return "the list screen still lists '" + vergessen + "'";
+    zeile = std::min(zeile, liste->count() - 1);
+    l.aktivieren(&form6);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(zeile)).center());
+    const QString name = zeilenname(zeile);
+    QTest::mouseClick(form6.findChild<platform::SSCommand*>("Command6"), Qt::LeftButton);
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no card of the row";
+    if (vergleichsName(l.name()) != vergleichsName(name))
+        return "the row '" + name + "' opened '" + l.name() + "'";
+    return {};
+}
+
+// The list screen's "&Ergänzen" after a step read another kind's names: its name list holds the
+// names of its own kind's file, and a name added from it opens the record of that name.
+QString namenlisteDerListenmaske(Lauf& l) {
+    auto& form6 = l.u.windows.form6();
+    if (const QString f = listenmaskeVonTee(l, true); !f.isEmpty()) return f;
+    // The recipes' names read, the drugs' files in force again.
+    anderswoInKraft(l, store::kRezepturen);
+    l.db.DB_ART = store::kDrogen;
+    l.db.DATEIPFADE_SETZEN();
+    QTest::mouseClick(form6.findChild<platform::SSCommand*>("Command3"), Qt::LeftButton);
+    auto* namen = form6.findChild<QListWidget*>("List2");
+    QStringList gelistet;
+    for (int i = 0; i < namen->count(); ++i)
+        gelistet << vergleichsName(namen->item(i)->text().trimmed());
+    QStringList soll = namenIn(l, "DATV1.MED");
+    gelistet.sort();
+    soll.sort();
+    if (gelistet != soll) return "the name list holds " + gelistet.join(", ");
+    const auto treffer = namen->findItems("Amalaki", Qt::MatchStartsWith);
+    if (treffer.isEmpty()) return "the name list holds no 'Amalaki'";
+    ausNamenlisteHinzufuegen(namen, treffer.front());
+    if (l.name() != "Amalaki") return "the card shows '" + l.name() + "'";
+    return {};
+}
+
+// A drug added from the list screen's name list onto a card where the patient card had put a
+// recipe: the card's bar is the drug's, so its ninth button is the set switch and says so.
+QString leisteNachNamenAusDerListe(Lauf& l) {
+    search::ui::Form5& form5 = l.u.windows.form5();
+    auto& form6 = l.u.windows.form6();
+    l.befehl("mEntw");
+    if (!QTest::qWaitForWindowExposed(&form5)) return "no search screen";
+    suchen(l, "Tee", true);
+    l.karteiNachschlagen("Goldene Milch", "mVollinfoRez");
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no recipe card";
+    if (!l.form3.knopf(9)->caption().contains("PatRezept"))
+        return "the recipe's card offers '" + l.form3.knopf(9)->caption() + "'";
+    l.aktivieren(&form5);
+    QTest::mouseClick(form5.findChild<platform::SSCommand*>("Command3"), Qt::LeftButton);
+    if (!QTest::qWaitForWindowExposed(&form6)) return "no list screen";
+    QTest::mouseClick(form6.findChild<platform::SSCommand*>("Command3"), Qt::LeftButton);
+    auto* namen = form6.findChild<QListWidget*>("List2");
+    const auto treffer = namen->findItems("Amalaki", Qt::MatchStartsWith);
+    if (treffer.isEmpty()) return "the name list holds no 'Amalaki'";
+    ausNamenlisteHinzufuegen(namen, treffer.front());
+    if (l.name() != "Amalaki") return "the card shows '" + l.name() + "'";
     if (l.form3.knopf(9)->caption().contains("PatRezept"))
         return "the drug's card offers \"&PatRezept\"";
     return {};
@@ -558,6 +658,12 @@ class OwnWindowTest : public QObject {
         QTest::newRow("the picker beside the search screen") << Fall(pickerNebenDerSuche);
         QTest::newRow("a new search and the list screen of the old one")
             << Fall(listenmaskeNachNeuerSuche);
+        QTest::newRow("the list screen after Vergessen on the card")
+            << Fall(listenmaskeNachVergessen);
+        QTest::newRow("the list screen's name list after another kind's names")
+            << Fall(namenlisteDerListenmaske);
+        QTest::newRow("a drug added from the list screen's name list")
+            << Fall(leisteNachNamenAusDerListe);
         QTest::newRow("a patient card's record and an earlier look-up's way back")
             << Fall(karteiSatzOhneAltenRueckweg);
         QTest::newRow("the record card's bar after the disease card's save")

@@ -1384,6 +1384,11 @@ class Pruefung {
                 if (plaetze.size() == 1) {
                     gespeichert_[k] = *plaetze.begin();
                     gespeicherteDatei_[k] = karte.datei;
+                } else if (plaetze.empty()) {
+                    // The job put other files under the card's names (the update window's
+                    // exchange): the saved record went with the files it replaced, and the
+                    // card holds no edit.
+                    karte.bearbeitet = false;
                 }
             }
             bool jobDatei = false;
