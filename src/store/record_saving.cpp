@@ -291,6 +291,10 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
                 db.NAMEN3[n] = felder[3];
                 db.NAMEN4[n] = krankheit ? felder[4] : felder[26];
             }
+        } else if (db.namesFile == k.indexDatei()) {
+            // Names read of these files while others stand in force: read again at their next
+            // use, with these files' own count, so that no list keeps the name a slot had.
+            db.namesFile.clear();
         }
         db.SATZ_STEMPEL = tail;
         db.SATZ_TEXT = text;

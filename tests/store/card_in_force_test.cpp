@@ -209,3 +209,27 @@ TEST_F(InForce, ThePickersRefillAfterAJobOnItsFilesCountsItsOwnRecords) {
     EXPECT_EQ(namen, (std::vector<std::string>{"Arnika", "Baldrian", "Calendula"}));
     EXPECT_EQ(db.DB_ART, store::kKrankheiten);
 }
+
+// A save into the picker's files while a step left other files in force (the save question of a
+// job, say): the picker's list, filled again, holds the saved record's name.
+TEST_F(InForce, ASaveBesideOtherFilesInForceReachesThePickersList) {
+    save("Arnika");
+    save("Baldrian");
+    store.NAMENLISTE_FUELLEN(0, 0, 0);
+    ASSERT_EQ(picker.names.size(), 2u);
+    // The diseases' files in force, their names not read.
+    db.DB_ART = store::kKrankheiten;
+    db.DATEIPFADE_SETZEN();
+    createPair();
+    // A new drug on the card, still bound to the drugs' files.
+    db.recordCard.felderLeeren();
+    db.recordCard.feldSetzen(1, "Calendula");
+    db.SCHREIBSCHUTZ = 0;
+    db.SUCH_NAME = "Calendula";
+    ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());
+    std::vector<std::string> namen;
+    for (const std::string& n : picker.names)
+        namen.push_back(store::trimBlanks(n));
+    EXPECT_EQ(namen, (std::vector<std::string>{"Arnika", "Baldrian", "Calendula"}));
+    EXPECT_EQ(db.DB_ART, store::kKrankheiten);
+}
