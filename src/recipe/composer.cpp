@@ -152,13 +152,8 @@ bool Rezeptmaske::BEARBEITEN() {
         return false;
     }
     db.NEUER_SATZ = 0;
-    Rezeptliste l = liste();
-    l.REZEPTLISTE_ZEIGEN(view);
-    l.MERKLISTE_ZEIGEN(view);
-    r.SICHT_ZEILE = 0;
-    r.AKT_EINTRAG = 1;
-    auswahl(0);
-    view.setText1(mengenFeldText(s.LISTE_MENGE[at(1)]));
+    zeilenNeuZeigen();
+    liste().MERKLISTE_ZEIGEN(view);
     view.setLabel6("");
     view.suchfensterVerbergen();
     view.zeigen();

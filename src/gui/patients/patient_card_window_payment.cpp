@@ -16,10 +16,6 @@ namespace velorin::patients::ui {
 
 namespace {
 
-void feldFarbe(QWidget* w, std::uint32_t back) {
-    platform::setFieldColors(w, back, store::kSchwarz);
-}
-
 // The card's payment controls as the payment rules see them.
 class Form9Zahlungsfelder : public billing::ZahlungsFelder {
   public:
@@ -30,9 +26,12 @@ class Form9Zahlungsfelder : public billing::ZahlungsFelder {
     }
     void modusZeigen(bool an) override {
         f.SSPanel2->setCaption(an ? "&OffnPost" : "&Zahlung");
-        feldFarbe(f.Text[20], an ? billing::kZahlungAktiv : billing::kZahlungInaktiv);
+        platform::setFieldColors(f.Text[20], an ? billing::kZahlungAktiv : billing::kZahlungInaktiv,
+                                 store::kSchwarz);
         f.Text[20]->setEnabled(an);
-        feldFarbe(f.Text[19], saldoFarbe(p.kartei.Data1.value(store::karteiSpalten::schulden)));
+        platform::setFieldColors(f.Text[19],
+                                 saldoFarbe(p.kartei.Data1.value(store::karteiSpalten::schulden)),
+                                 store::kSchwarz);
         f.Text[19]->setEnabled(!an && p.kartei.Data1.isOpen());
     }
     void zahlungFokus() override { f.Text[20]->setFocus(); }
