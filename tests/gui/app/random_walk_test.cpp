@@ -41,6 +41,7 @@
 #include "support/demo_library_copy.hpp"
 #include "support/pdf_reading.hpp"
 #include "support/random_walk_model.hpp"
+#include "support/walk_steps.hpp"
 #include "support/window_environment.hpp"
 
 #include <QAction>
@@ -61,56 +62,20 @@
 #include <random>
 
 using namespace velorin;
+using test::Aktion;
 using test::Bestand;
 using test::demoVorlage;
+using test::Ergebnis;
+using test::Fehler;
 using test::kopieren;
 using test::Satzdatei;
+using test::Schritt;
 using test::tastenTippen;
 using test::Unterschied;
 using test::vergleichsName;
+using test::Wahl;
 
 namespace {
-
-// ---------------------------------------------------------------------------------------------
-// Steps and their choices
-
-// A step: a row of the action table and its own choices, drawn from its seed or, in a fixed
-// walk, given as texts (choices in order, then the buttons of the messages in order).
-struct Schritt {
-    QString aktion;
-    QStringList vorgabe = {};
-    QStringList antworten = {};
-    std::uint64_t saat = 0;
-    bool wirbel = false; // a fixed walk's step scrambled before (from its seed)
-};
-
-// The choices of one step: from the step's fixed texts while they last, else drawn.
-class Wahl {
-  public:
-    explicit Wahl(const Schritt& s) : rng_(s.saat), vorgabe_(s.vorgabe), antworten_(s.antworten) {}
-    QString aus(const QStringList& kandidaten) {
-        if (!vorgabe_.isEmpty()) return vorgabe_.takeFirst();
-        if (kandidaten.isEmpty()) return {};
-        return kandidaten[static_cast<int>(rng_() % static_cast<std::uint64_t>(kandidaten.size()))];
-    }
-    int zahl(int n) {
-        return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<std::uint64_t>(n));
-    }
-    // The button of a message: the next fixed answer, or one drawn from its own buttons; in a
-    // fixed walk whose answers ran out, the way out (Abbrechen, Nein, OK).
-    QString antwort(const QStringList& knoepfe, bool festerLauf) {
-        if (!antworten_.isEmpty()) return antworten_.takeFirst();
-        if (festerLauf) {
-            for (const char* k : {"Abbrechen", "&Nein", "OK"})
-                if (knoepfe.contains(k)) return k;
-        }
-        return knoepfe.isEmpty() ? QString() : knoepfe[zahl(static_cast<int>(knoepfe.size()))];
-    }
-
-  private:
-    std::mt19937_64 rng_;
-    QStringList vorgabe_, antworten_;
-};
 
 // ---------------------------------------------------------------------------------------------
 // The model's view of a card: the record it belongs to, as the model derives it from the steps
@@ -184,12 +149,6 @@ struct Wirkung {
     QString jobDatei; // the data file of the sort or rebuild
     bool pickerNeu = false; // the picker may have turned to another file
     int pickerArt = 0;      // the kind a menu command opened it for
-};
-
-struct Fehler {
-    QString art; // the check, to tell a shrunk walk failing the same way
-    QString text;
-    bool operator!() const { return art.isEmpty(); }
 };
 
 QString utf8(const std::string& cp1252) {
@@ -335,53 +294,27 @@ class Lauf : public QObject {
     // -- the answers to messages, the printer choice and the patient pick, from the event loop
 
     void wachen() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            box && box->isVisible() && wahl) {
-            QStringList knoepfe;
-            std::vector<QAbstractButton*> liste;
-            for (QAbstractButton* b : box->buttons())
-                liste.push_back(b);
-            std::sort(liste.begin(), liste.end(),
-                      [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
-            for (QAbstractButton* b : liste)
-                knoepfe << b->text();
-            QString knopf = ++meldungen > 40 ? QString() : wahl->antwort(knoepfe, festerLauf);
-            if (meldungen > 40) // a question put again and again: the way out
-                for (const char* k : {"Abbrechen", "&Nein", "OK"})
-                    if (knopf.isEmpty() && knoepfe.contains(k)) knopf = k;
-            antwortKnoepfe << knopf;
-            meldungsTexte << box->text();
-            notiz(QString("  answer '%1' to \"%2\"").arg(knopf, box->text().left(90)));
-            for (QAbstractButton* b : liste)
-                if (b->text() == knopf) {
-                    b->click();
-                    return;
-                }
-            box->done(0);
+        if (wahl && test::meldungBeantworten(
+                        [this](const QStringList& knoepfe, const QString&) {
+                            return wahl->antwort(knoepfe, festerLauf);
+                        },
+                        meldungen,
+                        [this](const QString& knopf, const QString& text) {
+                            antwortKnoepfe << knopf;
+                            meldungsTexte << text;
+                            notiz(QString("  answer '%1' to \"%2\"").arg(knopf, text.left(90)));
+                        }))
             return;
-        }
-        print::ui::Form11& wahlFenster = u.windows.form11();
-        if (wahlFenster.isVisible()) {
-            auto* liste = wahlFenster.findChild<QListWidget*>("List1");
-            if (liste && liste->count() > 0 && !wahlAusstehend_) {
-                liste->setCurrentRow(liste->count() - 1);
-                QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                                  liste->visualItemRect(liste->item(liste->count() - 1)).center());
-                // Pressed after this watch returns: the question it may ask (a file to
-                // replace) is answered by the next watch, not waited for inside this one.
-                wahlAusstehend_ = true;
-                QTimer::singleShot(0, &wahlFenster, [this, &wahlFenster] {
-                    wahlAusstehend_ = false;
-                    if (wahlFenster.isVisible())
-                        QTest::mouseClick(wahlFenster.findChild<platform::SSCommand*>("SSCommand2"),
-                                          Qt::LeftButton);
-                });
-            }
-            return;
-        }
+        if (test::druckwahlBeantworten(u.windows.form11(), wahlAusstehend_)) return;
         if (kartei.isVisible() && kartei.auswahlModus() && kartei.SSCommand[1]->isVisible())
             QTest::mouseClick(kartei.SSCommand[1], Qt::LeftButton);
     }
+
+    // The walk's table of actions, the step taken and checked, and the model's view of it.
+    static const std::vector<Aktion<Lauf>>& aktionen();
+    static constexpr int kWirbelAnteil = 30;
+    Fehler schritt(const Aktion<Lauf>& a, Wahl& z, std::optional<std::uint64_t> wirbel);
+    QString zustand() const;
 
   private:
     bool wahlAusstehend_ = false; // the printer choice's OK is pressed next
@@ -446,13 +379,6 @@ QString verwirbeln(Lauf& l, std::uint64_t saat) {
 
 // ---------------------------------------------------------------------------------------------
 // The table of actions
-
-struct Aktion {
-    const char* name;
-    int gewicht;
-    std::function<bool(Lauf&)> moeglich;
-    std::function<void(Lauf&, Wahl&)> tun;
-};
 
 const char* artName(int dbArt) {
     static const char* namen[] = {"", "Drogen", "Rezepturen", "Arzneimittel", "Krankheiten"};
@@ -521,9 +447,9 @@ QString nachschlagWort(Lauf& l, Wahl& z, int dbArt) {
     return wie == "word" ? name.section(' ', 0, 0) : name;
 }
 
-const std::vector<Aktion>& aktionen() {
+const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
     using L = Lauf;
-    static const std::vector<Aktion> tabelle = {
+    static const std::vector<Aktion<Lauf>> tabelle = {
         {"menu", 3, [](L& l) { return l.u.form1().isVisible(); },
          [](L& l, Wahl& z) {
              static const QStringList befehle = {"mDrogAnleg",  "mDrogBearb", "mRezAnleg",
@@ -982,12 +908,6 @@ const std::vector<Aktion>& aktionen() {
          }},
     };
     return tabelle;
-}
-
-const Aktion* aktion(const QString& name) {
-    for (const Aktion& a : aktionen())
-        if (name == a.name) return &a;
-    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1689,166 +1609,45 @@ class Pruefung {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Walks: taking steps, drawing them, shrinking a failing list
+// A step taken and checked
 
-struct Ergebnis {
-    Fehler fehler;
-    int schritt = -1;      // the step that failed
-    int genommen = 0;      // the steps taken
-    QStringList protokoll; // the steps as taken, up to the failing one
-};
-
-// A number from the environment; zero counts only where allowed.
-int umgebungsZahl(const char* name, int vorgabe, bool nullErlaubt = false) {
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue(name, &ok);
-    return ok && (n > 0 || (nullErlaubt && n == 0)) ? n : vorgabe;
+Fehler Lauf::schritt(const Aktion<Lauf>& a, Wahl& z, std::optional<std::uint64_t> wirbel) {
+    wahl = &z;
+    w = {};
+    meldungen = 0;
+    antwortKnoepfe.clear();
+    meldungsTexte.clear();
+    protokoll.clear();
+    Pruefung p(*this);
+    p.vorher();
+    if (wirbel) notiz(verwirbeln(*this, *wirbel));
+    a.tun(*this, z);
+    for (int n = 0; n < 3; ++n)
+        QCoreApplication::processEvents();
+    wahl = nullptr;
+    return p.nachher();
 }
 
-// Takes the steps on a fresh copy of the demo library, checking after each.
-Ergebnis gehen(const std::vector<Schritt>& schritte, bool fest,
-               std::vector<Schritt>* gezogen = nullptr, int zufallsSchritte = 0,
-               std::uint64_t saat = 0) {
-    Ergebnis e;
-    Lauf l(fest);
-    std::mt19937_64 zug(saat);
-    // Actions left out of the draw (while a fault they meet is open), by name, comma-separated.
-    const QStringList ohne = qEnvironmentVariable("VELORIN_WALK_WITHOUT").split(',');
-    const int anzahl = gezogen ? zufallsSchritte : static_cast<int>(schritte.size());
-    for (int i = 0; i < anzahl; ++i) {
-        Schritt s;
-        if (gezogen) {
-            // A step drawn among the actions the windows on screen allow, by their weights.
-            std::vector<const Aktion*> moeglich;
-            for (const Aktion& a : aktionen())
-                if (a.moeglich(l) && !ohne.contains(a.name))
-                    for (int g = 0; g < a.gewicht; ++g)
-                        moeglich.push_back(&a);
-            if (moeglich.empty()) break;
-            s.aktion = moeglich[zug() % moeglich.size()]->name;
-            s.saat = zug();
-            gezogen->push_back(s);
-        } else {
-            s = schritte[static_cast<std::size_t>(i)];
-        }
-        const Aktion* a = aktion(s.aktion);
-        if (!a || !a->moeglich(l)) continue; // a replay without the steps that led here
-        Wahl wahl(s);
-        l.wahl = &wahl;
-        l.w = {};
-        l.meldungen = 0;
-        l.antwortKnoepfe.clear();
-        l.meldungsTexte.clear();
-        l.protokoll.clear();
-        Pruefung p(l);
-        p.vorher();
-        // The scramble before the step, drawn from the step's seed.
-        const std::uint64_t wirbelSaat = s.saat ^ 0x9e3779b97f4a7c15ULL;
-        if (fest ? s.wirbel
-                 : static_cast<int>(wirbelSaat % 100) <
-                       umgebungsZahl("VELORIN_WALK_SCRAMBLE", 30, true))
-            l.notiz(verwirbeln(l, wirbelSaat));
-        a->tun(l, wahl);
-        for (int n = 0; n < 3; ++n)
-            QCoreApplication::processEvents();
-        l.wahl = nullptr;
-        e.protokoll << QString("%1. %2").arg(i + 1).arg(l.protokoll.join("\n   "));
-        ++e.genommen;
-        e.fehler = p.nachher();
-        if (qEnvironmentVariableIsSet("VELORIN_WALK_VERBOSE")) {
-            e.protokoll.last() += QString("\n     [picker %1 '%2' on %3: %4 names]")
-                                      .arg(l.form2.isVisible() ? "shown" : "hidden",
-                                           l.form2.windowTitle(), l.pickerDatei)
-                                      .arg(l.form2.List1->count());
-            for (int k : {kBibliothek, kKrankheit}) {
-                const Karte& m = l.karten[k];
-                QStringList plaetze;
-                for (int n : m.plaetze)
-                    plaetze << QString::number(n);
-                e.protokoll.last() +=
-                    QString("\n     [%1 card %2: %3 record %4 '%5'%6%7]")
-                        .arg(kartenWort(k), l.sichtbar(k) ? "shown" : "hidden", m.datei,
-                             plaetze.join('/'), m.nameGelesen, m.bearbeitet ? ", edited" : "",
-                             m.herkunft ? ", looked up" : "");
-            }
-        }
-        if (!!e.fehler) {
-            e.schritt = i;
-            break;
-        }
+QString Lauf::zustand() const {
+    QString t = QString("\n     [picker %1 '%2' on %3: %4 names]")
+                    .arg(form2.isVisible() ? "shown" : "hidden", form2.windowTitle(), pickerDatei)
+                    .arg(form2.List1->count());
+    for (int k : {kBibliothek, kKrankheit}) {
+        const Karte& m = karten[k];
+        QStringList plaetze;
+        for (int n : m.plaetze)
+            plaetze << QString::number(n);
+        t += QString("\n     [%1 card %2: %3 record %4 '%5'%6%7]")
+                 .arg(kartenWort(k), sichtbar(k) ? "shown" : "hidden", m.datei, plaetze.join('/'),
+                      m.nameGelesen, m.bearbeitet ? ", edited" : "",
+                      m.herkunft ? ", looked up" : "");
     }
-    // Messages the program left up would hang the next run.
-    while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-        box->done(0);
-    return e;
-}
-
-// The fewest steps that still fail the same check, by removing chunks of steps (delta
-// debugging), within a budget of replays.
-std::vector<Schritt> schrumpfen(std::vector<Schritt> schritte, const QString& art, bool fest,
-                                Ergebnis& zuletzt, int budget) {
-    QElapsedTimer uhr;
-    uhr.start();
-    const qint64 frist = 1000LL * umgebungsZahl("VELORIN_WALK_SHRINK_SECONDS", 8);
-    const auto scheitert = [&](const std::vector<Schritt>& v) {
-        if (budget-- <= 0 || uhr.elapsed() > frist) return false;
-        Ergebnis e = gehen(v, fest);
-        if (e.fehler.art != art) return false;
-        zuletzt = e;
-        return true;
-    };
-    std::size_t stuecke = 2;
-    while (schritte.size() >= 2 && budget > 0 && uhr.elapsed() <= frist) {
-        const std::size_t laenge = (schritte.size() + stuecke - 1) / stuecke;
-        bool kleiner = false;
-        for (std::size_t anfang = 0; anfang < schritte.size(); anfang += laenge) {
-            std::vector<Schritt> ohne(schritte.begin(),
-                                      schritte.begin() + static_cast<long>(anfang));
-            ohne.insert(ohne.end(),
-                        schritte.begin() +
-                            static_cast<long>(std::min(anfang + laenge, schritte.size())),
-                        schritte.end());
-            if (!ohne.empty() && scheitert(ohne)) {
-                schritte = ohne;
-                stuecke = std::max<std::size_t>(stuecke - 1, 2);
-                kleiner = true;
-                break;
-            }
-        }
-        if (!kleiner) {
-            if (stuecke >= schritte.size()) break;
-            stuecke = std::min(stuecke * 2, schritte.size());
-        }
-    }
-    return schritte;
-}
-
-QString bericht(const QString& kopf, const Ergebnis& e) {
-    return QString("%1\n  %2: %3\n  steps:\n    %4")
-        .arg(kopf, e.fehler.art, e.fehler.text, e.protokoll.join("\n    "));
-}
-
-// A walk drawn from a seed; its report, shrunk, when it failed.
-QString zufallsweg(std::uint64_t saat, int schritte, int& genommen) {
-    std::vector<Schritt> gezogen;
-    Ergebnis e = gehen({}, false, &gezogen, schritte, saat);
-    genommen += e.genommen;
-    if (!e.fehler) return {};
-    gezogen.resize(static_cast<std::size_t>(e.schritt + 1));
-    Ergebnis kurz = e;
-    const auto klein =
-        schrumpfen(gezogen, e.fehler.art, false, kurz, umgebungsZahl("VELORIN_WALK_SHRINK", 40));
-    return bericht(QString("seed %1: failed at step %2 of %3; shrunk to %4 steps")
-                       .arg(saat)
-                       .arg(e.schritt + 1)
-                       .arg(schritte)
-                       .arg(klein.size()),
-                   kurz);
+    return t;
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<Schritt>)
+Q_DECLARE_METATYPE(std::vector<velorin::test::Schritt>)
 
 class RandomWalkTest : public QObject {
     Q_OBJECT
@@ -1940,7 +1739,7 @@ class RandomWalkTest : public QObject {
     }
     void fixedWalks() {
         QFETCH(std::vector<Schritt>, schritte);
-        const Ergebnis e = gehen(schritte, true);
+        const Ergebnis e = test::gehen<Lauf>(schritte, true);
         if (qEnvironmentVariableIsSet("VELORIN_WALK_VERBOSE"))
             qInfo("%s", qPrintable(e.protokoll.join("\n")));
         if (!!e.fehler) std::fprintf(stderr, "%s\n", qPrintable(bericht("fixed walk", e)));
@@ -1951,34 +1750,17 @@ class RandomWalkTest : public QObject {
     // the same answers, the same outcome.
     void aSeedRepeatsItsWalk() {
         std::vector<Schritt> a, b;
-        const Ergebnis erster = gehen({}, false, &a, 20, 4711);
-        const Ergebnis zweiter = gehen({}, false, &b, 20, 4711);
+        const Ergebnis erster = test::gehen<Lauf>({}, false, &a, 20, 4711);
+        const Ergebnis zweiter = test::gehen<Lauf>({}, false, &b, 20, 4711);
         QCOMPARE(zweiter.protokoll, erster.protokoll);
-        QCOMPARE(gehen(a, false).protokoll, erster.protokoll);
+        QCOMPARE(test::gehen<Lauf>(a, false).protokoll, erster.protokoll);
     }
 
     // Seeded walks; VELORIN_WALKS, VELORIN_WALK_STEPS and VELORIN_WALK_SEED run others.
     void seededWalks() {
-        const int walks = umgebungsZahl("VELORIN_WALKS", 10);
-        const int steps = umgebungsZahl("VELORIN_WALK_STEPS", 30);
-        const auto erste = static_cast<std::uint64_t>(umgebungsZahl("VELORIN_WALK_SEED", 1));
-        QStringList fehler;
-        QElapsedTimer uhr;
-        uhr.start();
-        int genommen = 0;
-        // The reports in full as they come (a test message is cut short), then the failure.
-        for (int i = 0; i < walks; ++i)
-            if (const QString f =
-                    zufallsweg(erste + static_cast<std::uint64_t>(i), steps, genommen);
-                !f.isEmpty()) {
-                fehler << f;
-                std::fprintf(stderr, "%s\n\n", qPrintable(f));
-            }
-        qInfo("%d walks of up to %d steps, %d steps taken, in %lld ms (shrinking included)", walks,
-              steps, genommen, static_cast<long long>(uhr.elapsed()));
-        QVERIFY2(
-            fehler.isEmpty(),
-            qPrintable(QString("%1 of %2 walks failed; see above").arg(fehler.size()).arg(walks)));
+        const QStringList fehler = test::zufallswege<Lauf>(10, 30);
+        QVERIFY2(fehler.isEmpty(),
+                 qPrintable(QString("%1 walks failed; see above").arg(fehler.size())));
     }
 };
 
