@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace velorin::test {
 
@@ -43,14 +44,20 @@ struct Fensterlauf : QObject {
     maintenance::ui::Form19& form19 = u.windows.form19();
     patients::ui::Form9& kartei = u.windows.form9();
     QTimer wache;
-    // How a message is answered, by its text; the messages shown.
+    // How a message is answered, by its text: a button's caption, or "Enter" for the key; the
+    // messages shown.
     std::function<QString(const QString&)> antwort;
     QStringList meldungen;
+    // The patient pick of a prescription, once: what the user does on the card in pick mode.
+    // Without it the patient shown is taken.
+    std::function<void()> auswahl;
 
-    Fensterlauf() {
+    // vorStart runs on the data folder before the program starts.
+    explicit Fensterlauf(const std::function<void(Umgebung&)>& vorStart = {}) {
         for (const char* t : Umgebung::kLeereTexte)
             QFile::remove(u.datei(t));
         kopieren(demoVorlage().path(), u.daten.path());
+        if (vorStart) vorStart(u);
         u.windows.starten();
         connect(&wache, &QTimer::timeout, this, &Fensterlauf::wachen);
         wache.start(5);
@@ -63,13 +70,21 @@ struct Fensterlauf : QObject {
     void wachen() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) {
-            // The patient pick of a prescription: the patient shown.
-            if (kartei.isVisible() && kartei.auswahlModus() && kartei.SSCommand[1]->isVisible())
-                QTest::mouseClick(kartei.SSCommand[1], Qt::LeftButton);
+            // The patient pick of a prescription: the user's own, or the patient shown.
+            if (kartei.isVisible() && kartei.auswahlModus() && kartei.SSCommand[1]->isVisible()) {
+                if (auswahl)
+                    std::exchange(auswahl, nullptr)();
+                else
+                    QTest::mouseClick(kartei.SSCommand[1], Qt::LeftButton);
+            }
             return;
         }
         meldungen << box->text();
         const QString knopf = antwort ? antwort(box->text()) : QString("OK");
+        if (knopf == "Enter") {
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
         for (QAbstractButton* b : box->buttons())
             if (b->text() == knopf) {
                 b->click();
