@@ -29,6 +29,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +70,24 @@ inline QString rechnungsBetrag(const QString& text) {
         return m.hasMatch() ? m.captured(1) : QString();
     }
     return {};
+}
+
+// An amount text in cents ("120.00", "-.50", "30.5"); nothing for a text that is none. An empty
+// balance counts as 0, as the booking and the payment read it.
+inline std::optional<std::int64_t> cent(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return std::llround(d * 100);
+}
+// An amount as the card shows it: "105.00", "-.50".
+inline QString betragText(std::int64_t c) {
+    const std::int64_t a = c < 0 ? -c : c;
+    QString t = c < 0 ? "-" : "";
+    if (a >= 100 || c >= 0) t += QString::number(a / 100);
+    return t + QString(".%1").arg(a % 100, 2, 10, QChar('0'));
 }
 
 // One patient card as the patient file holds it: its row and its columns (UTF-8, NULL as empty).
@@ -157,7 +177,8 @@ inline QString abweichung(const Kartei& soll, const Kartei& ist) {
                 continue;
             }
             const QString a = s.wert(c).trimmed(), b = it->wert(c).trimmed();
-            if (a == b) continue;
+            if (a == b || (c == store::karteiSpalten::schulden && cent(a) && cent(a) == cent(b)))
+                continue;
             const auto kurz = [](const QString& t) {
                 return QString(t).replace("\r\n", "|").left(70);
             };
@@ -173,9 +194,9 @@ inline QString abweichung(const Kartei& soll, const Kartei& ist) {
     return fehler.join("; ");
 }
 
-// Two cards holding one invoice number, or a number above the one "RECHNR.MED" holds (among
-// the invoices of the year of that file's numbering, "-26"); empty when none.
-inline QString nummernFehler(const Kartei& kartei, std::optional<int> datei, const QString& jahr) {
+// Two cards holding one invoice number, or a number above the one "RECHNR.MED" holds: the file
+// holds the highest number issued. Empty when neither.
+inline QString nummernFehler(const Kartei& kartei, std::optional<int> datei) {
     QStringList fehler;
     std::map<QString, QString> inhaber;
     for (const Patientenkarte& k : kartei) {
@@ -185,7 +206,7 @@ inline QString nummernFehler(const Kartei& kartei, std::optional<int> datei, con
         if (inhaber.count(n))
             fehler << QString("%1 and %2 both hold invoice %3").arg(inhaber[n], wer, n);
         inhaber[n] = wer;
-        if (n.endsWith("-" + jahr) && (!datei || nummerTeil(n) > *datei))
+        if (!datei || nummerTeil(n) > *datei)
             fehler << QString("%1 holds invoice %2 above %3 of RECHNR.MED")
                           .arg(wer, n)
                           .arg(datei ? QString::number(*datei) : QString("none"));
@@ -252,7 +273,7 @@ struct Patientenseite : Fensterlauf {
             fehler << QString("RECHNR.MED holds %1, expected %2")
                           .arg(n ? QString::number(*n) : QString("nothing"))
                           .arg(rechnr);
-        if (const QString d = nummernFehler(ist, n, "26"); !d.isEmpty()) fehler << d;
+        if (const QString d = nummernFehler(ist, n); !d.isEmpty()) fehler << d;
         return fehler.join("; ");
     }
 

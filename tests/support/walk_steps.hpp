@@ -288,13 +288,38 @@ template <class L> QString zufallsweg(std::uint64_t saat, int schritte, int& gen
                    kurz);
 }
 
+// A fixed walk taken: its report printed in full where it failed (with VELORIN_WALK_VERBOSE its
+// steps either way); the failure, if any.
+template <class L> Fehler festerWeg(const std::vector<Schritt>& schritte) {
+    const Ergebnis e = gehen<L>(schritte, true);
+    if (qEnvironmentVariableIsSet("VELORIN_WALK_VERBOSE"))
+        qInfo("%s", qPrintable(e.protokoll.join("\n")));
+    if (!!e.fehler) std::fprintf(stderr, "%s\n", qPrintable(bericht("fixed walk", e)));
+    return e.fehler;
+}
+
+// Whether a seed draws the same walk each time, which the shrinking relies on: the same steps,
+// the same answers, the same outcome, also when the steps drawn are given again. What differs;
+// empty when nothing does.
+template <class L> QString wiederholbar(int schritte, std::uint64_t saat) {
+    std::vector<Schritt> a, b;
+    const Ergebnis erster = gehen<L>({}, false, &a, schritte, saat);
+    const Ergebnis zweiter = gehen<L>({}, false, &b, schritte, saat);
+    const Ergebnis dritter = gehen<L>(a, false);
+    for (const Ergebnis* e : {&zweiter, &dritter})
+        if (e->protokoll != erster.protokoll)
+            return QString("the walk went\n%1\nand then\n%2")
+                .arg(erster.protokoll.join("\n"), e->protokoll.join("\n"));
+    return {};
+}
+
 // The seeded walks of a test function: as many as VELORIN_WALKS says (else walks) of
-// VELORIN_WALK_STEPS steps (else steps) from VELORIN_WALK_SEED on (else 1). Each failing walk's
+// VELORIN_WALK_STEPS steps (else steps) from VELORIN_WALK_SEED on (else seed). Each failing walk's
 // report is printed in full as it comes (a test message is cut short); the reports come back.
-template <class L> QStringList zufallswege(int walks, int steps) {
+template <class L> QStringList zufallswege(int walks, int steps, int seed = 1) {
     walks = umgebungsZahl("VELORIN_WALKS", walks);
     steps = umgebungsZahl("VELORIN_WALK_STEPS", steps);
-    const auto erste = static_cast<std::uint64_t>(umgebungsZahl("VELORIN_WALK_SEED", 1));
+    const auto erste = static_cast<std::uint64_t>(umgebungsZahl("VELORIN_WALK_SEED", seed));
     QStringList fehler;
     QElapsedTimer uhr;
     uhr.start();

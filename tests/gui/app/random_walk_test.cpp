@@ -1739,21 +1739,15 @@ class RandomWalkTest : public QObject {
     }
     void fixedWalks() {
         QFETCH(std::vector<Schritt>, schritte);
-        const Ergebnis e = test::gehen<Lauf>(schritte, true);
-        if (qEnvironmentVariableIsSet("VELORIN_WALK_VERBOSE"))
-            qInfo("%s", qPrintable(e.protokoll.join("\n")));
-        if (!!e.fehler) std::fprintf(stderr, "%s\n", qPrintable(bericht("fixed walk", e)));
-        QVERIFY2(!e.fehler, qPrintable(e.fehler.art + ": " + e.fehler.text));
+        const Fehler f = test::festerWeg<Lauf>(schritte);
+        QVERIFY2(!f, qPrintable(f.art + ": " + f.text));
     }
 
     // A seed draws the same walk each time, which the shrinking relies on: the same steps,
     // the same answers, the same outcome.
     void aSeedRepeatsItsWalk() {
-        std::vector<Schritt> a, b;
-        const Ergebnis erster = test::gehen<Lauf>({}, false, &a, 20, 4711);
-        const Ergebnis zweiter = test::gehen<Lauf>({}, false, &b, 20, 4711);
-        QCOMPARE(zweiter.protokoll, erster.protokoll);
-        QCOMPARE(test::gehen<Lauf>(a, false).protokoll, erster.protokoll);
+        const QString d = test::wiederholbar<Lauf>(20, 4711);
+        QVERIFY2(d.isEmpty(), qPrintable(d));
     }
 
     // Seeded walks; VELORIN_WALKS, VELORIN_WALK_STEPS and VELORIN_WALK_SEED run others.

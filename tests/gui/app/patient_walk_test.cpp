@@ -1,0 +1,909 @@
+// A seeded random walk through the patient side on the demo library: the card index (its
+// navigator, its list, "&Neuer Patient", "&Löschen", typing, "&Speichern", "&Hauptmenü" with its
+// leave question, a payment), the fee window (opened, fees transferred, the invoice date typed,
+// "&Neue Rech", "&Ergänzen", "&Abbrechen", the list cleared), the invoice number window, the runs
+// over the cards (reminders, list of open items, statistics, serial letters), "PatRezept" of a
+// recipe with its patient pick, and a click delivered at a step's own yield while it holds the
+// busy flag; every message answered with one of its own buttons (Enter too, for the questions
+// about an old balance). Between steps a scramble moves the card index to another card, as a
+// run's end or another window's step does. A model (support/patient_walk_model.hpp) keeps per
+// card what the patient file must hold, and "RECHNR.MED", from what the walk did and from the
+// files. After every step:
+// - every card on file is the model's: an invoice and its balance land only on the patient
+//   whose fee window gathered them, nothing is stored that the answers did not allow, a card
+//   lost to the fee window is refused;
+// - no two cards hold one invoice number, and "RECHNR.MED" holds the highest one issued;
+// - the card shown is the one the model's card index stands on, with the edits typed on it;
+// - the questions about an old balance name the patient's own, a refusal says so;
+// - the main window is shown only by a step that shows it;
+// - the reminders and the list of open items print exactly the cards with an open balance.
+// A failing walk is shrunk to the fewest steps that fail the same check and printed. The
+// environment runs other walks (support/walk_steps.hpp); VELORIN_WALK_SCRAMBLE is the percentage
+// of steps scrambled before (20 here).
+#include "gui/patients/patient_card_window.hpp"
+#include "patients/patient_index.hpp"
+#include "platform/data_navigator.hpp"
+#include "platform/list_box.hpp"
+#include "platform/rich_text_field.hpp"
+#include "platform/threed_controls.hpp"
+#include "recipe/prescription_print.hpp"
+#include "store/table_files.hpp"
+#include "support/patient_walk_model.hpp"
+#include "support/walk_steps.hpp"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <random>
+
+using namespace velorin;
+using test::Aktion;
+using test::Ergebnis;
+using test::Fehler;
+using test::Kartei;
+using test::Patientenkarte;
+using test::Patientenmodell;
+using test::Schritt;
+using test::Wahl;
+namespace ks = store::karteiSpalten;
+using Pfeil = platform::DataNavigator::Arrow;
+
+namespace {
+
+// The clicks a step's own yield may be given while it holds the busy flag, on the card index,
+// the fee window and the invoice number window.
+const QStringList kWarteKlicks = {
+    "navigator first", "navigator next", "navigator last", "list",         "payment",   "Hauptmenü",
+    "Neuer Patient",   "Speichern",      "Löschen",        "typing",       "number <<", "number >>",
+    "number transfer", "Neue Rech",      "Ergänzen",       "fee Abbrechen"};
+
+// What a step itself makes the model check beyond the files.
+struct Erwartung {
+    QStringList fragen;        // parts of questions the step must ask (the patient's balance)
+    QString meldung;           // the start of a message it must show (a refusal)
+    bool meldungKann = false;  // the message may be a beep instead
+    bool hauptfenster = false; // the step may show the main window
+    QString lauf;              // a run's print to check: "reminders" or "open items"
+};
+
+class Lauf : public QObject {
+  public:
+    explicit Lauf(bool fest) : festerLauf(fest) {
+        s.wache.stop(); // the walk answers its messages itself
+        s.u.windows.form11().setDateiFrage(
+            [this](const QString& vorschlag) { return dateiFrage(vorschlag); });
+        connect(&wache_, &QTimer::timeout, this, &Lauf::wachen);
+        wache_.start(5);
+        m.karten = s.karten();
+        m.rechnr = s.nummer().value_or(-1);
+        m.index = m.erste();
+    }
+
+    static const std::vector<Aktion<Lauf>>& aktionen();
+    static constexpr int kWirbelAnteil = 20;
+    Fehler schritt(const Aktion<Lauf>& a, Wahl& z, std::optional<std::uint64_t> wirbel);
+    QString zustand() const;
+
+    test::Patientenseite s;
+    Patientenmodell m;
+    const bool festerLauf;
+    QStringList protokoll;
+    Wahl* wahl = nullptr;
+    int meldungen = 0;
+    QStringList antworten, texte; // the step's answers and the messages' texts
+    Erwartung e;
+    QString warteKlick; // armed for the next step's first busy yield
+    bool warteKlickGegeben = false;
+    QString gespeichertBeimKlick; // what the patient file took at that click
+    QStringList auswahl;          // the prescription pick's steps: "fill", "list <name>", "next"
+    QString pdf;                  // the step's last print file
+    int drucke = 0;
+
+    void notiz(const QString& zeile) { protokoll << zeile; }
+
+    bool karteSichtbar() const { return s.kartei.isVisible() && !s.kartei.auswahlModus(); }
+    bool hauptfenster() { return s.u.form1().isVisible(); }
+    bool modal() const { return QApplication::activeModalWidget() != nullptr; }
+
+    // The answer given to the first message whose text holds this, Enter as its default button
+    // (the booking's question and the extension's about a credit "Ja", about a remaining debt
+    // "Nein"); empty where none came.
+    QString antwortAuf(const QString& teil) const {
+        for (qsizetype i = 0; i < texte.size() && i < antworten.size(); ++i) {
+            if (!texte[i].contains(teil)) continue;
+            if (antworten[i] != "Enter") return antworten[i];
+            return texte[i].contains("Restschuld") ? "&Nein" : "&Ja";
+        }
+        return {};
+    }
+
+    // The watch: messages answered with the step's choices, the printer choice with its PDF row,
+    // the prescription's patient pick with the step's choices.
+    void wachen() {
+        if (wahl && test::meldungBeantworten(
+                        [this](QStringList knoepfe, const QString& text) {
+                            if (text.contains("Zahlungsfeld")) knoepfe << "Enter";
+                            return wahl->antwort(knoepfe, festerLauf);
+                        },
+                        meldungen,
+                        [this](const QString& knopf, const QString& text) {
+                            antworten << knopf;
+                            texte << text;
+                            notiz(QString("  answer '%1' to \"%2\"")
+                                      .arg(knopf, QString(text).replace('\n', ' ').left(90)));
+                        }))
+            return;
+        if (test::druckwahlBeantworten(s.u.windows.form11(), druckAusstehend_)) return;
+        if (wahl && !imAuswahl_ && s.kartei.isVisible() && s.kartei.auswahlModus() &&
+            s.kartei.SSCommand[1]->isVisible())
+            waehlen();
+    }
+
+    // The patient pick of a prescription: a name of the list, the next card or the card shown,
+    // then "&Übernehmen" or "&Abbrechen".
+    void waehlen() {
+        imAuswahl_ = true;
+        const QString wie = wahl->aus({"list", "list", "next", "as shown"});
+        if (wie == "list") {
+            if (s.kartei.List1->count() == 0) auswahl << "fill";
+            const QStringList namen = listenNamen();
+            const QString name = wahl->aus(namen);
+            notiz(QString("  pick '%1' in the card's list").arg(name));
+            auswahl << "list " + name;
+            s.listenWahl(name);
+        } else if (wie == "next") {
+            notiz("  pick: navigator next");
+            auswahl << "next";
+            s.navigator(Pfeil::kNext);
+        }
+        const QString ende = wahl->aus({"&Übernehmen", "&Übernehmen", "&Abbrechen"});
+        notiz("  pick: " + ende);
+        QTest::mouseClick(s.kartei.SSCommand[ende == "&Abbrechen" ? 2 : 1], Qt::LeftButton);
+        imAuswahl_ = false;
+    }
+
+    // The entries of the card's patient list (filled first where it is empty, by the pick).
+    QStringList listenNamen() {
+        if (s.kartei.List1->count() == 0) QTest::mouseClick(s.kartei.SSCommand[8], Qt::LeftButton);
+        QStringList namen;
+        for (int i = 0; i < s.kartei.List1->count(); ++i)
+            namen << s.kartei.List1->text(i).trimmed();
+        namen.removeAll(QString());
+        namen.removeDuplicates();
+        return namen;
+    }
+
+    // The file of a print: a new one each time, but a prescription's keeps the name it
+    // proposes, so that printing it again asks before it replaces the file; asked again after
+    // "Nein", the file dialog is left with Esc.
+    QString dateiFrage(const QString& vorschlag) {
+        const QString name = QFileInfo(vorschlag).fileName();
+        if (name == gefragt_) return {};
+        gefragt_ = name;
+        pdf = druckOrdner_.filePath(
+            name.startsWith("Rezept") ? name : QString("%1 %2").arg(++drucke).arg(name));
+        return pdf;
+    }
+
+    // The window a click at a yield goes to.
+    QWidget* warteKlickFenster(const QString& k) {
+        if (k.startsWith("number")) return &s.nummern;
+        if (k == "Neue Rech" || k == "Ergänzen" || k == "fee Abbrechen") return &s.gebuehren;
+        return &s.kartei;
+    }
+
+    // The click armed for this step, at its first yield while the busy flag is held.
+    void warteKlickGeben() {
+        if (warteKlick.isEmpty() || warteKlickGegeben || !s.u.program.common.BESCHAEFTIGT) return;
+        warteKlickGegeben = true;
+        const QString k = warteKlick;
+        auto& c = s.kartei;
+        const auto sichtbar = [](QWidget* w) { return w->isVisible() && w->window()->isVisible(); };
+        QString was = k;
+        const Kartei vorher = s.karten();
+        if (k.startsWith("navigator") && sichtbar(c.Data1)) {
+            s.navigator(k.endsWith("first")  ? Pfeil::kFirst
+                        : k.endsWith("next") ? Pfeil::kNext
+                                             : Pfeil::kLast,
+                        true);
+        } else if (k == "list" && sichtbar(c.List1) && c.List1->count() > 0) {
+            was = "list '" + c.List1->text(c.List1->count() / 2).trimmed() + "'";
+            test::fensterKlick(c.List1->viewport(),
+                               c.List1->rowRect(c.List1->count() / 2).center());
+        } else if (k == "payment" && sichtbar(c.SSPanel2)) {
+            test::fensterKlick(c.SSPanel2);
+            test::fensterTippen(&c, "30");
+            test::fensterTaste(&c, Qt::Key_Return);
+        } else if (k == "typing" && sichtbar(c.Text[1])) {
+            test::fensterKlick(c.Text[1]);
+            test::fensterTippen(&c, "X");
+        } else if (const std::map<QString, QWidget*> knoepfe =
+                       {{"Hauptmenü", c.SSCommand[11]},
+                        {"Neuer Patient", c.SSCommand[6]},
+                        {"Speichern", c.SSCommand[9]},
+                        {"Löschen", c.SSCommand[10]},
+                        {"number <<", s.nummern.Command[1]},
+                        {"number >>", s.nummern.Command[2]},
+                        {"number transfer", s.nummern.Command[3]},
+                        {"Neue Rech", s.gebuehren.SSPanel[6]},
+                        {"Ergänzen", s.gebuehren.SSPanel[12]},
+                        {"fee Abbrechen", s.gebuehren.SSPanel[5]}};
+                   knoepfe.count(k) && sichtbar(knoepfe.at(k))) {
+            test::fensterKlick(knoepfe.at(k));
+        } else {
+            was += " (not shown)";
+        }
+        notiz("  at a busy yield: " + was);
+        if (const QString d = test::abweichung(vorher, s.karten()); !d.isEmpty())
+            gespeichertBeimKlick = d;
+    }
+
+  private:
+    bool druckAusstehend_ = false;
+    bool imAuswahl_ = false;
+    QString gefragt_;
+    QTemporaryDir druckOrdner_;
+    QTimer wache_;
+
+  public:
+    void schrittBeginnen() {
+        meldungen = 0;
+        antworten.clear();
+        texte.clear();
+        protokoll.clear();
+        auswahl.clear();
+        e = {};
+        gefragt_.clear();
+        pdf.clear();
+    }
+};
+
+// The first seed of the walks CI takes: twelve walks of 40 steps that pass in well under two
+// minutes, and that met the faults of the fee window's patient (a run between opening and
+// booking, a click at a yield, the number corrected back at a yield) before those were mended.
+constexpr int kCiSaat = 144;
+
+// ---------------------------------------------------------------------------------------------
+// The scramble: the card index moved to another card as a run's end or another window's step
+// moves it, while the card holds no edit.
+
+QString verwirbeln(Lauf& l, std::uint64_t saat) {
+    if (l.m.bearbeitet() || l.modal() || l.s.kartei.auswahlModus() || l.m.karten.empty()) return {};
+    std::mt19937_64 rng(saat);
+    store::TableBinding& b = l.s.u.program.kartei.Data1;
+    if (rng() % 3 == 0) {
+        b.showFirst();
+        l.m.index = l.m.erste();
+        return "scramble: the card index on its first card";
+    }
+    const std::int64_t ziel = l.m.karten[rng() % l.m.karten.size()].id;
+    b.setBookmark(ziel);
+    l.m.index = ziel;
+    return QString("scramble: the card index on row %1").arg(ziel);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The steps of the fee window, as the model expects them
+
+// "&Neue Rech": refused where the patient is lost; else the question about the patient's own
+// old balance, the number raised, the invoice dated and stored on the patient.
+void neueRechnungErwarten(Lauf& l) {
+    Patientenmodell& m = l.m;
+    if (const QString weg = m.verloren(); !weg.isEmpty()) {
+        l.e.meldung = "Die Rechnung wird nicht gebucht: ";
+        return;
+    }
+    const std::int64_t alt = test::cent(m.vomPatienten(ks::schulden)).value_or(0);
+    const std::int64_t summe = m.summe();
+    std::int64_t saldo = summe;
+    if (alt != 0) {
+        const QString frage =
+            QString(alt > 0 ? "offener Posten von %1 vorhanden" : "Guthaben von %1 vorhanden")
+                .arg(test::betragText(alt > 0 ? alt : -alt));
+        l.e.fragen << frage;
+        if (l.antwortAuf(alt > 0 ? "offener Posten" : "Guthaben von") == "&Ja") saldo += alt;
+    }
+    const QString datum = m.gebuehren.datum.value_or(Patientenmodell::kHeute);
+    ++m.rechnr;
+    Patientenkarte& k = m.gebucht();
+    k.setzen(ks::schulden, test::betragText(saldo));
+    k.setzen(ks::zusatz2, datum);
+    k.rechnungSoll(QString("Rechnung Nr. %1-26 vom %2").arg(m.rechnr).arg(datum),
+                   test::betragText(summe));
+}
+
+// "&Ergänzen": refused where the patient is lost; a beep without an invoice text; else the new
+// lines added to the invoice, the total of old and new lines, and the balance with or without
+// the old difference as the question is answered.
+void ergaenzenErwarten(Lauf& l) {
+    Patientenmodell& m = l.m;
+    const QString weg = m.verloren();
+    const QString text = weg == "gone" ? QString() : m.vomPatienten(ks::textrech);
+    if (!weg.isEmpty()) {
+        l.e.meldung = "Die Rechnung wird nicht ergänzt: ";
+        l.e.meldungKann = text.trimmed().isEmpty();
+        return;
+    }
+    if (text.trimmed().isEmpty()) return; // a beep
+    const QString saldoText = m.vomPatienten(ks::schulden);
+    const std::int64_t b = test::cent(saldoText).value_or(0);
+    std::int64_t o = test::cent(test::rechnungsBetrag(text)).value_or(0);
+    if (o == 0) o = b;
+    const std::int64_t d = saldoText.trimmed().isEmpty() || o == b ? 0 : b - o;
+    const std::int64_t r = m.summe();
+    std::int64_t saldo = o + r;
+    if (o != 0 && d != 0) {
+        const QString a = test::betragText(d > 0 ? d : -d);
+        const QString frage = d > 0 ? "Restschuld\nvon " + a + " enthalten"
+                                    : "altes Guthaben von " + a + " enthalten";
+        l.e.fragen << frage;
+        if (l.antwortAuf(d > 0 ? "Restschuld" : "altes Guthaben") == "&Ja") saldo += d;
+    }
+    const QString datum = m.gebuehren.datum.value_or(m.karte(m.gebuehren.id)->wert(ks::zusatz2));
+    Patientenkarte& k = m.gebucht();
+    k.setzen(ks::schulden, test::betragText(saldo));
+    k.setzen(ks::zusatz2, datum);
+    k.rechnungSoll(test::rechnungsKopf(text), test::betragText(o + r));
+}
+
+// "&Abbrechen": the invoice date typed (else the card's own) stored on the patient, with its
+// edits where the index stands on it; nothing where it is lost, with a message unless it had no
+// name.
+void abbrechenErwarten(Lauf& l) {
+    Patientenmodell& m = l.m;
+    m.gebuehren.offen = false;
+    const QString weg = m.verloren();
+    if (weg == "nameless") return;
+    if (!weg.isEmpty()) {
+        l.e.meldung = "Das Rechnungsdatum wird nicht eingetragen: ";
+        return;
+    }
+    if (m.index == m.gebuehren.id) m.speichern();
+    if (m.gebuehren.datum) m.karte(m.gebuehren.id)->setzen(ks::zusatz2, *m.gebuehren.datum);
+}
+
+// A run over the cards started from its window: the leave question where the card holds
+// edits ("Ja" stores them, "Nein" drops them), then the card index on the first card.
+void laufErwarten(Lauf& l) {
+    if (l.m.bearbeitet()) {
+        l.e.fragen << QString::fromUtf8(patients::kVerlassenFrage);
+        if (l.antwortAuf(QString::fromUtf8(patients::kVerlassenFrage)) == "&Ja")
+            l.m.speichern();
+        else
+            l.m.getippt.clear();
+    }
+    l.m.index = l.m.erste();
+}
+
+// The buttons of the runs, by the action's choice.
+platform::SSCommand* laufKnopf(Lauf& l, const QString& lauf) {
+    if (lauf == "reminders") return l.s.mahnwesen.SSCommand1;
+    if (lauf == "open items") return l.s.mahnwesen.SSCommand2;
+    if (lauf == "count") return l.s.statistikKnopf(2);
+    if (lauf == "statistics print") return l.s.statistikKnopf(1);
+    return l.s.statistikKnopf(4);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table of actions
+
+const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
+    using L = Lauf;
+    const auto karte = [](L& l) { return l.karteSichtbar() && !l.modal(); };
+    const auto gebuehren = [](L& l) { return l.s.gebuehren.isVisible() && !l.modal(); };
+    static const std::vector<Aktion<Lauf>> tabelle = {
+        {"Kartei", 2,
+         [](L& l) { return l.hauptfenster() && !l.s.kartei.isVisible() && !l.modal(); },
+         [](L& l, Wahl&) {
+             l.notiz("Kartei");
+             l.s.befehl("mKart");
+             (void)QTest::qWaitForWindowActive(&l.s.kartei, 1000);
+         }},
+        {"navigator", 3, karte,
+         [](L& l, Wahl& z) {
+             const QString pfeil = z.aus({"first", "previous", "next", "last"});
+             l.notiz("navigator: " + pfeil);
+             const Pfeil p = pfeil == "first"      ? Pfeil::kFirst
+                             : pfeil == "previous" ? Pfeil::kPrevious
+                             : pfeil == "next"     ? Pfeil::kNext
+                                                   : Pfeil::kLast;
+             l.s.navigator(p);
+             l.m.gehen(p == Pfeil::kFirst      ? l.m.erste()
+                       : p == Pfeil::kLast     ? l.m.letzte()
+                       : p == Pfeil::kPrevious ? l.m.daneben(-1)
+                                               : l.m.daneben(1));
+         }},
+        {"list pick", 3, karte,
+         [](L& l, Wahl& z) {
+             const bool leer = l.s.kartei.List1->count() == 0;
+             const QString name = z.aus(l.listenNamen());
+             l.notiz(QString("%1click '%2' in the card's list")
+                         .arg(leer ? "\"&PatientenListe\", " : "", name));
+             if (leer) l.m.speichern(); // the list's fill moves to the first card and back
+             l.s.listenWahl(name);
+             l.m.speichern();
+             if (const auto ziel = l.m.finden(name)) l.m.index = ziel;
+         }},
+        {"new patient", 1, karte,
+         [](L& l, Wahl&) {
+             l.notiz("\"&Neuer Patient\"");
+             QTest::mouseClick(l.s.kartei.SSCommand[6], Qt::LeftButton);
+             l.m.neuerPatient();
+         }},
+        {"delete", 1, karte,
+         [](L& l, Wahl&) {
+             l.notiz("\"&Löschen\"");
+             QTest::mouseClick(l.s.kartei.SSCommand[10], Qt::LeftButton);
+             if (l.m.gebunden(ks::name).trimmed().isEmpty()) return; // a beep
+             if (l.antwortAuf("wirklich löschen") == "&Ja") l.m.loeschen();
+         }},
+        {"type", 3, karte,
+         [](L& l, Wahl& z) {
+             const QString box = z.aus({"name", "first name", "telephone"});
+             const int spalte = box == "name"         ? ks::name
+                                : box == "first name" ? ks::vorname
+                                                      : ks::telefonp;
+             QString text = z.aus(spalte == ks::name ? QStringList{"Neumann", "Becker", "Bauer", ""}
+                                  : spalte == ks::vorname ? QStringList{"Erika", "Paul", "Nina"}
+                                                          : QStringList{"0000 TYPED", "089 111"});
+             QLineEdit* feld = l.s.kartei.Text[spalte == ks::name      ? 1
+                                               : spalte == ks::vorname ? 2
+                                                                       : 7];
+             l.notiz(QString("type '%1' over the %2 box").arg(text, box));
+             (void)test::fokusSetzen(*feld);
+             feld->selectAll();
+             if (text.isEmpty())
+                 QTest::keyClick(feld, Qt::Key_Delete);
+             else
+                 QTest::keyClicks(feld, text);
+             l.s.kartei.Text[3]->setFocus();
+             l.m.tippen(spalte, text);
+         }},
+        {"save", 1, karte,
+         [](L& l, Wahl&) {
+             l.notiz("\"&Speichern\"");
+             QTest::mouseClick(l.s.kartei.SSCommand[9], Qt::LeftButton);
+             if (!l.m.gebunden(ks::name).trimmed().isEmpty()) l.m.speichern();
+         }},
+        {"card main menu", 2, karte,
+         [](L& l, Wahl&) {
+             l.notiz("the card's \"&Hauptmenü\"");
+             l.e.hauptfenster = true;
+             const bool frage = l.m.bearbeitet();
+             QTest::mouseClick(l.s.kartei.SSCommand[11], Qt::LeftButton);
+             if (!frage) return;
+             l.e.fragen << QString::fromUtf8(patients::kVerlassenFrage);
+             if (l.antwortAuf(QString::fromUtf8(patients::kVerlassenFrage)) != "&Ja")
+                 l.m.getippt.clear();
+             else if (!l.m.gebunden(ks::name).trimmed().isEmpty())
+                 l.m.speichern();
+         }},
+        {"payment", 2, karte,
+         [](L& l, Wahl& z) {
+             const QString betrag = z.aus({"30,5", "10", "120", "0,5", "63"});
+             const bool enter = z.aus({"Enter", "panel"}) == "Enter";
+             l.notiz(QString("\"&Zahlung\", type '%1', %2")
+                         .arg(betrag, enter ? "Enter" : "\"&OffnPost\""));
+             QTest::mouseClick(l.s.kartei.SSPanel2, Qt::LeftButton);
+             QTest::keyClicks(l.s.kartei.Text[20], betrag);
+             if (enter)
+                 QTest::keyClick(l.s.kartei.Text[20], Qt::Key_Return);
+             else
+                 QTest::mouseClick(l.s.kartei.SSPanel2, Qt::LeftButton);
+             const std::int64_t bezahlt = test::cent(QString(betrag).replace(',', '.')).value_or(0);
+             const std::int64_t saldo = test::cent(l.m.gebunden(ks::schulden)).value_or(0);
+             if (Patientenkarte* k = l.m.karte(l.m.index))
+                 k->setzen(ks::schulden, test::betragText(saldo - bezahlt));
+         }},
+        {"view", 1, karte,
+         [](L& l, Wahl&) {
+             l.notiz(QString("\"%1\"").arg(l.s.kartei.SSCommand[7]->caption()));
+             QTest::mouseClick(l.s.kartei.SSCommand[7], Qt::LeftButton);
+         }},
+        {"fee window", 3, karte,
+         [](L& l, Wahl&) {
+             l.notiz("\"&Rechnung && Gebühren\"");
+             if (l.s.kartei.SSCommand[7]->caption() == "&Rechnung")
+                 QTest::mouseClick(l.s.kartei.SSCommand[7], Qt::LeftButton);
+             QTest::mouseClick(l.s.kartei.SSPanel1, Qt::LeftButton);
+             (void)QTest::qWaitForWindowExposed(&l.s.gebuehren, 1000);
+             auto& g = l.m.gebuehren;
+             g.offen = true;
+             g.id = l.m.index.value_or(0);
+             g.name = l.m.gebunden(ks::name).trimmed();
+             g.datum.reset();
+         }},
+        {"fee", 3, gebuehren,
+         [](L& l, Wahl& z) {
+             QStringList nummern;
+             for (const test::Gebuehr& g : test::kPrivat1)
+                 nummern << g.nr;
+             const QString nr = z.aus(nummern);
+             l.notiz(QString("double-click fee '%1'").arg(nr));
+             if (l.s.gebuehren.List[1]->count() == 0)
+                 QTest::mouseClick(l.s.gebuehren.SSCommand[2], Qt::LeftButton);
+             if (l.s.gebuehren.SSPanel[1]->backColor() != store::kPetrol)
+                 QTest::mouseClick(l.s.gebuehren.SSPanel[1], Qt::LeftButton);
+             if (!l.s.gebuehrUebertragen(nr)) return;
+             for (const test::Gebuehr& g : test::kPrivat1)
+                 if (nr == g.nr) l.m.gebuehren.zeilen.push_back(g.cent);
+         }},
+        {"invoice date", 1, gebuehren,
+         [](L& l, Wahl& z) {
+             const QString datum = z.aus({"1.12.26", "24.11.26", "5.1.27", ""});
+             l.notiz(QString("type the invoice date '%1'").arg(datum));
+             l.s.rechnungsDatum(datum);
+             if (datum.isEmpty())
+                 l.m.gebuehren.datum.reset();
+             else
+                 l.m.gebuehren.datum = test::datumNormiert(datum);
+         }},
+        {"clear list", 1,
+         [gebuehren](L& l) { return gebuehren(l) && l.s.gebuehren.List[2]->count() > 0; },
+         [](L& l, Wahl&) {
+             l.notiz("\"Liste löschen\"");
+             QTest::mouseClick(l.s.gebuehren.SSCommand[9], Qt::LeftButton);
+             l.m.gebuehren.zeilen.clear();
+         }},
+        {"new invoice", 3,
+         [gebuehren](L& l) { return gebuehren(l) && !l.m.gebuehren.zeilen.empty(); },
+         [](L& l, Wahl&) {
+             l.notiz("\"&Neue Rech\"");
+             l.s.neueRechnung();
+             neueRechnungErwarten(l);
+         }},
+        {"extend", 2, [gebuehren](L& l) { return gebuehren(l) && !l.m.gebuehren.zeilen.empty(); },
+         [](L& l, Wahl&) {
+             l.notiz("\"&Ergänzen\"");
+             l.s.ergaenzen();
+             ergaenzenErwarten(l);
+         }},
+        {"cancel fee window", 1, gebuehren,
+         [](L& l, Wahl&) {
+             l.notiz("the fee window's \"&Abbrechen\"");
+             l.s.gebuehrenAbbrechen();
+             abbrechenErwarten(l);
+         }},
+        {"number window", 2, [gebuehren](L& l) { return gebuehren(l) && !l.s.nummern.isVisible(); },
+         [](L& l, Wahl&) {
+             l.notiz("\"RechnungsNr\"");
+             QTest::mouseClick(l.s.gebuehren.SSPanel[14], Qt::LeftButton);
+         }},
+        {"number button", 2, [](L& l) { return l.s.nummern.isVisible() && !l.modal(); },
+         [](L& l, Wahl& z) {
+             QStringList knoepfe = {"Korrektur vorwärts  >>", "&RechnungsNr übertragen",
+                                    "&Abbrechen"};
+             // A step back only past numbers no card holds: the file keeps the highest issued.
+             if (l.m.rechnr - 1 >= l.m.hoechsteNummer()) knoepfe << "<<  Korrektur rückwärts";
+             const QString k = z.aus(knoepfe);
+             l.notiz(QString("the number window's \"%1\"").arg(k));
+             const int nr = k.startsWith("<<")          ? 1
+                            : k.startsWith("Korrektur") ? 2
+                            : k.contains("übertragen")  ? 3
+                                                        : 5;
+             QTest::mouseClick(l.s.nummern.Command[nr], Qt::LeftButton);
+             if (nr == 1) --l.m.rechnr;
+             if (nr == 2 || nr == 3) ++l.m.rechnr;
+         }},
+        {"run", 3,
+         [](L& l) {
+             return !l.modal() && !l.s.kartei.auswahlModus() &&
+                    (l.hauptfenster() || l.s.mahnwesen.isVisible() || l.s.statistik.isVisible());
+         },
+         [](L& l, Wahl& z) {
+             QStringList laeufe;
+             if (l.hauptfenster() || l.s.mahnwesen.isVisible())
+                 laeufe << "reminders"
+                        << "open items";
+             if (l.hauptfenster() || l.s.statistik.isVisible())
+                 laeufe << "count"
+                        << "statistics print"
+                        << "serial letters";
+             const QString lauf = z.aus(laeufe);
+             const bool mahnen = lauf == "reminders" || lauf == "open items";
+             QWidget& fenster = mahnen ? static_cast<QWidget&>(l.s.mahnwesen) : l.s.statistik;
+             l.notiz(QString("%1\"%2\"")
+                         .arg(fenster.isVisible() ? ""
+                              : mahnen            ? "\"&Mahnwesen\", "
+                                                  : "\"&Statistik\" 'P-10', ",
+                              laufKnopf(l, lauf)->caption()));
+             if (!fenster.isVisible()) {
+                 l.s.befehl(mahnen ? "mMahn" : "mStatistik");
+                 if (!QTest::qWaitForWindowExposed(&fenster, 1000)) return;
+                 if (!mahnen) l.s.statistik.Text1->setText("P-10");
+             }
+             QTest::mouseClick(laufKnopf(l, lauf), Qt::LeftButton);
+             laufErwarten(l);
+             if (mahnen) l.e.lauf = lauf;
+         }},
+        {"close run window", 1,
+         [](L& l) {
+             return !l.modal() && (l.s.mahnwesen.isVisible() || l.s.statistik.isVisible());
+         },
+         [](L& l, Wahl&) {
+             QWidget& f =
+                 l.s.mahnwesen.isVisible() ? static_cast<QWidget&>(l.s.mahnwesen) : l.s.statistik;
+             l.notiz(QString("\"&Abbrechen\" of %1").arg(f.objectName()));
+             l.e.hauptfenster = true;
+             QTest::mouseClick(&f == &l.s.mahnwesen ? l.s.mahnwesen.SSCommand3
+                                                    : l.s.statistik.SSCommand3,
+                               Qt::LeftButton);
+         }},
+        {"prescription", 1,
+         [](L& l) { return !l.modal() && (l.s.form3.isVisible() || l.hauptfenster()); },
+         [](L& l, Wahl&) {
+             if (!l.s.form3.isVisible()) {
+                 l.notiz("\"Rezepturen > Bearbeiten\", 'Triphala'");
+                 l.s.befehl("mRezBearb");
+                 if (!l.s.waehlen("Triphala") ||
+                     !QTest::qWaitFor([&l] { return l.s.form3.isVisible(); }, 2000))
+                     return;
+             }
+             l.notiz("\"&PatRezept\"");
+             QTest::mouseClick(l.s.form3.knopf(9), Qt::LeftButton);
+             // The pick's moves store the card's edits as every move does.
+             for (const QString& a : l.auswahl) {
+                 if (a == "fill") {
+                     l.m.speichern();
+                 } else if (a == "next") {
+                     l.m.gehen(l.m.daneben(1));
+                 } else {
+                     l.m.speichern();
+                     if (const auto ziel = l.m.finden(a.mid(5))) l.m.index = ziel;
+                 }
+             }
+         }},
+        {"at a yield", 2,
+         [](L& l) {
+             return l.warteKlick.isEmpty() && (l.s.kartei.isVisible() || l.s.gebuehren.isVisible());
+         },
+         [](L& l, Wahl& z) {
+             // A window shown now, then a click on one of its controls.
+             QStringList fenster;
+             for (QWidget* f :
+                  std::initializer_list<QWidget*>{&l.s.kartei, &l.s.gebuehren, &l.s.nummern})
+                 if (f->isVisible()) fenster << f->objectName();
+             const QString name = z.aus(fenster);
+             QStringList klicks;
+             for (const QString& k : kWarteKlicks)
+                 if (l.warteKlickFenster(k)->objectName() == name) klicks << k;
+             l.warteKlick = z.aus(klicks);
+             l.notiz(
+                 QString("arm a click at the next step's first busy yield: %1").arg(l.warteKlick));
+         }},
+    };
+    return tabelle;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The checks after a step
+
+// A run's print: the reminders name every card with a balance above 0, the list of open items
+// every card with a balance other than 0 (by "Name, Vorname", each on a line with its amount),
+// the cards with a name.
+Fehler druckPruefen(Lauf& l) {
+    if (l.e.lauf.isEmpty() || l.pdf.isEmpty() || !QFile::exists(l.pdf)) return {};
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return {};
+    QProcess p;
+    p.start("pdftotext", {l.pdf, "-"});
+    p.waitForFinished(30000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput())
+                             .normalized(QString::NormalizationForm_KC)
+                             .simplified();
+    const bool liste = l.e.lauf == "open items";
+    QStringList fehlt;
+    int erwartet = 0;
+    for (const Patientenkarte& k : l.m.karten) {
+        const std::int64_t saldo = test::cent(k.saldo()).value_or(0);
+        if (k.name().isEmpty() || (liste ? saldo == 0 : saldo <= 0)) continue;
+        ++erwartet;
+        const QString wer =
+            liste ? k.name() + ", " + k.vorname() : (k.vorname() + " " + k.name()).trimmed();
+        if (!text.contains(wer)) fehlt << wer + " (" + k.saldo() + ")";
+    }
+    l.notiz(QString("  (the %1 checked: %2 card(s))").arg(l.e.lauf).arg(erwartet));
+    if (!fehlt.isEmpty())
+        return {"run print", QString("the %1 lack %2").arg(l.e.lauf, fehlt.join(", "))};
+    if (liste && text.count("Rechnung vom") != erwartet)
+        return {"run print",
+                QString("the list of open items has %1 entries, %2 cards have a balance")
+                    .arg(text.count("Rechnung vom"))
+                    .arg(erwartet)};
+    return {};
+}
+
+Fehler Lauf::schritt(const Aktion<Lauf>& a, Wahl& z, std::optional<std::uint64_t> wirbel) {
+    schrittBeginnen();
+    wahl = &z;
+    const bool hauptVorher = hauptfenster();
+    if (wirbel)
+        if (const QString w = verwirbeln(*this, *wirbel); !w.isEmpty()) notiz(w);
+    // A click armed by the step before goes to this step's first busy yield; the program takes
+    // no input while it is busy, so the model expects nothing of it.
+    const bool armiert = !warteKlick.isEmpty() && a.name != QString("at a yield");
+    warteKlickGegeben = false;
+    gespeichertBeimKlick.clear();
+    if (armiert) s.u.services.beimWarten = [this] { warteKlickGeben(); };
+    a.tun(*this, z);
+    for (int n = 0; n < 3; ++n)
+        QCoreApplication::processEvents();
+    s.u.services.beimWarten = nullptr;
+    if (armiert) {
+        if (!warteKlickGegeben) notiz("  (no busy yield for the armed click)");
+        warteKlick.clear();
+    }
+    wahl = nullptr;
+    while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        notiz("  (a message left up: " + box->text().left(60) + ")");
+        box->done(0);
+    }
+
+    // The files: nothing stored at the click, the cards as the model holds them.
+    if (!gespeichertBeimKlick.isEmpty())
+        return {"stored at a yield", "the click at the busy yield stored: " + gespeichertBeimKlick};
+    const Kartei ist = s.karten();
+    if (const QString n = m.neueZuordnen(ist); !n.isEmpty()) return {"cards", n};
+    if (const QString d = test::abweichung(m.karten, ist); !d.isEmpty()) return {"cards", d};
+    const std::optional<int> nr = s.nummer();
+    if (nr != m.rechnr)
+        return {"number file", QString("RECHNR.MED holds %1, the model %2")
+                                   .arg(nr ? QString::number(*nr) : QString("nothing"))
+                                   .arg(m.rechnr)};
+    if (const QString d = test::nummernFehler(ist, nr); !d.isEmpty()) return {"invoice numbers", d};
+    m.karten = ist;
+
+    // The questions and messages.
+    for (const QString& f : e.fragen)
+        if (std::none_of(texte.begin(), texte.end(),
+                         [&f](const QString& t) { return QString(t).remove('\r').contains(f); }))
+            return {
+                "question",
+                QString("no question '%1' came; messages: %2").arg(f, texte.join(" | ").left(300))};
+    if (!e.meldung.isEmpty() &&
+        std::none_of(texte.begin(), texte.end(),
+                     [this](const QString& t) { return t.startsWith(e.meldung); }) &&
+        !(e.meldungKann && texte.isEmpty()))
+        return {"refusal", QString("no message '%1...'; messages: %2")
+                               .arg(e.meldung, texte.join(" | ").left(300))};
+
+    // The card shown is the model's, with its edits.
+    if (karteSichtbar()) {
+        const QString name = s.kartei.Text[1]->text().trimmed(),
+                      vorname = s.kartei.Text[2]->text().trimmed();
+        if (name != m.gebunden(ks::name).trimmed() || vorname != m.gebunden(ks::vorname).trimmed())
+            return {"card index",
+                    QString("the card shows '%1 %2', the model's card index row %3 '%4 %5'")
+                        .arg(vorname, name)
+                        .arg(m.index.value_or(0))
+                        .arg(m.gebunden(ks::vorname).trimmed(), m.gebunden(ks::name).trimmed())};
+    }
+    if (!hauptVorher && !e.hauptfenster && hauptfenster())
+        return {"main window", "the main window came up without a step that shows it"};
+    if (s.gebuehren.isVisible() != m.gebuehren.offen && !modal())
+        return {"fee window", QString("the fee window is %1, the model's %2")
+                                  .arg(s.gebuehren.isVisible() ? "shown" : "hidden",
+                                       m.gebuehren.offen ? "open" : "closed")};
+    return druckPruefen(*this);
+}
+
+QString Lauf::zustand() const {
+    QStringList getipptText;
+    for (const auto& [spalte, text] : m.getippt)
+        getipptText << QString("%1='%2'").arg(
+            store::kKartei.columns[static_cast<std::size_t>(spalte)].name, text);
+    return QString("\n     [card index on row %1%2; fee window %3 for row %4 '%5', %6 line(s); "
+                   "RECHNR %7]")
+        .arg(m.index.value_or(0))
+        .arg(getipptText.isEmpty() ? QString() : ", typed " + getipptText.join(' '))
+        .arg(m.gebuehren.offen ? "open" : "closed")
+        .arg(m.gebuehren.id)
+        .arg(m.gebuehren.name)
+        .arg(m.gebuehren.zeilen.size())
+        .arg(m.rechnr);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<velorin::test::Schritt>)
+
+class PatientWalkTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QVERIFY(QFile::exists(test::demoVorlage().filePath("VELPAT.sqlite"))); }
+
+    // Walks that showed the faults of the fee window's patient, step by step.
+    void fixedWalks_data() {
+        QTest::addColumn<std::vector<Schritt>>("schritte");
+        const std::vector<Schritt> becker = {
+            {"Kartei"},
+            {"list pick", {"Becker"}},
+            {"fee window"},
+            {"fee", {"01"}},
+        };
+        const auto mit = [&becker](std::vector<Schritt> danach) {
+            std::vector<Schritt> v = becker;
+            v.insert(v.end(), danach.begin(), danach.end());
+            return v;
+        };
+        QTest::newRow("the list of open items between opening and booking")
+            << mit({{"card main menu"}, {"run", {"open items"}}, {"new invoice", {}, {"&Ja"}}});
+        QTest::newRow("the count between opening and extending")
+            << mit({{"card main menu"}, {"run", {"count"}}, {"extend"}});
+        QTest::newRow("a typed invoice date cancelled after a count")
+            << mit({{"invoice date", {"1.12.26"}},
+                    {"card main menu"},
+                    {"run", {"count"}},
+                    {"cancel fee window"}});
+        QTest::newRow("the shown card deleted before the booking")
+            << mit({{"delete", {}, {"&Ja"}}, {"new invoice", {}, {"&Ja"}}});
+        QTest::newRow("the prescription's pick before the booking")
+            << mit({{"card main menu"},
+                    {"prescription", {"list", "Lehmann", "&Übernehmen"}, {"&Ja"}},
+                    {"new invoice", {}, {"&Ja"}}});
+        QTest::newRow("the navigator at a booking's yield")
+            << mit({{"at a yield", {"Form9", "navigator next"}}, {"new invoice", {}, {"&Ja"}}});
+        QTest::newRow("a payment at an extension's yield")
+            << mit({{"at a yield", {"Form9", "payment"}}, {"extend"}});
+        QTest::newRow("the number corrected back at a booking's yield")
+            << mit({{"number window"},
+                    {"at a yield", {"Form20", "number <<"}},
+                    {"new invoice", {}, {"&Ja"}}});
+        QTest::newRow("the main menu at a booking's yield")
+            << mit({{"at a yield", {"Form9", "Hauptmenü"}}, {"new invoice", {}, {"&Ja"}}});
+        QTest::newRow("a typed edit before a run")
+            << std::vector<Schritt>{{"run", {"count"}},
+                                    {"Kartei"},
+                                    {"type", {"telephone", "0000 TYPED"}},
+                                    {"run", {"count"}, {"&Nein"}}};
+        // A patient of the day booked, part-paid and extended, then the reminders and the list.
+        QTest::newRow("a new patient booked, part-paid and extended") << std::vector<Schritt>{
+            {"Kartei"},
+            {"new patient"},
+            {"type", {"name", "Neumann"}},
+            {"type", {"first name", "Erika"}},
+            {"save"},
+            {"fee window"},
+            {"fee", {"03"}},
+            {"fee", {"03"}},
+            {"fee", {"01"}},
+            {"new invoice"},
+            {"payment", {"30,5", "Enter"}},
+            {"fee window"},
+            {"clear list"},
+            {"fee", {"01"}},
+            {"fee", {"04"}},
+            {"extend", {}, {"Enter"}},
+            {"card main menu"},
+            {"run", {"reminders"}},
+            {"run", {"open items"}},
+        };
+    }
+    void fixedWalks() {
+        QFETCH(std::vector<Schritt>, schritte);
+        const Fehler f = test::festerWeg<Lauf>(schritte);
+        QVERIFY2(!f, qPrintable(f.art + ": " + f.text));
+    }
+
+    // Seeded walks; VELORIN_WALKS, VELORIN_WALK_STEPS and VELORIN_WALK_SEED run others.
+    void seededWalks() {
+        const QStringList fehler = test::zufallswege<Lauf>(12, 40, kCiSaat);
+        QVERIFY2(fehler.isEmpty(),
+                 qPrintable(QString("%1 walks failed; see above").arg(fehler.size())));
+    }
+
+    // A seed draws the same walk each time, which the shrinking relies on: the same steps,
+    // the same answers, the same outcome.
+    void aSeedRepeatsItsWalk() {
+        const QString d = test::wiederholbar<Lauf>(25, 4711);
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+    }
+};
+
+QTEST_MAIN(PatientWalkTest)
+#include "patient_walk_test.moc"
