@@ -4,6 +4,7 @@
 #pragma once
 
 #include "billing/number_files.hpp"
+#include "patients/patient_card.hpp"
 #include "store/common.hpp"
 #include "store/table_binding.hpp"
 
@@ -31,6 +32,9 @@ struct AbrechnungZustand {
     store::Betrag RECHSUMME;        // the sum of the invoice lines
     std::string DATUM;              // the treatment date attached to a line
     std::vector<std::string> liste; // List1's fee lines in list order
+    // The patient card the window was last opened for: its booking, extension and cancel read
+    // and write that card, whatever card the card index shows meanwhile.
+    std::optional<patients::Patientenkarte> patient;
 
     // The invoice number window's values, kept while it is hidden.
     std::int16_t CorZahl = 0; // the net count of its corrections

@@ -1,6 +1,7 @@
 #include "billing/invoice_booking.hpp"
 
 #include "billing/fee_schedules.hpp"
+#include "billing/invoice_extension.hpp"
 #include "billing/invoice_lines.hpp"
 #include "billing/number_files.hpp"
 #include "billing/payment.hpp"
@@ -233,9 +234,9 @@ Notizausgang notizAbschliessen(const std::string& nummernPfad,
                                "wie zuvor.";
     // A note that can never be read (a folder, a FIFO, too long) is set aside once: kept, it
     // would refuse every booking of the folder for good.
-    if (const auto beiseite = store::setUnusableNoteAside(
-            notiz, std::string("Die Notiz ") + kBuchungsNotiz +
-                       " einer unterbrochenen Rechnungsbuchung"))
+    if (const auto beiseite =
+            store::setUnusableNoteAside(notiz, std::string("Die Notiz ") + kBuchungsNotiz +
+                                                   " einer unterbrochenen Rechnungsbuchung"))
         return {false, *beiseite};
     std::optional<std::string> bytes;
     try {
@@ -404,26 +405,6 @@ std::string kopfMitDatum(std::string_view kopf, std::optional<std::size_t> numme
     return imKopfErsetzen(kopf, static_cast<std::int32_t>(*an), 0, " vom " + std::string(datum));
 }
 
-Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view name,
-                                 std::string_view datum) {
-    if (store::trimBlanksView(name).empty() || !karte.isOpen()) return Kartenspeicherung::Ohne;
-    bool gespeichert = false;
-    const bool ok = karte.writeGroup([&] {
-        const bool neu = karte.eof();
-        karte.setValue(store::karteiSpalten::zusatz2, datum);
-        if (!karte.updateRecord()) return;
-        gespeichert = true;
-        // A new card is stored at the end; the table goes back onto it.
-        if (neu) karte.movePrevious();
-    });
-    return ok && gespeichert ? Kartenspeicherung::Gespeichert : Kartenspeicherung::Fehlgeschlagen;
-}
-
-void Rechnungsbuchung::rechnungEintragen(const std::string& text, const std::string& saldo) {
-    karte.setValue(store::karteiSpalten::textrech, text);
-    karte.setValue(store::karteiSpalten::schulden, saldo);
-}
-
 namespace {
 
 // Text6 normalised in its box; the date the user set there, if any.
@@ -447,33 +428,53 @@ std::string bleibendesRechnungsDatum(store::Common& common, BuchungsFenster& fen
     return gesetztesDatum(common, fenster).value_or(std::string(kartenDatum));
 }
 
+bool Rechnungsbuchung::patientDa(patients::Kartenzugriff& zugriff, const char* was) {
+    const patients::Kartenstand stand = zugriff.stand();
+    if (stand == patients::Kartenstand::Da) return true;
+    // The gathered lines stay: the window opened again on the right card books them.
+    const char* weiter = stand == patients::Kartenstand::OhneName
+                             ? " Tragen Sie den Namen ein, speichern Sie die Karte und öffnen Sie "
+                               "„Rechnung & Gebühren“ erneut."
+                             : " Öffnen Sie „Rechnung & Gebühren“ auf der Karte des Patienten "
+                               "erneut.";
+    common.MELDUNG_ZEIGEN(patients::kartenMeldung(was, stand, *z.patient) + weiter,
+                          store::kStyleWarning);
+    return false;
+}
+
+void Rechnungsbuchung::zurueckZurKarte(const std::optional<store::TableBinding::Bookmark>& zeile) {
+    fenster.verbergen();
+    if (zeile && karte.bookmark() != zeile) kartei.zurKarte(*zeile);
+}
+
 void Rechnungsbuchung::neueRechnung() {
     const std::vector<std::string> zeilen = fenster.rechnungsZeilen();
-    if (zeilen.empty() || common.BESCHAEFTIGT) {
+    if (zeilen.empty() || common.BESCHAEFTIGT || !z.patient) {
         common.sound->beep();
         return;
     }
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
+        patients::Kartenzugriff patient(karte, *z.patient);
+        if (!patientDa(patient, kNichtGebucht)) return;
         const std::string rechnungsDatum = neuesRechnungsDatum(common, fenster);
+        // The patient's balance as it stands now: the yields below may show another card.
+        const std::string saldoVorher = patient.wert(store::karteiSpalten::schulden);
         // A balance the box cannot hold is refused before the number is raised.
-        if (saldoZuLang(karte.value(store::karteiSpalten::schulden), zeilen)) {
+        if (saldoZuLang(saldoVorher, zeilen)) {
             common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
             return;
         }
         // What a booking that cannot be stored turns back.
         const Nummern nummernVorher = z.nummern;
         const std::string kopfVorher = fenster.kopf();
-        const std::string textVorher = karte.value(store::karteiSpalten::textrech);
-        const std::string saldoVorher = karte.value(store::karteiSpalten::schulden);
         const store::Betrag summeVorher = z.RECHSUMME;
         const bool nummeriert = optionen.RECHNR_FEST == 0;
         std::optional<Nummerierung> nummerierung;
         if (nummeriert) {
             nummerierung =
-                rechnungNummerieren(common, z.nummern, pfad, kopfVorher,
-                                    std::string(karte.value(store::karteiSpalten::name)), &karte);
+                rechnungNummerieren(common, z.nummern, pfad, kopfVorher, z.patient->name, &karte);
             if (!nummerierung) return;
             // The head box shows the numbered head; the invoice is composed from it as made.
             fenster.setKopf(nummerierung->kopf);
@@ -482,23 +483,26 @@ void Rechnungsbuchung::neueRechnung() {
             kopfMitDatum(nummerierung ? nummerierung->kopf : kopfVorher,
                          nummerierung ? std::optional(nummerierung->nummerEnde) : std::nullopt,
                          rechnungsDatum),
-            zeilen, optionen.ABSCHLUSSLINIE, karte.value(store::karteiSpalten::schulden),
+            zeilen, optionen.ABSCHLUSSLINIE, saldoVorher,
             [this](const std::string& frage) {
-                // The box shows each LF CR pair as one line break.
+                // The box shows each LF CR pair as one line break. Yes is the default: Enter
+                // keeps the old open item or credit in the balance, where No would drop it.
                 std::string gezeigt = frage;
                 for (std::size_t i = 0; (i = gezeigt.find("\n\r", i)) != std::string::npos; ++i)
                     gezeigt.erase(i + 1, 1);
-                return common.MELDUNG_ZEIGEN(gezeigt, store::kStyleQuestionNo) == store::kYes;
+                return common.MELDUNG_ZEIGEN(gezeigt, store::kStyleQuestion) == store::kYes;
             },
-            // Pending events are handled after each line; commands meet the busy guard.
+            // Pending events are handled after each line; the windows take no command meanwhile.
             [this] { common.clock->yield(); });
         z.RECHSUMME = r.summe;
-        rechnungEintragen(r.text, r.saldo);
-        if (karteSpeichern(karte, karte.value(store::karteiSpalten::name), rechnungsDatum) ==
-            Kartenspeicherung::Fehlgeschlagen) {
+        namespace spalte = store::karteiSpalten;
+        const std::pair<int, std::string> werte[] = {{spalte::zusatz2, rechnungsDatum},
+                                                     {spalte::textrech, r.text},
+                                                     {spalte::schulden, r.saldo}};
+        if (!patient.speichern(werte)) {
             // The invoice was not stored (the store's message has been shown): the number file
-            // goes back as it was, written ahead, the card and the head show what they showed,
-            // and the fee window stays open for another try.
+            // goes back as it was, written ahead, the head shows what it showed, and the fee
+            // window stays open for another try.
             if (nummerierung) {
                 Nummern zurueck = nummernVorher;
                 zurueck.RECHNUNGS_NR = z.nummern.RECHNUNGS_NR - 1;
@@ -513,15 +517,59 @@ void Rechnungsbuchung::neueRechnung() {
                 }
             }
             z.RECHSUMME = summeVorher;
-            rechnungEintragen(textVorher, saldoVorher);
             fenster.setKopf(kopfVorher);
             return;
         }
         if (nummerierung) notizEntfernen(nummerierung->notiz);
         kartei.zahlungBeenden();
     }
-    fenster.verbergen();
+    zurueckZurKarte(z.patient->zeile);
     kartei.rechnungFokus();
+}
+
+void Rechnungsbuchung::ergaenzen() {
+    if (common.BESCHAEFTIGT || !z.patient) {
+        common.sound->beep();
+        return;
+    }
+    {
+        store::BusyHold busy(common);
+        store::BusyPointerHold setBusy(fenster);
+        patients::Kartenzugriff patient(karte, *z.patient);
+        if (!patientDa(patient, kNichtErgaenzt)) return;
+        namespace spalte = store::karteiSpalten;
+        // The patient's invoice and balance as they stand now, kept: the yields below may show
+        // another card.
+        const std::string text = patient.wert(spalte::textrech);
+        if (store::trimBlanksView(text).empty()) {
+            common.sound->beep();
+            return;
+        }
+        const std::string saldo = patient.wert(spalte::schulden);
+        const Ergaenzung e = billing::ergaenzen(text, saldo, fenster.rechnungsZeilen(),
+                                                static_cast<std::int16_t>(optionen.ABSCHLUSSLINIE),
+                                                [this] { common.clock->yield(); });
+        if (e.abgelehnt) {
+            common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
+            return;
+        }
+        const bool ja = e.frage && common.MELDUNG_ZEIGEN(*e.frage, e.stil) == store::kYes;
+        // The invoice date: the one the user set in the fee window, else the card's own.
+        const std::string datum =
+            bleibendesRechnungsDatum(common, fenster, patient.wert(spalte::zusatz2));
+        const std::pair<int, std::string> werte[] = {
+            {spalte::zusatz2, datum},
+            {spalte::textrech, e.text},
+            {spalte::schulden, ja ? e.mitDifferenz : e.ohneDifferenz}};
+        // Not stored (the store's message has been shown): the card keeps its invoice and
+        // balance, and the fee window stays open for another try.
+        if (!patient.speichern(werte)) return;
+        kartei.zahlungBeenden();
+    }
+    // Back to the card: the card window itself takes the focus, which comes back to the control
+    // of the card that had it.
+    zurueckZurKarte(z.patient->zeile);
+    kartei.karteFokus();
 }
 
 void Rechnungsbuchung::abbrechen() {
@@ -531,12 +579,24 @@ void Rechnungsbuchung::abbrechen() {
     }
     {
         store::BusyHold busy(common);
-        // A card that could not be stored keeps the fee window open with the store's message.
-        const std::string datum =
-            bleibendesRechnungsDatum(common, fenster, karte.value(store::karteiSpalten::zusatz2));
-        if (karteSpeichern(karte, karte.value(store::karteiSpalten::name), datum) ==
-            Kartenspeicherung::Fehlgeschlagen)
-            return;
+        if (z.patient) {
+            patients::Kartenzugriff patient(karte, *z.patient);
+            const patients::Kartenstand stand = patient.stand();
+            if (stand == patients::Kartenstand::Da) {
+                // A card that could not be stored keeps the fee window open with the store's
+                // message.
+                const std::string datum = bleibendesRechnungsDatum(
+                    common, fenster, patient.wert(store::karteiSpalten::zusatz2));
+                const std::pair<int, std::string> werte[] = {
+                    {store::karteiSpalten::zusatz2, datum}};
+                if (!patient.speichern(werte)) return;
+            } else if (stand != patients::Kartenstand::OhneName) {
+                // Nothing to note the date on: the window goes all the same.
+                common.MELDUNG_ZEIGEN(
+                    patients::kartenMeldung(kDatumNichtEingetragen, stand, *z.patient),
+                    store::kStyleWarning);
+            }
+        }
         kartei.zahlungBeenden();
     }
     fenster.verbergen();

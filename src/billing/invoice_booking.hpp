@@ -1,10 +1,12 @@
-// Booking the invoice list as a new invoice of the patient on the card, and going back to the
-// card without booking: the number raised and written into the head, the invoice text (head,
-// lines, closing rule, total line), the open-item and credit questions, and the card stored
-// with the invoice date, the invoice text and the new balance in one write.
+// Booking the invoice list as a new invoice of the patient the fee window was opened for,
+// extending that patient's invoice, and going back to the card without either: the number
+// raised and written into the head, the invoice text (head, lines, closing rule, total line),
+// the open-item and credit questions, and the card stored with the invoice date, the invoice
+// text and the new balance in one write.
 #pragma once
 
 #include "billing/billing_state.hpp"
+#include "patients/patient_card.hpp"
 #include "store/common.hpp"
 #include "store/files.hpp"
 #include "store/table_binding.hpp"
@@ -89,14 +91,6 @@ std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& 
 std::optional<std::string> buchungWiederherstellen(const std::string& folder,
                                                    store::Common& common);
 
-// Notes the invoice date on the card: with a name, field 16 set and the card stored with all
-// its bound values (a card being entered is stored as the last card and stays current), in one
-// write. Ohne: nothing to store (no name, or the table is closed); Fehlgeschlagen: the write
-// failed, its message shown, the values stay typed.
-enum class Kartenspeicherung { Gespeichert, Ohne, Fehlgeschlagen };
-Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view name,
-                                 std::string_view datum);
-
 // The head of a booked invoice with the invoice date, so that every invoice says when it was
 // written. Where the head holds a date at the invoice date's place (kDatumImKopf, where
 // "&RechnDatum" writes it), the booked date takes that place; otherwise, unless the head holds
@@ -106,16 +100,19 @@ Kartenspeicherung karteSpeichern(store::TableBinding& karte, std::string_view na
 std::string kopfMitDatum(std::string_view kopf, std::optional<std::size_t> nummerEnde,
                          std::string_view datum);
 
-// What booking and cancelling need of the patient card window; the card itself (name,
-// balance, invoice text) is the patient table's current record.
+// What booking, extending and cancelling need of the patient card window; the card itself
+// (name, balance, invoice text) is the patient's row of the patient table.
 class BuchungsKarte {
   public:
     virtual ~BuchungsKarte() = default;
     virtual void zahlungBeenden() = 0; // the payment mode, without booking
-    virtual void rechnungFokus() = 0;  // the card shown, the focus in its invoice text
+    // The card index goes to the card of the row, unless the card it shows has edits pending.
+    virtual void zurKarte(store::TableBinding::Bookmark zeile) = 0;
+    virtual void rechnungFokus() = 0; // the card shown, the focus in its invoice text
+    virtual void karteFokus() = 0;    // the card shown and active, its focus where it was
 };
 
-// What booking and cancelling need of the fee window.
+// What booking, extending and cancelling need of the fee window.
 class BuchungsFenster : public store::BusyPointer {
   public:
     virtual std::vector<std::string> rechnungsZeilen() const = 0; // List2
@@ -136,6 +133,16 @@ std::string neuesRechnungsDatum(store::Common& common, BuchungsFenster& fenster)
 std::string bleibendesRechnungsDatum(store::Common& common, BuchungsFenster& fenster,
                                      std::string_view kartenDatum);
 
+// The refusals for a patient card that is not there as the fee window held it.
+inline constexpr const char* kNichtGebucht = "Die Rechnung wird nicht gebucht: ";
+inline constexpr const char* kNichtErgaenzt = "Die Rechnung wird nicht ergänzt: ";
+inline constexpr const char* kDatumNichtEingetragen = "Das Rechnungsdatum wird nicht eingetragen: ";
+
+// The fee window's steps that end on the patient card: booking the invoice list as a new
+// invoice, extending the card's invoice by it, and going back without either. Each works on
+// the card the fee window was opened for (AbrechnungZustand::patient), whatever card the card
+// index shows: where that card is gone, renamed or has no name, booking and extending are
+// refused with a message before anything is written, and cancelling writes nothing.
 class Rechnungsbuchung {
   public:
     struct Optionen {
@@ -147,22 +154,28 @@ class Rechnungsbuchung {
         BuchungsFenster& gebuehren;
         BuchungsKarte& kartei;
     };
-    // karte: the patient table, whose current card is the one booked on; the card window
-    // shows it.
+    // karte: the patient table, which holds the patient's card.
     Rechnungsbuchung(store::Common& common, AbrechnungZustand& zustand, store::TableBinding& karte,
                      Fensterseite fenster, Optionen optionen, std::string rechNrPfad)
         : common(common), z(zustand), karte(karte), fenster(fenster.gebuehren),
           kartei(fenster.kartei), optionen(optionen), pfad(std::move(rechNrPfad)) {}
 
-    // "&Neue Rech". A booking is one unit: when the card cannot be stored, the number file,
-    // the head and the card's invoice and balance are turned back and the fee window stays.
+    // "&Neue Rech". A booking is one unit: when the card cannot be stored, the number file and
+    // the head are turned back, the card keeps its invoice and balance, and the fee window stays.
     void neueRechnung();
+    // "&Ergänzen": the lines added to the card's invoice, with its balance asked about; the fee
+    // window stays when the card cannot be stored.
+    void ergaenzen();
     // "&Abbrechen"; the fee window stays when the card cannot be stored.
     void abbrechen();
 
   private:
-    // The card's invoice text and balance.
-    void rechnungEintragen(const std::string& text, const std::string& saldo);
+    // The patient's card found as the fee window held it; false, after its message (was ...),
+    // when it is not there. Without a patient (the window never opened) a beep.
+    bool patientDa(patients::Kartenzugriff& zugriff, const char* was);
+    // The end of a stored booking or extension: the fee window hidden, the card index on the
+    // patient's card where it can go there.
+    void zurueckZurKarte(const std::optional<store::TableBinding::Bookmark>& zeile);
 
     store::Common& common;
     AbrechnungZustand& z;

@@ -1,5 +1,7 @@
 // The invoice number window's rules: correcting the number step by step, typing it, the
 // position, and transferring the next number into the invoice head. Texts are Windows-1252.
+// Its commands that write the files only beep while another step runs (a booking raises the
+// number meanwhile).
 #pragma once
 
 #include "billing/billing_state.hpp"

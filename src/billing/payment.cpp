@@ -62,6 +62,7 @@ void Zahlung::saldoSpeichern() {
 }
 
 void Zahlung::panelKlick() {
+    if (common.besetzt()) return;
     if (modus == 0) {
         modus = 1;
         felder.modusZeigen(true);
@@ -76,7 +77,7 @@ void Zahlung::panelKlick() {
 }
 
 void Zahlung::enter() {
-    if (abgelehnt()) return;
+    if (common.besetzt() || abgelehnt()) return;
     const bool gebucht = buchen();
     if (modus == 1) {
         modus = 0;

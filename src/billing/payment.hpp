@@ -68,7 +68,8 @@ class Zahlung {
 
     // SSPanel2's click: enters payment mode, or leaves it booking the payment. Both this and
     // Enter store a payment booked at once, as an invoice is stored when it is booked: the new
-    // balance is in the patient file, and no save question of the card can drop it.
+    // balance is in the patient file, and no save question of the card can drop it. Both only
+    // beep while another step runs.
     void panelKlick();
     // Enter in Text20: books the payment and leaves payment mode.
     void enter();

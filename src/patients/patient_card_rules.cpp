@@ -142,8 +142,8 @@ void Kartei::neuerPatient() {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
         z.Data1.moveLast();
-        // An empty table, or a last card with nothing in it, is the new card already.
-        if (!z.Data1.eof() && !karteLeer(z.Data1)) {
+        // An empty table, or a last card without a name, is the new card already.
+        if (!z.Data1.eof() && !nameLeer()) {
             const bool neu = z.Data1.writeGroup([this] {
                 z.Data1.addNew();
                 z.Data1.updateRecord();

@@ -195,6 +195,11 @@ void Kartei::markieren(const std::string& name) {
 }
 
 void Kartei::listenWahl(const std::string& eintrag) {
+    // No pick while a step runs: its yields would let the click move the card under it.
+    if (common.BESCHAEFTIGT) {
+        common.sound->beep();
+        return;
+    }
     z.PATNAME = "'" + eintrag + "'";
     z.FINDE = "name = " + z.PATNAME;
     z.findeName = eintrag;
@@ -236,6 +241,14 @@ void Kartei::namenssuche(Namenssuche suche) {
 }
 
 TableBinding::ValidateAnswer Kartei::validieren(int aktion) {
+    if (aktion == TableBinding::kRead) {
+        // A run over the cards stores nothing unasked: the card's edits are stored or dropped
+        // as its leave question answers.
+        if (!geaendert()) return TableBinding::ValidateAnswer::GoOn;
+        fenster.NULLSPRECH();
+        if (common.MELDUNG_ZEIGEN(kVerlassenFrage, store::kStyleQuestionNo) != store::kYes)
+            return TableBinding::ValidateAnswer::Discard;
+    }
     z.EREIGNIS = static_cast<std::int16_t>(aktion);
     // A blank new card past the last one is not stored: the move goes to the last card.
     if (z.Data1.eof() && nameLeer() && z.Data1.recordCount() >= 1)
@@ -319,15 +332,26 @@ bool Kartei::fragen() {
 
 void Kartei::hauptmenue() {
     fenster.NULLSPRECH();
+    // While a step runs the card stays, and so does the window that step runs in.
     if (common.BESCHAEFTIGT) {
         common.sound->beep();
-    } else {
+        return;
+    }
+    {
         store::BusyHold busy(common);
         // A store that failed keeps the card open with its edits; its message has been shown.
         if (!fragen()) return;
         fenster.verbergen();
     }
     fenster.hauptfensterZeigen();
+}
+
+bool Kartei::zurKarte(TableBinding::Bookmark zeile) {
+    if (z.Data1.bookmark() == zeile) return true;
+    if (geaendert()) return false;
+    // From a blank new card the move first goes to the last card, as every move from it does.
+    if (z.Data1.eof()) z.Data1.moveLast();
+    return z.Data1.setBookmark(zeile);
 }
 
 bool Kartei::vorVerlassenFragen() {

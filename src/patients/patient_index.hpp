@@ -104,14 +104,15 @@ class Kartei {
     // table does not move; a read that gives no names leaves the list. Writes that changed no
     // name and added or deleted no card read nothing while the list shows the stored names.
     void listeNachfuehren();
-    // A click or double click on a list entry.
+    // A click or double click on a list entry; a beep while a step runs.
     void listenWahl(const std::string& eintrag);
     // "&ErsterName", "&NächsterName", "&LetzterName".
     void ersterName();
     void naechsterName();
     void letzterName();
 
-    // The binding's events.
+    // The binding's events. Before a run over the cards (kRead) the leave question is asked
+    // while edits are pending: No drops them.
     store::TableBinding::ValidateAnswer validieren(int aktion);
     void repositioniert();
     void fehler(int& code, int& response);
@@ -125,8 +126,12 @@ class Kartei {
     // upper-cased aside).
     bool geaendert() const;
     // "&Hauptmenü" and the window's close box: the save question, the window hidden, the main
-    // window shown; when the card could not be stored, the window stays with its edits.
+    // window shown; when the card could not be stored, the window stays with its edits. While
+    // a step runs it only beeps.
     void hauptmenue();
+    // After a step for the patient of a row: the card index goes to that card, unless the card
+    // it shows has edits pending (they stay, unasked and unstored). True when it stands there.
+    bool zurKarte(store::TableBinding::Bookmark zeile);
     // The program is to end: the save question while edits are pending. False when Yes could
     // not store the card (its message shown): the program stays open with the card's edits.
     bool vorVerlassenFragen();

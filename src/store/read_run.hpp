@@ -1,7 +1,8 @@
 // A run over a bound table that only reads it (the patient cards for statistics, letters and
-// reminders): it stores what is pending on the window's record as a move would, reads the
-// records from the first to the end apart from the window's record, and at its end, also on
-// an early return or a throw, shows the first record in the window.
+// reminders): the window's record is dealt with first as the table's Validate answers for a
+// read (the card index asks its leave question: stored or dropped), the records are read from
+// the first to the end apart from the window's record, and at its end, also on an early return
+// or a throw, the first record shows in the window.
 #pragma once
 
 #include "store/table_binding.hpp"
@@ -22,10 +23,10 @@ class Leselauf {
     Leselauf(const Leselauf&) = delete;
     Leselauf& operator=(const Leselauf&) = delete;
 
-    // The pending edit stored, the read begun on the first record with the given columns;
-    // false, with nothing read, when the window's checks refused the move.
+    // The pending edit stored or dropped, the read begun on the first record with the given
+    // columns; false, with nothing read, when the window's checks refused it.
     bool beginnen(std::span<const int> spalten) {
-        if (!kartei.storePending()) return false;
+        if (!kartei.storePending(TableBinding::kRead)) return false;
         begonnen = true;
         kartei.readFirst(spalten);
         return true;

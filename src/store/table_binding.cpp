@@ -393,6 +393,10 @@ TableBinding::ValidateAnswer TableBinding::validateAnswer(int action) {
         answer = onValidate(action);
     }
     if (!isOpen() || groupFailed()) return ValidateAnswer::Cancel;
+    if (answer == ValidateAnswer::Discard) {
+        dropTyped();
+        filled();
+    }
     if (answer == ValidateAnswer::CancelToLast) {
         if (place_ == Place::End) dropTyped();
         writePending(false);
@@ -404,7 +408,8 @@ TableBinding::ValidateAnswer TableBinding::validateAnswer(int action) {
 }
 
 bool TableBinding::validate(int action) {
-    return validateAnswer(action) == ValidateAnswer::GoOn;
+    const ValidateAnswer answer = validateAnswer(action);
+    return answer == ValidateAnswer::GoOn || answer == ValidateAnswer::Discard;
 }
 
 bool TableBinding::writePending(bool always) {
@@ -756,6 +761,7 @@ bool TableBinding::storePending(int action) {
     return guarded([&] {
         const ValidateAnswer answer = validateAnswer(action);
         if (answer == ValidateAnswer::Cancel || !isOpen() || groupFailed()) return false;
+        // Discard has dropped what was typed: nothing is left to write.
         if (answer == ValidateAnswer::GoOn && writePending(false)) filled();
         return true;
     });
@@ -869,6 +875,83 @@ std::vector<std::optional<std::string>> TableBinding::columnValues(int position)
     });
     if (!read) values.clear();
     return values;
+}
+
+std::optional<std::vector<std::optional<std::string>>> TableBinding::row(Bookmark bookmark) {
+    std::optional<std::vector<std::optional<std::string>>> values;
+    guarded([&] {
+        Resetting r(sql_->byId);
+        sql_->byId.bind(1, bookmark);
+        if (!sql_->byId.executeStep()) return true;
+        std::int64_t id = 0;
+        values.emplace(stored_.size());
+        readRow(sql_->byId, id, *values);
+        return true;
+    });
+    return values;
+}
+
+std::vector<TableBinding::Bookmark> TableBinding::rowsAfter(Bookmark bookmark) {
+    std::vector<Bookmark> rows;
+    const bool read = guarded([&] {
+        SQLite::Statement s(*sql_->db,
+                            "SELECT id FROM " + sql_->table + " WHERE id > ?1 ORDER BY id");
+        s.bind(1, bookmark);
+        while (s.executeStep())
+            rows.push_back(s.getColumn(0).getInt64());
+        return true;
+    });
+    if (!read) rows.clear();
+    return rows;
+}
+
+TableBinding::Bookmark TableBinding::lastBookmark() {
+    Bookmark last = 0;
+    guarded([&] {
+        Resetting r(sql_->last);
+        if (sql_->last.executeStep()) last = sql_->last.getColumn(0).getInt64();
+        return true;
+    });
+    return last;
+}
+
+bool TableBinding::updateRow(Bookmark bookmark,
+                             std::span<const std::pair<int, std::string>> values) {
+    if (!schema_) return false;
+    const std::size_t n = schema_->columns.size();
+    for (const auto& [position, text] : values)
+        if (position < 0 || static_cast<std::size_t>(position) >= n) return false;
+    return guarded([&] {
+        Sql& sql = *sql_;
+        bool found = false;
+        writing([&] {
+            Resetting r(sql.update);
+            for (std::size_t c = 0; c < n; ++c) {
+                const int p = static_cast<int>(2 * c + 1);
+                sql.update.bind(p, 0);
+                sql.update.bind(p + 1);
+            }
+            for (const auto& [position, text] : values) {
+                const int p = 2 * position + 1;
+                sql.update.bind(p, 1);
+                sql.update.bind(p + 1, cp1252ToUtf8(text));
+            }
+            sql.update.bind(static_cast<int>(2 * n + 1), bookmark);
+            found = sql.update.exec() == 1;
+        });
+        if (!found) return false;
+        const bool current = place_ == Place::Row && id_ == bookmark;
+        for (const auto& [position, text] : values) {
+            const auto i = static_cast<std::size_t>(position);
+            ++columnWrites_[i];
+            if (!current) continue;
+            stored_[i] = text;
+            typed_[i].reset();
+            if (view_) view_->boundValueSet(position);
+        }
+        written();
+        return true;
+    });
 }
 
 TableBinding::IndexValues TableBinding::indexValues(std::size_t expected) {

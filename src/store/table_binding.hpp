@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace SQLite {
@@ -53,10 +54,12 @@ class TableBinding {
         kFind = 8,
         kBookmark = 9,
         kClose = 10,
+        kRead = 11, // a run that reads every row is about to begin (storePending)
     };
     // GoOn lets the action run. CancelToLast drops the values typed at the end and moves to
     // the last row (without asking again), then Reposition runs; the action does not happen.
-    enum class ValidateAnswer { GoOn, Cancel, CancelToLast };
+    // Discard drops the values typed at the position and lets the action run.
+    enum class ValidateAnswer { GoOn, Cancel, CancelToLast, Discard };
     // Error responses as the handler receives them: the message shows in either case.
     enum Response : int { kContinue = 0, kDisplay = 1 };
     using Bookmark = std::int64_t;
@@ -130,6 +133,21 @@ class TableBinding {
     // (NULL as nothing); empty when closed or when the read fails.
     std::vector<std::optional<std::string>> columnValues(int position);
 
+    // Rows by their bookmark, apart from the position: a row keeps its bookmark for its life,
+    // and rows added later get greater ones (a bookmark is never used again, also after a
+    // delete). The stored values of a row (NULL as nothing), read in one query; none when no
+    // row has it, the binding is closed or the read fails (its message shown).
+    std::optional<std::vector<std::optional<std::string>>> row(Bookmark bookmark);
+    // The bookmarks of the rows added after the row of a bookmark, in table order.
+    std::vector<Bookmark> rowsAfter(Bookmark bookmark);
+    // The last row's bookmark; 0 for an empty table.
+    Bookmark lastBookmark();
+    // Stores texts into columns of the row of a bookmark, without Validate and without a move,
+    // in one write (or in the group's). On the current row the bound values of those columns
+    // become the stored ones and are shown; other values typed there stay typed. False when no
+    // row has the bookmark or the write failed (its message shown).
+    bool updateRow(Bookmark bookmark, std::span<const std::pair<int, std::string>> values);
+
     // Values of the indexed column with their rows, side by side.
     struct IndexValues {
         std::vector<Bookmark> bookmarks;
@@ -149,8 +167,9 @@ class TableBinding {
 
     // A run that only reads the rows (the statistics, the serial letters) first stores what a
     // move of the window would store: Validate for the action, then the changed values. An
-    // answer CancelToLast (nothing typed worth keeping) is carried out and counts as stored.
-    // False when Validate cancelled, the write failed or the binding is closed.
+    // answer CancelToLast (nothing typed worth keeping) is carried out and counts as stored, and
+    // so does Discard, which drops what was typed. False when Validate cancelled, the write
+    // failed or the binding is closed.
     bool storePending(int action = kMoveFirst);
     // Makes the first row current without Validate and without writing, and refills the
     // view; false, with nothing changed, while values are typed at the position.

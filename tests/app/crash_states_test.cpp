@@ -525,6 +525,7 @@ TEST_P(CrashStatesTables, InvoiceBooking) {
         "invoice booking", dir.path(),
         [&] {
             oeffnen();
+            zustand.patient = patients::angezeigteKarte(karte); // the fee window opened on it
             billing::Rechnungsbuchung(common, zustand, karte, {fenster, fenster}, {},
                                       dir.file(billing::kRechNrDatei))
                 .neueRechnung();

@@ -117,6 +117,7 @@ struct BookingNote : ::testing::Test, test::DiensteMitCommon {
         fenster.zeilen = {billing::datumAnhaengen(
             billing::gebuehrenZeile("01", "Beratung", "25.00"), "15.12.11")};
         billing::AbrechnungZustand z{common, log};
+        z.patient = patients::angezeigteKarte(karte); // the fee window opened on the card
         billing::Rechnungsbuchung(common, z, karte, {fenster, fenster}, {},
                                   dir.file(billing::kRechNrDatei))
             .neueRechnung();
@@ -489,7 +490,9 @@ TEST_F(BookingNote, AnOwedNoteThatCannotBeCheckedRefusesTheNumber) {
     notiz(Felder().bytes());
     const auto vorher = ordner();
     TableBinding karte(common, log); // closed: the table could not be opened
-    EXPECT_EQ(buchen(karte), "......");
+    billing::Nummern n;
+    EXPECT_FALSE(billing::rechnungNummerieren(common, n, dir.file(billing::kRechNrDatei),
+                                              std::string(70, '.'), "Muster", &karte));
     ASSERT_EQ(services.texts().size(), 1u);
     const std::string text = services.texts()[0];
     EXPECT_EQ(text.rfind("Eine unterbrochene Rechnungsbuchung (125-11 für Muster) konnte nicht "

@@ -52,7 +52,10 @@ struct InvoiceBooking : ::testing::Test, test::DiensteMitCommon {
             billing::datumAnhaengen(billing::gebuehrenZeile("02", "Massage", "20.00"), "15.12.11")};
     }
     std::string rechnr() const { return dir.file(billing::kRechNrDatei); }
+    // The booking of the fee window opened on the card the table stands on, unless it was
+    // opened before.
     billing::Rechnungsbuchung buchung() {
+        if (!z.patient) z.patient = patients::angezeigteKarte(karte);
         return billing::Rechnungsbuchung(common, z, karte, {fenster, fenster}, optionen, rechnr());
     }
     // The stored row, read with a binding of its own after the card's is closed.
@@ -85,6 +88,143 @@ TEST_F(InvoiceBooking, TheFixture) {
 
     EXPECT_EQ(gespeichert(store::karteiSpalten::textrech),
               (std::vector<std::optional<std::string>>{text}));
+}
+
+// The fee window opened on Muster books onto Muster, whatever card the index shows when it is
+// pressed or moves to while the booking yields: the other card keeps its stored values and its
+// typed edit, unstored; the question names Muster's balance. Extending and cancelling likewise.
+// Afterwards the card index is asked to go to Muster.
+TEST_F(InvoiceBooking, EveryStepWorksOnTheCardTheWindowWasOpenedFor) {
+    namespace spalte = store::karteiSpalten;
+    karte.setValue(spalte::schulden, "30.00");
+    ASSERT_TRUE(karte.updateRecord());
+    const TableBinding::Bookmark muster = *karte.bookmark();
+    karte.addNew();
+    karte.setValue(spalte::name, "Anders");
+    karte.setValue(spalte::schulden, "99.00");
+    karte.setValue(spalte::textrech, "Rechnung Anders\r\n");
+    karte.updateRecord();
+    karte.moveFirst();
+    const auto anders = [this] {
+        karte.moveLast();
+        karte.setValue(store::karteiSpalten::strasse, "Weg 1");
+    };
+    const auto schritte = [this](const char* was) {
+        if (std::string(was) == "neu") buchung().neueRechnung();
+        if (std::string(was) == "ergaenzen") buchung().ergaenzen();
+        if (std::string(was) == "abbrechen") buchung().abbrechen();
+    };
+    z.patient = patients::angezeigteKarte(karte); // opened on Muster
+    for (const char* was : {"neu", "ergaenzen", "abbrechen"}) {
+        SCOPED_TRACE(was);
+        anders();
+        // At each yield the card index moves as another step would move it, and Anders shows
+        // a typed edit again.
+        services.beimWarten = [&] {
+            karte.discard();
+            karte.moveFirst();
+            anders();
+        };
+        services.messages.clear();
+        services.answers = {store::kYes};
+        fenster.zurKarteGerufen.clear();
+        fenster.text6 = "01.12.26";
+        fenster.text6Gesetzt = true;
+        schritte(was);
+        services.beimWarten = nullptr;
+        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_EQ(karte.value(spalte::name), "Anders");
+        if (std::string(was) == "abbrechen") {
+            EXPECT_TRUE(services.messages.empty());
+            EXPECT_TRUE(fenster.zurKarteGerufen.empty());
+        } else {
+            // The question about Muster's balance: 30.00 open before the booking, 30.00 left
+            // beside the invoice of 45.00 before the extension (a total of 90.00).
+            ASSERT_EQ(services.messages.size(), 1u);
+            const std::string& frage = services.messages[0].text;
+            EXPECT_NE(frage.find(std::string(was) == "neu" ? "75.00" : "90.00"), std::string::npos)
+                << frage;
+            EXPECT_EQ(frage.find("99.00"), std::string::npos) << frage;
+            EXPECT_EQ(fenster.zurKarteGerufen, std::vector<TableBinding::Bookmark>{muster});
+        }
+        // The card shown keeps its edit, typed and unstored.
+        EXPECT_EQ(karte.value(spalte::strasse), "Weg 1");
+        EXPECT_TRUE(karte.changed(spalte::strasse));
+        karte.discard();
+    }
+    const auto row = [this](TableBinding::Bookmark b) { return *karte.row(b); };
+    EXPECT_EQ(row(muster)[spalte::schulden], "120.00"); // 30 + 45, extended by 45
+    EXPECT_EQ(row(muster)[spalte::zusatz2], "01.12.26");
+    const std::string text = row(muster)[spalte::textrech].value_or("");
+    EXPECT_EQ(text.find("125-11"), 10u) << text;
+    EXPECT_TRUE(text.ends_with("Rechnungsbetrag   90.00\r\n")) << text;
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
+    const auto a = row(*karte.rowsAfter(muster).begin());
+    EXPECT_EQ(a[spalte::schulden], "99.00");
+    EXPECT_EQ(a[spalte::textrech], "Rechnung Anders\r\n");
+    EXPECT_EQ(a[spalte::strasse], std::nullopt);
+    EXPECT_EQ(a[spalte::zusatz2], std::nullopt);
+}
+
+// A card gone, renamed or without a name since the fee window was opened: booking and
+// extending are refused with a message naming the patient, before the number is raised or
+// anything written, and the window stays with its lines; cancelling writes nothing and goes.
+TEST_F(InvoiceBooking, ACardGoneRenamedOrWithoutANameIsRefused) {
+    namespace spalte = store::karteiSpalten;
+    const struct {
+        const char* was;
+        std::function<void()> danach;
+        const char* grund;
+    } faelle[] = {
+        {"deleted", [this] { karte.deleteRecord(); },
+         "die Karte von Max Muster gibt es nicht mehr."},
+        {"renamed", [this] { karte.setValue(spalte::name, "Mustermann"); },
+         "die Karte von Max Muster trägt jetzt einen anderen Namen."},
+        {"no name", [this] { z.patient->name.clear(); }, "keinen Namen."},
+    };
+    const struct {
+        const char* was;
+        void (billing::Rechnungsbuchung::*schritt)();
+        const char* meldung; // none: the window goes without a word where the card has no name
+    } schritte[] = {
+        {"booking", &billing::Rechnungsbuchung::neueRechnung, billing::kNichtGebucht},
+        {"extending", &billing::Rechnungsbuchung::ergaenzen, billing::kNichtErgaenzt},
+        {"cancelling", &billing::Rechnungsbuchung::abbrechen, billing::kDatumNichtEingetragen},
+    };
+    for (const auto& f : faelle) {
+        for (const auto& s : schritte) {
+            SCOPED_TRACE(std::string(f.was) + ", " + s.was);
+            karte.close();
+            std::filesystem::remove(dir.file(store::kPatientenDatei));
+            ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                                   TableBinding::Sharing::Exclusive));
+            karte.setValue(spalte::name, "Muster");
+            karte.setValue(spalte::vorname, "Max");
+            karte.setValue(spalte::textrech, "Alte Rechnung\r\n");
+            ASSERT_TRUE(karte.updateRecord());
+            karte.moveFirst();
+            z.patient = patients::angezeigteKarte(karte);
+            f.danach();
+            const std::string vorher = dir.read(store::kPatientenDatei);
+            services.messages.clear();
+            fenster.verborgen = 0;
+            (buchung().*s.schritt)();
+            karte.discard();
+            karte.close();
+            EXPECT_EQ(dir.read(store::kPatientenDatei), vorher);
+            EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
+            const bool gehen = s.schritt == &billing::Rechnungsbuchung::abbrechen;
+            EXPECT_EQ(fenster.verborgen, gehen ? 1 : 0);
+            if (gehen && std::string(f.was) == "no name") {
+                EXPECT_TRUE(services.messages.empty());
+                continue;
+            }
+            ASSERT_EQ(services.messages.size(), 1u);
+            const std::string& m = services.messages[0].text;
+            EXPECT_EQ(m.rfind(s.meldung, 0), 0u) << m;
+            EXPECT_NE(m.find(f.grund), std::string::npos) << m;
+        }
+    }
 }
 
 TEST_F(InvoiceBooking, CardRowAfterBooking) {
@@ -147,14 +287,20 @@ TEST_F(InvoiceBooking, QuestionsAndBalances) {
                   f.frage.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.frage});
     }
 
-    // The message box shows each pair as one line break, with No as default.
-    karte.setValue(store::karteiSpalten::schulden, "30");
-    services.answers = {store::kNo};
-    buchung().neueRechnung();
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].style, store::kStyleQuestionNo);
-    EXPECT_EQ(services.messages[0].text.find('\r'), std::string::npos);
-    EXPECT_EQ(karte.value(store::karteiSpalten::schulden), "45.00");
+    // The message box shows each pair as one line break, with Yes as default for an open item
+    // and for a credit alike: Enter keeps the old amount in the balance.
+    for (const char* alt : {"30", "-15.00"}) {
+        SCOPED_TRACE(alt);
+        services.messages.clear();
+        karte.setValue(store::karteiSpalten::schulden, alt);
+        services.answers = {store::kNo};
+        z.patient.reset();
+        buchung().neueRechnung();
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].style, store::kStyleQuestion);
+        EXPECT_EQ(services.messages[0].text.find('\r'), std::string::npos);
+        EXPECT_EQ(karte.value(store::karteiSpalten::schulden), "45.00");
+    }
 }
 
 TEST_F(InvoiceBooking, TextEdges) {
@@ -426,9 +572,11 @@ TEST_F(InvoiceBooking, CancelNotesTheDate) {
     karte.moveLast();
     karte.moveNext();
     ASSERT_TRUE(karte.eof());
+    z.patient.reset(); // the window opened again, on this card
     buchung().abbrechen();
     EXPECT_EQ(karte.recordCount(), 1);
     karte.setValue(store::karteiSpalten::name, "Neu");
+    z.patient.reset();
     buchung().abbrechen();
     EXPECT_EQ(karte.recordCount(), 2);
     EXPECT_FALSE(karte.eof());
@@ -539,6 +687,16 @@ TEST_F(InvoiceBooking, NumberWindow) {
     EXPECT_EQ(kopf->substr(64, 6), "126-11");
     EXPECT_EQ(kopf->size(), 80u);
     EXPECT_EQ(z.RechAnzeig, "126-11");
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 126 , 64 \r\n");
+
+    // While a booking runs the window's commands only beep: the number it raises stays.
+    common.BESCHAEFTIGT = true;
+    EXPECT_FALSE(billing::korrigieren(common, z, -1, rechnr()));
+    EXPECT_FALSE(billing::nummerUebertragen(common, z, rechnr(), " 11", std::string(80, '.')));
+    EXPECT_FALSE(billing::aenderungenSpeichern(common, z, rechnr(), dir.file("STEUNR.MED")));
+    EXPECT_EQ(services.beeps, 3);
+    EXPECT_EQ(z.CorZahl, -1);
+    EXPECT_EQ(z.nummern.RECHNUNGS_NR, 126);
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 126 , 64 \r\n");
 }
 

@@ -104,6 +104,22 @@ TEST_F(PaymentTest, PaymentModeBooksByEnterAndByThePanel) {
     EXPECT_EQ(felder.fokus, "Text19");
 }
 
+// While another step runs (a booking lets events through), the panel and Enter only beep: the
+// mode stays, nothing is booked or stored, the payment stays typed.
+TEST_F(PaymentTest, NothingIsBookedWhileAStepRuns) {
+    setSaldo("20.00");
+    zahlung.panelKlick();
+    felder.zahlungText = "5";
+    common.BESCHAEFTIGT = true;
+    zahlung.enter();
+    zahlung.panelKlick();
+    EXPECT_EQ(services.beeps, 2);
+    EXPECT_EQ(ZAHLUNG_MODUS, 1);
+    EXPECT_EQ(saldo(), "20.00");
+    EXPECT_EQ(felder.zahlungText, "5");
+    EXPECT_EQ(karten.field(store::karteiSpalten::schulden), std::nullopt);
+}
+
 TEST_F(PaymentTest, EmptyEnterAndEndingWithoutBooking) {
     setSaldo("20.00");
     zahlung.panelKlick();

@@ -296,7 +296,8 @@ TEST_F(Mahnlauf, Escape) {
     }
 }
 
-// A card with edits that cannot be stored: its one message, no printer choice, no job.
+// A card with edits that "Ja" to the leave question cannot store: the question, the store's one
+// message, no printer choice, no job.
 TEST_F(Mahnlauf, UnstorableCardStartsNoRun) {
     karten({{"A"}});
     z.Data1.close();
@@ -308,8 +309,10 @@ TEST_F(Mahnlauf, UnstorableCardStartsNoRun) {
     ASSERT_TRUE(z.Data1.open(dir.file(store::kPatientenDatei), store::kKartei,
                              store::TableBinding::Sharing::Exclusive));
     z.Data1.setValue(test::spalte::name, "Neu");
+    uhr.answers = {store::kYes};
     mahn.listeDrucken(druck);
-    EXPECT_EQ(uhr.messages.size(), 1u);
+    ASSERT_EQ(uhr.messages.size(), 2u);
+    EXPECT_EQ(uhr.messages[0].text, patients::kVerlassenFrage);
     EXPECT_TRUE(service.printed.empty());
     EXPECT_TRUE(wahl.shownRows.empty());
     EXPECT_FALSE(common.BESCHAEFTIGT);

@@ -88,18 +88,26 @@ TEST_F(BefehleTest, DeleteKeepsAFollowingCardWithNotesAndAsksFirst) {
     EXPECT_EQ(z.Data1.value(spalte::textkart), "Notizen ohne Namen");
 }
 
-TEST_F(BefehleTest, NewCardIsAddedOnceAndReusedWhileEmpty) {
+// A new card is added only behind a last card with a name: a last card without one, whatever
+// else it holds, is the new card already and is shown, so that presses never pile up nameless
+// cards.
+TEST_F(BefehleTest, NewCardIsAddedOnceAndReusedWhileItHasNoName) {
     karten({"A", "B"});
     kartei().neuerPatient();
     kartei().neuerPatient();
     EXPECT_EQ(namen(), (Namen{"A", "B", "<null>"}));
     EXPECT_FALSE(z.Data1.eof());
     EXPECT_EQ(z.Data1.value(spalte::name), "");
-    // A last card with a note but no name is not reused.
     z.Data1.setValue(spalte::textkart, "Tee");
+    z.Data1.setValue(spalte::name, "  ");
     kartei().neuerPatient();
-    EXPECT_EQ(namen(), (Namen{"A", "B", "<null>", "<null>"}));
-    EXPECT_EQ(fenster.fokus, 3);
+    kartei().neuerPatient();
+    EXPECT_EQ(namen(), (Namen{"A", "B", "  "}));
+    EXPECT_EQ(z.Data1.value(spalte::textkart), "Tee");
+    z.Data1.setValue(spalte::name, "C");
+    kartei().neuerPatient();
+    EXPECT_EQ(namen(), (Namen{"A", "B", "C", "<null>"}));
+    EXPECT_EQ(fenster.fokus, 5);
 }
 
 TEST_F(BefehleTest, SaveStoresTheNamedCardAndNothingWithoutAName) {

@@ -3,7 +3,7 @@
 // the list and the namesake commands, the check that drops a blank new card, the notes written
 // alone when their box is left, leaving with the save question, a missing file, the balance
 // colour.
-#include "billing/invoice_booking.hpp"
+#include "patients/patient_card.hpp"
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
 #include "store/list_order.hpp"
@@ -76,11 +76,12 @@ TEST_F(KarteiTest, PickAndNamesakes) {
     EXPECT_EQ(zeile(), 1);
     EXPECT_EQ(services.beeps, 0);
 
-    // While busy they beep and stay.
+    // While busy they beep and stay, and so does a pick from the list.
     common.BESCHAEFTIGT = true;
     kartei().naechsterName();
+    kartei().listenWahl("Schulze");
     EXPECT_EQ(zeile(), 1);
-    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(services.beeps, 2);
 }
 
 TEST_F(KarteiTest, MarkingComparesExactlyAndTrimsTheNameBox) {
@@ -197,6 +198,8 @@ TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
               (std::vector<std::string>{"<null>", "<null>", "<null>"}));
 }
 
+// While a step runs, "&Hauptmenü" only beeps: the card keeps its edits and no main window
+// comes up beside it, from which a run could start under the step.
 TEST_F(KarteiTest, LeavingWhileBusyBeepsAndKeepsTheWindow) {
     karten({"Meier"});
     z.Data1.setValue(spalte::strasse, "Weg 1");
@@ -205,7 +208,7 @@ TEST_F(KarteiTest, LeavingWhileBusyBeepsAndKeepsTheWindow) {
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_FALSE(fenster.verborgen);
-    EXPECT_TRUE(fenster.hauptfenster);
+    EXPECT_FALSE(fenster.hauptfenster);
     EXPECT_TRUE(kartei().geaendert());
 }
 
@@ -329,7 +332,9 @@ TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
     const Fall faelle[] = {
         {"a booking", "Abel",
          [](KarteiTest& t) {
-             billing::karteSpeichern(t.z.Data1, t.z.Data1.value(spalte::name), "02.03.26");
+             patients::Patientenkarte karte = patients::angezeigteKarte(t.z.Data1);
+             const std::pair<int, std::string> datum[] = {{spalte::zusatz2, "02.03.26"}};
+             patients::Kartenzugriff(t.z.Data1, karte).speichern(datum);
          },
          mitAbel},
         {"a move of the navigator", "Abel", [](KarteiTest& t) { t.z.Data1.moveFirst(); }, mitAbel},
@@ -425,8 +430,9 @@ TEST_F(KarteiTest, ListIsLeftWhenNothingWasStoredOrItWasNeverFilled) {
     z.Data1.setValue(spalte::name, "Zander");
     z.Data1.setValue(spalte::textkart, std::string(100000, 'n'));
     z.Data1.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
-    EXPECT_EQ(billing::karteSpeichern(z.Data1, "Zander", "02.03.26"),
-              billing::Kartenspeicherung::Fehlgeschlagen);
+    patients::Patientenkarte karte = patients::angezeigteKarte(z.Data1);
+    const std::pair<int, std::string> datum[] = {{spalte::zusatz2, "02.03.26"}};
+    EXPECT_FALSE(patients::Kartenzugriff(z.Data1, karte).speichern(datum));
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Abel", "Meier"}));
     EXPECT_EQ(fenster.fuellungen, fuellungen);
 }

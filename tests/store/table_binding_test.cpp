@@ -255,6 +255,81 @@ TEST_F(TableBindingTest, CancelToLastDropsTheTypedValuesAndStandsOnTheLastRow) {
     EXPECT_EQ(kartei.recordCount(), 1);
 }
 
+// Discard: the values typed at the position are dropped, and the action goes on without
+// writing them; a read run's storePending then has nothing left to store.
+TEST_F(TableBindingTest, DiscardDropsTheTypedValuesAndGoesOn) {
+    ASSERT_TRUE(open());
+    cards({"Abel", "Bauer"});
+    kartei.onValidate = [this](int action) {
+        validations.push_back(action);
+        return ValidateAnswer::Discard;
+    };
+    kartei.moveFirst();
+    kartei.setValue(karteiSpalten::vorname, "Anna");
+    validations.clear();
+    EXPECT_TRUE(kartei.storePending(TableBinding::kRead));
+    EXPECT_EQ(validations, std::vector<int>{TableBinding::kRead});
+    EXPECT_EQ(kartei.value(karteiSpalten::vorname), "");
+    EXPECT_EQ(at(), "Abel");
+    kartei.setValue(karteiSpalten::vorname, "Anna");
+    EXPECT_TRUE(kartei.moveNext());
+    EXPECT_EQ(at(), "Bauer");
+    EXPECT_EQ(column(karteiSpalten::vorname), (Names{std::nullopt, std::nullopt}));
+}
+
+// Rows by their bookmark, apart from the position: read, listed after a bookmark and written,
+// the position and the values typed there staying as they are; a row that is gone is none.
+TEST_F(TableBindingTest, RowsByTheirBookmarkApartFromThePosition) {
+    ASSERT_TRUE(open());
+    EXPECT_EQ(kartei.lastBookmark(), 0);
+    cards({"Abel", "Bauer", "Claus"});
+    kartei.moveFirst();
+    const TableBinding::Bookmark abel = *kartei.bookmark();
+    kartei.moveNext();
+    const TableBinding::Bookmark bauer = *kartei.bookmark();
+    kartei.moveLast();
+    const TableBinding::Bookmark claus = *kartei.bookmark();
+    EXPECT_EQ(kartei.lastBookmark(), claus);
+    EXPECT_EQ(kartei.rowsAfter(abel), (std::vector<TableBinding::Bookmark>{bauer, claus}));
+    EXPECT_EQ(kartei.rowsAfter(claus), std::vector<TableBinding::Bookmark>{});
+
+    kartei.moveFirst(); // on Abel, with a typed first name
+    kartei.setValue(karteiSpalten::vorname, "Anna");
+    validations.clear();
+    repositions.clear();
+    const std::optional<Names> b = kartei.row(bauer);
+    ASSERT_TRUE(b);
+    EXPECT_EQ((*b)[karteiSpalten::name], "Bauer");
+    EXPECT_EQ((*b)[karteiSpalten::schulden], std::nullopt);
+
+    const std::pair<int, std::string> werte[] = {{karteiSpalten::schulden, "25.00"},
+                                                 {karteiSpalten::textrech, "\xC4\r\n"}};
+    EXPECT_TRUE(kartei.updateRow(bauer, werte));
+    EXPECT_EQ(at(), "Abel");
+    EXPECT_EQ(kartei.value(karteiSpalten::vorname), "Anna");
+    EXPECT_TRUE(validations.empty());
+    EXPECT_TRUE(repositions.empty());
+    EXPECT_EQ((*kartei.row(bauer))[karteiSpalten::textrech], "\xC4\r\n");
+
+    // On the current row: the columns written show as stored, the other typed values stay.
+    kartei.setValue(karteiSpalten::schulden, "1");
+    EXPECT_TRUE(kartei.updateRow(abel, werte));
+    EXPECT_EQ(kartei.field(karteiSpalten::schulden), "25.00");
+    EXPECT_FALSE(kartei.changed(karteiSpalten::schulden));
+    EXPECT_TRUE(kartei.changed(karteiSpalten::vorname));
+
+    // Gone: nothing to read or write, and no row changes.
+    kartei.discard();
+    kartei.moveLast();
+    ASSERT_TRUE(kartei.deleteRecord());
+    EXPECT_FALSE(kartei.row(claus));
+    EXPECT_FALSE(kartei.updateRow(claus, werte));
+    EXPECT_EQ(kartei.rowsAfter(abel), std::vector<TableBinding::Bookmark>{bauer});
+    EXPECT_EQ(column(karteiSpalten::schulden), (Names{"25.00", "25.00"}));
+    EXPECT_EQ(column(karteiSpalten::vorname), (Names{std::nullopt, std::nullopt}));
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(TableBindingTest, AMoveInsideAHandlerRunsWithoutValidate) {
     ASSERT_TRUE(open());
     cards({"Abel", "Bauer", "Claus"});

@@ -39,7 +39,11 @@ class FakeBuchungsFenster : public billing::BuchungsFenster,
             std::exchange(vorDemSpeichern, nullptr)();
     }
     void zahlungBeenden() override { ++zahlungBeendet; }
+    void zurKarte(store::TableBinding::Bookmark zeile) override {
+        zurKarteGerufen.push_back(zeile);
+    }
     void rechnungFokus() override { ++gebucht; }
+    void karteFokus() override { ++ergaenzt; }
 
     store::TableBinding& karte;
     std::vector<std::string> zeilen;
@@ -49,6 +53,8 @@ class FakeBuchungsFenster : public billing::BuchungsFenster,
     int zahlungBeendet = 0;
     int verborgen = 0;
     int gebucht = 0;
+    int ergaenzt = 0;
+    std::vector<store::TableBinding::Bookmark> zurKarteGerufen;
     std::function<void()> vorDemSpeichern; // once, when the booking sets the card's invoice
 };
 

@@ -6,6 +6,7 @@
 #include "store/services.hpp"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class RecordingServices : public store::MessageSink, public store::Sound, public
     void yield() override {
         ++yields;
         seconds += secondsPerYield;
+        if (beimWarten) beimWarten();
     }
 
     // The texts of the messages shown, in their order.
@@ -51,6 +53,7 @@ class RecordingServices : public store::MessageSink, public store::Sound, public
     double secondsPerYield = 0.25;
     int yields = 0;
     store::CalendarDate date{2026, 12, 12};
+    std::function<void()> beimWarten; // runs at each yield: what the events let through do
 };
 
 // The desktop services recorded and the program's common state on them, as a fixture's base.

@@ -199,8 +199,9 @@ TEST_F(Lauf, EscEndsTheCountAtTheNextSelectedCard) {
     EXPECT_EQ(z.Data1.value(test::spalte::schulden), "1");
 }
 
-// A count stores the card window's edit once, as a move would, reads the others without
-// writing, and leaves the table on the first card; from the blank new card too.
+// A count asks the card window's leave question about its edit first ("Ja" stores it once,
+// "Nein" drops it), reads the others without writing, and leaves the table on the first card;
+// from the blank new card too, without a question.
 TEST_F(Lauf, RunsOnlyReadAndEndOnTheFirstCard) {
     karten({nummer("12", "1"), nummer("3"), nummer("12", "2"), nummer("12", "4")});
     auto inhalt = [&] {
@@ -215,6 +216,20 @@ TEST_F(Lauf, RunsOnlyReadAndEndOnTheFirstCard) {
         }
         return zeilen;
     };
+    z.Data1.close();
+    const std::vector<std::string> anfangs = inhalt();
+    ASSERT_TRUE(z.Data1.open(pfad(), store::kKartei, store::TableBinding::Sharing::Exclusive));
+    z.Data1.moveNext();
+    z.Data1.moveNext(); // card 3
+    z.Data1.setValue(test::spalte::name, "Alt");
+    uhr.answers = {store::kNo};
+    statistik().nurZaehlen();
+    ASSERT_EQ(uhr.messages.size(), 1u);
+    EXPECT_EQ(uhr.messages[0].text, patients::kVerlassenFrage);
+    EXPECT_EQ(fenster.l3, "3");
+    EXPECT_EQ(z.Data1.value(test::spalte::schulden), "1"); // the first card
+    EXPECT_FALSE(z.Data1.changed(test::spalte::name));
+
     z.Data1.moveNext();
     z.Data1.moveNext(); // card 3
     z.Data1.setValue(test::spalte::name, "Neu");
@@ -224,14 +239,19 @@ TEST_F(Lauf, RunsOnlyReadAndEndOnTheFirstCard) {
         ++validierungen;
         return validieren(aktion);
     };
+    uhr.messages.clear();
+    uhr.answers = {store::kYes};
     statistik().nurZaehlen();
     EXPECT_EQ(validierungen, 1);
+    EXPECT_EQ(uhr.messages.size(), 1u);
     EXPECT_EQ(fenster.l3, "3");
     EXPECT_EQ(z.Data1.value(test::spalte::schulden), "1"); // the first card
     z.Data1.close();
     const std::vector<std::string> nachher = inhalt();
     ASSERT_EQ(nachher.size(), 4u);
     EXPECT_EQ(nachher[2].substr(0, 6), "3|Neu|");
+    for (std::size_t i : {0u, 1u, 3u})
+        EXPECT_EQ(nachher[i], anfangs[i]);
 
     // Again without the edit: the file stays as it was, byte for byte.
     ASSERT_TRUE(z.Data1.open(pfad(), store::kKartei, store::TableBinding::Sharing::Exclusive));

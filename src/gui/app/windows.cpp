@@ -3,7 +3,6 @@
 #include "app/main_menu.hpp"
 #include "app/program.hpp"
 #include "app/startup.hpp"
-#include "gui/app/extension_command.hpp"
 #include "gui/app/folder_connections.hpp"
 #include "gui/app/main_window.hpp"
 #include "gui/app/program_step_runner.hpp"
@@ -17,6 +16,7 @@
 #include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_cards.hpp"
 #include "gui/cards/record_picker_window.hpp"
+#include "gui/common/command_lock.hpp"
 #include "gui/common/work_window.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/maintenance/convert_window.hpp"
@@ -157,6 +157,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     namenOrdnen();
     verbinden();
     druckVerbinden();
+    befehlssperre_ = std::make_unique<gui::Befehlssperre>(
+        program.common, std::vector<QWidget*>{form9_.get(), form10_.get(), form20_.get()});
 }
 
 void Windows::namenOrdnen() {
@@ -171,10 +173,7 @@ void Windows::namenOrdnen() {
 void Windows::verbinden() {
     kartenSchrittAusfuehrer_->verbinden(*form2_, *karten_, *form18_);
     updateSchrittAusfuehrer_->verbinden(*form19_);
-    // "&Ergänzen" of the fee window onto the invoice of the patient card shown.
-    rechnungsSchrittAusfuehrer_->verbinden(*form10_, *form20_, form9_->buchungsKarte(), [this] {
-        app::ui::rechnungErgaenzen({p.common, p.options, p.kartei}, *form9_, *form10_, *form20_);
-    });
+    rechnungsSchrittAusfuehrer_->verbinden(*form10_, *form20_, form9_->buchungsKarte());
     // The search screen and the symptom lists beside it: docked, marks and term boxes.
     suchSchrittAusfuehrer_->verbinden(*form5_, *form7_, *form22_);
     form5_->setMarkierteListen(&form7_->listen());

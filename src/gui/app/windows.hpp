@@ -22,6 +22,9 @@
 
 class QWidget;
 
+namespace velorin::gui {
+class Befehlssperre;
+}
 namespace velorin::store {
 class Launcher;
 }
@@ -235,6 +238,9 @@ class Windows : public gui::Fensterdienste {
     std::unique_ptr<print::Druck> druck_;
     std::unique_ptr<Verbund> verbund_; // made once the windows it joins are made
     std::unique_ptr<Form1> form1_;     // the main window, made last
+    // The patient card, the fee window and the invoice number window take no command while
+    // a step runs.
+    std::unique_ptr<gui::Befehlssperre> befehlssperre_;
     std::array<QWidget*, layout::kFensterZahl + 1> nachName_{}; // by Fenster
 };
 

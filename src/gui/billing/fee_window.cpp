@@ -343,7 +343,7 @@ void Form10::befehleVerbinden() {
         });
     connect(Data1, &platform::DataNavigator::mouseUp, this,
             [this] { gebuehren().navigatorLosgelassen(); });
-    klick(SSPanel[12], [this] { umfeld.rechnungErgaenzen(); });
+    klick(SSPanel[12], [this] { ergaenzen(); });
     klick(SSCommand[8], [this] { koepfe().neuerKopf(); });
     klick(SSCommand[6], [this] { koepfe().speichern(); });
     klick(SSCommand[1], [this] { koepfe().loeschen(); });
@@ -410,6 +410,8 @@ void Form10::oeffnen() {
         p.common.sound->beep();
         return;
     }
+    // The window works for this card from now on, whichever card the card index shows later.
+    p.abrechnung.patient = patients::angezeigteKarte(p.kartei.Data1);
     vorholen();
     // Today as the clock gives it now: the invoice date a new invoice takes unless the user
     // sets another, and the years of the date list.

@@ -38,7 +38,7 @@ class Form10 : public QWidget,
         store::Common& common;
         store::Database& db; // the table and number files' paths
         settings::Options& options;
-        patients::KarteiZustand& kartei; // the patient table booking writes to, RECHSCHALT
+        patients::KarteiZustand& kartei; // the patient table, RECHSCHALT
         billing::AbrechnungZustand& abrechnung;
     };
 
@@ -50,8 +50,9 @@ class Form10 : public QWidget,
     // schedule's colours. The fee list stays empty until "&GebührenListe".
     void Form_Load();
     // "&Rechnung && Gebühren" on the patient card: beeps outside the card's invoice view;
-    // otherwise the window shown with today's date as the invoice date (the card's own date of
-    // its last invoice stays with extending and cancelling) and the focus in Text1.
+    // otherwise the window is for the card the card index shows now, until it is opened again,
+    // and is shown with today's date as the invoice date (the card's own date of its last
+    // invoice stays with extending and cancelling) and the focus in Text1.
     void oeffnen();
     void titelSetzen(const std::string& caption);
     // The program ends: both tables closed.
@@ -71,15 +72,13 @@ class Form10 : public QWidget,
     void rechnungsDatumRegel(); // Text6 normalised
     void datumInKopf();         // "&RechnDatum"
     void neueRechnung();        // "&Neue Rech"
+    void ergaenzen();           // "&Ergänzen"
     void abbrechen();           // "&Abbrechen", and the close box
     void rechnungsNr();         // "RechnungsNr": the invoice number window
     // List2's lines, Windows-1252.
     std::vector<std::string> rechnungsZeilen() const;
     // Whether the user set the invoice date in Text6 since the window was opened.
     bool rechnungsDatumGesetzt() const { return rechnungsDatumGesetzt_; }
-    // The invoice date "&Ergänzen" notes on the card: the date the user set in Text6,
-    // normalised in the box, or the card's own date of the invoice it extends.
-    std::string ergaenzungsDatum();
 
     std::array<QLineEdit*, 7> Text{};                 // Text1 .. Text6 (Text5 unused)
     std::array<QListWidget*, 6> List{};               // List1 .. List5

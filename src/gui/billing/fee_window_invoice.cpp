@@ -223,12 +223,6 @@ void Form10::jahreZeigen() {
     liste->setCurrentRow(gewaehlt.isEmpty() || wieder.isEmpty() ? -1 : liste->row(wieder[0]));
 }
 
-std::string Form10::ergaenzungsDatum() {
-    Form10Buchung fenster(*this, umfeld);
-    return bleibendesRechnungsDatum(p.common, fenster,
-                                    p.kartei.Data1.value(store::karteiSpalten::zusatz2));
-}
-
 void Form10::datumUebertragen() {
     const std::optional<int> zeile = markiert(List[2]);
     if (zeile && bemerkungsZeile(platform::toCp1252(List[2]->item(*zeile)->text()))) {
@@ -287,6 +281,10 @@ template <class Schritt> void Form10::buchung(Schritt schritt) {
 
 void Form10::neueRechnung() {
     buchung([](Rechnungsbuchung& b) { b.neueRechnung(); });
+}
+
+void Form10::ergaenzen() {
+    buchung([](Rechnungsbuchung& b) { b.ergaenzen(); });
 }
 
 void Form10::abbrechen() {

@@ -3,16 +3,13 @@
 #include "gui/billing/fee_window.hpp"
 #include "gui/billing/invoice_number_window.hpp"
 
-#include <utility>
-
 namespace velorin::billing::ui {
 
-void RechnungsSchrittAusfuehrer::verbinden(Form10& gebuehren, Form20& nummern, BuchungsKarte& karte,
-                                           std::function<void()> ergaenzen) {
+void RechnungsSchrittAusfuehrer::verbinden(Form10& gebuehren, Form20& nummern,
+                                           BuchungsKarte& karte) {
     gebuehren_ = &gebuehren;
     nummern_ = &nummern;
     karte_ = &karte;
-    ergaenzen_ = std::move(ergaenzen);
 }
 
 void RechnungsSchrittAusfuehrer::rechnungsnummernOeffnen() {

@@ -2,6 +2,7 @@
 // and the card as the fee window's booking drives it.
 #include "gui/patients/patient_card_window_payment.hpp"
 
+#include "gui/common/work_window.hpp"
 #include "patients/patient_index.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
@@ -49,11 +50,13 @@ class Form9Buchung : public billing::BuchungsKarte {
     void zahlungBeenden() override {
         zahlungsSchritt(f, p, [](billing::Zahlung& z) { z.beenden(); });
     }
+    void zurKarte(store::TableBinding::Bookmark zeile) override { f.kartei().zurKarte(zeile); }
     void rechnungFokus() override {
         if (!f.isVisible()) f.show();
         f.activateWindow();
         f.RichTextBox2->setFocus();
     }
+    void karteFokus() override { gui::vorholen(f); }
 
   private:
     Form9& f;

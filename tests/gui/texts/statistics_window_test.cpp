@@ -7,6 +7,7 @@
 #include "gui/texts/help_text_window.hpp"
 #include "gui/texts/statistics_window.hpp"
 #include "platform/label.hpp"
+#include "platform/message_box.hpp"
 #include "support/demo_library_program.hpp"
 #include "support/pdf_printer_choice.hpp"
 #include "support/pdf_reading.hpp"
@@ -75,14 +76,17 @@ class Form15Test : public QObject {
         QCOMPARE(f.Label4->text(), QString::fromUtf8("  Außenstände"));
         QCOMPARE(f.Text1->maxLength(), 32);
 
-        // Standing on the fourth card with an unsaved edit: the count stores it, and the card
-        // window shows the first card afterwards.
+        // Standing on the fourth card with an unsaved edit: the count asks the card's leave
+        // question, "Ja" stores it, and the card window shows the first card afterwards.
         patients::ui::Form9& karte = d.u.windows.form9();
         for (int i = 0; i < 3; ++i)
             d.u.program.kartei.Data1.moveNext();
         d.u.program.kartei.Data1.setValue(store::karteiSpalten::telefond, "0341 000");
         d.eingeben(" p-10 ");
+        platform::MessageBoxResponder ja({store::kYes});
         QTest::mouseClick(f.SSCommand2, Qt::LeftButton);
+        QVERIFY(ja.done());
+        QCOMPARE(ja.shown().at(0).text, QString::fromUtf8(patients::kVerlassenFrage));
         QCOMPARE(f.Text1->text(), QString("P-10"));
         QCOMPARE(f.Label3->text(), QString("11"));
         QCOMPARE(f.Label5->text(), QString("198.50"));
