@@ -337,12 +337,15 @@ struct Patientenseite : Fensterlauf {
         }
         return false;
     }
-    // The invoice date typed into its box.
+    // The invoice date typed over its box (emptied where the date is empty).
     void rechnungsDatum(const QString& datum) {
         aktivieren(&gebuehren);
         gebuehren.Text[6]->setFocus();
         gebuehren.Text[6]->selectAll();
-        QTest::keyClicks(gebuehren.Text[6], datum);
+        if (datum.isEmpty())
+            QTest::keyClick(gebuehren.Text[6], Qt::Key_Delete);
+        else
+            QTest::keyClicks(gebuehren.Text[6], datum);
     }
     // The fee window's "&Neue Rech", "&Ergänzen", "&Abbrechen".
     void neueRechnung() { QTest::mouseClick(gebuehren.SSPanel[6], Qt::LeftButton); }

@@ -172,17 +172,16 @@ struct Patientenmodell {
         index = ziel ? ziel : letzte();
     }
 
-    // Why the fee window's patient is lost since the window was opened: its card is gone, its
-    // name is another (stored, or typed in the name box where the index stands on it), or it had
-    // none. Empty when it is there.
+    // Why the fee window's patient is lost since the window was opened: it had no name, its card
+    // is gone, or its name is another (as the name box shows it where the index stands on it,
+    // else as stored). Empty when it is there.
     QString verloren() const {
         const Patientenkarte* k = karte(gebuehren.id);
         if (gebuehren.name.isEmpty()) return "nameless";
         if (!k) return "gone";
-        if (k->name() != gebuehren.name) return "renamed";
-        if (index == gebuehren.id && gebunden(karteiSpalte::name).trimmed() != gebuehren.name)
-            return "renamed";
-        return {};
+        const QString name =
+            index == gebuehren.id ? gebunden(karteiSpalte::name).trimmed() : k->name();
+        return name == gebuehren.name ? QString() : QString("renamed");
     }
     // A column of the fee window's patient as the booking reads it: what the boxes show where
     // the index stands on it, else its row.

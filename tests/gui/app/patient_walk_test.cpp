@@ -67,9 +67,9 @@ const QStringList kWarteKlicks = {
 struct Erwartung {
     QStringList fragen;        // parts of questions the step must ask (the patient's balance)
     QString meldung;           // the start of a message it must show (a refusal)
-    bool meldungKann = false;  // the message may be a beep instead
     bool hauptfenster = false; // the step may show the main window
     QString lauf;              // a run's print to check: "reminders" or "open items"
+    QString tippfehler;        // a box typed into that does not show what was typed
 };
 
 class Lauf : public QObject {
@@ -121,6 +121,14 @@ class Lauf : public QObject {
             return texte[i].contains("Restschuld") ? "&Nein" : "&Ja";
         }
         return {};
+    }
+
+    // A box typed into shows the card's column as the model holds it, typed.
+    void getipptPruefen(const QString& gezeigt, int spalte) {
+        if (gezeigt != m.gebunden(spalte))
+            e.tippfehler = QString("the box shows '%1', typed was '%2'")
+                               .arg(QString(gezeigt).replace("\r\n", "|").left(60),
+                                    QString(m.gebunden(spalte)).replace("\r\n", "|").left(60));
     }
 
     // The watch: messages answered with the step's choices, the printer choice with its PDF row,
@@ -324,13 +332,13 @@ void neueRechnungErwarten(Lauf& l) {
 void ergaenzenErwarten(Lauf& l) {
     Patientenmodell& m = l.m;
     const QString weg = m.verloren();
-    const QString text = weg == "gone" ? QString() : m.vomPatienten(ks::textrech);
     if (!weg.isEmpty()) {
         l.e.meldung = "Die Rechnung wird nicht ergänzt: ";
-        l.e.meldungKann = text.trimmed().isEmpty();
         return;
     }
-    if (text.trimmed().isEmpty()) return; // a beep
+    const QString text = m.vomPatienten(ks::textrech);
+    // A text of blanks alone is none (line breaks are text): a beep.
+    if (QString(text).remove(' ').isEmpty()) return;
     const QString saldoText = m.vomPatienten(ks::schulden);
     const std::int64_t b = test::cent(saldoText).value_or(0);
     std::int64_t o = test::cent(test::rechnungsBetrag(text)).value_or(0);
@@ -445,7 +453,23 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
          }},
         {"type", 3, karte,
          [](L& l, Wahl& z) {
-             const QString box = z.aus({"name", "first name", "telephone"});
+             QStringList boxen = {"name", "first name", "telephone"};
+             if (l.s.kartei.RichTextBox2->isVisible()) boxen << "invoice text";
+             const QString box = z.aus(boxen);
+             if (box == "invoice text") {
+                 // Enter at the start of the invoice text: its line breaks before the invoice.
+                 const int n = z.aus({"1", "2", "3"}).toInt();
+                 l.notiz(QString("type %1 Enter at the start of the invoice text").arg(n));
+                 platform::RichTextField* feld = l.s.kartei.RichTextBox2;
+                 (void)test::fokusSetzen(*feld);
+                 feld->setSelStart(0);
+                 for (int i = 0; i < n; ++i)
+                     QTest::keyClick(feld, Qt::Key_Return);
+                 l.m.tippen(ks::textrech, QString("\r\n").repeated(n) + l.m.gebunden(ks::textrech));
+                 l.getipptPruefen(QString::fromStdString(store::cp1252ToUtf8(feld->text())),
+                                  ks::textrech);
+                 return;
+             }
              const int spalte = box == "name"         ? ks::name
                                 : box == "first name" ? ks::vorname
                                                       : ks::telefonp;
@@ -464,6 +488,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  QTest::keyClicks(feld, text);
              l.s.kartei.Text[3]->setFocus();
              l.m.tippen(spalte, text);
+             l.getipptPruefen(feld->text(), spalte);
          }},
         {"save", 1, karte,
          [](L& l, Wahl&) {
@@ -765,13 +790,13 @@ Fehler Lauf::schritt(const Aktion<Lauf>& a, Wahl& z, std::optional<std::uint64_t
             return {
                 "question",
                 QString("no question '%1' came; messages: %2").arg(f, texte.join(" | ").left(300))};
-    if (!e.meldung.isEmpty() &&
-        std::none_of(texte.begin(), texte.end(),
-                     [this](const QString& t) { return t.startsWith(e.meldung); }) &&
-        !(e.meldungKann && texte.isEmpty()))
+    if (!e.meldung.isEmpty() && std::none_of(texte.begin(), texte.end(), [this](const QString& t) {
+            return t.startsWith(e.meldung);
+        }))
         return {"refusal", QString("no message '%1...'; messages: %2")
                                .arg(e.meldung, texte.join(" | ").left(300))};
 
+    if (!e.tippfehler.isEmpty()) return {"typing", e.tippfehler};
     // The card shown is the model's, with its edits.
     if (karteSichtbar()) {
         const QString name = s.kartei.Text[1]->text().trimmed(),
@@ -796,7 +821,8 @@ QString Lauf::zustand() const {
     QStringList getipptText;
     for (const auto& [spalte, text] : m.getippt)
         getipptText << QString("%1='%2'").arg(
-            store::kKartei.columns[static_cast<std::size_t>(spalte)].name, text);
+            store::kKartei.columns[static_cast<std::size_t>(spalte)].name,
+            QString(text).replace("\r\n", "|").left(40));
     return QString("\n     [card index on row %1%2; fee window %3 for row %4 '%5', %6 line(s); "
                    "RECHNR %7]")
         .arg(m.index.value_or(0))
@@ -861,6 +887,10 @@ class PatientWalkTest : public QObject {
                                     {"Kartei"},
                                     {"type", {"telephone", "0000 TYPED"}},
                                     {"run", {"count"}, {"&Nein"}}};
+        QTest::newRow("line breaks typed before an invoice, then extended and stored")
+            << std::vector<Schritt>{
+                   {"Kartei"},      {"view"},   {"type", {"invoice text", "3"}}, {"fee window"},
+                   {"fee", {"01"}}, {"extend"}, {"navigator", {"next"}}};
         // A patient of the day booked, part-paid and extended, then the reminders and the list.
         QTest::newRow("a new patient booked, part-paid and extended") << std::vector<Schritt>{
             {"Kartei"},
