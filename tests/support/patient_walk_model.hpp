@@ -49,6 +49,10 @@ struct Patientenmodell {
     int rechnr = 0;                    // what "RECHNR.MED" must hold
     std::optional<std::int64_t> index; // the card the card index stands on
     std::map<int, QString> getippt;    // typed on the shown card, not stored, by column
+    // The sum of the amounts of each card's invoice lines (its total line aside), which an
+    // extension takes as the old invoice's: the total of the demo's invoices, then the lines
+    // each booking and extension added. A card without one has none.
+    std::map<std::int64_t, std::int64_t> zeilensummen;
 
     // The fee window: its patient (row and name as the card showed it, trimmed), the invoice
     // lines (amounts in cents) and the invoice date typed since it opened.
@@ -71,6 +75,19 @@ struct Patientenmodell {
     const Patientenkarte* karte(std::optional<std::int64_t> id) const {
         return const_cast<Patientenmodell*>(this)->karte(id);
     }
+    // The model taken from the files at the start.
+    void anfangen(Kartei k, int nummer) {
+        karten = std::move(k);
+        rechnr = nummer;
+        index = erste();
+        for (const Patientenkarte& c : karten)
+            zeilensummen[c.id] = cent(rechnungsBetrag(c.text())).value_or(0);
+    }
+    std::int64_t zeilensumme(std::int64_t id) const {
+        const auto it = zeilensummen.find(id);
+        return it == zeilensummen.end() ? 0 : it->second;
+    }
+
     std::vector<std::int64_t> zeilen() const {
         std::vector<std::int64_t> ids;
         for (const Patientenkarte& k : karten)
@@ -228,6 +245,7 @@ struct Patientenmodell {
                 .arg(gekommen.size())
                 .arg(neu.size());
         for (std::size_t i = 0; i < neu.size(); ++i) {
+            zeilensummen[gekommen[i]] = 0;
             if (index == kNeu) index = gekommen[i];
             if (gebuehren.id == kNeu) gebuehren.id = gekommen[i];
             neu[i]->id = gekommen[i];

@@ -40,6 +40,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <map>
 #include <random>
 
 using namespace velorin;
@@ -63,6 +64,13 @@ const QStringList kWarteKlicks = {
     "Neuer Patient",   "Speichern",      "Löschen",        "typing",       "number <<", "number >>",
     "number transfer", "Neue Rech",      "Ergänzen",       "fee Abbrechen"};
 
+// How often the walks of this process met what the model expects of the fee window's patient
+// and of the windows while busy (shrinking's replays included), for the report of the walks.
+std::map<QString, int>& ereignisse() {
+    static std::map<QString, int> zaehler;
+    return zaehler;
+}
+
 // What a step itself makes the model check beyond the files.
 struct Erwartung {
     QStringList fragen;        // parts of questions the step must ask (the patient's balance)
@@ -70,6 +78,7 @@ struct Erwartung {
     bool hauptfenster = false; // the step may show the main window
     QString lauf;              // a run's print to check: "reminders" or "open items"
     QString tippfehler;        // a box typed into that does not show what was typed
+    bool saldoFragen = false;  // the questions about an old balance are all among fragen
 };
 
 class Lauf : public QObject {
@@ -80,9 +89,7 @@ class Lauf : public QObject {
             [this](const QString& vorschlag) { return dateiFrage(vorschlag); });
         connect(&wache_, &QTimer::timeout, this, &Lauf::wachen);
         wache_.start(5);
-        m.karten = s.karten();
-        m.rechnr = s.nummer().value_or(-1);
-        m.index = m.erste();
+        m.anfangen(s.karten(), s.nummer().value_or(-1));
     }
 
     static const std::vector<Aktion<Lauf>>& aktionen();
@@ -164,6 +171,7 @@ class Lauf : public QObject {
             const QString name = wahl->aus(namen);
             notiz(QString("  pick '%1' in the card's list").arg(name));
             auswahl << "list " + name;
+            ++ereignisse()["a prescription's pick in the list"];
             s.listenWahl(name);
         } else if (wie == "next") {
             notiz("  pick: navigator next");
@@ -248,6 +256,7 @@ class Lauf : public QObject {
             was += " (not shown)";
         }
         notiz("  at a busy yield: " + was);
+        ++ereignisse()["a click at a busy yield"];
         if (const QString d = test::abweichung(vorher, s.karten()); !d.isEmpty())
             gespeichertBeimKlick = d;
     }
@@ -272,10 +281,10 @@ class Lauf : public QObject {
     }
 };
 
-// The first seed of the walks CI takes: twelve walks of 40 steps that pass in well under two
+// The first seed of the walks CI takes: 24 walks of 40 steps that pass in well under two
 // minutes, and that met the faults of the fee window's patient (a run between opening and
 // booking, a click at a yield, the number corrected back at a yield) before those were mended.
-constexpr int kCiSaat = 144;
+constexpr int kCiSaat = 164;
 
 // ---------------------------------------------------------------------------------------------
 // The scramble: the card index moved to another card as a run's end or another window's step
@@ -305,9 +314,11 @@ void neueRechnungErwarten(Lauf& l) {
     Patientenmodell& m = l.m;
     if (const QString weg = m.verloren(); !weg.isEmpty()) {
         l.e.meldung = "Die Rechnung wird nicht gebucht: ";
+        ++ereignisse()["a booking refused (" + weg + ")"];
         return;
     }
     const std::int64_t alt = test::cent(m.vomPatienten(ks::schulden)).value_or(0);
+    l.e.saldoFragen = true;
     const std::int64_t summe = m.summe();
     std::int64_t saldo = summe;
     if (alt != 0) {
@@ -318,12 +329,15 @@ void neueRechnungErwarten(Lauf& l) {
         if (l.antwortAuf(alt > 0 ? "offener Posten" : "Guthaben von") == "&Ja") saldo += alt;
     }
     const QString datum = m.gebuehren.datum.value_or(Patientenmodell::kHeute);
+    ++ereignisse()[m.index == m.gebuehren.id ? "a booking on the card shown"
+                                             : "a booking on a card not shown"];
     ++m.rechnr;
     Patientenkarte& k = m.gebucht();
     k.setzen(ks::schulden, test::betragText(saldo));
     k.setzen(ks::zusatz2, datum);
     k.rechnungSoll(QString("Rechnung Nr. %1-26 vom %2").arg(m.rechnr).arg(datum),
                    test::betragText(summe));
+    m.zeilensummen[k.id] = summe;
 }
 
 // "&Ergänzen": refused where the patient is lost; a beep without an invoice text; else the new
@@ -334,6 +348,7 @@ void ergaenzenErwarten(Lauf& l) {
     const QString weg = m.verloren();
     if (!weg.isEmpty()) {
         l.e.meldung = "Die Rechnung wird nicht ergänzt: ";
+        ++ereignisse()["an extension refused (" + weg + ")"];
         return;
     }
     const QString text = m.vomPatienten(ks::textrech);
@@ -341,11 +356,13 @@ void ergaenzenErwarten(Lauf& l) {
     if (QString(text).remove(' ').isEmpty()) return;
     const QString saldoText = m.vomPatienten(ks::schulden);
     const std::int64_t b = test::cent(saldoText).value_or(0);
-    std::int64_t o = test::cent(test::rechnungsBetrag(text)).value_or(0);
-    if (o == 0) o = b;
+    // The old invoice's sum is that of its lines; without one, the balance.
+    const std::int64_t zeilenAlt = m.zeilensumme(m.gebuehren.id);
+    const std::int64_t o = zeilenAlt != 0 ? zeilenAlt : b;
     const std::int64_t d = saldoText.trimmed().isEmpty() || o == b ? 0 : b - o;
     const std::int64_t r = m.summe();
     std::int64_t saldo = o + r;
+    l.e.saldoFragen = true;
     if (o != 0 && d != 0) {
         const QString a = test::betragText(d > 0 ? d : -d);
         const QString frage = d > 0 ? "Restschuld\nvon " + a + " enthalten"
@@ -354,10 +371,13 @@ void ergaenzenErwarten(Lauf& l) {
         if (l.antwortAuf(d > 0 ? "Restschuld" : "altes Guthaben") == "&Ja") saldo += d;
     }
     const QString datum = m.gebuehren.datum.value_or(m.karte(m.gebuehren.id)->wert(ks::zusatz2));
+    ++ereignisse()[m.index == m.gebuehren.id ? "an extension on the card shown"
+                                             : "an extension on a card not shown"];
     Patientenkarte& k = m.gebucht();
     k.setzen(ks::schulden, test::betragText(saldo));
     k.setzen(ks::zusatz2, datum);
     k.rechnungSoll(test::rechnungsKopf(text), test::betragText(o + r));
+    m.zeilensummen[k.id] = zeilenAlt + r;
 }
 
 // "&Abbrechen": the invoice date typed (else the card's own) stored on the patient, with its
@@ -370,6 +390,7 @@ void abbrechenErwarten(Lauf& l) {
     if (weg == "nameless") return;
     if (!weg.isEmpty()) {
         l.e.meldung = "Das Rechnungsdatum wird nicht eingetragen: ";
+        ++ereignisse()["a cancel refused (" + weg + ")"];
         return;
     }
     if (m.index == m.gebuehren.id) m.speichern();
@@ -380,6 +401,7 @@ void abbrechenErwarten(Lauf& l) {
 // edits ("Ja" stores them, "Nein" drops them), then the card index on the first card.
 void laufErwarten(Lauf& l) {
     if (l.m.bearbeitet()) {
+        ++ereignisse()["a run's leave question"];
         l.e.fragen << QString::fromUtf8(patients::kVerlassenFrage);
         if (l.antwortAuf(QString::fromUtf8(patients::kVerlassenFrage)) == "&Ja")
             l.m.speichern();
@@ -544,7 +566,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              g.name = l.m.gebunden(ks::name).trimmed();
              g.datum.reset();
          }},
-        {"fee", 3, gebuehren,
+        {"fee", 4, gebuehren,
          [](L& l, Wahl& z) {
              QStringList nummern;
              for (const test::Gebuehr& g : test::kPrivat1)
@@ -576,14 +598,14 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              QTest::mouseClick(l.s.gebuehren.SSCommand[9], Qt::LeftButton);
              l.m.gebuehren.zeilen.clear();
          }},
-        {"new invoice", 3,
+        {"new invoice", 5,
          [gebuehren](L& l) { return gebuehren(l) && !l.m.gebuehren.zeilen.empty(); },
          [](L& l, Wahl&) {
              l.notiz("\"&Neue Rech\"");
              l.s.neueRechnung();
              neueRechnungErwarten(l);
          }},
-        {"extend", 2, [gebuehren](L& l) { return gebuehren(l) && !l.m.gebuehren.zeilen.empty(); },
+        {"extend", 3, [gebuehren](L& l) { return gebuehren(l) && !l.m.gebuehren.zeilen.empty(); },
          [](L& l, Wahl&) {
              l.notiz("\"&Ergänzen\"");
              l.s.ergaenzen();
@@ -616,7 +638,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              if (nr == 1) --l.m.rechnr;
              if (nr == 2 || nr == 3) ++l.m.rechnr;
          }},
-        {"run", 3,
+        {"run", 2,
          [](L& l) {
              return !l.modal() && !l.s.kartei.auswahlModus() &&
                     (l.hauptfenster() || l.s.mahnwesen.isVisible() || l.s.statistik.isVisible());
@@ -684,6 +706,12 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  }
              }
          }},
+        {"close record card", 2, [](L& l) { return l.s.form3.isVisible() && !l.modal(); },
+         [](L& l, Wahl&) {
+             l.notiz("close box of the record card");
+             l.e.hauptfenster = true;
+             l.s.form3.close();
+         }},
         {"at a yield", 2,
          [](L& l) {
              return l.warteKlick.isEmpty() && (l.s.kartei.isVisible() || l.s.gebuehren.isVisible());
@@ -733,6 +761,7 @@ Fehler druckPruefen(Lauf& l) {
         if (!text.contains(wer)) fehlt << wer + " (" + k.saldo() + ")";
     }
     l.notiz(QString("  (the %1 checked: %2 card(s))").arg(l.e.lauf).arg(erwartet));
+    ++ereignisse()["a print of the " + l.e.lauf + " checked"];
     if (!fehlt.isEmpty())
         return {"run print", QString("the %1 lack %2").arg(l.e.lauf, fehlt.join(", "))};
     if (liste && text.count("Rechnung vom") != erwartet)
@@ -756,6 +785,7 @@ Fehler Lauf::schritt(const Aktion<Lauf>& a, Wahl& z, std::optional<std::uint64_t
     gespeichertBeimKlick.clear();
     if (armiert) s.u.services.beimWarten = [this] { warteKlickGeben(); };
     a.tun(*this, z);
+    ++ereignisse()[QString("step '%1'").arg(a.name)];
     for (int n = 0; n < 3; ++n)
         QCoreApplication::processEvents();
     s.u.services.beimWarten = nullptr;
@@ -790,6 +820,14 @@ Fehler Lauf::schritt(const Aktion<Lauf>& a, Wahl& z, std::optional<std::uint64_t
             return {
                 "question",
                 QString("no question '%1' came; messages: %2").arg(f, texte.join(" | ").left(300))};
+    if (e.saldoFragen)
+        for (const QString& t : texte)
+            if (t.contains("Zahlungsfeld") &&
+                std::none_of(e.fragen.begin(), e.fragen.end(), [&t](const QString& f) {
+                    return QString(t).remove('\r').contains(f);
+                }))
+                return {"question",
+                        "a question the patient's balance does not ask: " + t.left(200)};
     if (!e.meldung.isEmpty() && std::none_of(texte.begin(), texte.end(), [this](const QString& t) {
             return t.startsWith(e.meldung);
         }))
@@ -922,7 +960,11 @@ class PatientWalkTest : public QObject {
 
     // Seeded walks; VELORIN_WALKS, VELORIN_WALK_STEPS and VELORIN_WALK_SEED run others.
     void seededWalks() {
-        const QStringList fehler = test::zufallswege<Lauf>(12, 40, kCiSaat);
+        const QStringList fehler = test::zufallswege<Lauf>(24, 40, kCiSaat);
+        QStringList gesehen;
+        for (const auto& [was, wie_oft] : ereignisse())
+            gesehen << QString("%1 %2").arg(was).arg(wie_oft);
+        qInfo("met: %s", qPrintable(gesehen.join("; ")));
         QVERIFY2(fehler.isEmpty(),
                  qPrintable(QString("%1 walks failed; see above").arg(fehler.size())));
     }
