@@ -2,6 +2,7 @@
 
 #include "billing/invoice_extension.hpp"
 #include "print/record_print.hpp"
+#include "print/salutation.hpp"
 #include "print/text_wrap.hpp"
 #include "store/text.hpp"
 
@@ -40,7 +41,7 @@ void drucken(Art art, print::Druck& druck, const settings::Options& o, store::Cl
         p.setCurrentX(links);
         p.print(utf8(text));
     };
-    zeile(anrede(k.geschlecht));
+    zeile(print::anrede(k.geschlecht));
     zeile(store::trimBlanks(k.vorname) + " " + store::trimBlanks(k.name));
     zeile(k.strasse);
     p.print("");
@@ -130,10 +131,6 @@ void teilzahlungZeigen(std::vector<std::string>& zeilen, store::Betrag saldo) {
     if (saldo < gesamt) dazu.push_back(unter(kBereitsBezahlt, gesamt - saldo));
     dazu.push_back(unter(kOffenerBetrag, saldo));
     zeilen.insert(summe.base(), dazu.begin(), dazu.end());
-}
-
-std::string anrede(std::string_view geschlecht) {
-    return store::trimBlanksView(geschlecht) == "W" ? "Frau" : "Herrn";
 }
 
 void DRUCK_RECHNUNG(print::Druck& druck, const settings::Options& options, store::Clock& clock,

@@ -60,9 +60,6 @@ struct RechnungsWerte {
     store::RtfDocument briefkopf;
 };
 
-// "Frau" for the sex "W" (trimmed), else "Herrn".
-std::string anrede(std::string_view geschlecht);
-
 // The document: DRUCK_RECHNUNG the invoice, DRUCK_MAHN the reminder. Expects a confirmed
 // printer choice; a failing print throws. The printer's settings are restored and the
 // document ended.

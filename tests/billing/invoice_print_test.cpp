@@ -84,11 +84,13 @@ struct Druck : ::testing::Test, test::DiensteMitCommon {
     }
 };
 
-// The address block: the salutation by the sex box, names trimmed, at the top margin.
+// The address block: the salutation by the sex code, trimmed and in either case, names
+// trimmed, at the top margin.
 TEST_F(Druck, AddressBlock) {
     for (const auto& [geschlecht, anrede] :
          {std::pair{"W", "Frau"}, std::pair{" W ", "Frau"}, std::pair{"M", "Herrn"},
-          std::pair{"", "Herrn"}, std::pair{"w", "Herrn"}}) {
+          std::pair{"", "Herrn"}, std::pair{"w", "Frau"}, std::pair{" w ", "Frau"},
+          std::pair{"m", "Herrn"}}) {
         karte.geschlecht = geschlecht;
         const auto job = rechnung(); // alive while its texts are looked at
         const auto* t = finde(job, anrede);

@@ -5,10 +5,9 @@
 // and stored upper-cased, the balance colour, a new patient in the list once stored, and a
 // patient file held by another program. A picture of the window goes to artefacts/ beside the
 // test program.
-#include "billing/invoice_print.hpp"
 #include "gui/billing/fee_window.hpp"
-#include "gui/patients/patient_photo_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
+#include "gui/patients/patient_photo_window.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/label.hpp"
@@ -17,6 +16,7 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
+#include "print/salutation.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 #include "support/demo_library_program.hpp"
@@ -427,7 +427,7 @@ void Form9Test::geschlechtWirdGespeichertWieGezeigt() {
         db.execAndGet("SELECT zusatz1 FROM KARTEI WHERE vorname = 'Anna'").getString();
     QCOMPARE(gespeichert, std::string("W"));
     QCOMPARE(gespeichert, gezeigt);
-    QCOMPARE(billing::anrede(gespeichert), std::string("Frau"));
+    QCOMPARE(print::anrede(gespeichert), std::string("Frau"));
 }
 
 // A new patient stored by a plain move and one stored by a booking stand in the list at once,
