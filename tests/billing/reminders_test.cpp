@@ -245,6 +245,28 @@ TEST_F(Mahnlauf, ReminderSalutationFromTheStoredCode) {
     }
 }
 
+// A card that owes without an invoice text (none stored, or only blanks and line breaks) is
+// reminded of its open amount, with the currency; a card with its invoice gets the invoice.
+TEST_F(Mahnlauf, ReminderWithoutInvoiceTextStatesTheAmount) {
+    Karte leer{"Leer", "45.00"};
+    leer.text = " \r\n";
+    Karte mitRechnung{"Rechnung", "30.50"};
+    mitRechnung.text = "Beratung  30.50\r\n";
+    karten({{"Ohne", "120.00"}, leer, mitRechnung});
+    mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
+    ASSERT_EQ(service.printed.size(), 3u);
+    const auto gedruckt = [&](std::size_t job, const std::string& text) {
+        for (const auto& seite : service.printed[job].pages)
+            for (const auto& t : seite.texts)
+                if (t.text == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(gedruckt(0, "Offener Betrag  120.00 EUR"));
+    EXPECT_TRUE(gedruckt(1, "Offener Betrag  45.00 EUR"));
+    EXPECT_TRUE(gedruckt(2, "Beratung  30.50"));
+    EXPECT_FALSE(gedruckt(2, "Offener Betrag  30.50 EUR"));
+}
+
 // On the PDF row the reminders of a run go into one file written when it ends: no wait for a
 // spooler.
 TEST_F(Mahnlauf, ReminderRunToPdfDoesNotWait) {
