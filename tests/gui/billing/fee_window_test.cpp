@@ -1,8 +1,8 @@
 // The fee and invoice window on the demo data: opened from the patient card's invoice view
 // with today's date, the fee list, a schedule switch, a fee stored, the date block and the
-// treatment date, the invoice dates of booking, extending and cancelling; a price pasted as
-// typed; and a payment booked on the card. Pictures of the fee window and of the card in
-// payment mode go to artefacts/ beside the test program.
+// treatment date, the invoice dates of booking, extending and cancelling; a price and a tax
+// line pasted as typed; and a payment booked on the card. Pictures of the fee window and of
+// the card in payment mode go to artefacts/ beside the test program.
 #include "billing/invoice_lines.hpp"
 #include "billing/number_files.hpp"
 #include "gui/billing/fee_window.hpp"
@@ -39,6 +39,10 @@ namespace {
 struct Demo : test::DemoProgramm {
     patients::ui::Form9& karte = u.windows.form9();
     billing::ui::Form10& f = u.windows.form10();
+
+    // vorStart runs on the data folder before the program starts.
+    explicit Demo(const std::function<void(test::Umgebung&)>& vorStart = {})
+        : DemoProgramm(vorStart) {}
 
     // The card index shown on its first card (Meier, Hans: 120.00 open, invoice of 03.02.25).
     void kartei() {
@@ -747,6 +751,48 @@ class Form10Test : public QObject {
             QCOMPARE(f.Text[3]->text(), QString(fall.danach));
             QCOMPARE(d.u.services.beeps - piepser, fall.piepser);
         }
+    }
+
+    // A tax line with a double quote, which an older build let in by a paste, reads whole from
+    // the file and shows as stored, without a beep. A paste into the tax box goes by the key
+    // rule: a double quote is dropped with a beep, as a typed one, and the line is saved
+    // without it.
+    void steuerNrOhneAnfuehrungszeichen() {
+        Demo d([](test::Umgebung& u) {
+            u.schreiben(billing::kSteuerNrDatei,
+                        "\"Steuernummer \"12/345/67890\", Finanzamt Freiburg\"\r\n");
+        });
+        QVERIFY(d.bereit);
+        billing::ui::Form20& n = d.u.windows.form20();
+        d.rechnungsfenster();
+        const int piepser = d.u.services.beeps;
+        d.nummernfensterOeffnen(" 125 , 64 \r\n");
+        QVERIFY(QTest::qWaitForWindowActive(&n));
+        QCOMPARE(n.Text[5]->text(), QString("Steuernummer \"12/345/67890\", Finanzamt Freiburg"));
+        QCOMPARE(d.u.services.beeps, piepser);
+
+        const struct {
+            const char* einfuegen;
+            const char* danach;
+            int piepser;
+        } faelle[] = {
+            {"St.-Nr. 12/345/67890", "St.-Nr. 12/345/67890", 0},
+            {"Steuernummer \"12/345/67890\", Finanzamt Freiburg",
+             "Steuernummer 12/345/67890, Finanzamt Freiburg", 1},
+        };
+        VELORIN_ABWARTEN(test::fokusSetzen(*n.Text[5]));
+        for (const auto& fall : faelle) {
+            n.Text[5]->selectAll();
+            QApplication::clipboard()->setText(fall.einfuegen);
+            const int vorher = d.u.services.beeps;
+            QTest::keyClick(n.Text[5], Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(n.Text[5]->text(), QString(fall.danach));
+            QCOMPARE(d.u.services.beeps - vorher, fall.piepser);
+        }
+        VELORIN_ABWARTEN(test::fokusSetzen(*n.Text[2]));
+        d.klicken(n.Command[4]); // "&Änderungen speichern"
+        QCOMPARE(d.datei(billing::kSteuerNrDatei),
+                 QString("\"Steuernummer 12/345/67890, Finanzamt Freiburg\"\r\n"));
     }
 
     // "&Neue Rech" with Yes to the open item while the patient file has no room: the store's
