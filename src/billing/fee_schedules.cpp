@@ -101,6 +101,15 @@ Preis preisRegel(std::string_view nummer, std::string_view preis) {
     return {false, store::trimBlanks(store::BETRAG_TEXT(betrag))};
 }
 
+std::string preisEinfuegung(std::string_view text) {
+    std::string neu;
+    for (char c : text) {
+        if (std::string_view(kPreisZeichen).find(c) == std::string_view::npos) continue;
+        neu += c == ',' ? '.' : c;
+    }
+    return neu;
+}
+
 std::optional<int> gebuehrenFeldWechsel(int n, int taste) {
     using namespace patients;
     const bool vor =

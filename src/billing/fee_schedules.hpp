@@ -65,6 +65,10 @@ struct Preis {
     std::string text;
 };
 Preis preisRegel(std::string_view nummer, std::string_view preis);
+// A text put into the price box at once (a paste, a drop), each character as the typed key
+// goes: what the key filter refuses (anything but kPreisZeichen) is dropped, a comma becomes a
+// point. The box beeps when a character was dropped, as it beeps at such a key.
+std::string preisEinfuegung(std::string_view text);
 
 // The box (1 to 3: number, description, price) a key down in fee box n moves the focus to:
 // from the number only forward, from the description as the card's boxes move, from the

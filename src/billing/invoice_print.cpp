@@ -2,6 +2,7 @@
 
 #include "billing/invoice_extension.hpp"
 #include "print/record_print.hpp"
+#include "print/salutation.hpp"
 #include "print/text_wrap.hpp"
 #include "store/text.hpp"
 
@@ -17,8 +18,9 @@ std::string utf8(std::string_view cp1252) {
     return store::cp1252ToUtf8(cp1252);
 }
 
+// WAEHRUNG: the currency of a reminder's open amount.
 void drucken(Art art, print::Druck& druck, const settings::Options& o, store::Clock& clock,
-             const RechnungsWerte& werte, const RechnungsKarte& k) {
+             const RechnungsWerte& werte, const RechnungsKarte& k, std::string_view WAEHRUNG) {
     print::Printer& p = druck.printer;
     const double links = o.RAND_LINKS_KARTEI;
 
@@ -40,7 +42,7 @@ void drucken(Art art, print::Druck& druck, const settings::Options& o, store::Cl
         p.setCurrentX(links);
         p.print(utf8(text));
     };
-    zeile(anrede(k.geschlecht));
+    zeile(print::anrede(k.geschlecht));
     zeile(store::trimBlanks(k.vorname) + " " + store::trimBlanks(k.name));
     zeile(k.strasse);
     p.print("");
@@ -71,7 +73,16 @@ void drucken(Art art, print::Druck& druck, const settings::Options& o, store::Cl
 
     const auto weiter = [&clock] { clock.yield(); };
     std::vector<std::string> zeilen = rechnungsZeilen(k.text, weiter);
-    if (art == Art::Mahnung && k.saldo) teilzahlungZeigen(zeilen, *k.saldo);
+    if (art == Art::Mahnung && k.saldo) {
+        // Without an invoice text nothing else on the reminder says what is owed: it states
+        // the balance in place of the text.
+        if (k.text.find_first_not_of(" \r\n") == std::string::npos)
+            zeilen = {std::string(kOffenerBetrag) + "  " +
+                      store::trimBlanks(store::BETRAG_TEXT(*k.saldo)) + std::string(WAEHRUNG) +
+                      "\r\n"};
+        else
+            teilzahlungZeigen(zeilen, *k.saldo);
+    }
     // The closing lines take the page rule too, so they never fall off the sheet.
     const std::string leer = "\r\n";
     if (art == Art::Rechnung) {
@@ -132,18 +143,15 @@ void teilzahlungZeigen(std::vector<std::string>& zeilen, store::Betrag saldo) {
     zeilen.insert(summe.base(), dazu.begin(), dazu.end());
 }
 
-std::string anrede(std::string_view geschlecht) {
-    return store::trimBlanksView(geschlecht) == "W" ? "Frau" : "Herrn";
-}
-
 void DRUCK_RECHNUNG(print::Druck& druck, const settings::Options& options, store::Clock& clock,
                     const RechnungsWerte& werte, const RechnungsKarte& karte) {
-    drucken(Art::Rechnung, druck, options, clock, werte, karte);
+    drucken(Art::Rechnung, druck, options, clock, werte, karte, {});
 }
 
 void DRUCK_MAHN(print::Druck& druck, const settings::Options& options, store::Clock& clock,
-                const RechnungsWerte& werte, const RechnungsKarte& karte) {
-    drucken(Art::Mahnung, druck, options, clock, werte, karte);
+                const RechnungsWerte& werte, const RechnungsKarte& karte,
+                std::string_view WAEHRUNG) {
+    drucken(Art::Mahnung, druck, options, clock, werte, karte, WAEHRUNG);
 }
 
 std::string rechnungsTitel(const RechnungsKarte& karte) {

@@ -60,16 +60,16 @@ struct RechnungsWerte {
     store::RtfDocument briefkopf;
 };
 
-// "Frau" for the sex "W" (trimmed), else "Herrn".
-std::string anrede(std::string_view geschlecht);
-
 // The document: DRUCK_RECHNUNG the invoice, DRUCK_MAHN the reminder. Expects a confirmed
 // printer choice; a failing print throws. The printer's settings are restored and the
-// document ended.
+// document ended. A reminder for a card with a balance and an invoice text that is empty (but
+// for blanks and line breaks) states the balance where the text would begin: "Offener
+// Betrag", two blanks, the amount and the currency WAEHRUNG ("Offener Betrag  45.00 EUR").
 void DRUCK_RECHNUNG(print::Druck& druck, const settings::Options& options, store::Clock& clock,
                     const RechnungsWerte& werte, const RechnungsKarte& karte);
 void DRUCK_MAHN(print::Druck& druck, const settings::Options& options, store::Clock& clock,
-                const RechnungsWerte& werte, const RechnungsKarte& karte);
+                const RechnungsWerte& werte, const RechnungsKarte& karte,
+                std::string_view WAEHRUNG);
 
 // The invoice's title for its PDF file (UTF-8): "Rechnung", the invoice number (the first
 // word of the form "125-26" on the text's first line that is not empty) and the patient's name, e.g.

@@ -129,7 +129,18 @@ bool SteuerNr_Lesen(Nummern& n, const std::string& path) {
     zeile = zeile.substr(i);
     std::string_view feld;
     if (!zeile.empty() && zeile[0] == '"') {
-        const std::size_t ende = zeile.find('"', 1);
+        std::size_t ende = zeile.find('"', 1);
+        // An older build wrote a tax line holding a double quote and a comma inside quotes as
+        // it was ("Steuernummer "12/345", Finanzamt"): a quote followed by more text than
+        // blanks and a comma stands inside the item, which then ends at the line's last quote,
+        // where the line ends. Every other line reads as before.
+        if (ende != std::string_view::npos) {
+            const std::size_t danach = zeile.find_first_not_of(' ', ende + 1);
+            const std::size_t letztes = zeile.rfind('"');
+            if (danach != std::string_view::npos && zeile[danach] != ',' && letztes > ende &&
+                zeile.find_first_not_of(' ', letztes + 1) == std::string_view::npos)
+                ende = letztes;
+        }
         feld = zeile.substr(1, ende == std::string_view::npos ? ende : ende - 1);
     } else {
         feld = zeile.substr(0, zeile.find(','));
@@ -144,6 +155,13 @@ bool SteuerNr_Schreiben(store::Common& common, const Nummern& n, const std::stri
 
 bool steuerNrZeichenErlaubt(int zeichen) {
     return zeichen != '"';
+}
+
+std::string steuerNrEinfuegung(std::string_view text) {
+    std::string neu;
+    for (char c : text)
+        if (steuerNrZeichenErlaubt(static_cast<unsigned char>(c))) neu += c;
+    return neu;
 }
 
 std::string imKopfErsetzen(std::string_view kopf, std::int32_t von, std::size_t laenge,

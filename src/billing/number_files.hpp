@@ -59,10 +59,16 @@ std::string nummernText(const Nummern& n, std::string_view jahr);
 // quotes, so that it reads back whole.
 std::string steuerNrZeile(std::string_view steuerNr);
 // The first item of the first line, trimmed; nothing read for a missing or unreadable file.
+// A line in quotes that holds a quote inside, as older builds wrote a tax line with a double
+// quote and a comma, reads whole between its first and its last quote.
 bool SteuerNr_Lesen(Nummern& n, const std::string& path);
 bool SteuerNr_Schreiben(store::Common& common, const Nummern& n, const std::string& path);
 // The tax box takes no double quote: the key is dropped (with a beep by the caller).
 bool steuerNrZeichenErlaubt(int zeichen);
+// A text put into the tax box at once (a paste, a drop), each character as the typed key goes:
+// a character the key rule refuses is dropped, the others stay; the box beeps when one was
+// dropped, as it beeps at such a key. So no double quote reaches the tax line.
+std::string steuerNrEinfuegung(std::string_view text);
 
 // The head with the text replacing `laenge` characters at `von` (counted in stored characters,
 // a line break CR LF as two); at or beyond the end it is appended. A negative `von` counts as 0.

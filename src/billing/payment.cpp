@@ -27,6 +27,13 @@ int betragZeichen(int zeichen) {
     return zeichen == ',' ? '.' : zeichen;
 }
 
+std::string betragEinfuegung(std::string_view text) {
+    std::string neu(text);
+    for (char& c : neu)
+        c = static_cast<char>(betragZeichen(static_cast<unsigned char>(c)));
+    return neu;
+}
+
 std::string Zahlung::saldo() const {
     return karte.value(store::karteiSpalten::schulden);
 }

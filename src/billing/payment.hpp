@@ -42,6 +42,9 @@ Buchung zahlungBuchen(std::string_view saldo, std::string_view zahlung);
 
 // A typed comma becomes a point, in the payment and the balance box.
 int betragZeichen(int zeichen);
+// A text put into the payment or the balance box at once (a paste, a drop): each character
+// goes through betragZeichen, as a typed key does, so "30,50" is 30.50.
+std::string betragEinfuegung(std::string_view text);
 
 // The payment controls of the card window. The balance is the card's (the patient table's
 // column schulden, which Text19 shows); the payment box Text20 holds what the user types.

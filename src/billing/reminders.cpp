@@ -159,7 +159,7 @@ void Mahnwesen::MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte) {
                                         feld(spalte::zusatz1), text ? *text : std::string(),
                                         karte.betrag};
                 try {
-                    DRUCK_MAHN(druck, options, *common.clock, werte, rk);
+                    DRUCK_MAHN(druck, options, *common.clock, werte, rk, common.WAEHRUNG);
                 } catch (const std::exception& e) {
                     // The failed reminder is dropped and reported; the run goes on, still busy.
                     p.killDoc();

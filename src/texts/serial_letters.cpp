@@ -1,5 +1,6 @@
 // DRUCK_SERIENBRIEF: one letter, a print job of its own, to each card the statistics select.
 #include "print/record_print.hpp"
+#include "print/salutation.hpp"
 #include "store/read_run.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
@@ -45,9 +46,9 @@ void Statistik::DRUCK_SERIENBRIEF(print::Druck& druck, const EditorTexte& texte)
         p.setCurrentY(0);
         p.setCurrentY(options.RAND_OBEN_RECHNUNG);
         const std::string name = lauf.feld(spalte::name);
-        const auto& geschlecht = kartei.readField(spalte::zusatz1);
-        const bool frau = geschlecht && store::trimBlanks(*geschlecht) == "W";
-        zeile(p, frau ? "Frau" : "Herrn");
+        const std::string geschlecht = kartei.readField(spalte::zusatz1).value_or("");
+        const bool frau = print::weiblich(geschlecht);
+        zeile(p, print::anrede(geschlecht));
         zeile(p, lauf.feld(spalte::vorname) + " " + name);
         zeile(p, lauf.feld(spalte::strasse));
         zeile(p, "");

@@ -68,7 +68,7 @@ struct Druck : ::testing::Test, test::DiensteMitCommon {
     }
     store::PrintJob mahnung() {
         service.printed.clear();
-        billing::DRUCK_MAHN(druck, options, services, werte, karte);
+        billing::DRUCK_MAHN(druck, options, services, werte, karte, " EUR");
         EXPECT_EQ(service.printed.size(), 1u);
         return service.printed.back();
     }
@@ -84,11 +84,13 @@ struct Druck : ::testing::Test, test::DiensteMitCommon {
     }
 };
 
-// The address block: the salutation by the sex box, names trimmed, at the top margin.
+// The address block: the salutation by the sex code, trimmed and in either case, names
+// trimmed, at the top margin.
 TEST_F(Druck, AddressBlock) {
     for (const auto& [geschlecht, anrede] :
          {std::pair{"W", "Frau"}, std::pair{" W ", "Frau"}, std::pair{"M", "Herrn"},
-          std::pair{"", "Herrn"}, std::pair{"w", "Herrn"}}) {
+          std::pair{"", "Herrn"}, std::pair{"w", "Frau"}, std::pair{" w ", "Frau"},
+          std::pair{"m", "Herrn"}}) {
         karte.geschlecht = geschlecht;
         const auto job = rechnung(); // alive while its texts are looked at
         const auto* t = finde(job, anrede);
@@ -180,6 +182,29 @@ TEST_F(Druck, Reminder) {
     EXPECT_EQ(datum->x, billing::kMahnDatumX);
     EXPECT_EQ(datum->font.name, "Arial");
     EXPECT_TRUE(datum->font.bold);
+}
+
+// A reminder for a balance without an invoice text (empty, or blanks and line breaks only)
+// states the open amount with the currency where the text would begin; a reminder with an
+// invoice text prints no such line.
+TEST_F(Druck, ReminderWithoutInvoiceTextStatesTheAmount) {
+    options.ADRESSE_COURIER = 1;
+    karte.saldo = store::Betrag{45'000};
+    for (const char* text : {"", "   ", "\r\n  \r\n"}) {
+        karte.text = text;
+        const auto job = mahnung();
+        const auto* offen = finde(job, "Offener Betrag  45.00 EUR");
+        ASSERT_NE(offen, nullptr) << '"' << text << '"';
+        EXPECT_EQ(offen->y, 125); // where the text begins
+        EXPECT_EQ(offen->x, 20);
+        EXPECT_EQ(finde(job, billing::kSofortZahlbar)->y, 140);
+    }
+    karte.text = "Beratung\r\n";
+    const auto mitText = mahnung();
+    EXPECT_EQ(finde(mitText, "Beratung")->y, 125);
+    for (const auto& seite : mitText.pages)
+        for (const auto& t : seite.texts)
+            EXPECT_EQ(t.text.find("Offener"), std::string::npos) << t.text;
 }
 
 // After a part payment the reminder names, below the invoice's total line, what was paid and

@@ -168,4 +168,27 @@ TEST_F(NumberFiles, TaxNumberFileBothWays) {
     EXPECT_TRUE(billing::steuerNrZeichenErlaubt(','));
 }
 
+// A tax line with a double quote and a comma, as an older build wrote it in quotes, reads whole;
+// a quoted item followed by another, or a line not closed by a quote, reads as it always did.
+TEST_F(NumberFiles, TaxNumberFileWithAQuoteInside) {
+    const struct {
+        const char* bytes;
+        const char* steuer;
+    } faelle[] = {
+        {"\"Steuernummer \"12/345/67890\", Finanzamt Freiburg\"\r\n",
+         "Steuernummer \"12/345/67890\", Finanzamt Freiburg"},
+        {"\"\"12/345\", Finanzamt\"\r\n", "\"12/345\", Finanzamt"},
+        {"\"Nr. \"12/345\" , Freiburg\"  \r\n", "Nr. \"12/345\" , Freiburg"},
+        {"\"Finanzamt Mitte, 12/345\" , \"Rest\"\r\n", "Finanzamt Mitte, 12/345"},
+        {"\"Nr. \"12/345\" Rest\r\n", "Nr."},
+        {"\"ohne Ende, 12/345\r\n", "ohne Ende, 12/345"},
+    };
+    for (const auto& f : faelle) {
+        dir.write(billing::kSteuerNrDatei, f.bytes);
+        Nummern n;
+        EXPECT_TRUE(billing::SteuerNr_Lesen(n, steuernr()));
+        EXPECT_EQ(n.STEUER_NR, f.steuer) << f.bytes;
+    }
+}
+
 } // namespace

@@ -31,6 +31,7 @@ struct Karte {
     Wert name, schulden, datum, gebdat;
     Wert wohnort = "12345 Musterstadt";
     Wert text; // the invoice text
+    Wert geschlecht = "M";
 };
 
 class Fenster : public billing::MahnFenster {
@@ -64,7 +65,8 @@ struct Mahnlauf : test::PatientPrintRunFixture {
                               {test::spalte::wohnort, k.wohnort},
                               {test::spalte::strasse, "Weg 1"},
                               {test::spalte::vorname, "Anna"},
-                              {test::spalte::textrech, k.text}});
+                              {test::spalte::textrech, k.text},
+                              {test::spalte::zusatz1, k.geschlecht}});
         kartenSchreiben(felder);
     }
 
@@ -216,6 +218,53 @@ TEST_F(Mahnlauf, ReminderRun) {
     EXPECT_EQ(uhr.waits, 3);
     EXPECT_EQ(freiBeimWarten, 0);
     EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
+// The salutation of a reminder from the sex code as the file holds it, in either case: as the
+// invoice printed from the card, whose box shows the code upper-cased, has it.
+TEST_F(Mahnlauf, ReminderSalutationFromTheStoredCode) {
+    const struct {
+        Wert geschlecht;
+        const char* anrede;
+    } faelle[] = {{"W", "Frau"},  {"w", "Frau"}, {"M", "Herrn"},
+                  {"m", "Herrn"}, {"", "Herrn"}, {std::nullopt, "Herrn"}};
+    std::vector<Karte> alle;
+    for (const auto& f : faelle) {
+        alle.emplace_back("Beispiel");
+        alle.back().geschlecht = f.geschlecht;
+    }
+    karten(alle);
+    mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
+    ASSERT_EQ(service.printed.size(), std::size(faelle));
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        std::vector<std::string> anreden;
+        for (const auto& t : service.printed[i].pages.at(0).texts)
+            if (t.text == "Frau" || t.text == "Herrn") anreden.push_back(t.text);
+        EXPECT_EQ(anreden, std::vector<std::string>{faelle[i].anrede})
+            << faelle[i].geschlecht.value_or("NULL");
+    }
+}
+
+// A card that owes without an invoice text (none stored, or only blanks and line breaks) is
+// reminded of its open amount, with the currency; a card with its invoice gets the invoice.
+TEST_F(Mahnlauf, ReminderWithoutInvoiceTextStatesTheAmount) {
+    Karte leer{"Leer", "45.00"};
+    leer.text = " \r\n";
+    Karte mitRechnung{"Rechnung", "30.50"};
+    mitRechnung.text = "Beratung  30.50\r\n";
+    karten({{"Ohne", "120.00"}, leer, mitRechnung});
+    mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
+    ASSERT_EQ(service.printed.size(), 3u);
+    const auto gedruckt = [&](std::size_t job, const std::string& text) {
+        for (const auto& seite : service.printed[job].pages)
+            for (const auto& t : seite.texts)
+                if (t.text == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(gedruckt(0, "Offener Betrag  120.00 EUR"));
+    EXPECT_TRUE(gedruckt(1, "Offener Betrag  45.00 EUR"));
+    EXPECT_TRUE(gedruckt(2, "Beratung  30.50"));
+    EXPECT_FALSE(gedruckt(2, "Offener Betrag  30.50 EUR"));
 }
 
 // On the PDF row the reminders of a run go into one file written when it ends: no wait for a

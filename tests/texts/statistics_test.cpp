@@ -348,13 +348,14 @@ TEST_F(Lauf, ListPagesAndEsc) {
     EXPECT_EQ(common.ESC_ABBRUCH, 1);
 }
 
-// A letter per selected card, a job each, with the address under "Frau" or "Herrn", the
-// salutation, the body; two waits per letter.
+// A letter per selected card, a job each, with the address under "Frau" or "Herrn" (the sex
+// code in either case), the salutation, the body; two waits per letter.
 TEST_F(Lauf, LettersAddressAndSalutation) {
     const struct {
         Wert geschlecht;
         bool frau;
-    } faelle[] = {{"W", true}, {"w", false}, {"M", false}, {"", false}, {std::nullopt, false}};
+    } faelle[] = {{"W", true},  {"w", true}, {"M", false},
+                  {"m", false}, {"", false}, {std::nullopt, false}};
     std::vector<Karte> alle;
     for (const auto& f : faelle) {
         Karte k = nummer("12", "10");
@@ -386,8 +387,8 @@ TEST_F(Lauf, LettersAddressAndSalutation) {
         EXPECT_DOUBLE_EQ(seite.texts[4].y, 100); // after five empty lines
         EXPECT_DOUBLE_EQ(seite.texts[5].y, 110); // and one more
     }
-    EXPECT_EQ(fenster.l3, "5");
-    EXPECT_EQ(fenster.l5, "50.00");
+    EXPECT_EQ(fenster.l3, "6");
+    EXPECT_EQ(fenster.l5, "60.00");
     EXPECT_FALSE(common.BESCHAEFTIGT);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/data_navigator.hpp"
 #include "platform/design_units.hpp"
 #include "platform/font_substitutes.hpp"
+#include "platform/insertion_filter.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -324,6 +325,10 @@ void Form10::gebuehrenBoxenBauen() {
         p.common.TASTEN_FILTER(kPreisZeichen, key);
         ascii = key == ',' ? '.' : key;
     };
+    // A pasted or dropped price goes by the key filter, character by character: what it
+    // refuses is dropped with a beep, a comma becomes a point.
+    text3->setValidator(
+        new platform::InsertionFilter(text3, preisEinfuegung, [this] { p.common.sound->beep(); }));
 }
 
 void Form10::befehleVerbinden() {

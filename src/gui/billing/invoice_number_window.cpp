@@ -11,6 +11,7 @@
 #include "platform/cp1252_text.hpp"
 #include "platform/design_units.hpp"
 #include "platform/font_substitutes.hpp"
+#include "platform/insertion_filter.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -171,6 +172,11 @@ void Form20::bauen() {
         ascii = 0;
         p.common.sound->beep();
     };
+    // A pasted or dropped tax line goes by the same rule, character by character: as a refused
+    // key is dropped with a beep, a refused character is dropped and the box beeps, the rest of
+    // the text is taken. A tax line read from the file shows as stored.
+    Text[5]->setValidator(new platform::InsertionFilter(Text[5], steuerNrEinfuegung,
+                                                        [this] { p.common.sound->beep(); }));
 
     connect(Text[1], &QLineEdit::textChanged, this, [this] { nummerGetippt(); });
     connect(Command[1], &platform::SSCommand::clicked, this, [this] { korrektur(-1); });

@@ -19,6 +19,7 @@
 #include "platform/design_units.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/hover_bubble.hpp"
+#include "platform/insertion_filter.hpp"
 #include "platform/key_control.hpp"
 #include "platform/key_preview.hpp"
 #include "platform/label.hpp"
@@ -342,10 +343,13 @@ void Form9::zahlungBauen() {
         feldFarbe(box, nr == 19 ? patients::kSaldoOffen : patients::kSaldoAusgeglichen);
         platform::placeTwips(box, 10785, nr == 19 ? 1635 : 1200, 705, 285);
         Text[static_cast<std::size_t>(nr)] = box;
-        // A typed comma becomes a point; Enter in the payment box books it.
+        // A typed comma becomes a point; Enter in the payment box books it. A pasted or dropped
+        // text goes by the same rule, character by character; a balance shown from the file
+        // stays as stored.
         box->onKeyPress = [nr](int& ascii) {
             ascii = nr == 20 && ascii == platform::kKeyReturn ? 0 : billing::betragZeichen(ascii);
         };
+        box->setValidator(new platform::InsertionFilter(box, billing::betragEinfuegung));
         if (nr == 20)
             box->onKeyDown = [this](int& code, int) {
                 if (code == platform::kKeyReturn)

@@ -1,8 +1,8 @@
 // The fee and invoice window on the demo data: opened from the patient card's invoice view
 // with today's date, the fee list, a schedule switch, a fee stored, the date block and the
-// treatment date, the invoice dates of booking, extending and cancelling; and a payment
-// booked on the card. Pictures of the fee window and of the card in payment mode go to
-// artefacts/ beside the test program.
+// treatment date, the invoice dates of booking, extending and cancelling; a price and a tax
+// line pasted as typed; and a payment booked on the card. Pictures of the fee window and of
+// the card in payment mode go to artefacts/ beside the test program.
 #include "billing/invoice_lines.hpp"
 #include "billing/number_files.hpp"
 #include "gui/billing/fee_window.hpp"
@@ -21,6 +21,8 @@
 #include "support/pdf_reading.hpp"
 
 #include "support/access_key.hpp"
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -37,6 +39,10 @@ namespace {
 struct Demo : test::DemoProgramm {
     patients::ui::Form9& karte = u.windows.form9();
     billing::ui::Form10& f = u.windows.form10();
+
+    // vorStart runs on the data folder before the program starts.
+    explicit Demo(const std::function<void(test::Umgebung&)>& vorStart = {})
+        : DemoProgramm(vorStart) {}
 
     // The card index shown on its first card (Meier, Hans: 120.00 open, invoice of 03.02.25).
     void kartei() {
@@ -61,6 +67,13 @@ struct Demo : test::DemoProgramm {
         klicken(karte.SSPanel1);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         klicken(f.SSCommand[2]);
+    }
+    // The fee window with fee 01 of "Privat 1" picked in its list, the focus in the price box.
+    void preisVonGebuehr01() {
+        rechnungsfenster();
+        markieren(f.List[1], 0);
+        QCOMPARE(f.Text[1]->text(), QString("01"));
+        VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[3]));
     }
     // "RechnungsNr" of the fee window, with "RECHNR.MED" holding the line given.
     void nummernfensterOeffnen(const char* zeile) {
@@ -665,13 +678,10 @@ class Form10Test : public QObject {
     void abgelehnterPreisWirdNichtGespeichert() {
         Demo d;
         QVERIFY(d.bereit);
-        d.rechnungsfenster();
+        d.preisVonGebuehr01();
         billing::ui::Form10& f = d.f;
-        Demo::markieren(f.List[1], 0);
-        QCOMPARE(f.Text[1]->text(), QString("01"));
         const QString zeile01 = f.List[1]->item(0)->text();
         const QString preis01 = f.Text[3]->text();
-        VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[3]));
         f.Text[3]->selectAll();
         QTest::keyClicks(f.Text[3], "12345");
         {
@@ -702,6 +712,87 @@ class Form10Test : public QObject {
         d.klicken(f.SSCommand[2]); // "&GebührenListe"
         QCOMPARE(f.List[1]->item(0)->text(), zeile01);
         QVERIFY(!d.datei("GEBUR1.sqlite").contains("12345"));
+    }
+
+    // A price pasted into the price box goes by the key filter, character by character: what
+    // it refuses is dropped with a beep, a comma becomes a point, the box keeps its six
+    // characters, and what the box held stays as it was. Pasted over fee 01's price and
+    // stored, "12,50" is 12.50.
+    void eingefuegterPreisWieGetippt() {
+        Demo d;
+        QVERIFY(d.bereit);
+        d.preisVonGebuehr01();
+        billing::ui::Form10& f = d.f;
+        QCOMPARE(f.Text[3]->text(), QString("25.00"));
+        f.Text[3]->selectAll();
+        QApplication::clipboard()->setText("12,50");
+        f.Text[3]->paste();        // as the box's menu pastes
+        d.klicken(f.SSCommand[4]); // "&Speichern"
+        QCOMPARE(f.Text[1]->text(), QString("01"));
+        QCOMPARE(f.Text[3]->text(), QString("12.50"));
+        QVERIFY(f.List[1]->item(0)->text().endsWith("12.50 "));
+        QVERIFY(d.datei("GEBUR1.sqlite").contains("12.50"));
+
+        const struct {
+            const char* davor;
+            const char* einfuegen;
+            const char* danach;
+            int piepser;
+        } faelle[] = {
+            {"", "12,5", "12.5", 0}, {"", " 12,50 EUR", "12.50", 1}, {"", "\"7\"", "7", 1},
+            {"1", "2,5", "12.5", 0}, {"", "1234,567", "1234.5", 0},  {"12,5", "0", "12,50", 0},
+        };
+        for (const auto& fall : faelle) {
+            f.Text[3]->setText(fall.davor);
+            f.Text[3]->end(false);
+            QApplication::clipboard()->setText(fall.einfuegen);
+            const int piepser = d.u.services.beeps;
+            f.Text[3]->paste();
+            QCOMPARE(f.Text[3]->text(), QString(fall.danach));
+            QCOMPARE(d.u.services.beeps - piepser, fall.piepser);
+        }
+    }
+
+    // A tax line with a double quote, which an older build let in by a paste, reads whole from
+    // the file and shows as stored, without a beep. A paste into the tax box goes by the key
+    // rule: a double quote is dropped with a beep, as a typed one, and the line is saved
+    // without it.
+    void steuerNrOhneAnfuehrungszeichen() {
+        Demo d([](test::Umgebung& u) {
+            u.schreiben(billing::kSteuerNrDatei,
+                        "\"Steuernummer \"12/345/67890\", Finanzamt Freiburg\"\r\n");
+        });
+        QVERIFY(d.bereit);
+        billing::ui::Form20& n = d.u.windows.form20();
+        d.rechnungsfenster();
+        const int piepser = d.u.services.beeps;
+        d.nummernfensterOeffnen(" 125 , 64 \r\n");
+        QVERIFY(QTest::qWaitForWindowActive(&n));
+        QCOMPARE(n.Text[5]->text(), QString("Steuernummer \"12/345/67890\", Finanzamt Freiburg"));
+        QCOMPARE(d.u.services.beeps, piepser);
+
+        const struct {
+            const char* einfuegen;
+            const char* danach;
+            int piepser;
+        } faelle[] = {
+            {"St.-Nr. 12/345/67890", "St.-Nr. 12/345/67890", 0},
+            {"Steuernummer \"12/345/67890\", Finanzamt Freiburg",
+             "Steuernummer 12/345/67890, Finanzamt Freiburg", 1},
+        };
+        VELORIN_ABWARTEN(test::fokusSetzen(*n.Text[5]));
+        for (const auto& fall : faelle) {
+            n.Text[5]->selectAll();
+            QApplication::clipboard()->setText(fall.einfuegen);
+            const int vorher = d.u.services.beeps;
+            QTest::keyClick(n.Text[5], Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(n.Text[5]->text(), QString(fall.danach));
+            QCOMPARE(d.u.services.beeps - vorher, fall.piepser);
+        }
+        VELORIN_ABWARTEN(test::fokusSetzen(*n.Text[2]));
+        d.klicken(n.Command[4]); // "&Änderungen speichern"
+        QCOMPARE(d.datei(billing::kSteuerNrDatei),
+                 QString("\"Steuernummer 12/345/67890, Finanzamt Freiburg\"\r\n"));
     }
 
     // "&Neue Rech" with Yes to the open item while the patient file has no room: the store's

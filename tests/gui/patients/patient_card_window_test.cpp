@@ -2,13 +2,12 @@
 // window, the list with its namesakes and the pick, the typing rule and the moves between the
 // boxes, a mark typed into a nearly full box, the boxes a left click empties, leaving with the
 // save question (after the notes and a payment, which are stored at once), a sex code shown
-// and stored upper-cased, the balance colour, a new patient in the list once stored, and a
-// patient file held by another program. A picture of the window goes to artefacts/ beside the
-// test program.
-#include "billing/invoice_print.hpp"
+// and stored upper-cased, the balance colour, a payment and a balance pasted as typed, a new
+// patient in the list once stored, and a patient file held by another program. A picture of
+// the window goes to artefacts/ beside the test program.
 #include "gui/billing/fee_window.hpp"
-#include "gui/patients/patient_photo_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
+#include "gui/patients/patient_photo_window.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/data_navigator.hpp"
 #include "platform/label.hpp"
@@ -17,22 +16,26 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
+#include "print/salutation.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 #include "support/demo_library_program.hpp"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QTest>
 #include <QTimer>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace velorin;
 
@@ -46,6 +49,11 @@ struct Demo : test::DemoProgramm {
         : DemoProgramm(vorStart) {}
 
     void kartei() { befehl("mKart"); }
+    // "&Kartei   " and the window made active; false when it never becomes active.
+    bool karteiAktiv() {
+        kartei();
+        return QTest::qWaitForWindowActive(&f);
+    }
 
     // "&Kartei   " and "&PatientenListe": the card window with the twelve patients listed.
     void karteiMitListe() {
@@ -82,6 +90,14 @@ struct Demo : test::DemoProgramm {
         QTest::keyClicks(f.Text[1], name);
     }
 };
+
+// A change of the demo patient file, made before the program starts (Demo's vorStart).
+std::function<void(test::Umgebung&)> patientenAendern(const char* sql) {
+    return [sql](test::Umgebung& u) {
+        SQLite::Database db(u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec(sql);
+    };
+}
 
 // A click with a button on a box; a menu it opens is closed again.
 void mausKlick(QWidget* box, Qt::MouseButton knopf) {
@@ -321,6 +337,7 @@ class Form9Test : public QObject {
     void befehleNeuSpeichernLoeschen();
     void notizenUndZahlungBleibenBeimNein();
     void geschlechtWirdGespeichertWieGezeigt();
+    void eingefuegteBetraegeWieGetippt();
     void neuerPatientErscheintInDerListe();
     void ansichtUndBegriffSuche();
     void patientenWahl();
@@ -398,14 +415,10 @@ void Form9Test::notizenUndZahlungBleibenBeimNein() {
 // leaving; stored, the file holds the code as the card shows it, so that the invoice printed
 // from the card and the reminders, which read the file, both say "Frau".
 void Form9Test::geschlechtWirdGespeichertWieGezeigt() {
-    Demo d([](test::Umgebung& u) {
-        SQLite::Database db(u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READWRITE);
-        db.exec("UPDATE KARTEI SET zusatz1 = 'w' WHERE vorname = 'Anna'");
-    });
+    Demo d(patientenAendern("UPDATE KARTEI SET zusatz1 = 'w' WHERE vorname = 'Anna'"));
     QVERIFY(d.bereit);
+    QVERIFY(d.karteiAktiv());
     patients::ui::Form9& f = d.f;
-    d.kartei();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
     f.Data1->click(platform::DataNavigator::kNext);
     QCOMPARE(f.Text[2]->text(), QString("Anna"));
     QCOMPARE(f.Text[21]->text(), QString("W"));
@@ -427,7 +440,51 @@ void Form9Test::geschlechtWirdGespeichertWieGezeigt() {
         db.execAndGet("SELECT zusatz1 FROM KARTEI WHERE vorname = 'Anna'").getString();
     QCOMPARE(gespeichert, std::string("W"));
     QCOMPARE(gespeichert, gezeigt);
-    QCOMPARE(billing::anrede(gespeichert), std::string("Frau"));
+    QCOMPARE(print::anrede(gespeichert), std::string("Frau"));
+}
+
+// A pasted payment or balance goes by the typing rule, character by character: "30,50" pasted
+// by the paste key into the payment box and booked takes 30.50 off the balance of 120.00, and
+// a balance pasted into the balance box is stored with its point. A balance the card shows
+// from the file shows as stored, a comma an older build let in too, without a beep.
+void Form9Test::eingefuegteBetraegeWieGetippt() {
+    Demo d(patientenAendern("UPDATE KARTEI SET schulden = '30,50' WHERE vorname = 'Anna'"));
+    QVERIFY(d.bereit);
+    QVERIFY(d.karteiAktiv());
+    patients::ui::Form9& f = d.f;
+    const int piepser = d.u.services.beeps;
+    // Each card through the navigator: its balance as the box shows it, by first name.
+    QMap<QString, QString> salden;
+    for (int i = 0; i < 12; ++i) {
+        salden[f.Text[2]->text()] = f.Text[19]->text();
+        f.Data1->click(platform::DataNavigator::kNext);
+    }
+    const std::pair<const char*, const char*> gespeichert[] = {
+        {"Anna", "30,50"}, {"Lotte", "-25.00"}, {"Dieter", ""}, {"Hans", "120.00"}};
+    for (const auto& [vorname, saldo] : gespeichert)
+        QCOMPARE(salden.value(vorname, "?"), QString(saldo));
+    f.Data1->click(platform::DataNavigator::kFirst);
+    QCOMPARE(f.Text[2]->text(), QString("Hans"));
+
+    QTest::mouseClick(f.SSPanel2, Qt::LeftButton);
+    QTRY_VERIFY(f.Text[20]->hasFocus());
+    QApplication::clipboard()->setText("30,50");
+    QTest::keyClick(f.Text[20], Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.Text[20]->text(), QString("30.50"));
+    QTest::keyClick(f.Text[20], Qt::Key_Return);
+    QCOMPARE(f.Text[19]->text(), QString("89.50"));
+
+    f.Text[19]->selectAll();
+    QApplication::clipboard()->setText("75,5");
+    f.Text[19]->paste();
+    QCOMPARE(f.Text[19]->text(), QString("75.5"));
+    QCOMPARE(d.u.services.beeps, piepser);
+    QTest::mouseClick(f.SSCommand[9], Qt::LeftButton); // "&Speichern"
+
+    d.u.program.kartei.Data1.close();
+    SQLite::Database db(d.u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READONLY);
+    QCOMPARE(db.execAndGet("SELECT schulden FROM KARTEI WHERE vorname = 'Hans'").getString(),
+             std::string("75.5"));
 }
 
 // A new patient stored by a plain move and one stored by a booking stand in the list at once,
