@@ -60,9 +60,9 @@ inline QString rechnungsKopf(const QString& text) {
         zeile.chop(1);
     return zeile;
 }
-// The amount of an invoice text's total line ("105.00"); empty where it has none.
+// The amount of an invoice text's total line ("105.00", "-.50"); empty where it has none.
 inline QString rechnungsBetrag(const QString& text) {
-    static const QRegularExpression summe(R"(Rechnungsbetrag\s+(-?\d+\.\d\d)\s*$)");
+    static const QRegularExpression summe(R"(Rechnungsbetrag\s+(-?\d*\.\d\d)\s*$)");
     const QStringList zeilen = QString(text).remove('\r').split('\n', Qt::SkipEmptyParts);
     for (qsizetype i = zeilen.size() - 1; i >= 0; --i) {
         if (zeilen[i].trimmed().isEmpty()) continue;
