@@ -308,7 +308,13 @@ bool Kartei::geaendert() const {
 }
 
 bool Kartei::speichernWieGefragt() {
-    if (nameLeer()) return true;
+    // A card without a name is not stored; its edits stay on the card, which stays open, so that
+    // no later move stores them unasked (a blank name over a stored one, a first name on a
+    // nameless card).
+    if (nameLeer()) {
+        common.MELDUNG_ZEIGEN(kOhneNameNichtGespeichert, store::kStyleWarning);
+        return false;
+    }
     store::BusyPointerHold setBusy(fenster);
     if (z.Data1.eof()) {
         // The new card is stored at the end; the table stands on it.

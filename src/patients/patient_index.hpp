@@ -23,6 +23,9 @@ namespace velorin::patients {
 inline constexpr const char* kVerlassenFrage = "Daten vor Verlassen speichern?";
 inline constexpr const char* kLoeschenFrage = "Möchten Sie den Datensatz wirklich löschen?";
 inline constexpr const char* kNichtVorhanden = "Suchbegriff nicht vorhanden";
+inline constexpr const char* kOhneNameNichtGespeichert =
+    "Ohne Namen kann die Karte nicht gespeichert werden: tragen Sie den Namen ein, oder "
+    "verwerfen Sie die Eingaben mit „Nein“.";
 
 // What the card index needs of its window, and its mouse pointer.
 class KarteiFenster : public store::BusyPointer {
@@ -153,8 +156,8 @@ class Kartei {
   private:
     enum class Namenssuche { Erster, Naechster, Letzter };
     void namenssuche(Namenssuche suche);
-    // The card stored as the save question's Yes stores it; nothing with an empty name box.
-    // False when the write failed (the edits stay typed).
+    // The card stored as the save question's Yes stores it. False when the write failed or the
+    // name box is empty (with its message): the edits stay typed.
     bool speichernWieGefragt();
     // The save question while edits are pending: Yes stores, No discards. False when Yes
     // could not store the card.

@@ -173,12 +173,18 @@ TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
     EXPECT_EQ(z.Data1.value(spalte::strasse), "");
     EXPECT_FALSE(kartei().geaendert());
 
-    // Yes with an empty name box writes nothing; the edits stay in the boxes.
+    // Yes with an empty name box writes nothing and says so; the card stays open with its edits,
+    // and the program does not end over them.
     z.Data1.setValue(spalte::name, "  ");
     z.Data1.setValue(spalte::strasse, "Weg 2");
-    services.answers = {store::kYes};
+    fenster.verborgen = fenster.hauptfenster = false;
+    services.answers = {store::kYes, store::kOk, store::kYes, store::kOk};
     kartei().hauptmenue();
-    EXPECT_EQ(services.messages.size(), 2u);
+    ASSERT_EQ(services.messages.size(), 3u);
+    EXPECT_EQ(services.messages[2].text, patients::kOhneNameNichtGespeichert);
+    EXPECT_FALSE(fenster.verborgen);
+    EXPECT_FALSE(fenster.hauptfenster);
+    EXPECT_FALSE(kartei().vorVerlassenFragen());
     EXPECT_EQ(z.Data1.field(spalte::name), "Meier");
     EXPECT_FALSE(z.Data1.field(spalte::strasse));
     EXPECT_TRUE(kartei().geaendert());

@@ -526,10 +526,16 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              QTest::mouseClick(l.s.kartei.SSCommand[11], Qt::LeftButton);
              if (!frage) return;
              l.e.fragen << QString::fromUtf8(patients::kVerlassenFrage);
-             if (l.antwortAuf(QString::fromUtf8(patients::kVerlassenFrage)) != "&Ja")
+             if (l.antwortAuf(QString::fromUtf8(patients::kVerlassenFrage)) != "&Ja") {
                  l.m.getippt.clear();
-             else if (!l.m.gebunden(ks::name).trimmed().isEmpty())
+             } else if (!l.m.gebunden(ks::name).trimmed().isEmpty()) {
                  l.m.speichern();
+             } else {
+                 // Without a name nothing is stored: the card stays open with its edits.
+                 ++ereignisse()["a nameless card kept by \"Ja\" on leaving"];
+                 l.e.hauptfenster = false;
+                 l.e.meldung = QString::fromUtf8(patients::kOhneNameNichtGespeichert);
+             }
          }},
         {"payment", 2, karte,
          [](L& l, Wahl& z) {
@@ -929,6 +935,15 @@ class PatientWalkTest : public QObject {
             << std::vector<Schritt>{
                    {"Kartei"},      {"view"},   {"type", {"invoice text", "3"}}, {"fee window"},
                    {"fee", {"01"}}, {"extend"}, {"navigator", {"next"}}};
+        // A first name typed on a new card without a name, "Ja" on leaving: nothing stored, a
+        // message, and the card stays open showing its edit, which the next move stores as every
+        // move stores the card it leaves.
+        QTest::newRow("a first name on a nameless card, Ja on leaving, then a move")
+            << std::vector<Schritt>{{"Kartei"},
+                                    {"new patient"},
+                                    {"type", {"first name", "Erika"}},
+                                    {"card main menu", {}, {"&Ja"}},
+                                    {"navigator", {"first"}}};
         // A patient of the day booked, part-paid and extended, then the reminders and the list.
         QTest::newRow("a new patient booked, part-paid and extended") << std::vector<Schritt>{
             {"Kartei"},
