@@ -538,14 +538,15 @@ void Rechnungsbuchung::ergaenzen() {
         patients::Kartenzugriff patient(karte, *z.patient);
         if (!patientDa(patient, kNichtErgaenzt)) return;
         namespace spalte = store::karteiSpalten;
-        // The patient's invoice and balance as they stand now, kept: the yields below may show
-        // another card.
+        // The patient's invoice, balance and invoice date as they stand now, kept: the yields
+        // below may show another card.
         const std::string text = patient.wert(spalte::textrech);
         if (store::trimBlanksView(text).empty()) {
             common.sound->beep();
             return;
         }
         const std::string saldo = patient.wert(spalte::schulden);
+        const std::string kartenDatum = patient.wert(spalte::zusatz2);
         const Ergaenzung e = billing::ergaenzen(text, saldo, fenster.rechnungsZeilen(),
                                                 static_cast<std::int16_t>(optionen.ABSCHLUSSLINIE),
                                                 [this] { common.clock->yield(); });
@@ -555,8 +556,7 @@ void Rechnungsbuchung::ergaenzen() {
         }
         const bool ja = e.frage && common.MELDUNG_ZEIGEN(*e.frage, e.stil) == store::kYes;
         // The invoice date: the one the user set in the fee window, else the card's own.
-        const std::string datum =
-            bleibendesRechnungsDatum(common, fenster, patient.wert(spalte::zusatz2));
+        const std::string datum = bleibendesRechnungsDatum(common, fenster, kartenDatum);
         const std::pair<int, std::string> werte[] = {
             {spalte::zusatz2, datum},
             {spalte::textrech, e.text},
