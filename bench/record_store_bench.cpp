@@ -7,11 +7,13 @@
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
+#include "store_access.hpp"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -79,7 +81,7 @@ struct OffeneDrogen {
         db.TCM_OPTION = 0;
         db.DB_FAMILIE = 0;
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = kDrogen;
+        db.setzeArt(velorin::store::schreibrecht, kDrogen);
         db.DATEIPFADE_SETZEN();
     }
     velorin::bench::StilleDienste dienste;
@@ -87,7 +89,7 @@ struct OffeneDrogen {
     Database db;
     MemoryCard card;
     MemoryPicker picker;
-    RecordStore store{common, db, card, picker};
+    RecordStore store = velorin::werkzeuge::Satzzugang::satzspeicher(common, db, card, picker);
 };
 
 void BM_IndexUndAlleDatensaetzeLesen(benchmark::State& state) {
@@ -106,7 +108,7 @@ void BM_IndexUndAlleDatensaetzeLesen(benchmark::State& state) {
              const RandomAccessFile datei(db.DATEN_DATEI, SATZ_LAENGE,
                                           RandomAccessFile::Mode::Read);
              for (int n = 2; n <= db.SATZ_ZAHL; ++n) {
-                 db.SATZ_NR = static_cast<std::int16_t>(n);
+                 db.setzeSatzNr(velorin::store::schreibrecht, static_cast<std::int16_t>(n));
                  store.DATENSATZ_LESEN(datei);
              }
              benchmark::DoNotOptimize(db.FELD[27].data());
@@ -133,7 +135,7 @@ void BM_KarteSpeichern(benchmark::State& state) {
     RecordStore& store = offen.store;
     const velorin::bench::StilleDienste& dienste = offen.dienste;
     store.INDEX_LESEN();
-    db.SATZ_NR = 1500;
+    db.setzeSatzNr(velorin::store::schreibrecht, 1500);
     store.DATENSATZ_LESEN_ZEIGEN();
     std::string langtext;
     while (langtext.size() + 70 < bibFeld(27).width)
@@ -142,7 +144,8 @@ void BM_KarteSpeichern(benchmark::State& state) {
     const long nacheinander = state.range(0);
     bool gespeichert = true;
     // The floor: the same store's saves without their guarantee.
-    RecordStore ohne{offen.common, db, offen.card, offen.picker, Speicherung::OhneRuecknahme};
+    RecordStore ohne = velorin::werkzeuge::Satzzugang::satzspeicher(
+        offen.common, db, offen.card, offen.picker, Speicherung::OhneRuecknahme);
     bool dauerhaft = true;
     const auto speichern = [&] {
         RecordStore& s = dauerhaft ? store : ohne;

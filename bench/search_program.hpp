@@ -13,8 +13,10 @@
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
+#include "store_access.hpp"
 
 #include <cstdint>
 #include <string>
@@ -73,9 +75,9 @@ struct SuchProgramm {
         db.TCM_OPTION = 0;
         db.DB_FAMILIE = 0;
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = store::kDrogen;
+        db.setzeArt(store::schreibrecht, store::kDrogen);
         db.DATEIPFADE_SETZEN();
-        db.SATZ_ZAHL = store::MAX_SATZ_NR;
+        db.setzeSatzZahl(store::schreibrecht, store::MAX_SATZ_NR);
     }
 
     StilleSuche stille;
@@ -84,7 +86,7 @@ struct SuchProgramm {
     store::MemoryCard card;
     store::MemoryPicker picker;
     search::SearchState state;
-    store::RecordStore records{common, db, card, picker};
+    store::RecordStore records = werkzeuge::Satzzugang::satzspeicher(common, db, card, picker);
 };
 
 } // namespace velorin::bench

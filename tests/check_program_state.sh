@@ -9,9 +9,13 @@
 # nothing.)
 #
 # The variables say what is in force for the step running now, in store::Database: DB_ART,
-# SATZ_NR, NEUER_SATZ, NAMEN1..4, VON_KARTEI, VON_VOLLINFO, VON_LISTE and the look-up's way back
-# (VORHER_DB, VORHER_MODUS, VORHER_NAME, VORHER_SATZ, VORHER_NEU, VORHER_DATEN, VORHER_INDEX),
-# and the card in use (diseaseCardInUse, changed through Database::setCardInUse).
+# DATEN_DATEI, INDEX_DATEI, SATZ_NR, SATZ_ZAHL, NEUER_SATZ, SATZ_STEMPEL, NAMEN1..4, the change
+# flags NAME_GEAENDERT and TEXT_GEAENDERT, suchArt, VON_KARTEI, VON_VOLLINFO, VON_LISTE and the
+# look-up's way back (VORHER_DB, VORHER_MODUS, VORHER_NAME, VORHER_SATZ, VORHER_NEU,
+# VORHER_DATEN, VORHER_INDEX), and the card in use (diseaseCardInUse). In the program they are
+# store::Gewacht fields that only Database's named setters write (setzeArt, setzeDateien, ...,
+# namenAendern, setCardInUse), and only where store/program_state.hpp may be included, so the
+# compiler keeps every other write out; this check keeps the table true to the setters' callers.
 #
 # A write is, inside a function body, on a member of the database (reached through a name
 # "db", a name declared as a store::Database, or an "auto&" / "auto*" bound to one; bare in a
@@ -26,7 +30,8 @@
 #    that change a range (fill, sort, reverse, iota, ...); its address taken but not into a
 #    pointer to const; a non-const reference bound to it (also by a range-for); returned by
 #    non-const reference or pointer;
-#  - for the card in use, every call of setCardInUse.
+#  - every call of one of Database's named setters, for each variable it writes (setCardInUse
+#    for the card in use); the setters' own bodies are not writers.
 # A function is named as "Class::function" (the class of a member function, defined in its
 # class or out of it) or as the free function's name; a lambda counts for the function it is
 # written in. The sources are read without comments, strings and preprocessor lines.
@@ -41,14 +46,37 @@ files=$(find src tools -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' 
     LC_ALL=C sort)
 [ -n "$files" ] || { echo "$root: no sources under src/ or tools/" >&2; exit 2; }
 
+# The ways to a record store other than the program's join are the tools' and the tests': no
+# file of the program names them (store/record_store.hpp declares them as friends).
+stray=$(grep -rlE 'Satzzugang' src | grep -v '^src/store/record_store\.hpp$')
+if [ -n "$stray" ]; then
+    echo "$stray: names a way to a record store that is the tools' or the tests' alone" >&2
+    exit 1
+fi
+
 # shellcheck disable=SC2086 # the file names hold no blanks
 awk -v docfile="$doc" -v mode="$mode" '
 BEGIN {
-    nvars = split("DB_ART SATZ_NR NEUER_SATZ NAMEN1 NAMEN2 NAMEN3 NAMEN4 VON_KARTEI " \
-                  "VON_VOLLINFO VON_LISTE VORHER_DB VORHER_MODUS VORHER_NAME VORHER_SATZ " \
-                  "VORHER_NEU VORHER_DATEN VORHER_INDEX diseaseCardInUse", varlist, " ")
+    nvars = split("DB_ART SATZ_NR SATZ_ZAHL NEUER_SATZ NAMEN1 NAMEN2 NAMEN3 NAMEN4 " \
+                  "DATEN_DATEI INDEX_DATEI SATZ_STEMPEL NAME_GEAENDERT TEXT_GEAENDERT suchArt " \
+                  "VON_KARTEI VON_VOLLINFO VON_LISTE VORHER_DB VORHER_MODUS VORHER_NAME " \
+                  "VORHER_SATZ VORHER_NEU VORHER_DATEN VORHER_INDEX diseaseCardInUse", varlist, " ")
     for (i = 1; i <= nvars; i++) watched[varlist[i]] = 1
-    watched["setCardInUse"] = 1
+    # The named setters of store::Database and what each writes.
+    nsetters = split("setCardInUse:diseaseCardInUse setzeArt:DB_ART " \
+                     "setzeDateien:DATEN_DATEI,INDEX_DATEI setzeSatzNr:SATZ_NR " \
+                     "setzeSatzZahl:SATZ_ZAHL setzeNeuerSatz:NEUER_SATZ " \
+                     "setzeSatzStempel:SATZ_STEMPEL setzeAenderungen:NAME_GEAENDERT,TEXT_GEAENDERT " \
+                     "setzeNameGeaendert:NAME_GEAENDERT setzeTextGeaendert:TEXT_GEAENDERT " \
+                     "setzeSuchArt:suchArt setzeVonKartei:VON_KARTEI setzeVonVollinfo:VON_VOLLINFO " \
+                     "setzeVonListe:VON_LISTE " \
+                     "setzeVorher:VORHER_DB,VORHER_MODUS,VORHER_NAME,VORHER_SATZ,VORHER_NEU,VORHER_DATEN,VORHER_INDEX " \
+                     "namenAendern:NAMEN1,NAMEN2,NAMEN3,NAMEN4", tmp, " ")
+    for (i = 1; i <= nsetters; i++) {
+        split(tmp[i], pair, ":")
+        setter[pair[1]] = pair[2]
+        watched[pair[1]] = 1
+    }
     split("assign clear resize push_back emplace_back pop_back insert emplace erase append " \
           "replace swap fill shrink_to_fit", tmp, " ")
     for (i in tmp) mutator[tmp[i]] = 1
@@ -128,7 +156,7 @@ function table_row(line, at,    cell, n, vars, i, v, writer, key, parts) {
         if (v[i] == "") continue
         if (v[i] == "NAMEN1..4") {
             rowvar[key, "NAMEN1"] = rowvar[key, "NAMEN2"] = rowvar[key, "NAMEN3"] = rowvar[key, "NAMEN4"] = 1
-        } else if (v[i] in watched && v[i] != "setCardInUse") {
+        } else if (v[i] in watched && !(v[i] in setter)) {
             rowvar[key, v[i]] = 1
         } else {
             problem[++nproblems] = docfile ":" at ": the row of `" parts[1] "` `" parts[2] "` names " v[i] ", which is none of the program-wide variables of the table"
@@ -619,6 +647,8 @@ function scan_file(f,    k, rest, col, tok, tcol, a) {
 # ---- Whether one use of a variable writes it.
 
 function write(f, k, v, how) {
+    # The setters themselves are the one way in, not writers of their own.
+    if (fn[depth] ~ /^Database::(setze[A-Za-z]*|namenAendern)$/) return
     nwrites++
     wfile[nwrites] = fname[f]
     wline[nwrites] = k
@@ -641,8 +671,8 @@ function candidate(f, k, v, pos, idx, addr, iter,    c) {
 }
 
 function analyze(f, k, pos, id,    i, c, j, obj, cs, e, n, nt, pt, ptpos, m, addr, iter, cond,
-                 stok, spos, etok, epos, v, p, idx, s, t) {
-    v = id == "setCardInUse" ? "diseaseCardInUse" : id
+                 stok, spos, etok, epos, v, p, idx, s, t, sv) {
+    v = id
     # The object the name is a member of.
     i = skipback(pos - 1)
     c = ch(i)
@@ -673,8 +703,11 @@ function analyze(f, k, pos, id,    i, c, j, obj, cs, e, n, nt, pt, ptpos, m, add
         cs = pos
     }
     e = pos + length(id)
-    if (id == "setCardInUse") {
-        if (ch(skipfwd(e)) == "(") write(f, k, v, "setCardInUse")
+    if (id in setter) {
+        if (ch(skipfwd(e)) == "(") {
+            n = split(setter[id], sv, ",")
+            for (j = 1; j <= n; j++) write(f, k, sv[j], id "()")
+        }
         return
     }
     # Its elements: NAMEN1[n], VORHER_NAME[0].

@@ -21,7 +21,7 @@ expected='src/app/switching.cpp:11: Switching::lookUp writes VORHER_NAME (.assig
 docs/ARCHITECTURE.md:17: the row of `src/app/switching.cpp` `Switching::zurueck` names NEUER_SATZ, which it no longer writes
   change the row at docs/ARCHITECTURE.md:17 to
   | `SATZ_NR`, `NAMEN1`, `diseaseCardInUse` | `src/app/switching.cpp` `Switching::zurueck` | the way back |
-tools/demodata.cpp:5: datenbankSchreiben writes DB_ART (assigned)
+tools/demodata.cpp:5: datenbankSchreiben writes DB_ART (setzeArt())
 tools/demodata.cpp:6: datenbankSchreiben writes VORHER_MODUS (assigned)
   the table names no writer `tools/demodata.cpp` `datenbankSchreiben`: add the row
   | `DB_ART`, `VORHER_MODUS` | `tools/demodata.cpp` `datenbankSchreiben` | (why it writes them) |

@@ -10,6 +10,7 @@
 #include "store/colours.hpp"
 #include "store/common.hpp"
 #include "store/files.hpp"
+#include "store/program_state.hpp"
 
 #include <string_view>
 
@@ -215,7 +216,7 @@ void TCM_HOM_WECHSEL(Verbund& v, ProgrammSchritte& fenster, cards::KartenSchritt
     Program& p = v.program;
     auto& db = p.db;
     try {
-        db.DB_ART = store::kDrogen;
+        db.setzeArt(store::schreibrecht, store::kDrogen);
         // The status in memory is the family's being left; the new family's is read into a
         // fresh one, so a missing or short status file takes nothing over from the other.
         p.updStatus = {};
@@ -225,7 +226,7 @@ void TCM_HOM_WECHSEL(Verbund& v, ProgrammSchritte& fenster, cards::KartenSchritt
         fenster.startbildSetzen(STARTBILD_LADEN(db));
         search::INDIKAT_INDI(db, v.stichwortlisten());
         search::INDIKAT_SYMP(db, v.stichwortlisten());
-        auto records = v.records(store::Herkunft::Ablauf);
+        auto records = v.ablauf();
         records.URHEBER_MARKE_BILDEN();
         db.DATEINAMEN_SETZEN();
         db.DATEIPFADE_SETZEN();

@@ -5,6 +5,7 @@
 #include "maintenance/database_sort.hpp"
 #include "maintenance/file_operations.hpp"
 #include "store/colours.hpp"
+#include "store/program_state.hpp"
 
 namespace velorin::app {
 
@@ -26,7 +27,7 @@ bool MainMenu::befehlPruefen(bool abbruchLoeschen, bool besetztTest) {
 // language of its side (recipes and finished medicines always in the first).
 void MainMenu::artOeffnen(std::int16_t dbArt) {
     auto& db = p.db;
-    db.DB_ART = dbArt;
+    db.setzeArt(store::schreibrecht, dbArt);
     if (dbArt == store::kDrogen) {
         db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
     } else if (dbArt == kKrankheiten) {
@@ -48,11 +49,11 @@ void MainMenu::knopfTexte(std::int16_t dbArt) {
 
 void MainMenu::anlegen(std::int16_t dbArt) {
     if (!befehlPruefen(true, true)) return;
-    auto records = v.records(store::Herkunft::Ablauf);
+    auto records = v.ablauf();
     // The card of the kind is cleared and the other one hidden: both are offered for saving
     // first, whichever was in use.
     if (!records.kartenFragen(true, true)) return;
-    p.db.setCardInUse(dbArt == kKrankheiten);
+    p.db.setCardInUse(store::schreibrecht, dbArt == kKrankheiten);
     andereKartenVerbergen(fenster.umschalten, dbArt == kKrankheiten);
     records.FELDER_LOESCHEN();
     if (dbArt == kKrankheiten) {
@@ -60,7 +61,7 @@ void MainMenu::anlegen(std::int16_t dbArt) {
     } else {
         records.FELDER_IN_MASKE();
     }
-    p.db.TEXT_GEAENDERT = 0;
+    p.db.setzeTextGeaendert(store::schreibrecht, 0);
     p.db.SUCH_MODUS = 0;
     // A card's command may have left another set's files of the kind in force (a card kept
     // over a family switch): the new card belongs to the kind's files of the active set, and
@@ -70,26 +71,27 @@ void MainMenu::anlegen(std::int16_t dbArt) {
         artOeffnen(dbArt);
     // The empty card was laid out before its kind opened: it belongs to the kind's files.
     records.karteZuordnen();
-    p.db.NEUER_SATZ = 1;
+    p.db.setzeNeuerSatz(store::schreibrecht, 1);
     knopfTexte(dbArt);
-    fenster.karten.karteZeigen();
+    fenster.karten.karteZeigen(dbArt == kKrankheiten ? store::Karte::Krankheit
+                                                     : store::Karte::Seite1);
 }
 
 void MainMenu::bearbeiten(std::int16_t dbArt) {
     if (!befehlPruefen(true, true)) return;
     // The other card is hidden, the kind's own may be hidden for its picker: both are offered.
-    if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, true)) return;
+    if (!v.ablauf().kartenFragen(true, true)) return;
     andereKartenVerbergen(fenster.umschalten, dbArt == kKrankheiten);
     p.db.SUCH_MODUS = 0;
-    if (p.db.DB_ART == dbArt) v.records(store::Herkunft::Ablauf).namenAktualisieren();
+    if (p.db.DB_ART == dbArt) v.ablauf().namenAktualisieren();
     // A kind another step put in force (a card's command) may not be the one the picker lists.
     if (p.db.NAMENLISTE_NEU == 1 || !p.db.dateienDerArtInKraft(dbArt) ||
-        !v.records(store::Herkunft::Ablauf).namenlisteVon(dbArt)) {
+        !v.ablauf().namenlisteVon(dbArt)) {
         if (dbArt != kKrankheiten) fenster.umschalten.kartenVerbergen();
         artOeffnen(dbArt);
     }
     pickerBeschriften(fenster.umschalten, p.db);
-    p.db.NEUER_SATZ = 0;
+    p.db.setzeNeuerSatz(store::schreibrecht, 0);
     knopfTexte(dbArt);
     fenster.karten.pickerZeigen();
 }
@@ -98,7 +100,7 @@ void MainMenu::repertorium() {
     if (!befehlPruefen(true, true)) return;
     // The shown records are offered for saving and the cards are hidden before the kind
     // changes, so no card can later write into another kind's file.
-    if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, true)) return;
+    if (!v.ablauf().kartenFragen(true, true)) return;
     fenster.umschalten.kartenVerbergen();
     Switching(v, fenster).sucheOeffnen();
 }
@@ -106,10 +108,10 @@ void MainMenu::repertorium() {
 bool MainMenu::kartei() {
     if (!befehlPruefen(true, true)) return false;
     // Hiding the cards would leave their edits behind unsaved: they are offered first.
-    if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, true)) return false;
+    if (!v.ablauf().kartenFragen(true, true)) return false;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
-    p.db.NEUER_SATZ = 0;
+    p.db.setzeNeuerSatz(store::schreibrecht, 0);
     p.kartei.ZAHLUNG_MODUS = 0;
     p.db.SUCH_MODUS = 0;
     return true;
@@ -118,18 +120,18 @@ bool MainMenu::kartei() {
 void MainMenu::toolbox() {
     // The save question belongs to the command chosen, not to the menu: a card with edits
     // stays shown, and each command that would change its files asks for itself.
-    auto records = v.records(store::Herkunft::Ablauf);
+    auto records = v.ablauf();
     const bool vorher = p.db.diseaseCardInUse;
     bool bearbeitet = false;
     for (const bool krankheit : {false, true}) {
-        p.db.setCardInUse(krankheit);
+        p.db.setCardInUse(store::schreibrecht, krankheit);
         // Edits without a name count too: their question ("verwerfen?") is the command's.
         const bool offen =
             records.unsavedEdits() || ((p.db.TEXT_GEAENDERT == 1 || p.db.NAME_GEAENDERT == 1) &&
                                        !records.karte().schreibgeschuetzt());
         bearbeitet = offen || bearbeitet;
     }
-    p.db.setCardInUse(vorher);
+    p.db.setCardInUse(store::schreibrecht, vorher);
     if (bearbeitet) return;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
@@ -137,7 +139,7 @@ void MainMenu::toolbox() {
 
 bool MainMenu::dateijobFreigeben() {
     if (!befehlPruefen(false, true)) return false;
-    return v.records(store::Herkunft::Ablauf).kartenFragen(true, true);
+    return vorDateijobFragen(v);
 }
 
 void MainMenu::info() {
@@ -160,11 +162,15 @@ void MainMenu::indexReorganisieren(std::int16_t dbArt, search::Fortschrittszeile
     namenNachDateijob(v);
 }
 
+bool vorDateijobFragen(Verbund& v) {
+    return v.ablauf().kartenFragen(true, true);
+}
+
 void namenNachDateijob(Verbund& v) {
     // The picker lists its own kind's names as its files now hold them, and the kind in force
     // reads its names again where the job replaced its files.
     Program& p = v.program;
-    auto records = v.records(store::Herkunft::Ablauf);
+    auto records = v.ablauf();
     records.namenlisteNachfuehren();
     // The search goes on from the first record: the records its hits name were renumbered.
     p.search.verlaeufeZuruecksetzen();

@@ -67,5 +67,8 @@ class MainMenu {
 // After a job on whole files: the name index of the kind in force read again where the job
 // replaced its files, and the picker filled again.
 void namenNachDateijob(Verbund& v);
+// Before a job that may rewrite either card's files: each card's edits offered for saving, the
+// record card's first; false when one kept them.
+bool vorDateijobFragen(Verbund& v);
 
 } // namespace velorin::app

@@ -4,6 +4,7 @@
 #include "app/switching.hpp"
 #include "patients/note_lookups.hpp"
 #include "store/captions.hpp"
+#include "store/program_state.hpp"
 
 #include <exception>
 
@@ -37,21 +38,21 @@ void KarteiNachschlagen::bearbeiten(std::int16_t dbArt) {
     store::BusyHold busy(common);
     try {
         const bool krankheit = dbArt == store::kKrankheiten;
-        auto records = v.records(store::Herkunft::Ablauf);
+        auto records = v.ablauf();
         // The other card is hidden: both cards are offered for saving.
         if (!records.kartenFragen(true, true)) return;
-        db.setCardInUse(krankheit);
+        db.setCardInUse(store::schreibrecht, krankheit);
         andereKartenVerbergen(fenster.umschalten, krankheit);
-        db.VON_KARTEI = 1;
+        db.setzeVonKartei(store::schreibrecht, 1);
         db.SUCH_MODUS = 0;
         if (db.NAMENLISTE_NEU == 1 || !db.dateienDerArtInKraft(dbArt) ||
             !records.namenlisteVon(dbArt)) {
             if (!krankheit) fenster.umschalten.kartenVerbergen();
-            db.DB_ART = dbArt;
+            db.setzeArt(store::schreibrecht, dbArt);
             Switching(v, fenster).kernSchritte();
         }
         pickerBeschriften(fenster.umschalten, db);
-        db.NEUER_SATZ = 0;
+        db.setzeNeuerSatz(store::schreibrecht, 0);
         if (krankheit) {
             fenster.karten.krankheitKnoepfeBeschriften();
         } else {

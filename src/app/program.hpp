@@ -8,7 +8,8 @@
 // define VELORIN_PROGRAM_ALLOWED (src/CMakeLists.txt); any other file, even one that reaches
 // the header by a relative path, stops here.
 #ifndef VELORIN_PROGRAM_ALLOWED
-#error "app/program.hpp is included only by app, the main window and the window registry, main.cpp and the tools and tests that make a program; a window takes references to the states it shows"
+#error                                                                                             \
+    "app/program.hpp is included only by app, the main window and the window registry, main.cpp and the tools and tests that make a program; a window takes references to the states it shows"
 #endif
 
 #include "app/program_card.hpp"
@@ -85,11 +86,17 @@ struct Verbund {
     Datenfenster fenster;
 
     // The record store on the program's card and picker for a command of the given origin,
-    // whose own state it has put in force; cheap, made for each command.
+    // whose own state it has put in force unless a step holds the busy flag (no event of a
+    // window turns a running step's state under it); cheap, made for each command.
     store::RecordStore records(store::Herkunft herkunft) const {
-        store::RecordStore r(program.common, program.db, fenster.karte, fenster.picker);
-        r.herkunftInKraftSetzen(herkunft);
+        store::RecordStore r({}, herkunft, program.common, program.db, fenster.karte,
+                             fenster.picker);
+        r.ereignisInKraftSetzen();
         return r;
+    }
+    // The record store for a sequence of app's own, which puts in force what it opens.
+    store::RecordStore ablauf() const {
+        return {{}, std::nullopt, program.common, program.db, fenster.karte, fenster.picker};
     }
     // The keyword lists with the window that shows them.
     search::Stichwortlisten stichwortlisten() const {

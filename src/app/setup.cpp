@@ -7,6 +7,7 @@
 #include "cards/card_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "store/colours.hpp"
+#include "store/program_state.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -262,8 +263,7 @@ std::vector<BoxState> Setup::klick(int box, bool ticked) {
     }
     // A mask option is offered the card's edits first: a card that keeps them keeps its mask,
     // and the box shows the option unchanged.
-    if (maskenBox(box) && !v.records(store::Herkunft::Ablauf).kartenFragen(true, false))
-        return {{box, !ticked}};
+    if (maskenBox(box) && !v.ablauf().kartenFragen(true, false)) return {{box, !ticked}};
     return klickRegel(p, box, ticked);
 }
 
@@ -273,7 +273,7 @@ bool Setup::familieGeaendert(bool ticked) {
     if (db.TCM_OPTION == familie) return true;
     // The dialog is not modal: a card opened meanwhile is offered for saving while the file
     // names are still those of its family.
-    if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, true)) return false;
+    if (!v.ablauf().kartenFragen(true, true)) return false;
     db.TCM_OPTION = familie;
     if (familie == 0) db.NUT_OPTION = 0;
     TCM_HOM_WECHSEL(v, fenster, karten);
@@ -287,16 +287,16 @@ void Setup::maskeNeu(std::int16_t dbArt) {
     // The option's kind lays its mask; the kind in force stays, and where it is a library
     // kind of its own, the card (or the next card of the picker shown) gets its own mask back.
     const std::int16_t inKraft = p.db.DB_ART;
-    p.db.DB_ART = dbArt;
+    p.db.setzeArt(store::schreibrecht, dbArt);
     fenster.kartenmaskeWaehlen();
-    p.db.DB_ART = inKraft;
+    p.db.setzeArt(store::schreibrecht, inKraft);
     if (inKraft != dbArt && inKraft >= store::kDrogen && inKraft <= store::kArzneimittel)
         fenster.kartenmaskeWaehlen();
 }
 
 void Setup::mouseUp(int box, bool form1Normal) {
     // A release without a click re-lays the mask too; after a click the question was asked.
-    if (maskenBox(box) && !v.records(store::Herkunft::Ablauf).kartenFragen(true, false)) return;
+    if (maskenBox(box) && !v.ablauf().kartenFragen(true, false)) return;
     switch (box) {
     case 11:
         if (!form1Normal) {

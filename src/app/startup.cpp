@@ -155,7 +155,7 @@ void StartUp::FORM1_LADEN() {
     search::INDIKAT_SYMP(db, v.stichwortlisten());
     billing::SteuerNr_Lesen(p.abrechnung.nummern, db.pfad(billing::kSteuerNrDatei));
     fenster.steuerNrZeigen();
-    v.records(store::Herkunft::Ablauf).URHEBER_MARKE_BILDEN();
+    v.ablauf().URHEBER_MARKE_BILDEN();
     db.DATEINAMEN_SETZEN();
     fenster.familienTitelSetzen(store::FENSTER_TITEL_FAMILIE(store::dbSet(db), PROGRAMM_VERSION));
     fenster.farbschemaSetzen();
@@ -225,7 +225,7 @@ bool StartUp::mQuit() {
         return false;
     // A changed card is asked about here, once, before any window closes; a card that kept its
     // edits keeps the program open.
-    if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, true)) return false;
+    if (!v.ablauf().kartenFragen(true, true)) return false;
     // So is the patient card: one that could not be stored keeps the program open.
     if (!fenster.karteiVorVerlassenFragen()) return false;
     // A changed help text is offered for saving before the shut-down, so the backup takes it.

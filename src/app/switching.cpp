@@ -6,6 +6,7 @@
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/colours.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 #include <tuple>
@@ -21,14 +22,13 @@ using store::kKrankheiten;
 using store::kRezepturen;
 
 void Switching::namenlisteFuellen() {
-    v.records(store::Herkunft::Ablauf)
-        .NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
-                            p.options.SPRACHE_KRANK);
+    v.ablauf().NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
+                                  p.options.SPRACHE_KRANK);
 }
 
 void Switching::kernSchritte() {
     p.db.DATEIPFADE_SETZEN();
-    v.records(store::Herkunft::Ablauf).INDEX_LESEN();
+    v.ablauf().INDEX_LESEN();
     fenster.umschalten.fensterTitelSetzen(fensterTitel(p.db));
     if (p.db.DB_ART != kKrankheiten) fenster.umschalten.kartenmaskeWaehlen();
     namenlisteFuellen();
@@ -53,7 +53,7 @@ void Switching::oeffnen(std::int16_t dbArt, bool creating) {
         p.common.sound->beep();
         return;
     }
-    auto records = v.records(store::Herkunft::Ablauf);
+    auto records = v.ablauf();
     if (creating) {
         // The card cleared and the one hidden are offered for saving first.
         if (!records.kartenFragen(true, true)) return;
@@ -63,20 +63,20 @@ void Switching::oeffnen(std::int16_t dbArt, bool creating) {
         } else {
             records.FELDER_IN_MASKE();
         }
-        db.TEXT_GEAENDERT = 0;
+        db.setzeTextGeaendert(store::schreibrecht, 0);
     }
     db.SUCH_MODUS = 0;
     // A card's command may have put another set's files of the kind in force: a new card
     // belongs to the kind's files of the active set.
     if (!db.dateienDerArtInKraft(dbArt) ||
         (!creating && (db.NAMENLISTE_NEU == 1 || !records.namenlisteVon(dbArt)))) {
-        db.DB_ART = dbArt;
+        db.setzeArt(store::schreibrecht, dbArt);
         kernSchritte();
     }
     // The empty card was laid out before its kind opened: it belongs to the kind's files.
     if (creating) records.karteZuordnen();
     if (!creating) pickerBeschriften(fenster.umschalten, db);
-    db.NEUER_SATZ = creating ? 1 : 0;
+    db.setzeNeuerSatz(store::schreibrecht, creating ? 1 : 0);
     if (dbArt == kKrankheiten) {
         fenster.karten.krankheitKnoepfeBeschriften();
     } else {
@@ -84,7 +84,8 @@ void Switching::oeffnen(std::int16_t dbArt, bool creating) {
         fenster.karten.seite2KnoepfeBeschriften();
     }
     if (creating) {
-        fenster.karten.karteZeigen();
+        fenster.karten.karteZeigen(dbArt == kKrankheiten ? store::Karte::Krankheit
+                                                         : store::Karte::Seite1);
     } else {
         fenster.karten.pickerZeigen();
     }
@@ -93,14 +94,14 @@ void Switching::oeffnen(std::int16_t dbArt, bool creating) {
 void Switching::sucheOeffnen() {
     auto& db = p.db;
     fenster.umschalten.krankheitUndUpdateVerbergen();
-    v.records(store::Herkunft::Ablauf).FELDER_LOESCHEN();
+    v.ablauf().FELDER_LOESCHEN();
     db.SUCH_MODUS = 1;
-    db.DB_ART = db.LETZTE_DB == 0 ? std::int16_t(kDrogen) : db.LETZTE_DB;
-    db.suchArt = db.DB_ART;
+    db.setzeArt(store::schreibrecht, db.LETZTE_DB == 0 ? std::int16_t(kDrogen) : db.LETZTE_DB);
+    db.setzeSuchArt(store::schreibrecht, db.DB_ART);
     db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
     db.DATEIPFADE_SETZEN();
     stichwortlistenLaden(db.DB_ART);
-    v.records(store::Herkunft::Ablauf).INDEX_LESEN();
+    v.ablauf().INDEX_LESEN();
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
     fenster.umschalten.kartenmaskeWaehlen();
     namenlisteFuellen();
@@ -119,15 +120,15 @@ bool Switching::suchArtWaehlen(std::int16_t dbArt) {
     if (db.DB_ART == dbArt) return true;
     // The cards give way to the new kind: their edits are offered while the files in force
     // are still those of the card's kind.
-    if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, false)) return false;
+    if (!v.ablauf().kartenFragen(true, false)) return false;
     fenster.umschalten.kartenVerbergen();
-    db.DB_ART = dbArt;
-    db.suchArt = dbArt;
+    db.setzeArt(store::schreibrecht, dbArt);
+    db.setzeSuchArt(store::schreibrecht, dbArt);
     db.DATEIPFADE_SETZEN();
     fenster.umschalten.symptomlistenVerbergen();
     stichwortlistenLaden(dbArt);
     fenster.umschalten.symptomlistenZeigen();
-    v.records(store::Herkunft::Ablauf).INDEX_LESEN();
+    v.ablauf().INDEX_LESEN();
     namenlisteFuellen();
     fenster.karten.seite1KnoepfeBeschriften();
     fenster.karten.seite2KnoepfeBeschriften();
@@ -163,11 +164,14 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
     if (store::trimBlanks(db.SUCH_NAME).empty()) {
         // Nothing marked: no card is left or filled, so none is asked about, and the kind in
         // force stays.
-        (fromCard ? db.VON_VOLLINFO : db.VON_KARTEI) = 0;
+        if (fromCard)
+            db.setzeVonVollinfo(store::schreibrecht, 0);
+        else
+            db.setzeVonKartei(store::schreibrecht, 0);
         p.common.MELDUNG_ZEIGEN(leer, store::kStyleWarning);
         return false;
     }
-    auto records = v.records(store::Herkunft::Ablauf);
+    auto records = v.ablauf();
     if (fromCard) {
         // The look-up starts from the record card's own record, whatever another step left in
         // force; its unsaved edits are offered first, and the way back returns to the record
@@ -175,22 +179,20 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         records.karteInKraftSetzen(false);
         if (!records.vorVerlassenFragen()) return false;
         const store::CardRecord& karte = db.recordCard;
-        db.VON_VOLLINFO = 1;
-        db.VORHER_DB = db.DB_ART;
-        db.VORHER_MODUS = db.SUCH_MODUS;
+        db.setzeVonVollinfo(store::schreibrecht, 1);
         // The record as read (or as just saved), not the name box as edited.
-        db.VORHER_NAME = store::toUpper(karte.gelesenerName());
-        db.VORHER_SATZ = karte.satzNr();
-        db.VORHER_NEU = karte.satzNr() == 0 ? 1 : 0;
-        db.VORHER_DATEN = karte.gebunden() ? karte.datenDatei() : db.DATEN_DATEI;
-        db.VORHER_INDEX = karte.gebunden() ? karte.indexDatei() : db.INDEX_DATEI;
+        db.setzeVorher(store::schreibrecht,
+                       {db.DB_ART, db.SUCH_MODUS, store::toUpper(karte.gelesenerName()),
+                        karte.satzNr(), std::int16_t(karte.satzNr() == 0 ? 1 : 0),
+                        karte.gebunden() ? karte.datenDatei() : *db.DATEN_DATEI,
+                        karte.gebunden() ? karte.indexDatei() : *db.INDEX_DATEI});
     } else {
         // The card the looked-up record goes on is offered for saving; the other one keeps
         // its edits where it stands. The patient card's look-up has no way back by kind: the
         // record card's way back (VORHER_DB) stays as its own look-up left it.
-        db.setCardInUse(dbArt == kKrankheiten);
+        db.setCardInUse(store::schreibrecht, dbArt == kKrankheiten);
         if (!records.vorVerlassenFragen()) return false;
-        db.VON_KARTEI = 1;
+        db.setzeVonKartei(store::schreibrecht, 1);
     }
     const std::int16_t vorher = fromCard ? db.VORHER_DB : db.DB_ART;
     const std::string vorherDaten = db.DATEN_DATEI, vorherIndex = db.INDEX_DATEI;
@@ -199,10 +201,13 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         std::tuple(db.namenlisteArt, db.namenlisteDaten, db.namenlisteIndex, db.namenlisteSprachen);
     // The save question read the card's name into SUCH_NAME.
     db.SUCH_NAME = store::toUpper(name);
-    db.DB_ART = dbArt;
+    db.setzeArt(store::schreibrecht, dbArt);
     auto zurueck = [&] {
-        db.DB_ART = vorher;
-        (fromCard ? db.VON_VOLLINFO : db.VON_KARTEI) = 0;
+        db.setzeArt(store::schreibrecht, vorher);
+        if (fromCard)
+            db.setzeVonVollinfo(store::schreibrecht, 0);
+        else
+            db.setzeVonKartei(store::schreibrecht, 0);
     };
     db.DATEIPFADE_SETZEN();
     records.INDEX_LESEN();
@@ -213,7 +218,7 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         // A record the patient card put on the record card leads back to the patient card
         // only: a look-up's way back from the record shown before ends here, as it does when
         // the card returns to the patient card.
-        if (!fromCard && dbArt != kKrankheiten) db.VON_VOLLINFO = 0;
+        if (!fromCard && dbArt != kKrankheiten) db.setzeVonVollinfo(store::schreibrecht, 0);
         fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
         if (dbArt == kKrankheiten) {
             fenster.karten.krankheitKnoepfeBeschriften();
@@ -223,7 +228,8 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
             fenster.umschalten.kartenmaskeWaehlen();
             fenster.karten.seite2KnoepfeBeschriften();
         }
-        fenster.karten.karteZeigen();
+        fenster.karten.karteZeigen(dbArt == kKrankheiten ? store::Karte::Krankheit
+                                                         : store::Karte::Seite1);
         return true;
     }
     zurueck();
@@ -231,8 +237,7 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
     if (vorherDaten.empty()) {
         db.DATEIPFADE_SETZEN();
     } else {
-        db.DATEN_DATEI = vorherDaten;
-        db.INDEX_DATEI = vorherIndex;
+        db.setzeDateien(store::schreibrecht, vorherDaten, vorherIndex);
     }
     records.INDEX_LESEN();
     if (std::get<0>(liste) == store::kKeineArt) {
@@ -250,16 +255,15 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
 
 void Switching::vollinfoZurueck() {
     auto& db = p.db;
-    auto records = v.records(store::Herkunft::Ablauf);
-    db.VON_VOLLINFO = 0;
-    db.DB_ART = db.VORHER_DB;
+    auto records = v.ablauf();
+    db.setzeVonVollinfo(store::schreibrecht, 0);
+    db.setzeArt(store::schreibrecht, db.VORHER_DB);
     db.SUCH_MODUS = db.VORHER_MODUS;
     // The files the look-up started from, in their own kind and set.
     if (db.VORHER_INDEX.empty()) {
         db.DATEIPFADE_SETZEN();
     } else {
-        db.DATEN_DATEI = db.VORHER_DATEN;
-        db.INDEX_DATEI = db.VORHER_INDEX;
+        db.setzeDateien(store::schreibrecht, db.VORHER_DATEN, db.VORHER_INDEX);
     }
     records.INDEX_LESEN();
     namenlisteFuellen();
@@ -270,22 +274,22 @@ void Switching::vollinfoZurueck() {
         } else {
             records.FELDER_IN_MASKE();
         }
-        db.NEUER_SATZ = 1;
+        db.setzeNeuerSatz(store::schreibrecht, 1);
     };
     if (db.VORHER_NEU == 1) {
         // The card showed a record never saved: back to that kind with an empty card.
         leereKarte();
     } else if (const int satz = herkunftFinden(); satz >= 2) {
-        db.SATZ_NR = static_cast<std::int16_t>(satz);
+        db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(satz));
         records.DATENSATZ_HOLEN();
     } else {
         // The record is gone from its files (a step between deleted, sorted or replaced
         // them): said so, and an empty card of its kind instead of another record.
         leereKarte();
         p.common.MELDUNG_ZEIGEN("Der Datensatz '" +
-                                    store::cp1252ToUtf8(store::trimBlanks(db.VORHER_NAME)) +
+                                    store::cp1252ToUtf8(store::trimBlanks(*db.VORHER_NAME)) +
                                     "' steht nicht mehr in der Datenbank " +
-                                    db.DATEN_DATEI.substr(db.DATEN_DATEI.rfind('/') + 1) + ".",
+                                    db.DATEN_DATEI->substr(db.DATEN_DATEI->rfind('/') + 1) + ".",
                                 store::kStyleWarning);
     }
     fenster.karten.seitenfotoVerbergen(store::Karte::Seite1);
@@ -300,7 +304,7 @@ int Switching::herkunftFinden() const {
     // By its name: the slot it was read from while that still bears the name, else the first
     // live record of the name; 0 when none does.
     const auto& db = p.db;
-    const std::string name = store::platzName(db.VORHER_NAME);
+    const std::string name = store::platzName(*db.VORHER_NAME);
     if (name.empty() || db.INDEX_UNBRAUCHBAR == db.INDEX_DATEI) return 0;
     const int zahl = std::min<int>(db.SATZ_ZAHL, store::MAX_SATZ_NR);
     const auto traegt = [&](int n) {
@@ -315,15 +319,12 @@ int Switching::herkunftFinden() const {
 
 void Switching::satzWechsel(SwitchCaller caller) {
     auto& db = p.db;
-    // The button of a card page works on the card's own record, the picker's on its list.
-    if (!p.common.BESCHAEFTIGT) {
-        if (caller == SwitchCaller::Page1 || caller == SwitchCaller::Page2)
-            (void)v.records(store::Herkunft::Datensatzkarte);
-        else if (caller == SwitchCaller::Picker)
-            (void)v.records(store::Herkunft::Picker);
-        else
-            (void)v.records(store::Herkunft::Suchmaske);
-    }
+    // The button of a card page works on the card's own record, the picker's on its list, the
+    // search screen's on its kind: the store of that origin puts it in force.
+    auto records =
+        v.records(caller == SwitchCaller::Picker         ? store::Herkunft::Picker
+                  : caller == SwitchCaller::SearchScreen ? store::Herkunft::Suchmaske
+                                                         : store::Herkunft::Datensatzkarte);
     switch (caller) {
     case SwitchCaller::Picker:
         if (!(db.DB_ART == kDrogen || (db.DB_ART == kRezepturen && db.NUT_OPTION == 0))) return;
@@ -352,7 +353,7 @@ void Switching::satzWechsel(SwitchCaller caller) {
     }
     const store::BusyHold busy(p.common);
     try {
-        satzWechselSchritte(caller);
+        satzWechselSchritte(caller, records);
     } catch (const std::exception& e) {
         db.DB_WECHSEL_LAEUFT = 0;
         fenster.karten.setBusy(false);
@@ -360,17 +361,16 @@ void Switching::satzWechsel(SwitchCaller caller) {
     }
 }
 
-void Switching::satzWechselSchritte(SwitchCaller caller) {
+void Switching::satzWechselSchritte(SwitchCaller caller, store::RecordStore& records) {
     auto& db = p.db;
     const bool page = caller == SwitchCaller::Page1 || caller == SwitchCaller::Page2;
-    auto records = v.records(store::Herkunft::Ablauf);
     if (caller == SwitchCaller::Page1) db.FOKUS_ZURUECK = store::Karte::Seite1;
     if (caller == SwitchCaller::Page2) db.FOKUS_ZURUECK = store::Karte::Seite2;
     if (caller == SwitchCaller::SearchScreen) fenster.umschalten.stichwortPopupVerbergen();
     // The switch reads the other set's record onto the record card: its edits are offered,
     // whichever card was in use.
     if (!records.kartenFragen(true, false)) return;
-    db.setCardInUse(false);
+    db.setCardInUse(store::schreibrecht, false);
     fenster.karten.setBusy(true);
     db.DB_WECHSEL_LAEUFT = 1;
     if (caller == SwitchCaller::Page2) {
@@ -397,7 +397,7 @@ void Switching::satzWechselSchritte(SwitchCaller caller) {
     } else {
         db.SATZNR_TCM_HOLEN();
     }
-    if (page && db.SUCH_MODUS == 1) fenster.umschalten.fortschrittSetzen();
+    if (page && db.SUCH_MODUS == 1) fenster.umschalten.fortschrittSetzen(db.SATZ_ZAHL, db.SATZ_NR);
     records.DATENSATZ_LESEN_ZEIGEN();
     fenster.umschalten.kartenmaskeWaehlen();
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
@@ -486,7 +486,7 @@ bool Switching::schalten(std::int16_t side) {
         fenster.update.normalerZeiger();
         if (db.DB_WECHSEL_LAEUFT == 0) {
             SCHALT_MELD();
-            db.DB_ART = store::kKeineArt;
+            db.setzeArt(store::schreibrecht, store::kKeineArt);
         }
     } catch (const std::exception& e) {
         fenster.update.normalerZeiger();
@@ -583,10 +583,10 @@ void Switching::panelMouseUp(SetPanel panel) {
     const std::int16_t side = static_cast<std::int16_t>(panel);
     if (p.db.DB_FAMILIE != side) {
         // A card still shown keeps its record's files only until the switch.
-        if (!v.records(store::Herkunft::Ablauf).kartenFragen(true, true)) return;
-        p.db.DB_ART = kDrogen;
+        if (!v.ablauf().kartenFragen(true, true)) return;
+        p.db.setzeArt(store::schreibrecht, kDrogen);
         schalten(side);
-        p.db.DB_ART = store::kKeineArt;
+        p.db.setzeArt(store::schreibrecht, store::kKeineArt);
     } else {
         p.common.MELDUNG_ZEIGEN(bereitsAktivMeldung(panel), store::kStyleWarning);
     }

@@ -75,7 +75,7 @@ class Switching : public search::SearchSwitching {
 
   private:
     bool schalten(std::int16_t side);
-    void satzWechselSchritte(SwitchCaller caller);
+    void satzWechselSchritte(SwitchCaller caller, store::RecordStore& records);
     bool lookUp(std::int16_t dbArt, std::string name, bool fromCard, const std::string& leer,
                 const std::string& nichtGefunden);
     void stichwortlistenLaden(std::int16_t dbArt);

@@ -24,7 +24,7 @@ class UmschaltSchritte : public BeschriftungsSchritte {
     // The disease card, the update window and card page 1's progress bar hidden.
     virtual void krankheitUndUpdateVerbergen() = 0;
     // Card page 1's progress bar set to the record count and the record number.
-    virtual void fortschrittSetzen() = 0;
+    virtual void fortschrittSetzen(int satzZahl, int satzNr) = 0;
     // After a set switch on a card page: the search repeated or its hits marked again.
     virtual void sucheNachSatzwechsel(store::Karte seite) = 0;
     // The picker's name-language button captioned (for diseases its set-switch button blanked).

@@ -3,6 +3,7 @@
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
+#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 
@@ -74,7 +75,7 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     if (common.besetzt()) return;
     store::BusyHold busy(common);
     const bool krankheit = karte == Karte::Krankheit;
-    records.karteInKraftSetzen(krankheit);
+    records.herkunftInKraftSetzen();
     const Karte namensKarte = karte == Karte::Krankheit ? Karte::Krankheit : Karte::Seite1;
     const auto fertig = [&] {
         if (karte == Karte::Seite2)
@@ -144,10 +145,10 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
     store::Database& db = records.db;
     if (common.besetzt()) return;
     store::BusyHold busy(common);
-    records.karteInKraftSetzen(karte == Karte::Krankheit);
+    records.herkunftInKraftSetzen();
     if (!records.vorVerlassenFragen()) return;
     search.LISTE_ERGAENZEN = 0;
-    db.NEUER_SATZ = 1;
+    db.setzeNeuerSatz(store::schreibrecht, 1);
     records.FELDER_LOESCHEN();
     if (karte == Karte::Krankheit) {
         fenster.krankheitFotoKnopfSchwarz();
@@ -198,7 +199,7 @@ void ZURUECK(Karte seite, store::RecordStore& records, search::SearchState& sear
     bool danachWarten = false;
     {
         store::BusyHold busy(common);
-        records.karteInKraftSetzen(false);
+        records.herkunftInKraftSetzen();
         db.FOKUS_ZURUECK = seite;
         fenster.NULLSPRECH(seite);
         if (!records.vorVerlassenFragen()) {
@@ -208,8 +209,8 @@ void ZURUECK(Karte seite, store::RecordStore& records, search::SearchState& sear
         namenlisteAuffrischen(records, options);
         switch (RUECKWEG(db)) {
         case Rueckweg::Kartei:
-            db.VON_KARTEI = 0;
-            db.VON_VOLLINFO = 0;
+            db.setzeVonKartei(store::schreibrecht, 0);
+            db.setzeVonVollinfo(store::schreibrecht, 0);
             for (Karte s : {andereSeite(seite), seite})
                 if (seiteVerbergen(s, schritte)) knoepfeBeschriften(s, schritte);
             schritte.karteiEinblenden();
@@ -223,7 +224,7 @@ void ZURUECK(Karte seite, store::RecordStore& records, search::SearchState& sear
             break;
         }
         case Rueckweg::Liste:
-            db.VON_LISTE = 0;
+            db.setzeVonListe(store::schreibrecht, 0);
             seiteVerbergen(andereSeite(seite), schritte);
             seiteVerbergen(seite, schritte);
             fenster.farbeZurueck(Karte::Seite1);
@@ -270,7 +271,7 @@ void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
     if (common.besetzt()) return;
     {
         store::BusyHold busy(common);
-        records.karteInKraftSetzen(true);
+        records.herkunftInKraftSetzen();
         fenster.NULLSPRECH(Karte::Krankheit);
         if (!records.vorVerlassenFragen()) return;
         namenlisteAuffrischen(records, options);
@@ -279,7 +280,7 @@ void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
         search.LISTE_ERGAENZEN = 0;
         fenster.krankheitSuchfeldLeeren();
         if (db.VON_KARTEI == 1) {
-            db.VON_KARTEI = 0;
+            db.setzeVonKartei(store::schreibrecht, 0);
             if (schritte.sichtbar(Fenster::Krankheitskarte)) {
                 fenster.krankheitFotoAus();
                 schritte.verbergen(Fenster::Krankheitskarte);

@@ -98,10 +98,9 @@ void FELD_BEREINIGEN(Karte karte, Feldkasten& kasten, store::RecordStore& record
 void FELD_VERLASSEN(Karte karte, Feldkasten& kasten, store::RecordStore& records,
                     std::int16_t& geaendertFeld, bool grossschrift) {
     if (karte == Karte::Seite2) {
-        store::Database& db = records.db;
         if (store::trimBlanks(kasten.boxText(1)) !=
             store::trimBlanks(records.db.recordCard.gelesen()[kLangtextFeld]))
-            db.TEXT_GEAENDERT = 1;
+            records.aenderungMelden(false);
         if (geaendertFeld == 2)
             FELD_BEREINIGEN(karte, kasten, records, geaendertFeld, grossschrift);
         return;
@@ -205,7 +204,7 @@ void F9_GROSS_KLEIN(store::Common& common, store::RecordStore& records) {
     const store::CardRecord& karte = db.recordCard;
     auto markieren = [&](int feld, const std::string& neu) {
         if (store::trimBlanks(neu) == store::trimBlanks(db.FELD[feld])) return;
-        (feld == 1 ? db.NAME_GEAENDERT : db.TEXT_GEAENDERT) = 1;
+        records.aenderungMelden(feld == 1);
     };
     for (int k = 1; k <= 25; ++k) {
         if (k >= 21 && k <= 23) continue;

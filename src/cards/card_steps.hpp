@@ -25,8 +25,9 @@ class KartenSchritte : public store::BusyPointer {
     virtual void seite2KnoepfeBeschriften() = 0;
     // The command captions of the disease card and the picker's buttons for them.
     virtual void krankheitKnoepfeBeschriften() = 0;
-    // Card page 1 (or the disease card) shown with the focus in its first field.
-    virtual void karteZeigen() = 0;
+    // Card page 1 or the disease card (the card the step filled) shown with the focus in its
+    // first field.
+    virtual void karteZeigen(Karte karte) = 0;
     // FOTO_AUS: the photo of a card page hidden.
     virtual void seitenfotoVerbergen(Karte seite) = 0;
     // The patient card index shown when hidden (the way back from a card opened there); the

@@ -1,6 +1,7 @@
 #include "cards/disease_card.hpp"
 
 #include "search/search_state.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 #include <algorithm>
@@ -57,11 +58,11 @@ void KrankheitKarte::SSCommand10_Click() {
 void KrankheitKarte::schliessen() {
     if (common.besetzt()) return;
     store::BusyHold busy(common);
-    records.karteInKraftSetzen(true);
+    records.herkunftInKraftSetzen();
     if (!records.vorVerlassenFragen()) return;
     search.LISTE_ERGAENZEN = 0;
     if (records.db.VON_KARTEI == 1) {
-        records.db.VON_KARTEI = 0;
+        records.db.setzeVonKartei(store::schreibrecht, 0);
         schritte.karteiVerbergen();
     }
     fenster.eintraegeLeeren();

@@ -3,6 +3,7 @@
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
 #include "store/captions.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 namespace velorin::cards {
@@ -30,7 +31,7 @@ void Picker::ERFOLGPRUF() {
     // again.
     if (fenster.karteSichtbar(Karte::Seite1) || fenster.karteSichtbar(Karte::Seite2) ||
         fenster.karteSichtbar(Karte::Krankheit)) {
-        db.setCardInUse(db.DB_ART == store::kKrankheiten);
+        db.setCardInUse(store::schreibrecht, db.DB_ART == store::kKrankheiten);
         if (!records.vorVerlassenFragen()) {
             fenster.eintragFokus();
             return;
@@ -80,7 +81,7 @@ void Picker::karteAnzeigen() {
         }
     }
     schritte.hauptfensterVerbergen();
-    schritte.karteZeigen();
+    schritte.karteZeigen(db.DB_ART == store::kKrankheiten ? Karte::Krankheit : Karte::Seite1);
     common.clock->yield();
 }
 
@@ -107,7 +108,7 @@ void Picker::Command2_Click() {
         db.FOKUS_ZURUECK = store::Karte::Keine;
         if (bibliothek && fenster.karteSichtbar(Karte::Seite2)) fenster.karteFokus(Karte::Seite2);
     }
-    db.VON_KARTEI = 0;
+    db.setzeVonKartei(store::schreibrecht, 0);
 }
 
 void Picker::Command3_Click() {

@@ -10,6 +10,7 @@
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 
 #include <cmath>
@@ -113,7 +114,7 @@ void SCHLIESSEN(Karte seite, store::RecordStore& records, search::SearchState& s
     search.LISTE_ERGAENZEN = 0;
     search.SUCHE_ERFOLGLOS = 0;
     if (db.VON_KARTEI == 1) {
-        db.VON_KARTEI = 0;
+        db.setzeVonKartei(store::schreibrecht, 0);
         for (Fenster f : {Fenster::Gebuehren, Fenster::Kartei})
             if (schritte.sichtbar(f)) schritte.verbergen(f);
     }
@@ -122,7 +123,7 @@ void SCHLIESSEN(Karte seite, store::RecordStore& records, search::SearchState& s
                       Fenster::Symptomlisten, Fenster::Suchmaske, Fenster::Listenmaske})
         if (schritte.sichtbar(f)) schritte.verbergen(f);
     // The search screen is closed: no kind of its own any more.
-    db.suchArt = store::kKeineArt;
+    db.setzeSuchArt(store::schreibrecht, store::kKeineArt);
     fenster.NULLSPRECH(seite);
 
     // The other page, then this one, each with its photo; Text27 goes with page 1.
@@ -136,8 +137,8 @@ void SCHLIESSEN(Karte seite, store::RecordStore& records, search::SearchState& s
     seiteVerbergen(seite);
 
     if (db.VON_LISTE == 1 || db.VON_VOLLINFO == 1) farbenZurueck(andere, fenster);
-    db.VON_VOLLINFO = 0;
-    db.VON_LISTE = 0;
+    db.setzeVonVollinfo(store::schreibrecht, 0);
+    db.setzeVonListe(store::schreibrecht, 0);
     fenster.fotoKnopfSchwarz(seite);
     fenster.fotoKnopfSchwarz(andere);
     schritte.hauptfensterZeigen();

@@ -6,6 +6,7 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/files.hpp"
+#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/services.hpp"
@@ -156,7 +157,7 @@ void DatabaseSort::sortieren(std::int16_t dbArt) {
     {
         // A picker or card shown over the job stays on the kind in force.
         const store::KindInForce inKraft(db);
-        db.DB_ART = dbArt;
+        db.setzeArt(store::schreibrecht, dbArt);
         db.DATEIPFADE_SETZEN();
         try {
             sortierenGeprueft(dbArt);
@@ -272,7 +273,7 @@ void DatabaseSort::DATENBANKEN_SORTIEREN(std::int16_t dbArt, const store::Random
     ersetzung.rename(neuerIndex.name(), bareName(indMed));
     if (const auto hinweis = ersetzung.commit()) fehler(*hinweis);
 
-    db.SATZ_ZAHL = satzZahl;
+    db.setzeSatzZahl(store::schreibrecht, satzZahl);
     lines.LISTENZEILEN_LOESCHEN();
     label2.label2Text("");
     label2.label2Zentriert(true);
@@ -291,7 +292,7 @@ void DatabaseSort::indexReorganisieren(std::int16_t dbArt) {
     }
     {
         const store::KindInForce inKraft(db);
-        db.DB_ART = dbArt;
+        db.setzeArt(store::schreibrecht, dbArt);
         db.DATEIPFADE_SETZEN();
         label2.setBusy(true);
         INDEX_REORG();
@@ -341,8 +342,8 @@ void DatabaseSort::INDEX_REORG() {
             ersetzung.rename(neuerIndex.name(), bareName(indexDatei));
             if (const auto hinweis = ersetzung.commit()) fehler(*hinweis);
 
-            db.SATZ_ZAHL = zahl;
-            db.SATZ_NR = static_cast<std::int16_t>(std::max(2, zahl + 1));
+            db.setzeSatzZahl(store::schreibrecht, zahl);
+            db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(std::max(2, zahl + 1)));
             common.WARTEN(kPause);
             label2.label2Text("");
             label2.label2Sichtbar(false);

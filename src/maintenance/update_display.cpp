@@ -1,6 +1,7 @@
 #include "maintenance/update_display.hpp"
 
 #include "store/database.hpp"
+#include "store/program_state.hpp"
 
 #include <optional>
 
@@ -84,10 +85,14 @@ StatusTexte STATUS_UPD(const UpdateStatus& status, const store::Database& db) {
     return STATUS_UPD(status, db.DB_FAMILIE, db.TCM_OPTION, db.NUT_OPTION);
 }
 
+void ohneArt(store::Database& db) {
+    db.setzeArt(store::schreibrecht, store::kKeineArt);
+}
+
 void STATUS_NULL(store::Database& db, UpdateStatus& status, store::Common& common,
                  UpdateFensterSchritte& schritte) {
     status = UpdateStatus{};
-    db.DB_ART = store::kKeineArt;
+    db.setzeArt(store::schreibrecht, store::kKeineArt);
     if (db.DB_FAMILIE == 1)
         schritte.tcmSeiteGruen();
     else

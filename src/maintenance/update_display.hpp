@@ -38,6 +38,9 @@ StatusTexte STATUS_UPD(const UpdateStatus& status, std::int16_t dbFamilie, std::
                        std::int16_t nutOption);
 StatusTexte STATUS_UPD(const UpdateStatus& status, const store::Database& db);
 
+// The update window works on no kind: it opens, and is left, with none in force.
+void ohneArt(store::Database& db);
+
 // The reset: every flag, date and the switch marker cleared (the side is kept), DB_ART 0, the set
 // panels coloured for the active side, the status written and shown.
 void STATUS_NULL(store::Database& db, UpdateStatus& status, store::Common& common,

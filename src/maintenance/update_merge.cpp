@@ -9,6 +9,7 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/files.hpp"
+#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
@@ -176,13 +177,13 @@ class Lauf {
         // Room for the new pair beside the old one, with every record that may be appended.
         const int anhaengbar =
             std::max(0, std::min<int>(n - 1, store::MAX_SATZ_NR - std::max<int>(zahl, 1)));
-        const double bedarf = static_cast<double>(std::filesystem::file_size(db.DATEN_DATEI) +
-                                                  std::filesystem::file_size(db.INDEX_DATEI)) +
+        const double bedarf = static_cast<double>(std::filesystem::file_size(*db.DATEN_DATEI) +
+                                                  std::filesystem::file_size(*db.INDEX_DATEI)) +
                               kJeSatz * anhaengbar;
         const double frei = ops.freeSpace(db.DATENPFAD);
         if (frei >= 0 && !(frei > bedarf)) {
             common.PLATTE_VOLL_MELD();
-            db.DB_ART = store::kKeineArt;
+            db.setzeArt(store::schreibrecht, store::kKeineArt);
             return false;
         }
         return true;
@@ -245,7 +246,7 @@ class Lauf {
             alleNamen(db)[k]->swap(namen[static_cast<std::size_t>(k)]);
         db.namesFile = db.INDEX_DATEI;
         db.namesGeneration = store::pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI);
-        db.SATZ_ZAHL = zahl;
+        db.setzeSatzZahl(store::schreibrecht, zahl);
         db.NAMENLISTE_NEU = 1;
         return hinweis;
     }
@@ -254,7 +255,8 @@ class Lauf {
 
   private:
     static std::array<std::vector<std::string>*, 4> alleNamen(store::Database& db) {
-        return {&db.NAMEN1, &db.NAMEN2, &db.NAMEN3, &db.NAMEN4};
+        return {&db.namenAendern(store::schreibrecht, 1), &db.namenAendern(store::schreibrecht, 2),
+                &db.namenAendern(store::schreibrecht, 3), &db.namenAendern(store::schreibrecht, 4)};
     }
 
     static unsigned modus(const std::string& pfad) {
@@ -283,7 +285,7 @@ class Lauf {
             *alle[k] = namen[static_cast<std::size_t>(k)];
         db.namesFile = db.INDEX_DATEI;
         db.namesGeneration = store::pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI);
-        db.SATZ_ZAHL = zahl == 0 ? 2 : zahl;
+        db.setzeSatzZahl(store::schreibrecht, zahl == 0 ? 2 : zahl);
         if (db.INDEX_UNBRAUCHBAR == db.INDEX_DATEI) db.INDEX_UNBRAUCHBAR.clear();
         quelle.assign(store::MAX_SATZ_NR + 2, 0);
         schluessel.assign(store::MAX_SATZ_NR + 2, std::string());
@@ -445,7 +447,7 @@ void UpdateMerge::DATV_UPD(std::int16_t dbArt) {
         fehler(e);
         return;
     }
-    db.DB_ART = dbArt;
+    db.setzeArt(store::schreibrecht, dbArt);
     db.DATEIPFADE_SETZEN();
 
     // A run that put records in place wrote the status it earned with them. After an error
@@ -470,7 +472,7 @@ UpdateErgebnis UpdateMerge::UPDATE_ROUTINE(const std::string& datMed, const std:
     lines.jobSchrift();
     for (const std::string& name : {indMed, datMed, datUpm}) {
         if (!vorhanden(db, name)) {
-            db.DB_ART = store::kKeineArt;
+            db.setzeArt(store::schreibrecht, store::kKeineArt);
             common.MELDUNG_ZEIGEN("Datei " + name + " ist nicht vorhanden", store::kStyleWarning);
             return {};
         }
@@ -499,7 +501,7 @@ UpdateErgebnis UpdateMerge::UPDATE_ROUTINE(const std::string& datMed, const std:
     }
     lines.leseZeile("");
     lines.schreibZeile("");
-    db.DB_ART = store::kKeineArt;
+    db.setzeArt(store::schreibrecht, store::kKeineArt);
     schritte.normalerZeiger();
     lines.leseZeileZentriert(true);
     return ergebnis;

@@ -9,6 +9,7 @@
 #include "search/hit_colouring.hpp"
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 #include <algorithm>
@@ -107,12 +108,12 @@ bool satzFinden(store::RecordStore& records, std::string_view name) {
         if (!gleich(db.NAMEN1) && !gleich(db.NAMEN2) && !gleich(db.NAMEN3)) continue;
         const std::int16_t vorher = db.SATZ_NR;
         db.SUCH_NAME = gesucht;
-        db.SATZ_NR = static_cast<std::int16_t>(n);
+        db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(n));
         if (records.DATENSATZ_LESEN_ZEIGEN()) {
             db.NAME_GEFUNDEN = 1;
             return true;
         }
-        db.SATZ_NR = vorher;
+        db.setzeSatzNr(store::schreibrecht, vorher);
         return false;
     }
     db.SUCH_NAME = gesucht;
@@ -151,7 +152,7 @@ bool Rezeptmaske::BEARBEITEN() {
         s.HINWEIS_HALTEN = 1;
         return false;
     }
-    db.NEUER_SATZ = 0;
+    db.setzeNeuerSatz(store::schreibrecht, 0);
     zeilenNeuZeigen();
     liste().MERKLISTE_ZEIGEN(view);
     view.setLabel6("");
@@ -173,7 +174,7 @@ void Rezeptmaske::zeilenNeuZeigen() {
 }
 
 void Rezeptmaske::abbrechen() {
-    db.VON_LISTE = 0;
+    db.setzeVonListe(store::schreibrecht, 0);
     view.setCommand6Farbe(kVollinfoGrau);
     view.verbergen();
     view.suchmaskeZeigen(search::panelFarben(s.LISTE_ERGAENZEN == 1));
@@ -228,19 +229,22 @@ void Rezeptmaske::archivieren() {
         }
         t.records.FELDER_IN_MASKE();
         db.SUCH_MODUS = 0;
-        if (!db.dateienDerArtInKraft(store::kRezepturen)) t.wechsel.artOeffnen(store::kRezepturen);
+        if (!db.dateienDerArtInKraft(store::kRezepturen)) {
+            db.setzeArt(store::schreibrecht, store::kRezepturen);
+            t.wechsel.artOeffnen(store::kRezepturen);
+        }
         // The new recipe was put on the card before its kind opened: it belongs to the recipes.
         t.records.karteZuordnen();
-        db.VON_LISTE = 0;
-        db.NEUER_SATZ = 1;
+        db.setzeVonListe(store::schreibrecht, 0);
+        db.setzeNeuerSatz(store::schreibrecht, 1);
         t.schritte.kartenKnoepfeBeschriften();
         view.setBusy(false);
         view.karteZeigen(true);
         // The weighed-out recipe is on the card and in no file yet: it counts as edited, so
         // that leaving it asks first.
-        db.setCardInUse(false);
-        db.TEXT_GEAENDERT = 1;
-        db.NAME_GEAENDERT = 0;
+        db.setCardInUse(store::schreibrecht, false);
+        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.setzeNameGeaendert(store::schreibrecht, 0);
     } catch (const std::exception& e) {
         view.setBusy(false);
         common.FEHLER_MELDUNG(e);
@@ -292,13 +296,13 @@ void Rezeptmaske::vollinformation() {
     // record is read onto it.
     if (!name.empty() && !speichernFrage()) return;
     r.HINWEIS_HALTEN = 1;
-    db.VON_LISTE = 1;
+    db.setzeVonListe(store::schreibrecht, 1);
     if (name.empty()) return;
     view.setBusy(true);
     try {
         if (!satzFinden(t.records, name)) {
             view.setBusy(false);
-            db.VON_LISTE = 0;
+            db.setzeVonListe(store::schreibrecht, 0);
             common.MELDUNG_ZEIGEN(kNichtGefunden, store::kStyleWarning);
             return;
         }

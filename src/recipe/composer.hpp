@@ -120,8 +120,8 @@ class RezeptmaskenFenster : public RezeptlistenFenster, public store::BusyPointe
     virtual void karteZeigen(bool archiv) = 0;
 };
 
-// The switch of the record store to another kind, which the program carries out: DB_ART set,
-// then the core steps of every switching sequence.
+// The switch of the record store to another kind, which the program carries out: the core
+// steps of every switching sequence, for the kind the list screen has put in force.
 class ArtWechsel {
   public:
     virtual ~ArtWechsel() = default;

@@ -4,6 +4,7 @@
 #include "store/colours.hpp"
 #include "store/files.hpp"
 #include "store/print_form.hpp"
+#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
@@ -650,7 +651,7 @@ bool Repertorisation::laeufeEinDurchlauf() {
         int erreicht = 0; // the record the pass got to, and the one the bars show
         int gezeigt = 0;
         for (int n = kErsterSatz; n <= db.SATZ_ZAHL; ++n) {
-            db.SATZ_NR = static_cast<std::int16_t>(n);
+            db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(n));
             if (common.ESC_ABBRUCH == 1) {
                 laufAbbrechen();
                 if (laufend > zahl) break;
@@ -716,7 +717,7 @@ bool Repertorisation::laeufeEinDurchlauf() {
     // The card shows the last hit; the field buffer holds the last record tested.
     if (datei && !fehler) {
         if (letzterTreffer != 0) {
-            db.SATZ_NR = letzterTreffer;
+            db.setzeSatzNr(store::schreibrecht, letzterTreffer);
             fehler = !records.DATENSATZ_LESEN(*datei);
             if (!fehler) {
                 records.DATENSATZ_ZEIGEN();
@@ -726,7 +727,7 @@ bool Repertorisation::laeufeEinDurchlauf() {
         }
         const std::int16_t getestet = ende[static_cast<std::size_t>(letzter)];
         if (!fehler && getestet >= kErsterSatz) {
-            db.SATZ_NR = getestet;
+            db.setzeSatzNr(store::schreibrecht, getestet);
             fehler = !records.DATENSATZ_LESEN(*datei);
             if (!fehler) {
                 db.SATZNR_MERKEN();
@@ -736,11 +737,11 @@ bool Repertorisation::laeufeEinDurchlauf() {
         }
         // Read again, the unreadable record reports its error as the run did.
         if (!fehler && fehlerSatz != 0) {
-            db.SATZ_NR = fehlerSatz;
+            db.setzeSatzNr(store::schreibrecht, fehlerSatz);
             records.DATENSATZ_LESEN(*datei);
             fehler = true;
         }
-        db.SATZ_NR = satzNr;
+        db.setzeSatzNr(store::schreibrecht, satzNr);
     }
     s.MERKLISTE_PRUF(db);
     return !fehler;

@@ -1,4 +1,5 @@
 #include "store/database.hpp"
+#include "store/program_state.hpp"
 
 #include "store/common.hpp"
 #include "store/files.hpp"
@@ -93,8 +94,7 @@ std::string Database::pfad(const std::string& name) const {
 
 void Database::DATEIPFADE_SETZEN() {
     if (DB_ART < 1 || DB_ART > 4) return;
-    DATEN_DATEI = pfad(datenDateiName(DB_ART));
-    INDEX_DATEI = pfad(indexDateiName(DB_ART));
+    setzeDateien(schreibrecht, pfad(datenDateiName(DB_ART)), pfad(indexDateiName(DB_ART)));
 }
 
 void Database::SATZNR_MERKEN() {
@@ -125,11 +125,115 @@ std::int16_t withinDatabase(std::int16_t remembered, const std::string& dataFile
 } // namespace
 
 void Database::SATZNR_AYUR_HOLEN() {
-    SATZ_NR = withinDatabase(SATZNR_AYUR, DATEN_DATEI);
+    setzeSatzNr(schreibrecht, withinDatabase(SATZNR_AYUR, DATEN_DATEI));
 }
 
 void Database::SATZNR_TCM_HOLEN() {
-    SATZ_NR = withinDatabase(SATZNR_TCM, DATEN_DATEI);
+    setzeSatzNr(schreibrecht, withinDatabase(SATZNR_TCM, DATEN_DATEI));
+}
+
+void Database::setCardInUse(Schreibrecht, bool krankheit) {
+    if (krankheit == diseaseCardInUse) return;
+    cardInUse().aenderungenMerken(NAME_GEAENDERT, TEXT_GEAENDERT);
+    diseaseCardInUse.wert_ = krankheit;
+    NAME_GEAENDERT.wert_ = cardInUse().nameGeaendert();
+    TEXT_GEAENDERT.wert_ = cardInUse().textGeaendert();
+}
+
+void Database::setzeArt(Schreibrecht, std::int16_t dbArt) {
+    DB_ART.wert_ = dbArt;
+}
+
+void Database::setzeDateien(Schreibrecht, std::string daten, std::string index) {
+    DATEN_DATEI.wert_ = std::move(daten);
+    INDEX_DATEI.wert_ = std::move(index);
+}
+
+void Database::setzeSatzNr(Schreibrecht, std::int16_t satzNr) {
+    SATZ_NR.wert_ = satzNr;
+}
+
+void Database::setzeSatzZahl(Schreibrecht, std::int16_t satzZahl) {
+    SATZ_ZAHL.wert_ = satzZahl;
+}
+
+void Database::setzeNeuerSatz(Schreibrecht, std::int16_t neu) {
+    NEUER_SATZ.wert_ = neu;
+}
+
+void Database::setzeSatzStempel(Schreibrecht, std::string stempel) {
+    SATZ_STEMPEL.wert_ = std::move(stempel);
+}
+
+void Database::setzeAenderungen(Schreibrecht, std::int16_t name, std::int16_t text) {
+    NAME_GEAENDERT.wert_ = name;
+    TEXT_GEAENDERT.wert_ = text;
+}
+
+void Database::setzeNameGeaendert(Schreibrecht, std::int16_t name) {
+    NAME_GEAENDERT.wert_ = name;
+}
+
+void Database::setzeTextGeaendert(Schreibrecht, std::int16_t text) {
+    TEXT_GEAENDERT.wert_ = text;
+}
+
+void Database::setzeSuchArt(Schreibrecht, std::int16_t dbArt) {
+    suchArt.wert_ = dbArt;
+}
+
+void Database::setzeVonKartei(Schreibrecht, std::int16_t von) {
+    VON_KARTEI.wert_ = von;
+}
+
+void Database::setzeVonVollinfo(Schreibrecht, std::int16_t von) {
+    VON_VOLLINFO.wert_ = von;
+}
+
+void Database::setzeVonListe(Schreibrecht, std::int16_t von) {
+    VON_LISTE.wert_ = von;
+}
+
+void Database::setzeVorher(Schreibrecht, Rueckweg r) {
+    VORHER_DB.wert_ = r.dbArt;
+    VORHER_MODUS.wert_ = r.modus;
+    VORHER_NAME.wert_ = std::move(r.name);
+    VORHER_SATZ.wert_ = r.satzNr;
+    VORHER_NEU.wert_ = r.neu;
+    VORHER_DATEN.wert_ = std::move(r.daten);
+    VORHER_INDEX.wert_ = std::move(r.index);
+}
+
+std::vector<std::string>& Database::namenAendern(Schreibrecht, int teil) {
+    switch (teil) {
+    case 1:
+        return NAMEN1.wert_;
+    case 2:
+        return NAMEN2.wert_;
+    case 3:
+        return NAMEN3.wert_;
+    default:
+        return NAMEN4.wert_;
+    }
+}
+
+KindInForce::~KindInForce() {
+    // No kind was in force: the job's files stay, no kind is open.
+    if (daten.empty()) {
+        db.setzeArt(schreibrecht, kKeineArt);
+        return;
+    }
+    // Record and count stay as the job left them where it worked on the files in force.
+    // Where it worked on others, the count goes back to the files in force; names the job
+    // read of its own files are then read again at their next use, so that no list takes
+    // their names by the count of another file.
+    if (db.DATEN_DATEI != daten) {
+        db.setzeSatzNr(schreibrecht, satzNr);
+        db.setzeSatzZahl(schreibrecht, satzZahl);
+        if (db.namesFile != index) db.namesFile.clear();
+    }
+    db.setzeArt(schreibrecht, dbArt_);
+    db.setzeDateien(schreibrecht, daten, index);
 }
 
 } // namespace velorin::store

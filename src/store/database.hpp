@@ -8,8 +8,11 @@
 #include "store/table_files.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace velorin::store {
@@ -49,8 +52,47 @@ SetFiles setFiles(std::int16_t tcmOption, std::int16_t nutOption, std::int16_t d
 // The family's update-status file name: "HOM_STAT.UPD", "TCM_STAT.UPD" or "NUT_STAT.UPD".
 const char* statusFileName(std::int16_t tcmOption, std::int16_t nutOption);
 
+// The right to write the watched program-wide state below. The type is complete, and its one
+// value `schreibrecht` declared, only in store/program_state.hpp, which a window's file cannot
+// include: a window reads this state and never writes it.
+struct Schreibrecht;
+
+// A program-wide value every step reads and only its named setter of Database writes (one with
+// the right above): the writers' table in docs/ARCHITECTURE.md lists the setters' callers, and
+// the compiler lets nothing else write it.
+template <class T> class Gewacht {
+  public:
+    Gewacht() = default;
+    explicit Gewacht(T wert) : wert_(std::move(wert)) {}
+
+    operator const T&() const noexcept { return wert_; }
+    const T& operator*() const noexcept { return wert_; }
+    const T* operator->() const noexcept { return &wert_; }
+    // The reading members of a text or a list.
+    decltype(auto) operator[](std::size_t i) const requires(!std::is_arithmetic_v<T>) {
+        return wert_[i];
+    }
+    bool empty() const requires(!std::is_arithmetic_v<T>) { return wert_.empty(); }
+    std::size_t size() const requires(!std::is_arithmetic_v<T>) { return wert_.size(); }
+    auto begin() const requires(!std::is_arithmetic_v<T>) { return wert_.begin(); }
+    auto end() const requires(!std::is_arithmetic_v<T>) { return wert_.end(); }
+    friend bool operator==(const Gewacht& a, const T& b) requires(!std::is_arithmetic_v<T>) {
+        return a.wert_ == b;
+    }
+    friend bool operator==(const Gewacht& a, const Gewacht& b) requires(!std::is_arithmetic_v<T>) {
+        return a.wert_ == b.wert_;
+    }
+
+  private:
+    // A copy only as part of a whole Database; a field never takes another's value.
+    friend struct Database;
+    Gewacht(const Gewacht&) = default;
+    Gewacht& operator=(const Gewacht&) = default;
+    T wert_{};
+};
+
 struct Database {
-    std::int16_t DB_ART = kKeineArt;
+    Gewacht<std::int16_t> DB_ART{kKeineArt};
     std::int16_t TCM_OPTION = 1; // AYURVEDA/TCM until the family file says otherwise
     std::int16_t NUT_OPTION = 0;
     std::int16_t DB_FAMILIE = 0;
@@ -61,19 +103,19 @@ struct Database {
     std::string INDEX_DB1, INDEX_DB2, INDEX_DB3, INDEX_DB4;
     std::string UPD_DATEI_DB1, UPD_INDEX_DB1, UPD_DATEI_DB2, UPD_INDEX_DB2;
 
-    std::string DATEN_DATEI; // full path of the current kind's data file
-    std::string INDEX_DATEI; // and of its index file
+    Gewacht<std::string> DATEN_DATEI; // full path of the current kind's data file
+    Gewacht<std::string> INDEX_DATEI; // and of its index file
 
-    std::int16_t SATZ_NR = 0;     // the current record
-    std::int16_t SATZ_ZAHL = 0;   // count of the open database (last record in use)
-    std::int16_t SATZNR_AYUR = 0; // last record shown on side 0 (PHYTO, AYURVEDA)
-    std::int16_t SATZNR_TCM = 0;  // last record shown on side 1 (HOM, TCM)
+    Gewacht<std::int16_t> SATZ_NR;   // the current record
+    Gewacht<std::int16_t> SATZ_ZAHL; // count of the open database (last record in use)
+    std::int16_t SATZNR_AYUR = 0;    // last record shown on side 0 (PHYTO, AYURVEDA)
+    std::int16_t SATZNR_TCM = 0;     // last record shown on side 1 (HOM, TCM)
 
     // The current record: its fields, its stored text and, after a read, the date of its
     // tail (during a save the whole 17-character tail).
     Felder FELD;
     std::string SATZ_TEXT;
-    std::string SATZ_STEMPEL;
+    Gewacht<std::string> SATZ_STEMPEL;
     // Upper-cased copies of the fields under test, and print lines of an archived recipe;
     // cleared together with FELD.
     std::array<std::string, 301> FELD_GROSS;
@@ -81,9 +123,9 @@ struct Database {
     std::array<std::string, 61> REZ_ZEILE, REZ_LINKS, REZ_RECHTS;
 
     // Edit state of the shown record.
-    std::int16_t NEUER_SATZ = 0;
-    std::int16_t NAME_GEAENDERT = 0;
-    std::int16_t TEXT_GEAENDERT = 0;
+    Gewacht<std::int16_t> NEUER_SATZ;
+    Gewacht<std::int16_t> NAME_GEAENDERT;
+    Gewacht<std::int16_t> TEXT_GEAENDERT;
     std::int16_t SCHREIBSCHUTZ = 0;
     std::string URHEBER_MARKE; // the maker's 8-character record tag
     std::int16_t URHEBER_MARKE_LAENGE = 0;
@@ -91,10 +133,10 @@ struct Database {
     std::int16_t FELD_NUMMER = 0;
 
     // The in-memory name index of the open database: the four key parts by record number.
-    std::vector<std::string> NAMEN1 = std::vector<std::string>(3002);
-    std::vector<std::string> NAMEN2 = std::vector<std::string>(3002);
-    std::vector<std::string> NAMEN3 = std::vector<std::string>(3002);
-    std::vector<std::string> NAMEN4 = std::vector<std::string>(3002);
+    Gewacht<std::vector<std::string>> NAMEN1{std::vector<std::string>(3002)};
+    Gewacht<std::vector<std::string>> NAMEN2{std::vector<std::string>(3002)};
+    Gewacht<std::vector<std::string>> NAMEN3{std::vector<std::string>(3002)};
+    Gewacht<std::vector<std::string>> NAMEN4{std::vector<std::string>(3002)};
     std::string SUCH_NAME;
     std::int16_t SUCH_NAME_LAENGE = 0;
     std::string NAME_ERSTES_ZEICHEN;
@@ -114,34 +156,55 @@ struct Database {
     std::int16_t LETZTE_DB = 0;         // the kind in use when the search screen was left
     // The kind the open search screen (and its list screen and hits) works on, in the active
     // set; none while it is closed.
-    std::int16_t suchArt = kKeineArt;
-    std::int16_t VON_VOLLINFO = 0; // the card shows a record looked up from the card
-    std::int16_t VON_KARTEI = 0;   // the card shows a record opened from a patient card
-    std::int16_t VON_LISTE = 0;    // the card shows a record opened from the list screen
-    std::int16_t VORHER_DB = 0;    // kind, card mode, name and record number shown
-    std::int16_t VORHER_MODUS = 0; // before a look-up
-    std::string VORHER_NAME;
-    std::int16_t VORHER_SATZ = 0;
-    std::int16_t VORHER_NEU = 0; // that record had never been saved
+    Gewacht<std::int16_t> suchArt{kKeineArt};
+    Gewacht<std::int16_t> VON_VOLLINFO; // the card shows a record looked up from the card
+    Gewacht<std::int16_t> VON_KARTEI;   // the card shows a record opened from a patient card
+    Gewacht<std::int16_t> VON_LISTE;    // the card shows a record opened from the list screen
+    Gewacht<std::int16_t> VORHER_DB;    // kind, card mode, name and record number shown
+    Gewacht<std::int16_t> VORHER_MODUS; // before a look-up
+    Gewacht<std::string> VORHER_NAME;
+    Gewacht<std::int16_t> VORHER_SATZ;
+    Gewacht<std::int16_t> VORHER_NEU; // that record had never been saved
     // The data and index file of that record: the way back finds it there by its name.
-    std::string VORHER_DATEN, VORHER_INDEX;
+    Gewacht<std::string> VORHER_DATEN, VORHER_INDEX;
 
     // The record on each card: the record card's two pages, and the disease card. The card in
     // use is the one a record was last put on; the save question and the saves serve it.
     CardRecord recordCard;
     CardRecord diseaseCard;
-    bool diseaseCardInUse = false;
+    Gewacht<bool> diseaseCardInUse{false};
     CardRecord& cardInUse() { return diseaseCardInUse ? diseaseCard : recordCard; }
     const CardRecord& cardInUse() const { return diseaseCardInUse ? diseaseCard : recordCard; }
     // Makes the disease card (or the record card) the card in use; the change flags of the
     // card left are kept with its record and those of the card taken are put in force.
-    void setCardInUse(bool krankheit) {
-        if (krankheit == diseaseCardInUse) return;
-        cardInUse().aenderungenMerken(NAME_GEAENDERT, TEXT_GEAENDERT);
-        diseaseCardInUse = krankheit;
-        NAME_GEAENDERT = cardInUse().nameGeaendert();
-        TEXT_GEAENDERT = cardInUse().textGeaendert();
-    }
+    void setCardInUse(Schreibrecht, bool krankheit);
+
+    // The named setters of the watched state (the writers' table lists their callers).
+    void setzeArt(Schreibrecht, std::int16_t dbArt);
+    void setzeDateien(Schreibrecht, std::string daten, std::string index);
+    void setzeSatzNr(Schreibrecht, std::int16_t satzNr);
+    void setzeSatzZahl(Schreibrecht, std::int16_t satzZahl);
+    void setzeNeuerSatz(Schreibrecht, std::int16_t neu);
+    void setzeSatzStempel(Schreibrecht, std::string stempel);
+    void setzeAenderungen(Schreibrecht, std::int16_t name, std::int16_t text);
+    void setzeNameGeaendert(Schreibrecht, std::int16_t name);
+    void setzeTextGeaendert(Schreibrecht, std::int16_t text);
+    void setzeSuchArt(Schreibrecht, std::int16_t dbArt);
+    void setzeVonKartei(Schreibrecht, std::int16_t von);
+    void setzeVonVollinfo(Schreibrecht, std::int16_t von);
+    void setzeVonListe(Schreibrecht, std::int16_t von);
+    // The look-up's way back: the kind, card mode, name, slot, "new" mark and files it left.
+    struct Rueckweg {
+        std::int16_t dbArt = 0;
+        std::int16_t modus = 0;
+        std::string name;
+        std::int16_t satzNr = 0;
+        std::int16_t neu = 0;
+        std::string daten, index;
+    };
+    void setzeVorher(Schreibrecht, Rueckweg rueckweg);
+    // The name index's four arrays (teil 1 to 4) handed to a reader that fills or swaps them.
+    std::vector<std::string>& namenAendern(Schreibrecht, int teil);
 
     // The index file the name index (NAMEN1..4) was last read from and the generation of its
     // pair then; a use of the names at another file or a newer generation reads them again.
@@ -192,25 +255,7 @@ class KindInForce {
     explicit KindInForce(Database& db)
         : db(db), dbArt_(db.DB_ART), daten(db.DATEN_DATEI), index(db.INDEX_DATEI),
           satzNr(db.SATZ_NR), satzZahl(db.SATZ_ZAHL) {}
-    ~KindInForce() {
-        // No kind was in force: the job's files stay, no kind is open.
-        if (daten.empty()) {
-            db.DB_ART = kKeineArt;
-            return;
-        }
-        // Record and count stay as the job left them where it worked on the files in force.
-        // Where it worked on others, the count goes back to the files in force; names the job
-        // read of its own files are then read again at their next use, so that no list takes
-        // their names by the count of another file.
-        if (db.DATEN_DATEI != daten) {
-            db.SATZ_NR = satzNr;
-            db.SATZ_ZAHL = satzZahl;
-            if (db.namesFile != index) db.namesFile.clear();
-        }
-        db.DB_ART = dbArt_;
-        db.DATEN_DATEI = daten;
-        db.INDEX_DATEI = index;
-    }
+    ~KindInForce();
     // The kind in force when the job began.
     std::int16_t dbArt() const { return dbArt_; }
     KindInForce(const KindInForce&) = delete;

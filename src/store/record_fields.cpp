@@ -1,5 +1,6 @@
 // The field buffer and the card's boxes, write protection and the change test.
 #include "store/files.hpp"
+#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 
@@ -29,12 +30,12 @@ CardRecord::Bindung RecordStore::bindungInKraft(bool gelesen, bool krankheit) co
 
 void RecordStore::karteZuordnen() {
     const bool krankheit = artInKraft() == kKrankheiten;
-    db.setCardInUse(krankheit);
+    db.setCardInUse(schreibrecht, krankheit);
     karte().binden(bindungInKraft(false, krankheit));
 }
 
 void RecordStore::zeigen(bool titel, bool gelesen) {
-    db.setCardInUse(false);
+    db.setCardInUse(schreibrecht, false);
     CardRecord& k = karte();
     k.binden(bindungInKraft(gelesen, false), db.FELD, BIB_FELDER);
     for (int f = 1; f <= BIB_FELDER; ++f)
@@ -62,7 +63,7 @@ void RecordStore::KRANKHEIT_IN_MASKE() {
 }
 
 void RecordStore::krankheitZeigen(bool gelesen) {
-    db.setCardInUse(true);
+    db.setCardInUse(schreibrecht, true);
     karte().binden(bindungInKraft(gelesen, true), db.FELD, KRANKHEIT_FELDER);
     for (int f = 1; f <= KRANKHEIT_FELDER; ++f)
         card.showDiseaseField(f, db.FELD[f]);
@@ -94,7 +95,7 @@ void RecordStore::eingabenUebernehmen() {
     // that asked goes on with its own card.
     const bool krankheit = db.diseaseCardInUse;
     card.EINGABE_UEBERNEHMEN();
-    db.setCardInUse(krankheit);
+    db.setCardInUse(schreibrecht, krankheit);
     // What no window took (its card not shown, or no window at all): the change test's flags.
     CardRecord& k = karte();
     const std::string feldText = db.FELD_TEXT;
@@ -103,7 +104,7 @@ void RecordStore::eingabenUebernehmen() {
         if (!k.offen(f)) continue;
         db.FELD_TEXT = k.feld(f);
         db.FELD_NUMMER = static_cast<std::int16_t>(f);
-        FELD_AENDERUNG_PRUF(false);
+        aenderungPruefen(db.diseaseCardInUse, false);
     }
     db.FELD_TEXT = feldText;
     db.FELD_NUMMER = feldNummer;
@@ -140,17 +141,33 @@ void RecordStore::URHEBER_MARKE_BILDEN() {
     db.URHEBER_MARKE_LAENGE = static_cast<std::int16_t>(db.URHEBER_MARKE.size());
 }
 
+void RecordStore::aenderungMelden(bool name) {
+    aenderungMelden(name, eigeneKrankheitskarte());
+}
+
+void RecordStore::aenderungMelden(bool name, bool krankheit) {
+    if (krankheit == db.diseaseCardInUse) {
+        if (name)
+            db.setzeNameGeaendert(schreibrecht, 1);
+        else
+            db.setzeTextGeaendert(schreibrecht, 1);
+        return;
+    }
+    CardRecord& k = krankheit ? db.diseaseCard : db.recordCard;
+    k.aenderungenMerken(name ? std::int16_t(1) : k.nameGeaendert(),
+                        name ? k.textGeaendert() : std::int16_t(1));
+}
+
 void RecordStore::FELD_AENDERUNG_PRUF(bool grossschrift) {
+    aenderungPruefen(eigeneKrankheitskarte(), grossschrift);
+}
+
+void RecordStore::aenderungPruefen(bool krankheit, bool grossschrift) {
     const int k = db.FELD_NUMMER;
     // Compared with the record as the card read or last saved it.
-    const Felder& gelesen = karte().gelesen();
-    if (k >= 1 && k <= 60 && trimBlanks(db.FELD_TEXT) != trimBlanks(gelesen[k])) {
-        if (k == 1) {
-            db.NAME_GEAENDERT = 1;
-        } else {
-            db.TEXT_GEAENDERT = 1;
-        }
-    }
+    const Felder& gelesen = (krankheit ? db.diseaseCard : db.recordCard).gelesen();
+    if (k >= 1 && k <= 60 && trimBlanks(db.FELD_TEXT) != trimBlanks(gelesen[k]))
+        aenderungMelden(k == 1, krankheit);
     if (db.FELD_TEXT.empty()) return;
     db.FELD_TEXT = trimBlanks(db.FELD_TEXT);
     if (grossschrift) db.FELD_TEXT = toUpper(db.FELD_TEXT);

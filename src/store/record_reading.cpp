@@ -1,4 +1,5 @@
 // Reading records of the current kind into FELD, with and without showing them.
+#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
 
@@ -23,11 +24,11 @@ void RecordStore::DATENSATZ_HOLEN() {
 
 bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
     // The change flags cleared below are the record card's; the disease card keeps its own.
-    db.setCardInUse(false);
-    db.NEUER_SATZ = 0;
-    if (db.SATZ_NR == 0) db.SATZ_NR = 2;
-    db.TEXT_GEAENDERT = 0;
-    db.NAME_GEAENDERT = 0;
+    db.setCardInUse(schreibrecht, false);
+    db.setzeNeuerSatz(schreibrecht, 0);
+    if (db.SATZ_NR == 0) db.setzeSatzNr(schreibrecht, 2);
+    db.setzeTextGeaendert(schreibrecht, 0);
+    db.setzeNameGeaendert(schreibrecht, 0);
     try {
         db.SATZ_TEXT = readRecord(db.DATEN_DATEI, db.SATZ_NR);
     } catch (const Error& e) {
@@ -35,7 +36,7 @@ bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
         return false;
     }
     bibSatzZerlegen(db.SATZ_TEXT, db.FELD, true);
-    db.SATZ_STEMPEL = stempelDatum(db.SATZ_TEXT);
+    db.setzeSatzStempel(schreibrecht, stempelDatum(db.SATZ_TEXT));
     if (db.DB_ART == kRezepturen) card.MASKE_PRUF();
     // Write protection by the kind of the files read, also where DB_ART names none.
     const std::int16_t dbArt = artInKraft();
@@ -51,11 +52,11 @@ bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
 }
 
 bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
-    db.setCardInUse(true);
-    db.NEUER_SATZ = 0;
-    if (db.SATZ_NR == 0) db.SATZ_NR = 2;
-    db.TEXT_GEAENDERT = 0;
-    db.NAME_GEAENDERT = 0;
+    db.setCardInUse(schreibrecht, true);
+    db.setzeNeuerSatz(schreibrecht, 0);
+    if (db.SATZ_NR == 0) db.setzeSatzNr(schreibrecht, 2);
+    db.setzeTextGeaendert(schreibrecht, 0);
+    db.setzeNameGeaendert(schreibrecht, 0);
     db.SCHREIBSCHUTZ = 0;
     try {
         db.SATZ_TEXT = readRecord(db.DATEN_DATEI, db.SATZ_NR);
@@ -70,51 +71,61 @@ bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
 }
 
 void RecordStore::karteInKraftSetzen(bool krankheit) {
-    db.setCardInUse(krankheit);
+    db.setCardInUse(schreibrecht, krankheit);
     const CardRecord& k = karte();
     if (!k.gebunden()) return;
     dateienInKraftSetzen(k.dbArt(), k.datenDatei(), k.indexDatei());
-    db.NEUER_SATZ = k.satzNr() == 0 ? 1 : 0;
-    if (k.satzNr() >= 2) db.SATZ_NR = k.satzNr();
+    db.setzeNeuerSatz(schreibrecht, k.satzNr() == 0 ? 1 : 0);
+    if (k.satzNr() >= 2) db.setzeSatzNr(schreibrecht, k.satzNr());
 }
 
-void RecordStore::herkunftInKraftSetzen(Herkunft herkunft) {
-    // While a step runs (the busy flag held), what a window's event brings along leaves the
-    // step's state alone; the step's own commands have put in force what they work on.
-    const bool schrittLaeuft = common.BESCHAEFTIGT;
-    switch (herkunft) {
+void RecordStore::herkunftInKraftSetzen() {
+    if (!herkunft_) return;
+    switch (*herkunft_) {
     case Herkunft::Datensatzkarte:
     case Herkunft::Krankheitskarte:
-        if (!schrittLaeuft) karteInKraftSetzen(herkunft == Herkunft::Krankheitskarte);
+        karteInKraftSetzen(*herkunft_ == Herkunft::Krankheitskarte);
         break;
     case Herkunft::Eingabe:
     case Herkunft::Krankheitseingabe:
-        db.setCardInUse(herkunft == Herkunft::Krankheitseingabe);
+        db.setCardInUse(schreibrecht, *herkunft_ == Herkunft::Krankheitseingabe);
         break;
     case Herkunft::Picker:
-        if (!schrittLaeuft) pickerInKraftSetzen();
+        pickerInKraftSetzen();
         break;
     case Herkunft::Rezeptliste:
     case Herkunft::Suchmaske:
-        if (schrittLaeuft) break;
         // The search screen's own kind in the active set, whatever a look-up or a card put in
         // force since.
         if (db.suchArt >= kDrogen && db.suchArt <= kKrankheiten &&
             !db.dateienDerArtInKraft(db.suchArt))
             dateienInKraftSetzen(db.suchArt, db.pfad(db.datenDateiName(db.suchArt)),
                                  db.pfad(db.indexDateiName(db.suchArt)));
-        db.setCardInUse(false);
+        db.setCardInUse(schreibrecht, false);
         break;
     case Herkunft::Druck:
-    case Herkunft::Ablauf:
         break;
+    }
+}
+
+bool RecordStore::eigeneKrankheitskarte() const {
+    if (!herkunft_) return db.diseaseCardInUse;
+    switch (*herkunft_) {
+    case Herkunft::Krankheitskarte:
+    case Herkunft::Krankheitseingabe:
+        return true;
+    case Herkunft::Datensatzkarte:
+    case Herkunft::Eingabe:
+        return false;
+    default:
+        return db.diseaseCardInUse;
     }
 }
 
 bool RecordStore::DATENSATZ_LESEN(const RandomAccessFile& datei) {
     // The change flags are cleared also when the read fails.
-    db.TEXT_GEAENDERT = 0;
-    db.NAME_GEAENDERT = 0;
+    db.setzeTextGeaendert(schreibrecht, 0);
+    db.setzeNameGeaendert(schreibrecht, 0);
     try {
         datei.readTextInto(db.SATZ_NR < 2 ? 2 : db.SATZ_NR, db.SATZ_TEXT);
     } catch (const Error& e) {
@@ -126,8 +137,8 @@ bool RecordStore::DATENSATZ_LESEN(const RandomAccessFile& datei) {
 }
 
 void RecordStore::satzUebernehmen(std::string_view text) {
-    db.TEXT_GEAENDERT = 0;
-    db.NAME_GEAENDERT = 0;
+    db.setzeTextGeaendert(schreibrecht, 0);
+    db.setzeNameGeaendert(schreibrecht, 0);
     bibSatzZerlegen(text, db.FELD, true);
     if (db.DB_ART == kRezepturen) card.MASKE_PRUF();
 }

@@ -1,6 +1,7 @@
 // Saving records: the slot rule, the savers of both layouts, the delete mark, the save prompt.
 #include "store/card_kind.hpp"
 #include "store/files.hpp"
+#include "store/program_state.hpp"
 #include "store/record_rollback.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
@@ -150,7 +151,7 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
     std::int16_t zahl = 0;
     if (!kartenNamen(namen, zahl)) return false;
     const bool inKraft = karte().indexDatei() == db.INDEX_DATEI;
-    if (inKraft) db.SATZ_ZAHL = zahl;
+    if (inKraft) db.setzeSatzZahl(schreibrecht, zahl);
 
     // The record on the card keeps its own slot while it bears the name it was read or last
     // saved under, even where a namesake stands before it.
@@ -178,7 +179,7 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
     }
     if (speichern(artDerKarteInGebrauch(db) == kKrankheiten, platz.satzNr)) return true;
     // Nothing written: the card stays on the record it showed.
-    db.SATZ_ZAHL = inKraft ? zahl : vorherZahl;
+    db.setzeSatzZahl(schreibrecht, inKraft ? zahl : vorherZahl);
     return false;
 }
 
@@ -282,30 +283,31 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
         const int n = satzNr;
         if (inKraft) {
             // The record number in force is that of the files in force.
-            db.SATZ_NR = satzNr;
-            db.SATZ_ZAHL = zahl;
+            db.setzeSatzNr(schreibrecht, satzNr);
+            db.setzeSatzZahl(schreibrecht, zahl);
             // The name index follows the files it was read from.
             if (db.namesFile == k.indexDatei()) {
-                db.NAMEN1[n] = felder[1];
-                db.NAMEN2[n] = felder[2];
-                db.NAMEN3[n] = felder[3];
-                db.NAMEN4[n] = krankheit ? felder[4] : felder[26];
+                const auto i = static_cast<std::size_t>(n);
+                db.namenAendern(schreibrecht, 1)[i] = felder[1];
+                db.namenAendern(schreibrecht, 2)[i] = felder[2];
+                db.namenAendern(schreibrecht, 3)[i] = felder[3];
+                db.namenAendern(schreibrecht, 4)[i] = krankheit ? felder[4] : felder[26];
             }
         } else if (db.namesFile == k.indexDatei()) {
             // Names read of these files while others stand in force: read again at their next
             // use, with these files' own count, so that no list keeps the name a slot had.
             db.namesFile.clear();
         }
-        db.SATZ_STEMPEL = tail;
+        db.setzeSatzStempel(schreibrecht, tail);
         db.SATZ_TEXT = text;
         // The slot was chosen on the files as they are now.
         k.gespeichert(satzNr, felder, anzahl, pairGeneration(k.datenDatei(), k.indexDatei()));
         for (int f = 1; f <= anzahl; ++f)
             db.FELD[f] = std::move(felder[f]);
         db.NAMENLISTE_NEU = 1;
-        db.NEUER_SATZ = 0;
-        db.TEXT_GEAENDERT = 0;
-        db.NAME_GEAENDERT = 0;
+        db.setzeNeuerSatz(schreibrecht, 0);
+        db.setzeTextGeaendert(schreibrecht, 0);
+        db.setzeNameGeaendert(schreibrecht, 0);
         // A picker listing these files lists them as they are now.
         if (k.indexDatei() == db.namenlisteIndex) {
             db.namenlisteVeraltet = true;
@@ -430,10 +432,10 @@ bool RecordStore::kartenFragen(bool datensatzkarte, bool krankheitskarte) {
     const bool vorher = db.diseaseCardInUse;
     for (const bool krankheit : {false, true}) {
         if (!(krankheit ? krankheitskarte : datensatzkarte)) continue;
-        db.setCardInUse(krankheit);
+        db.setCardInUse(schreibrecht, krankheit);
         if (!vorVerlassenFragen()) return false;
     }
-    db.setCardInUse(vorher);
+    db.setCardInUse(schreibrecht, vorher);
     return true;
 }
 
@@ -450,8 +452,8 @@ Speicherantwort RecordStore::SPEICHERN_FRAGE() {
                                           "Ihre Eingaben verwerfen?",
                                       kStyleWarningNo) != kYes)
                 return Speicherantwort::Behalten;
-            db.TEXT_GEAENDERT = 0;
-            db.NAME_GEAENDERT = 0;
+            db.setzeTextGeaendert(schreibrecht, 0);
+            db.setzeNameGeaendert(schreibrecht, 0);
             return Speicherantwort::Verworfen;
         }
         const std::string frage = db.NAME_GEAENDERT == 1
@@ -460,8 +462,8 @@ Speicherantwort RecordStore::SPEICHERN_FRAGE() {
                                             "' als neuen Datensatz speichern?"
                                       : std::string("Text wurde geändert - Änderungen speichern?");
         if (common.MELDUNG_ZEIGEN(frage, kStyleWarningNo) != kYes) {
-            db.TEXT_GEAENDERT = 0;
-            db.NAME_GEAENDERT = 0;
+            db.setzeTextGeaendert(schreibrecht, 0);
+            db.setzeNameGeaendert(schreibrecht, 0);
             return Speicherantwort::Verworfen;
         }
         const bool gespeichert = SPEICHERPLATZ_FINDEN();

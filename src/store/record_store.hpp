@@ -9,9 +9,20 @@
 #include "store/random_access_file.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace velorin::app {
+struct Verbund;
+}
+namespace velorin::werkzeuge {
+struct Satzzugang;
+}
+namespace velorin::test {
+struct Satzzugang;
+}
 
 namespace velorin::store {
 
@@ -24,9 +35,12 @@ enum class [[nodiscard]] Speicherantwort{
     Behalten,    // kept unsaved on the card
 };
 
-// The window or step a command was given in. The record store is handed out for one origin
-// only (app's Verbund::records), which first puts that origin's own state in force, so that a
-// command works on its own window's record whatever another step left in the program-wide state.
+// The window a command was given in. A window's record store is handed out only for its origin
+// (app's Verbund::records), which first puts that origin's own state in force, so that a
+// command works on its own window's record whatever another step left in the program-wide
+// state. App's own sequences (main menu, switching, look-ups, the patient card, start, setup,
+// jobs) take a store of no origin (Verbund::ablauf) and put in force what they open; no window
+// can name that.
 enum class Herkunft {
     Datensatzkarte,    // a command of the record card's pages: its record, files, slot, "new" mark
     Krankheitskarte,   // a command of the disease card: the same of its record
@@ -37,8 +51,6 @@ enum class Herkunft {
                        // (store::kartenArt) and leaves the kind in force to the windows of it
     Rezeptliste,       // the list screen: the search screen's kind in force, the record card in use
     Suchmaske,         // the search screen and its hits: its kind in force, the record card in use
-    Ablauf, // a sequence that opens a kind itself (main menu, switching, look-ups, the patient
-            // card, start, setup, jobs): it puts in force what it opens, nothing is put here
 };
 
 // Whether a record save keeps what it overwrites in the rollback file and flushes its writes:
@@ -48,10 +60,26 @@ enum class Speicherung { Dauerhaft, OhneRuecknahme };
 
 class RecordStore {
   public:
-    RecordStore(Common& common, Database& db, CardView& card, PickerView& picker,
+    // The key of the constructor. Only the program's join (app::Verbund: a store for a
+    // window's origin, or for app's sequences), the demo-data tool and the benchmarks
+    // (werkzeuge::Satzzugang) and the tests (test::Satzzugang) make one, so no window makes a
+    // store of its own.
+    class Zugang {
+        constexpr Zugang() = default;
+        friend struct app::Verbund;
+        friend struct werkzeuge::Satzzugang;
+        friend struct test::Satzzugang;
+    };
+    // herkunft: the window whose command the store serves; none for a sequence of app's (or a
+    // tool), which puts in force what it opens itself.
+    RecordStore(Zugang, std::optional<Herkunft> herkunft, Common& common, Database& db,
+                CardView& card, PickerView& picker,
                 Speicherung speicherung = Speicherung::Dauerhaft)
-        : common(common), db(db), card(card), picker(picker),
+        : common(common), db(db), card(card), picker(picker), herkunft_(herkunft),
           dauerhaft_(speicherung == Speicherung::Dauerhaft) {}
+
+    // The origin the store was handed out for; none for a sequence.
+    std::optional<Herkunft> herkunft() const { return herkunft_; }
 
     // Reading.
     void DATENSATZ_HOLEN();
@@ -96,8 +124,15 @@ class RecordStore {
     // a card runs this first, so that it works on the card's own record whatever another
     // window or job left in force.
     void karteInKraftSetzen(bool krankheit);
-    // Puts the state of the origin of a command in force (see Herkunft).
-    void herkunftInKraftSetzen(Herkunft herkunft);
+    // Puts the state of the store's own origin in force (see Herkunft): Verbund::records does
+    // it as it hands the store out, unless a step holds the busy flag; a card's command runs it
+    // again once it holds the flag itself. A store of no origin puts nothing in force.
+    void herkunftInKraftSetzen();
+    // The same for an event of the store's window: nothing while a step holds the busy flag,
+    // so that no focus or text change a step causes turns the step's state under it.
+    void ereignisInKraftSetzen() {
+        if (!common.BESCHAEFTIGT) herkunftInKraftSetzen();
+    }
     // Field buffer and card. Putting a whole record on a card binds the card's record to the
     // kind and files in force (their kind by the files when DB_ART names none), its slot,
     // name and write protection as read, and drops the user's pending edits; karteZuordnen
@@ -118,8 +153,8 @@ class RecordStore {
     void FELDER_LOESCHEN();
     void SCHREIBSCHUTZ_PRUF();
     void URHEBER_MARKE_BILDEN();
-    // The change test of a box being left (FELD_TEXT, FELD_NUMMER); grossschrift: the
-    // option that upper-cases the first record page.
+    // The change test of a box of the store's own card being left (FELD_TEXT, FELD_NUMMER);
+    // grossschrift: the option that upper-cases the first record page.
     void FELD_AENDERUNG_PRUF(bool grossschrift);
 
     // Saving.
@@ -155,8 +190,19 @@ class RecordStore {
     CardView& card;
     PickerView& picker;
 
+    // Sets the change flag (name or text) of the store's own card: in force where that card is
+    // in use, else kept with its record (typing into a card while a step has the other in use).
+    void aenderungMelden(bool name);
+
   private:
+    std::optional<Herkunft> herkunft_;
     bool dauerhaft_; // see Speicherung
+    // The card the store's origin names: the disease card's origins, the record card's, or
+    // for the others the card in use.
+    bool eigeneKrankheitskarte() const;
+    // The change test of FELD_TEXT as field FELD_NUMMER of the disease card or the record card.
+    void aenderungPruefen(bool krankheit, bool grossschrift);
+    void aenderungMelden(bool name, bool krankheit);
     // The count in record 1 of the index file, checked to lie within 0..3000; refused while
     // the index could not be loaded.
     std::int16_t indexZahl() const;

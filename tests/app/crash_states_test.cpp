@@ -21,6 +21,7 @@
 #include "search/keyword_builder.hpp"
 #include "settings/settings.hpp"
 #include "store/files.hpp"
+#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/record_rollback.hpp"
 #include "store/table_binding.hpp"
@@ -400,7 +401,7 @@ struct CrashStatesRecords : test::RecordFixture, ::testing::WithParamInterface<L
     }
     // The record of the slot read, marked as deleted and saved as the card's command does.
     void loeschmarke(std::int16_t satzNr) {
-        db.SATZ_NR = satzNr;
+        db.setzeSatzNr(store::schreibrecht, satzNr);
         store.DATENSATZ_LESEN_ZEIGEN();
         store.LOESCHMARKE_SETZEN();
         store.SPEICHERN_WAHL();

@@ -3,6 +3,7 @@
 #include "app/setup.hpp"
 #include "maintenance/update_status.hpp"
 #include "search/keyword_files.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 #include "support/program_fixture.hpp"
@@ -206,7 +207,7 @@ struct FamilySwitchTest : ::testing::Test {
     store::Database& db = program.db;
 
     FamilySwitchTest() {
-        verbund.records(store::Herkunft::Ablauf).URHEBER_MARKE_BILDEN();
+        verbund.ablauf().URHEBER_MARKE_BILDEN();
         // The PHYTO/HOM family on its HOM side, with a swap recorded in its status.
         db.TCM_OPTION = 0;
         db.DB_FAMILIE = 1;
@@ -216,18 +217,17 @@ struct FamilySwitchTest : ::testing::Test {
         maintenance::UPD_STATUS_SCHREIBEN(db, program.updStatus, program.common);
         saveDrugs("DATV1.MED", "DATV1.IND", {"Ashwagandha", "Brahmi"});
         saveDrugs("DATV1.HOM", "DATV1.HOI", {"Arnica montana"});
-        db.DB_ART = store::kKeineArt;
+        db.setzeArt(store::schreibrecht, store::kKeineArt);
         db.SATZNR_AYUR = 7;
         db.SATZNR_TCM = 9;
     }
 
     void saveDrugs(const std::string& data, const std::string& index,
                    std::initializer_list<const char*> names) {
-        db.DB_ART = store::kDrogen;
-        db.DATEN_DATEI = dir.file(data);
-        db.INDEX_DATEI = dir.file(index);
+        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.setzeDateien(store::schreibrecht, dir.file(data), dir.file(index));
         test::createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
-        auto records = verbund.records(store::Herkunft::Ablauf);
+        auto records = verbund.ablauf();
         records.INDEX_LESEN();
         for (const char* n : names) {
             speicher.karte = store::MemoryCard{};
@@ -343,14 +343,14 @@ TEST_F(FamilySwitchTest, AnEditedCardIsAskedAboutBeforeTheFamilyChanges) {
         db.TCM_OPTION = 0;
         db.DB_FAMILIE = 1;
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = store::kDrogen;
+        db.setzeArt(store::schreibrecht, store::kDrogen);
         db.DATEIPFADE_SETZEN();
-        auto records = verbund.records(store::Herkunft::Ablauf);
+        auto records = verbund.ablauf();
         records.INDEX_LESEN();
-        db.SATZ_NR = 2;
+        db.setzeSatzNr(store::schreibrecht, 2);
         records.DATENSATZ_LESEN_ZEIGEN();
         program.db.recordCard.feldSetzen(7, "neu");
-        db.TEXT_GEAENDERT = 1;
+        db.setzeTextGeaendert(store::schreibrecht, 1);
         const std::string hom = dir.read("DATV1.HOM"), phyto = dir.read("DATV1.MED");
         if (f.schreibgeschuetzt) fs::permissions(dir.file("DATV1.HOM"), fs::perms::owner_read);
         services.messages.clear();

@@ -1,4 +1,5 @@
 #include "app/main_menu.hpp"
+#include "store/program_state.hpp"
 #include "support/program_fixture.hpp"
 
 using namespace velorin;
@@ -13,9 +14,9 @@ struct MainMenuTest : test::ProgramFixture {
     void karteGeaendert(const char* feld5) {
         menu.bearbeiten(store::kDrogen);
         db.SUCH_NAME = "Kamille";
-        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+        verbund.ablauf().BEGRIFF_FINDEN();
         program.db.recordCard.feldSetzen(5, feld5);
-        db.TEXT_GEAENDERT = 1;
+        db.setzeTextGeaendert(store::schreibrecht, 1);
         takeSteps();
     }
 };
@@ -83,7 +84,7 @@ TEST_F(MainMenuTest, ToolboxAsksNothingAndHidesOnlyACardWithoutEdits) {
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
     EXPECT_TRUE(takeSteps().empty());
 
-    db.TEXT_GEAENDERT = 0;
+    db.setzeTextGeaendert(store::schreibrecht, 0);
     menu.toolbox();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(takeSteps(), (Steps{"kartenVerbergen", "krankheitUndUpdateVerbergen"}));

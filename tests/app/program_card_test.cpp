@@ -2,6 +2,7 @@
 // and has the mask chosen again only when a shown record needs the other mask.
 #include "support/program_fixture.hpp"
 
+#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 
 using namespace velorin;
@@ -28,11 +29,11 @@ TEST_F(ProgramCardTest, ShownRecipesChooseTheMaskWhenTheirAnswerDiffersFromTheMa
     const Read reads[] = {{2, false, 0, false}, {3, false, 1, true}, {4, true, 1, false},
                           {2, true, 0, false},  {3, true, 1, false}, {2, true, 0, false},
                           {2, false, 0, true},  {2, false, 0, false}};
-    auto records = verbund.records(store::Herkunft::Ablauf);
+    auto records = verbund.ablauf();
     store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
                                   store::RandomAccessFile::Mode::Read);
     for (const Read& r : reads) {
-        db.SATZ_NR = r.satzNr;
+        db.setzeSatzNr(store::schreibrecht, r.satzNr);
         ASSERT_TRUE(r.search ? records.DATENSATZ_LESEN(daten) : records.DATENSATZ_LESEN_ZEIGEN());
         EXPECT_EQ(program.masken.KOMPLEX_SATZ, r.komplex) << db.FELD[1];
         EXPECT_EQ(takeSteps(), r.newMask ? Steps{"kartenmaskeWaehlen"} : Steps{}) << db.FELD[1];

@@ -5,6 +5,7 @@
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/files.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/program_fixture.hpp"
 
@@ -106,7 +107,7 @@ TEST_F(SwitchingTest, OpeningForSearchAndTheKindPanels) {
 TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
     switching.oeffnen(store::kRezepturen, false);
     db.SUCH_NAME = "MAGENTEE";
-    verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+    verbund.ablauf().BEGRIFF_FINDEN();
     ASSERT_EQ(db.NAME_GEFUNDEN, 1);
     takeSteps();
 
@@ -146,7 +147,7 @@ TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
 TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
     switching.oeffnen(store::kDrogen, false);
     db.SUCH_NAME = "SALBEI";
-    verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+    verbund.ablauf().BEGRIFF_FINDEN();
     ASSERT_EQ(db.NAME_GEFUNDEN, 1);
     const auto dateien = [this] {
         std::map<std::string, std::string> bytes;
@@ -156,10 +157,10 @@ TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
     };
     // Both cards edited: the record card's Salbei and the disease card, typed into unnamed.
     const auto bearbeitet = [this] {
-        db.setCardInUse(true);
-        db.TEXT_GEAENDERT = 1;
-        db.setCardInUse(false);
-        db.TEXT_GEAENDERT = 1;
+        db.setCardInUse(store::schreibrecht, true);
+        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.setCardInUse(store::schreibrecht, false);
+        db.setzeTextGeaendert(store::schreibrecht, 1);
         services.messages.clear();
         services.answers = {store::kYes, store::kYes};
     };
@@ -213,7 +214,7 @@ TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
         EXPECT_EQ(store::trimBlanks(db.recordCard.feld(1)), "Magentee");
         switching.oeffnen(store::kDrogen, false);
         db.SUCH_NAME = "SALBEI";
-        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+        verbund.ablauf().BEGRIFF_FINDEN();
     }
 }
 
@@ -239,19 +240,20 @@ TEST_F(SwitchingTest, TheWayBackFindsItsOriginByName) {
     };
     const auto umordnen = [](SwitchingTest& t, std::initializer_list<const char*> namen) {
         // The recipes' files written anew in another order (a sort or a merge does that).
-        t.db.DB_ART = store::kRezepturen;
+        t.db.setzeArt(store::schreibrecht, store::kRezepturen);
         t.db.DATEIPFADE_SETZEN();
-        std::filesystem::remove(t.db.DATEN_DATEI);
-        std::filesystem::remove(t.db.INDEX_DATEI);
+        std::filesystem::remove(*t.db.DATEN_DATEI);
+        std::filesystem::remove(*t.db.INDEX_DATEI);
         store::raiseFileGeneration(t.db.INDEX_DATEI);
         t.write(0, store::kRezepturen, namen);
-        t.db.DB_ART = store::kDrogen;
+        t.db.setzeArt(store::schreibrecht, store::kDrogen);
         t.db.DATEIPFADE_SETZEN();
     };
     const std::vector<Fall> faelle = {
         {"nothing", [](SwitchingTest&) {}, "Hustentee"},
         {"a mask option left no kind in force",
-         [](SwitchingTest& t) { t.db.DB_ART = store::kKeineArt; }, "Hustentee"},
+         [](SwitchingTest& t) { t.db.setzeArt(store::schreibrecht, store::kKeineArt); },
+         "Hustentee"},
         {"the files reordered",
          [umordnen](SwitchingTest& t) {
              umordnen(t, {"Hustentee", "Abendtee", "Magentee"});
@@ -268,7 +270,7 @@ TEST_F(SwitchingTest, TheWayBackFindsItsOriginByName) {
         umordnen(*this, {"Magentee", "Hustentee"});
         switching.oeffnen(store::kRezepturen, false);
         db.SUCH_NAME = "HUSTENTEE";
-        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+        verbund.ablauf().BEGRIFF_FINDEN();
         ASSERT_EQ(db.recordCard.satzNr(), 3);
         ASSERT_TRUE(switching.vollinfo(store::kDrogen, "salbei", "leer", "fehlt"));
         f.schritt(*this);
@@ -338,8 +340,8 @@ TEST_F(SwitchingTest, SetSwitchFromThePicker) {
                                   "pickerNamensfeldLeeren"}));
 
     // Two switches leave the switch marker as it was; the record last shown on a side returns.
-    db.SATZ_NR = 3;
-    verbund.records(store::Herkunft::Ablauf).DATENSATZ_LESEN_ZEIGEN(); // Belladonna, remembered for side 1
+    db.setzeSatzNr(store::schreibrecht, 3);
+    verbund.ablauf().DATENSATZ_LESEN_ZEIGEN(); // Belladonna, remembered for side 1
     switching.satzWechsel(SwitchCaller::Page2);
     EXPECT_EQ(db.DB_FAMILIE, 0);
     EXPECT_EQ(program.updStatus.SCHALT_MERKER, 0);
@@ -381,8 +383,8 @@ TEST_F(SwitchingTest, RefusedSwitchChangesNothing) {
     maintenance::UPD_STATUS_SCHREIBEN(db, program.updStatus, program.common);
     const std::string status = dir.read("TCM_STAT.UPD");
     switching.oeffnen(store::kDrogen, false);
-    db.SATZ_NR = 2;
-    verbund.records(store::Herkunft::Ablauf).DATENSATZ_LESEN_ZEIGEN();
+    db.setzeSatzNr(store::schreibrecht, 2);
+    verbund.ablauf().DATENSATZ_LESEN_ZEIGEN();
     takeSteps();
 
     switching.satzWechsel(SwitchCaller::Page1);

@@ -4,8 +4,10 @@
 #include "cards/card_protocol.hpp"
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
+#include "support/store_access.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +38,16 @@ struct Befehle : test::RecordFixture {
         card = test::CountingCard{};
         db.recordCard.felderLeeren();
         db.diseaseCard.felderLeeren();
-        db.SATZ_NR = n;
+        db.setzeSatzNr(store::schreibrecht, n);
         store.DATENSATZ_LESEN_ZEIGEN();
     }
+    // A command pressed on card k: its store is that card's.
     void schreiben(Schreibbefehl b, Karte k = Karte::Seite1) {
-        cards::SCHREIBEN(b, k, store, fenster, fenster);
+        auto karte =
+            test::Satzzugang::satzspeicher(common, db, card, picker,
+                                           k == Karte::Krankheit ? store::Herkunft::Krankheitskarte
+                                                                 : store::Herkunft::Datensatzkarte);
+        cards::SCHREIBEN(b, k, karte, fenster, fenster);
     }
     std::string name(int n) const { return store::trimBlanks(db.NAMEN1[n]); }
     // A file of the data folder by its full path, byte for byte.
@@ -77,7 +84,7 @@ TEST_F(Befehle, AFailedWriteRestoresThePointer) {
             throw std::runtime_error("Anzeigefehler");
         }
     } karte;
-    store::RecordStore abbrechend{common, db, karte, picker};
+    store::RecordStore abbrechend = test::Satzzugang::satzspeicher(common, db, karte, picker);
     for (Schreibbefehl b : {Schreibbefehl::Entfernen}) {
         fenster.log.clear();
         services.answers = {store::kYes};
@@ -172,11 +179,12 @@ TEST_F(Befehle, OverwriteOfACardNeverSavedWritesNothingWhateverIsInForce) {
         std::function<void(Befehle&)> danach; // what another step leaves in force
     };
     const std::vector<Fall> faelle = {
-        {"a picker opened a record's slot", [](Befehle& b) { b.db.SATZ_NR = 3; }},
+        {"a picker opened a record's slot",
+         [](Befehle& b) { b.db.setzeSatzNr(store::schreibrecht, 3); }},
         {"a merge cleared the new mark",
          [](Befehle& b) {
-             b.db.SATZ_NR = 2;
-             b.db.NEUER_SATZ = 0;
+             b.db.setzeSatzNr(store::schreibrecht, 2);
+             b.db.setzeNeuerSatz(store::schreibrecht, 0);
          }},
     };
     int lauf = 0;
@@ -223,7 +231,7 @@ TEST_F(Befehle, EachCardSavesItsOwnRecord) {
     const std::string krank = inhalt(db.DATEN_DATEI);
     EXPECT_EQ(db.diseaseCard.satzNr(), 2);
     open(store::kDrogen);
-    db.SATZ_NR = 3;
+    db.setzeSatzNr(store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN(); // Salbei: the record card in use, the drugs in force
     // The disease card's edit saved by its own button lands in the diseases.
     db.diseaseCard.feldSetzen(3, "Magen");
@@ -241,7 +249,7 @@ TEST_F(Befehle, EachCardSavesItsOwnRecord) {
 }
 
 TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
-    for (const std::string& datei : {db.DATEN_DATEI, db.INDEX_DATEI}) {
+    for (const std::string& datei : {*db.DATEN_DATEI, *db.INDEX_DATEI}) {
         const std::uint64_t laenge = datei == db.DATEN_DATEI ? store::SATZ_LAENGE : 160;
         {
             store::RandomAccessFile f(datei, static_cast<std::size_t>(laenge),
@@ -288,7 +296,7 @@ TEST_F(Befehle, NameNoticeByKindAndSet) {
     };
     for (const Fall& f : faelle) {
         store::Database d;
-        d.DB_ART = f.dbArt;
+        d.setzeArt(store::schreibrecht, f.dbArt);
         d.TCM_OPTION = f.tcm;
         d.NUT_OPTION = f.nut;
         d.DB_FAMILIE = f.familie;
@@ -306,7 +314,7 @@ TEST_F(Befehle, NameNoticeByKindAndSet) {
 TEST_F(Befehle, NewRecordEmptiesThePagesAndAsksFirst) {
     db.recordCard.feldSetzen(7, "geändert");
     db.recordCard.feldSetzen(27, "Langtext");
-    db.TEXT_GEAENDERT = 1;
+    db.setzeTextGeaendert(store::schreibrecht, 1);
     db.SUCH_MODUS = 1;
     services.answers = {store::kNo};
     fenster.offen = {3, 4};
@@ -334,9 +342,9 @@ TEST(Rueckweg, CasesInTheirOrder) {
     };
     for (const Fall& f : faelle) {
         store::Database db;
-        db.VON_KARTEI = f.kartei;
-        db.VON_VOLLINFO = f.vollinfo;
-        db.VON_LISTE = f.liste;
+        db.setzeVonKartei(store::schreibrecht, f.kartei);
+        db.setzeVonVollinfo(store::schreibrecht, f.vollinfo);
+        db.setzeVonListe(store::schreibrecht, f.liste);
         db.SUCH_MODUS = f.suchModus;
         EXPECT_EQ(cards::RUECKWEG(db), f.weg);
     }
@@ -344,8 +352,8 @@ TEST(Rueckweg, CasesInTheirOrder) {
 
 TEST_F(Befehle, FirstButtonWays) {
     // From the patient card after a look-up: back there in one press, both flags cleared.
-    db.VON_KARTEI = 1;
-    db.VON_VOLLINFO = 1;
+    db.setzeVonKartei(store::schreibrecht, 1);
+    db.setzeVonVollinfo(store::schreibrecht, 1);
     fenster.offen = {3, 4};
     cards::ZURUECK(Karte::Seite1, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log,
@@ -356,13 +364,13 @@ TEST_F(Befehle, FirstButtonWays) {
     EXPECT_EQ(db.FOKUS_ZURUECK, store::Karte::Seite1);
 
     // Opened from the list after a look-up: first the record before, then the list.
-    db.VON_VOLLINFO = 1;
-    db.VON_LISTE = 1;
+    db.setzeVonVollinfo(store::schreibrecht, 1);
+    db.setzeVonListe(store::schreibrecht, 1);
     fenster.log.clear();
     cards::ZURUECK(Karte::Seite2, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log.at(1), "vollinfoZurueck");
     fenster.log.clear();
-    db.VON_VOLLINFO = 0;
+    db.setzeVonVollinfo(store::schreibrecht, 0);
     cards::ZURUECK(Karte::Seite2, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log.back(), "listenmaskeEinblenden");
     EXPECT_EQ(db.VON_LISTE, 0);
@@ -382,7 +390,7 @@ TEST_F(Befehle, FirstButtonWays) {
     fenster.log.clear();
     fenster.offen = {3, 4, 11};
     db.SUCH_MODUS = 1;
-    db.TEXT_GEAENDERT = 1;
+    db.setzeTextGeaendert(store::schreibrecht, 1);
     services.answers = {store::kNo};
     cards::ZURUECK(Karte::Seite1, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(services.texts().back(), "Text wurde geändert - Änderungen speichern?");
@@ -394,7 +402,7 @@ TEST_F(Befehle, FirstButtonWays) {
 
 TEST_F(Befehle, DiseaseCardFirstButton) {
     // Opened from the patient card: the card goes, its bar reads "&Neuwahl" again.
-    db.VON_KARTEI = 1;
+    db.setzeVonKartei(store::schreibrecht, 1);
     fenster.offen = {18, 7};
     cards::ZURUECK_KRANKHEIT(store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log, (std::vector<std::string>{"MENGE_SUMME 0", "Text1 leer", "verbergen 18",
@@ -427,10 +435,10 @@ TEST(CardCommandBars, FollowTheDatabaseState) {
     };
     for (const Fall& f : faelle) {
         store::Database db;
-        db.DB_ART = f.dbArt;
+        db.setzeArt(store::schreibrecht, f.dbArt);
         db.SUCH_MODUS = f.suchModus;
-        db.NEUER_SATZ = f.neuerSatz;
-        db.VON_KARTEI = f.vonKartei;
+        db.setzeNeuerSatz(store::schreibrecht, f.neuerSatz);
+        db.setzeVonKartei(store::schreibrecht, f.vonKartei);
         SCOPED_TRACE(f.erster + " kind " + std::to_string(f.dbArt));
         const store::CommandBar seite1 = cards::knopfleiste(Karte::Seite1, db);
         const store::CommandBar seite2 = cards::knopfleiste(Karte::Seite2, db);
@@ -442,7 +450,7 @@ TEST(CardCommandBars, FollowTheDatabaseState) {
         EXPECT_EQ(cards::krankheitsleiste(db).SSCommand1.caption, f.krankheitErster);
     }
     store::Database db;
-    db.DB_ART = store::kDrogen;
+    db.setzeArt(store::schreibrecht, store::kDrogen);
     for (std::int16_t sprache : {0, 1}) {
         db.NAMEN_SPRACHE = sprache;
         EXPECT_EQ(cards::knopfleiste(Karte::Seite2, db).picker.Command3,

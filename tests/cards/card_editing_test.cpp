@@ -1,6 +1,7 @@
 // Editing on the cards: the move tables, the clean-up with its active-box test and flags, the
 // typing rules with a full field, the window keys, F2 and F9.
 #include "cards/card_editing.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 
@@ -176,7 +177,7 @@ TEST_F(CleanUp, PageTwoTestsTheLongTextAndCleansTheSynonyms) {
     EXPECT_EQ(kasten.boxen[2], "KATZENKRAUT");
     EXPECT_EQ(kasten.boxen[1], "Lang "); // the long text keeps its case and blanks
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);     // the synonyms' case changed
-    db.TEXT_GEAENDERT = 0;
+    db.setzeTextGeaendert(store::schreibrecht, 0);
     kasten.boxen[1] = "Lang, länger";
     // A print put the edited text into the shared field buffer: the test compares with the
     // record as read all the same.
@@ -245,7 +246,7 @@ TEST_F(CleanUp, F9CleansTheCaseAndMarksWhatItChanged) {
     EXPECT_EQ(db.FELD[5], "BITTER, Warm"); // the fields stay as read
 
     // A record already in its case: F9 changes nothing and marks nothing.
-    db.NAME_GEAENDERT = db.TEXT_GEAENDERT = 0;
+    db.setzeAenderungen(store::schreibrecht, 0, 0);
     for (int k : {1, 5, 9})
         db.FELD[k] = card.form3[k];
     db.FELD[26] = card.form4[2];

@@ -7,6 +7,7 @@
 #include "store/card_record.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "store/program_state.hpp"
 #include "support/fakes.hpp"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ store::Database satz(std::int16_t tcm, std::int16_t nut, std::int16_t familie,
     db.TCM_OPTION = tcm;
     db.NUT_OPTION = nut;
     db.DB_FAMILIE = familie;
-    db.DB_ART = dbArt;
+    db.setzeArt(store::schreibrecht, dbArt);
     return db;
 }
 
@@ -108,7 +109,7 @@ TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
     // named by its name box.
     store::Database db = satz(0, 0, 0, store::kDrogen);
     EXPECT_FALSE(cards::kopierEintraege(db));
-    db.DB_ART = store::kArzneimittel;
+    db.setzeArt(store::schreibrecht, store::kArzneimittel);
     EXPECT_TRUE(cards::kopierEintraege(db));
     store::CardRecord::Bindung neu = db.recordCard.bindung();
     neu.dbArt = store::kRezepturen;
@@ -140,7 +141,7 @@ TEST(Zwischenablage, RecordCopyOfARecipeAndAFinishedMedicine) {
     store::Database db = satz(0, 0, 0, store::kRezepturen);
     db.FELD[1] = " Teemix  ";
     EXPECT_EQ(cards::NAMEN_KOPIE(db), "Teemix");
-    db.DB_ART = store::kDrogen;
+    db.setzeArt(store::schreibrecht, store::kDrogen);
     EXPECT_FALSE(cards::NAMEN_KOPIE(db));
 
     EXPECT_FALSE(cards::LANGTEXT_KOPIE(Karte::Seite2, "   "));
@@ -205,7 +206,9 @@ TEST(Vollinfo, TheFirstMarkedLineGoesToSequenceCAndTheCardFollows) {
         EXPECT_EQ(leer, cards::vollinfoLeerMeldung(store::kDrogen, db));
         gesucht = markiert;
         nichtGefunden = nicht;
-        db.VORHER_MODUS = 1;
+        store::Database::Rueckweg rueckweg;
+        rueckweg.modus = 1;
+        db.setzeVorher(store::schreibrecht, rueckweg);
         return finden;
     };
     karte.LadeInfo = "Kamille\r\n20,0 g";

@@ -18,7 +18,7 @@ class Schrittprotokoll : public cards::KartenSchritte {
     void seite1KnoepfeBeschriften() override { notieren("seite1KnoepfeBeschriften"); }
     void seite2KnoepfeBeschriften() override { notieren("seite2KnoepfeBeschriften"); }
     void krankheitKnoepfeBeschriften() override { notieren("krankheitKnoepfeBeschriften"); }
-    void karteZeigen() override { notieren("karteZeigen"); }
+    void karteZeigen(store::Karte) override { notieren("karteZeigen"); }
     void seitenfotoVerbergen(Karte s) override {
         notieren("seitenfotoVerbergen " + std::to_string(int(s)));
     }

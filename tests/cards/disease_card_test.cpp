@@ -1,5 +1,6 @@
 #include "cards/card_protocol.hpp"
 #include "cards/disease_card.hpp"
+#include "store/program_state.hpp"
 #include "support/program_fixture.hpp"
 
 using namespace velorin;
@@ -89,7 +90,7 @@ struct DiseaseCardTest : test::ProgramFixture {
     }
 
     cards::KrankheitKarte karte() {
-        return cards::KrankheitKarte(verbund.records(store::Herkunft::Ablauf), program.search, zustand, fenster, fenster);
+        return cards::KrankheitKarte(verbund.ablauf(), program.search, zustand, fenster, fenster);
     }
 };
 
@@ -185,14 +186,14 @@ TEST_F(DiseaseCardTest, FindButtonHidesPhotoAndPickerAndOnlyBeepsWhileBusy) {
 TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
     for (const std::int16_t vonKartei : {0, 1}) {
         SCOPED_TRACE(vonKartei);
-        db.DB_ART = store::kKrankheiten;
+        db.setzeArt(store::schreibrecht, store::kKrankheiten);
         db.DATEIPFADE_SETZEN();
-        verbund.records(store::Herkunft::Ablauf).INDEX_LESEN();
+        verbund.ablauf().INDEX_LESEN();
         db.SUCH_NAME = "Gastritis";
-        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+        verbund.ablauf().BEGRIFF_FINDEN();
         program.db.diseaseCard.feldSetzen(6, "Druck");
-        db.TEXT_GEAENDERT = 1;
-        db.VON_KARTEI = vonKartei;
+        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.setzeVonKartei(store::schreibrecht, vonKartei);
         program.search.LISTE_ERGAENZEN = 1;
         services.messages.clear();
         services.answers = {store::kNo};
@@ -211,7 +212,7 @@ TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
     }
 
     // While busy: a beep, nothing asked, nothing hidden.
-    db.TEXT_GEAENDERT = 1;
+    db.setzeTextGeaendert(store::schreibrecht, 1);
     program.common.BESCHAEFTIGT = true;
     services.messages.clear();
     fenster.log.clear();

@@ -4,6 +4,7 @@
 #include "cards/card_protocol.hpp"
 #include "cards/hit_steps.hpp"
 #include "settings/settings.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/search_fixture.hpp"
 
@@ -103,7 +104,7 @@ TEST_F(Treffer, TheLastOfTwoThousandHitsIsOverwrittenAndStepsBackTo1999) {
 }
 
 TEST_F(Treffer, NoteListMessagesAndColours) {
-    db.DB_ART = store::kRezepturen;
+    db.setzeArt(store::schreibrecht, store::kRezepturen);
     zeigen("Arnica ");
     cards::MERKEN(Karte::Seite1, u, karte, optionen);
     cards::MERKEN(Karte::Seite1, u, karte, optionen);
@@ -129,7 +130,7 @@ TEST_F(Treffer, NoteListMessagesAndColours) {
 }
 
 TEST_F(Treffer, AFullListTakesNothingAndSaysSo) {
-    db.DB_ART = store::kRezepturen;
+    db.setzeArt(store::schreibrecht, store::kRezepturen);
     zeigen("Arnica");
     state.MERKLISTE_ANZAHL = search::kMerklisteMax;
     cards::MERKEN(Karte::Seite1, u, karte, optionen);
@@ -220,7 +221,7 @@ TEST(MerklisteEntfernen, RemovesTheFirstMatchAndMovesEveryColumn) {
         search::SearchState s;
         store::Database db;
         fuellen(s, f.liste);
-        db.DB_ART = f.dbArt;
+        db.setzeArt(store::schreibrecht, f.dbArt);
         db.NAMEN_SPRACHE = f.sprache;
         db.FELD[1] = f.feld1;
         db.FELD[3] = f.feld3;

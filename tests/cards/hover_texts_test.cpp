@@ -3,6 +3,7 @@
 #include "cards/hover_texts.hpp"
 #include "settings/settings.hpp"
 #include "store/database.hpp"
+#include "store/program_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct Zustand {
     std::int16_t inMerkliste = 0;
 
     Zustand(std::int16_t dbArt, std::int16_t tcm, std::int16_t nut, std::int16_t familie) {
-        db.DB_ART = dbArt;
+        db.setzeArt(store::schreibrecht, dbArt);
         db.TCM_OPTION = tcm;
         db.NUT_OPTION = nut;
         db.DB_FAMILIE = familie;
@@ -73,10 +74,12 @@ TEST(Leistentexte, RuleAKeepsTheLastTestThatHolds) {
     for (const Fall& f : faelle) {
         Zustand z = zustand(f.dbArt, f.satz);
         z.db.SUCH_MODUS = f.such;
-        z.db.VON_LISTE = f.liste;
-        z.db.VON_VOLLINFO = f.voll;
-        z.db.VORHER_DB = f.vorher;
-        z.db.VON_KARTEI = f.kartei;
+        z.db.setzeVonListe(store::schreibrecht, f.liste);
+        z.db.setzeVonVollinfo(store::schreibrecht, f.voll);
+        store::Database::Rueckweg rueckweg;
+        rueckweg.dbArt = f.vorher;
+        z.db.setzeVorher(store::schreibrecht, rueckweg);
+        z.db.setzeVonKartei(store::schreibrecht, f.kartei);
         EXPECT_EQ(z.text(Leistenknopf::Eins), f.text) << f.text;
         EXPECT_EQ(z.text(Leistenknopf::Eins, Karte::Seite2), f.text);
     }
@@ -132,7 +135,7 @@ TEST(Leistentexte, RulesDEAndGAndTheFixedTexts) {
     };
     for (const Fall& f : faelle) {
         Zustand e = zustand(f.dbArt, f.satz);
-        e.db.VON_VOLLINFO = f.voll;
+        e.db.setzeVonVollinfo(store::schreibrecht, f.voll);
         EXPECT_EQ(e.text(Leistenknopf::Umschalten), f.text);
     }
     EXPECT_EQ(zustand(2, kPhyto).text(Leistenknopf::Namen),

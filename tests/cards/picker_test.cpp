@@ -2,6 +2,7 @@
 #include "cards/card_protocol.hpp"
 #include "cards/picker.hpp"
 #include "store/files.hpp"
+#include "store/program_state.hpp"
 #include "support/program_fixture.hpp"
 
 #include <filesystem>
@@ -47,17 +48,17 @@ struct PickerTest : test::ProgramFixture {
     PickerTest() { fenster.common = &program.common; }
 
     cards::Picker picker() {
-        return cards::Picker(verbund.records(store::Herkunft::Ablauf), program.search, program.options, schritte, fenster);
+        return cards::Picker(verbund.ablauf(), program.search, program.options, schritte, fenster);
     }
 
     // Opens a kind as the main menu does and shows its first record on the card.
     void oeffnen(std::int16_t dbArt, const char* name) {
-        db.DB_ART = dbArt;
+        db.setzeArt(store::schreibrecht, dbArt);
         db.DATEIPFADE_SETZEN();
-        verbund.records(store::Herkunft::Ablauf).INDEX_LESEN();
-        verbund.records(store::Herkunft::Ablauf).NAMENLISTE_FUELLEN(0, 0, 0);
+        verbund.ablauf().INDEX_LESEN();
+        verbund.ablauf().NAMENLISTE_FUELLEN(0, 0, 0);
         db.SUCH_NAME = store::utf8ToCp1252(name);
-        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+        verbund.ablauf().BEGRIFF_FINDEN();
         ASSERT_EQ(db.NAME_GEFUNDEN, 1);
         takeSteps();
         fenster.log.clear();
@@ -143,7 +144,7 @@ TEST_F(PickerTest, EditedCardBehindIsOfferedForSavingThenTheTypedRecordShows) {
         oeffnen(store::kKrankheiten, "Gastritis");
         fenster.karten = {Karte::Krankheit};
         program.db.diseaseCard.feldSetzen(5, "Magen");
-        db.TEXT_GEAENDERT = 1;
+        db.setzeTextGeaendert(store::schreibrecht, 1);
         services.answers = {antwort};
         services.messages.clear();
         fenster.text = "mig";
@@ -153,7 +154,7 @@ TEST_F(PickerTest, EditedCardBehindIsOfferedForSavingThenTheTypedRecordShows) {
         EXPECT_EQ(db.TEXT_GEAENDERT, 0);
 
         db.SUCH_NAME = "Gastritis";
-        verbund.records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+        verbund.ablauf().BEGRIFF_FINDEN();
         EXPECT_EQ(speicher.karte.form18[5], antwort == store::kYes ? "Magen" : "");
         // The list shows what the save wrote.
         EXPECT_EQ(db.NAMENLISTE_NEU, 0);
@@ -166,9 +167,9 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
     oeffnen(store::kKrankheiten, "Gastritis");
     // A drug card's command put the drugs in force; the disease picker stays over it.
     oeffnen(store::kDrogen, "Kamille");
-    verbund.records(store::Herkunft::Ablauf).NAMENLISTE_FUELLEN(0, 0, 0);
+    verbund.ablauf().NAMENLISTE_FUELLEN(0, 0, 0);
     oeffnen(store::kKrankheiten, "Gastritis");
-    verbund.records(store::Herkunft::Ablauf).karteInKraftSetzen(false); // the drug card's command
+    verbund.ablauf().karteInKraftSetzen(false); // the drug card's command
     ASSERT_EQ(db.DB_ART, store::kDrogen);
     fenster.text = "mig";
     picker().Command1_Click();
@@ -178,7 +179,7 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
     // The disease card's delete mark: the list shows the mark at once.
     test::Protokoll karte;
     services.answers = {store::kYes};
-    auto records = verbund.records(store::Herkunft::Ablauf);
+    auto records = verbund.ablauf();
     cards::SCHREIBEN(cards::Schreibbefehl::Entfernen, Karte::Krankheit, records, karte, karte);
     EXPECT_EQ(listed(), (Steps{"Gastritis", store::utf8ToCp1252("*Migräne")}));
 
@@ -189,9 +190,9 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
         store::raiseFileGeneration(datei);
     }
     write(0, store::kKrankheiten, {"Asthma", "Gastritis"});
-    db.DB_ART = store::kDrogen;
+    db.setzeArt(store::schreibrecht, store::kDrogen);
     db.DATEIPFADE_SETZEN();
-    verbund.records(store::Herkunft::Ablauf).namenlisteNachfuehren();
+    verbund.ablauf().namenlisteNachfuehren();
     EXPECT_EQ(listed(), (Steps{"Asthma", "Gastritis"}));
     EXPECT_EQ(db.DB_ART, store::kDrogen); // the kind in force stays
 }
@@ -201,13 +202,13 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
 TEST_F(PickerTest, TheCardOfThePickersKindIsAskedAbout) {
     oeffnen(store::kDrogen, "Kamille");
     db.recordCard.feldSetzen(5, "Magen");
-    db.TEXT_GEAENDERT = 1;
+    db.setzeTextGeaendert(store::schreibrecht, 1);
     // A disease shown on its card meanwhile.
-    db.DB_ART = store::kKrankheiten;
+    db.setzeArt(store::schreibrecht, store::kKrankheiten);
     db.DATEIPFADE_SETZEN();
-    verbund.records(store::Herkunft::Ablauf).INDEX_LESEN();
-    db.SATZ_NR = 2;
-    ASSERT_TRUE(verbund.records(store::Herkunft::Ablauf).KRANKHEIT_LESEN_ZEIGEN());
+    verbund.ablauf().INDEX_LESEN();
+    db.setzeSatzNr(store::schreibrecht, 2);
+    ASSERT_TRUE(verbund.ablauf().KRANKHEIT_LESEN_ZEIGEN());
     ASSERT_EQ(db.TEXT_GEAENDERT, 0); // the disease card's
     fenster.karten = {Karte::Seite1, Karte::Krankheit};
     services.messages.clear();
@@ -224,7 +225,7 @@ TEST_F(PickerTest, CancelGivesTheFocusBackToThePageThatCalled) {
         fenster.log.clear();
         fenster.karten = {Karte::Seite1, Karte::Seite2};
         db.FOKUS_ZURUECK = seite;
-        db.VON_KARTEI = 1;
+        db.setzeVonKartei(store::schreibrecht, 1);
         picker().Command2_Click();
         EXPECT_FALSE(fenster.sichtbar);
         EXPECT_EQ(fenster.log, (Steps{"Fokus Form" + std::to_string(static_cast<int>(seite))}));
@@ -268,11 +269,11 @@ TEST_F(PickerTest, LanguageButtonByKindAndSet) {
         program.options = {};
         db.TCM_OPTION = f.tcm;
         db.DB_FAMILIE = f.familie;
-        db.DB_ART = f.dbArt;
+        db.setzeArt(store::schreibrecht, f.dbArt);
         // The picker lists the kind of the case.
         db.DATEINAMEN_SETZEN();
         db.DATEIPFADE_SETZEN();
-        verbund.records(store::Herkunft::Ablauf).NAMENLISTE_FUELLEN(0, 0, 0);
+        verbund.ablauf().NAMENLISTE_FUELLEN(0, 0, 0);
         db.NAMEN_SPRACHE = f.vorher;
         fenster.text = "abc";
         fenster.log.clear();
@@ -294,7 +295,7 @@ TEST_F(PickerTest, LanguageButtonRefillsTheListFromTheOtherNameColumn) {
     db.DB_FAMILIE = 1;
     db.DATEINAMEN_SETZEN();
     oeffnen(store::kDrogen, "Belladonna");
-    verbund.records(store::Herkunft::Ablauf).NAMENLISTE_FUELLEN(0, 0, 0);
+    verbund.ablauf().NAMENLISTE_FUELLEN(0, 0, 0);
     EXPECT_EQ(listed(), (Steps{"Latein", "Latein", "Latein"}));
     picker().Command3_Click();
     EXPECT_EQ(listed(), (Steps{"Arnica montana", "Belladonna", "Nux vomica"}));

@@ -3,8 +3,10 @@
 // and the complex test's re-lay over a quick search.
 #include "cards/card_protocol.hpp"
 #include "cards/record_card.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/search_fixture.hpp"
+#include "support/store_access.hpp"
 #include "support/window_layout_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -198,7 +200,7 @@ struct Schliessen : test::RecordFixture {
     Schliessen() {
         save("Kamille");
         db.recordCard.feldSetzen(1, "Kamille");
-        db.TEXT_GEAENDERT = 1;
+        db.setzeTextGeaendert(store::schreibrecht, 1);
         db.FOKUS_ZURUECK = store::Karte::Seite1;
         suche.LISTE_ERGAENZEN = 1;
         services.answers = {store::kNo};
@@ -256,10 +258,10 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
     for (const Fall& f : faelle) {
         fenster.offen = {2, 3, 4, 5, 6, 7, 9, 10, 11, 22};
         fenster.log.clear();
-        db.TEXT_GEAENDERT = 1;
+        db.setzeTextGeaendert(store::schreibrecht, 1);
         db.SUCH_MODUS = f.suchModus;
-        db.VON_KARTEI = f.vonKartei;
-        db.VON_LISTE = f.vonListe;
+        db.setzeVonKartei(store::schreibrecht, f.vonKartei);
+        db.setzeVonListe(store::schreibrecht, f.vonListe);
         services.answers = {store::kNo};
         cards::SCHLIESSEN(f.seite, store, suche, fenster, fenster);
         EXPECT_EQ(fenster.log, f.log);
@@ -274,7 +276,7 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
 
 TEST_F(Schliessen, PageTwoAloneLeavesText27AndBusyOnlyBeeps) {
     fenster.offen = {4};
-    db.TEXT_GEAENDERT = 0;
+    db.setzeTextGeaendert(store::schreibrecht, 0);
     cards::SCHLIESSEN(Karte::Seite2, store, suche, fenster, fenster);
     EXPECT_EQ(std::count(fenster.log.begin(), fenster.log.end(), "Text27 verbergen"), 0);
 
@@ -315,7 +317,7 @@ TEST_F(KomplexTest, QuickSearchTestsEveryReadAndReLaysOnlyForShownRecords) {
         saveRecord({{1, name}, {5, treffer ? "ein Tee" : "Tropfen"}});
     }
     RecordingCard karte(db);
-    store::RecordStore laden(common, db, karte, picker);
+    store::RecordStore laden = test::Satzzugang::satzspeicher(common, db, karte, picker);
     search::SearchRun lauf(state, laden, screen, hitCard, windows);
     for (int i = 1; i <= search::BEGRIFF_SLOTS; ++i)
         state.SUCH_BEGRIFF[i].clear();
@@ -354,7 +356,7 @@ struct UmschaltSuch : test::SearchFixture {
         state.SUCH_BEGRIFF[1] = "WARM";
         state.SCHNELLSUCHE = 0;
         state.neueSuche(clock);
-        db.SATZ_NR = 2;
+        db.setzeSatzNr(store::schreibrecht, 2);
         store.DATENSATZ_LESEN_ZEIGEN();
     }
 };

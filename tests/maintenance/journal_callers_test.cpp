@@ -9,8 +9,10 @@
 #include "maintenance/update_display.hpp"
 #include "maintenance/update_merge.hpp"
 #include "store/files.hpp"
+#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "support/program_fixture.hpp"
+#include "support/store_access.hpp"
 
 using namespace velorin;
 using test::TestOps;
@@ -242,11 +244,11 @@ TEST_F(JournalCallerTest, AFailedTurnBackKeepsSavesOffUntilTheNextStartRestores)
     // A save into the database, as the card saves.
     store::MemoryCard karte;
     store::MemoryPicker liste;
-    store::RecordStore records(common, db, karte, liste);
+    store::RecordStore records = test::Satzzugang::satzspeicher(common, db, karte, liste);
     auto speichern = [&] {
-        db.DB_ART = store::kDrogen;
+        db.setzeArt(store::schreibrecht, store::kDrogen);
         db.DATEIPFADE_SETZEN();
-        db.SATZ_NR = 2;
+        db.setzeSatzNr(store::schreibrecht, 2);
         records.DATENSATZ_LESEN_ZEIGEN(); // the card's own record, edited
         db.recordCard.feldSetzen(1, "Neu");
         db.SCHREIBSCHUTZ = 0;

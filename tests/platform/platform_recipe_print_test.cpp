@@ -9,6 +9,7 @@
 #include "recipe/recipe_state.hpp"
 #include "search/search_state.hpp"
 #include "search/sorting.hpp"
+#include "store/program_state.hpp"
 #include "support/pdf_reading.hpp"
 #include "support/print_fakes.hpp"
 
@@ -40,7 +41,7 @@ class RecipePrintPdfTest : public QObject, test::RecordCardBench {
         constexpr double kLinks = 20;
         options.RAND_LINKS_ENTWICKLUNG = static_cast<float>(kLinks);
         options.RAND_OBEN_ENTWICKLUNG = 10;
-        db.DB_ART = store::kDrogen;
+        db.setzeArt(store::schreibrecht, store::kDrogen);
         search::SearchState s;
         search::WorkLines lines;
         recipe::RecipeState r;
@@ -52,8 +53,9 @@ class RecipePrintPdfTest : public QObject, test::RecordCardBench {
 
         const QString pdf = dir.filePath("rezeptliste.pdf");
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
-        QVERIFY(druck.DRUCKLAUF(
-            "Rezeptur", [&] { recipe::REZDRUCK(druck.printer, r, s, lines, db, options, "Velorin 7.0"); }));
+        QVERIFY(druck.DRUCKLAUF("Rezeptur", [&] {
+            recipe::REZDRUCK(druck.printer, r, s, lines, db, options, "Velorin 7.0");
+        }));
         QVERIFY(services.messages.empty());
 
         const auto pages = test::pdfWords(pdf);

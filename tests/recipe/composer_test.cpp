@@ -5,6 +5,7 @@
 #include "recipe/composer.hpp"
 #include "recipe/exchange_files.hpp"
 #include "recipe_fixture.hpp"
+#include "store/program_state.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -94,7 +95,7 @@ struct ComposerTest : test::RezeptFixture, ArtWechsel {
     }
 
     void artOeffnen(std::int16_t dbArt) override {
-        db.DB_ART = dbArt;
+        db.setzeArt(store::schreibrecht, dbArt);
         db.DATEIPFADE_SETZEN();
         records().INDEX_LESEN();
     }
@@ -116,7 +117,7 @@ struct ComposerTest : test::RezeptFixture, ArtWechsel {
         auto rec = records();
         rec.SPEICHERPLATZ_FINDEN();
         rec.INDEX_LESEN();
-        db.TEXT_GEAENDERT = db.NAME_GEAENDERT = 0;
+        db.setzeAenderungen(store::schreibrecht, 0, 0);
     }
 
     // The list shown as "&Bearbeiten" shows it.
@@ -374,7 +375,7 @@ TEST_F(ComposerTest, TheLastEntryIsNotDeleted) {
 }
 
 TEST_F(ComposerTest, ArchivingARecipeListIsRefused) {
-    db.DB_ART = store::kRezepturen;
+    db.setzeArt(store::schreibrecht, store::kRezepturen);
     eintrag("Rezeptur 1");
     oeffnen();
     maske().archivieren();
@@ -470,7 +471,7 @@ TEST_F(ComposerTest, FullRecordWithoutAChosenNameLeavesTheEditedCardUnasked) {
     };
     const auto bearbeitet = [this] {
         db.recordCard.feldSetzen(7, "GEAENDERT");
-        db.TEXT_GEAENDERT = 1;
+        db.setzeTextGeaendert(store::schreibrecht, 1);
         services.messages.clear();
         services.answers = {store::kYes};
     };
@@ -482,7 +483,7 @@ TEST_F(ComposerTest, FullRecordWithoutAChosenNameLeavesTheEditedCardUnasked) {
             view.m.list2Hinzufuegen(zeile);
         view.list2Index = f.list2Aktuell;
         r.ZeigVol = f.zeigVol;
-        db.VON_LISTE = 0;
+        db.setzeVonListe(store::schreibrecht, 0);
         bearbeitet();
         maske().vollinformation();
         EXPECT_EQ(services.texts(), std::vector<std::string>{});
@@ -511,8 +512,8 @@ TEST_F(ComposerTest, TheListScreenWorksOnTheRecordCard) {
     eintrag("Arnika", "Arnica", "10");
     oeffnen();
     db.recordCard.feldSetzen(7, "GEAENDERT");
-    db.TEXT_GEAENDERT = 1;
-    db.setCardInUse(true); // a disease looked up from the patient card since
+    db.setzeTextGeaendert(store::schreibrecht, 1);
+    db.setCardInUse(store::schreibrecht, true); // a disease looked up from the patient card since
     services.messages.clear();
     services.answers = {store::kNo};
     view.m.list1Index = 0;
@@ -532,7 +533,7 @@ TEST_F(ComposerTest, TheListScreenWorksOnTheRecordCard) {
     EXPECT_EQ(services.messages[0].text, "Die Komplexbezeichnung fehlt - die Karte kann nicht "
                                          "gespeichert werden. Ihre Eingaben verwerfen?");
 
-    db.DB_ART = store::kKrankheiten;
+    db.setzeArt(store::schreibrecht, store::kKrankheiten);
     const std::string vorher = db.recordCard.feld(1);
     EXPECT_FALSE(satzFinden(rec, "Arnika"));
     EXPECT_EQ(db.recordCard.feld(1), vorher);

@@ -3,6 +3,7 @@
 // list's decimals flag, the sum and energetics block of drug lists and its move to a new page.
 #include "recipe/recipe_print.hpp"
 #include "recipe_fixture.hpp"
+#include "store/program_state.hpp"
 #include "support/print_fakes.hpp"
 
 #include <map>
@@ -125,7 +126,7 @@ TEST_F(RecipePrintTest, AFullFirstPageBeginsNoPageForNothing) {
         s.MERKLISTE_LOESCHEN();
         s.MERKLISTE_ANZAHL = 0;
         printer.killDoc();
-        db.DB_ART = f.dbArt;
+        db.setzeArt(store::schreibrecht, f.dbArt);
         drogen(22);
         const store::PrintJob& job = drucken();
         ASSERT_EQ(job.pages.size(), f.seiten);
@@ -150,7 +151,7 @@ TEST_F(RecipePrintTest, RecipeAndMedicineListsHaveNoSumBlock) {
     for (std::int16_t dbArt : {store::kRezepturen, store::kArzneimittel}) {
         SCOPED_TRACE(dbArt);
         printer.killDoc();
-        db.DB_ART = dbArt;
+        db.setzeArt(store::schreibrecht, dbArt);
         drogen(2);
         const store::PrintJob& job = drucken();
         EXPECT_FALSE(enthaelt(job, "SUMME"));

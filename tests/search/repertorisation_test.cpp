@@ -2,6 +2,7 @@
 
 #include "search/search_screen.hpp"
 #include "store/colours.hpp"
+#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
@@ -681,16 +682,16 @@ void einrichten(Welt& w, const Zufallsfall& f) {
             daten.writeText(static_cast<long>(i) + 2, f.saetze[i]);
     }
     if (f.kaputt != 0) {
-        const std::string name = std::filesystem::path(w.db.DATEN_DATEI).filename().string();
+        const std::string name = std::filesystem::path(*w.db.DATEN_DATEI).filename().string();
         std::string bytes = w.dir.read(name);
         bytes[static_cast<std::size_t>(f.kaputt - 1) * store::SATZ_LAENGE + 1] = '\x7F';
         w.dir.write(name, bytes);
     }
-    w.db.SATZ_ZAHL = f.satzZahl;
+    w.db.setzeSatzZahl(store::schreibrecht, f.satzZahl);
     w.db.NAMEN_SPRACHE = f.namenSprache;
     w.db.SCHREIBSCHUTZ = 1;
     w.db.FELD_GROSS[27] = "ALT";
-    w.db.SATZ_NR = 17;
+    w.db.setzeSatzNr(store::schreibrecht, 17);
 
     search::SearchState& s = w.state;
     s.SEITE2_SUCHE = f.seite2;
@@ -930,10 +931,10 @@ TEST(RepertorisationEquivalenceTest, LongTextsAndLongKeywordsFindWhatTheRunsFind
             daten.writeText(n, store::bibSatzBilden(feld, "14.03.25 VELOR-HP"));
         }
         daten.close();
-        const std::string name = std::filesystem::path(schnell.db.DATEN_DATEI).filename().string();
+        const std::string name = std::filesystem::path(*schnell.db.DATEN_DATEI).filename().string();
         woertlich.dir.write(name, schnell.dir.read(name));
         for (Welt* w : {&schnell, &woertlich}) {
-            w->db.SATZ_ZAHL = 40;
+            w->db.setzeSatzZahl(store::schreibrecht, 40);
             w->repertorisieren(markiert);
         }
         EXPECT_GT(schnell.state.MERKLISTE_ANZAHL, 100);
@@ -991,10 +992,10 @@ TEST(RepertorisationEquivalenceTest, ATextAfterALongerOneFindsOnlyWhatItHolds) {
             }
         }
         daten.close();
-        const std::string name = std::filesystem::path(schnell.db.DATEN_DATEI).filename().string();
+        const std::string name = std::filesystem::path(*schnell.db.DATEN_DATEI).filename().string();
         woertlich.dir.write(name, schnell.dir.read(name));
         for (Welt* w : {&schnell, &woertlich}) {
-            w->db.SATZ_ZAHL = static_cast<std::int16_t>(n - 1);
+            w->db.setzeSatzZahl(store::schreibrecht, static_cast<std::int16_t>(n - 1));
             w->repertorisieren(markiert);
         }
         EXPECT_EQ(schnell.namen(), mitMagen);
@@ -1143,11 +1144,11 @@ TEST(LesartTest, BenchmarkLikeDatabaseReadAsNeededGivesWhatWholeReadsGive) {
         daten.close();
         // The file ends within the long text of its last record, and the count names two
         // records past its end: all three read as empty.
-        const std::string name = std::filesystem::path(w->db.DATEN_DATEI).filename().string();
+        const std::string name = std::filesystem::path(*w->db.DATEN_DATEI).filename().string();
         std::string bytes = w->dir.read(name);
         bytes.resize(saetze.size() * store::SATZ_LAENGE + store::BIB_KOPF_LAENGE + 900);
         w->dir.write(name, bytes);
-        w->db.SATZ_ZAHL = static_cast<std::int16_t>(saetze.size() + 3);
+        w->db.setzeSatzZahl(store::schreibrecht, static_cast<std::int16_t>(saetze.size() + 3));
     }
     l.vergleichen({{"schmerzen", "e"},
                    {"HAUT", "jucken", "a"},

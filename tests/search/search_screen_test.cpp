@@ -7,6 +7,7 @@
 #include "search/search_views.hpp"
 #include "store/colours.hpp"
 #include "store/database.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/program_fixture.hpp"
 #include "support/search_fixture.hpp"
@@ -100,7 +101,7 @@ struct SearchScreenTest : test::ProgramFixture {
     app::Switching umschaltung{verbund, screens};
 
     Suchmaske ui() {
-        return Suchmaske(program.search, verbund.records(store::Herkunft::Ablauf), program.options,
+        return Suchmaske(program.search, verbund.ablauf(), program.options,
                          {maske, karte, fenster, screens, listen}, umschaltung);
     }
 
@@ -108,9 +109,9 @@ struct SearchScreenTest : test::ProgramFixture {
     void oeffnen(std::int16_t side, std::int16_t dbArt) {
         db.DB_FAMILIE = side;
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = dbArt;
+        db.setzeArt(store::schreibrecht, dbArt);
         db.DATEIPFADE_SETZEN();
-        verbund.records(store::Herkunft::Ablauf).INDEX_LESEN();
+        verbund.ablauf().INDEX_LESEN();
         takeSteps();
     }
 
@@ -208,7 +209,7 @@ TEST(SearchScreenRules, HoverTexts) {
     auto satz = [&db](std::int16_t tcm, std::int16_t familie, std::int16_t dbArt) {
         db.TCM_OPTION = tcm;
         db.DB_FAMILIE = familie;
-        db.DB_ART = dbArt;
+        db.setzeArt(store::schreibrecht, dbArt);
     };
     auto text = [&](Steuer st) { return search::hoverText(st, s, db, 1, false).value_or("-"); };
     satz(0, 0, 1); // PHYTO drugs
@@ -266,7 +267,7 @@ TEST(SearchScreenRules, HoverTexts) {
     EXPECT_EQ(text(Steuer::SSPanel5),
               "Rezeptur bzw. Liste per Text-Suche um Einzelmittel ergänzen - ausschalten");
     EXPECT_EQ(text(Steuer::SSPanel6), "Suche inclusive Causa ausschalten");
-    db.DB_ART = 1;
+    db.setzeArt(store::schreibrecht, 1);
     EXPECT_EQ(text(Steuer::Command6),
               "Umschalten auf HOM-Schnellsuche = durchsucht ganze Datenbank ohne Stops");
 
@@ -300,7 +301,7 @@ TEST(SearchScreenRules, HoverTextsOnlyWithTheHelpAndNotWhileBusy) {
     search::SearchState s;
     store::Database db;
     db.TCM_OPTION = 0;
-    db.DB_ART = 1;
+    db.setzeArt(store::schreibrecht, 1);
     EXPECT_FALSE(search::hoverText(Steuer::Command1, s, db, 0, false));
     EXPECT_FALSE(search::hoverText(Steuer::Command1, s, db, 1, true));
     EXPECT_FALSE(search::hoverText(Steuer::SSPanel4, s, db, 1, true));
@@ -610,7 +611,7 @@ TEST_F(SearchScreenTest, LeavingTheScreen) {
     // The card's result count shown by an earlier search goes with the screen.
     test::RecordingHitCard seite1;
     seite1.setText27("12", 0xC0FFC0);
-    Suchmaske(program.search, verbund.records(store::Herkunft::Ablauf), program.options,
+    Suchmaske(program.search, verbund.ablauf(), program.options,
               {maske, seite1, fenster, screens, listen}, umschaltung)
         .abbrechen();
     EXPECT_FALSE(seite1.text27Sichtbar);

@@ -3,7 +3,9 @@
 // name language; both cards' save questions; the card's own revision date; and an in-place
 // save in the card's own record layout.
 #include "store/files.hpp"
+#include "store/program_state.hpp"
 #include "support/record_fixture.hpp"
+#include "support/store_access.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +21,9 @@ struct InForce : test::RecordFixture {
     // "new" mark turned, the other card in use.
     void verwuerfeln(bool krankheitInGebrauch) {
         open(store::kKrankheiten);
-        db.SATZ_NR = 9;
-        db.NEUER_SATZ = db.NEUER_SATZ == 1 ? 0 : 1;
-        db.setCardInUse(krankheitInGebrauch);
+        db.setzeSatzNr(store::schreibrecht, 9);
+        db.setzeNeuerSatz(store::schreibrecht, db.NEUER_SATZ == 1 ? 0 : 1);
+        db.setCardInUse(store::schreibrecht, krankheitInGebrauch);
     }
 };
 
@@ -43,11 +45,12 @@ TEST_F(InForce, ACardPutsItsOwnRecordInForce) {
             store.FELDER_IN_MASKE();
             store.karteZuordnen();
         } else {
-            db.SATZ_NR = f.satzNr;
+            db.setzeSatzNr(store::schreibrecht, f.satzNr);
             ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
         }
         verwuerfeln(true);
-        store.herkunftInKraftSetzen(store::Herkunft::Datensatzkarte);
+        test::Satzzugang::satzspeicher(common, db, card, picker, store::Herkunft::Datensatzkarte)
+            .ereignisInKraftSetzen();
         EXPECT_FALSE(db.diseaseCardInUse);
         EXPECT_EQ(db.DB_ART, store::kDrogen);
         EXPECT_EQ(db.DATEN_DATEI, daten);
@@ -61,7 +64,8 @@ TEST_F(InForce, ACardPutsItsOwnRecordInForce) {
     verwuerfeln(true);
     {
         const store::BusyHold busy(common);
-        store.herkunftInKraftSetzen(store::Herkunft::Datensatzkarte);
+        test::Satzzugang::satzspeicher(common, db, card, picker, store::Herkunft::Datensatzkarte)
+            .ereignisInKraftSetzen();
     }
     EXPECT_EQ(db.DB_ART, store::kKrankheiten);
     EXPECT_TRUE(db.diseaseCardInUse);
@@ -82,11 +86,11 @@ TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {
 
     open(store::kDrogen);
     save("Arnika"); // the record card's save leaves the drugs in force
-    db.setCardInUse(true);
+    db.setCardInUse(store::schreibrecht, true);
     // A therapy longer than a library field: only the disease layout holds it.
     const std::string therapie = "Therapie neu: " + std::string(100, 'x');
     db.diseaseCard.feldSetzen(12, therapie);
-    db.TEXT_GEAENDERT = 1;
+    db.setzeTextGeaendert(store::schreibrecht, 1);
 
     // Saved with the drugs still in force: the store writes the card's own layout into its
     // own files whatever kind is in force.
@@ -107,13 +111,13 @@ TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {
 TEST_F(InForce, EveryCardAStepHidesIsAsked) {
     save("Arnika");
     db.recordCard.feldSetzen(7, "GEAENDERT");
-    db.TEXT_GEAENDERT = 1;
+    db.setzeTextGeaendert(store::schreibrecht, 1);
     open(store::kKrankheiten);
     createPair();
     store.KRANKHEIT_IN_MASKE();
     store.karteZuordnen();
     db.diseaseCard.feldSetzen(1, "Grippe");
-    db.NAME_GEAENDERT = 1;
+    db.setzeNameGeaendert(store::schreibrecht, 1);
 
     services.answers = {store::kNo, store::kNo};
     EXPECT_TRUE(store.kartenFragen(true, true));
@@ -126,10 +130,10 @@ TEST_F(InForce, EveryCardAStepHidesIsAsked) {
 
     // Only the record card: the disease card's edits stay.
     db.recordCard.feldSetzen(7, "WIEDER");
-    db.setCardInUse(false);
-    db.TEXT_GEAENDERT = 1;
-    db.setCardInUse(true);
-    db.NAME_GEAENDERT = 1;
+    db.setCardInUse(store::schreibrecht, false);
+    db.setzeTextGeaendert(store::schreibrecht, 1);
+    db.setCardInUse(store::schreibrecht, true);
+    db.setzeNameGeaendert(store::schreibrecht, 1);
     services.messages.clear();
     services.answers = {store::kNo};
     EXPECT_TRUE(store.kartenFragen(true, false));
@@ -138,10 +142,10 @@ TEST_F(InForce, EveryCardAStepHidesIsAsked) {
     EXPECT_EQ(db.NAME_GEAENDERT, 1);
 
     // A card without a name keeps its edits on "Nein" to dropping them: the step stops there.
-    db.setCardInUse(false);
+    db.setCardInUse(store::schreibrecht, false);
     db.recordCard.feldSetzen(1, "");
-    db.TEXT_GEAENDERT = 1;
-    db.setCardInUse(true);
+    db.setzeTextGeaendert(store::schreibrecht, 1);
+    db.setCardInUse(store::schreibrecht, true);
     services.messages.clear();
     services.answers = {store::kNo};
     EXPECT_FALSE(store.kartenFragen(true, true));
@@ -155,7 +159,7 @@ TEST_F(InForce, TheRevisionDateIsTheCardsOwn) {
     save("Arnika");
     const std::string datum = store::stempelDatum(record("DATV1.MED", 2, store::SATZ_LAENGE));
     ASSERT_EQ(datum.substr(0, 8), "12.12.26");
-    db.SATZ_STEMPEL = "01.01.99 another";
+    db.setzeSatzStempel(store::schreibrecht, "01.01.99 another");
     EXPECT_EQ(store::satzStempel(db.recordCard), datum);
 
     store.FELDER_IN_MASKE(); // a new card
@@ -194,9 +198,8 @@ TEST_F(InForce, ThePickersRefillAfterAJobOnItsFilesCountsItsOwnRecords) {
     {
         // The job reads the drugs' names and rewrites their pair.
         const store::KindInForce job(db);
-        db.DB_ART = store::kDrogen;
-        db.DATEN_DATEI = daten;
-        db.INDEX_DATEI = index;
+        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.setzeDateien(store::schreibrecht, daten, index);
         store::raiseFileGeneration(daten);
         store.INDEX_LESEN();
     }
@@ -218,7 +221,7 @@ TEST_F(InForce, ASaveBesideOtherFilesInForceReachesThePickersList) {
     store.NAMENLISTE_FUELLEN(0, 0, 0);
     ASSERT_EQ(picker.names.size(), 2u);
     // The diseases' files in force, their names not read.
-    db.DB_ART = store::kKrankheiten;
+    db.setzeArt(store::schreibrecht, store::kKrankheiten);
     db.DATEIPFADE_SETZEN();
     createPair();
     // A new drug on the card, still bound to the drugs' files.

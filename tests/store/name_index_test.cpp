@@ -1,3 +1,4 @@
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 
@@ -75,7 +76,7 @@ TEST_F(LookupTest, ANameAsListedOpensItsOwnRecord) {
            {"Bilvadi", "Aegle", "Bilva Komplex", ""},    // 3
            {"Bilva", "Aegle marmelos", "Holzapfel", ""}, // 4
            {"Haritaki", "", "Myrobalane", ""}});         // 5
-    db.SATZ_NR = 5;
+    db.setzeSatzNr(velorin::store::schreibrecht, 5);
     store.DATENSATZ_LESEN_ZEIGEN();
     store.LOESCHMARKE_SETZEN();
     ASSERT_TRUE(store.SPEICHERN_WAHL()); // record 5: "*Haritaki"
@@ -96,7 +97,7 @@ TEST_F(LookupTest, LongTermsEmptyTermsAndMisses) {
     // 33 characters: longer than any key part, found only within the joined key.
     EXPECT_EQ(find("weißdorn~crataegus monogyna~roseng"), 2);
 
-    db.SATZ_NR = 3;
+    db.setzeSatzNr(velorin::store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN();
     db.recordCard.feldSetzen(1, "Kamille (auf der Karte)");
     EXPECT_EQ(find("Holunder"), 0);
@@ -117,7 +118,7 @@ TEST_F(LookupTest, EmptyAndMissingIndexFiles) {
     build({{"Kamille", "", "", ""}});
     // Another kind with neither file: an empty database that nothing of before stays in; once
     // its files are made, a save begins it.
-    db.DB_ART = kArzneimittel;
+    db.setzeArt(velorin::store::schreibrecht, kArzneimittel);
     db.DATEIPFADE_SETZEN();
     store.INDEX_LESEN();
     EXPECT_EQ(db.NAMEN1[2], "");
@@ -240,7 +241,7 @@ TEST_F(LookupTest, PickerListByKindSetAndLanguage) {
     for (const auto& c : cases) {
         db.TCM_OPTION = c.tcm;
         db.DB_FAMILIE = c.familie;
-        db.DB_ART = c.dbArt;
+        db.setzeArt(velorin::store::schreibrecht, c.dbArt);
         db.NAMEN_SPRACHE = c.vorher;
         db.NAMENLISTE_NEU = 1;
         store.NAMENLISTE_FUELLEN(c.spracheDrogen, c.spracheHom, c.spracheKrank);
@@ -262,7 +263,7 @@ TEST_F(LookupTest, PickerListByKindSetAndLanguage) {
     EXPECT_EQ(find("*Cytisus"), 0);
     db.TCM_OPTION = 0;
     db.DB_FAMILIE = 0;
-    db.DB_ART = kDrogen;
+    db.setzeArt(velorin::store::schreibrecht, kDrogen);
     store.NAMENLISTE_FUELLEN(0, 0, 0);
     EXPECT_EQ(picker.names[1], padRight(utf8ToCp1252("*Gelöscht"), 32)); // deleted ones listed
 }

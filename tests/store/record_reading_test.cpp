@@ -1,3 +1,4 @@
+#include "store/program_state.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
@@ -50,7 +51,7 @@ TEST_F(RecordFixture, LibraryRecordIsLaidOutAndReadBackFieldByField) {
 
     card = velorin::test::CountingCard{};
     db.FELD = Felder{};
-    db.SATZ_NR = 0; // taken as record 2
+    db.setzeSatzNr(velorin::store::schreibrecht, 0); // taken as record 2
     ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
     EXPECT_EQ(db.SATZ_NR, 2);
     EXPECT_EQ(db.FELD[1], "Kamille");
@@ -106,7 +107,7 @@ TEST_F(RecordFixture, DiseaseRecordLayoutAndKey) {
                                                std::string(22, ' '));
 
     card = velorin::test::CountingCard{};
-    db.SATZ_NR = 2;
+    db.setzeSatzNr(velorin::store::schreibrecht, 2);
     db.SCHREIBSCHUTZ = 1;
     ASSERT_TRUE(store.KRANKHEIT_LESEN_ZEIGEN());
     EXPECT_EQ(db.SCHREIBSCHUTZ, 0);
@@ -119,7 +120,7 @@ TEST_F(RecordFixture, DiseaseRecordLayoutAndKey) {
 
 TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
     save("Salbei");
-    db.SATZ_NR = 7; // beyond the end of the file
+    db.setzeSatzNr(velorin::store::schreibrecht, 7); // beyond the end of the file
     ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
     EXPECT_EQ(db.FELD[1], "");
     EXPECT_EQ(card.form3[1], "");
@@ -129,7 +130,7 @@ TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
         RandomAccessFile f(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Create);
         f.writeText(3, padRight("Kurz", 32) + "Zwei");
     }
-    db.SATZ_NR = 3;
+    db.setzeSatzNr(velorin::store::schreibrecht, 3);
     ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
     EXPECT_EQ(db.FELD[1], "Kurz");
     EXPECT_EQ(db.FELD[2], "Zwei");
@@ -140,8 +141,8 @@ TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
     data[SATZ_LAENGE] = '\xff';
     data[SATZ_LAENGE + 1] = '\x7f';
     dir.write("DATV1.MED", data);
-    db.SATZ_NR = 2;
-    db.TEXT_GEAENDERT = db.NAME_GEAENDERT = 1;
+    db.setzeSatzNr(velorin::store::schreibrecht, 2);
+    db.setzeAenderungen(velorin::store::schreibrecht, 1, 1);
     EXPECT_FALSE(store.DATENSATZ_LESEN_ZEIGEN());
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].style, 48);
@@ -150,7 +151,7 @@ TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
 
     // The search's reader works on a file it holds open and shows nothing.
     RandomAccessFile open(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Read);
-    db.SATZ_NR = 3;
+    db.setzeSatzNr(velorin::store::schreibrecht, 3);
     db.recordCard.feldSetzen(1, "unverändert");
     ASSERT_TRUE(store.DATENSATZ_LESEN(open));
     EXPECT_EQ(db.FELD[1], "Kurz");
@@ -160,18 +161,18 @@ TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
 TEST_F(RecordFixture, WriteProtectionFollowsKindAndField3) {
     const std::string tag = "Hausrezept " + db.URHEBER_MARKE;
     save("Ringelblume", tag); // a drug carrying the tag is not protected
-    db.SATZ_NR = 2;
+    db.setzeSatzNr(velorin::store::schreibrecht, 2);
     store.DATENSATZ_LESEN_ZEIGEN();
     EXPECT_EQ(db.SCHREIBSCHUTZ, 0);
 
     open(kRezepturen);
     save("Magentee", tag);
     save("Schlaftee", "Eigenes Rezept");
-    db.SATZ_NR = 2;
+    db.setzeSatzNr(velorin::store::schreibrecht, 2);
     store.DATENSATZ_LESEN_ZEIGEN();
     EXPECT_EQ(db.SCHREIBSCHUTZ, 1);
     EXPECT_EQ(card.maskePruef, 1);
-    db.SATZ_NR = 3;
+    db.setzeSatzNr(velorin::store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN();
     EXPECT_EQ(db.SCHREIBSCHUTZ, 0);
 
@@ -232,7 +233,7 @@ TEST_F(RecordFixture, ChangeTest) {
         {5, "", false, 0, 1, ""}, // emptied: flag, text left as is
     };
     for (const auto& c : cases) {
-        db.NAME_GEAENDERT = db.TEXT_GEAENDERT = 0;
+        db.setzeAenderungen(velorin::store::schreibrecht, 0, 0);
         db.FELD_NUMMER = static_cast<std::int16_t>(c.field);
         db.FELD_TEXT = utf8ToCp1252(c.text);
         store.FELD_AENDERUNG_PRUF(c.gross);

@@ -1,4 +1,5 @@
 #include "store/files.hpp"
+#include "store/program_state.hpp"
 #include "store/record_rollback.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
@@ -88,7 +89,7 @@ TEST_F(SavingTest, SlotRule) {
 
     // Delete-mark records 3 (Salbei) and 4 (Melisse).
     for (std::int16_t n : {3, 4}) {
-        db.SATZ_NR = n;
+        db.setzeSatzNr(velorin::store::schreibrecht, n);
         store.DATENSATZ_LESEN_ZEIGEN();
         store.LOESCHMARKE_SETZEN();
         store.SPEICHERN_WAHL();
@@ -108,7 +109,7 @@ TEST_F(SavingTest, SlotRule) {
 TEST_F(SavingTest, LiveRecordOfTheNameWinsOverARevival) {
     save("Arnika Tinktur");
     save("Arnika");
-    db.SATZ_NR = 2;
+    db.setzeSatzNr(velorin::store::schreibrecht, 2);
     store.DATENSATZ_LESEN_ZEIGEN();
     store.LOESCHMARKE_SETZEN();
     store.SPEICHERN_WAHL();           // record 2: "*Arnika Tinktur"
@@ -137,7 +138,8 @@ TEST_F(SavingTest, EmptyDatabaseAndFullDatabase) {
             .writeCount(3000);
     }
     for (int n = 3; n <= 3000; ++n)
-        db.NAMEN1[n] = padRight("Droge " + std::to_string(n), 32);
+        db.namenAendern(velorin::store::schreibrecht, 1)[static_cast<std::size_t>(n)] =
+            padRight("Droge " + std::to_string(n), 32);
     const auto groesse = std::filesystem::file_size(dir.file("DATV1.MED"));
     const std::string kamille = record("DATV1.MED", 2, SATZ_LAENGE);
     save("Neue Droge");
@@ -179,7 +181,7 @@ TEST_F(SavingTest, AMissingFileIsNamedAndNothingIsWritten) {
         }
         const auto vorher = ordner();
         services.messages.clear();
-        db.SATZ_NR = 2;
+        db.setzeSatzNr(velorin::store::schreibrecht, 2);
         card = velorin::test::CountingCard{};
         db.recordCard.felderLeeren();
         db.recordCard.feldSetzen(1, db.SUCH_NAME = "Salbei");
@@ -198,11 +200,11 @@ struct NamesakeTest : SavingTest {
     NamesakeTest() {
         for (const char* n : {"Kamille", "Salbei", "Fenchel", "Melisse"})
             save(n, "", std::string("Text von ") + n);
-        db.SATZ_NR = 4;
+        db.setzeSatzNr(velorin::store::schreibrecht, 4);
         store.DATENSATZ_LESEN_ZEIGEN();
         db.recordCard.feldSetzen(1, "Kamille");
         store.SPEICHERN_WAHL();
-        db.SATZ_NR = 5;
+        db.setzeSatzNr(velorin::store::schreibrecht, 5);
         store.DATENSATZ_LESEN_ZEIGEN();
         store.LOESCHMARKE_SETZEN();
         store.SPEICHERN_WAHL();
@@ -222,15 +224,15 @@ struct NamesakeTest : SavingTest {
         if (n == 0) {
             store.FELDER_LOESCHEN();
             store.FELDER_IN_MASKE();
-            db.NEUER_SATZ = 1;
+            db.setzeNeuerSatz(velorin::store::schreibrecht, 1);
         } else {
-            db.SATZ_NR = n;
+            db.setzeSatzNr(velorin::store::schreibrecht, n);
             store.DATENSATZ_LESEN_ZEIGEN();
         }
         db.recordCard.feldSetzen(1, name);
         db.recordCard.feldSetzen(27, "neu");
-        db.NAME_GEAENDERT = 1;
-        db.TEXT_GEAENDERT = 1;
+        db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
+        db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
     }
     std::string data, index;
 };
@@ -373,9 +375,9 @@ TEST_F(NamesakeTest, FailedIndexWriteLeavesBothFilesAsTheyWere) {
 TEST_F(SavingTest, OverwriteAndDeleteMarkWriteTheFileCountNotAStaleOne) {
     for (const char* n : {"Kamille", "Salbei", "Melisse"})
         save(n);
-    db.SATZ_NR = 3;
+    db.setzeSatzNr(velorin::store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.SATZ_ZAHL = 2; // as left by another database's lookup
+    db.setzeSatzZahl(velorin::store::schreibrecht, 2); // as left by another database's lookup
     store.LOESCHMARKE_SETZEN();
     store.SPEICHERN_WAHL();
     EXPECT_EQ(count("DATV1.MED", SATZ_LAENGE), 4);
@@ -386,7 +388,7 @@ TEST_F(SavingTest, OverwriteAndDeleteMarkWriteTheFileCountNotAStaleOne) {
 TEST_F(SavingTest, DeleteMarkOfALongName) {
     const std::string longName(32, 'L');
     save(longName);
-    db.SATZ_NR = 2;
+    db.setzeSatzNr(velorin::store::schreibrecht, 2);
     store.DATENSATZ_LESEN_ZEIGEN();
     db.recordCard.feldSetzen(1, "edited on the card");
     store.LOESCHMARKE_SETZEN();
@@ -402,11 +404,11 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     save("Schlaftee");
     const std::string data = bytes("DATV2.MED"), index = bytes("DATV2.IND");
 
-    db.SATZ_NR = 2;
+    db.setzeSatzNr(velorin::store::schreibrecht, 2);
     store.DATENSATZ_LESEN_ZEIGEN();
     ASSERT_EQ(db.SCHREIBSCHUTZ, 1);
     db.recordCard.feldSetzen(1, "Magentee neu");
-    db.NAME_GEAENDERT = 1;
+    db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
     db.SUCH_NAME = "Magentee neu";
     store.SPEICHERPLATZ_FINDEN(); // protected: not even under another name
     store.SPEICHERN_WAHL();
@@ -416,10 +418,10 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     EXPECT_EQ(bytes("DATV2.IND"), index);
     EXPECT_TRUE(services.messages.empty());
 
-    db.SATZ_NR = 3;
+    db.setzeSatzNr(velorin::store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN();
     db.recordCard.feldSetzen(7, std::string(83, 'x')); // one character over the width of field 7
-    db.TEXT_GEAENDERT = 1;
+    db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
     store.SPEICHERN_WAHL();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_NE(services.messages[0].text.find("Feld 7"), std::string::npos);
@@ -465,7 +467,7 @@ TEST_F(SavingTest, ASaveIntoAPairWhoseCountsDoNotFitItsFilesIsRefused) {
             SCOPED_TRACE(std::string(neu ? "a new record, " : "in place, ") + f.fall);
             for (const auto& [name, inhalt] : gesund)
                 dir.write(name, inhalt);
-            db.SATZ_NR = 2;
+            db.setzeSatzNr(velorin::store::schreibrecht, 2);
             store.DATENSATZ_LESEN_ZEIGEN();
             db.recordCard.feldSetzen(7, "neu");
             if (neu) db.recordCard.feldSetzen(1, "Melisse");
@@ -502,11 +504,11 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
         db.TCM_OPTION = c.tcm;
         db.NUT_OPTION = c.nut;
         db.DB_FAMILIE = c.familie;
-        db.DB_ART = c.dbArt;
+        db.setzeArt(velorin::store::schreibrecht, c.dbArt);
         db.recordCard.feldSetzen(1, " Gr\xfcner Tee ");
         db.diseaseCard.feldSetzen(1, " Gr\xfcner Tee ");
         db.SCHREIBSCHUTZ = 0;
-        db.NAME_GEAENDERT = 1;
+        db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
         services.answers.push_back(kNo);
         EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
         ASSERT_FALSE(services.messages.empty());
@@ -516,7 +518,7 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
         EXPECT_EQ(services.messages.back().style, 308);
         EXPECT_EQ(db.NAME_GEAENDERT, 0);
     }
-    db.TEXT_GEAENDERT = 1;
+    db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
     services.answers.push_back(kNo);
     EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
     EXPECT_EQ(services.messages.back().text, "Text wurde geändert - Änderungen speichern?");
@@ -525,11 +527,11 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
 
 TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     save("Kamille", "", "alt");
-    db.SATZ_NR = 2;
+    db.setzeSatzNr(velorin::store::schreibrecht, 2);
     store.DATENSATZ_LESEN_ZEIGEN();
     db.recordCard.feldSetzen(1, utf8ToCp1252("Römische Kamille"));
     db.recordCard.feldSetzen(27, "neu");
-    db.NAME_GEAENDERT = 1;
+    db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
     services.answers.push_back(kYes);
     EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Gespeichert);
     EXPECT_EQ(card.knopfTexte, 1);
@@ -541,7 +543,7 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     const std::string paar = bytes("DATV1.MED") + bytes("DATV1.IND");
     db.recordCard.feldSetzen(1, "");
     for (const int antwort : {kNo, kYes}) {
-        db.NAME_GEAENDERT = 1;
+        db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
         services.messages.clear();
         services.answers.push_back(antwort);
         EXPECT_EQ(store.SPEICHERN_FRAGE(),
@@ -586,18 +588,19 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
              open(kDrogen);
          },
          "DATV1.MED"},
-        {"no kind in force", kKrankheiten, [&] { db.DB_ART = kKeineArt; }, "DATV4.MED"},
+        {"no kind in force", kKrankheiten,
+         [&] { db.setzeArt(velorin::store::schreibrecht, kKeineArt); }, "DATV4.MED"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         db.DB_FAMILIE = 0;
         db.DATEINAMEN_SETZEN();
         open(f.gelesen);
-        db.SATZ_NR = 2;
+        db.setzeSatzNr(velorin::store::schreibrecht, 2);
         store.DATENSATZ_HOLEN();
         const bool krankheit = f.gelesen == kKrankheiten;
         (krankheit ? db.diseaseCard : db.recordCard).feldSetzen(krankheit ? 5 : 7, f.fall);
-        db.TEXT_GEAENDERT = 1;
+        db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
         std::map<std::string, std::string> vorher;
         for (const char* d : dateien)
             vorher[d] = bytes(d);
@@ -646,10 +649,10 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
         writeFileReplacing(db.INDEX_DATEI, index);
     };
     const auto lesen = [&](std::int16_t n) {
-        db.SATZ_NR = n;
+        db.setzeSatzNr(velorin::store::schreibrecht, n);
         store.DATENSATZ_LESEN_ZEIGEN();
         db.recordCard.feldSetzen(7, "neu");
-        db.TEXT_GEAENDERT = 1;
+        db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
         services.messages.clear();
     };
 

@@ -1,4 +1,5 @@
 // The slot rule of saving by name: each case the record cards and the update merge act on.
+#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
@@ -58,13 +59,13 @@ struct KarteOhneEigenenPlatz : velorin::test::RecordFixture {
 // never writes there: in place it is refused with a notice and the files stay byte for byte;
 // saved by name it takes a slot by the rule, and no record of zero bytes ever stands before it.
 TEST_F(KarteOhneEigenenPlatz, ASlotBeyondTheCountIsNeverWritten) {
-    db.SATZ_NR = 3;
+    db.setzeSatzNr(velorin::store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN();
     CardRecord::Bindung fremdeBindung = db.recordCard.bindung();
     fremdeBindung.satzNr = 17;
     db.recordCard.binden(fremdeBindung);
     db.recordCard.feldSetzen(1, "Testrezept");
-    db.SATZ_NR = 17; // what the faulty step left in force too
+    db.setzeSatzNr(velorin::store::schreibrecht, 17); // what the faulty step left in force too
     const std::string daten = inhalt(db.DATEN_DATEI), index = inhalt(db.INDEX_DATEI);
     services.messages.clear();
     EXPECT_FALSE(store.SPEICHERN_WAHL());
@@ -76,7 +77,7 @@ TEST_F(KarteOhneEigenenPlatz, ASlotBeyondTheCountIsNeverWritten) {
     db.SUCH_NAME = "Testrezept";
     EXPECT_TRUE(store.SPEICHERPLATZ_FINDEN());
     EXPECT_EQ(db.recordCard.satzNr(), 5);
-    EXPECT_EQ(count(db.DATEN_DATEI.substr(db.DATEN_DATEI.rfind('/') + 1), SATZ_LAENGE), 5);
+    EXPECT_EQ(count(db.DATEN_DATEI->substr(db.DATEN_DATEI->rfind('/') + 1), SATZ_LAENGE), 5);
     EXPECT_EQ(inhalt(db.DATEN_DATEI).size(), 5 * SATZ_LAENGE);
     EXPECT_EQ(trimBlanks(db.NAMEN1[3]), "Salbei");
 }

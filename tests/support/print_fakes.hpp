@@ -12,6 +12,7 @@
 #include "store/print_job.hpp"
 #include "store/record_store.hpp"
 #include "support/fakes.hpp"
+#include "support/store_access.hpp"
 
 #include <string>
 #include <vector>
@@ -110,7 +111,9 @@ struct RecordCardBench : DiensteMitCommon {
     store::MemoryPicker picker;
     settings::Options options;
 
-    store::RecordStore records() { return {common, db, card, picker}; }
+    store::RecordStore records() {
+        return test::Satzzugang::satzspeicher(common, db, card, picker);
+    }
 };
 
 } // namespace velorin::test

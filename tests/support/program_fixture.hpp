@@ -9,6 +9,7 @@
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 
@@ -39,7 +40,7 @@ class RecordingScreens : public search::SuchmaskenSchritte,
     void krankheitKnoepfeBeschriften() override {
         steps.emplace_back("krankheitKnoepfeBeschriften");
     }
-    void karteZeigen() override { steps.emplace_back("karteZeigen"); }
+    void karteZeigen(store::Karte) override { steps.emplace_back("karteZeigen"); }
     void hauptfensterVerbergen() override { steps.emplace_back("hauptfensterVerbergen"); }
     void karteiEinblenden() override { steps.emplace_back("karteiEinblenden"); }
     void karteiVerbergen() override { steps.emplace_back("karteiVerbergen"); }
@@ -68,7 +69,7 @@ class RecordingScreens : public search::SuchmaskenSchritte,
     void krankheitUndUpdateVerbergen() override {
         steps.emplace_back("krankheitUndUpdateVerbergen");
     }
-    void fortschrittSetzen() override { steps.emplace_back("fortschrittSetzen"); }
+    void fortschrittSetzen(int, int) override { steps.emplace_back("fortschrittSetzen"); }
     void sprachKnopfBeschriften(const store::PickerButtons&) override {
         steps.emplace_back("sprachKnopfBeschriften");
     }
@@ -125,7 +126,7 @@ struct ProgramFixture : ::testing::Test {
     ProgramFixture() {
         services.date = {2026, 12, 12};
         program.common.DATUM_WAEHRUNG_SETZEN();
-        verbund.records(store::Herkunft::Ablauf).URHEBER_MARKE_BILDEN();
+        verbund.ablauf().URHEBER_MARKE_BILDEN();
         db.TCM_OPTION = 0;
         // PHYTO and HOM drugs and recipes, finished medicines and diseases.
         write(0, store::kDrogen, {"Kamille", "Salbei"});
@@ -136,7 +137,7 @@ struct ProgramFixture : ::testing::Test {
         write(0, store::kKrankheiten, {"Gastritis", "Migräne"});
         db.DB_FAMILIE = 0;
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = store::kKeineArt;
+        db.setzeArt(store::schreibrecht, store::kKeineArt);
         program.updStatus = {};
         maintenance::UPD_STATUS_SCHREIBEN(db, program.updStatus, program.common);
         services.messages.clear();
@@ -145,10 +146,10 @@ struct ProgramFixture : ::testing::Test {
     void write(std::int16_t side, std::int16_t dbArt, std::initializer_list<const char*> names) {
         db.DB_FAMILIE = side;
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = dbArt;
+        db.setzeArt(store::schreibrecht, dbArt);
         db.DATEIPFADE_SETZEN();
         createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
-        auto records = verbund.records(store::Herkunft::Ablauf);
+        auto records = verbund.ablauf();
         records.INDEX_LESEN();
         for (const char* n : names) {
             speicher.karte = store::MemoryCard{};

@@ -67,7 +67,7 @@ class ProgramStepsRecorder : public app::ProgrammSchritte,
     void seite1KnoepfeBeschriften() override { add("seite1KnoepfeBeschriften"); }
     void seite2KnoepfeBeschriften() override { add("seite2KnoepfeBeschriften"); }
     void krankheitKnoepfeBeschriften() override { add("krankheitKnoepfeBeschriften"); }
-    void karteZeigen() override { add("karteZeigen"); }
+    void karteZeigen(store::Karte) override { add("karteZeigen"); }
     void seitenfotoVerbergen(store::Karte) override { add("seitenfotoVerbergen"); }
     void hauptfensterVerbergen() override { add("hauptfensterVerbergen"); }
     void karteiEinblenden() override { add("karteiEinblenden"); }

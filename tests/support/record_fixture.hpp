@@ -4,8 +4,10 @@
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
+#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "support/fakes.hpp"
+#include "support/store_access.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -26,7 +28,7 @@ struct RecordFixture : ::testing::Test, DiensteMitCommon {
     store::Database db;
     CountingCard card;
     store::MemoryPicker picker;
-    store::RecordStore store{common, db, card, picker};
+    store::RecordStore store = test::Satzzugang::satzspeicher(common, db, card, picker);
 
     RecordFixture() {
         db.DATENPFAD_SETZEN(dir.path());
@@ -39,7 +41,7 @@ struct RecordFixture : ::testing::Test, DiensteMitCommon {
     }
 
     void open(std::int16_t dbArt) {
-        db.DB_ART = dbArt;
+        db.setzeArt(store::schreibrecht, dbArt);
         db.DATEIPFADE_SETZEN();
         store.INDEX_LESEN();
     }

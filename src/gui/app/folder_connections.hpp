@@ -222,9 +222,7 @@ class KarteiAnschluss : public patients::ui::KarteiUmfeld {
 // sequences, and the record card around a file job.
 class KonvertierAnschluss : public maintenance::ui::KonvertierUmfeld {
   public:
-    KonvertierAnschluss(std::function<store::RecordStore(store::Herkunft)> satzquelle,
-                        Windows& windows)
-        : satzquelle(std::move(satzquelle)), w(windows) {}
+    explicit KonvertierAnschluss(Windows& windows) : w(windows) {}
 
     void programmhilfeLaden() override { w.form12().hilfeLaden(1); }
     void updatehilfeLaden() override { w.form12().hilfeLaden(2); }
@@ -235,14 +233,10 @@ class KonvertierAnschluss : public maintenance::ui::KonvertierUmfeld {
         return umschaltung(w).panelHoverText(panel, statuszeile);
     }
     void satzPanelLosgelassen(SetPanel panel) override { umschaltung(w).panelMouseUp(panel); }
-    bool vorDateijobFragen() override {
-        // A job may rewrite either card's files: both cards are offered for saving.
-        return satzquelle(store::Herkunft::Ablauf).kartenFragen(true, true);
-    }
+    bool vorDateijobFragen() override { return app::vorDateijobFragen(w.verbund()); }
     void nachDateijob() override { app::namenNachDateijob(w.verbund()); }
 
   private:
-    std::function<store::RecordStore(store::Herkunft)> satzquelle;
     Windows& w;
 };
 

@@ -204,8 +204,8 @@ void ProgrammSchrittAusfuehrer::krankheitUndUpdateVerbergen() {
     w.karten().fortschrittVerbergen();
 }
 
-void ProgrammSchrittAusfuehrer::fortschrittSetzen() {
-    w.karten().FORTSCHRITT_SETZEN();
+void ProgrammSchrittAusfuehrer::fortschrittSetzen(int satzZahl, int satzNr) {
+    w.karten().FORTSCHRITT_SETZEN(satzZahl, satzNr);
 }
 
 void ProgrammSchrittAusfuehrer::sucheNachSatzwechsel(store::Karte seite) {

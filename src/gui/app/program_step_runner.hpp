@@ -75,7 +75,7 @@ class ProgrammSchrittAusfuehrer : public ProgrammSchritte,
     void pickerTitelSetzen(const std::string& titel) override;
     void kartenVerbergen() override;
     void krankheitUndUpdateVerbergen() override;
-    void fortschrittSetzen() override;
+    void fortschrittSetzen(int satzZahl, int satzNr) override;
     void sucheNachSatzwechsel(store::Karte seite) override;
     void sprachKnopfBeschriften(const store::PickerButtons& knoepfe) override;
     void pickerNamensfeldLeeren() override;

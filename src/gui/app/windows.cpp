@@ -79,7 +79,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       suchumschaltung_(std::make_unique<Suchumschaltung>(*this)),
       rezeptAnschluss_(std::make_unique<RezeptAnschluss>(*this)),
       karteiAnschluss_(std::make_unique<KarteiAnschluss>(*this)),
-      konvertierAnschluss_(std::make_unique<KonvertierAnschluss>(satzquelle(verbund_), *this)),
+      konvertierAnschluss_(std::make_unique<KonvertierAnschluss>(*this)),
       hauptmenueAnschluss_(std::make_unique<HauptmenueAnschluss>(program.common, *this)),
       kartenSchrittAusfuehrer_(std::make_unique<cards::ui::KartenSchrittAusfuehrer>(
           program.db, *this, *kartenAnschluss_, *busyPointer_)),

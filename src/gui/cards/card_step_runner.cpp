@@ -75,8 +75,8 @@ void KartenSchrittAusfuehrer::kartenKnoepfeBeschriften() {
     seite2KnoepfeBeschriften();
 }
 
-void KartenSchrittAusfuehrer::karteZeigen() {
-    if (db.DB_ART == store::kKrankheiten)
+void KartenSchrittAusfuehrer::karteZeigen(Karte karte) {
+    if (karte == Karte::Krankheit)
         krankheit_->zeigen();
     else
         karten_->karteZeigen();

@@ -50,7 +50,7 @@ class KartenSchrittAusfuehrer : public KartenSchritte,
     void krankheitKnoepfeBeschriften() override;
     // Both pages' command captions with the picker's buttons.
     void kartenKnoepfeBeschriften() override;
-    void karteZeigen() override;
+    void karteZeigen(Karte karte) override;
     void seitenfotoVerbergen(Karte seite) override;
     void seitenblasenVerbergen() override;
     void pickerZeigen() override;

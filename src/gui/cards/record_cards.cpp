@@ -381,9 +381,9 @@ void RecordCards::umschaltSuch(Karte seite) {
     UMSCHALT_SUCH(seite, lauf, d.search, d.db, d.options, *this, seitenFenster(seite), d.common);
 }
 
-void RecordCards::FORTSCHRITT_SETZEN() {
-    setFortschrittMax(d.db.SATZ_ZAHL);
-    setFortschritt(d.db.SATZ_NR);
+void RecordCards::FORTSCHRITT_SETZEN(int satzZahl, int satzNr) {
+    setFortschrittMax(satzZahl);
+    setFortschritt(satzNr);
 }
 
 void RecordCards::karteZeigen() {
@@ -432,8 +432,9 @@ void RecordCards::merkTest(Karte seite) {
 }
 
 void RecordCards::FELDER_8_BIS_18_ZEIGEN() {
-    // A fill inside a step of the record card, which put in force what it works on.
-    auto records = d.records(store::Herkunft::Ablauf);
+    // A fill inside a step of the record card, which put in force what it works on (the busy
+    // flag held: the origin puts nothing in force under it).
+    auto records = d.records(store::Herkunft::Datensatzkarte);
     cards::FELDER_8_BIS_18_ZEIGEN(records);
 }
 

@@ -98,12 +98,12 @@ class RecordCards : public store::CardView,
     void mitKontext(const std::function<void(Trefferkontext&)>& schritt);
 
     // Steps of the core.
-    void maskeWaehlen();            // MASKE_WAEHLEN for the kind and set on show
-    void knopfTexte(Karte seite);   // KNOPF_TEXTE_SEITE1 / _SEITE2
-    void umschaltSuch(Karte seite); // UMSCHALT_SUCH_FORM3 / _FORM4
-    void FORTSCHRITT_SETZEN();      // progress bar: maximum SATZ_ZAHL, value SATZ_NR
-    void karteZeigen();             // page 1 shown, the focus in the name
-    void DROGEN_EX();               // page 2, then page 1 hidden
+    void maskeWaehlen();                               // MASKE_WAEHLEN for the kind and set on show
+    void knopfTexte(Karte seite);                      // KNOPF_TEXTE_SEITE1 / _SEITE2
+    void umschaltSuch(Karte seite);                    // UMSCHALT_SUCH_FORM3 / _FORM4
+    void FORTSCHRITT_SETZEN(int satzZahl, int satzNr); // progress bar: maximum and value
+    void karteZeigen();                                // page 1 shown, the focus in the name
+    void DROGEN_EX();                                  // page 2, then page 1 hidden
     void fensterTitel(const store::WindowCaptions& titel); // the captions of both pages
     void umschaltKnoepfe(const std::string& caption);      // the set-switch buttons
     void FELDFARBEN_SETZEN();             // the fixed colours of the pages' controls

@@ -306,7 +306,7 @@ void Form19::oeffnen() {
     } else {
         AYUR_GRUEN();
     }
-    z.db.DB_ART = store::kKeineArt;
+    maintenance::ohneArt(z.db);
 }
 
 void Form19::STATUS_UPD() {
@@ -512,7 +512,7 @@ void Form19::abbrechen() {
     // Leaving sets DB_ART 0: not under a card that keeps its edits.
     if (!umfeld.vorDateijobFragen()) return;
     z.common.ESC_ABBRUCH = 0;
-    z.db.DB_ART = store::kKeineArt;
+    maintenance::ohneArt(z.db);
     z.wartung.EinzelUpdate = 0;
     umfeld.programmhilfeLaden();
     hide();

@@ -529,8 +529,7 @@ void Form6::karteZeigen(bool archiv) {
 
 // --- ArtWechsel ---
 
-void Form6::artOeffnen(std::int16_t dbArt) {
-    z.db.DB_ART = dbArt;
+void Form6::artOeffnen(std::int16_t) {
     umfeld.nachArtwechsel();
 }
 

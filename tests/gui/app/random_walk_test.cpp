@@ -38,6 +38,7 @@
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/program_state.hpp"
 #include "support/demo_library_copy.hpp"
 #include "support/pdf_reading.hpp"
 #include "support/random_walk_model.hpp"
@@ -337,10 +338,10 @@ QString verwirbeln(Lauf& l, std::uint64_t saat) {
     // The name index of a kind read last, as a look-up or a job leaves it.
     if (zahl(2) == 0) {
         const auto art = static_cast<std::int16_t>(1 + zahl(4));
-        db.DB_ART = art;
+        db.setzeArt(store::schreibrecht, art);
         db.DATEIPFADE_SETZEN();
         if (QFile::exists(QString::fromStdString(db.DATEN_DATEI))) {
-            l.u.windows.verbund().records(store::Herkunft::Ablauf).INDEX_LESEN();
+            l.u.windows.verbund().ablauf().INDEX_LESEN();
             was << QString("names of %1")
                        .arg(QFileInfo(QString::fromStdString(db.INDEX_DATEI)).fileName());
         }
@@ -353,7 +354,7 @@ QString verwirbeln(Lauf& l, std::uint64_t saat) {
         if (andere == 1) db.TCM_OPTION = static_cast<std::int16_t>(1 - tcm);
         if (andere == 2) db.DB_FAMILIE = static_cast<std::int16_t>(1 - familie);
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = art;
+        db.setzeArt(store::schreibrecht, art);
         db.DATEIPFADE_SETZEN();
         db.TCM_OPTION = tcm;
         db.DB_FAMILIE = familie;
@@ -362,15 +363,15 @@ QString verwirbeln(Lauf& l, std::uint64_t saat) {
                    .arg(art)
                    .arg(QFileInfo(QString::fromStdString(db.DATEN_DATEI)).fileName());
     }
-    db.SATZ_NR = static_cast<std::int16_t>(zahl(12));
-    db.NEUER_SATZ = static_cast<std::int16_t>(zahl(2));
+    db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(zahl(12)));
+    db.setzeNeuerSatz(store::schreibrecht, static_cast<std::int16_t>(zahl(2)));
     was << QString("SATZ_NR %1, NEUER_SATZ %2").arg(db.SATZ_NR).arg(db.NEUER_SATZ);
     if (zahl(2) == 0) {
         const bool krankheit = zahl(2) == 0;
-        db.setCardInUse(krankheit);
+        db.setCardInUse(store::schreibrecht, krankheit);
         was << QString("card in use: %1").arg(krankheit ? "disease" : "library");
     }
-    db.SATZ_STEMPEL = "01.01.80 WIRBEL  ";
+    db.setzeSatzStempel(store::schreibrecht, "01.01.80 WIRBEL  ");
     for (int k = 1; k <= store::BIB_FELDER; ++k)
         db.FELD[static_cast<std::size_t>(k)] = "WIRBEL " + std::to_string(k);
     was << "SATZ_STEMPEL, FELD";

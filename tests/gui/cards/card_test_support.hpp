@@ -10,6 +10,7 @@
 #include "platform/message_box.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/window_environment.hpp"
 
@@ -44,12 +45,13 @@ struct Kartenumgebung {
         db.TCM_OPTION = tcmOption;
         db.DB_FAMILIE = familie;
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = store::kKeineArt;
+        db.setzeArt(store::schreibrecht, store::kKeineArt);
         app::Switching(u.windows.verbund(), u.windows.schaltFenster()).oeffnen(dbArt, false);
         db.SUCH_NAME = name;
-        u.windows.verbund().records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+        u.windows.verbund().ablauf().BEGRIFF_FINDEN();
         if (db.NAME_GEFUNDEN != 1) return false;
-        u.windows.kartenSchrittAusfuehrer().karteZeigen();
+        u.windows.kartenSchrittAusfuehrer().karteZeigen(
+            dbArt == store::kKrankheiten ? store::Karte::Krankheit : store::Karte::Seite1);
         return QTest::qWaitForWindowExposed(&form3);
     }
 

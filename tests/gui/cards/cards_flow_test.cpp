@@ -26,7 +26,7 @@ struct Ablauf : test::Kartenumgebung {
     // The stored field k of the record found by the name, read anew from the files.
     std::string gespeichert(const char* name, int k) {
         u.program.db.SUCH_NAME = name;
-        u.windows.verbund().records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+        u.windows.verbund().ablauf().BEGRIFF_FINDEN();
         return u.program.db.NAME_GEFUNDEN == 1 ? store::trimBlanks(u.program.db.FELD[k])
                                                : std::string("?");
     }

@@ -9,6 +9,7 @@
 #include "platform/message_box.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/speech_bubble.hpp"
+#include "store/program_state.hpp"
 #include "support/demo_library_program.hpp"
 
 #include <QAction>
@@ -101,7 +102,7 @@ class Form18Test : public QObject {
             QCOMPARE(f.Label[k]->borderStyle(), int(platform::kBorderSingle));
         }
         // From the patient card index its first button leads back.
-        d.u.program.db.VON_KARTEI = 1;
+        d.u.program.db.setzeVonKartei(store::schreibrecht, 1);
         d.u.windows.kartenSchrittAusfuehrer().krankheitKnoepfeBeschriften();
         QCOMPARE(f.SSCommand[1]->caption(), QString::fromUtf8("&Zurück"));
         QCOMPARE(f.SSCommand[1]->foreColor(), 0xFF0000u);
@@ -165,7 +166,7 @@ class Form18Test : public QObject {
             QVERIFY(d.krankheitOeffnen("gast"));
             QVERIFY(!d.u.form1().isVisible());
             d.form18.setBox(6, "Druck im Oberbauch");
-            db.TEXT_GEAENDERT = 1;
+            db.setzeTextGeaendert(store::schreibrecht, 1);
             d.form18.Text1->setText("tee");
             platform::MessageBoxResponder responder({desktop ? store::kYes : store::kNo});
             if (desktop) {
@@ -183,12 +184,12 @@ class Form18Test : public QObject {
         }
         // Yes saved the edit.
         db.SUCH_NAME = "Gastritis";
-        d.u.windows.verbund().records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+        d.u.windows.verbund().ablauf().BEGRIFF_FINDEN();
         QCOMPARE(d.form18.box(6), std::string("Druck im Oberbauch"));
 
         // The shut-down asks once more for an edited disease.
         QVERIFY(d.krankheitOeffnen("gast"));
-        db.TEXT_GEAENDERT = 1;
+        db.setzeTextGeaendert(store::schreibrecht, 1);
         platform::MessageBoxResponder responder({store::kNo});
         d.u.windows.programmSchrittAusfuehrer().fensterSchliessen();
         QTRY_VERIFY(responder.done());

@@ -13,6 +13,7 @@
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 #include <QAbstractScrollArea>
@@ -42,7 +43,7 @@ struct Karten : test::Kartenumgebung {
     // Field k of the record of that name as the files hold it, or "?" when it is not found.
     std::string gespeichert(const char* name, int k) {
         db.SUCH_NAME = name;
-        u.windows.verbund().records(store::Herkunft::Ablauf).BEGRIFF_FINDEN();
+        u.windows.verbund().ablauf().BEGRIFF_FINDEN();
         return db.NAME_GEFUNDEN == 1 ? store::trimBlanks(db.FELD[k]) : std::string("?");
     }
     bool krankheitZeigen(const char* name) {
@@ -233,7 +234,7 @@ class EditingTest : public QObject {
         QTest::keyClick(box, Qt::Key_Shift);
         QCOMPARE(k.u.program.common.ESC_ABBRUCH, std::int16_t(0));
 
-        k.db.TEXT_GEAENDERT = 0;
+        k.db.setzeTextGeaendert(store::schreibrecht, 0);
         k.form3.box(5)->setText("BITTER, WARM");
         QTest::keyClick(box, Qt::Key_F9);
         QCOMPARE(Karten::text(k.form3.box(5)), QString("bitter, warm"));
@@ -383,9 +384,9 @@ class EditingTest : public QObject {
             QTRY_VERIFY(!ja.shown().empty());
             QCOMPARE(ja.shown().at(0).text,
                      QString::fromUtf8("Text wurde geändert - Änderungen speichern?"));
-            k.db.DB_ART = store::kDrogen;
+            k.db.setzeArt(store::schreibrecht, store::kDrogen);
             k.db.DATEIPFADE_SETZEN();
-            k.u.windows.verbund().records(store::Herkunft::Ablauf).INDEX_LESEN();
+            k.u.windows.verbund().ablauf().INDEX_LESEN();
             QCOMPARE(k.gespeichert(name.c_str(), 7), erwartet);
         }
     }
@@ -476,7 +477,7 @@ class EditingTest : public QObject {
             k.db.DB_FAMILIE = 1;
             k.db.DATEINAMEN_SETZEN();
             k.db.DATEIPFADE_SETZEN();
-            k.u.windows.verbund().records(store::Herkunft::Ablauf).INDEX_LESEN();
+            k.u.windows.verbund().ablauf().INDEX_LESEN();
             QCOMPARE(k.gespeichert(name.c_str(), f.feld), erwartet);
         }
     }

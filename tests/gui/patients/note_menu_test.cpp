@@ -3,13 +3,14 @@
 // the patient photos, copy and paste, and the card print read back from a PDF file.
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/record_cards.hpp"
-#include "gui/patients/patient_photo_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
+#include "gui/patients/patient_photo_window.hpp"
 #include "platform/message_box.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/program_state.hpp"
 #include "support/demo_library_program.hpp"
 #include "support/pdf_printer_choice.hpp"
 #include "support/pdf_reading.hpp"
@@ -110,7 +111,7 @@ class NotizMenueTest : public QObject {
         QCOMPARE(zurueck->caption(), QString::fromUtf8("&Zurück"));
 
         // Unsaved edits of the card are offered for saving before the next look-up.
-        db.TEXT_GEAENDERT = 1;
+        db.setzeTextGeaendert(store::schreibrecht, 1);
         d.markieren("Triphala", "Triphala", 8);
         platform::MessageBoxResponder frage({store::kNo});
         d.menue("mVollinfoRez");

@@ -11,6 +11,7 @@
 #include "search/keyword_files.hpp"
 #include "search/search_screen.hpp"
 #include "store/captions.hpp"
+#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/window_environment.hpp"
 
@@ -332,9 +333,9 @@ class Form7Test : public QObject {
         QVERIFY(u.demoBibliothek());
         auto& db = u.program.db;
         db.DATEINAMEN_SETZEN();
-        db.DB_ART = store::kDrogen;
+        db.setzeArt(store::schreibrecht, store::kDrogen);
         db.DATEIPFADE_SETZEN();
-        u.windows.verbund().records(store::Herkunft::Ablauf).INDEX_LESEN();
+        u.windows.verbund().ablauf().INDEX_LESEN();
         search::INDIKAT_INDI(u.program.db, u.windows.verbund().stichwortlisten());
         search::INDIKAT_SYMP(u.program.db, u.windows.verbund().stichwortlisten());
         u.zeigen();

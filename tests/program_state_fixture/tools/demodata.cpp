@@ -2,6 +2,6 @@
 #include "store/database.hpp"
 
 void datenbankSchreiben(velorin::store::Database& db, std::int16_t dbArt) {
-    db.DB_ART = dbArt;
+    db.setzeArt(velorin::store::schreibrecht, dbArt);
     db.VORHER_MODUS += 1;
 }

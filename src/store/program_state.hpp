@@ -1,0 +1,21 @@
+// The right to write the watched program-wide state of store::Database (the kind, files, slot,
+// count and "new" mark in force, the name index, the ways a card came, the look-up's way back,
+// the revision date, the card in use and its change flags). The cores, app, the tools and the
+// tests include this; a window's file does not compile with it: a window reads that state
+// through its own record or its core, and writes none of it.
+#pragma once
+
+#if defined(VELORIN_FENSTER)
+#error "A window writes no program-wide state: it asks its own record or its core."
+#endif
+
+#include "store/database.hpp"
+
+namespace velorin::store {
+
+struct Schreibrecht {
+    explicit constexpr Schreibrecht() = default;
+};
+inline constexpr Schreibrecht schreibrecht{};
+
+} // namespace velorin::store
