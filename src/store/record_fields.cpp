@@ -31,6 +31,7 @@ void RecordStore::karteZuordnen() {
     const bool krankheit = artInKraft() == kKrankheiten;
     db.setCardInUse(krankheit);
     karte().binden(bindungInKraft(false, krankheit));
+    if (!krankheit) card.satzGebunden();
 }
 
 void RecordStore::zeigen(bool titel, bool gelesen) {
@@ -40,6 +41,7 @@ void RecordStore::zeigen(bool titel, bool gelesen) {
     for (int f = 1; f <= BIB_FELDER; ++f)
         card.showRecordField(f, db.FELD[f]);
     if (titel) card.showTitle(k.feld(1));
+    card.satzGebunden();
 }
 
 void RecordStore::FELDER_IN_MASKE() {
