@@ -111,10 +111,10 @@ class RecordCards : public store::CardView,
     void FORTSCHRITT_SETZEN();      // progress bar: maximum SATZ_ZAHL, value SATZ_NR
     void karteZeigen();             // page 1 shown, the focus in the name
     void DROGEN_EX();               // page 2, then page 1 hidden
-    void seitenTitel();     // the captions of both pages (FENSTER_TITEL's Form3 and Form4)
-    void umschaltKnoepfe(); // the set-switch buttons of a drug card: the set it switches to
-    void FELDFARBEN_SETZEN();             // the fixed colours of the pages' controls
-    void farbschema();                    // the colour scheme's rows of both pages
+    void seitenTitel();             // the captions of both pages (FENSTER_TITEL's Form3 and Form4)
+    void umschaltKnoepfe();         // the set-switch buttons of a drug card: the set it switches to
+    void FELDFARBEN_SETZEN();       // the fixed colours of the pages' controls
+    void farbschema();              // the colour scheme's rows of both pages
     void fortschrittVerbergen() override; // page 1's progress bar hidden
     void merkTest(Karte seite);           // MERK_TEST of a page
     void FELDER_8_BIS_18_ZEIGEN();        // the recipe lines of FELD onto page 1

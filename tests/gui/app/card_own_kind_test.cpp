@@ -72,11 +72,11 @@ QString maskeVergleichen(Lauf& l, const cards::masks::MaskPlan& plan, const QStr
 // The card's own set as the card must show it: its caption on both pages, its set button on
 // both pages, its mask on page 1 with field 16's label. Empty when the card shows it.
 struct Eigenart {
-    const char* titel;        // in the captions of both pages
-    const char* umschalter;   // the set buttons' caption (the set the card switches to)
-    bool tcm;                 // the TCM drug mask, else the PHYTO/AYURVEDA drug mask
-    const char* feld16Label;  // the caption of the label over box 16, trimmed
-    int feld16LabelNr;        // which label that is
+    const char* titel;       // in the captions of both pages
+    const char* umschalter;  // the set buttons' caption (the set the card switches to)
+    bool tcm;                // the TCM drug mask, else the PHYTO/AYURVEDA drug mask
+    const char* feld16Label; // the caption of the label over box 16, trimmed
+    int feld16LabelNr;       // which label that is
 };
 
 QString zeigtEigenart(Lauf& l, const Eigenart& e, const QString& wann) {
@@ -112,12 +112,12 @@ void familienOption(Lauf& l) {
 
 struct Fall {
     const char* name;
-    std::int16_t tcmVorher;   // the family option when the card is made
-    std::int16_t familie;     // the side of the family the card is made on (DB_FAMILIE)
-    const char* karte;        // the name typed into the new card
+    std::int16_t tcmVorher; // the family option when the card is made
+    std::int16_t familie;   // the side of the family the card is made on (DB_FAMILIE)
+    const char* karte;      // the name typed into the new card
     Eigenart eigen;
-    const char* datei;        // the card's own data file
-    const char* andereDatei;  // the drugs' file of the family switched to
+    const char* datei;       // the card's own data file
+    const char* andereDatei; // the drugs' file of the family switched to
 };
 
 // The drug card made new in one family, its name typed, kept with "Nein" over the family
