@@ -22,9 +22,13 @@ inline store::WindowCaptions fensterTitel(const store::Database& db) {
 
 class BeschriftungsSchritte {
   public:
-    // The captions of the picker, the search screen, the list screen and the card pages.
+    // The captions of the picker, the search screen, the list screen and the card pages; the
+    // card pages name the kind and set of their own record (store::kartenArt), which are those
+    // in force only on a card no step has bound yet.
     virtual void fensterTitelSetzen(const store::WindowCaptions& titel) = 0;
-    // Card page 1 laid out for the current kind and set.
+    // Card page 1 laid out again (after an option, a kind or family switch) for the kind and
+    // set of the card's own record: a card keeps its record's mask until another record is put
+    // on it; a card no step has bound takes the kind and set in force.
     virtual void kartenmaskeWaehlen() = 0;
     // The captions of the active family and set: main menu, about text, set-switch buttons,
     // search screen and update window.

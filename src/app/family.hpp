@@ -53,8 +53,9 @@ struct UpdateWindowCaptions {
 struct Familienbeschriftung {
     MainMenuCaptions Form1;
     // The set-switch buttons name the set they switch to: Form2.Command4 and Form5.Command5
-    // always, Form3.SSCommand9 and Form4.SSCommand5 only while kind 1 is open (on a recipe
-    // those two print the patient prescription and keep their caption).
+    // always, Form3.SSCommand9 and Form4.SSCommand5 only while kind 1 is open, and then the set
+    // of the card's own record (a drug card kept over a family switch names its own family's
+    // other side; on a recipe those two print the patient prescription and keep their caption).
     std::string umschaltKnopf;
     bool kartenKnoepfe = false;
     SearchScreenCaptions Form5;

@@ -2,6 +2,7 @@
 
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
+#include "store/card_kind.hpp"
 #include "store/common.hpp"
 #include "store/program_state.hpp"
 #include "store/record_store.hpp"
@@ -171,13 +172,14 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
 }
 
 store::CommandBar knopfleiste(Karte seite, const store::Database& db) {
-    return knopfleiste(seite, db, db.DB_ART);
+    return knopfleiste(seite, db, {db.DB_ART, db.TCM_OPTION, db.NUT_OPTION, db.DB_FAMILIE});
 }
 
-store::CommandBar knopfleiste(Karte seite, const store::Database& db, std::int16_t dbArt) {
+store::CommandBar knopfleiste(Karte seite, const store::Database& db, const store::Kartenart& art) {
     const auto leiste =
         seite == Karte::Seite1 ? store::KNOPF_TEXTE_SEITE1 : store::KNOPF_TEXTE_SEITE2;
-    return leiste(dbArt, store::dbSet(db), store::cardMode(db));
+    return leiste(art.dbArt, store::dbSet(art.tcmOption, art.nutOption, art.familie),
+                  store::cardMode(db));
 }
 
 store::DiseaseBar krankheitsleiste(const store::Database& db) {

@@ -18,7 +18,8 @@ struct SearchState;
 }
 namespace velorin::store {
 class RecordStore;
-}
+struct Kartenart;
+} // namespace velorin::store
 
 namespace velorin::cards {
 
@@ -34,8 +35,9 @@ inline constexpr const char* kSchreibgeschuetzt =
 // The command bar of a page, or of the disease card, with the picker's buttons that go with it:
 // by the open library's kind and set and the card's mode.
 store::CommandBar knopfleiste(Karte seite, const store::Database& db);
-// The same for a page of a record of the given kind.
-store::CommandBar knopfleiste(Karte seite, const store::Database& db, std::int16_t dbArt);
+// The same for a page of a record of the given kind and set (the card's own, store::kartenArt),
+// in the card's mode.
+store::CommandBar knopfleiste(Karte seite, const store::Database& db, const store::Kartenart& art);
 store::DiseaseBar krankheitsleiste(const store::Database& db);
 
 // The notice for an empty name field, by kind and set (UTF-8).

@@ -24,6 +24,11 @@ class CardView {
 
     // Run after every recipe read, shown or read by a search: the complex test.
     virtual void MASKE_PRUF() {}
+    // Run after the record card was bound to a record (read and shown, or emptied or made for a
+    // new record: FELDER_IN_MASKE, karteZuordnen): the pages follow the kind and set of that
+    // record (store::kartenArt) where they were laid out for another, their mask, captions and
+    // bars; a card keeps its layout from one such binding to the next.
+    virtual void satzGebunden() {}
     // Run after a record was put on both pages (DATENSATZ_ZEIGEN, also inside
     // DATENSATZ_LESEN_ZEIGEN): re-lays page 1 when the shown record needs another mask.
     virtual void DATENSATZ_GEZEIGT() {}

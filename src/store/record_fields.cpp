@@ -32,6 +32,7 @@ void RecordStore::karteZuordnen() {
     const bool krankheit = artInKraft() == kKrankheiten;
     db.setCardInUse(schreibrecht, krankheit);
     karte().binden(bindungInKraft(false, krankheit));
+    if (!krankheit) card.satzGebunden();
 }
 
 void RecordStore::zeigen(bool titel, bool gelesen) {
@@ -41,6 +42,7 @@ void RecordStore::zeigen(bool titel, bool gelesen) {
     for (int f = 1; f <= BIB_FELDER; ++f)
         card.showRecordField(f, db.FELD[f]);
     if (titel) card.showTitle(k.feld(1));
+    card.satzGebunden();
 }
 
 void RecordStore::FELDER_IN_MASKE() {

@@ -1,6 +1,7 @@
 #include "cards/masks/field_masks.hpp"
 
 #include "settings/settings.hpp"
+#include "store/card_kind.hpp"
 #include "store/database.hpp"
 #include "store/text.hpp"
 
@@ -257,9 +258,10 @@ MaskPlan MASKE_ARZNEI_FARBIG(const settings::Options& o, float& zoomFaktor) {
     return abschluss(plan, CardMask::MASKE_ARZNEI_FARBIG, o, Farbschema::Tcm);
 }
 
-std::optional<MaskPlan> MASKE_WAEHLEN(const store::Database& db, const MaskState& state,
+std::optional<MaskPlan> MASKE_WAEHLEN(const store::Kartenart& art, const MaskState& state,
                                       const settings::Options& o, float& zoomFaktor) {
-    switch (store::MASKE_WAEHLEN(db.DB_ART, store::dbSet(db))) {
+    const store::DbSet set = store::dbSet(art.tcmOption, art.nutOption, art.familie);
+    switch (store::MASKE_WAEHLEN(art.dbArt, set)) {
     case CardMask::MASKE_DROGEN_FARBIG:
         return MASKE_DROGEN_FARBIG(o, zoomFaktor);
     case CardMask::MASKE_HOM_FARBIG:
@@ -269,15 +271,21 @@ std::optional<MaskPlan> MASKE_WAEHLEN(const store::Database& db, const MaskState
     case CardMask::MASKE_TCM_FARBIG:
         return MASKE_TCM_FARBIG(o, zoomFaktor);
     case CardMask::MASKE_REZEPTUR_FARBIG:
-        return MASKE_REZEPTUR_FARBIG(o, state.KOMPLEX_SATZ, db.DB_FAMILIE, zoomFaktor);
+        return MASKE_REZEPTUR_FARBIG(o, state.KOMPLEX_SATZ, art.familie, zoomFaktor);
     case CardMask::MASKE_KOMPLEX_FARBIG:
-        return MASKE_KOMPLEX_FARBIG(o, state.KOMPLEX_SATZ, db.DB_FAMILIE, zoomFaktor);
+        return MASKE_KOMPLEX_FARBIG(o, state.KOMPLEX_SATZ, art.familie, zoomFaktor);
     case CardMask::MASKE_ARZNEI_FARBIG:
         return MASKE_ARZNEI_FARBIG(o, zoomFaktor);
     case CardMask::Keine:
         break;
     }
     return std::nullopt;
+}
+
+std::optional<MaskPlan> MASKE_WAEHLEN(const store::Database& db, const MaskState& state,
+                                      const settings::Options& o, float& zoomFaktor) {
+    return MASKE_WAEHLEN(store::Kartenart{db.DB_ART, db.TCM_OPTION, db.NUT_OPTION, db.DB_FAMILIE},
+                         state, o, zoomFaktor);
 }
 
 } // namespace velorin::cards::masks

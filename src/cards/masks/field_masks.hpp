@@ -16,7 +16,8 @@ struct Options;
 
 namespace velorin::store {
 struct Database;
-}
+struct Kartenart;
+} // namespace velorin::store
 
 namespace velorin::cards::masks {
 
@@ -52,8 +53,12 @@ MaskPlan MASKE_KOMPLEX_FARBIG(const settings::Options& options, std::int16_t kom
                               std::int16_t dbFamilie, float& zoomFaktor);
 MaskPlan MASKE_ARZNEI_FARBIG(const settings::Options& options, float& zoomFaktor);
 
-// The mask of the kind and set on show (store::MASKE_WAEHLEN chooses it); none for kinds 0
-// and 4, whose card keeps its last layout.
+// The mask of a kind and set (store::MASKE_WAEHLEN chooses it): the record card lays out by
+// its own record's (store::kartenArt), the recipe masks' Label12 by that record's family. None
+// for kinds 0 and 4, whose card keeps its last layout.
+std::optional<MaskPlan> MASKE_WAEHLEN(const store::Kartenart& art, const MaskState& state,
+                                      const settings::Options& options, float& zoomFaktor);
+// The same for the kind and set in force (DB_ART, TCM_OPTION, NUT_OPTION, DB_FAMILIE).
 std::optional<MaskPlan> MASKE_WAEHLEN(const store::Database& db, const MaskState& state,
                                       const settings::Options& options, float& zoomFaktor);
 

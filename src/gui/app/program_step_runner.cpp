@@ -40,7 +40,8 @@ void ProgrammSchrittAusfuehrer::familieBeschriften(const Familienbeschriftung& f
     w.form1().menueBeschriften(f.Form1);
     w.form1().aboutTextSetzen(f.Text9);
     w.form5().familieBeschriften(f.Form5, f.umschaltKnopf);
-    if (f.kartenKnoepfe) w.karten().umschaltKnoepfe(f.umschaltKnopf);
+    // The card's set buttons say the set its own record switches to.
+    if (f.kartenKnoepfe) w.karten().umschaltKnoepfe();
     w.form2().umschaltKnopf(f.umschaltKnopf);
     w.form19().familieBeschriften(f.Form19);
 }
@@ -58,11 +59,11 @@ void ProgrammSchrittAusfuehrer::familienTitelSetzen(const store::FamilyCaptions&
 
 void ProgrammSchrittAusfuehrer::fensterTitelSetzen(const store::WindowCaptions& titel) {
     // The captions of the picker, the search screen and the card pages; those of the other
-    // windows join as they are built.
+    // windows join as they are built. The card pages name the kind and set of their own record.
     if (titel.Form2) w.form2().titelSetzen(*titel.Form2);
     if (titel.Form5) w.form5().titelSetzen(*titel.Form5);
     w.form6().titelSetzen(titel.Form6);
-    w.karten().fensterTitel(titel);
+    w.karten().seitenTitel();
 }
 
 void ProgrammSchrittAusfuehrer::kartenmaskeWaehlen() {

@@ -2,6 +2,7 @@
 
 #include "app/family.hpp"
 #include "app/program_window_steps.hpp"
+#include "app/version.hpp"
 #include "cards/card_info.hpp"
 #include "cards/masks/field_masks.hpp"
 #include "cards/record_photos.hpp"
@@ -117,7 +118,12 @@ void RecordCards::knoepfeVerbinden(Karte seite) {
 }
 
 void RecordCards::mitKontext(const std::function<void(Trefferkontext&)>& schritt) {
-    auto records = d.records(store::Herkunft::Suchmaske);
+    mitKontext(store::Herkunft::Suchmaske, schritt);
+}
+
+void RecordCards::mitKontext(store::Herkunft herkunft,
+                             const std::function<void(Trefferkontext&)>& schritt) {
+    auto records = d.records(herkunft);
     search::SearchRun lauf(d.search, records, umfeld.suchmaske(), *this, *this);
     Trefferkontext u{records, d.search, lauf, *this, *this, *form3_, *form4_, kartenSchritte};
     schritt(u);
@@ -204,7 +210,11 @@ class Nachschlagefenster : public VollinfoFenster {
     void suchworteNeu() override {
         karten.farbeZurueck(Karte::Seite1);
         karten.farbeZurueck(Karte::Seite2);
-        karten.mitKontext([](Trefferkontext& u) { u.lauf.TREFFER_MARKIEREN(); });
+        // The search words are found again in the record looked up, by its own kind (the
+        // fields a kind leaves out differ), whose kind and files stay in force as the look-up
+        // left them: not the search screen's.
+        karten.mitKontext(store::Herkunft::Datensatzkarte,
+                          [](Trefferkontext& u) { u.lauf.TREFFER_MARKIEREN(); });
     }
     void fotosAus() override {
         karten.seitenfotoVerbergen(Karte::Seite1);
@@ -357,9 +367,11 @@ void RecordCards::seitenblasenVerbergen() {
 // --- Steps ---
 
 void RecordCards::maskeWaehlen() {
+    const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
     const std::optional<masks::MaskPlan> plan =
-        masks::MASKE_WAEHLEN(d.db, masken, d.options, layoutZustand.ZOOM_FAKTOR);
+        masks::MASKE_WAEHLEN(art, masken, d.options, layoutZustand.ZOOM_FAKTOR);
     if (!plan) return;
+    gelegt_ = art;
     form3_->maskeAnwenden(*plan);
     if (plan->Form4RichTextBox1BackColor && plan->Form4Text3BackColor)
         form4_->maskenFarben(*plan->Form4RichTextBox1BackColor, *plan->Form4Text3BackColor);
@@ -369,10 +381,11 @@ void RecordCards::maskeWaehlen() {
 }
 
 void RecordCards::knopfTexte(Karte seite) {
+    const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
     if (seite == Karte::Seite1)
-        form3_->knopfTexte(knopfleiste(seite, d.db));
+        form3_->knopfTexte(knopfleiste(seite, d.db, art));
     else
-        form4_->knopfTexte(knopfleiste(seite, d.db));
+        form4_->knopfTexte(knopfleiste(seite, d.db, art));
 }
 
 void RecordCards::umschaltSuch(Karte seite) {
@@ -396,12 +409,20 @@ void RecordCards::DROGEN_EX() {
     if (form3_->isVisible()) form3_->hide();
 }
 
-void RecordCards::fensterTitel(const store::WindowCaptions& titel) {
+void RecordCards::seitenTitel() {
+    const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
+    const store::WindowCaptions titel = store::FENSTER_TITEL(
+        art.dbArt, store::dbSet(art.tcmOption, art.nutOption, art.familie), app::PROGRAMM_VERSION);
     if (titel.Form3) form3_->setWindowTitle(QString::fromStdString(*titel.Form3));
     if (titel.Form4) form4_->setWindowTitle(QString::fromStdString(*titel.Form4));
 }
 
-void RecordCards::umschaltKnoepfe(const std::string& caption) {
+void RecordCards::umschaltKnoepfe() {
+    // Recipes and finished medicines keep their prescription button.
+    const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
+    if (art.dbArt != store::kDrogen) return;
+    const std::string caption =
+        store::setSwitchCaption(store::dbSet(art.tcmOption, art.nutOption, art.familie));
     form3_->umschaltKnopf(caption);
     form4_->umschaltKnopf(caption);
 }
@@ -454,6 +475,16 @@ void RecordCards::showTitle(const std::string& text) {
     form4_->setStatusText(text);
 }
 
+void RecordCards::satzGebunden() {
+    // Another kind or set on the card: its mask, captions and bars; the same one keeps them.
+    const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
+    if (gelegt_ == art) return;
+    maskeWaehlen();
+    gelegt_ = art;
+    seitenTitel();
+    KNOPF_TEXTE();
+}
+
 void RecordCards::MASKE_PRUF() {
     komplex_.gelesen();
 }
@@ -463,7 +494,7 @@ void RecordCards::DATENSATZ_GEZEIGT() {
 }
 
 void RecordCards::KNOPF_TEXTE() {
-    const std::int16_t art = store::kartenArt(d.db, Karte::Seite1).dbArt;
+    const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
     form3_->knopfTexte(knopfleiste(Karte::Seite1, d.db, art));
     form4_->knopfTexte(knopfleiste(Karte::Seite2, d.db, art));
 }
@@ -625,8 +656,9 @@ void RecordCards::vollinfoZurueck() {
     if (d.db.VORHER_MODUS == 1 || d.db.VON_LISTE == 1) {
         farbeZurueck(Karte::Seite1);
         farbeZurueck(Karte::Seite2);
-        auto records = d.records(store::Herkunft::Suchmaske);
-        search::SearchRun(d.search, records, umfeld.suchmaske(), *this, *this).TREFFER_MARKIEREN();
+        // By the kind of the record the way back put on the card, which stays in force.
+        mitKontext(store::Herkunft::Datensatzkarte,
+                   [](Trefferkontext& u) { u.lauf.TREFFER_MARKIEREN(); });
     }
 }
 

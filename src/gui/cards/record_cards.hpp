@@ -10,11 +10,13 @@
 #include "gui/common/window_declarations.hpp"
 #include "search/search_views.hpp"
 #include "store/captions.hpp"
+#include "store/card_kind.hpp"
 #include "store/card_view.hpp"
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -94,20 +96,25 @@ class RecordCards : public store::CardView,
     void kartenblasenVerbergen();
     // The search screen's step: the bubbles of pages 1 and 2 only.
     void seitenblasenVerbergen();
-    // The hit and note-list buttons' steps on this card.
+    // The hit and note-list buttons' steps on this card, with the search screen's kind in force;
+    // with the kind of another origin (the card's own: Herkunft::Datensatzkarte) where given.
     void mitKontext(const std::function<void(Trefferkontext&)>& schritt);
+    void mitKontext(store::Herkunft herkunft, const std::function<void(Trefferkontext&)>& schritt);
 
-    // Steps of the core.
-    void maskeWaehlen();                               // MASKE_WAEHLEN for the kind and set on show
-    void knopfTexte(Karte seite);                      // KNOPF_TEXTE_SEITE1 / _SEITE2
-    void umschaltSuch(Karte seite);                    // UMSCHALT_SUCH_FORM3 / _FORM4
+    // Steps of the core. The pages are laid out, captioned and their bars labelled for the kind
+    // and set of the card's own record (store::kartenArt), whatever kind, option or family is
+    // in force: a card bound to a record keeps its layout until another record is put on it
+    // (satzGebunden); a card no step has bound takes the kind and set in force.
+    void maskeWaehlen();            // MASKE_WAEHLEN for the card's kind and set
+    void knopfTexte(Karte seite);   // KNOPF_TEXTE_SEITE1 / _SEITE2
+    void umschaltSuch(Karte seite); // UMSCHALT_SUCH_FORM3 / _FORM4
     void FORTSCHRITT_SETZEN(int satzZahl, int satzNr); // progress bar: maximum and value
-    void karteZeigen();                                // page 1 shown, the focus in the name
-    void DROGEN_EX();                                  // page 2, then page 1 hidden
-    void fensterTitel(const store::WindowCaptions& titel); // the captions of both pages
-    void umschaltKnoepfe(const std::string& caption);      // the set-switch buttons
-    void FELDFARBEN_SETZEN();             // the fixed colours of the pages' controls
-    void farbschema();                    // the colour scheme's rows of both pages
+    void karteZeigen();             // page 1 shown, the focus in the name
+    void DROGEN_EX();               // page 2, then page 1 hidden
+    void seitenTitel();             // the captions of both pages (FENSTER_TITEL's Form3 and Form4)
+    void umschaltKnoepfe();         // the set-switch buttons of a drug card: the set it switches to
+    void FELDFARBEN_SETZEN();       // the fixed colours of the pages' controls
+    void farbschema();              // the colour scheme's rows of both pages
     void fortschrittVerbergen() override; // page 1's progress bar hidden
     void merkTest(Karte seite);           // MERK_TEST of a page
     void FELDER_8_BIS_18_ZEIGEN();        // the recipe lines of FELD onto page 1
@@ -116,6 +123,7 @@ class RecordCards : public store::CardView,
     void showRecordField(int k, const std::string& text) override;
     void showDiseaseField(int k, const std::string& text) override;
     void showTitle(const std::string& text) override;
+    void satzGebunden() override;
     void MASKE_PRUF() override;
     void DATENSATZ_GEZEIGT() override;
     void FOTO_KNOPF_PRUF() override;
@@ -187,6 +195,8 @@ class RecordCards : public store::CardView,
     std::unique_ptr<Form4> form4_;
     KomplexPruefung komplex_;
     Form18* krankheit_ = nullptr;
+    // The kind and set the pages were last laid out for (none before the first layout).
+    std::optional<store::Kartenart> gelegt_;
 };
 
 } // namespace velorin::cards::ui

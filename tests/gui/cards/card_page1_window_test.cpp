@@ -129,18 +129,32 @@ class Form3Test : public QObject {
             {"form3_arznei.png", 3, 0, 0, 0, "b", "          Name"},
         };
         for (const Maske& m : masken) {
-            k.u.program.db.NUT_OPTION = 0;
             if (m.nut == 0) {
-                QVERIFY2(k.zeigen(m.dbArt, m.name, m.tcm, m.familie), m.datei);
-            } else {
-                // No NUTRIMENTE library is built: the mask alone on the drug card.
-                QVERIFY(k.zeigen(m.dbArt, "b", m.tcm, m.familie));
-                k.u.program.db.NUT_OPTION = 1;
-                k.u.windows.programmSchrittAusfuehrer().kartenmaskeWaehlen();
                 k.u.program.db.NUT_OPTION = 0;
+                QVERIFY2(k.zeigen(m.dbArt, m.name, m.tcm, m.familie), m.datei);
+                QCOMPARE(k.label(1), QString::fromUtf8(m.label1));
+                QVERIFY(test::artefaktSpeichern(k.form3, m.datei));
+                continue;
             }
-            QCOMPARE(k.label(1), QString::fromUtf8(m.label1));
-            QVERIFY(test::artefaktSpeichern(k.form3, m.datei));
+            // No NUTRIMENTE library is built: the mask alone, on a card no record was put on
+            // yet, which takes the set in force.
+            Karte n;
+            QVERIFY(n.bereit);
+            store::Database& db = n.u.program.db;
+            db.TCM_OPTION = m.tcm;
+            db.NUT_OPTION = m.nut;
+            db.DB_FAMILIE = m.familie;
+            db.DB_ART = m.dbArt;
+            n.u.windows.programmSchrittAusfuehrer().kartenmaskeWaehlen();
+            n.u.windows.karten().form3Zeigen();
+            QCOMPARE(n.label(1), QString::fromUtf8(m.label1));
+            QVERIFY(test::artefaktSpeichern(n.form3, m.datei));
+            // A card that shows a drug keeps that drug's mask when the set in force changes.
+            QVERIFY(k.zeigen(m.dbArt, "b", m.tcm, m.familie));
+            k.u.program.db.NUT_OPTION = 1;
+            k.u.windows.programmSchrittAusfuehrer().kartenmaskeWaehlen();
+            k.u.program.db.NUT_OPTION = 0;
+            QCOMPARE(k.label(1), QString("    Drogenbez"));
         }
         k.u.program.options.LABEL_RAHMEN = 1;
         QVERIFY(k.zeigen(2, "b", 0, 0));
