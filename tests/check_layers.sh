@@ -41,7 +41,6 @@ subsystems="search cards recipe print patients billing texts maintenance layout"
 arrows="
 cards:search
 billing:patients
-cards:print
 cards:layout
 recipe:print
 recipe:search

@@ -1,13 +1,13 @@
 // The program's start-up and shut-down: the main window's load step, the test for the
 // databases of kinds 1 and 2, the quit question, the shut-down with its backup of the data
-// files, and the backup-program command.
+// files (the backup itself in app/backup.hpp), and the backup-program command.
 #pragma once
 
-#include <array>
+#include "app/backup.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace velorin::store {
 class Launcher;
@@ -28,30 +28,6 @@ struct Verbund;
 // Build switches and constants the start-up fixes.
 inline constexpr int TCM_AUSGABE = 1; // the family switch to AYURVEDA/TCM is offered
 inline constexpr const char* ESC_STOP_TEXT = "   ESC STOP";
-
-// The 47 files of the backup set, in the order they are summed and copied.
-extern const std::array<const char*, 47> kSicherungsDateien;
-
-// State of the main window used by the start-file test and the shut-down.
-struct MainWindowState {
-    std::string AktuPlatte;   // mount point of the backup folder, ending in "/"
-    double SichVB_Bedarf = 0; // bytes of the backup set in the data folder
-    double SichVL_Bedarf = 0; // bytes of its copies in the backup folder
-    double SichTO_Bedarf = 0; // the extra bytes the backup needs
-    double FreierPlatz = 0;   // bytes free for the backup folder
-    std::string MbytesPub;    // the same as text
-    double MBedarf = 0;       // the extra need in MB
-    std::string PlatzBedarf;  // and as text
-
-    // Where the backup goes: the first of these folders that can be created and written.
-    // Filled at start with "VEVOZER" at the mount point of the data folder, then "VEVOZER"
-    // in the user's home folder.
-    std::vector<std::string> sicherungsOrte;
-    std::string sicherungsOrdner; // the folder chosen, ending in "/"
-};
-
-// The mount point of the file system that holds path, ending in "/".
-std::string mountPoint(const std::string& path);
 
 // The message of a start on a data folder that another run of the program holds.
 std::string datenordnerBelegtMeldung(const std::string& ordner);
@@ -85,22 +61,9 @@ class StartUp {
     // text are offered for saving once the question is answered Yes; a card that keeps its
     // edits, or a help text save that fails, keeps the program open.
     bool mQuit();
-    // The shut-down: sizes of the backup set, settings written, windows closed, the backup.
+    // The shut-down: sizes of the backup set, settings written, windows closed, the backup
+    // (app/backup.hpp).
     void herunterfahren();
-    void PLATZ_VB_BEDARF_PRUF();
-    void PLATZ_VL_BEDARF_PRUF();
-    // What the backup did not copy.
-    struct Sicherung {
-        std::vector<std::string> fehler; // names that could not be copied
-        // Database pairs that keep their previous copy, each as "<data> und <index>: <why>".
-        std::vector<std::string> zurueckgehalten;
-    };
-    // Copies the backup set into the backup folder. A record save's rollback owed is put back
-    // first where writing works again (with its notice). A database is copied only as a whole
-    // pair: both new copies complete and flushed under temporary names before either takes its
-    // name. A pair whose rollback is still owed, which this run bars, or one of whose files is
-    // missing keeps its previous copy.
-    Sicherung sichern();
 
     // "&Datensicherung": starts the user's backup program of the data folder.
     void mDatSich(store::Launcher& launcher);
@@ -108,7 +71,6 @@ class StartUp {
     void DATEI_NICHT_GEFUNDEN();
 
   private:
-    bool sicherungsOrdnerWaehlen();
     Program& p;
     Verbund& v;
     ProgrammSchritte& fenster;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextBlock>
@@ -92,6 +93,16 @@ std::unique_ptr<QTextDocument> richTextDocument(const store::RtfDocument& docume
     // Lays the text out now, so the pages are known.
     doc->documentLayout()->documentSize();
     return doc;
+}
+
+void showPrinterDialog(store::PrinterService& service, QWidget* parent) {
+    QPrinter printer;
+    const std::vector<store::PrinterInfo> printers = service.printers();
+    const int current = service.currentPrinter();
+    if (current >= 0 && current < static_cast<int>(printers.size()))
+        printer.setPrinterName(QString::fromStdString(printers[current].device));
+    QPrintDialog dialog(&printer, parent);
+    dialog.exec();
 }
 
 QtPrinterService::QtPrinterService() : infos_(QPrinterInfo::availablePrinters()) {

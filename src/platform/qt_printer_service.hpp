@@ -15,6 +15,7 @@ class QPainter;
 class QPrinter;
 class QTextDocument;
 class QPaintDevice;
+class QWidget;
 
 namespace velorin::platform {
 
@@ -25,6 +26,10 @@ QFont printFont(const store::PrintFont& font);
 // millimetres, without a document margin.
 std::unique_ptr<QTextDocument> richTextDocument(const store::RtfDocument& document,
                                                 QPaintDevice* device, double width, double height);
+
+// The system's printer dialog over parent, on the current printer of service (the one the
+// prints go to); what the user sets there is the system's, the program takes no result from it.
+void showPrinterDialog(store::PrinterService& service, QWidget* parent);
 
 class QtPrinterService : public store::PrinterService {
   public:

@@ -6,6 +6,7 @@
 // or the writer's end, and the next start on what it left, never take its change back. The
 // start's recovery is crashed the same way, and notes and journals no writer makes are set
 // aside. Each test prints how many states its writer can leave.
+#include "app/backup.hpp"
 #include "app/program.hpp"
 #include "app/startup.hpp"
 #include "billing/fee_schedules.hpp"
@@ -644,10 +645,7 @@ TEST_P(CrashStatesRecovery, StartOverTheLeftover) {
 struct CrashStatesBackup : test::MaintenanceFixture, ::testing::WithParamInterface<Leftover> {
     test::TempDir sicherung;
     app::Program program{services, services, services, dir.path()};
-    test::ProgramStepsRecorder schritte{program.db};
-    app::Speicherfenster speicher{program, schritte};
-    app::Verbund verbund{program, speicher.datenfenster()};
-    app::StartUp startUp{verbund, schritte, schritte};
+    app::Backup backup{program.common, program.db, program.main};
 };
 
 // What the next backup does first in the backup folder.
@@ -708,7 +706,7 @@ TEST_P(CrashStatesBackup, Backup) {
     std::vector<CrashUnit> units;
     for (const char* name : app::kSicherungsDateien)
         units.push_back({{name}});
-    expectWholeAfterAnyCrash("backup", ordner, [&] { startUp.sichern(); }, units, GetParam(),
+    expectWholeAfterAnyCrash("backup", ordner, [&] { backup.sichern(); }, units, GetParam(),
                              nullptr, nullptr, {naechsteSicherung, sicherungsPaarGanz, dir.path()});
 }
 

@@ -1,12 +1,17 @@
-// What the main window needs of the windows of other folders: the menu commands that open a
-// work window, and the clicks that put the search windows away. The window registry implements
-// it; app's sequences that the main window's commands run get their steps from the program's
-// step object (ProgrammSchrittAusfuehrer) and the folders' step classes.
+// What the main window needs of the work windows of other folders: the menu commands that open
+// one, and the help text read again. The window registry implements it; app's sequences that the
+// main window's commands run get their steps from the program's step object
+// (ProgrammSchrittAusfuehrer) and the folders' step classes, and the clicks that put the search
+// windows away go to the search folder's step class.
 #pragma once
 
 #include "app/program_window_steps.hpp"
 #include "app/switching_steps.hpp"
 #include "gui/common/window_declarations.hpp"
+
+namespace velorin::search::ui {
+class SuchSchrittAusfuehrer;
+}
 
 namespace velorin::app::ui {
 
@@ -23,10 +28,6 @@ class HauptmenueUmfeld {
     virtual void convertOeffnen() = 0;
     // "&Kartei   ": the patient card index shown, the main window hidden.
     virtual void karteiZeigen() = 0;
-    // "&PrintManager": the system's printer dialog.
-    virtual void druckerDialog() = 0;
-    // The keyword popup, the symptom lists and the search screen hidden.
-    virtual void suchfensterVerbergen() = 0;
     // The help window reads the help text of HILFE_NR again.
     virtual void hilfeNeuLesen() = 0;
 
@@ -42,6 +43,7 @@ struct Hauptfensterschritte {
     ProgrammSchritte& programm;
     SchaltFenster schalten;
     HauptmenueSchritte& menue;
+    search::ui::SuchSchrittAusfuehrer& suche;
 };
 
 } // namespace velorin::app::ui

@@ -2,27 +2,24 @@
 // windows the registry gives, and the search screen's switches (search::SearchSwitching) run
 // through app's switching sequences. Each class is made by the registry before the windows that
 // take it and reaches the windows only when a call runs, as ProgrammSchrittAusfuehrer does.
-// The invoice folder's RechnungsUmfeld is its own step class's (gui/billing).
+// The invoice folder's RechnungsUmfeld is its own step class's (gui/billing), and gui/app's own
+// HauptmenueUmfeld (the main window's) the registry's.
 #pragma once
 
 #include "app/patient_lookups.hpp"
 #include "app/switching.hpp"
-#include "gui/app/app_surroundings.hpp"
 #include "gui/app/main_window.hpp"
 #include "gui/app/patient_prescription.hpp"
 #include "gui/app/windows.hpp"
 #include "gui/billing/fee_window.hpp"
-#include "gui/billing/reminder_window.hpp"
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/card_page2_window.hpp"
 #include "gui/cards/card_step_runner.hpp"
 #include "gui/cards/cards_surroundings.hpp"
 #include "gui/cards/record_cards.hpp"
-#include "gui/maintenance/convert_window.hpp"
 #include "gui/maintenance/maintenance_surroundings.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "gui/patients/patients_surroundings.hpp"
-#include "gui/recipe/alcohol_mixer_window.hpp"
 #include "gui/recipe/recipe_list_window.hpp"
 #include "gui/recipe/recipe_surroundings.hpp"
 #include "gui/search/search_step_runner.hpp"
@@ -30,17 +27,11 @@
 #include "gui/search/search_window.hpp"
 #include "gui/search/symptom_lists_window.hpp"
 #include "gui/texts/help_text_window.hpp"
-#include "gui/texts/statistics_window.hpp"
-#include "gui/texts/text_editor_window.hpp"
 #include "print/print_run.hpp"
 #include "search/search_screen.hpp"
 #include "store/record_store.hpp"
 
-#include <QPrintDialog>
-#include <QPrinter>
-
 #include <functional>
-#include <vector>
 
 namespace velorin::app::ui {
 
@@ -59,8 +50,10 @@ inline void ausblenden(QWidget& fenster) {
 
 // cards::ui::KartenUmfeld: what the picker, the card pages, the disease card and their step
 // class need of the windows of other folders; the picker's entry, which the record-card pages
-// ask here to be emptied, the card step class empties.
-class KartenAnschluss : public cards::ui::KartenUmfeld {
+// ask here to be emptied, the card step class empties. And search::ui::SuchUmfeld: what the
+// search step class needs of the list and recipe screen, whose result list the cards show
+// there too.
+class KartenAnschluss : public cards::ui::KartenUmfeld, public search::ui::SuchUmfeld {
   public:
     // What "&PatRezept" works on besides the windows.
     struct Zustand {
@@ -79,16 +72,8 @@ class KartenAnschluss : public cards::ui::KartenUmfeld {
         gui::vorholen(nachbar(fenster), aktivieren);
     }
     void hauptfensterVerbergen() override { ausblenden(w.form1()); }
-    void karteiEinblenden() override { einblenden(w.form9()); }
-    void karteiVerbergen() override {
-        ausblenden(w.form10());
-        ausblenden(w.form9());
-    }
-    void listenmaskeEinblenden() override { einblenden(w.form6()); }
     void listenSchalterAus() override { w.form5().setPanel(5, search::panelFarben(false)); }
     void suchfeldFokus() override { w.form5().text1Fokus(); }
-    void listenfensterVerbergen() override { w.suchSchrittAusfuehrer().listenfensterVerbergen(); }
-    void symptomfensterHeben() override { w.suchSchrittAusfuehrer().form7Zeigen(); }
     void satzWechseln(SwitchCaller caller) override { umschaltung(w).satzWechsel(caller); }
     bool nachschlagen(std::int16_t dbArt, const std::string& markiert,
                       const std::string& leerMeldung,
@@ -103,6 +88,11 @@ class KartenAnschluss : public cards::ui::KartenUmfeld {
     void merklisteZeigen() override { w.form6().merklisteZeigen(); }
     void merklisteGekuerzt() override { w.form6().merklisteGekuerzt(); }
     search::SuchlaufFenster& suchmaske() const override { return w.form5(); }
+    bool listenmaskeBearbeiten() override { return w.form6().bearbeiten(); }
+    void listenmaskeText1Leeren() override { w.form6().setText1(""); }
+    void listenmaskeVerbergen() override {
+        if (w.form6().isVisible()) w.form6().verbergen();
+    }
 
   private:
     // The window a card rule names.
@@ -136,22 +126,6 @@ class KartenAnschluss : public cards::ui::KartenUmfeld {
     }
 
     Zustand z;
-    Windows& w;
-};
-
-// search::ui::SuchUmfeld: the list and recipe screen over the result list.
-class SuchAnschluss : public search::ui::SuchUmfeld {
-  public:
-    explicit SuchAnschluss(Windows& windows) : w(windows) {}
-
-    void merklisteZeigen() override { w.form6().merklisteZeigen(); }
-    bool listenmaskeBearbeiten() override { return w.form6().bearbeiten(); }
-    void listenmaskeText1Leeren() override { w.form6().setText1(""); }
-    void listenmaskeVerbergen() override {
-        if (w.form6().isVisible()) w.form6().verbergen();
-    }
-
-  private:
     Windows& w;
 };
 
@@ -237,47 +211,6 @@ class KonvertierAnschluss : public maintenance::ui::KonvertierUmfeld {
     void nachDateijob() override { app::namenNachDateijob(w.verbund()); }
 
   private:
-    Windows& w;
-};
-
-// HauptmenueUmfeld: the work windows the main menu opens, and the search windows it puts away.
-class HauptmenueAnschluss : public HauptmenueUmfeld {
-  public:
-    HauptmenueAnschluss(store::Common& common, Windows& windows) : common(common), w(windows) {}
-
-    void alkoholmischerZeigen() override { w.form8().zeigen(); }
-    void textfensterZeigen() override { w.form12().anzeigen(); }
-    void briefkopfZeigen() override { w.form13().zeigen(); }
-    void rezeptkopfZeigen() override { w.form16().zeigen(); }
-    void serienbriefZeigen() override { w.form17().zeigen(); }
-    void statistikZeigen() override { w.form15().zeigen(); }
-    void mahnwesenZeigen() override { w.form14().zeigen(); }
-    void convertOeffnen() override {
-        ausblenden(w.form1());
-        w.form19().oeffnen();
-    }
-    void karteiZeigen() override {
-        w.form9().zeigen();
-        ausblenden(w.form1());
-        common.clock->yield();
-    }
-    // The dialog on the printer the prints go to; what the user sets there is the system's, the
-    // program takes no result from it.
-    void druckerDialog() override {
-        QPrinter drucker;
-        store::PrinterService& dienst = w.druck().printer.service();
-        const std::vector<store::PrinterInfo> liste = dienst.printers();
-        const int aktuell = dienst.currentPrinter();
-        if (aktuell >= 0 && aktuell < static_cast<int>(liste.size()))
-            drucker.setPrinterName(QString::fromStdString(liste[aktuell].device));
-        QPrintDialog dialog(&drucker, &w.form1());
-        dialog.exec();
-    }
-    void suchfensterVerbergen() override { w.suchSchrittAusfuehrer().suchfensterVerbergen(); }
-    void hilfeNeuLesen() override { w.form12().HILFE_LESEN(); }
-
-  private:
-    store::Common& common;
     Windows& w;
 };
 

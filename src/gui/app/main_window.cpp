@@ -8,9 +8,13 @@
 #include "gui/app/start_picture.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
+#include "gui/search/search_step_runner.hpp"
 #include "layout/window_layout.hpp"
 #include "platform/design_units.hpp"
 #include "platform/picture_box.hpp"
+#include "platform/qt_printer_service.hpp"
+#include "print/print_run.hpp"
+#include "print/printer.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -212,7 +216,9 @@ void Form1::menueBauen() {
     befehl("mDatSet", true,
            [this] { Setup(v, s.programm, s.schalten.karten, s.schalten.update).oeffnen(); });
     befehl("mInfo", true, [this] { MainMenu(v, s.schalten, s.menue).info(); });
-    befehl("mPriMan", true, [this] { s.umfeld.druckerDialog(); });
+    // "&PrintManager": the system's printer dialog on the printer the prints go to.
+    befehl("mPriMan", true,
+           [this] { platform::showPrinterDialog(s.dienste.druck().printer.service(), this); });
     befehl("mAlkMix", true, [this] { s.umfeld.alkoholmischerZeigen(); });
     befehl("mMultiFuText", true, [this] { s.umfeld.textfensterZeigen(); });
     // The update window sets DB_ART 0 as it opens.
@@ -395,7 +401,7 @@ void Form1::Form_KeyDown(int key) {
 }
 
 void Form1::Form_Click() {
-    s.umfeld.suchfensterVerbergen();
+    s.suche.suchfensterVerbergen();
     // The update help goes back to the program help.
     if (p.texte.HILFE_NR == 2) {
         p.texte.HILFE_NR = 1;
@@ -404,11 +410,11 @@ void Form1::Form_Click() {
 }
 
 void Form1::Label1_Click() {
-    s.umfeld.suchfensterVerbergen();
+    s.suche.suchfensterVerbergen();
 }
 
 void Form1::Picture1_Click() {
-    s.umfeld.suchfensterVerbergen();
+    s.suche.suchfensterVerbergen();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -75,12 +75,10 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       busyPointer_(std::make_unique<platform::QtBusyPointer>(false)),
       kartenAnschluss_(std::make_unique<KartenAnschluss>(
           KartenAnschluss::Zustand{program.options, program.kartei, satzquelle(verbund_)}, *this)),
-      suchAnschluss_(std::make_unique<SuchAnschluss>(*this)),
       suchumschaltung_(std::make_unique<Suchumschaltung>(*this)),
       rezeptAnschluss_(std::make_unique<RezeptAnschluss>(*this)),
       karteiAnschluss_(std::make_unique<KarteiAnschluss>(*this)),
       konvertierAnschluss_(std::make_unique<KonvertierAnschluss>(*this)),
-      hauptmenueAnschluss_(std::make_unique<HauptmenueAnschluss>(program.common, *this)),
       kartenSchrittAusfuehrer_(std::make_unique<cards::ui::KartenSchrittAusfuehrer>(
           program.db, *this, *kartenAnschluss_, *busyPointer_)),
       updateSchrittAusfuehrer_(std::make_unique<maintenance::ui::UpdateSchrittAusfuehrer>()),
@@ -89,7 +87,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           ProgrammSchrittAusfuehrer::Zustand{program.options, program.search,
                                              program.PROGRAMM_TITEL},
           *this)),
-      suchSchrittAusfuehrer_(std::make_unique<search::ui::SuchSchrittAusfuehrer>(*suchAnschluss_)),
+      suchSchrittAusfuehrer_(
+          std::make_unique<search::ui::SuchSchrittAusfuehrer>(*kartenAnschluss_)),
       form23_(std::make_unique<Form23>()),
       form2_(std::make_unique<cards::ui::Form2>(kartendaten(program, verbund_), *this,
                                                 *kartenSchrittAusfuehrer_, *kartenAnschluss_)),
@@ -151,8 +150,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           Verbund{program, {*karten_, *form2_, *form6_, *form7_, *form12_}})),
       form1_(std::make_unique<Form1>(
           *verbund_,
-          Hauptfensterschritte{*this, *hauptmenueAnschluss_, *programmSchrittAusfuehrer_,
-                               schaltFenster(), *programmSchrittAusfuehrer_},
+          Hauptfensterschritte{*this, *this, *programmSchrittAusfuehrer_, schaltFenster(),
+                               *programmSchrittAusfuehrer_, *suchSchrittAusfuehrer_},
           launcher)) {
     namenOrdnen();
     verbinden();
@@ -253,6 +252,49 @@ void Windows::hauptfensterZeigen() {
     if (!form1_->isVisible()) form1_->show();
     form1_->activateWindow();
     form1_->setFocus();
+}
+
+void Windows::alkoholmischerZeigen() {
+    form8_->zeigen();
+}
+
+void Windows::textfensterZeigen() {
+    form12_->anzeigen();
+}
+
+void Windows::briefkopfZeigen() {
+    form13_->zeigen();
+}
+
+void Windows::rezeptkopfZeigen() {
+    form16_->zeigen();
+}
+
+void Windows::serienbriefZeigen() {
+    form17_->zeigen();
+}
+
+void Windows::statistikZeigen() {
+    form15_->zeigen();
+}
+
+void Windows::mahnwesenZeigen() {
+    form14_->zeigen();
+}
+
+void Windows::convertOeffnen() {
+    ausblenden(*form1_);
+    form19_->oeffnen();
+}
+
+void Windows::karteiZeigen() {
+    form9_->zeigen();
+    ausblenden(*form1_);
+    p.common.clock->yield();
+}
+
+void Windows::hilfeNeuLesen() {
+    form12_->HILFE_LESEN();
 }
 
 } // namespace velorin::app::ui

@@ -3,11 +3,12 @@
 // window folders and of app's sequences (ProgrammSchrittAusfuehrer) to the windows. What a window
 // folder needs of the windows of other folders (its …Umfeld) is carried out by the classes it
 // makes for that (gui/app/folder_connections.hpp; the invoice folder's by its step class), which
-// it hands to the windows; what every window needs (gui::Fensterdienste) it gives itself. A new
-// window is made in the constructor, loaded in FORMEN_LADEN and named in the layout's set of
-// windows.
+// it hands to the windows; what every window needs (gui::Fensterdienste) and the work windows the
+// main menu opens (HauptmenueUmfeld) it gives itself. A new window is made in the constructor,
+// loaded in FORMEN_LADEN and named in the layout's set of windows.
 #pragma once
 
+#include "gui/app/app_surroundings.hpp"
 #include "gui/app/program_step_runner.hpp"
 #include "gui/billing/invoice_step_runner.hpp"
 #include "gui/cards/card_step_runner.hpp"
@@ -94,14 +95,12 @@ class Form23;
 using Fenster = layout::Fenster;
 
 class KartenAnschluss;
-class SuchAnschluss;
 class Suchumschaltung;
 class RezeptAnschluss;
 class KarteiAnschluss;
 class KonvertierAnschluss;
-class HauptmenueAnschluss;
 
-class Windows : public gui::Fensterdienste {
+class Windows : public gui::Fensterdienste, public HauptmenueUmfeld {
   public:
     // Every window is made here, as designed and hidden; none has run its load step yet. Then
     // the program's states are joined to the windows that show its data (verbund), and the
@@ -128,6 +127,18 @@ class Windows : public gui::Fensterdienste {
     void hilfeZeigen() override;
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
     void hauptfensterZeigen() override;
+
+    // The work windows the main menu opens, and the help text read again (HauptmenueUmfeld).
+    void alkoholmischerZeigen() override;
+    void textfensterZeigen() override;
+    void briefkopfZeigen() override;
+    void rezeptkopfZeigen() override;
+    void serienbriefZeigen() override;
+    void statistikZeigen() override;
+    void mahnwesenZeigen() override;
+    void convertOeffnen() override;
+    void karteiZeigen() override;
+    void hilfeNeuLesen() override;
 
     // The window by name, and each window.
     QWidget* form(Fenster fenster) const;
@@ -199,13 +210,11 @@ class Windows : public gui::Fensterdienste {
     // What each window folder needs of the windows of other folders, and the search screen's
     // switches: the windows take them when they are made, and they reach the windows only when
     // a call runs.
-    std::unique_ptr<KartenAnschluss> kartenAnschluss_;
-    std::unique_ptr<SuchAnschluss> suchAnschluss_;
+    std::unique_ptr<KartenAnschluss> kartenAnschluss_; // also the search step class's
     std::unique_ptr<Suchumschaltung> suchumschaltung_;
     std::unique_ptr<RezeptAnschluss> rezeptAnschluss_;
     std::unique_ptr<KarteiAnschluss> karteiAnschluss_;
     std::unique_ptr<KonvertierAnschluss> konvertierAnschluss_;
-    std::unique_ptr<HauptmenueAnschluss> hauptmenueAnschluss_;
     // The step objects: the windows take them when they are made.
     std::unique_ptr<cards::ui::KartenSchrittAusfuehrer> kartenSchrittAusfuehrer_;
     std::unique_ptr<maintenance::ui::UpdateSchrittAusfuehrer> updateSchrittAusfuehrer_;

@@ -1,0 +1,285 @@
+#include "app/backup.hpp"
+
+#include "store/common.hpp"
+#include "store/database.hpp"
+#include "store/error.hpp"
+#include "store/files.hpp"
+#include "store/note_file.hpp"
+#include "store/record_rollback.hpp"
+#include "store/text.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velorin::app {
+
+const std::array<const char*, 47> kSicherungsDateien = {
+    "DATV1.MED",     "DATV1.IND",     "DATV2.MED",     "DATV2.IND",       "DATV3.MED",
+    "DATV3.IND",     "DATV4.MED",     "DATV4.IND",     "DATV1.HOM",       "DATV1.HOI",
+    "DATV2.HOM",     "DATV2.HOI",     "DATV1.TCM",     "DATV1.TCI",       "DATV2.TCM",
+    "DATV2.TCI",     "GEBUR1.sqlite", "GEBUR2.sqlite", "GEBUR3.sqlite",   "GEBUR4.sqlite",
+    "GEBUR5.sqlite", "GEBUR6.sqlite", "GEBUR7.sqlite", "RECHKOPF.sqlite", "VELPAT.sqlite",
+    "GLWTXT.MED",    "REZKOPF.MED",   "VLHILF.MED",    "UPHILF.MED",      "HOM_STAT.UPD",
+    "TCM_STAT.UPD",  "NUT_STAT.UPD",  "HOM_SYMP.MED",  "HOM_INDK.MED",    "TCM_SYMP.MED",
+    "TCM_INDK.MED",  "AYU_SYMP.MED",  "AYU_INDK.MED",  "NUT_SYMP.MED",    "NUT_INDK.MED",
+    "BRKOPF.MED",    "RECHNR.MED",    "STEUNR.MED",    "TCM_HOM.DEF",     "USER_HOM.DEF",
+    "USER_TCM.DEF",  "USER_NUT.DEF"};
+
+namespace {
+
+// The path itself when it exists, else the nearest folder above it that does: it stands for
+// a folder not yet created.
+std::filesystem::path nearestExisting(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(path, ec).lexically_normal();
+    while (!p.empty() && !std::filesystem::exists(p, ec) && p != p.root_path())
+        p = p.parent_path();
+    return p;
+}
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/tmp";
+}
+
+std::string withSlash(std::string s) {
+    if (s.empty() || s.back() != '/') s += '/';
+    return s;
+}
+
+// A folder that exists and can be written, or that can be made in a folder that can be.
+bool usable(const std::string& folder) {
+    std::error_code ec;
+    const std::filesystem::path f(folder);
+    if (std::filesystem::is_directory(f, ec)) return ::access(f.c_str(), W_OK | X_OK) == 0;
+    if (std::filesystem::exists(f, ec)) return false;
+    const auto parent = f.parent_path();
+    return std::filesystem::is_directory(parent, ec) && ::access(parent.c_str(), W_OK | X_OK) == 0;
+}
+
+double fileSize(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return static_cast<double>(st.st_size);
+}
+
+} // namespace
+
+std::string mountPoint(const std::string& path) {
+    std::filesystem::path p = nearestExisting(path);
+    struct stat st {};
+    if (p.empty() || ::stat(p.c_str(), &st) != 0) return "/";
+    while (p != p.root_path()) {
+        struct stat parent {};
+        if (::stat(p.parent_path().c_str(), &parent) != 0 || parent.st_dev != st.st_dev) break;
+        p = p.parent_path();
+    }
+    std::string s = p.string();
+    if (s.empty() || s.back() != '/') s += '/';
+    return s;
+}
+
+bool Backup::sicherungsOrdnerWaehlen() {
+    if (m.sicherungsOrte.empty()) {
+        m.sicherungsOrte = {mountPoint(db.DATENPFAD) + "VEVOZER",
+                            withSlash(homeFolder()) + "VEVOZER"};
+    }
+    for (const auto& ort : m.sicherungsOrte) {
+        if (usable(ort)) {
+            m.sicherungsOrdner = withSlash(ort);
+            m.AktuPlatte = mountPoint(ort);
+            return true;
+        }
+    }
+    m.sicherungsOrdner = withSlash(m.sicherungsOrte.back());
+    m.AktuPlatte = mountPoint(m.sicherungsOrdner);
+    return false;
+}
+
+void Backup::PLATZ_VB_BEDARF_PRUF() {
+    double sum = 0;
+    for (const char* name : kSicherungsDateien)
+        sum += fileSize(db.pfad(name));
+    m.SichVB_Bedarf = sum;
+}
+
+void Backup::PLATZ_VL_BEDARF_PRUF() {
+    double sum = 0;
+    for (const char* name : kSicherungsDateien)
+        sum += fileSize(store::findFile(m.sicherungsOrdner, name));
+    m.SichVL_Bedarf = sum;
+}
+
+void Backup::freienPlatzPruefen() {
+    common.PLATZ_FREI(nearestExisting(m.sicherungsOrdner).string(), m.FreierPlatz, m.MbytesPub);
+}
+
+namespace {
+
+// The database pairs of the backup set: each kind's data file and its index file, in every set.
+const std::vector<std::pair<std::string, std::string>>& datenbankPaare() {
+    static const std::vector<std::pair<std::string, std::string>> paare = [] {
+        auto imSatz = [](const std::string& name) {
+            return std::find(kSicherungsDateien.begin(), kSicherungsDateien.end(), name) !=
+                   kSicherungsDateien.end();
+        };
+        std::vector<std::pair<std::string, std::string>> v = {{"DATV3.MED", "DATV3.IND"},
+                                                              {"DATV4.MED", "DATV4.IND"}};
+        for (const std::int16_t tcm : {0, 1})
+            for (const std::int16_t nut : {0, 1})
+                for (const std::int16_t familie : {0, 1}) {
+                    const store::SetFiles f = store::setFiles(tcm, nut, familie);
+                    v.emplace_back(f.data1, f.index1);
+                    v.emplace_back(f.data2, f.index2);
+                }
+        std::vector<std::pair<std::string, std::string>> paare;
+        for (const auto& paar : v)
+            if (imSatz(paar.first) && imSatz(paar.second) &&
+                std::find(paare.begin(), paare.end(), paar) == paare.end())
+                paare.push_back(paar);
+        return paare;
+    }();
+    return paare;
+}
+
+// The pair of which the name is one file, or nothing.
+const std::pair<std::string, std::string>* paarVon(const std::string& name) {
+    for (const auto& paar : datenbankPaare())
+        if (paar.first == name || paar.second == name) return &paar;
+    return nullptr;
+}
+
+bool gleicherName(const std::string& a, const std::string& b) {
+    return store::toUpper(a) == store::toUpper(b);
+}
+
+// The pair a rollback still owed in the folder is for: its data and index file's bare names;
+// both empty where the file does not tell (it cannot be read or is no rollback of a pair).
+std::pair<std::string, std::string> offenesPaar(const std::string& folder) {
+    const auto bytes = store::readNoteFile(folder + store::kSaveRollbackName);
+    const auto r = bytes ? store::decodeSaveRollback(*bytes) : std::nullopt;
+    if (!r || !store::saveRollbackFits(*r)) return {};
+    return {r->dataName, r->indexName};
+}
+
+} // namespace
+
+Backup::Sicherung Backup::sichern() {
+    Sicherung ergebnis;
+    const std::string& ordner = m.sicherungsOrdner;
+    const std::string& datenordner = db.DATENPFAD;
+    std::error_code ec;
+    std::filesystem::create_directories(ordner, ec);
+    // What a crash cut short in an earlier backup lies under a writer's temporary name.
+    for (const auto& e : std::filesystem::directory_iterator(ordner, ec)) {
+        const std::string name = e.path().filename().string();
+        if (store::isWriterTemporaryName(name)) store::removeQuietly(ordner + name);
+    }
+
+    // A record save's rollback owed is put back first where writing works again, as a save
+    // would; a pair that still owes it would be copied half-written.
+    std::string hinweis;
+    const bool rueckgabeOffen = store::settleOwedRollback(datenordner, &hinweis).has_value();
+    if (!hinweis.empty()) common.MELDUNG_ZEIGEN(hinweis, store::kStyleWarning);
+    const auto offen =
+        rueckgabeOffen ? offenesPaar(datenordner) : std::pair<std::string, std::string>{};
+
+    auto zurueckhalten = [&](const std::pair<std::string, std::string>& paar,
+                             const std::string& grund) {
+        ergebnis.zurueckgehalten.push_back(paar.first + " und " + paar.second + ": " + grund);
+    };
+    auto gesperrt = [&](const std::string& name) {
+        return store::unfinishedMessage(db.pfad(name)).has_value() ||
+               store::unfinishedMessage(datenordner + name).has_value();
+    };
+
+    for (const char* name : kSicherungsDateien) {
+        const std::string quelle = db.pfad(name);
+        const auto* paar = paarVon(name);
+        if (paar) {
+            // A pair is copied with its data file, whole.
+            if (paar->first != name) continue;
+            const std::string quellen[2] = {quelle, db.pfad(paar->second)};
+            std::filesystem::file_status status[2];
+            for (int i = 0; i < 2; ++i)
+                status[i] = std::filesystem::status(quellen[i], ec);
+            const bool da[2] = {std::filesystem::exists(status[0]),
+                                std::filesystem::exists(status[1])};
+            if (!da[0] && !da[1]) continue;
+            // A rollback file that does not tell its pair holds every pair.
+            const bool schuldet = rueckgabeOffen && (offen.first.empty() ||
+                                                     (gleicherName(offen.first, paar->first) &&
+                                                      gleicherName(offen.second, paar->second)));
+            if (schuldet) {
+                zurueckhalten(*paar, "eine unterbrochene Speicherung konnte noch nicht "
+                                     "zurückgenommen werden");
+                continue;
+            }
+            if (gesperrt(paar->first) || gesperrt(paar->second)) {
+                zurueckhalten(*paar, "ihre Dateien sind gesperrt, bis eine unterbrochene Änderung "
+                                     "beim nächsten Start abgeschlossen ist");
+                continue;
+            }
+            bool keineDatei = false;
+            for (int i = 0; i < 2; ++i) {
+                if (!da[i] || std::filesystem::is_regular_file(status[i])) continue;
+                ergebnis.fehler.push_back(i == 0 ? paar->first : paar->second);
+                keineDatei = true;
+            }
+            if (keineDatei) continue;
+            if (!da[0] || !da[1]) {
+                zurueckhalten(*paar,
+                              (da[0] ? paar->second : paar->first) + " fehlt im Datenordner");
+                continue;
+            }
+            // Both new copies complete and flushed before either takes its name: a crash, or
+            // a copy that fails, leaves the previous pair.
+            try {
+                const std::string ziele[2] = {store::findFile(ordner, paar->first),
+                                              store::findFile(ordner, paar->second)};
+                store::PreparedReplacement daten(
+                    ziele[0], store::readSmallFile(quellen[0], std::string::npos).value_or(""));
+                store::PreparedReplacement index(
+                    ziele[1], store::readSmallFile(quellen[1], std::string::npos).value_or(""));
+                daten.commit();
+                index.commit();
+            } catch (const store::Error&) {
+                ergebnis.fehler.push_back(paar->first);
+                ergebnis.fehler.push_back(paar->second);
+            }
+            common.clock->yield();
+            continue;
+        }
+        // A missing name is not part of this backup; one that is there but is no regular file
+        // (a folder, a device) cannot be copied.
+        const auto status = std::filesystem::status(quelle, ec);
+        if (status.type() == std::filesystem::file_type::not_found) continue;
+        if (!std::filesystem::is_regular_file(status)) {
+            ergebnis.fehler.emplace_back(name);
+            continue;
+        }
+        // A table file the binding refused in this run may be damaged, and one it created
+        // empty in this run must not replace a copy that holds the cards: both keep the copy.
+        const auto& tabellen = db.tabellenDateien;
+        if (tabellen.refused.contains(quelle) ||
+            (tabellen.created.contains(quelle) &&
+             std::filesystem::exists(store::findFile(ordner, name), ec))) {
+            ergebnis.fehler.emplace_back(name);
+            continue;
+        }
+        try {
+            store::copyFileReplacing(quelle, store::findFile(ordner, name));
+        } catch (const store::Error&) {
+            ergebnis.fehler.emplace_back(name);
+        }
+        common.clock->yield();
+    }
+    return ergebnis;
+}
+
+} // namespace velorin::app

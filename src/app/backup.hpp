@@ -1,0 +1,74 @@
+// The backup of the data files at the shut-down: where it goes (VEVOZER at the root of the data
+// folder's file system, else in the home folder), the sizes of the backup set it checks first,
+// and the copy itself, a database pair only whole.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace velorin::store {
+struct Common;
+struct Database;
+} // namespace velorin::store
+
+namespace velorin::app {
+
+// The 47 files of the backup set, in the order they are summed and copied.
+extern const std::array<const char*, 47> kSicherungsDateien;
+
+// State of the main window used by the start-file test and the shut-down.
+struct MainWindowState {
+    std::string AktuPlatte;   // mount point of the backup folder, ending in "/"
+    double SichVB_Bedarf = 0; // bytes of the backup set in the data folder
+    double SichVL_Bedarf = 0; // bytes of its copies in the backup folder
+    double SichTO_Bedarf = 0; // the extra bytes the backup needs
+    double FreierPlatz = 0;   // bytes free for the backup folder
+    std::string MbytesPub;    // the same as text
+    double MBedarf = 0;       // the extra need in MB
+    std::string PlatzBedarf;  // and as text
+
+    // Where the backup goes: the first of these folders that can be created and written.
+    // Filled at start with "VEVOZER" at the mount point of the data folder, then "VEVOZER"
+    // in the user's home folder.
+    std::vector<std::string> sicherungsOrte;
+    std::string sicherungsOrdner; // the folder chosen, ending in "/"
+};
+
+// The mount point of the file system that holds path, ending in "/".
+std::string mountPoint(const std::string& path);
+
+class Backup {
+  public:
+    Backup(store::Common& common, const store::Database& db, MainWindowState& main)
+        : common(common), db(db), m(main) {}
+
+    // The backup folder: the first of the places that can be created and written, with the
+    // mount point it lies on; false when none can (the last place is taken all the same).
+    bool sicherungsOrdnerWaehlen();
+    // The bytes of the backup set in the data folder and of its copies in the backup folder.
+    void PLATZ_VB_BEDARF_PRUF();
+    void PLATZ_VL_BEDARF_PRUF();
+    // The bytes free where the backup goes: the folder, or the nearest folder above it.
+    void freienPlatzPruefen();
+
+    // What the backup did not copy.
+    struct Sicherung {
+        std::vector<std::string> fehler; // names that could not be copied
+        // Database pairs that keep their previous copy, each as "<data> und <index>: <why>".
+        std::vector<std::string> zurueckgehalten;
+    };
+    // Copies the backup set into the backup folder. A record save's rollback owed is put back
+    // first where writing works again (with its notice). A database is copied only as a whole
+    // pair: both new copies complete and flushed under temporary names before either takes its
+    // name. A pair whose rollback is still owed, which this run bars, or one of whose files is
+    // missing keeps its previous copy.
+    Sicherung sichern();
+
+  private:
+    store::Common& common;
+    const store::Database& db;
+    MainWindowState& m;
+};
+
+} // namespace velorin::app
