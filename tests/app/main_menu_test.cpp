@@ -1,6 +1,18 @@
 #include "app/main_menu.hpp"
+#include "app/patient_lookups.hpp"
+#include "app/startup.hpp"
+#include "app/switching.hpp"
+#include "maintenance/update_display.hpp"
+#include "store/files.hpp"
 #include "store/program_state.hpp"
+#include "store/random_access_file.hpp"
+#include "store/records.hpp"
 #include "support/program_fixture.hpp"
+#include "support/program_steps_recorder.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <map>
 
 using namespace velorin;
 using Steps = std::vector<std::string>;
@@ -18,6 +30,46 @@ struct MainMenuTest : test::ProgramFixture {
         program.db.recordCard.feldSetzen(5, feld5);
         db.setzeTextGeaendert(store::schreibrecht, 1);
         takeSteps();
+    }
+
+    // Both cards edited, as a look-up from the patient card leaves them side by side: Kamille
+    // from the drugs' picker on the record card with field 5 typed, Gastritis looked up onto the
+    // disease card with field 12 typed; the card in use as given.
+    void beideKartenGeaendert(bool krankheitInGebrauch) {
+        menu.bearbeiten(store::kDrogen);
+        db.SUCH_NAME = "Kamille";
+        verbund.ablauf().BEGRIFF_FINDEN();
+        ASSERT_EQ(db.NAME_GEFUNDEN, 1);
+        ASSERT_TRUE(
+            app::KarteiNachschlagen(verbund, screens).vollinfo(store::kKrankheiten, "Gastritis"));
+        ASSERT_EQ(store::trimBlanks(db.diseaseCard.feld(1)), "Gastritis");
+        db.setCardInUse(store::schreibrecht, true);
+        db.diseaseCard.feldSetzen(12, "Therapie getippt");
+        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.setCardInUse(store::schreibrecht, false);
+        db.recordCard.feldSetzen(5, "Wirkung getippt");
+        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.setCardInUse(store::schreibrecht, krankheitInGebrauch);
+        services.messages.clear();
+        services.answers.clear();
+        takeSteps();
+    }
+
+    // Field `feld` of the record named `name` in a data file, as the file holds it (trimmed);
+    // empty when no record bears the name.
+    std::string feldIn(const std::string& datei, const std::string& name, int feld) const {
+        const store::RandomAccessFile f(dir.file(datei), store::SATZ_LAENGE,
+                                        store::RandomAccessFile::Mode::Read);
+        for (long n = 2; n <= f.readCount(); ++n) {
+            store::Felder felder;
+            const std::string text = f.readText(n);
+            if (datei == "DATV4.MED")
+                store::krankheitSatzZerlegen(text, felder, true);
+            else
+                store::bibSatzZerlegen(text, felder, true);
+            if (store::trimBlanks(felder[1]) == name) return store::trimBlanks(felder[feld]);
+        }
+        return {};
     }
 };
 
@@ -121,4 +173,93 @@ TEST_F(MainMenuTest, BusyCommandsOnlyBeepAndInfoAsks) {
     EXPECT_EQ(takeSteps(), (Steps{"aboutZeigen", "aboutVerbergen"}));
     EXPECT_EQ(services.messages.back().text, "Zur Kenntnis genommen?");
     EXPECT_EQ(services.messages.back().style, 32);
+}
+
+// Every step that hides or replaces the cards asks each card's question, the record card's
+// first, whichever card is in use: with both cards edited and both questions answered "Ja",
+// each card's edit is in its own file afterwards.
+TEST_F(MainMenuTest, EveryStepThatHidesTheCardsAsksBothCards) {
+    test::ProgramStepsRecorder programmSchritte{program.db};
+    struct Schritt {
+        const char* was;
+        std::vector<int> davor; // answers to questions before the save questions
+        std::function<void()> ausfuehren;
+    };
+    const std::vector<Schritt> schritte = {
+        {"main menu: Drogen > Anlegen", {}, [&] { menu.anlegen(store::kDrogen); }},
+        {"main menu: Krankheiten > Anlegen", {}, [&] { menu.anlegen(store::kKrankheiten); }},
+        {"main menu: Rezepturen > Bearbeiten", {}, [&] { menu.bearbeiten(store::kRezepturen); }},
+        {"main menu: Repertorium", {}, [&] { menu.repertorium(); }},
+        {"main menu: Kartei", {}, [&] { menu.kartei(); }},
+        {"a Toolbox job on the files", {}, [&] { menu.dateijobFreigeben(); }},
+        {"the switching's creating step",
+         {},
+         [&] { app::Switching(verbund, screens).oeffnen(store::kRezepturen, true); }},
+        {"the set panels' family switch",
+         {},
+         [&] { app::Switching(verbund, screens).panelMouseUp(app::SetPanel::SSPanel18); }},
+        {"the patient card's Rezepturen > Bearbeiten",
+         {},
+         [&] { app::KarteiNachschlagen(verbund, screens).bearbeiten(store::kRezepturen); }},
+        {"Quit",
+         {store::kYes},
+         [&] { app::StartUp(verbund, programmSchritte, programmSchritte).mQuit(); }},
+    };
+    const std::string frage = "Text wurde geändert - Änderungen speichern?";
+    std::map<std::string, std::string> bibliothek;
+    for (const char* datei : {"DATV1.MED", "DATV1.IND", "DATV4.MED", "DATV4.IND"})
+        bibliothek[datei] = dir.read(datei);
+    for (const Schritt& s : schritte) {
+        for (const bool krankheitInGebrauch : {false, true}) {
+            SCOPED_TRACE(std::string(s.was) + (krankheitInGebrauch ? ", the disease card in use"
+                                                                   : ", the record card in use"));
+            // Each step on the library as it was written.
+            for (const auto& [datei, bytes] : bibliothek) {
+                dir.write(datei, bytes);
+                store::raiseFileGeneration(dir.file(datei));
+            }
+            db.DB_FAMILIE = 0;
+            db.DATEINAMEN_SETZEN();
+            beideKartenGeaendert(krankheitInGebrauch);
+            services.answers.assign(s.davor.begin(), s.davor.end());
+            services.answers.push_back(store::kYes);
+            services.answers.push_back(store::kYes);
+            s.ausfuehren();
+
+            std::vector<std::string> texte = services.texts();
+            EXPECT_EQ(std::count(texte.begin(), texte.end(), frage), 2);
+            texte.resize(std::max(texte.size(), s.davor.size() + 2));
+            EXPECT_EQ(texte[s.davor.size()], frage) << "the record card's question";
+            EXPECT_EQ(texte[s.davor.size() + 1], frage) << "the disease card's question";
+            EXPECT_EQ(feldIn("DATV1.MED", "Kamille", 5), "Wirkung getippt");
+            EXPECT_EQ(feldIn("DATV4.MED", "Gastritis", 12), "Therapie getippt");
+        }
+    }
+}
+
+// A step that ended with no kind in force leaves its last kind's files behind (the update
+// window's status reset here): the main menu's "Anlegen" and "Bearbeiten" of that kind still
+// run the kind's opening steps, and the kind stands in force with the active set's files.
+TEST_F(MainMenuTest, OpeningAKindAfterAStepLeftNoKindRunsItsOpeningSteps) {
+    const std::pair<const char*, std::function<void()>> befehle[] = {
+        {"Drogen > Anlegen", [&] { menu.anlegen(store::kDrogen); }},
+        {"Drogen > Bearbeiten", [&] { menu.bearbeiten(store::kDrogen); }},
+    };
+    for (const auto& [was, befehl] : befehle) {
+        SCOPED_TRACE(was);
+        menu.bearbeiten(store::kDrogen); // the picker lists the PHYTO drugs
+        maintenance::STATUS_NULL(db, program.updStatus, program.common, screens);
+        ASSERT_EQ(db.DB_ART, store::kKeineArt);
+        ASSERT_EQ(db.DATEN_DATEI, dir.file("DATV1.MED")); // the drugs' files stay behind
+        takeSteps();
+        befehl();
+        const Steps steps = takeSteps();
+        for (const char* schritt : {"fensterTitelSetzen", "kartenmaskeWaehlen"})
+            EXPECT_TRUE(std::find(steps.begin(), steps.end(), schritt) != steps.end())
+                << "no " << schritt << " among the steps";
+        EXPECT_EQ(db.DB_ART, store::kDrogen);
+        EXPECT_EQ(db.DATEN_DATEI, dir.file("DATV1.MED"));
+        EXPECT_EQ(db.INDEX_DATEI, dir.file("DATV1.IND"));
+        EXPECT_EQ(listed(), (std::vector<std::string>{"Kamille", "Salbei"}));
+    }
 }

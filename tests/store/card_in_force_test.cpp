@@ -167,6 +167,41 @@ TEST_F(InForce, TheRevisionDateIsTheCardsOwn) {
     EXPECT_EQ(store::satzStempel(db.recordCard), "");
 }
 
+// A card read before its files were sorted anew: its revision date is the one its own record
+// bears in the file, or none where it cannot tell, never the date of the record that moved into
+// its slot.
+TEST_F(InForce, TheRevisionDateAfterASortIsNeverAnotherRecords) {
+    save("Calendula"); // record 2, 12.12.26
+    services.date = {2027, 3, 4};
+    common.DATUM_WAEHRUNG_SETZEN();
+    save("Arnika"); // record 3, 04.03.27
+    const std::string calendula = store::stempelDatum(record("DATV1.MED", 2, store::SATZ_LAENGE));
+    const std::string arnika = store::stempelDatum(record("DATV1.MED", 3, store::SATZ_LAENGE));
+    ASSERT_NE(calendula.substr(0, 8), arnika.substr(0, 8));
+    db.setzeSatzNr(store::schreibrecht, 2);
+    ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN()); // Calendula on the card
+    ASSERT_EQ(store::satzStempel(db.recordCard), calendula);
+
+    // The pair written anew in the order of the names, as the sort writes it: Arnika, Calendula.
+    const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
+    const auto satz = [](const std::string& d, long n, std::size_t l) {
+        return d.substr(static_cast<std::size_t>(n - 1) * l, l);
+    };
+    store::writeFileReplacing(db.DATEN_DATEI, satz(daten, 1, store::SATZ_LAENGE) +
+                                                  satz(daten, 3, store::SATZ_LAENGE) +
+                                                  satz(daten, 2, store::SATZ_LAENGE));
+    store::writeFileReplacing(db.INDEX_DATEI, satz(index, 1, store::INDEX_SATZ_LAENGE) +
+                                                  satz(index, 3, store::INDEX_SATZ_LAENGE) +
+                                                  satz(index, 2, store::INDEX_SATZ_LAENGE));
+    ASSERT_EQ(store::trimBlanks(record("DATV1.MED", 2, store::SATZ_LAENGE).substr(0, 32)),
+              "Arnika");
+    // Another card's save or read left its date in force.
+    db.setzeSatzStempel(store::schreibrecht, "01.01.99 another");
+    const std::string datum = store::satzStempel(db.recordCard);
+    EXPECT_NE(datum, arnika);
+    EXPECT_TRUE(datum.empty() || datum == calendula) << datum;
+}
+
 // The picker's list filled again in its own kind gives the kind in force its name language back.
 TEST_F(InForce, ThePickersRefillKeepsTheLanguageInForce) {
     save("Arnika", "Arnica");

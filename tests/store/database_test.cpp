@@ -105,6 +105,50 @@ TEST(Database, PathsFollowTheKindAndTheFolderSpelling) {
     EXPECT_EQ(db.INDEX_DATEI, dir.file("DATV4.IND"));
 }
 
+// A kind's files are in force only when that kind is, with its files of the active set: a job
+// that ends with no kind leaves its last kind's files behind, a card of the other set leaves
+// that set's files, and neither counts as the kind in force (the main menu then opens the kind).
+TEST(Database, TheKindsFilesInForceNeedTheKindAndTheActiveSetsFiles) {
+    TempDir dir;
+    Database db;
+    db.DATENPFAD_SETZEN(dir.path());
+    db.TCM_OPTION = 0;
+    db.DB_FAMILIE = 0;
+    db.DATEINAMEN_SETZEN(); // PHYTO: DATV1.MED/IND, DATV2.MED/IND
+    const struct {
+        const char* was;
+        std::int16_t dbArt; // the kind in force
+        const char* daten;  // the files in force
+        const char* index;
+        std::int16_t gefragt; // the kind asked for
+        bool inKraft;
+    } faelle[] = {
+        {"the drugs with their files", kDrogen, "DATV1.MED", "DATV1.IND", kDrogen, true},
+        {"the diseases with their files", kKrankheiten, "DATV4.MED", "DATV4.IND", kKrankheiten,
+         true},
+        {"the drugs asked for while the recipes are in force", kRezepturen, "DATV2.MED",
+         "DATV2.IND", kDrogen, false},
+        {"no kind, the drugs' files left by a job", kKeineArt, "DATV1.MED", "DATV1.IND", kDrogen,
+         false},
+        {"no kind, the diseases' files left by a job", kKeineArt, "DATV4.MED", "DATV4.IND",
+         kKrankheiten, false},
+        {"the recipes named, the drugs' files in force", kRezepturen, "DATV1.MED", "DATV1.IND",
+         kDrogen, false},
+        {"the recipes named, the drugs' files in force, recipes asked", kRezepturen, "DATV1.MED",
+         "DATV1.IND", kRezepturen, false},
+        {"the drugs of the HOM set in force", kDrogen, "DATV1.HOM", "DATV1.HOI", kDrogen, false},
+        {"the drugs' data file with another index", kDrogen, "DATV1.MED", "DATV1.HOI", kDrogen,
+         false},
+        {"no kind asked for", kKeineArt, "DATV1.MED", "DATV1.IND", kKeineArt, false},
+        {"a kind beyond the four", 5, "DATV4.MED", "DATV4.IND", 5, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        db.setzeArt(schreibrecht, f.dbArt);
+        db.setzeDateien(schreibrecht, dir.file(f.daten), dir.file(f.index));
+        EXPECT_EQ(db.dateienDerArtInKraft(f.gefragt), f.inKraft);
+    }
+}
 TEST(Database, RememberedRecordNumbersPerSide) {
     TempDir dir;
     Database db;

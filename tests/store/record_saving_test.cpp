@@ -707,6 +707,65 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
             EXPECT_EQ(db.TEXT_GEAENDERT, 1);
         }
     }
+
+    // Another live record's name typed into the name box of a card read before the reorder: the
+    // card's own record is still the one of its name as read, never the one the box names. By
+    // name, that other record is replaced only on "Ja" to the namesake question; in place
+    // ("&Overwrite"), the card goes into its own record and the other stays as it was.
+    const auto satzBytes = [](const std::string& datei, long n, std::size_t laenge) {
+        return datei.substr(static_cast<std::size_t>(n - 1) * laenge, laenge);
+    };
+    const struct {
+        const char* fall;
+        bool anOrt;  // "&Overwrite"; otherwise the save by name
+        int antwort; // to the namesake question; 0: none is asked
+        long satzNr; // the record written; 0: nothing written
+    } umbenannt[] = {
+        {"by name, No to the namesake question", false, kNo, 0},
+        {"by name, Yes to the namesake question", false, kYes, 4},
+        {"in place", true, 0, 3},
+    };
+    for (const auto& f : umbenannt) {
+        SCOPED_TRACE(std::string("another live record's name: ") + f.fall);
+        writeFileReplacing(db.DATEN_DATEI, dreiDaten);
+        writeFileReplacing(db.INDEX_DATEI, dreiIndex);
+        lesen(4);            // Kamille (records Melisse, Salbei, Kamille)
+        umordnen({3, 4, 2}); // Salbei, Kamille, Melisse: Kamille's slot now holds Melisse
+        const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
+        ASSERT_EQ(nameOf(3), "Kamille");
+        ASSERT_EQ(nameOf(4), "Melisse");
+        db.recordCard.feldSetzen(1, "Melisse");
+        db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
+        if (f.antwort) services.answers.push_back(f.antwort);
+        db.SUCH_NAME = "Melisse";
+        if (f.anOrt)
+            store.SPEICHERN_WAHL();
+        else
+            store.SPEICHERPLATZ_FINDEN();
+
+        if (f.antwort) {
+            EXPECT_EQ(services.texts(),
+                      std::vector<std::string>{"'Melisse' ist bereits ein eigener Datensatz - "
+                                               "diesen Datensatz mit der Karte überschreiben?"});
+        } else {
+            EXPECT_TRUE(services.messages.empty());
+        }
+        const std::string nachher = bytes("DATV1.MED"), nachherIndex = bytes("DATV1.IND");
+        for (long n = 2; n <= 4; ++n) {
+            SCOPED_TRACE("record " + std::to_string(n));
+            if (n == f.satzNr) {
+                EXPECT_EQ(nameOf(n), "Melisse");
+                EXPECT_EQ(trimBlanks(record("DATV1.MED", n, SATZ_LAENGE)
+                                         .substr(bibFeld(7).start, bibFeld(7).width)),
+                          "neu");
+            } else {
+                EXPECT_TRUE(satzBytes(nachher, n, SATZ_LAENGE) == satzBytes(daten, n, SATZ_LAENGE));
+                EXPECT_TRUE(satzBytes(nachherIndex, n, INDEX_SATZ_LAENGE) ==
+                            satzBytes(index, n, INDEX_SATZ_LAENGE));
+            }
+        }
+        services.answers.clear();
+    }
 }
 
 // A save keeps what it overwrites in the rollback file until both writes are on the disk. A

@@ -91,8 +91,9 @@ QString matricariaeNachschlagen(Lauf& l, bool krankheitInGebrauch = false) {
 }
 
 // The AYURVEDA/TCM family's TCM drug card kept over the switch to PHYTO/HOM: after the card's
-// own save, "Drogen" > "Anlegen" makes a card of the PHYTO drugs.
-QString anlegenNachFamilienwechsel(Lauf& l) {
+// own save, or its "&Neuwahl" (which leaves the TCM files in force and the picker listing the
+// PHYTO drugs), "Drogen" > "Anlegen" makes a card of the PHYTO drugs.
+QString anlegenNachFamilienwechsel(Lauf& l, bool neuwahl) {
     speichernMit(l, "&Nein");
     l.befehl("mDrogBearb");
     if (!QTest::qWaitForWindowExposed(&l.form2)) return "no picker";
@@ -111,13 +112,18 @@ QString anlegenNachFamilienwechsel(Lauf& l) {
         return "the TCM card was not saved into its own file";
     // The card's own command puts its files in force again.
     if (!l.form3.isVisible()) return "the TCM card is gone";
-    l.tippen(7, "ZWEITENS ");
-    if (!l.klicken(&l.form3, "Speichern")) return "no \"&Speichern\" on the TCM card";
+    if (neuwahl) {
+        if (!l.klicken(&l.form3, "Neuwahl")) return "no \"&Neuwahl\" on the TCM card";
+        if (!QTest::qWaitForWindowExposed(&l.form2)) return "no picker after \"&Neuwahl\"";
+    } else {
+        l.tippen(7, "ZWEITENS ");
+        if (!l.klicken(&l.form3, "Speichern")) return "no \"&Speichern\" on the TCM card";
+    }
+    const QStringList tcmVorher = namenIn(l, "DATV1.TCM");
     l.befehl("mDrogAnleg");
     l.tippen(1, "Neue Phytodroge", true);
     if (!l.klicken(&l.form3, "Speichern")) return "no \"&Speichern\" on the new card";
-    if (namenIn(l, "DATV1.TCM").contains("NEUE PHYTODROGE"))
-        return "the new PHYTO drug went into the TCM file";
+    if (namenIn(l, "DATV1.TCM") != tcmVorher) return "the new PHYTO drug went into the TCM file";
     if (!namenIn(l, "DATV1.MED").contains("NEUE PHYTODROGE"))
         return "the new PHYTO drug is not in DATV1.MED; messages: " + alle(l.meldungen);
     return {};
@@ -630,7 +636,10 @@ class OwnWindowTest : public QObject {
 
     void eachWayActsOnItsOwnWindowsRecord_data() {
         QTest::addColumn<Fall>("fall");
-        QTest::newRow("Anlegen after a family switch") << Fall(anlegenNachFamilienwechsel);
+        QTest::newRow("Anlegen after a family switch")
+            << Fall([](Lauf& l) { return anlegenNachFamilienwechsel(l, false); });
+        QTest::newRow("Anlegen after a family switch and the kept card's Neuwahl")
+            << Fall([](Lauf& l) { return anlegenNachFamilienwechsel(l, true); });
         QTest::newRow("the picker's set switch asks the record card")
             << Fall(satzwechselFragtDieSatzkarte);
         QTest::newRow("the record card's look-up asks the record card")

@@ -144,7 +144,7 @@ class Form3Test : public QObject {
             db.TCM_OPTION = m.tcm;
             db.NUT_OPTION = m.nut;
             db.DB_FAMILIE = m.familie;
-            db.DB_ART = m.dbArt;
+            db.setzeArt(store::schreibrecht, m.dbArt);
             n.u.windows.programmSchrittAusfuehrer().kartenmaskeWaehlen();
             n.u.windows.karten().form3Zeigen();
             QCOMPARE(n.label(1), QString::fromUtf8(m.label1));

@@ -3,10 +3,15 @@
 // - "Ja" writes the card into the drug files it was read from and into no other database;
 // - "Ja" and then "Nein" to overwriting another drug of the new name keep the card: the step
 //   is not carried out, the card stays shown with its edits and change flags, no file changes;
-// - Esc leaves the question up until it is answered.
+// - Esc leaves the question up until it is answered;
+// - a step that hides or replaces both cards, with a disease edited beside the drug (looked up
+//   from the patient card), asks the disease card's question after the drug card's, and "Ja" to
+//   both writes each card into its own files.
 #include "gui/app/setup_tabs.hpp"
 #include "gui/cards/card_test_support.hpp"
+#include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_picker_window.hpp"
+#include "gui/maintenance/convert_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "gui/search/symptom_lists_window.hpp"
 #include "maintenance/update_status.hpp"
@@ -21,6 +26,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -37,17 +43,27 @@ struct Fall {
     std::function<bool(Ablauf&)> gemacht;    // whether the step was carried out
     std::vector<int> davor = {};             // answers to questions before the save question
     std::vector<int> danach = {};            // and after it, when the step goes on
+    bool beideKarten = false;                // the step hides or replaces the disease card too
+    // With a disease beside the drug: how the windows are opened, where Ablauf::mitKrankheit
+    // (the patient card, oeffnen, the disease looked up) does not serve.
+    std::function<bool(Ablauf&)> mitKrankheitOeffnen = {};
 };
 
 struct Ablauf : test::Kartenumgebung {
     cards::ui::Form2& form2 = u.windows.form2();
     search::ui::Form5& form5 = u.windows.form5();
     patients::ui::Form9& form9 = u.windows.form9();
+    cards::ui::Form18& form18 = u.windows.form18();
     store::Database& db = u.program.db;
     QSignalSpy ende{&u.form1(), &app::ui::Form1::programmEnde};
     std::int16_t satzVorher = 0; // the record shown before the step
 
     void befehl(const char* name) { u.form1().menuAction(name)->trigger(); }
+    // A Toolbox command, the menu opened first as the user opens it.
+    void toolbox(const char* name) {
+        emit u.form1().menuAction("mTool")->menu()->aboutToShow();
+        befehl(name);
+    }
     template <class T = platform::SSCommand> T* in(QWidget& fenster, const char* name) {
         return fenster.findChild<T*>(name);
     }
@@ -80,13 +96,60 @@ struct Ablauf : test::Kartenumgebung {
     }
     // A drug opened while the setup dialog shows; the other family was left on its HOM side,
     // so its files are not the AYURVEDA set's.
-    bool beiOffenemSetup() {
+    bool beiOffenemSetup() { return setupOeffnen() && perPicker(); }
+    // The setup dialog opened from the main menu, the other family left on its HOM side.
+    bool setupOeffnen() {
         store::Database hom = db;
         hom.TCM_OPTION = 0;
         hom.DB_FAMILIE = 1;
         maintenance::UPD_STATUS_SCHREIBEN(hom, {}, u.program.common);
         befehl("mDatSet");
-        return u.form1().setupTabs().isVisible() && perPicker();
+        return u.form1().setupTabs().isVisible();
+    }
+    // A drug opened with the update window shown beside it (the Toolbox's "mDatConv").
+    bool beiUpdatefenster() {
+        toolbox("mDatConv");
+        return QTest::qWaitForWindowExposed(&u.windows.form19()) && perPicker() &&
+               u.windows.form19().isVisible();
+    }
+    // The patient card opened from the main menu, as it is opened before a drug is shown
+    // where a disease is to be looked up from it beside the drug's card.
+    bool karteiVorher() {
+        befehl("mKart");
+        return QTest::qWaitForWindowActive(&form9);
+    }
+    // The patient card opened, the drug opened by oeffnen, and "Bronchitis" looked up from the
+    // patient card's notes beside it.
+    bool mitKrankheit(const std::function<bool(Ablauf&)>& oeffnen) {
+        return karteiVorher() && oeffnen(*this) && krankheitDaneben();
+    }
+    // The patient card left by its "&Hauptmenü" (its notes, marked for the look-up, not stored):
+    // the main window shown, both cards still beside it.
+    bool zumHauptmenue() {
+        platform::MessageBoxResponder responder({store::kNo, store::kNo});
+        QTest::mouseClick(form9.SSCommand[11], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return QTest::qWaitFor([this] { return u.form1().isVisible(); }) && !form9.isVisible() &&
+               form3.isVisible() && form18.isVisible();
+    }
+    // "Bronchitis" looked up from the patient card's notes: the disease card shown beside the
+    // drug's card.
+    bool krankheitDaneben() {
+        if (!form9.isVisible()) return false;
+        form9.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form9)) return false;
+        notizMarkieren("Bronchitis");
+        form9.mBearbeit->entry("mVollinfoKra")->trigger();
+        return QTest::qWaitFor([this] { return form18.isVisible(); }) && form3.isVisible();
+    }
+    // Types at the start of the disease card's therapy box and leaves it, as the user does.
+    void krankheitTippen(const QString& text) {
+        form18.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form18));
+        form18.RichTextBox[12]->setFocus();
+        form18.RichTextBox[12]->setSelStart(0);
+        QTest::keyClicks(form18.RichTextBox[12], text);
+        form18.RichTextBox[1]->setFocus();
     }
     void notizMarkieren(const std::string& text) {
         form9.RichTextBox1->setText(text);
@@ -192,30 +255,83 @@ const std::vector<Fall>& faelle() {
          anderer},
         {"picker: set switch", [](A& a) { return a.pickerUeberKarte(); },
          [](A& a) { a.klick(a.form2.Command4); }, tcmSeite},
-        {"main menu: Rezepturen > Bearbeiten", perPicker, [](A& a) { a.befehl("mRezBearb"); },
-         art(2)},
-        {"main menu: Drogen > Anlegen", perPicker, [](A& a) { a.befehl("mDrogAnleg"); }, neu},
-        {"main menu: Krankheiten > Bearbeiten", perPicker, [](A& a) { a.befehl("mKrankBearb"); },
-         art(4)},
-        {"main menu: Repertorium", perPicker, [](A& a) { a.befehl("mEntw"); },
-         sichtbar(suche, true)},
-        {"main menu: Kartei", perPicker, [](A& a) { a.befehl("mKart"); },
-         [](A& a) { return a.form9.isVisible(); }},
+        {"main menu: Rezepturen > Bearbeiten",
+         perPicker,
+         [](A& a) { a.befehl("mRezBearb"); },
+         art(2),
+         {},
+         {},
+         true},
+        {"main menu: Drogen > Anlegen",
+         perPicker,
+         [](A& a) { a.befehl("mDrogAnleg"); },
+         neu,
+         {},
+         {},
+         true},
+        {"main menu: Krankheiten > Bearbeiten",
+         perPicker,
+         [](A& a) { a.befehl("mKrankBearb"); },
+         art(4),
+         {},
+         {},
+         true},
+        {"main menu: Repertorium",
+         perPicker,
+         [](A& a) { a.befehl("mEntw"); },
+         sichtbar(suche, true),
+         {},
+         {},
+         true},
+        {"main menu: Kartei",
+         perPicker,
+         [](A& a) { a.befehl("mKart"); },
+         [](A& a) { return a.form9.isVisible(); },
+         {},
+         {},
+         true},
         {"patient card: look-up of a recipe", [](A& a) { return a.perKartei(); },
          [](A& a) {
              a.notizMarkieren("Triphala");
              a.form9.mBearbeit->entry("mVollinfoRez")->trigger();
          },
          art(2)},
-        {"setup: the family switch", [](A& a) { return a.beiOffenemSetup(); },
+        {"patient card: Rezepturen > Bearbeiten",
+         [](A& a) { return a.perKartei(); },
+         [](A& a) { a.form9.mBearbeit->entry("mRezBearbeit")->trigger(); },
+         [](A& a) { return a.db.DB_ART == 2 && a.form2.isVisible(); },
+         {},
+         {},
+         true},
+        {"update window: the set panel of the TCM side",
+         [](A& a) { return a.beiUpdatefenster(); },
+         [](A& a) {
+             platform::SSPanel* panel = a.u.windows.form19().panel(18);
+             QTest::mousePress(panel, Qt::LeftButton, {}, panel->rect().center());
+             QTest::mouseRelease(panel, Qt::LeftButton, {}, panel->rect().center());
+         },
+         tcmSeite,
+         {},
+         {store::kOk},
+         true},
+        {"setup: the family switch",
+         [](A& a) { return a.beiOffenemSetup(); },
          [](A& a) { a.u.form1().setupTabs().findChild<QCheckBox*>("Check28")->click(); },
-         [](A& a) { return a.db.TCM_OPTION == 0 && a.db.DB_FAMILIE == 1; }},
+         [](A& a) { return a.db.TCM_OPTION == 0 && a.db.DB_FAMILIE == 1; },
+         {},
+         {},
+         true,
+         // The setup is opened from the main menu, which the patient card hides.
+         [perPicker](A& a) {
+             return a.mitKrankheit(perPicker) && a.zumHauptmenue() && a.setupOeffnen();
+         }},
         {"Quit",
          perPicker,
          [](A& a) { a.befehl("mQuit"); },
          [](A& a) { return !a.ende.isEmpty(); },
          {store::kYes},
-         {store::kNo}},
+         {store::kNo},
+         true},
     };
     return f;
 }
@@ -273,6 +389,63 @@ QString neinBehaelt(const Fall& f) {
     return {};
 }
 
+// A disease edited beside the drug, then the drug edited: the step asks the drug card's
+// question, then the disease card's; "Ja" to both writes the drug into the drug files and the
+// disease into the disease files, every other database stays as it was, and the step is
+// carried out. Rows whose step leaves the disease card alone pass.
+QString beideJaSpeichern(const Fall& f) {
+    if (!f.beideKarten) return {};
+    Ablauf a;
+    if (!a.bereit) return "no program";
+    if (!(f.mitKrankheitOeffnen ? f.mitKrankheitOeffnen(a) : a.mitKrankheit(f.oeffnen)))
+        return "no drug with a disease beside it";
+    const std::map<QString, QByteArray> vorher = a.datenbanken();
+    a.krankheitTippen("KRANKGEAENDERT ");
+    a.tippen(7, "GEAENDERT ", false);
+    if (a.db.diseaseCardInUse) return "the drug card is not the card in use after its edit";
+    if (a.db.TEXT_GEAENDERT != 1 || a.db.diseaseCard.textGeaendert() != 1)
+        return "the edits were not taken";
+
+    std::vector<int> antworten = f.davor;
+    antworten.push_back(store::kYes);
+    antworten.push_back(store::kYes);
+    antworten.insert(antworten.end(), f.danach.begin(), f.danach.end());
+    const std::vector<platform::ShownMessage> gezeigt = a.ausfuehren(f, antworten);
+    const QString frage = QString::fromUtf8("Text wurde geändert - Änderungen speichern?");
+    const auto alle = [&gezeigt] {
+        QStringList t;
+        for (const auto& m : gezeigt)
+            t << m.text;
+        return t.join(" | ");
+    };
+    // Both questions come at once, before the step goes on.
+    const std::size_t erste = f.davor.size();
+    if (gezeigt.size() <= erste || gezeigt.at(erste).text != frage)
+        return "no save question for the drug card; messages: " + alle();
+    if (gezeigt.size() <= erste + 1 || gezeigt.at(erste + 1).text != frage)
+        return "no save question for the disease card; messages: " + alle();
+    // Besides them only the patient card's leave question ("Nein") where a step closes the
+    // patient card: its notes were marked for the look-up.
+    const auto kartei = std::count_if(gezeigt.begin(), gezeigt.end(), [](const auto& m) {
+        return m.text == "Daten vor Verlassen speichern?";
+    });
+    if (gezeigt.size() - static_cast<std::size_t>(kartei) != antworten.size())
+        return "messages: " + alle();
+
+    const std::map<QString, QByteArray> nachher = a.datenbanken();
+    if (nachher.size() != vorher.size()) return "a database file came or went";
+    for (const auto& [name, bytes] : vorher) {
+        if (name != "DATV1.MED" && name != "DATV1.IND" && name != "DATV4.MED" &&
+            name != "DATV4.IND" && nachher.at(name) != bytes)
+            return name + " changed";
+    }
+    if (!nachher.at("DATV1.MED").contains("GEAENDERT")) return "DATV1.MED without the drug's edit";
+    if (!nachher.at("DATV4.MED").contains("KRANKGEAENDERT"))
+        return "DATV4.MED without the disease's edit; messages: " + alle();
+    if (!f.gemacht(a)) return "the step was not carried out";
+    return {};
+}
+
 QStringList ueberAlleSchritte(QString (*pruefung)(const Fall&)) {
     return test::ueberAlleZeilen(faelle(), pruefung);
 }
@@ -293,6 +466,14 @@ class EditedCardStepsTest : public QObject {
     // its edits and its flags on the drug files it came from, and no file changes.
     void noToOverwritingKeepsTheCard() {
         const QStringList fehler = ueberAlleSchritte(neinBehaelt);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
+    }
+
+    // A disease edited beside the drug: each step that hides or replaces both cards asks the
+    // disease card's question after the drug card's, and "Ja" to both saves each card into its
+    // own files.
+    void yesToBothSavesEachCardIntoItsOwnFiles() {
+        const QStringList fehler = ueberAlleSchritte(beideJaSpeichern);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
     }
 

@@ -2,7 +2,9 @@
 // or reorder the files under it, taken as the user takes it on the demo library (AYURVEDA set):
 // - a name typed and not yet left survives F6, F7 and F9, and leaving the card asks for it;
 // - after a sort the picker finds the record it names, and a card edited after a sort lands in
-//   its own record, no other record changes;
+//   its own record, no other record changes; a card read before a sort finds its record by its
+//   name as read, not by another live record's name typed into its name box, and page 2 shows
+//   its own record's date;
 // - a picker or card of one kind stays on its kind when a job works on another;
 // - write protection comes from the record as read, whatever DB_ART says later.
 #include "gui/app/setup_tabs.hpp"
@@ -13,6 +15,7 @@
 #include "platform/message_box.hpp"
 #include "platform/rich_text_field.hpp"
 #include "store/random_access_file.hpp"
+#include "store/records.hpp"
 #include "store/text.hpp"
 
 #include <QCheckBox>
@@ -81,6 +84,24 @@ struct Heim : test::Kartenumgebung {
             out[store::cp1252ToUtf8(store::trimBlanks(satz.substr(0, 32)))] = satz;
         }
         return out;
+    }
+    // The records 2 to the count of a data file, in their order.
+    std::vector<std::string> satzFolge(const char* datei) const {
+        const store::RandomAccessFile f(db.pfad(datei), store::SATZ_LAENGE,
+                                        store::RandomAccessFile::Mode::Read);
+        std::vector<std::string> out;
+        for (long n = 2; n <= f.readCount(); ++n)
+            out.push_back(f.readText(n));
+        return out;
+    }
+    static std::string nameVon(const std::string& satz) {
+        return store::cp1252ToUtf8(store::trimBlanks(satz.substr(0, 32)));
+    }
+    // The place of the first record of the name in a record order; -1 where none bears it.
+    static int stelle(const std::vector<std::string>& saetze, const std::string& name) {
+        for (std::size_t i = 0; i < saetze.size(); ++i)
+            if (nameVon(saetze[i]) == name) return static_cast<int>(i);
+        return -1;
     }
     QStringList pickerListe() const {
         QStringList out;
@@ -191,6 +212,104 @@ class RecordHomeTest : public QObject {
         for (const auto& [name, satz] : vorher)
             QVERIFY2(nachher.at(name) == satz, name.c_str());
         QVERIFY(nachher.count("Neuname") == 1);
+    }
+
+    // Kamille read, then the drugs sorted (its save question answered "Nein", the card stays),
+    // then another live drug's name typed into its name box: "&Overwrite" ("Ja") writes the card
+    // into Kamille's own record, and "&Speichern" asks before it replaces the drug of that name
+    // ("Nein": nothing written). That drug stays in the file as it was.
+    void afterASortTheNameBoxLeadsToNoOtherRecord_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("frage");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("eigenerSatz"); // Kamille's record written
+        QTest::newRow("Overwrite, Ja")
+            << 3 << QString::fromUtf8("Möchten Sie den Datensatz überschreiben?")
+            << int(store::kYes) << true;
+        QTest::newRow("Speichern, Nein to overwriting the namesake")
+            << 2
+            << QString::fromUtf8("'Baldrian' ist bereits ein eigener Datensatz - diesen "
+                                 "Datensatz mit der Karte überschreiben?")
+            << int(store::kNo) << false;
+    }
+    void afterASortTheNameBoxLeadsToNoOtherRecord() {
+        QFETCH(int, knopf);
+        QFETCH(QString, frage);
+        QFETCH(int, antwort);
+        QFETCH(bool, eigenerSatz);
+        Heim h;
+        QVERIFY(h.bereit);
+        h.befehl("mDrogBearb");
+        QVERIFY(QTest::qWaitForWindowExposed(&h.form2));
+        h.oeffnen("Kamille");
+        QVERIFY(QTest::qWaitForWindowExposed(&h.form3));
+        QCOMPARE(test::Kartenumgebung::text(h.form3.box(1)), QString("Kamille"));
+        h.tippen(7, "GEAENDERT ", false);
+        h.mit({store::kNo}, [&] { h.toolbox("mDrogenSort"); });
+        QVERIFY(QFile::exists(h.u.datei(QString::fromStdString(
+            maintenance::sortWorkFiles(store::kDrogen, h.db).daten)))); // sorted
+        QVERIFY(h.form3.isVisible());
+        const auto sortiert = h.satzFolge("DATV1.MED");
+        const int kamille = Heim::stelle(sortiert, "Kamille");
+        const int baldrian = Heim::stelle(sortiert, "Baldrian");
+        QVERIFY(kamille >= 0 && baldrian >= 0);
+
+        h.tippen(1, "Baldrian", true);
+        const auto gezeigt =
+            h.mit({antwort}, [&] { QTest::mouseClick(h.form3.knopf(knopf), Qt::LeftButton); });
+        QCOMPARE(Heim::texte(gezeigt), QStringList{frage});
+        const auto nachher = h.satzFolge("DATV1.MED");
+        QCOMPARE(nachher.size(), sortiert.size());
+        for (std::size_t i = 0; i < sortiert.size(); ++i) {
+            const std::string wo =
+                "record " + std::to_string(i + 2) + " " + Heim::nameVon(sortiert[i]);
+            if (eigenerSatz && static_cast<int>(i) == kamille) {
+                QVERIFY2(Heim::nameVon(nachher[i]) == "Baldrian", wo.c_str());
+                QVERIFY2(nachher[i].find("GEAENDERT") != std::string::npos, wo.c_str());
+            } else {
+                QVERIFY2(nachher[i] == sortiert[i], wo.c_str());
+            }
+        }
+    }
+
+    // Kamille read, saved by the sort's save question ("Ja") and then moved by the sort: page 2's
+    // status line shows the date its own record bears in the file, or none, never the date of
+    // the record that moved into its slot.
+    void afterASortPage2ShowsTheCardsOwnDate() {
+        Heim h;
+        QVERIFY(h.bereit);
+        h.befehl("mDrogBearb");
+        QVERIFY(QTest::qWaitForWindowExposed(&h.form2));
+        h.oeffnen("Kamille");
+        QVERIFY(QTest::qWaitForWindowExposed(&h.form3));
+        const int gelesen = Heim::stelle(h.satzFolge("DATV1.MED"), "Kamille");
+        QVERIFY(gelesen >= 0);
+        // Saved on another day than the library was written.
+        h.u.services.datum = store::CalendarDate{2026, 12, 12};
+        h.u.program.common.DATUM_WAEHRUNG_SETZEN();
+        h.tippen(7, "GEAENDERT ", false);
+        h.mit({store::kYes}, [&] { h.toolbox("mDrogenSort"); });
+        QVERIFY(h.form3.isVisible());
+        const auto sortiert = h.satzFolge("DATV1.MED");
+        QVERIFY2(Heim::nameVon(sortiert[static_cast<std::size_t>(gelesen)]) != "Kamille",
+                 "the sort left Kamille in its slot");
+        const int jetzt = Heim::stelle(sortiert, "Kamille");
+        QVERIFY(jetzt >= 0);
+        QVERIFY(sortiert[static_cast<std::size_t>(jetzt)].find("GEAENDERT") != std::string::npos);
+        const auto datum = [](const std::string& satz) {
+            return QString::fromStdString(store::stempelDatum(satz).substr(0, 8));
+        };
+        const QString eigenes = datum(sortiert[static_cast<std::size_t>(jetzt)]);
+        const QString fremdes = datum(sortiert[static_cast<std::size_t>(gelesen)]);
+        QVERIFY2(eigenes != fremdes, qPrintable(eigenes));
+
+        QTest::mouseClick(h.form3.knopf(5), Qt::LeftButton); // to page 2
+        QVERIFY(QTest::qWaitForWindowExposed(&h.form4));
+        QTest::mouseClick(h.form4.text5(), Qt::LeftButton);
+        const QString zeile = h.form4.text5()->text();
+        const QString kopf = QString::fromUtf8("Text überarbeitet am ");
+        QVERIFY2(zeile == kopf || zeile == kopf + eigenes,
+                 qPrintable("'" + zeile + "'; the file: " + eigenes + ", the slot's: " + fremdes));
     }
 
     // The disease picker open, the recipes' index rebuilt: a disease opens on the disease card,
