@@ -140,7 +140,7 @@ void BM_KarteSpeichern(benchmark::State& state) {
     std::string langtext;
     while (langtext.size() + 70 < bibFeld(27).width)
         langtext += ">krampfartige Bauchschmerzen< und Bl\xe4hungen nach dem Essen.\r\n";
-    db.recordCard.feldSetzen(27, langtext);
+    db.datensatzkarte.feldSetzen(27, langtext);
     const long nacheinander = state.range(0);
     bool gespeichert = true;
     // The floor: the same store's saves without their guarantee.
@@ -150,7 +150,7 @@ void BM_KarteSpeichern(benchmark::State& state) {
     const auto speichern = [&] {
         RecordStore& s = dauerhaft ? store : ohne;
         for (long i = 0; i < nacheinander; ++i) {
-            db.SUCH_NAME = db.recordCard.feld(1);
+            db.SUCH_NAME = db.datensatzkarte.feld(1);
             gespeichert = s.SPEICHERPLATZ_FINDEN() && gespeichert;
         }
     };

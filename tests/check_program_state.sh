@@ -12,7 +12,7 @@
 # DATEN_DATEI, INDEX_DATEI, SATZ_NR, SATZ_ZAHL, NEUER_SATZ, SATZ_STEMPEL, NAMEN1..4, the change
 # flags NAME_GEAENDERT and TEXT_GEAENDERT, suchArt, VON_KARTEI, VON_VOLLINFO, VON_LISTE and the
 # look-up's way back (VORHER_DB, VORHER_MODUS, VORHER_NAME, VORHER_SATZ, VORHER_NEU,
-# VORHER_DATEN, VORHER_INDEX), and the card in use (diseaseCardInUse). In the program they are
+# VORHER_DATEN, VORHER_INDEX), and the card in use (krankheitskarteInGebrauch). In the program they are
 # store::Gewacht fields that only Database's named setters write (setzeArt, setzeDateien, ...,
 # namenAendern, setCardInUse), and only where store/program_state.hpp may be included, so the
 # compiler keeps every other write out; this check keeps the table true to the setters' callers.
@@ -60,10 +60,10 @@ BEGIN {
     nvars = split("DB_ART SATZ_NR SATZ_ZAHL NEUER_SATZ NAMEN1 NAMEN2 NAMEN3 NAMEN4 " \
                   "DATEN_DATEI INDEX_DATEI SATZ_STEMPEL NAME_GEAENDERT TEXT_GEAENDERT suchArt " \
                   "VON_KARTEI VON_VOLLINFO VON_LISTE VORHER_DB VORHER_MODUS VORHER_NAME " \
-                  "VORHER_SATZ VORHER_NEU VORHER_DATEN VORHER_INDEX diseaseCardInUse", varlist, " ")
+                  "VORHER_SATZ VORHER_NEU VORHER_DATEN VORHER_INDEX krankheitskarteInGebrauch", varlist, " ")
     for (i = 1; i <= nvars; i++) watched[varlist[i]] = 1
     # The named setters of store::Database and what each writes.
-    nsetters = split("setCardInUse:diseaseCardInUse setzeArt:DB_ART " \
+    nsetters = split("setCardInUse:krankheitskarteInGebrauch setzeArt:DB_ART " \
                      "setzeDateien:DATEN_DATEI,INDEX_DATEI setzeSatzNr:SATZ_NR " \
                      "setzeSatzZahl:SATZ_ZAHL setzeNeuerSatz:NEUER_SATZ " \
                      "setzeSatzStempel:SATZ_STEMPEL setzeAenderungen:NAME_GEAENDERT,TEXT_GEAENDERT " \

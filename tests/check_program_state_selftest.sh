@@ -20,7 +20,7 @@ expected='src/app/switching.cpp:11: Switching::lookUp writes VORHER_NAME (.assig
   | `DB_ART`, `VON_KARTEI`, `VON_VOLLINFO`, `VORHER_NAME` | `src/app/switching.cpp` `Switching::lookUp` | the look-up |
 docs/ARCHITECTURE.md:17: the row of `src/app/switching.cpp` `Switching::zurueck` names NEUER_SATZ, which it no longer writes
   change the row at docs/ARCHITECTURE.md:17 to
-  | `SATZ_NR`, `NAMEN1`, `diseaseCardInUse` | `src/app/switching.cpp` `Switching::zurueck` | the way back |
+  | `SATZ_NR`, `NAMEN1`, `krankheitskarteInGebrauch` | `src/app/switching.cpp` `Switching::zurueck` | the way back |
 tools/demodata.cpp:5: datenbankSchreiben writes DB_ART (setzeArt())
 tools/demodata.cpp:6: datenbankSchreiben writes VORHER_MODUS (assigned)
   the table names no writer `tools/demodata.cpp` `datenbankSchreiben`: add the row

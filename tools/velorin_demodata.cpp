@@ -197,11 +197,11 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
             if (krankheit) {
                 store.KRANKHEIT_IN_MASKE();
                 for (int k = 1; k <= KRANKHEIT_FELDER; ++k)
-                    db.diseaseCard.feldSetzen(k, feld[k]);
+                    db.krankheitskarte.feldSetzen(k, feld[k]);
             } else {
                 store.FELDER_IN_MASKE();
                 for (int k = 1; k <= BIB_FELDER; ++k)
-                    db.recordCard.feldSetzen(k, feld[k]);
+                    db.datensatzkarte.feldSetzen(k, feld[k]);
             }
             db.setzeNeuerSatz(store::schreibrecht, 1);
             db.SUCH_NAME = trimBlanks(feld[1]);

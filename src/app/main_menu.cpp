@@ -73,7 +73,7 @@ void MainMenu::anlegen(std::int16_t dbArt) {
     records.karteZuordnen();
     p.db.setzeNeuerSatz(store::schreibrecht, 1);
     knopfTexte(dbArt);
-    fenster.karten.karteZeigen(dbArt == kKrankheiten ? store::Karte::Krankheit
+    fenster.karten.karteZeigen(dbArt == kKrankheiten ? store::Karte::Krankheitskarte
                                                      : store::Karte::Seite1);
 }
 
@@ -121,7 +121,7 @@ void MainMenu::toolbox() {
     // The save question belongs to the command chosen, not to the menu: a card with edits
     // stays shown, and each command that would change its files asks for itself.
     auto records = v.ablauf();
-    const bool vorher = p.db.diseaseCardInUse;
+    const bool vorher = p.db.krankheitskarteInGebrauch;
     bool bearbeitet = false;
     for (const bool krankheit : {false, true}) {
         p.db.setCardInUse(store::schreibrecht, krankheit);

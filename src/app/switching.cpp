@@ -84,7 +84,7 @@ void Switching::oeffnen(std::int16_t dbArt, bool creating) {
         fenster.karten.seite2KnoepfeBeschriften();
     }
     if (creating) {
-        fenster.karten.karteZeigen(dbArt == kKrankheiten ? store::Karte::Krankheit
+        fenster.karten.karteZeigen(dbArt == kKrankheiten ? store::Karte::Krankheitskarte
                                                          : store::Karte::Seite1);
     } else {
         fenster.karten.pickerZeigen();
@@ -178,7 +178,7 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         // as saved.
         records.karteInKraftSetzen(false);
         if (!records.vorVerlassenFragen()) return false;
-        const store::CardRecord& karte = db.recordCard;
+        const store::CardRecord& karte = db.datensatzkarte;
         db.setzeVonVollinfo(store::schreibrecht, 1);
         // The record as read (or as just saved), not the name box as edited.
         db.setzeVorher(store::schreibrecht,
@@ -228,7 +228,7 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
             fenster.umschalten.kartenmaskeWaehlen();
             fenster.karten.seite2KnoepfeBeschriften();
         }
-        fenster.karten.karteZeigen(dbArt == kKrankheiten ? store::Karte::Krankheit
+        fenster.karten.karteZeigen(dbArt == kKrankheiten ? store::Karte::Krankheitskarte
                                                          : store::Karte::Seite1);
         return true;
     }

@@ -75,9 +75,10 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     if (befehl != Schreibbefehl::Entfernen) common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return;
     store::BusyHold busy(common);
-    const bool krankheit = karte == Karte::Krankheit;
+    const bool krankheit = karte == Karte::Krankheitskarte;
     records.herkunftInKraftSetzen();
-    const Karte namensKarte = karte == Karte::Krankheit ? Karte::Krankheit : Karte::Seite1;
+    const Karte namensKarte =
+        karte == Karte::Krankheitskarte ? Karte::Krankheitskarte : Karte::Seite1;
     const auto fertig = [&] {
         if (karte == Karte::Seite2)
             fenster.langtextFokus();
@@ -104,7 +105,7 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
 
     // Pending edits are taken first, so the change flags stand whatever the save does.
     records.eingabenUebernehmen();
-    const store::CardRecord& satz = krankheit ? db.diseaseCard : db.recordCard;
+    const store::CardRecord& satz = krankheit ? db.krankheitskarte : db.datensatzkarte;
     db.SUCH_NAME = store::trimBlanks(satz.feld(1));
     if (db.SUCH_NAME.empty()) return hinweis(namensHinweis(db), true);
     if (satz.schreibgeschuetzt()) {
@@ -151,12 +152,12 @@ void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& 
     search.LISTE_ERGAENZEN = 0;
     db.setzeNeuerSatz(store::schreibrecht, 1);
     records.FELDER_LOESCHEN();
-    if (karte == Karte::Krankheit) {
+    if (karte == Karte::Krankheitskarte) {
         fenster.krankheitFotoKnopfSchwarz();
         records.KRANKHEIT_IN_MASKE();
         schritte.krankheitKnoepfeBeschriften();
         fenster.krankheitFotoAus();
-        fenster.namensFokus(Karte::Krankheit);
+        fenster.namensFokus(Karte::Krankheitskarte);
         return;
     }
     fenster.fotoKnopfSchwarz(Karte::Seite1);
@@ -274,7 +275,7 @@ void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
     {
         store::BusyHold busy(common);
         records.herkunftInKraftSetzen();
-        fenster.NULLSPRECH(Karte::Krankheit);
+        fenster.NULLSPRECH(Karte::Krankheitskarte);
         if (!records.vorVerlassenFragen()) return;
         namenlisteAuffrischen(records, options);
         common.ESC_ABBRUCH = 0;

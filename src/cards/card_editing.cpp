@@ -42,7 +42,7 @@ int boxAnzahl(Karte karte) {
 }
 
 bool langtext(Karte karte, int box) {
-    return (karte == Karte::Seite2 && box == 1) || (karte == Karte::Krankheit && box == 12);
+    return (karte == Karte::Seite2 && box == 1) || (karte == Karte::Krankheitskarte && box == 12);
 }
 
 FeldZug FELD_ZUG(Karte karte, int box, int key, std::int16_t geaendertFeld) {
@@ -54,7 +54,7 @@ FeldZug FELD_ZUG(Karte karte, int box, int key, std::int16_t geaendertFeld) {
         if (rueckwaerts(key) && box > 1) z.ziel = box - 1;
         z.verbraucht = z.ziel != 0;
         break;
-    case Karte::Krankheit:
+    case Karte::Krankheitskarte:
         z.bereinigen = (key == kEnter || key == kDown || key == kUp) && geaendertFeld >= 1 &&
                        geaendertFeld <= 11;
         if (vorwaerts(key) && box <= 11) z.ziel = box + 1;
@@ -99,7 +99,7 @@ void FELD_VERLASSEN(Karte karte, Feldkasten& kasten, store::RecordStore& records
                     std::int16_t& geaendertFeld, bool grossschrift) {
     if (karte == Karte::Seite2) {
         if (store::trimBlanks(kasten.boxText(1)) !=
-            store::trimBlanks(records.db.recordCard.gelesen()[kLangtextFeld]))
+            store::trimBlanks(records.db.datensatzkarte.gelesen()[kLangtextFeld]))
             records.aenderungMelden(false);
         if (geaendertFeld == 2)
             FELD_BEREINIGEN(karte, kasten, records, geaendertFeld, grossschrift);
@@ -201,7 +201,7 @@ void F9_GROSS_KLEIN(store::Common& common, store::RecordStore& records) {
     store::Database& db = records.db;
     // Pending edits first: the case clean-up is a fill by the program.
     records.eingabenUebernehmen();
-    const store::CardRecord& karte = db.recordCard;
+    const store::CardRecord& karte = db.datensatzkarte;
     auto markieren = [&](int feld, const std::string& neu) {
         if (store::trimBlanks(neu) == store::trimBlanks(db.FELD[feld])) return;
         records.aenderungMelden(feld == 1);

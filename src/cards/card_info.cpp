@@ -106,14 +106,14 @@ std::optional<std::string> NAMEN_KOPIE(const store::Database& db) {
     if (k.dbArt == store::kDrogen) return std::nullopt;
     // The card's own name as read (FELD may hold another record a step read since); a record
     // never saved, its name box.
-    const store::CardRecord& karte = db.recordCard;
+    const store::CardRecord& karte = db.datensatzkarte;
     if (!karte.gebunden()) return store::trimBlanks(db.FELD[1]);
     return karte.satzNr() != 0 ? karte.gelesenerName() : store::trimBlanks(karte.feld(1));
 }
 
 std::optional<std::string> LANGTEXT_KOPIE(Karte karte, const std::string& auswahl) {
     const bool leer =
-        karte == Karte::Krankheit ? auswahl.empty() : store::trimBlanksView(auswahl).empty();
+        karte == Karte::Krankheitskarte ? auswahl.empty() : store::trimBlanksView(auswahl).empty();
     if (leer) return std::nullopt;
     return auswahl;
 }

@@ -8,9 +8,9 @@
 
 namespace velorin::cards {
 
-void KrankheitKarte::TEXT_SUCHE() {
+void Krankheitskarte::TEXT_SUCHE() {
     const std::string begriff = store::toUpper(store::trimBlanks(fenster.suchbegriff()));
-    const std::string text = store::toUpper(records.db.diseaseCard.feld(12));
+    const std::string text = store::toUpper(records.db.krankheitskarte.feld(12));
     const auto n = static_cast<std::int32_t>(begriff.size());
     if (n == 0) return;
     if (z.SuchPosition < 1) z.SuchPosition = 1;
@@ -31,12 +31,12 @@ void KrankheitKarte::TEXT_SUCHE() {
     fenster.therapieCaret(z.PosArgument - 1 + n);
 }
 
-void KrankheitKarte::fotoVerbergen() {
+void Krankheitskarte::fotoVerbergen() {
     fenster.FOTO_AUS_FORM18();
     z.FOTO_AN_FORM18 = 0;
 }
 
-void KrankheitKarte::SSCommand5_Click() {
+void Krankheitskarte::SSCommand5_Click() {
     common.ESC_ABBRUCH = 0;
     fotoVerbergen();
     if (schritte.sichtbar(Fenster::Picker)) schritte.verbergen(Fenster::Picker);
@@ -48,14 +48,14 @@ void KrankheitKarte::SSCommand5_Click() {
     fenster.feld1Fokus();
 }
 
-void KrankheitKarte::SSCommand10_Click() {
+void Krankheitskarte::SSCommand10_Click() {
     z.SuchPosition = 1;
     fenster.therapieSchwarz();
     fenster.therapieCaret(0);
     fenster.feld1Fokus();
 }
 
-void KrankheitKarte::schliessen() {
+void Krankheitskarte::schliessen() {
     if (common.besetzt()) return;
     store::BusyHold busy(common);
     records.herkunftInKraftSetzen();

@@ -56,10 +56,10 @@ class KrankheitFenster {
     virtual void fotoKnopfSchwarz() = 0; // the photo button's text black
 };
 
-class KrankheitKarte {
+class Krankheitskarte {
   public:
-    KrankheitKarte(store::RecordStore records, search::SearchState& search,
-                   KrankheitZustand& zustand, KartenSchritte& schritte, KrankheitFenster& fenster)
+    Krankheitskarte(store::RecordStore records, search::SearchState& search,
+                    KrankheitZustand& zustand, KartenSchritte& schritte, KrankheitFenster& fenster)
         : records(records), common(records.common), search(search), z(zustand), schritte(schritte),
           fenster(fenster) {}
 

@@ -30,7 +30,7 @@ void Picker::ERFOLGPRUF() {
     // open over it. The question takes SUCH_NAME for the card's name, so the entry is taken
     // again.
     if (fenster.karteSichtbar(Karte::Seite1) || fenster.karteSichtbar(Karte::Seite2) ||
-        fenster.karteSichtbar(Karte::Krankheit)) {
+        fenster.karteSichtbar(Karte::Krankheitskarte)) {
         db.setCardInUse(store::schreibrecht, db.DB_ART == store::kKrankheiten);
         if (!records.vorVerlassenFragen()) {
             fenster.eintragFokus();
@@ -81,7 +81,7 @@ void Picker::karteAnzeigen() {
         }
     }
     schritte.hauptfensterVerbergen();
-    schritte.karteZeigen(db.DB_ART == store::kKrankheiten ? Karte::Krankheit : Karte::Seite1);
+    schritte.karteZeigen(db.DB_ART == store::kKrankheiten ? Karte::Krankheitskarte : Karte::Seite1);
     common.clock->yield();
 }
 

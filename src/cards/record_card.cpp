@@ -47,7 +47,7 @@ layout::Fenster layoutFensterDer(Karte karte) {
         return layout::Fenster::KarteSeite1;
     case Karte::Seite2:
         return layout::Fenster::KarteSeite2;
-    case Karte::Krankheit:
+    case Karte::Krankheitskarte:
     case Karte::Keine:
         break;
     }

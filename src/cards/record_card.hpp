@@ -60,7 +60,7 @@ constexpr Fenster fensterDer(Karte karte) {
         return Fenster::KarteSeite1;
     case Karte::Seite2:
         return Fenster::KarteSeite2;
-    case Karte::Krankheit:
+    case Karte::Krankheitskarte:
     case Karte::Keine:
         break;
     }

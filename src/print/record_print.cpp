@@ -187,7 +187,7 @@ bool Datensatzdruck::DRUCKBEFEHL() {
 }
 
 void Datensatzdruck::DATENSATZ_DRUCKEN() {
-    if (karte_ == store::Karte::Krankheit) {
+    if (karte_ == store::Karte::Krankheitskarte) {
         records_.KRANKHEIT_AUS_MASKE();
         DRUCK_KRANKHEIT();
         return;
@@ -217,7 +217,7 @@ void Datensatzdruck::DATENSATZ_DRUCKEN() {
 std::string Datensatzdruck::namensfeld(std::int16_t sprache) {
     // NAMEN_SPRACHE is the name language of the kind in force; another kind's stays.
     if (store::inKraft(records_.db, satz())) records_.db.NAMEN_SPRACHE = sprache;
-    return records_.db.recordCard.feld(sprache == 0 ? 1 : 3);
+    return records_.db.datensatzkarte.feld(sprache == 0 ? 1 : 3);
 }
 
 void Datensatzdruck::DRUCK_DROGE() {
@@ -237,15 +237,16 @@ void Datensatzdruck::DRUCK_NUTRIMENT() {
 }
 
 void Datensatzdruck::DRUCK_REZEPTUR() {
-    drucken(rezepturLayout(satz(), *options_, werte_.KOMPLEX_SATZ), records_.db.recordCard.feld(1));
+    drucken(rezepturLayout(satz(), *options_, werte_.KOMPLEX_SATZ),
+            records_.db.datensatzkarte.feld(1));
 }
 
 void Datensatzdruck::DRUCK_ARZNEIMITTEL() {
-    drucken(arzneimittelLayout(), records_.db.recordCard.feld(1));
+    drucken(arzneimittelLayout(), records_.db.datensatzkarte.feld(1));
 }
 
 void Datensatzdruck::DRUCK_KRANKHEIT() {
-    drucken(krankheitLayout(), records_.db.diseaseCard.feld(1));
+    drucken(krankheitLayout(), records_.db.krankheitskarte.feld(1));
 }
 
 void Datensatzdruck::drucken(const Datensatzlayout& layout, const std::string& kopfName) {

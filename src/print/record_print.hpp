@@ -6,7 +6,7 @@
 // A print command of the record card or the disease card runs the print core's order around
 // the dispatch, for the card it was pressed on:
 //     print::Datensatzdruck druck(records, options, druckKern, {PROGRAMM_TITEL, KOMPLEX_SATZ},
-//                                 store::Karte::Krankheit);
+//                                 store::Karte::Krankheitskarte);
 //     druck.DRUCKBEFEHL(); // = druckKern.DRUCKLAUF([&] { druck.DATENSATZ_DRUCKEN(); })
 // The card's own record chooses the layout, whatever kind and set another step left in force.
 #pragma once

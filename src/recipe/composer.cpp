@@ -262,7 +262,7 @@ void Rezeptmaske::drucken() {
 }
 
 void Rezeptmaske::vollinfoFaerben() {
-    const store::CardRecord& karte = t.records.db.recordCard;
+    const store::CardRecord& karte = t.records.db.datensatzkarte;
     if (s.REPERT_LISTE == 1) {
         view.suchfeld1Leeren();
         if (s.REPERT_ZAHL < 1 || s.REPERT_ZAHL > search::kBegriffFelder - 1) return;

@@ -36,7 +36,7 @@ bool Patientenrezept::PATREZEPT_BEFEHL(store::Karte seite) {
         mitPatname = common.MELDUNG_ZEIGEN(kPatnameFrage, store::kStyleQuestionNo) == store::kYes;
     patientWaehlen(mitPatname);
     druck_->DRUCK_TITEL =
-        rezeptTitel(patient_, records_.db.recordCard.feld(1), common.clock->today());
+        rezeptTitel(patient_, records_.db.datensatzkarte.feld(1), common.clock->today());
     druck_->DRUCKER_WAHL();
     if (druck_->DRUCK_OK != 1) {
         patientVergessen();

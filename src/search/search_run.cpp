@@ -261,16 +261,16 @@ void SearchRun::schreibschutzPruefen() {
 }
 
 void SearchRun::farbeZurueck() {
-    card.faerben(FARBE_ZURUECK_SEITE1(records.db.recordCard));
+    card.faerben(FARBE_ZURUECK_SEITE1(records.db.datensatzkarte));
     records.common.clock->yield();
-    card.faerben(FARBE_ZURUECK_SEITE2(records.db.recordCard));
+    card.faerben(FARBE_ZURUECK_SEITE2(records.db.datensatzkarte));
     records.common.clock->yield();
 }
 
 void SearchRun::suchworteFaerben() {
-    card.faerben(SUCHWORTE_FAERBEN_SEITE1(s, records.db.recordCard));
+    card.faerben(SUCHWORTE_FAERBEN_SEITE1(s, records.db.datensatzkarte));
     records.common.clock->yield();
-    card.faerben(SUCHWORTE_FAERBEN_SEITE2(s, records.db.recordCard));
+    card.faerben(SUCHWORTE_FAERBEN_SEITE2(s, records.db.datensatzkarte));
     records.common.clock->yield();
 }
 

@@ -24,7 +24,7 @@ struct Kartenart {
 
 // The record a card holds: the disease card's, else the record card's (both its pages).
 inline const CardRecord& kartenSatz(const Database& db, Karte karte) {
-    return karte == Karte::Krankheit ? db.diseaseCard : db.recordCard;
+    return karte == Karte::Krankheitskarte ? db.krankheitskarte : db.datensatzkarte;
 }
 
 // The kind and set of the card's own record. A card no step has bound to its files yet takes
@@ -32,7 +32,8 @@ inline const CardRecord& kartenSatz(const Database& db, Karte karte) {
 inline Kartenart kartenArt(const Database& db, Karte karte) {
     const CardRecord& k = kartenSatz(db, karte);
     if (k.gebunden()) return {k.dbArt(), k.tcmOption(), k.nutOption(), k.familie()};
-    const std::int16_t dbArt = karte == Karte::Krankheit ? std::int16_t(kKrankheiten) : db.DB_ART;
+    const std::int16_t dbArt =
+        karte == Karte::Krankheitskarte ? std::int16_t(kKrankheiten) : db.DB_ART;
     return {dbArt, db.TCM_OPTION, db.NUT_OPTION, db.DB_FAMILIE};
 }
 

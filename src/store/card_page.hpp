@@ -8,6 +8,6 @@
 
 namespace velorin::store {
 
-enum class Karte : std::int16_t { Keine = 0, Seite1 = 3, Seite2 = 4, Krankheit = 18 };
+enum class Karte : std::int16_t { Keine = 0, Seite1 = 3, Seite2 = 4, Krankheitskarte = 18 };
 
 } // namespace velorin::store

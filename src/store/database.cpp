@@ -133,9 +133,9 @@ void Database::SATZNR_TCM_HOLEN() {
 }
 
 void Database::setCardInUse(Schreibrecht, bool krankheit) {
-    if (krankheit == diseaseCardInUse) return;
+    if (krankheit == krankheitskarteInGebrauch) return;
     cardInUse().aenderungenMerken(NAME_GEAENDERT, TEXT_GEAENDERT);
-    diseaseCardInUse.wert_ = krankheit;
+    krankheitskarteInGebrauch.wert_ = krankheit;
     NAME_GEAENDERT.wert_ = cardInUse().nameGeaendert();
     TEXT_GEAENDERT.wert_ = cardInUse().textGeaendert();
 }

@@ -170,11 +170,13 @@ struct Database {
 
     // The record on each card: the record card's two pages, and the disease card. The card in
     // use is the one a record was last put on; the save question and the saves serve it.
-    CardRecord recordCard;
-    CardRecord diseaseCard;
-    Gewacht<bool> diseaseCardInUse{false};
-    CardRecord& cardInUse() { return diseaseCardInUse ? diseaseCard : recordCard; }
-    const CardRecord& cardInUse() const { return diseaseCardInUse ? diseaseCard : recordCard; }
+    CardRecord datensatzkarte;
+    CardRecord krankheitskarte;
+    Gewacht<bool> krankheitskarteInGebrauch{false};
+    CardRecord& cardInUse() { return krankheitskarteInGebrauch ? krankheitskarte : datensatzkarte; }
+    const CardRecord& cardInUse() const {
+        return krankheitskarteInGebrauch ? krankheitskarte : datensatzkarte;
+    }
     // Makes the disease card (or the record card) the card in use; the change flags of the
     // card left are kept with its record and those of the card taken are put in force.
     void setCardInUse(Schreibrecht, bool krankheit);

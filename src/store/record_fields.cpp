@@ -55,7 +55,7 @@ void RecordStore::DATENSATZ_ZEIGEN() {
 }
 
 void RecordStore::FELDER_AUS_MASKE() {
-    const CardRecord& k = db.recordCard;
+    const CardRecord& k = db.datensatzkarte;
     for (int f = 1; f <= BIB_FELDER; ++f)
         db.FELD[f] = k.feld(f);
 }
@@ -72,30 +72,30 @@ void RecordStore::krankheitZeigen(bool gelesen) {
 }
 
 void RecordStore::KRANKHEIT_AUS_MASKE() {
-    const CardRecord& k = db.diseaseCard;
+    const CardRecord& k = db.krankheitskarte;
     for (int f = 1; f <= KRANKHEIT_FELDER; ++f)
         db.FELD[f] = k.feld(f);
 }
 
 void RecordStore::feldZeigen(int feld, const std::string& text) {
     if (feld < 1 || feld > BIB_FELDER) return;
-    if (db.recordCard.eingabenOffen()) eingabenUebernehmen();
-    db.recordCard.feldSetzen(feld, text);
+    if (db.datensatzkarte.eingabenOffen()) eingabenUebernehmen();
+    db.datensatzkarte.feldSetzen(feld, text);
     card.showRecordField(feld, text);
 }
 
 void RecordStore::krankheitsfeldZeigen(int feld, const std::string& text) {
     if (feld < 1 || feld > KRANKHEIT_FELDER) return;
-    if (db.diseaseCard.eingabenOffen()) eingabenUebernehmen();
-    db.diseaseCard.feldSetzen(feld, text);
+    if (db.krankheitskarte.eingabenOffen()) eingabenUebernehmen();
+    db.krankheitskarte.feldSetzen(feld, text);
     card.showDiseaseField(feld, text);
 }
 
 void RecordStore::eingabenUebernehmen() {
-    if (!db.recordCard.eingabenOffen() && !db.diseaseCard.eingabenOffen()) return;
+    if (!db.datensatzkarte.eingabenOffen() && !db.krankheitskarte.eingabenOffen()) return;
     // The windows' leave handling sets each card's flags with that card in use; the command
     // that asked goes on with its own card.
-    const bool krankheit = db.diseaseCardInUse;
+    const bool krankheit = db.krankheitskarteInGebrauch;
     card.EINGABE_UEBERNEHMEN();
     db.setCardInUse(schreibrecht, krankheit);
     // What no window took (its card not shown, or no window at all): the change test's flags.
@@ -106,7 +106,7 @@ void RecordStore::eingabenUebernehmen() {
         if (!k.offen(f)) continue;
         db.FELD_TEXT = k.feld(f);
         db.FELD_NUMMER = static_cast<std::int16_t>(f);
-        aenderungPruefen(db.diseaseCardInUse, false);
+        aenderungPruefen(db.krankheitskarteInGebrauch, false);
     }
     db.FELD_TEXT = feldText;
     db.FELD_NUMMER = feldNummer;
@@ -148,14 +148,14 @@ void RecordStore::aenderungMelden(bool name) {
 }
 
 void RecordStore::aenderungMelden(bool name, bool krankheit) {
-    if (krankheit == db.diseaseCardInUse) {
+    if (krankheit == db.krankheitskarteInGebrauch) {
         if (name)
             db.setzeNameGeaendert(schreibrecht, 1);
         else
             db.setzeTextGeaendert(schreibrecht, 1);
         return;
     }
-    CardRecord& k = krankheit ? db.diseaseCard : db.recordCard;
+    CardRecord& k = krankheit ? db.krankheitskarte : db.datensatzkarte;
     k.aenderungenMerken(name ? std::int16_t(1) : k.nameGeaendert(),
                         name ? k.textGeaendert() : std::int16_t(1));
 }
@@ -167,7 +167,7 @@ void RecordStore::FELD_AENDERUNG_PRUF(bool grossschrift) {
 void RecordStore::aenderungPruefen(bool krankheit, bool grossschrift) {
     const int k = db.FELD_NUMMER;
     // Compared with the record as the card read or last saved it.
-    const Felder& gelesen = (krankheit ? db.diseaseCard : db.recordCard).gelesen();
+    const Felder& gelesen = (krankheit ? db.krankheitskarte : db.datensatzkarte).gelesen();
     if (k >= 1 && k <= 60 && trimBlanks(db.FELD_TEXT) != trimBlanks(gelesen[k]))
         aenderungMelden(k == 1, krankheit);
     if (db.FELD_TEXT.empty()) return;

@@ -109,7 +109,7 @@ void RecordStore::herkunftInKraftSetzen() {
 }
 
 bool RecordStore::eigeneKrankheitskarte() const {
-    if (!herkunft_) return db.diseaseCardInUse;
+    if (!herkunft_) return db.krankheitskarteInGebrauch;
     switch (*herkunft_) {
     case Herkunft::Krankheitskarte:
     case Herkunft::Krankheitseingabe:
@@ -118,7 +118,7 @@ bool RecordStore::eigeneKrankheitskarte() const {
     case Herkunft::Eingabe:
         return false;
     default:
-        return db.diseaseCardInUse;
+        return db.krankheitskarteInGebrauch;
     }
 }
 

@@ -405,7 +405,8 @@ void RecordStore::LOESCHMARKE_SETZEN() {
 
 std::string RecordStore::namensBezeichnung() const {
     // By the set of the card's own record and the kind it holds.
-    const Kartenart satz = kartenArt(db, db.diseaseCardInUse ? Karte::Krankheit : Karte::Seite1);
+    const Kartenart satz =
+        kartenArt(db, db.krankheitskarteInGebrauch ? Karte::Krankheitskarte : Karte::Seite1);
     const std::int16_t tcm = satz.tcmOption, nut = satz.nutOption, familie = satz.familie;
     switch (artDerKarteInGebrauch(db)) {
     case kDrogen:
@@ -429,7 +430,7 @@ bool RecordStore::unsavedEdits() {
 }
 
 bool RecordStore::kartenFragen(bool datensatzkarte, bool krankheitskarte) {
-    const bool vorher = db.diseaseCardInUse;
+    const bool vorher = db.krankheitskarteInGebrauch;
     for (const bool krankheit : {false, true}) {
         if (!(krankheit ? krankheitskarte : datensatzkarte)) continue;
         db.setCardInUse(schreibrecht, krankheit);
@@ -469,7 +470,7 @@ Speicherantwort RecordStore::SPEICHERN_FRAGE() {
         const bool gespeichert = SPEICHERPLATZ_FINDEN();
         // The saved record card's bars (a new record's bar differs); the disease card's bar
         // does not change by a save.
-        if (!db.diseaseCardInUse) card.KNOPF_TEXTE();
+        if (!db.krankheitskarteInGebrauch) card.KNOPF_TEXTE();
         return gespeichert ? Speicherantwort::Gespeichert : Speicherantwort::Behalten;
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);

@@ -231,10 +231,10 @@ struct FamilySwitchTest : ::testing::Test {
         records.INDEX_LESEN();
         for (const char* n : names) {
             speicher.karte = store::MemoryCard{};
-            program.db.recordCard.felderLeeren();
+            program.db.datensatzkarte.felderLeeren();
             records.karteZuordnen(); // a new card of these files
-            program.db.recordCard.feldSetzen(1, n);
-            program.db.recordCard.feldSetzen(3, n); // the name HOM lists first
+            program.db.datensatzkarte.feldSetzen(1, n);
+            program.db.datensatzkarte.feldSetzen(3, n); // the name HOM lists first
             db.SUCH_NAME = n;
             records.SPEICHERPLATZ_FINDEN();
         }
@@ -349,7 +349,7 @@ TEST_F(FamilySwitchTest, AnEditedCardIsAskedAboutBeforeTheFamilyChanges) {
         records.INDEX_LESEN();
         db.setzeSatzNr(store::schreibrecht, 2);
         records.DATENSATZ_LESEN_ZEIGEN();
-        program.db.recordCard.feldSetzen(7, "neu");
+        program.db.datensatzkarte.feldSetzen(7, "neu");
         db.setzeTextGeaendert(store::schreibrecht, 1);
         const std::string hom = dir.read("DATV1.HOM"), phyto = dir.read("DATV1.MED");
         if (f.schreibgeschuetzt) fs::permissions(dir.file("DATV1.HOM"), fs::perms::owner_read);

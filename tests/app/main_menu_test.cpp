@@ -27,7 +27,7 @@ struct MainMenuTest : test::ProgramFixture {
         menu.bearbeiten(store::kDrogen);
         db.SUCH_NAME = "Kamille";
         verbund.ablauf().BEGRIFF_FINDEN();
-        program.db.recordCard.feldSetzen(5, feld5);
+        program.db.datensatzkarte.feldSetzen(5, feld5);
         db.setzeTextGeaendert(store::schreibrecht, 1);
         takeSteps();
     }
@@ -42,12 +42,12 @@ struct MainMenuTest : test::ProgramFixture {
         ASSERT_EQ(db.NAME_GEFUNDEN, 1);
         ASSERT_TRUE(
             app::KarteiNachschlagen(verbund, screens).vollinfo(store::kKrankheiten, "Gastritis"));
-        ASSERT_EQ(store::trimBlanks(db.diseaseCard.feld(1)), "Gastritis");
+        ASSERT_EQ(store::trimBlanks(db.krankheitskarte.feld(1)), "Gastritis");
         db.setCardInUse(store::schreibrecht, true);
-        db.diseaseCard.feldSetzen(12, "Therapie getippt");
+        db.krankheitskarte.feldSetzen(12, "Therapie getippt");
         db.setzeTextGeaendert(store::schreibrecht, 1);
         db.setCardInUse(store::schreibrecht, false);
-        db.recordCard.feldSetzen(5, "Wirkung getippt");
+        db.datensatzkarte.feldSetzen(5, "Wirkung getippt");
         db.setzeTextGeaendert(store::schreibrecht, 1);
         db.setCardInUse(store::schreibrecht, krankheitInGebrauch);
         services.messages.clear();

@@ -198,7 +198,7 @@ TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
         EXPECT_FALSE(f.nachschlagen(f.dbArt, f.markiert));
         EXPECT_EQ(services.texts(), std::vector<std::string>{f.meldung});
         EXPECT_EQ(db.TEXT_GEAENDERT, 1);
-        EXPECT_EQ(db.diseaseCard.textGeaendert(), 1);
+        EXPECT_EQ(db.krankheitskarte.textGeaendert(), 1);
         EXPECT_EQ(dateien(), vorher);
         EXPECT_EQ(db.DB_ART, store::kDrogen);
         EXPECT_EQ(db.VON_KARTEI + db.VON_VOLLINFO, 0);
@@ -211,7 +211,7 @@ TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
         EXPECT_TRUE(nachschlagen(store::kRezepturen, "Magentee"));
         ASSERT_FALSE(services.messages.empty());
         EXPECT_EQ(services.messages.front().text, "Text wurde geändert - Änderungen speichern?");
-        EXPECT_EQ(store::trimBlanks(db.recordCard.feld(1)), "Magentee");
+        EXPECT_EQ(store::trimBlanks(db.datensatzkarte.feld(1)), "Magentee");
         switching.oeffnen(store::kDrogen, false);
         db.SUCH_NAME = "SALBEI";
         verbund.ablauf().BEGRIFF_FINDEN();
@@ -220,7 +220,7 @@ TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
 
 TEST_F(SwitchingTest, LookUpFromANeverSavedRecordComesBackToAnEmptyCard) {
     switching.oeffnen(store::kDrogen, true);
-    program.db.recordCard.feldSetzen(5, "getippt");
+    program.db.datensatzkarte.feldSetzen(5, "getippt");
     ASSERT_TRUE(switching.vollinfo(store::kKrankheiten, "gastritis", "leer", "fehlt"));
     EXPECT_EQ(speicher.karte.form18[1], "Gastritis");
     switching.vollinfoZurueck();
@@ -271,21 +271,21 @@ TEST_F(SwitchingTest, TheWayBackFindsItsOriginByName) {
         switching.oeffnen(store::kRezepturen, false);
         db.SUCH_NAME = "HUSTENTEE";
         verbund.ablauf().BEGRIFF_FINDEN();
-        ASSERT_EQ(db.recordCard.satzNr(), 3);
+        ASSERT_EQ(db.datensatzkarte.satzNr(), 3);
         ASSERT_TRUE(switching.vollinfo(store::kDrogen, "salbei", "leer", "fehlt"));
         f.schritt(*this);
         services.messages.clear();
         switching.vollinfoZurueck();
         EXPECT_EQ(db.DB_ART, store::kRezepturen);
-        EXPECT_EQ(db.recordCard.dbArt(), store::kRezepturen);
-        EXPECT_EQ(store::trimBlanks(db.recordCard.feld(1)), f.erwartet);
+        EXPECT_EQ(db.datensatzkarte.dbArt(), store::kRezepturen);
+        EXPECT_EQ(store::trimBlanks(db.datensatzkarte.feld(1)), f.erwartet);
         if (*f.erwartet) {
             EXPECT_TRUE(services.messages.empty());
-            EXPECT_EQ(store::trimBlanks(db.NAMEN1[db.recordCard.satzNr()]), f.erwartet);
+            EXPECT_EQ(store::trimBlanks(db.NAMEN1[db.datensatzkarte.satzNr()]), f.erwartet);
         } else {
             ASSERT_EQ(services.messages.size(), 1u);
             EXPECT_NE(services.messages[0].text.find("steht nicht mehr"), std::string::npos);
-            EXPECT_EQ(db.recordCard.satzNr(), 0); // an empty card, bound to no record
+            EXPECT_EQ(db.datensatzkarte.satzNr(), 0); // an empty card, bound to no record
         }
     }
 }

@@ -36,17 +36,17 @@ struct Befehle : test::RecordFixture {
     // Record n read onto the card, as the card shows it.
     void lesen(std::int16_t n) {
         card = test::CountingCard{};
-        db.recordCard.felderLeeren();
-        db.diseaseCard.felderLeeren();
+        db.datensatzkarte.felderLeeren();
+        db.krankheitskarte.felderLeeren();
         db.setzeSatzNr(store::schreibrecht, n);
         store.DATENSATZ_LESEN_ZEIGEN();
     }
     // A command pressed on card k: its store is that card's.
     void schreiben(Schreibbefehl b, Karte k = Karte::Seite1) {
-        auto karte =
-            test::Satzzugang::satzspeicher(common, db, card, picker,
-                                           k == Karte::Krankheit ? store::Herkunft::Krankheitskarte
-                                                                 : store::Herkunft::Datensatzkarte);
+        auto karte = test::Satzzugang::satzspeicher(common, db, card, picker,
+                                                    k == Karte::Krankheitskarte
+                                                        ? store::Herkunft::Krankheitskarte
+                                                        : store::Herkunft::Datensatzkarte);
         cards::SCHREIBEN(b, k, karte, fenster, fenster);
     }
     std::string name(int n) const { return store::trimBlanks(db.NAMEN1[n]); }
@@ -59,14 +59,14 @@ struct Befehle : test::RecordFixture {
 } // namespace
 
 TEST_F(Befehle, SaveFindsTheSlotByTheName) {
-    db.recordCard.feldSetzen(7, "neu");
+    db.datensatzkarte.feldSetzen(7, "neu");
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(db.SATZ_NR, 2); // its own slot
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(fenster.log.back(), "Fokus Name 3");
 
-    db.recordCard.feldSetzen(1, "kamillenbl\xFC"
-                                "ten"); // renamed: a further record
+    db.datensatzkarte.feldSetzen(1, "kamillenbl\xFC"
+                                    "ten"); // renamed: a further record
     schreiben(Schreibbefehl::Speichern, Karte::Seite2);
     EXPECT_EQ(db.SATZ_NR, 4);
     EXPECT_EQ(name(2), "Kamille");
@@ -98,7 +98,7 @@ TEST_F(Befehle, AFailedWriteRestoresThePointer) {
 }
 
 TEST_F(Befehle, OverwriteKeepsTheSlotAndAsksFirst) {
-    db.recordCard.feldSetzen(1, "Kamillenkraut");
+    db.datensatzkarte.feldSetzen(1, "Kamillenkraut");
     services.answers = {store::kNo};
     schreiben(Schreibbefehl::Ueberschreiben);
     EXPECT_EQ(services.texts().back(), cards::kUeberschreibenFrage);
@@ -116,7 +116,7 @@ TEST_F(Befehle, OverwriteKeepsTheSlotAndAsksFirst) {
 
 TEST_F(Befehle, DeleteMarkAndItsRevival) {
     const std::string lang(32, 'L');
-    db.recordCard.feldSetzen(1, lang);
+    db.datensatzkarte.feldSetzen(1, lang);
     schreiben(Schreibbefehl::Speichern); // record 4, a 32-character name
     services.answers = {store::kYes};
     schreiben(Schreibbefehl::Entfernen, Karte::Seite2);
@@ -126,7 +126,7 @@ TEST_F(Befehle, DeleteMarkAndItsRevival) {
     EXPECT_EQ(fenster.log.back(), "Fokus Langtext");
 
     // The marked slot is taken by the next new name.
-    db.recordCard.feldSetzen(1, "Thymian");
+    db.datensatzkarte.feldSetzen(1, "Thymian");
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(db.SATZ_NR, 4);
     EXPECT_EQ(db.SATZ_ZAHL, 4);
@@ -134,9 +134,9 @@ TEST_F(Befehle, DeleteMarkAndItsRevival) {
 
 TEST_F(Befehle, NoticesAndRefusals) {
     // A new record: overwrite and delete-mark refuse; page 2 gives way to page 1.
-    const std::int16_t gelesen = db.recordCard.satzNr();
+    const std::int16_t gelesen = db.datensatzkarte.satzNr();
     store.karteZuordnen();
-    db.recordCard.feldSetzen(1, "Kamille");
+    db.datensatzkarte.feldSetzen(1, "Kamille");
     fenster.offen = {2, 3, 4};
     schreiben(Schreibbefehl::Ueberschreiben, Karte::Seite2);
     schreiben(Schreibbefehl::Entfernen, Karte::Seite1);
@@ -148,10 +148,10 @@ TEST_F(Befehle, NoticesAndRefusals) {
     // A protected record: the notice, no question, nothing written.
     services.messages.clear();
     lesen(gelesen);
-    store::CardRecord::Bindung geschuetzt = db.recordCard.bindung();
+    store::CardRecord::Bindung geschuetzt = db.datensatzkarte.bindung();
     geschuetzt.schreibgeschuetzt = true; // as read
-    db.recordCard.binden(geschuetzt);
-    db.recordCard.feldSetzen(1, "Kamille neu");
+    db.datensatzkarte.binden(geschuetzt);
+    db.datensatzkarte.feldSetzen(1, "Kamille neu");
     const std::int16_t zahl = db.SATZ_ZAHL;
     for (Schreibbefehl b :
          {Schreibbefehl::Speichern, Schreibbefehl::Ueberschreiben, Schreibbefehl::Entfernen})
@@ -194,11 +194,11 @@ TEST_F(Befehle, OverwriteOfACardNeverSavedWritesNothingWhateverIsInForce) {
             const std::string erste = "Erste " + std::to_string(++lauf);
             const std::string zweite = "Zweite " + std::to_string(lauf);
             store.karteZuordnen();
-            db.recordCard.feldSetzen(1, erste);
+            db.datensatzkarte.feldSetzen(1, erste);
             schreiben(Schreibbefehl::Speichern); // a record of the card's own
-            const std::int16_t ersteSatzNr = db.recordCard.satzNr();
+            const std::int16_t ersteSatzNr = db.datensatzkarte.satzNr();
             cards::NEU_ANLEGEN(Karte::Seite1, store, suche, fenster, fenster);
-            db.recordCard.feldSetzen(1, zweite);
+            db.datensatzkarte.feldSetzen(1, zweite);
             f.danach(*this);
             const std::string daten = inhalt(db.DATEN_DATEI), index = inhalt(db.INDEX_DATEI);
             services.messages.clear();
@@ -211,7 +211,7 @@ TEST_F(Befehle, OverwriteOfACardNeverSavedWritesNothingWhateverIsInForce) {
             EXPECT_EQ(inhalt(db.INDEX_DATEI), index);
             // Saved, the card takes a slot of its own by its name.
             schreiben(Schreibbefehl::Speichern);
-            EXPECT_EQ(name(db.recordCard.satzNr()), zweite);
+            EXPECT_EQ(name(db.datensatzkarte.satzNr()), zweite);
             EXPECT_EQ(name(ersteSatzNr), erste);
             EXPECT_EQ(name(2), "Kamille");
             EXPECT_EQ(name(3), "Salbei");
@@ -226,26 +226,26 @@ TEST_F(Befehle, EachCardSavesItsOwnRecord) {
     open(store::kKrankheiten);
     createPair();
     store.KRANKHEIT_IN_MASKE();
-    db.diseaseCard.feldSetzen(1, "Gastritis");
-    schreiben(Schreibbefehl::Speichern, Karte::Krankheit);
+    db.krankheitskarte.feldSetzen(1, "Gastritis");
+    schreiben(Schreibbefehl::Speichern, Karte::Krankheitskarte);
     const std::string krank = inhalt(db.DATEN_DATEI);
-    EXPECT_EQ(db.diseaseCard.satzNr(), 2);
+    EXPECT_EQ(db.krankheitskarte.satzNr(), 2);
     open(store::kDrogen);
     db.setzeSatzNr(store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN(); // Salbei: the record card in use, the drugs in force
     // The disease card's edit saved by its own button lands in the diseases.
-    db.diseaseCard.feldSetzen(3, "Magen");
-    schreiben(Schreibbefehl::Speichern, Karte::Krankheit);
+    db.krankheitskarte.feldSetzen(3, "Magen");
+    schreiben(Schreibbefehl::Speichern, Karte::Krankheitskarte);
     EXPECT_EQ(db.DB_ART, store::kKrankheiten);
-    EXPECT_NE(inhalt(db.diseaseCard.datenDatei()), krank);
+    EXPECT_NE(inhalt(db.krankheitskarte.datenDatei()), krank);
     EXPECT_EQ(name(2), "Gastritis");
     // The record card's overwrite writes Salbei's slot, not the disease card's.
-    db.recordCard.feldSetzen(7, "Blatt");
+    db.datensatzkarte.feldSetzen(7, "Blatt");
     services.answers = {store::kYes};
     schreiben(Schreibbefehl::Ueberschreiben, Karte::Seite1);
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(name(3), "Salbei");
-    EXPECT_NE(inhalt(db.recordCard.datenDatei()).find("Blatt"), std::string::npos);
+    EXPECT_NE(inhalt(db.datensatzkarte.datenDatei()).find("Blatt"), std::string::npos);
 }
 
 TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
@@ -259,10 +259,10 @@ TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
         // The files hold the records they count.
         std::filesystem::resize_file(datei, 3000 * laenge);
     }
-    db.recordCard.feldSetzen(1, "Neuer Name");
+    db.datensatzkarte.feldSetzen(1, "Neuer Name");
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(services.texts(), (std::vector<std::string>{"Die aktuelle Datenbank ist voll"}));
-    db.recordCard.feldSetzen(1, "Salbei"); // the name of record 3: replaced after a Yes
+    db.datensatzkarte.feldSetzen(1, "Salbei"); // the name of record 3: replaced after a Yes
     services.answers.push_back(store::kYes);
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(db.SATZ_NR, 3);
@@ -304,7 +304,7 @@ TEST_F(Befehle, NameNoticeByKindAndSet) {
     }
     // An empty name on page 1: the notice, the picker hidden, nothing written.
     fenster.offen = {2, 3};
-    db.recordCard.feldSetzen(1, "   ");
+    db.datensatzkarte.feldSetzen(1, "   ");
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(services.texts().back(),
               "Zunächst müssen Sie im Feld >Drogenbez< die Bezeichnung der Droge eintragen");
@@ -312,8 +312,8 @@ TEST_F(Befehle, NameNoticeByKindAndSet) {
 }
 
 TEST_F(Befehle, NewRecordEmptiesThePagesAndAsksFirst) {
-    db.recordCard.feldSetzen(7, "geändert");
-    db.recordCard.feldSetzen(27, "Langtext");
+    db.datensatzkarte.feldSetzen(7, "geändert");
+    db.datensatzkarte.feldSetzen(27, "Langtext");
     db.setzeTextGeaendert(store::schreibrecht, 1);
     db.SUCH_MODUS = 1;
     services.answers = {store::kNo};

@@ -68,13 +68,13 @@ TEST(CardEditing, MoveTables) {
         {Karte::Seite2, 2, kEsc, 0, {false, 0, false}},
         {Karte::Seite2, 1, kUp, 1, {false, 0, false}},
         // Disease card: the therapy box keeps Enter and the caret keys, Esc goes to box 11.
-        {Karte::Krankheit, 11, kEnter, 11, {true, 12, true}},
-        {Karte::Krankheit, 12, kEnter, 12, {false, 0, false}},
-        {Karte::Krankheit, 12, kUp, 12, {false, 0, false}},
-        {Karte::Krankheit, 12, kPgUp, 0, {false, 0, false}},
-        {Karte::Krankheit, 12, kEsc, 0, {false, 11, true}},
-        {Karte::Krankheit, 5, kUp, 5, {true, 4, true}},
-        {Karte::Krankheit, 1, kEsc, 0, {false, 0, false}},
+        {Karte::Krankheitskarte, 11, kEnter, 11, {true, 12, true}},
+        {Karte::Krankheitskarte, 12, kEnter, 12, {false, 0, false}},
+        {Karte::Krankheitskarte, 12, kUp, 12, {false, 0, false}},
+        {Karte::Krankheitskarte, 12, kPgUp, 0, {false, 0, false}},
+        {Karte::Krankheitskarte, 12, kEsc, 0, {false, 11, true}},
+        {Karte::Krankheitskarte, 5, kUp, 5, {true, 4, true}},
+        {Karte::Krankheitskarte, 1, kEsc, 0, {false, 0, false}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(cards::FELD_ZUG(f.karte, f.box, f.key, f.geaendert), f.zug)
@@ -107,8 +107,8 @@ TEST(CardEditing, PunctuationRules) {
         {lang, 1, '-', "Wort\r\n", 6, 0, false, "Wort\r\n-"},
         {lang, 1, '-', "", 0, 0, false, "-"},
         {lang, 1, '.', "Ende", 4, 0, false, "Ende."},
-        {Karte::Krankheit, 12, '!', "Ruhe", 4, 0, true, "Ruhe! "},
-        {Karte::Krankheit, 12, '\\', "", 0, 0, true, "\xF8"},
+        {Karte::Krankheitskarte, 12, '!', "Ruhe", 4, 0, true, "Ruhe! "},
+        {Karte::Krankheitskarte, 12, '\\', "", 0, 0, true, "\xF8"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(tippen(f.karte, f.box, f.c, f.text, f.start, f.laenge, f.option), f.ergebnis)
@@ -122,7 +122,7 @@ TEST(CardEditing, PunctuationRules) {
     EXPECT_EQ(cards::FELD_TASTENDRUCK(Karte::Seite2, 2, kEnter, true, {}, 54).zeichen, 0);
     EXPECT_EQ(cards::FELD_TASTENDRUCK(Karte::Seite2, 1, kEnter, true, {}, 0).zeichen, kEnter);
     EXPECT_EQ(cards::FENSTER_TASTENDRUCK(Karte::Seite1, kEnter), 0);
-    EXPECT_EQ(cards::FENSTER_TASTENDRUCK(Karte::Krankheit, kEnter), 0);
+    EXPECT_EQ(cards::FENSTER_TASTENDRUCK(Karte::Krankheitskarte, kEnter), 0);
     EXPECT_EQ(cards::FENSTER_TASTENDRUCK(Karte::Seite2, kEnter), kEnter);
 }
 
@@ -137,7 +137,7 @@ struct CleanUp : test::RecordFixture {
         gelesen[7] = "Schlaf";
         gelesen[26] = "Katzenkraut";
         gelesen[27] = "Lang";
-        db.recordCard.binden(db.recordCard.bindung(), gelesen, store::BIB_FELDER);
+        db.datensatzkarte.binden(db.datensatzkarte.bindung(), gelesen, store::BIB_FELDER);
     }
 };
 
@@ -195,14 +195,22 @@ TEST(CardEditing, WindowKeys) {
         T befehl;
     };
     const Fall faelle[] = {
-        {Karte::Seite1, 112, false, T::Hilfe},     {Karte::Seite2, 115, false, T::Symptomliste},
-        {Karte::Seite1, 117, false, T::RezeptF6},  {Karte::Seite2, 117, true, T::Keiner},
-        {Karte::Seite1, 118, false, T::RezeptF7},  {Karte::Seite1, 120, false, T::Grossklein},
-        {Karte::Krankheit, 120, true, T::Keiner},  {Karte::Seite1, 121, true, T::Gross},
-        {Karte::Seite1, 121, false, T::Keiner},    {Karte::Krankheit, 122, true, T::Klein},
-        {Karte::Seite2, 123, true, T::Woerter},    {Karte::Seite2, 113, true, T::Symptom},
-        {Karte::Seite1, 113, true, T::Keiner},     {Karte::Seite2, 113, false, T::Keiner},
-        {Karte::Krankheit, 114, true, T::Schrift}, {Karte::Seite1, 114, false, T::Keiner},
+        {Karte::Seite1, 112, false, T::Hilfe},
+        {Karte::Seite2, 115, false, T::Symptomliste},
+        {Karte::Seite1, 117, false, T::RezeptF6},
+        {Karte::Seite2, 117, true, T::Keiner},
+        {Karte::Seite1, 118, false, T::RezeptF7},
+        {Karte::Seite1, 120, false, T::Grossklein},
+        {Karte::Krankheitskarte, 120, true, T::Keiner},
+        {Karte::Seite1, 121, true, T::Gross},
+        {Karte::Seite1, 121, false, T::Keiner},
+        {Karte::Krankheitskarte, 122, true, T::Klein},
+        {Karte::Seite2, 123, true, T::Woerter},
+        {Karte::Seite2, 113, true, T::Symptom},
+        {Karte::Seite1, 113, true, T::Keiner},
+        {Karte::Seite2, 113, false, T::Keiner},
+        {Karte::Krankheitskarte, 114, true, T::Schrift},
+        {Karte::Seite1, 114, false, T::Keiner},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(cards::KARTEN_TASTE(f.karte, f.key, f.feld), f.befehl) << f.key;
@@ -224,23 +232,23 @@ TEST_F(CleanUp, SelectionKeysAndF2) {
 
 TEST_F(CleanUp, F9CleansTheCaseAndMarksWhatItChanged) {
     for (int k = 1; k <= 25; ++k)
-        db.recordCard.feldSetzen(k, db.FELD[k] = "");
-    db.recordCard.feldSetzen(1, db.FELD[1] = "baldrian");
-    db.recordCard.feldSetzen(5, db.FELD[5] = "BITTER, Warm");
-    db.recordCard.feldSetzen(21, db.FELD[21] = "BLEIBT SO");
-    db.recordCard.feldSetzen(23, db.FELD[23] = "auch so");
-    db.recordCard.feldSetzen(9, db.FELD[9] = "schon Gut");
-    db.recordCard.feldSetzen(26, db.FELD[26] = "KATZENKRAUT");
-    db.recordCard.feldSetzen(27, db.FELD[27] = "LANGTEXT");
+        db.datensatzkarte.feldSetzen(k, db.FELD[k] = "");
+    db.datensatzkarte.feldSetzen(1, db.FELD[1] = "baldrian");
+    db.datensatzkarte.feldSetzen(5, db.FELD[5] = "BITTER, Warm");
+    db.datensatzkarte.feldSetzen(21, db.FELD[21] = "BLEIBT SO");
+    db.datensatzkarte.feldSetzen(23, db.FELD[23] = "auch so");
+    db.datensatzkarte.feldSetzen(9, db.FELD[9] = "schon Gut");
+    db.datensatzkarte.feldSetzen(26, db.FELD[26] = "KATZENKRAUT");
+    db.datensatzkarte.feldSetzen(27, db.FELD[27] = "LANGTEXT");
     cards::F9_GROSS_KLEIN(common, store);
-    EXPECT_EQ(db.recordCard.feld(1), "Baldrian");
+    EXPECT_EQ(db.datensatzkarte.feld(1), "Baldrian");
     EXPECT_EQ(card.form3[1], "Baldrian"); // shown
-    EXPECT_EQ(db.recordCard.feld(5), "bitter, warm");
-    EXPECT_EQ(db.recordCard.feld(21), "BLEIBT SO");
-    EXPECT_EQ(db.recordCard.feld(23), "auch so");
-    EXPECT_EQ(db.recordCard.feld(9), "Schon gut");
-    EXPECT_EQ(db.recordCard.feld(26), "Katzenkraut");
-    EXPECT_EQ(db.recordCard.feld(27), "LANGTEXT");
+    EXPECT_EQ(db.datensatzkarte.feld(5), "bitter, warm");
+    EXPECT_EQ(db.datensatzkarte.feld(21), "BLEIBT SO");
+    EXPECT_EQ(db.datensatzkarte.feld(23), "auch so");
+    EXPECT_EQ(db.datensatzkarte.feld(9), "Schon gut");
+    EXPECT_EQ(db.datensatzkarte.feld(26), "Katzenkraut");
+    EXPECT_EQ(db.datensatzkarte.feld(27), "LANGTEXT");
     EXPECT_EQ(db.NAME_GEAENDERT, 1);
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
     EXPECT_EQ(db.FELD[5], "BITTER, Warm"); // the fields stay as read

@@ -81,7 +81,7 @@ TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
             SCOPED_TRACE(testing::Message() << "card " << f.dbArt << f.tcm << f.nut << f.familie
                                             << ", in force " << k[0] << k[1] << k[2] << k[3]);
             store::Database db = satz(k[1], k[2], k[3], k[0]);
-            store::CardRecord& karte = db.recordCard;
+            store::CardRecord& karte = db.datensatzkarte;
             store::CardRecord::Bindung b = karte.bindung();
             b.dbArt = f.dbArt;
             b.tcmOption = f.tcm;
@@ -111,11 +111,11 @@ TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
     EXPECT_FALSE(cards::kopierEintraege(db));
     db.setzeArt(store::schreibrecht, store::kArzneimittel);
     EXPECT_TRUE(cards::kopierEintraege(db));
-    store::CardRecord::Bindung neu = db.recordCard.bindung();
+    store::CardRecord::Bindung neu = db.datensatzkarte.bindung();
     neu.dbArt = store::kRezepturen;
     neu.datenDatei = "/daten/DATV2.MED";
-    db.recordCard.binden(neu);
-    db.recordCard.feldSetzen(1, " Neue Rezeptur ");
+    db.datensatzkarte.binden(neu);
+    db.datensatzkarte.feldSetzen(1, " Neue Rezeptur ");
     EXPECT_EQ(cards::NAMEN_KOPIE(db), "Neue Rezeptur");
 }
 
@@ -146,8 +146,8 @@ TEST(Zwischenablage, RecordCopyOfARecipeAndAFinishedMedicine) {
 
     EXPECT_FALSE(cards::LANGTEXT_KOPIE(Karte::Seite2, "   "));
     EXPECT_EQ(cards::LANGTEXT_KOPIE(Karte::Seite2, " a "), " a ");
-    EXPECT_EQ(cards::LANGTEXT_KOPIE(Karte::Krankheit, "   "), "   ");
-    EXPECT_FALSE(cards::LANGTEXT_KOPIE(Karte::Krankheit, ""));
+    EXPECT_EQ(cards::LANGTEXT_KOPIE(Karte::Krankheitskarte, "   "), "   ");
+    EXPECT_FALSE(cards::LANGTEXT_KOPIE(Karte::Krankheitskarte, ""));
 }
 
 TEST(Vollinfo, MessagesByEntryAndSet) {

@@ -86,11 +86,11 @@ struct DiseaseCardTest : test::ProgramFixture {
     // The therapy field as the card shows it and its record holds it.
     void therapie(const std::string& text) {
         fenster.setText(text);
-        program.db.diseaseCard.feldSetzen(12, text);
+        program.db.krankheitskarte.feldSetzen(12, text);
     }
 
-    cards::KrankheitKarte karte() {
-        return cards::KrankheitKarte(verbund.ablauf(), program.search, zustand, fenster, fenster);
+    cards::Krankheitskarte karte() {
+        return cards::Krankheitskarte(verbund.ablauf(), program.search, zustand, fenster, fenster);
     }
 };
 
@@ -191,7 +191,7 @@ TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
         verbund.ablauf().INDEX_LESEN();
         db.SUCH_NAME = "Gastritis";
         verbund.ablauf().BEGRIFF_FINDEN();
-        program.db.diseaseCard.feldSetzen(6, "Druck");
+        program.db.krankheitskarte.feldSetzen(6, "Druck");
         db.setzeTextGeaendert(store::schreibrecht, 1);
         db.setzeVonKartei(store::schreibrecht, vonKartei);
         program.search.LISTE_ERGAENZEN = 1;

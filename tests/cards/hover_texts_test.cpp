@@ -183,7 +183,7 @@ TEST(Leistentexte, ByTheKindAndSetOfTheCardsOwnRecord) {
         for (const auto& [dbArt, satz] : inKraft) {
             SCOPED_TRACE(testing::Message() << f.text << " with kind " << dbArt << " in force");
             Zustand z = zustand(dbArt, satz);
-            store::CardRecord& karte = z.db.recordCard;
+            store::CardRecord& karte = z.db.datensatzkarte;
             store::CardRecord::Bindung b = karte.bindung();
             b.dbArt = f.dbArt;
             b.tcmOption = f.satz.tcm;

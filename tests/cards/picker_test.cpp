@@ -142,8 +142,8 @@ TEST_F(PickerTest, EditedCardBehindIsOfferedForSavingThenTheTypedRecordShows) {
     for (const int antwort : {store::kNo, store::kYes}) {
         SCOPED_TRACE(antwort);
         oeffnen(store::kKrankheiten, "Gastritis");
-        fenster.karten = {Karte::Krankheit};
-        program.db.diseaseCard.feldSetzen(5, "Magen");
+        fenster.karten = {Karte::Krankheitskarte};
+        program.db.krankheitskarte.feldSetzen(5, "Magen");
         db.setzeTextGeaendert(store::schreibrecht, 1);
         services.answers = {antwort};
         services.messages.clear();
@@ -180,7 +180,8 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
     test::Protokoll karte;
     services.answers = {store::kYes};
     auto records = verbund.ablauf();
-    cards::SCHREIBEN(cards::Schreibbefehl::Entfernen, Karte::Krankheit, records, karte, karte);
+    cards::SCHREIBEN(cards::Schreibbefehl::Entfernen, Karte::Krankheitskarte, records, karte,
+                     karte);
     EXPECT_EQ(listed(), (Steps{"Gastritis", store::utf8ToCp1252("*Migräne")}));
 
     // A job that rewrote the list's pair while another kind was in force: the list is filled
@@ -201,7 +202,7 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
 // for saving though the disease card was read since.
 TEST_F(PickerTest, TheCardOfThePickersKindIsAskedAbout) {
     oeffnen(store::kDrogen, "Kamille");
-    db.recordCard.feldSetzen(5, "Magen");
+    db.datensatzkarte.feldSetzen(5, "Magen");
     db.setzeTextGeaendert(store::schreibrecht, 1);
     // A disease shown on its card meanwhile.
     db.setzeArt(store::schreibrecht, store::kKrankheiten);
@@ -210,7 +211,7 @@ TEST_F(PickerTest, TheCardOfThePickersKindIsAskedAbout) {
     db.setzeSatzNr(store::schreibrecht, 2);
     ASSERT_TRUE(verbund.ablauf().KRANKHEIT_LESEN_ZEIGEN());
     ASSERT_EQ(db.TEXT_GEAENDERT, 0); // the disease card's
-    fenster.karten = {Karte::Seite1, Karte::Krankheit};
+    fenster.karten = {Karte::Seite1, Karte::Krankheitskarte};
     services.messages.clear();
     services.answers = {store::kNo};
     fenster.text = "sal";

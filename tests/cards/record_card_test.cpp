@@ -199,7 +199,7 @@ struct Schliessen : test::RecordFixture {
 
     Schliessen() {
         save("Kamille");
-        db.recordCard.feldSetzen(1, "Kamille");
+        db.datensatzkarte.feldSetzen(1, "Kamille");
         db.setzeTextGeaendert(store::schreibrecht, 1);
         db.FOKUS_ZURUECK = store::Karte::Seite1;
         suche.LISTE_ERGAENZEN = 1;

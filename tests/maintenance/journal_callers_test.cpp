@@ -250,7 +250,7 @@ TEST_F(JournalCallerTest, AFailedTurnBackKeepsSavesOffUntilTheNextStartRestores)
         db.DATEIPFADE_SETZEN();
         db.setzeSatzNr(store::schreibrecht, 2);
         records.DATENSATZ_LESEN_ZEIGEN(); // the card's own record, edited
-        db.recordCard.feldSetzen(1, "Neu");
+        db.datensatzkarte.feldSetzen(1, "Neu");
         db.SCHREIBSCHUTZ = 0;
         services.messages.clear();
         records.SPEICHERN_WAHL();

@@ -113,26 +113,26 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
         db.NUT_OPTION = std::int16_t(nut);
         db.DB_FAMILIE = std::int16_t(familie);
         card = {};
-        db.recordCard.felderLeeren();
-        db.diseaseCard.felderLeeren();
+        db.datensatzkarte.felderLeeren();
+        db.krankheitskarte.felderLeeren();
         const auto voll = [](std::size_t breite) { return std::string(breite, 'M'); };
         for (int k = 1; k <= 25; ++k)
-            db.recordCard.feldSetzen(k, voll(store::bibFeld(k).width));
-        db.recordCard.feldSetzen(26, voll(store::bibFeld(26).width));
+            db.datensatzkarte.feldSetzen(k, voll(store::bibFeld(k).width));
+        db.datensatzkarte.feldSetzen(26, voll(store::bibFeld(26).width));
         for (int k = 1; k <= 11; ++k)
-            db.diseaseCard.feldSetzen(k, voll(store::krankheitFeld(k).width));
+            db.krankheitskarte.feldSetzen(k, voll(store::krankheitFeld(k).width));
         // Lines of 92 characters, the widest wrap; the disease's 80 wrap them further.
         std::string langtext;
         for (int i = 0; i < 80; ++i)
             langtext += voll(92) + "\r\n";
-        db.recordCard.feldSetzen(27, langtext);
-        db.diseaseCard.feldSetzen(12, langtext);
+        db.datensatzkarte.feldSetzen(27, langtext);
+        db.krankheitskarte.feldSetzen(12, langtext);
 
         const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
         print::Datensatzdruck datensatz(
             records(), options, druck, {"V e l o r i n  professional  7.0", 0},
-            dbArt == store::kKrankheiten ? store::Karte::Krankheit : store::Karte::Seite1);
+            dbArt == store::kKrankheiten ? store::Karte::Krankheitskarte : store::Karte::Seite1);
         QVERIFY(datensatz.DRUCKBEFEHL());
         QVERIFY(services.messages.empty());
         const QString fehler = passtNicht(pdf, 82);

@@ -54,25 +54,25 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
         db.NUT_OPTION = std::int16_t(nut);
         db.DB_FAMILIE = std::int16_t(familie);
         card = {};
-        db.recordCard.felderLeeren();
-        db.diseaseCard.felderLeeren();
+        db.datensatzkarte.felderLeeren();
+        db.krankheitskarte.felderLeeren();
         for (int k = 1; k <= 25; ++k)
-            db.recordCard.feldSetzen(k, "Wert" + std::to_string(k));
+            db.datensatzkarte.feldSetzen(k, "Wert" + std::to_string(k));
         for (int k = 1; k <= 11; ++k)
-            db.diseaseCard.feldSetzen(k, db.recordCard.feld(k));
-        db.recordCard.feldSetzen(26, "Wert26");
-        db.recordCard.feldSetzen(1, "  Arnika ");
-        db.diseaseCard.feldSetzen(1, "  Arnika ");
+            db.krankheitskarte.feldSetzen(k, db.datensatzkarte.feld(k));
+        db.datensatzkarte.feldSetzen(26, "Wert26");
+        db.datensatzkarte.feldSetzen(1, "  Arnika ");
+        db.krankheitskarte.feldSetzen(1, "  Arnika ");
         std::string langtext;
         for (int i = 1; i <= 120; ++i)
             langtext += "L" + std::to_string(1000 + i) + " Text\r\n";
-        db.recordCard.feldSetzen(27, langtext);
-        db.diseaseCard.feldSetzen(12, langtext);
+        db.datensatzkarte.feldSetzen(27, langtext);
+        db.krankheitskarte.feldSetzen(12, langtext);
 
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
         print::Datensatzdruck datensatz(
             records(), options, druck, {"V e l o r i n  professional  7.0", 0},
-            dbArt == store::kKrankheiten ? store::Karte::Krankheit : store::Karte::Seite1);
+            dbArt == store::kKrankheiten ? store::Karte::Krankheitskarte : store::Karte::Seite1);
         return datensatz.DRUCKBEFEHL();
     }
 

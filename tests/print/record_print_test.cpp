@@ -105,12 +105,12 @@ struct RecordPrintTest : ::testing::Test, test::RecordCardBench {
         options.RAND_LINKS_DATEN = static_cast<float>(kLinks);
         options.RAND_OBEN_DATEN = static_cast<float>(kOben);
         for (int k = 1; k <= 25; ++k)
-            db.recordCard.feldSetzen(k, "F" + std::to_string(k));
-        db.recordCard.feldSetzen(26, "F26");
+            db.datensatzkarte.feldSetzen(k, "F" + std::to_string(k));
+        db.datensatzkarte.feldSetzen(26, "F26");
         for (int k = 1; k <= 11; ++k)
-            db.diseaseCard.feldSetzen(k, "F" + std::to_string(k));
-        db.recordCard.feldSetzen(27, "Ende");
-        db.diseaseCard.feldSetzen(12, "Ende");
+            db.krankheitskarte.feldSetzen(k, "F" + std::to_string(k));
+        db.datensatzkarte.feldSetzen(27, "Ende");
+        db.krankheitskarte.feldSetzen(12, "Ende");
     }
 
     void set(std::int16_t dbArt, std::int16_t tcm, std::int16_t nut, std::int16_t familie) {
@@ -123,7 +123,7 @@ struct RecordPrintTest : ::testing::Test, test::RecordCardBench {
     // Runs the print command of a card (the disease card while kind 4 is in force, else the
     // record card); the job printed, or none.
     const store::PrintJob* drucken(std::int16_t komplexSatz = 0) {
-        return druckenAuf(db.DB_ART == store::kKrankheiten ? store::Karte::Krankheit
+        return druckenAuf(db.DB_ART == store::kKrankheiten ? store::Karte::Krankheitskarte
                                                            : store::Karte::Seite1,
                           komplexSatz);
     }
@@ -294,8 +294,8 @@ TEST_F(RecordPrintTest, DispatchAndFieldSectionsByKindSetAndOptions) {
 // and its PDF file is proposed under the record's name.
 TEST_F(RecordPrintTest, FieldsComeFromTheCardOfTheKind) {
     db.FELD[1] = "gespeichert";
-    db.recordCard.feldSetzen(1, "  Kamille ");
-    db.diseaseCard.feldSetzen(1, "Grippe/Influenza");
+    db.datensatzkarte.feldSetzen(1, "  Kamille ");
+    db.krankheitskarte.feldSetzen(1, "Grippe/Influenza");
     set(1, 0, 0, 0);
     auto texts = texte(drucken()->pages[0]);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "  Kamille "), 1);
@@ -310,7 +310,7 @@ TEST_F(RecordPrintTest, FieldsComeFromTheCardOfTheKind) {
     EXPECT_EQ(windows.shownDateiName, "Grippe Influenza.pdf");
 
     set(2, 0, 0, 0);
-    db.recordCard.feldSetzen(1, "Baldrian-Tropfen M\xfcller"); // Windows-1252 on the card
+    db.datensatzkarte.feldSetzen(1, "Baldrian-Tropfen M\xfcller"); // Windows-1252 on the card
     drucken();
     EXPECT_EQ(windows.shownDateiName, "Baldrian-Tropfen M\xc3\xbcller.pdf");
 }
@@ -342,7 +342,7 @@ TEST_F(RecordPrintTest, EachCardPrintsInItsOwnKindsLayoutWhateverIsInForce) {
         {"PHYTO recipe", Karte::Seite1, 2, 0, 0, 0, rezeptur("REZEPTURBEZ", "HERSTELLUNG")},
         {"HOM complex", Karte::Seite1, 2, 0, 0, 1, rezeptur(" KOMPLEXBEZ", "    WIRKUNG")},
         {"finished medicine", Karte::Seite1, 3, 1, 0, 1, kArzneimittel},
-        {"disease", Karte::Krankheit, 4, 0, 0, 1, kKrankheit},
+        {"disease", Karte::Krankheitskarte, 4, 0, 0, 1, kKrankheit},
     };
     // Kind and set in force: none (the setup's mask option), each kind in another set.
     const std::int16_t inKraft[][4] = {{0, 0, 0, 0}, {1, 1, 1, 0}, {2, 1, 0, 0},
@@ -352,10 +352,10 @@ TEST_F(RecordPrintTest, EachCardPrintsInItsOwnKindsLayoutWhateverIsInForce) {
             SCOPED_TRACE(testing::Message() << k.name << ", kind in force " << kraft[0] << " set "
                                             << kraft[1] << kraft[2] << kraft[3]);
             // The other card holds a record of another kind.
-            binden(db.recordCard, 3, 0, 0, 0);
-            binden(db.diseaseCard, 4, 0, 0, 0);
-            binden(k.karte == Karte::Krankheit ? db.diseaseCard : db.recordCard, k.dbArt, k.tcm,
-                   k.nut, k.familie);
+            binden(db.datensatzkarte, 3, 0, 0, 0);
+            binden(db.krankheitskarte, 4, 0, 0, 0);
+            binden(k.karte == Karte::Krankheitskarte ? db.krankheitskarte : db.datensatzkarte,
+                   k.dbArt, k.tcm, k.nut, k.familie);
             set(kraft[0], kraft[1], kraft[2], kraft[3]);
             const store::PrintJob* job = druckenAuf(k.karte);
             ASSERT_NE(job, nullptr);
@@ -373,17 +373,17 @@ TEST_F(RecordPrintTest, EachCardPrintsInItsOwnKindsLayoutWhateverIsInForce) {
 // patient card put the drugs in force and the record card shows a drug; the record card's
 // print then shows the drug, though diseases are in force, and leaves their name language.
 TEST_F(RecordPrintTest, DiseaseCardAndRecordCardPrintTheirOwnRecords) {
-    binden(db.diseaseCard, 4, 1, 0, 1);
-    db.diseaseCard.feldSetzen(1, " Erk\xe4ltung");
-    binden(db.recordCard, 1, 1, 0, 1); // a TCM drug
-    db.recordCard.feldSetzen(1, "Kamille");
-    db.recordCard.feldSetzen(3, "Flos Chamomillae");
-    db.recordCard.feldSetzen(27, std::string(100 * 3, '\n'));
+    binden(db.krankheitskarte, 4, 1, 0, 1);
+    db.krankheitskarte.feldSetzen(1, " Erk\xe4ltung");
+    binden(db.datensatzkarte, 1, 1, 0, 1); // a TCM drug
+    db.datensatzkarte.feldSetzen(1, "Kamille");
+    db.datensatzkarte.feldSetzen(3, "Flos Chamomillae");
+    db.datensatzkarte.feldSetzen(27, std::string(100 * 3, '\n'));
     options.SPRACHE_HOM = 1; // the TCM side names its drugs by box 3
     options.SPRACHE_DROGEN = 0;
 
     set(store::kDrogen, 1, 0, 0); // the look-up into the AYURVEDA drugs
-    auto texts = texte(druckenAuf(store::Karte::Krankheit)->pages[0]);
+    auto texts = texte(druckenAuf(store::Karte::Krankheitskarte)->pages[0]);
     EXPECT_EQ(windows.shownDateiName, "Erk\xc3\xa4ltung.pdf");
     EXPECT_EQ(std::count(texts.begin(), texts.end(), " Erk\xc3\xa4ltung"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Kamille"), 0);
@@ -402,7 +402,7 @@ TEST_F(RecordPrintTest, DiseaseCardAndRecordCardPrintTheirOwnRecords) {
     EXPECT_EQ(db.NAMEN_SPRACHE, 0); // the diseases' name language stays
 
     // A card no step has bound prints by the kind in force; the disease card always a disease.
-    for (store::CardRecord* karte : {&db.recordCard, &db.diseaseCard}) {
+    for (store::CardRecord* karte : {&db.datensatzkarte, &db.krankheitskarte}) {
         store::CardRecord::Bindung b = karte->bindung();
         b.datenDatei.clear();
         karte->binden(b);
@@ -411,7 +411,7 @@ TEST_F(RecordPrintTest, DiseaseCardAndRecordCardPrintTheirOwnRecords) {
     texts = texte(druckenAuf(store::Karte::Seite1)->pages[0]);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "HERSTELLER"), texts.end());
     set(store::kDrogen, 0, 0, 0);
-    texts = texte(druckenAuf(store::Karte::Krankheit)->pages[0]);
+    texts = texte(druckenAuf(store::Karte::Krankheitskarte)->pages[0]);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "T H E R A P I E"), texts.end());
 }
 
@@ -419,11 +419,11 @@ TEST_F(RecordPrintTest, DiseaseCardAndRecordCardPrintTheirOwnRecords) {
 // under the header; only later pages have a header.
 TEST_F(RecordPrintTest, LongTextBreaksPagesUnderTheHeader) {
     set(1, 0, 0, 0);
-    db.recordCard.feldSetzen(1, "  Arnika  ");
+    db.datensatzkarte.feldSetzen(1, "  Arnika  ");
     std::string langtext;
     for (int i = 1; i <= 100; ++i)
         langtext += "Zeile " + std::to_string(i) + "\r\n";
-    db.recordCard.feldSetzen(27, langtext);
+    db.datensatzkarte.feldSetzen(27, langtext);
     const store::PrintJob& job = *drucken();
     ASSERT_EQ(job.pages.size(), 3u);
 
@@ -475,7 +475,7 @@ TEST_F(RecordPrintTest, OnlyLongTextLinesBreakPages) {
     options.RAND_OBEN_DATEN -= 0.001f;
     EXPECT_EQ(drucken()->pages.size(), 1u);
 
-    db.recordCard.feldSetzen(27, "");
+    db.datensatzkarte.feldSetzen(27, "");
     EXPECT_EQ(drucken()->pages.size(), 1u);
 }
 
@@ -503,11 +503,11 @@ TEST_F(RecordPrintTest, FieldSectionNeverStartsOnTheTitle) {
 }
 
 TEST_F(RecordPrintTest, HeaderNameByTheNameLanguage) {
-    db.recordCard.feldSetzen(1, " Deutsch ");
-    db.recordCard.feldSetzen(3, " Latein ");
-    db.diseaseCard.feldSetzen(1, " Krankheit ");
-    db.recordCard.feldSetzen(27, std::string(100 * 3, '\n'));
-    db.diseaseCard.feldSetzen(12, std::string(100 * 3, '\n'));
+    db.datensatzkarte.feldSetzen(1, " Deutsch ");
+    db.datensatzkarte.feldSetzen(3, " Latein ");
+    db.krankheitskarte.feldSetzen(1, " Krankheit ");
+    db.datensatzkarte.feldSetzen(27, std::string(100 * 3, '\n'));
+    db.krankheitskarte.feldSetzen(12, std::string(100 * 3, '\n'));
     struct Fall {
         std::int16_t dbArt, tcm, nut, familie, spracheDrogen, spracheHom, namenSprache;
         const char* name;
@@ -540,8 +540,8 @@ TEST_F(RecordPrintTest, HeaderNameByTheNameLanguage) {
 // before the therapy, which wraps at 80 characters; nothing else is underlined.
 TEST_F(RecordPrintTest, DiseaseHeadingIsTheOnlyUnderlinedText) {
     set(4, 0, 0, 0);
-    db.diseaseCard.feldSetzen(12, std::string(85, 'x').replace(40, 1, " ") + "\r\n");
-    db.recordCard.feldSetzen(1, "nicht gedruckt");
+    db.krankheitskarte.feldSetzen(12, std::string(85, 'x').replace(40, 1, " ") + "\r\n");
+    db.datensatzkarte.feldSetzen(1, "nicht gedruckt");
     const store::PrintJob& job = *drucken();
     int unterstrichen = 0;
     for (const auto& t : job.pages[0].texts) {

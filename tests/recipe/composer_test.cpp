@@ -108,9 +108,9 @@ struct ComposerTest : test::RezeptFixture, ArtWechsel {
     // Saves a drug record under its names and reloads the index.
     void speichern(const std::string& name1, const std::string& name3 = "",
                    const std::string& feld5 = "") {
-        db.recordCard.feldSetzen(1, name1);
-        db.recordCard.feldSetzen(3, name3);
-        db.recordCard.feldSetzen(5, feld5);
+        db.datensatzkarte.feldSetzen(1, name1);
+        db.datensatzkarte.feldSetzen(3, name3);
+        db.datensatzkarte.feldSetzen(5, feld5);
         db.SCHREIBSCHUTZ = 0;
         db.SUCH_NAME = name1;
         test::createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
@@ -470,7 +470,7 @@ TEST_F(ComposerTest, FullRecordWithoutAChosenNameLeavesTheEditedCardUnasked) {
         {"a PHYTO drug name of marks only", 2, 0, {"+ # '"}},
     };
     const auto bearbeitet = [this] {
-        db.recordCard.feldSetzen(7, "GEAENDERT");
+        db.datensatzkarte.feldSetzen(7, "GEAENDERT");
         db.setzeTextGeaendert(store::schreibrecht, 1);
         services.messages.clear();
         services.answers = {store::kYes};
@@ -488,7 +488,7 @@ TEST_F(ComposerTest, FullRecordWithoutAChosenNameLeavesTheEditedCardUnasked) {
         maske().vollinformation();
         EXPECT_EQ(services.texts(), std::vector<std::string>{});
         EXPECT_EQ(db.TEXT_GEAENDERT, 1);
-        EXPECT_EQ(db.recordCard.feld(7), "GEAENDERT");
+        EXPECT_EQ(db.datensatzkarte.feld(7), "GEAENDERT");
         EXPECT_TRUE(view.karte.empty());
         EXPECT_EQ(db.VON_LISTE, 1);
         EXPECT_EQ(r.HINWEIS_HALTEN, 1);
@@ -511,7 +511,7 @@ TEST_F(ComposerTest, TheListScreenWorksOnTheRecordCard) {
     speichern("Arnika", "Arnica");
     eintrag("Arnika", "Arnica", "10");
     oeffnen();
-    db.recordCard.feldSetzen(7, "GEAENDERT");
+    db.datensatzkarte.feldSetzen(7, "GEAENDERT");
     db.setzeTextGeaendert(store::schreibrecht, 1);
     db.setCardInUse(store::schreibrecht, true); // a disease looked up from the patient card since
     services.messages.clear();
@@ -534,9 +534,9 @@ TEST_F(ComposerTest, TheListScreenWorksOnTheRecordCard) {
                                          "gespeichert werden. Ihre Eingaben verwerfen?");
 
     db.setzeArt(store::schreibrecht, store::kKrankheiten);
-    const std::string vorher = db.recordCard.feld(1);
+    const std::string vorher = db.datensatzkarte.feld(1);
     EXPECT_FALSE(satzFinden(rec, "Arnika"));
-    EXPECT_EQ(db.recordCard.feld(1), vorher);
+    EXPECT_EQ(db.datensatzkarte.feld(1), vorher);
 }
 
 TEST_F(ComposerTest, AddFromTheRightList) {

@@ -104,12 +104,12 @@ TEST_F(ExchangeFilesTest, RecipeNamesCommandActsOnlyOnANewRecipe) {
     EXPECT_EQ(card.form3[8], "Mentha       10.0    ");
 
     db.setzeNeuerSatz(store::schreibrecht, 0);
-    db.recordCard.feldSetzen(8, "gespeichert");
+    db.datensatzkarte.feldSetzen(8, "gespeichert");
     for (RezeptNamen befehl : {RezeptNamen::Knopf, RezeptNamen::F6, RezeptNamen::F7})
         EXPECT_FALSE(namen(befehl));
     EXPECT_EQ(services.beeps, 1); // the button only
     EXPECT_EQ(r.ARCHIV_MODUS, 7);
-    EXPECT_EQ(db.recordCard.feld(8), "gespeichert");
+    EXPECT_EQ(db.datensatzkarte.feld(8), "gespeichert");
     db.setzeNeuerSatz(store::schreibrecht, 1);
     db.setzeArt(store::schreibrecht, store::kArzneimittel);
     EXPECT_FALSE(namen(RezeptNamen::F6));

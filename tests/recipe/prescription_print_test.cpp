@@ -69,7 +69,7 @@ struct Rezept : ::testing::Test {
         bench.options.RAND_OBEN_PATREZEPT = 50;
         bench.options.RAND_LINKS_PATREZEPT = kLinks;
         bench.options.REZEPT_RP_DATUM = 1;
-        store::CardRecord& karte = bench.db.recordCard;
+        store::CardRecord& karte = bench.db.datensatzkarte;
         karte.feldSetzen(1, "Erkaeltungstee");
         karte.feldSetzen(2, "Tee");
         karte.feldSetzen(4, "Info fuer Patienten");
@@ -167,7 +167,7 @@ TEST_F(Rezept, GapOfTheRpLine) {
                            {store::kArzneimittel, std::string(30, 'a'), 64}};
     for (const Fall& f : faelle) {
         bench.db.setzeArt(store::schreibrecht, f.dbArt);
-        bench.db.recordCard.feldSetzen(8, f.erste);
+        bench.db.datensatzkarte.feldSetzen(8, f.erste);
         const auto zeilen = drucken(0);
         ASSERT_FALSE(zeilen.empty());
         EXPECT_EQ(zeilen[0].text, "Rp." + std::string(f.luecke, ' ') + "12.12.26") << f.erste;
@@ -197,7 +197,7 @@ TEST_F(Rezept, KindOfTheCardsOwnRecordWhateverIsInForce) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "card " << f.karte << ", in force " << f.inKraft);
-        store::CardRecord& karte = bench.db.recordCard;
+        store::CardRecord& karte = bench.db.datensatzkarte;
         store::CardRecord::Bindung b = karte.bindung();
         b.dbArt = f.karte;
         b.datenDatei = f.karte == store::kKeineArt ? "" : "/daten/DATV3.MED";
@@ -215,7 +215,7 @@ TEST_F(Rezept, KindOfTheCardsOwnRecordWhateverIsInForce) {
 
 TEST_F(Rezept, LinesWithoutEmptyOnesAndWithoutRp) {
     for (int k : {9, 10, 12, 14, 16, 17})
-        bench.db.recordCard.feldSetzen(k, k == 12 ? "   " : "");
+        bench.db.datensatzkarte.feldSetzen(k, k == 12 ? "   " : "");
     bench.options.OHNE_LEERZEILEN = 1;
     auto zeilen = drucken(0);
     // "Rp.", five recipe lines, dosage, information; no patient.
@@ -386,7 +386,7 @@ TEST_F(Rezept, ProposedFileNameNamesThePatientAndTheRemedy) {
         SCOPED_TRACE(f.fall);
         bench.services.answers = {f.antwort};
         wahl.antwort = f.patient;
-        bench.db.recordCard.feldSetzen(1, f.mittel);
+        bench.db.datensatzkarte.feldSetzen(1, f.mittel);
         EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
         EXPECT_EQ(fenster.shownDateiName, f.datei);
     }

@@ -225,7 +225,7 @@ TEST_F(RunTest, SynonymsFillingTheirFieldToTheLastByteAreShownAndSearchedWhole) 
             suchen({begriff}, schnell);
             EXPECT_EQ(db.SATZ_NR, satz);
             EXPECT_EQ(card.form4[2], synonyme);
-            EXPECT_EQ(db.recordCard.feld(26), synonyme);
+            EXPECT_EQ(db.datensatzkarte.feld(26), synonyme);
             const std::vector<FarbSpanne> gefaerbt = seite2 == 1
                                                          ? std::vector<FarbSpanne>{feld12, feld26}
                                                          : std::vector<FarbSpanne>{feld12};

@@ -51,7 +51,7 @@ TEST_F(InForce, ACardPutsItsOwnRecordInForce) {
         verwuerfeln(true);
         test::Satzzugang::satzspeicher(common, db, card, picker, store::Herkunft::Datensatzkarte)
             .ereignisInKraftSetzen();
-        EXPECT_FALSE(db.diseaseCardInUse);
+        EXPECT_FALSE(db.krankheitskarteInGebrauch);
         EXPECT_EQ(db.DB_ART, store::kDrogen);
         EXPECT_EQ(db.DATEN_DATEI, daten);
         EXPECT_EQ(db.INDEX_DATEI, index);
@@ -68,7 +68,7 @@ TEST_F(InForce, ACardPutsItsOwnRecordInForce) {
             .ereignisInKraftSetzen();
     }
     EXPECT_EQ(db.DB_ART, store::kKrankheiten);
-    EXPECT_TRUE(db.diseaseCardInUse);
+    EXPECT_TRUE(db.krankheitskarteInGebrauch);
 }
 
 // A disease card saved in place while the drugs are in force: its record in the disease layout,
@@ -78,8 +78,8 @@ TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {
     createPair();
     store.KRANKHEIT_IN_MASKE();
     store.karteZuordnen();
-    db.diseaseCard.feldSetzen(1, "Grippe");
-    db.diseaseCard.feldSetzen(12, "Therapie alt");
+    db.krankheitskarte.feldSetzen(1, "Grippe");
+    db.krankheitskarte.feldSetzen(12, "Therapie alt");
     db.SUCH_NAME = "Grippe";
     ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());
     const std::string datei = db.DATEN_DATEI;
@@ -89,7 +89,7 @@ TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {
     db.setCardInUse(store::schreibrecht, true);
     // A therapy longer than a library field: only the disease layout holds it.
     const std::string therapie = "Therapie neu: " + std::string(100, 'x');
-    db.diseaseCard.feldSetzen(12, therapie);
+    db.krankheitskarte.feldSetzen(12, therapie);
     db.setzeTextGeaendert(store::schreibrecht, 1);
 
     // Saved with the drugs still in force: the store writes the card's own layout into its
@@ -110,13 +110,13 @@ TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {
 // and is the card in use; otherwise the card in use stays.
 TEST_F(InForce, EveryCardAStepHidesIsAsked) {
     save("Arnika");
-    db.recordCard.feldSetzen(7, "GEAENDERT");
+    db.datensatzkarte.feldSetzen(7, "GEAENDERT");
     db.setzeTextGeaendert(store::schreibrecht, 1);
     open(store::kKrankheiten);
     createPair();
     store.KRANKHEIT_IN_MASKE();
     store.karteZuordnen();
-    db.diseaseCard.feldSetzen(1, "Grippe");
+    db.krankheitskarte.feldSetzen(1, "Grippe");
     db.setzeNameGeaendert(store::schreibrecht, 1);
 
     services.answers = {store::kNo, store::kNo};
@@ -126,10 +126,10 @@ TEST_F(InForce, EveryCardAStepHidesIsAsked) {
     EXPECT_EQ(services.messages[1].text,
               "Die Krankheitsbezeichnung wurde geändert - 'Grippe' als neuen Datensatz "
               "speichern?");
-    EXPECT_TRUE(db.diseaseCardInUse);
+    EXPECT_TRUE(db.krankheitskarteInGebrauch);
 
     // Only the record card: the disease card's edits stay.
-    db.recordCard.feldSetzen(7, "WIEDER");
+    db.datensatzkarte.feldSetzen(7, "WIEDER");
     db.setCardInUse(store::schreibrecht, false);
     db.setzeTextGeaendert(store::schreibrecht, 1);
     db.setCardInUse(store::schreibrecht, true);
@@ -138,19 +138,19 @@ TEST_F(InForce, EveryCardAStepHidesIsAsked) {
     services.answers = {store::kNo};
     EXPECT_TRUE(store.kartenFragen(true, false));
     EXPECT_EQ(services.messages.size(), 1u);
-    EXPECT_TRUE(db.diseaseCardInUse);
+    EXPECT_TRUE(db.krankheitskarteInGebrauch);
     EXPECT_EQ(db.NAME_GEAENDERT, 1);
 
     // A card without a name keeps its edits on "Nein" to dropping them: the step stops there.
     db.setCardInUse(store::schreibrecht, false);
-    db.recordCard.feldSetzen(1, "");
+    db.datensatzkarte.feldSetzen(1, "");
     db.setzeTextGeaendert(store::schreibrecht, 1);
     db.setCardInUse(store::schreibrecht, true);
     services.messages.clear();
     services.answers = {store::kNo};
     EXPECT_FALSE(store.kartenFragen(true, true));
     EXPECT_EQ(services.messages.size(), 1u);
-    EXPECT_FALSE(db.diseaseCardInUse);
+    EXPECT_FALSE(db.krankheitskarteInGebrauch);
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
 }
 
@@ -160,11 +160,11 @@ TEST_F(InForce, TheRevisionDateIsTheCardsOwn) {
     const std::string datum = store::stempelDatum(record("DATV1.MED", 2, store::SATZ_LAENGE));
     ASSERT_EQ(datum.substr(0, 8), "12.12.26");
     db.setzeSatzStempel(store::schreibrecht, "01.01.99 another");
-    EXPECT_EQ(store::satzStempel(db.recordCard), datum);
+    EXPECT_EQ(store::satzStempel(db.datensatzkarte), datum);
 
     store.FELDER_IN_MASKE(); // a new card
     store.karteZuordnen();
-    EXPECT_EQ(store::satzStempel(db.recordCard), "");
+    EXPECT_EQ(store::satzStempel(db.datensatzkarte), "");
 }
 
 // A card read before its files were sorted anew: its revision date is the one its own record
@@ -180,7 +180,7 @@ TEST_F(InForce, TheRevisionDateAfterASortIsNeverAnotherRecords) {
     ASSERT_NE(calendula.substr(0, 8), arnika.substr(0, 8));
     db.setzeSatzNr(store::schreibrecht, 2);
     ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN()); // Calendula on the card
-    ASSERT_EQ(store::satzStempel(db.recordCard), calendula);
+    ASSERT_EQ(store::satzStempel(db.datensatzkarte), calendula);
 
     // The pair written anew in the order of the names, as the sort writes it: Arnika, Calendula.
     const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
@@ -197,7 +197,7 @@ TEST_F(InForce, TheRevisionDateAfterASortIsNeverAnotherRecords) {
               "Arnika");
     // Another card's save or read left its date in force.
     db.setzeSatzStempel(store::schreibrecht, "01.01.99 another");
-    const std::string datum = store::satzStempel(db.recordCard);
+    const std::string datum = store::satzStempel(db.datensatzkarte);
     EXPECT_NE(datum, arnika);
     EXPECT_TRUE(datum.empty() || datum == calendula) << datum;
 }
@@ -260,8 +260,8 @@ TEST_F(InForce, ASaveBesideOtherFilesInForceReachesThePickersList) {
     db.DATEIPFADE_SETZEN();
     createPair();
     // A new drug on the card, still bound to the drugs' files.
-    db.recordCard.felderLeeren();
-    db.recordCard.feldSetzen(1, "Calendula");
+    db.datensatzkarte.felderLeeren();
+    db.datensatzkarte.feldSetzen(1, "Calendula");
     db.SCHREIBSCHUTZ = 0;
     db.SUCH_NAME = "Calendula";
     ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());

@@ -245,7 +245,7 @@ struct KamilleBearbeitet : velorin::test::RecordFixture {
         save("Kamille");
         db.setzeSatzNr(velorin::store::schreibrecht, 2);
         store.DATENSATZ_LESEN_ZEIGEN();
-        db.recordCard.feldSetzen(7, "neu");
+        db.datensatzkarte.feldSetzen(7, "neu");
         services.messages.clear();
     }
     void TestBody() override {}
@@ -329,7 +329,7 @@ TEST(SaveRollbackFile, AnOwedRollbackIsPutBackOrNeverOverwrittenByAnotherSave) {
     f.open(kDrogen);
     f.createPair();
     f.store.karteZuordnen();
-    f.db.recordCard.feldSetzen(1, "Kamille");
+    f.db.datensatzkarte.feldSetzen(1, "Kamille");
     f.db.SUCH_NAME = "Kamille";
     const std::string daten = f.bytes("DATV1.MED");
     // The put-back fails (a second fault): nothing is saved, the note stays.

@@ -24,12 +24,12 @@ struct LookupTest : RecordFixture {
         createPair();
         for (const auto& e : entries) {
             card = velorin::test::CountingCard{};
-            db.recordCard.felderLeeren();
-            db.recordCard.feldSetzen(1, utf8ToCp1252(e.n1));
-            db.recordCard.feldSetzen(2, utf8ToCp1252(e.n2));
-            db.recordCard.feldSetzen(3, utf8ToCp1252(e.n3));
-            db.recordCard.feldSetzen(26, utf8ToCp1252(e.n4));
-            db.SUCH_NAME = db.recordCard.feld(1);
+            db.datensatzkarte.felderLeeren();
+            db.datensatzkarte.feldSetzen(1, utf8ToCp1252(e.n1));
+            db.datensatzkarte.feldSetzen(2, utf8ToCp1252(e.n2));
+            db.datensatzkarte.feldSetzen(3, utf8ToCp1252(e.n3));
+            db.datensatzkarte.feldSetzen(26, utf8ToCp1252(e.n4));
+            db.SUCH_NAME = db.datensatzkarte.feld(1);
             store.SPEICHERPLATZ_FINDEN();
         }
         store.INDEX_LESEN();
@@ -99,10 +99,10 @@ TEST_F(LookupTest, LongTermsEmptyTermsAndMisses) {
 
     db.setzeSatzNr(velorin::store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.feldSetzen(1, "Kamille (auf der Karte)");
+    db.datensatzkarte.feldSetzen(1, "Kamille (auf der Karte)");
     EXPECT_EQ(find("Holunder"), 0);
     EXPECT_EQ(db.SATZ_NR, 3); // a miss changes neither the number nor the card
-    EXPECT_EQ(db.recordCard.feld(1), "Kamille (auf der Karte)");
+    EXPECT_EQ(db.datensatzkarte.feld(1), "Kamille (auf der Karte)");
 
     db.NAME_GEFUNDEN = 1;
     const int beeps = services.beeps;

@@ -11,10 +11,10 @@ namespace {
 // Fills every box of both card pages with a distinct text.
 void fillCard(Database& db) {
     for (int k = 1; k <= 25; ++k)
-        db.recordCard.feldSetzen(k, "Feld " + std::to_string(k) + " \xe4\xdf");
-    db.recordCard.feldSetzen(1, "Kamille");
-    db.recordCard.feldSetzen(26, "Chamomilla, Matricaria");
-    db.recordCard.feldSetzen(27, std::string(30000, 'x') + " >Bauchkr\xe4mpfe<");
+        db.datensatzkarte.feldSetzen(k, "Feld " + std::to_string(k) + " \xe4\xdf");
+    db.datensatzkarte.feldSetzen(1, "Kamille");
+    db.datensatzkarte.feldSetzen(26, "Chamomilla, Matricaria");
+    db.datensatzkarte.feldSetzen(27, std::string(30000, 'x') + " >Bauchkr\xe4mpfe<");
 }
 
 } // namespace
@@ -90,9 +90,9 @@ TEST_F(RecordFixture, DiseaseRecordLayoutAndKey) {
     open(kKrankheiten);
     createPair();
     for (int k = 1; k <= 12; ++k)
-        db.diseaseCard.feldSetzen(k, "K" + std::to_string(k));
-    db.diseaseCard.feldSetzen(1, "Gastritis");
-    db.diseaseCard.feldSetzen(12, std::string(31458, 't'));
+        db.krankheitskarte.feldSetzen(k, "K" + std::to_string(k));
+    db.krankheitskarte.feldSetzen(1, "Gastritis");
+    db.krankheitskarte.feldSetzen(12, std::string(31458, 't'));
     db.SUCH_NAME = "Gastritis";
     store.SPEICHERPLATZ_FINDEN();
     ASSERT_TRUE(services.messages.empty());
@@ -152,10 +152,10 @@ TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
     // The search's reader works on a file it holds open and shows nothing.
     RandomAccessFile open(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Read);
     db.setzeSatzNr(velorin::store::schreibrecht, 3);
-    db.recordCard.feldSetzen(1, "unverändert");
+    db.datensatzkarte.feldSetzen(1, "unverändert");
     ASSERT_TRUE(store.DATENSATZ_LESEN(open));
     EXPECT_EQ(db.FELD[1], "Kurz");
-    EXPECT_EQ(db.recordCard.feld(1), "unverändert");
+    EXPECT_EQ(db.datensatzkarte.feld(1), "unverändert");
 }
 
 TEST_F(RecordFixture, WriteProtectionFollowsKindAndField3) {
@@ -200,13 +200,13 @@ TEST_F(RecordFixture, FieldBufferAndCard) {
     EXPECT_EQ(db.FELD[60] + db.FELD_GROSS[300] + db.REZ_RECHTS[60], "");
     EXPECT_EQ(db.FELD_GROSS_LAENGE[300], 0);
 
-    db.recordCard.feldSetzen(2, "  Valeriana  ");
+    db.datensatzkarte.feldSetzen(2, "  Valeriana  ");
     store.FELDER_AUS_MASKE();
     EXPECT_EQ(db.FELD[2], "  Valeriana  ");
 
     db.FELD[13] = "bleibt";
     for (int k = 1; k <= 12; ++k)
-        db.diseaseCard.feldSetzen(k, "k" + std::to_string(k));
+        db.krankheitskarte.feldSetzen(k, "k" + std::to_string(k));
     store.KRANKHEIT_AUS_MASKE();
     EXPECT_EQ(db.FELD[12], "k12");
     EXPECT_EQ(db.FELD[13], "bleibt");
@@ -217,7 +217,7 @@ TEST_F(RecordFixture, ChangeTest) {
     Felder gelesen;
     gelesen[1] = "Kamille";
     gelesen[5] = utf8ToCp1252("Blähungen");
-    db.recordCard.binden(db.recordCard.bindung(), gelesen, BIB_FELDER);
+    db.datensatzkarte.binden(db.datensatzkarte.bindung(), gelesen, BIB_FELDER);
     db.FELD[1] = "KAMILLE";
     db.FELD[5] = "Blähungen, Krämpfe";
     const struct {

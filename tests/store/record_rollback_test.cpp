@@ -151,7 +151,7 @@ TEST_F(RollbackTest, ANoteFromBeforeALaterSaveIsSetAsideAndTheNewerTextStays) {
     const auto spaeterGespeichert = [&](const std::string& text) {
         db.setzeSatzNr(velorin::store::schreibrecht, 3);
         store.DATENSATZ_LESEN_ZEIGEN();
-        db.recordCard.feldSetzen(7, text);
+        db.datensatzkarte.feldSetzen(7, text);
         ASSERT_TRUE(store.SPEICHERN_WAHL());
     };
     int angehaengt = 0;
@@ -390,7 +390,7 @@ TEST_F(RollbackTest, ARollbackFileThatCannotBeReadIsSetAsideAndSavesGoOn) {
             services.messages.clear();
             std::optional<std::string> meldung;
             if (speichern) {
-                db.recordCard.feldSetzen(7, std::string("nach ") + f.fall);
+                db.datensatzkarte.feldSetzen(7, std::string("nach ") + f.fall);
                 EXPECT_TRUE(store.SPEICHERN_WAHL());
                 ASSERT_EQ(services.messages.size(), 1u);
                 meldung = services.messages[0].text;
@@ -553,7 +553,7 @@ TEST_F(RollbackTest, APairPutBackWhoseNoteStaysHoldsNothingUp) {
     // The next save of the run: its own note over the old one, removed once it is written.
     db.setzeSatzNr(velorin::store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.feldSetzen(7, "neu");
+    db.datensatzkarte.feldSetzen(7, "neu");
     services.messages.clear();
     EXPECT_TRUE(store.SPEICHERN_WAHL());
     EXPECT_TRUE(services.messages.empty());
@@ -567,7 +567,7 @@ TEST_F(RollbackTest, APairPutBackWhoseNoteStaysHoldsNothingUp) {
     velorin::test::fsyncScheitert = [&flushes](const std::string& p) {
         return p.ends_with("DATV1.MED") && ++flushes == 1;
     };
-    db.recordCard.feldSetzen(7, "noch neuer");
+    db.datensatzkarte.feldSetzen(7, "noch neuer");
     services.messages.clear();
     EXPECT_FALSE(store.SPEICHERN_WAHL());
     velorin::test::fsyncScheitert = nullptr;
@@ -590,7 +590,7 @@ TEST_F(RollbackTest, APairPutBackWhoseNoteStaysHoldsNothingUp) {
 TEST_F(RollbackTest, ASaveTurnedBackLeavesNoRollbackFile) {
     db.setzeSatzNr(velorin::store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.feldSetzen(7, "neu");
+    db.datensatzkarte.feldSetzen(7, "neu");
     for (const char* datei : {"DATV1.MED", "DATV1.IND"}) {
         SCOPED_TRACE(datei);
         int flushes = 0;

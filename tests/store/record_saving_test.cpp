@@ -183,8 +183,8 @@ TEST_F(SavingTest, AMissingFileIsNamedAndNothingIsWritten) {
         services.messages.clear();
         db.setzeSatzNr(velorin::store::schreibrecht, 2);
         card = velorin::test::CountingCard{};
-        db.recordCard.felderLeeren();
-        db.recordCard.feldSetzen(1, db.SUCH_NAME = "Salbei");
+        db.datensatzkarte.felderLeeren();
+        db.datensatzkarte.feldSetzen(1, db.SUCH_NAME = "Salbei");
         store.SPEICHERPLATZ_FINDEN();
         EXPECT_EQ(services.texts(), std::vector<std::string>{"Fehler 53 - Datei nicht gefunden (" +
                                                              dir.file(f.genannt) + ")"});
@@ -202,7 +202,7 @@ struct NamesakeTest : SavingTest {
             save(n, "", std::string("Text von ") + n);
         db.setzeSatzNr(velorin::store::schreibrecht, 4);
         store.DATENSATZ_LESEN_ZEIGEN();
-        db.recordCard.feldSetzen(1, "Kamille");
+        db.datensatzkarte.feldSetzen(1, "Kamille");
         store.SPEICHERN_WAHL();
         db.setzeSatzNr(velorin::store::schreibrecht, 5);
         store.DATENSATZ_LESEN_ZEIGEN();
@@ -229,8 +229,8 @@ struct NamesakeTest : SavingTest {
             db.setzeSatzNr(velorin::store::schreibrecht, n);
             store.DATENSATZ_LESEN_ZEIGEN();
         }
-        db.recordCard.feldSetzen(1, name);
-        db.recordCard.feldSetzen(27, "neu");
+        db.datensatzkarte.feldSetzen(1, name);
+        db.datensatzkarte.feldSetzen(27, "neu");
         db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
         db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
     }
@@ -281,8 +281,8 @@ TEST_F(NamesakeTest, ASaveReplacesAnotherRecordOnlyWhenAsked) {
             EXPECT_EQ(bytes("DATV1.MED"), data);
             EXPECT_EQ(bytes("DATV1.IND"), index);
             EXPECT_EQ(db.SATZ_NR, vorher);
-            EXPECT_EQ(db.recordCard.feld(1), f.name);
-            EXPECT_EQ(db.recordCard.feld(27), "neu");
+            EXPECT_EQ(db.datensatzkarte.feld(1), f.name);
+            EXPECT_EQ(db.datensatzkarte.feld(27), "neu");
             EXPECT_EQ(db.NAME_GEAENDERT, 1);
             EXPECT_EQ(db.TEXT_GEAENDERT, 1);
             continue;
@@ -364,8 +364,8 @@ TEST_F(NamesakeTest, FailedIndexWriteLeavesBothFilesAsTheyWere) {
         EXPECT_EQ(bytes("DATV1.IND"), vorherIndex);
         EXPECT_EQ(db.SATZ_NR, 4);
         EXPECT_EQ(db.SATZ_ZAHL, 5);
-        EXPECT_EQ(db.recordCard.feld(1), name);
-        EXPECT_EQ(db.recordCard.feld(27), "neu");
+        EXPECT_EQ(db.datensatzkarte.feld(1), name);
+        EXPECT_EQ(db.datensatzkarte.feld(27), "neu");
         EXPECT_EQ(db.NAME_GEAENDERT, 1);
         EXPECT_EQ(db.TEXT_GEAENDERT, 1);
         EXPECT_EQ(trimBlanks(db.NAMEN1[4]), "Kamille");
@@ -390,7 +390,7 @@ TEST_F(SavingTest, DeleteMarkOfALongName) {
     save(longName);
     db.setzeSatzNr(velorin::store::schreibrecht, 2);
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.feldSetzen(1, "edited on the card");
+    db.datensatzkarte.feldSetzen(1, "edited on the card");
     store.LOESCHMARKE_SETZEN();
     EXPECT_EQ(db.FELD[1], "*" + std::string(31, 'L'));
     EXPECT_EQ(card.form3[1], db.FELD[1]);
@@ -407,7 +407,7 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     db.setzeSatzNr(velorin::store::schreibrecht, 2);
     store.DATENSATZ_LESEN_ZEIGEN();
     ASSERT_EQ(db.SCHREIBSCHUTZ, 1);
-    db.recordCard.feldSetzen(1, "Magentee neu");
+    db.datensatzkarte.feldSetzen(1, "Magentee neu");
     db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
     db.SUCH_NAME = "Magentee neu";
     store.SPEICHERPLATZ_FINDEN(); // protected: not even under another name
@@ -420,7 +420,8 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
 
     db.setzeSatzNr(velorin::store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.feldSetzen(7, std::string(83, 'x')); // one character over the width of field 7
+    db.datensatzkarte.feldSetzen(7,
+                                 std::string(83, 'x')); // one character over the width of field 7
     db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
     store.SPEICHERN_WAHL();
     ASSERT_EQ(services.messages.size(), 1u);
@@ -430,8 +431,8 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     EXPECT_EQ(db.TEXT_GEAENDERT, 1); // the save prompt still asks when the card is left
     EXPECT_EQ(db.FELD[7], "");
 
-    db.recordCard.feldSetzen(1, "   "); // an empty name box saves nothing
-    db.recordCard.feldSetzen(7, "");
+    db.datensatzkarte.feldSetzen(1, "   "); // an empty name box saves nothing
+    db.datensatzkarte.feldSetzen(7, "");
     store.SPEICHERN_WAHL();
     EXPECT_EQ(bytes("DATV2.MED"), data);
 }
@@ -469,8 +470,8 @@ TEST_F(SavingTest, ASaveIntoAPairWhoseCountsDoNotFitItsFilesIsRefused) {
                 dir.write(name, inhalt);
             db.setzeSatzNr(velorin::store::schreibrecht, 2);
             store.DATENSATZ_LESEN_ZEIGEN();
-            db.recordCard.feldSetzen(7, "neu");
-            if (neu) db.recordCard.feldSetzen(1, "Melisse");
+            db.datensatzkarte.feldSetzen(7, "neu");
+            if (neu) db.datensatzkarte.feldSetzen(1, "Melisse");
             f.beschaedigen();
             const std::map<std::string, std::string> vorher = ordner();
             services.messages.clear();
@@ -505,8 +506,8 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
         db.NUT_OPTION = c.nut;
         db.DB_FAMILIE = c.familie;
         db.setzeArt(velorin::store::schreibrecht, c.dbArt);
-        db.recordCard.feldSetzen(1, " Gr\xfcner Tee ");
-        db.diseaseCard.feldSetzen(1, " Gr\xfcner Tee ");
+        db.datensatzkarte.feldSetzen(1, " Gr\xfcner Tee ");
+        db.krankheitskarte.feldSetzen(1, " Gr\xfcner Tee ");
         db.SCHREIBSCHUTZ = 0;
         db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
         services.answers.push_back(kNo);
@@ -529,8 +530,8 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     save("Kamille", "", "alt");
     db.setzeSatzNr(velorin::store::schreibrecht, 2);
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.recordCard.feldSetzen(1, utf8ToCp1252("Römische Kamille"));
-    db.recordCard.feldSetzen(27, "neu");
+    db.datensatzkarte.feldSetzen(1, utf8ToCp1252("Römische Kamille"));
+    db.datensatzkarte.feldSetzen(27, "neu");
     db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
     services.answers.push_back(kYes);
     EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Gespeichert);
@@ -541,7 +542,7 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
 
     // An emptied name box cannot be saved: the edits go only after a Yes, a No keeps them.
     const std::string paar = bytes("DATV1.MED") + bytes("DATV1.IND");
-    db.recordCard.feldSetzen(1, "");
+    db.datensatzkarte.feldSetzen(1, "");
     for (const int antwort : {kNo, kYes}) {
         db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
         services.messages.clear();
@@ -566,9 +567,9 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
     open(kKrankheiten);
     createPair();
     card = velorin::test::CountingCard{};
-    db.diseaseCard.felderLeeren();
+    db.krankheitskarte.felderLeeren();
     store.karteZuordnen();
-    db.diseaseCard.feldSetzen(1, "Gastritis");
+    db.krankheitskarte.feldSetzen(1, "Gastritis");
     db.SUCH_NAME = "Gastritis";
     ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());
     const char* const dateien[] = {"DATV1.MED", "DATV1.IND", "DATV2.MED",
@@ -599,7 +600,7 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
         db.setzeSatzNr(velorin::store::schreibrecht, 2);
         store.DATENSATZ_HOLEN();
         const bool krankheit = f.gelesen == kKrankheiten;
-        (krankheit ? db.diseaseCard : db.recordCard).feldSetzen(krankheit ? 5 : 7, f.fall);
+        (krankheit ? db.krankheitskarte : db.datensatzkarte).feldSetzen(krankheit ? 5 : 7, f.fall);
         db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
         std::map<std::string, std::string> vorher;
         for (const char* d : dateien)
@@ -651,7 +652,7 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
     const auto lesen = [&](std::int16_t n) {
         db.setzeSatzNr(velorin::store::schreibrecht, n);
         store.DATENSATZ_LESEN_ZEIGEN();
-        db.recordCard.feldSetzen(7, "neu");
+        db.datensatzkarte.feldSetzen(7, "neu");
         db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
         services.messages.clear();
     };
@@ -703,7 +704,7 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
             EXPECT_NE(services.messages[0].text.find(f.wie), std::string::npos);
             EXPECT_TRUE(bytes("DATV1.MED") == daten);
             EXPECT_TRUE(bytes("DATV1.IND") == index);
-            EXPECT_EQ(db.recordCard.feld(7), "neu");
+            EXPECT_EQ(db.datensatzkarte.feld(7), "neu");
             EXPECT_EQ(db.TEXT_GEAENDERT, 1);
         }
     }
@@ -734,7 +735,7 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
         const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
         ASSERT_EQ(nameOf(3), "Kamille");
         ASSERT_EQ(nameOf(4), "Melisse");
-        db.recordCard.feldSetzen(1, "Melisse");
+        db.datensatzkarte.feldSetzen(1, "Melisse");
         db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
         if (f.antwort) services.answers.push_back(f.antwort);
         db.SUCH_NAME = "Melisse";
@@ -812,9 +813,9 @@ TEST_F(SavingTest, ASecondFaultWhileASaveIsTurnedBackLeavesItForTheNextStart) {
     for (const char* n : {"Kamille", "Salbei"})
         save(n); // records 2, 3
     const std::string daten = bytes("DATV1.MED"), index = bytes("DATV1.IND");
-    db.recordCard.felderLeeren();
+    db.datensatzkarte.felderLeeren();
     store.karteZuordnen();
-    db.recordCard.feldSetzen(1, "Neudroge");
+    db.datensatzkarte.feldSetzen(1, "Neudroge");
     services.messages.clear();
     {
         // The new record is appended: the index cannot grow, and the data file, once grown,

@@ -61,10 +61,10 @@ struct KarteOhneEigenenPlatz : velorin::test::RecordFixture {
 TEST_F(KarteOhneEigenenPlatz, ASlotBeyondTheCountIsNeverWritten) {
     db.setzeSatzNr(velorin::store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN();
-    CardRecord::Bindung fremdeBindung = db.recordCard.bindung();
+    CardRecord::Bindung fremdeBindung = db.datensatzkarte.bindung();
     fremdeBindung.satzNr = 17;
-    db.recordCard.binden(fremdeBindung);
-    db.recordCard.feldSetzen(1, "Testrezept");
+    db.datensatzkarte.binden(fremdeBindung);
+    db.datensatzkarte.feldSetzen(1, "Testrezept");
     db.setzeSatzNr(velorin::store::schreibrecht, 17); // what the faulty step left in force too
     const std::string daten = inhalt(db.DATEN_DATEI), index = inhalt(db.INDEX_DATEI);
     services.messages.clear();
@@ -76,7 +76,7 @@ TEST_F(KarteOhneEigenenPlatz, ASlotBeyondTheCountIsNeverWritten) {
 
     db.SUCH_NAME = "Testrezept";
     EXPECT_TRUE(store.SPEICHERPLATZ_FINDEN());
-    EXPECT_EQ(db.recordCard.satzNr(), 5);
+    EXPECT_EQ(db.datensatzkarte.satzNr(), 5);
     EXPECT_EQ(count(db.DATEN_DATEI->substr(db.DATEN_DATEI->rfind('/') + 1), SATZ_LAENGE), 5);
     EXPECT_EQ(inhalt(db.DATEN_DATEI).size(), 5 * SATZ_LAENGE);
     EXPECT_EQ(trimBlanks(db.NAMEN1[3]), "Salbei");

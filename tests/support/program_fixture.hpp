@@ -153,8 +153,8 @@ struct ProgramFixture : ::testing::Test {
         records.INDEX_LESEN();
         for (const char* n : names) {
             speicher.karte = store::MemoryCard{};
-            program.db.recordCard.felderLeeren();
-            program.db.diseaseCard.felderLeeren();
+            program.db.datensatzkarte.felderLeeren();
+            program.db.krankheitskarte.felderLeeren();
             // A new card of the kind, typed in.
             records.karteZuordnen();
             records.karte().feldSetzen(1, store::utf8ToCp1252(n));

@@ -54,12 +54,12 @@ struct RecordFixture : ::testing::Test, DiensteMitCommon {
               const std::string& longText = "") {
         createPair();
         card = CountingCard{};
-        db.recordCard.felderLeeren();
+        db.datensatzkarte.felderLeeren();
         // The card goes on from the record saved or read last; a new card of another pair.
-        if (db.recordCard.datenDatei() != db.DATEN_DATEI) store.karteZuordnen();
-        db.recordCard.feldSetzen(1, name);
-        db.recordCard.feldSetzen(3, field3);
-        db.recordCard.feldSetzen(27, longText);
+        if (db.datensatzkarte.datenDatei() != db.DATEN_DATEI) store.karteZuordnen();
+        db.datensatzkarte.feldSetzen(1, name);
+        db.datensatzkarte.feldSetzen(3, field3);
+        db.datensatzkarte.feldSetzen(27, longText);
         db.SCHREIBSCHUTZ = 0;
         db.SUCH_NAME = name;
         store.SPEICHERPLATZ_FINDEN();

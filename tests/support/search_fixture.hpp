@@ -154,13 +154,13 @@ struct SearchFixture : RecordFixture {
     std::int16_t saveRecord(const std::map<int, std::string>& fields) {
         createPair();
         card = CountingCard{};
-        db.recordCard.felderLeeren();
+        db.datensatzkarte.felderLeeren();
         store.karteZuordnen();
         for (const auto& [k, text] : fields) {
             const std::string t = store::utf8ToCp1252(text);
-            if (k <= 25) db.recordCard.feldSetzen(k, t);
-            if (k == 26) db.recordCard.feldSetzen(26, t);
-            if (k == 27) db.recordCard.feldSetzen(27, t);
+            if (k <= 25) db.datensatzkarte.feldSetzen(k, t);
+            if (k == 26) db.datensatzkarte.feldSetzen(26, t);
+            if (k == 27) db.datensatzkarte.feldSetzen(27, t);
         }
         db.SCHREIBSCHUTZ = 0;
         // Written as the next record as a save writes it; names may repeat, so the slot is
@@ -168,7 +168,7 @@ struct SearchFixture : RecordFixture {
         db.setzeSatzNr(store::schreibrecht, ++letzterSatz);
         store::Felder felder;
         for (int k = 1; k <= store::BIB_FELDER; ++k)
-            felder[k] = store::padRight(db.recordCard.feld(k), store::bibFeld(k).width);
+            felder[k] = store::padRight(db.datensatzkarte.feld(k), store::bibFeld(k).width);
         const std::string tail =
             store::padRight(common.DATUM_HEUTE, 8) + " " + store::padRight(db.URHEBER_MARKE, 8);
         store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,

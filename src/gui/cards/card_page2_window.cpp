@@ -181,7 +181,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
         if (watched == Text5 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             Text5->setText(
-                QString::fromStdString(ueberarbeitetText(store::satzStempel(d.db.recordCard))));
+                QString::fromStdString(ueberarbeitetText(store::satzStempel(d.db.datensatzkarte))));
         break;
     default:
         break;

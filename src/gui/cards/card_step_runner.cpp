@@ -76,7 +76,7 @@ void KartenSchrittAusfuehrer::kartenKnoepfeBeschriften() {
 }
 
 void KartenSchrittAusfuehrer::karteZeigen(Karte karte) {
-    if (karte == Karte::Krankheit)
+    if (karte == Karte::Krankheitskarte)
         krankheit_->zeigen();
     else
         karten_->karteZeigen();

@@ -122,7 +122,7 @@ Form18::Form18(const Kartendaten& daten, const masks::MaskState& masken,
     leisteVerbinden();
 
     bearbeitung_ = new Feldbearbeitung(
-        this, Karte::Krankheit,
+        this, Karte::Krankheitskarte,
         std::vector<platform::RichTextField*>(RichTextBox.begin(), RichTextBox.end()), d, dienste,
         umfeld);
     tastenVorschau([this](int& keyCode, int) { Form_KeyDown(keyCode); },
@@ -184,7 +184,7 @@ layout::ui::FensterAdapter::Steuerliste Form18::steuerelementeBauen() {
     mBearbeit = new platform::PopupMenu("mBearbeit", "Bearbeiten", this);
     mBearbeit->addEntry("mKopier", "Kopieren");
     mBearbeit->addEntry("mEinfueg", QString::fromUtf8("Einfügen"));
-    bearbeitMenue(mBearbeit, "mEinfueg", RichTextBox[12], Karte::Krankheit);
+    bearbeitMenue(mBearbeit, "mEinfueg", RichTextBox[12], Karte::Krankheitskarte);
     return boxen;
 }
 
@@ -251,8 +251,8 @@ void Form18::boxenVerbinden() {
 
 Form18::~Form18() = default;
 
-KrankheitKarte Form18::karte(store::Herkunft herkunft) {
-    return KrankheitKarte(d.records(herkunft), d.search, zustand_, kartenSchritte, *this);
+Krankheitskarte Form18::karte(store::Herkunft herkunft) {
+    return Krankheitskarte(d.records(herkunft), d.search, zustand_, kartenSchritte, *this);
 }
 
 std::string Form18::box(int k) const {
@@ -299,8 +299,8 @@ void Form18::FOTO_AUS_FORM18() {
 }
 
 void Form18::drucken() {
-    if (datensatzDrucken(d, Karte::Krankheit, dienste.druck(), {programmTitel, masken.KOMPLEX_SATZ},
-                         [this] { NULLSPRECH(); }))
+    if (datensatzDrucken(d, Karte::Krankheitskarte, dienste.druck(),
+                         {programmTitel, masken.KOMPLEX_SATZ}, [this] { NULLSPRECH(); }))
         RichTextBox[1]->setFocus();
 }
 

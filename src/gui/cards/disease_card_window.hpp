@@ -87,7 +87,7 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     void leisteVerbinden();
     void boxenVerbinden();
     // The card's rules for an event of the given origin (a command, or typing).
-    KrankheitKarte karte(store::Herkunft herkunft);
+    Krankheitskarte karte(store::Herkunft herkunft);
     void Form_KeyDown(int& keyCode);
 
     // KrankheitFenster.

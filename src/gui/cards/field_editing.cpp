@@ -59,7 +59,7 @@ Feldbearbeitung::Feldbearbeitung(QWidget* fenster, Karte karte,
 }
 
 store::CardRecord& Feldbearbeitung::satz() const {
-    return karte_ == Karte::Krankheit ? d.db.diseaseCard : d.db.recordCard;
+    return karte_ == Karte::Krankheitskarte ? d.db.krankheitskarte : d.db.datensatzkarte;
 }
 
 bool Feldbearbeitung::offen(int box) const {

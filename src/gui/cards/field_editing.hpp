@@ -49,12 +49,12 @@ class Feldbearbeitung : public QObject {
 
     // The origin of this card's typing, and of a command pressed by a key on it.
     store::Herkunft eingabe() const {
-        return karte_ == Karte::Krankheit ? store::Herkunft::Krankheitseingabe
-                                          : store::Herkunft::Eingabe;
+        return karte_ == Karte::Krankheitskarte ? store::Herkunft::Krankheitseingabe
+                                                : store::Herkunft::Eingabe;
     }
     store::Herkunft kartenbefehl() const {
-        return karte_ == Karte::Krankheit ? store::Herkunft::Krankheitskarte
-                                          : store::Herkunft::Datensatzkarte;
+        return karte_ == Karte::Krankheitskarte ? store::Herkunft::Krankheitskarte
+                                                : store::Herkunft::Datensatzkarte;
     }
 
     QWidget* fenster_;

@@ -182,13 +182,13 @@ void RecordCards::fotoKnopf(Karte seite) {
     Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
     const int feld = fotoFeld(store::kartenArt(d.db, Karte::Seite1));
     const std::string name =
-        feld == 0 ? std::string() : store::trimBlanks(d.db.recordCard.feld(feld));
+        feld == 0 ? std::string() : store::trimBlanks(d.db.datensatzkarte.feld(feld));
     if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige) != Fotoknopf::Besetzt) fokus(seite);
 }
 
 void RecordCards::FOTO_KNOPF_PRUF() {
     const int feld = fotoFeld(store::kartenArt(d.db, Karte::Seite1));
-    const std::string name = store::trimBlanks(d.db.recordCard.feld(feld == 0 ? 1 : feld));
+    const std::string name = store::trimBlanks(d.db.datensatzkarte.feld(feld == 0 ? 1 : feld));
     const std::uint32_t farbe = fotoKnopfFarbe(d.db, name);
     form3_->knopf(14)->setForeColor(farbe);
     form4_->knopf(14)->setForeColor(farbe);
@@ -242,7 +242,7 @@ void RecordCards::vollinfo(std::int16_t ziel) {
 
 void RecordCards::datensatzKopieren() {
     if (const auto text =
-            DATENSATZ_KOPIE(store::kartenArt(d.db, Karte::Seite1).dbArt, d.db.recordCard))
+            DATENSATZ_KOPIE(store::kartenArt(d.db, Karte::Seite1).dbArt, d.db.datensatzkarte))
         platform::putClipboardText(platform::fromCp1252(*text));
 }
 
@@ -280,9 +280,9 @@ void RecordCards::setKrankheitskarte(Form18* karte) {
     for (const auto& [nr, befehl] : knoepfe)
         QObject::connect(karte->SSCommand[static_cast<std::size_t>(nr)],
                          &platform::SSCommand::clicked, karte,
-                         [this, b = befehl] { schreiben(b, Karte::Krankheit); });
+                         [this, b = befehl] { schreiben(b, Karte::Krankheitskarte); });
     QObject::connect(karte->SSCommand[6], &platform::SSCommand::clicked, karte,
-                     [this] { neuAnlegen(Karte::Krankheit); });
+                     [this] { neuAnlegen(Karte::Krankheitskarte); });
     QObject::connect(karte->SSCommand[1], &platform::SSCommand::clicked, karte,
                      [this] { zurueckKrankheit(); });
 }
@@ -593,7 +593,7 @@ void RecordCards::merklisteGekuerzt() {
 }
 
 void RecordCards::NULLSPRECH(Karte karte) {
-    if (karte == Karte::Krankheit) {
+    if (karte == Karte::Krankheitskarte) {
         if (krankheit_) krankheit_->NULLSPRECH();
     } else {
         seitenFenster(karte == Karte::Seite1 ? Karte::Seite1 : Karte::Seite2).NULLSPRECH();
@@ -612,8 +612,8 @@ void RecordCards::text27Verbergen() {
 }
 
 void RecordCards::farbeZurueck(Karte seite) {
-    faerben(seite == Karte::Seite1 ? search::FARBE_ZURUECK_SEITE1(d.db.recordCard)
-                                   : search::FARBE_ZURUECK_SEITE2(d.db.recordCard));
+    faerben(seite == Karte::Seite1 ? search::FARBE_ZURUECK_SEITE1(d.db.datensatzkarte)
+                                   : search::FARBE_ZURUECK_SEITE2(d.db.datensatzkarte));
     d.common.clock->yield();
 }
 
@@ -622,7 +622,7 @@ void RecordCards::fotoKnopfSchwarz(Karte seite) {
 }
 
 void RecordCards::namensFokus(Karte karte) {
-    if (karte == Karte::Krankheit) {
+    if (karte == Karte::Krankheitskarte) {
         if (krankheit_) krankheit_->RichTextBox[1]->setFocus();
     } else {
         form3_->box1Fokus();

@@ -105,16 +105,16 @@ class RecordCards : public store::CardView,
     // and set of the card's own record (store::kartenArt), whatever kind, option or family is
     // in force: a card bound to a record keeps its layout until another record is put on it
     // (satzGebunden); a card no step has bound takes the kind and set in force.
-    void maskeWaehlen();            // MASKE_WAEHLEN for the card's kind and set
-    void knopfTexte(Karte seite);   // KNOPF_TEXTE_SEITE1 / _SEITE2
-    void umschaltSuch(Karte seite); // UMSCHALT_SUCH_FORM3 / _FORM4
+    void maskeWaehlen();                               // MASKE_WAEHLEN for the card's kind and set
+    void knopfTexte(Karte seite);                      // KNOPF_TEXTE_SEITE1 / _SEITE2
+    void umschaltSuch(Karte seite);                    // UMSCHALT_SUCH_FORM3 / _FORM4
     void FORTSCHRITT_SETZEN(int satzZahl, int satzNr); // progress bar: maximum and value
-    void karteZeigen();             // page 1 shown, the focus in the name
-    void DROGEN_EX();               // page 2, then page 1 hidden
-    void seitenTitel();             // the captions of both pages (FENSTER_TITEL's Form3 and Form4)
-    void umschaltKnoepfe();         // the set-switch buttons of a drug card: the set it switches to
-    void FELDFARBEN_SETZEN();       // the fixed colours of the pages' controls
-    void farbschema();              // the colour scheme's rows of both pages
+    void karteZeigen();                                // page 1 shown, the focus in the name
+    void DROGEN_EX();                                  // page 2, then page 1 hidden
+    void seitenTitel();       // the captions of both pages (FENSTER_TITEL's Form3 and Form4)
+    void umschaltKnoepfe();   // the set-switch buttons of a drug card: the set it switches to
+    void FELDFARBEN_SETZEN(); // the fixed colours of the pages' controls
+    void farbschema();        // the colour scheme's rows of both pages
     void fortschrittVerbergen() override; // page 1's progress bar hidden
     void merkTest(Karte seite);           // MERK_TEST of a page
     void FELDER_8_BIS_18_ZEIGEN();        // the recipe lines of FELD onto page 1
@@ -172,8 +172,8 @@ class RecordCards : public store::CardView,
   private:
     // The origin of a command pressed on a page or on the disease card.
     static store::Herkunft herkunft(Karte karte) {
-        return karte == Karte::Krankheit ? store::Herkunft::Krankheitskarte
-                                         : store::Herkunft::Datensatzkarte;
+        return karte == Karte::Krankheitskarte ? store::Herkunft::Krankheitskarte
+                                               : store::Herkunft::Datensatzkarte;
     }
     void knoepfeVerbinden(Karte seite);
     void fokus(Karte seite); // box 1 of the page: page 1's name, page 2's long text

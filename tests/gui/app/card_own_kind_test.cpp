@@ -275,7 +275,7 @@ class CardOwnKindTest : public QObject {
                  l.db.DATEN_DATEI->c_str());
         QVERIFY2(QString::fromStdString(l.db.INDEX_DATEI).endsWith("/DATV2.TCI"),
                  l.db.INDEX_DATEI->c_str());
-        QCOMPARE(l.db.recordCard.dbArt(), std::int16_t(store::kRezepturen));
+        QCOMPARE(l.db.datensatzkarte.dbArt(), std::int16_t(store::kRezepturen));
         QCOMPARE(l.db.VON_VOLLINFO, std::int16_t(1));
         // The card is the recipe's: its captions and its prescription button.
         QVERIFY2(l.form3.windowTitle().contains("TCM-REZEPTUR-BIBLIOTHEK"),

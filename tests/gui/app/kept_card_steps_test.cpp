@@ -259,7 +259,7 @@ QString eigenerSatz(const Schritt& s, store::Karte karte) {
     if (!a.bereit) return "no demo library";
     if (s.vorher) s.vorher(a);
     platform::RichTextField* box = nullptr;
-    if (karte == store::Karte::Krankheit) {
+    if (karte == store::Karte::Krankheitskarte) {
         cards::ui::Form18& form18 = a.u.windows.form18();
         // "Krankheiten" > "Bearbeiten", the disease opened from the picker.
         a.befehl("mKrankBearb");
@@ -275,7 +275,7 @@ QString eigenerSatz(const Schritt& s, store::Karte karte) {
         box = karte == store::Karte::Seite1 ? a.form3.box(7) : a.form4.box(2);
     }
     const store::CardRecord& satz =
-        karte == store::Karte::Krankheit ? a.db.diseaseCard : a.db.recordCard;
+        karte == store::Karte::Krankheitskarte ? a.db.krankheitskarte : a.db.datensatzkarte;
     const QString name =
         QString::fromStdString(store::cp1252ToUtf8(store::trimBlanks(satz.feld(1))));
     if (const QString fehlt = test::fokusSetzen(*box); !fehlt.isEmpty()) return fehlt;
@@ -299,7 +299,7 @@ QString eigenerSatz(const Schritt& s, store::Karte karte) {
         gezeigt = responder.shown();
     }
     const auto nachher = saetze(a.dateien("DATV*"));
-    if (s.drogenNeu && karte != store::Karte::Krankheit) {
+    if (s.drogenNeu && karte != store::Karte::Krankheitskarte) {
         if (gezeigt.empty()) return "the save was not refused";
         if (!gezeigt[0].text.startsWith("Die Datenbank " + daten + " wurde neu geordnet"))
             return "the save showed: " + gezeigt[0].text;
@@ -330,7 +330,7 @@ QString eigenerSatzSeite2(const Schritt& s) {
     return eigenerSatz(s, store::Karte::Seite2);
 }
 QString eigenerSatzKrankheit(const Schritt& s) {
-    return eigenerSatz(s, store::Karte::Krankheit);
+    return eigenerSatz(s, store::Karte::Krankheitskarte);
 }
 
 // The first way a picker shown over the step did not stay shown listing the names of its

@@ -175,7 +175,7 @@ class Form1Test : public QObject {
     void toolboxOpensWithoutAQuestion() {
         test::Umgebung u;
         u.program.db.setzeArt(store::schreibrecht, store::kDrogen);
-        u.program.db.recordCard.feldSetzen(1, "Kamille");
+        u.program.db.datensatzkarte.feldSetzen(1, "Kamille");
         u.program.db.setzeTextGeaendert(store::schreibrecht, 1);
         u.form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&u.form1()));

@@ -51,7 +51,7 @@ struct Kartenumgebung {
         u.windows.verbund().ablauf().BEGRIFF_FINDEN();
         if (db.NAME_GEFUNDEN != 1) return false;
         u.windows.kartenSchrittAusfuehrer().karteZeigen(
-            dbArt == store::kKrankheiten ? store::Karte::Krankheit : store::Karte::Seite1);
+            dbArt == store::kKrankheiten ? store::Karte::Krankheitskarte : store::Karte::Seite1);
         return QTest::qWaitForWindowExposed(&form3);
     }
 

@@ -402,8 +402,9 @@ QString beideJaSpeichern(const Fall& f) {
     const std::map<QString, QByteArray> vorher = a.datenbanken();
     a.krankheitTippen("KRANKGEAENDERT ");
     a.tippen(7, "GEAENDERT ", false);
-    if (a.db.diseaseCardInUse) return "the drug card is not the card in use after its edit";
-    if (a.db.TEXT_GEAENDERT != 1 || a.db.diseaseCard.textGeaendert() != 1)
+    if (a.db.krankheitskarteInGebrauch)
+        return "the drug card is not the card in use after its edit";
+    if (a.db.TEXT_GEAENDERT != 1 || a.db.krankheitskarte.textGeaendert() != 1)
         return "the edits were not taken";
 
     std::vector<int> antworten = f.davor;

@@ -78,7 +78,7 @@ const Loeschfall kLoeschfaelle[] = {
 
 // Whether the data file of the card's record holds text.
 bool gespeichert(const Karte& k, const char* text) {
-    QFile f(QString::fromStdString(k.db.recordCard.datenDatei()));
+    QFile f(QString::fromStdString(k.db.datensatzkarte.datenDatei()));
     return f.open(QIODevice::ReadOnly) && f.readAll().contains(text);
 }
 
@@ -181,9 +181,9 @@ class LostEditsTest : public QObject {
         QVERIFY(k.bereit);
         QVERIFY(k.oeffnen("mDrogBearb", "Tulsi"));
         QVERIFY(k.tippen(7, " m7", false));
-        QVERIFY(k.db.recordCard.offen(7));
+        QVERIFY(k.db.datensatzkarte.offen(7));
         VELORIN_ABWARTEN(test::fokusSetzen(*k.form3.box(8)));
-        QVERIFY(!k.db.recordCard.offen(7));
+        QVERIFY(!k.db.datensatzkarte.offen(7));
         QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t{1});
 
         QCOMPARE(k.neuwahl({store::kNo}), QStringList{kTextFrage});

@@ -91,7 +91,7 @@ struct Liste {
     }
     QString karte(int k) const {
         return QString::fromStdString(
-            store::cp1252ToUtf8(store::trimBlanks(u.program.db.recordCard.feld(k))));
+            store::cp1252ToUtf8(store::trimBlanks(u.program.db.datensatzkarte.feld(k))));
     }
 };
 

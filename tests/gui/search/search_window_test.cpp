@@ -308,7 +308,7 @@ class Form5Test : public QObject {
         QTest::mouseClick(t.knopf(2), Qt::LeftButton);
         QCOMPARE(t.status(), QString());
         QVERIFY(t.u.windows.form(app::ui::Fenster::KarteSeite1)->isVisible());
-        QCOMPARE(t.u.program.db.recordCard.feld(1), std::string("Thymian"));
+        QCOMPARE(t.u.program.db.datensatzkarte.feld(1), std::string("Thymian"));
         QCOMPARE(t.u.program.db.SATZ_NR, std::int16_t(12));
         QCOMPARE(t.liste(), QStringList{"Thymian"});
         QVERIFY(keine.shown().empty());

@@ -16,9 +16,9 @@ struct Database {
     std::int16_t VON_KARTEI = 0, VON_VOLLINFO = 0, VON_LISTE = 0;
     std::int16_t VORHER_MODUS = 0;
     std::string VORHER_NAME, VORHER_DATEN, VORHER_INDEX;
-    bool diseaseCardInUse = false;
-    void setCardInUse(bool krankheit) { diseaseCardInUse = krankheit; }
-    bool krankheitInUse() const { return diseaseCardInUse; }
+    bool krankheitskarteInGebrauch = false;
+    void setCardInUse(bool krankheit) { krankheitskarteInGebrauch = krankheit; }
+    bool krankheitInUse() const { return krankheitskarteInGebrauch; }
 };
 
 class KindInForce {
