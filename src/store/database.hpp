@@ -68,6 +68,8 @@ template <class T> class Gewacht {
     operator const T&() const noexcept { return wert_; }
     const T& operator*() const noexcept { return wert_; }
     const T* operator->() const noexcept { return &wert_; }
+    // Its address is that of a value to read: no byte copy (memcpy) writes it either.
+    const T* operator&() const noexcept { return &wert_; }
     // The reading members of a text or a list.
     decltype(auto) operator[](std::size_t i) const requires(!std::is_arithmetic_v<T>) {
         return wert_[i];
