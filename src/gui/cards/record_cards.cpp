@@ -494,9 +494,8 @@ void RecordCards::DATENSATZ_GEZEIGT() {
 }
 
 void RecordCards::KNOPF_TEXTE() {
-    const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
-    form3_->knopfTexte(knopfleiste(Karte::Seite1, d.db, art));
-    form4_->knopfTexte(knopfleiste(Karte::Seite2, d.db, art));
+    knopfTexte(Karte::Seite1);
+    knopfTexte(Karte::Seite2);
 }
 
 void RecordCards::EINGABE_UEBERNEHMEN() {

@@ -180,7 +180,7 @@ class CardOwnKindTest : public QObject {
   private slots:
     void initTestCase() { QVERIFY(QFile::exists(test::demoVorlage().filePath("DATV1.TCM"))); }
 
-    // Case 1 of the brief: the card keeps its own record's layout over the family option.
+    // The card keeps its own record's layout over the family option.
     void cardKeepsItsOwnKindOverTheFamilyOption_data() {
         QTest::addColumn<Fall>("fall");
         QTest::newRow("TCM drug card, the TCM option turned off")
@@ -207,7 +207,7 @@ class CardOwnKindTest : public QObject {
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 
-    // Case 2 of the brief: a step search of "Huang Qi" over the TCM drugs, its hit "Dang Gui";
+    // A step search of "Huang Qi" over the TCM drugs, its hit "Dang Gui";
     // "Dang Gui Bu Xue Tang" marked on the card and looked up in the TCM recipes: the recipe's
     // "Huang Qi" in box 8 blue, by the recipe's kind, which stays in force with its files.
     void lookUpFromAHitColoursByTheFoundKind() {
