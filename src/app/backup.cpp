@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,8 @@ const std::array<const char*, 47> kSicherungsDateien = {
     "TCM_INDK.MED",  "AYU_SYMP.MED",  "AYU_INDK.MED",  "NUT_SYMP.MED",    "NUT_INDK.MED",
     "BRKOPF.MED",    "RECHNR.MED",    "STEUNR.MED",    "TCM_HOM.DEF",     "USER_HOM.DEF",
     "USER_TCM.DEF",  "USER_NUT.DEF"};
+
+const char* const kSicherungsMarke = "DATENORDNER.TXT";
 
 namespace {
 
@@ -84,19 +87,89 @@ std::string mountPoint(const std::string& path) {
     return s;
 }
 
+std::string datenordnerName(const std::string& datenpfad) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(datenpfad, ec);
+    const std::filesystem::path aufgeloest = std::filesystem::weakly_canonical(p, ec);
+    if (!ec) p = aufgeloest;
+    std::string s = p.lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
+namespace {
+
+// The data folder whose backup the folder holds, by its mark: nothing where the folder has no
+// mark, an empty text where one stands that cannot be read (it names no data folder this
+// program would claim).
+std::optional<std::string> markeLesen(const std::string& ordner) {
+    std::optional<std::string> inhalt;
+    try {
+        inhalt = store::readSmallFile(ordner + kSicherungsMarke, 4096);
+    } catch (const store::Error&) {
+        return std::string();
+    }
+    if (!inhalt) return std::nullopt;
+    std::string s = *inhalt;
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r'))
+        s.pop_back();
+    return s;
+}
+
+// A folder that holds no backup: no mark and nothing but what a crashed writer left under a
+// temporary name. A crash after the folder was made and before its mark was written leaves one.
+bool ohneSicherung(const std::string& ordner) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(ordner + kSicherungsMarke, ec)))
+        return false;
+    for (const auto& e : std::filesystem::directory_iterator(ordner, ec))
+        if (!store::isWriterTemporaryName(e.path().filename().string())) return false;
+    return !ec;
+}
+
+// The folder in ort that holds, or is to hold, the backup of the data folder: the one whose
+// mark names it, else the first free one named after it ("Praxis", "Praxis-2", ...). A
+// folder of another data folder's backup, or one the user made with files in it, is never
+// taken.
+std::string eigenerOrdner(const std::string& ort, const std::string& datenordner) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(ort, ec)) {
+        if (e.is_symlink(ec) || !e.is_directory(ec)) continue;
+        if (markeLesen(withSlash(e.path().string())) == datenordner)
+            return e.path().filename().string();
+    }
+    std::string name = std::filesystem::path(datenordner).filename().string();
+    name.erase(0, std::min(name.size(), name.find_first_not_of('.')));
+    if (name.empty()) name = "Datenordner";
+    std::string kandidat = name;
+    for (int k = 2; k <= 1000; ++k) {
+        const auto status = std::filesystem::symlink_status(ort + kandidat, ec);
+        if (!std::filesystem::exists(status)) break;
+        if (std::filesystem::is_directory(status) && ohneSicherung(ort + kandidat + "/")) break;
+        kandidat = name + "-" + std::to_string(k);
+    }
+    return kandidat;
+}
+
+} // namespace
+
 bool Backup::sicherungsOrdnerWaehlen() {
     if (m.sicherungsOrte.empty()) {
         m.sicherungsOrte = {mountPoint(db.DATENPFAD) + "VEVOZER",
                             withSlash(homeFolder()) + "VEVOZER"};
     }
+    const std::string datenordner = datenordnerName(db.DATENPFAD);
     for (const auto& ort : m.sicherungsOrte) {
-        if (usable(ort)) {
-            m.sicherungsOrdner = withSlash(ort);
-            m.AktuPlatte = mountPoint(ort);
-            return true;
-        }
+        if (!usable(ort)) continue;
+        const std::string ordner = withSlash(ort) + eigenerOrdner(withSlash(ort), datenordner);
+        if (!usable(ordner)) continue;
+        m.sicherungsOrdner = withSlash(ordner);
+        m.AktuPlatte = mountPoint(ort);
+        return true;
     }
-    m.sicherungsOrdner = withSlash(m.sicherungsOrte.back());
+    const std::string ort = withSlash(m.sicherungsOrte.back());
+    m.sicherungsOrdner = withSlash(ort + eigenerOrdner(ort, datenordner));
     m.AktuPlatte = mountPoint(m.sicherungsOrdner);
     return false;
 }
@@ -175,6 +248,20 @@ Backup::Sicherung Backup::sichern() {
     const std::string& datenordner = db.DATENPFAD;
     std::error_code ec;
     std::filesystem::create_directories(ordner, ec);
+    // The folder is this data folder's: it bears its mark, or none yet and takes it before
+    // anything is copied. Another data folder's backup is never written over.
+    const std::string eigen = datenordnerName(datenordner);
+    if (const auto marke = markeLesen(ordner); marke && *marke != eigen) {
+        ergebnis.fremd = marke->empty() ? std::string("einem anderen Datenordner") : *marke;
+        return ergebnis;
+    } else if (!marke) {
+        try {
+            store::writeFileReplacing(ordner + kSicherungsMarke, eigen + "\n");
+        } catch (const store::Error&) {
+            ergebnis.fehler.emplace_back(kSicherungsMarke);
+            return ergebnis;
+        }
+    }
     // What a crash cut short in an earlier backup lies under a writer's temporary name.
     for (const auto& e : std::filesystem::directory_iterator(ordner, ec)) {
         const std::string name = e.path().filename().string();

@@ -1,6 +1,6 @@
-// The backup of the data files at the shut-down: where it goes (VEVOZER at the root of the data
-// folder's file system, else in the home folder), the sizes of the backup set it checks first,
-// and the copy itself, a database pair only whole.
+// The backup of the data files at the shut-down: where it goes (a folder of its own for each data
+// folder in VEVOZER at the root of the data folder's file system, else in the home folder), the
+// sizes of the backup set it checks first, and the copy itself, a database pair only whole.
 #pragma once
 
 #include <array>
@@ -28,23 +28,33 @@ struct MainWindowState {
     double MBedarf = 0;       // the extra need in MB
     std::string PlatzBedarf;  // and as text
 
-    // Where the backup goes: the first of these folders that can be created and written.
+    // Where the backups go: the first of these folders that can be created and written.
     // Filled at start with "VEVOZER" at the mount point of the data folder, then "VEVOZER"
-    // in the user's home folder.
+    // in the user's home folder. Each data folder's backup lies in a folder of its own there.
     std::vector<std::string> sicherungsOrte;
-    std::string sicherungsOrdner; // the folder chosen, ending in "/"
+    std::string sicherungsOrdner; // the data folder's backup folder chosen, ending in "/"
 };
+
+// The file in a backup folder that names the data folder whose backup it holds (one line, the
+// data folder's path). A backup folder with another data folder's mark is never written.
+extern const char* const kSicherungsMarke;
 
 // The mount point of the file system that holds path, ending in "/".
 std::string mountPoint(const std::string& path);
+
+// The data folder as a backup's mark names it: absolute, its links resolved, without the "/"
+// at its end.
+std::string datenordnerName(const std::string& datenpfad);
 
 class Backup {
   public:
     Backup(store::Common& common, const store::Database& db, MainWindowState& main)
         : common(common), db(db), m(main) {}
 
-    // The backup folder: the first of the places that can be created and written, with the
-    // mount point it lies on; false when none can (the last place is taken all the same).
+    // The backup folder: in the first of the places that can be created and written, the
+    // folder whose mark names the data folder, else the first free one named after the data
+    // folder ("Praxis", "Praxis-2", ...), with the mount point it lies on; false when no place
+    // can be written (the last place is taken all the same).
     bool sicherungsOrdnerWaehlen();
     // The bytes of the backup set in the data folder and of its copies in the backup folder.
     void PLATZ_VB_BEDARF_PRUF();
@@ -57,12 +67,16 @@ class Backup {
         std::vector<std::string> fehler; // names that could not be copied
         // Database pairs that keep their previous copy, each as "<data> und <index>: <why>".
         std::vector<std::string> zurueckgehalten;
+        // Nothing was copied: the backup folder holds the backup of this data folder (as its
+        // mark says; "einem anderen Datenordner" where the mark cannot be read).
+        std::string fremd;
     };
-    // Copies the backup set into the backup folder. A record save's rollback owed is put back
-    // first where writing works again (with its notice). A database is copied only as a whole
-    // pair: both new copies complete and flushed under temporary names before either takes its
-    // name. A pair whose rollback is still owed, which this run bars, or one of whose files is
-    // missing keeps its previous copy.
+    // Copies the backup set into the backup folder, which first takes the data folder's mark
+    // where it has none; one whose mark names another folder is left as it is. A record save's
+    // rollback owed is put back first where writing works again (with its notice). A database is
+    // copied only as a whole pair: both new copies complete and flushed under temporary names
+    // before either takes its name. A pair whose rollback is still owed, which this run bars, or
+    // one of whose files is missing keeps its previous copy.
     Sicherung sichern();
 
   private:

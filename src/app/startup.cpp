@@ -190,23 +190,34 @@ void StartUp::herunterfahren() {
                 : kopf + "       Für die Sicherung wird kein zusätzlicher Speicherplatz benötigt",
             store::kStyleNotice);
         const Backup::Sicherung sicherung = backup.sichern();
+        // The message names the data folder saved and where its backup lies: every data
+        // folder keeps its own.
         std::string ziel = m.sicherungsOrdner;
         if (ziel.size() > 1) ziel.pop_back();
+        const std::string quelle = datenordnerName(p.db.DATENPFAD);
+        if (!sicherung.fremd.empty()) {
+            common.MELDUNG_ZEIGEN(
+                "Die Datenbanken aus " + quelle + " wurden nicht gesichert: " + ziel +
+                    " enthält die Sicherung von " + sicherung.fremd + " und bleibt, wie es ist.",
+                store::kStyleWarning);
+            return;
+        }
+        const std::string gesichert = "Datenbanken aus " + quelle + " wurden nach " + ziel;
         if (sicherung.fehler.empty() && sicherung.zurueckgehalten.empty()) {
-            common.MELDUNG_ZEIGEN("Datenbanken wurden nach " + ziel + " gesichert",
-                                  store::kStyleNotice);
+            common.MELDUNG_ZEIGEN(gesichert + " gesichert", store::kStyleNotice);
             return;
         }
         std::string text;
         if (!sicherung.fehler.empty()) {
-            text = "Sicherung fehlgeschlagen: ";
+            text =
+                "Sicherung der Datenbanken aus " + quelle + " nach " + ziel + " fehlgeschlagen: ";
             for (std::size_t i = 0; i < sicherung.fehler.size(); ++i)
                 text += (i ? ", " : "") + sicherung.fehler[i];
         }
         // A database kept at its previous copy is named with the reason; nothing claims that
         // all were backed up.
         if (!sicherung.zurueckgehalten.empty()) {
-            text += text.empty() ? "Datenbanken wurden nach " + ziel + " gesichert, außer diesen"
+            text += text.empty() ? gesichert + " gesichert, außer diesen"
                                  : "\r\rEbenfalls nicht gesichert wurden diese";
             text += "; die Sicherung behält von ihnen die bisherige Kopie:";
             for (const auto& z : sicherung.zurueckgehalten)

@@ -45,9 +45,28 @@ struct StartUpTest : ::testing::Test {
     app::Verbund verbund{program, speicher.datenfenster()};
     app::StartUp startUp{verbund, screens, screens};
 
+    // The data folder's own backup folder in VEVOZER, named after the data folder.
+    const std::string kopie = "VEVOZER/" + test::ordnerName(dir) + "/";
+
     StartUpTest() { program.main.sicherungsOrte = {backup.path() + "VEVOZER"}; }
 
+    // The data folder's backup folder as an earlier backup left it, with its mark.
+    void kopieAnlegen() const {
+        std::filesystem::create_directories(backup.file(kopie));
+        backup.write(kopie + app::kSicherungsMarke, test::ohneSchraegstrich(dir.path()) + "\n");
+    }
+
     std::string text(std::size_t i) const { return services.messages.at(i).text; }
+    // The closing message's start where a file could not be copied.
+    std::string fehlgeschlagen() const {
+        return "Sicherung der Datenbanken aus " + test::ohneSchraegstrich(dir.path()) + " nach " +
+               backup.path() + kopie.substr(0, kopie.size() - 1) + " fehlgeschlagen: ";
+    }
+    // The closing message of a backup that copied all.
+    std::string gesichert() const {
+        return "Datenbanken aus " + test::ohneSchraegstrich(dir.path()) + " wurden nach " +
+               backup.path() + kopie.substr(0, kopie.size() - 1) + " gesichert";
+    }
 };
 
 using Steps = std::vector<std::string>;
@@ -230,10 +249,10 @@ TEST_F(StartUpTest, ShutDownWritesSettingsAndBacksUpOnYes) {
                            "\r\r            Für die Sicherung werden zusätzlich 2.5"),
               std::string::npos);
     EXPECT_EQ(text(1).substr(text(1).size() - 15), "00 MB benötigt");
-    EXPECT_EQ(text(2), "Datenbanken wurden nach " + backup.path() + "VEVOZER gesichert");
-    EXPECT_EQ(backup.read("VEVOZER/DATV1.MED").size(), 2621440u);
-    EXPECT_EQ(backup.read("VEVOZER/USER_TCM.DEF"), "opt");
-    EXPECT_FALSE(std::filesystem::exists(backup.file("VEVOZER/DATV2.MED")));
+    EXPECT_EQ(text(2), gesichert());
+    EXPECT_EQ(backup.read(kopie + "DATV1.MED").size(), 2621440u);
+    EXPECT_EQ(backup.read(kopie + "USER_TCM.DEF"), "opt");
+    EXPECT_FALSE(std::filesystem::exists(backup.file(kopie + "DATV2.MED")));
 
     // The copies are now as large as the data: no extra space is needed.
     services.messages.clear();
@@ -251,17 +270,17 @@ TEST_F(StartUpTest, AFailedCopyIsNamed) {
     dir.write("DATV1.MED", "daten");
     dir.write("DATV1.IND", "index");
     dir.write("VLHILF.MED", "hilfe");
-    std::filesystem::create_directories(backup.file("VEVOZER/DATV1.IND")); // a folder in the way
+    kopieAnlegen();
+    std::filesystem::create_directories(backup.file(kopie + "DATV1.IND")); // a folder in the way
     std::filesystem::create_directory(dir.file("DATV2.MED"));
-    backup.write("VEVOZER/.VLHILF.MED.4711.0.tmp", "hilfe"); // left by a crash of a backup
+    backup.write(kopie + ".VLHILF.MED.4711.0.tmp", "hilfe"); // left by a crash of a backup
     services.answers = {store::kYes};
     startUp.herunterfahren();
-    EXPECT_EQ(services.messages.back().text,
-              "Sicherung fehlgeschlagen: DATV1.MED, DATV1.IND, DATV2.MED");
+    EXPECT_EQ(services.messages.back().text, fehlgeschlagen() + "DATV1.MED, DATV1.IND, DATV2.MED");
     EXPECT_EQ(services.messages.back().style, 48);
-    EXPECT_FALSE(std::filesystem::exists(backup.file("VEVOZER/DATV1.MED")));
-    EXPECT_EQ(backup.read("VEVOZER/VLHILF.MED"), "hilfe");
-    for (const auto& e : std::filesystem::directory_iterator(backup.file("VEVOZER")))
+    EXPECT_FALSE(std::filesystem::exists(backup.file(kopie + "DATV1.MED")));
+    EXPECT_EQ(backup.read(kopie + "VLHILF.MED"), "hilfe");
+    for (const auto& e : std::filesystem::directory_iterator(backup.file(kopie)))
         EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << e.path();
 }
 
@@ -287,15 +306,15 @@ TEST_F(StartUpTest, TheBackupPutsAnOwedRollbackBackAndCopiesTheSettledPair) {
     const test::LeftoverSetup setup = test::leaveLeftover(test::Leftover::RollbackOwed, dir.path());
     ASSERT_NE(dir.read("DATV1.MED"), *setup.whole.at("DATV1.MED")); // torn: the new record
     ASSERT_EQ(dir.read("DATV1.IND"), *setup.whole.at("DATV1.IND")); // only in the data file
-    std::filesystem::create_directories(backup.file("VEVOZER"));
-    backup.write("VEVOZER/DATV1.MED", "Daten von gestern");
-    backup.write("VEVOZER/DATV1.IND", "Index von gestern");
+    kopieAnlegen();
+    backup.write(kopie + "DATV1.MED", "Daten von gestern");
+    backup.write(kopie + "DATV1.IND", "Index von gestern");
     services.answers = {store::kYes};
     startUp.herunterfahren();
     test::liftBars(dir.path());
 
-    EXPECT_EQ(backup.read("VEVOZER/DATV1.MED"), *setup.whole.at("DATV1.MED"));
-    EXPECT_EQ(backup.read("VEVOZER/DATV1.IND"), *setup.whole.at("DATV1.IND"));
+    EXPECT_EQ(backup.read(kopie + "DATV1.MED"), *setup.whole.at("DATV1.MED"));
+    EXPECT_EQ(backup.read(kopie + "DATV1.IND"), *setup.whole.at("DATV1.IND"));
     EXPECT_EQ(dir.read("DATV1.MED"), *setup.whole.at("DATV1.MED"));
     EXPECT_FALSE(std::filesystem::exists(dir.file(store::kSaveRollbackName)));
     const auto texte = services.texts();
@@ -303,14 +322,17 @@ TEST_F(StartUpTest, TheBackupPutsAnOwedRollbackBackAndCopiesTheSettledPair) {
     EXPECT_TRUE(texte[texte.size() - 2].starts_with(
         "Eine unterbrochene Speicherung wurde zurückgenommen: DATV1.MED und DATV1.IND"))
         << texte[texte.size() - 2];
-    EXPECT_EQ(texte.back(), "Datenbanken wurden nach " + backup.path() + "VEVOZER gesichert");
+    EXPECT_EQ(texte.back(), gesichert());
 }
 
 // A pair that is not whole in the data folder, or may not be, keeps its previous copy in the
-// backup byte for byte, and the closing message names it and why; the rest is copied.
+// backup byte for byte, and the closing message names it and why; the rest is copied, the other
+// pair of drugs and recipes too.
 TEST_F(StartUpTest, APairNotKnownWholeKeepsItsPreviousCopy) {
     const std::string nochOffen =
         "eine unterbrochene Speicherung konnte noch nicht zurückgenommen werden";
+    const std::string gesperrt = "ihre Dateien sind gesperrt, bis eine unterbrochene Änderung "
+                                 "beim nächsten Start abgeschlossen ist";
     const struct {
         const char* name;
         std::function<std::function<void()>(const std::string&)> vorbereiten; // gives the undo
@@ -326,8 +348,16 @@ TEST_F(StartUpTest, APairNotKnownWholeKeepsItsPreviousCopy) {
              test::leaveLeftover(test::Leftover::JournalTurnedBack, d);
              return std::function<void()>();
          },
-         "ihre Dateien sind gesperrt, bis eine unterbrochene Änderung beim nächsten Start "
-         "abgeschlossen ist"},
+         gesperrt},
+        // An index rebuild's journal bars the index file alone.
+        {"a replacement of the index file left its journal",
+         [](const std::string& d) {
+             std::ofstream(d + "DATV1.MED") << "Daten";
+             std::ofstream(d + "DATV1.IND") << "Index";
+             store::markUnfinished(d + "DATV1.IND", "DATV1.IND wird neu aufgebaut");
+             return std::function<void()>();
+         },
+         gesperrt},
         {"the index file is missing",
          [](const std::string& d) {
              std::ofstream(d + "DATV1.MED") << "Daten ohne Index";
@@ -345,33 +375,119 @@ TEST_F(StartUpTest, APairNotKnownWholeKeepsItsPreviousCopy) {
         app::Verbund verbund{programm, speicher.datenfenster()};
         app::StartUp start{verbund, schritte, schritte};
         programm.main.sicherungsOrte = {sicherung.path() + "VEVOZER"};
+        const std::string kopie = "VEVOZER/" + test::ordnerName(daten) + "/";
 
         const std::function<void()> rueckgaengig = f.vorbereiten(daten.path());
         daten.write("VLHILF.MED", "Hilfe von heute");
-        std::filesystem::create_directories(sicherung.file("VEVOZER"));
-        sicherung.write("VEVOZER/DATV1.MED", "Daten von gestern");
-        sicherung.write("VEVOZER/DATV1.IND", "Index von gestern");
+        daten.write("DATV2.MED", "Rezepturen von heute");
+        daten.write("DATV2.IND", "Index der Rezepturen von heute");
+        std::filesystem::create_directories(sicherung.file(kopie));
+        sicherung.write(kopie + app::kSicherungsMarke,
+                        test::ohneSchraegstrich(daten.path()) + "\n");
+        for (const char* name : {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND"})
+            sicherung.write(kopie + name, std::string(name) + " von gestern");
         const auto datenVorher = dateienIn(daten.path());
         dienste.answers = {store::kYes};
         start.herunterfahren();
         if (rueckgaengig) rueckgaengig();
         test::liftBars(daten.path());
 
-        EXPECT_EQ(sicherung.read("VEVOZER/DATV1.MED"), "Daten von gestern");
-        EXPECT_EQ(sicherung.read("VEVOZER/DATV1.IND"), "Index von gestern");
-        EXPECT_EQ(sicherung.read("VEVOZER/VLHILF.MED"), "Hilfe von heute");
+        EXPECT_EQ(sicherung.read(kopie + "DATV1.MED"), "DATV1.MED von gestern");
+        EXPECT_EQ(sicherung.read(kopie + "DATV1.IND"), "DATV1.IND von gestern");
+        EXPECT_EQ(sicherung.read(kopie + "DATV2.MED"), "Rezepturen von heute");
+        EXPECT_EQ(sicherung.read(kopie + "DATV2.IND"), "Index der Rezepturen von heute");
+        EXPECT_EQ(sicherung.read(kopie + "VLHILF.MED"), "Hilfe von heute");
         // Nothing was put back where it could not be (the settings files are written anew).
         const auto datenNachher = dateienIn(daten.path());
         for (const auto& [name, inhalt] : datenVorher)
             EXPECT_TRUE(datenNachher.contains(name) && datenNachher.at(name) == inhalt) << name;
         ASSERT_FALSE(dienste.messages.empty());
         EXPECT_EQ(dienste.messages.back().text,
-                  "Datenbanken wurden nach " + sicherung.path() +
-                      "VEVOZER gesichert, außer diesen; die Sicherung behält von ihnen die "
+                  "Datenbanken aus " + test::ohneSchraegstrich(daten.path()) + " wurden nach " +
+                      sicherung.path() + kopie.substr(0, kopie.size() - 1) +
+                      " gesichert, außer diesen; die Sicherung behält von ihnen die "
                       "bisherige Kopie:\rDATV1.MED und DATV1.IND: " +
                       f.grund);
         EXPECT_EQ(dienste.messages.back().style, store::kStyleWarning);
     }
+}
+
+// Two data folders on one file system: each backup goes into a folder of its own, found again
+// by its mark, and never over another data folder's backup, nor over the backup an earlier
+// version left in VEVOZER itself, nor into a folder of the user's; the closing message names
+// the data folder saved and where.
+TEST(BackupPerDataFolder, EachDataFolderKeepsItsOwnBackup) {
+    test::TempDir ober, sicherung;
+    const std::string vevozer = sicherung.path() + "VEVOZER/";
+    // What an earlier version left: one backup in VEVOZER itself, and a folder named like
+    // the first practice holding a file of the user's.
+    std::filesystem::create_directories(vevozer + "Praxis");
+    sicherung.write("VEVOZER/VELPAT.sqlite", "Karten der alten Sicherung");
+    sicherung.write("VEVOZER/Praxis/notizen.txt", "meine Notizen");
+
+    const auto beenden = [&](const std::string& datenordner, const std::string& karten) {
+        std::filesystem::create_directories(datenordner);
+        std::ofstream(datenordner + "VELPAT.sqlite") << karten;
+        std::ofstream(datenordner + "DATV1.MED") << "Drogen aus " + datenordner;
+        std::ofstream(datenordner + "DATV1.IND") << "Index aus " + datenordner;
+        test::RecordingServices dienste;
+        app::Program programm{dienste, dienste, dienste, datenordner};
+        test::ProgramStepsRecorder schritte{programm.db};
+        app::Speicherfenster speicher{programm, schritte};
+        app::Verbund verbund{programm, speicher.datenfenster()};
+        app::StartUp start{verbund, schritte, schritte};
+        programm.main.sicherungsOrte = {sicherung.path() + "VEVOZER"};
+        dienste.answers = {store::kYes};
+        start.herunterfahren();
+        return dienste.texts().back();
+    };
+    const std::string a = ober.path() + "a/Praxis/", b = ober.path() + "b/Praxis/";
+    const auto gesichert = [&](const std::string& datenordner, const std::string& kopie) {
+        return "Datenbanken aus " + test::ohneSchraegstrich(datenordner) + " wurden nach " +
+               vevozer + kopie + " gesichert";
+    };
+
+    // The user's folder "Praxis" is passed over; the second practice of that name takes the
+    // next name.
+    EXPECT_EQ(beenden(a, "13 Karten"), gesichert(a, "Praxis-2"));
+    EXPECT_EQ(beenden(b, "12 Karten"), gesichert(b, "Praxis-3"));
+    EXPECT_EQ(sicherung.read("VEVOZER/Praxis-2/VELPAT.sqlite"), "13 Karten");
+    EXPECT_EQ(sicherung.read("VEVOZER/Praxis-3/VELPAT.sqlite"), "12 Karten");
+    EXPECT_EQ(sicherung.read("VEVOZER/Praxis-2/DATV1.MED"), "Drogen aus " + a);
+    EXPECT_EQ(sicherung.read("VEVOZER/Praxis-3/DATV1.MED"), "Drogen aus " + b);
+    EXPECT_EQ(sicherung.read("VEVOZER/Praxis-2/" + std::string(app::kSicherungsMarke)),
+              test::ohneSchraegstrich(a) + "\n");
+    // Each finds its own folder again.
+    EXPECT_EQ(beenden(a, "14 Karten"), gesichert(a, "Praxis-2"));
+    EXPECT_EQ(sicherung.read("VEVOZER/Praxis-2/VELPAT.sqlite"), "14 Karten");
+    EXPECT_EQ(sicherung.read("VEVOZER/Praxis-3/VELPAT.sqlite"), "12 Karten");
+    // What lay there before stays as it was.
+    EXPECT_EQ(sicherung.read("VEVOZER/VELPAT.sqlite"), "Karten der alten Sicherung");
+    EXPECT_EQ(sicherung.read("VEVOZER/Praxis/notizen.txt"), "meine Notizen");
+    EXPECT_FALSE(std::filesystem::exists(vevozer + "Praxis/VELPAT.sqlite"));
+}
+
+// A backup folder chosen whose mark names another data folder (another program took it since)
+// is not written, and the message says whose backup it holds.
+TEST_F(StartUpTest, TheBackupOfAnotherDataFolderIsNotWritten) {
+    dir.write("DATV1.MED", "daten");
+    dir.write("DATV1.IND", "index");
+    std::filesystem::create_directories(backup.file(kopie));
+    backup.write(kopie + app::kSicherungsMarke, "/srv/andere/Praxis\n");
+    backup.write(kopie + "DATV1.MED", "die andere Praxis");
+    app::Backup sicherung(program.common, program.db, program.main);
+    program.main.sicherungsOrdner = backup.file(kopie);
+    const app::Backup::Sicherung ergebnis = sicherung.sichern();
+    EXPECT_EQ(ergebnis.fremd, "/srv/andere/Praxis");
+    EXPECT_EQ(backup.read(kopie + "DATV1.MED"), "die andere Praxis");
+    EXPECT_FALSE(std::filesystem::exists(backup.file(kopie + "DATV1.IND")));
+    // Chosen anew, the data folder gets a folder of its own beside it.
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_EQ(program.main.sicherungsOrdner,
+              backup.path() + "VEVOZER/" + test::ordnerName(dir) + "-2/");
+    EXPECT_EQ(backup.read("VEVOZER/" + test::ordnerName(dir) + "-2/DATV1.MED"), "daten");
+    EXPECT_EQ(backup.read(kopie + "DATV1.MED"), "die andere Praxis");
 }
 
 // The nine table files take the places of the Access databases in the set.
@@ -390,9 +506,9 @@ TEST(BackupSet, NamesTheTableFilesAndNoAccessDatabase) {
 // A table file the binding refused in this run, or created while the backup holds a copy,
 // keeps the copy and is named; one created without a copy there is copied.
 TEST_F(StartUpTest, TheBackupKeepsTheCopyOfARefusedOrNewlyCreatedTableFile) {
-    std::filesystem::create_directories(backup.file("VEVOZER"));
-    backup.write("VEVOZER/VELPAT.sqlite", "die Karten von gestern");
-    backup.write("VEVOZER/GEBUR1.sqlite", "die Gebühren von gestern");
+    kopieAnlegen();
+    backup.write(kopie + "VELPAT.sqlite", "die Karten von gestern");
+    backup.write(kopie + "GEBUR1.sqlite", "die Gebühren von gestern");
     dir.write("VELPAT.sqlite", "beschädigt");
     const std::string karten = dir.read("VELPAT.sqlite");
     {
@@ -407,11 +523,10 @@ TEST_F(StartUpTest, TheBackupKeepsTheCopyOfARefusedOrNewlyCreatedTableFile) {
     services.messages.clear();
     services.answers = {store::kYes};
     startUp.herunterfahren();
-    EXPECT_EQ(services.messages.back().text,
-              "Sicherung fehlgeschlagen: GEBUR1.sqlite, VELPAT.sqlite");
-    EXPECT_EQ(backup.read("VEVOZER/VELPAT.sqlite"), "die Karten von gestern");
-    EXPECT_EQ(backup.read("VEVOZER/GEBUR1.sqlite"), "die Gebühren von gestern");
-    EXPECT_EQ(backup.read("VEVOZER/GEBUR2.sqlite"), dir.read("GEBUR2.sqlite"));
+    EXPECT_EQ(services.messages.back().text, fehlgeschlagen() + "GEBUR1.sqlite, VELPAT.sqlite");
+    EXPECT_EQ(backup.read(kopie + "VELPAT.sqlite"), "die Karten von gestern");
+    EXPECT_EQ(backup.read(kopie + "GEBUR1.sqlite"), "die Gebühren von gestern");
+    EXPECT_EQ(backup.read(kopie + "GEBUR2.sqlite"), dir.read("GEBUR2.sqlite"));
     EXPECT_EQ(dir.read("VELPAT.sqlite"), karten);
 }
 
@@ -435,8 +550,8 @@ TEST_F(StartUpTest, UnusableBackupFolderFallsBackToTheNext) {
     program.main.sicherungsOrte = {backup.file("blocked/VEVOZER"), backup.file("second")};
     services.answers = {store::kYes};
     startUp.herunterfahren();
-    EXPECT_EQ(program.main.sicherungsOrdner, backup.file("second/"));
-    EXPECT_EQ(backup.read("second/DATV1.MED"), "daten");
+    EXPECT_EQ(program.main.sicherungsOrdner, backup.file("second/" + test::ordnerName(dir) + "/"));
+    EXPECT_EQ(backup.read("second/" + test::ordnerName(dir) + "/DATV1.MED"), "daten");
 }
 
 TEST_F(StartUpTest, BackupProgram) {

@@ -25,6 +25,16 @@ TempDir::TempDir() {
     path_ = templ + "/";
 }
 
+std::string ordnerName(const TempDir& dir) {
+    return std::filesystem::path(ohneSchraegstrich(dir.path())).filename().string();
+}
+
+std::string ohneSchraegstrich(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);

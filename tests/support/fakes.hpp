@@ -82,6 +82,11 @@ class TempDir {
     std::string path_;
 };
 
+// The folder's own name, the last part of its path.
+std::string ordnerName(const TempDir& dir);
+// A folder's path without the "/" at its end.
+std::string ohneSchraegstrich(std::string path);
+
 // A new, empty library database: its data and index file (full paths), where the kind has
 // neither yet. Saving a record writes only into files that exist.
 void createDatabase(const std::string& data, const std::string& index);

@@ -7,6 +7,7 @@
 #include "support/window_environment.hpp"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -177,7 +178,9 @@ class StartTest : public QObject {
         QCOMPARE(test::sichtbareFenster(), beendet ? QStringList{} : QStringList{"Form1"});
         if (beendet) QCOMPARE(shown.at(1).text, QString("Datenbanken vor Verlassen sichern?"));
 
-        const QString ordner = QString::fromStdString(u.sicherungsOrdner());
+        // The data folder's own folder in VEVOZER, named after it.
+        const QString ordner = QString::fromStdString(u.sicherungsOrdner()) + "/" +
+                               QFileInfo(u.daten.path()).fileName();
         QCOMPARE(QFile::exists(ordner + "/DATV1.MED"), gesichert);
         if (gesichert) {
             for (const char* f : {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND", "VLHILF.MED",
@@ -188,7 +191,8 @@ class StartTest : public QObject {
                 QVERIFY(original.open(QIODevice::ReadOnly));
                 QCOMPARE(kopie.readAll(), original.readAll());
             }
-            QCOMPARE(shown.at(3).text, "Datenbanken wurden nach " + ordner + " gesichert");
+            QCOMPARE(shown.at(3).text,
+                     "Datenbanken aus " + u.daten.path() + " wurden nach " + ordner + " gesichert");
         }
     }
 
