@@ -16,7 +16,9 @@
 // a running program holds, or that already holds a file the run would replace (under any
 // spelling of case), is refused: the message on stderr names the file, nothing is written and
 // the exit code is 3. A settings file (*.DEF) or a photo the folder holds is no reason to refuse:
-// it is kept and only the missing ones are added. Any message or beep of the store during the
+// it is kept and only the missing ones are added. Nor is a table file that holds no row, as the
+// program's first start on an empty folder leaves the patient file, a fee schedule and the
+// invoice heads: the demo's table takes its place. Any message or beep of the store during the
 // run means it refused a record or a file: the run then fails with exit code 1.
 //
 // This file is the writer; what it writes, the demo's tables and texts, lies in demodata/.
@@ -46,6 +48,8 @@
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 #include "store_access.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -377,13 +381,46 @@ struct Verweigert : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// True for a table file that holds no row in any of its tables: what the program's first start
+// makes where none stood. One beside which SQLite keeps a journal (a change not yet settled), or
+// that SQLite cannot read, may hold what the run must not replace.
+bool leereTabellenDatei(const std::filesystem::path& pfad) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!toUpper(pfad.filename().string()).ends_with(".SQLITE") ||
+        !fs::is_regular_file(fs::symlink_status(pfad, ec)))
+        return false;
+    for (const char* journal : {"-journal", "-wal"})
+        if (fs::exists(fs::symlink_status(pfad.string() + journal, ec))) return false;
+    try {
+        const SQLite::Database datei(pfad.string(), SQLite::OPEN_READONLY);
+        std::vector<std::string> tabellen;
+        SQLite::Statement namen(datei, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (namen.executeStep())
+            tabellen.push_back(namen.getColumn(0).getString());
+        for (const std::string& tabelle : tabellen) {
+            // The name from the file, quoted as SQL quotes a name.
+            std::string zitiert = "\"";
+            for (const char c : tabelle)
+                zitiert += c == '"' ? std::string("\"\"") : std::string(1, c);
+            SQLite::Statement zeile(datei, "SELECT 1 FROM " + zitiert + "\" LIMIT 1");
+            if (zeile.executeStep()) return false;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // The name under which the folder holds a file the run would replace, found under any spelling
-// of case; empty when it holds none. Settings files are kept, so they are none of these.
+// of case; empty when it holds none. Settings files are kept and empty table files replaced, so
+// they are none of these.
 std::string ersterBelegterName(const Database& ziel) {
     for (const char* name : kDemoDateien) {
         if (istEinstellungsDatei(name)) continue;
         const std::filesystem::path pfad = ziel.pfad(name);
-        if (std::filesystem::exists(std::filesystem::symlink_status(pfad)))
+        if (std::filesystem::exists(std::filesystem::symlink_status(pfad)) &&
+            !leereTabellenDatei(pfad))
             return pfad.filename().string();
     }
     return {};
@@ -554,7 +591,12 @@ int main(int argc, char** argv) {
                 std::cout << name << ": schon vorhanden, bleibt wie es ist\n";
                 continue;
             }
-            fs::rename(datei.path(), ordner / name);
+            // An empty table file of the folder, under its own spelling, gives way to the demo's.
+            const fs::path zielDatei = ziel.pfad(name);
+            if (fs::exists(fs::symlink_status(zielDatei)))
+                std::cout << zielDatei.filename().string() << ": ohne Zeilen, durch die der Demo "
+                          << "ersetzt\n";
+            fs::rename(datei.path(), zielDatei);
         }
         fs::remove_all(arbeit);
     } catch (const Verweigert& e) {

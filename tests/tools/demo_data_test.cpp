@@ -32,12 +32,14 @@
 #include "support/store_access.hpp"
 #include "texts/help_text.hpp"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -672,6 +674,64 @@ TEST(DemoDataRefusal, AFolderHoldingOneOfItsFilesIsLeftAsItIs) {
             << lauf.fehler;
         gleicheDateien(dateienIn(praxis), vorher);
         EXPECT_FALSE(std::filesystem::exists(praxis.file(".velorin_demodata")));
+    }
+}
+
+// The table files the program's first start makes on an empty folder, empty, under the
+// spelling given.
+void ersterStart(const TempDir& ordner, const char* patientenDatei = kPatientenDatei) {
+    DiensteMitCommon dienste;
+    TableFileLog protokoll;
+    const std::pair<std::string, const TableSchema*> tabellen[] = {
+        {patientenDatei, &kKartei}, {kGebuehrenDateien[0], &kHpgeburen}, {kKopfDatei, &kRechkopf}};
+    for (const auto& [name, schema] : tabellen) {
+        TableBinding tabelle(dienste.common, protokoll);
+        ASSERT_TRUE(tabelle.open(ordner.file(name), *schema, TableBinding::Sharing::Exclusive));
+    }
+    ASSERT_EQ(protokoll.created.size(), 3u);
+}
+
+// A new practice's folder after the program's first start holds its table files without a row:
+// the demo takes their places, under the spelling the folder gives them. A table file with a
+// row, or with SQLite's journal beside it, is refused as any file of a practice.
+TEST(DemoDataRefusal, TableFilesAFirstStartLeftEmptyGiveWayToTheDemo) {
+    for (const char* name : {kPatientenDatei, "velpat.SQLITE"}) {
+        SCOPED_TRACE(name);
+        TempDir neu;
+        ersterStart(neu, name);
+        ASSERT_EQ(generatorLaufen(neu.path()), 0);
+        DiensteMitCommon dienste;
+        TableFileLog protokoll;
+        TableBinding kartei(dienste.common, protokoll);
+        ASSERT_TRUE(kartei.open(neu.file(name), kKartei, TableBinding::Sharing::Exclusive));
+        kartei.moveFirst();
+        EXPECT_FALSE(kartei.eof());
+        EXPECT_EQ(dateienIn(neu).count(kPatientenDatei), name == std::string(kPatientenDatei));
+    }
+    const struct {
+        const char* name;
+        std::function<void(const TempDir&)> belegen;
+    } belegt[] = {
+        {"a patient card",
+         [](const TempDir& d) {
+             SQLite::Database datei(d.file(kPatientenDatei), SQLite::OPEN_READWRITE);
+             datei.exec("CREATE TABLE notiz (text TEXT); INSERT INTO notiz VALUES ('Anna')");
+         }},
+        {"SQLite's journal beside it",
+         [](const TempDir& d) { d.write(std::string(kPatientenDatei) + "-journal", "offen"); }},
+    };
+    for (const auto& f : belegt) {
+        SCOPED_TRACE(f.name);
+        TempDir praxis;
+        ersterStart(praxis);
+        f.belegen(praxis);
+        const auto vorher = dateienIn(praxis);
+        const Lauf lauf = generatorMitMeldung(praxis.path());
+        EXPECT_EQ(lauf.status, 3);
+        EXPECT_NE(lauf.fehler.find(std::string("enthält schon ") + kPatientenDatei),
+                  std::string::npos)
+            << lauf.fehler;
+        gleicheDateien(dateienIn(praxis), vorher);
     }
 }
 
