@@ -163,7 +163,10 @@ bool Backup::sicherungsOrdnerWaehlen() {
     for (const auto& ort : m.sicherungsOrte) {
         if (!usable(ort)) continue;
         const std::string ordner = withSlash(ort) + eigenerOrdner(withSlash(ort), datenordner);
-        if (!usable(ordner)) continue;
+        // A folder not made yet is made with the place, which can be.
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(ordner, ec)) && !usable(ordner))
+            continue;
         m.sicherungsOrdner = withSlash(ordner);
         m.AktuPlatte = mountPoint(ort);
         return true;

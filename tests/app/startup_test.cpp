@@ -552,6 +552,12 @@ TEST_F(StartUpTest, UnusableBackupFolderFallsBackToTheNext) {
     startUp.herunterfahren();
     EXPECT_EQ(program.main.sicherungsOrdner, backup.file("second/" + test::ordnerName(dir) + "/"));
     EXPECT_EQ(backup.read("second/" + test::ordnerName(dir) + "/DATV1.MED"), "daten");
+    // A place that is not there yet but can be made is taken before the next, with the data
+    // folder's own folder in it.
+    program.main.sicherungsOrte = {backup.file("first"), backup.file("second")};
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_EQ(backup.read("first/" + test::ordnerName(dir) + "/DATV1.MED"), "daten");
 }
 
 TEST_F(StartUpTest, BackupProgram) {
