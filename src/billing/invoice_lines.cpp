@@ -6,6 +6,7 @@
 #include "store/text.hpp"
 
 #include <cstdio>
+#include <vector>
 
 namespace velorin::billing {
 
@@ -33,7 +34,7 @@ bool datumGueltig(std::string_view datum) {
     return datum.size() == 8 && datum[2] == '.' && datum[5] == '.' && datum[7] != ' ';
 }
 
-bool behandlungsDatumLesbar(std::string_view datum) {
+bool behandlungsDatumLesbar(std::string_view datum, bool ganz) {
     // The value of a part of min .. max digits, or -1.
     const auto zahl = [](std::string_view teil, std::size_t min, std::size_t max) {
         if (teil.size() < min || teil.size() > max) return -1;
@@ -44,14 +45,23 @@ bool behandlungsDatumLesbar(std::string_view datum) {
         }
         return wert;
     };
-    const auto p1 = datum.find('.');
-    const auto p2 = p1 == std::string_view::npos ? p1 : datum.find('.', p1 + 1);
-    if (p2 == std::string_view::npos) return false;
-    const int tag = zahl(datum.substr(0, p1), 1, 2);
-    const int monat = zahl(datum.substr(p1 + 1, p2 - p1 - 1), 1, 2);
-    const std::string_view jahr = datum.substr(p2 + 1);
-    return tag >= 1 && tag <= 31 && monat >= 1 && monat <= 12 &&
-           (zahl(jahr, 2, 2) >= 0 || zahl(jahr, 4, 4) >= 0);
+    // The parts between the points; one point may end the text ("3.12.").
+    std::vector<std::string_view> teile;
+    for (std::size_t von = 0;;) {
+        const std::size_t punkt = datum.find('.', von);
+        teile.push_back(datum.substr(von, punkt == std::string_view::npos ? punkt : punkt - von));
+        if (punkt == std::string_view::npos) break;
+        von = punkt + 1;
+    }
+    if (teile.size() > 1 && teile.back().empty()) teile.pop_back();
+    if (teile.size() > 3 || (ganz && teile.size() < 3)) return false;
+    const int tag = zahl(teile[0], 1, 2);
+    if (tag < 1 || tag > 31) return false;
+    if (teile.size() >= 2) {
+        const int monat = zahl(teile[1], 1, 2);
+        if (monat < 1 || monat > 12) return false;
+    }
+    return teile.size() < 3 || zahl(teile[2], 2, 2) >= 0 || zahl(teile[2], 4, 4) >= 0;
 }
 
 bool bemerkungsZeile(std::string_view zeile) {
@@ -69,8 +79,10 @@ Behandlungsdatum behandlungsDatum(store::Common& common, std::string_view text4,
     if (e.text4.empty())
         e.text4 = e.DATUM.empty() ? store::trimBlanks(common.DATUM_HEUTE) : e.DATUM;
     // Read as the invoice date is read; what cannot be read becomes no date at all, so that no
-    // line gets a date the user did not give.
-    if (behandlungsDatumLesbar(e.text4))
+    // line gets a date the user did not give. The date block's text names all three parts: a
+    // part not chosen there is not taken from today.
+    const bool ausDemBlock = !e.DATUM.empty() && e.text4 == e.DATUM;
+    if (behandlungsDatumLesbar(e.text4, ausDemBlock))
         e.text4 = rechnungsDatumNormalisiert(common, e.text4);
     else
         e.text4.clear();

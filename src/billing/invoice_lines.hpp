@@ -36,10 +36,11 @@ std::string DATUMLIST(int tag, int monat, std::string_view jahr);
 // A treatment date that can be appended whole: eight characters, "." as 3rd and 6th, an 8th
 // that is not a blank. A longer text is no date, so that no line takes a date cut short.
 bool datumGueltig(std::string_view datum);
-// A typed treatment date the date correction can read without adding to it: day (1 to 31),
+// A typed treatment date the date correction reads as it reads the invoice date: day (1 to 31),
 // month (1 to 12) and year (two or four digits), each given in digits, separated by points
-// ("3.12.26", "03.12.2026"). A missing part is not taken from today.
-bool behandlungsDatumLesbar(std::string_view datum);
+// ("3.12.26", "03.12.2026"); a month or year not given is today's ("3.12", "3.12.", "3"), but
+// for a text that must be whole (ganz), as the date block's is. An empty part ("05..") is none.
+bool behandlungsDatumLesbar(std::string_view datum, bool ganz = false);
 
 // A remark line (its number, trimmed, begins with "_") never gets a date.
 bool bemerkungsZeile(std::string_view zeile);

@@ -84,9 +84,10 @@ TEST(InvoiceLines, TreatmentDate) {
 }
 
 // A typed treatment date is read as the invoice date is read: a one-digit day or month gets
-// its "0", a four-digit year its two last digits. A text that names no day, month and year in
-// digits is no date: the box is emptied and no line changes, never today's or the block's date
-// in its place, and nothing is appended cut short.
+// its "0", a four-digit year its two last digits, a month or year not given is today's. A text
+// that names no day, month and year in digits, or the date block's text without one of them, is
+// no date: the box is emptied and no line changes, never today's or the block's date in its
+// place, and nothing is appended cut short.
 TEST(InvoiceLines, TypedTreatmentDateIsReadOrRefused) {
     test::DiensteMitCommon dienste;
     dienste.common.DATUM_HEUTE = "30.12.11";
@@ -110,13 +111,21 @@ TEST(InvoiceLines, TypedTreatmentDateIsReadOrRefused) {
         {"14.12.26x", "", ""},
         {"14.12.20ab", "", ""},
         {"ab.cd.ef", "", ""},
-        {"3.12", "", ""}, // no year: not taken from today
-        {"3", "", ""},
+        {"3.12", "", "03.12.11"}, // the year not given is today's, as in the invoice date
+        {"3.12.", "", "03.12.11"},
+        {"3.1", "", "03.01.11"},
+        {"3", "", "03.12.11"},
+        {"3..26", "", ""},
+        {".12.26", "", ""},
+        {"3.12.26.", "", "03.12.26"},
+        {"3.12.26.1", "", ""},
         {"32.12.26", "", ""},
         {"00.12.26", "", ""},
         {"3.13.26", "", ""},
         {"3,12,26", "", ""},
-        {"05..", "05..", ""}, // a day alone picked in the date block
+        {"05..", "05..", ""},     // a day alone picked in the date block
+        {"05.03.", "05.03.", ""}, // no year picked there
+        {"05..", "", ""},         // the same typed: no month
         {"14.12.20261", "14.12.", ""},
     };
     for (const auto& f : faelle) {
@@ -137,6 +146,12 @@ TEST(InvoiceLines, TypedTreatmentDateIsReadOrRefused) {
 TEST(InvoiceLines, InvoiceDateAndHead) {
     test::DiensteMitCommon dienste;
     EXPECT_EQ(billing::rechnungsDatumNormalisiert(dienste.common, " 5.3.95 "), "05.03.95");
+    // The same texts as the treatment date, the same dates.
+    dienste.common.DATUM_HEUTE = "30.12.11";
+    for (const char* getippt : {"3.12", "3.12.", "3", "3.12.2026"})
+        EXPECT_EQ(billing::rechnungsDatumNormalisiert(dienste.common, getippt),
+                  billing::behandlungsDatum(dienste.common, getippt, "", std::nullopt).text4)
+            << getippt;
     EXPECT_EQ(billing::rechnungsDatumNormalisiert(dienste.common, "  "), "");
 
     const struct {

@@ -588,6 +588,18 @@ class Form10Test : public QObject {
         QCOMPARE(neuDatiert.left(61), datiert.left(61));
         QCOMPARE(f.Text[4]->text(), QString("03.12.26"));
 
+        // Without a year both boxes take this year's: "4.12" is 04.12.26 in each.
+        f.Text[4]->selectAll();
+        QTest::keyClicks(f.Text[4], "4.12");
+        Demo::markieren(f.List[2], 0);
+        d.klicken(f.SSPanel[4]);
+        const QString ohneJahr = f.List[2]->item(0)->text();
+        QVERIFY2(ohneJahr.endsWith("   04.12.26"), qPrintable(ohneJahr));
+        QCOMPARE(f.Text[4]->text(), QString("04.12.26"));
+        f.Text[6]->setText("4.12");
+        QTest::mouseClick(f.Text[6], Qt::LeftButton);
+        QCOMPARE(f.Text[6]->text(), QString("04.12.26"));
+
         f.Text[4]->selectAll();
         QTest::keyClicks(f.Text[4], "14.12.20261");
         QCOMPARE(f.Text[4]->text(), QString("14.12.20261"));
@@ -598,7 +610,7 @@ class Form10Test : public QObject {
             QVERIFY(ok.done());
             QCOMPARE(ok.shown()[0].text, QString::fromUtf8(billing::kBehandlungsdatumUnlesbar));
         }
-        QCOMPARE(f.List[2]->item(0)->text(), neuDatiert);
+        QCOMPARE(f.List[2]->item(0)->text(), ohneJahr);
         QCOMPARE(f.Text[4]->text(), QString()); // neither today nor the date block's date
 
         // A new year on the clock: the next opening offers it and the one after.
