@@ -579,21 +579,21 @@ class Form10Test : public QObject {
         QCOMPARE(datiert.size(), 72);
         QCOMPARE(f.Text[4]->text(), QString("14.12.26"));
 
-        f.Text[4]->selectAll();
-        QTest::keyClicks(f.Text[4], "3.12.26");
-        Demo::markieren(f.List[2], 0);
-        d.klicken(f.SSPanel[4]);
-        const QString neuDatiert = f.List[2]->item(0)->text();
+        // A date typed over the box and put on the first line: the line afterwards.
+        const auto getipptDatieren = [&](const char* datum) {
+            f.Text[4]->selectAll();
+            QTest::keyClicks(f.Text[4], datum);
+            Demo::markieren(f.List[2], 0);
+            d.klicken(f.SSPanel[4]);
+            return f.List[2]->item(0)->text();
+        };
+        const QString neuDatiert = getipptDatieren("3.12.26");
         QVERIFY2(neuDatiert.endsWith("   03.12.26"), qPrintable(neuDatiert));
         QCOMPARE(neuDatiert.left(61), datiert.left(61));
         QCOMPARE(f.Text[4]->text(), QString("03.12.26"));
 
         // Without a year both boxes take this year's: "4.12" is 04.12.26 in each.
-        f.Text[4]->selectAll();
-        QTest::keyClicks(f.Text[4], "4.12");
-        Demo::markieren(f.List[2], 0);
-        d.klicken(f.SSPanel[4]);
-        const QString ohneJahr = f.List[2]->item(0)->text();
+        const QString ohneJahr = getipptDatieren("4.12");
         QVERIFY2(ohneJahr.endsWith("   04.12.26"), qPrintable(ohneJahr));
         QCOMPARE(f.Text[4]->text(), QString("04.12.26"));
         f.Text[6]->setText("4.12");
