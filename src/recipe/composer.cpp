@@ -255,7 +255,7 @@ void Rezeptmaske::drucken() {
     if (!t.druck) return;
     // A sum left behind by a delete in the amount box is never printed.
     SUMMEN_BILDEN(r, s);
-    t.druck->DRUCKLAUF(rezdruckTitel(db, s), [this] {
+    t.druck->DRUCKLAUF(rezdruckTitel(db, s, common.clock->today()), [this] {
         if (db.DB_ART == store::kDrogen) PRAKPR(r.energetik, s);
         REZDRUCK(t.druck->printer, r, s, t.lines, db, t.options, t.programmTitel);
     });

@@ -1,5 +1,6 @@
 #include "recipe/recipe_print.hpp"
 
+#include "print/print_run.hpp"
 #include "print/printer.hpp"
 #include "recipe/amounts.hpp"
 #include "recipe/recipe_state.hpp"
@@ -75,19 +76,39 @@ std::string rezdruckUeberschrift(const store::Database& db) {
     }
 }
 
-std::string rezdruckTitel(const store::Database& db, const search::SearchState& s) {
+namespace {
+
+// A search term as a name reads: each word begins with a capital, the rest in small letters
+// ("ANGSTZUSTÄNDE" -> "Angstzustände").
+std::string alsName(std::string_view begriff) {
+    std::string name = store::toLower(begriff);
+    bool wortAnfang = true;
+    for (char& c : name) {
+        if (wortAnfang) c = static_cast<char>(store::upperByte(static_cast<unsigned char>(c)));
+        wortAnfang = c == ' ' || c == '-' || c == '/';
+    }
+    return name;
+}
+
+} // namespace
+
+std::string rezdruckTitel(const store::Database& db, const search::SearchState& s,
+                          const store::CalendarDate& heute) {
     const bool hom = db.TCM_OPTION == 0 && db.DB_FAMILIE == 1;
     std::string titel = db.DB_ART == store::kDrogen ? (hom ? "Komplexmittel" : "Rezeptur")
                         : db.DB_ART == store::kRezepturen
                             ? (hom ? "Komplexmittel-Liste" : "Rezeptur-Liste")
                             : "Arzneimittel-Liste";
+    constexpr std::size_t kBegriffeLaenge = 60;
+    std::string begriffe;
     for (int i = 1; i <= s.DRUCK_BEGRIFF_ZAHL; ++i) {
         const std::string begriff = store::trimBlanks(s.DRUCK_BEGRIFF[static_cast<std::size_t>(i)]);
         if (begriff.empty()) continue;
-        titel += " " + utf8(begriff);
-        break;
+        const std::string name = utf8(alsName(begriff));
+        if (!begriffe.empty() && begriffe.size() + 1 + name.size() > kBegriffeLaenge) break;
+        begriffe += " " + name;
     }
-    return titel;
+    return titel + begriffe + " " + print::titelDatum(heute);
 }
 
 void REZDRUCK(print::Printer& printer, const RecipeState& r, const search::SearchState& s,

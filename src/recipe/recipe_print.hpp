@@ -18,7 +18,8 @@ struct Options;
 }
 namespace velorin::store {
 struct Database;
-}
+struct CalendarDate;
+} // namespace velorin::store
 
 namespace velorin::recipe {
 
@@ -31,9 +32,11 @@ inline constexpr int kKurzeListe = 29;
 
 // The heading line of the kind and set (without the empty line after it).
 std::string rezdruckUeberschrift(const store::Database& db);
-// The print's title for its PDF file (UTF-8): the kind of list and the first search term, e.g.
-// "Rezeptur Schlafstörung".
-std::string rezdruckTitel(const store::Database& db, const search::SearchState& s);
+// The print's title for its PDF file (UTF-8), named as the other prints are: the kind of list,
+// its search terms as names read (as many as fit in 60 characters, the first always) and the
+// day, e.g. "Rezeptur Schlafstörung Unruhe 15.12.2026".
+std::string rezdruckTitel(const store::Database& db, const search::SearchState& s,
+                          const store::CalendarDate& heute);
 
 // Prints the list into the printer's open document (the caller's print run ends it). The
 // work lines serve the sort and are empty afterwards; the list and its amounts stay as they

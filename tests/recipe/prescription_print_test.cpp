@@ -333,6 +333,24 @@ TEST_F(Rezept, CardCommand) {
 // neither two patients' nor one patient's two prescriptions of one day are proposed under one
 // name; the name is made safe for a file. The name is proposed in the printer choice, which
 // comes after the pick.
+// The title names what is given, each with one blank between: a blank patient or remedy
+// leaves no gap.
+TEST(RezeptTitel, ABlankNameLeavesNoGap) {
+    const store::CalendarDate tag{2026, 12, 12};
+    const struct {
+        const char* name;
+        const char* mittel;
+        const char* titel;
+    } faelle[] = {
+        {"Anna Muster", "Tee", "Rezept Anna Muster Tee 12.12.2026"},
+        {"   ", "Tee", "Rezept Tee 12.12.2026"},
+        {"Anna Muster", "  ", "Rezept Anna Muster 12.12.2026"},
+        {"", "", "Rezept 12.12.2026"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(recipe::rezeptTitel({f.name, "", ""}, f.mittel, tag), f.titel) << f.titel;
+}
+
 TEST_F(Rezept, ProposedFileNameNamesThePatientAndTheRemedy) {
     const struct {
         const char* fall;

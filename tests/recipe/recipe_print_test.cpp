@@ -95,6 +95,24 @@ TEST_F(RecipePrintTest, TitleHeadingTermsAndTheFirstRow) {
     EXPECT_TRUE(lines.SORTIER_ZEILEN[1].empty());
 }
 
+// The PDF file's name: the kind of list, its terms as names read, as many as fit, and the day.
+TEST_F(RecipePrintTest, TitleNamesTheTermsAndTheDay) {
+    const store::CalendarDate tag{2026, 12, 15};
+    EXPECT_EQ(rezdruckTitel(db, s, tag), "Rezeptur Fieber Husten 15.12.2026");
+    s.DRUCK_BEGRIFF[1] = "ANGSTZUST\xC4NDE";
+    s.DRUCK_BEGRIFF[2] = "  ";
+    s.DRUCK_BEGRIFF[3] = "NERV\xD6SE UNRUHE";
+    s.DRUCK_BEGRIFF[4] = std::string(40, 'X');
+    s.DRUCK_BEGRIFF_ZAHL = 4;
+    EXPECT_EQ(rezdruckTitel(db, s, tag),
+              "Rezeptur Angstzust\u00E4nde Nerv\u00F6se Unruhe 15.12.2026");
+    s.DRUCK_BEGRIFF[1] = std::string(70, 'Y');
+    EXPECT_EQ(rezdruckTitel(db, s, tag), "Rezeptur Y" + std::string(69, 'y') + " 15.12.2026");
+    s.DRUCK_BEGRIFF_ZAHL = 0;
+    db.setzeArt(store::schreibrecht, store::kRezepturen);
+    EXPECT_EQ(rezdruckTitel(db, s, tag), "Rezeptur-Liste 15.12.2026");
+}
+
 TEST_F(RecipePrintTest, PageLimitsByListLength) {
     struct Fall {
         int eintraege;

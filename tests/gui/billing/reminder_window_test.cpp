@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -114,6 +115,29 @@ class Form14Test : public QObject {
         for (const test::PdfWord& w : seiten.last())
             summe = summe || w.text == "GESAMTSUMME";
         QVERIFY(summe);
+    }
+
+    // The file choice of the reminders and of the list proposes the folder the last PDF file
+    // went into, as every print's does.
+    void dieDateiwahlSchlaegtDenZuletztBenutztenOrdnerVor() {
+        VELORIN_PDF_WERKZEUG("pdftotext");
+        test::DemoProgramm d;
+        QVERIFY(d.bereit);
+        QTemporaryDir ablage;
+        billing::ui::Form14& f = d.u.windows.form14();
+        d.befehl("mMahn");
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QString vorschlag;
+        test::pdfZeileWaehlen(d.u.windows.form11(), ablage.filePath("liste.pdf"), &vorschlag);
+        QTest::mouseClick(f.SSCommand2, Qt::LeftButton);
+        QVERIFY(QFile::exists(ablage.filePath("liste.pdf")));
+        for (platform::SSCommand* knopf : {f.SSCommand1, f.SSCommand2}) {
+            vorschlag.clear();
+            test::pdfZeileWaehlen(d.u.windows.form11(), ablage.filePath(knopf->objectName() + ".pdf"),
+                                  &vorschlag);
+            QTest::mouseClick(knopf, Qt::LeftButton);
+            QVERIFY2(vorschlag.startsWith(ablage.path() + "/"), qPrintable(vorschlag));
+        }
     }
 
     // The card's invoice view prints the invoice: two pages, the header on page 2.
