@@ -11,7 +11,12 @@ namespace velorin::store {
 std::int16_t RecordStore::indexZahl() const {
     RandomAccessFile index(db.INDEX_DATEI, INDEX_SATZ_LAENGE, RandomAccessFile::Mode::Read);
     const std::int16_t zahl = index.readCount();
-    // An index that could not be loaded would pair its keys with names it does not hold.
+    // An index that could not be loaded would pair its keys with names it does not hold. One
+    // that is missing is named so, with the step that makes it again from the data file.
+    if (indexUnbrauchbar() && DATEI_VORHANDEN(db.INDEX_DATEI) == 0)
+        throw Error(kFileNotFound, "Die Indexdatei " + std::string(db.INDEX_DATEI) +
+                                       " fehlt; Toolbox, Index-Reorganisation baut sie aus der "
+                                       "Datendatei neu auf");
     if (zahl < 0 || zahl > MAX_SATZ_NR || indexUnbrauchbar()) throw damagedFile(db.INDEX_DATEI);
     return zahl;
 }

@@ -146,15 +146,20 @@ TEST_F(LookupTest, AnIndexThatCouldNotBeLoadedRefusesSavesAndLookups) {
     std::string count3001 = goodIndex, countMinus1 = goodIndex;
     count3001.replace(0, 2, "\xb9\x0b", 2);
     countMinus1.replace(0, 2, "\xff\xff", 2);
+    const std::string beschaedigt = "Fehler 321 - Datei beschädigt: " + dir.file("DATV1.IND");
+    const std::string fehlt = "Fehler 53 - Die Indexdatei " + dir.file("DATV1.IND") +
+                              " fehlt; Toolbox, Index-Reorganisation baut sie aus der Datendatei "
+                              "neu auf";
     const struct {
         const char* what;
         const std::string* index; // nullptr: the file is missing
         std::size_t messages;
+        const std::string& refused; // the message of a save refused
     } cases[] = {
-        {"damaged key", &damagedKey, 1},
-        {"count 3001", &count3001, 1},
-        {"count -1", &countMinus1, 1},
-        {"missing", nullptr, 0},
+        {"damaged key", &damagedKey, 1, beschaedigt},
+        {"count 3001", &count3001, 1, beschaedigt},
+        {"count -1", &countMinus1, 1, beschaedigt},
+        {"missing", nullptr, 0, fehlt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,7 +185,9 @@ TEST_F(LookupTest, AnIndexThatCouldNotBeLoadedRefusesSavesAndLookups) {
         EXPECT_EQ(find("Salbei"), 0);
         save("Melisse");
         save("Kamille");
-        EXPECT_EQ(services.messages.size(), 3u); // each refused with the common message
+        ASSERT_EQ(services.messages.size(), 3u); // each refused with the common message
+        for (const auto& m : services.messages)
+            EXPECT_EQ(m.text, c.refused);
         EXPECT_EQ(bytes("DATV1.MED"), data);
         if (c.index) {
             EXPECT_EQ(bytes("DATV1.IND"), *c.index);
