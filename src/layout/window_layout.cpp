@@ -3,6 +3,7 @@
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 
+#include <cmath>
 #include <optional>
 
 namespace velorin::layout {
@@ -250,9 +251,11 @@ void Fensterlayout::FORMEN_POSITION_STANDARD() {
 void Fensterlayout::FORM_MITTE(Fenster n) {
     const auto bildschirme = f.bildschirme();
     if (gebaut(n) && normal(n) && !bildschirme.empty()) {
+        // At whole twips, as a window reports its place: half a twip left over by the halving
+        // goes to the nearer.
         const Rechteck& b = bildschirme.front();
-        setLeft(n, b.left + (b.breite - f.breite(n)) / 2);
-        setTop(n, b.top + (b.hoehe - f.hoehe(n)) / 2);
+        setLeft(n, std::round(b.left + (b.breite - f.breite(n)) / 2));
+        setTop(n, std::round(b.top + (b.hoehe - f.hoehe(n)) / 2));
     }
     common.clock->yield();
 }

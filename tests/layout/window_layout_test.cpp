@@ -154,8 +154,8 @@ TEST_F(WindowLayoutTest, BildschirmMitteCentresEighteenWindowsAndDocksTheSearchW
 
     EXPECT_EQ(fenster.left(Hilfetext), -400);
     EXPECT_EQ(fenster.top(Hilfetext), -600);
-    EXPECT_EQ(fenster.left(Hauptmenue), (19200 - 9165) / 2.0f);
-    EXPECT_EQ(fenster.left(Kartei), 77); // not in the normal state
+    EXPECT_EQ(fenster.left(Hauptmenue), 5018); // (19200 - 9165) / 2 at whole twips
+    EXPECT_EQ(fenster.left(Kartei), 77);       // not in the normal state
     EXPECT_EQ(services.yields - yields, 18);
     EXPECT_EQ(fenster.left(Suchmaske), 0);
     EXPECT_EQ(fenster.top(Suchmaske), fenster.top(KarteSeite1));

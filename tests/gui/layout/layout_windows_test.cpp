@@ -10,7 +10,11 @@
 #include "platform/message_box.hpp"
 #include "support/window_environment.hpp"
 
+#include "layout/window_layout.hpp"
+
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenuBar>
@@ -214,6 +218,14 @@ class LayoutWindowsTest : public QObject {
         const QPoint mitte = lauf.form1().frameGeometry().center();
         QVERIFY((mitte - lauf.form1().screen()->geometry().center()).manhattanLength() <= 2);
         QCOMPARE(lauf.services.beeps, 0);
+        // The places written are those the windows report: whole twips.
+        lauf.windows.fensterlayout().POSITIONEN_SCHREIBEN();
+        QFile positionen(QDir(d.daten.path()).filePath("VELPOS.DEF"));
+        QVERIFY(positionen.open(QIODevice::ReadOnly));
+        const QList<QByteArray> werte = positionen.readAll().trimmed().split(',');
+        QCOMPARE(werte.size(), 2 * qsizetype(layout::kFensterZahl));
+        for (const QByteArray& wert : werte)
+            QVERIFY2(!wert.contains('.'), wert.constData());
     }
 
     // A face the desktop lacks keeps its name and is drawn by its metric-compatible substitute.
