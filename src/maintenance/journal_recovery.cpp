@@ -472,15 +472,14 @@ bool temporaereDa(const std::string& folder) {
     return false;
 }
 
-// Renames the journal to the first free one of "VELORIN.JNL.ALT", "VELORIN.JNL.ALT2", ...: kept
-// for a look, under no name the start reads. Its new bare name.
-std::string journalBeiseite(const std::string& folder, FileOperations& ops) {
+// Renames the file under name to the first free one of "<name>.ALT", "<name>.ALT2", ...: kept
+// for a look, under no name the start reads or removes. Its new bare name.
+std::string aufAltNamen(const std::string& folder, FileOperations& ops, const std::string& name) {
     for (int k = 1;; ++k) {
-        const std::string neu =
-            std::string(kJournalName) + ".ALT" + (k == 1 ? "" : std::to_string(k));
+        const std::string neu = name + ".ALT" + (k == 1 ? "" : std::to_string(k));
         if (present(folder + neu) && k < 100) continue;
         try {
-            ops.rename(folder + kJournalName, folder + neu);
+            ops.rename(folder + name, folder + neu);
         } catch (const NameTaken&) {
             if (k >= 100) throw;
             continue;
@@ -488,28 +487,216 @@ std::string journalBeiseite(const std::string& folder, FileOperations& ops) {
         try {
             ops.flushFolder(folder);
         } catch (const std::exception&) {
-            // Should the move not last, the next start finds the journal and sets it aside anew.
+            // Should the move not last, the next start finds the file under its name again.
         }
         return neu;
     }
 }
 
+std::string journalBeiseite(const std::string& folder, FileOperations& ops) {
+    return aufAltNamen(folder, ops, kJournalName);
+}
+
 // The journal, which is not to be carried out, set aside; the notice says why (grund, a
-// sentence about it) and that nothing was renamed. It says nothing of where data lie: the
-// journal's renames, which tell that, are no job's.
+// sentence about it), that nothing was renamed (or, zurueck, that the renames made were undone)
+// and, after it, danach (where data lie).
 RecoveryResult beiseitelegen(const std::string& folder, FileOperations& ops,
-                             const std::string& grund) {
+                             const std::string& grund, const std::string& danach = {},
+                             bool zurueck = false) {
     RecoveryResult result;
     try {
         result.outcome = Recovery::SetAside;
-        result.hinweis = grund + " Es wurde nichts umbenannt; die Datei liegt jetzt unter " +
-                         journalBeiseite(folder, ops) + ".";
+        const std::string neu = journalBeiseite(folder, ops);
+        result.hinweis = absaetze(
+            {grund +
+                 (zurueck ? " Die bisherigen Dateien stehen wieder unter ihren Namen; die Datei "
+                            "liegt jetzt unter "
+                          : " Es wurde nichts umbenannt; die Datei liegt jetzt unter ") +
+                 neu + ".",
+             danach});
     } catch (const std::exception& e) {
         result.outcome = Recovery::Refused;
-        result.hinweis = grund + " Sie konnte nicht beiseitegelegt werden (" + e.what() +
-                         ") und bleibt für den nächsten Start.";
+        result.hinweis = absaetze({grund + " Sie konnte nicht beiseitegelegt werden (" + e.what() +
+                                       ") und bleibt für den nächsten Start.",
+                                   danach});
     }
     return result;
+}
+
+// The renames a journal's bytes name, read line by line whatever else they hold: for a notice
+// about a journal that is not carried out, and nothing is done with them.
+std::vector<Umbenennung> genannteUmbenennungen(std::string_view rest) {
+    std::vector<Umbenennung> renames;
+    while (!rest.empty()) {
+        const std::size_t nl = rest.find('\n');
+        const auto w = words(rest.substr(0, nl));
+        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+        if (w.size() == 3 && w[0] == "R" && isReplaceableName(w[1]) && isReplaceableName(w[2]))
+            renames.push_back({std::string(w[1]), std::string(w[2])});
+    }
+    return renames;
+}
+
+// For the notice of a journal not carried out: the database files its renames name that are
+// missing now, and where their data lie; umbenannt: files kept since under other names.
+std::string fehlendeDateien(const std::string& folder, const std::vector<Umbenennung>& renames,
+                            const std::map<std::string, std::string>& umbenannt = {}) {
+    const auto wo = [&umbenannt](const std::string& name) {
+        const auto it = umbenannt.find(name);
+        return it == umbenannt.end() ? name : it->second;
+    };
+    std::vector<std::string> fehlt, alt, neu;
+    const auto merken = [](std::vector<std::string>& liste, const std::string& name) {
+        if (std::find(liste.begin(), liste.end(), name) == liste.end()) liste.push_back(name);
+    };
+    // A file a rename takes away stood before the replacement; one missing now lost its name
+    // to the renames made. Its old data went under that rename's new name, its new data are
+    // in the file renamed to its name.
+    for (const Umbenennung& r : renames) {
+        if (isTemporaryName(r.from) || present(folder + r.from)) continue;
+        // Only a name that stood before: its first rename takes it away.
+        const auto erste = std::find_if(renames.begin(), renames.end(), [&](const Umbenennung& s) {
+            return s.from == r.from || s.to == r.from;
+        });
+        if (erste->from != r.from) continue;
+        bool irgendwo = false;
+        for (const Umbenennung& s : renames) {
+            if (s.from == r.from && present(folder + wo(s.to)))
+                irgendwo = true, merken(alt, wo(s.to));
+            if (s.to == r.from && present(folder + wo(s.from)))
+                irgendwo = true, merken(neu, wo(s.from));
+        }
+        if (irgendwo) merken(fehlt, r.from);
+    }
+    if (fehlt.empty()) return {};
+    std::string text = (fehlt.size() == 1 ? "Es fehlt " : "Es fehlen ") + aufzaehlen(fehlt) + ".";
+    if (!alt.empty()) text += " Die bisherigen Daten liegen in " + aufzaehlen(alt) + ".";
+    if (!neu.empty()) text += " Die neuen Daten liegen in " + aufzaehlen(neu) + ".";
+    return text + " Bis die Dateien wieder unter ihren Namen stehen, fehlt diese Datenbank.";
+}
+
+std::string fehlendeDateien(const std::string& folder) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = store::readSmallFile(folder + kJournalName);
+    } catch (const store::Error&) {
+        return {};
+    }
+    return bytes ? fehlendeDateien(folder, genannteUmbenennungen(*bytes)) : std::string();
+}
+
+// Whether the folder no longer stands as at the commit of the renames: a database file the
+// first of its renames takes away is missing, or a name the first of its renames gives is taken.
+bool begonnen(const std::string& folder, const std::vector<Umbenennung>& renames) {
+    std::set<std::string> gesehen;
+    for (const auto& r : renames) {
+        if (gesehen.insert(r.from).second && !isTemporaryName(r.from) && !present(folder + r.from))
+            return true;
+        if (gesehen.insert(r.to).second && present(folder + r.to)) return true;
+    }
+    return false;
+}
+
+constexpr std::string_view kBeschaedigtGrund =
+    " einer Dateiumstellung ist beschädigt oder stammt nicht von diesem Programm.";
+
+// A journal that cannot be read whole, or whose folder contradicts it, is set aside. Where its
+// renames had begun, the temporary files it names may hold
+// the user's data, which the start would remove as left-overs: they are first kept under names
+// of their own, and the notice says where the data lie.
+RecoveryResult beschaedigtBeiseite(const std::string& folder, FileOperations& ops,
+                                   std::string_view bytes) {
+    const auto renames = genannteUmbenennungen(bytes);
+    const std::string grund =
+        std::string("Die Datei ") + kJournalName + std::string(kBeschaedigtGrund);
+    std::map<std::string, std::string> umbenannt;
+    std::vector<std::string> teile;
+    if (begonnen(folder, renames)) {
+        try {
+            for (const auto& r : renames) {
+                for (const std::string* n : {&r.from, &r.to}) {
+                    if (!isTemporaryName(*n) || umbenannt.contains(*n) || !present(folder + *n))
+                        continue;
+                    umbenannt[*n] = aufAltNamen(folder, ops, *n);
+                    teile.push_back(*n + " in " + umbenannt[*n]);
+                }
+            }
+        } catch (const std::exception& e) {
+            // Beside the journal a left-over temporary file stays, as the start removes none
+            // while the journal stands.
+            RecoveryResult result;
+            result.outcome = Recovery::Refused;
+            result.hinweis = absaetze({grund + " Sie konnte nicht beiseitegelegt werden (" +
+                                           e.what() + ") und bleibt für den nächsten Start.",
+                                       fehlendeDateien(folder, renames, umbenannt)});
+            return result;
+        }
+    }
+    const std::string behalten =
+        teile.empty()
+            ? std::string()
+            : "Damit nichts verloren geht, wurden diese Dateien umbenannt: " + aufzaehlen(teile) +
+                  ".";
+    return beiseitelegen(folder, ops, grund,
+                         absaetze({fehlendeDateien(folder, renames, umbenannt), behalten}));
+}
+
+// The steps of a plan before its first rename: the notes of renames found made, the removal of
+// the second name of one cut short.
+std::vector<Schritt> vorweg(const Plan& p) {
+    std::vector<Schritt> s;
+    for (const Schritt& schritt : p.schritte) {
+        if (schritt.art == Schritt::Umbenennen) break;
+        s.push_back(schritt);
+    }
+    return s;
+}
+
+// A journal going forwards whose new files are not as the program writes them is not carried
+// out: with no rename in effect it is set aside; otherwise the renames made are turned back
+// first, every step noted and flushed, so that the old files stand under their names again and
+// a pair is never left half old, half new. A turn-back cut short leaves the journal, turned,
+// for the next start, which carries it back without looking at the new files.
+RecoveryResult neueVerwerfen(const std::string& folder, FileOperations& ops, const Gelesen& g,
+                             const Plan& plan, const std::vector<std::string>& fremde) {
+    std::vector<std::string> namen;
+    for (const auto& n : fremde) {
+        if (std::find(namen.begin(), namen.end(), n) == namen.end()) namen.push_back(n);
+    }
+    const std::string grund =
+        std::string("Die Datei ") + kJournalName +
+        " einer unterbrochenen Dateiumstellung nennt neue Dateien für " + aufzaehlen(namen) +
+        ", die nicht so sind, wie dieses Programm sie schreibt; sie werden nicht eingesetzt. Die "
+        "Arbeit kann erneut ausgeführt werden.";
+    const auto erst = vorweg(plan);
+    const int stand = erst.empty() ? plan.stand : erst.back().danach;
+    if (stand == 0) return beiseitelegen(folder, ops, grund);
+
+    Ausfuehrung a(folder, ops, g.cleanEnd, plan.stand);
+    std::exception_ptr fehler = a.ausfuehren(erst);
+    bool gewendet = false;
+    if (!fehler) {
+        try {
+            ops.flushFolder(folder);
+            a.notieren("T");
+            gewendet = true;
+        } catch (...) {
+            fehler = std::current_exception();
+        }
+    }
+    if (!fehler) fehler = a.ausfuehren(rueckwaerts(g.journal, a.stand));
+    a.schliessen();
+    if (fehler) {
+        RecoveryResult result;
+        result.outcome = Recovery::Incomplete;
+        result.names = aufzaehlen(dateinamen(g.journal));
+        const std::string ort = verbleib(g.journal, a.stand, gewendet);
+        result.hinweis = absaetze({ort, beiseiteText(a.beiseite)});
+        offenMerken(folder, g.journal, ort);
+        return result;
+    }
+    store::clearUnfinished(folder);
+    return beiseitelegen(folder, ops, grund, beiseiteText(a.beiseite), true);
 }
 
 } // namespace
@@ -519,8 +706,13 @@ RecoveryResult fortsetzen(const std::string& folder, FileOperations& ops, bool n
     RecoveryResult result;
     const std::string path = folder + kJournalName;
     if (!present(path)) return result;
-    // A journal that can never be read would refuse every replacement for good.
-    if (const auto warum = store::noteUnusable(path)) {
+    // A journal that can never be read would refuse every replacement for good. A link is
+    // never followed: what it leads to is no journal, and only the link is set aside.
+    struct stat st {};
+    const bool verknuepfung = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    const auto warum = verknuepfung ? std::optional<std::string>("ist eine Verknüpfung")
+                                    : store::noteUnusable(path);
+    if (warum) {
         if (nurErledigt) return {};
         return beiseitelegen(folder, ops,
                              std::string("Die Datei ") + kJournalName + " einer Dateiumstellung " +
@@ -535,22 +727,39 @@ RecoveryResult fortsetzen(const std::string& folder, FileOperations& ops, bool n
     } catch (const store::Error&) {
         return result;
     }
+    if (!bytes) return result;
     bool fremd = false;
-    const auto g = bytes ? lesen(*bytes, &fremd) : std::nullopt;
+    const auto g = lesen(*bytes, &fremd);
+    if (nurErledigt && !g) return {};
     if (fremd) {
-        if (nurErledigt) return {};
         return beiseitelegen(folder, ops,
                              std::string("Die Datei ") + kJournalName + " nennt für " +
                                  journalDateien(*bytes) +
                                  " Umbenennungen, die keine Dateiumstellung dieses Programms so "
                                  "vornimmt.");
     }
-    if (!g) return result;
+    // Cut short, changed or another program's: it was never written whole by a replacement,
+    // whose renames follow only a journal written whole.
+    if (!g) return beschaedigtBeiseite(folder, ops, *bytes);
     const Plan plan = planen(*g, folder);
     if (nurErledigt && !plan.erledigt()) return {};
     // With every rename where the journal's direction takes it, nothing is moved: the files,
     // which the program may have written since, need not be as the journal found them.
-    if (!plan.erledigt() && !pruefen(*g, plan, folder)) return result;
+    if (!plan.erledigt() && !pruefen(*g, plan, folder))
+        return beschaedigtBeiseite(folder, ops, *bytes);
+    // Going forwards, only files the program could have written are put under a name; turning
+    // back needs no look at them.
+    if (!plan.erledigt() && !g->turned) {
+        const auto erst = vorweg(plan);
+        const auto dateien = lage(g->journal, erst.empty() ? plan.stand : erst.back().danach);
+        const auto fremde = ungeschriebeneNeue(g->journal, folder, [&](const std::string& name) {
+            for (const auto& [ort, datei] : dateien) {
+                if (datei == name) return ort;
+            }
+            return name;
+        });
+        if (!fremde.empty()) return neueVerwerfen(folder, ops, *g, plan, fremde);
+    }
 
     result.names = aufzaehlen(dateinamen(g->journal));
     Ausfuehrung a(folder, ops, g->cleanEnd, plan.stand);
@@ -582,58 +791,6 @@ RecoveryResult fortsetzen(const std::string& folder, FileOperations& ops, bool n
     result.aufgeraeumt = plan.erledigt() && !present(path);
     return result;
 }
-
-namespace {
-
-// For the notice of a journal refused: the database files its renames name that are missing
-// now, and where their data lie. The journal is read only for these names (its checksum
-// failed or the folder contradicts it), and nothing is done with them.
-std::string fehlendeDateien(const std::string& folder) {
-    std::optional<std::string> bytes;
-    try {
-        bytes = store::readSmallFile(folder + kJournalName);
-    } catch (const store::Error&) {
-        return {};
-    }
-    std::vector<Umbenennung> renames;
-    // A view of the bytes themselves: value_or would hand back a copy that dies at once.
-    std::string_view rest = bytes ? std::string_view(*bytes) : std::string_view();
-    while (!rest.empty()) {
-        const std::size_t nl = rest.find('\n');
-        const auto w = words(rest.substr(0, nl));
-        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
-        if (w.size() == 3 && w[0] == "R" && isReplaceableName(w[1]) && isReplaceableName(w[2]))
-            renames.push_back({std::string(w[1]), std::string(w[2])});
-    }
-    std::vector<std::string> fehlt, alt, neu;
-    const auto merken = [](std::vector<std::string>& liste, const std::string& name) {
-        if (std::find(liste.begin(), liste.end(), name) == liste.end()) liste.push_back(name);
-    };
-    // A file a rename takes away stood before the replacement; one missing now lost its name
-    // to the renames made. Its old data went under that rename's new name, its new data are
-    // in the file renamed to its name.
-    for (const Umbenennung& r : renames) {
-        if (isTemporaryName(r.from) || present(folder + r.from)) continue;
-        // Only a name that stood before: its first rename takes it away.
-        const auto erste = std::find_if(renames.begin(), renames.end(), [&](const Umbenennung& s) {
-            return s.from == r.from || s.to == r.from;
-        });
-        if (erste->from != r.from) continue;
-        bool irgendwo = false;
-        for (const Umbenennung& s : renames) {
-            if (s.from == r.from && present(folder + s.to)) irgendwo = true, merken(alt, s.to);
-            if (s.to == r.from && present(folder + s.from)) irgendwo = true, merken(neu, s.from);
-        }
-        if (irgendwo) merken(fehlt, r.from);
-    }
-    if (fehlt.empty()) return {};
-    std::string text = (fehlt.size() == 1 ? "Es fehlt " : "Es fehlen ") + aufzaehlen(fehlt) + ".";
-    if (!alt.empty()) text += " Die bisherigen Daten liegen in " + aufzaehlen(alt) + ".";
-    if (!neu.empty()) text += " Die neuen Daten liegen in " + aufzaehlen(neu) + ".";
-    return text + " Bis die Dateien wieder unter ihren Namen stehen, fehlt diese Datenbank.";
-}
-
-} // namespace
 
 RecoveryResult recoverJournal(const std::string& folder, FileOperations& ops) {
     RecoveryResult result = fortsetzen(folder, ops, false);

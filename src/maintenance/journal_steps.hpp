@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -56,6 +57,16 @@ std::optional<Gelesen> lesen(std::string_view bytes, bool* fremd = nullptr);
 // is no temporary one, in their order ("DATV1.MED, DATV1.BAK und DATV1.IND"), or "eine
 // unbekannte Datenbank".
 std::string journalDateien(std::string_view bytes);
+
+// ---- journal_checks.cpp
+
+// The new files of a journal that are not as a job of the program leaves them, each by the name
+// its rename gives it: a library pair's count and sizes and the agreement of its counts, a
+// status or recipe exchange file's lines. ort: where a file known at the commit by a name of
+// the journal stands now.
+std::vector<std::string>
+ungeschriebeneNeue(const Journal& j, const std::string& folder,
+                   const std::function<std::string(const std::string&)>& ort);
 
 // ---- journal_recovery.cpp
 

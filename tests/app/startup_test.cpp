@@ -1,6 +1,7 @@
 #include "app/program.hpp"
 #include "app/startup.hpp"
 #include "maintenance/file_replacement.hpp"
+#include "maintenance/maintenance_fixture.hpp"
 #include "maintenance/update_status.hpp"
 #include "search/keyword_files.hpp"
 #include "store/files.hpp"
@@ -109,11 +110,14 @@ TEST_F(StartUpTest, FirstStartWithoutAnyFile) {
 TEST_F(StartUpTest, ACrashIsCleanedUpBeforeAnyFileIsRead) {
     const std::string bisheriger = maintenance::statusLine(0, {});
     const std::string neuer = maintenance::statusLine(1, {});
+    // The merged pair as the merge writes it: one record each.
+    const std::string neueDaten = test::recordFile(store::SATZ_LAENGE, {"neue Daten"});
+    const std::string neuerIndex = test::recordFile(store::INDEX_SATZ_LAENGE, {"neuer Index"});
     dir.write("DATV1.MED", "alte Daten");
     dir.write("DATV1.IND", "alter Index");
     dir.write("TCM_STAT.UPD", bisheriger);
-    dir.write("VELORIN_9_3.TMP", "neue Daten");
-    dir.write("VELORIN_9_4.TMP", "neuer Index");
+    dir.write("VELORIN_9_3.TMP", neueDaten);
+    dir.write("VELORIN_9_4.TMP", neuerIndex);
     dir.write("VELORIN_9_6.TMP", neuer);
     dir.write("VELORIN.JNL", maintenance::journalText({{"DATV1.MED", "VELORIN_9_1.TMP"},
                                                        {"DATV1.IND", "VELORIN_9_2.TMP"},
@@ -121,8 +125,8 @@ TEST_F(StartUpTest, ACrashIsCleanedUpBeforeAnyFileIsRead) {
                                                        {"VELORIN_9_4.TMP", "DATV1.IND"},
                                                        {"TCM_STAT.UPD", "VELORIN_9_5.TMP"},
                                                        {"VELORIN_9_6.TMP", "TCM_STAT.UPD"}},
-                                                      {{"VELORIN_9_3.TMP", 10},
-                                                       {"VELORIN_9_4.TMP", 11},
+                                                      {{"VELORIN_9_3.TMP", neueDaten.size()},
+                                                       {"VELORIN_9_4.TMP", neuerIndex.size()},
                                                        {"VELORIN_9_6.TMP", neuer.size()}}));
     dir.write(".TCM_STAT.UPD.4711.0.tmp", neuer);
     startUp.FORM1_LADEN();
@@ -130,7 +134,7 @@ TEST_F(StartUpTest, ACrashIsCleanedUpBeforeAnyFileIsRead) {
                        "DATV1.IND, TCM_STAT.UPD");
     EXPECT_EQ(program.db.DB_FAMILIE, 1);
     EXPECT_EQ(dir.read("TCM_STAT.UPD"), neuer);
-    EXPECT_EQ(dir.read("DATV1.MED"), "neue Daten");
+    EXPECT_EQ(dir.read("DATV1.MED"), neueDaten);
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
         const std::string name = e.path().filename().string();
         EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".TMP") || name == "VELORIN.JNL")

@@ -20,6 +20,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -90,6 +91,16 @@ struct BookingNote : ::testing::Test, test::DiensteMitCommon {
         karte.setValue(store::karteiSpalten::name, name);
         karte.setValue(store::karteiSpalten::textrech, rechnung);
         karte.setValue(store::karteiSpalten::schulden, "");
+        ASSERT_TRUE(karte.updateRecord());
+    }
+    // A second card beside the first, holding the invoice text.
+    void zweiteKarte(const std::string& name, const std::string& rechnung) {
+        TableBinding karte(common, log);
+        ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                               TableBinding::Sharing::Exclusive));
+        karte.addNew();
+        karte.setValue(store::karteiSpalten::name, name);
+        karte.setValue(store::karteiSpalten::textrech, rechnung);
         ASSERT_TRUE(karte.updateRecord());
     }
     void nummerDatei(const std::optional<std::string>& bytes) {
@@ -240,15 +251,7 @@ TEST_F(BookingNote, ACutShortBookingCountsAsStoredWhereAnyCardHoldsItsNumber) {
 // number: the number is used, so it stays, at the start and at the next booking, which takes
 // the next number.
 TEST_F(BookingNote, ANumberAnotherCardHoldsIsNeverIssuedAgain) {
-    {
-        TableBinding karte(common, log);
-        ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
-                               TableBinding::Sharing::Exclusive));
-        karte.addNew();
-        karte.setValue(store::karteiSpalten::name, "Anders");
-        karte.setValue(store::karteiSpalten::textrech, "Rechnung Nr. 125-11\r\nBeratung");
-        ASSERT_TRUE(karte.updateRecord());
-    }
+    zweiteKarte("Anders", "Rechnung Nr. 125-11\r\nBeratung");
     for (const bool beimStart : {true, false}) {
         SCOPED_TRACE(beimStart ? "at the start" : "at the next booking");
         services.messages.clear();
@@ -424,18 +427,50 @@ TEST_F(BookingNote, ANoteWhoseFolderCannotBeFlushedRefusesTheBooking) {
     EXPECT_EQ(karte.value(store::karteiSpalten::textrech).find("131"), std::string::npos);
 }
 
-// Where the patient file cannot be read, the note stays for the next start, and nothing is
-// written.
-TEST_F(BookingNote, ANoteStaysWhileThePatientFileCannotBeRead) {
-    std::filesystem::remove(dir.file(store::kPatientenDatei));
-    std::filesystem::create_directory(dir.file(store::kPatientenDatei));
-    nummerDatei(kNeu);
-    notiz(Felder().bytes());
-    const auto vorher = ordner();
-    const auto meldung = wiederherstellen();
-    ASSERT_TRUE(meldung);
-    EXPECT_NE(meldung->find("bleibt für den nächsten Start"), std::string::npos) << *meldung;
-    EXPECT_EQ(ordner(), vorher);
+// Where the patient file, or the invoice text of one of its cards, cannot be read whole, no card
+// is taken for one that does not hold the note's number: the note stays for the next start, the
+// number file keeps the raised number, and nothing is written. Put back, the number could be
+// issued twice.
+TEST_F(BookingNote, ANoteStaysWhileThePatientFileOrACardCannotBeRead) {
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"a folder in place of the patient file",
+         [&] {
+             std::filesystem::remove(dir.file(store::kPatientenDatei));
+             std::filesystem::create_directory(dir.file(store::kPatientenDatei));
+         }},
+        {"a card holding the number in a text whose pages are damaged",
+         [&] {
+             zweiteKarte("Zweite", "Rechnung Nr. 125-11\r\n" + std::string(12000, 'x'));
+             // An overflow page of the long text that leads on to another now points past
+             // the file.
+             std::string datei = dir.read(store::kPatientenDatei);
+             bool beschaedigt = false;
+             for (std::size_t seite = 4096; seite + 4096 <= datei.size() && !beschaedigt;
+                  seite += 4096) {
+                 const std::string_view kopf(datei.data() + seite, 4);
+                 if (datei.compare(seite + 4, 200, std::string(200, 'x')) == 0 &&
+                     kopf != std::string_view("\0\0\0\0", 4)) {
+                     datei.replace(seite, 4, "\x7f\xff\xff\xff");
+                     beschaedigt = true;
+                 }
+             }
+             ASSERT_TRUE(beschaedigt);
+             dir.write(store::kPatientenDatei, datei);
+         }},
+    };
+    for (const auto& [fall, machen] : faelle) {
+        SCOPED_TRACE(fall);
+        std::filesystem::remove_all(dir.file(store::kPatientenDatei));
+        karteSchreiben("Muster", "");
+        machen();
+        nummerDatei(kNeu);
+        notiz(Felder().bytes());
+        const auto vorher = ordner();
+        const auto meldung = wiederherstellen();
+        ASSERT_TRUE(meldung);
+        EXPECT_NE(meldung->find("bleibt für den nächsten Start"), std::string::npos) << *meldung;
+        EXPECT_EQ(ordner(), vorher);
+    }
 }
 
 // A note still owed when the next booking begins (its booking's turn-back or removal failed,

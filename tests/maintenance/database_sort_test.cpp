@@ -372,18 +372,37 @@ TEST_F(SortTest, AnyFailingFileOperationLeavesTheOldPairWhole) {
     }
 }
 
-// A journal that cannot be carried on stays, and every replacement command refuses with its
-// notice, touching nothing.
-TEST_F(SortTest, ARefusedJournalBlocksTheCommands) {
+// A damaged journal does not block the commands: the first one sets it aside with its notice
+// and does its work, the next finds none. Only while it cannot be set aside does it stay, and
+// the command refuses with the notice, touching nothing.
+TEST_F(SortTest, ADamagedJournalIsSetAsideAndTheCommandsGoOn) {
     writePair("DATV1.MED", "DATV1.IND", {libraryRecord("B"), libraryRecord("A")});
     dir.write("VELORIN.JNL", "not a journal\n");
     const auto before = folder();
+    ops.failAt[test::TestOps::Rename] = 1;
     runSort();
-    runIndex();
-    const std::string notice = "Die Datei VELORIN.JNL ist beschädigt oder stammt nicht von "
-                               "diesem Programm - es wurde nichts verändert";
-    EXPECT_EQ(messages(), (std::vector<std::string>{notice, notice}));
     EXPECT_TRUE(folder() == before) << describe(folder());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].starts_with(
+        "Die Datei VELORIN.JNL ist beschädigt oder stammt nicht von diesem Programm - es wurde "
+        "nichts verändert\r\rDie Datei VELORIN.JNL einer Dateiumstellung ist beschädigt oder "
+        "stammt nicht von diesem Programm. Sie konnte nicht beiseitegelegt werden ("))
+        << messages()[0];
+    EXPECT_TRUE(messages()[0].ends_with(") und bleibt für den nächsten Start.")) << messages()[0];
+
+    services.messages.clear();
+    runSort();
+    EXPECT_EQ(name("DATV1.MED", 2), "A");
+    EXPECT_EQ(bytes("VELORIN.JNL.ALT"), "not a journal\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("VELORIN.JNL")));
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages()[0], "Die Datei VELORIN.JNL einer Dateiumstellung ist beschädigt oder "
+                             "stammt nicht von diesem Programm. Es wurde nichts umbenannt; die "
+                             "Datei liegt jetzt unter VELORIN.JNL.ALT.");
+    services.messages.clear();
+    runIndex();
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Index...PHYTO-Drogen erfolgreich reorganisiert"});
 }
 
 // Another program holding the lock: the command reports it and touches nothing.

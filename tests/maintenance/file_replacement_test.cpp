@@ -10,13 +10,18 @@ using test::TestOps;
 
 namespace {
 
-const std::string kBeschaedigt = "Die Datei VELORIN.JNL ist beschädigt oder stammt nicht von "
-                                 "diesem Programm - es wurde nichts verändert";
+const std::string kBeiseite =
+    "Die Datei VELORIN.JNL einer Dateiumstellung ist beschädigt oder stammt nicht von diesem "
+    "Programm. Es wurde nichts umbenannt; die Datei liegt jetzt unter VELORIN.JNL.ALT.";
 const std::string kAbgeschlossen = "Eine unterbrochene Dateiumstellung wurde abgeschlossen: "
                                    "DATV1.BAK, DATV1.MED, DATV1.IND, INDV1.BAK";
 const std::string kNichtAbgeschlossen =
     "Eine unterbrochene Dateiumstellung konnte nicht abgeschlossen werden: DATV1.BAK, DATV1.MED, "
     "DATV1.IND, INDV1.BAK";
+
+// A pair as the sort writes it: one record each.
+const std::string kNeueDaten = test::recordFile(store::SATZ_LAENGE, {"new data"});
+const std::string kNeuerIndex = test::recordFile(store::INDEX_SATZ_LAENGE, {"new index"});
 
 // A folder as a sort leaves it at its commit: the current pair, the previous work data file
 // (no work index), both new files under temporary names, and the journal of the renames.
@@ -26,12 +31,12 @@ struct RecoveryTest : test::MaintenanceFixture {
                                                 {"DATV1.IND", "INDV1.BAK"},
                                                 {"VELORIN_7_1.TMP", "DATV1.MED"},
                                                 {"VELORIN_7_2.TMP", "DATV1.IND"}};
-    const std::string journal =
-        maintenance::journalText(renames, {{"VELORIN_7_1.TMP", 8}, {"VELORIN_7_2.TMP", 9}});
+    const std::string journal = maintenance::journalText(
+        renames, {{"VELORIN_7_1.TMP", kNeueDaten.size()}, {"VELORIN_7_2.TMP", kNeuerIndex.size()}});
     const std::map<std::string, std::string> before = {
         {"DATV1.MED", "old data"}, {"DATV1.IND", "old index"}, {"DATV1.BAK", "previous"}};
-    const std::map<std::string, std::string> after = {{"DATV1.MED", "new data"},
-                                                      {"DATV1.IND", "new index"},
+    const std::map<std::string, std::string> after = {{"DATV1.MED", kNeueDaten},
+                                                      {"DATV1.IND", kNeuerIndex},
                                                       {"DATV1.BAK", "old data"},
                                                       {"INDV1.BAK", "old index"}};
 
@@ -42,8 +47,8 @@ struct RecoveryTest : test::MaintenanceFixture {
         std::filesystem::create_directory(dir.path());
         for (const auto& [n, b] : before)
             dir.write(n, b);
-        dir.write("VELORIN_7_1.TMP", "new data");
-        dir.write("VELORIN_7_2.TMP", "new index");
+        dir.write("VELORIN_7_1.TMP", kNeueDaten);
+        dir.write("VELORIN_7_2.TMP", kNeuerIndex);
     }
 
     // Makes renames first .. last of the journal, or undoes them (last first).
@@ -133,9 +138,12 @@ TEST_F(RecoveryTest, ARenameCutShortBetweenLinkAndRemovalIsFinished) {
     }
 }
 
-// A journal that fails a check is refused: nothing is renamed or removed, temporary files
-// neither, the journal stays, one notice.
-TEST_F(RecoveryTest, AJournalThatFailsACheckTouchesNothing) {
+// A journal that is not readable whole (empty, cut short, another program's bytes, a byte
+// changed), whose notes are no replacement's, or whose folder contradicts it (a source missing,
+// a new file missing or of another size) would refuse every replacement for good: it is set
+// aside once with one notice, nothing is renamed, and the next start finds nothing. A command
+// that replaces files finds it the same way and then does its work.
+TEST_F(RecoveryTest, ADamagedJournalIsSetAsideOnceAndTheJobsGoOn) {
     std::vector<std::pair<std::string, std::string>> faelle; // what, journal
     for (std::size_t n = 0; n < journal.size(); ++n)
         faelle.emplace_back("cut at " + std::to_string(n), journal.substr(0, n));
@@ -143,6 +151,10 @@ TEST_F(RecoveryTest, AJournalThatFailsACheckTouchesNothing) {
     falsch[falsch.find("DATV1.IND")] = 'X';
     faelle.emplace_back("bad checksum", falsch);
     faelle.emplace_back("another program's file", "Irgendein Text\n");
+    std::string zufall;
+    for (int i = 0; i < 300; ++i)
+        zufall += static_cast<char>((i * 131 + 17) % 256);
+    faelle.emplace_back("random bytes", zufall);
     faelle.emplace_back("a missing source (a swap of a pair not there)",
                         maintenance::journalText({{"DATV2.MED", "DATV2.XXX"},
                                                   {"DATV2.UPM", "DATV2.MED"},
@@ -151,29 +163,57 @@ TEST_F(RecoveryTest, AJournalThatFailsACheckTouchesNothing) {
                                                   {"DATV2.UPI", "DATV2.IND"},
                                                   {"DATV2.XXX", "DATV2.UPI"}},
                                                  {}));
-    faelle.emplace_back(
-        "a new file of another size",
-        maintenance::journalText(renames, {{"VELORIN_7_1.TMP", 9}, {"VELORIN_7_2.TMP", 9}}));
+    faelle.emplace_back("a new file of another size",
+                        maintenance::journalText(renames, {{"VELORIN_7_1.TMP", kNeueDaten.size()},
+                                                           {"VELORIN_7_2.TMP", 9}}));
     faelle.emplace_back("notes out of order", journal + "D 2;\n");
     faelle.emplace_back("a note past the renames",
                         journal + "D 1;\nD 2;\nD 3;\nD 4;\nD 5;\nD 6;\n");
     faelle.emplace_back("an undo without the turn", journal + "D 1;\nU 1;\n");
     faelle.emplace_back("an unknown note", journal + "X 1;\n");
-    for (const auto& [was, text] : faelle) {
-        SCOPED_TRACE(was);
-        dir.write("VELORIN.JNL", text);
-        const auto vorher = folder();
-        recover();
-        EXPECT_TRUE(folder() == vorher) << describe(folder());
-        EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
+    faelle.emplace_back("a missing new file", journal);
+    for (const bool befehl : {false, true}) {
+        for (const auto& [was, text] : faelle) {
+            SCOPED_TRACE(std::string(befehl ? "a sort, " : "at start, ") + was);
+            reset();
+            if (befehl)
+                writePair("DATV1.MED", "DATV1.IND",
+                          {test::libraryRecord("Salbei"), test::libraryRecord("Baldrian")});
+            dir.write("VELORIN.JNL", text);
+            if (was == "a missing new file") std::filesystem::remove(dir.file("VELORIN_7_2.TMP"));
+            auto erwartet = folder();
+            erwartet["VELORIN.JNL.ALT"] = text;
+            erwartet.erase("VELORIN.JNL");
+            // The changed byte hides the rename of the index to the work name: the readable
+            // renames then show the index under the name its new file takes, as if the renames
+            // had begun, and the temporary files are kept.
+            const bool behalten = was == "bad checksum";
+            const std::string meldung =
+                kBeiseite + (behalten ? "\r\rDamit nichts verloren geht, wurden diese Dateien "
+                                        "umbenannt: VELORIN_7_1.TMP in VELORIN_7_1.TMP.ALT, "
+                                        "VELORIN_7_2.TMP in VELORIN_7_2.TMP.ALT."
+                                      : "");
+            services.messages.clear();
+            if (befehl) {
+                sort.sortieren(store::kDrogen);
+                EXPECT_EQ(name("DATV1.MED", 2), "Baldrian");
+                EXPECT_EQ(name("DATV1.MED", 3), "Salbei");
+                EXPECT_FALSE(std::filesystem::exists(dir.file("VELORIN.JNL")));
+                ASSERT_FALSE(messages().empty());
+                EXPECT_EQ(messages()[0], meldung);
+            } else {
+                maintenance::recoverAtStart(dir.path(), common, ops);
+                for (const std::string tmp : {"VELORIN_7_1.TMP", "VELORIN_7_2.TMP"}) {
+                    if (behalten && erwartet.contains(tmp)) erwartet[tmp + ".ALT"] = erwartet[tmp];
+                    erwartet.erase(tmp);
+                }
+                EXPECT_TRUE(folder() == erwartet) << describe(folder());
+                EXPECT_EQ(messages(), std::vector<std::string>{meldung});
+            }
+            recover();
+            EXPECT_TRUE(services.messages.empty());
+        }
     }
-    // A missing new file.
-    dir.write("VELORIN.JNL", journal);
-    std::filesystem::remove(dir.file("VELORIN_7_2.TMP"));
-    const auto vorher = folder();
-    recover();
-    EXPECT_TRUE(folder() == vorher);
-    EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
 }
 
 // A journal written whole (its checksum holds) whose renames are not exactly those of one job
@@ -186,14 +226,16 @@ TEST_F(RecoveryTest, AJournalOfNoJobIsSetAsideOnceAndNothingIsRenamed) {
     const std::string keinAuftrag =
         " Umbenennungen, die keine Dateiumstellung dieses Programms so vornimmt. Es wurde nichts "
         "umbenannt; die Datei liegt jetzt unter VELORIN.JNL.ALT.";
+    // The sort's renames in the order given; a 6th: the work index on to the conversion's name.
     const auto sortiert = [&](std::vector<int> reihe) {
         std::vector<JournalRename> r;
         for (const int i : reihe)
-            r.push_back(renames[static_cast<std::size_t>(i - 1)]);
+            r.push_back(i == 6 ? JournalRename{"INDV1.BAK", "DATV1.IN"}
+                               : renames[static_cast<std::size_t>(i - 1)]);
         return r;
     };
-    const std::vector<std::pair<std::string, std::uint64_t>> groessen = {{"VELORIN_7_1.TMP", 8},
-                                                                         {"VELORIN_7_2.TMP", 9}};
+    const std::vector<std::pair<std::string, std::uint64_t>> groessen = {
+        {"VELORIN_7_1.TMP", kNeueDaten.size()}, {"VELORIN_7_2.TMP", kNeuerIndex.size()}};
     const struct {
         const char* fall;
         std::string text;
@@ -209,10 +251,22 @@ TEST_F(RecoveryTest, AJournalOfNoJobIsSetAsideOnceAndNothingIsRenamed) {
         {"the sort's renames in another order", journalText(sortiert({1, 2, 4, 3, 5}), groessen),
          "DATV1.BAK, DATV1.MED, DATV1.IND und INDV1.BAK"},
         {"the sort's renames without the new index",
-         journalText(sortiert({1, 2, 3, 4}), {{"VELORIN_7_1.TMP", 8}}),
+         journalText(sortiert({1, 2, 3, 4}), {groessen[0]}),
          "DATV1.BAK, DATV1.MED, DATV1.IND und INDV1.BAK"},
-        {"a new file without its size", journalText(renames, {{"VELORIN_7_1.TMP", 8}}),
+        {"a new file without its size", journalText(renames, {groessen[0]}),
          "DATV1.BAK, DATV1.MED, DATV1.IND und INDV1.BAK"},
+        {"a size for a new file no rename puts in place",
+         journalText(renames, {groessen[0], groessen[1], {"VELORIN_7_5.TMP", 10}}),
+         "DATV1.BAK, DATV1.MED, DATV1.IND und INDV1.BAK"},
+        {"the sort's renames and one more", journalText(sortiert({1, 2, 3, 4, 5, 6}), groessen),
+         "DATV1.BAK, DATV1.MED, DATV1.IND, INDV1.BAK und DATV1.IN"},
+        {"two files dropped into one temporary name",
+         journalText({{"DATV1.MED", "VELORIN_7_6.TMP"},
+                      {"DATV1.IND", "VELORIN_7_6.TMP"},
+                      {"VELORIN_7_1.TMP", "DATV1.MED"},
+                      {"VELORIN_7_2.TMP", "DATV1.IND"}},
+                     groessen),
+         "DATV1.MED und DATV1.IND"},
         {"the data file of one pair and the index file of another",
          journalText({{"DATV1.MED", "DATV1.BAK"},
                       {"DATV2.IND", "INDV1.BAK"},
@@ -317,27 +371,43 @@ TEST_F(RecoveryTest, AJournalThatCannotBeReadIsSetAside) {
     }
 }
 
-// A journal refused while its renames had begun says which database files are missing and
-// where their data lie; nothing is touched.
-TEST_F(RecoveryTest, ARefusedJournalSaysWhichFilesAreMissingAndWhereTheirDataLie) {
+// A damaged journal set aside while its renames had begun says which database files are
+// missing and where their data lie; the temporary files it names, which hold them, are kept
+// under names the start does not remove, and nothing else is touched.
+TEST_F(RecoveryTest, ADamagedJournalSetAsideSaysWhichFilesAreMissingAndWhereTheirDataLie) {
     apply(1, 3);
     std::string falsch = journal;
     char& pruefziffer = falsch[falsch.rfind("P ") + 2];
     pruefziffer = pruefziffer == '0' ? '1' : '0';
     dir.write("VELORIN.JNL", falsch);
-    const auto vorher = folder();
+    auto erwartet = folder();
+    erwartet["VELORIN.JNL.ALT"] = falsch;
+    erwartet.erase("VELORIN.JNL");
+    for (const char* tmp : {"VELORIN_7_1.TMP", "VELORIN_7_2.TMP", "VELORIN_7_3.TMP"}) {
+        erwartet[std::string(tmp) + ".ALT"] = erwartet.at(tmp);
+        erwartet.erase(tmp);
+    }
     recover();
-    EXPECT_TRUE(folder() == vorher);
-    EXPECT_EQ(messages(),
-              std::vector<std::string>{
-                  kBeschaedigt +
-                  "\r\rEs fehlen DATV1.MED, DATV1.IND. Die bisherigen Daten liegen in DATV1.BAK, "
-                  "INDV1.BAK. Die neuen Daten liegen in VELORIN_7_1.TMP, VELORIN_7_2.TMP. Bis die "
-                  "Dateien wieder unter ihren Namen stehen, fehlt diese Datenbank."});
+    EXPECT_TRUE(folder() == erwartet) << describe(folder());
+    EXPECT_EQ(
+        messages(),
+        std::vector<std::string>{
+            "Die Datei VELORIN.JNL einer Dateiumstellung ist beschädigt oder stammt nicht von "
+            "diesem Programm. Es wurde nichts umbenannt; die Datei liegt jetzt unter "
+            "VELORIN.JNL.ALT.\r\rEs fehlen DATV1.MED, DATV1.IND. Die bisherigen Daten liegen in "
+            "DATV1.BAK, INDV1.BAK. Die neuen Daten liegen in VELORIN_7_1.TMP.ALT, "
+            "VELORIN_7_2.TMP.ALT. Bis die Dateien wieder unter ihren Namen stehen, fehlt diese "
+            "Datenbank.\r\rDamit nichts verloren geht, wurden diese Dateien umbenannt: "
+            "VELORIN_7_3.TMP in VELORIN_7_3.TMP.ALT, VELORIN_7_1.TMP in VELORIN_7_1.TMP.ALT, "
+            "VELORIN_7_2.TMP in VELORIN_7_2.TMP.ALT."});
+    recover();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(folder() == erwartet) << describe(folder());
 }
 
 // A note the folder contradicts is not followed: an undo noted while the rename still stands,
-// and a journal whose notes the folder shows neither made nor unmade.
+// and a journal whose notes the folder shows neither made nor unmade. The journal is set aside,
+// its temporary files kept under names of their own, and the notice says which file is missing.
 TEST_F(RecoveryTest, ANoteTheFolderContradictsIsNotFollowed) {
     struct Fall {
         const char* notes;
@@ -351,12 +421,14 @@ TEST_F(RecoveryTest, ANoteTheFolderContradictsIsNotFollowed) {
         reset();
         apply(1, f.made);
         dir.write("VELORIN.JNL", journal + f.notes);
-        const auto vorher = folder();
+        std::map<std::string, std::string> erwartet;
+        for (const auto& [n, b] : folder()) {
+            erwartet[n == "VELORIN.JNL" || maintenance::isTemporaryName(n) ? n + ".ALT" : n] = b;
+        }
         recover();
-        EXPECT_TRUE(folder() == vorher) << describe(folder());
-        // It says which file is missing.
+        EXPECT_TRUE(folder() == erwartet) << describe(folder());
         ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0].rfind(kBeschaedigt + "\r\rEs fehl", 0), 0u);
+        EXPECT_EQ(messages()[0].rfind(kBeiseite + "\r\rEs fehl", 0), 0u) << messages()[0];
         EXPECT_NE(messages()[0].find("DATV1.IND"), std::string::npos);
     }
 }
@@ -403,8 +475,8 @@ TEST_F(RecoveryTest, AFailingRenameKeepsTheJournal) {
 }
 
 // Without a journal the start removes the temporary files of replacements silently and
-// nothing else; with a refused journal, or while another program holds the lock, it removes
-// nothing.
+// nothing else; beside a damaged journal, which it sets aside, it removes them too; while another
+// program holds the lock it removes nothing.
 TEST_F(RecoveryTest, TheStartRemovesTemporaryFilesOnlyWithoutAJournal) {
     dir.write("VELORIN_1.TMP", "not of the pattern");
     dir.write("velorin_7_9.tmp", "not of the pattern");
@@ -413,9 +485,18 @@ TEST_F(RecoveryTest, TheStartRemovesTemporaryFilesOnlyWithoutAJournal) {
     rest["velorin_7_9.tmp"] = "not of the pattern";
 
     dir.write("VELORIN.JNL", "damaged");
+    {
+        const maintenance::ReplacementLock andere(dir.path());
+        recover();
+        EXPECT_TRUE(std::filesystem::exists(dir.file("VELORIN_7_1.TMP")));
+    }
     recover();
-    EXPECT_TRUE(std::filesystem::exists(dir.file("VELORIN_7_1.TMP")));
-    std::filesystem::remove(dir.file("VELORIN.JNL"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("VELORIN_7_1.TMP")));
+    EXPECT_EQ(bytes("VELORIN.JNL.ALT"), "damaged");
+    std::filesystem::remove(dir.file("VELORIN.JNL.ALT"));
+    reset();
+    dir.write("VELORIN_1.TMP", "not of the pattern");
+    dir.write("velorin_7_9.tmp", "not of the pattern");
     {
         const maintenance::ReplacementLock andere(dir.path());
         recover();
@@ -477,15 +558,17 @@ TEST_F(RecoveryTest, ANoteCutByACrashIsFollowedOnALineOfItsOwn) {
     }
 }
 
-// A journal damaged into another that passes every other check: only its checksum refuses it.
-TEST_F(RecoveryTest, TheChecksumRefusesANameChangedIntoAnotherAllowedOne) {
+// A journal damaged into another that passes every other check: its checksum alone sets it
+// aside, and nothing is renamed.
+TEST_F(RecoveryTest, TheChecksumSetsAsideANameChangedIntoAnotherAllowedOne) {
     std::string falsch = journal;
     falsch.replace(falsch.find("R DATV1.IND INDV1.BAK"), 21, "R DATV1.IND INDV2.BAK");
     dir.write("VELORIN.JNL", falsch);
-    const auto vorher = folder();
     recover();
-    EXPECT_TRUE(folder() == vorher) << describe(folder());
-    EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
+    auto erwartet = before;
+    erwartet["VELORIN.JNL.ALT"] = falsch;
+    EXPECT_TRUE(folder() == erwartet) << describe(folder());
+    EXPECT_EQ(messages(), std::vector<std::string>{kBeiseite});
 }
 
 // The temporary files the writers of single files (settings, status, window layout) leave in
@@ -735,11 +818,13 @@ TEST_F(CircleTest, ItsProgressIsReadFromNotesFlushedOneByOne) {
         SCOPED_TRACE(noted);
         reset(3);
         dir.write("VELORIN.JNL", journal + notes(noted));
-        const auto vorher = folder();
+        auto erwartet = folder();
+        erwartet["VELORIN.JNL.ALT"] = erwartet.at("VELORIN.JNL");
+        erwartet.erase("VELORIN.JNL");
         services.messages.clear();
         maintenance::recoverAtStart(dir.path(), common, ops);
-        EXPECT_TRUE(folder() == vorher) << describe(folder());
-        EXPECT_EQ(messages(), std::vector<std::string>{kBeschaedigt});
+        EXPECT_TRUE(folder() == erwartet) << describe(folder());
+        EXPECT_EQ(messages(), std::vector<std::string>{kBeiseite});
     }
 }
 

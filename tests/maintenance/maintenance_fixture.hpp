@@ -15,6 +15,7 @@
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 #include "support/progress_recorders.hpp"
+#include "support/record_files.hpp"
 
 #include <array>
 #include <cerrno>
@@ -195,7 +196,6 @@ inline std::vector<std::pair<int, TestOps::When>> killPoints(const std::vector<T
     points.emplace_back(n, TestOps::After);
     return points;
 }
-
 
 // A library record whose fields 1, 2, 3 and 26 are given, padded as a saved record holds them.
 inline std::string libraryRecord(const std::string& name, const std::string& feld2 = "",

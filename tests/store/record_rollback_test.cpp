@@ -230,6 +230,11 @@ TEST_F(RollbackTest, ANoteOutsideItsPairsLayoutIsSetAsideAndNothingIsWritten) {
         {"a slot past the highest", slot(MAX_SATZ_NR + 1)},
         {"a huge slot", slot(1L << 40)},
         {"a slot two past the last", slot(5)},
+        // Notes a save would make but for one thing: each must fail on that alone.
+        {"a save two past the last, sizes and counts to fit",
+         [this](SaveRollback& r) { r = notiz(5, "Geisterdroge"); }},
+        {"an after-size one record longer",
+         [](SaveRollback& r) { r.dataAfter.size += SATZ_LAENGE; }},
     };
     for (const auto& [fall, aendern] : faelle) {
         SCOPED_TRACE(fall);
@@ -282,6 +287,40 @@ TEST_F(RollbackTest, ANoteOutsideItsPairsLayoutIsSetAsideAndNothingIsWritten) {
     EXPECT_FALSE(saveRollbackLeft(dir.path()));
     EXPECT_EQ(beiseite().size(), 2u);
     EXPECT_TRUE(inhalt() == vorher);
+}
+
+// The layout check of a rollback takes what a save makes and nothing one step beside it: each
+// change below leaves every other part of the note as a save of its slot would make it.
+TEST_F(RollbackTest, TheLayoutCheckTakesOnlyWhatASaveMakes) {
+    EXPECT_TRUE(saveRollbackFits(notiz(3, "Geisterdroge")));
+    EXPECT_TRUE(saveRollbackFits(notiz(4, "Geisterdroge"))); // one past the last
+    const std::pair<const char*, std::function<SaveRollback()>> faelle[] = {
+        {"a slot two past the last", [this] { return notiz(5, "Geisterdroge"); }},
+        {"the index at another slot than the data",
+         [this] {
+             SaveRollback r = notiz(3, "Geisterdroge");
+             const SaveRollback zwei = notiz(2, "Geisterdroge");
+             r.index = zwei.index;
+             r.indexAfter = zwei.indexAfter;
+             return r;
+         }},
+        {"a data file one record longer after the save",
+         [this] {
+             SaveRollback r = notiz(3, "Geisterdroge");
+             r.dataAfter.size += SATZ_LAENGE;
+             return r;
+         }},
+        {"an index file one record longer after the save",
+         [this] {
+             SaveRollback r = notiz(4, "Geisterdroge");
+             r.indexAfter.size += INDEX_SATZ_LAENGE;
+             return r;
+         }},
+    };
+    for (const auto& [fall, machen] : faelle) {
+        SCOPED_TRACE(fall);
+        EXPECT_FALSE(saveRollbackFits(machen()));
+    }
 }
 
 // Notes whose checksum holds and which match the pair as it stands, but whose counts or sizes

@@ -10,6 +10,7 @@
 #include "store/database.hpp"
 #include "store/random_access_file.hpp"
 #include "store/text.hpp"
+#include "support/record_files.hpp"
 #include "support/window_environment.hpp"
 
 #include <QAction>
@@ -217,15 +218,18 @@ class SortCommandsTest : public QObject {
         u.schreiben("DATV3.MED", "old data");
         u.schreiben("DATV3.IND", "old index");
         u.schreiben("DATV3.BAK", "previous");
-        u.schreiben("VELORIN_7_1.TMP", "new data");
-        u.schreiben("VELORIN_7_2.TMP", "new index");
+        const std::string neueDaten = test::recordFile(store::SATZ_LAENGE, {"new data"});
+        const std::string neuerIndex = test::recordFile(store::INDEX_SATZ_LAENGE, {"new index"});
+        u.schreiben("VELORIN_7_1.TMP", QByteArray::fromStdString(neueDaten));
+        u.schreiben("VELORIN_7_2.TMP", QByteArray::fromStdString(neuerIndex));
         u.schreiben("VELORIN.JNL", QByteArray::fromStdString(maintenance::journalText(
                                        {{"DATV3.BAK", "VELORIN_7_3.TMP"},
                                         {"DATV3.MED", "DATV3.BAK"},
                                         {"DATV3.IND", "INDV3.BAK"},
                                         {"VELORIN_7_1.TMP", "DATV3.MED"},
                                         {"VELORIN_7_2.TMP", "DATV3.IND"}},
-                                       {{"VELORIN_7_1.TMP", 8}, {"VELORIN_7_2.TMP", 9}})));
+                                       {{"VELORIN_7_1.TMP", neueDaten.size()},
+                                        {"VELORIN_7_2.TMP", neuerIndex.size()}})));
         QStringList dateienBeimMelden;
         u.services.beimMelden = [&] {
             dateienBeimMelden = QDir(u.daten.path()).entryList(QDir::Files);
@@ -242,7 +246,7 @@ class SortCommandsTest : public QObject {
         QVERIFY(QFile::exists(u.datei("TCM_STAT.UPD")));
         QVERIFY(!QFile::exists(u.datei("VELORIN.JNL")));
         QCOMPARE(QFile(u.datei("DATV3.BAK")).size(), qint64(8));
-        QCOMPARE(QFile(u.datei("DATV3.MED")).size(), qint64(8));
+        QCOMPARE(QFile(u.datei("DATV3.MED")).size(), qint64(neueDaten.size()));
         QCOMPARE(QFile(u.datei("INDV3.BAK")).size(), qint64(9));
     }
 };

@@ -1,0 +1,315 @@
+#include "maintenance/journal_steps.hpp"
+
+#include "maintenance/update_status.hpp"
+
+#include "store/database.hpp"
+#include "store/records.hpp"
+#include "store/text.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velorin::maintenance {
+
+namespace {
+
+// The library pairs a journal may replace: the data file and its index.
+struct Paar {
+    const char* daten;
+    const char* index;
+};
+constexpr Paar kPaare[] = {
+    {"DATV1.MED", "DATV1.IND"}, {"DATV2.MED", "DATV2.IND"}, {"DATV3.MED", "DATV3.IND"},
+    {"DATV4.MED", "DATV4.IND"}, {"DATV1.HOM", "DATV1.HOI"}, {"DATV2.HOM", "DATV2.HOI"},
+    {"DATV1.TCM", "DATV1.TCI"}, {"DATV2.TCM", "DATV2.TCI"}, {"DATV1.NUT", "DATV1.NUI"}};
+
+// The delivered pair the conversion copies byte for byte into the disease pair.
+constexpr const char* kKopieDaten = "DATV4.XME";
+constexpr const char* kKopieIndex = "DATV4.XIN";
+
+// A regular file of the folder, never followed through a link: its size, its first bytes.
+struct Datei {
+    bool da = false;
+    std::uint64_t groesse = 0;
+    std::string anfang; // at most the first two bytes
+};
+
+Datei ansehen(const std::string& path) {
+    Datei d;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return d;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        d.da = true;
+        d.groesse = static_cast<std::uint64_t>(st.st_size);
+        char b[2];
+        const ssize_t r = ::pread(fd, b, 2, 0);
+        if (r > 0) d.anfang.assign(b, static_cast<std::size_t>(r));
+    }
+    ::close(fd);
+    return d;
+}
+
+// The whole of a small file (a status or exchange file); nothing when it is no regular file
+// or longer than any such file.
+std::optional<std::string> kleineDatei(const std::string& path) {
+    const Datei d = ansehen(path);
+    if (!d.da || d.groesse > (1u << 20)) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    std::string out(static_cast<std::size_t>(d.groesse), '\0');
+    std::size_t gelesen = 0;
+    while (gelesen < out.size()) {
+        const ssize_t r =
+            ::pread(fd, out.data() + gelesen, out.size() - gelesen, static_cast<off_t>(gelesen));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        gelesen += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    if (gelesen != out.size()) return std::nullopt;
+    return out;
+}
+
+// Whether two files hold the same bytes.
+bool gleicheBytes(const std::string& a, const std::string& b) {
+    const Datei da = ansehen(a), db = ansehen(b);
+    if (!da.da || !db.da || da.groesse != db.groesse) return false;
+    const int fa = ::open(a.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fb = ::open(b.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    bool gleich = fa >= 0 && fb >= 0;
+    std::string pa(1 << 16, '\0'), pb(1 << 16, '\0');
+    for (std::uint64_t pos = 0; gleich && pos < da.groesse; pos += pa.size()) {
+        const auto n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(pa.size(), da.groesse - pos));
+        gleich = ::pread(fa, pa.data(), n, static_cast<off_t>(pos)) == static_cast<ssize_t>(n) &&
+                 ::pread(fb, pb.data(), n, static_cast<off_t>(pos)) == static_cast<ssize_t>(n) &&
+                 std::equal(pa.begin(), pa.begin() + static_cast<std::ptrdiff_t>(n), pb.begin());
+    }
+    if (fa >= 0) ::close(fa);
+    if (fb >= 0) ::close(fb);
+    return gleich;
+}
+
+// The count in record 1 as the store reads it: 0 for a file shorter than two bytes.
+int zahl(const Datei& d) {
+    if (d.anfang.size() < 2) return 0;
+    const auto lo = static_cast<unsigned char>(d.anfang[0]);
+    const auto hi = static_cast<unsigned char>(d.anfang[1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
+
+// A file written front to back (the sort, the index rebuild, the conversion): the count, and
+// after it the counted records 2 .. count whole; without a record it ends after the count.
+bool geschrieben(const Datei& d, std::uint64_t laenge) {
+    const int c = zahl(d);
+    if (d.anfang.size() < 2 || c < 0 || c > store::MAX_SATZ_NR) return false;
+    return d.groesse == (c <= 1 ? 2 : static_cast<std::uint64_t>(c) * laenge);
+}
+
+// A file the merge wrote over the old one (alt): as long as the old one or as the count asks,
+// the records before the last whole, the last one new and whole or as the old file held it.
+bool abgeglichen(const Datei& d, std::uint64_t laenge, const Datei& alt) {
+    const int c = zahl(d);
+    if (!alt.da || c < 0 || c > store::MAX_SATZ_NR) return false;
+    const std::uint64_t alteSaetze = (alt.groesse + laenge - 1) / laenge;
+    const std::uint64_t letzter =
+        std::max<std::uint64_t>(alteSaetze, static_cast<std::uint64_t>(c));
+    if (letzter == 0) return d.groesse == 0;
+    if (letzter == 1) return d.groesse == std::max<std::uint64_t>(2, std::min(laenge, alt.groesse));
+    const std::uint64_t davor = (letzter - 1) * laenge;
+    const std::uint64_t altesEnde =
+        letzter <= alteSaetze ? std::min(laenge, alt.groesse - davor) : 0;
+    return d.anfang.size() == 2 && (d.groesse == davor + laenge || d.groesse == davor + altesEnde);
+}
+
+bool gleicherName(const std::string& a, std::string_view b) {
+    return store::toUpper(a) == store::toUpper(std::string(b));
+}
+
+// The name under which a file stands in the folder: as given, or else in another case.
+std::string imOrdner(const std::string& folder, const std::string& name) {
+    struct stat st {};
+    if (::lstat((folder + name).c_str(), &st) == 0) return name;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string n = e.path().filename().string();
+        if (gleicherName(n, name)) return n;
+    }
+    return name;
+}
+
+// Whether every line of the text ends in CR LF and holds neither CR nor LF otherwise; the
+// lines without their ends.
+std::optional<std::vector<std::string_view>> zeilen(std::string_view text) {
+    std::vector<std::string_view> out;
+    while (!text.empty()) {
+        const std::size_t ende = text.find("\r\n");
+        if (ende == std::string_view::npos) return std::nullopt;
+        const std::string_view zeile = text.substr(0, ende);
+        if (zeile.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+        out.push_back(zeile);
+        text.remove_prefix(ende + 2);
+    }
+    return out;
+}
+
+std::vector<std::string_view> posten(std::string_view zeile) {
+    std::vector<std::string_view> out;
+    for (;;) {
+        const std::size_t komma = zeile.find(',');
+        out.push_back(zeile.substr(0, komma));
+        if (komma == std::string_view::npos) return out;
+        zeile.remove_prefix(komma + 1);
+    }
+}
+
+// A number as the item lines write it: " 12 " or "-3 ".
+bool ganzzahl(std::string_view p) {
+    if (p.size() < 3 || (p.front() != ' ' && p.front() != '-') || p.back() != ' ') return false;
+    const std::string_view ziffern = p.substr(1, p.size() - 2);
+    return std::all_of(ziffern.begin(), ziffern.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The status file of the updates: one item line, the family, each database's three flags
+// with their dates, the switch mark and two empty items (update_status.cpp).
+bool statusForm(std::string_view text) {
+    const auto z = zeilen(text);
+    if (!z || z->size() != 1) return false;
+    const auto p = posten(z->front());
+    if (p.size() != 1 + 3 * 2 * kUpdDbCount + 1 + 2) return false;
+    for (std::size_t i = 0; i < p.size() - 2; ++i) {
+        const bool zahlPosten = i == 0 || i == p.size() - 3 || i % 2 == 1;
+        if (zahlPosten && !ganzzahl(p[i])) return false;
+    }
+    return p[p.size() - 2].empty() && p.back().empty();
+}
+
+// The recipe list (recipe/exchange_files.cpp): a line for each drug, an empty line, the
+// closing line with the total.
+bool rezeptListeForm(std::string_view text) {
+    static const std::string kSchluss = "M.f.spec." + std::string(57, ' ');
+    const auto z = zeilen(text);
+    if (!z || z->size() < 2 || !(*z)[z->size() - 2].empty() || !z->back().starts_with(kSchluss) ||
+        z->back().size() == kSchluss.size())
+        return false;
+    return std::none_of(z->begin(), z->end() - 2, [](std::string_view l) { return l.empty(); });
+}
+
+// The recipe sums: the sum of the first amounts, then an item line of six numbers.
+bool rezeptSummeForm(std::string_view text) {
+    const auto z = zeilen(text);
+    if (!z || z->size() != 2 || z->front().empty()) return false;
+    const auto p = posten((*z)[1]);
+    return p.size() == 6 && std::all_of(p.begin(), p.end(), ganzzahl);
+}
+
+} // namespace
+
+std::vector<std::string>
+ungeschriebeneNeue(const Journal& j, const std::string& folder,
+                   const std::function<std::string(const std::string&)>& ort) {
+    // Each new file by the name its rename gives it.
+    std::vector<std::pair<std::string, std::string>> neue; // name, temporary name
+    for (const auto& [tmp, groesse] : j.sizes) {
+        for (const auto& r : j.renames) {
+            if (r.from == tmp) neue.emplace_back(r.to, tmp);
+        }
+    }
+    const auto neuerName = [&](std::string_view name) -> const std::string* {
+        for (const auto& n : neue) {
+            if (gleicherName(n.first, name)) return &n.second;
+        }
+        return nullptr;
+    };
+    // The file known at the commit by a name of the journal, where it stands now: the merge
+    // drops the old file, the index rebuild reads the data file in place.
+    const auto bisher = [&](std::string_view name) -> Datei {
+        for (const auto& r : j.renames) {
+            if (gleicherName(r.from, name) && !isTemporaryName(r.from))
+                return ansehen(folder + ort(r.from));
+        }
+        return ansehen(folder + imOrdner(folder, std::string(name)));
+    };
+    const auto fallen = [&](std::string_view name) {
+        return std::any_of(j.renames.begin(), j.renames.end(), [&](const Umbenennung& r) {
+            return gleicherName(r.from, name) && isTemporaryName(r.to);
+        });
+    };
+
+    // Each file in its own form first.
+    const auto paarVon = [](const std::string& gross) -> const Paar* {
+        for (const Paar& p : kPaare) {
+            if (gross == p.daten || gross == p.index) return &p;
+        }
+        return nullptr;
+    };
+    std::vector<std::string> schlecht;
+    std::vector<std::pair<std::string, bool>> kopie; // pair files: name, copied as delivered
+    for (const auto& [name, tmp] : neue) {
+        const std::string pfad = folder + ort(tmp);
+        const std::string gross = store::toUpper(name);
+        bool gut = false;
+        if (const Paar* p = paarVon(gross)) {
+            const bool daten = gross == p->daten;
+            const std::uint64_t laenge = daten ? store::SATZ_LAENGE : store::INDEX_SATZ_LAENGE;
+            const Datei d = ansehen(pfad);
+            // The conversion copies a delivered disease pair as it is.
+            const bool kopiert =
+                (gross == "DATV4.MED" || gross == "DATV4.IND") &&
+                gleicheBytes(pfad, folder + imOrdner(folder, daten ? kKopieDaten : kKopieIndex));
+            const bool abgleich = fallen(p->daten) && fallen(p->index);
+            gut = kopiert || (d.da && (geschrieben(d, laenge) ||
+                                       (abgleich && abgeglichen(d, laenge, bisher(name)))));
+            kopie.emplace_back(name, kopiert);
+        } else if (gross.ends_with("_STAT.UPD")) {
+            const auto text = kleineDatei(pfad);
+            gut = text && statusForm(*text);
+        } else if (gross == "REZEPT.USE") {
+            const auto text = kleineDatei(pfad);
+            gut = text && rezeptListeForm(*text);
+        } else if (gross == "REZEPT.SUM") {
+            const auto text = kleineDatei(pfad);
+            gut = text && rezeptSummeForm(*text);
+        }
+        if (!gut) schlecht.push_back(name);
+    }
+    const std::vector<std::string> formFalsch = schlecht;
+    // Then the counts of a pair written by a job agree: of both new files, or of a new index
+    // and the data file it was made from. No job writes a data file without its index.
+    for (const auto& [name, kopiert] : kopie) {
+        if (kopiert || std::find(formFalsch.begin(), formFalsch.end(), name) != formFalsch.end())
+            continue;
+        const Paar* p = paarVon(store::toUpper(name));
+        const bool daten = store::toUpper(name) == p->daten;
+        const std::string* andere = neuerName(daten ? p->index : p->daten);
+        const int c = zahl(ansehen(folder + ort(*neuerName(name))));
+        bool gut = false;
+        if (andere) {
+            // One not in its form is named on its own.
+            const bool andereFalsch =
+                std::any_of(formFalsch.begin(), formFalsch.end(), [&](const std::string& n) {
+                    return gleicherName(n, daten ? p->index : p->daten);
+                });
+            gut = andereFalsch || c == zahl(ansehen(folder + ort(*andere)));
+        } else if (!daten) {
+            const Datei datenDatei = bisher(p->daten);
+            gut = datenDatei.da && c == zahl(datenDatei);
+        }
+        if (!gut) schlecht.push_back(name);
+    }
+    // In the journal's order.
+    std::vector<std::string> geordnet;
+    for (const auto& [name, tmp] : neue) {
+        if (std::find(schlecht.begin(), schlecht.end(), name) != schlecht.end())
+            geordnet.push_back(name);
+    }
+    return geordnet;
+}
+
+} // namespace velorin::maintenance

@@ -1,0 +1,265 @@
+// What a left-over journal may put in place, and what becomes of a journal that cannot be
+// carried out: new files the program could not have written are never renamed under a real
+// name, and a damaged journal is set aside once, so that the jobs go on after it.
+#include "maintenance/update_status.hpp"
+#include "maintenance_fixture.hpp"
+
+#include <filesystem>
+
+using namespace velorin;
+using maintenance::JournalRename;
+
+namespace {
+
+using Groessen = std::vector<std::pair<std::string, std::uint64_t>>;
+
+const std::string kUngeschrieben =
+    ", die nicht so sind, wie dieses Programm sie schreibt; sie werden nicht eingesetzt. Die "
+    "Arbeit kann erneut ausgeführt werden.";
+const std::string kNichtsUmbenannt =
+    " Es wurde nichts umbenannt; die Datei liegt jetzt unter VELORIN.JNL.ALT.";
+const std::string kZurueck = " Die bisherigen Dateien stehen wieder unter ihren Namen; die Datei "
+                             "liegt jetzt unter VELORIN.JNL.ALT.";
+const std::string kBeschaedigt = "Die Datei VELORIN.JNL einer Dateiumstellung ist beschädigt "
+                                 "oder stammt nicht von diesem Programm.";
+
+using test::recordFile;
+
+struct JournalChecks : test::MaintenanceFixture {
+    JournalChecks() {
+        writePair("DATV1.MED", "DATV1.IND",
+                  {test::libraryRecord("Salbei"), test::libraryRecord("Baldrian"),
+                   test::libraryRecord("Kamille")});
+    }
+
+    void start() {
+        services.messages.clear();
+        maintenance::recoverAtStart(dir.path(), common, ops);
+    }
+
+    // The journal written with the size of each new file as it stands.
+    void journal(const std::vector<JournalRename>& renames, const std::vector<std::string>& neue,
+                 const std::string& notes = "") const {
+        Groessen g;
+        for (const auto& n : neue)
+            g.emplace_back(n, std::filesystem::file_size(dir.file(n)));
+        dir.write("VELORIN.JNL", maintenance::journalText(renames, g) + notes);
+    }
+
+    // Makes the journal's renames 1 .. n.
+    void umbenennen(const std::vector<JournalRename>& renames, std::size_t n) const {
+        for (std::size_t i = 0; i < n; ++i)
+            std::filesystem::rename(dir.file(renames[i].from), dir.file(renames[i].to));
+    }
+};
+
+// The renames of the jobs that put a pair in place, for DATV1 (the new files VELORIN_1_3.TMP
+// and VELORIN_1_4.TMP, a dropped file VELORIN_1_1.TMP and VELORIN_1_2.TMP).
+const std::vector<JournalRename> kAbgleich = {{"DATV1.MED", "VELORIN_1_1.TMP"},
+                                              {"DATV1.IND", "VELORIN_1_2.TMP"},
+                                              {"VELORIN_1_3.TMP", "DATV1.MED"},
+                                              {"VELORIN_1_4.TMP", "DATV1.IND"}};
+const std::vector<JournalRename> kSortierung = {{"DATV1.MED", "DATV1.BAK"},
+                                                {"DATV1.IND", "INDV1.BAK"},
+                                                {"VELORIN_1_3.TMP", "DATV1.MED"},
+                                                {"VELORIN_1_4.TMP", "DATV1.IND"}};
+const std::vector<JournalRename> kKonvertierung = {{"DATV1.MED", "DATV1.ME"},
+                                                   {"DATV1.IND", "DATV1.IN"},
+                                                   {"VELORIN_1_3.TMP", "DATV1.MED"},
+                                                   {"VELORIN_1_4.TMP", "DATV1.IND"}};
+const std::vector<JournalRename> kIndex = {{"DATV1.IND", "VELORIN_1_2.TMP"},
+                                           {"VELORIN_1_4.TMP", "DATV1.IND"}};
+
+// New files of a job's shape that no job writes (ten bytes of digits, nothing, a pair whose
+// counts or sizes disagree) are never put in place: the pair stays byte for byte, the journal
+// is set aside once with one notice naming the files, and the next start says nothing. Where
+// the renames had begun, they are turned back first, so the pair is never half old, half new.
+TEST_F(JournalChecks, NewFilesNoJobWritesAreNeverPutInPlace) {
+    const std::string ziffern = "0123456789";
+    const std::string daten = recordFile(store::SATZ_LAENGE, {"Arnika"});
+    const std::string index = recordFile(store::INDEX_SATZ_LAENGE, {"Arnika"});
+    const struct {
+        const char* fall;
+        const std::vector<JournalRename>& renames;
+        std::string neueDaten, neuerIndex; // the index alone where neueDaten is empty
+        std::size_t gemacht;               // renames made before the crash
+        const char* dateien;
+    } faelle[] = {
+        {"merge, ten bytes", kAbgleich, ziffern, ziffern, 0, "DATV1.MED, DATV1.IND"},
+        {"merge, nothing", kAbgleich, "", "", 0, "DATV1.MED, DATV1.IND"},
+        {"sort, ten bytes", kSortierung, ziffern, ziffern, 0, "DATV1.MED, DATV1.IND"},
+        {"conversion, ten bytes", kKonvertierung, ziffern, ziffern, 0, "DATV1.MED, DATV1.IND"},
+        {"conversion, nothing", kKonvertierung, "", "", 0, "DATV1.MED, DATV1.IND"},
+        {"index rebuild, ten bytes", kIndex, {}, ziffern, 0, "DATV1.IND"},
+        {"index rebuild, nothing", kIndex, {}, "", 0, "DATV1.IND"},
+        {"index rebuild, a count the data file does not hold", kIndex, {}, index, 0, "DATV1.IND"},
+        {"sort, a pair one record longer than its count", kSortierung,
+         daten + std::string(store::SATZ_LAENGE, '\0'), index, 0, "DATV1.MED"},
+        {"sort, counts that disagree", kSortierung, daten,
+         recordFile(store::INDEX_SATZ_LAENGE, {"Arnika", "Birke"}), 0, "DATV1.MED, DATV1.IND"},
+        {"merge, three renames made", kAbgleich, ziffern, ziffern, 3, "DATV1.MED, DATV1.IND"},
+        {"merge, three renames made, the new data file sound", kAbgleich, daten, ziffern, 3,
+         "DATV1.IND"},
+        {"sort, two renames made", kSortierung, "", "", 2, "DATV1.MED, DATV1.IND"},
+        {"index rebuild, one rename made", kIndex, {}, ziffern, 1, "DATV1.IND"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string n = e.path().filename().string();
+            if (n != "DATV1.MED" && n != "DATV1.IND") std::filesystem::remove(e.path());
+        }
+        const auto vorher = folder();
+        std::vector<std::string> neue;
+        if (f.renames.size() == 4) {
+            dir.write("VELORIN_1_3.TMP", f.neueDaten);
+            neue.push_back("VELORIN_1_3.TMP");
+        }
+        dir.write("VELORIN_1_4.TMP", f.neuerIndex);
+        neue.push_back("VELORIN_1_4.TMP");
+        journal(f.renames, neue);
+        const std::string jnl = bytes("VELORIN.JNL");
+        umbenennen(f.renames, f.gemacht);
+        start();
+        auto erwartet = vorher;
+        erwartet["VELORIN.JNL.ALT"] = jnl;
+        // The renames found made and their turn-back are noted in the journal set aside.
+        for (std::size_t i = 1; i <= f.gemacht; ++i)
+            erwartet["VELORIN.JNL.ALT"] += "D " + std::to_string(i) + ";\n";
+        if (f.gemacht > 0) erwartet["VELORIN.JNL.ALT"] += "T;\n";
+        for (std::size_t i = f.gemacht; i >= 1; --i)
+            erwartet["VELORIN.JNL.ALT"] += "U " + std::to_string(i) + ";\n";
+        EXPECT_TRUE(folder() == erwartet) << describe(folder());
+        EXPECT_EQ(messages(),
+                  std::vector<std::string>{
+                      std::string("Die Datei VELORIN.JNL einer unterbrochenen Dateiumstellung "
+                                  "nennt neue Dateien für ") +
+                      f.dateien + kUngeschrieben + (f.gemacht > 0 ? kZurueck : kNichtsUmbenannt)});
+        start();
+        EXPECT_TRUE(messages().empty());
+        EXPECT_TRUE(folder() == erwartet) << describe(folder());
+    }
+}
+
+// New files as the jobs write them are put in place: a pair written front to back (also one
+// without records, and an index that counts what the data file counts), a merged pair that keeps
+// the old file's short last record, a status file and the recipe exchange files.
+TEST_F(JournalChecks, NewFilesAsTheJobsWriteThemArePutInPlace) {
+    // The old data file ends in a record cut short, as a delivered one may; the merge keeps
+    // that record as it is.
+    const std::string paarDaten = bytes("DATV1.MED"), paarIndex = bytes("DATV1.IND");
+    const std::string kurz = paarDaten.substr(0, paarDaten.size() - store::SATZ_LAENGE + 300);
+    const maintenance::UpdateStatus status;
+    const std::string rezeptListe = "Salbei                           Salvia                      "
+                                    "     30.0\r\n\r\nM.f.spec." +
+                                    std::string(57, ' ') + "  30.0 \r\n";
+    const std::string rezeptSumme = "  30.0 \r\n 6 , 6 , 6 , 0 , 0 , 0 \r\n";
+    const struct {
+        const char* fall;
+        std::vector<JournalRename> renames;
+        std::map<std::string, std::string> neue; // temporary name, bytes
+        std::map<std::string, std::string> alte; // what stands before, beside the pair
+    } faelle[] = {
+        {"sort",
+         kSortierung,
+         {{"VELORIN_1_3.TMP", recordFile(store::SATZ_LAENGE, {"A", "B"})},
+          {"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, {"A", "B"})}},
+         {}},
+        {"sort of a pair without records",
+         kSortierung,
+         {{"VELORIN_1_3.TMP", recordFile(store::SATZ_LAENGE, {})},
+          {"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, {})}},
+         {}},
+        {"index rebuild",
+         kIndex,
+         {{"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, {"a", "b", "c"})}},
+         {}},
+        {"merge over a data file whose last record is cut short",
+         kAbgleich,
+         {{"VELORIN_1_3.TMP", kurz}, {"VELORIN_1_4.TMP", paarIndex}},
+         {{"DATV1.MED", kurz}}},
+        {"merge with the status",
+         {{"DATV1.MED", "VELORIN_1_1.TMP"},
+          {"DATV1.IND", "VELORIN_1_2.TMP"},
+          {"VELORIN_1_3.TMP", "DATV1.MED"},
+          {"VELORIN_1_4.TMP", "DATV1.IND"},
+          {"HOM_STAT.UPD", "VELORIN_1_5.TMP"},
+          {"VELORIN_1_6.TMP", "HOM_STAT.UPD"}},
+         {{"VELORIN_1_3.TMP", recordFile(store::SATZ_LAENGE, {"A"})},
+          {"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, {"A"})},
+          {"VELORIN_1_6.TMP", maintenance::statusLine(0, status)}},
+         {{"HOM_STAT.UPD", "alt"}}},
+        {"recipe exchange",
+         {{"VELORIN_1_3.TMP", "REZEPT.USE"}, {"VELORIN_1_4.TMP", "REZEPT.SUM"}},
+         {{"VELORIN_1_3.TMP", rezeptListe}, {"VELORIN_1_4.TMP", rezeptSumme}},
+         {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            std::filesystem::remove_all(e.path());
+        dir.write("DATV1.MED", paarDaten);
+        dir.write("DATV1.IND", paarIndex);
+        for (const auto& [n, b] : f.alte)
+            dir.write(n, b);
+        std::vector<std::string> neue;
+        for (const auto& [n, b] : f.neue) {
+            dir.write(n, b);
+            neue.push_back(n);
+        }
+        // The renames made on the folder's files; the dropped ones go.
+        auto erwartet = folder();
+        for (const auto& r : f.renames) {
+            auto datei = erwartet.extract(r.from);
+            ASSERT_FALSE(datei.empty()) << r.from;
+            datei.key() = r.to;
+            erwartet.insert(std::move(datei));
+        }
+        std::erase_if(erwartet,
+                      [](const auto& d) { return maintenance::isTemporaryName(d.first); });
+        journal(f.renames, neue);
+        start();
+        EXPECT_TRUE(folder() == erwartet) << describe(folder());
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_TRUE(
+            messages()[0].starts_with("Eine unterbrochene Dateiumstellung wurde abgeschlossen"))
+            << messages()[0];
+    }
+}
+
+// A journal that is a link, dangling or to another file (the patient file), is never followed:
+// the link itself is set aside once with one notice, what it leads to stays as it was, the next
+// start says nothing, and a sort that finds it goes on and sorts.
+TEST_F(JournalChecks, AJournalThatIsALinkIsSetAsideItself) {
+    const std::string kVerknuepfung =
+        "Die Datei VELORIN.JNL einer Dateiumstellung ist eine Verknüpfung und kann nicht gelesen "
+        "werden; welche Datenbank sie betrifft, ist nicht zu erkennen." +
+        kNichtsUmbenannt;
+    dir.write("VELPAT.sqlite", "Kartei");
+    const std::string pfad = dir.file("VELORIN.JNL");
+    for (const bool befehl : {false, true}) {
+        for (const char* ziel : {"FEHLT.JNL", "VELPAT.sqlite"}) {
+            SCOPED_TRACE(std::string(befehl ? "a sort, " : "at start, ") + ziel);
+            std::filesystem::create_symlink(ziel, pfad);
+            services.messages.clear();
+            if (befehl) {
+                sort.sortieren(store::kDrogen);
+                EXPECT_EQ(name("DATV1.MED", 2), "Baldrian");
+                EXPECT_EQ(name("DATV1.MED", 4), "Salbei");
+                ASSERT_FALSE(messages().empty());
+                EXPECT_EQ(messages()[0], kVerknuepfung);
+            } else {
+                maintenance::recoverAtStart(dir.path(), common, ops);
+                EXPECT_EQ(messages(), std::vector<std::string>{kVerknuepfung});
+            }
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(pfad)));
+            EXPECT_EQ(std::filesystem::read_symlink(pfad + ".ALT"), ziel);
+            EXPECT_EQ(bytes("VELPAT.sqlite"), "Kartei");
+            start();
+            EXPECT_TRUE(messages().empty());
+            std::filesystem::remove(pfad + ".ALT");
+        }
+    }
+}
+
+} // namespace
