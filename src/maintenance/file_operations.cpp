@@ -1,7 +1,6 @@
 #include "maintenance/file_operations.hpp"
 
 #include "store/files.hpp"
-#include "store/write_observer.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -40,14 +39,12 @@ int PosixFileOperations::create(const std::string& path, unsigned mode) {
         ::unlink(path.c_str());
         throw store::systemError(e, path);
     }
-    if (store::WriteObserver* o = store::writeObserver()) o->opened(fd, path);
     return fd;
 }
 
 int PosixFileOperations::append(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) throw store::systemError(errno, path);
-    if (store::WriteObserver* o = store::writeObserver()) o->opened(fd, path);
     return fd;
 }
 
@@ -61,12 +58,10 @@ void PosixFileOperations::write(int fd, std::string_view bytes, const std::strin
         }
         done += static_cast<std::size_t>(w);
     }
-    store::reportWrite(fd, bytes);
 }
 
 void PosixFileOperations::flush(int fd, const std::string& path) {
     if (::fsync(fd) != 0) throw store::systemError(errno, path);
-    if (store::WriteObserver* o = store::writeObserver()) o->flushed(fd);
 }
 
 void PosixFileOperations::close(int fd, const std::string& path) {
@@ -79,9 +74,6 @@ void PosixFileOperations::flushFolder(const std::string& folder) {
     const int r = ::fsync(fd);
     const int e = errno;
     ::close(fd);
-    if (r == 0) {
-        if (store::WriteObserver* o = store::writeObserver()) o->folderFlushed(folder);
-    }
     // A file system that cannot flush a folder keeps its names as it can.
     if (r != 0 && e != EINVAL && e != ENOTSUP) throw store::systemError(e, folder);
 }
@@ -91,10 +83,8 @@ void PosixFileOperations::rename(const std::string& from, const std::string& to)
     store::raiseFileGeneration(from);
     store::raiseFileGeneration(to);
     if (!linkOnly_) {
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-            if (store::WriteObserver* o = store::writeObserver()) o->renamed(from, to);
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return;
-        }
         if (errno == EEXIST) throw NameTaken(bareName(to));
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
             throw store::systemError(errno, from);
@@ -114,15 +104,11 @@ void PosixFileOperations::replace(const std::string& from, const std::string& to
     store::raiseFileGeneration(from);
     store::raiseFileGeneration(to);
     if (::rename(from.c_str(), to.c_str()) != 0) throw store::systemError(errno, from);
-    if (store::WriteObserver* o = store::writeObserver()) o->renamed(from, to);
 }
 
 void PosixFileOperations::link(const std::string& from, const std::string& to) {
     store::raiseFileGeneration(to);
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        if (store::WriteObserver* o = store::writeObserver()) o->linked(from, to);
-        return;
-    }
+    if (::link(from.c_str(), to.c_str()) == 0) return;
     if (errno == EEXIST) throw NameTaken(bareName(to));
     throw store::systemError(errno, from);
 }
@@ -130,7 +116,6 @@ void PosixFileOperations::link(const std::string& from, const std::string& to) {
 void PosixFileOperations::remove(const std::string& path) {
     store::raiseFileGeneration(path);
     if (::unlink(path.c_str()) != 0) throw store::systemError(errno, path);
-    if (store::WriteObserver* o = store::writeObserver()) o->removed(path);
 }
 
 double PosixFileOperations::freeSpace(const std::string& folder) {

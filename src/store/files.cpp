@@ -1,7 +1,6 @@
 #include "store/files.hpp"
 
 #include "store/error.hpp"
-#include "store/write_observer.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -218,7 +217,6 @@ template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill 
 
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) throw systemError(errno, path);
-    if (WriteObserver* o = writeObserver()) o->opened(fd, tmp);
     auto fail = [&](int e) {
         ::close(fd);
         removeQuietly(tmp);
@@ -234,7 +232,6 @@ template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill 
     }
     if (const int e = fill(fd)) fail(e);
     if (::fsync(fd) != 0) fail(errno);
-    if (WriteObserver* o = writeObserver()) o->flushed(fd);
     if (::close(fd) != 0) {
         const int e = errno;
         removeQuietly(tmp);
@@ -251,7 +248,6 @@ void commitFile(const PreparedFile& file, bool flushFolder = true) {
         removeQuietly(file.tmp);
         throw systemError(e, file.path);
     }
-    if (WriteObserver* o = writeObserver()) o->renamed(file.tmp, file.target);
     raiseFileGeneration(file.path);
     raiseFileGeneration(file.target);
     if (flushFolder) flushFolderOf(file.target);
@@ -272,15 +268,13 @@ int writeAll(int fd, const char* data, std::size_t size) {
         }
         done += static_cast<std::size_t>(w);
     }
-    reportWrite(fd, std::string_view(data, size));
     return 0;
 }
 
 } // namespace
 
 void removeQuietly(const std::string& path) {
-    if (::unlink(path.c_str()) != 0) return;
-    if (WriteObserver* o = writeObserver()) o->removed(path);
+    ::unlink(path.c_str());
 }
 
 void flushFolderOf(const std::string& path) {
@@ -288,9 +282,8 @@ void flushFolderOf(const std::string& path) {
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    if (::fsync(fd) == 0) {
-        if (WriteObserver* o = writeObserver()) o->folderFlushed(dir);
-    }
+    // A flush that fails leaves the names as the system keeps them; the caller goes on.
+    ::fsync(fd);
     ::close(fd);
 }
 
@@ -301,9 +294,6 @@ void flushFolderOfOrFail(const std::string& path) {
     if (fd < 0) throw systemError(errno, dir);
     const int r = ::fsync(fd);
     const int e = errno;
-    if (r == 0) {
-        if (WriteObserver* o = writeObserver()) o->folderFlushed(dir);
-    }
     ::close(fd);
     // A file system that cannot flush a folder (EINVAL) keeps its names as it can.
     if (r != 0 && e != EINVAL) throw systemError(e, dir);

@@ -2,7 +2,6 @@
 
 #include "store/error.hpp"
 #include "store/files.hpp"
-#include "store/write_observer.hpp"
 
 #include <array>
 #include <cerrno>
@@ -135,10 +134,6 @@ void notizVerwerfen(const std::string& path) {
 void writeNoteFile(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw systemError(errno, path);
-    if (WriteObserver* o = writeObserver()) {
-        o->opened(fd, path);
-        o->truncated(fd, 0);
-    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -150,12 +145,8 @@ void writeNoteFile(const std::string& path, std::string_view bytes) {
         }
         done += static_cast<std::size_t>(w);
     }
-    reportWrite(fd, bytes);
     const int r = ::fsync(fd);
     const int e = errno;
-    if (r == 0) {
-        if (WriteObserver* o = writeObserver()) o->flushed(fd);
-    }
     ::close(fd);
     if (r != 0 && e != EINVAL) nichtGeschrieben(e, path);
     // The note's name must be on the disk too before the work it guards begins.
@@ -168,11 +159,7 @@ void writeNoteFile(const std::string& path, std::string_view bytes) {
 }
 
 void removeNoteFile(const std::string& path) {
-    if (::unlink(path.c_str()) == 0) {
-        if (WriteObserver* o = writeObserver()) o->removed(path);
-    } else if (errno != ENOENT) {
-        throw systemError(errno, path);
-    }
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw systemError(errno, path);
     // The removal is the end of the work the note guarded: it must last.
     flushFolderOfOrFail(path);
 }
@@ -228,14 +215,13 @@ std::string setNoteAside(const std::string& path) {
         const std::string neu = name + ".ALT" + (k == 1 ? "" : std::to_string(k));
         const std::string ziel = ordner + neu;
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0) {
-            if (WriteObserver* o = writeObserver()) o->renamed(path, ziel);
+            // Moved under the new name at once.
         } else if (errno == EEXIST) {
             continue;
         } else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
             throw systemError(errno, path);
         } else if (::link(path.c_str(), ziel.c_str()) == 0) {
             // Without renameat2: a second name, then the first one removed.
-            if (WriteObserver* o = writeObserver()) o->linked(path, ziel);
             removeNoteFile(path);
         } else if (errno == EEXIST) {
             continue;

@@ -2,7 +2,6 @@
 
 #include "store/error.hpp"
 #include "store/files.hpp"
-#include "store/write_observer.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -159,7 +158,6 @@ RandomAccessFile::RandomAccessFile(std::string path, std::size_t recordLength, M
     // Writing a record never makes a file: a database file that is gone stays gone, so that
     // what took its place (a replacement left unfinished) is not covered by a new, empty one.
     if (fd_ < 0 && mode == Mode::ReadWrite) throw systemError(ENOENT, path_);
-    if (WriteObserver* o = writeObserver(); o && write) o->opened(fd_, path_);
 }
 
 RandomAccessFile::~RandomAccessFile() {
@@ -310,7 +308,6 @@ void RandomAccessFile::writeBytes(std::uint64_t off, std::string_view bytes) {
         }
         done += static_cast<std::size_t>(w);
     }
-    if (WriteObserver* o = writeObserver()) o->written(fd_, off, bytes);
 }
 
 std::int16_t RandomAccessFile::readCount() const {
@@ -474,7 +471,6 @@ void RandomAccessFile::restore(const Snapshot& before) {
     if (!before.count.empty()) writeBytes(0, before.count);
     if (!before.bytes.empty()) writeBytes(offset(before.record), before.bytes);
     if (::ftruncate(fd_, static_cast<off_t>(before.size)) != 0) throw systemError(errno, path_);
-    if (WriteObserver* o = writeObserver()) o->truncated(fd_, before.size);
 }
 
 void RandomAccessFile::flush() {
@@ -484,7 +480,6 @@ void RandomAccessFile::flush() {
         if (errno != EINVAL) throw systemError(errno, path_);
         return;
     }
-    if (WriteObserver* o = writeObserver()) o->flushed(fd_);
 }
 
 long RandomAccessFile::recordsInFile() const {

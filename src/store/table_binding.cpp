@@ -4,7 +4,6 @@
 #include "store/error.hpp"
 #include "store/files.hpp"
 #include "store/text.hpp"
-#include "store/write_observer.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
@@ -127,7 +126,6 @@ void createFile(const std::string& path, const TableSchema& schema) {
         removeTmp();
         throw systemError(e, path);
     }
-    if (WriteObserver* o = writeObserver()) o->renamed(tmp, path);
 }
 
 bool sameName(std::string_view a, std::string_view b) {

@@ -25,6 +25,7 @@
 #include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/record_rollback.hpp"
+#include "store/run_lock.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 #include "support/booking_windows.hpp"
@@ -36,12 +37,15 @@
 #include "support/window_layout_fixture.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <set>
+#include <unistd.h>
 
 using namespace velorin;
 using test::CrashUnit;
@@ -302,6 +306,87 @@ TEST(CrashStatesModel, ASecondStartAndABrokenPromiseAreFound) {
     ASSERT_FALSE(check.broken.empty());
     EXPECT_NE(check.broken[0].find("{A} nicht wie nach Schritt 1"), std::string::npos)
         << check.broken[0];
+}
+
+// The recorder hears the operations from the system calls as they reach the system: a write at
+// the position a seek left or at the end of a file open for appending (also a positional one,
+// which Linux appends), a file made or cut by its opening, a descriptor opened before the
+// recorder, the folder's own flush, names changed relative to a folder's descriptor; a call that
+// failed, a file elsewhere, the lock files and anything after stop() leave nothing.
+TEST(CrashStatesModel, TheOperationsAreHeardFromTheSystemCalls) {
+    test::TempDir dir;
+    test::TempDir anderswo;
+    dir.write("A", "0123456789");
+    dir.write("B", "b");
+    const int a = ::open(dir.file("A").c_str(), O_RDWR);
+    ASSERT_GE(a, 0);
+    test::CrashRecorder recorder(dir.path());
+    ASSERT_EQ(::lseek(a, 4, SEEK_SET), 4);
+    ASSERT_EQ(::write(a, "xy", 2), 2);
+    ASSERT_EQ(::fsync(a), 0);
+    ASSERT_EQ(::close(a), 0);
+
+    const int c = ::open(dir.file("C").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(c, 0);
+    ASSERT_EQ(::write(c, "abc", 3), 3);
+    ASSERT_EQ(::pwrite(c, "Z", 1, 10), 1);
+    ASSERT_EQ(::ftruncate(c, 5), 0);
+    ASSERT_EQ(::fdatasync(c), 0);
+    ASSERT_EQ(::close(c), 0);
+
+    const int b = ::open(dir.file("B").c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(b, 0);
+    ASSERT_EQ(::pwrite(b, "q", 1, 0), 1);
+    ASSERT_EQ(::write(b, "r", 1), 1);
+    ASSERT_EQ(::close(b), 0);
+    ASSERT_EQ(::close(::open(dir.file("B").c_str(), O_WRONLY | O_TRUNC)), 0);
+
+    const int fremd = ::open(anderswo.file("X").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_EQ(::write(fremd, "x", 1), 1);
+    ASSERT_EQ(::fsync(fremd), 0);
+    ASSERT_EQ(::close(fremd), 0);
+    const int sperre = ::open(dir.file(store::kLaufSperreName).c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_EQ(::write(sperre, "1", 1), 1);
+    ASSERT_EQ(::close(sperre), 0);
+    EXPECT_NE(::rename(dir.file("fehlt").c_str(), dir.file("auch").c_str()), 0);
+    EXPECT_NE(::unlink(dir.file("fehlt").c_str()), 0);
+
+    ASSERT_EQ(::rename(dir.file("C").c_str(), dir.file("D").c_str()), 0);
+    ASSERT_EQ(::link(dir.file("D").c_str(), dir.file("E").c_str()), 0);
+    ASSERT_EQ(::unlink(dir.file("E").c_str()), 0);
+    const int ordner = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(ordner, 0);
+    ASSERT_EQ(::renameat2(ordner, "D", ordner, "F", RENAME_NOREPLACE), 0);
+    ASSERT_EQ(::fsync(ordner), 0);
+    ASSERT_EQ(::close(ordner), 0);
+    recorder.stop();
+    const int danach = ::open(dir.file("A").c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_EQ(::write(danach, "danach", 6), 6);
+    ASSERT_EQ(::close(danach), 0);
+
+    std::vector<std::string> gehoert;
+    for (const test::CrashRecorder::Op& op : recorder.ops())
+        gehoert.push_back(test::CrashRecorder::describe(op));
+    // The files by number: A 0, B 1 (as they stood), C 2.
+    EXPECT_EQ(gehoert, (std::vector<std::string>{
+                           "schreiben Datei 0 ab 4 (2 Bytes)",
+                           "sichern Datei 0",
+                           "anlegen C",
+                           "schreiben Datei 2 ab 0 (3 Bytes)",
+                           "schreiben Datei 2 ab 10 (1 Bytes)",
+                           "kürzen Datei 2 auf 5",
+                           "sichern Datei 2",
+                           "schreiben Datei 1 ab 1 (1 Bytes)",
+                           "schreiben Datei 1 ab 2 (1 Bytes)",
+                           "kürzen Datei 1 auf 0",
+                           "umbenennen C in D",
+                           "verknüpfen D als E",
+                           "entfernen E",
+                           "umbenennen D in F",
+                           "Ordner sichern",
+                       }));
+    EXPECT_EQ(recorder.replayed(),
+              (test::Folder{{"A", "0123xy6789"}, {"B", ""}, {"F", std::string("abc\0\0", 5)}}));
 }
 
 // The jobs that replace whole database files, and the files of the update status.

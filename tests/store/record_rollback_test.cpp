@@ -14,7 +14,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <dlfcn.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -27,25 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// While set, an unlink of a path for which it holds fails with EACCES, as in a folder the user
-// may not change.
-std::function<bool(const std::string&)> unlinkScheitert;
-
-} // namespace
-
-// The system's unlink, watched: the note files are removed through here.
-extern "C" int unlink(const char* path) noexcept {
-    using Unlink = int (*)(const char*);
-    static const auto echt = reinterpret_cast<Unlink>(::dlsym(RTLD_NEXT, "unlink"));
-    if (unlinkScheitert && unlinkScheitert(path)) {
-        errno = EACCES;
-        return -1;
-    }
-    return echt(path);
-}
-
-namespace {
-
+using velorin::test::unlinkScheitert;
 using Ordner = std::map<std::string, std::string>;
 
 struct RollbackTest : velorin::test::RecordFixture {

@@ -12,15 +12,17 @@
 #include "store/run_lock.hpp"
 #include "store/table_binding.hpp"
 #include "support/fakes.hpp"
+#include "support/io_faults.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <set>
-#include <sqlite3.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,138 +33,6 @@ namespace velorin::test {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The SQLite files: a VFS around the system's, made the default while a recorder lives, that
-// tells the store's write observer what SQLite does to its files. The system's VFS flushes a
-// folder (after the first flush of a journal it made, and where a delete asks for it) through
-// its "openDirectory" call: for as long, that call is one that tells the observer too.
-struct Huelle {
-    sqlite3_vfs vfs{};
-    sqlite3_io_methods methoden{};
-    sqlite3_vfs* system = nullptr;
-    sqlite3_syscall_ptr ordnerOeffnen = nullptr;
-    // While the system deletes a file: whether it flushed the folder after it.
-    bool imLoeschen = false;
-    bool ordnerGesichert = false;
-};
-
-Huelle huelle;
-
-// Each file of the VFS: the method table and then the system's file.
-sqlite3_file* innen(sqlite3_file* f) {
-    return f + 1;
-}
-
-std::intptr_t kennung(sqlite3_file* f) {
-    return reinterpret_cast<std::intptr_t>(f);
-}
-
-std::string ordnerVon(const char* pfad) {
-    return fs::path(pfad).parent_path().string();
-}
-
-// A method of the system's file, called on the file inside ours.
-template <auto Methode, typename... Args> int weiter(sqlite3_file* f, Args... args) {
-    return (innen(f)->pMethods->*Methode)(innen(f), args...);
-}
-
-int dateiSchreiben(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
-    const int rc = weiter<&sqlite3_io_methods::xWrite>(f, p, n, at);
-    if (store::WriteObserver* o = store::writeObserver(); o && rc == SQLITE_OK)
-        o->written(kennung(f), static_cast<std::uint64_t>(at),
-                   std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(n)));
-    return rc;
-}
-int dateiKuerzen(sqlite3_file* f, sqlite3_int64 size) {
-    const int rc = weiter<&sqlite3_io_methods::xTruncate>(f, size);
-    if (store::WriteObserver* o = store::writeObserver(); o && rc == SQLITE_OK)
-        o->truncated(kennung(f), static_cast<std::uint64_t>(size));
-    return rc;
-}
-int dateiSichern(sqlite3_file* f, int flags) {
-    const int rc = weiter<&sqlite3_io_methods::xSync>(f, flags);
-    if (store::WriteObserver* o = store::writeObserver(); o && rc == SQLITE_OK)
-        o->flushed(kennung(f));
-    return rc;
-}
-
-int oeffnen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out);
-
-int loeschen(sqlite3_vfs*, const char* name, int dirSync) {
-    huelle.imLoeschen = true;
-    huelle.ordnerGesichert = false;
-    const int rc = huelle.system->xDelete(huelle.system, name, dirSync);
-    huelle.imLoeschen = false;
-    if (store::WriteObserver* o = store::writeObserver(); o && rc == SQLITE_OK) {
-        o->removed(name);
-        if (huelle.ordnerGesichert) o->folderFlushed(ordnerVon(name));
-    }
-    return rc;
-}
-
-// The system's "openDirectory": it opens the folder of the file named to flush it.
-int ordnerZumSichern(const char* pfad, int* fd) {
-    using Aufruf = int (*)(const char*, int*);
-    const int rc = reinterpret_cast<Aufruf>(huelle.ordnerOeffnen)(pfad, fd);
-    if (rc != SQLITE_OK) return rc;
-    if (huelle.imLoeschen) {
-        huelle.ordnerGesichert = true;
-    } else if (store::WriteObserver* o = store::writeObserver()) {
-        o->folderFlushed(ordnerVon(pfad));
-    }
-    return rc;
-}
-
-void vfsEinsetzen() {
-    if (!huelle.system) {
-        huelle.system = sqlite3_vfs_find(nullptr);
-        huelle.vfs = *huelle.system;
-        huelle.vfs.pNext = nullptr;
-        huelle.vfs.zName = "velorin-aufnahme";
-        huelle.vfs.szOsFile = static_cast<int>(sizeof(sqlite3_file)) + huelle.system->szOsFile;
-        huelle.vfs.xOpen = oeffnen;
-        huelle.vfs.xDelete = loeschen;
-        // Version 1: no shared memory, no memory-mapped reads; the files are written through
-        // the methods above.
-        huelle.methoden.iVersion = 1;
-        using M = sqlite3_io_methods;
-        huelle.methoden.xClose = weiter<&M::xClose>;
-        huelle.methoden.xRead = weiter<&M::xRead, void*, int, sqlite3_int64>;
-        huelle.methoden.xWrite = dateiSchreiben;
-        huelle.methoden.xTruncate = dateiKuerzen;
-        huelle.methoden.xSync = dateiSichern;
-        huelle.methoden.xFileSize = weiter<&M::xFileSize, sqlite3_int64*>;
-        huelle.methoden.xLock = weiter<&M::xLock, int>;
-        huelle.methoden.xUnlock = weiter<&M::xUnlock, int>;
-        huelle.methoden.xCheckReservedLock = weiter<&M::xCheckReservedLock, int*>;
-        huelle.methoden.xFileControl = weiter<&M::xFileControl, int, void*>;
-        huelle.methoden.xSectorSize = weiter<&M::xSectorSize>;
-        huelle.methoden.xDeviceCharacteristics = weiter<&M::xDeviceCharacteristics>;
-    }
-    huelle.ordnerOeffnen = huelle.system->xGetSystemCall(huelle.system, "openDirectory");
-    if (!huelle.ordnerOeffnen) throw std::runtime_error("SQLite without openDirectory");
-    huelle.system->xSetSystemCall(huelle.system, "openDirectory",
-                                  reinterpret_cast<sqlite3_syscall_ptr>(ordnerZumSichern));
-    sqlite3_vfs_register(&huelle.vfs, 1);
-}
-
-// A connection opened meanwhile keeps the VFS, which then only passes its calls on.
-void vfsEntfernen() {
-    huelle.system->xSetSystemCall(huelle.system, "openDirectory", nullptr);
-    sqlite3_vfs_register(huelle.system, 1);
-    sqlite3_vfs_unregister(&huelle.vfs);
-}
-
-int oeffnen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
-    f->pMethods = nullptr;
-    const int rc = huelle.system->xOpen(huelle.system, name, innen(f), flags, out);
-    if (rc != SQLITE_OK || !innen(f)->pMethods) return rc;
-    f->pMethods = &huelle.methoden;
-    if (store::WriteObserver* o = store::writeObserver();
-        o && name && (flags & SQLITE_OPEN_READWRITE))
-        o->opened(kennung(f), name);
-    return rc;
-}
 
 // A file written without a flush: the states are looked at, never crashed.
 void ungesichertSchreiben(const std::string& pfad, const std::string& bytes) {
@@ -529,12 +399,121 @@ Folder readFolder(const std::string& folder) {
     return files;
 }
 
+namespace {
+
+// The path of what a descriptor stands for, as the system gives it; empty where it gives none.
+std::string pfadVon(int fd) {
+    char pfad[4096];
+    const ssize_t n =
+        ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), pfad, sizeof pfad);
+    return n > 0 ? std::string(pfad, static_cast<std::size_t>(n)) : std::string();
+}
+
+// A path given to a call relative to the folder of a descriptor.
+std::string pfadIn(int ordner, const char* pfad) {
+    if (ordner == AT_FDCWD || pfad[0] == '/') return pfad;
+    return pfadVon(ordner) + "/" + pfad;
+}
+
+} // namespace
+
+// The operations as they reach the system, from the calls of the test binary. What a descriptor
+// stands for comes from the path the system gives it: at once where the call that made it could
+// make or cut a file, else at its first write, cut or flush. A flush of the folder's own
+// descriptor makes its names durable. Calls of other threads on other files pass; the lock keeps
+// them apart from the writer's.
+class CrashRecorder::Calls final : public FileCallWatcher {
+  public:
+    explicit Calls(CrashRecorder& r) : r_(r) { watchFileCalls(this); }
+    ~Calls() override { end(); }
+    Calls(const Calls&) = delete;
+    Calls& operator=(const Calls&) = delete;
+
+    void end() {
+        watchFileCalls(nullptr);
+        const std::lock_guard lock(m_);
+        over_ = true;
+    }
+
+    void opened(int fd, int flags) override {
+        const std::lock_guard lock(m_);
+        if (over_) return;
+        const std::string pfad = pfadVon(fd);
+        const std::string name = r_.inFolder(pfad);
+        const bool stand = r_.names_.contains(name);
+        r_.opened(fd, pfad);
+        if (stand && (flags & O_TRUNC) != 0) r_.truncated(fd, 0);
+    }
+    void closed(int fd) override {
+        const std::lock_guard lock(m_);
+        r_.handles_.erase(fd);
+    }
+    void written(int fd, const void* p, std::size_t n, std::optional<off_t> at) override {
+        const std::lock_guard lock(m_);
+        if (over_ || file(fd) < 0) return;
+        // A positional write to a file open for appending goes to its end all the same.
+        struct stat st {};
+        off_t ab = 0;
+        if (at && (::fcntl(fd, F_GETFL) & O_APPEND) == 0)
+            ab = *at;
+        else if (at && ::fstat(fd, &st) == 0)
+            ab = st.st_size - static_cast<off_t>(n);
+        else if (!at)
+            ab = ::lseek(fd, 0, SEEK_CUR) - static_cast<off_t>(n);
+        r_.written(fd, static_cast<std::uint64_t>(ab),
+                   std::string_view(static_cast<const char*>(p), n));
+    }
+    void truncated(int fd, off_t size) override {
+        const std::lock_guard lock(m_);
+        if (!over_ && file(fd) >= 0) r_.truncated(fd, static_cast<std::uint64_t>(size));
+    }
+    void flushed(int fd) override {
+        const std::lock_guard lock(m_);
+        if (over_) return;
+        const int f = file(fd);
+        if (f == kFolder) r_.ops_.push_back({Op::FolderFlush});
+        if (f >= 0) r_.flushed(fd);
+    }
+    void renamed(int fromDir, const char* from, int toDir, const char* to) override {
+        const std::lock_guard lock(m_);
+        if (!over_) r_.renamed(pfadIn(fromDir, from), pfadIn(toDir, to));
+    }
+    void linked(int fromDir, const char* from, int toDir, const char* to) override {
+        const std::lock_guard lock(m_);
+        if (!over_) r_.linked(pfadIn(fromDir, from), pfadIn(toDir, to));
+    }
+    void removed(int dir, const char* path) override {
+        const std::lock_guard lock(m_);
+        if (!over_) r_.removed(pfadIn(dir, path));
+    }
+
+  private:
+    static constexpr int kFolder = -2;
+
+    // The file of the folder the descriptor stands for, kFolder for the folder, -1 for another.
+    int file(int fd) {
+        if (const auto it = r_.handles_.find(fd); it != r_.handles_.end()) return it->second;
+        const std::string pfad = pfadVon(fd);
+        int f = -1;
+        if (pfad == r_.folder_) {
+            f = kFolder;
+        } else if (const auto n = r_.names_.find(r_.inFolder(pfad)); n != r_.names_.end()) {
+            f = n->second;
+        }
+        r_.handles_[fd] = f;
+        return f;
+    }
+
+    CrashRecorder& r_;
+    std::mutex m_;
+    bool over_ = false;
+};
+
 CrashRecorder::CrashRecorder(const std::string& folder)
     : folder_(fs::canonical(folder).string()), before_(readFolder(folder)) {
     for (const auto& entry : before_)
         names_[entry.first] = files_++;
-    vfsEinsetzen();
-    store::observeWrites(this);
+    calls_ = std::make_unique<Calls>(*this);
 }
 
 CrashRecorder::~CrashRecorder() {
@@ -544,8 +523,7 @@ CrashRecorder::~CrashRecorder() {
 void CrashRecorder::stop() {
     if (!recording_) return;
     recording_ = false;
-    store::observeWrites(nullptr);
-    vfsEntfernen();
+    calls_->end();
 }
 
 std::string CrashRecorder::inFolder(const std::string& path) {
@@ -557,7 +535,8 @@ std::string CrashRecorder::inFolder(const std::string& path) {
         const fs::path c = fs::weakly_canonical(parent.empty() ? "." : parent, ec);
         it = canonical_.emplace(parent, ec ? parent : c.string()).first;
     }
-    return it->second == folder_ ? p.filename().string() : std::string();
+    const std::string name = p.filename().string();
+    return it->second == folder_ && !gesperrt(name) ? name : std::string();
 }
 
 int CrashRecorder::fileOf(std::intptr_t handle) const {

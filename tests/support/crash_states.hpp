@@ -25,12 +25,12 @@
 // they are at most 64; of more, eight drawn with a fixed seed. The names are those after every
 // name change up to the crash; each other file stands as flushed and as written (of many ways,
 // one of the two by turns). And at every crash point the state that keeps only what was flushed.
-// The writers report their operations through store::WriteObserver; the SQLite files, through
-// a VFS around the system's that reports to it for as long as a recorder lives.
+// The recorder learns the operations from the system calls themselves (support/io_faults.hpp):
+// the writers' and SQLite's writes, cuts, flushes and name changes as they reach the system, so
+// that a flush left out shows as one missing.
 #pragma once
 
 #include "store/table_files.hpp"
-#include "store/write_observer.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,9 +51,10 @@ using Folder = std::map<std::string, std::string>;
 Folder readFolder(const std::string& folder);
 
 // Records what writers do to the files of one folder from its making until stop(): the folder
-// as it was, and every operation with what it takes to replay it. Files are told apart by a
-// number of their own, so that a file renamed is followed under its new name.
-class CrashRecorder : public store::WriteObserver {
+// as it was, and every operation with what it takes to replay it, as the system calls of any
+// thread tell it. Files are told apart by a number of their own, so that a file renamed is
+// followed under its new name. The lock files of the data folder are not recorded.
+class CrashRecorder {
   public:
     struct Op {
         enum Kind { Create, Write, Truncate, Flush, FolderFlush, Rename, Link, Remove } kind;
@@ -66,7 +68,7 @@ class CrashRecorder : public store::WriteObserver {
     };
 
     explicit CrashRecorder(const std::string& folder);
-    ~CrashRecorder() override;
+    ~CrashRecorder();
     CrashRecorder(const CrashRecorder&) = delete;
     CrashRecorder& operator=(const CrashRecorder&) = delete;
     void stop();
@@ -80,16 +82,23 @@ class CrashRecorder : public store::WriteObserver {
     // An operation as text, for messages.
     static std::string describe(const Op& op);
 
-    void opened(std::intptr_t file, const std::string& path) override;
-    void written(std::intptr_t file, std::uint64_t offset, std::string_view bytes) override;
-    void truncated(std::intptr_t file, std::uint64_t size) override;
-    void flushed(std::intptr_t file) override;
-    void folderFlushed(const std::string& folder) override;
-    void renamed(const std::string& from, const std::string& to) override;
-    void linked(const std::string& from, const std::string& to) override;
-    void removed(const std::string& path) override;
+    // The operations told by hand, as the system calls tell them: file is a number that stands
+    // for an open file. opened: the file under path, made where none stood.
+    void opened(std::intptr_t file, const std::string& path);
+    void written(std::intptr_t file, std::uint64_t offset, std::string_view bytes);
+    void truncated(std::intptr_t file, std::uint64_t size);
+    // What was written to the file is durable.
+    void flushed(std::intptr_t file);
+    // The names of the folder are durable.
+    void folderFlushed(const std::string& folder);
+    // The file under from is now under to, in place of any file there.
+    void renamed(const std::string& from, const std::string& to);
+    void linked(const std::string& from, const std::string& to);
+    void removed(const std::string& path);
 
   private:
+    class Calls;
+
     // The bare name of a path in the folder; empty for a path elsewhere.
     std::string inFolder(const std::string& path);
     int fileOf(std::intptr_t handle) const;
@@ -102,6 +111,7 @@ class CrashRecorder : public store::WriteObserver {
     std::map<std::intptr_t, int> handles_; // open files; -1 for one elsewhere
     int files_ = 0;
     bool recording_ = true;
+    std::unique_ptr<Calls> calls_;
 };
 
 // One state a crash can leave: each name with its bytes; names of one file are linked.

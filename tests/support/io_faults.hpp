@@ -1,8 +1,12 @@
-// The system's fsync and pread, watched, for the test binary of the cores: a test sees what is
-// flushed and can make a flush or a read fail, as a failing disk does.
+// The system's calls on files, watched, for the test binary of the cores: a test sees what is
+// flushed, can make a flush, a read or a removal fail, as a failing disk or a locked folder does,
+// and can hear every change to files as it reaches the system. The program's libraries are
+// linked into the binary and SQLite is the system's shared library: their calls all come here.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -15,5 +19,32 @@ extern std::function<bool(const std::string&)> fsyncScheitert;
 // While set, a pread of the path, offset and length for which it holds fails with EIO. Set it
 // before the reader (and any thread of it) starts and clear it after it has ended.
 extern std::function<bool(const std::string&, off_t, std::size_t)> preadScheitert;
+// While set, an unlink of a path for which it holds fails with EACCES, as in a folder the user
+// may not change.
+extern std::function<bool(const std::string&)> unlinkScheitert;
+
+// Hears the calls that change files, each once the system has done it, from whatever thread
+// made it. A descriptor is told as opened only where the call that made it could make a file
+// or cut one (O_CREAT, O_TRUNC); every descriptor is told as closed.
+class FileCallWatcher {
+  public:
+    virtual ~FileCallWatcher() = default;
+    virtual void opened(int fd, int flags) = 0;
+    virtual void closed(int fd) = 0;
+    // n bytes from p went to fd: at the offset a positional write gave (none: at the position,
+    // which now stands after them).
+    virtual void written(int fd, const void* p, std::size_t n, std::optional<off_t> at) = 0;
+    virtual void truncated(int fd, off_t size) = 0;
+    // fsync or fdatasync: a file's bytes, or a folder's names, are on the disk.
+    virtual void flushed(int fd) = 0;
+    // Paths as given, relative to the folder of the descriptor dir (AT_FDCWD: the working
+    // folder).
+    virtual void renamed(int fromDir, const char* from, int toDir, const char* to) = 0;
+    virtual void linked(int fromDir, const char* from, int toDir, const char* to) = 0;
+    virtual void removed(int dir, const char* path) = 0;
+};
+
+// Sets the watcher, or none. Set and cleared while no other thread changes files.
+void watchFileCalls(FileCallWatcher* watcher);
 
 } // namespace velorin::test
