@@ -165,76 +165,75 @@ class StichwortAutomat {
 
     // Calls gefunden(p) for every pattern p that occurs in text. A state reports its
     // patterns once per stempel, so one stempel per record saves reporting them again.
-    // A long text is walked as eight pieces side by side, straight from where it stands:
-    // independent walks keep the processor busy where one would wait on each step. The pieces
-    // overlap by the longest pattern less one byte, so that each occurrence lies whole in one.
+    // A long text is walked in segments, each as eight pieces side by side: independent walks
+    // keep the processor busy where one would wait on each step. Segments and pieces overlap by
+    // the longest pattern less one byte, so that each occurrence lies whole in one of them.
     template <typename Gefunden>
     void suchen(std::string_view text, std::uint32_t stempel, Gefunden&& gefunden) {
-        const Stueckelung st(text.size(), laengstes_);
-        if (!nebeneinanderLohnt(st)) {
+        const std::size_t ueber = laengstes_ - 1;
+        if (ueber >= kAbstand / 2) {
             std::uint32_t z = 0;
             gehen(text, z, stempel, gefunden);
             return;
         }
-        teile_.clear();
-        for (std::size_t j = 0; j < kStuecke; ++j) {
-            bahnen_[j] = teile_.size();
-            teile_.push_back({zeichen(text.data() + st.anfang(j)), st.gemeinsam});
+        const std::size_t segment = kStuecke * (kAbstand - ueber);
+        for (std::size_t ab = 0;; ab += segment - ueber) {
+            stueckeSuchen(text.substr(ab, segment), stempel, gefunden);
+            if (ab + segment >= text.size()) return;
         }
-        bahnen_[kStuecke] = teile_.size();
-        bahnenGehen(stempel, gefunden);
     }
 
     // Calls gefunden(p) for every pattern p that occurs in one of the texts: as suchen does for
     // the texts joined, each followed by the byte of no pattern, but without joining them.
     // Joined texts shorter than the pieces walk each text from the start state (the byte
-    // between them leads every state back to it); longer ones are cut into the pieces of the
-    // joined text, each piece a row of parts of the texts walked where they stand, and the
-    // walk of a piece goes back to the start state where the byte between two texts would
-    // lead it.
+    // between them leads every state back to it); longer ones are written straight into the
+    // pieces they fall into.
     template <typename Gefunden>
     void felderSuchen(std::span<const std::string_view> texte, std::uint32_t stempel,
                       Gefunden&& gefunden) {
         std::size_t laenge = 0;
-        std::size_t laengster = 0;
-        for (const std::string_view t : texte) {
+        for (const std::string_view t : texte)
             laenge += t.size() + 1;
-            laengster = std::max(laengster, t.size());
-        }
-        const Stueckelung st(laenge, laengstes_);
-        if (!trenner_ || !nebeneinanderLohnt(st)) {
+        const std::size_t ueber = laengstes_ - 1;
+        if (!trenner_ || laenge < kStuecke * kKleinstesStueck || ueber >= kAbstand / 2 ||
+            laenge > kStuecke * (kAbstand - ueber)) {
             for (const std::string_view t : texte) {
                 std::uint32_t z = 0;
                 gehen(t, z, stempel, gefunden);
             }
             return;
         }
-        // Where each text begins in the joined one; a piece takes of each text it reaches the
-        // part that lies within it.
+        const Stueckelung st(laenge, laengstes_);
+        // Where each text begins in the joined one; the piece that begins before it is copied
+        // from the text that holds its start.
         anfaenge_.resize(texte.size() + 1);
         anfaenge_[0] = 0;
         for (std::size_t i = 0; i < texte.size(); ++i)
             anfaenge_[i + 1] = anfaenge_[i] + texte[i].size() + 1;
-        teile_.clear();
         std::size_t erster = 0;
         for (std::size_t j = 0; j < kStuecke; ++j) {
-            bahnen_[j] = teile_.size();
             const std::size_t von = st.anfang(j);
             const std::size_t bis = von + st.gemeinsam;
             while (erster > 0 && anfaenge_[erster] > von)
                 --erster;
             while (anfaenge_[erster + 1] <= von)
                 ++erster;
-            for (std::size_t p = von, i = erster; p < bis; p = anfaenge_[++i]) {
-                const std::size_t textEnde = std::min(bis, anfaenge_[i] + texte[i].size());
-                if (textEnde > p)
-                    teile_.push_back({zeichen(texte[i].data() + (p - anfaenge_[i])), textEnde - p});
+            char* ziel = flach_.data() + j * kAbstand;
+            for (std::size_t p = von, i = erster; p < bis; ++i) {
+                const std::string_view t = texte[i];
+                const std::size_t textEnde = std::min(bis, anfaenge_[i] + t.size());
+                if (textEnde > p) {
+                    std::memcpy(ziel, t.data() + (p - anfaenge_[i]), textEnde - p);
+                    ziel += textEnde - p;
+                    p = textEnde;
+                }
+                if (p < bis) {
+                    *ziel++ = *trenner_;
+                    ++p;
+                }
             }
         }
-        bahnen_[kStuecke] = teile_.size();
-        // What a piece walks once its parts are done, as long as the longest part.
-        if (leer_.size() < laengster) leer_.assign(laengster, *trenner_);
-        bahnenGehen(stempel, gefunden);
+        stueckeGehen(st.gemeinsam, stempel, gefunden);
     }
 
     // Forgets which stempel each state reported under.
@@ -243,10 +242,12 @@ class StichwortAutomat {
   private:
     static constexpr std::size_t kStuecke = 8;
     static constexpr std::size_t kKleinstesStueck = 128; // shorter texts are walked whole
+    static constexpr std::size_t kAbstand = 4096;        // from piece to piece in flach_
 
-    // A text of laenge bytes as pieces of one length side by side, each running on by the
-    // longest pattern less one byte, the last one moved back to end where the text ends: a walk
-    // started earlier finds what a later one finds, and none walks a byte behind the text's end.
+    // A text of laenge bytes (kStuecke x kKleinstesStueck or more) as pieces of one length
+    // side by side, each running on by the longest pattern less one byte, the last one moved
+    // back to end where the text ends: a walk started earlier finds what a later one finds,
+    // and none walks a byte behind the text's end.
     struct Stueckelung {
         Stueckelung(std::size_t laenge, std::size_t laengstes)
             : laenge(laenge), stueck((laenge + kStuecke - 1) / kStuecke),
@@ -258,85 +259,55 @@ class StichwortAutomat {
         std::size_t gemeinsam; // the bytes of each piece
     };
 
-    // Pieces pay where the text is long enough and the overlap short beside a piece.
-    bool nebeneinanderLohnt(const Stueckelung& st) const {
-        return st.laenge >= kStuecke * kKleinstesStueck && laengstes_ - 1 < st.stueck;
+    // text, at most kStuecke x (kAbstand - the overlap) bytes, walked as pieces side by side.
+    template <typename Gefunden>
+    void stueckeSuchen(std::string_view text, std::uint32_t stempel, Gefunden& gefunden) {
+        const std::size_t laenge = text.size();
+        if (laenge < kStuecke * kKleinstesStueck) {
+            std::uint32_t z = 0;
+            gehen(text, z, stempel, gefunden);
+            return;
+        }
+        // The pieces copied kAbstand apart: the walk then finds each at a fixed distance from
+        // the first and keeps no pointer per piece.
+        const Stueckelung st(laenge, laengstes_);
+        for (std::size_t j = 0; j < kStuecke; ++j)
+            text.copy(flach_.data() + j * kAbstand, st.gemeinsam, st.anfang(j));
+        stueckeGehen(st.gemeinsam, stempel, gefunden);
     }
 
-    static const unsigned char* zeichen(const char* c) {
-        return reinterpret_cast<const unsigned char*>(c);
-    }
-
-    // The pieces set up in teile_ and bahnen_ walked side by side, each from the start state,
-    // in rounds: a round goes as far as the first end of a part among them, where that piece's
-    // walk goes back to the start state and on to its next part; a piece whose parts are done
-    // walks leer_, the byte of no pattern. Then the states that reported on the way reported.
-    template <typename Gefunden> void bahnenGehen(std::uint32_t stempel, Gefunden& gefunden) {
-        std::size_t laengste = 0;
-        std::array<const unsigned char*, kStuecke> stelle{};
-        std::array<std::size_t, kStuecke> rest{}, teil{};
-        for (std::size_t j = 0; j < kStuecke; ++j) {
-            std::size_t bahn = 0;
-            for (std::size_t t = bahnen_[j]; t < bahnen_[j + 1]; ++t)
-                bahn += teile_[t].laenge;
-            laengste = std::max(laengste, bahn);
-            teil[j] = bahnen_[j];
-            const bool leer = teil[j] == bahnen_[j + 1];
-            stelle[j] = leer ? zeichen(leer_.data()) : teile_[teil[j]].anfang;
-            rest[j] = leer ? 0 : teile_[teil[j]].laenge;
-        }
-        if (gemerkt_.size() < laengste * kStuecke) gemerkt_.resize(laengste * kStuecke);
-        std::array<std::uint32_t, kStuecke> z{};
-        std::size_t zahl = 0;
-        for (;;) {
-            std::size_t runde = 0;
-            for (const std::size_t r : rest) {
-                if (r > 0 && (runde == 0 || r < runde)) runde = r;
-            }
-            if (runde == 0) break;
-            zahl = nebeneinander(stelle, runde, z, zahl, std::make_index_sequence<kStuecke>());
-            for (std::size_t j = 0; j < kStuecke; ++j) {
-                if (rest[j] == 0) continue;
-                stelle[j] += runde;
-                rest[j] -= runde;
-                if (rest[j] > 0) continue;
-                z[j] = 0;
-                if (++teil[j] < bahnen_[j + 1]) {
-                    stelle[j] = teile_[teil[j]].anfang;
-                    rest[j] = teile_[teil[j]].laenge;
-                } else {
-                    stelle[j] = zeichen(leer_.data());
-                }
-            }
-        }
+    // The pieces in flach_ walked side by side for gemeinsam bytes, then the states that
+    // reported on the way reported.
+    template <typename Gefunden>
+    void stueckeGehen(std::size_t gemeinsam, std::uint32_t stempel, Gefunden& gefunden) {
+        if (gemerkt_.size() < gemeinsam * kStuecke) gemerkt_.resize(gemeinsam * kStuecke);
+        const std::size_t zahl = nebeneinander(gemeinsam, std::make_index_sequence<kStuecke>());
         for (std::size_t j = 0; j < zahl; ++j)
             melden(gemerkt_[j], stempel, gefunden);
     }
 
-    // Walks the pieces from their places side by side for schritte bytes, each on from its
-    // state in z, and writes down the states that report patterns in gemerkt_ from zahl on, in
-    // the order of the walk; returns the number written down in all. One test a step for the
-    // eight states, the reports after the walk: a report ends no walk early, and a call in the
-    // loop would take the states out of their registers (the arrays are unfolded into eight
-    // variables each).
+    // Walks the pieces in flach_ side by side for gemeinsam bytes, each from the start state, and
+    // writes down the states that report patterns in gemerkt_, in the order of the walk;
+    // returns their number. One test a step for the eight states, the reports after the
+    // walk: a report ends no walk early, and a call in the loop would take the states out
+    // of their registers (the array is unfolded into eight variables).
     template <std::size_t... J>
-    std::size_t nebeneinander(const std::array<const unsigned char*, kStuecke>& stelle,
-                              std::size_t schritte, std::array<std::uint32_t, kStuecke>& zustand,
-                              std::size_t zahl, std::index_sequence<J...>) {
+    std::size_t nebeneinander(std::size_t gemeinsam, std::index_sequence<J...>) {
         const std::uint32_t* const tabelle = tabelle_.data();
         const std::uint32_t* const klasse = klasse_.data();
         const std::uint32_t meldeBit = meldeBit_;
+        const auto* const flach = reinterpret_cast<const unsigned char*>(flach_.data());
         std::uint32_t* const gemerkt = gemerkt_.data();
-        const std::array<const unsigned char*, kStuecke> p = stelle;
-        std::array<std::uint32_t, kStuecke> z = zustand;
-        for (std::size_t i = 0; i < schritte; ++i) {
-            ((z[J] = tabelle[z[J] | klasse[p[J][i]]]), ...);
+        std::array<std::uint32_t, kStuecke> z{};
+        std::size_t zahl = 0;
+        for (std::size_t i = 0; i < gemeinsam; ++i) {
+            ((z[J] = tabelle[z[J] | klasse[flach[J * kAbstand + i]]]), ...);
             if ((((z[J]) | ...) & meldeBit) != 0)
                 ((gemerkt[zahl] = z[J], zahl += (z[J] & meldeBit) != 0), ...);
         }
-        zustand = z;
         return zahl;
     }
+
     // Walks text on from state z.
     template <typename Gefunden>
     void gehen(std::string_view text, std::uint32_t& z, std::uint32_t stempel, Gefunden& gefunden) {
@@ -366,15 +337,7 @@ class StichwortAutomat {
     std::vector<std::uint32_t> stempel_; // per state: the stempel it last reported under
     std::optional<char> trenner_;
     std::vector<std::uint32_t> gemerkt_; // the reporting states of a walk, in its order
-    // The parts of the texts each piece walks: piece j's are teile_[bahnen_[j]] up to
-    // teile_[bahnen_[j + 1]].
-    struct Teil {
-        const unsigned char* anfang;
-        std::size_t laenge;
-    };
-    std::vector<Teil> teile_;
-    std::array<std::size_t, kStuecke + 1> bahnen_{};
-    std::string leer_;                  // the byte of no pattern, for a piece whose parts are done
+    std::string flach_ = std::string(kStuecke * kAbstand, '\0'); // the pieces of a walk
     std::vector<std::size_t> anfaenge_; // of felderSuchen's texts in the joined one
 };
 
