@@ -1,7 +1,7 @@
 // The patient list of 10,000 and of 100,000 realistic cards filled as "&PatientenListe" fills it
 // into the card window's list box, laid out and painted, against its floor: the same names read
-// through the same index with plain SQLite into a plain list view. Job and floor alternate round
-// by round (paarMessen).
+// through the same index with plain SQLite into a plain list view; the presses after the first,
+// and the first after a start. Job and floor alternate round by round (paarMessen).
 #include "patient_table.hpp"
 #include "patients/patient_index.hpp"
 #include "pdf_druck.hpp"
@@ -15,6 +15,7 @@
 #include <QStringListModel>
 
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -104,43 +105,65 @@ class Grundliste {
     QListView ansicht_;
 };
 
+// The card index with its window, handlers and steps, as the program makes it at its start.
+struct KarteiMitFenster {
+    KarteiMitFenster(store::Common& common, store::TableFileLog& protokoll)
+        : zustand(common, protokoll), ereignisse(common, zustand, fenster),
+          kartei(common, zustand, fenster) {}
+
+    patients::KarteiZustand zustand;
+    ListenFenster fenster;
+    patients::KarteiEreignisse ereignisse;
+    patients::Kartei kartei;
+};
+
 // The fill as "&PatientenListe" runs it, under the busy guard its commands hold (so the moves do
 // not mark the list), into the card window's list box; then the events that follow it: the list
 // laid out and painted, as after the click. The card index holds its file exclusively, so each
 // side opens the file before its round, untimed, and the other side's connection is closed:
-// both start with SQLite's cache empty and the system's warm.
-void BM_PatientenlisteImListenfeld(benchmark::State& state) {
+// both start with SQLite's cache empty and the system's warm. nachStart: each round begins with
+// a fresh card index (its list empty, a fresh list box) and a fresh floor list, made untimed, as
+// the first press after a start finds them; else both are kept from round to round.
+void listePaarMessen(benchmark::State& state, bool nachStart) {
     bench::qtAnwendung();
     const bench::VolleKartei& daten = volleKartei(static_cast<int>(state.range(0)));
     const std::string ordner = daten.pfad.substr(0, daten.pfad.rfind('/') + 1);
     bench::StilleDienste dienste;
     store::Common common(dienste, dienste, dienste);
     store::TableFileLog protokoll;
-    patients::KarteiZustand zustand(common, protokoll);
-    ListenFenster fenster;
-    patients::KarteiEreignisse ereignisse(common, zustand, fenster);
-    patients::Kartei kartei(common, zustand, fenster);
-    Grundliste grundliste;
+    auto karten = std::make_unique<KarteiMitFenster>(common, protokoll);
+    auto grundliste = std::make_unique<Grundliste>();
 
     const auto jobOeffnen = [&] {
-        grundliste.schliessen();
-        if (!kartei.laden(daten.pfad)) throw std::runtime_error("the card index did not open");
+        grundliste->schliessen();
+        if (nachStart) {
+            karten.reset();
+            karten = std::make_unique<KarteiMitFenster>(common, protokoll);
+            QCoreApplication::processEvents();
+        }
+        if (!karten->kartei.laden(daten.pfad))
+            throw std::runtime_error("the card index did not open");
     };
     const auto grundlinieOeffnen = [&] {
-        zustand.Data1.close();
-        grundliste.oeffnen(daten.pfad);
+        karten->zustand.Data1.close();
+        if (nachStart) {
+            grundliste.reset();
+            grundliste = std::make_unique<Grundliste>();
+            QCoreApplication::processEvents();
+        }
+        grundliste->oeffnen(daten.pfad);
     };
     bench::Seite job{jobOeffnen, [&] {
                          {
                              store::BusyHold busy(common);
-                             kartei.PATIENTENLISTE_FUELLEN();
+                             karten->kartei.PATIENTENLISTE_FUELLEN();
                          }
                          QCoreApplication::processEvents();
-                         if (fenster.liste.count() != daten.karten)
+                         if (karten->fenster.liste.count() != daten.karten)
                              state.SkipWithError("the list did not get every name");
                      }};
     bench::Seite grundlinie{grundlinieOeffnen, [&] {
-                                const int namen = grundliste.fuellen();
+                                const int namen = grundliste->fuellen();
                                 QCoreApplication::processEvents();
                                 if (namen != daten.karten)
                                     state.SkipWithError("the floor did not get every name");
@@ -148,6 +171,17 @@ void BM_PatientenlisteImListenfeld(benchmark::State& state) {
     bench::paarMessen(state, ordner, job, grundlinie);
     if (dienste.meldungen > 0) state.SkipWithError("the binding reported an error");
 }
+
+// The presses after the first: card index, list box and floor list kept from round to round.
+void BM_PatientenlisteImListenfeld(benchmark::State& state) {
+    listePaarMessen(state, false);
+}
 BENCHMARK(BM_PatientenlisteImListenfeld)->Apply(listenGroessen);
+
+// The first press after a start.
+void BM_PatientenlisteNachStart(benchmark::State& state) {
+    listePaarMessen(state, true);
+}
+BENCHMARK(BM_PatientenlisteNachStart)->Apply(listenGroessen);
 
 } // namespace

@@ -5,9 +5,10 @@
 # to six fee lines, notes of up to 2,000 characters), the file read once so that it lies in the
 # page cache; then for each start the program started afresh under Xvfb (1280x1024), the card
 # window opened from the main window's menu "Kartei", and "&PatientenListe" pressed (Alt+P, sent
-# by xdotool) while velorin_bild_warten grabs the list box's pixels every millisecond: the time
-# from just before xdotool starts to the first grab that shows the filled list (the list box's
-# last change, after which it stays unchanged for half a second).
+# by an xdotool that velorin_bild_warten started before its clock and tells to press it) while
+# velorin_bild_warten grabs the list box's pixels every millisecond: the time from the key sent
+# to the first grab that shows the filled list (the list box's last change, after which it stays
+# unchanged for half a second).
 #
 #     bench/patient_list_click.sh [build folder] [starts] [cards]
 #
@@ -49,7 +50,7 @@ for start in $(seq "$starts"); do
     sleep 1
     xdotool windowfocus --sync "$karte" 2>/dev/null || true
     # The card window's list box: twips 120, 4950, 2565 x 3360 at 15 twips a pixel.
-    sekunden=$("$build/bench/velorin_bild_warten" "$karte" 8 330 171 224 500 xdotool key alt+p)
+    sekunden=$("$build/bench/velorin_bild_warten" "$karte" 8 330 171 224 500 key alt+p)
     echo "start $start: $sekunden s (load average $last)"
     zeiten="$zeiten $sekunden"
     kill "$ppid_"

@@ -25,15 +25,23 @@
 
 namespace velorin::bench {
 
-// Made once; offscreen unless a platform is set.
+// The Qt application of the benchmarks that need one. main (bench_main.cpp) ends it after the
+// last benchmark: left to the end of the process, it was destroyed after Qt's own storage of its
+// thread, which crashed on a real X server.
+inline std::unique_ptr<QApplication>& qtAnwendungHalter() {
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+
+// Made at the first call; offscreen unless a platform is set.
 inline void qtAnwendung() {
-    static std::unique_ptr<QApplication> app = [] {
-        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "velorin_bench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
-    }();
+    std::unique_ptr<QApplication>& app = qtAnwendungHalter();
+    if (app) return;
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "velorin_bench";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QApplication>(argc, argv);
 }
 
 // The PDF page of the printer service: A4, 1/6 inch inside every edge, 1200 dpi.

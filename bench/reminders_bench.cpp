@@ -1,9 +1,10 @@
 // The list of late payers printed into a PDF file (the print core's run around MAHN_WAHL: the
 // walk, the selection, the pages rendered on the Qt printer service) over the patient table of
 // 10,000 and of 50,000 cards, every other one with an open balance, against its floor in the
-// same rounds (paarMessen), which reads every column of every card of the same table with one
-// plain query and draws the same text runs with QPdfWriter directly. Both write their file as
-// the printer service does: under a temporary name, flushed and synced, renamed over the file.
+// same rounds (paarMessen), which reads the columns the walk reads of every card of the same
+// table with one plain query and draws the same text runs with QPdfWriter directly. Both write
+// their file as the printer service does: under a temporary name, flushed and synced, renamed over
+// the file.
 #include "bench_support.hpp"
 #include "billing/reminders.hpp"
 #include "patient_table.hpp"
@@ -40,14 +41,15 @@ class StillesFenster : public billing::MahnFenster {
     std::string l1, summe;
 };
 
-// The floor: every column of every card read with one plain query, in place (no string made of
-// a column), and for each owing card its four lines drawn with QPdfWriter directly at the
-// list's places and page ends, the file written as the printer service writes it.
+// The floor: the columns the walk reads (MAHN_WAHL's, not the notes, which it leaves) of every
+// card read with one plain query, in place (no string made of a column), each card's balance
+// looked at, and for each owing card its four lines drawn with QPdfWriter directly at the list's
+// places and page ends, the file written as the printer service writes it.
 class Grundliste {
   public:
     explicit Grundliste(const QString& pdf) : pdf_(pdf) {}
 
-    // The characters of all columns read; false where the file was not written.
+    // The characters of the columns read; false where the file was not written.
     bool lauf(SQLite::Statement& abfrage, long& zeichen) {
         zeichen = 0;
         bench::PdfDatei datei(pdf_);
@@ -119,7 +121,10 @@ void BM_ListeOffenerPosten(benchmark::State& state) {
     const std::string pdf = temp.ordner + "liste.pdf";
     druck.printer.setPdfOutput(pdf);
     billing::Mahnwesen mahn(common, kartei, optionen, fenster);
-    bench::KarteiImWechsel wechsel(daten, kartei, "SELECT * FROM KARTEI ORDER BY id");
+    // The walk's columns, as it asks for them (store::Leselauf over MAHN_WAHL's list).
+    bench::KarteiImWechsel wechsel(daten, kartei,
+                                   "SELECT id, name, vorname, strasse, wohnort, gebdat, schulden, "
+                                   "zusatz1, zusatz2, textrech FROM KARTEI ORDER BY id");
     Grundliste grundliste(QString::fromStdString(temp.ordner + "grundliste.pdf"));
     long zeichen = 0;
     bool geschrieben = true;

@@ -27,6 +27,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,13 +59,27 @@ std::vector<store::FieldSpan> gesuchteFelder(bool seite2) {
     return felder;
 }
 
+// The bytes of s without the blanks at its end taken 256 at a time: the long text's padding (10
+// to 25 KB a record here) compared a block at once, as the pass trims it, before the floors'
+// trimming looks at the rest eight bytes at a time.
+std::string_view ohneFuellbloecke(std::string_view s) {
+    static const std::string leer(256, ' ');
+    std::size_t ende = s.size();
+    while (ende >= leer.size() &&
+           std::memcmp(s.data() + ende - leer.size(), leer.data(), leer.size()) == 0)
+        ende -= leer.size();
+    return s.substr(0, ende);
+}
+
 // The floor of the pass: its own reads, as bench::repertorisationsBoden makes them, and one
 // look-up of every byte it searches: the searched fields of each record, each without its
 // blanks at either end, every byte looked up in a table of 256 entries (the floors' upper
 // case) and the entries summed, so that no byte can be left out. Any search for keywords must
 // look at each of these bytes at least once. Shares no code with the program in its timing:
 // plain preads, the fields cut by their places (taken from the record layout once), trimmed and
-// looked up by the floors' own code. The sum.
+// looked up by the floors' own code; the long text's padding skipped in blocks, as the pass
+// skips it (a field at a time of eight bytes took this floor above the pass with page 2). The
+// sum.
 std::uint64_t suchBoden(bool seite2, long letzterTreffer) {
     static const std::vector<store::FieldSpan> ohneSeite2 = gesuchteFelder(false);
     static const std::vector<store::FieldSpan> mitSeite2 = gesuchteFelder(true);
@@ -79,7 +94,7 @@ std::uint64_t suchBoden(bool seite2, long letzterTreffer) {
             seite2 ? ganz.text(n) : datei.kopf(n, store::BIB_KOPF_LAENGE, puffer);
         for (const store::FieldSpan& f : felder) {
             if (f.start >= text.size()) break;
-            for (const char c : bench::ohneRaender(text.substr(f.start, f.width)))
+            for (const char c : bench::ohneRaender(ohneFuellbloecke(text.substr(f.start, f.width))))
                 summe += tabelle[static_cast<unsigned char>(c)];
         }
     }

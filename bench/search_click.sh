@@ -6,10 +6,11 @@
 # cache. The program started under Xvfb (1280x1024), the search screen opened from the main
 # window's menu "Repertorium", "Extensivsuche" clicked off (page 2 not searched; the demo starts
 # with it on) unless asked for, "Zimtrinde" typed into the first term box (no record holds it);
-# then "&Suchen" clicked by xdotool, as many times as asked, while velorin_bild_warten grabs a
-# strip of the screen where the message comes up every millisecond: the time from just before
-# xdotool starts to the first grab that shows the message "... war erfolglos ..." (the strip's
-# last change, after which it stays unchanged for 300 ms). Each message is answered with Enter
+# then "&Suchen" clicked, as many times as asked, by an xdotool that velorin_bild_warten started
+# before its clock and tells to click, while it grabs a strip of the screen where the message
+# comes up every millisecond: the time from the click sent to the first grab that shows the
+# message "... war erfolglos ..." (the strip's last change, after which it stays unchanged for
+# 300 ms). Each message is answered with Enter
 # before the next click. With the card asked for, before each timed search a search for "Magen"
 # shows its first hit on record card page 1, which stays on screen with its progress bar, and the
 # search screen is raised again over it; "Zimtrinde" is then typed anew.
@@ -90,7 +91,7 @@ for suche_nr in $(seq "$suchen"); do
     # The message box comes up over the search screen at the screen's left, 210 pixels down;
     # the strip lies in its text, over term boxes that stay as they are while the search runs.
     sekunden=$("$build/bench/velorin_bild_warten" "$wurzel" 60 222 400 20 300 \
-        xdotool mousemove --window "$suche" 382 57 click 1)
+        mousemove --window "$suche" 382 57 click 1)
     echo "search $suche_nr: $sekunden s (load average $last)"
     zeiten="$zeiten $sekunden"
     fenster "^ Velorin$" >/dev/null

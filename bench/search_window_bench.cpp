@@ -6,12 +6,15 @@
 // alternating rounds (paarMessen), three jobs a round on each side. The jobs: a one-term step
 // search that no record matches (every record tested, then the message "erfolglos"), and the
 // repertorisation of 300 keywords.
-// jeder:1 shows the progress at every record, as the program did before.
+// jeder:1 shows the progress at every record, as the program did before. seite2:0 clicks
+// "Extensivsuche" off first (page 2 not searched), as the click scripts run the search; the demo
+// starts with it on (seite2:1).
 #include "gui/cards/record_cards.hpp"
 #include "gui/search/search_step_runner.hpp"
 #include "gui/search/search_window.hpp"
 #include "pdf_druck.hpp"
 #include "search/repertorisation.hpp"
+#include "search/search_screen.hpp"
 #include "search_window_program.hpp"
 
 #include <QCoreApplication>
@@ -63,6 +66,10 @@ void BM_SuchfensterFortschritt(benchmark::State& st) {
     } ende;
     bench::SuchfensterProgramm p;
     const bool repertorisation = st.range(0) == 1;
+    const std::int16_t seite2 = st.range(2) == 1 ? 1 : 0;
+    if (p.program->search.SEITE2_SUCHE != seite2)
+        p.windows->form5().maske().optionPanelKlick(search::OptionPanel::SSPanel4);
+    if (p.program->search.SEITE2_SUCHE != seite2) throw std::runtime_error("page 2 not switched");
     const Fortschritt gezeigt = st.range(1) == 1 ? Fortschritt::JederSatz : Fortschritt::Gedrosselt;
     // Three jobs a round on each side, so that a burst of the machine's load within a round
     // weighs less.
@@ -90,8 +97,10 @@ void BM_SuchfensterFortschritt(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_SuchfensterFortschritt)
-    ->ArgNames({"repertorisation", "jeder"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"repertorisation", "jeder", "seite2"})
+    ->ArgsProduct({{0, 1}, {0}, {0, 1}})
+    ->Args({0, 1, 1})
+    ->Args({1, 1, 1})
     ->Apply(bench::alsPaar);
 
 } // namespace

@@ -146,7 +146,13 @@ void Kartei::PATIENTENLISTE_FUELLEN() {
     // Unless the list already shows the stored names: a write of the move brought it up to
     // date (listeNachfuehren), or nothing was written since it was read.
     if (!z.listeGefuellt || z.listeStand != z.Data1.columnChanges(spalte::name)) {
-        z.liste = gespeicherteNamen(z.Data1, z.liste.size());
+        // Room for as many names as the list held; for the first list after a start, for as
+        // many as the name's index holds (the count of the table, which SQLite takes from its
+        // smallest index, the name's): grown from empty, 100,000 names were moved 17 times.
+        const std::size_t erwartet =
+            z.liste.empty() ? static_cast<std::size_t>(std::max(0L, z.Data1.recordCount()))
+                            : z.liste.size();
+        z.liste = gespeicherteNamen(z.Data1, erwartet);
         z.listeGefuellt = true;
         listeGelesen();
     }

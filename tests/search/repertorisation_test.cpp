@@ -942,6 +942,53 @@ TEST(RepertorisationEquivalenceTest, LongTextsAndLongKeywordsFindWhatTheRunsFind
     }
 }
 
+namespace {
+
+// A text of laenge bytes, muster over and over.
+std::string gefuellt(const std::string& muster, std::size_t laenge) {
+    std::string t;
+    while (t.size() < laenge)
+        t += muster;
+    return t.substr(0, laenge);
+}
+
+// Both machines over the same drug records, page 2 searched or not, for the keywords: the
+// records, padded fields 1 to 27 each, written from record 2 on. The names the single pass lists;
+// both must leave the same.
+std::vector<std::string> beideMaschinen(std::int16_t seite2,
+                                        const std::vector<store::Felder>& saetze,
+                                        const std::vector<std::string>& markiert) {
+    Welt schnell, woertlich;
+    woertlich.repert.maschine = Maschine::JeBegriff;
+    for (Welt* w : {&schnell, &woertlich}) {
+        w->openSet(0, store::kDrogen);
+        w->state.SEITE2_SUCHE = seite2;
+    }
+    {
+        store::RandomAccessFile daten(schnell.db.DATEN_DATEI, store::SATZ_LAENGE,
+                                      store::RandomAccessFile::Mode::Create);
+        for (std::size_t i = 0; i < saetze.size(); ++i)
+            daten.writeText(static_cast<long>(i) + 2,
+                            store::bibSatzBilden(saetze[i], "14.03.25 VELOR-HP"));
+    }
+    const std::string name = std::filesystem::path(*schnell.db.DATEN_DATEI).filename().string();
+    woertlich.dir.write(name, schnell.dir.read(name));
+    for (Welt* w : {&schnell, &woertlich}) {
+        w->db.setzeSatzZahl(store::schreibrecht, static_cast<std::int16_t>(saetze.size() + 1));
+        w->repertorisieren(markiert);
+    }
+    gleicherStand(schnell, woertlich);
+    return schnell.namen();
+}
+
+// Fields 1 to 27 padded to their widths.
+void auffuellen(store::Felder& feld) {
+    for (int k = 1; k <= store::BIB_FELDER; ++k)
+        feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
+}
+
+} // namespace
+
 // A text walked right after a longer one, in pieces side by side (1,024 bytes or more): the
 // longer text holds a keyword all through to its end, the shorter one none. Of various lengths,
 // the short fields joined without page 2 and the long text with it: the shorter text finds
@@ -949,57 +996,72 @@ TEST(RepertorisationEquivalenceTest, LongTextsAndLongKeywordsFindWhatTheRunsFind
 TEST(RepertorisationEquivalenceTest, ATextAfterALongerOneFindsOnlyWhatItHolds) {
     const std::string magen = "Magen ";
     const std::string fuell = "Wurzel und Kraut, Abend Tasse ";
-    const auto gefuellt = [](const std::string& muster, std::size_t laenge) {
-        std::string t;
-        while (t.size() < laenge)
-            t += muster;
-        return t.substr(0, laenge);
-    };
     // A keyword found nowhere, longer than any other: the pieces overlap by its length.
     const std::vector<std::string> markiert = {"Magen", std::string(60, 'Q')};
+    std::vector<store::Felder> saetze;
+    std::vector<std::string> mitMagen;
+    for (std::size_t i = 0; i < 9; ++i) {
+        // The longer text: every field full of the keyword, the long text 2,000 to 26,000 bytes
+        // of it; then the shorter one: its fields two thirds full of words without it (the
+        // joined fields about 1,100 bytes), its long text 1,024 bytes and more but shorter, its
+        // length varying against the eight pieces.
+        const std::size_t lang = 2000 + 3000 * i;
+        for (const bool haelt : {true, false}) {
+            store::Felder& feld = saetze.emplace_back();
+            feld[1] = (haelt ? "Mit " : "Ohne ") + std::to_string(saetze.size() + 1);
+            if (haelt) mitMagen.push_back(feld[1]);
+            for (int k = 2; k <= 26; ++k) {
+                const std::size_t breite = store::bibFeld(k).width;
+                feld[k] = haelt ? gefuellt(magen, breite) : gefuellt(fuell, breite * 2 / 3);
+            }
+            feld[27] = haelt ? gefuellt(magen, lang)
+                             : gefuellt(fuell, std::max<std::size_t>(1024, lang - 1 - 333 * i));
+            auffuellen(feld);
+        }
+    }
     for (const std::int16_t seite2 : {0, 1}) {
         SCOPED_TRACE("seite2 " + std::to_string(seite2));
-        Welt schnell, woertlich;
-        woertlich.repert.maschine = Maschine::JeBegriff;
-        for (Welt* w : {&schnell, &woertlich}) {
-            w->openSet(0, store::kDrogen);
-            w->state.SEITE2_SUCHE = seite2;
-        }
-        store::RandomAccessFile daten(schnell.db.DATEN_DATEI, store::SATZ_LAENGE,
-                                      store::RandomAccessFile::Mode::Create);
-        std::vector<std::string> mitMagen;
-        int n = 2;
-        for (std::size_t i = 0; i < 9; ++i) {
-            // The longer text: every field full of the keyword, the long text 2,000 to 26,000
-            // bytes of it; then the shorter one: its fields two thirds full of words without
-            // it (the joined fields about 1,100 bytes), its long text 1,024 bytes and more but
-            // shorter, its length varying against the eight pieces.
-            const std::size_t lang = 2000 + 3000 * i;
-            for (const bool haelt : {true, false}) {
-                store::Felder feld;
-                feld[1] = (haelt ? "Mit " : "Ohne ") + std::to_string(n);
-                if (haelt) mitMagen.push_back(feld[1]);
-                for (int k = 2; k <= 26; ++k) {
-                    const std::size_t breite = store::bibFeld(k).width;
-                    feld[k] = haelt ? gefuellt(magen, breite) : gefuellt(fuell, breite * 2 / 3);
-                }
-                feld[27] = haelt ? gefuellt(magen, lang)
-                                 : gefuellt(fuell, std::max<std::size_t>(1024, lang - 1 - 333 * i));
-                for (int k = 1; k <= store::BIB_FELDER; ++k)
-                    feld[k] = store::padRight(feld[k], store::bibFeld(k).width);
-                daten.writeText(n, store::bibSatzBilden(feld, "14.03.25 VELOR-HP"));
-                ++n;
+        EXPECT_EQ(beideMaschinen(seite2, saetze, markiert), mitMagen);
+    }
+}
+
+// A keyword cut by the border of two searched fields that stand side by side in the record, the
+// first filled to its width ("...Magen" and "schmerzen..."): each field is searched on its own,
+// so it is not found there; whole at the end of the first field it is. Every field full, so
+// that the fields are walked in pieces side by side; with page 2 and without (field 26 is
+// searched only with it).
+TEST(RepertorisationEquivalenceTest, AKeywordCutByTheBorderOfTwoFieldsIsNotFound) {
+    const std::string wort = "Magenschmerzen";
+    const std::size_t schnitt = 5; // "Magen" | "schmerzen"
+    const std::string fuell = "Wurzel und Kraut, Abend Tasse ";
+    std::vector<store::Felder> saetze;
+    std::vector<std::string> mitWort;
+    // Each border of two searched fields side by side: 2|3 to 4|5 and 8|9 to 25|26 (5 and 8
+    // have the Causa fields between them).
+    for (int k = 2; k <= 25; ++k) {
+        if (k >= 5 && k <= 7) continue;
+        for (const bool geschnitten : {true, false}) {
+            store::Felder& feld = saetze.emplace_back();
+            feld[1] = (geschnitten ? "Geschnitten " : "Ganz ") + std::to_string(k);
+            for (int f = 2; f <= 26; ++f)
+                feld[f] = gefuellt(fuell, store::bibFeld(f).width);
+            const std::size_t breite = store::bibFeld(k).width;
+            if (geschnitten) {
+                feld[k] = feld[k].substr(0, breite - schnitt) + wort.substr(0, schnitt);
+                feld[k + 1] = wort.substr(schnitt) + feld[k + 1].substr(wort.size() - schnitt);
+            } else {
+                feld[k] = feld[k].substr(0, breite - wort.size()) + wort;
+                mitWort.push_back(feld[1]);
             }
+            feld[27] = gefuellt(fuell, 2000);
+            auffuellen(feld);
+            // Cut or whole, the record's bytes hold the keyword.
+            ASSERT_NE(store::bibSatzBilden(feld, "").find(wort), std::string::npos);
         }
-        daten.close();
-        const std::string name = std::filesystem::path(*schnell.db.DATEN_DATEI).filename().string();
-        woertlich.dir.write(name, schnell.dir.read(name));
-        for (Welt* w : {&schnell, &woertlich}) {
-            w->db.setzeSatzZahl(store::schreibrecht, static_cast<std::int16_t>(n - 1));
-            w->repertorisieren(markiert);
-        }
-        EXPECT_EQ(schnell.namen(), mitMagen);
-        gleicherStand(schnell, woertlich);
+    }
+    for (const std::int16_t seite2 : {0, 1}) {
+        SCOPED_TRACE("seite2 " + std::to_string(seite2));
+        EXPECT_EQ(beideMaschinen(seite2, saetze, {wort}), mitWort);
     }
 }
 
