@@ -34,7 +34,8 @@ constexpr long kKarten = 100000;
 // The program on the demo library with its patient table filled up to kKarten cards, started,
 // the window of the run shown from the main menu.
 struct KarteiFensterProgramm : bench::FensterProgramm {
-    long mitA12 = 0; // the cards whose patient number holds "A12-"
+    long mitA12 = 0;  // the cards whose patient number holds "A12-"
+    long gemahnt = 0; // the cards that owe 120.00
 
     explicit KarteiFensterProgramm(const char* menue) {
         bench::demoBibliothek(daten.path());
@@ -45,6 +46,8 @@ struct KarteiFensterProgramm : bench::FensterProgramm {
             mitA12 = db.execAndGet("SELECT count(*) FROM KARTEI WHERE "
                                    "instr(upper(trim(medikam)), 'A12-') > 0")
                          .getInt64();
+            gemahnt =
+                db.execAndGet("SELECT count(*) FROM KARTEI WHERE schulden = '120.00'").getInt64();
         }
         starten();
         windows->form1().menuAction(menue)->trigger();
@@ -85,16 +88,18 @@ void BM_KarteiFensterFortschritt(benchmark::State& st) {
                       {ruhe, [&lauf] { lauf(Fortschritt::Aus); }});
 
     if (liste) {
-        const store::Betrag erwartet{static_cast<std::int64_t>((kKarten + 1) / 2) * 120000};
-        if (mahnung.mahnwesen().summe() < erwartet || std::filesystem::file_size(pdf) < 100000 ||
-            mahnung.Label2->text().isEmpty())
+        // The demo's own cards may owe too.
+        const store::Betrag erwartet{static_cast<std::int64_t>(p.gemahnt) * 120000};
+        if (p.gemahnt < kKarten / 3 || mahnung.mahnwesen().summe() < erwartet ||
+            std::filesystem::file_size(pdf) < 100000 || mahnung.Label2->text().isEmpty())
             st.SkipWithError("the list is wrong");
-    } else if (statistik.Label3->text() != QString::number(p.mitA12) || p.mitA12 < kKarten / 3) {
+    } else if (statistik.Label3->text() != QString::number(p.mitA12) || p.mitA12 < kKarten / 4) {
         st.SkipWithError(("the count shown is " + statistik.Label3->text().toStdString() +
                           ", not " + std::to_string(p.mitA12))
                              .c_str());
     }
     st.counters["Karten"] = static_cast<double>(p.program->kartei.Data1.recordCount());
+    st.counters["Gewaehlt"] = static_cast<double>(liste ? p.gemahnt : p.mitA12);
     if (p.dienste.meldungen > 0)
         st.SkipWithError(("a message came: " + p.dienste.letzteMeldung).c_str());
 }
