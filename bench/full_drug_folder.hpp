@@ -19,10 +19,8 @@
 namespace velorin::bench {
 
 // The demo library in the folder (the data folder of a program), started in the PHYTO set of
-// the PHYTO/HOM family, its PHYTO drugs replaced by the full drugs database and a name index of
-// it, as the index rebuild writes one (the key of record n in slot n). Raises when the demo's
-// generator fails.
-inline void demoMitVollenDrogen(const QString& ordner) {
+// the PHYTO/HOM family. Raises when the demo's generator fails.
+inline void demoBibliothek(const QString& ordner) {
     QDir().mkpath(ordner);
     {
         QFile familie(QDir(ordner).filePath("TCM_HOM.DEF"));
@@ -35,6 +33,12 @@ inline void demoMitVollenDrogen(const QString& ordner) {
     if (!generator.waitForFinished(120000) || generator.exitStatus() != QProcess::NormalExit ||
         generator.exitCode() != 0)
         throw std::runtime_error("the demo library's generator failed");
+}
+
+// The demo library (demoBibliothek), its PHYTO drugs replaced by the full drugs database and a
+// name index of it, as the index rebuild writes one (the key of record n in slot n).
+inline void demoMitVollenDrogen(const QString& ordner) {
+    demoBibliothek(ordner);
     const std::string ziel = QFile::encodeName(ordner).toStdString() + "/";
     std::filesystem::copy_file(datenbank().ordner + "DATV1.MED", ziel + "DATV1.MED",
                                std::filesystem::copy_options::overwrite_existing);

@@ -8,7 +8,9 @@
 // in one transaction, until the table holds as many as asked for. Exit code 1 on an error.
 #include "patient_table.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -19,24 +21,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string pfad = argv[1];
-    const int ziel = std::atoi(argv[2]);
-    bench::StilleDienste dienste;
-    store::Common common(dienste, dienste, dienste);
-    store::TableFileLog protokoll;
-    store::TableBinding kartei(common, protokoll);
-    if (!kartei.open(pfad, store::kKartei, store::TableBinding::Sharing::Exclusive)) {
-        std::cerr << "cannot open " << pfad << "\n";
+    const long ziel = std::atol(argv[2]);
+    try {
+        const long vorher = bench::karteiAuffuellen(pfad, ziel, bench::realistischeKarte);
+        std::cout << pfad << ": " << vorher << " cards before, " << std::max(vorher, ziel)
+                  << " now\n";
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
         return 1;
     }
-    const long vorher = kartei.recordCount();
-    kartei.writeGroup([&] {
-        for (long n = vorher; n < ziel; ++n) {
-            kartei.addNew();
-            bench::realistischeKarte(kartei, static_cast<int>(n));
-            kartei.update();
-        }
-    });
-    const long nachher = kartei.recordCount();
-    std::cout << pfad << ": " << vorher << " cards before, " << nachher << " now\n";
-    return nachher >= ziel && dienste.meldungen == 0 ? 0 : 1;
+    return 0;
 }

@@ -29,24 +29,37 @@ inline void kartenGroessen(benchmark::internal::Benchmark* b) {
     b->ArgName("karten")->Arg(10000)->Arg(50000);
 }
 
-// Writes a patient table of anzahl cards at pfad in one transaction, each card typed in at the
-// end by karte(binding, number) and stored.
-inline void karteiSchreiben(const std::string& pfad, int anzahl,
-                            const std::function<void(TableBinding&, int)>& karte) {
+// Types cards in behind the cards the patient table at pfad holds (a new table at a new path),
+// in one transaction, until it holds ziel, each card typed in at the end by karte(binding,
+// number) and stored; how many it held before. Raises when the table does not open or a card
+// is refused.
+inline long karteiAuffuellen(const std::string& pfad, long ziel,
+                             const std::function<void(TableBinding&, int)>& karte) {
     StilleDienste dienste;
     Common common(dienste, dienste, dienste);
     TableFileLog protokoll;
     TableBinding kartei(common, protokoll);
-    kartei.open(pfad, kKartei, TableBinding::Sharing::Exclusive);
+    if (!kartei.open(pfad, kKartei, TableBinding::Sharing::Exclusive))
+        throw std::runtime_error("cannot open " + pfad);
+    const long vorher = kartei.recordCount();
     kartei.writeGroup([&] {
-        for (int n = 0; n < anzahl; ++n) {
+        for (long n = vorher; n < ziel; ++n) {
             kartei.addNew();
-            karte(kartei, n);
+            karte(kartei, static_cast<int>(n));
             kartei.update();
         }
     });
-    if (kartei.recordCount() != anzahl || dienste.meldungen > 0)
-        throw std::runtime_error("the patient table was not written whole");
+    if (kartei.recordCount() < ziel || dienste.meldungen > 0)
+        throw std::runtime_error("the patient table was not filled up");
+    return vorher;
+}
+
+// Writes a patient table of anzahl cards at pfad in one transaction, each card typed in at the
+// end by karte(binding, number) and stored.
+inline void karteiSchreiben(const std::string& pfad, int anzahl,
+                            const std::function<void(TableBinding&, int)>& karte) {
+    if (karteiAuffuellen(pfad, anzahl, karte) != 0)
+        throw std::runtime_error("the patient table was not new");
 }
 
 // The invoice of card n as the booking writes it: the head with its number, two to six fee

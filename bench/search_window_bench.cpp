@@ -17,10 +17,6 @@
 #include "search/search_screen.hpp"
 #include "search_window_program.hpp"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QInputDevice>
-
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 #include <string>
@@ -48,22 +44,10 @@ void repertorisieren(bench::SuchfensterProgramm& p) {
     repertorisation.repertorisieren(bench::datenbank().markiert);
 }
 
-// The input devices the windows' events made the application create once it was running are
-// let go by it: it is ended at the process's exit, after Qt's list of devices, which each
-// device's end would still reach.
-void geraeteLoslassen() {
-    for (const QInputDevice* geraet : QInputDevice::devices()) {
-        if (geraet->parent() == QCoreApplication::instance())
-            const_cast<QInputDevice*>(geraet)->setParent(nullptr);
-    }
-}
-
 void BM_SuchfensterFortschritt(benchmark::State& st) {
     // A program of its own for each benchmark, ended before it returns.
     bench::qtAnwendung();
-    struct Ende {
-        ~Ende() { geraeteLoslassen(); }
-    } ende;
+    const bench::GeraeteLoslassen ende;
     bench::SuchfensterProgramm p;
     const bool repertorisation = st.range(0) == 1;
     const std::int16_t seite2 = st.range(2) == 1 ? 1 : 0;
@@ -87,8 +71,7 @@ void BM_SuchfensterFortschritt(benchmark::State& st) {
     // Before each side, untimed, the events the side before left (its windows shown, raised
     // and focused at its end) are let through, so that neither side pays for the other's.
     const auto ruhe = [] { bench::abwarten([] { return false; }, 50); };
-    bench::paarMessen(st, QFile::encodeName(p.daten.path()).toStdString() + "/",
-                      {ruhe, [&lauf, gezeigt] { lauf(gezeigt); }},
+    bench::paarMessen(st, p.ordner(), {ruhe, [&lauf, gezeigt] { lauf(gezeigt); }},
                       {ruhe, [&lauf] { lauf(Fortschritt::Aus); }});
     if (repertorisation) {
         st.counters["Liste"] = p.program->search.MERKLISTE_ANZAHL;

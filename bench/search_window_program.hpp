@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QInputDevice>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -55,6 +56,21 @@ class FensterDienste : public platform::DesktopServices {
     std::string letzteMeldung;
 };
 
+// At its end the input devices the windows' events made the application create once it was
+// running are let go by it: it is ended at the process's exit, after Qt's list of devices, which
+// each device's end would still reach.
+struct GeraeteLoslassen {
+    GeraeteLoslassen() = default;
+    GeraeteLoslassen(const GeraeteLoslassen&) = delete;
+    GeraeteLoslassen& operator=(const GeraeteLoslassen&) = delete;
+    ~GeraeteLoslassen() {
+        for (const QInputDevice* geraet : QInputDevice::devices()) {
+            if (geraet->parent() == QCoreApplication::instance())
+                const_cast<QInputDevice*>(geraet)->setParent(nullptr);
+        }
+    }
+};
+
 // Lets the events through until bereit answers true or ms pass; whether it did.
 template <typename Bereit> bool abwarten(Bereit bereit, int ms = 10000) {
     const QDeadlineTimer frist(ms);
@@ -65,24 +81,34 @@ template <typename Bereit> bool abwarten(Bereit bereit, int ms = 10000) {
     return true;
 }
 
-// The program on such a folder of its own, started, the search screen opened from the main
-// menu as "&Repertorium" opens it, and record card page 1 shown beside it, so that both progress
-// bars a run sets are on screen. Needs the Qt application (qtAnwendung).
-struct SuchfensterProgramm {
+// The whole program with its windows on a data folder of its own, with the services above; the
+// folder is filled by the caller before starten(). Needs the Qt application (qtAnwendung).
+struct FensterProgramm {
     QTemporaryDir daten;
     QTemporaryDir sicherung;
     FensterDienste dienste;
     std::unique_ptr<app::Program> program;
     std::unique_ptr<app::ui::Windows> windows;
 
-    SuchfensterProgramm() {
-        demoMitVollenDrogen(daten.path());
-        program = std::make_unique<app::Program>(
-            dienste, dienste, dienste, QFile::encodeName(daten.path()).toStdString() + "/");
+    std::string ordner() const { return QFile::encodeName(daten.path()).toStdString() + "/"; }
+
+    // The program started on the folder as the user starts it.
+    void starten() {
+        program = std::make_unique<app::Program>(dienste, dienste, dienste, ordner());
         program->main.sicherungsOrte = {QFile::encodeName(sicherung.path()).toStdString() +
                                         "/VEVOZER"};
         windows = std::make_unique<app::ui::Windows>(*program, dienste);
         windows->starten();
+    }
+};
+
+// The program on such a folder of its own, started, the search screen opened from the main
+// menu as "&Repertorium" opens it, and record card page 1 shown beside it, so that both progress
+// bars a run sets are on screen. Needs the Qt application (qtAnwendung).
+struct SuchfensterProgramm : FensterProgramm {
+    SuchfensterProgramm() {
+        demoMitVollenDrogen(daten.path());
+        starten();
         windows->form1().menuAction("mEntw")->trigger();
         if (!abwarten([this] { return windows->form5().isVisible(); }))
             throw std::runtime_error("the search screen did not open");

@@ -135,20 +135,33 @@ void Mahnwesen::MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte) {
         store::Leselauf lauf(kartei);
         if (!lauf.beginnen(spalten)) return;
         const auto feld = [&lauf](int s) { return lauf.feld(s); };
+        // The labels set and the events let through at the first card and now and then
+        // between; what a card since changed is shown after the walk.
+        bool erste = true;
+        std::optional<std::string> nameOffen; // a name not shown yet
+        bool summeOffen = false;              // the total not shown yet
         for (; !kartei.readEof(); kartei.readNext()) {
-            common.clock->yield();
+            const bool zeigen = erste || common.clock->progressDue();
+            erste = false;
+            if (zeigen) common.clock->yield();
             const auto& schulden = kartei.readField(spalte::schulden);
             const MahnKarte karte{kartei.readField(spalte::name),
                                   schulden ? store::betragAusText(*schulden) : store::Betrag{},
                                   rechnungsDatum(kartei.readField(spalte::zusatz2), heuteJahr)};
             if (!gemahnt(karte, MahnLang, MahnDatum, !liste)) continue;
 
-            if (common.ESC_ABBRUCH == 0)
-                fenster.setLabel1(*karte.name);
-            else if (!DRUCK_ABBRUCH_MELD())
+            if (common.ESC_ABBRUCH == 0) {
+                nameOffen = karte.name;
+                if (zeigen) {
+                    fenster.setLabel1(*nameOffen);
+                    nameOffen.reset();
+                }
+            } else if (!DRUCK_ABBRUCH_MELD()) {
                 break;
+            }
             summe_ += karte.betrag;
-            fenster.setLabel2(store::BETRAG_TEXT(summe_));
+            summeOffen = !zeigen;
+            if (zeigen) fenster.setLabel2(store::BETRAG_TEXT(summe_));
             const bool erste = !gewaehlt;
             gewaehlt = true;
 
@@ -184,12 +197,15 @@ void Mahnwesen::MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte) {
             zeile(feld(spalte::strasse));
             zeile(ortsZeile(feld(spalte::wohnort), karte.betrag, common.WAEHRUNG, karte.datum));
             p.print("");
-            common.clock->yield();
+            if (zeigen) common.clock->yield();
             if (static_cast<float>(p.currentY()) >= print::kSeitenende) {
                 p.newPage();
                 p.setCurrentY(0);
             }
         }
+        if (nameOffen) fenster.setLabel1(*nameOffen);
+        if (summeOffen) fenster.setLabel2(store::BETRAG_TEXT(summe_));
+        if (nameOffen || summeOffen) common.clock->yield();
     }
 
     if (liste && gewaehlt) {

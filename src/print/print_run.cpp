@@ -89,7 +89,7 @@ void Druck::DRUCKER_ZURUECK() {
 
 void Druck::SPOOLER_WARTEN(double seconds) {
     if (printer.pdfOutput()) {
-        common_->clock->yield();
+        if (common_->clock->progressDue()) common_->clock->yield();
     } else {
         common_->WARTEN(seconds);
     }

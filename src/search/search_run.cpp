@@ -93,6 +93,9 @@ bool SearchRun::SUCHLAUF() {
             }
             if (zeigen) clock.yield();
         }
+        // An Esc let through by the last record's yield ends the run as stopped, not as run to
+        // its end: only the abort message is shown.
+        if (ende && common.ESC_ABBRUCH == 1) ende = false;
         // Ended between two showings: the bars show where.
         if (erreicht != gezeigt) {
             screen.setFortschritt(erreicht);

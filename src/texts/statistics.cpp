@@ -68,11 +68,13 @@ bool Statistik::karteGewaehlt(const std::string& E, std::int64_t& betrag) const 
 }
 
 void Statistik::summeZeigen() {
-    fenster.setLabel5(summenText(summe));
+    ungezeigt = !zeigen;
+    if (zeigen) fenster.setLabel5(summenText(summe));
 }
 
 void Statistik::zahlZeigen() {
-    fenster.setLabel3(std::to_string(zahl));
+    ungezeigt = !zeigen;
+    if (zeigen) fenster.setLabel3(std::to_string(zahl));
 }
 
 std::string Statistik::eintragUebernehmen() {
@@ -87,14 +89,26 @@ bool Statistik::durchlaufen(std::span<const int> spalten, const std::string& E,
     store::Leselauf lauf(kartei);
     if (!lauf.beginnen(spalten)) return false;
     if (begonnen) begonnen();
+    // The labels set and the events let through at the first card and now and then between;
+    // what the last card changed is shown after the walk.
+    bool erste = true;
+    ungezeigt = false;
     for (; !kartei.readEof(); kartei.readNext()) {
-        common.clock->yield();
+        zeigen = erste || common.clock->progressDue();
+        erste = false;
+        if (zeigen) common.clock->yield();
         std::int64_t betrag = 0;
         if (!karteGewaehlt(E, betrag)) continue;
         summe += betrag;
         summeZeigen();
         zahlZeigen();
         if (!jeKarte(lauf)) break;
+    }
+    zeigen = true;
+    if (ungezeigt) {
+        summeZeigen();
+        zahlZeigen();
+        common.clock->yield();
     }
     return true;
 }
@@ -156,7 +170,7 @@ void Statistik::DRUCK_STATISTIK(print::Druck& druck) {
             zeile(p, lauf.feld(spalte::strasse));
             zeile(p, lauf.feld(spalte::wohnort));
             p.print("");
-            common.clock->yield();
+            if (zeigen) common.clock->yield();
             if (static_cast<float>(p.currentY()) >= print::kSeitenende) {
                 p.newPage();
                 p.setCurrentY(0);

@@ -91,13 +91,16 @@ class Statistik {
     // Walks the cards from the first to the end reading the given columns (begonnen runs once
     // the card window let the walk start); each selected card adds its amount to the sum, the
     // labels show the sum and the count so far, then jeKarte runs, which ends the walk with
-    // false. The table is left on its first card. False when the card window's checks refused
-    // the start.
+    // false. The labels are set and the events let through only where the walk shows its
+    // progress (zeigen: at the first card and where the clock has it due), and once more after
+    // the walk when a card since was not shown. The table is left on its first card. False
+    // when the card window's checks refused the start.
     bool durchlaufen(std::span<const int> spalten, const std::string& E,
                      const std::function<bool(const store::Leselauf&)>& jeKarte,
                      const std::function<void()>& begonnen = {});
     // A line at the left margin of card prints.
     void zeile(print::Printer& p, const std::string& text) const;
+    // The sum and the count into their labels where the walk shows its progress.
     void summeZeigen();
     void zahlZeigen();
 
@@ -107,6 +110,8 @@ class Statistik {
     StatistikFenster& fenster;
     std::int32_t zahl = 0;  // the count of the run
     std::int64_t summe = 0; // the sum of the run in thousandths
+    bool zeigen = true;     // the walk shows its progress at the current card
+    bool ungezeigt = false; // the labels lag behind the count and the sum
 };
 
 } // namespace velorin::texts

@@ -5,6 +5,7 @@
 #include "billing/reminders.hpp"
 #include "store/text.hpp"
 #include "support/patient_print_run_fixture.hpp"
+#include "support/sparse_clock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -342,6 +344,60 @@ TEST_F(Mahnlauf, Escape) {
         ASSERT_EQ(service.printed.size(), 1u);
         EXPECT_TRUE(texte().back().ends_with(std::string(summe) + " EUR"));
         uhr.messages.clear();
+    }
+}
+
+// Progress due only now and then, as on the desktop: the list and the reminder run show the
+// last picked card's name and the total at their end, though only their first card was shown;
+// an Esc pressed between two shown cards reaches the run when it next lets the events through
+// (a reminder's wait does too) and is answered at the next picked card with the question.
+TEST_F(Mahnlauf, ProgressNowAndThenEndsOnTheLastCardAndEscIsAnswered) {
+    karten({{"A", "10.00"},
+            {"B", "0.00"},
+            {"C", "20.00"},
+            {"D", "40.00"},
+            {"E", "0.00"},
+            {"F", "80.00"},
+            {"G", "0.00"}});
+    const struct {
+        const char* was;
+        std::function<void()> lauf;
+        std::size_t jobs; // after "Nein" at D
+    } laeufe[] = {
+        {"list", [this] { mahn.listeDrucken(druck); }, 1},
+        {"reminders",
+         [this] {
+             mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
+         },
+         2},
+    };
+    const auto summe = [this] { return fenster.l2.substr(0, fenster.l2.find(' ')); };
+    for (const auto& l : laeufe) {
+        SCOPED_TRACE(l.was);
+        // Asked at the cards B to G, never due.
+        {
+            test::SeltenerFortschritt selten(uhr);
+            test::aufUhr(common, selten, l.lauf);
+            EXPECT_EQ(selten.gefragt, 6);
+            EXPECT_EQ(fenster.l1, "F");
+            EXPECT_EQ(summe(), "150.00");
+            EXPECT_TRUE(uhr.messages.empty());
+        }
+        // Esc pressed at B, progress due at D: "Nein" there ends the run after A and C.
+        {
+            service.printed.clear();
+            test::SeltenerFortschritt selten(uhr, std::set<int>{3});
+            selten.escBeiFrage(common, 1);
+            uhr.answers = {store::kNo};
+            test::aufUhr(common, selten, l.lauf);
+            ASSERT_EQ(uhr.messages.size(), 1u);
+            EXPECT_EQ(uhr.messages[0].text, store::kDruckAngehalten);
+            EXPECT_EQ(fenster.l1, "C");
+            EXPECT_EQ(summe(), "30.00");
+            EXPECT_EQ(service.printed.size(), l.jobs);
+        }
+        uhr.messages.clear();
+        uhr.answers.clear();
     }
 }
 

@@ -4,6 +4,7 @@
 // files are never changed or lost, also when a step fails or the process dies.
 #include "maintenance/conversion.hpp"
 #include "maintenance_fixture.hpp"
+#include "support/sparse_clock.hpp"
 
 using namespace velorin;
 using maintenance::AltFormat;
@@ -141,6 +142,29 @@ TEST_F(ConversionTest, WritesPaddedRecordsAndTheirKeysAtTheOldNumbers) {
     EXPECT_TRUE(std::find(anzeige.texte.begin(), anzeige.texte.end(),
                           " Index...Rezepturen... TEE" + std::string(29, ' ')) !=
                 anzeige.texte.end());
+}
+
+// Progress never due, as between two showings on the desktop: each database's writing and its
+// index still end on the line of its last record.
+TEST_F(ConversionTest, ProgressNowAndThenStillShowsEachDatabasesLastRecord) {
+    altesFormat(AltFormat::DAT, {{1, {"ARNICA", "BELLIS", "CALENDULA"}},
+                                 {2, {"TEE", "SAFT"}},
+                                 {3, {"SALBE"}},
+                                 {4, {"KOPFSCHMERZ"}}});
+    test::SeltenerFortschritt selten(services);
+    common.clock = &selten;
+    direkt(AltFormat::DAT);
+    common.clock = &services;
+    EXPECT_EQ(services.texts(), std::vector<std::string>{schluss("DAT1.MED", true)});
+    EXPECT_GT(selten.gefragt, 0);
+    const auto gezeigt = [this](const std::string& zeile) {
+        return std::find(anzeige.texte.begin(), anzeige.texte.end(), zeile) != anzeige.texte.end();
+    };
+    const std::string calendula = store::padRight("CALENDULA", 32);
+    EXPECT_TRUE(gezeigt(" Schreibe... " + calendula));
+    EXPECT_TRUE(gezeigt(" Index...Drogen... " + calendula));
+    EXPECT_TRUE(gezeigt(" Schreibe... " + store::padRight("SAFT", 32)));
+    EXPECT_TRUE(gezeigt(" Index...Rezepturen... " + store::padRight("SAFT", 32)));
 }
 
 // Whole files, byte for byte, against pairs built here from the old texts by the layout alone:

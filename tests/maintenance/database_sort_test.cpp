@@ -3,6 +3,7 @@
 // that any failing file operation leaves the old files as they were.
 #include "maintenance_fixture.hpp"
 #include "store/program_state.hpp"
+#include "support/sparse_clock.hpp"
 
 #include <sys/stat.h>
 
@@ -202,6 +203,33 @@ TEST_F(SortTest, ProgressLineAndPauses) {
                   "[s]", "", "[v]", "[c]", " Index wird gelesen ", " 2 Sätze werden sortiert ",
                   " Sortierte Datei wird geschrieben ", "", "[l]", kamille, salbei, "", "[c]",
                   " Schreiben der PHYTO-DROGEN-DATENBANK beendet ", "", "[h]", "[l]", "[n]"}));
+}
+
+// Progress never due, as between two showings on the desktop: the sort's writing and the
+// index rebuild still end on the line of their last record.
+TEST_F(SortTest, ProgressNowAndThenStillShowsTheLastRecordsLine) {
+    writePair("DATV1.MED", "DATV1.IND",
+              {libraryRecord("Salbei"), libraryRecord("Zimt"), libraryRecord("Kamille"),
+               libraryRecord("Anis"), libraryRecord("Fenchel")});
+    test::SeltenerFortschritt selten(services);
+    common.clock = &selten;
+    const auto zeilen = [this](const std::string& anfang) {
+        std::vector<std::string> out;
+        for (const std::string& t : label.texts)
+            if (t.starts_with(anfang)) out.push_back(t);
+        return out;
+    };
+    runSort();
+    EXPECT_GT(selten.gefragt, 0);
+    EXPECT_EQ(zeilen(" Schreibe... "),
+              std::vector<std::string>{" Schreibe... " + store::padRight("Zimt", 32)});
+    // The sorted pair's last record is Zimt.
+    label.texts.clear();
+    runIndex();
+    const std::vector<std::string> index = zeilen(" Index...");
+    ASSERT_EQ(index.size(), 1u);
+    EXPECT_TRUE(index[0].ends_with("... " + store::padRight("Zimt", 32))) << index[0];
+    common.clock = &services;
 }
 
 // The pauses pass on the clock: four of two seconds, the records' yields besides.

@@ -8,6 +8,7 @@
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 #include "support/progress_recorders.hpp"
+#include "support/sparse_clock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -58,22 +59,6 @@ class EscServices : public test::RecordingServices {
             pressed = true;
         }
     }
-};
-
-// The clock of the services with progress due only at every fourth asking, as the desktop has
-// it due at most every 30 ms.
-class SeltenerFortschritt : public store::Clock {
-  public:
-    explicit SeltenerFortschritt(store::Clock& uhr) : uhr(uhr) {}
-    double now() override { return uhr.now(); }
-    store::CalendarDate today() override { return uhr.today(); }
-    void yield() override { uhr.yield(); }
-    void idle() override { uhr.idle(); }
-    bool progressDue() override { return ++gefragt % 4 == 0; }
-
-  private:
-    store::Clock& uhr;
-    int gefragt = 0;
 };
 
 using Fields = std::map<int, std::string>; // field number to UTF-8 text
@@ -242,7 +227,7 @@ TEST_F(KeywordBuilding, ProgressShownNowAndThenEndsOnTheLastRecordsLine) {
     for (int n = 1; n <= 30; ++n)
         records.push_back({{1, "Mittel " + std::to_string(n)}, {16, "Kopf,"}});
     database("DATV3.MED", records);
-    SeltenerFortschritt selten(services);
+    test::SeltenerFortschritt selten(services, 4);
     common.clock = &selten;
     builder.SUCHINDEX_INDI_ARZ();
     const auto lesen = [](const std::string& t) { return t.starts_with(" Lese Indikation..."); };
@@ -255,6 +240,26 @@ TEST_F(KeywordBuilding, ProgressShownNowAndThenEndsOnTheLastRecordsLine) {
     EXPECT_EQ(*erste, " Lese Indikation...1 von Arzneimittel...Mittel 1 " + leer + " ");
     EXPECT_EQ(sortieren[-1], " Lese Indikation...30 von Arzneimittel...Mittel 30" + leer + " ");
     EXPECT_LT(std::count_if(erste, sortieren, lesen), 15);
+}
+
+// Progress never due, as between two showings on the desktop: in a whole rebuild, the
+// indication builder's reading and the symptom builder's pass over what that reading kept each
+// end on the line of the last record.
+TEST_F(KeywordBuilding, ARebuildWithoutDueProgressStillShowsEachPassesLastRecord) {
+    std::vector<Fields> records;
+    for (int n = 1; n <= 12; ++n)
+        records.push_back({{1, "Mittel " + std::to_string(n)}, {16, "Kopf,"}, {27, ">Sym<"}});
+    database("DATV3.MED", records);
+    test::SeltenerFortschritt selten(services);
+    common.clock = &selten;
+    builder.SUCH_INDEX();
+    common.clock = &services;
+    EXPECT_GT(selten.gefragt, 0);
+    Lines letzte;
+    for (const std::string& t : label2.texts)
+        if (t.starts_with(" Lese ") && t.find("Mittel 12") != std::string::npos)
+            letzte.push_back(t.substr(0, t.find("...")));
+    EXPECT_EQ(letzte, Lines({" Lese Indikation", " Lese markierten Text"}));
 }
 
 TEST_F(KeywordBuilding, ASymptomBuilderHidesTheProgressLineAtTheEnd) {

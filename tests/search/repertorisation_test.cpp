@@ -7,6 +7,7 @@
 #include "store/records.hpp"
 #include "store/text.hpp"
 #include "support/search_fixture.hpp"
+#include "support/sparse_clock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -139,17 +140,6 @@ INSTANTIATE_TEST_SUITE_P(BeideMaschinen, MaschinenTest,
 
 struct RepertTest : RepertFixture {
     RepertTest() { kraeuter(); }
-};
-
-// The clock of the tests with progress due only at every fourth asking, as the desktop has it due
-// at most every 30 ms.
-class SeltenerFortschritt : public test::HookClock {
-  public:
-    using HookClock::HookClock;
-    bool progressDue() override { return ++gefragt % 4 == 0; }
-
-  private:
-    int gefragt = 0;
 };
 
 } // namespace
@@ -389,7 +379,7 @@ TEST_F(RepertTest, SuccessMessageShowsTwelveTimesCountedInTheHintFile) {
 TEST_F(RepertTest, ProgressShownNowAndThenEndsAtTheLastRecordAndEscIsAnsweredAtTheNext) {
     for (int n = 7; n <= 66; ++n)
         saveRecord({{1, "Tee " + std::to_string(n)}, {10, "Husten"}});
-    SeltenerFortschritt selten(services);
+    test::SeltenerFortschritt selten(clock, 4);
     common.clock = &selten;
     const struct {
         const char* was;
@@ -407,7 +397,7 @@ TEST_F(RepertTest, ProgressShownNowAndThenEndsAtTheLastRecordAndEscIsAnsweredAtT
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
         // Nothing found, each record tested: fewer yields than records, the bar at the last.
-        selten.onYield = nullptr;
+        clock.onYield = nullptr;
         screen.fortschritt = 0;
         const int yields = services.yields;
         fall.nichts();
@@ -418,7 +408,7 @@ TEST_F(RepertTest, ProgressShownNowAndThenEndsAtTheLastRecordAndEscIsAnsweredAtT
         // Esc at the first yield of the run at record 20 or later: the run in progress ends
         // there, with the hits of records 7 to that one.
         int gedrueckt = 0;
-        selten.onYield = [&] {
+        clock.onYield = [&] {
             if (gedrueckt == 0 && common.BESCHAEFTIGT && screen.fortschritt >= 20) {
                 gedrueckt = screen.fortschritt;
                 common.ESC_ABBRUCH = 1;

@@ -4,10 +4,12 @@
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "support/search_fixture.hpp"
+#include "support/sparse_clock.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -481,6 +483,55 @@ TEST_F(RunTest, ExtendingPassesOverListedNamesWithoutReading) {
     EXPECT_EQ(db.SATZ_NR, 2);
     EXPECT_EQ(screen.status, "");
     EXPECT_FALSE(common.BESCHAEFTIGT);
+}
+
+// Progress due only now and then, as on the desktop: an Esc pressed in the last stretch reaches
+// the run at its last record's yield, after that record's Esc test; the run ends as stopped, with
+// the abort message alone, the bars at the last record.
+TEST_F(RunTest, AnEscLetThroughAtTheLastRecordEndsTheRunAsStoppedOnly) {
+    const struct {
+        const char* was;
+        const char* begriff;
+        bool schnell;
+    } faelle[] = {
+        {"step search finding nothing", "Zimt", false},
+        {"quick search finding nothing", "Zimt", true},
+        {"quick search with a hit at the last record", "entzünd", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        // Asked at records 3, 4 and 5 and never due: Esc pressed at record 5.
+        test::SeltenerFortschritt selten(clock);
+        selten.escBeiFrage(common, 3);
+        common.clock = &selten;
+        services.messages.clear();
+        screen.fortschritt = 0;
+        suchen({f.begriff}, f.schnell);
+        EXPECT_EQ(selten.gefragt, 3);
+        EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Suche wurde mit ESC abgebrochen"}));
+        EXPECT_EQ(common.ESC_ABBRUCH, 0);
+        EXPECT_EQ(screen.fortschritt, 6);
+        common.clock = &clock;
+    }
+}
+
+// Extending the list, the listed names passed over unread still let the events through where
+// progress is due: an Esc pressed among them is answered at the next record, before it is read.
+TEST_F(RunTest, ExtendingAnswersAnEscPressedAmongTheNamesPassedOver) {
+    suchen({"entzünd"}, true);
+    ASSERT_EQ(state.MERKLISTE_ANZAHL, 3); // Kamille, Salbei, *Melisse
+    services.messages.clear();
+    state.LISTE_ERGAENZEN = 1;
+    // Asked at records 3 (Esc pressed) and 4 (due), both listed.
+    test::SeltenerFortschritt selten(clock, std::set<int>{2});
+    selten.escBeiFrage(common, 1);
+    common.clock = &selten;
+    suchen({"Zimt"}, true);
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Suche wurde mit ESC abgebrochen"}));
+    EXPECT_EQ(screen.fortschritt, 4);
+    EXPECT_EQ(selten.gefragt, 2);
+    EXPECT_EQ(state.MERKLISTE_ANZAHL, 3);
+    common.clock = &clock;
 }
 
 TEST_F(RunTest, ResultListStopsAt2000AndTheHistoryOverwritesItsLast) {

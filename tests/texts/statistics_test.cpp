@@ -4,6 +4,7 @@
 // their address and salutation, the letterhead, the continue question and one PDF per run.
 #include "store/text.hpp"
 #include "support/patient_print_run_fixture.hpp"
+#include "support/sparse_clock.hpp"
 #include "texts/statistics.hpp"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,6 +199,51 @@ TEST_F(Lauf, EscEndsTheCountAtTheNextSelectedCard) {
     EXPECT_EQ(fenster.l5, "3.00");
     EXPECT_TRUE(uhr.messages.empty());
     EXPECT_EQ(z.Data1.value(test::spalte::schulden), "1");
+}
+
+// Progress due only now and then, as on the desktop: each run over the cards shows the count
+// and the sum of the last selected card at its end, though only its first card was shown; an
+// Esc pressed between two shown cards reaches the run when it next lets the events through and
+// is answered at the next selected card (a letter's wait lets them through too).
+TEST_F(Lauf, ProgressNowAndThenEndsOnTheLastCardAndEscIsAnswered) {
+    karten({nummer("12", "1"), nummer("99", "2"), nummer("12", "4"), nummer("12", "8"),
+            nummer("99", "16"), nummer("12", "32"), nummer("99", "64")});
+    const struct {
+        const char* was;
+        std::function<void()> lauf;
+        // After Esc at the second card, let through at the fourth (or at the third's letter):
+        const char* zahl;
+        const char* summe;
+        bool frage; // the continue question ("Nein")
+    } laeufe[] = {
+        {"count", [this] { statistik().nurZaehlen(); }, "3", "13.00", false},
+        {"list", [this] { statistik().statistikDrucken(druck); }, "2", "13.00", true},
+        {"letters", [this] { statistik().serienbriefeDrucken(druck, texte); }, "1", "5.00", true},
+    };
+    for (const auto& l : laeufe) {
+        SCOPED_TRACE(l.was);
+        // Asked at the second to the seventh card, never due.
+        {
+            test::SeltenerFortschritt selten(uhr);
+            test::aufUhr(common, selten, l.lauf);
+            EXPECT_EQ(selten.gefragt, 6);
+            EXPECT_EQ(fenster.l3, "4");
+            EXPECT_EQ(fenster.l5, "45.00");
+            EXPECT_TRUE(uhr.messages.empty());
+        }
+        // Esc pressed at the second card, progress due at the fourth.
+        {
+            test::SeltenerFortschritt selten(uhr, std::set<int>{3});
+            selten.escBeiFrage(common, 1);
+            uhr.answers = {store::kNo};
+            test::aufUhr(common, selten, l.lauf);
+            EXPECT_EQ(fenster.l3, l.zahl);
+            EXPECT_EQ(fenster.l5, l.summe);
+            EXPECT_EQ(uhr.messages.size(), l.frage ? 1u : 0u);
+        }
+        uhr.messages.clear();
+        uhr.answers.clear();
+    }
 }
 
 // A count asks the card window's leave question about its edit first ("Ja" stores it once,
