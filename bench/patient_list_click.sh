@@ -18,46 +18,15 @@
 # the program and the X server share the processor with whatever else runs.
 set -eu
 
-build=${1:-build}
-starts=${2:-5}
-karten=${3:-100000}
-for ziel in src/velorin tools/velorin_demodata bench/velorin_kartei_fuellen \
-    bench/velorin_bild_warten; do
-    [ -x "$build/$ziel" ] || { echo "missing: $build/$ziel (build it first)" >&2; exit 2; }
-done
-for werkzeug in Xvfb xdotool; do
-    command -v "$werkzeug" >/dev/null || { echo "missing: $werkzeug" >&2; exit 2; }
-done
+. "$(dirname "$0")/large_practice_click.sh"
 
-ordner=$(mktemp -d /tmp/velorin-klick-XXXXXX)
-. "$(dirname "$0")/x_session.sh"
-
-cp "$build/src/velorin" "$ordner/"
-"$build/tools/velorin_demodata" "$ordner" >/dev/null
-"$build/bench/velorin_kartei_fuellen" "$ordner/VELPAT.sqlite" "$karten"
-cat "$ordner/VELPAT.sqlite" >/dev/null
-
-zeiten=""
-for start in $(seq "$starts"); do
-    last=$(cut -d' ' -f1-3 /proc/loadavg)
-    "$ordner/velorin" >/dev/null 2>&1 &
-    ppid_=$!
-    haupt=$(fenster "V e l o r i n  professional")
-    sleep 1
+klicken() {
     # The menu "Kartei" of the main window's menu bar.
-    xdotool mousemove --window "$haupt" 559 9 click 1
+    xdotool mousemove --window "$1" 559 9 click 1
     karte=$(fenster "PATIENTEN-KARTEI")
     sleep 1
     xdotool windowfocus --sync "$karte" 2>/dev/null || true
     # The card window's list box: twips 120, 4950, 2565 x 3360 at 15 twips a pixel.
-    sekunden=$("$build/bench/velorin_bild_warten" "$karte" 8 330 171 224 500 key alt+p)
-    echo "start $start: $sekunden s (load average $last)"
-    zeiten="$zeiten $sekunden"
-    kill "$ppid_"
-    wait "$ppid_" 2>/dev/null || true
-    ppid_=""
-    sleep 1
-done
-echo "$zeiten" | tr ' ' '\n' | grep . | sort -n | awk '
-    { z[NR] = $1 }
-    END { printf "min / median / max: %s / %s / %s s over %d starts\n", z[1], z[int((NR + 1) / 2)], z[NR], NR }'
+    "$build/bench/velorin_bild_warten" "$karte" 8 330 171 224 500 key alt+p
+}
+messen
