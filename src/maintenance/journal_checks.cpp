@@ -58,11 +58,15 @@ Datei ansehen(const std::string& path) {
 // The whole of a small file (a status or exchange file); nothing when it is no regular file
 // or longer than any such file.
 std::optional<std::string> kleineDatei(const std::string& path) {
-    const Datei d = ansehen(path);
-    if (!d.da || d.groesse > (1u << 20)) return std::nullopt;
+    // Looked at and read through one descriptor: no other file can take the name between.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
-    std::string out(static_cast<std::size_t>(d.groesse), '\0');
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (1 << 20)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string out(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t gelesen = 0;
     while (gelesen < out.size()) {
         const ssize_t r =
