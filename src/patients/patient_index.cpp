@@ -34,19 +34,23 @@ std::vector<std::string> gespeicherteNamen(TableBinding& karten, std::size_t erw
     const std::vector<TableBinding::Bookmark>& karte = gelesen.bookmarks;
     const std::size_t n = namen.size();
 
-    // The first key of the list order (store::listenSchluessel) of every name, side by side in
+    // The first key of the list order (store::listenBasisAnhaengen) of every name, side by side in
     // one text: name i's from grenze[i] to grenze[i+1]. Where they are equal, the list order
     // compares the names whole (rarely: namesakes, spellings equal but for case).
     std::size_t laenge = 0;
-    for (const std::string& name : namen)
+    std::size_t laengster = 0;
+    for (const std::string& name : namen) {
         laenge += name.size();
+        laengster = std::max(laengster, name.size());
+    }
     std::string basis;
-    basis.reserve(laenge + laenge / 8);
+    // Room for the keys, and for the two letters a byte each name is written into at first.
+    basis.reserve(laenge + laenge / 8 + 2 * laengster);
     std::vector<std::size_t> grenze;
     grenze.reserve(n + 1);
     for (const std::string& name : namen) {
         grenze.push_back(basis.size());
-        basis += store::listenSchluessel(name).basis;
+        store::listenBasisAnhaengen(basis, name);
     }
     grenze.push_back(basis.size());
     const std::string_view text(basis);

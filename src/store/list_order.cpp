@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
@@ -11,19 +12,24 @@ namespace velorin::store {
 
 namespace {
 
-// What each cp1252 byte compares as: letters as their upper-case base letters, every other
-// byte as itself.
-using Basistabelle = std::array<std::string, 256>;
+// What each cp1252 byte compares as: letters as their upper-case base letters (one or two),
+// every other byte as itself.
+struct Basis {
+    char zeichen[2];
+    std::uint8_t laenge;
+};
+using Basistabelle = std::array<Basis, 256>;
 
 Basistabelle basistabelleBauen() {
-    Basistabelle t;
+    Basistabelle t{};
     for (int b = 0; b < 256; ++b)
-        t[static_cast<std::size_t>(b)] = std::string(1, static_cast<char>(b));
+        t[static_cast<std::size_t>(b)] = {{static_cast<char>(b), 0}, 1};
     for (int b = 'a'; b <= 'z'; ++b)
-        t[static_cast<std::size_t>(b)] = std::string(1, static_cast<char>(b - 0x20));
-    const auto setze = [&t](std::initializer_list<int> bytes, const char* basis) {
+        t[static_cast<std::size_t>(b)] = {{static_cast<char>(b - 0x20), 0}, 1};
+    const auto setze = [&t](std::initializer_list<int> bytes, std::string_view basis) {
         for (int b : bytes)
-            t[static_cast<std::size_t>(b)] = basis;
+            t[static_cast<std::size_t>(b)] = {{basis[0], basis.size() > 1 ? basis[1] : '\0'},
+                                              static_cast<std::uint8_t>(basis.size())};
     };
     setze({0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5}, "A");
     setze({0xC6, 0xE6}, "AE");
@@ -54,12 +60,25 @@ int vorzeichen(int v) {
 
 } // namespace
 
-ListenSchluessel listenSchluessel(std::string_view text) {
+void listenBasisAnhaengen(std::string& out, std::string_view text) {
     const Basistabelle& t = basistabelle();
+    // Room for two letters a byte, cut back to what was written.
+    const std::size_t alt = out.size();
+    out.resize(alt + 2 * text.size());
+    char* p = out.data() + alt;
+    for (const char c : text) {
+        const Basis& b = t[static_cast<unsigned char>(c)];
+        p[0] = b.zeichen[0];
+        p[1] = b.zeichen[1];
+        p += b.laenge;
+    }
+    out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+ListenSchluessel listenSchluessel(std::string_view text) {
     ListenSchluessel k;
-    k.basis.reserve(text.size());
-    for (char c : text)
-        k.basis += t[static_cast<unsigned char>(c)];
+    k.basis.reserve(2 * text.size());
+    listenBasisAnhaengen(k.basis, text);
     k.gross = toUpper(text);
     return k;
 }

@@ -26,6 +26,9 @@ struct ListenSchluessel {
 
 ListenSchluessel listenSchluessel(std::string_view text);
 
+// The first of those keys (the base letters) appended to out, where a caller needs only it.
+void listenBasisAnhaengen(std::string& out, std::string_view text);
+
 // Below 0 when a comes before b, above 0 when after, 0 when their upper-cased bytes are equal
 // (then the order of adding decides).
 int listenVergleich(const ListenSchluessel& a, const ListenSchluessel& b);
