@@ -103,7 +103,6 @@ Ergaenzung ergaenzen(std::string_view text, std::string_view saldo,
                                     "Gesamtschuld im roten Zahlungsfeld ") +
                       G + " ." + br + br + std::string(37, ' ') +
                       "Die Gesamt-Rechnung ist in diesem Fall manuell zu ändern.";
-        if (D < store::Betrag{}) e.stil = store::kStyleQuestion;
     }
     e.text = ohneAbschluss(text);
     for (const std::string& zeile : liste) {

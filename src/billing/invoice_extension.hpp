@@ -40,10 +40,10 @@ struct Ergaenzung {
     std::string ohneDifferenz;        // the new balance without the old difference (O + new sum)
     std::string mitDifferenz;         // with it (the old balance + new sum)
     std::optional<std::string> frage; // the question (UTF-8), when there is one
-    // Its style: Yes and No with the question icon. The remaining-debt question has No as its
-    // default button; the credit question, which a payment against the balance brings, has Yes,
-    // so that Enter keeps the balance as paid and never charges the payment again.
-    int stil = store::kStyleQuestionNo;
+    // Its style: Yes and No with the question icon, Yes as the default button for both: Enter at
+    // the remaining-debt question keeps the old debt, which is recorded nowhere else, and Enter
+    // at the credit question keeps the balance as paid and never charges the payment again.
+    int stil = store::kStyleQuestion;
 };
 
 // The extension of text (the card's invoice text) by the lines of the invoice list, with the

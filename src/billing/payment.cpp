@@ -6,6 +6,7 @@
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -27,6 +28,15 @@ int betragZeichen(int zeichen) {
     return zeichen == ',' ? '.' : zeichen;
 }
 
+bool zweiTrennzeichen(std::string_view betrag) {
+    return std::count(betrag.begin(), betrag.end(), '.') > 1;
+}
+
+int betragTaste(std::string_view rest, int zeichen) {
+    const int neu = betragZeichen(zeichen);
+    return neu == '.' && rest.find('.') != std::string_view::npos ? 0 : neu;
+}
+
 std::string betragEinfuegung(std::string_view text) {
     std::string neu(text);
     for (char& c : neu)
@@ -39,9 +49,26 @@ std::string Zahlung::saldo() const {
 }
 
 bool Zahlung::abgelehnt() {
-    if (zahlungBuchen(saldo(), felder.zahlung()).art != Buchung::Art::ZuGross) return false;
-    common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
+    const std::string zahlung = felder.zahlung();
+    const char* meldung = nullptr;
+    if (zweiTrennzeichen(zahlung)) {
+        meldung = kBetragMitZweiTrennzeichen;
+    } else if (zahlungBuchen(saldo(), zahlung).art == Buchung::Art::ZuGross) {
+        meldung = kBetragZuGross;
+    } else if (zahlungBuchen(saldo(), zahlung).art == Buchung::Art::Gebucht && !namensKarte() &&
+               store::trimBlanksView(karte.value(store::karteiSpalten::name)).empty()) {
+        // A card with no name, neither stored nor typed: a balance booked there would stay on a
+        // nameless row, which the next new patient could be given.
+        meldung = kZahlungOhneName;
+    }
+    if (!meldung) return false;
+    common.MELDUNG_ZEIGEN(meldung, store::kStyleWarning);
     return true;
+}
+
+bool Zahlung::namensKarte() const {
+    const std::optional<std::string>& name = karte.field(store::karteiSpalten::name);
+    return karte.edit() && name && !store::trimBlanksView(*name).empty();
 }
 
 bool Zahlung::buchen() {
@@ -53,18 +80,19 @@ bool Zahlung::buchen() {
 }
 
 void Zahlung::saldoSpeichern() {
-    if (karte.edit()) {
+    if (namensKarte()) {
         // The balance alone: the card's other edits wait for its own store and its question.
         karte.updateColumn(store::karteiSpalten::schulden);
         return;
     }
-    // A card being entered is stored with its name, as a booking stores it, and the table
-    // stands on it; without a name there is no card to store, and the balance waits with it.
-    if (!karte.isOpen() || !karte.eof() ||
-        store::trimBlanksView(karte.value(store::karteiSpalten::name)).empty())
+    // A card not stored with a name (being entered past the end, or a row without one) is
+    // stored whole with the name typed, as a booking stores it, and the table stands on it;
+    // without a name the booking was refused.
+    if (!karte.isOpen() || store::trimBlanksView(karte.value(store::karteiSpalten::name)).empty())
         return;
-    karte.writeGroup([this] {
-        if (karte.updateRecord()) karte.movePrevious();
+    const bool neu = karte.eof();
+    karte.writeGroup([this, neu] {
+        if (karte.updateRecord() && neu) karte.movePrevious();
     });
 }
 

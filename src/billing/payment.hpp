@@ -19,6 +19,12 @@ class TableBinding;
 namespace velorin::billing {
 
 inline constexpr const char* kBetragZuGross = "Der Betrag ist zu groß für das Zahlungsfeld";
+inline constexpr const char* kBetragMitZweiTrennzeichen =
+    "Der Betrag enthält mehr als ein Dezimalzeichen: geben Sie ihn ohne Tausenderpunkte ein "
+    "(zum Beispiel 1000,50).";
+inline constexpr const char* kZahlungOhneName =
+    "Ohne Namen kann keine Zahlung gebucht werden: tragen Sie zuerst den Namen des Patienten "
+    "ein.";
 // The most characters a balance text has (column schulden).
 inline constexpr std::size_t kSaldoBreite = 9;
 // Text20's back colour in payment mode (&HBBGGRR), and while disabled.
@@ -42,6 +48,12 @@ Buchung zahlungBuchen(std::string_view saldo, std::string_view zahlung);
 
 // A typed comma becomes a point, in the payment and the balance box.
 int betragZeichen(int zeichen);
+// An amount with more than one decimal point ("1.000.50"), which would read as its first part.
+bool zweiTrennzeichen(std::string_view betrag);
+// A key typed into the payment or the balance box, rest being the box's text without its
+// selection: as betragZeichen, but a second decimal point is refused (0): the amount would be
+// read only up to it ("1.000.50" as 1.00).
+int betragTaste(std::string_view rest, int zeichen);
 // A text put into the payment or the balance box at once (a paste, a drop): each character
 // goes through betragZeichen, as a typed key does, so "30,50" is 30.50.
 std::string betragEinfuegung(std::string_view text);
@@ -89,8 +101,11 @@ class Zahlung {
     // a card being entered whole (with a name; without one nothing is written). A write that
     // fails has shown its message, and the balance stays on the card for its store.
     void saldoSpeichern();
-    // Whether a booking would be refused: then the message is shown.
+    // Whether a booking would be refused (two decimal points, a balance too long, no name on
+    // the card): then the message is shown.
     bool abgelehnt();
+    // The card is a stored row with a stored name.
+    bool namensKarte() const;
 
     std::string saldo() const;
 

@@ -34,10 +34,10 @@ constexpr Hover kHover[] = {
     {7, "Rechnung bearbeiten ", "Karteikarte bearbeiten "},
 };
 
-// Every column of the current card NULL or "".
+// Every column of the current card NULL or "" (blanks count as nothing).
 bool karteLeer(const store::TableBinding& b) {
     for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
-        if (const auto& v = b.field(i); v && !v->empty()) return false;
+        if (const auto& v = b.field(i); v && !store::trimBlanks(*v).empty()) return false;
     return true;
 }
 
@@ -75,8 +75,12 @@ std::optional<std::string> betreff(std::string_view markiert) {
 
 store::RezeptPatient rezeptPatient(std::string_view vorname, std::string_view name,
                                    std::string_view strasse, std::string_view ort) {
-    return {store::trimBlanks(store::trimBlanks(vorname) + " " + store::trimBlanks(name)),
-            store::trimBlanks(strasse), store::trimBlanks(ort)};
+    // A picked card whose first name and name are both empty hands over a single blank: a
+    // patient was picked, and the block prints with its street and town.
+    std::string ganz =
+        store::trimBlanks(store::trimBlanks(vorname) + " " + store::trimBlanks(name));
+    if (ganz.empty()) ganz = " ";
+    return {std::move(ganz), store::trimBlanks(strasse), store::trimBlanks(ort)};
 }
 
 KarteiSkalierung KARTEI_SKALIEREN(float breiteFaktor, float hoeheFaktor) {
@@ -138,12 +142,19 @@ void Kartei::neuerPatient() {
         common.sound->beep();
         return;
     }
+    if (namenlosAbgelehnt()) {
+        fenster.nameFokus();
+        return;
+    }
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
         z.Data1.moveLast();
-        // An empty table, or a last card without a name, is the new card already.
-        if (!z.Data1.eof() && !nameLeer()) {
+        // An empty table, or a last card that holds nothing, is the new card already. A last
+        // card without a name that holds something (a balance, notes, an invoice) is no one's
+        // to take: it is reported, and the new card comes after it.
+        if (!z.Data1.eof() && !karteLeer(z.Data1)) {
+            if (nameLeer()) namenloseKarteMelden();
             const bool neu = z.Data1.writeGroup([this] {
                 z.Data1.addNew();
                 z.Data1.updateRecord();
@@ -156,6 +167,27 @@ void Kartei::neuerPatient() {
         }
     }
     fenster.nameFokus();
+}
+
+void Kartei::namenloseKarteMelden() {
+    const auto gespeichert = [this](int spalte) {
+        const auto& v = z.Data1.field(spalte);
+        return v ? store::trimBlanks(*v) : std::string();
+    };
+    std::vector<std::string> haelt;
+    if (const std::string saldo = gespeichert(spalte::schulden);
+        !saldo.empty() && store::betragAusText(saldo) != store::Betrag{})
+        haelt.push_back("einen Saldo von " + saldo);
+    if (!gespeichert(spalte::textkart).empty()) haelt.push_back("Notizen");
+    if (!gespeichert(spalte::textrech).empty()) haelt.push_back("eine Rechnung");
+    std::string was = "Angaben";
+    if (!haelt.empty()) {
+        was = haelt.front();
+        for (std::size_t i = 1; i < haelt.size(); ++i)
+            was += (i + 1 == haelt.size() ? " und " : ", ") + haelt[i];
+    }
+    fenster.NULLSPRECH();
+    common.MELDUNG_ZEIGEN(kNamenloseKarte1 + was + kNamenloseKarte2, store::kStyleWarning);
 }
 
 void Kartei::speichern() {
@@ -223,7 +255,7 @@ void Kartei::loeschen() {
 void Kartei::patientenListe() {
     if (common.BESCHAEFTIGT) {
         common.sound->beep();
-    } else {
+    } else if (!namenlosAbgelehnt()) {
         store::BusyHold busy(common);
         if (z.Data1.eof()) z.Data1.movePrevious();
         z.LESEZEICHEN = z.Data1.bookmark();

@@ -34,7 +34,8 @@ Suchtreffer BEGRIFFSUCHE(std::string_view term, std::string_view notizen,
 // when the marking holds only blanks.
 std::optional<std::string> betreff(std::string_view markiert);
 
-// The patient a pick hands over.
+// The patient a pick hands over: first name and name, trimmed, with a blank between them; a
+// single blank when both are empty (a picked patient is never "none").
 store::RezeptPatient rezeptPatient(std::string_view vorname, std::string_view name,
                                    std::string_view strasse, std::string_view ort);
 

@@ -145,7 +145,9 @@ bool Kartei::nameLeer() const {
 
 void Kartei::PATIENTENLISTE_FUELLEN() {
     common.clock->yield();
-    // The first move stores what is pending; then the names are read from the name's index.
+    // The first move stores what is pending; then the names are read from the name's index. A
+    // stored card whose name box was emptied is not stored: the list stays as it is.
+    if (namenlosAbgelehnt()) return;
     z.Data1.moveFirst();
     // Unless the list already shows the stored names: a write of the move brought it up to
     // date (listeNachfuehren), or nothing was written since it was read.
@@ -210,6 +212,7 @@ void Kartei::listenWahl(const std::string& eintrag) {
         common.sound->beep();
         return;
     }
+    if (namenlosAbgelehnt()) return;
     z.PATNAME = "'" + eintrag + "'";
     z.FINDE = "name = " + z.PATNAME;
     z.findeName = eintrag;
@@ -253,11 +256,19 @@ void Kartei::namenssuche(Namenssuche suche) {
 TableBinding::ValidateAnswer Kartei::validieren(int aktion) {
     if (aktion == TableBinding::kRead) {
         // A run over the cards stores nothing unasked: the card's edits are stored or dropped
-        // as its leave question answers.
+        // as its leave question answers. Yes with an empty name box stores nothing, as leaving
+        // does: the run does not start, and the card keeps its edits.
         if (!geaendert()) return TableBinding::ValidateAnswer::GoOn;
         fenster.NULLSPRECH();
         if (common.MELDUNG_ZEIGEN(kVerlassenFrage, store::kStyleQuestionNo) != store::kYes)
             return TableBinding::ValidateAnswer::Discard;
+        if (nameLeer()) {
+            common.MELDUNG_ZEIGEN(kOhneNameNichtGespeichert, store::kStyleWarning);
+            return TableBinding::ValidateAnswer::Cancel;
+        }
+    } else if (aktion != TableBinding::kClose && namenlosAbgelehnt()) {
+        // A move would store the card with its name box empty.
+        return TableBinding::ValidateAnswer::Cancel;
     }
     z.EREIGNIS = static_cast<std::int16_t>(aktion);
     // A blank new card past the last one is not stored: the move goes to the last card.
@@ -297,10 +308,23 @@ void Kartei::navigatorLosgelassen() {
 
 void Kartei::notizenVerlassen() {
     // Only the notes are written: the other boxes' edits wait for the card's own store, where
-    // the save question may still discard them. A card past the end keeps its notes in the box
-    // until the card itself is stored.
-    if (!z.Data1.edit()) return;
+    // the save question may still discard them. A card that is not stored with a name (past the
+    // end, or a row without one) keeps its notes in the box until the card itself is stored:
+    // a nameless row holding them would hand them to the next new patient.
+    if (!z.Data1.edit() || !namensKarte()) return;
     z.Data1.updateColumn(spalte::textkart);
+}
+
+bool Kartei::namensKarte() const {
+    const std::optional<std::string>& gespeichert = z.Data1.field(spalte::name);
+    return gespeichert && !store::trimBlanks(*gespeichert).empty();
+}
+
+bool Kartei::namenlosAbgelehnt() {
+    if (z.Data1.eof() || !nameLeer() || !geaendert()) return false;
+    fenster.NULLSPRECH();
+    common.MELDUNG_ZEIGEN(kOhneNameNichtGespeichert, store::kStyleWarning);
+    return true;
 }
 
 bool Kartei::geaendert() const {

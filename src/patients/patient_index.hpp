@@ -27,6 +27,15 @@ inline constexpr const char* kOhneNameNichtGespeichert =
     "Ohne Namen kann die Karte nicht gespeichert werden: tragen Sie den Namen ein, oder "
     "verwerfen Sie die Eingaben mit „Nein“.";
 
+// "&Neuer Patient" on a last card without a name that holds something: the message around
+// what it holds ("einen Saldo von -7.00", "Notizen", "eine Rechnung").
+inline constexpr const char* kNamenloseKarte1 = "Die letzte Karte der Kartei hat keinen Namen, "
+                                                "enthält aber ";
+inline constexpr const char* kNamenloseKarte2 =
+    ". Sie wird keinem neuen Patienten gegeben: die neue Karte kommt hinter sie. Mit dem "
+    "Pfeil der Datenbankleiste zur letzten Karte erreichen Sie die namenlose Karte, um ihr den "
+    "Namen einzutragen.";
+
 // What the card index needs of its window, and its mouse pointer.
 class KarteiFenster : public store::BusyPointer {
   public:
@@ -163,6 +172,14 @@ class Kartei {
     // could not store the card.
     bool fragen();
     bool nameLeer() const;
+    // The current card is a stored row whose stored name is not empty.
+    bool namensKarte() const;
+    // A step that would store the current card refuses while it is a stored row whose name box
+    // is empty and edits are pending: the message is shown, nothing is written, and the card
+    // keeps its edits. True when refused.
+    bool namenlosAbgelehnt();
+    // The current card is a stored row without a name that holds something: says what.
+    void namenloseKarteMelden();
     // Marks the first entry whose first 25 characters, trimmed, are the name; none: the
     // marking stays.
     void markieren(const std::string& name);

@@ -191,7 +191,7 @@ void Patientenrezept::PATREZEPT_NAME_UNTEN() {
         druckSchrift("Sans Serif", 8 + gross);
     else
         druckSchrift("Courier New", 7 + gross);
-    if (!store::trimBlanks(patient_.name).empty()) patientBlock();
+    if (!patient_.name.empty()) patientBlock();
     abschliessen();
 }
 
@@ -200,7 +200,7 @@ void Patientenrezept::PATREZEPT_NAME_OBEN() {
     const double gross = options_->REZEPTUR_GROESSER == 1 ? 1 : 0;
     if (fertigarznei()) druckSchrift("Sans Serif", 8 + gross);
     druck_->printer.setCurrentY(options_->RAND_OBEN_PATREZEPT);
-    if (!store::trimBlanks(patient_.name).empty()) {
+    if (!patient_.name.empty()) {
         patientBlock();
         leer(3);
     }

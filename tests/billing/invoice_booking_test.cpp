@@ -169,6 +169,33 @@ TEST_F(InvoiceBooking, EveryStepWorksOnTheCardTheWindowWasOpenedFor) {
 // A card gone, renamed or without a name since the fee window was opened: booking and
 // extending are refused with a message naming the patient, before the number is raised or
 // anything written, and the window stays with its lines; cancelling writes nothing and goes.
+// While another step holds the busy flag, "&Neue Rech", "&Ergänzen" and "&Abbrechen" only beep:
+// one beep each, no number raised, nothing written, the fee window as it was.
+TEST_F(InvoiceBooking, StepsOnlyBeepWhileBusy) {
+    namespace spalte = store::karteiSpalten;
+    const std::string nummer = dir.read(billing::kRechNrDatei);
+    for (const char* was : {"neu", "ergaenzen", "abbrechen"}) {
+        SCOPED_TRACE(was);
+        common.BESCHAEFTIGT = true;
+        const int beeps = services.beeps;
+        if (std::string(was) == "neu") buchung().neueRechnung();
+        if (std::string(was) == "ergaenzen") buchung().ergaenzen();
+        if (std::string(was) == "abbrechen") buchung().abbrechen();
+        EXPECT_TRUE(common.BESCHAEFTIGT);
+        common.BESCHAEFTIGT = false;
+        EXPECT_EQ(services.beeps, beeps + 1);
+        EXPECT_EQ(dir.read(billing::kRechNrDatei), nummer);
+        EXPECT_TRUE(services.messages.empty());
+        EXPECT_EQ(fenster.gebucht, 0);
+        EXPECT_EQ(fenster.verborgen, 0);
+        EXPECT_EQ(fenster.zeilen.size(), 2u);
+    }
+    const std::vector<std::optional<std::string>> nichts{std::nullopt};
+    EXPECT_EQ(gespeichert(spalte::textrech), nichts);
+    EXPECT_EQ(gespeichert(spalte::schulden), nichts);
+    EXPECT_EQ(gespeichert(spalte::zusatz2), nichts);
+}
+
 TEST_F(InvoiceBooking, ACardGoneRenamedOrWithoutANameIsRefused) {
     namespace spalte = store::karteiSpalten;
     const struct {

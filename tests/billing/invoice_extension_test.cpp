@@ -65,8 +65,9 @@ TEST(Ergaenzen, BalanceAndQuestion) {
 // A part payment leaves the balance below the invoice: the credit question names what was
 // paid, and its default button is Yes, so that Enter keeps the balance as paid (34.50 owed of
 // 55.00, 20.00 added: 54.50, where No would charge the 20.50 paid again). The remaining-debt
-// question keeps No as its default.
-TEST(Ergaenzen, EnterKeepsAPartPaymentAsPaid) {
+// question has Yes as its default too: Enter keeps an old debt that is recorded nowhere else
+// (60.00 owed of 55.00, 20.00 added: 80.00, where No would leave 75.00 and drop the 5.00).
+TEST(Ergaenzen, EnterKeepsAPartPaymentAsPaidAndAnOldDebtAsOwed) {
     const std::string rechnung = billing::gebuehrenZeile("01", "Erstanamnese", "55.00") + "\r\n" +
                                  kRegel + "\r\n" + billing::summenZeile({55000}) + "\r\n";
     const std::vector<std::string> neu{billing::gebuehrenZeile("02", "Beratung", "20.00")};
@@ -80,7 +81,9 @@ TEST(Ergaenzen, EnterKeepsAPartPaymentAsPaid) {
     const billing::Ergaenzung restschuld = billing::ergaenzen(rechnung, "60.00", neu, 0);
     ASSERT_TRUE(restschuld.frage);
     EXPECT_NE(restschuld.frage->find("alte Restschuld"), std::string::npos);
-    EXPECT_EQ(restschuld.stil, store::kStyleQuestionNo);
+    EXPECT_EQ(restschuld.stil, store::kStyleQuestion);
+    EXPECT_EQ(restschuld.mitDifferenz, "80.00");
+    EXPECT_EQ(restschuld.ohneDifferenz, "75.00");
 }
 
 // The old sum: exact, every line but total lines; numbers that are no amounts count nothing.

@@ -50,6 +50,19 @@ struct PaymentTest : ::testing::Test, test::DiensteMitCommon {
         EXPECT_TRUE(karten.moveFirst());
     }
     std::string saldo() const { return karten.value(store::karteiSpalten::schulden); }
+    bool kartenGeaendert() const {
+        for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
+            if (karten.changed(i)) return true;
+        return false;
+    }
+    // The stored values of a column, read past the binding after it is closed.
+    std::vector<std::optional<std::string>> gespeichert(int spalte) {
+        karten.close();
+        store::TableBinding datei(common, log);
+        EXPECT_TRUE(datei.open(dir.file(store::kPatientenDatei), store::kKartei,
+                               store::TableBinding::Sharing::Shared));
+        return datei.columnValues(spalte);
+    }
 
     void setSaldo(const char* text) { karten.setValue(store::karteiSpalten::schulden, text); }
 };
@@ -199,18 +212,15 @@ TEST_F(PaymentTest, ABookedPaymentIsStoredAtOnce) {
     karten.discard(); // the save question's No
     EXPECT_EQ(saldo(), "15.00");
 
+    // A new card: the payment stores it whole with the name typed.
     karten.addNew();
-    zahlung.panelKlick();
-    felder.zahlungText = "7";
-    zahlung.enter();
-    EXPECT_TRUE(karten.eof());
-    EXPECT_EQ(saldo(), "-7.00");
     karten.setValue(spalte::name, "Neu");
     zahlung.panelKlick();
-    felder.zahlungText = "3";
+    felder.zahlungText = "10";
     zahlung.enter();
     EXPECT_FALSE(karten.eof());
     EXPECT_EQ(karten.value(spalte::name), "Neu");
+    EXPECT_FALSE(kartenGeaendert());
     EXPECT_EQ(karten.recordCount(), 3);
 
     // The file, read past the binding.
@@ -236,6 +246,71 @@ TEST_F(PaymentTest, ABalanceTooLongIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(ZAHLUNG_MODUS, 1);
     EXPECT_EQ(saldo(), "999999.99");
     EXPECT_EQ(felder.zahlungText, "-1");
+}
+
+// A payment is money on a patient's card: it is booked only where the card has a name. On a
+// card with none, neither stored nor typed (a new card, or a stored row without one, as
+// "&Neuer Patient" leaves it), it is refused before anything changes: a nameless row holding a
+// balance would hand it to the next new patient. With a name typed there, the card is stored
+// whole with it.
+TEST_F(PaymentTest, APaymentIsBookedOnlyOnACardWithAName) {
+    namespace spalte = store::karteiSpalten;
+    using Werte = std::vector<std::optional<std::string>>;
+    for (const bool gespeicherteZeile : {false, true}) {
+        SCOPED_TRACE(gespeicherteZeile ? "a stored row without a name" : "a new card");
+        karten.moveLast();
+        karten.addNew();
+        if (gespeicherteZeile) {
+            ASSERT_TRUE(karten.updateRecord());
+            karten.moveLast();
+        }
+        const long zeilen = karten.recordCount();
+        services.messages.clear();
+        karten.setValue(spalte::vorname, "Hans");
+        zahlung.panelKlick();
+        felder.zahlungText = "7";
+        zahlung.enter();
+        EXPECT_EQ(services.texts(), (std::vector<std::string>{billing::kZahlungOhneName}));
+        EXPECT_EQ(saldo(), "");
+        EXPECT_EQ(felder.zahlungText, "7");
+        EXPECT_EQ(karten.recordCount(), zeilen);
+
+        karten.setValue(spalte::name, "Zeh");
+        zahlung.enter();
+        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(saldo(), "-7.00");
+        EXPECT_FALSE(kartenGeaendert());
+        EXPECT_EQ(karten.value(spalte::name), "Zeh");
+        EXPECT_EQ(karten.recordCount(), gespeicherteZeile ? zeilen : zeilen + 1);
+    }
+    EXPECT_EQ(gespeichert(spalte::name), (Werte{"Muster", "Beispiel", "Zeh", "Zeh"}));
+    EXPECT_EQ(gespeichert(spalte::schulden), (Werte{std::nullopt, std::nullopt, "-7.00", "-7.00"}));
+}
+
+// "1.000,50" shows as "1.000.50", which would be read as 1.00: the key of a second decimal point
+// is refused in the payment and the balance box, and a payment that holds two anyway (pasted)
+// is refused with a message before anything changes.
+TEST_F(PaymentTest, ASecondDecimalPointIsRefused) {
+    const struct {
+        const char* rest;
+        int taste;
+        int ergebnis;
+    } tasten[] = {
+        {"1", ',', '.'},   {"1", '.', '.'},     {"1.000", ',', 0},
+        {"1.000", '.', 0}, {"1.000", '5', '5'}, {"", ',', '.'},
+    };
+    for (const auto& t : tasten)
+        EXPECT_EQ(billing::betragTaste(t.rest, t.taste), t.ergebnis) << t.rest << " " << t.taste;
+
+    setSaldo("120.00");
+    ASSERT_TRUE(karten.updateRecord());
+    zahlung.panelKlick();
+    felder.zahlungText = "1.000.50";
+    zahlung.enter();
+    EXPECT_EQ(services.texts(), (std::vector<std::string>{billing::kBetragMitZweiTrennzeichen}));
+    EXPECT_EQ(saldo(), "120.00");
+    EXPECT_EQ(felder.zahlungText, "1.000.50");
+    EXPECT_EQ(ZAHLUNG_MODUS, 1);
 }
 
 } // namespace

@@ -69,8 +69,10 @@ TEST_F(BefehleTest, DeleteLandsWhereTheTableLeavesIt) {
 
 TEST_F(BefehleTest, DeleteKeepsAFollowingCardWithNotesAndAsksFirst) {
     karten({"A", "B", ""});
+    // A row without a name that holds notes, as an older version could leave it.
     z.Data1.moveLast();
     z.Data1.setValue(spalte::textkart, "Notizen ohne Namen");
+    ASSERT_TRUE(z.Data1.updateRecord());
     auf("B");
     // No deletes nothing; an empty name box only beeps.
     services.answers = {store::kNo};
@@ -88,10 +90,11 @@ TEST_F(BefehleTest, DeleteKeepsAFollowingCardWithNotesAndAsksFirst) {
     EXPECT_EQ(z.Data1.value(spalte::textkart), "Notizen ohne Namen");
 }
 
-// A new card is added only behind a last card with a name: a last card without one, whatever
-// else it holds, is the new card already and is shown, so that presses never pile up nameless
-// cards.
-TEST_F(BefehleTest, NewCardIsAddedOnceAndReusedWhileItHasNoName) {
+// A new card is added only behind a last card that holds something: an empty last card is the
+// new card already and is shown, so that presses never pile up nameless cards. Typed on without
+// a name, the new card is not stored by the next press: the message, and the card keeps what
+// was typed.
+TEST_F(BefehleTest, NewCardIsAddedOnceAndReusedWhileItHoldsNothing) {
     karten({"A", "B"});
     kartei().neuerPatient();
     kartei().neuerPatient();
@@ -101,13 +104,13 @@ TEST_F(BefehleTest, NewCardIsAddedOnceAndReusedWhileItHasNoName) {
     z.Data1.setValue(spalte::textkart, "Tee");
     z.Data1.setValue(spalte::name, "  ");
     kartei().neuerPatient();
-    kartei().neuerPatient();
-    EXPECT_EQ(namen(), (Namen{"A", "B", "  "}));
+    EXPECT_EQ(services.texts(), (std::vector<std::string>{patients::kOhneNameNichtGespeichert}));
+    EXPECT_EQ(namen(), (Namen{"A", "B", "<null>"}));
     EXPECT_EQ(z.Data1.value(spalte::textkart), "Tee");
     z.Data1.setValue(spalte::name, "C");
     kartei().neuerPatient();
     EXPECT_EQ(namen(), (Namen{"A", "B", "C", "<null>"}));
-    EXPECT_EQ(fenster.fokus, 5);
+    EXPECT_EQ(fenster.fokus, 4);
 }
 
 TEST_F(BefehleTest, SaveStoresTheNamedCardAndNothingWithoutAName) {
@@ -162,8 +165,10 @@ TEST_F(BefehleTest, PickHandsOverTheBoxesTrimmedOrNothing) {
     EXPECT_EQ(z.REZEPT_PATNAME, "");
     EXPECT_EQ(z.REZEPT_PATORT, "");
 
-    const auto leer = patients::rezeptPatient("  ", "", "", "");
-    EXPECT_EQ(leer.name, "");
+    // A card picked with neither first name nor name still hands over a patient: one blank.
+    const auto leer = patients::rezeptPatient("  ", "", "Weg 1", "");
+    EXPECT_EQ(leer.name, " ");
+    EXPECT_EQ(leer.strasse, "Weg 1");
     EXPECT_EQ(patients::rezeptPatient("", "Meier", "", "").name, "Meier");
 }
 

@@ -443,6 +443,159 @@ TEST_F(KarteiTest, ListIsLeftWhenNothingWasStoredOrItWasNeverFilled) {
     EXPECT_EQ(fenster.fuellungen, fuellungen);
 }
 
+// A stored card never loses its name: every step that would store the card with its name box
+// emptied (a run's "Ja", the navigator's moves, the list pick, the name search,
+// "&PatientenListe", "&Neuer Patient") shows the message and stops before anything moves or is
+// written; the card keeps its edits. Becker stays stored under his name.
+TEST_F(KarteiTest, NoStepStoresAStoredCardWithoutItsName) {
+    struct Schritt {
+        const char* wie;
+        std::function<void(KarteiTest&)> tun;
+        std::vector<int> antworten; // what the questions are answered
+    };
+    const Schritt schritte[] = {
+        {"a run's Ja",
+         [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.storePending(TableBinding::kRead)); },
+         {store::kYes}},
+        {"the navigator's first", [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.moveFirst()); }, {}},
+        {"the navigator's next", [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.moveNext()); }, {}},
+        {"the navigator's last", [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.moveLast()); }, {}},
+        {"a pick from the list", [](KarteiTest& t) { t.kartei().listenWahl("Lehmann"); }, {}},
+        {"the next namesake", [](KarteiTest& t) { t.kartei().naechsterName(); }, {}},
+        {"\"&PatientenListe\"", [](KarteiTest& t) { t.kartei().patientenListe(); }, {}},
+        {"\"&Neuer Patient\"", [](KarteiTest& t) { t.kartei().neuerPatient(); }, {}},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.wie);
+        karten({"Meier", "Becker", "Lehmann"});
+        kartei().PATIENTENLISTE_FUELLEN();
+        kartei().listenWahl("Becker");
+        ASSERT_EQ(zeile(), 2);
+        const std::vector<std::string> liste = fenster.liste;
+        z.Data1.setValue(spalte::name, "");
+        z.Data1.setValue(spalte::strasse, "Weg 9");
+        services.messages.clear();
+        services.answers.assign(s.antworten.begin(), s.antworten.end());
+        s.tun(*this);
+        std::vector<std::string> erwartet;
+        if (!s.antworten.empty()) erwartet.push_back(patients::kVerlassenFrage);
+        erwartet.push_back(patients::kOhneNameNichtGespeichert);
+        EXPECT_EQ(services.texts(), erwartet);
+        EXPECT_EQ(zeile(), 2);
+        EXPECT_EQ(z.Data1.value(spalte::name), "");
+        EXPECT_EQ(z.Data1.value(spalte::strasse), "Weg 9");
+        EXPECT_EQ(z.findeName, "Becker");
+        EXPECT_EQ(fenster.liste, liste);
+        EXPECT_EQ(gespeichert(spalte::name),
+                  (std::vector<std::string>{"Meier", "Becker", "Lehmann"}));
+        EXPECT_EQ(gespeichert(spalte::strasse), (std::vector<std::string>(3, "<null>")));
+        std::remove(pfad().c_str());
+    }
+}
+
+// Notes typed on a card that is not stored with a name wait for the card's own store: the row
+// "&Neuer Patient" makes holds nothing until the card is stored with its name, and No to the
+// leave question drops them with the rest, so the next new patient starts on an empty card.
+TEST_F(KarteiTest, NotesOfACardWithoutAStoredNameWaitForItsStore) {
+    karten({"Meier"});
+    kartei().PATIENTENLISTE_FUELLEN();
+    kartei().neuerPatient();
+    ASSERT_EQ(z.Data1.recordCount(), 2);
+    z.Data1.setValue(spalte::name, "Xaver");
+    z.Data1.setValue(spalte::textkart, "Allergie Penicillin");
+    kartei().notizenVerlassen();
+    EXPECT_TRUE(z.Data1.changed(spalte::textkart));
+    services.answers = {store::kNo};
+    kartei().hauptmenue();
+    kartei().neuerPatient();
+    EXPECT_EQ(z.Data1.value(spalte::textkart), "");
+    EXPECT_EQ(z.Data1.recordCount(), 2);
+    EXPECT_EQ(gespeichert(spalte::textkart), (std::vector<std::string>{"<null>", "<null>"}));
+}
+
+// "&Neuer Patient" gives a new patient only a row that holds nothing. A last row without a name
+// that holds a balance, notes or an invoice (left by an older version) is reported, naming what
+// it holds, and the new card comes after it; an empty last row is taken as it is.
+TEST_F(KarteiTest, ANewPatientNeverTakesOverANamelessRowThatHoldsSomething) {
+    struct Fall {
+        const char* wie;
+        int spalte;
+        const char* wert;
+        const char* gemeldet; // nullptr: no message, the row is taken
+    };
+    const Fall faelle[] = {
+        {"a balance", spalte::schulden, "-7.00", "einen Saldo von -7.00"},
+        {"notes", spalte::textkart, "Allergie", "Notizen"},
+        {"an invoice", spalte::textrech, "Rechnung 127-26", "eine Rechnung"},
+        {"a first name", spalte::vorname, "Hans", "Angaben"},
+        {"nothing", spalte::strasse, "  ", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        karten({"Meier", nullptr}, false);
+        z.Data1.moveLast();
+        z.Data1.setValue(f.spalte, f.wert);
+        ASSERT_TRUE(z.Data1.updateRecord());
+        z.Data1.moveFirst();
+        services.messages.clear();
+        kartei().neuerPatient();
+        if (f.gemeldet) {
+            ASSERT_EQ(services.messages.size(), 1u);
+            EXPECT_EQ(services.messages[0].text, std::string(patients::kNamenloseKarte1) +
+                                                     f.gemeldet + patients::kNamenloseKarte2);
+            EXPECT_EQ(z.Data1.recordCount(), 3);
+        } else {
+            EXPECT_TRUE(services.messages.empty());
+            EXPECT_EQ(z.Data1.recordCount(), 2);
+        }
+        for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
+            EXPECT_EQ(store::trimBlanks(z.Data1.value(i)), "") << i;
+        z.Data1.close();
+        std::remove(pfad().c_str());
+    }
+}
+
+// While another step holds the busy flag the card index's commands only beep: one beep each,
+// nothing stored, the list and the card as they were (a new card typed past the last one stays
+// typed and out of the list).
+TEST_F(KarteiTest, CommandsOnlyBeepWhileBusy) {
+    struct Befehl {
+        const char* wie;
+        void (Kartei::*tun)();
+    };
+    const Befehl befehle[] = {
+        {"\"&Neuer Patient\"", &Kartei::neuerPatient},
+        {"the navigator released", &Kartei::navigatorLosgelassen},
+        {"\"&PatientenListe\"", &Kartei::patientenListe},
+        {"\"&Speichern\"", &Kartei::speichern},
+        {"\"&Löschen\"", &Kartei::loeschen},
+        {"\"&Hauptmenü\"", &Kartei::hauptmenue},
+    };
+    for (const Befehl& b : befehle) {
+        SCOPED_TRACE(b.wie);
+        karten({"Meier", "Schulze"});
+        kartei().PATIENTENLISTE_FUELLEN();
+        z.Data1.addNew();
+        z.Data1.setValue(spalte::name, "Abel");
+        const std::vector<std::string> liste = fenster.liste;
+        const int fuellungen = fenster.fuellungen;
+        const int beeps = services.beeps;
+        common.BESCHAEFTIGT = true;
+        Kartei k = kartei();
+        (k.*b.tun)();
+        EXPECT_TRUE(common.BESCHAEFTIGT);
+        common.BESCHAEFTIGT = false;
+        EXPECT_EQ(services.beeps, beeps + 1);
+        EXPECT_TRUE(services.messages.empty());
+        EXPECT_EQ(fenster.liste, liste);
+        EXPECT_EQ(fenster.fuellungen, fuellungen);
+        EXPECT_TRUE(z.Data1.eof());
+        EXPECT_EQ(z.Data1.value(spalte::name), "Abel");
+        EXPECT_EQ(gespeichert(spalte::name), (std::vector<std::string>{"Meier", "Schulze"}));
+        std::remove(pfad().c_str());
+    }
+}
+
 TEST(Saldo, RedWhileSomethingIsOwed) {
     EXPECT_EQ(patients::saldoFarbe("12.50"), patients::kSaldoOffen);
     EXPECT_EQ(patients::saldoFarbe("0"), patients::kSaldoAusgeglichen);

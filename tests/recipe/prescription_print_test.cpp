@@ -245,15 +245,20 @@ TEST_F(Rezept, PatientOnlyWhenPickedAndNeverCarriedOver) {
     EXPECT_FALSE(finde(zeilen, "Bert Alt"));
     EXPECT_TRUE(zeilen[0].text.starts_with("Rp."));
     EXPECT_EQ(zeilen[0].y, 50);
-    // No patient taken (or only blanks) prints no patient block.
+    // A patient picked whose card has neither first name nor name (a single blank) prints the
+    // block with its street and town; none picked prints none.
     wahl.antwort = {" ", "Weg 3", "Ort"};
     zeilen = drucken(1);
-    EXPECT_FALSE(finde(zeilen, "Weg 3"));
+    EXPECT_TRUE(finde(zeilen, "Weg 3"));
+    EXPECT_TRUE(finde(zeilen, "Ort"));
+    wahl.antwort = {"", "Weg 4", "Ort"};
+    zeilen = drucken(1);
+    EXPECT_FALSE(finde(zeilen, "Weg 4"));
     // The option asks for the patient whatever the caller passes.
     bench.options.REZEPT_MIT_PATNAME = 1;
     wahl.antwort = {"Carl Neu", "", "1 Dorf"};
     zeilen = drucken(0);
-    EXPECT_EQ(wahl.gewaehlt, 3);
+    EXPECT_EQ(wahl.gewaehlt, 4);
     EXPECT_TRUE(finde(zeilen, "Carl Neu"));
 }
 

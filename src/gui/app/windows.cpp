@@ -156,8 +156,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     namenOrdnen();
     verbinden();
     druckVerbinden();
-    befehlssperre_ = std::make_unique<gui::Befehlssperre>(
-        program.common, std::vector<QWidget*>{form9_.get(), form10_.get(), form20_.get()});
+    befehlssperre_ = std::make_unique<gui::Befehlssperre>(program.common);
 }
 
 void Windows::namenOrdnen() {

@@ -7,14 +7,12 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
-
-#include <algorithm>
-#include <utility>
+#include <QWindow>
 
 namespace velorin::gui {
 
-Befehlssperre::Befehlssperre(store::Common& common, std::vector<QWidget*> fenster, QObject* parent)
-    : QObject(parent), common(common), fenster(std::move(fenster)) {
+Befehlssperre::Befehlssperre(store::Common& common, QObject* parent)
+    : QObject(parent), common(common) {
     qApp->installEventFilter(this);
 }
 
@@ -24,18 +22,25 @@ Befehlssperre::~Befehlssperre() {
 
 bool Befehlssperre::eventFilter(QObject* watched, QEvent* event) {
     bool piepen = false;
+    bool abbruch = false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         piepen = true;
         break;
     case QEvent::KeyPress: {
-        // A modifier held down is no command yet.
-        const int taste = static_cast<QKeyEvent*>(event)->key();
-        piepen = taste != Qt::Key_Shift && taste != Qt::Key_Control && taste != Qt::Key_Alt &&
-                 taste != Qt::Key_AltGr && taste != Qt::Key_Meta;
+        // A modifier held down is no command yet; Esc asks the step to stop.
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        const int k = taste->key();
+        abbruch = k == Qt::Key_Escape && taste->modifiers() == Qt::NoModifier;
+        piepen = !abbruch && k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt &&
+                 k != Qt::Key_AltGr && k != Qt::Key_Meta;
         break;
     }
+    case QEvent::Close:
+        // Only the desktop's close box: the program's own closing goes on.
+        if (!event->spontaneous()) return false;
+        break;
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
@@ -47,11 +52,35 @@ bool Befehlssperre::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
-    if (!common.BESCHAEFTIGT || !watched->isWidgetType()) return false;
-    const QWidget* fensterDavon = static_cast<QWidget*>(watched)->window();
-    if (std::find(fenster.begin(), fenster.end(), fensterDavon) == fenster.end()) return false;
+    if (!common.BESCHAEFTIGT) return false;
+    // The window the event is for. The desktop's events reach a window's native window first,
+    // where a press would give a box the focus (and its leave step would run) before the
+    // control sees it: they are swallowed there already.
+    const QWidget* fenster = nullptr;
+    if (watched->isWidgetType()) {
+        fenster = static_cast<QWidget*>(watched)->window();
+    } else if (watched->isWindowType()) {
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == watched) fenster = w;
+    }
+    if (!fenster) return false;
+    // A modal window the step shows (a message box, the printer choice) takes its input.
+    if (const QWidget* modal = QApplication::activeModalWidget();
+        modal && (fenster == modal || modal->isAncestorOf(fenster)))
+        return false;
     // Swallowed by the control it was meant for, it reaches none of its parents either.
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        return true;
+    }
     event->accept();
+    // What the windows' own handlers do first: a press or a key other than Esc clears the
+    // abort flag, Esc sets it.
+    if (abbruch) {
+        common.ESC_ABBRUCH = 1;
+    } else if (piepen) {
+        common.ESC_ABBRUCH = 0;
+    }
     if (piepen) common.sound->beep();
     return true;
 }

@@ -1,15 +1,15 @@
-// The windows that take no command while a step runs: while the busy flag is held, presses,
-// clicks, keys and access keys on their controls are swallowed (a beep for a press or a key),
-// so that the events a step's own yields let through run nothing of theirs: no move of a card,
-// no pick, no payment, no typing, no button. Mouse moves (the hover hints), the wheel, and the
-// windows a step shows itself (its message boxes, the printer choice) go on as before.
+// The one lock over every window of the program while a step runs: while the busy flag is
+// held, presses, clicks, keys, access keys and the desktop's close box on any window are
+// swallowed (a beep for a press or a key), so that the events a step's own yields let through
+// run nothing of theirs: no move of a card, no pick, no payment, no typing, no button, no
+// window hidden under the step. As the commands' own first steps do, a swallowed press or key
+// clears the abort flag; Esc is the step's abort: it sets the flag and reaches no control. Mouse
+// moves (the hover hints), the wheel, and the modal windows a step shows itself (its message boxes,
+// the printer choice, the file dialog) go on as before. It watches the application's events, not a
+// list of windows, so a window is under it by being made.
 #pragma once
 
 #include <QObject>
-
-#include <vector>
-
-class QWidget;
 
 namespace velorin::store {
 struct Common;
@@ -19,9 +19,8 @@ namespace velorin::gui {
 
 class Befehlssperre : public QObject {
   public:
-    // Watches the application's events for the given windows from now on, for as long as it
-    // lives.
-    Befehlssperre(store::Common& common, std::vector<QWidget*> fenster, QObject* parent = nullptr);
+    // Watches the application's events from now on, for as long as it lives.
+    explicit Befehlssperre(store::Common& common, QObject* parent = nullptr);
     ~Befehlssperre() override;
 
   protected:
@@ -29,7 +28,6 @@ class Befehlssperre : public QObject {
 
   private:
     store::Common& common;
-    std::vector<QWidget*> fenster;
 };
 
 } // namespace velorin::gui

@@ -346,8 +346,16 @@ void Form9::zahlungBauen() {
         // A typed comma becomes a point; Enter in the payment box books it. A pasted or dropped
         // text goes by the same rule, character by character; a balance shown from the file
         // stays as stored.
-        box->onKeyPress = [nr](int& ascii) {
-            ascii = nr == 20 && ascii == platform::kKeyReturn ? 0 : billing::betragZeichen(ascii);
+        box->onKeyPress = [this, nr, box](int& ascii) {
+            if (nr == 20 && ascii == platform::kKeyReturn) {
+                ascii = 0;
+                return;
+            }
+            QString rest = box->text();
+            if (box->hasSelectedText())
+                rest.remove(box->selectionStart(), box->selectedText().size());
+            ascii = billing::betragTaste(platform::toCp1252(rest), ascii);
+            if (ascii == 0) p.common.sound->beep();
         };
         box->setValidator(new platform::InsertionFilter(box, billing::betragEinfuegung));
         if (nr == 20)
@@ -668,7 +676,10 @@ void Form9::befehleVerbinden() {
     klick(1, [this] { auswahlBeenden(true); });
     klick(2, [this] { auswahlBeenden(false); });
     klick(12, [this] { drucken(); });
-    connect(SSPanel1, &platform::SSPanel::clicked, this, [this] { umfeld.rechnungOeffnen(); });
+    // In pick mode the fee window would open behind the pick, taking no input until it ends.
+    connect(SSPanel1, &platform::SSPanel::clicked, this, [this] {
+        if (!waehrendAuswahl()) umfeld.rechnungOeffnen();
+    });
 }
 
 void Form9::suchfeldVerbinden() {

@@ -184,6 +184,47 @@ class GehaltenerPatientTest : public QObject {
         QVERIFY(!f.gebuehren.isVisible());
     }
 
+    // The statistics and reminder windows, opened before "Kartei", stay beside the card. Their
+    // "&Abbrechen" clicked while the booking yields only beeps: the window stays, the main
+    // window stays hidden, and Becker gets his invoice.
+    void andereFensterBeimWarten_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("statistics") << "statistics";
+        QTest::newRow("reminders") << "reminders";
+    }
+    void andereFensterBeimWarten() {
+        QFETCH(QString, fenster);
+        Fall f;
+        const bool statistik = fenster == "statistics";
+        QWidget& w = statistik ? static_cast<QWidget&>(f.statistik) : f.mahnwesen;
+        f.befehl(statistik ? "mStatistik" : "mMahn");
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(f.beckerMitGebuehr());
+        QVERIFY(w.isVisible());
+        int klicks = 0;
+        int piepser = 0;
+        f.u.services.beimWarten = [&] {
+            if (klicks++ > 0) return;
+            const int vorher = f.u.services.beeps;
+            test::fensterKlick(statistik ? f.statistik.SSCommand3 : f.mahnwesen.SSCommand3);
+            piepser = f.u.services.beeps - vorher;
+        };
+        f.neueRechnung();
+        QCoreApplication::processEvents();
+        f.u.services.beimWarten = nullptr;
+        QVERIFY2(klicks > 0, "the booking never yielded");
+        QCOMPARE(piepser, 1);
+        QVERIFY(w.isVisible());
+        QVERIFY(!f.u.form1().isVisible());
+        Kartei soll = f.vorher;
+        Patientenkarte& b = becker(soll);
+        b.setzen(spalte::schulden, kBeckerNeu);
+        b.setzen(spalte::zusatz2, "12.12.26");
+        b.rechnungSoll("Rechnung Nr. 125-26 vom 12.12.26", "25.00");
+        const QString a = f.dateienAbweichung(soll, 125);
+        QVERIFY2(a.isEmpty(), qPrintable(a));
+    }
+
     // A step between opening the fee window for Becker (invoice date typed: 01.12.26) and its
     // command: the runs, which end on the first card; the card's own commands; the pick of a
     // prescription. Becker is the fee window's patient throughout: he gets the invoice, the

@@ -591,13 +591,24 @@ void Form9Test::patientenWahl() {
     Demo d;
     QVERIFY(d.bereit);
     patients::ui::Form9& f = d.f;
-    QTimer::singleShot(0, &f, [&f] {
+    // In pick mode the invoice panel only beeps: no fee window opens behind the pick.
+    int piepser = -1;
+    bool gebuehrenfenster = true;
+    QTimer::singleShot(0, &f, [&] {
         QVERIFY(f.SSCommand[1]->isVisible());
         QVERIFY(!f.SSCommand[12]->isVisible());
+        QTest::mouseClick(f.SSCommand[7], Qt::LeftButton);
+        const int vorher = d.u.services.beeps;
+        QTest::mouseClick(f.SSPanel1, Qt::LeftButton);
+        piepser = d.u.services.beeps - vorher;
+        gebuehrenfenster = d.u.windows.form10().isVisible();
+        QTest::mouseClick(f.SSCommand[7], Qt::LeftButton);
         QTest::mouseClick(f.SSCommand[1], Qt::LeftButton);
     });
     d.u.program.common.BESCHAEFTIGT = true;
     const store::RezeptPatient r = f.patientWaehlen();
+    QCOMPARE(piepser, 1);
+    QVERIFY(!gebuehrenfenster);
     QCOMPARE(r.name, std::string("Hans Meier"));
     QCOMPARE(r.strasse, std::string("Hauptstra\xdf"
                                     "e 5"));
