@@ -212,7 +212,11 @@ void Kartei::listenWahl(const std::string& eintrag) {
         common.sound->beep();
         return;
     }
-    if (namenlosAbgelehnt()) return;
+    if (namenlosAbgelehnt()) {
+        // The list marks the card that stays, not the entry clicked.
+        if (const auto& name = z.Data1.field(spalte::name)) markieren(store::trimBlanks(*name));
+        return;
+    }
     z.PATNAME = "'" + eintrag + "'";
     z.FINDE = "name = " + z.PATNAME;
     z.findeName = eintrag;

@@ -486,6 +486,7 @@ TEST_F(KarteiTest, NoStepStoresAStoredCardWithoutItsName) {
         EXPECT_EQ(z.Data1.value(spalte::strasse), "Weg 9");
         EXPECT_EQ(z.findeName, "Becker");
         EXPECT_EQ(fenster.liste, liste);
+        EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Becker");
         EXPECT_EQ(gespeichert(spalte::name),
                   (std::vector<std::string>{"Meier", "Becker", "Lehmann"}));
         EXPECT_EQ(gespeichert(spalte::strasse), (std::vector<std::string>(3, "<null>")));
