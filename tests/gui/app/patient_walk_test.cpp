@@ -597,6 +597,31 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  l.e.meldung = QString::fromUtf8(patients::kOhneNameNichtGespeichert);
              }
          }},
+        {"notes", 1, [karte](L& l) { return karte(l) && l.s.kartei.RichTextBox1->isVisible(); },
+         [](L& l, Wahl& z) {
+             // Typed at the start of the notes, then the name box clicked: leaving the notes
+             // writes them alone into a row that holds a name; elsewhere they wait for the card's
+             // own store.
+             const QString wort = z.aus({"Allergie ", "Tee "});
+             l.notiz(
+                 QString("type '%1' at the start of the notes, then into the name box").arg(wort));
+             platform::RichTextField* feld = l.s.kartei.RichTextBox1;
+             (void)test::fokusSetzen(*feld);
+             feld->setSelStart(0);
+             QTest::keyClicks(feld, wort);
+             l.m.tippen(ks::textkart, wort + l.m.gebunden(ks::textkart));
+             l.getipptPruefen(QString::fromStdString(store::cp1252ToUtf8(feld->text())),
+                              ks::textkart);
+             (void)test::fokusSetzen(*l.s.kartei.Text[1]);
+             Patientenkarte* k = l.m.karte(l.m.index);
+             if (k && !k->name().isEmpty() && l.m.getippt.count(ks::textkart)) {
+                 k->setzen(ks::textkart, l.m.getippt[ks::textkart]);
+                 l.m.getippt.erase(ks::textkart);
+                 ++ereignisse()["notes written alone"];
+             } else {
+                 ++ereignisse()["notes waiting on a row without a name"];
+             }
+         }},
         {"empty name", 1, karte,
          [](L& l, Wahl&) {
              l.notiz("select the name box's text, Del");
@@ -1118,6 +1143,19 @@ class PatientWalkTest : public QObject {
                                     {"type", {"name", "Neumann"}},
                                     {"payment", {"30,5", "panel"}},
                                     {"new patient"}};
+        // Notes typed on a new card with a name typed are not written to its nameless row on
+        // leaving them: "Nein" drops them, and the next new patient gets a blank card.
+        QTest::newRow("notes on a new card, Nein on leaving, then a new patient")
+            << std::vector<Schritt>{{"Kartei"},
+                                    {"new patient"},
+                                    {"type", {"name", "Neumann"}},
+                                    {"notes", {"Allergie "}},
+                                    {"card main menu", {}, {"&Nein"}},
+                                    {"Kartei"},
+                                    {"new patient"},
+                                    {"list pick", {"Becker"}},
+                                    {"notes", {"Tee "}},
+                                    {"card main menu", {}, {"&Nein"}}};
         // A balance typed over its box, then paid: the balance alone is stored, the other edit
         // waits for the move; a payment typed and left by a move is booked on no card, and
         // booked later on the card shown then.
