@@ -5,13 +5,13 @@
 // (opened, fees transferred, the invoice date typed, "&Neue Rech", "&Ergänzen", "&Abbrechen",
 // the list cleared), the invoice number window, the runs over the cards (reminders, list of open
 // items, statistics, serial letters), started from the main window or from their window opened
-// before "Kartei" and left beside the card, "PatRezept" of a recipe with its patient pick, and a
-// click delivered at a step's own yield while it holds the
-// busy flag; every message answered with one of its own buttons (Enter too, for the questions
-// about an old balance). Between steps a scramble moves the card index to another card, as a
-// run's end or another window's step does. A model (support/patient_walk_model.hpp) keeps per
-// card what the patient file must hold, and "RECHNR.MED", from what the walk did and from the
-// files. After every step:
+// before "Kartei" and left beside the card, "PatRezept" of a recipe with its patient pick, the
+// notes typed and left, and a click delivered at a step's own yield while it holds the busy flag
+// (on the card, the fee and number windows, or a run's window beside them); every message
+// answered with one of its own buttons (Enter too, for the questions about an old balance).
+// Between steps a scramble moves the card index to another card, as a run's end or another
+// window's step does. A model (support/patient_walk_model.hpp) keeps per card what the patient
+// file must hold, and "RECHNR.MED", from what the walk did and from the files. After every step:
 // - every card on file is the model's: an invoice and its balance land only on the patient
 //   whose fee window gathered them, nothing is stored that the answers did not allow, a card
 //   lost to the fee window is refused, a stored card keeps its name and a nameless row holds
@@ -63,11 +63,25 @@ using Pfeil = platform::DataNavigator::Arrow;
 namespace {
 
 // The clicks a step's own yield may be given while it holds the busy flag, on the card index,
-// the fee window and the invoice number window.
-const QStringList kWarteKlicks = {
-    "navigator first", "navigator next", "navigator last", "list",         "payment",   "Hauptmenü",
-    "Neuer Patient",   "Speichern",      "Löschen",        "typing",       "number <<", "number >>",
-    "number transfer", "Neue Rech",      "Ergänzen",       "fee Abbrechen"};
+// the fee window, the invoice number window and a run's window left beside the card.
+const QStringList kWarteKlicks = {"navigator first",
+                                  "navigator next",
+                                  "navigator last",
+                                  "list",
+                                  "payment",
+                                  "Hauptmenü",
+                                  "Neuer Patient",
+                                  "Speichern",
+                                  "Löschen",
+                                  "typing",
+                                  "number <<",
+                                  "number >>",
+                                  "number transfer",
+                                  "Neue Rech",
+                                  "Ergänzen",
+                                  "fee Abbrechen",
+                                  "statistics Abbrechen",
+                                  "reminders Abbrechen"};
 
 // How often the walks of this process met what the model expects of the fee window's patient
 // and of the windows while busy (shrinking's replays included), for the report of the walks.
@@ -234,6 +248,8 @@ class Lauf : public QObject {
     QWidget* warteKlickFenster(const QString& k) {
         if (k.startsWith("number")) return &s.nummern;
         if (k == "Neue Rech" || k == "Ergänzen" || k == "fee Abbrechen") return &s.gebuehren;
+        if (k == "statistics Abbrechen") return &s.statistik;
+        if (k == "reminders Abbrechen") return &s.mahnwesen;
         return &s.kartei;
     }
 
@@ -272,7 +288,9 @@ class Lauf : public QObject {
                         {"number transfer", s.nummern.Command[3]},
                         {"Neue Rech", s.gebuehren.SSPanel[6]},
                         {"Ergänzen", s.gebuehren.SSPanel[12]},
-                        {"fee Abbrechen", s.gebuehren.SSPanel[5]}};
+                        {"fee Abbrechen", s.gebuehren.SSPanel[5]},
+                        {"statistics Abbrechen", s.statistik.SSCommand3},
+                        {"reminders Abbrechen", s.mahnwesen.SSCommand3}};
                    knoepfe.count(k) && sichtbar(knoepfe.at(k))) {
             test::fensterKlick(knoepfe.at(k));
         } else {
@@ -877,8 +895,8 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
          [](L& l, Wahl& z) {
              // A window shown now, then a click on one of its controls.
              QStringList fenster;
-             for (QWidget* f :
-                  std::initializer_list<QWidget*>{&l.s.kartei, &l.s.gebuehren, &l.s.nummern})
+             for (QWidget* f : std::initializer_list<QWidget*>{
+                      &l.s.kartei, &l.s.gebuehren, &l.s.nummern, &l.s.statistik, &l.s.mahnwesen})
                  if (f->isVisible()) fenster << f->objectName();
              const QString name = z.aus(fenster);
              QStringList klicks;
@@ -1080,6 +1098,14 @@ class PatientWalkTest : public QObject {
             << mit({{"number window"},
                     {"at a yield", {"Form20", "number <<"}},
                     {"new invoice", {}, {"&Ja"}}});
+        QTest::newRow("the statistics window's Abbrechen at a booking's yield")
+            << std::vector<Schritt>{{"open run window", {"statistics"}},
+                                    {"Kartei"},
+                                    {"list pick", {"Becker"}},
+                                    {"fee window"},
+                                    {"fee", {"01"}},
+                                    {"at a yield", {"Form15", "statistics Abbrechen"}},
+                                    {"new invoice", {}, {"&Ja"}}};
         QTest::newRow("the main menu at a booking's yield")
             << mit({{"at a yield", {"Form9", "Hauptmenü"}}, {"new invoice", {}, {"&Ja"}}});
         QTest::newRow("a typed edit before a run")
