@@ -16,9 +16,10 @@
 // - a nameless row holds nothing: a payment on a card with no name (stored or typed) is
 //   refused; on a card whose row holds a name the balance alone is written; on a row without
 //   one, with a name typed, the card is stored whole; "&Neuer Patient" reuses the last row only
-//   where it holds nothing, and reports a nameless last row that holds something;
-// - "&Löschen" goes to the card after the deleted one; the fee window keeps its own patient,
-//   refused where gone or renamed.
+//   where it holds nothing, and reports a nameless last row that holds something; leaving the
+//   notes writes them alone only into a row that holds a name;
+// - "&Löschen" goes to the card after the deleted one (a nameless card right after it goes
+//   too); the fee window keeps its own patient, refused where gone or renamed.
 #pragma once
 
 #include "support/patient_side.hpp"
