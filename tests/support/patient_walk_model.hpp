@@ -4,9 +4,22 @@
 // on and what is typed on the shown card but not stored; the fee window's patient, its invoice
 // lines and the invoice date typed into it. All of it follows from what the walk did (the fees
 // transferred, the dates and texts typed, the payments, the answers given) and from the files
-// as they were read after the step before, never from the program's state after a step. Its
-// rules are the card index's (a move stores the card's edits, "&Löschen" goes to the card after
-// the deleted one) and the fee window's (its own patient, refused where gone or renamed).
+// as they were read after the step before, never from the program's state after a step.
+// Its rules are those of the card index as its users are promised them:
+// - a move (navigator, list pick, "&PatientenListe", "&Neuer Patient", a pick's move) stores
+//   the card's edits first; a stored card never loses its name: where the name box is empty
+//   and edits are pending the step refuses with its message, nothing is written, the card
+//   keeps its edits and the index stays;
+// - a run asks the leave question where the card holds edits: "Nein" drops them, "Ja" stores
+//   them, but with an empty name box stores nothing, shows the message, and the run does not
+//   start; a run ends on the first card;
+// - a nameless row holds nothing: a payment on a card with no name (stored or typed) is
+//   refused; on a card whose row holds a name the balance alone is written; on a row without
+//   one, with a name typed, the card is stored whole; "&Neuer Patient" reuses the last row only
+//   where it holds nothing, and reports a nameless last row that holds something; leaving the
+//   notes writes them alone only into a row that holds a name;
+// - "&Löschen" goes to the card after the deleted one (a nameless card right after it goes
+//   too); the fee window keeps its own patient, refused where gone or renamed.
 #pragma once
 
 #include "support/patient_side.hpp"
@@ -117,10 +130,23 @@ struct Patientenmodell {
                 k->setzen(spalte, text);
         getippt.clear();
     }
-    // A move of the card index: the card's edits stored first.
-    void gehen(std::optional<std::int64_t> ziel) {
+    // The name box shows no name.
+    bool namenlos() const { return gebunden(karteiSpalte::name).trimmed().isEmpty(); }
+    // A step that would store the card refuses: its name box is empty and edits are pending
+    // (a stored card never loses its name, a nameless row takes nothing).
+    bool abgelehnt() const { return bearbeitet() && namenlos() && karte(index); }
+    // A move of the card index: the card's edits stored first; false where refused (nothing
+    // stored, the index stays).
+    bool gehen(std::optional<std::int64_t> ziel) {
+        if (abgelehnt()) return false;
         speichern();
         if (ziel) index = ziel;
+        return true;
+    }
+    // A row that holds nothing: every column empty.
+    static bool leer(const Patientenkarte& k) {
+        return std::all_of(k.spalten.begin(), k.spalten.end(),
+                           [](const QString& t) { return t.trimmed().isEmpty(); });
     }
 
     std::optional<std::int64_t> erste() const {
@@ -144,17 +170,44 @@ struct Patientenmodell {
         return std::nullopt;
     }
 
-    // "&Neuer Patient": the edits stored by the move to the last card; a new blank card behind a
-    // last card with a name, the index on it; else the index on that last card.
-    void neuerPatient() {
-        gehen(letzte());
-        if (karten.empty() || karten.back().name().isEmpty()) return;
+    // What "&Neuer Patient" did.
+    enum class Neu { Abgelehnt, Wiederverwendet, Angefuegt, NamenlosGemeldet };
+    // "&Neuer Patient": refused where the card's name box is empty with edits pending; else the
+    // edits stored by the move to the last card, which is used again where it holds nothing;
+    // otherwise a blank card is added behind it (a nameless last card that holds something is
+    // reported) and the index goes onto it.
+    Neu neuerPatient() {
+        if (!gehen(letzte())) return Neu::Abgelehnt;
+        if (karten.empty() || leer(karten.back())) return Neu::Wiederverwendet;
+        const bool namenlos = karten.back().name().isEmpty();
         Patientenkarte neu;
         neu.id = kNeu;
         for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
             neu.spalten << QString();
         karten.push_back(neu);
         index = kNeu;
+        return namenlos ? Neu::NamenlosGemeldet : Neu::Angefuegt;
+    }
+
+    // What a payment did.
+    enum class Zahlung { OhneName, Saldo, Ganz };
+    // A payment booked on the card shown: the balance its box shows less the payment. Refused
+    // on a card with no name, neither in its row nor typed; on a row with a name the balance
+    // alone is written (the other edits stay pending); on a row without one the card is stored
+    // whole with the name typed.
+    Zahlung zahlen(std::int64_t bezahlt) {
+        Patientenkarte* k = karte(index);
+        const bool mitNamen = k && !k->name().isEmpty();
+        if (!mitNamen && namenlos()) return Zahlung::OhneName;
+        const std::int64_t saldo = cent(gebunden(karteiSpalte::schulden)).value_or(0) - bezahlt;
+        if (mitNamen) {
+            k->setzen(karteiSpalte::schulden, betragText(saldo));
+            getippt.erase(karteiSpalte::schulden);
+            return Zahlung::Saldo;
+        }
+        tippen(karteiSpalte::schulden, betragText(saldo));
+        speichern();
+        return Zahlung::Ganz;
     }
 
     // "&Löschen", answered "Ja": the edits stored by the move behind the card; the card goes
@@ -170,15 +223,11 @@ struct Patientenmodell {
             karten.erase(std::find_if(karten.begin(), karten.end(),
                                       [id](const Patientenkarte& k) { return k.id == id; }));
         };
-        const auto leer = [this](std::int64_t id) {
-            const QStringList& s = karte(id)->spalten;
-            return std::all_of(s.begin(), s.end(), [](const QString& t) { return t.isEmpty(); });
-        };
         std::optional<std::int64_t> ziel;
         if (i + 1 == ids.size()) {
             weg(ids[i]);
             if (i > 0) ziel = ids[i - 1];
-        } else if (leer(ids[i + 1])) {
+        } else if (karte(ids[i + 1])->name().isEmpty()) {
             weg(ids[i + 1]);
             weg(ids[i]);
             if (i > 0) ziel = ids[i - 1];

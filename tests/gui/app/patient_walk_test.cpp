@@ -1,19 +1,24 @@
 // A seeded random walk through the patient side on the demo library: the card index (its
-// navigator, its list, "&Neuer Patient", "&Löschen", typing, "&Speichern", "&Hauptmenü" with its
-// leave question, a payment), the fee window (opened, fees transferred, the invoice date typed,
-// "&Neue Rech", "&Ergänzen", "&Abbrechen", the list cleared), the invoice number window, the runs
-// over the cards (reminders, list of open items, statistics, serial letters), "PatRezept" of a
-// recipe with its patient pick, and a click delivered at a step's own yield while it holds the
-// busy flag; every message answered with one of its own buttons (Enter too, for the questions
-// about an old balance). Between steps a scramble moves the card index to another card, as a
-// run's end or another window's step does. A model (support/patient_walk_model.hpp) keeps per
-// card what the patient file must hold, and "RECHNR.MED", from what the walk did and from the
-// files. After every step:
+// navigator, its list, "&Neuer Patient", "&Löschen", typing into the name, first name, telephone,
+// balance and invoice text boxes, the name box emptied, "&Speichern", "&Hauptmenü" with its leave
+// question, a payment booked, a payment typed and left unbooked by a move), the fee window
+// (opened, fees transferred, the invoice date typed, "&Neue Rech", "&Ergänzen", "&Abbrechen",
+// the list cleared), the invoice number window, the runs over the cards (reminders, list of open
+// items, statistics, serial letters), started from the main window or from their window opened
+// before "Kartei" and left beside the card, "PatRezept" of a recipe with its patient pick, the
+// notes typed and left, and a click delivered at a step's own yield while it holds the busy flag
+// (on the card, the fee and number windows, or a run's window beside them); every message
+// answered with one of its own buttons (Enter too, for the questions about an old balance).
+// Between steps a scramble moves the card index to another card, as a run's end or another
+// window's step does. A model (support/patient_walk_model.hpp) keeps per card what the patient
+// file must hold, and "RECHNR.MED", from what the walk did and from the files. After every step:
 // - every card on file is the model's: an invoice and its balance land only on the patient
 //   whose fee window gathered them, nothing is stored that the answers did not allow, a card
-//   lost to the fee window is refused;
+//   lost to the fee window is refused, a stored card keeps its name and a nameless row holds
+//   nothing;
 // - no two cards hold one invoice number, and "RECHNR.MED" holds the highest one issued;
-// - the card shown is the one the model's card index stands on, with the edits typed on it;
+// - the card shown is the one the model's card index stands on, with the edits typed on it and
+//   the balance the model holds;
 // - the questions about an old balance name the patient's own, a refusal says so;
 // - the main window is shown only by a step that shows it;
 // - the reminders and the list of open items print exactly the cards with an open balance.
@@ -58,11 +63,25 @@ using Pfeil = platform::DataNavigator::Arrow;
 namespace {
 
 // The clicks a step's own yield may be given while it holds the busy flag, on the card index,
-// the fee window and the invoice number window.
-const QStringList kWarteKlicks = {
-    "navigator first", "navigator next", "navigator last", "list",         "payment",   "Hauptmenü",
-    "Neuer Patient",   "Speichern",      "Löschen",        "typing",       "number <<", "number >>",
-    "number transfer", "Neue Rech",      "Ergänzen",       "fee Abbrechen"};
+// the fee window, the invoice number window and a run's window left beside the card.
+const QStringList kWarteKlicks = {"navigator first",
+                                  "navigator next",
+                                  "navigator last",
+                                  "list",
+                                  "payment",
+                                  "Hauptmenü",
+                                  "Neuer Patient",
+                                  "Speichern",
+                                  "Löschen",
+                                  "typing",
+                                  "number <<",
+                                  "number >>",
+                                  "number transfer",
+                                  "Neue Rech",
+                                  "Ergänzen",
+                                  "fee Abbrechen",
+                                  "statistics Abbrechen",
+                                  "reminders Abbrechen"};
 
 // How often the walks of this process met what the model expects of the fee window's patient
 // and of the windows while busy (shrinking's replays included), for the report of the walks.
@@ -119,15 +138,29 @@ class Lauf : public QObject {
     bool modal() const { return QApplication::activeModalWidget() != nullptr; }
 
     // The answer given to the first message whose text holds this, Enter as its default button
-    // (the booking's question and the extension's about a credit "Ja", about a remaining debt
-    // "Nein"); empty where none came.
+    // (the booking's and both of the extension's questions about an old balance keep it: "Ja");
+    // empty where none came.
     QString antwortAuf(const QString& teil) const {
-        for (qsizetype i = 0; i < texte.size() && i < antworten.size(); ++i) {
-            if (!texte[i].contains(teil)) continue;
-            if (antworten[i] != "Enter") return antworten[i];
-            return texte[i].contains("Restschuld") ? "&Nein" : "&Ja";
-        }
+        for (qsizetype i = 0; i < texte.size() && i < antworten.size(); ++i)
+            if (texte[i].contains(teil)) return antworten[i] == "Enter" ? "&Ja" : antworten[i];
         return {};
+    }
+
+    // A step that would store the card refused: its name box is empty and edits are pending.
+    void namenlosAbgelehnt(const QString& schritt) {
+        e.meldung = QString::fromUtf8(patients::kOhneNameNichtGespeichert);
+        ++ereignisse()["a nameless card refused by " + schritt];
+    }
+
+    // A name of the card's list clicked: the card's edits stored by the move (refused where its
+    // name box is empty), the index on the first card of that name.
+    void listenWahlErwarten(const QString& name) {
+        notiz(QString("click '%1' in the card's list").arg(name));
+        if (!s.listenWahl(name)) return;
+        if (!m.gehen(m.index))
+            namenlosAbgelehnt("a list pick");
+        else if (const auto ziel = m.finden(name))
+            m.index = ziel;
     }
 
     // A box typed into shows the card's column as the model holds it, typed.
@@ -155,24 +188,28 @@ class Lauf : public QObject {
                         }))
             return;
         if (test::druckwahlBeantworten(s.u.windows.form11(), druckAusstehend_)) return;
+        // The pick runs outside the watch, so that the watch answers the messages its moves
+        // bring (a timer's step does not run again while it runs).
         if (wahl && !imAuswahl_ && s.kartei.isVisible() && s.kartei.auswahlModus() &&
-            s.kartei.SSCommand[1]->isVisible())
-            waehlen();
+            s.kartei.SSCommand[1]->isVisible()) {
+            imAuswahl_ = true;
+            QTimer::singleShot(0, this, [this] { waehlen(); });
+        }
     }
 
     // The patient pick of a prescription: a name of the list, the next card or the card shown,
     // then "&Übernehmen" or "&Abbrechen".
     void waehlen() {
-        imAuswahl_ = true;
         const QString wie = wahl->aus({"list", "list", "next", "as shown"});
         if (wie == "list") {
             if (s.kartei.List1->count() == 0) auswahl << "fill";
             const QStringList namen = listenNamen();
             const QString name = wahl->aus(namen);
             notiz(QString("  pick '%1' in the card's list").arg(name));
-            auswahl << "list " + name;
-            ++ereignisse()["a prescription's pick in the list"];
-            s.listenWahl(name);
+            if (s.listenWahl(name)) {
+                auswahl << "list " + name;
+                ++ereignisse()["a prescription's pick in the list"];
+            }
         } else if (wie == "next") {
             notiz("  pick: navigator next");
             auswahl << "next";
@@ -211,6 +248,8 @@ class Lauf : public QObject {
     QWidget* warteKlickFenster(const QString& k) {
         if (k.startsWith("number")) return &s.nummern;
         if (k == "Neue Rech" || k == "Ergänzen" || k == "fee Abbrechen") return &s.gebuehren;
+        if (k == "statistics Abbrechen") return &s.statistik;
+        if (k == "reminders Abbrechen") return &s.mahnwesen;
         return &s.kartei;
     }
 
@@ -249,7 +288,9 @@ class Lauf : public QObject {
                         {"number transfer", s.nummern.Command[3]},
                         {"Neue Rech", s.gebuehren.SSPanel[6]},
                         {"Ergänzen", s.gebuehren.SSPanel[12]},
-                        {"fee Abbrechen", s.gebuehren.SSPanel[5]}};
+                        {"fee Abbrechen", s.gebuehren.SSPanel[5]},
+                        {"statistics Abbrechen", s.statistik.SSCommand3},
+                        {"reminders Abbrechen", s.mahnwesen.SSCommand3}};
                    knoepfe.count(k) && sichtbar(knoepfe.at(k))) {
             test::fensterKlick(knoepfe.at(k));
         } else {
@@ -398,17 +439,38 @@ void abbrechenErwarten(Lauf& l) {
 }
 
 // A run over the cards started from its window: the leave question where the card holds
-// edits ("Ja" stores them, "Nein" drops them), then the card index on the first card.
-void laufErwarten(Lauf& l) {
+// edits ("Ja" stores them, "Nein" drops them), then the card index on the first card. "Ja" with
+// an empty name box stores nothing: the message, and the run does not start (false).
+bool laufErwarten(Lauf& l) {
     if (l.m.bearbeitet()) {
         ++ereignisse()["a run's leave question"];
-        l.e.fragen << QString::fromUtf8(patients::kVerlassenFrage);
-        if (l.antwortAuf(QString::fromUtf8(patients::kVerlassenFrage)) == "&Ja")
-            l.m.speichern();
-        else
+        const QString frage = QString::fromUtf8(patients::kVerlassenFrage);
+        l.e.fragen << frage;
+        if (l.antwortAuf(frage) != "&Ja") {
             l.m.getippt.clear();
+        } else if (l.m.abgelehnt()) {
+            l.namenlosAbgelehnt("a run's \"Ja\"");
+            return false;
+        } else {
+            l.m.speichern();
+        }
     }
     l.m.index = l.m.erste();
+    return true;
+}
+
+// A payment typed into the payment box, the card in payment mode first where it is not (the
+// panel reads "&Zahlung"), over what the box holds; the amount as the box takes it.
+QString zahlungTippen(Lauf& l, Wahl& z) {
+    const QString betrag = z.aus({"30,5", "10", "120", "0,5", "63"});
+    const bool eintreten = l.s.kartei.SSPanel2->caption() == "&Zahlung";
+    l.notiz(
+        QString("%1type '%2' into the payment box").arg(eintreten ? "\"&Zahlung\", " : "", betrag));
+    if (eintreten) QTest::mouseClick(l.s.kartei.SSPanel2, Qt::LeftButton);
+    QLineEdit* feld = l.s.kartei.Text[20];
+    feld->selectAll();
+    QTest::keyClicks(feld, betrag);
+    return QString(betrag).replace(',', '.');
 }
 
 // The buttons of the runs, by the action's choice.
@@ -444,27 +506,43 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                              : pfeil == "next"     ? Pfeil::kNext
                                                    : Pfeil::kLast;
              l.s.navigator(p);
-             l.m.gehen(p == Pfeil::kFirst      ? l.m.erste()
-                       : p == Pfeil::kLast     ? l.m.letzte()
-                       : p == Pfeil::kPrevious ? l.m.daneben(-1)
-                                               : l.m.daneben(1));
+             if (!l.m.gehen(p == Pfeil::kFirst      ? l.m.erste()
+                            : p == Pfeil::kLast     ? l.m.letzte()
+                            : p == Pfeil::kPrevious ? l.m.daneben(-1)
+                                                    : l.m.daneben(1)))
+                 l.namenlosAbgelehnt("the navigator");
          }},
         {"list pick", 3, karte,
          [](L& l, Wahl& z) {
-             const bool leer = l.s.kartei.List1->count() == 0;
-             const QString name = z.aus(l.listenNamen());
-             l.notiz(QString("%1click '%2' in the card's list")
-                         .arg(leer ? "\"&PatientenListe\", " : "", name));
-             if (leer) l.m.speichern(); // the list's fill moves to the first card and back
-             l.s.listenWahl(name);
-             l.m.speichern();
-             if (const auto ziel = l.m.finden(name)) l.m.index = ziel;
+             // An empty list is filled first by "&PatientenListe", whose moves store the card.
+             if (l.s.kartei.List1->count() == 0) {
+                 l.notiz("\"&PatientenListe\"");
+                 QTest::mouseClick(l.s.kartei.SSCommand[8], Qt::LeftButton);
+                 if (!l.m.gehen(l.m.index)) {
+                     l.namenlosAbgelehnt("\"&PatientenListe\"");
+                     return;
+                 }
+             }
+             l.listenWahlErwarten(z.aus(l.listenNamen()));
          }},
         {"new patient", 1, karte,
          [](L& l, Wahl&) {
              l.notiz("\"&Neuer Patient\"");
              QTest::mouseClick(l.s.kartei.SSCommand[6], Qt::LeftButton);
-             l.m.neuerPatient();
+             switch (l.m.neuerPatient()) {
+             case Patientenmodell::Neu::Abgelehnt:
+                 l.namenlosAbgelehnt("\"&Neuer Patient\"");
+                 break;
+             case Patientenmodell::Neu::NamenlosGemeldet:
+                 l.e.meldung = QString::fromUtf8(patients::kNamenloseKarte1);
+                 ++ereignisse()["a nameless last card holding something reported"];
+                 break;
+             case Patientenmodell::Neu::Wiederverwendet:
+                 ++ereignisse()["a blank last card used again"];
+                 break;
+             case Patientenmodell::Neu::Angefuegt:
+                 break;
+             }
          }},
         {"delete", 1, karte,
          [](L& l, Wahl&) {
@@ -537,22 +615,103 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  l.e.meldung = QString::fromUtf8(patients::kOhneNameNichtGespeichert);
              }
          }},
+        {"notes", 1, [karte](L& l) { return karte(l) && l.s.kartei.RichTextBox1->isVisible(); },
+         [](L& l, Wahl& z) {
+             // Typed at the start of the notes, then the name box clicked: leaving the notes
+             // writes them alone into a row that holds a name; elsewhere they wait for the card's
+             // own store.
+             const QString wort = z.aus({"Allergie ", "Tee "});
+             l.notiz(
+                 QString("type '%1' at the start of the notes, then into the name box").arg(wort));
+             platform::RichTextField* feld = l.s.kartei.RichTextBox1;
+             (void)test::fokusSetzen(*feld);
+             feld->setSelStart(0);
+             QTest::keyClicks(feld, wort);
+             l.m.tippen(ks::textkart, wort + l.m.gebunden(ks::textkart));
+             l.getipptPruefen(QString::fromStdString(store::cp1252ToUtf8(feld->text())),
+                              ks::textkart);
+             (void)test::fokusSetzen(*l.s.kartei.Text[1]);
+             Patientenkarte* k = l.m.karte(l.m.index);
+             if (k && !k->name().isEmpty() && l.m.getippt.count(ks::textkart)) {
+                 k->setzen(ks::textkart, l.m.getippt[ks::textkart]);
+                 l.m.getippt.erase(ks::textkart);
+                 ++ereignisse()["notes written alone"];
+             } else {
+                 ++ereignisse()["notes waiting on a row without a name"];
+             }
+         }},
+        {"empty name", 1, karte,
+         [](L& l, Wahl&) {
+             l.notiz("select the name box's text, Del");
+             QLineEdit* feld = l.s.kartei.Text[1];
+             (void)test::fokusSetzen(*feld);
+             feld->selectAll();
+             QTest::keyClick(feld, Qt::Key_Delete);
+             l.s.kartei.Text[3]->setFocus();
+             l.m.tippen(ks::name, QString());
+             l.getipptPruefen(feld->text(), ks::name);
+         }},
+        {"type balance", 1, [karte](L& l) { return karte(l) && l.s.kartei.Text[19]->isEnabled(); },
+         [](L& l, Wahl& z) {
+             // Typed over the balance box: a comma becomes a point, a second point is refused.
+             const QString getippt = z.aus({"45,50", "0", "7.5.0", "-10", ""});
+             l.notiz(QString("type '%1' over the balance box").arg(getippt));
+             QLineEdit* feld = l.s.kartei.Text[19];
+             (void)test::fokusSetzen(*feld);
+             feld->selectAll();
+             if (getippt.isEmpty())
+                 QTest::keyClick(feld, Qt::Key_Delete);
+             else
+                 QTest::keyClicks(feld, getippt);
+             l.s.kartei.Text[3]->setFocus();
+             QString betrag;
+             for (QChar c : getippt) {
+                 if (c == ',') c = '.';
+                 if (c != '.' || !betrag.contains('.')) betrag += c;
+             }
+             l.m.tippen(ks::schulden, betrag);
+             l.getipptPruefen(feld->text(), ks::schulden);
+         }},
         {"payment", 2, karte,
          [](L& l, Wahl& z) {
-             const QString betrag = z.aus({"30,5", "10", "120", "0,5", "63"});
+             const QString betrag = zahlungTippen(l, z);
              const bool enter = z.aus({"Enter", "panel"}) == "Enter";
-             l.notiz(QString("\"&Zahlung\", type '%1', %2")
-                         .arg(betrag, enter ? "Enter" : "\"&OffnPost\""));
-             QTest::mouseClick(l.s.kartei.SSPanel2, Qt::LeftButton);
-             QTest::keyClicks(l.s.kartei.Text[20], betrag);
+             l.notiz(QString("  then %1").arg(enter ? "Enter" : "\"&OffnPost\""));
              if (enter)
                  QTest::keyClick(l.s.kartei.Text[20], Qt::Key_Return);
              else
                  QTest::mouseClick(l.s.kartei.SSPanel2, Qt::LeftButton);
-             const std::int64_t bezahlt = test::cent(QString(betrag).replace(',', '.')).value_or(0);
-             const std::int64_t saldo = test::cent(l.m.gebunden(ks::schulden)).value_or(0);
-             if (Patientenkarte* k = l.m.karte(l.m.index))
-                 k->setzen(ks::schulden, test::betragText(saldo - bezahlt));
+             const std::int64_t bezahlt = test::cent(betrag).value_or(0);
+             switch (l.m.zahlen(bezahlt)) {
+             case Patientenmodell::Zahlung::OhneName:
+                 l.e.meldung = QString::fromUtf8(billing::kZahlungOhneName);
+                 ++ereignisse()["a payment on a nameless card refused"];
+                 break;
+             case Patientenmodell::Zahlung::Ganz:
+                 ++ereignisse()["a payment storing a nameless row with its name typed"];
+                 break;
+             case Patientenmodell::Zahlung::Saldo:
+                 ++ereignisse()[l.m.bearbeitet() ? "a payment beside other edits"
+                                                 : "a payment on a card without edits"];
+                 break;
+             }
+         }},
+        {"payment then move", 1, karte,
+         [](L& l, Wahl& z) {
+             // Typed but not booked: a move leaves it in the payment box, on no card.
+             (void)zahlungTippen(l, z);
+             QStringList wege = {"next", "previous"};
+             if (l.s.kartei.List1->count() > 0) wege << "list";
+             const QString wohin = z.aus(wege);
+             l.notiz("  then, unbooked, " + wohin);
+             if (wohin == "list") {
+                 l.listenWahlErwarten(z.aus(l.listenNamen()));
+             } else {
+                 const bool vor = wohin == "next";
+                 l.s.navigator(vor ? Pfeil::kNext : Pfeil::kPrevious);
+                 if (!l.m.gehen(l.m.daneben(vor ? 1 : -1))) l.namenlosAbgelehnt("the navigator");
+             }
+             ++ereignisse()["a payment typed, then a move"];
          }},
         {"view", 1, karte,
          [](L& l, Wahl&) {
@@ -672,8 +831,22 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  if (!mahnen) l.s.statistik.Text1->setText("P-10");
              }
              QTest::mouseClick(laufKnopf(l, lauf), Qt::LeftButton);
-             laufErwarten(l);
-             if (mahnen) l.e.lauf = lauf;
+             if (laufErwarten(l) && mahnen) l.e.lauf = lauf;
+         }},
+        {"open run window", 1,
+         [](L& l) {
+             return l.hauptfenster() && !l.modal() && !l.s.kartei.isVisible() &&
+                    !l.s.mahnwesen.isVisible() && !l.s.statistik.isVisible();
+         },
+         [](L& l, Wahl& z) {
+             // Opened from the main window and left there: "Kartei" then shows the card beside
+             // it, and its run is started with whatever the card holds then.
+             const bool mahnen = z.aus({"reminders", "statistics"}) == "reminders";
+             l.notiz(mahnen ? "\"&Mahnwesen\", left open" : "\"&Statistik\" 'P-10', left open");
+             QWidget& fenster = mahnen ? static_cast<QWidget&>(l.s.mahnwesen) : l.s.statistik;
+             l.s.befehl(mahnen ? "mMahn" : "mStatistik");
+             if (QTest::qWaitForWindowExposed(&fenster, 1000) && !mahnen)
+                 l.s.statistik.Text1->setText("P-10");
          }},
         {"close run window", 1,
          [](L& l) {
@@ -700,16 +873,13 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              }
              l.notiz("\"&PatRezept\"");
              QTest::mouseClick(l.s.form3.knopf(9), Qt::LeftButton);
-             // The pick's moves store the card's edits as every move does.
+             // The pick's moves store the card's edits as every move does, and refuse as every
+             // move does where the name box is empty.
              for (const QString& a : l.auswahl) {
-                 if (a == "fill") {
-                     l.m.speichern();
-                 } else if (a == "next") {
-                     l.m.gehen(l.m.daneben(1));
-                 } else {
-                     l.m.speichern();
+                 const bool weiter = l.m.gehen(a == "next" ? l.m.daneben(1) : l.m.index);
+                 if (!weiter) ++ereignisse()["a nameless card refused by a prescription's pick"];
+                 if (weiter && a.startsWith("list "))
                      if (const auto ziel = l.m.finden(a.mid(5))) l.m.index = ziel;
-                 }
              }
          }},
         {"close record card", 2, [](L& l) { return l.s.form3.isVisible() && !l.modal(); },
@@ -725,8 +895,8 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
          [](L& l, Wahl& z) {
              // A window shown now, then a click on one of its controls.
              QStringList fenster;
-             for (QWidget* f :
-                  std::initializer_list<QWidget*>{&l.s.kartei, &l.s.gebuehren, &l.s.nummern})
+             for (QWidget* f : std::initializer_list<QWidget*>{
+                      &l.s.kartei, &l.s.gebuehren, &l.s.nummern, &l.s.statistik, &l.s.mahnwesen})
                  if (f->isVisible()) fenster << f->objectName();
              const QString name = z.aus(fenster);
              QStringList klicks;
@@ -852,6 +1022,10 @@ Fehler Lauf::schritt(const Aktion<Lauf>& a, Wahl& z, std::optional<std::uint64_t
                         .arg(m.index.value_or(0))
                         .arg(m.gebunden(ks::vorname).trimmed(), m.gebunden(ks::name).trimmed())};
     }
+    if (karteSichtbar() &&
+        test::cent(s.kartei.Text[19]->text()) != test::cent(m.gebunden(ks::schulden)))
+        return {"card index", QString("the balance box shows '%1', the model's card '%2'")
+                                  .arg(s.kartei.Text[19]->text(), m.gebunden(ks::schulden))};
     if (!hauptVorher && !e.hauptfenster && hauptfenster())
         return {"main window", "the main window came up without a step that shows it"};
     if (s.gebuehren.isVisible() != m.gebuehren.offen && !modal())
@@ -924,6 +1098,14 @@ class PatientWalkTest : public QObject {
             << mit({{"number window"},
                     {"at a yield", {"Form20", "number <<"}},
                     {"new invoice", {}, {"&Ja"}}});
+        QTest::newRow("the statistics window's Abbrechen at a booking's yield")
+            << std::vector<Schritt>{{"open run window", {"statistics"}},
+                                    {"Kartei"},
+                                    {"list pick", {"Becker"}},
+                                    {"fee window"},
+                                    {"fee", {"01"}},
+                                    {"at a yield", {"Form15", "statistics Abbrechen"}},
+                                    {"new invoice", {}, {"&Ja"}}};
         QTest::newRow("the main menu at a booking's yield")
             << mit({{"at a yield", {"Form9", "Hauptmenü"}}, {"new invoice", {}, {"&Ja"}}});
         QTest::newRow("a typed edit before a run")
@@ -936,14 +1118,82 @@ class PatientWalkTest : public QObject {
                    {"Kartei"},      {"view"},   {"type", {"invoice text", "3"}}, {"fee window"},
                    {"fee", {"01"}}, {"extend"}, {"navigator", {"next"}}};
         // A first name typed on a new card without a name, "Ja" on leaving: nothing stored, a
-        // message, and the card stays open showing its edit, which the next move stores as every
-        // move stores the card it leaves.
+        // message, and the card stays open showing its edit; the next move refuses the same way.
         QTest::newRow("a first name on a nameless card, Ja on leaving, then a move")
             << std::vector<Schritt>{{"Kartei"},
                                     {"new patient"},
                                     {"type", {"first name", "Erika"}},
                                     {"card main menu", {}, {"&Ja"}},
                                     {"navigator", {"first"}}};
+        // The demo's two Meiers: the fee window opened on one, the card index moved to the other
+        // before the booking. The invoice is the held one's, with the question about his own
+        // balance (Hans 120.00, Anna none).
+        QTest::newRow("Hans Meier's fee window, booked with the index on Anna Meier")
+            << std::vector<Schritt>{
+                   {"Kartei"},      {"list pick", {"Meier"}}, {"fee window"},
+                   {"fee", {"01"}}, {"navigator", {"next"}},  {"new invoice", {}, {"&Ja"}}};
+        QTest::newRow("Anna Meier's fee window, booked with the index on Hans Meier")
+            << std::vector<Schritt>{
+                   {"Kartei"},      {"navigator", {"next"}},     {"fee window"},
+                   {"fee", {"01"}}, {"navigator", {"previous"}}, {"new invoice", {}, {"Enter"}}};
+        // A stored card never loses its name: Becker's name box emptied, then a run from the
+        // statistics window opened before "Kartei" ("Ja" stores nothing, the run does not
+        // start), the moves, "&Neuer Patient"; "Nein" at last drops the edit.
+        QTest::newRow("Becker's name emptied before a run of a window opened before Kartei")
+            << std::vector<Schritt>{
+                   {"open run window", {"statistics"}}, {"Kartei"},
+                   {"list pick", {"Becker"}},           {"empty name"},
+                   {"run", {"count"}, {"&Ja"}},         {"run", {"count"}, {"&Nein"}}};
+        QTest::newRow("Becker's name emptied, then the moves")
+            << std::vector<Schritt>{{"Kartei"},
+                                    {"list pick", {"Becker"}},
+                                    {"empty name"},
+                                    {"list pick", {"Lehmann"}},
+                                    {"navigator", {"next"}},
+                                    {"new patient"},
+                                    {"card main menu", {}, {"&Ja"}},
+                                    {"card main menu", {}, {"&Nein"}},
+                                    {"Kartei"},
+                                    {"list pick", {"Becker"}}};
+        // A nameless row holds nothing: a payment on a new card without a name is refused, and
+        // the next "&Neuer Patient" gets the blank card again; with a name typed the payment
+        // stores the card whole.
+        QTest::newRow("a payment on a new card without a name, then a new patient")
+            << std::vector<Schritt>{{"Kartei"},
+                                    {"new patient"},
+                                    {"payment", {"10", "Enter"}},
+                                    {"type", {"first name", "Erika"}},
+                                    {"card main menu", {}, {"&Nein"}},
+                                    {"Kartei"},
+                                    {"new patient"},
+                                    {"type", {"name", "Neumann"}},
+                                    {"payment", {"30,5", "panel"}},
+                                    {"new patient"}};
+        // Notes typed on a new card with a name typed are not written to its nameless row on
+        // leaving them: "Nein" drops them, and the next new patient gets a blank card.
+        QTest::newRow("notes on a new card, Nein on leaving, then a new patient")
+            << std::vector<Schritt>{{"Kartei"},
+                                    {"new patient"},
+                                    {"type", {"name", "Neumann"}},
+                                    {"notes", {"Allergie "}},
+                                    {"card main menu", {}, {"&Nein"}},
+                                    {"Kartei"},
+                                    {"new patient"},
+                                    {"list pick", {"Becker"}},
+                                    {"notes", {"Tee "}},
+                                    {"card main menu", {}, {"&Nein"}}};
+        // A balance typed over its box, then paid: the balance alone is stored, the other edit
+        // waits for the move; a payment typed and left by a move is booked on no card, and
+        // booked later on the card shown then.
+        QTest::newRow("a payment typed, then a move; a balance typed, then paid")
+            << std::vector<Schritt>{{"Kartei"},
+                                    {"list pick", {"Becker"}},
+                                    {"type balance", {"45,50"}},
+                                    {"type", {"telephone", "089 111"}},
+                                    {"payment", {"30,5", "Enter"}},
+                                    {"payment then move", {"10", "next"}},
+                                    {"payment", {"63", "panel"}},
+                                    {"card main menu"}};
         // A patient of the day booked, part-paid and extended, then the reminders and the list.
         QTest::newRow("a new patient booked, part-paid and extended") << std::vector<Schritt>{
             {"Kartei"},
@@ -973,13 +1223,15 @@ class PatientWalkTest : public QObject {
         QVERIFY2(!f, qPrintable(f.art + ": " + f.text));
     }
 
-    // Seeded walks; VELORIN_WALKS, VELORIN_WALK_STEPS and VELORIN_WALK_SEED run others.
+    // Seeded walks; VELORIN_WALKS, VELORIN_WALK_STEPS and VELORIN_WALK_SEED run others (the
+    // long walk of the test command runs 48 walks of 80 steps from seed 1 this way).
     void seededWalks() {
         const QStringList fehler = test::zufallswege<Lauf>(24, 40, kCiSaat);
         QStringList gesehen;
         for (const auto& [was, wie_oft] : ereignisse())
             gesehen << QString("%1 %2").arg(was).arg(wie_oft);
-        qInfo("met: %s", qPrintable(gesehen.join("; ")));
+        // Printed past Qt Test's cap on messages, which a long walk's window warnings reach.
+        std::fprintf(stderr, "met: %s\n", qPrintable(gesehen.join("; ")));
         QVERIFY2(fehler.isEmpty(),
                  qPrintable(QString("%1 walks failed; see above").arg(fehler.size())));
     }

@@ -6,8 +6,9 @@
 // which invoice, balance and date afterwards and what "RECHNR.MED" holds, read from the files.
 //
 // The demo data: Becker (80.00 open, invoice 124-25 of 14.02.25, 60.00 + 20.00), Meier Hans
-// first (120.00, 123-25), Özdemir after Becker, Lehmann with no invoice; "RECHNR.MED" 124. The
-// fee "01" is "Beratung 25.00"; the day is 12.12.26, so a booking numbers "125-26".
+// first (120.00, 123-25) and Meier Anna after him (0.00, no invoice), Özdemir after Becker, Lehmann
+// with no invoice; "RECHNR.MED" 124. The fee "01" is "Beratung 25.00"; the day is 12.12.26, so a
+// booking numbers "125-26".
 #include "gui/patients/patient_card_window.hpp"
 #include "patients/patient_index.hpp"
 #include "platform/data_navigator.hpp"
@@ -291,6 +292,50 @@ class GehaltenerPatientTest : public QObject {
                      qPrintable(f.meldungen.join(" | ")));
         QTRY_VERIFY(!f.gebuehren.isVisible());
         if (befehl != "Abbrechen") QCOMPARE(f.gezeigt(), QString("Paul Becker"));
+    }
+
+    // The demo's two Meiers: the fee window opened on Hans Meier (120.00 open, invoice 123-25
+    // of 60.00 + 30.00 + 30.00), the invoice date typed, then the card index moved on to Anna
+    // Meier (no balance, no invoice). A namesake is not the held card: Hans alone gets the
+    // invoice, the extension or the date, the question names his 120.00, and the card index goes
+    // to him after a booking or extension; Anna's card stays as it was.
+    void namensvetter_data() {
+        QTest::addColumn<QString>("befehl");
+        for (const char* b : {"Neue Rech", "Ergänzen", "Abbrechen"})
+            QTest::newRow(b) << b;
+    }
+    void namensvetter() {
+        QFETCH(QString, befehl);
+        Fall f;
+        f.antwort = [](const QString& text) {
+            return text.contains('?') ? QString("&Ja") : QString("OK");
+        };
+        QVERIFY(f.rechnungsansichtVon("Meier"));
+        QCOMPARE(f.gezeigt(), QString("Hans Meier"));
+        QVERIFY(f.gebuehrenfensterOeffnen());
+        QVERIFY(f.gebuehrUebertragen("01"));
+        f.rechnungsDatum("1.12.26");
+        f.navigator(platform::DataNavigator::kNext);
+        QCOMPARE(f.gezeigt(), QString("Anna Meier"));
+        Kartei soll = f.karten();
+        f.meldungen.clear();
+        f.ausfuehren(befehl);
+
+        Patientenkarte& hans = *test::karteVon(soll, "Meier", "Hans");
+        hans.setzen(spalte::zusatz2, "01.12.26");
+        if (befehl == "Neue Rech") {
+            hans.setzen(spalte::schulden, "145.00");
+            hans.rechnungSoll("Rechnung Nr. 125-26 vom 01.12.26", "25.00");
+            QVERIFY2(f.meldete("Im roten Zahlungsfeld  ist noch ein offener Posten von 120.00"),
+                     qPrintable(f.meldungen.join(" | ")));
+        } else if (befehl == "Ergänzen") {
+            hans.setzen(spalte::schulden, "145.00");
+            hans.rechnungSoll("Rechnung Nr. 123-25 vom 03.02.25", "145.00");
+        }
+        const QString a = f.dateienAbweichung(soll, befehl == "Neue Rech" ? 125 : 124);
+        QVERIFY2(a.isEmpty(), qPrintable(a));
+        QTRY_VERIFY(!f.gebuehren.isVisible());
+        QCOMPARE(f.gezeigt(), QString(befehl == "Abbrechen" ? "Anna Meier" : "Hans Meier"));
     }
 
     // The booking's question about an old open item or a credit takes Enter as "Ja": the old
