@@ -194,20 +194,15 @@ std::atomic<unsigned> temporaryCounter{0};
 
 template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill fill) {
     struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
+    const bool exists = ::lstat(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) throw systemError(errno, path);
-    // The file replaced is the one a link names, so that the link stays.
-    std::string target = path;
     if (exists) {
+        // A link is neither written through nor replaced: what it leads to, and the link
+        // itself, are no file of the program's.
+        if (S_ISLNK(old.st_mode)) throw linkInPlace(path);
         checkRegular(path, old, FileAccess::ReadWrite);
-        struct stat link {};
-        if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            char* real = ::realpath(path.c_str(), nullptr);
-            if (!real) throw systemError(errno, path);
-            target = real;
-            std::free(real);
-        }
     }
+    const std::string& target = path;
     const auto slash = target.rfind('/');
     const std::string dir =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -249,7 +244,6 @@ void commitFile(const PreparedFile& file, bool flushFolder = true) {
         throw systemError(e, file.path);
     }
     raiseFileGeneration(file.path);
-    raiseFileGeneration(file.target);
     if (flushFolder) flushFolderOf(file.target);
 }
 
@@ -302,6 +296,26 @@ void flushFolderOfOrFail(const std::string& path) {
 void writeFileReplacing(const std::string& path, std::string_view bytes, bool flushFolder) {
     commitFile(prepareFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }),
                flushFolder);
+}
+
+bool writeFileIfAbsent(const std::string& path, std::string_view bytes) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return false;
+    const PreparedFile file =
+        prepareFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    if (::renameat2(AT_FDCWD, file.tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+        int e = errno;
+        // Without renameat2: a second name, which is never made over another, then the first
+        // one removed.
+        if (e == EINVAL || e == ENOSYS || e == ENOTSUP)
+            e = ::link(file.tmp.c_str(), path.c_str()) == 0 ? 0 : errno;
+        removeQuietly(file.tmp);
+        if (e == EEXIST) return false;
+        if (e != 0) throw systemError(e, path);
+    }
+    raiseFileGeneration(path);
+    flushFolderOfOrFail(path);
+    return true;
 }
 
 PreparedReplacement::PreparedReplacement(const std::string& path, std::string_view bytes) {

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velorin::test {
@@ -87,6 +88,11 @@ int umbenannt(int vonOrdner, const char* von, int nachOrdner, const char* nach, 
 
 int verknuepft(int vonOrdner, const char* von, int nachOrdner, const char* nach, int r) {
     if (r == 0) melden([&](FileCallWatcher& w) { w.linked(vonOrdner, von, nachOrdner, nach); });
+    return r;
+}
+
+int gemacht(int ordner, const char* pfad, int r) {
+    if (r == 0) melden([&](FileCallWatcher& w) { w.madeFolder(ordner, pfad); });
     return r;
 }
 
@@ -236,4 +242,14 @@ extern "C" int unlinkat(int dir, const char* path, int flags) noexcept {
     static const auto system = echt<int (*)(int, const char*, int)>("unlinkat");
     const int r = system(dir, path, flags);
     return (flags & AT_REMOVEDIR) != 0 ? r : entfernt(dir, path, r);
+}
+
+// The folders made: the backup's and those of std::filesystem.
+extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+    static const auto system = echt<int (*)(const char*, mode_t)>("mkdir");
+    return gemacht(AT_FDCWD, path, system(path, mode));
+}
+extern "C" int mkdirat(int dir, const char* path, mode_t mode) noexcept {
+    static const auto system = echt<int (*)(int, const char*, mode_t)>("mkdirat");
+    return gemacht(dir, path, system(dir, path, mode));
 }

@@ -42,6 +42,8 @@ class FileCallWatcher {
     virtual void renamed(int fromDir, const char* from, int toDir, const char* to) = 0;
     virtual void linked(int fromDir, const char* from, int toDir, const char* to) = 0;
     virtual void removed(int dir, const char* path) = 0;
+    // mkdir or mkdirat made a folder.
+    virtual void madeFolder(int /*dir*/, const char* /*path*/) {}
 };
 
 // Sets the watcher, or none. Set and cleared while no other thread changes files.
