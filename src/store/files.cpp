@@ -90,21 +90,28 @@ void checkRegular(const std::string& path, const struct stat& st, FileAccess acc
 
 bool checkRegularFile(const std::string& path, FileAccess access) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    // A file to be written is never reached through a link: what it leads to is no file of
+    // the folder's own. One to be read may be.
+    const bool schreiben = access == FileAccess::ReadWrite;
+    if ((schreiben ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st)) != 0) {
         if (errno == ENOENT) return false;
         throw systemError(errno, path);
     }
+    if (S_ISLNK(st.st_mode)) throw linkInPlace(path);
     checkRegular(path, st, access);
     return true;
 }
 
 int openRegularFile(const std::string& path, FileAccess access, bool create) {
     if (!checkRegularFile(path, access) && !create) return -1;
+    const bool schreiben = access == FileAccess::ReadWrite || create;
     const int flags = (access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY) |
-                      (create ? O_CREAT : 0) | O_NONBLOCK | O_CLOEXEC;
+                      (create ? O_CREAT : 0) | (schreiben ? O_NOFOLLOW : 0) | O_NONBLOCK |
+                      O_CLOEXEC;
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) {
         if (errno == ENOENT && !create) return -1;
+        if (errno == ELOOP && schreiben) throw linkInPlace(path);
         throw systemError(errno, path);
     }
     // Another file may have taken the name between the look and the open.

@@ -25,9 +25,10 @@ enum class FileAccess { Read, ReadWrite };
 // is opened, and the open itself does not block. The file must be a regular file that may be
 // read (and written for ReadWrite); one without any read (write) permission bit counts as
 // unreadable (read-only) for the superuser too, as a read-only file does on Windows.
+// A file opened to be written (ReadWrite, or made) is never reached through a symbolic link.
 // Returns the descriptor, or -1 when nothing stands under the name and create is false.
-// Raises store::Error otherwise: a folder (error 75), another kind of file (damaged file), no
-// permission (error 70), any other failure of the system.
+// Raises store::Error otherwise: a folder (error 75), a link for writing (linkInPlace),
+// another kind of file (damaged file), no permission (error 70), any other failure.
 int openRegularFile(const std::string& path, FileAccess access, bool create = false);
 
 // A regular file that may be read stands under the name; nothing is opened.

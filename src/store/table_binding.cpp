@@ -249,7 +249,10 @@ bool TableBinding::open(const std::string& path, const TableSchema& schema, Shar
             createFile(path, schema);
             created = true;
         }
-        auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE);
+        // Never through a link, which checkRegularFile refuses before: none may take the
+        // name between.
+        auto db =
+            std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
         try {
             // A commit removes its rollback journal; EXTRA flushes the folder after that, so
             // that a crash of the system right after a stored change cannot bring the journal
