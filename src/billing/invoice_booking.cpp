@@ -193,8 +193,10 @@ bool nummerIn(std::string_view text, std::string_view nummer) {
 // number would be issued twice (a note left over from a booking that was whole, its patient
 // renamed since, or one that names another patient). Nothing when the table is closed or
 // cannot be read whole.
-// The invoice texts of every card; nothing when the table is closed or cannot be read whole.
-std::optional<std::vector<std::optional<std::string>>> rechnungsTexte(store::TableBinding& karten) {
+// The invoice texts of every card, or of those that hold the text given; nothing when the
+// table is closed or cannot be read whole.
+std::optional<std::vector<std::optional<std::string>>>
+rechnungsTexte(store::TableBinding& karten, std::optional<std::string_view> haelt = std::nullopt) {
     if (!karten.isOpen()) return std::nullopt;
     bool fehler = false;
     auto vorher = std::move(karten.onError);
@@ -202,7 +204,8 @@ std::optional<std::vector<std::optional<std::string>>> rechnungsTexte(store::Tab
         fehler = true;
         if (vorher) vorher(code, response);
     };
-    auto texte = karten.columnValues(store::karteiSpalten::textrech);
+    auto texte = haelt ? karten.columnValuesHolding(store::karteiSpalten::textrech, *haelt)
+                       : karten.columnValues(store::karteiSpalten::textrech);
     karten.onError = std::move(vorher);
     if (fehler) return std::nullopt;
     return texte;
@@ -215,7 +218,7 @@ bool nummerAufKarte(const std::vector<std::optional<std::string>>& texte, std::s
 }
 
 std::optional<bool> rechnungAufKarte(store::TableBinding& karten, const Notiz& n) {
-    const auto texte = rechnungsTexte(karten);
+    const auto texte = rechnungsTexte(karten, n.nummer);
     if (!texte) return std::nullopt;
     return nummerAufKarte(*texte, n.nummer);
 }
@@ -371,10 +374,14 @@ std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& 
         ++naechste.RECHNUNGS_NR;
         RechNr_Text(naechste, common.DATUM_HEUTE);
         const std::string nummer = nummernText(naechste, naechste.RECHNR_JAHR);
-        const auto texte = rechnungsTexte(*karte);
-        if (texte && nummerAufKarte(*texte, nummer)) {
+        // The cards that hold the number's text are looked at first; all of them only where
+        // one holds the number.
+        const auto halten = rechnungsTexte(*karte, nummer);
+        if (halten && nummerAufKarte(*halten, nummer)) {
+            const auto alle = rechnungsTexte(*karte);
+            const auto& texte = alle ? *alle : *halten;
             std::int64_t hoechste = 0;
-            for (const auto& text : *texte)
+            for (const auto& text : texte)
                 hoechste =
                     std::max(hoechste, hoechsteNummer(text.value_or(""),
                                                       store::trimBlanks(naechste.RECHNR_JAHR)));
