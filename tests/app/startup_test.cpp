@@ -417,8 +417,8 @@ TEST_F(StartUpTest, APairNotKnownWholeKeepsItsPreviousCopy) {
                   "Datenbanken aus " + test::ohneSchraegstrich(daten.path()) + " wurden nach " +
                       sicherung.path() + kopie.substr(0, kopie.size() - 1) +
                       " gesichert, außer diesen; die Sicherung behält von ihnen die "
-                      "bisherige Kopie:\rDATV1.MED und DATV1.IND: " + f.grund +
-                      StartUpTest::vermerkt());
+                      "bisherige Kopie:\rDATV1.MED und DATV1.IND: " +
+                      f.grund + StartUpTest::vermerkt());
         EXPECT_EQ(dienste.messages.back().style, store::kStyleWarning);
     }
 }
@@ -505,6 +505,16 @@ TEST_F(StartUpTest, ABackupFolderTakenSinceItWasChosenIsLeftAndTheNextNameTaken)
              std::filesystem::create_directory_symlink(anderswo.path(),
                                                        backup.file("VEVOZER/" + name));
          }},
+        // A mark the program did not write: a link, though what it leads to names this data
+        // folder.
+        {"a mark that is a link",
+         [&] {
+             std::filesystem::create_directories(backup.file(kopie));
+             backup.write(kopie + "DATV1.MED", "die andere Praxis");
+             anderswo.write("marke", test::ohneSchraegstrich(dir.path()) + "\n");
+             std::filesystem::create_symlink(anderswo.file("marke"),
+                                             backup.file(kopie + app::kSicherungsMarke));
+         }},
     };
     for (const auto& [fall, machen] : faelle) {
         SCOPED_TRACE(fall);
@@ -527,6 +537,7 @@ TEST_F(StartUpTest, ABackupFolderTakenSinceItWasChosenIsLeftAndTheNextNameTaken)
             EXPECT_TRUE(std::filesystem::is_empty(anderswo.path()));
         else
             EXPECT_EQ(backup.read(kopie + "DATV1.MED"), "die andere Praxis");
+        std::filesystem::remove_all(anderswo.file("marke"));
     }
 }
 
