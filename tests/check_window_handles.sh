@@ -32,13 +32,13 @@ cores="store settings search cards recipe print patients billing texts maintenan
 #    (platform::BoundWidgets), which subscribes itself for as long as it lives, as the designed
 #    bound controls do; the binding works the same without one and no rule reads a window
 #    through it.
-#  - billing::rechnungAufKarte counts the binding's errors for the span of one read through a
+#  - billing::rechnungsTexte counts the binding's errors for the span of one read through a
 #    handler that captures only its locals and is put back before it returns.
 allowed="
 cards/card_editing.hpp: Feldkasten::boxText
 store/table_binding.hpp: TableBinding::setBoundView
 store/table_binding.hpp: TableBinding::view_
-billing/invoice_booking.cpp: rechnungAufKarte
+billing/invoice_booking.cpp: rechnungsTexte
 "
 
 # The text readers of a window that return what the user types or picks, the window's input:

@@ -31,6 +31,11 @@ const std::array<const char*, 47> kSicherungsDateien = {
     "USER_TCM.DEF",  "USER_NUT.DEF"};
 
 const char* const kSicherungsMarke = "DATENORDNER.TXT";
+const char* const kSicherungUnvollstaendig = "SICHERUNG_UNVOLLSTAENDIG.TXT";
+const char* const kSicherungUnvollstaendigText =
+    "Diese Sicherung ist nicht vollständig: sie wurde unterbrochen, oder Dateien konnten nicht "
+    "kopiert werden. Ihre Dateien stammen zum Teil aus einer früheren Sicherung. Die nächste "
+    "Sicherung beim Verlassen des Programms vervollständigt sie.\n";
 
 namespace {
 
@@ -67,7 +72,7 @@ bool usable(const std::string& folder) {
 
 double fileSize(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
     return static_cast<double>(st.st_size);
 }
 
@@ -104,6 +109,10 @@ namespace {
 // mark, an empty text where one stands that cannot be read (it names no data folder this
 // program would claim).
 std::optional<std::string> markeLesen(const std::string& ordner) {
+    // A link under the mark's name is no mark the program wrote: it names no data folder.
+    struct stat st {};
+    if (::lstat((ordner + kSicherungsMarke).c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        return std::string();
     std::optional<std::string> inhalt;
     try {
         inhalt = store::readSmallFile(ordner + kSicherungsMarke, 4096);
@@ -128,28 +137,87 @@ bool ohneSicherung(const std::string& ordner) {
     return !ec;
 }
 
-// The folder in ort that holds, or is to hold, the backup of the data folder: the one whose
-// mark names it, else the first free one named after it ("Praxis", "Praxis-2", ...). A
-// folder of another data folder's backup, or one the user made with files in it, is never
-// taken.
-std::string eigenerOrdner(const std::string& ort, const std::string& datenordner) {
+// The folder in ort whose mark names the data folder; nothing where none does.
+std::optional<std::string> markierterOrdner(const std::string& ort,
+                                            const std::string& datenordner) {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(ort, ec)) {
         if (e.is_symlink(ec) || !e.is_directory(ec)) continue;
         if (markeLesen(withSlash(e.path().string())) == datenordner)
             return e.path().filename().string();
     }
+    return std::nullopt;
+}
+
+// The k-th name a backup folder of the data folder may take: its name without leading dots (a
+// backup folder is never hidden), then with "-2", "-3", ...
+std::string ordnerName(const std::string& datenordner, int k) {
     std::string name = std::filesystem::path(datenordner).filename().string();
     name.erase(0, std::min(name.size(), name.find_first_not_of('.')));
     if (name.empty()) name = "Datenordner";
-    std::string kandidat = name;
-    for (int k = 2; k <= 1000; ++k) {
+    return k <= 1 ? name : name + "-" + std::to_string(k);
+}
+
+constexpr int kOrdnerNamen = 1000;
+
+// The folder in ort that holds, or is to hold, the backup of the data folder: the one whose
+// mark names it, else the first free one named after it ("Praxis", "Praxis-2", ...). A
+// folder of another data folder's backup, or one the user made with files in it, is never
+// taken.
+std::string eigenerOrdner(const std::string& ort, const std::string& datenordner) {
+    if (auto markiert = markierterOrdner(ort, datenordner)) return *markiert;
+    std::error_code ec;
+    std::string kandidat = ordnerName(datenordner, 1);
+    for (int k = 2; k <= kOrdnerNamen; ++k) {
         const auto status = std::filesystem::symlink_status(ort + kandidat, ec);
         if (!std::filesystem::exists(status)) break;
         if (std::filesystem::is_directory(status) && ohneSicherung(ort + kandidat + "/")) break;
-        kandidat = name + "-" + std::to_string(k);
+        kandidat = ordnerName(datenordner, k);
     }
     return kandidat;
+}
+
+// Makes the folder (without "/" at its end) and the folders above it that are missing, each
+// flushed into the folder above it, so that a backup made in it does not vanish with the
+// system. A folder standing there is left. Raises store::Error.
+void ordnerMachen(const std::string& pfad) {
+    if (::mkdir(pfad.c_str(), 0777) == 0) {
+        store::flushFolderOfOrFail(pfad);
+        return;
+    }
+    if (errno == EEXIST) return;
+    if (errno != ENOENT) throw store::systemError(errno, pfad);
+    const std::string oben = std::filesystem::path(pfad).parent_path().string();
+    if (oben.empty() || oben == pfad) throw store::systemError(ENOENT, pfad);
+    ordnerMachen(oben);
+    if (::mkdir(pfad.c_str(), 0777) == 0) {
+        store::flushFolderOfOrFail(pfad);
+    } else if (errno != EEXIST) {
+        throw store::systemError(errno, pfad);
+    }
+}
+
+// Takes the folder (ending in "/") for the data folder's backup where it is free or the data
+// folder's already: made here, or standing without any backup, it is claimed by the mark,
+// which is written only where none stands, so that of two programs taking it at once only one
+// gets it. True where it is the data folder's now. Another data folder's backup, a folder of
+// the user's, a link or a file under the name are left as they are. Raises store::Error.
+bool ordnerNehmen(const std::string& ordner, const std::string& datenordner) {
+    const std::string pfad = ordner.substr(0, ordner.size() - 1);
+    if (::mkdir(pfad.c_str(), 0777) == 0) {
+        // Its name is on the disk before anything is copied into it.
+        store::flushFolderOfOrFail(pfad);
+    } else if (errno != EEXIST) {
+        throw store::systemError(errno, pfad);
+    } else {
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+        if (const auto marke = markeLesen(ordner)) return *marke == datenordner;
+        if (!ohneSicherung(ordner)) return false;
+    }
+    if (store::writeFileIfAbsent(ordner + kSicherungsMarke, datenordner + "\n")) return true;
+    // Another program claimed it in between.
+    return markeLesen(ordner) == datenordner;
 }
 
 } // namespace
@@ -230,6 +298,16 @@ const std::pair<std::string, std::string>* paarVon(const std::string& name) {
     return nullptr;
 }
 
+// The name of a file that could not be copied, with the reason where a link stands in the
+// place of its copy: it is never written through, nor replaced.
+std::string fehlerName(const std::string& ordner, const std::string& name) {
+    struct stat st {};
+    const std::string kopie = store::findFile(ordner, name);
+    if (::lstat(kopie.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        return name + " (in der Sicherung steht an seiner Stelle eine Verknüpfung)";
+    return name;
+}
+
 bool gleicherName(const std::string& a, const std::string& b) {
     return store::toUpper(a) == store::toUpper(b);
 }
@@ -245,30 +323,67 @@ std::pair<std::string, std::string> offenesPaar(const std::string& folder) {
 
 } // namespace
 
+bool Backup::sicherungsOrdnerNehmen(const std::string& datenordner) {
+    std::string gewaehlt = m.sicherungsOrdner;
+    while (gewaehlt.size() > 1 && gewaehlt.back() == '/')
+        gewaehlt.pop_back();
+    const std::filesystem::path p(gewaehlt);
+    const std::string ort = withSlash(p.parent_path().string());
+    const std::string erster = p.filename().string();
+    ordnerMachen(p.parent_path().string());
+    auto nehmen = [&](const std::string& name) {
+        if (!ordnerNehmen(ort + name + "/", datenordner)) return false;
+        m.sicherungsOrdner = ort + name + "/";
+        return true;
+    };
+    if (nehmen(erster)) return true;
+    if (const auto markiert = markierterOrdner(ort, datenordner); markiert && nehmen(*markiert))
+        return true;
+    for (int k = 1; k <= kOrdnerNamen; ++k) {
+        const std::string name = ordnerName(datenordner, k);
+        if (name != erster && nehmen(name)) return true;
+    }
+    return false;
+}
+
+bool sicherungUnvollstaendig(const std::string& ordner) {
+    struct stat st {};
+    return ::lstat((ordner + kSicherungUnvollstaendig).c_str(), &st) == 0;
+}
+
 Backup::Sicherung Backup::sichern() {
     Sicherung ergebnis;
-    const std::string& ordner = m.sicherungsOrdner;
     const std::string& datenordner = db.DATENPFAD;
     std::error_code ec;
-    std::filesystem::create_directories(ordner, ec);
-    // The folder is this data folder's: it bears its mark, or none yet and takes it before
-    // anything is copied. Another data folder's backup is never written over.
+    // The folder is taken here, as the copy begins: the chosen one where it is still free or
+    // this data folder's, else the next free name. Another data folder's backup is never
+    // written over.
     const std::string eigen = datenordnerName(datenordner);
-    if (const auto marke = markeLesen(ordner); marke && *marke != eigen) {
-        ergebnis.fremd = marke->empty() ? std::string("einem anderen Datenordner") : *marke;
-        return ergebnis;
-    } else if (!marke) {
-        try {
-            store::writeFileReplacing(ordner + kSicherungsMarke, eigen + "\n");
-        } catch (const store::Error&) {
+    try {
+        if (!sicherungsOrdnerNehmen(eigen)) {
             ergebnis.fehler.emplace_back(kSicherungsMarke);
             return ergebnis;
         }
+    } catch (const store::Error&) {
+        ergebnis.fehler.emplace_back(kSicherungsMarke);
+        return ergebnis;
     }
+    const std::string& ordner = m.sicherungsOrdner;
     // What a crash cut short in an earlier backup lies under a writer's temporary name.
     for (const auto& e : std::filesystem::directory_iterator(ordner, ec)) {
         const std::string name = e.path().filename().string();
         if (store::isWriterTemporaryName(name)) store::removeQuietly(ordner + name);
+    }
+    // The set is marked unfinished before its first file changes, and the mark goes only once
+    // every file is copied: a crash, or a file that could not be copied, leaves a set that says
+    // it is not whole, which the next start reports and the next backup finishes.
+    const std::string vermerk = ordner + kSicherungUnvollstaendig;
+    ergebnis.vorigeUnvollstaendig = sicherungUnvollstaendig(ordner);
+    try {
+        store::writeFileReplacing(vermerk, kSicherungUnvollstaendigText);
+    } catch (const store::Error&) {
+        ergebnis.fehler.emplace_back(kSicherungUnvollstaendig);
+        return ergebnis;
     }
 
     // A record save's rollback owed is put back first where writing works again, as a save
@@ -339,8 +454,8 @@ Backup::Sicherung Backup::sichern() {
                 daten.commit();
                 index.commit();
             } catch (const store::Error&) {
-                ergebnis.fehler.push_back(paar->first);
-                ergebnis.fehler.push_back(paar->second);
+                ergebnis.fehler.push_back(fehlerName(ordner, paar->first));
+                ergebnis.fehler.push_back(fehlerName(ordner, paar->second));
             }
             common.clock->yield();
             continue;
@@ -365,10 +480,18 @@ Backup::Sicherung Backup::sichern() {
         try {
             store::copyFileReplacing(quelle, store::findFile(ordner, name));
         } catch (const store::Error&) {
-            ergebnis.fehler.emplace_back(name);
+            ergebnis.fehler.push_back(fehlerName(ordner, name));
         }
         common.clock->yield();
     }
+    if (ergebnis.fehler.empty() && ergebnis.zurueckgehalten.empty()) {
+        try {
+            store::removeNoteFile(vermerk);
+        } catch (const store::Error&) {
+            ergebnis.fehler.emplace_back(kSicherungUnvollstaendig);
+        }
+    }
+    ergebnis.unvollstaendig = sicherungUnvollstaendig(ordner);
     return ergebnis;
 }
 

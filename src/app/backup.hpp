@@ -39,6 +39,13 @@ struct MainWindowState {
 // data folder's path). A backup folder with another data folder's mark is never written.
 extern const char* const kSicherungsMarke;
 
+// The file in a backup folder that says its set is not whole: written before the backup
+// changes the first file, removed once every file is copied. Its text says so in words.
+extern const char* const kSicherungUnvollstaendig;
+extern const char* const kSicherungUnvollstaendigText;
+// Whether the backup folder (ending in "/") holds a set that is not whole.
+bool sicherungUnvollstaendig(const std::string& ordner);
+
 // The mount point of the file system that holds path, ending in "/".
 std::string mountPoint(const std::string& path);
 
@@ -67,12 +74,17 @@ class Backup {
         std::vector<std::string> fehler; // names that could not be copied
         // Database pairs that keep their previous copy, each as "<data> und <index>: <why>".
         std::vector<std::string> zurueckgehalten;
-        // Nothing was copied: the backup folder holds the backup of this data folder (as its
-        // mark says; "einem anderen Datenordner" where the mark cannot be read).
-        std::string fremd;
+        // The set was marked as not whole before this backup (a crash cut the last one short),
+        // and is still so marked after it.
+        bool vorigeUnvollstaendig = false;
+        bool unvollstaendig = false;
     };
-    // Copies the backup set into the backup folder, which first takes the data folder's mark
-    // where it has none; one whose mark names another folder is left as it is. A record save's
+    // Copies the backup set into the backup folder, taken first: the chosen one where it is
+    // free or this data folder's, else the next free name, made and flushed into the folder
+    // above it, and claimed by the data folder's mark, written only where none stands (of two
+    // programs, one gets it; the other goes on to the next name). sicherungsOrdner then names
+    // the folder taken. The set is marked as not whole (kSicherungUnvollstaendig) until every
+    // file is copied. A link in the place of a copy is not written through. A record save's
     // rollback owed is put back first where writing works again (with its notice). A database is
     // copied only as a whole pair: both new copies complete and flushed under temporary names
     // before either takes its name. A pair whose rollback is still owed, which this run bars, or
@@ -80,6 +92,8 @@ class Backup {
     Sicherung sichern();
 
   private:
+    bool sicherungsOrdnerNehmen(const std::string& datenordner);
+
     store::Common& common;
     const store::Database& db;
     MainWindowState& m;

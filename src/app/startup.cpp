@@ -84,6 +84,16 @@ void StartUp::FORM1_LADEN() {
     fenster.feldfarbenSetzen();
     p.common.DATUM_WAEHRUNG_SETZEN();
     Backup(p.common, p.db, p.main).sicherungsOrdnerWaehlen();
+    // A backup a crash cut short says so until the next backup has finished it.
+    if (sicherungUnvollstaendig(p.main.sicherungsOrdner)) {
+        std::string ordner = p.main.sicherungsOrdner;
+        if (ordner.size() > 1) ordner.pop_back();
+        p.common.MELDUNG_ZEIGEN("Die letzte Sicherung der Datenbanken nach " + ordner +
+                                    " ist nicht vollständig: sie wurde unterbrochen, oder Dateien "
+                                    "konnten nicht kopiert werden. Die nächste Sicherung beim "
+                                    "Verlassen des Programms vervollständigt sie.",
+                                store::kStyleWarning);
+    }
     fenster.hauptfensterTitelSetzen();
     fenster.berufLabelSetzen();
     fenster.standardGroessenSetzen();
@@ -195,16 +205,14 @@ void StartUp::herunterfahren() {
         std::string ziel = m.sicherungsOrdner;
         if (ziel.size() > 1) ziel.pop_back();
         const std::string quelle = datenordnerName(p.db.DATENPFAD);
-        if (!sicherung.fremd.empty()) {
-            common.MELDUNG_ZEIGEN(
-                "Die Datenbanken aus " + quelle + " wurden nicht gesichert: " + ziel +
-                    " enthält die Sicherung von " + sicherung.fremd + " und bleibt, wie es ist.",
-                store::kStyleWarning);
-            return;
-        }
         const std::string gesichert = "Datenbanken aus " + quelle + " wurden nach " + ziel;
         if (sicherung.fehler.empty() && sicherung.zurueckgehalten.empty()) {
-            common.MELDUNG_ZEIGEN(gesichert + " gesichert", store::kStyleNotice);
+            common.MELDUNG_ZEIGEN(gesichert + " gesichert" +
+                                      (sicherung.vorigeUnvollstaendig
+                                           ? ". Die zuvor unterbrochene Sicherung ist damit "
+                                             "vollständig."
+                                           : ""),
+                                  store::kStyleNotice);
             return;
         }
         std::string text;
@@ -223,6 +231,9 @@ void StartUp::herunterfahren() {
             for (const auto& z : sicherung.zurueckgehalten)
                 text += "\r" + z;
         }
+        if (sicherung.unvollstaendig)
+            text += std::string("\r\rDie Sicherung bleibt als unvollständig vermerkt (") +
+                    kSicherungUnvollstaendig + ").";
         common.MELDUNG_ZEIGEN(text, store::kStyleWarning);
     } catch (const std::exception& e) {
         common.FEHLER_MELDUNG(e);

@@ -193,7 +193,10 @@ bool nummerIn(std::string_view text, std::string_view nummer) {
 // number would be issued twice (a note left over from a booking that was whole, its patient
 // renamed since, or one that names another patient). Nothing when the table is closed or
 // cannot be read whole.
-std::optional<bool> rechnungAufKarte(store::TableBinding& karten, const Notiz& n) {
+// The invoice texts of every card, or of those that hold the text given; nothing when the
+// table is closed or cannot be read whole.
+std::optional<std::vector<std::optional<std::string>>>
+rechnungsTexte(store::TableBinding& karten, std::optional<std::string_view> haelt = std::nullopt) {
     if (!karten.isOpen()) return std::nullopt;
     bool fehler = false;
     auto vorher = std::move(karten.onError);
@@ -201,12 +204,43 @@ std::optional<bool> rechnungAufKarte(store::TableBinding& karten, const Notiz& n
         fehler = true;
         if (vorher) vorher(code, response);
     };
-    const auto texte = karten.columnValues(store::karteiSpalten::textrech);
+    auto texte = haelt ? karten.columnValuesHolding(store::karteiSpalten::textrech, *haelt)
+                       : karten.columnValues(store::karteiSpalten::textrech);
     karten.onError = std::move(vorher);
     if (fehler) return std::nullopt;
-    return std::any_of(texte.begin(), texte.end(), [&n](const std::optional<std::string>& text) {
-        return nummerIn(text.value_or(""), n.nummer);
+    return texte;
+}
+
+bool nummerAufKarte(const std::vector<std::optional<std::string>>& texte, std::string_view nummer) {
+    return std::any_of(texte.begin(), texte.end(), [&](const std::optional<std::string>& text) {
+        return nummerIn(text.value_or(""), nummer);
     });
+}
+
+std::optional<bool> rechnungAufKarte(store::TableBinding& karten, const Notiz& n) {
+    const auto texte = rechnungsTexte(karten, n.nummer);
+    if (!texte) return std::nullopt;
+    return nummerAufKarte(*texte, n.nummer);
+}
+
+// The highest number of an invoice of the year a text holds as the booking writes it: digits,
+// "-" and the year text, standing whole; 0 where it holds none.
+std::int64_t hoechsteNummer(std::string_view text, std::string_view jahr) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    const std::string endung = "-" + std::string(jahr);
+    std::int64_t hoechste = 0;
+    for (std::size_t i = text.find(endung); i != std::string_view::npos;
+         i = text.find(endung, i + 1)) {
+        const std::size_t ende = i + endung.size();
+        if (ende < text.size() && ziffer(text[ende])) continue;
+        std::size_t anfang = i;
+        while (anfang > 0 && ziffer(text[anfang - 1]) && i - anfang < 10)
+            --anfang;
+        if (anfang == i || (anfang > 0 && ziffer(text[anfang - 1]))) continue;
+        hoechste = std::max<std::int64_t>(hoechste,
+                                          std::stoll(std::string(text.substr(anfang, i - anfang))));
+    }
+    return hoechste;
 }
 
 // How a booking's note found beside the number file was dealt with.
@@ -327,10 +361,51 @@ std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& 
     }
     if (vorige.meldung) common.MELDUNG_ZEIGEN(*vorige.meldung, store::kStyleWarning);
 
-    const RechNrLesen gelesen = RechNr_Lesen(n, path);
+    RechNrLesen gelesen = RechNr_Lesen(n, path);
     if (gelesen == RechNrLesen::Unlesbar) {
         rechNrUnlesbarMelden(common);
         return std::nullopt;
+    }
+    // A number a card holds already (the number file of a restored backup, an older one) is
+    // never issued again: the file first takes the highest number of the year on any card, so
+    // that the booking raises it past them all, and says so.
+    if (karte) {
+        Nummern naechste = n;
+        ++naechste.RECHNUNGS_NR;
+        RechNr_Text(naechste, common.DATUM_HEUTE);
+        const std::string nummer = nummernText(naechste, naechste.RECHNR_JAHR);
+        // The cards that hold the number's text are looked at first; all of them only where
+        // one holds the number.
+        const auto halten = rechnungsTexte(*karte, nummer);
+        if (halten && nummerAufKarte(*halten, nummer)) {
+            const auto alle = rechnungsTexte(*karte);
+            const auto& texte = alle ? *alle : *halten;
+            std::int64_t hoechste = 0;
+            for (const auto& text : texte)
+                hoechste =
+                    std::max(hoechste, hoechsteNummer(text.value_or(""),
+                                                      store::trimBlanks(naechste.RECHNR_JAHR)));
+            if (hoechste >= kRechNrHoechste) {
+                rechNrUnlesbarMelden(common);
+                return std::nullopt;
+            }
+            Nummern vorgesetzt = n;
+            vorgesetzt.RECHNUNGS_NR = static_cast<std::int32_t>(hoechste);
+            if (!RechNr_Schreiben(common, vorgesetzt, path)) return std::nullopt;
+            n = vorgesetzt;
+            gelesen = RechNrLesen::Gelesen;
+            Nummern frei = n;
+            ++frei.RECHNUNGS_NR;
+            RechNr_Text(frei, common.DATUM_HEUTE);
+            common.MELDUNG_ZEIGEN(
+                "Die Rechnungsnummer " + store::cp1252ToUtf8(nummer) +
+                    " steht schon auf einer "
+                    "Patientenkarte. Damit keine Nummer zweimal vergeben wird, erhält die Rechnung "
+                    "die nächste freie Nummer " +
+                    store::cp1252ToUtf8(nummernText(frei, frei.RECHNR_JAHR)) + "; " + kRechNrDatei +
+                    " wurde entsprechend weitergezählt.",
+                store::kStyleNotice);
+        }
     }
     Nummerierung nummerierung;
     try {

@@ -83,7 +83,9 @@ RechNrLesen RechNr_Lesen(Nummern& n, const std::string& path) {
     if (!inhalt) return RechNrLesen::Fehlt;
     std::string_view rest = *inhalt;
     const auto nummer = ganzeZahl(naechstesFeld(rest));
-    if (!nummer) return RechNrLesen::Unlesbar;
+    // The number of the last invoice: the next one, raised from it, is at least 1 and fits the
+    // digits of the number box. No other number was ever written by the program.
+    if (!nummer || *nummer < 0 || *nummer >= kRechNrHoechste) return RechNrLesen::Unlesbar;
     n.RECHNUNGS_NR = *nummer;
     if (const auto position = ganzeZahl(naechstesFeld(rest))) n.RECHNR_POSITION = *position;
     return RechNrLesen::Gelesen;

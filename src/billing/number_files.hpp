@@ -29,11 +29,16 @@ struct Nummern {
     std::string RECHNR_JAHR;          // the two-digit year of today's date
 };
 
+// The highest invoice number: the number box of the invoice number window shows eight digits.
+inline constexpr std::int32_t kRechNrHoechste = 99999999;
+
 // What RechNr_Lesen found.
 enum class RechNrLesen {
     Fehlt,    // no file: the values stay, silently
     Gelesen,  // one or both numbers read (a file with one number sets RECHNUNGS_NR alone)
-    Unlesbar, // a file without a readable first number: the values stay; a booking stops
+    Unlesbar, // a file without a readable first number, or one from which no invoice number
+              // follows (below 0, or kRechNrHoechste and above): the values stay; a booking
+              // stops
 };
 
 // The line of "RECHNR.MED": " 1234 , 64 " and CR LF, "-" in place of a number's blank.

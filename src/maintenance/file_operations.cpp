@@ -43,7 +43,8 @@ int PosixFileOperations::create(const std::string& path, unsigned mode) {
 }
 
 int PosixFileOperations::append(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    // Only the file made here, never what a link put in its place leads to.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) throw store::systemError(errno, path);
     return fd;
 }

@@ -3,6 +3,7 @@
 #include "maintenance/update_status.hpp"
 
 #include "store/database.hpp"
+#include "store/record_store.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
 
@@ -39,9 +40,15 @@ struct Datei {
     std::string anfang; // at most the first two bytes
 };
 
+// Opens a file of the folder to be looked at: never through a link, which would show another
+// file than the one a rename puts in place, and never waiting on a FIFO. -1 where it fails.
+int oeffnen(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+}
+
 Datei ansehen(const std::string& path) {
     Datei d;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fd = oeffnen(path);
     if (fd < 0) return d;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
@@ -59,7 +66,7 @@ Datei ansehen(const std::string& path) {
 // or longer than any such file.
 std::optional<std::string> kleineDatei(const std::string& path) {
     // Looked at and read through one descriptor: no other file can take the name between.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fd = oeffnen(path);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (1 << 20)) {
@@ -84,8 +91,8 @@ std::optional<std::string> kleineDatei(const std::string& path) {
 bool gleicheBytes(const std::string& a, const std::string& b) {
     const Datei da = ansehen(a), db = ansehen(b);
     if (!da.da || !db.da || da.groesse != db.groesse) return false;
-    const int fa = ::open(a.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    const int fb = ::open(b.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fa = oeffnen(a);
+    const int fb = oeffnen(b);
     bool gleich = fa >= 0 && fb >= 0;
     std::string pa(1 << 16, '\0'), pb(1 << 16, '\0');
     for (std::uint64_t pos = 0; gleich && pos < da.groesse; pos += pa.size()) {
@@ -130,6 +137,107 @@ bool abgeglichen(const Datei& d, std::uint64_t laenge, const Datei& alt) {
     const std::uint64_t altesEnde =
         letzter <= alteSaetze ? std::min(laenge, alt.groesse - davor) : 0;
     return d.anfang.size() == 2 && (d.groesse == davor + laenge || d.groesse == davor + altesEnde);
+}
+
+// The names a pair's records bear, read from a regular file of the folder as oeffnen opens it:
+// of a data record its field 1, of an index record the key's first part, which is field 1.
+class Namen {
+  public:
+    Namen(const std::string& path, std::uint64_t laenge) : laenge_(laenge), fd_(oeffnen(path)) {
+        struct stat st {};
+        if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~Namen() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Namen(const Namen&) = delete;
+    Namen& operator=(const Namen&) = delete;
+
+    // The name of record r, as the slot rule compares it (trimmed, upper case); nothing where
+    // the record cannot be read or its length word is more than the record holds.
+    std::optional<std::string> name(long r) const {
+        if (fd_ < 0) return std::nullopt;
+        const store::FieldSpan feld = store::bibFeld(1);
+        std::string b(2 + feld.start + feld.width, '\0');
+        const ssize_t n = ::pread(fd_, b.data(), b.size(),
+                                  static_cast<off_t>(static_cast<std::uint64_t>(r - 1) * laenge_));
+        if (n < 2) return std::nullopt;
+        const std::size_t laenge =
+            static_cast<unsigned char>(b[0]) |
+            (static_cast<std::size_t>(static_cast<unsigned char>(b[1])) << 8);
+        if (laenge + 2 > laenge_) return std::nullopt;
+        const std::string_view text =
+            std::string_view(b).substr(2, std::min(laenge, static_cast<std::size_t>(n) - 2));
+        return store::platzName(text.substr(std::min(feld.start, text.size()), feld.width));
+    }
+
+  private:
+    std::uint64_t laenge_;
+    int fd_;
+};
+
+// A record that the slot rule counts as live: a name, not marked deleted.
+bool lebend(const std::optional<std::string>& name) {
+    return name && !name->empty() && name->front() != '*';
+}
+
+// Whether a pair's index names the data records in order, records 2 .. count.
+bool gleicheNamen(const std::string& daten, const std::string& index, int zahl) {
+    const Namen d(daten, store::SATZ_LAENGE), i(index, store::INDEX_SATZ_LAENGE);
+    for (long r = 2; r <= zahl; ++r) {
+        const auto a = d.name(r), b = i.name(r);
+        if (!a || !b || *a != *b) return false;
+    }
+    return true;
+}
+
+// Whether a merged pair (count anzahl) keeps what the merge keeps of the old one: no fewer
+// records; each record as it was, or named alike in both files, and at the place of a live
+// record only a record of its name. The merge copies the old records as they are (an index
+// the old pair had out of step stays so) and writes each record it puts in with its key.
+bool abgleichBehaelt(const std::string& neuDaten, const std::string& neuIndex, int anzahl,
+                     const std::string& altDaten, const std::string& altIndex) {
+    const int alteZahl = zahl(ansehen(altIndex));
+    if (anzahl < alteZahl || anzahl < zahl(ansehen(altDaten))) return false;
+    const Namen nd(neuDaten, store::SATZ_LAENGE), ni(neuIndex, store::INDEX_SATZ_LAENGE);
+    const Namen ad(altDaten, store::SATZ_LAENGE), ai(altIndex, store::INDEX_SATZ_LAENGE);
+    for (long r = 2; r <= anzahl; ++r) {
+        const auto daten = nd.name(r), index = ni.name(r);
+        if (!daten || !index) return false;
+        const bool alt = r <= alteZahl;
+        const auto bisher = alt ? ai.name(r) : std::nullopt;
+        if (alt && daten == ad.name(r) && index == bisher) continue;
+        if (*daten != *index || (alt && lebend(bisher) && index != bisher)) return false;
+    }
+    return true;
+}
+
+// Whether a sorted pair (count anzahl) holds the old one's live records, each once: the records
+// the old index counts live, by the names their data records bear (the sort writes each key
+// anew from its record).
+bool sortierungBehaelt(const std::string& neuDaten, int anzahl, const std::string& altDaten,
+                       const std::string& altIndex) {
+    const int alteZahl = zahl(ansehen(altIndex));
+    const Namen nd(neuDaten, store::SATZ_LAENGE);
+    const Namen ad(altDaten, store::SATZ_LAENGE), ai(altIndex, store::INDEX_SATZ_LAENGE);
+    std::vector<std::string> alte, neue;
+    for (long r = 2; r <= alteZahl; ++r) {
+        if (!lebend(ai.name(r))) continue;
+        const auto name = ad.name(r);
+        if (!name) return false;
+        alte.push_back(*name);
+    }
+    for (long r = 2; r <= anzahl; ++r) {
+        const auto name = nd.name(r);
+        if (!name) return false;
+        neue.push_back(*name);
+    }
+    std::sort(alte.begin(), alte.end());
+    std::sort(neue.begin(), neue.end());
+    return alte == neue;
 }
 
 bool gleicherName(const std::string& a, std::string_view b) {
@@ -233,13 +341,13 @@ ungeschriebeneNeue(const Journal& j, const std::string& folder,
     };
     // The file known at the commit by a name of the journal, where it stands now: the merge
     // drops the old file, the index rebuild reads the data file in place.
-    const auto bisher = [&](std::string_view name) -> Datei {
+    const auto bisherPfad = [&](std::string_view name) -> std::string {
         for (const auto& r : j.renames) {
-            if (gleicherName(r.from, name) && !isTemporaryName(r.from))
-                return ansehen(folder + ort(r.from));
+            if (gleicherName(r.from, name) && !isTemporaryName(r.from)) return folder + ort(r.from);
         }
-        return ansehen(folder + imOrdner(folder, std::string(name)));
+        return folder + imOrdner(folder, std::string(name));
     };
+    const auto bisher = [&](std::string_view name) { return ansehen(bisherPfad(name)); };
     const auto fallen = [&](std::string_view name) {
         return std::any_of(j.renames.begin(), j.renames.end(), [&](const Umbenennung& r) {
             return gleicherName(r.from, name) && isTemporaryName(r.to);
@@ -306,6 +414,50 @@ ungeschriebeneNeue(const Journal& j, const std::string& folder,
             gut = datenDatei.da && c == zahl(datenDatei);
         }
         if (!gut) schlecht.push_back(name);
+    }
+    // Then what the job's own rule asks of the pair it left, read from the records: the index
+    // names the data records in order; the merge shortens nothing and keeps each live record at
+    // its place; the sort holds the old pair's live records. Crafted files of the right sizes
+    // and counts (records of zeros, a count lowered) are no pair a job leaves.
+    const auto eintrag = [&](std::string_view name) -> const std::pair<std::string, std::string>* {
+        for (const auto& n : neue) {
+            if (gleicherName(n.first, name)) return &n;
+        }
+        return nullptr;
+    };
+    const auto istSchlecht = [&](const std::pair<std::string, std::string>* n) {
+        return n && std::find(schlecht.begin(), schlecht.end(), n->first) != schlecht.end();
+    };
+    const auto istKopie = [&](const std::pair<std::string, std::string>* n) {
+        return n && std::any_of(kopie.begin(), kopie.end(),
+                                [&](const auto& k) { return k.first == n->first && k.second; });
+    };
+    const auto sortiert = [&](std::string_view name) {
+        return std::any_of(j.renames.begin(), j.renames.end(), [&](const Umbenennung& r) {
+            return gleicherName(r.from, name) && store::toUpper(r.to).ends_with(".BAK");
+        });
+    };
+    for (const Paar& p : kPaare) {
+        const auto* daten = eintrag(p.daten);
+        const auto* index = eintrag(p.index);
+        if (!index || istSchlecht(index) || istSchlecht(daten) || istKopie(index) ||
+            istKopie(daten))
+            continue;
+        const std::string indexPfad = folder + ort(index->second);
+        const std::string datenPfad = daten ? folder + ort(daten->second) : bisherPfad(p.daten);
+        const int c = zahl(ansehen(indexPfad));
+        bool gut = false;
+        if (daten && fallen(p.daten) && fallen(p.index)) {
+            gut =
+                abgleichBehaelt(datenPfad, indexPfad, c, bisherPfad(p.daten), bisherPfad(p.index));
+        } else {
+            gut = gleicheNamen(datenPfad, indexPfad, c) &&
+                  (!daten || !sortiert(p.daten) ||
+                   sortierungBehaelt(datenPfad, c, bisherPfad(p.daten), bisherPfad(p.index)));
+        }
+        if (gut) continue;
+        if (daten) schlecht.push_back(daten->first);
+        schlecht.push_back(index->first);
     }
     // In the journal's order.
     std::vector<std::string> geordnet;

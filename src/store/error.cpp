@@ -33,4 +33,8 @@ Error damagedFile(const std::string& path) {
     return Error(kDamagedFile, "Datei beschädigt: " + path);
 }
 
+Error linkInPlace(const std::string& path) {
+    return Error(kPathFileAccess, "Verknüpfung an Stelle einer Datei: " + path);
+}
+
 } // namespace velorin::store

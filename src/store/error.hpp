@@ -41,4 +41,8 @@ Error systemError(int errnoValue, const std::string& path);
 // The error for a random-access file whose stored data cannot be right.
 Error damagedFile(const std::string& path);
 
+// The error for a symbolic link standing where the program writes a file of its own: it never
+// writes through one, whatever it leads to.
+Error linkInPlace(const std::string& path);
+
 } // namespace velorin::store

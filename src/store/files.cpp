@@ -90,21 +90,28 @@ void checkRegular(const std::string& path, const struct stat& st, FileAccess acc
 
 bool checkRegularFile(const std::string& path, FileAccess access) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    // A file to be written is never reached through a link: what it leads to is no file of
+    // the folder's own. One to be read may be.
+    const bool schreiben = access == FileAccess::ReadWrite;
+    if ((schreiben ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st)) != 0) {
         if (errno == ENOENT) return false;
         throw systemError(errno, path);
     }
+    if (S_ISLNK(st.st_mode)) throw linkInPlace(path);
     checkRegular(path, st, access);
     return true;
 }
 
 int openRegularFile(const std::string& path, FileAccess access, bool create) {
     if (!checkRegularFile(path, access) && !create) return -1;
+    const bool schreiben = access == FileAccess::ReadWrite || create;
     const int flags = (access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY) |
-                      (create ? O_CREAT : 0) | O_NONBLOCK | O_CLOEXEC;
+                      (create ? O_CREAT : 0) | (schreiben ? O_NOFOLLOW : 0) | O_NONBLOCK |
+                      O_CLOEXEC;
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) {
         if (errno == ENOENT && !create) return -1;
+        if (errno == ELOOP && schreiben) throw linkInPlace(path);
         throw systemError(errno, path);
     }
     // Another file may have taken the name between the look and the open.
@@ -194,20 +201,15 @@ std::atomic<unsigned> temporaryCounter{0};
 
 template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill fill) {
     struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
+    const bool exists = ::lstat(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) throw systemError(errno, path);
-    // The file replaced is the one a link names, so that the link stays.
-    std::string target = path;
     if (exists) {
+        // A link is neither written through nor replaced: what it leads to, and the link
+        // itself, are no file of the program's.
+        if (S_ISLNK(old.st_mode)) throw linkInPlace(path);
         checkRegular(path, old, FileAccess::ReadWrite);
-        struct stat link {};
-        if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            char* real = ::realpath(path.c_str(), nullptr);
-            if (!real) throw systemError(errno, path);
-            target = real;
-            std::free(real);
-        }
     }
+    const std::string& target = path;
     const auto slash = target.rfind('/');
     const std::string dir =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -249,7 +251,6 @@ void commitFile(const PreparedFile& file, bool flushFolder = true) {
         throw systemError(e, file.path);
     }
     raiseFileGeneration(file.path);
-    raiseFileGeneration(file.target);
     if (flushFolder) flushFolderOf(file.target);
 }
 
@@ -302,6 +303,26 @@ void flushFolderOfOrFail(const std::string& path) {
 void writeFileReplacing(const std::string& path, std::string_view bytes, bool flushFolder) {
     commitFile(prepareFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }),
                flushFolder);
+}
+
+bool writeFileIfAbsent(const std::string& path, std::string_view bytes) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return false;
+    const PreparedFile file =
+        prepareFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    if (::renameat2(AT_FDCWD, file.tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+        int e = errno;
+        // Without renameat2: a second name, which is never made over another, then the first
+        // one removed.
+        if (e == EINVAL || e == ENOSYS || e == ENOTSUP)
+            e = ::link(file.tmp.c_str(), path.c_str()) == 0 ? 0 : errno;
+        removeQuietly(file.tmp);
+        if (e == EEXIST) return false;
+        if (e != 0) throw systemError(e, path);
+    }
+    raiseFileGeneration(path);
+    flushFolderOfOrFail(path);
+    return true;
 }
 
 PreparedReplacement::PreparedReplacement(const std::string& path, std::string_view bytes) {

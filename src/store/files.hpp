@@ -25,9 +25,10 @@ enum class FileAccess { Read, ReadWrite };
 // is opened, and the open itself does not block. The file must be a regular file that may be
 // read (and written for ReadWrite); one without any read (write) permission bit counts as
 // unreadable (read-only) for the superuser too, as a read-only file does on Windows.
+// A file opened to be written (ReadWrite, or made) is never reached through a symbolic link.
 // Returns the descriptor, or -1 when nothing stands under the name and create is false.
-// Raises store::Error otherwise: a folder (error 75), another kind of file (damaged file), no
-// permission (error 70), any other failure of the system.
+// Raises store::Error otherwise: a folder (error 75), a link for writing (linkInPlace),
+// another kind of file (damaged file), no permission (error 70), any other failure.
 int openRegularFile(const std::string& path, FileAccess access, bool create = false);
 
 // A regular file that may be read stands under the name; nothing is opened.
@@ -61,13 +62,20 @@ std::optional<std::string> readWholeFile(const std::string& path,
 // Replaces the file at path with bytes: writes a temporary file in the same folder and
 // renames it over the old one, so the old content stays whole until the new one is complete.
 // An existing file must be a regular file that may be read and written: one the user made
-// read-only, a folder, a FIFO or a device is refused and left as it is. The new file keeps
-// the old one's permissions; a symbolic link is followed and the file it names replaced.
+// read-only, a folder, a FIFO or a device is refused and left as it is, and so is a symbolic
+// link (linkInPlace), which is never written through. The new file keeps the old one's
+// permissions.
 // Raises store::Error on failure. The new file is flushed before it takes the name, and the
 // folder after it, unless flushFolder is false: then the caller flushes the folder once after
 // a run of files (flushFolderOf); until then a crash of the system leaves each file old or
 // new.
 void writeFileReplacing(const std::string& path, std::string_view bytes, bool flushFolder = true);
+
+// Writes the file by the rules of writeFileReplacing only where nothing stands under the name
+// (a file, a link, a folder): the name is taken with one rename that never replaces, so that of
+// two writers only one takes it. False, with nothing written, where something stands there.
+// The folder is flushed. Raises store::Error on failure.
+bool writeFileIfAbsent(const std::string& path, std::string_view bytes);
 
 // Removes the file under the name where one stands; a failure is passed over (what a writer
 // leaves under a temporary name goes at the next start).

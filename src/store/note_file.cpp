@@ -132,7 +132,10 @@ void notizVerwerfen(const std::string& path) {
 } // namespace
 
 void writeNoteFile(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A link under the note's name is never written through.
+    const int fd = ::open(path.c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ELOOP) throw linkInPlace(path);
     if (fd < 0) throw systemError(errno, path);
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -181,10 +184,10 @@ bool noteWhole(std::string_view bytes) {
 
 std::optional<std::string> noteUnusable(const std::string& path) {
     struct stat st {};
-    // A link in a circle never leads to a file either.
-    if (::stat(path.c_str(), &st) != 0)
-        return errno == ELOOP ? std::optional<std::string>("ist keine gewöhnliche Datei")
-                              : std::nullopt;
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    // A link, whatever it leads to and whether it leads anywhere, is no note the program wrote:
+    // read through, it would be another file; written through, a file outside the folder.
+    if (S_ISLNK(st.st_mode)) return "ist eine Verknüpfung";
     if (S_ISDIR(st.st_mode)) return "ist ein Ordner";
     if (!S_ISREG(st.st_mode)) return "ist keine gewöhnliche Datei";
     // As the readers judge it: without a read permission bit, for the superuser too.

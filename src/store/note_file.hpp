@@ -42,7 +42,8 @@ class NoteReader {
     bool ok_ = true;
 };
 
-// Writes the note (replacing one there), flushes it and its folder. Raises store::Error.
+// Writes the note (replacing one there), flushes it and its folder. Raises store::Error, also
+// where a symbolic link stands under the name (never written through).
 void writeNoteFile(const std::string& path, std::string_view bytes);
 // Removes the note and flushes its folder; nothing when there is none. Raises store::Error,
 // also when the folder cannot be flushed: the work it guarded is not over then.
@@ -58,8 +59,9 @@ std::string setNoteAside(const std::string& path);
 // whatever head or version. A note that fails it was cut short and never stood complete.
 bool noteWhole(std::string_view bytes);
 
-// Why what stands under the note's name can never be read as a note: a folder, another kind of
-// file than a regular one (a FIFO, a device), a file that may not be read, or one longer than
+// Why what stands under the note's name can never be read as a note: a symbolic link (dangling or
+// not), a folder, another kind of file than a regular one (a FIFO, a device), a file that may not
+// be read, or one longer than
 // any note (kSmallFileLimit). The reason as the predicate of a German sentence about the note
 // ("ist ein Ordner"); nothing where a regular file that may be read stands, or nothing. A read
 // that fails on such a file may pass and is no reason.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -384,7 +385,9 @@ std::optional<std::string> removePutBackRollback(const std::string& folder) {
 }
 
 bool saveRollbackLeft(const std::string& folder) {
-    return ::access(pfad(folder).c_str(), F_OK) == 0;
+    // A link counts too, though it leads nowhere: it is set aside as no note.
+    struct stat st {};
+    return ::lstat(pfad(folder).c_str(), &st) == 0;
 }
 
 std::optional<std::string> recoverSaveRollback(const std::string& folder) {

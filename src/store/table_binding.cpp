@@ -249,7 +249,10 @@ bool TableBinding::open(const std::string& path, const TableSchema& schema, Shar
             createFile(path, schema);
             created = true;
         }
-        auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE);
+        // Never through a link, which checkRegularFile refuses before: none may take the
+        // name between.
+        auto db =
+            std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
         try {
             // A commit removes its rollback journal; EXTRA flushes the folder after that, so
             // that a crash of the system right after a stored change cannot bring the journal
@@ -854,12 +857,25 @@ void TableBinding::discard() {
 }
 
 std::vector<std::optional<std::string>> TableBinding::columnValues(int position) {
+    return spaltenWerte(position, std::nullopt);
+}
+
+std::vector<std::optional<std::string>> TableBinding::columnValuesHolding(int position,
+                                                                          std::string_view text) {
+    return spaltenWerte(position, text);
+}
+
+std::vector<std::optional<std::string>>
+TableBinding::spaltenWerte(int position, std::optional<std::string_view> haelt) {
     std::vector<std::optional<std::string>> values;
     if (!schema_ || position < 0 || position >= static_cast<int>(schema_->columns.size()))
         return values;
     const bool read = guarded([&] {
-        SQLite::Statement s(*sql_->db, "SELECT " + ident(schema_->columns[position].name) +
-                                           " FROM " + sql_->table + " ORDER BY id");
+        const std::string spalte = ident(schema_->columns[position].name);
+        SQLite::Statement s(*sql_->db, "SELECT " + spalte + " FROM " + sql_->table +
+                                           (haelt ? " WHERE instr(" + spalte + ", ?) > 0" : "") +
+                                           " ORDER BY id");
+        if (haelt) s.bind(1, cp1252ToUtf8(*haelt));
         while (s.executeStep()) {
             const SQLite::Column c = s.getColumn(0);
             if (c.isNull()) {

@@ -132,6 +132,10 @@ class TableBinding {
     // The stored values of one column of every row, in table order, read in one query
     // (NULL as nothing); empty when closed or when the read fails.
     std::vector<std::optional<std::string>> columnValues(int position);
+    // The same of the rows whose value holds the text (a search for it, not a whole scan by the
+    // caller).
+    std::vector<std::optional<std::string>> columnValuesHolding(int position,
+                                                                std::string_view text);
 
     // Rows by their bookmark, apart from the position: a row keeps its bookmark for its life,
     // and rows added later get greater ones (a bookmark is never used again, also after a
@@ -249,6 +253,8 @@ class TableBinding {
     // Reports a failure: one message, Error, and for a group the rollback.
     void fail(const std::exception& error);
     template <class F> bool guarded(F body);
+    std::vector<std::optional<std::string>> spaltenWerte(int position,
+                                                         std::optional<std::string_view> haelt);
     template <class F> void writing(F body);
     bool groupFailed() const { return groupDepth_ > 0 && groupFailed_; }
 

@@ -389,6 +389,42 @@ TEST(CrashStatesModel, TheOperationsAreHeardFromTheSystemCalls) {
               (test::Folder{{"A", "0123xy6789"}, {"B", ""}, {"F", std::string("abc\0\0", 5)}}));
 }
 
+// A folder made is heard (mkdir) with the flush of the folder above it: until that flush, a crash
+// can lose the folder with every file in it, flushed or not, also after the writer's end.
+TEST(CrashStatesModel, AFolderMadeIsLostUntilTheFolderAboveIsFlushed) {
+    test::TempDir dir;
+    for (const bool obenGesichert : {false, true}) {
+        SCOPED_TRACE(obenGesichert ? "flushed above" : "not flushed above");
+        const std::string name = obenGesichert ? "B" : "A";
+        const std::string neu = dir.file(name);
+        test::CrashRecorder recorder(neu);
+        ASSERT_EQ(::mkdir(neu.c_str(), 0777), 0);
+        const int datei = ::open((neu + "/X").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_EQ(::write(datei, "x", 1), 1);
+        ASSERT_EQ(::fsync(datei), 0);
+        ASSERT_EQ(::close(datei), 0);
+        for (const std::string& ordner : {neu, dir.path()}) {
+            if (ordner == dir.path() && !obenGesichert) continue;
+            const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY);
+            ASSERT_EQ(::fsync(fd), 0);
+            ASSERT_EQ(::close(fd), 0);
+        }
+        recorder.stop();
+        std::vector<std::string> gehoert;
+        for (const test::CrashRecorder::Op& op : recorder.ops())
+            gehoert.push_back(test::CrashRecorder::describe(op));
+        std::vector<std::string> erwartet = {"Ordner anlegen " + name, "anlegen X",
+                                             "schreiben Datei 0 ab 0 (1 Bytes)", "sichern Datei 0",
+                                             "Ordner sichern"};
+        if (obenGesichert) erwartet.emplace_back("Ordner darüber sichern");
+        EXPECT_EQ(gehoert, erwartet);
+        bool verlorenAmEnde = false;
+        for (const test::CrashState& z : test::allCrashStates(recorder))
+            verlorenAmEnde = verlorenAmEnde || (z.end && z.files.empty());
+        EXPECT_EQ(verlorenAmEnde, !obenGesichert);
+    }
+}
+
 // The jobs that replace whole database files, and the files of the update status.
 struct CrashStatesJobs : test::JobFixture, ::testing::WithParamInterface<Leftover> {
 
@@ -726,20 +762,34 @@ TEST_P(CrashStatesRecovery, StartOverTheLeftover) {
 // The backup at the end: the backup folder recorded, the earlier fault left in the data
 // folder. Each file of the backup is wholly old or new after a crash, and the database pair
 // too, but for the moment between its two renames: then the other new copy stands complete
-// under its temporary name. The next backup removes what a crash left under such names.
+// under its temporary name. The next backup removes what a crash left under such names. The
+// set across its files is wholly the previous one, wholly the new one, or marked as not whole.
 struct CrashStatesBackup : test::MaintenanceFixture, ::testing::WithParamInterface<Leftover> {
     test::TempDir sicherung;
     app::Program program{services, services, services, dir.path()};
     app::Backup backup{program.common, program.db, program.main};
+
+    // Each file of the set, whole on its own; the set across files by the extra check.
+    static std::vector<CrashUnit> units() {
+        std::vector<CrashUnit> u;
+        for (const char* name : app::kSicherungsDateien)
+            u.push_back({{name}});
+        return u;
+    }
 };
 
-// What the next backup does first in the backup folder.
+// What the next start says of the backup folder, and what the next backup does there before it
+// copies: it removes what a crash left under a writer's temporary name, and, once it has copied
+// every file, the mark of a set not whole (which the extra check finds wherever a set is mixed).
 std::vector<std::string> naechsteSicherung(const std::string& ordner,
                                            const std::vector<CrashUnit>&) {
+    std::vector<std::string> hinweise;
+    if (app::sicherungUnvollstaendig(ordner)) hinweise.emplace_back("Sicherung nicht vollständig");
     for (const auto& e : std::filesystem::directory_iterator(ordner))
-        if (store::isWriterTemporaryName(e.path().filename().string()))
+        if (store::isWriterTemporaryName(e.path().filename().string()) ||
+            e.path().filename() == app::kSicherungUnvollstaendig)
             std::filesystem::remove(e.path());
-    return {};
+    return hinweise;
 }
 
 test::ExtraCheck sicherungsPaarGanz(const test::Folder& vorher, const test::Folder& nachher) {
@@ -758,18 +808,33 @@ test::ExtraCheck sicherungsPaarGanz(const test::Folder& vorher, const test::Fold
                     return true;
             return false;
         };
-        if ((altD && altI) || (neuD && neuI) || (neuD && altI && wartet(i)) ||
-            (altD && neuI && wartet(d)))
-            return std::vector<std::string>{};
-        return std::vector<std::string>{"das Paar DATV1.MED, DATV1.IND der Sicherung gemischt"};
+        std::vector<std::string> befunde;
+        if (!((altD && altI) || (neuD && neuI) || (neuD && altI && wartet(i)) ||
+              (altD && neuI && wartet(d))))
+            befunde.emplace_back("das Paar DATV1.MED, DATV1.IND der Sicherung gemischt");
+        // The whole set, across its files: wholly the previous one, wholly the new one, or
+        // marked as not whole.
+        bool alt = true, neu = true;
+        for (const char* name : app::kSicherungsDateien) {
+            alt = alt && bytes(z, name) == bytes(vorher, name);
+            neu = neu && bytes(z, name) == bytes(nachher, name);
+        }
+        if (!alt && !neu && !z.contains(app::kSicherungUnvollstaendig))
+            befunde.emplace_back("die Sicherung gemischt, ohne Vermerk");
+        return befunde;
     };
 }
 
+// Over a previous backup of this data folder.
 TEST_P(CrashStatesBackup, Backup) {
     writePair("DATV1.MED", "DATV1.IND", {libraryRecord("Kamille"), libraryRecord("Salbei")});
     dir.write("VLHILF.MED", "Hilfe von heute");
+    dir.write("RECHNR.MED", " 127 , 13 \r\n");
     const std::string ordner = sicherung.file("VEVOZER/");
     std::filesystem::create_directories(ordner);
+    sicherung.write(std::string("VEVOZER/") + app::kSicherungsMarke,
+                    app::datenordnerName(dir.path()) + "\n");
+    sicherung.write("VEVOZER/RECHNR.MED", " 126 , 13 \r\n");
     // The previous backup: a pair that agrees, of other records.
     {
         test::TempDir gestern;
@@ -788,11 +853,20 @@ TEST_P(CrashStatesBackup, Backup) {
     }
     sicherung.write("VEVOZER/VLHILF.MED", "Hilfe von gestern");
     program.main.sicherungsOrdner = ordner;
-    std::vector<CrashUnit> units;
-    for (const char* name : app::kSicherungsDateien)
-        units.push_back({{name}});
-    expectWholeAfterAnyCrash("backup", ordner, [&] { backup.sichern(); }, units, GetParam(),
+    expectWholeAfterAnyCrash("backup", ordner, [&] { backup.sichern(); }, units(), GetParam(),
                              nullptr, nullptr, {naechsteSicherung, sicherungsPaarGanz, dir.path()});
+}
+
+// The first backup: neither the place nor the backup folder is there yet. Both are made, and
+// flushed into the folder above them, so that a crash after the backup never loses it.
+TEST_P(CrashStatesBackup, FirstBackup) {
+    writePair("DATV1.MED", "DATV1.IND", {libraryRecord("Kamille"), libraryRecord("Salbei")});
+    dir.write("VLHILF.MED", "Hilfe von heute");
+    const std::string ordner = sicherung.file("VEVOZER/Praxis/");
+    program.main.sicherungsOrdner = ordner;
+    expectWholeAfterAnyCrash("first backup", ordner, [&] { backup.sichern(); }, units(), GetParam(),
+                             nullptr, nullptr, {naechsteSicherung, sicherungsPaarGanz, dir.path()});
+    EXPECT_EQ(program.main.sicherungsOrdner, ordner);
 }
 
 // The record export: a record the run went past (the question for the next one came) is on the

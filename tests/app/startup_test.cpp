@@ -15,6 +15,7 @@
 #include "support/other_run.hpp"
 #include "support/program_steps_recorder.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -63,6 +64,11 @@ struct StartUpTest : ::testing::Test {
         return "Sicherung der Datenbanken aus " + test::ohneSchraegstrich(dir.path()) + " nach " +
                backup.path() + kopie.substr(0, kopie.size() - 1) + " fehlgeschlagen: ";
     }
+    // What the closing message adds where the set stays marked as not whole.
+    static std::string vermerkt() {
+        return std::string("\r\rDie Sicherung bleibt als unvollständig vermerkt (") +
+               app::kSicherungUnvollstaendig + ").";
+    }
     // The closing message of a backup that copied all.
     std::string gesichert() const {
         return "Datenbanken aus " + test::ohneSchraegstrich(dir.path()) + " wurden nach " +
@@ -110,11 +116,11 @@ TEST_F(StartUpTest, FirstStartWithoutAnyFile) {
 TEST_F(StartUpTest, ACrashIsCleanedUpBeforeAnyFileIsRead) {
     const std::string bisheriger = maintenance::statusLine(0, {});
     const std::string neuer = maintenance::statusLine(1, {});
-    // The merged pair as the merge writes it: one record each.
-    const std::string neueDaten = test::recordFile(store::SATZ_LAENGE, {"neue Daten"});
-    const std::string neuerIndex = test::recordFile(store::INDEX_SATZ_LAENGE, {"neuer Index"});
-    dir.write("DATV1.MED", "alte Daten");
-    dir.write("DATV1.IND", "alter Index");
+    // The merged pair as the merge writes it: the old record, and one appended.
+    const std::string neueDaten = test::recordFile(store::SATZ_LAENGE, {"Alt", "Neu"});
+    const std::string neuerIndex = test::recordFile(store::INDEX_SATZ_LAENGE, {"Alt", "Neu"});
+    dir.write("DATV1.MED", test::recordFile(store::SATZ_LAENGE, {"Alt"}));
+    dir.write("DATV1.IND", test::recordFile(store::INDEX_SATZ_LAENGE, {"Alt"}));
     dir.write("TCM_STAT.UPD", bisheriger);
     dir.write("VELORIN_9_3.TMP", neueDaten);
     dir.write("VELORIN_9_4.TMP", neuerIndex);
@@ -280,7 +286,8 @@ TEST_F(StartUpTest, AFailedCopyIsNamed) {
     backup.write(kopie + ".VLHILF.MED.4711.0.tmp", "hilfe"); // left by a crash of a backup
     services.answers = {store::kYes};
     startUp.herunterfahren();
-    EXPECT_EQ(services.messages.back().text, fehlgeschlagen() + "DATV1.MED, DATV1.IND, DATV2.MED");
+    EXPECT_EQ(services.messages.back().text,
+              fehlgeschlagen() + "DATV1.MED, DATV1.IND, DATV2.MED" + vermerkt());
     EXPECT_EQ(services.messages.back().style, 48);
     EXPECT_FALSE(std::filesystem::exists(backup.file(kopie + "DATV1.MED")));
     EXPECT_EQ(backup.read(kopie + "VLHILF.MED"), "hilfe");
@@ -411,7 +418,7 @@ TEST_F(StartUpTest, APairNotKnownWholeKeepsItsPreviousCopy) {
                       sicherung.path() + kopie.substr(0, kopie.size() - 1) +
                       " gesichert, außer diesen; die Sicherung behält von ihnen die "
                       "bisherige Kopie:\rDATV1.MED und DATV1.IND: " +
-                      f.grund);
+                      f.grund + StartUpTest::vermerkt());
         EXPECT_EQ(dienste.messages.back().style, store::kStyleWarning);
     }
 }
@@ -471,27 +478,196 @@ TEST(BackupPerDataFolder, EachDataFolderKeepsItsOwnBackup) {
     EXPECT_FALSE(std::filesystem::exists(vevozer + "Praxis/VELPAT.sqlite"));
 }
 
-// A backup folder chosen whose mark names another data folder (another program took it since)
-// is not written, and the message says whose backup it holds.
-TEST_F(StartUpTest, TheBackupOfAnotherDataFolderIsNotWritten) {
+// The backup folder is taken when the backup writes, not when it was chosen: one another
+// program took since (it bears that data folder's mark, or it stands made, with no mark yet,
+// and a file of the other's in it), or a link or a file under the name, is left as it is, and
+// the backup takes the next free name; the closing message names it.
+TEST_F(StartUpTest, ABackupFolderTakenSinceItWasChosenIsLeftAndTheNextNameTaken) {
     dir.write("DATV1.MED", "daten");
     dir.write("DATV1.IND", "index");
-    std::filesystem::create_directories(backup.file(kopie));
-    backup.write(kopie + app::kSicherungsMarke, "/srv/andere/Praxis\n");
-    backup.write(kopie + "DATV1.MED", "die andere Praxis");
-    app::Backup sicherung(program.common, program.db, program.main);
-    program.main.sicherungsOrdner = backup.file(kopie);
-    const app::Backup::Sicherung ergebnis = sicherung.sichern();
-    EXPECT_EQ(ergebnis.fremd, "/srv/andere/Praxis");
-    EXPECT_EQ(backup.read(kopie + "DATV1.MED"), "die andere Praxis");
-    EXPECT_FALSE(std::filesystem::exists(backup.file(kopie + "DATV1.IND")));
-    // Chosen anew, the data folder gets a folder of its own beside it.
+    test::TempDir anderswo;
+    const std::string name = test::ordnerName(dir);
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"another data folder's mark",
+         [&] {
+             std::filesystem::create_directories(backup.file(kopie));
+             backup.write(kopie + app::kSicherungsMarke, "/srv/andere/Praxis\n");
+             backup.write(kopie + "DATV1.MED", "die andere Praxis");
+         }},
+        {"made, no mark yet, a copy in it",
+         [&] {
+             std::filesystem::create_directories(backup.file(kopie));
+             backup.write(kopie + "DATV1.MED", "die andere Praxis");
+         }},
+        {"a link to a folder",
+         [&] {
+             std::filesystem::create_directories(backup.file("VEVOZER"));
+             std::filesystem::create_directory_symlink(anderswo.path(),
+                                                       backup.file("VEVOZER/" + name));
+         }},
+        // A mark the program did not write: a link, though what it leads to names this data
+        // folder.
+        {"a mark that is a link",
+         [&] {
+             std::filesystem::create_directories(backup.file(kopie));
+             backup.write(kopie + "DATV1.MED", "die andere Praxis");
+             anderswo.write("marke", test::ohneSchraegstrich(dir.path()) + "\n");
+             std::filesystem::create_symlink(anderswo.file("marke"),
+                                             backup.file(kopie + app::kSicherungsMarke));
+         }},
+    };
+    for (const auto& [fall, machen] : faelle) {
+        SCOPED_TRACE(fall);
+        std::filesystem::remove_all(backup.file("VEVOZER"));
+        program.main.sicherungsOrdner.clear();
+        services.messages.clear();
+        app::Backup sicherung(program.common, program.db, program.main);
+        ASSERT_TRUE(sicherung.sicherungsOrdnerWaehlen());
+        ASSERT_EQ(program.main.sicherungsOrdner, backup.file(kopie));
+        // Taken by another between the question and the backup.
+        machen();
+        const app::Backup::Sicherung ergebnis = sicherung.sichern();
+        EXPECT_TRUE(ergebnis.fehler.empty());
+        const std::string zweiter = "VEVOZER/" + name + "-2/";
+        EXPECT_EQ(program.main.sicherungsOrdner, backup.file(zweiter));
+        EXPECT_EQ(backup.read(zweiter + "DATV1.MED"), "daten");
+        EXPECT_EQ(backup.read(zweiter + app::kSicherungsMarke),
+                  test::ohneSchraegstrich(dir.path()) + "\n");
+        if (std::filesystem::is_symlink(backup.file("VEVOZER/" + name)))
+            EXPECT_TRUE(std::filesystem::is_empty(anderswo.path()));
+        else
+            EXPECT_EQ(backup.read(kopie + "DATV1.MED"), "die andere Praxis");
+        std::filesystem::remove_all(anderswo.file("marke"));
+    }
+}
+
+// Two programs of data folders of one name backing up into one place at once: each takes a
+// folder of its own, neither is refused, and each finds its own folder again next time.
+TEST(BackupPerDataFolder, TwoDataFoldersOfOneNameQuittingAtOnceAreBothBackedUp) {
+    test::TempDir ober, sicherung;
+    const std::string a = ober.path() + "a/prog/", b = ober.path() + "b/prog/";
+    struct Lauf {
+        test::RecordingServices dienste;
+        app::Program programm;
+        explicit Lauf(const std::string& ordner) : programm{dienste, dienste, dienste, ordner} {}
+    };
+    std::vector<std::unique_ptr<Lauf>> laeufe;
+    for (const std::string& ordner : {a, b}) {
+        std::filesystem::create_directories(ordner);
+        std::ofstream(ordner + "RECHNR.MED") << "aus " + ordner;
+        laeufe.push_back(std::make_unique<Lauf>(ordner));
+        laeufe.back()->programm.main.sicherungsOrte = {sicherung.path() + "VEVOZER"};
+    }
+    std::vector<std::unique_ptr<app::Backup>> backups;
+    for (auto& l : laeufe) {
+        backups.push_back(
+            std::make_unique<app::Backup>(l->programm.common, l->programm.db, l->programm.main));
+        // Both choose while neither has written: the same free name.
+        ASSERT_TRUE(backups.back()->sicherungsOrdnerWaehlen());
+        EXPECT_EQ(l->programm.main.sicherungsOrdner, sicherung.path() + "VEVOZER/prog/");
+    }
+    for (auto& backup : backups)
+        EXPECT_TRUE(backup->sichern().fehler.empty());
+    EXPECT_EQ(laeufe[0]->programm.main.sicherungsOrdner, sicherung.path() + "VEVOZER/prog/");
+    EXPECT_EQ(laeufe[1]->programm.main.sicherungsOrdner, sicherung.path() + "VEVOZER/prog-2/");
+    EXPECT_EQ(sicherung.read("VEVOZER/prog/RECHNR.MED"), "aus " + a);
+    EXPECT_EQ(sicherung.read("VEVOZER/prog-2/RECHNR.MED"), "aus " + b);
+    for (std::size_t i = 0; i < 2; ++i) {
+        laeufe[i]->programm.main.sicherungsOrdner.clear();
+        ASSERT_TRUE(backups[i]->sicherungsOrdnerWaehlen());
+        EXPECT_EQ(laeufe[i]->programm.main.sicherungsOrdner,
+                  sicherung.path() + (i == 0 ? "VEVOZER/prog/" : "VEVOZER/prog-2/"));
+    }
+}
+
+// The backup folder is the data folder's by its real path: opened through a link, the same data
+// folder finds the same backup folder; a data folder whose name begins with dots gets a backup
+// folder that is not hidden.
+TEST(BackupPerDataFolder, ADataFolderThroughALinkFindsItsOwnFolderAndNoneIsHidden) {
+    test::TempDir ober, sicherung;
+    const std::string echt = ober.path() + ".praxis/";
+    std::filesystem::create_directories(echt);
+    std::filesystem::create_directory_symlink(ober.path() + ".praxis", ober.path() + "verweis");
+    std::ofstream(echt + "RECHNR.MED") << " 5 , 1 \r\n";
+    for (const std::string& ordner : {echt, ober.path() + "verweis/"}) {
+        SCOPED_TRACE(ordner);
+        EXPECT_EQ(app::datenordnerName(ordner), ober.path() + ".praxis");
+        test::RecordingServices dienste;
+        app::Program programm{dienste, dienste, dienste, ordner};
+        programm.main.sicherungsOrte = {sicherung.path() + "VEVOZER"};
+        app::Backup backup(programm.common, programm.db, programm.main);
+        ASSERT_TRUE(backup.sicherungsOrdnerWaehlen());
+        EXPECT_TRUE(backup.sichern().fehler.empty());
+        EXPECT_EQ(programm.main.sicherungsOrdner, sicherung.path() + "VEVOZER/praxis/");
+    }
+    std::vector<std::string> ordner;
+    for (const auto& e : std::filesystem::directory_iterator(sicherung.path() + "VEVOZER"))
+        ordner.push_back(e.path().filename().string());
+    EXPECT_EQ(ordner, std::vector<std::string>{"praxis"});
+}
+
+// A link in the data folder's own backup folder in the place of a copy (to another practice's
+// live files) is never written through nor replaced: that practice's files stay byte for byte,
+// the copies are named as not made, with the reason, and the set stays marked as not whole,
+// which the next start reports.
+TEST_F(StartUpTest, ALinkInTheBackupFolderIsNeverWrittenThrough) {
+    dir.write("VELPAT.sqlite", "7 Karten");
+    dir.write("DATV1.MED", "daten");
+    dir.write("DATV1.IND", "index");
+    dir.write("VLHILF.MED", "hilfe");
+    test::TempDir andere;
+    andere.write("VELPAT.sqlite", "12 Karten");
+    andere.write("DATV1.MED", "die Drogen der anderen");
+    kopieAnlegen();
+    for (const char* name : {"VELPAT.sqlite", "DATV1.MED"})
+        std::filesystem::create_symlink(andere.file(name), backup.file(kopie + name));
     services.answers = {store::kYes};
     startUp.herunterfahren();
-    EXPECT_EQ(program.main.sicherungsOrdner,
-              backup.path() + "VEVOZER/" + test::ordnerName(dir) + "-2/");
-    EXPECT_EQ(backup.read("VEVOZER/" + test::ordnerName(dir) + "-2/DATV1.MED"), "daten");
-    EXPECT_EQ(backup.read(kopie + "DATV1.MED"), "die andere Praxis");
+    const std::string grund = " (in der Sicherung steht an seiner Stelle eine Verknüpfung)";
+    EXPECT_EQ(services.messages.back().text, fehlgeschlagen() + "DATV1.MED" + grund +
+                                                 ", DATV1.IND, VELPAT.sqlite" + grund + vermerkt());
+    EXPECT_EQ(andere.read("VELPAT.sqlite"), "12 Karten");
+    EXPECT_EQ(andere.read("DATV1.MED"), "die Drogen der anderen");
+    for (const char* name : {"VELPAT.sqlite", "DATV1.MED"})
+        EXPECT_TRUE(std::filesystem::is_symlink(backup.file(kopie + name))) << name;
+    EXPECT_EQ(backup.read(kopie + "VLHILF.MED"), "hilfe");
+    EXPECT_TRUE(std::filesystem::exists(backup.file(kopie + app::kSicherungUnvollstaendig)));
+    for (const auto& e : std::filesystem::directory_iterator(backup.file(kopie)))
+        EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << e.path();
+}
+
+// A backup cut short (the mark of a set not whole stands, its files mixed): the next start says
+// so, and the next backup finishes the set, removes the mark and says that the set is whole.
+TEST_F(StartUpTest, ABackupCutShortIsReportedAtStartAndFinishedByTheNext) {
+    dir.write("DATV1.MED", "daten");
+    dir.write("DATV1.IND", "index");
+    dir.write("RECHNR.MED", " 127 , 13 \r\n");
+    kopieAnlegen();
+    backup.write(kopie + "DATV1.MED", "daten");
+    backup.write(kopie + "DATV1.IND", "index");
+    backup.write(kopie + "RECHNR.MED", " 126 , 13 \r\n");
+    backup.write(kopie + app::kSicherungUnvollstaendig, app::kSicherungUnvollstaendigText);
+    startUp.FORM1_LADEN();
+    const std::string ordner = backup.path() + kopie.substr(0, kopie.size() - 1);
+    const std::string hinweis = "Die letzte Sicherung der Datenbanken nach " + ordner +
+                                " ist nicht vollständig: sie wurde unterbrochen, oder Dateien "
+                                "konnten nicht kopiert werden. Die nächste Sicherung beim "
+                                "Verlassen des Programms vervollständigt sie.";
+    const auto gezeigt = [&] {
+        const std::vector<std::string> texte = services.texts();
+        return std::count(texte.begin(), texte.end(), hinweis);
+    };
+    EXPECT_EQ(gezeigt(), 1);
+    services.messages.clear();
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_EQ(services.messages.back().text,
+              gesichert() + ". Die zuvor unterbrochene Sicherung ist damit vollständig.");
+    EXPECT_EQ(backup.read(kopie + "RECHNR.MED"), " 127 , 13 \r\n");
+    EXPECT_FALSE(std::filesystem::exists(backup.file(kopie + app::kSicherungUnvollstaendig)));
+    services.messages.clear();
+    startUp.FORM1_LADEN();
+    EXPECT_EQ(gezeigt(), 0);
 }
 
 // The nine table files take the places of the Access databases in the set.
@@ -527,7 +703,8 @@ TEST_F(StartUpTest, TheBackupKeepsTheCopyOfARefusedOrNewlyCreatedTableFile) {
     services.messages.clear();
     services.answers = {store::kYes};
     startUp.herunterfahren();
-    EXPECT_EQ(services.messages.back().text, fehlgeschlagen() + "GEBUR1.sqlite, VELPAT.sqlite");
+    EXPECT_EQ(services.messages.back().text,
+              fehlgeschlagen() + "GEBUR1.sqlite, VELPAT.sqlite" + vermerkt());
     EXPECT_EQ(backup.read(kopie + "VELPAT.sqlite"), "die Karten von gestern");
     EXPECT_EQ(backup.read(kopie + "GEBUR1.sqlite"), "die Gebühren von gestern");
     EXPECT_EQ(backup.read(kopie + "GEBUR2.sqlite"), dir.read("GEBUR2.sqlite"));

@@ -389,22 +389,81 @@ TEST_F(BookingNote, ANoteMovedAsideKeepsTheOnesBefore) {
 // than any) is set aside once with a notice naming it; the number file stays, and the next
 // booking is not refused.
 TEST_F(BookingNote, ANoteThatCanNeverBeReadIsSetAside) {
-    for (const bool ordnerStatt : {true, false}) {
-        SCOPED_TRACE(ordnerStatt ? "a folder" : "over 1 MiB");
-        std::filesystem::remove_all(dir.file(billing::kBuchungsNotiz));
+    test::TempDir anderswo;
+    const std::string pfad = dir.file(billing::kBuchungsNotiz);
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"a folder", [&] { std::filesystem::create_directory(pfad); }},
+        {"over 1 MiB", [&] { notiz(std::string((1 << 20) + 1, 'x')); }},
+        // A link, dangling or not, is never read nor written through.
+        {"a dangling link",
+         [&] { std::filesystem::create_symlink(anderswo.file("fehlt/VELORIN.BUC"), pfad); }},
+        {"a link to a file elsewhere",
+         [&] {
+             anderswo.write("notiz", "");
+             std::filesystem::create_symlink(anderswo.file("notiz"), pfad);
+         }},
+    };
+    for (const auto& [fall, machen] : faelle) {
+        SCOPED_TRACE(fall);
+        std::filesystem::remove_all(pfad);
         std::filesystem::remove_all(dir.file("VELORIN.BUC.ALT"));
         nummerDatei(" 130 , 10 \r\n");
-        if (ordnerStatt)
-            std::filesystem::create_directory(dir.file(billing::kBuchungsNotiz));
-        else
-            notiz(std::string((1 << 20) + 1, 'x'));
+        machen();
         const auto meldung = wiederherstellen();
         ASSERT_TRUE(meldung);
         EXPECT_NE(meldung->find("VELORIN.BUC"), std::string::npos) << *meldung;
-        EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
-        EXPECT_TRUE(std::filesystem::exists(dir.file("VELORIN.BUC.ALT")));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(pfad)));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(pfad + ".ALT")));
         EXPECT_EQ(dir.read(billing::kRechNrDatei), " 130 , 10 \r\n");
         EXPECT_FALSE(wiederherstellen());
+    }
+    EXPECT_EQ(anderswo.read("notiz"), "");
+    EXPECT_FALSE(std::filesystem::exists(anderswo.file("fehlt")));
+}
+
+// A number file behind the cards (a backup restored, an older file) never makes a booking issue
+// a number a card holds: where its next number is on a card, the booking takes the next free one
+// past every card's of the year, says so once, and the number file counts on from it; the next
+// booking goes on from there without a word.
+TEST_F(BookingNote, ANumberACardHoldsIsNeverIssuedAgain) {
+    karteSchreiben("Becker", "Rechnung Nr. 131-11\r\nBeratung\r\nRechnung Nr. 129-11");
+    zweiteKarte("Meier", "Rechnung Nr. 132-10 vom Vorjahr, 1131-111\r\nRechnung Nr. 133-11");
+    nummerDatei(" 130 , 10 \r\n");
+    TableBinding karte(common, log);
+    ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                           TableBinding::Sharing::Exclusive));
+    karte.moveFirst();
+    services.messages.clear();
+    EXPECT_EQ(buchen(karte), "134-11");
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 134 , 10 \r\n");
+    ASSERT_EQ(services.texts().size(), 1u);
+    EXPECT_EQ(services.texts()[0],
+              "Die Rechnungsnummer 131-11 steht schon auf einer Patientenkarte. Damit keine Nummer "
+              "zweimal vergeben wird, erhält die Rechnung die nächste freie Nummer 134-11; "
+              "RECHNR.MED wurde entsprechend weitergezählt.");
+    services.messages.clear();
+    EXPECT_EQ(buchen(karte), "135-11");
+    for (const std::string& text : services.texts())
+        EXPECT_EQ(text.find("Rechnungsnummer"), std::string::npos) << text;
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 135 , 10 \r\n");
+}
+
+// A number file whose number no invoice number can follow from (below 0, or the next past the
+// eight digits of the number box) stops the booking as an unreadable one does: no number is
+// issued and nothing is written.
+TEST_F(BookingNote, ANumberFileOutsideTheInvoiceNumbersStopsTheBooking) {
+    TableBinding karte(common, log);
+    ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                           TableBinding::Sharing::Exclusive));
+    for (const char* datei : {"-5 , 13 \r\n", " 2147483647 , 13 \r\n", " 99999999 , 13 \r\n"}) {
+        SCOPED_TRACE(datei);
+        nummerDatei(datei);
+        services.messages.clear();
+        buchen(karte);
+        EXPECT_EQ(services.texts(), std::vector<std::string>{billing::kRechNrUnlesbar});
+        EXPECT_EQ(dir.read(billing::kRechNrDatei), datei);
+        EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
+        EXPECT_EQ(karte.value(store::karteiSpalten::textrech).find("Rechnung"), std::string::npos);
     }
 }
 

@@ -29,7 +29,7 @@ TEST_F(NumberFiles, InvoiceNumberFileBothWays) {
     } faelle[] = {
         {1234, 64, " 1234 , 64 \r\n"},
         {0, 0, " 0 , 0 \r\n"},
-        {-1, 64, "-1 , 64 \r\n"},
+        {99999998, 64, " 99999998 , 64 \r\n"}, // the next invoice fills the eight digits
     };
     for (const auto& f : faelle) {
         Nummern n;
@@ -59,8 +59,11 @@ TEST_F(NumberFiles, MissingShortAndDamagedFiles) {
     EXPECT_EQ(n.RECHNUNGS_NR, 17);
     EXPECT_EQ(n.RECHNR_POSITION, 3);
 
+    // Numbers from which no invoice number follows that the head's number box can hold (below
+    // 1 or past its eight digits) read as unreadable too.
     for (const char* kaputt :
-         {"", "\r\n", "abc , 5 \r\n", "12x , 5\r\n", " 99999999999 , 1 \r\n"}) {
+         {"", "\r\n", "abc , 5 \r\n", "12x , 5\r\n", " 99999999999 , 1 \r\n", "-1 , 64 \r\n",
+          "-5 , 13 \r\n", " 2147483647 , 13 \r\n", " 99999999 , 13 \r\n"}) {
         dir.write(billing::kRechNrDatei, kaputt);
         EXPECT_EQ(billing::RechNr_Lesen(n, rechnr()), RechNrLesen::Unlesbar) << kaputt;
         EXPECT_EQ(n.RECHNUNGS_NR, 17);

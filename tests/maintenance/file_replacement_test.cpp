@@ -19,9 +19,14 @@ const std::string kNichtAbgeschlossen =
     "Eine unterbrochene Dateiumstellung konnte nicht abgeschlossen werden: DATV1.BAK, DATV1.MED, "
     "DATV1.IND, INDV1.BAK";
 
-// A pair as the sort writes it: one record each.
-const std::string kNeueDaten = test::recordFile(store::SATZ_LAENGE, {"new data"});
-const std::string kNeuerIndex = test::recordFile(store::INDEX_SATZ_LAENGE, {"new index"});
+// A pair of one record, and as the sort writes it: the record padded to its full length, its
+// key as the index holds it.
+const std::string kAlteDaten = test::recordFile(store::SATZ_LAENGE, {"Arnika"});
+const std::string kAlterIndex = test::recordFile(store::INDEX_SATZ_LAENGE, {"Arnika"});
+const std::string kNeueDaten =
+    test::recordFile(store::SATZ_LAENGE, {store::padRight("Arnika", store::SATZ_TEXT_LAENGE)});
+const std::string kNeuerIndex = test::recordFile(
+    store::INDEX_SATZ_LAENGE, {store::padRight("Arnika", store::INDEX_SCHLUESSEL_LAENGE)});
 
 // A folder as a sort leaves it at its commit: the current pair, the previous work data file
 // (no work index), both new files under temporary names, and the journal of the renames.
@@ -34,11 +39,11 @@ struct RecoveryTest : test::MaintenanceFixture {
     const std::string journal = maintenance::journalText(
         renames, {{"VELORIN_7_1.TMP", kNeueDaten.size()}, {"VELORIN_7_2.TMP", kNeuerIndex.size()}});
     const std::map<std::string, std::string> before = {
-        {"DATV1.MED", "old data"}, {"DATV1.IND", "old index"}, {"DATV1.BAK", "previous"}};
+        {"DATV1.MED", kAlteDaten}, {"DATV1.IND", kAlterIndex}, {"DATV1.BAK", "previous"}};
     const std::map<std::string, std::string> after = {{"DATV1.MED", kNeueDaten},
                                                       {"DATV1.IND", kNeuerIndex},
-                                                      {"DATV1.BAK", "old data"},
-                                                      {"INDV1.BAK", "old index"}};
+                                                      {"DATV1.BAK", kAlteDaten},
+                                                      {"INDV1.BAK", kAlterIndex}};
 
     RecoveryTest() { reset(); }
 

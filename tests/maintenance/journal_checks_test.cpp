@@ -46,6 +46,14 @@ struct JournalChecks : test::MaintenanceFixture {
         dir.write("VELORIN.JNL", maintenance::journalText(renames, g) + notes);
     }
 
+    // The folder with nothing but the pair DATV1 of these bytes.
+    void nurDasPaar(const std::string& daten, const std::string& index) const {
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            std::filesystem::remove_all(e.path());
+        dir.write("DATV1.MED", daten);
+        dir.write("DATV1.IND", index);
+    }
+
     // Makes the journal's renames 1 .. n.
     void umbenennen(const std::vector<JournalRename>& renames, std::size_t n) const {
         for (std::size_t i = 0; i < n; ++i)
@@ -76,6 +84,18 @@ const std::vector<JournalRename> kIndex = {{"DATV1.IND", "VELORIN_1_2.TMP"},
 // the renames had begun, they are turned back first, so the pair is never half old, half new.
 TEST_F(JournalChecks, NewFilesNoJobWritesAreNeverPutInPlace) {
     const std::string ziffern = "0123456789";
+    // A file of the pair's count (4: three records) whose records are zeros.
+    const auto nullen = [](std::size_t laenge) {
+        std::string b(4 * laenge, '\0');
+        b[0] = 4;
+        return b;
+    };
+    // A file with another count in record 1.
+    const auto mitZahl = [](std::string b, char zahl) {
+        b[0] = zahl;
+        b[1] = 0;
+        return b;
+    };
     const std::string daten = recordFile(store::SATZ_LAENGE, {"Arnika"});
     const std::string index = recordFile(store::INDEX_SATZ_LAENGE, {"Arnika"});
     const struct {
@@ -102,6 +122,38 @@ TEST_F(JournalChecks, NewFilesNoJobWritesAreNeverPutInPlace) {
          "DATV1.IND"},
         {"sort, two renames made", kSortierung, "", "", 2, "DATV1.MED, DATV1.IND"},
         {"index rebuild, one rename made", kIndex, {}, ziffern, 1, "DATV1.IND"},
+        // Of the right sizes and counts, but no pair the job leaves: records of zeros, an index
+        // that does not name the data records in order, a merge that shortens the count, a sort
+        // that does not hold the old pair's live records.
+        {"merge, records of zeros", kAbgleich, nullen(store::SATZ_LAENGE),
+         nullen(store::INDEX_SATZ_LAENGE), 0, "DATV1.MED, DATV1.IND"},
+        {"merge, records of zeros, two renames made", kAbgleich, nullen(store::SATZ_LAENGE),
+         nullen(store::INDEX_SATZ_LAENGE), 2, "DATV1.MED, DATV1.IND"},
+        {"merge, the old pair with a count of 3", kAbgleich, mitZahl(bytes("DATV1.MED"), 3),
+         mitZahl(bytes("DATV1.IND"), 3), 0, "DATV1.MED, DATV1.IND"},
+        {"merge, another record in a live record's place", kAbgleich,
+         recordFile(store::SATZ_LAENGE,
+                    {test::libraryRecord("Salbei"), test::libraryRecord("Arnika"),
+                     test::libraryRecord("Kamille")}),
+         recordFile(store::INDEX_SATZ_LAENGE, {test::keyOf(test::libraryRecord("Salbei")),
+                                               test::keyOf(test::libraryRecord("Arnika")),
+                                               test::keyOf(test::libraryRecord("Kamille"))}),
+         0, "DATV1.MED, DATV1.IND"},
+        {"sort, records of zeros", kSortierung, nullen(store::SATZ_LAENGE),
+         nullen(store::INDEX_SATZ_LAENGE), 0, "DATV1.MED, DATV1.IND"},
+        {"sort, other records than the old pair's", kSortierung, daten, index, 0,
+         "DATV1.MED, DATV1.IND"},
+        {"conversion, the index in another order", kKonvertierung, bytes("DATV1.MED"),
+         recordFile(store::INDEX_SATZ_LAENGE, {test::keyOf(test::libraryRecord("Baldrian")),
+                                               test::keyOf(test::libraryRecord("Salbei")),
+                                               test::keyOf(test::libraryRecord("Kamille"))}),
+         0, "DATV1.MED, DATV1.IND"},
+        {"index rebuild, names the data file does not hold",
+         kIndex,
+         {},
+         recordFile(store::INDEX_SATZ_LAENGE, {"a", "b", "c"}),
+         0,
+         "DATV1.IND"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -154,6 +206,19 @@ TEST_F(JournalChecks, NewFilesAsTheJobsWriteThemArePutInPlace) {
                                     "     30.0\r\n\r\nM.f.spec." +
                                     std::string(57, ' ') + "  30.0 \r\n";
     const std::string rezeptSumme = "  30.0 \r\n 6 , 6 , 6 , 0 , 0 , 0 \r\n";
+    const std::vector<std::string> saetze = {test::libraryRecord("Salbei"),
+                                             test::libraryRecord("Baldrian"),
+                                             test::libraryRecord("Kamille")};
+    const std::vector<std::string> sortiert = {saetze[1], saetze[2], saetze[0]};
+    std::vector<std::string> schluessel, sortierteSchluessel;
+    for (const auto& r : saetze)
+        schluessel.push_back(test::keyOf(r));
+    for (const auto& r : sortiert)
+        sortierteSchluessel.push_back(test::keyOf(r));
+    // The merge appends a record after the old ones.
+    std::vector<std::string> ergaenzt = saetze, ergaenztSchluessel = schluessel;
+    ergaenzt.push_back(test::libraryRecord("Arnika"));
+    ergaenztSchluessel.push_back(test::keyOf(ergaenzt.back()));
     const struct {
         const char* fall;
         std::vector<JournalRename> renames;
@@ -162,17 +227,19 @@ TEST_F(JournalChecks, NewFilesAsTheJobsWriteThemArePutInPlace) {
     } faelle[] = {
         {"sort",
          kSortierung,
-         {{"VELORIN_1_3.TMP", recordFile(store::SATZ_LAENGE, {"A", "B"})},
-          {"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, {"A", "B"})}},
+         {{"VELORIN_1_3.TMP", recordFile(store::SATZ_LAENGE, sortiert)},
+          {"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, sortierteSchluessel)}},
          {}},
-        {"sort of a pair without records",
+        {"sort of a pair without live records",
          kSortierung,
          {{"VELORIN_1_3.TMP", recordFile(store::SATZ_LAENGE, {})},
           {"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, {})}},
-         {}},
+         {{"DATV1.MED", recordFile(store::SATZ_LAENGE, {test::libraryRecord("*Salbei")})},
+          {"DATV1.IND",
+           recordFile(store::INDEX_SATZ_LAENGE, {test::keyOf(test::libraryRecord("*Salbei"))})}}},
         {"index rebuild",
          kIndex,
-         {{"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, {"a", "b", "c"})}},
+         {{"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, schluessel)}},
          {}},
         {"merge over a data file whose last record is cut short",
          kAbgleich,
@@ -185,8 +252,8 @@ TEST_F(JournalChecks, NewFilesAsTheJobsWriteThemArePutInPlace) {
           {"VELORIN_1_4.TMP", "DATV1.IND"},
           {"HOM_STAT.UPD", "VELORIN_1_5.TMP"},
           {"VELORIN_1_6.TMP", "HOM_STAT.UPD"}},
-         {{"VELORIN_1_3.TMP", recordFile(store::SATZ_LAENGE, {"A"})},
-          {"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, {"A"})},
+         {{"VELORIN_1_3.TMP", recordFile(store::SATZ_LAENGE, ergaenzt)},
+          {"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, ergaenztSchluessel)},
           {"VELORIN_1_6.TMP", maintenance::statusLine(0, status)}},
          {{"HOM_STAT.UPD", "alt"}}},
         {"recipe exchange",
@@ -196,10 +263,7 @@ TEST_F(JournalChecks, NewFilesAsTheJobsWriteThemArePutInPlace) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-            std::filesystem::remove_all(e.path());
-        dir.write("DATV1.MED", paarDaten);
-        dir.write("DATV1.IND", paarIndex);
+        nurDasPaar(paarDaten, paarIndex);
         for (const auto& [n, b] : f.alte)
             dir.write(n, b);
         std::vector<std::string> neue;
@@ -259,6 +323,73 @@ TEST_F(JournalChecks, AJournalThatIsALinkIsSetAsideItself) {
             EXPECT_TRUE(messages().empty());
             std::filesystem::remove(pfad + ".ALT");
         }
+    }
+}
+
+// A link among the files a journal's job leaves is never looked at through it, nor put in
+// place, though what it leads to is what the job leaves: a new file that is a link makes the
+// journal one no job wrote; a data file in place that is a link, for which an index was rebuilt,
+// keeps its old index. The journal is set aside, nothing is renamed, what the link leads to
+// stays, and the next start says nothing.
+TEST_F(JournalChecks, ALinkAmongTheJobsFilesIsNeverLookedAtThroughItNorPutInPlace) {
+    test::TempDir anderswo;
+    const std::vector<std::string> sortiert = {test::libraryRecord("Baldrian"),
+                                               test::libraryRecord("Kamille"),
+                                               test::libraryRecord("Salbei")};
+    std::vector<std::string> sortierteSchluessel;
+    for (const auto& r : sortiert)
+        sortierteSchluessel.push_back(test::keyOf(r));
+    const std::string altDaten = bytes("DATV1.MED"), altIndex = bytes("DATV1.IND");
+    std::vector<std::string> schluessel;
+    for (const char* name : {"Salbei", "Baldrian", "Kamille"})
+        schluessel.push_back(test::keyOf(test::libraryRecord(name)));
+    const struct {
+        const char* fall;
+        const std::vector<JournalRename>& renames;
+        std::map<std::string, std::string> neue; // temporary name, bytes
+        std::string verknuepft;                  // the name made a link to its bytes elsewhere
+        std::string meldung;
+    } faelle[] = {
+        {"sort, the new data file a link",
+         kSortierung,
+         {{"VELORIN_1_3.TMP", recordFile(store::SATZ_LAENGE, sortiert)},
+          {"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, sortierteSchluessel)}},
+         "VELORIN_1_3.TMP",
+         kBeschaedigt + kNichtsUmbenannt},
+        {"index rebuild, the data file a link",
+         kIndex,
+         {{"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, schluessel)}},
+         "DATV1.MED",
+         "Die Datei VELORIN.JNL einer unterbrochenen Dateiumstellung nennt neue Dateien für "
+         "DATV1.IND" +
+             kUngeschrieben + kNichtsUmbenannt},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        nurDasPaar(altDaten, altIndex);
+        std::vector<std::string> neue;
+        for (const auto& [n, b] : f.neue) {
+            dir.write(n, b);
+            neue.push_back(n);
+        }
+        journal(f.renames, neue);
+        const std::string ziel = bytes(f.verknuepft);
+        anderswo.write("ziel", ziel);
+        std::filesystem::remove(dir.file(f.verknuepft));
+        std::filesystem::create_symlink(anderswo.file("ziel"), dir.file(f.verknuepft));
+        start();
+        EXPECT_EQ(messages(), std::vector<std::string>{f.meldung});
+        EXPECT_EQ(bytes("DATV1.IND"), altIndex);
+        EXPECT_FALSE(std::filesystem::is_symlink(dir.file("DATV1.IND")));
+        // The data file stays the link it was; a left-over new file goes with its journal.
+        if (f.verknuepft == "DATV1.MED") {
+            EXPECT_EQ(std::filesystem::read_symlink(dir.file("DATV1.MED")), anderswo.file("ziel"));
+        } else {
+            EXPECT_EQ(bytes("DATV1.MED"), altDaten);
+        }
+        EXPECT_EQ(anderswo.read("ziel"), ziel);
+        start();
+        EXPECT_TRUE(messages().empty());
     }
 }
 

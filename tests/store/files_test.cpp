@@ -152,6 +152,8 @@ TEST(NoteFile, OneThatCanNeverBeReadIsSetAsideWithItsNotice) {
     Zoo zoo;
     zoo.dir.write("HUGE.DEF", std::string(kSmallFileLimit + 1, 'x'));
     fs::create_symlink("LOOP.DEF", zoo.dir.file("LOOP.DEF")); // a link to itself
+    fs::create_symlink("nirgends/VELORIN.RCK", zoo.dir.file("DANGLING.DEF"));
+    fs::create_symlink(zoo.dir.file("OK.DEF"), zoo.dir.file("LINK.DEF")); // to a note that reads
     const struct {
         const char* name;
         const char* warum; // nullptr: not set aside
@@ -161,10 +163,12 @@ TEST(NoteFile, OneThatCanNeverBeReadIsSetAsideWithItsNotice) {
         {"MISSING.DEF", nullptr},
         {"LOCKED.DEF", "ist vor dem Lesen geschützt"},
         {"FIFO.DEF", "ist keine gewöhnliche Datei"},
-        {"ZERO.DEF", "ist keine gewöhnliche Datei"},
+        {"ZERO.DEF", "ist eine Verknüpfung"},
         {"FOLDER.DEF", "ist ein Ordner"},
         {"HUGE.DEF", "ist größer als jede solche Notiz"},
-        {"LOOP.DEF", "ist keine gewöhnliche Datei"},
+        {"LOOP.DEF", "ist eine Verknüpfung"},
+        {"DANGLING.DEF", "ist eine Verknüpfung"},
+        {"LINK.DEF", "ist eine Verknüpfung"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,14 +231,49 @@ TEST(WriteFileReplacing, ReplacedFileKeepsItsModeAndALinkStays) {
     writeFileReplacing(dir.file("USER_TCM.DEF"), "new");
     EXPECT_EQ(dir.read("USER_TCM.DEF"), "new");
     EXPECT_EQ(mode(dir.file("USER_TCM.DEF")), own);
+}
 
-    // A link is followed: the file it names is replaced, and the link keeps naming it.
-    fs::create_directory(dir.file("elsewhere"));
-    dir.write("elsewhere/status", "old");
-    fs::create_symlink(dir.file("elsewhere/status"), dir.file("TCM_STAT.UPD"));
-    writeFileReplacing(dir.file("TCM_STAT.UPD"), "new");
-    EXPECT_TRUE(fs::is_symlink(dir.file("TCM_STAT.UPD")));
-    EXPECT_EQ(dir.read("elsewhere/status"), "new");
+// A link under the name of a file the program writes is never written through nor replaced,
+// whatever it leads to: the step is refused naming it, and the link and the file it names stay.
+// Nor is a note written through one.
+TEST(WriteFileReplacing, ALinkInThePlaceOfTheFileIsRefused) {
+    TempDir dir, anderswo;
+    anderswo.write("VELPAT.sqlite", "die Karten der anderen Praxis");
+    const std::string fremd = anderswo.file("VELPAT.sqlite");
+    fs::create_symlink(fremd, dir.file("VELPAT.sqlite"));
+    fs::create_symlink(anderswo.file("fehlt"), dir.file("RECHNR.MED"));
+    fs::create_symlink(fremd, dir.file("VELORIN.RCK"));
+    fs::create_symlink(anderswo.file("neu"), dir.file("VELORIN.BUC"));
+    dir.write("QUELLE", "diese Praxis");
+    const auto verweigert = [](const std::function<void()>& f) -> std::string {
+        try {
+            f();
+        } catch (const Error& e) {
+            return std::to_string(e.number()) + " " + e.what();
+        }
+        return "geschrieben";
+    };
+    for (const char* name : {"VELPAT.sqlite", "RECHNR.MED"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file(name);
+        const std::string erwartet = "75 Verknüpfung an Stelle einer Datei: " + path;
+        EXPECT_EQ(verweigert([&] { writeFileReplacing(path, "neu"); }), erwartet);
+        EXPECT_EQ(verweigert([&] { copyFileReplacing(dir.file("QUELLE"), path); }), erwartet);
+        EXPECT_EQ(verweigert([&] { PreparedReplacement(path, "neu").commit(); }), erwartet);
+        EXPECT_TRUE(fs::is_symlink(path));
+    }
+    for (const char* name : {"VELORIN.RCK", "VELORIN.BUC"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file(name);
+        EXPECT_EQ(verweigert([&] { writeNoteFile(path, "Notiz"); }),
+                  "75 Verknüpfung an Stelle einer Datei: " + path);
+        EXPECT_TRUE(fs::is_symlink(path));
+    }
+    EXPECT_EQ(anderswo.read("VELPAT.sqlite"), "die Karten der anderen Praxis");
+    EXPECT_FALSE(fs::exists(anderswo.file("fehlt")));
+    EXPECT_FALSE(fs::exists(anderswo.file("neu")));
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << e.path();
 }
 
 namespace {

@@ -55,6 +55,10 @@ TEST(RandomAccessFile, RefusesFifosDevicesAndReadOnlyFilesWithoutWaiting) {
     std::filesystem::create_symlink("/dev/zero", dir.file("DATV1.MED"));
     dir.write("DATV2.MED", std::string("\x05\x00", 2));
     std::filesystem::permissions(dir.file("DATV2.MED"), std::filesystem::perms::owner_read);
+    TempDir anderswo;
+    anderswo.write("DATV3.MED", std::string("\x05\x00", 2));
+    std::filesystem::create_symlink(anderswo.file("DATV3.MED"), dir.file("DATV3.MED"));
+    std::filesystem::create_symlink(anderswo.file("fehlt"), dir.file("DATV4.MED"));
     const struct {
         const char* name;
         RandomAccessFile::Mode mode;
@@ -64,6 +68,10 @@ TEST(RandomAccessFile, RefusesFifosDevicesAndReadOnlyFilesWithoutWaiting) {
         {"DATV1.IND", RandomAccessFile::Mode::ReadWrite, kDamagedFile},
         {"DATV1.MED", RandomAccessFile::Mode::Read, kDamagedFile},
         {"DATV2.MED", RandomAccessFile::Mode::ReadWrite, kPermissionDenied}, // for root too
+        // A file to be written is never reached through a link, whatever it leads to.
+        {"DATV3.MED", RandomAccessFile::Mode::ReadWrite, kPathFileAccess},
+        {"DATV3.MED", RandomAccessFile::Mode::Create, kPathFileAccess},
+        {"DATV4.MED", RandomAccessFile::Mode::Create, kPathFileAccess},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,6 +85,11 @@ TEST(RandomAccessFile, RefusesFifosDevicesAndReadOnlyFilesWithoutWaiting) {
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("DATV1.IND")));
     RandomAccessFile readOnly(dir.file("DATV2.MED"), 160, RandomAccessFile::Mode::Read);
     EXPECT_EQ(readOnly.readCount(), 5);
+    // What the links lead to stays as it was: nothing was made nor written there.
+    EXPECT_EQ(anderswo.read("DATV3.MED"), std::string("\x05\x00", 2));
+    EXPECT_FALSE(std::filesystem::exists(anderswo.file("fehlt")));
+    RandomAccessFile gelesen(dir.file("DATV3.MED"), 160, RandomAccessFile::Mode::Read);
+    EXPECT_EQ(gelesen.readCount(), 5);
 }
 
 TEST(RandomAccessFile, ShortOrDamagedRecords) {

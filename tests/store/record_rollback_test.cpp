@@ -382,6 +382,7 @@ TEST_F(RollbackTest, ANoteWithCountsOrSizesNoSaveLeavesIsSetAside) {
 // notice naming it, nothing else is touched, and saves go on.
 TEST_F(RollbackTest, ARollbackFileThatCannotBeReadIsSetAsideAndSavesGoOn) {
     const velorin::test::HangGuard guard;
+    velorin::test::TempDir anderswo;
     const std::string pfad = dir.file(kSaveRollbackName);
     const struct {
         const char* fall;
@@ -398,6 +399,16 @@ TEST_F(RollbackTest, ARollbackFileThatCannotBeReadIsSetAsideAndSavesGoOn) {
          "ist vor dem Lesen geschützt"},
         {"a file longer than any note", [&] { notizLegen(std::string((1 << 20) + 1, 'x')); },
          "ist größer als jede solche Notiz"},
+        // A link, dangling or leading to a file that may be written: never followed, neither
+        // to read a note nor to write the next save's note outside the folder.
+        {"a dangling link", [&] { fs::create_symlink(anderswo.file("fehlt/VELORIN.RCK"), pfad); },
+         "ist eine Verknüpfung"},
+        {"a link to a writable file",
+         [&] {
+             anderswo.write("ziel", "fremde Datei");
+             fs::create_symlink(anderswo.file("ziel"), pfad);
+         },
+         "ist eine Verknüpfung"},
     };
     db.setzeSatzNr(velorin::store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN();
@@ -429,10 +440,13 @@ TEST_F(RollbackTest, ARollbackFileThatCannotBeReadIsSetAsideAndSavesGoOn) {
             EXPECT_FALSE(fs::exists(fs::symlink_status(pfad)));
             EXPECT_EQ(fs::symlink_status(pfad + ".ALT").type(), art);
             EXPECT_FALSE(unfinishedMessage(db.DATEN_DATEI));
-            fs::permissions(pfad + ".ALT", fs::perms::owner_all);
+            if (!fs::is_symlink(pfad + ".ALT"))
+                fs::permissions(pfad + ".ALT", fs::perms::owner_all);
             fs::remove(pfad + ".ALT");
         }
     }
+    EXPECT_EQ(anderswo.read("ziel"), "fremde Datei");
+    EXPECT_FALSE(fs::exists(anderswo.file("fehlt")));
 }
 
 // Damaged and crafted notes, half of them with a checksum that passes: whatever the start does

@@ -3,6 +3,7 @@
 #include "store/record_rollback.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
+#include "support/io_faults.hpp"
 #include "support/record_fixture.hpp"
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace velorin::store;
@@ -25,37 +27,41 @@ std::string name(const std::string& record) {
     return trimBlanks(record.substr(0, 32));
 }
 
-// While it lives, the file at path is replaced by one with the same bytes that can be written
-// but never made longer, so that a write past its end fails (EPERM) and those within it do
-// not: a sealed memory file, reached through a link to this process's descriptor of it.
-// Afterwards a plain file with the bytes it then held stands under the name again.
+// While it lives, the file at path can be written but never made longer, so that a write past
+// its end fails (EPERM) and those within it do not (F_SEAL_GROW), or never cut shorter
+// (F_SEAL_SHRINK): the system's calls on it are made to fail as on a sealed memory file.
 class NichtWachsend {
   public:
-    // seals: F_SEAL_GROW (writes past the end fail), or F_SEAL_SHRINK (cutting it fails).
-    explicit NichtWachsend(std::string path, int seals = F_SEAL_GROW) : path_(std::move(path)) {
-        fd_ = ::memfd_create("index", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-        EXPECT_GE(fd_, 0);
-        std::ifstream in(path_, std::ios::binary);
-        const std::string inhalt((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_EQ(::write(fd_, inhalt.data(), inhalt.size()), static_cast<ssize_t>(inhalt.size()));
-        EXPECT_EQ(::fcntl(fd_, F_ADD_SEALS, seals), 0);
-        std::filesystem::remove(path_);
-        std::filesystem::create_symlink("/proc/self/fd/" + std::to_string(fd_), path_);
+    explicit NichtWachsend(const std::string& path, int seals = F_SEAL_GROW)
+        : path_(std::filesystem::canonical(path).string()) {
+        siegel()[path_] = seals;
+        velorin::test::schreibenScheitert = pruefen;
     }
     ~NichtWachsend() {
-        std::ifstream in(path_, std::ios::binary);
-        const std::string inhalt((std::istreambuf_iterator<char>(in)), {});
-        in.close();
-        std::filesystem::remove(path_);
-        std::ofstream(path_, std::ios::binary) << inhalt;
-        ::close(fd_);
+        siegel().erase(path_);
+        if (siegel().empty()) velorin::test::schreibenScheitert = nullptr;
     }
     NichtWachsend(const NichtWachsend&) = delete;
     NichtWachsend& operator=(const NichtWachsend&) = delete;
 
   private:
+    static std::map<std::string, int>& siegel() {
+        static std::map<std::string, int> s;
+        return s;
+    }
+    // EPERM for a write past the end of a file that may not grow, or a cut that changes the
+    // length a seal keeps.
+    static int pruefen(const std::string& path, off_t at, std::size_t n, bool kuerzen) {
+        const auto it = siegel().find(path);
+        struct stat st {};
+        if (it == siegel().end() || ::stat(path.c_str(), &st) != 0) return 0;
+        const off_t ende = kuerzen ? at : at + static_cast<off_t>(n);
+        if ((it->second & F_SEAL_GROW) && ende > st.st_size) return EPERM;
+        if ((it->second & F_SEAL_SHRINK) && kuerzen && at < st.st_size) return EPERM;
+        return 0;
+    }
+
     std::string path_;
-    int fd_ = -1;
 };
 
 } // namespace

@@ -149,7 +149,10 @@ TEST(RtfReader, HiddenTextAndCapitalsAreMarkedAndKept) {
     hiddenCaps.caps = hiddenCaps.hidden = true;
     small.smallCaps = true;
     const std::vector<std::vector<RtfRun>> expected = {
-        {{{}, "Dr. "}, {hidden, "interne Notiz\t\u20ac"}, {{}, "Lotte "}, {caps, "Naturheilpraxis"}},
+        {{{}, "Dr. "},
+         {hidden, "interne Notiz\t\u20ac"},
+         {{}, "Lotte "},
+         {caps, "Naturheilpraxis"}},
         {{caps, "Am Markt"}, {{}, " 1"}, {hiddenCaps, " Kunde 4711"}},
         {{hidden, "geheim"}, {{}, "offen "}, {hidden, "wieder"}, {{}, " "}, {small, "sichtbar"}}};
     ASSERT_EQ(r.document.paragraphs.size(), expected.size());

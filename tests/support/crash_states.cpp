@@ -473,6 +473,28 @@ class CrashRecorder::Calls final : public FileCallWatcher {
         const int f = file(fd);
         if (f == kFolder) r_.ops_.push_back({Op::FolderFlush});
         if (f >= 0) r_.flushed(fd);
+        if (f == -1 && !r_.made_.empty()) {
+            // The folder that holds a folder made: the made one's name is durable now.
+            const std::string pfad = pfadVon(fd);
+            for (const std::string& gemacht : r_.made_)
+                if (fs::path(gemacht).parent_path().string() == pfad) {
+                    r_.ops_.push_back({Op::AboveFlush, -1, pfad});
+                    break;
+                }
+        }
+    }
+    void madeFolder(int dir, const char* path) override {
+        const std::lock_guard lock(m_);
+        if (over_) return;
+        std::error_code ec;
+        std::string pfad = fs::weakly_canonical(pfadIn(dir, path), ec).string();
+        while (pfad.size() > 1 && pfad.back() == '/')
+            pfad.pop_back();
+        if (ec || !(pfad == r_.folder_ || r_.folder_.starts_with(pfad + "/"))) return;
+        r_.made_.push_back(pfad);
+        r_.ops_.push_back({Op::MakeFolder, -1, pfad});
+        // Descriptors found elsewhere before are looked at again: one may stand for it now.
+        std::erase_if(r_.handles_, [](const auto& h) { return h.second == -1; });
     }
     void renamed(int fromDir, const char* from, int toDir, const char* to) override {
         const std::lock_guard lock(m_);
@@ -509,8 +531,21 @@ class CrashRecorder::Calls final : public FileCallWatcher {
     bool over_ = false;
 };
 
+namespace {
+
+// The folder as the recorder compares paths: its links resolved as far as it exists, without a
+// "/" at its end.
+std::string ordnerPfad(const std::string& folder) {
+    std::string s = fs::weakly_canonical(folder).string();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
+} // namespace
+
 CrashRecorder::CrashRecorder(const std::string& folder)
-    : folder_(fs::canonical(folder).string()), before_(readFolder(folder)) {
+    : folder_(ordnerPfad(folder)), before_(fs::exists(folder) ? readFolder(folder) : Folder{}) {
     for (const auto& entry : before_)
         names_[entry.first] = files_++;
     calls_ = std::make_unique<Calls>(*this);
@@ -623,6 +658,10 @@ std::string CrashRecorder::describe(const Op& op) {
         return "verknüpfen " + op.name + " als " + op.to;
     case Op::Remove:
         return "entfernen " + op.name;
+    case Op::MakeFolder:
+        return "Ordner anlegen " + fs::path(op.name).filename().string();
+    case Op::AboveFlush:
+        return "Ordner darüber sichern";
     }
     return "";
 }
@@ -939,9 +978,43 @@ void materialise(const CrashState& state, const std::string& folder) {
     }
 }
 
+namespace {
+
+// The states in which the folder recorded is lost, with all it holds: a folder made, it or one
+// above it, whose name the folder holding it had not yet made durable.
+std::vector<CrashState> verloreneOrdner(const CrashRecorder& recording) {
+    const std::vector<Op>& ops = recording.ops();
+    std::map<std::string, bool> ungesichert; // the folders made, and whether their name may go
+    std::vector<CrashState> zustaende;
+    for (std::size_t k = 0; k <= ops.size(); ++k) {
+        if (k > 0) {
+            const Op& op = ops[k - 1];
+            if (op.kind == Op::MakeFolder) ungesichert[op.name] = true;
+            if (op.kind == Op::AboveFlush)
+                for (auto& [ordner, offen] : ungesichert)
+                    if (fs::path(ordner).parent_path().string() == op.name) offen = false;
+        }
+        for (const auto& [ordner, offen] : ungesichert) {
+            if (!offen) continue;
+            CrashState z;
+            z.point = k;
+            z.end = k == ops.size();
+            z.how = wo(ops, k) + "; der angelegte Ordner " + fs::path(ordner).filename().string() +
+                    " verloren";
+            zustaende.push_back(std::move(z));
+            break;
+        }
+    }
+    return zustaende;
+}
+
+} // namespace
+
 std::vector<CrashState> allCrashStates(const CrashRecorder& recording) {
     std::vector<CrashState> alle = crashStates(recording);
     for (CrashState& z : sektorZustaende(recording))
+        alle.push_back(std::move(z));
+    for (CrashState& z : verloreneOrdner(recording))
         alle.push_back(std::move(z));
     std::vector<CrashState> einmal;
     std::unordered_map<std::string, std::size_t> gesehen;

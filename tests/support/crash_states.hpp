@@ -52,12 +52,28 @@ Folder readFolder(const std::string& folder);
 
 // Records what writers do to the files of one folder from its making until stop(): the folder
 // as it was, and every operation with what it takes to replay it, as the system calls of any
-// thread tell it. Files are told apart by a number of their own, so that a file renamed is
-// followed under its new name. The lock files of the data folder are not recorded.
+// thread tell it. A folder not there yet stands empty before; its making (mkdir), and that of
+// the folders above it not there yet, are recorded with the flushes of the folders that hold
+// them: until such a flush, a crash loses the folder made with all it holds. Files are told apart
+// by a number of their own, so that a file renamed is followed under its new name. The lock files
+// of the data folder are not recorded.
 class CrashRecorder {
   public:
     struct Op {
-        enum Kind { Create, Write, Truncate, Flush, FolderFlush, Rename, Link, Remove } kind;
+        enum Kind {
+            Create,
+            Write,
+            Truncate,
+            Flush,
+            FolderFlush,
+            Rename,
+            Link,
+            Remove,
+            // The folder recorded, or one above it, made (name: its path); and a flush of the
+            // names of a folder above the one recorded (name: its path).
+            MakeFolder,
+            AboveFlush,
+        } kind;
         // Create: the new file; Write, Truncate, Flush: the file.
         int file = -1;
         // Bare names. Create, Remove: name; Rename, Link: from name to to.
@@ -109,6 +125,7 @@ class CrashRecorder {
     std::vector<Op> ops_;
     std::map<std::string, int> names_;     // the folder's names now
     std::map<std::intptr_t, int> handles_; // open files; -1 for one elsewhere
+    std::vector<std::string> made_;        // the folders made, the recorded one or above it
     int files_ = 0;
     bool recording_ = true;
     std::unique_ptr<Calls> calls_;

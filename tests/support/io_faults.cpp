@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velorin::test {
@@ -14,6 +15,7 @@ std::function<void(const std::string&)> beimFsync;
 std::function<bool(const std::string&)> fsyncScheitert;
 std::function<bool(const std::string&, off_t, std::size_t)> preadScheitert;
 std::function<bool(const std::string&)> unlinkScheitert;
+std::function<int(const std::string&, off_t, std::size_t, bool)> schreibenScheitert;
 
 namespace {
 
@@ -87,6 +89,11 @@ int umbenannt(int vonOrdner, const char* von, int nachOrdner, const char* nach, 
 
 int verknuepft(int vonOrdner, const char* von, int nachOrdner, const char* nach, int r) {
     if (r == 0) melden([&](FileCallWatcher& w) { w.linked(vonOrdner, von, nachOrdner, nach); });
+    return r;
+}
+
+int gemacht(int ordner, const char* pfad, int r) {
+    if (r == 0) melden([&](FileCallWatcher& w) { w.madeFolder(ordner, pfad); });
     return r;
 }
 
@@ -173,25 +180,54 @@ extern "C" int close(int fd) {
     return r;
 }
 
+// The errno schreibenScheitert gives a write or cut of the descriptor (at: the offset of a
+// positional write, none: the position), 0 where it is not set or lets it pass.
+static int schreibfehler(int fd, std::optional<off_t> at, std::size_t n, bool kuerzen) {
+    using velorin::test::schreibenScheitert;
+    if (!schreibenScheitert) return 0;
+    const off_t ab = at ? *at : ::lseek(fd, 0, SEEK_CUR);
+    return schreibenScheitert(pfadVon(fd), ab, n, kuerzen);
+}
+
 extern "C" ssize_t write(int fd, const void* p, size_t n) {
     static const auto system = echt<ssize_t (*)(int, const void*, size_t)>("write");
+    if (const int e = schreibfehler(fd, std::nullopt, n, false)) {
+        errno = e;
+        return -1;
+    }
     return geschrieben(fd, p, system(fd, p, n), std::nullopt);
 }
 extern "C" ssize_t pwrite(int fd, const void* p, size_t n, off_t at) {
     static const auto system = echt<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    if (const int e = schreibfehler(fd, at, n, false)) {
+        errno = e;
+        return -1;
+    }
     return geschrieben(fd, p, system(fd, p, n, at), at);
 }
 extern "C" ssize_t pwrite64(int fd, const void* p, size_t n, off64_t at) {
     static const auto system = echt<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    if (const int e = schreibfehler(fd, at, n, false)) {
+        errno = e;
+        return -1;
+    }
     return geschrieben(fd, p, system(fd, p, n, at), at);
 }
 
 extern "C" int ftruncate(int fd, off_t size) {
     static const auto system = echt<int (*)(int, off_t)>("ftruncate");
+    if (const int e = schreibfehler(fd, size, 0, true)) {
+        errno = e;
+        return -1;
+    }
     return gekuerzt(fd, size, system(fd, size));
 }
 extern "C" int ftruncate64(int fd, off64_t size) {
     static const auto system = echt<int (*)(int, off64_t)>("ftruncate64");
+    if (const int e = schreibfehler(fd, size, 0, true)) {
+        errno = e;
+        return -1;
+    }
     return gekuerzt(fd, size, system(fd, size));
 }
 
@@ -236,4 +272,14 @@ extern "C" int unlinkat(int dir, const char* path, int flags) noexcept {
     static const auto system = echt<int (*)(int, const char*, int)>("unlinkat");
     const int r = system(dir, path, flags);
     return (flags & AT_REMOVEDIR) != 0 ? r : entfernt(dir, path, r);
+}
+
+// The folders made: the backup's and those of std::filesystem.
+extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+    static const auto system = echt<int (*)(const char*, mode_t)>("mkdir");
+    return gemacht(AT_FDCWD, path, system(path, mode));
+}
+extern "C" int mkdirat(int dir, const char* path, mode_t mode) noexcept {
+    static const auto system = echt<int (*)(int, const char*, mode_t)>("mkdirat");
+    return gemacht(dir, path, system(dir, path, mode));
 }

@@ -23,6 +23,11 @@ extern std::function<bool(const std::string&, off_t, std::size_t)> preadScheiter
 // may not change.
 extern std::function<bool(const std::string&)> unlinkScheitert;
 
+// While set, a write (write, pwrite) of n bytes at the offset to the path, or a cut (ftruncate,
+// cut true) of the path to the size at, fails with the errno it gives (0: none), as a file the
+// system will not let grow or shrink.
+extern std::function<int(const std::string&, off_t, std::size_t, bool)> schreibenScheitert;
+
 // Hears the calls that change files, each once the system has done it, from whatever thread
 // made it. A descriptor is told as opened only where the call that made it could make a file
 // or cut one (O_CREAT, O_TRUNC); every descriptor is told as closed.
@@ -42,6 +47,8 @@ class FileCallWatcher {
     virtual void renamed(int fromDir, const char* from, int toDir, const char* to) = 0;
     virtual void linked(int fromDir, const char* from, int toDir, const char* to) = 0;
     virtual void removed(int dir, const char* path) = 0;
+    // mkdir or mkdirat made a folder.
+    virtual void madeFolder(int /*dir*/, const char* /*path*/) {}
 };
 
 // Sets the watcher, or none. Set and cleared while no other thread changes files.

@@ -215,11 +215,16 @@ class SortCommandsTest : public QObject {
             u.schreiben(f, "");
         // A sort of the finished medicines cut off after its journal: the pair, the previous
         // work file, the sorted pair under temporary names.
-        u.schreiben("DATV3.MED", "old data");
-        u.schreiben("DATV3.IND", "old index");
+        const std::string alteDaten = test::recordFile(store::SATZ_LAENGE, {"Arnika"});
+        const std::string alterIndex = test::recordFile(store::INDEX_SATZ_LAENGE, {"Arnika"});
+        u.schreiben("DATV3.MED", QByteArray::fromStdString(alteDaten));
+        u.schreiben("DATV3.IND", QByteArray::fromStdString(alterIndex));
         u.schreiben("DATV3.BAK", "previous");
-        const std::string neueDaten = test::recordFile(store::SATZ_LAENGE, {"new data"});
-        const std::string neuerIndex = test::recordFile(store::INDEX_SATZ_LAENGE, {"new index"});
+        // Its record padded to the full length, its key as the index holds it.
+        const std::string neueDaten = test::recordFile(
+            store::SATZ_LAENGE, {store::padRight("Arnika", store::SATZ_TEXT_LAENGE)});
+        const std::string neuerIndex = test::recordFile(
+            store::INDEX_SATZ_LAENGE, {store::padRight("Arnika", store::INDEX_SCHLUESSEL_LAENGE)});
         u.schreiben("VELORIN_7_1.TMP", QByteArray::fromStdString(neueDaten));
         u.schreiben("VELORIN_7_2.TMP", QByteArray::fromStdString(neuerIndex));
         u.schreiben("VELORIN.JNL", QByteArray::fromStdString(maintenance::journalText(
@@ -245,9 +250,9 @@ class SortCommandsTest : public QObject {
         QVERIFY(!dateienBeimMelden.contains("TCM_STAT.UPD"));
         QVERIFY(QFile::exists(u.datei("TCM_STAT.UPD")));
         QVERIFY(!QFile::exists(u.datei("VELORIN.JNL")));
-        QCOMPARE(QFile(u.datei("DATV3.BAK")).size(), qint64(8));
+        QCOMPARE(QFile(u.datei("DATV3.BAK")).size(), qint64(alteDaten.size()));
         QCOMPARE(QFile(u.datei("DATV3.MED")).size(), qint64(neueDaten.size()));
-        QCOMPARE(QFile(u.datei("INDV3.BAK")).size(), qint64(9));
+        QCOMPARE(QFile(u.datei("INDV3.BAK")).size(), qint64(alterIndex.size()));
     }
 };
 
