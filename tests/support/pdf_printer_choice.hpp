@@ -25,6 +25,7 @@ struct WahlGesehen {
     bool freigelegt = false; // on the screen (mapped)
     bool aktiv = false;      // the active window
     bool fokus = false;      // the focus in it
+    WId fenster = 0;         // its native window
 };
 
 inline void pdfZeileWaehlen(print::ui::Form11& wahl, const QString& pdf,
@@ -37,7 +38,7 @@ inline void pdfZeileWaehlen(print::ui::Form11& wahl, const QString& pdf,
     // that never shows is given up after a minute.
     auto* warten = new QTimer(&wahl);
     const QDeadlineTimer frist(60000);
-    auto gezeigt = std::make_shared<QDeadlineTimer>();
+    auto gezeigt = std::make_shared<QDeadlineTimer>(QDeadlineTimer::Forever);
     QObject::connect(warten, &QTimer::timeout, &wahl, [&wahl, warten, frist, gesehen, gezeigt] {
         if (!wahl.isVisible()) {
             if (frist.hasExpired()) warten->deleteLater();
@@ -52,6 +53,7 @@ inline void pdfZeileWaehlen(print::ui::Form11& wahl, const QString& pdf,
                 !gezeigt->hasExpired())
                 return;
             gesehen->beantwortet = true;
+            gesehen->fenster = wahl.windowHandle() ? wahl.windowHandle()->winId() : 0;
         }
         warten->stop();
         warten->deleteLater();

@@ -15,6 +15,7 @@
 #include "store/files.hpp"
 #include "store/services.hpp"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 namespace velorin::print::ui {
 
@@ -200,17 +202,26 @@ ChoiceAnswer Form11::choose(const std::string& deviceLine, const std::vector<std
     List1->setCurrentRow(-1);
     List1->clearSelection();
     // Shown, raised and given the focus before it waits: exec() shows only a window it takes
-    // for hidden, and a native window made anew since the last choice would stay unmapped, the
-    // program waiting on a choice nobody sees. A choice still up is shown afresh.
+    // for hidden, and one whose native window is gone or unmapped would leave the program
+    // waiting on a choice nobody sees. A choice still up is shown afresh.
+    const QPointer<QWidget> vorher = QApplication::activeWindow();
     if (isVisible()) hide();
-    show();
-    raise();
-    activateWindow();
+    vorholen();
     List1->setFocus();
     exec(); // any way out but OK leaves the answer a cancel
+    // The window the choice was asked from takes the focus back.
+    if (vorher && vorher != this && vorher->isVisible()) vorher->activateWindow();
     Text1->clear();
     Label1->clear();
     return antwort_;
+}
+
+void Form11::done(int ergebnis) {
+    setResult(ergebnis);
+    hide(); // ends exec()'s loop, the native window kept for the next choice
+    emit finished(ergebnis);
+    if (ergebnis == QDialog::Accepted) emit accepted();
+    if (ergebnis == QDialog::Rejected) emit rejected();
 }
 
 void Form11::zeileGeklickt() {

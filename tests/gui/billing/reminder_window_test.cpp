@@ -181,7 +181,8 @@ class Form14Test : public QObject {
 
     // After the reminder run and its list, the patient card printed twice in a row: each time
     // the printer choice is on the screen, the active window and holds the focus before it is
-    // answered, and each print lands in its file.
+    // answered, on the native window it had the first time (not one made anew), and each print
+    // lands in its file.
     void printerChoiceShowsEachTimeItWaits() {
         test::DemoProgramm d;
         QVERIFY(d.bereit);
@@ -215,6 +216,7 @@ class Form14Test : public QObject {
                                     .arg(gesehen.aktiv)
                                     .arg(gesehen.fokus)));
             QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+            QVERIFY2(gesehen.fenster == drucke.front().second.fenster, qPrintable(pdf));
         }
         QVERIFY(!wahl.isVisible());
     }
