@@ -9,16 +9,16 @@
 #include "platform/font_substitutes.hpp"
 #include "platform/list_box.hpp"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QListView>
-#include <QStringList>
-#include <QStringListModel>
 
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,9 +54,37 @@ class ListenFenster : public patients::KarteiFenster {
     platform::LongListBox liste;
 };
 
+// The names of the floor: one text of every name, one after the other, and where each begins; a
+// row becomes a QString only when the view asks for it, which it does for the rows it shows.
+class NamenModell : public QAbstractListModel {
+  public:
+    int rowCount(const QModelIndex& eltern = {}) const override {
+        return eltern.isValid() ? 0 : static_cast<int>(anfang_.size());
+    }
+    QVariant data(const QModelIndex& index, int rolle) const override {
+        if (rolle != Qt::DisplayRole || !index.isValid()) return {};
+        const auto zeile = static_cast<std::size_t>(index.row());
+        const std::size_t von = anfang_[zeile];
+        const std::size_t bis = zeile + 1 < anfang_.size() ? anfang_[zeile + 1] : text_.size();
+        return QString::fromUtf8(text_.data() + von, static_cast<qsizetype>(bis - von));
+    }
+    void setzen(std::string text, std::vector<std::size_t> anfang) {
+        beginResetModel();
+        text_ = std::move(text);
+        anfang_ = std::move(anfang);
+        endResetModel();
+    }
+
+  private:
+    std::string text_;
+    std::vector<std::size_t> anfang_;
+};
+
 // The floor, apart from the project's code: the names of the file through its name index with
-// the SQLite C interface (the index alone, in its order, so nothing is sorted), each made a
-// QString once, handed to a plain list view of uniform rows in the same place and font.
+// the SQLite C interface (the index alone, in its order, so nothing is sorted), written into one
+// text, handed to a plain list view of uniform rows in the same place and font: the least that
+// reads every name and shows the list, as the job writes the names into the one text its list
+// box shows from.
 class Grundliste {
   public:
     Grundliste() {
@@ -88,20 +116,22 @@ class Grundliste {
 
     // The names read and shown; how many.
     int fuellen() {
-        QStringList namen;
-        while (sqlite3_step(abfrage_) == SQLITE_ROW)
-            namen.append(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(abfrage_, 0)),
-                                  sqlite3_column_bytes(abfrage_, 0)));
+        std::string text;
+        std::vector<std::size_t> anfang;
+        while (sqlite3_step(abfrage_) == SQLITE_ROW) {
+            anfang.push_back(text.size());
+            text.append(reinterpret_cast<const char*>(sqlite3_column_text(abfrage_, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(abfrage_, 0)));
+        }
         sqlite3_reset(abfrage_);
-        modell_.setStringList(std::move(namen));
+        modell_.setzen(std::move(text), std::move(anfang));
         return modell_.rowCount();
     }
 
   private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* abfrage_ = nullptr;
-    QStringListModel modell_;
+    NamenModell modell_;
     QListView ansicht_;
 };
 

@@ -17,6 +17,7 @@
 #include "store/record_store.hpp"
 #include "store/records.hpp"
 #include "store_access.hpp"
+#include "support/silent_search_screen.hpp"
 
 #include <cstdint>
 #include <string>
@@ -25,22 +26,11 @@
 namespace velorin::bench {
 
 class StilleSuche : public StilleDienste,
-                    public search::SuchlaufFenster,
+                    public test::SilentSearchScreen<>,
                     public search::KeineKarte,
                     public search::SuchlaufSchritte,
                     public search::RepertorisationsFenster {
   public:
-    void setSuchfeld(int, const std::string&) override {}
-    void setStatusText(const std::string&) override {}
-    void setStatusFett(bool) override {}
-    void setStatusFarbe(std::uint32_t) override {}
-    void setFortschrittMax(int) override {}
-    void setFortschritt(int) override {}
-    void setCommand2Caption(const std::string&) override {}
-    void setCommand6Caption(const std::string&) override {}
-    bool sichtbar() const override { return true; }
-    void zeigen() override {}
-    void text1Fokus() override {}
     // The list count shown on the card after each hit of a quick search: kept as the card's
     // box keeps it, and counted.
     void setText27(const std::string& text, std::uint32_t) override {

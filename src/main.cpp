@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <clocale>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     // A Wayland compositor does not let a program place its windows: the windows go through
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     velorin::store::Common start(services, services, services);
     const auto sperre = velorin::app::datenordnerSperren(start, datenordner);
     if (!sperre) return velorin::app::kDatenordnerBelegtExit;
+    // Started from a command line, it says which folder it runs on (the Info box says it too).
+    std::printf("Velorin: Datenordner %s\n", datenordner.c_str());
+    std::fflush(stdout);
     velorin::app::Program program(services, services, services, datenordner);
     // Numbers shown to the user take the desktop's decimal separator.
     program.common.dezimalzeichen = velorin::platform::decimalSeparator();

@@ -190,14 +190,52 @@ else
     stale=$sources
 fi
 
-# The compiler reads each stale file on its own, as many at a time as there are processors.
+# How many compilers read at a time: as many as the build runs jobs. That is
+# CMAKE_BUILD_PARALLEL_LEVEL where it is set, else the job count (-j) of the ninja or make that
+# runs the check (cmake --build --parallel N hands it on so), else one per processor.
+jobs() {
+    set -f
+    case ${CMAKE_BUILD_PARALLEL_LEVEL:-} in
+    '' | *[!0-9]* | 0) ;;
+    *)
+        echo "$CMAKE_BUILD_PARALLEL_LEVEL"
+        return
+        ;;
+    esac
+    pid=$$
+    while [ "$pid" -gt 1 ] && [ -r "/proc/$pid/cmdline" ]; do
+        set -- $(tr '\0' ' ' <"/proc/$pid/cmdline")
+        case ${1:-} in
+        ninja | */ninja | make | */make | gmake | */gmake)
+            n=
+            while [ $# -gt 0 ]; do
+                case $1 in
+                -j | --jobs) n=${2:-} ;;
+                -j*) n=${1#-j} ;;
+                --jobs=*) n=${1#--jobs=} ;;
+                esac
+                shift
+            done
+            case $n in '' | *[!0-9]* | 0) break ;; esac
+            echo "$n"
+            return
+            ;;
+        esac
+        # The parent: the field after the state, behind the command's name in parentheses.
+        pid=$(sed 's/.*) [^ ]* \([0-9]*\).*/\1/' "/proc/$pid/stat" 2>/dev/null) || break
+        [ -n "$pid" ] || break
+    done
+    nproc 2>/dev/null || echo 4
+}
+
+# The compiler reads each stale file on its own, as many at a time as the build runs jobs.
 # Its list of opened headers becomes the file's record (reads/<file>.H); a file it cannot
 # read leaves its messages in reads/<file>.failed instead.
 if [ -n "$stale" ]; then
     find . -type d | (cd "$work" && mkdir -p reads && cd reads && xargs mkdir -p)
     printf '%s\n' $stale | while read -r f; do rm -f "$reads/$f.H" "$reads/$f.failed"; done
     export CXX reads
-    printf '%s\n' $stale | xargs -P "$(nproc 2>/dev/null || echo 4)" -n 8 sh -c '
+    printf '%s\n' $stale | xargs -P "$(jobs)" -n 8 sh -c '
         for f; do
             if $CXX -x c++ -std=c++20 -w -nostdinc -I. -DVELORIN_PROGRAM_ALLOWED -M -MG -H \
                 "$f" >/dev/null 2>"$reads/$f.tmp"; then

@@ -143,7 +143,7 @@ bool MainMenu::dateijobFreigeben() {
 }
 
 void MainMenu::info() {
-    menue.aboutZeigen();
+    menue.aboutZeigen(p.db.DATENPFAD);
     p.common.MELDUNG_ZEIGEN("Zur Kenntnis genommen?", store::kStyleAbout);
     menue.aboutVerbergen();
 }

@@ -58,8 +58,9 @@ class UmschaltSchritte : public BeschriftungsSchritte {
 class HauptmenueSchritte {
   public:
     virtual ~HauptmenueSchritte() = default;
-    // The main window's about text shown instead of the start picture, and hidden again.
-    virtual void aboutZeigen() = 0;
+    // The main window's about text shown instead of the start picture, with a line naming the
+    // data folder beneath it, and hidden again.
+    virtual void aboutZeigen(const std::string& datenordner) = 0;
     virtual void aboutVerbergen() = 0;
 };
 

@@ -135,20 +135,27 @@ void Mahnwesen::MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte) {
         store::Leselauf lauf(kartei);
         if (!lauf.beginnen(spalten)) return;
         const auto feld = [&lauf](int s) { return lauf.feld(s); };
-        // The labels set and the events let through at the first card and now and then
-        // between; what a card since changed is shown after the walk.
+        // The events let through at the first card and now and then between; the labels set at
+        // the first picked card and at the next picked card after each such moment (a moment
+        // that falls on a card not picked waits for it); what a card since changed is shown
+        // after the walk.
         bool erste = true;
+        bool faellig = false;
         std::optional<std::string> nameOffen; // a name not shown yet
         bool summeOffen = false;              // the total not shown yet
         for (; !kartei.readEof(); kartei.readNext()) {
-            const bool zeigen = erste || common.clock->progressDue();
+            if (erste || common.clock->progressDue()) {
+                faellig = true;
+                common.clock->yield();
+            }
             erste = false;
-            if (zeigen) common.clock->yield();
             const auto& schulden = kartei.readField(spalte::schulden);
             const MahnKarte karte{kartei.readField(spalte::name),
                                   schulden ? store::betragAusText(*schulden) : store::Betrag{},
                                   rechnungsDatum(kartei.readField(spalte::zusatz2), heuteJahr)};
             if (!gemahnt(karte, MahnLang, MahnDatum, !liste)) continue;
+            const bool zeigen = faellig;
+            faellig = false;
 
             if (common.ESC_ABBRUCH == 0) {
                 nameOffen = karte.name;

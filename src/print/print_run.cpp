@@ -89,7 +89,9 @@ void Druck::DRUCKER_ZURUECK() {
 
 void Druck::SPOOLER_WARTEN(double seconds) {
     if (printer.pdfOutput()) {
-        if (common_->clock->progressDue()) common_->clock->yield();
+        // Once a job: the run's own progress is not asked here, so that it is not used up
+        // between two cards.
+        common_->clock->yield();
     } else {
         common_->WARTEN(seconds);
     }

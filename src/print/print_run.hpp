@@ -83,7 +83,7 @@ class Druck {
 
     // The pause after a job of a run that prints one job after another, for the platform's
     // print spooler: WARTEN on a printer. On the PDF file row the run's jobs go into one file
-    // with no spooler between, so nothing waits: the run only yields, where progress is due.
+    // with no spooler between, so nothing waits: the run only lets the events through.
     void SPOOLER_WARTEN(double seconds);
 
     // The width in millimetres of a letterhead or header as the prints lay it out on the

@@ -89,16 +89,23 @@ bool Statistik::durchlaufen(std::span<const int> spalten, const std::string& E,
     store::Leselauf lauf(kartei);
     if (!lauf.beginnen(spalten)) return false;
     if (begonnen) begonnen();
-    // The labels set and the events let through at the first card and now and then between;
-    // what the last card changed is shown after the walk.
+    // The events let through at the first card and now and then between; the labels set at the
+    // first selected card and at the next selected card after each such moment (a moment that
+    // falls on a card not selected waits for it); what the last card changed is shown after
+    // the walk.
     bool erste = true;
+    bool faellig = false;
     ungezeigt = false;
     for (; !kartei.readEof(); kartei.readNext()) {
-        zeigen = erste || common.clock->progressDue();
+        if (erste || common.clock->progressDue()) {
+            faellig = true;
+            common.clock->yield();
+        }
         erste = false;
-        if (zeigen) common.clock->yield();
         std::int64_t betrag = 0;
         if (!karteGewaehlt(E, betrag)) continue;
+        zeigen = faellig;
+        faellig = false;
         summe += betrag;
         summeZeigen();
         zahlZeigen();

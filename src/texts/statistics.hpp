@@ -91,10 +91,12 @@ class Statistik {
     // Walks the cards from the first to the end reading the given columns (begonnen runs once
     // the card window let the walk start); each selected card adds its amount to the sum, the
     // labels show the sum and the count so far, then jeKarte runs, which ends the walk with
-    // false. The labels are set and the events let through only where the walk shows its
-    // progress (zeigen: at the first card and where the clock has it due), and once more after
-    // the walk when a card since was not shown. The table is left on its first card. False
-    // when the card window's checks refused the start.
+    // false. The events are let through at the first card and where the clock has progress
+    // due; the labels are set only where the walk shows its progress (zeigen: at the first
+    // selected card, and at the first selected card since progress was last due, so that a
+    // due moment on a card not selected is kept), and once more after the walk when a card
+    // since was not shown. The table is left on its first card. False when the card window's
+    // checks refused the start.
     bool durchlaufen(std::span<const int> spalten, const std::string& E,
                      const std::function<bool(const store::Leselauf&)>& jeKarte,
                      const std::function<void()>& begonnen = {});

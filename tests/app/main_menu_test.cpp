@@ -169,8 +169,9 @@ TEST_F(MainMenuTest, BusyCommandsOnlyBeepAndInfoAsks) {
     EXPECT_TRUE(takeSteps().empty());
     EXPECT_EQ(program.common.ESC_ABBRUCH, 0);
 
-    menu.info(); // no guard
+    menu.info(); // no guard, the data folder named
     EXPECT_EQ(takeSteps(), (Steps{"aboutZeigen", "aboutVerbergen"}));
+    EXPECT_EQ(screens.aboutOrdner, dir.path());
     EXPECT_EQ(services.messages.back().text, "Zur Kenntnis genommen?");
     EXPECT_EQ(services.messages.back().style, 32);
 }

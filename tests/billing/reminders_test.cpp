@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace velorin;
@@ -398,6 +399,48 @@ TEST_F(Mahnlauf, ProgressNowAndThenEndsOnTheLastCardAndEscIsAnswered) {
         }
         uhr.messages.clear();
         uhr.answers.clear();
+    }
+}
+
+// Progress due by time, as on the desktop, and slow reminders (each page takes 50 ms): the name
+// and the total the window shows while the reminders are printed (when the run lets the events
+// through) move with every reminder, also where progress fell due on a card without an open
+// amount (every other card here); to a printer and to the PDF file.
+TEST_F(Mahnlauf, TheLabelsMoveWhileSlowRemindersArePrinted) {
+    karten({{"A", "10.00"},
+            {"B", "0.00"},
+            {"C", "20.00"},
+            {"D", "0.00"},
+            {"E", "40.00"},
+            {"F", "0.00"},
+            {"G", "80.00"},
+            {"H", "0.00"}});
+    // Only the pages take time; letting the events through takes none.
+    uhr.secondsPerYield = 0;
+    service.beiSeite = [this] { uhr.seconds += 0.050; };
+    std::vector<std::string> namen, summen;
+    const auto gesehen = [&] {
+        for (auto [label, folge] :
+             {std::pair{&fenster.l1, &namen}, std::pair{&fenster.l2, &summen}}) {
+            const std::string wert = label->substr(0, label->find(' '));
+            if (!wert.empty() && (folge->empty() || folge->back() != wert)) folge->push_back(wert);
+        }
+    };
+    uhr.beimYield = gesehen;
+    uhr.beimWarten = gesehen;
+    for (const bool pdf : {false, true}) {
+        SCOPED_TRACE(pdf ? "PDF file" : "printer");
+        namen.clear();
+        summen.clear();
+        fenster.l1.clear(); // what the run before left
+        fenster.l2.clear();
+        if (pdf) druck.printer.setPdfOutput(dir.file("mahnungen.pdf"));
+        test::FortschrittNachZeit zeit(uhr);
+        test::aufUhr(common, zeit, [this] {
+            mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
+        });
+        EXPECT_EQ(namen, (std::vector<std::string>{"A", "C", "E", "G"}));
+        EXPECT_EQ(summen, (std::vector<std::string>{"10.00", "30.00", "70.00", "150.00"}));
     }
 }
 

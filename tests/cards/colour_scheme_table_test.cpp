@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -37,46 +38,73 @@ Held after(const std::vector<SchemeRow>& rows) {
     return held;
 }
 
-TEST(ColourScheme, GreysTheWorkWindowsInOrder) {
-    const std::vector<SchemeRow> expected = {
-        {"Form2", "", P::BackColor, kGrau},
-        {"Form2", "List1", P::BackColor, kGrau},
-        {"Form2", "List1", P::ForeColor, kDunkelblau},
-        {"Form2", "Label2", P::BackColor, kGrau},
-        {"Form3", "", P::BackColor, kGrau},
-        {"Form3", "Text26", P::BackColor, kGrau},
-        {"Form4", "", P::BackColor, kGrau},
-        {"Form5", "", P::BackColor, kGrau},
-        {"Form5", "Label1", P::BackColor, kGrau},
-        {"Form5", "Label2", P::BackColor, kGrau},
-        {"Form6", "", P::BackColor, kGrau},
-        {"Form7", "", P::BackColor, kGrau},
-        {"Form7", "List1", P::BackColor, kGrau},
-        {"Form7", "List1", P::ForeColor, kDunkelblau},
-        {"Form8", "", P::BackColor, kGrau},
-        {"Form10", "", P::BackColor, kGrau},
-        {"Form10", "Label2", P::BackColor, kGrau},
-        {"Form11", "", P::BackColor, kGrau},
-        {"Form11", "List1", P::BackColor, kGrau},
-        {"Form11", "List1", P::ForeColor, kDunkelblau},
-        {"Form12", "", P::BackColor, kGrau},
-        {"Form13", "", P::BackColor, kGrau},
-        {"Form14", "", P::BackColor, kGrau},
-        {"Form15", "", P::BackColor, kGrau},
-        {"Form16", "", P::BackColor, kGrau},
-        {"Form17", "", P::BackColor, kGrau},
+// The relative luminance of a colour (blue, green, red bytes from the high end), and the
+// contrast of two, as the accessibility guidelines measure them.
+double luminanz(std::uint32_t farbe) {
+    const auto kanal = [farbe](int verschiebung) {
+        const double c = ((farbe >> verschiebung) & 0xFF) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
+    return 0.2126 * kanal(0) + 0.7152 * kanal(8) + 0.0722 * kanal(16);
+}
+double kontrast(std::uint32_t a, std::uint32_t b) {
+    const double la = luminanz(a), lb = luminanz(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<SchemeRow> farbzeilen(const std::vector<SchemeRow>& table) {
+    std::vector<SchemeRow> out;
+    for (const SchemeRow& r : table)
+        if (!labelStyleRow(r)) out.push_back(r);
+    return out;
+}
+
+// What the scheme is for: every work window of the library and the practice but the patient
+// card grey, the lists and panels it colours matching their window, every text it colours
+// readable on what lies behind it (its own back colour, else its window's: the flat labels are
+// transparent; an opaque label shows its mask's colour), the same colours whatever the label
+// style, the windows in their order with the label style between page 2 and the search screen.
+TEST(ColourScheme, GreysTheWorkWindowsAndKeepsTheirTextsReadable) {
+    const std::vector<SchemeRow> farben0 = farbzeilen(FARBSCHEMA_TCM(0));
     for (std::int16_t rahmen : {0, 1}) {
+        SCOPED_TRACE(rahmen);
         const std::vector<SchemeRow> table = FARBSCHEMA_TCM(rahmen);
-        std::vector<SchemeRow> colours;
-        for (const SchemeRow& r : table)
-            if (!labelStyleRow(r)) colours.push_back(r);
-        EXPECT_EQ(colours, expected) << rahmen;
-        // The label style stands between page 2 and the search screen.
-        const auto first = std::find_if(table.begin(), table.end(), labelStyleRow);
-        EXPECT_EQ(first - table.begin(), 7) << rahmen;
-        EXPECT_EQ(rowsOf(table, "Form5"),
-                  (std::vector<SchemeRow>(expected.begin() + 7, expected.begin() + 10)));
+        const Held held = after(table);
+        for (int n = 2; n <= 17; ++n) {
+            if (n == 9) continue;
+            const std::string fenster = "Form" + std::to_string(n);
+            const auto it = held.find({fenster, "", P::BackColor});
+            ASSERT_NE(it, held.end()) << fenster;
+            EXPECT_EQ(it->second, kGrau) << fenster;
+        }
+        for (const auto& [wo, wert] : held) {
+            const auto& [fenster, steuer, eigenschaft] = wo;
+            const auto fensterFarbe = held.find({fenster, "", P::BackColor});
+            if (eigenschaft == P::BackColor && !steuer.empty() && fensterFarbe != held.end()) {
+                EXPECT_EQ(wert, fensterFarbe->second) << fenster << " " << steuer;
+            }
+            if (eigenschaft != P::ForeColor || fensterFarbe == held.end()) continue;
+            const auto eigene = held.find({fenster, steuer, P::BackColor});
+            // An opaque label shows the back colour its mask gives it, not the scheme's.
+            const auto stil = held.find({fenster, steuer, P::BackStyle});
+            if (eigene == held.end() && stil != held.end() && stil->second == 1) continue;
+            const std::uint32_t hinten =
+                eigene != held.end() ? eigene->second : fensterFarbe->second;
+            EXPECT_GE(kontrast(wert, hinten), 4.5) << fenster << " " << steuer;
+        }
+        // The name lists of the picker, the symptom lists and the printer choice.
+        for (const char* fenster : {"Form2", "Form7", "Form11"})
+            EXPECT_TRUE(held.contains({fenster, "List1", P::ForeColor})) << fenster;
+        EXPECT_EQ(farbzeilen(table), farben0);
+
+        std::vector<int> folge;
+        for (const SchemeRow& r : table) {
+            const int n = labelStyleRow(r) ? 45 : std::stoi(std::string(r.window.substr(4)));
+            if (folge.empty() || folge.back() != n) folge.push_back(n);
+        }
+        // 45 for the label style: after page 2 (4), before the search screen (5).
+        const std::vector<int> erwartet = {2, 3, 4, 45, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17};
+        EXPECT_EQ(folge, erwartet);
     }
 }
 

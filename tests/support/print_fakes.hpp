@@ -14,6 +14,7 @@
 #include "support/fakes.hpp"
 #include "support/store_access.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ class FakePrinterService : public store::PrinterService {
         return true;
     }
     bool addPage(const store::PrintPage& page) override {
+        if (beiSeite) beiSeite();
         if (!pageOk) {
             open = false;
             return false;
@@ -80,6 +82,7 @@ class FakePrinterService : public store::PrinterService {
     std::vector<std::string> pdfPaths;
     bool open = false; // a document is open
     std::vector<std::string>* log = nullptr;
+    std::function<void()> beiSeite; // runs at each page, as it comes
 };
 
 // The choice and the pointer record what they were asked into one log.

@@ -92,7 +92,10 @@ class RecordingScreens : public search::SuchmaskenSchritte,
     }
     void setupAnzeigen(const app::SetupAnzeige&) override { steps.emplace_back("setupAnzeigen"); }
     void updateFensterSanduhr() override { steps.emplace_back("updateFensterSanduhr"); }
-    void aboutZeigen() override { steps.emplace_back("aboutZeigen"); }
+    void aboutZeigen(const std::string& datenordner) override {
+        steps.emplace_back("aboutZeigen");
+        aboutOrdner = datenordner;
+    }
     void aboutVerbergen() override { steps.emplace_back("aboutVerbergen"); }
     void seitenfotoVerbergen(store::Karte seite) override {
         steps.emplace_back(seite == store::Karte::Seite1 ? "seitenfotoVerbergen(Form3)"
@@ -103,6 +106,7 @@ class RecordingScreens : public search::SuchmaskenSchritte,
                                                          : "sucheNachSatzwechsel(Form4)");
     }
     std::vector<std::string> steps;
+    std::string aboutOrdner; // the data folder the about text named
 };
 
 // The names the picker in memory lists, without their padding.

@@ -1,6 +1,7 @@
-// A clock for the tests of the jobs that show their progress only now and then: progress is due
-// only where the test says (at every n-th asking, or at the askings it names), as the
-// desktop has it due at most every 30 ms, while the tests' usual clock has it due every time.
+// Clocks for the tests of the jobs that show their progress only now and then, as the desktop
+// has it due at most every 30 ms, while the tests' usual clock has it due every time. The
+// sparse one has progress due only where the test says (at every n-th asking, or at the
+// askings it names); the timed one as the desktop has it, by the time of the clock under it.
 // What a job must show at its first and last record regardless can then fail to show. An Esc
 // pressed while the job asks waits, as the window system's key event does, until the job next
 // lets the events through (a yield, or the step of a timed wait).
@@ -10,6 +11,7 @@
 #include "store/services.hpp"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -66,6 +68,31 @@ class SeltenerFortschritt : public store::Clock {
     std::set<int> faelligBei;
     store::Common* escCommon = nullptr;
     int escFrage = 0;
+};
+
+// Progress due as on the desktop: at the first asking, then at the first asking once the
+// interval has passed on the clock under it since it was last due. The test makes cards slow
+// by moving that clock on where a card's work takes time (a page printed, a wait).
+class FortschrittNachZeit : public store::Clock {
+  public:
+    explicit FortschrittNachZeit(store::Clock& uhr, double intervall = 0.030)
+        : uhr(uhr), intervall(intervall) {}
+
+    double now() override { return uhr.now(); }
+    store::CalendarDate today() override { return uhr.today(); }
+    void yield() override { uhr.yield(); }
+    void idle() override { uhr.idle(); }
+    bool progressDue() override {
+        const double jetzt = uhr.now();
+        if (zuletzt && jetzt - *zuletzt < intervall) return false;
+        zuletzt = jetzt;
+        return true;
+    }
+
+  private:
+    store::Clock& uhr;
+    double intervall;
+    std::optional<double> zuletzt;
 };
 
 // Runs lauf with the clock in place of common's, and puts common's back after it.

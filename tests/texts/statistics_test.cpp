@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace velorin;
@@ -243,6 +244,39 @@ TEST_F(Lauf, ProgressNowAndThenEndsOnTheLastCardAndEscIsAnswered) {
         }
         uhr.messages.clear();
         uhr.answers.clear();
+    }
+}
+
+// Progress due by time, as on the desktop, and slow letters (each page takes 50 ms): the count
+// and the sum the window shows while the letters are printed (when the run lets the events
+// through) move with every letter, also where progress fell due on a card not selected (every
+// other card here); to a printer and to the PDF file.
+TEST_F(Lauf, TheLabelsMoveWhileSlowLettersArePrinted) {
+    karten({nummer("12", "1"), nummer("99", "2"), nummer("12", "4"), nummer("99", "8"),
+            nummer("12", "16"), nummer("99", "32"), nummer("12", "64"), nummer("99", "128")});
+    // Only the pages take time; letting the events through takes none.
+    uhr.secondsPerYield = 0;
+    service.beiSeite = [this] { uhr.seconds += 0.050; };
+    std::vector<std::string> zahlen, summen;
+    const auto gesehen = [&] {
+        for (auto [label, folge] :
+             {std::pair{&fenster.l3, &zahlen}, std::pair{&fenster.l5, &summen}})
+            if (!label->empty() && (folge->empty() || folge->back() != *label))
+                folge->push_back(*label);
+    };
+    uhr.beimYield = gesehen;
+    uhr.beimWarten = gesehen;
+    for (const bool pdf : {false, true}) {
+        SCOPED_TRACE(pdf ? "PDF file" : "printer");
+        zahlen.clear();
+        summen.clear();
+        if (pdf) druck.printer.setPdfOutput(dir.file("briefe.pdf"));
+        test::FortschrittNachZeit zeit(uhr);
+        test::aufUhr(common, zeit, [this] { statistik().serienbriefeDrucken(druck, texte); });
+        // The count before the first letter (0) may show; then each letter's.
+        if (!zahlen.empty() && zahlen.front() == "0") zahlen.erase(zahlen.begin());
+        EXPECT_EQ(zahlen, (std::vector<std::string>{"1", "2", "3", "4"}));
+        EXPECT_EQ(summen, (std::vector<std::string>{"1.00", "5.00", "21.00", "85.00"}));
     }
 }
 

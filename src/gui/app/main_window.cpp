@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -345,7 +346,12 @@ void Form1::menueBeschriften(const MainMenuCaptions& c) {
 }
 
 void Form1::aboutTextSetzen(const std::string& text) {
-    Text9->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
+    aboutText_ = QString::fromStdString(text).replace("\r\n", "\n");
+    aboutTextZeigen(aboutText_);
+}
+
+void Form1::aboutTextZeigen(const QString& text) {
+    Text9->setPlainText(text);
     Text9->selectAll();
     Text9->setAlignment(Qt::AlignCenter);
     QTextCursor cursor = Text9->textCursor();
@@ -358,7 +364,11 @@ void Form1::setupZeigen(bool zeigen) {
     SSTab1->setVisible(zeigen);
 }
 
-void Form1::aboutZeigen(bool zeigen) {
+void Form1::aboutZeigen(bool zeigen, const std::string& datenordner) {
+    // Whoever looks after more than one installation sees which folder this one runs on.
+    aboutTextZeigen(zeigen && !datenordner.empty()
+                        ? aboutText_ + "\n\nDatenordner:\n" + QFile::decodeName(datenordner.c_str())
+                        : aboutText_);
     Picture1->setVisible(!zeigen);
     Text9->setVisible(zeigen);
 }

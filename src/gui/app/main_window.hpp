@@ -58,10 +58,10 @@ class Form1 : public QMainWindow,
     // sort and index menus, and the about text (lines ended by CR LF).
     void menueBeschriften(const MainMenuCaptions& captions);
     void aboutTextSetzen(const std::string& text);
-    // The setup tabs, or the about text, in the place of the start picture, or the picture
-    // again.
+    // The setup tabs, or the about text (with the data folder named beneath it), in the place
+    // of the start picture, or the picture again.
     void setupZeigen(bool zeigen);
-    void aboutZeigen(bool zeigen);
+    void aboutZeigen(bool zeigen, const std::string& datenordner = {});
     SetupTabs& setupTabs() const { return *SSTab1; }
 
     // The progress line and the hourglass of long jobs.
@@ -82,6 +82,7 @@ class Form1 : public QMainWindow,
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void aboutTextZeigen(const QString& text);
     void menueBauen();
     // Runs a menu command behind the guards of the menu table.
     void befehl(const char* name, bool enabled, std::function<void()> handler);
@@ -110,6 +111,7 @@ class Form1 : public QMainWindow,
     platform::Label* Label1;        // the title line
     QLabel* Label2;                 // the progress line of long jobs, hidden
     QTextEdit* Text9;               // the about text, hidden
+    QString aboutText_;             // the family's about text
     SetupTabs* SSTab1;              // the setup dialog, hidden
     platform::QtBusyPointer busyPointer_{false};
 };

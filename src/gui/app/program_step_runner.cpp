@@ -266,8 +266,8 @@ void ProgrammSchrittAusfuehrer::updateFensterSanduhr() {
     w.form19().setBusy(true);
 }
 
-void ProgrammSchrittAusfuehrer::aboutZeigen() {
-    w.form1().aboutZeigen(true);
+void ProgrammSchrittAusfuehrer::aboutZeigen(const std::string& datenordner) {
+    w.form1().aboutZeigen(true, datenordner);
 }
 
 void ProgrammSchrittAusfuehrer::aboutVerbergen() {

@@ -92,7 +92,7 @@ class ProgrammSchrittAusfuehrer : public ProgrammSchritte,
     void updateFensterSanduhr() override;
 
     // The main menu's about text.
-    void aboutZeigen() override;
+    void aboutZeigen(const std::string& datenordner) override;
     void aboutVerbergen() override;
 
   private:

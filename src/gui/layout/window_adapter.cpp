@@ -84,13 +84,13 @@ Zustand FensterAdapter::zustand(Fenster n) const {
 }
 
 float FensterAdapter::messen(Fenster n, Gesetzt Eintrag::*wert, int (QRect::*mass)() const,
-                             bool quer) const {
+                             bool quer, bool wieGesetzt) const {
     if (!gebaut(n)) return 0;
     const Eintrag& e = *eintrag(n);
     // Before the window is shown its frame counts as none.
     const int pixel = (e.fenster->frameGeometry().*mass)();
     const Gesetzt& g = e.*wert;
-    if (pixel == g.pixel) return g.twips;
+    if (wieGesetzt && pixel == g.pixel) return g.twips;
     return twips(pixel, quer ? e.fenster->logicalDpiX() : e.fenster->logicalDpiY());
 }
 
@@ -102,19 +102,19 @@ int FensterAdapter::merken(Eintrag& e, Gesetzt Eintrag::*wert, float gesetzt, bo
 }
 
 float FensterAdapter::breite(Fenster n) const {
-    return messen(n, &Eintrag::breite, &QRect::width, true);
+    return messen(n, &Eintrag::breite, &QRect::width, true, true);
 }
 
 float FensterAdapter::hoehe(Fenster n) const {
-    return messen(n, &Eintrag::hoehe, &QRect::height, false);
+    return messen(n, &Eintrag::hoehe, &QRect::height, false, true);
 }
 
 float FensterAdapter::left(Fenster n) const {
-    return messen(n, &Eintrag::left, &QRect::x, true);
+    return messen(n, &Eintrag::left, &QRect::x, true, false);
 }
 
 float FensterAdapter::top(Fenster n) const {
-    return messen(n, &Eintrag::top, &QRect::y, false);
+    return messen(n, &Eintrag::top, &QRect::y, false, false);
 }
 
 void FensterAdapter::groesseSetzen(Fenster n, std::optional<int> breite, std::optional<int> hoehe) {

@@ -65,8 +65,10 @@ class FensterAdapter : public QObject, public Fensterzugang {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // A value the layout set, with the pixels it became: while the window keeps those
-    // pixels it reports the value set, so that sizes and places read back as they were given.
+    // A value the layout set, with the pixels it became: while the window keeps those pixels
+    // it reports the size set, so that sizes read back as they were given (the resize rule
+    // compares them with the standard sizes). A place reports the pixel it stands on, as
+    // VELPOS.DEF keeps it: a window placed less than a pixel from the screen's edge is at 0.
     struct Gesetzt {
         float twips = 0;
         int pixel = -1;
@@ -88,7 +90,8 @@ class FensterAdapter : public QObject, public Fensterzugang {
     Eintrag* eintrag(Fenster n);
     QWidget* steuerelement(Fenster n, std::string_view name) const;
     // A size or place of window n in twips (across or down), and one set.
-    float messen(Fenster n, Gesetzt Eintrag::*wert, int (QRect::*mass)() const, bool quer) const;
+    float messen(Fenster n, Gesetzt Eintrag::*wert, int (QRect::*mass)() const, bool quer,
+                 bool wieGesetzt) const;
     static int merken(Eintrag& e, Gesetzt Eintrag::*wert, float gesetzt, bool quer);
     // Sets the outer size in pixels and runs the rule when the window system raised no resize
     // event for it (a hidden window gets its event only when it is shown).

@@ -6,8 +6,8 @@
 #include "platform/design_units.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/label.hpp"
-#include "platform/message_box.hpp"
 #include "platform/list_box.hpp"
+#include "platform/message_box.hpp"
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
 #include "settings/settings.hpp"
@@ -15,17 +15,19 @@
 #include "store/files.hpp"
 #include "store/services.hpp"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 namespace velorin::print::ui {
 
@@ -66,6 +68,19 @@ class QtCommonDialog : public CommonDialogAnzeige {
         d.FontItalic = f.italic();
     }
 };
+
+// The file, or where it is taken the first of "name (2).pdf", "name (3).pdf" ... beside it that
+// is free, so that a second print of the same name and day is not proposed the first's file.
+QString freieDatei(const QString& datei) {
+    if (!QFileInfo::exists(datei)) return datei;
+    const QFileInfo info(datei);
+    const QString endung = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString frei = info.dir().filePath(
+            QString("%1 (%2)%3").arg(info.completeBaseName()).arg(n).arg(endung));
+        if (!QFileInfo::exists(frei)) return frei;
+    }
+}
 
 } // namespace
 
@@ -186,11 +201,27 @@ ChoiceAnswer Form11::choose(const std::string& deviceLine, const std::vector<std
     }
     List1->setCurrentRow(-1);
     List1->clearSelection();
+    // Shown, raised and given the focus before it waits: exec() shows only a window it takes
+    // for hidden, and one whose native window is gone or unmapped would leave the program
+    // waiting on a choice nobody sees. A choice still up is shown afresh.
+    const QPointer<QWidget> vorher = QApplication::activeWindow();
+    if (isVisible()) hide();
+    vorholen();
     List1->setFocus();
     exec(); // any way out but OK leaves the answer a cancel
+    // The window the choice was asked from takes the focus back.
+    if (vorher && vorher != this && vorher->isVisible()) vorher->activateWindow();
     Text1->clear();
     Label1->clear();
     return antwort_;
+}
+
+void Form11::done(int ergebnis) {
+    setResult(ergebnis);
+    hide(); // ends exec()'s loop, the native window kept for the next choice
+    emit finished(ergebnis);
+    if (ergebnis == QDialog::Accepted) emit accepted();
+    if (ergebnis == QDialog::Rejected) emit rejected();
 }
 
 void Form11::zeileGeklickt() {
@@ -233,7 +264,8 @@ QString Form11::startOrdner() const {
     QString ordner = letzterPdfOrdner_;
     if (ordnerDatei_) {
         try {
-            if (const auto inhalt = store::readSmallFile(QFile::encodeName(ordnerDatei_()).toStdString()))
+            if (const auto inhalt =
+                    store::readSmallFile(QFile::encodeName(ordnerDatei_()).toStdString()))
                 ordner = QString::fromStdString(*inhalt).trimmed();
         } catch (const store::Error&) {
         }
@@ -247,19 +279,21 @@ void Form11::abbrechen() {
 }
 
 QString Form11::dateiFragen() {
-    QString vorschlag = QDir(startOrdner()).filePath(QString::fromStdString(dateiName_));
+    QString vorschlag =
+        freieDatei(QDir(startOrdner()).filePath(QString::fromStdString(dateiName_)));
     for (;;) {
         // The question below replaces the dialog's own, so that every way to a name asks it.
-        QString datei = dateiFrage_ ? dateiFrage_(vorschlag)
-                                    : QFileDialog::getSaveFileName(
-                                          this, "PDF-Datei speichern", vorschlag,
-                                          "PDF-Dateien (*.pdf)", nullptr,
-                                          QFileDialog::DontConfirmOverwrite);
+        QString datei = dateiFrage_
+                            ? dateiFrage_(vorschlag)
+                            : QFileDialog::getSaveFileName(this, "PDF-Datei speichern", vorschlag,
+                                                           "PDF-Dateien (*.pdf)", nullptr,
+                                                           QFileDialog::DontConfirmOverwrite);
         if (datei.isEmpty()) return {};
         if (QFileInfo(datei).suffix().isEmpty()) datei += ".pdf";
         if (!QFileInfo::exists(datei)) return datei;
-        const std::string frage =
-            QString::fromUtf8(kUeberschreibenFrage).arg(QDir::toNativeSeparators(datei)).toStdString();
+        const std::string frage = QString::fromUtf8(kUeberschreibenFrage)
+                                      .arg(QDir::toNativeSeparators(datei))
+                                      .toStdString();
         if (platform::showMessageBox(this, frage, store::kStyleQuestionNo, "PDF-Datei speichern") ==
             store::kYes)
             return datei;

@@ -65,6 +65,10 @@ class Form11 : public QDialog, public gui::Arbeitsfenster, public print::Printer
     // The question before an existing file is replaced; %1 is the file's path.
     static const char* const kUeberschreibenFrage;
 
+    // Ends the choice with its answer by hiding it: QDialog's own end closes the window, which
+    // destroys its native window, so that every choice would wait on one made anew.
+    void done(int ergebnis) override;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

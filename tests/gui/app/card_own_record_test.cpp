@@ -35,7 +35,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -43,7 +42,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 
 using namespace velorin;
@@ -297,7 +295,7 @@ int artVon(const QString& datei) {
 // - the first button is "&Zurück" where the card's own look-up stands and "&Neuwahl" else (a
 //   look-up from the patient card shows its record on the disease card): one row each, named
 //   by the caption expected.
-std::vector<Fall> faelle() {
+std::vector<Fall> alleFaelle() {
     std::vector<Fall> out;
     for (const Zustand& z : zustaende())
         for (const Schritt& s : schritte())
@@ -313,6 +311,10 @@ std::vector<Fall> faelle() {
                 out.push_back(f);
             }
     return out;
+}
+const std::vector<Fall>& faelle() {
+    static const std::vector<Fall> alle = alleFaelle();
+    return alle;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -644,23 +646,10 @@ class CardOwnRecordTest : public QObject {
   private slots:
     void initTestCase() { QVERIFY(QFile::exists(demoVorlage().filePath("DATV1.MED"))); }
 
-    // Every row of the table; VELORIN_TABLE_ROWS picks the rows whose name holds its text.
-    void everyCommandWorksOnTheCardsOwnRecord() {
-        QElapsedTimer uhr;
-        uhr.start();
-        const QString nur = qEnvironmentVariable("VELORIN_TABLE_ROWS");
-        std::vector<Fall> zeilen;
-        for (const Fall& f : faelle())
-            if (nur.isEmpty() || f.name.contains(nur)) zeilen.push_back(f);
-        const QStringList fehler = test::ueberAlleZeilen(zeilen, pruefen);
-        qInfo("%zu rows in %lld ms", zeilen.size(), static_cast<long long>(uhr.elapsed()));
-        for (const QString& x : fehler)
-            std::fprintf(stderr, "%s\n", qPrintable(x));
-        QVERIFY2(
-            fehler.isEmpty(),
-            qPrintable(
-                QString("%1 of %2 rows failed; see above").arg(fehler.size()).arg(zeilen.size())));
-    }
+    // Every row of the table, each a call of its own (card_test_support.hpp picks rows and
+    // parts).
+    void everyCommandWorksOnTheCardsOwnRecord_data() { test::zeilenAnlegen(faelle()); }
+    void everyCommandWorksOnTheCardsOwnRecord() { test::zeilePruefen(faelle(), pruefen); }
 };
 
 QTEST_MAIN(CardOwnRecordTest)

@@ -361,50 +361,39 @@ QString pickerListe(const Schritt& s) {
     return {};
 }
 
-QStringList ueberAlleSchritte(QString (*pruefung)(const Schritt&)) {
-    return test::ueberAlleZeilen(schritte(), pruefung);
-}
-
 } // namespace
 
 class KeptCardStepsTest : public QObject {
     Q_OBJECT
   private slots:
+    void init() { test::pruefenNurImErstenTeil(); }
+
     // "Ja", then "Nein" to overwriting another drug: the step does nothing at all.
-    void aKeptCardStopsTheStep() {
-        const QStringList fehler = ueberAlleSchritte(behalten);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
-    }
+    void aKeptCardStopsTheStep_data() { test::zeilenAnlegen(schritte()); }
+    void aKeptCardStopsTheStep() { test::zeilePruefen(schritte(), behalten); }
 
     // "Nein": the edits go and the step runs, asked once.
-    void noLetsTheStepRun() {
-        const QStringList fehler = ueberAlleSchritte(neinLaeuft);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
-    }
+    void noLetsTheStepRun_data() { test::zeilenAnlegen(schritte()); }
+    void noLetsTheStepRun() { test::zeilePruefen(schritte(), neinLaeuft); }
 
     // A card edited and saved after the step lands in its own record, and no other changes
     // (a drug card whose files the swap replaced is refused): page 1, page 2 and the disease
     // card.
     void aCardSavedAfterTheStepLandsInItsOwnRecord_data() {
-        QTest::addColumn<int>("karte");
-        QTest::newRow("page 1") << 1;
-        QTest::newRow("page 2") << 2;
-        QTest::newRow("disease card") << 3;
+        test::zeilenAnlegen(schritte(), 1, "page 1 / ");
+        test::zeilenAnlegen(schritte(), 2, "page 2 / ");
+        test::zeilenAnlegen(schritte(), 3, "disease card / ");
     }
     void aCardSavedAfterTheStepLandsInItsOwnRecord() {
-        QFETCH(int, karte);
-        QString (*pruefung)(const Schritt&) = karte == 1   ? eigenerSatzSeite1
-                                              : karte == 2 ? eigenerSatzSeite2
-                                                           : eigenerSatzKrankheit;
-        const QStringList fehler = ueberAlleSchritte(pruefung);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
+        QFETCH(int, variante);
+        test::zeilePruefen(schritte(), variante == 1   ? eigenerSatzSeite1
+                                       : variante == 2 ? eigenerSatzSeite2
+                                                       : eigenerSatzKrankheit);
     }
 
     // A picker shown over the step stays shown and lists the names its files hold afterwards.
-    void aPickerListsTheNamesOfItsFiles() {
-        const QStringList fehler = ueberAlleSchritte(pickerListe);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
-    }
+    void aPickerListsTheNamesOfItsFiles_data() { test::zeilenAnlegen(schritte()); }
+    void aPickerListsTheNamesOfItsFiles() { test::zeilePruefen(schritte(), pickerListe); }
 
     // Opening the Toolbox menu asks nothing: a card with an edit, left or still in its box,
     // stays shown with it; a card without is hidden.

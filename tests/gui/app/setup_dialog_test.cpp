@@ -318,16 +318,19 @@ class SetupDialogTest : public QObject {
         QVERIFY(u.services.sichtbarBeimMelden.isEmpty());
     }
 
-    // "&Info": the about text in the place of the start picture while its message is open.
+    // "&Info": the about text in the place of the start picture while its message is open,
+    // the data folder named beneath it.
     void info() {
         Gestartet u;
         auto* about = u.form1().findChild<QTextEdit*>("Text9");
         auto* bild = u.label("Picture1");
         bool aboutSichtbar = false;
         bool bildSichtbar = true;
+        QString aboutText;
         u.services.beimMelden = [&] {
             aboutSichtbar = about->isVisible();
             bildSichtbar = bild->isVisible();
+            aboutText = about->toPlainText();
         };
         platform::MessageBoxResponder responder({store::kOk});
         u.program.common.BESCHAEFTIGT = true; // no guard
@@ -337,9 +340,10 @@ class SetupDialogTest : public QObject {
         QCOMPARE(responder.shown().at(0).title, QString(" Velorin"));
         QVERIFY(aboutSichtbar);
         QVERIFY(!bildSichtbar);
-        QCOMPARE(about->toPlainText(),
-                 QString("\nV e l o r i n  professional  7.0\n\nRepertorium der Phytotherapie mit "
-                         "Praxisverwaltung für Heilpraktiker\nund naturheilkundige Ärzte"));
+        const QString familie("\nV e l o r i n  professional  7.0\n\nRepertorium der Phytotherapie "
+                              "mit Praxisverwaltung für Heilpraktiker\nund naturheilkundige Ärzte");
+        QCOMPARE(aboutText, familie + "\n\nDatenordner:\n" + u.daten.path() + "/");
+        QCOMPARE(about->toPlainText(), familie);
         QVERIFY(!about->isVisible());
         QVERIFY(bild->isVisible());
         QCOMPARE(u.services.beeps, 0);

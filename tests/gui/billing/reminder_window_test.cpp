@@ -1,7 +1,7 @@
 // The reminder window on the demo patients: "&Mahnwesen" opening it, its controls and picture;
 // the list of late payers printed into a PDF file with the amounts ending in column 40 and the
 // card index left on its first card; the invoice of the card's invoice view printed over two
-// pages into a PDF file and read back.
+// pages into a PDF file and read back; the printer choice shown each time a print waits on it.
 #include "gui/billing/reminder_window.hpp"
 #include "gui/patients/patient_card_window.hpp"
 #include "gui/print/printer_choice_window.hpp"
@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 using namespace velorin;
 
@@ -133,8 +134,8 @@ class Form14Test : public QObject {
         QVERIFY(QFile::exists(ablage.filePath("liste.pdf")));
         for (platform::SSCommand* knopf : {f.SSCommand1, f.SSCommand2}) {
             vorschlag.clear();
-            test::pdfZeileWaehlen(d.u.windows.form11(), ablage.filePath(knopf->objectName() + ".pdf"),
-                                  &vorschlag);
+            test::pdfZeileWaehlen(d.u.windows.form11(),
+                                  ablage.filePath(knopf->objectName() + ".pdf"), &vorschlag);
             QTest::mouseClick(knopf, Qt::LeftButton);
             QVERIFY2(vorschlag.startsWith(ablage.path() + "/"), qPrintable(vorschlag));
         }
@@ -176,6 +177,48 @@ class Form14Test : public QObject {
         for (const test::PdfWord& w : seiten[0])
             if (w.text == "Posten1") posten1 = nah(w.x, store::kPdfRand + 20);
         QVERIFY(posten1);
+    }
+
+    // After the reminder run and its list, the patient card printed twice in a row: each time
+    // the printer choice is on the screen, the active window and holds the focus before it is
+    // answered, on the native window it had the first time (not one made anew), and each print
+    // lands in its file.
+    void printerChoiceShowsEachTimeItWaits() {
+        test::DemoProgramm d;
+        QVERIFY(d.bereit);
+        QTemporaryDir ablage;
+        billing::ui::Form14& f = d.u.windows.form14();
+        print::ui::Form11& wahl = d.u.windows.form11();
+        d.befehl("mMahn");
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        std::vector<std::pair<QString, test::WahlGesehen>> drucke;
+        drucke.reserve(4); // the answers hold on to their places
+        const auto drucken = [&](platform::SSCommand* knopf, const QString& name) {
+            drucke.push_back({ablage.filePath(name), {}});
+            test::pdfZeileWaehlen(wahl, drucke.back().first, nullptr, &drucke.back().second);
+            QTest::mouseClick(knopf, Qt::LeftButton);
+        };
+        drucken(f.SSCommand1, "erinnerungen.pdf");
+        drucken(f.SSCommand2, "liste.pdf");
+        QTest::mouseClick(f.SSCommand3, Qt::LeftButton);
+        d.befehl("mKart");
+        patients::ui::Form9& karte = d.u.windows.form9();
+        QVERIFY(QTest::qWaitForWindowActive(&karte));
+        drucken(karte.SSCommand[12], "karte1.pdf");
+        karte.activateWindow(); // the user clicks the card again
+        QVERIFY(QTest::qWaitForWindowActive(&karte));
+        drucken(karte.SSCommand[12], "karte2.pdf");
+        for (const auto& [pdf, gesehen] : drucke) {
+            QVERIFY2(gesehen.beantwortet && gesehen.freigelegt && gesehen.aktiv && gesehen.fokus,
+                     qPrintable(QString("%1: on the screen %2, active %3, focus %4")
+                                    .arg(pdf)
+                                    .arg(gesehen.freigelegt)
+                                    .arg(gesehen.aktiv)
+                                    .arg(gesehen.fokus)));
+            QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+            QVERIFY2(gesehen.fenster == drucke.front().second.fenster, qPrintable(pdf));
+        }
+        QVERIFY(!wahl.isVisible());
     }
 };
 

@@ -20,7 +20,10 @@
 
 #include <QTest>
 
+#include <functional>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace velorin::test {
@@ -131,14 +134,57 @@ struct Kartenumgebung {
     }
 };
 
-// Runs a check over every row of a table of steps; the rows that failed, each by its name with
-// what went wrong.
+// The rows of a table of steps as the data of a Qt Test function, each a data row of its own,
+// so that each runs as a call of its own under Qt Test's time limit per call: the column
+// "zeile" holds the row's place in the table, "variante" the way the function checks it (a
+// function's _data may add the rows of one table in more than one way). VELORIN_TABLE_ROWS
+// keeps only the rows whose name holds its text. VELORIN_TABLE_PART "k/n" keeps the rows whose
+// place gives the remainder k - 1 divided by n, so that ctest runs the table as n cases side by
+// side; the test's functions without such a table then run in the first part alone
+// (pruefenNurImErstenTeil from the test's init()).
+inline std::set<QString>& zeilenFunktionen() {
+    static std::set<QString> namen;
+    return namen;
+}
+inline std::pair<int, int> tabellenTeil() {
+    const QStringList t = qEnvironmentVariable("VELORIN_TABLE_PART").split('/');
+    bool k = false, n = false;
+    const int teil = t.size() == 2 ? t[0].toInt(&k) : 0;
+    const int teile = t.size() == 2 ? t[1].toInt(&n) : 0;
+    if (!k || !n || teil < 1 || teil > teile) return {1, 1};
+    return {teil, teile};
+}
 template <class Zeile>
-QStringList ueberAlleZeilen(const std::vector<Zeile>& zeilen, QString (*pruefung)(const Zeile&)) {
-    QStringList fehler;
-    for (const Zeile& z : zeilen)
-        if (const QString was = pruefung(z); !was.isEmpty()) fehler << QString(z.name) + ": " + was;
-    return fehler;
+void zeilenAnlegen(const std::vector<Zeile>& zeilen, int variante = 0, const QString& vorsatz = {},
+                   const std::function<bool(const Zeile&)>& gilt = {}) {
+    // The columns with the function's first rows.
+    if (zeilenFunktionen().insert(QString::fromLatin1(QTest::currentTestFunction())).second) {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("variante");
+    }
+    const QString nur = qEnvironmentVariable("VELORIN_TABLE_ROWS");
+    const auto [teil, teile] = tabellenTeil();
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const QString name = vorsatz + QString(zeilen[i].name);
+        if (static_cast<int>(i % static_cast<std::size_t>(teile)) != teil - 1) continue;
+        if (gilt && !gilt(zeilen[i])) continue;
+        if (nur.isEmpty() || name.contains(nur))
+            QTest::newRow(qPrintable(name)) << static_cast<int>(i) << variante;
+    }
+}
+// Checks the table's row the current data row names; a failure says what went wrong.
+template <class Zeile>
+void zeilePruefen(const std::vector<Zeile>& zeilen, QString (*pruefung)(const Zeile&)) {
+    if (!QTest::currentDataTag()) QSKIP("no row of the table picked");
+    QFETCH(int, zeile);
+    const QString was = pruefung(zeilen.at(static_cast<std::size_t>(zeile)));
+    QVERIFY2(was.isEmpty(), qPrintable(was));
+}
+// Skips a function without a table of steps in every part but the first.
+inline void pruefenNurImErstenTeil() {
+    if (tabellenTeil().first == 1) return;
+    if (!zeilenFunktionen().contains(QString::fromLatin1(QTest::currentTestFunction())))
+        QSKIP("runs in the first part of the table");
 }
 
 } // namespace velorin::test

@@ -394,7 +394,6 @@ QString neinBehaelt(const Fall& f) {
 // disease into the disease files, every other database stays as it was, and the step is
 // carried out. Rows whose step leaves the disease card alone pass.
 QString beideJaSpeichern(const Fall& f) {
-    if (!f.beideKarten) return {};
     Ablauf a;
     if (!a.bereit) return "no program";
     if (!(f.mitKrankheitOeffnen ? f.mitKrankheitOeffnen(a) : a.mitKrankheit(f.oeffnen)))
@@ -447,36 +446,30 @@ QString beideJaSpeichern(const Fall& f) {
     return {};
 }
 
-QStringList ueberAlleSchritte(QString (*pruefung)(const Fall&)) {
-    return test::ueberAlleZeilen(faelle(), pruefung);
-}
-
 } // namespace
 
 class EditedCardStepsTest : public QObject {
     Q_OBJECT
   private slots:
+    void init() { test::pruefenNurImErstenTeil(); }
+
     // "Ja": the card goes into the drug files it came from, every other database stays as it
     // was, whatever kind, set or family the step turns to.
-    void yesSavesIntoTheCardsOwnFiles() {
-        const QStringList fehler = ueberAlleSchritte(jaSpeichert);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
-    }
+    void yesSavesIntoTheCardsOwnFiles_data() { test::zeilenAnlegen(faelle()); }
+    void yesSavesIntoTheCardsOwnFiles() { test::zeilePruefen(faelle(), jaSpeichert); }
 
     // "Ja", then "Nein" to overwriting another drug: the step stops, the card keeps its record,
     // its edits and its flags on the drug files it came from, and no file changes.
-    void noToOverwritingKeepsTheCard() {
-        const QStringList fehler = ueberAlleSchritte(neinBehaelt);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
-    }
+    void noToOverwritingKeepsTheCard_data() { test::zeilenAnlegen(faelle()); }
+    void noToOverwritingKeepsTheCard() { test::zeilePruefen(faelle(), neinBehaelt); }
 
     // A disease edited beside the drug: each step that hides or replaces both cards asks the
     // disease card's question after the drug card's, and "Ja" to both saves each card into its
     // own files.
-    void yesToBothSavesEachCardIntoItsOwnFiles() {
-        const QStringList fehler = ueberAlleSchritte(beideJaSpeichern);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("\n")));
+    void yesToBothSavesEachCardIntoItsOwnFiles_data() {
+        test::zeilenAnlegen<Fall>(faelle(), 0, {}, [](const Fall& f) { return f.beideKarten; });
     }
+    void yesToBothSavesEachCardIntoItsOwnFiles() { test::zeilePruefen(faelle(), beideJaSpeichern); }
 
     // Esc on the save question answers nothing: the question stays up over the card, which
     // still shows its edit with its change flag; "Ja" then saves it and the step goes on.

@@ -139,7 +139,8 @@ class LayoutWindowsTest : public QObject {
         QVERIFY(groessen.endsWith(", 4095 , 6840 , 0 , 1 , 0 , 1 , 1 ,V e l o r i n  "
                                   "professional  7.0\r\n"));
         const QByteArray plaetze = d.lesen("VELPOS.DEF");
-        QVERIFY(plaetze.startsWith(" 495 , 495 , 1635 , 1440 , .3 , 0 , .3 , 0 , 0 , 0 , .3 ,"
+        // The windows placed less than a pixel from the screen's left edge stand at pixel 0.
+        QVERIFY(plaetze.startsWith(" 495 , 495 , 1635 , 1440 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ,"
                                    " 495 , 6840 , 0 ,"));
         QVERIFY(plaetze.endsWith(", 0 , 3645 \r\n"));
     }

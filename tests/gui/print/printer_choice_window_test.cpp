@@ -269,7 +269,8 @@ class Form11Test : public QObject {
     }
 
     // The proposal names what is printed and lies in the folder the data folder keeps from an
-    // earlier run; a file written keeps its folder there for the next run.
+    // earlier run; a file written keeps its folder there for the next run; a name taken there
+    // gives way to the next free one.
     void pdfProposalNamesThePrintInTheFolderKept() {
         QTemporaryDir daten, frueher, jetzt;
         const QString ordnerDatei = QDir(daten.path()).filePath("PDFORDNER.DEF");
@@ -301,6 +302,18 @@ class Form11Test : public QObject {
             klicke("SSCommand2");
         });
         QCOMPARE(vorschlag, QDir(jetzt.path()).filePath("Mahnungen 13.12.2026.pdf"));
+
+        // A name already taken there: the next free one beside it.
+        for (const char* frei : {"Mahnungen 13.12.2026 (2).pdf", "Mahnungen 13.12.2026 (3).pdf"}) {
+            QFile genommen(vorschlag);
+            QVERIFY(genommen.open(QIODevice::WriteOnly));
+            genommen.close();
+            waehlen([this] {
+                klickeZeile(4);
+                klicke("SSCommand2");
+            });
+            QCOMPARE(vorschlag, QDir(jetzt.path()).filePath(frei));
+        }
     }
 
     // An existing file is replaced only after "Ja"; "Nein" goes back to the file choice, and
