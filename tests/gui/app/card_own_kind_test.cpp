@@ -286,10 +286,10 @@ QString kartenBefehleImEigenenSet(Satzwechsel fall) {
         familienOption(l);
         if (l.db.TCM_OPTION != 0) return "the family option did not switch";
         if (!l.klicken(&l.u.form1().setupTabs(), "Abbrechen")) return "no setup \"&Abbrechen\"";
-        // A recipe of the card's own set looked up, its edit not saved, and back.
-        const QString rezept = "Dang Gui Bu Xue Tang";
-        nachschlagen(l, 16, rezept, "mSuchRez");
-        if (!QTest::qWaitFor([&] { return l.name() == rezept; }))
+        // A finished medicine (every set's) looked up, the card's edit not saved, and back.
+        const QString arznei = "Calendan Wundsalbe";
+        nachschlagen(l, 16, arznei, "mSuchArzn");
+        if (!QTest::qWaitFor([&] { return l.name() == arznei; }))
             return "the look-up shows '" + l.name() + "'; messages: " + alle(l.meldungen);
         if (!l.klicken(&l.form3, "Zurück")) return "no \"&Zurück\" on the card";
         if (!QTest::qWaitFor([&l] { return l.name() == "Huang Qi"; }))

@@ -283,6 +283,19 @@ class Lauf : public QObject {
             return "DATV4.MED";
         }
     }
+    // The data files of a kind in the set of the record card's own file, where its look-ups
+    // search: the family and side its file's name tells; every set's where it tells none (a
+    // finished medicine, whose files all sets share, or a card no step bound).
+    QStringList dateienDerKarte(int dbArt) const {
+        if (dbArt == 3) return {"DATV3.MED"};
+        const QString datei = karten[kBibliothek].datei.toUpper();
+        const QString endung = datei.section('.', 1);
+        if ((datei.startsWith("DATV1.") || datei.startsWith("DATV2.")) &&
+            (endung == "MED" || endung == "HOM" || endung == "TCM"))
+            return {QString("DATV%1.%2").arg(dbArt).arg(endung)};
+        return {QString("DATV%1.MED").arg(dbArt), QString("DATV%1.HOM").arg(dbArt),
+                QString("DATV%1.TCM").arg(dbArt)};
+    }
     // The data files of the library kinds in the set in force: where a search hit or an entry
     // of the list screen is read from.
     QStringList bibliotheksDateien() const {
@@ -598,12 +611,15 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  l.w.pickerNeu = true;
              }
              // The record card's set switch (a drug's; recipes and medicines print there): the
-             // other side's record of its kind.
+             // record of the other side of the card's own, in the active family (a card of the
+             // other family stays as it is).
              const bool umschalter = knopf == l.form3.knopf(9) || knopf == l.form4.knopf(5);
              if (umschalter && !c.contains("patrezept") && l.artDer(karte) == 1) {
                  l.w.fragt = kBibliothek;
-                 l.w.zeigt[kBibliothek] = {
-                     Vorhersage::Satz, {l.dateiInKraft(1, true)}, {}, false, false, false};
+                 const bool seite0 = l.karten[kBibliothek].datei.toUpper() == "DATV1.MED";
+                 const QString ziel =
+                     store::setFiles(l.db.TCM_OPTION, l.db.NUT_OPTION, seite0 ? 1 : 0).data1;
+                 l.w.zeigt[kBibliothek] = {Vorhersage::Satz, {ziel}, {}, false, false, false};
              }
              // The hit steps of a search: a record of the library kinds.
              if (c.startsWith("weiter") || c == "<< zurück" || c == "merken" || c == "vergessen") {
@@ -706,7 +722,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              l.w.fragt = kBibliothek;
              l.w.nachschlagen[kBibliothek] = true;
              l.w.zeigt[kBibliothek] = {
-                 Vorhersage::Satz, {l.dateiInKraft(ziel)}, wort, true, false, false};
+                 Vorhersage::Satz, l.dateienDerKarte(ziel), wort, true, false, false};
              aktivieren(&l.form3);
              box->setFocus();
              box->select(
@@ -1245,6 +1261,9 @@ class Pruefung {
             return {};
         case Vorhersage::Zurueck: {
             if (!karte.herkunft) return {};
+            // A card unchanged after a question kept its edits: it did not go back (a new card
+            // without a name looks the same as one).
+            if (l.meldungen > 0 && !geaendert) return {};
             const Herkunft h = *karte.herkunft;
             if (h.plaetze.empty() && gezeigt.isEmpty()) {
                 binden(k, h.datei, {}, neu);
