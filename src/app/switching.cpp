@@ -216,7 +216,7 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
     const store::SetFlags vorherSet = db.dateienSet;
     // The card's look-up searches the databases of the card's own set, which its Info menu
     // names; the patient card's those of the active set.
-    const store::SetFlags zielSet = fromCard ? vorherSet : db.aktiverSet();
+    const store::SetFlags zielSet = fromCard ? kartenSet(db) : db.aktiverSet();
     // What the picker listed: filled again in its own kind when nothing is found.
     const auto liste = std::tuple(db.namenlisteArt, db.namenlisteSet, db.namenlisteDaten,
                                   db.namenlisteIndex, db.namenlisteSprachen);

@@ -1782,6 +1782,12 @@ class RandomWalkTest : public QObject {
             {"convert window", {"command 2"}},
             {"card button", {"Form3", "Overwrite|Überschreiben"}, {"&Ja"}},
         };
+        QTest::newRow("a name opened from a picker the update window switched under")
+            << std::vector<Schritt>{
+                   {"menu", {"mDrogBearb"}},
+                   {"set switch under a card", {"panel 18"}, {"OK"}},
+                   {"picker name", {"existing", "Ringelblume"}},
+               };
         QTest::newRow("the drugs sorted under their picker") << std::vector<Schritt>{
             {"menu", {"mDrogBearb"}},
             {"toolbox", {"mDrogenSort"}},
