@@ -5,6 +5,7 @@
 #include "app/setup.hpp"
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
+#include "store/card_kind.hpp"
 #include "store/colours.hpp"
 #include "store/program_state.hpp"
 #include "store/text.hpp"
@@ -20,6 +21,21 @@ using store::kArzneimittel;
 using store::kDrogen;
 using store::kKrankheiten;
 using store::kRezepturen;
+
+namespace {
+
+// The set of the record card's own record.
+store::SetFlags kartenSet(const store::Database& db) {
+    const store::Kartenart k = store::kartenArt(db, store::Karte::Seite1);
+    return {k.tcmOption, k.nutOption, k.familie};
+}
+
+// Whether two sets are of one family (the side aside).
+bool eigeneFamilie(store::SetFlags a, store::SetFlags b) {
+    return a.tcmOption == b.tcmOption && (a.tcmOption == 0 || a.nutOption == b.nutOption);
+}
+
+} // namespace
 
 void Switching::namenlisteFuellen() {
     v.ablauf().NAMENLISTE_FUELLEN(p.options.SPRACHE_DROGEN, p.options.SPRACHE_HOM,
@@ -180,12 +196,13 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         if (!records.vorVerlassenFragen()) return false;
         const store::CardRecord& karte = db.datensatzkarte;
         db.setzeVonVollinfo(store::schreibrecht, 1);
-        // The record as read (or as just saved), not the name box as edited.
+        // The record as read (or as just saved), not the name box as edited, in its own set.
         db.setzeVorher(store::schreibrecht,
                        {db.DB_ART, db.SUCH_MODUS, store::toUpper(karte.gelesenerName()),
                         karte.satzNr(), std::int16_t(karte.satzNr() == 0 ? 1 : 0),
                         karte.gebunden() ? karte.datenDatei() : *db.DATEN_DATEI,
-                        karte.gebunden() ? karte.indexDatei() : *db.INDEX_DATEI});
+                        karte.gebunden() ? karte.indexDatei() : *db.INDEX_DATEI,
+                        karte.gebunden() ? kartenSet(db) : *db.dateienSet});
     } else {
         // The card the looked-up record goes on is offered for saving; the other one keeps
         // its edits where it stands. The patient card's look-up has no way back by kind: the
@@ -196,9 +213,13 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
     }
     const std::int16_t vorher = fromCard ? db.VORHER_DB : db.DB_ART;
     const std::string vorherDaten = db.DATEN_DATEI, vorherIndex = db.INDEX_DATEI;
+    const store::SetFlags vorherSet = db.dateienSet;
+    // The card's look-up searches the databases of the card's own set, which its Info menu
+    // names; the patient card's those of the active set.
+    const store::SetFlags zielSet = fromCard ? kartenSet(db) : db.aktiverSet();
     // What the picker listed: filled again in its own kind when nothing is found.
-    const auto liste =
-        std::tuple(db.namenlisteArt, db.namenlisteDaten, db.namenlisteIndex, db.namenlisteSprachen);
+    const auto liste = std::tuple(db.namenlisteArt, db.namenlisteSet, db.namenlisteDaten,
+                                  db.namenlisteIndex, db.namenlisteSprachen);
     // The save question read the card's name into SUCH_NAME.
     db.SUCH_NAME = store::toUpper(name);
     db.setzeArt(store::schreibrecht, dbArt);
@@ -209,7 +230,12 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         else
             db.setzeVonKartei(store::schreibrecht, 0);
     };
-    db.DATEIPFADE_SETZEN();
+    if (fromCard) {
+        const auto [daten, index] = store::setDateiNamen(dbArt, zielSet);
+        db.setzeDateien(store::schreibrecht, db.pfad(daten), db.pfad(index), zielSet);
+    } else {
+        db.DATEIPFADE_SETZEN();
+    }
     records.INDEX_LESEN();
     namenlisteFuellen();
     records.BEGRIFF_FINDEN();
@@ -237,15 +263,15 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
     if (vorherDaten.empty()) {
         db.DATEIPFADE_SETZEN();
     } else {
-        db.setzeDateien(store::schreibrecht, vorherDaten, vorherIndex);
+        db.setzeDateien(store::schreibrecht, vorherDaten, vorherIndex, vorherSet);
     }
     records.INDEX_LESEN();
     if (std::get<0>(liste) == store::kKeineArt) {
         // No list before the look-up: the kind in force lists, as the sequence has it.
         namenlisteFuellen();
     } else {
-        std::tie(db.namenlisteArt, db.namenlisteDaten, db.namenlisteIndex, db.namenlisteSprachen) =
-            liste;
+        std::tie(db.namenlisteArt, db.namenlisteSet, db.namenlisteDaten, db.namenlisteIndex,
+                 db.namenlisteSprachen) = liste;
         db.namenlisteVeraltet = true;
         records.namenlisteNachfuehren();
     }
@@ -263,7 +289,7 @@ void Switching::vollinfoZurueck() {
     if (db.VORHER_INDEX.empty()) {
         db.DATEIPFADE_SETZEN();
     } else {
-        db.setzeDateien(store::schreibrecht, db.VORHER_DATEN, db.VORHER_INDEX);
+        db.setzeDateien(store::schreibrecht, db.VORHER_DATEN, db.VORHER_INDEX, db.VORHER_SET);
     }
     records.INDEX_LESEN();
     namenlisteFuellen();
@@ -336,7 +362,9 @@ void Switching::satzWechsel(SwitchCaller caller) {
             if (p.common.BESCHAEFTIGT) p.common.sound->beep();
             return;
         }
-        if (db.VON_VOLLINFO == 1) {
+        // The button names the other side of the card's own family: a card kept over the
+        // family switch has no side of the active family to switch to.
+        if (db.VON_VOLLINFO == 1 || !eigeneFamilie(kartenSet(db), db.aktiverSet())) {
             p.common.sound->beep();
             return;
         }
@@ -380,8 +408,12 @@ void Switching::satzWechselSchritte(SwitchCaller caller, store::RecordStore& rec
         fenster.karten.seitenfotoVerbergen(store::Karte::Seite2);
         fenster.karten.seitenfotoVerbergen(store::Karte::Seite1);
     }
-    const bool zuSeite0 = db.DB_FAMILIE == 1;
-    const bool geschaltet = zuSeite0 ? SCHALT_AYUR() : SCHALT_TCM();
+    // A card page switches from its own record's side to the side its button names, which is
+    // already active where the update window switched it since; the picker and the search
+    // screen from the active side.
+    const bool zuSeite0 = (page ? kartenSet(db).familie : db.DB_FAMILIE) == 1;
+    const std::int16_t ziel = zuSeite0 ? 0 : 1;
+    const bool geschaltet = ziel == db.DB_FAMILIE || (zuSeite0 ? SCHALT_AYUR() : SCHALT_TCM());
     db.DB_WECHSEL_LAEUFT = 0;
     if (!geschaltet) {
         // A refused switch leaves the screen on the set it had: nothing of the other side.

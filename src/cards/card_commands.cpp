@@ -34,7 +34,8 @@ void namenlisteAuffrischen(store::RecordStore& records, const settings::Options&
     // A picker of another kind or files (opened beside the search screen, say) is filled again
     // in its own kind, not with the card's.
     if (db.namenlisteArt != store::kKeineArt &&
-        (db.namenlisteArt != db.DB_ART || db.namenlisteIndex != db.INDEX_DATEI)) {
+        (db.namenlisteArt != db.DB_ART || db.namenlisteIndex != db.INDEX_DATEI ||
+         db.namenlisteSet != *db.dateienSet)) {
         db.namenlisteVeraltet = true;
         records.namenlisteNachfuehren();
         return;
@@ -44,24 +45,24 @@ void namenlisteAuffrischen(store::RecordStore& records, const settings::Options&
 
 } // namespace
 
-std::string namensHinweis(const store::Database& db) {
-    if (db.DB_ART == store::kKrankheiten)
+std::string namensHinweis(const store::Kartenart& art) {
+    if (art.dbArt == store::kKrankheiten)
         return "Zunächst müssen Sie im Feld >Krankheit< die Bezeichnung der Krankheit eintragen";
-    const bool hom = db.TCM_OPTION == 0 && db.DB_FAMILIE == 1;
+    const bool hom = art.tcmOption == 0 && art.familie == 1;
     const char* label = "Name";
     const char* was = "den Namen des Arzneimittels";
-    if (db.DB_ART == store::kDrogen) {
+    if (art.dbArt == store::kDrogen) {
         if (hom) {
             label = "Name (dt)";
             was = "den deutschen Namen des Einzelmittels";
-        } else if (db.TCM_OPTION == 1 && db.NUT_OPTION == 1 && db.DB_FAMILIE == 0) {
+        } else if (art.tcmOption == 1 && art.nutOption == 1 && art.familie == 0) {
             label = "Nutrimentbez";
             was = "die Bezeichnung des Nutriments";
         } else {
             label = "Drogenbez";
             was = "die Bezeichnung der Droge";
         }
-    } else if (db.DB_ART == store::kRezepturen) {
+    } else if (art.dbArt == store::kRezepturen) {
         label = hom ? "Komplexbez" : "Rezepturbez";
         was = hom ? "die Bezeichnung des Komplexmittels" : "die Bezeichnung der Rezeptur";
     }
@@ -107,7 +108,10 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     records.eingabenUebernehmen();
     const store::CardRecord& satz = krankheit ? db.krankheitskarte : db.datensatzkarte;
     db.SUCH_NAME = store::trimBlanks(satz.feld(1));
-    if (db.SUCH_NAME.empty()) return hinweis(namensHinweis(db), true);
+    if (db.SUCH_NAME.empty())
+        return hinweis(
+            namensHinweis(store::kartenArt(db, krankheit ? Karte::Krankheitskarte : Karte::Seite1)),
+            true);
     if (satz.schreibgeschuetzt()) {
         melden(kSchreibgeschuetzt);
         return fertig();

@@ -40,8 +40,8 @@ store::CommandBar knopfleiste(Karte seite, const store::Database& db);
 store::CommandBar knopfleiste(Karte seite, const store::Database& db, const store::Kartenart& art);
 store::DiseaseBar krankheitsleiste(const store::Database& db);
 
-// The notice for an empty name field, by kind and set (UTF-8).
-std::string namensHinweis(const store::Database& db);
+// The notice for an empty name field, by the kind and set of the card's record (UTF-8).
+std::string namensHinweis(const store::Kartenart& art);
 
 enum class Schreibbefehl { Speichern, Ueberschreiben, Entfernen };
 

@@ -43,6 +43,12 @@ Ziel ziel(std::int16_t dbArt, DbSet set) {
     return {"des Arzneimittels", "dem", "Arzneimittel-Datenbank"};
 }
 
+// The set of the record card's own record: its look-ups search that set's databases.
+DbSet kartenSet(const store::Database& db) {
+    const store::Kartenart k = store::kartenArt(db, Karte::Seite1);
+    return store::dbSet(k.tcmOption, k.nutOption, k.familie);
+}
+
 } // namespace
 
 InfoMenue INFO_MENUE(const store::Database& db) {
@@ -51,7 +57,7 @@ InfoMenue INFO_MENUE(const store::Database& db) {
     m.mDatKopier = "&Rezeptur komplett in die Zwischenablage kopieren";
     m.mInfoLaden = "&Vollinformation zum markierten Text";
     m.mSuchArzn = "aus der &Arzneimittel-Datenbank";
-    const DbSet set = store::dbSet(k.tcmOption, k.nutOption, k.familie);
+    const DbSet set = kartenSet(db);
     const char* name = "&Rezepturbez in die Zwischenablage kopieren";
     switch (set) {
     case DbSet::Phyto:
@@ -119,14 +125,14 @@ std::optional<std::string> LANGTEXT_KOPIE(Karte karte, const std::string& auswah
 }
 
 std::string vollinfoLeerMeldung(std::int16_t dbArt, const store::Database& db) {
-    const Ziel z = ziel(dbArt, store::dbSet(db));
+    const Ziel z = ziel(dbArt, kartenSet(db));
     return std::string("Sie müssen zuerst den Namen ") + z.wen + ", zu " + z.relativ +
            " Sie Vollinformation wünschen, markieren";
 }
 
 std::string vollinfoNichtGefundenMeldung(std::int16_t dbArt, const store::Database& db,
                                          const std::string& name) {
-    const Ziel z = ziel(dbArt, store::dbSet(db));
+    const Ziel z = ziel(dbArt, kartenSet(db));
     return "Der Datensatz '" + store::cp1252ToUtf8(name) + "' wurde in der " + z.datenbank +
            " nicht gefunden  -  entweder ist er dort nicht vorhanden, oder die Schreibweise " +
            "stimmt nicht überein";

@@ -168,7 +168,8 @@ void UMSCHALT_SUCH(Karte seite, search::SearchRun& lauf, search::SearchState& se
 }
 
 void KomplexPruefung::gelesen() {
-    masks::MASKE_PRUF(masken, db.FELD[1], db.TCM_OPTION);
+    // By the family of the file the recipe was read from, whatever family is active since.
+    masks::MASKE_PRUF(masken, db.FELD[1], db.setDerDateien(store::kRezepturen).tcmOption);
 }
 
 bool KomplexPruefung::gezeigt() {

@@ -45,8 +45,8 @@ std::vector<std::string> fotoDateien(const store::Database& db, std::string_view
     return dateien;
 }
 
-std::string platzhalterDatei(const store::Database& db) {
-    return imOrdner(db, db.TCM_OPTION == 1 ? "werbung2.bmp" : "werbung1.bmp");
+std::string platzhalterDatei(const store::Database& db, std::int16_t tcmOption) {
+    return imOrdner(db, tcmOption == 1 ? "werbung2.bmp" : "werbung1.bmp");
 }
 
 std::string fotoFehltText(const store::Database& db, const std::string& name) {
@@ -58,7 +58,7 @@ std::string fotoFehltText(const store::Database& db, const std::string& name) {
 }
 
 Fotoknopf FOTO_KNOPF(std::int16_t& flag, const std::string& name, store::Common& common,
-                     const store::Database& db, Fotoanzeige& anzeige) {
+                     const store::Database& db, Fotoanzeige& anzeige, std::int16_t tcmOption) {
     common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return Fotoknopf::Besetzt;
     store::BusyHold busy(common);
@@ -73,7 +73,7 @@ Fotoknopf FOTO_KNOPF(std::int16_t& flag, const std::string& name, store::Common&
     // A file that cannot be read as a picture counts as missing.
     for (const std::string& datei : fotoDateien(db, name))
         if (anzeige.zeigen(datei)) return Fotoknopf::Gezeigt;
-    const std::string platzhalter = platzhalterDatei(db);
+    const std::string platzhalter = platzhalterDatei(db, tcmOption);
     const bool gezeigt = !platzhalter.empty() && anzeige.zeigen(platzhalter);
     common.MELDUNG_ZEIGEN(fotoFehltText(db, name), store::kStyleWarning);
     if (gezeigt) return Fotoknopf::Platzhalter;

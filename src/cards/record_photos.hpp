@@ -35,9 +35,9 @@ bool fotoNameSicher(std::string_view name);
 // inside the photo folder, name and extension without regard to case. None for an unsafe name.
 std::vector<std::string> fotoDateien(const store::Database& db, std::string_view name);
 
-// The placeholder of the family ("werbung2.bmp" for AYURVEDA and TCM, else "werbung1.bmp")
-// when it exists in the photo folder, else empty.
-std::string platzhalterDatei(const store::Database& db);
+// The placeholder of the family (TCM_OPTION 1: "werbung2.bmp" for AYURVEDA and TCM, else
+// "werbung1.bmp") when it exists in the photo folder, else empty.
+std::string platzhalterDatei(const store::Database& db, std::int16_t tcmOption);
 
 // FOTO_FEHLT_MELDUNG's text for the name (Windows-1252; the text is UTF-8).
 std::string fotoFehltText(const store::Database& db, const std::string& name);
@@ -60,7 +60,8 @@ enum class Fotoknopf { Besetzt, Versteckt, Leer, Gezeigt, Platzhalter, Fehlt };
 // The photo button: a second press hides the photo; else the first readable photo file of the
 // name shows, or the placeholder and the missing-photo message (the flag stays up, so the next
 // press hides it), or the message alone (flag down). An empty name shows and says nothing.
+// tcmOption: the family of the card's own record, whose placeholder shows.
 Fotoknopf FOTO_KNOPF(std::int16_t& flag, const std::string& name, store::Common& common,
-                     const store::Database& db, Fotoanzeige& anzeige);
+                     const store::Database& db, Fotoanzeige& anzeige, std::int16_t tcmOption);
 
 } // namespace velorin::cards

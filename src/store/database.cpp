@@ -4,6 +4,7 @@
 #include "store/common.hpp"
 #include "store/files.hpp"
 #include "store/random_access_file.hpp"
+#include "store/text.hpp"
 
 namespace velorin::store {
 
@@ -24,6 +25,30 @@ SetFiles setFiles(std::int16_t tcmOption, std::int16_t nutOption, std::int16_t d
     return {"DATV1.MED", "DATV1.IND", "DATV2.MED", "DATV2.IND",
             "DATV1.UPM", "DATV1.UPI", "DATV2.UPM", "DATV2.UPI"};
 }
+
+std::pair<std::string, std::string> setDateiNamen(std::int16_t dbArt, SetFlags set) {
+    if (dbArt == kArzneimittel) return {"DATV3.MED", "DATV3.IND"};
+    if (dbArt == kKrankheiten) return {"DATV4.MED", "DATV4.IND"};
+    const SetFiles f = setFiles(set.tcmOption, set.nutOption, set.familie);
+    if (dbArt == kRezepturen) return {f.data2, f.index2};
+    return {f.data1, f.index1};
+}
+
+namespace {
+
+// A path's bare file name, upper-cased: the data folder may spell the names in any case.
+std::string bareName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return toUpper(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+bool dateienDesSets(std::int16_t dbArt, const std::string& daten, const std::string& index,
+                    SetFlags set) {
+    const auto [d, i] = setDateiNamen(dbArt, set);
+    return bareName(daten) == d && bareName(index) == i;
+}
+
+} // namespace
 
 const char* statusFileName(std::int16_t tcmOption, std::int16_t nutOption) {
     if (tcmOption == 0) return "HOM_STAT.UPD";
@@ -83,8 +108,30 @@ std::int16_t Database::artDerDateien() const {
     return DB_ART;
 }
 
+SetFlags Database::setDerDateien(std::int16_t dbArt) const {
+    const SetFlags gesetzt = dateienSet;
+    if (dbArt < kDrogen || dbArt > kKrankheiten) return gesetzt;
+    if (dateienDesSets(dbArt, DATEN_DATEI, INDEX_DATEI, gesetzt)) return gesetzt;
+    const SetFlags aktiv = aktiverSet();
+    const std::int16_t andereFamilie = TCM_OPTION == 1 ? 0 : 1;
+    // The active set, the other side of its family, then the other family's sets.
+    const SetFlags kandidaten[] = {
+        aktiv,
+        {TCM_OPTION, NUT_OPTION, static_cast<std::int16_t>(DB_FAMILIE == 1 ? 0 : 1)},
+        {andereFamilie, 0, 0},
+        {andereFamilie, 0, 1},
+        {1, 1, 0},
+    };
+    for (const SetFlags& s : kandidaten)
+        if (dateienDesSets(dbArt, DATEN_DATEI, INDEX_DATEI, s)) return s;
+    // Files of no set's names (a tool's own pair): the active set.
+    return aktiv;
+}
+
 bool Database::dateienDerArtInKraft(std::int16_t dbArt) const {
     if (DB_ART != dbArt || dbArt < kDrogen || dbArt > kKrankheiten) return false;
+    // PHYTO and AYURVEDA share their files: the set they were put in force for tells.
+    if (dateienSet != aktiverSet()) return false;
     return DATEN_DATEI == pfad(datenDateiName(dbArt)) && INDEX_DATEI == pfad(indexDateiName(dbArt));
 }
 
@@ -99,7 +146,8 @@ void Database::DATEIPFADE_SETZEN() {
 
 void Database::SATZNR_MERKEN() {
     if (DB_ART != kDrogen && DB_ART != kRezepturen) return;
-    if (DB_FAMILIE == 1) {
+    // The side of the files read, which a card or list of the other side may have put in force.
+    if (setDerDateien(DB_ART).familie == 1) {
         SATZNR_TCM = SATZ_NR;
     } else {
         SATZNR_AYUR = SATZ_NR;
@@ -145,8 +193,13 @@ void Database::setzeArt(Schreibrecht, std::int16_t dbArt) {
 }
 
 void Database::setzeDateien(Schreibrecht, std::string daten, std::string index) {
+    setzeDateien(schreibrecht, std::move(daten), std::move(index), aktiverSet());
+}
+
+void Database::setzeDateien(Schreibrecht, std::string daten, std::string index, SetFlags set) {
     DATEN_DATEI.wert_ = std::move(daten);
     INDEX_DATEI.wert_ = std::move(index);
+    dateienSet.wert_ = set;
 }
 
 void Database::setzeSatzNr(Schreibrecht, std::int16_t satzNr) {
@@ -202,6 +255,7 @@ void Database::setzeVorher(Schreibrecht, Rueckweg r) {
     VORHER_NEU.wert_ = r.neu;
     VORHER_DATEN.wert_ = std::move(r.daten);
     VORHER_INDEX.wert_ = std::move(r.index);
+    VORHER_SET.wert_ = r.set;
 }
 
 std::vector<std::string>& Database::namenAendern(Schreibrecht, int teil) {
@@ -233,7 +287,7 @@ KindInForce::~KindInForce() {
         if (db.namesFile != index) db.namesFile.clear();
     }
     db.setzeArt(schreibrecht, dbArt_);
-    db.setzeDateien(schreibrecht, daten, index);
+    db.setzeDateien(schreibrecht, daten, index, set);
 }
 
 } // namespace velorin::store

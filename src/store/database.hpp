@@ -49,6 +49,17 @@ struct SetFiles {
 // The files of kinds 1 and 2 and the update pairs of the set chosen by the three flags.
 SetFiles setFiles(std::int16_t tcmOption, std::int16_t nutOption, std::int16_t dbFamilie);
 
+// The three flags that choose a database set: TCM_OPTION, NUT_OPTION and DB_FAMILIE.
+struct SetFlags {
+    std::int16_t tcmOption = 0;
+    std::int16_t nutOption = 0;
+    std::int16_t familie = 0;
+    bool operator==(const SetFlags&) const = default;
+};
+
+// The bare data and index file names of a kind (1 to 4) in the given set.
+std::pair<std::string, std::string> setDateiNamen(std::int16_t dbArt, SetFlags set);
+
 // The family's update-status file name: "HOM_STAT.UPD", "TCM_STAT.UPD" or "NUT_STAT.UPD".
 const char* statusFileName(std::int16_t tcmOption, std::int16_t nutOption);
 
@@ -98,6 +109,8 @@ struct Database {
     std::int16_t TCM_OPTION = 1; // AYURVEDA/TCM until the family file says otherwise
     std::int16_t NUT_OPTION = 0;
     std::int16_t DB_FAMILIE = 0;
+    // The active set: the three flags above.
+    SetFlags aktiverSet() const { return {TCM_OPTION, NUT_OPTION, DB_FAMILIE}; }
 
     std::string DATENPFAD; // the program's folder, ending in "/"
 
@@ -107,6 +120,10 @@ struct Database {
 
     Gewacht<std::string> DATEN_DATEI; // full path of the current kind's data file
     Gewacht<std::string> INDEX_DATEI; // and of its index file
+    // The set those two files were put in force for: the active set where a step named them by
+    // the active set's file names, a card's or a list's own set where its command put that
+    // card's or list's files in force (the set may have changed since).
+    Gewacht<SetFlags> dateienSet{SetFlags{1, 0, 0}};
 
     Gewacht<std::int16_t> SATZ_NR;   // the current record
     Gewacht<std::int16_t> SATZ_ZAHL; // count of the open database (last record in use)
@@ -169,6 +186,7 @@ struct Database {
     Gewacht<std::int16_t> VORHER_NEU; // that record had never been saved
     // The data and index file of that record: the way back finds it there by its name.
     Gewacht<std::string> VORHER_DATEN, VORHER_INDEX;
+    Gewacht<SetFlags> VORHER_SET; // and the set they belong to
 
     // The record on each card: the record card's two pages, and the disease card. The card in
     // use is the one a record was last put on; the save question and the saves serve it.
@@ -185,7 +203,9 @@ struct Database {
 
     // The named setters of the watched state (the writers' table lists their callers).
     void setzeArt(Schreibrecht, std::int16_t dbArt);
+    // The files in force, of the active set, or of the given set.
     void setzeDateien(Schreibrecht, std::string daten, std::string index);
+    void setzeDateien(Schreibrecht, std::string daten, std::string index, SetFlags set);
     void setzeSatzNr(Schreibrecht, std::int16_t satzNr);
     void setzeSatzZahl(Schreibrecht, std::int16_t satzZahl);
     void setzeNeuerSatz(Schreibrecht, std::int16_t neu);
@@ -205,6 +225,7 @@ struct Database {
         std::int16_t satzNr = 0;
         std::int16_t neu = 0;
         std::string daten, index;
+        SetFlags set; // the set those files were in force for
     };
     void setzeVorher(Schreibrecht, Rueckweg rueckweg);
     // The name index's four arrays (teil 1 to 4) handed to a reader that fills or swaps them.
@@ -220,6 +241,7 @@ struct Database {
     // saved into those files since. A list whose files changed is filled again in its own kind
     // (RecordStore::namenlisteNachfuehren), whatever kind another step put in force.
     std::int16_t namenlisteArt = kKeineArt;
+    SetFlags namenlisteSet; // the set of its files, whatever set is active since
     std::string namenlisteDaten;
     std::string namenlisteIndex;
     std::uint64_t namenlisteGeneration = 0;
@@ -240,6 +262,11 @@ struct Database {
 
     // The kind (1 to 4) whose data file of the active set is DATEN_DATEI; DB_ART when none is.
     std::int16_t artDerDateien() const;
+    // The set of the files in force as their kind dbArt: the set they were put in force for
+    // where that set names them so; else the set whose files of the kind they are by their
+    // names (the active set first, then the active family's other side, then the other sets);
+    // the active set where no set names them.
+    SetFlags setDerDateien(std::int16_t dbArt) const;
     // Whether the kind in force is dbArt with its data and index file of the active set (a
     // card's command may have put another set's files of the kind in force).
     bool dateienDerArtInKraft(std::int16_t dbArt) const;
@@ -258,7 +285,7 @@ class KindInForce {
   public:
     explicit KindInForce(Database& db)
         : db(db), dbArt_(db.DB_ART), daten(db.DATEN_DATEI), index(db.INDEX_DATEI),
-          satzNr(db.SATZ_NR), satzZahl(db.SATZ_ZAHL) {}
+          set(db.dateienSet), satzNr(db.SATZ_NR), satzZahl(db.SATZ_ZAHL) {}
     ~KindInForce();
     // The kind in force when the job began.
     std::int16_t dbArt() const { return dbArt_; }
@@ -269,6 +296,7 @@ class KindInForce {
     Database& db;
     std::int16_t dbArt_;
     std::string daten, index;
+    SetFlags set;
     std::int16_t satzNr, satzZahl;
 };
 

@@ -188,6 +188,8 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
         liste.push_back(listenName(n, *namen));
     picker.setNameList(liste);
     db.namenlisteArt = db.DB_ART;
+    // The set of the files listed: a name chosen opens in it, whatever set is active by then.
+    db.namenlisteSet = db.setDerDateien(db.DB_ART);
     db.namenlisteDaten = db.DATEN_DATEI;
     db.namenlisteIndex = db.INDEX_DATEI;
     db.namenlisteGeneration = pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI);
@@ -197,20 +199,22 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
 }
 
 void RecordStore::dateienInKraftSetzen(std::int16_t dbArt, const std::string& daten,
-                                       const std::string& index) {
+                                       const std::string& index, SetFlags set) {
     db.setzeArt(schreibrecht, dbArt);
-    db.setzeDateien(schreibrecht, daten, index);
+    db.setzeDateien(schreibrecht, daten, index, set);
     namenAktualisieren();
 }
 
 void RecordStore::pickerInKraftSetzen() {
     if (db.namenlisteArt < kDrogen || db.namenlisteArt > kKrankheiten) return;
-    dateienInKraftSetzen(db.namenlisteArt, db.namenlisteDaten, db.namenlisteIndex);
+    dateienInKraftSetzen(db.namenlisteArt, db.namenlisteDaten, db.namenlisteIndex,
+                         db.namenlisteSet);
 }
 
 bool RecordStore::namenlisteVon(std::int16_t dbArt) const {
     return db.namenlisteArt == dbArt && dbArt >= kDrogen && dbArt <= kKrankheiten &&
-           db.namenlisteIndex == db.pfad(db.indexDateiName(dbArt));
+           db.namenlisteIndex == db.pfad(db.indexDateiName(dbArt)) &&
+           db.namenlisteSet == db.aktiverSet();
 }
 
 void RecordStore::namenlisteNachfuehren() {

@@ -14,9 +14,12 @@ std::int16_t RecordStore::artInKraft() const {
 CardRecord::Bindung RecordStore::bindungInKraft(bool gelesen, bool krankheit) const {
     CardRecord::Bindung b;
     b.dbArt = krankheit ? std::int16_t(kKrankheiten) : artInKraft();
-    b.tcmOption = db.TCM_OPTION;
-    b.nutOption = db.NUT_OPTION;
-    b.familie = db.DB_FAMILIE;
+    // The set of the files, never one the program switched to since they were put in force:
+    // the user's text goes into the field the card's mask names.
+    const SetFlags set = db.setDerDateien(b.dbArt);
+    b.tcmOption = set.tcmOption;
+    b.nutOption = set.nutOption;
+    b.familie = set.familie;
     b.datenDatei = db.DATEN_DATEI;
     b.indexDatei = db.INDEX_DATEI;
     b.generation = pairGeneration(b.datenDatei, b.indexDatei);

@@ -74,7 +74,8 @@ void RecordStore::karteInKraftSetzen(bool krankheit) {
     db.setCardInUse(schreibrecht, krankheit);
     const CardRecord& k = karte();
     if (!k.gebunden()) return;
-    dateienInKraftSetzen(k.dbArt(), k.datenDatei(), k.indexDatei());
+    dateienInKraftSetzen(k.dbArt(), k.datenDatei(), k.indexDatei(),
+                         {k.tcmOption(), k.nutOption(), k.familie()});
     db.setzeNeuerSatz(schreibrecht, k.satzNr() == 0 ? 1 : 0);
     if (k.satzNr() >= 2) db.setzeSatzNr(schreibrecht, k.satzNr());
 }
@@ -100,7 +101,7 @@ void RecordStore::herkunftInKraftSetzen() {
         if (db.suchArt >= kDrogen && db.suchArt <= kKrankheiten &&
             !db.dateienDerArtInKraft(db.suchArt))
             dateienInKraftSetzen(db.suchArt, db.pfad(db.datenDateiName(db.suchArt)),
-                                 db.pfad(db.indexDateiName(db.suchArt)));
+                                 db.pfad(db.indexDateiName(db.suchArt)), db.aktiverSet());
         db.setCardInUse(schreibrecht, false);
         break;
     case Herkunft::Druck:

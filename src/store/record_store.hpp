@@ -218,7 +218,7 @@ class RecordStore {
     // A kind and its data and index file put in force, the name index read again where it is
     // of other files or an older generation.
     void dateienInKraftSetzen(std::int16_t dbArt, const std::string& daten,
-                              const std::string& index);
+                              const std::string& index, SetFlags set);
     // The kind in force: DB_ART, or the kind of the files in force where DB_ART names none.
     std::int16_t artInKraft() const;
     // What binds the record card's or the disease card's record to the kind and files in

@@ -4,6 +4,7 @@
 #include "cards/card_protocol.hpp"
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
+#include "store/card_kind.hpp"
 #include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
@@ -295,12 +296,7 @@ TEST_F(Befehle, NameNoticeByKindAndSet) {
          "eintragen"},
     };
     for (const Fall& f : faelle) {
-        store::Database d;
-        d.setzeArt(store::schreibrecht, f.dbArt);
-        d.TCM_OPTION = f.tcm;
-        d.NUT_OPTION = f.nut;
-        d.DB_FAMILIE = f.familie;
-        EXPECT_EQ(cards::namensHinweis(d), f.text);
+        EXPECT_EQ(cards::namensHinweis({f.dbArt, f.tcm, f.nut, f.familie}), f.text);
     }
     // An empty name on page 1: the notice, the picker hidden, nothing written.
     fenster.offen = {2, 3};

@@ -271,7 +271,7 @@ struct Fotoordner : ::testing::Test, test::DiensteMitCommon {
         dir.write(name, "bild");
     }
     cards::Fotoknopf druecken(const std::string& name) {
-        return cards::FOTO_KNOPF(flag, name, common, db, bild);
+        return cards::FOTO_KNOPF(flag, name, common, db, bild, db.TCM_OPTION);
     }
 };
 

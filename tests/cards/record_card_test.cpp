@@ -332,6 +332,24 @@ TEST_F(KomplexTest, QuickSearchTestsEveryReadAndReLaysOnlyForShownRecords) {
     EXPECT_EQ(karte.neuGelegt, (std::vector<std::string>{"HOM Tee", "Blasentee"}));
 }
 
+// A recipe is tested by the family of the file it is read from: a TCM complex ("TC...") of the
+// TCM recipes read while the setup has switched to the PHYTO/HOM family since.
+TEST_F(KomplexTest, ARecipeIsTestedByTheFamilyOfItsFile) {
+    db.TCM_OPTION = 1;
+    openSet(1, store::kRezepturen);
+    saveRecord({{1, "TC Tang"}, {5, "Dekokt"}});
+    saveRecord({{1, "HOM Tee"}, {5, "Tee"}});
+    db.TCM_OPTION = 0;
+    db.DATEINAMEN_SETZEN();
+    RecordingCard karte(db);
+    store::RecordStore laden = test::Satzzugang::satzspeicher(common, db, karte, picker);
+    for (const std::int16_t satz : {2, 3}) {
+        db.setzeSatzNr(store::schreibrecht, satz);
+        ASSERT_TRUE(laden.DATENSATZ_LESEN_ZEIGEN());
+    }
+    EXPECT_EQ(karte.antworten, (std::vector<std::int16_t>{1, 0}));
+}
+
 } // namespace
 
 namespace {

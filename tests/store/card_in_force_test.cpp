@@ -271,3 +271,62 @@ TEST_F(InForce, ASaveBesideOtherFilesInForceReachesThePickersList) {
     EXPECT_EQ(namen, (std::vector<std::string>{"Arnika", "Baldrian", "Calendula"}));
     EXPECT_EQ(db.DB_ART, store::kKrankheiten);
 }
+
+// A card is bound to the set of the files it is read from or made for, whatever set is active
+// by then: the set those files were put in force for where their names are that set's, else the
+// set their names tell.
+TEST_F(InForce, ACardIsBoundInTheSetOfItsFiles) {
+    using store::SetFlags;
+    const SetFlags phyto{0, 0, 0}, hom{0, 0, 1}, ayurveda{1, 0, 0}, tcm{1, 0, 1};
+    struct Fall {
+        const char* was;
+        std::int16_t dbArt;
+        SetFlags geoeffnet; // the set active when the kind was opened
+        SetFlags danach;    // the set active when the card is bound
+        bool perKarte;      // bound by a command of a card read before, after another step
+        SetFlags soll;
+    };
+    const Fall faelle[] = {
+        {"PHYTO drugs, HOM active since", store::kDrogen, phyto, hom, false, phyto},
+        {"TCM drugs, PHYTO active since", store::kDrogen, tcm, phyto, false, tcm},
+        {"HOM complexes, TCM active since", store::kRezepturen, hom, tcm, false, hom},
+        {"AYURVEDA drugs, PHYTO active since", store::kDrogen, ayurveda, phyto, false, ayurveda},
+        {"TCM finished medicines, PHYTO active since", store::kArzneimittel, tcm, phyto, false,
+         tcm},
+        {"an AYURVEDA card's new record, HOM active since", store::kDrogen, ayurveda, hom, true,
+         ayurveda},
+        {"a TCM card's new record, PHYTO active since", store::kDrogen, tcm, phyto, true, tcm},
+    };
+    const auto aktivieren = [this](SetFlags s) {
+        db.TCM_OPTION = s.tcmOption;
+        db.NUT_OPTION = s.nutOption;
+        db.DB_FAMILIE = s.familie;
+        db.DATEINAMEN_SETZEN();
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        aktivieren(f.geoeffnet);
+        open(f.dbArt);
+        save("Arnika");
+        db.setzeSatzNr(store::schreibrecht, 2);
+        ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
+        aktivieren(f.danach);
+        if (f.perKarte) {
+            // Another window's step, then the card's "&Anlegen": a new record of its own.
+            verwuerfeln(false);
+            auto karte = test::Satzzugang::satzspeicher(common, db, card, picker,
+                                                        store::Herkunft::Datensatzkarte);
+            karte.herkunftInKraftSetzen();
+            karte.FELDER_LOESCHEN();
+            karte.FELDER_IN_MASKE();
+        } else {
+            // A new record on the files in force.
+            store.FELDER_LOESCHEN();
+            store.FELDER_IN_MASKE();
+        }
+        const store::CardRecord& k = db.datensatzkarte;
+        EXPECT_EQ(k.dbArt(), f.dbArt);
+        EXPECT_EQ((SetFlags{k.tcmOption(), k.nutOption(), k.familie()}), f.soll);
+        EXPECT_EQ(k.satzNr(), 0);
+    }
+}

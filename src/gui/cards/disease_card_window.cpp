@@ -307,7 +307,8 @@ void Form18::drucken() {
 void Form18::fotoKnopf() {
     Bildanzeige anzeige(Picture1, [this] { NULLSPRECH(); });
     const Fotoknopf ende =
-        FOTO_KNOPF(zustand_.FOTO_AN_FORM18, store::trimBlanks(box(1)), d.common, d.db, anzeige);
+        FOTO_KNOPF(zustand_.FOTO_AN_FORM18, store::trimBlanks(box(1)), d.common, d.db, anzeige,
+                   store::kartenArt(d.db, Karte::Krankheitskarte).tcmOption);
     if (ende == Fotoknopf::Versteckt) RichTextBox[1]->setFocus();
 }
 

@@ -180,10 +180,12 @@ void RecordCards::fotoKnopf(Karte seite) {
     platform::PictureBox* bild = seite == Karte::Seite1 ? form3_->bild() : form4_->bild();
     std::int16_t& flag = seite == Karte::Seite1 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
     Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
-    const int feld = fotoFeld(store::kartenArt(d.db, Karte::Seite1));
+    const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
+    const int feld = fotoFeld(art);
     const std::string name =
         feld == 0 ? std::string() : store::trimBlanks(d.db.datensatzkarte.feld(feld));
-    if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige) != Fotoknopf::Besetzt) fokus(seite);
+    if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige, art.tcmOption) != Fotoknopf::Besetzt)
+        fokus(seite);
 }
 
 void RecordCards::FOTO_KNOPF_PRUF() {

@@ -4,7 +4,11 @@
 //   its mask, captions and set button, and what is typed into a box lands in the field the box
 //   shows, in the card's own file;
 // - after a look-up from a search hit, the search words are coloured by the kind of the record
-//   looked up, whose kind and files stay in force.
+//   looked up, whose kind and files stay in force;
+// - a record opened from a picker left open over the update window's set switch, a new record
+//   made by "&Anlegen" and a record come back to by "&Zurück" on a card kept over the family
+//   option are laid out, titled and saved in the set of their own files; the set button, the
+//   look-up and the empty-name notice of a kept card work in its own set.
 // Each case judges by the record files, by what it typed and by the mask's own plan.
 #include "cards/masks/field_masks.hpp"
 #include "gui/app/setup_tabs.hpp"
@@ -171,9 +175,191 @@ QString karteUeberFamilienwechsel(const Fall& f) {
     return {};
 }
 
+// --- A card kept over a set switch works in its own set ---
+
+// The drugs' picker on side 0 or 1 of the family in force, by the picker's set button.
+QString pickerAufSeite(Lauf& l, std::int16_t seite) {
+    l.befehl("mDrogBearb");
+    if (!QTest::qWaitForWindowExposed(&l.form2)) return "no picker";
+    if (l.db.DB_FAMILIE != seite) QTest::mouseClick(l.form2.Command4, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (l.db.DB_FAMILIE != seite) return "the picker did not switch sides";
+    return {};
+}
+
+// A TCM drug shown beside the main window, whose Toolbox stays in reach: the new card the
+// main menu shows first, the drug chosen in the picker then; an edit typed into box 16, so
+// that the Toolbox keeps the card shown (its question answered "Nein" by the switch).
+QString tcmDrogeNebenMenue(Lauf& l, const QString& name) {
+    if (const QString e = pickerAufSeite(l, 1); !e.isEmpty()) return e;
+    l.befehl("mDrogAnleg");
+    if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no new drug card";
+    l.befehl("mDrogBearb");
+    if (!l.waehlen(name)) return "no picker to choose from";
+    if (!QTest::qWaitFor([&] { return l.name() == name; }))
+        return "the card shows '" + l.name() + "'";
+    if (!l.u.form1().isVisible()) return "the main window is hidden";
+    l.tippenIn(l.form3.box(16), "Entwurf ", Fensterlauf::Anfang, true, l.form3.box(1));
+    return {};
+}
+
+// The update window's panel of a side (17: side 0, 18: side 1) pressed, as the user presses it.
+QString panelDruecken(Lauf& l, int panel) {
+    l.toolbox("mDatConv");
+    if (!QTest::qWaitForWindowExposed(&l.form19)) return "no update window";
+    Lauf::loslassen(l.form19.panel(panel));
+    QCoreApplication::processEvents();
+    if (l.db.DB_FAMILIE != panel - 17)
+        return QString("panel %1 did not switch; messages: %2").arg(panel).arg(alle(l.meldungen));
+    return {};
+}
+
+// A word typed into a box of page 1 in place of its text, marked there and looked up through the
+// Info menu's entry.
+void nachschlagen(Lauf& l, int box, const QString& wort, const char* eintrag) {
+    l.tippenIn(l.form3.box(box), wort, Fensterlauf::Ersetzen, false, nullptr);
+    platform::RichTextField* b = l.form3.box(box);
+    b->select(0, static_cast<int>(wort.size()));
+    emit b->mouseUp(Qt::LeftButton, 0, 0);
+    emit l.form3.infoMenu()->aboutToShow();
+    l.form3.infoMenu()->entry(eintrag)->trigger();
+    QCoreApplication::processEvents();
+}
+
+// Box 16 typed into and "&Speichern": the text must land in field 16 of the card's record in
+// its own file, and the name in no other file.
+QString feld16Speichern(Lauf& l, const QString& text, const QString& name, const QString& datei,
+                        const QStringList& andere) {
+    l.tippenIn(l.form3.box(16), text, Fensterlauf::Ersetzen, true, l.form3.box(1));
+    if (!l.klicken(&l.form3, "Speichern")) return "no \"&Speichern\" on the card";
+    if (const QString feld = feldIn(l, datei, name, 16); feld != text)
+        return QString("field 16 of '%1' in %2 holds '%3'; messages: %4")
+            .arg(name, datei, feld, alle(l.meldungen));
+    for (const QString& d : andere)
+        if (haelt(l, d, name)) return QString("'%1' went into %2").arg(name, d);
+    return {};
+}
+
+const Eigenart kAyurveda{"AYURVEDA-DROGEN-BIBLIOTHEK", "&TCM", false, "Wirkung", 8};
+const Eigenart kTcm{"TCM-DROGEN-BIBLIOTHEK", "&Ayurveda", true, "Anwendung", 8};
+
+enum class Satzwechsel {
+    PickerUeberPanel,   // a picker left open over the update window's set switch
+    AnlegenUeberOption, // "&Anlegen" on a card kept over the family option
+    ZurueckUeberOption, // the way back of a look-up from a card kept over the family option
+    BefehleUeberOption, // the set button, the look-up and the empty-name notice of such a card
+};
+
+QString kartenBefehleImEigenenSet(Satzwechsel fall) {
+    Lauf l;
+    l.antwort = [](const QString& t) {
+        return t.contains("speichern?") ? QString("&Nein") : QString("OK");
+    };
+    switch (fall) {
+    case Satzwechsel::PickerUeberPanel: {
+        // The AYURVEDA drugs listed; the update window switches to TCM under the picker.
+        if (const QString e = pickerAufSeite(l, 0); !e.isEmpty()) return e;
+        if (const QString e = panelDruecken(l, 18); !e.isEmpty()) return e;
+        if (!l.waehlen("Baldrian")) return "no picker to choose from";
+        if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no card";
+        if (l.name() != "Baldrian") return "the card shows '" + l.name() + "'";
+        if (const QString e = zeigtEigenart(l, kAyurveda, "the opened card"); !e.isEmpty())
+            return e;
+        return feld16Speichern(l, "Feldtest Picker", "Baldrian", "DATV1.MED", {"DATV1.TCM"});
+    }
+    case Satzwechsel::AnlegenUeberOption: {
+        if (const QString e = pickerAufSeite(l, 1); !e.isEmpty()) return e;
+        l.befehl("mDrogAnleg");
+        if (!QTest::qWaitFor([&l] { return l.form3.isVisible(); })) return "no new drug card";
+        l.tippen(1, "ZZTEST", true);
+        familienOption(l);
+        if (l.db.TCM_OPTION != 0) return "the family option did not switch";
+        if (!l.klicken(&l.u.form1().setupTabs(), "Abbrechen")) return "no setup \"&Abbrechen\"";
+        if (!l.klicken(&l.form3, "Anlegen")) return "no \"&Anlegen\" on the card";
+        if (const QString e = zeigtEigenart(l, kTcm, "the new card"); !e.isEmpty()) return e;
+        l.tippen(1, "ZZNEU", true);
+        return feld16Speichern(l, "Feldtest Anlegen", "ZZNEU", "DATV1.TCM",
+                               {"DATV1.MED", "DATV1.HOM"});
+    }
+    case Satzwechsel::ZurueckUeberOption: {
+        if (const QString e = tcmDrogeNebenMenue(l, "Huang Qi"); !e.isEmpty()) return e;
+        familienOption(l);
+        if (l.db.TCM_OPTION != 0) return "the family option did not switch";
+        if (!l.klicken(&l.u.form1().setupTabs(), "Abbrechen")) return "no setup \"&Abbrechen\"";
+        // A finished medicine (every set's) looked up, the card's edit not saved, and back.
+        const QString arznei = "Calendan Wundsalbe";
+        nachschlagen(l, 16, arznei, "mSuchArzn");
+        if (!QTest::qWaitFor([&] { return l.name() == arznei; }))
+            return "the look-up shows '" + l.name() + "'; messages: " + alle(l.meldungen);
+        if (!l.klicken(&l.form3, "Zurück")) return "no \"&Zurück\" on the card";
+        if (!QTest::qWaitFor([&l] { return l.name() == "Huang Qi"; }))
+            return "the way back shows '" + l.name() + "'";
+        if (const QString e = zeigtEigenart(l, kTcm, "the card come back"); !e.isEmpty()) return e;
+        return feld16Speichern(l, "Feldtest Zurueck", "Huang Qi", "DATV1.TCM", {});
+    }
+    case Satzwechsel::BefehleUeberOption: {
+        // HOM made the side of its family, then a TCM drug kept while the family option
+        // switches to HOM.
+        for (const std::int16_t tcm : {0, 1}) {
+            familienOption(l);
+            if (l.db.TCM_OPTION != tcm) return "the family option did not switch";
+            if (!l.klicken(&l.u.form1().setupTabs(), "Abbrechen")) return "no setup \"&Abbrechen\"";
+            if (tcm == 0)
+                if (const QString e = pickerAufSeite(l, 1); !e.isEmpty()) return e;
+        }
+        if (const QString e = tcmDrogeNebenMenue(l, "Huang Qi"); !e.isEmpty()) return e;
+        familienOption(l);
+        if (!l.klicken(&l.u.form1().setupTabs(), "Abbrechen")) return "no setup \"&Abbrechen\"";
+        if (l.db.TCM_OPTION != 0 || l.db.DB_FAMILIE != 1) return "HOM is not the active set";
+        if (const QString e = zeigtEigenart(l, kTcm, "the kept card"); !e.isEmpty()) return e;
+        // The look-up searches the TCM drugs, which its menu names, and says so.
+        emit l.form3.infoMenu()->aboutToShow();
+        if (l.form3.infoMenu()->entry("mSuchDrog")->text().remove('&') !=
+            "aus der TCM-Drogen-Datenbank")
+            return "the Info menu offers '" + l.form3.infoMenu()->entry("mSuchDrog")->text() + "'";
+        l.meldungen.clear();
+        nachschlagen(l, 16, "Quarzsand", "mSuchDrog");
+        if (!l.meldete("Der Datensatz 'QUARZSAND' wurde in der TCM-Drogen-Datenbank nicht "
+                       "gefunden") &&
+            !l.meldete("Der Datensatz 'Quarzsand' wurde in der TCM-Drogen-Datenbank nicht "
+                       "gefunden"))
+            return "the look-up said: " + alle(l.meldungen);
+        // The set button names AYURVEDA, the other side of the card's family, which the active
+        // family has not: it switches nothing.
+        const QByteArray status = [&l] {
+            QFile f(l.u.datei("HOM_STAT.UPD"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        const int beeps = l.u.services.beeps;
+        QTest::mouseClick(l.form3.knopf(9), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (l.db.DB_FAMILIE != 1 || l.db.TCM_OPTION != 0)
+            return QString("the set button switched to TCM_OPTION %1, DB_FAMILIE %2")
+                .arg(l.db.TCM_OPTION)
+                .arg(l.db.DB_FAMILIE);
+        QFile nachher(l.u.datei("HOM_STAT.UPD"));
+        if (!nachher.open(QIODevice::ReadOnly) || nachher.readAll() != status)
+            return "the set button wrote HOM_STAT.UPD";
+        if (l.u.services.beeps == beeps) return "the set button did not beep";
+        if (const QString e = zeigtEigenart(l, kTcm, "after the set button"); !e.isEmpty())
+            return e;
+        // An empty name: the notice names the TCM mask's name field.
+        l.meldungen.clear();
+        l.tippen(1, " ", true);
+        if (!l.klicken(&l.form3, "Speichern")) return "no \"&Speichern\" on the card";
+        if (!l.meldete(QString::fromUtf8("Zunächst müssen Sie im Feld >Drogenbez< die "
+                                         "Bezeichnung der Droge eintragen")))
+            return "the empty name's notice: " + alle(l.meldungen);
+        return {};
+    }
+    }
+    return "no such case";
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fall)
+Q_DECLARE_METATYPE(Satzwechsel)
 
 class CardOwnKindTest : public QObject {
     Q_OBJECT
@@ -204,6 +390,25 @@ class CardOwnKindTest : public QObject {
     void cardKeepsItsOwnKindOverTheFamilyOption() {
         QFETCH(Fall, fall);
         const QString fehler = karteUeberFamilienwechsel(fall);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
+    // A record shown, made or come back to after a set switch is shown, saved and commanded in
+    // the set of the files it came from.
+    void keptCardWorksInItsOwnSet_data() {
+        QTest::addColumn<Satzwechsel>("fall");
+        QTest::newRow("a picker left open over the update window's switch")
+            << Satzwechsel::PickerUeberPanel;
+        QTest::newRow("\"&Anlegen\" on a card kept over the family option")
+            << Satzwechsel::AnlegenUeberOption;
+        QTest::newRow("\"&Zurück\" on a card kept over the family option")
+            << Satzwechsel::ZurueckUeberOption;
+        QTest::newRow("set button, look-up and notice of a card kept over the option")
+            << Satzwechsel::BefehleUeberOption;
+    }
+    void keptCardWorksInItsOwnSet() {
+        QFETCH(Satzwechsel, fall);
+        const QString fehler = kartenBefehleImEigenenSet(fall);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 

@@ -3,10 +3,10 @@
 // a card, the card's command buttons and keys, the look-ups from the card and from the patient
 // card, the search screen and its hits, the list screen, the prints, the photo, page 2's status
 // line, the Toolbox jobs, the convert-and-update window, the setup's mask options and family
-// switch), every message box answered with one of its own buttons. Before a step a scramble may
-// set the program-wide state in force (kind, files, name index, slot, card in use, field buffer)
-// as another window's step leaves it. After each step a model of every record file of every set
-// is read and checked:
+// switch, the set switched under a shown card or an open picker), every message box answered with
+// one of its own buttons. Before a step a scramble may set the program-wide state in force (kind,
+// files, name index, slot, card in use, field buffer) as another window's step leaves it. After
+// each step a model of every record file of every set is read and checked:
 // - no record changes, comes or goes but by a save the step's command or answers allowed, and
 //   then only the card's own record (or a slot the slot rule gives a new name) in its own file,
 //   every field as the model expects it: the fields read from the file when the card was
@@ -16,6 +16,7 @@
 //   name chosen, the looked-up word in the target kind's file, the way back, the record saved),
 //   never from the program's state; a shown card shows that record as the model holds it;
 // - a shown picker lists exactly the names of the file it shows;
+// - a shown record card's captions and mask name the kind and set of its record's file;
 // - a print prints the card it was pressed on, or says why it printed nothing; the photo and
 //   page 2's status line are those of the card's own record;
 // - an edit typed into a card is not dropped without a message;
@@ -24,6 +25,7 @@
 // list of steps. VELORIN_WALKS, VELORIN_WALK_STEPS, VELORIN_WALK_SEED, VELORIN_WALK_SCRAMBLE (the
 // percentage of steps scrambled before) and VELORIN_WALK_WITHOUT (actions left out) run other
 // walks.
+#include "cards/masks/field_masks.hpp"
 #include "gui/app/setup_tabs.hpp"
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/card_page2_window.hpp"
@@ -35,6 +37,7 @@
 #include "gui/print/printer_choice_window.hpp"
 #include "gui/recipe/recipe_list_window.hpp"
 #include "gui/search/search_window.hpp"
+#include "platform/label.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
@@ -279,6 +282,19 @@ class Lauf : public QObject {
         default:
             return "DATV4.MED";
         }
+    }
+    // The data files of a kind in the set of the record card's own file, where its look-ups
+    // search: the family and side its file's name tells; every set's where it tells none (a
+    // finished medicine, whose files all sets share, or a card no step bound).
+    QStringList dateienDerKarte(int dbArt) const {
+        if (dbArt == 3) return {"DATV3.MED"};
+        const QString datei = karten[kBibliothek].datei.toUpper();
+        const QString endung = datei.section('.', 1);
+        if ((datei.startsWith("DATV1.") || datei.startsWith("DATV2.")) &&
+            (endung == "MED" || endung == "HOM" || endung == "TCM"))
+            return {QString("DATV%1.%2").arg(dbArt).arg(endung)};
+        return {QString("DATV%1.MED").arg(dbArt), QString("DATV%1.HOM").arg(dbArt),
+                QString("DATV%1.TCM").arg(dbArt)};
     }
     // The data files of the library kinds in the set in force: where a search hit or an entry
     // of the list screen is read from.
@@ -595,12 +611,15 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  l.w.pickerNeu = true;
              }
              // The record card's set switch (a drug's; recipes and medicines print there): the
-             // other side's record of its kind.
+             // record of the other side of the card's own, in the active family (a card of the
+             // other family stays as it is).
              const bool umschalter = knopf == l.form3.knopf(9) || knopf == l.form4.knopf(5);
              if (umschalter && !c.contains("patrezept") && l.artDer(karte) == 1) {
                  l.w.fragt = kBibliothek;
-                 l.w.zeigt[kBibliothek] = {
-                     Vorhersage::Satz, {l.dateiInKraft(1, true)}, {}, false, false, false};
+                 const bool seite0 = l.karten[kBibliothek].datei.toUpper() == "DATV1.MED";
+                 const QString ziel =
+                     store::setFiles(l.db.TCM_OPTION, l.db.NUT_OPTION, seite0 ? 1 : 0).data1;
+                 l.w.zeigt[kBibliothek] = {Vorhersage::Satz, {ziel}, {}, false, false, false};
              }
              // The hit steps of a search: a record of the library kinds.
              if (c.startsWith("weiter") || c == "<< zurück" || c == "merken" || c == "vergessen") {
@@ -703,7 +722,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              l.w.fragt = kBibliothek;
              l.w.nachschlagen[kBibliothek] = true;
              l.w.zeigt[kBibliothek] = {
-                 Vorhersage::Satz, {l.dateiInKraft(ziel)}, wort, true, false, false};
+                 Vorhersage::Satz, l.dateienDerKarte(ziel), wort, true, false, false};
              aktivieren(&l.form3);
              box->setFocus();
              box->select(
@@ -894,6 +913,30 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              l.w.pickerNeu = true;
              loslassen(w);
          }},
+        // The set switched under a shown card or an open picker: the setup's family option or
+        // a set panel of the update window, each opened from the Toolbox where it is not open.
+        {"set switch under a card", 2,
+         [](L& l) {
+             return l.u.form1().isVisible() && (l.bibliothekSichtbar() || l.form2.isVisible());
+         },
+         [](L& l, Wahl& z) {
+             const QString wie = z.aus({"family option", "panel 17", "panel 18"});
+             l.notiz(QString("with %1 shown: %2")
+                         .arg(l.bibliothekSichtbar() ? "a card" : "the picker", wie));
+             l.w.pickerNeu = true;
+             emit l.u.form1().menuAction("mTool")->menu()->aboutToShow();
+             if (wie == "family option") {
+                 if (!l.u.form1().setupTabs().isVisible())
+                     l.u.form1().menuAction("mDatSet")->trigger();
+                 auto* check = l.u.form1().setupTabs().findChild<QCheckBox*>("Check28");
+                 if (!check) return;
+                 l.u.form1().setupTabs().setCurrentWidget(check->parentWidget());
+                 QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+                 return;
+             }
+             if (!l.form19.isVisible()) l.u.form1().menuAction("mDatConv")->trigger();
+             loslassen(l.form19.panel(wie.section(' ', 1).toInt()));
+         }},
         // The setup's mask options and the family switch; the dialog is not modal, so a card
         // opened meanwhile stays shown over the switch.
         {"setup option", 1, [](L& l) { return l.u.form1().setupTabs().isVisible(); },
@@ -947,6 +990,7 @@ class Pruefung {
             if (!gestalt.isEmpty()) f = {"zero record", gestalt.join("; ")};
         }
         if (!f) f = kartenNachfuehren(u, neu);
+        if (!f) f = kartenartPruefen();
         if (!f) f = pickerPruefen(neu);
         if (!f) f = druckPruefen();
         if (!f) f = fotoPruefen();
@@ -1217,6 +1261,9 @@ class Pruefung {
             return {};
         case Vorhersage::Zurueck: {
             if (!karte.herkunft) return {};
+            // A card unchanged after a question kept its edits: it did not go back (a new card
+            // without a name looks the same as one).
+            if (l.meldungen > 0 && !geaendert) return {};
             const Herkunft h = *karte.herkunft;
             if (h.plaetze.empty() && gezeigt.isEmpty()) {
                 binden(k, h.datei, {}, neu);
@@ -1564,6 +1611,66 @@ class Pruefung {
         return {};
     }
 
+    // A shown record card is titled and laid out for the kind and set of the file its record is
+    // from (as the model knows it): both pages' captions name them, and page 1 of a drug card
+    // shows the captions by which that set's drug mask differs from the others.
+    Fehler kartenartPruefen() {
+        const Karte& karte = l.karten[kBibliothek];
+        if (!l.bibliothekSichtbar() || karte.datei.isEmpty()) return {};
+        // The card titles of a file's kind in each set it belongs to.
+        static const std::map<QString, QStringList> titel = {
+            {"DATV1.MED", {"PHYTO-DROGEN-BIBLIOTHEK", "AYURVEDA-DROGEN-BIBLIOTHEK"}},
+            {"DATV1.HOM", {"HOM-EINZELMITTEL-BIBLIOTHEK"}},
+            {"DATV1.TCM", {"TCM-DROGEN-BIBLIOTHEK"}},
+            {"DATV1.NUT", {"NUTRIMENTE-BIBLIOTHEK"}},
+            {"DATV2.MED", {"PHYTO-REZEPTUR-BIBLIOTHEK", "REZEPTUR-BIBLIOTHEK"}},
+            {"DATV2.HOM", {"HOM-KOMPLEXMITTEL-BIBLIOTHEK"}},
+            {"DATV2.TCM", {"TCM-REZEPTUR-BIBLIOTHEK"}},
+            {"DATV3.MED", {"ARZNEIMITTEL-BIBLIOTHEK"}},
+        };
+        const auto it = titel.find(karte.datei.toUpper());
+        if (it == titel.end()) return {};
+        for (QWidget* seite : {static_cast<QWidget*>(&l.form3), static_cast<QWidget*>(&l.form4)}) {
+            const QStringList woerter = seite->windowTitle().split(' ', Qt::SkipEmptyParts);
+            if (std::none_of(it->second.begin(), it->second.end(),
+                             [&](const QString& t) { return woerter.contains(t); }))
+                return {"card kind", QString("%1 of a record of %2 is titled '%3'")
+                                         .arg(seite->objectName(), karte.datei,
+                                              seite->windowTitle().simplified())};
+        }
+        if (Bestand::art(karte.datei) != 1) return {};
+        // The drug masks by set: PHYTO and AYURVEDA share one.
+        float zoom = l.u.program.layout.ZOOM_FAKTOR;
+        const settings::Options& o = l.u.program.options;
+        const std::map<QString, cards::masks::MaskPlan> masken = {
+            {"DATV1.MED", cards::masks::MASKE_DROGEN_FARBIG(o, zoom)},
+            {"DATV1.HOM", cards::masks::MASKE_HOM_FARBIG(o, zoom)},
+            {"DATV1.TCM", cards::masks::MASKE_TCM_FARBIG(o, zoom)},
+            {"DATV1.NUT", cards::masks::MASKE_NUTRIMENT_FARBIG(o, zoom)},
+        };
+        const auto soll = masken.find(karte.datei.toUpper());
+        if (soll == masken.end()) return {};
+        for (int k = 1; k <= cards::masks::kLabels; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const std::optional<std::string>& caption = soll->second.Label[i].Caption;
+            if (!caption || !soll->second.Label[i].Visible.value_or(true)) continue;
+            // A caption by which the file's mask differs from every other drug mask.
+            bool eigen = true;
+            for (const auto& [datei, plan] : masken)
+                if (datei != soll->first && plan.Label[i].Caption == caption) eigen = false;
+            const platform::Label* ist = l.form3.label(k);
+            if (eigen && ist->isVisibleTo(&l.form3) &&
+                ist->text().trimmed() != QString::fromStdString(*caption).trimmed())
+                return {"card kind", QString("page 1 of a record of %1 shows Label%2 '%3' where "
+                                             "its mask says '%4'")
+                                         .arg(karte.datei)
+                                         .arg(k)
+                                         .arg(ist->text().trimmed(),
+                                              QString::fromStdString(*caption).trimmed())};
+        }
+        return {};
+    }
+
     // "&Foto" looks for the photo its card's own record names: a missing one is named so.
     Fehler fotoPruefen() {
         if (l.w.foto < 0) return {};
@@ -1675,6 +1782,12 @@ class RandomWalkTest : public QObject {
             {"convert window", {"command 2"}},
             {"card button", {"Form3", "Overwrite|Überschreiben"}, {"&Ja"}},
         };
+        QTest::newRow("a name opened from a picker the update window switched under")
+            << std::vector<Schritt>{
+                   {"menu", {"mDrogBearb"}},
+                   {"set switch under a card", {"panel 18"}, {"OK"}},
+                   {"picker name", {"existing", "Ringelblume"}},
+               };
         QTest::newRow("the drugs sorted under their picker") << std::vector<Schritt>{
             {"menu", {"mDrogBearb"}},
             {"toolbox", {"mDrogenSort"}},
