@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <pwd.h>
@@ -105,17 +106,20 @@ std::string datenordnerName(const std::string& datenpfad) {
 
 namespace {
 
+// Whether anything (a link too) stands under the name in the folder.
+bool steht(const store::OpenFolder& ordner, const std::string& name) {
+    struct stat st {};
+    return ::fstatat(ordner.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // The data folder whose backup the folder holds, by its mark: nothing where the folder has no
 // mark, an empty text where one stands that cannot be read (it names no data folder this
-// program would claim).
-std::optional<std::string> markeLesen(const std::string& ordner) {
-    // A link under the mark's name is no mark the program wrote: it names no data folder.
-    struct stat st {};
-    if (::lstat((ordner + kSicherungsMarke).c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        return std::string();
+// program would claim). A link under the mark's name is no mark the program wrote: it is read
+// as one that names no data folder.
+std::optional<std::string> markeLesen(const store::OpenFolder& ordner) {
     std::optional<std::string> inhalt;
     try {
-        inhalt = store::readSmallFile(ordner + kSicherungsMarke, 4096);
+        inhalt = store::readSmallFile(ordner, kSicherungsMarke, 4096);
     } catch (const store::Error&) {
         return std::string();
     }
@@ -128,13 +132,24 @@ std::optional<std::string> markeLesen(const std::string& ordner) {
 
 // A folder that holds no backup: no mark and nothing but what a crashed writer left under a
 // temporary name. A crash after the folder was made and before its mark was written leaves one.
-bool ohneSicherung(const std::string& ordner) {
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(ordner + kSicherungsMarke, ec)))
+bool ohneSicherung(const store::OpenFolder& ordner) {
+    if (steht(ordner, kSicherungsMarke)) return false;
+    try {
+        const auto namen = ordner.names();
+        return std::all_of(namen.begin(), namen.end(),
+                           [](const std::string& n) { return store::isWriterTemporaryName(n); });
+    } catch (const store::Error&) {
         return false;
-    for (const auto& e : std::filesystem::directory_iterator(ordner, ec))
-        if (!store::isWriterTemporaryName(e.path().filename().string())) return false;
-    return !ec;
+    }
+}
+
+// The folder (ending in "/") opened, never through a link; nothing where it cannot be.
+std::optional<store::OpenFolder> oeffnen(const std::string& ordner) {
+    try {
+        return store::OpenFolder(ordner);
+    } catch (const store::Error&) {
+        return std::nullopt;
+    }
 }
 
 // The folder in ort whose mark names the data folder; nothing where none does.
@@ -143,8 +158,8 @@ std::optional<std::string> markierterOrdner(const std::string& ort,
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(ort, ec)) {
         if (e.is_symlink(ec) || !e.is_directory(ec)) continue;
-        if (markeLesen(withSlash(e.path().string())) == datenordner)
-            return e.path().filename().string();
+        const auto ordner = oeffnen(withSlash(e.path().string()));
+        if (ordner && markeLesen(*ordner) == datenordner) return e.path().filename().string();
     }
     return std::nullopt;
 }
@@ -171,7 +186,10 @@ std::string eigenerOrdner(const std::string& ort, const std::string& datenordner
     for (int k = 2; k <= kOrdnerNamen; ++k) {
         const auto status = std::filesystem::symlink_status(ort + kandidat, ec);
         if (!std::filesystem::exists(status)) break;
-        if (std::filesystem::is_directory(status) && ohneSicherung(ort + kandidat + "/")) break;
+        if (std::filesystem::is_directory(status)) {
+            const auto ordner = oeffnen(ort + kandidat + "/");
+            if (ordner && ohneSicherung(*ordner)) break;
+        }
         kandidat = ordnerName(datenordner, k);
     }
     return kandidat;
@@ -200,24 +218,29 @@ void ordnerMachen(const std::string& pfad) {
 // Takes the folder (ending in "/") for the data folder's backup where it is free or the data
 // folder's already: made here, or standing without any backup, it is claimed by the mark,
 // which is written only where none stands, so that of two programs taking it at once only one
-// gets it. True where it is the data folder's now. Another data folder's backup, a folder of
-// the user's, a link or a file under the name are left as they are. Raises store::Error.
-bool ordnerNehmen(const std::string& ordner, const std::string& datenordner) {
+// gets it. The folder is opened once, never through a link, and all the backup does in it goes
+// through that: a link or another folder put under its name afterwards is never written. It is
+// given where its mark, read through it, names the data folder. Another data folder's backup,
+// a folder of the user's, a link or a file under the name are left as they are. Raises
+// store::Error.
+std::optional<store::OpenFolder> ordnerNehmen(const std::string& ordner,
+                                              const std::string& datenordner) {
     const std::string pfad = ordner.substr(0, ordner.size() - 1);
-    if (::mkdir(pfad.c_str(), 0777) == 0) {
-        // Its name is on the disk before anything is copied into it.
-        store::flushFolderOfOrFail(pfad);
-    } else if (errno != EEXIST) {
-        throw store::systemError(errno, pfad);
-    } else {
-        struct stat st {};
-        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-        if (const auto marke = markeLesen(ordner)) return *marke == datenordner;
-        if (!ohneSicherung(ordner)) return false;
+    const bool gemacht = ::mkdir(pfad.c_str(), 0777) == 0;
+    if (!gemacht && errno != EEXIST) throw store::systemError(errno, pfad);
+    // Its name is on the disk before anything is copied into it.
+    if (gemacht) store::flushFolderOfOrFail(pfad);
+    auto genommen = oeffnen(ordner);
+    if (!genommen) return std::nullopt;
+    if (!gemacht) {
+        const auto marke = markeLesen(*genommen);
+        if (!marke && !ohneSicherung(*genommen)) return std::nullopt;
+        if (marke && *marke != datenordner) return std::nullopt;
     }
-    if (store::writeFileIfAbsent(ordner + kSicherungsMarke, datenordner + "\n")) return true;
-    // Another program claimed it in between.
-    return markeLesen(ordner) == datenordner;
+    // Written here, or by another program that claimed it in between.
+    store::writeFileIfAbsent(*genommen, kSicherungsMarke, datenordner + "\n");
+    if (markeLesen(*genommen) != datenordner) return std::nullopt;
+    return genommen;
 }
 
 } // namespace
@@ -300,10 +323,10 @@ const std::pair<std::string, std::string>* paarVon(const std::string& name) {
 
 // The name of a file that could not be copied, with the reason where a link stands in the
 // place of its copy: it is never written through, nor replaced.
-std::string fehlerName(const std::string& ordner, const std::string& name) {
+std::string fehlerName(const store::OpenFolder& ordner, const std::string& name) {
     struct stat st {};
     const std::string kopie = store::findFile(ordner, name);
-    if (::lstat(kopie.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+    if (::fstatat(ordner.fd(), kopie.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
         return name + " (in der Sicherung steht an seiner Stelle eine Verknüpfung)";
     return name;
 }
@@ -323,7 +346,7 @@ std::pair<std::string, std::string> offenesPaar(const std::string& folder) {
 
 } // namespace
 
-bool Backup::sicherungsOrdnerNehmen(const std::string& datenordner) {
+std::optional<store::OpenFolder> Backup::sicherungsOrdnerNehmen(const std::string& datenordner) {
     std::string gewaehlt = m.sicherungsOrdner;
     while (gewaehlt.size() > 1 && gewaehlt.back() == '/')
         gewaehlt.pop_back();
@@ -331,25 +354,37 @@ bool Backup::sicherungsOrdnerNehmen(const std::string& datenordner) {
     const std::string ort = withSlash(p.parent_path().string());
     const std::string erster = p.filename().string();
     ordnerMachen(p.parent_path().string());
+    std::optional<store::OpenFolder> genommen;
     auto nehmen = [&](const std::string& name) {
-        if (!ordnerNehmen(ort + name + "/", datenordner)) return false;
+        genommen = ordnerNehmen(ort + name + "/", datenordner);
+        if (!genommen) return false;
         m.sicherungsOrdner = ort + name + "/";
         return true;
     };
-    if (nehmen(erster)) return true;
+    if (nehmen(erster)) return genommen;
     if (const auto markiert = markierterOrdner(ort, datenordner); markiert && nehmen(*markiert))
-        return true;
+        return genommen;
     for (int k = 1; k <= kOrdnerNamen; ++k) {
         const std::string name = ordnerName(datenordner, k);
-        if (name != erster && nehmen(name)) return true;
+        if (name != erster && nehmen(name)) return genommen;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool sicherungUnvollstaendig(const std::string& ordner) {
     struct stat st {};
     return ::lstat((ordner + kSicherungUnvollstaendig).c_str(), &st) == 0;
 }
+
+namespace {
+
+// The file's copy stands in the folder (through a link too).
+bool kopieDa(const store::OpenFolder& ordner, const std::string& name) {
+    struct stat st {};
+    return ::fstatat(ordner.fd(), store::findFile(ordner, name).c_str(), &st, 0) == 0;
+}
+
+} // namespace
 
 Backup::Sicherung Backup::sichern() {
     Sicherung ergebnis;
@@ -359,28 +394,32 @@ Backup::Sicherung Backup::sichern() {
     // this data folder's, else the next free name. Another data folder's backup is never
     // written over.
     const std::string eigen = datenordnerName(datenordner);
+    std::optional<store::OpenFolder> genommen;
     try {
-        if (!sicherungsOrdnerNehmen(eigen)) {
-            ergebnis.fehler.emplace_back(kSicherungsMarke);
-            return ergebnis;
-        }
+        genommen = sicherungsOrdnerNehmen(eigen);
     } catch (const store::Error&) {
+    }
+    if (!genommen) {
         ergebnis.fehler.emplace_back(kSicherungsMarke);
         return ergebnis;
     }
-    const std::string& ordner = m.sicherungsOrdner;
+    // Every file of the set is made, replaced and removed in the folder taken, by its
+    // descriptor.
+    const store::OpenFolder& ordner = *genommen;
     // What a crash cut short in an earlier backup lies under a writer's temporary name.
-    for (const auto& e : std::filesystem::directory_iterator(ordner, ec)) {
-        const std::string name = e.path().filename().string();
-        if (store::isWriterTemporaryName(name)) store::removeQuietly(ordner + name);
+    try {
+        for (const std::string& name : ordner.names())
+            if (store::isWriterTemporaryName(name)) store::removeQuietly(ordner, name);
+    } catch (const store::Error&) {
+        // They stay; the next backup removes them.
     }
     // The set is marked unfinished before its first file changes, and the mark goes only once
     // every file is copied: a crash, or a file that could not be copied, leaves a set that says
     // it is not whole, which the next start reports and the next backup finishes.
-    const std::string vermerk = ordner + kSicherungUnvollstaendig;
-    ergebnis.vorigeUnvollstaendig = sicherungUnvollstaendig(ordner);
+    const std::string vermerk = kSicherungUnvollstaendig;
+    ergebnis.vorigeUnvollstaendig = steht(ordner, vermerk);
     try {
-        store::writeFileReplacing(vermerk, kSicherungUnvollstaendigText);
+        store::writeFileReplacing(ordner, vermerk, kSicherungUnvollstaendigText);
     } catch (const store::Error&) {
         ergebnis.fehler.emplace_back(kSicherungUnvollstaendig);
         return ergebnis;
@@ -448,9 +487,11 @@ Backup::Sicherung Backup::sichern() {
                 const std::string ziele[2] = {store::findFile(ordner, paar->first),
                                               store::findFile(ordner, paar->second)};
                 store::PreparedReplacement daten(
-                    ziele[0], store::readSmallFile(quellen[0], std::string::npos).value_or(""));
+                    ordner, ziele[0],
+                    store::readSmallFile(quellen[0], std::string::npos).value_or(""));
                 store::PreparedReplacement index(
-                    ziele[1], store::readSmallFile(quellen[1], std::string::npos).value_or(""));
+                    ordner, ziele[1],
+                    store::readSmallFile(quellen[1], std::string::npos).value_or(""));
                 daten.commit();
                 index.commit();
             } catch (const store::Error&) {
@@ -472,13 +513,12 @@ Backup::Sicherung Backup::sichern() {
         // empty in this run must not replace a copy that holds the cards: both keep the copy.
         const auto& tabellen = db.tabellenDateien;
         if (tabellen.refused.contains(quelle) ||
-            (tabellen.created.contains(quelle) &&
-             std::filesystem::exists(store::findFile(ordner, name), ec))) {
+            (tabellen.created.contains(quelle) && kopieDa(ordner, name))) {
             ergebnis.fehler.emplace_back(name);
             continue;
         }
         try {
-            store::copyFileReplacing(quelle, store::findFile(ordner, name));
+            store::copyFileReplacing(quelle, ordner, store::findFile(ordner, name));
         } catch (const store::Error&) {
             ergebnis.fehler.push_back(fehlerName(ordner, name));
         }
@@ -486,12 +526,12 @@ Backup::Sicherung Backup::sichern() {
     }
     if (ergebnis.fehler.empty() && ergebnis.zurueckgehalten.empty()) {
         try {
-            store::removeNoteFile(vermerk);
+            store::removeFile(ordner, vermerk);
         } catch (const store::Error&) {
             ergebnis.fehler.emplace_back(kSicherungUnvollstaendig);
         }
     }
-    ergebnis.unvollstaendig = sicherungUnvollstaendig(ordner);
+    ergebnis.unvollstaendig = steht(ordner, vermerk);
     return ergebnis;
 }
 

@@ -3,7 +3,10 @@
 // sizes of the backup set it checks first, and the copy itself, a database pair only whole.
 #pragma once
 
+#include "store/files.hpp"
+
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,16 +86,19 @@ class Backup {
     // free or this data folder's, else the next free name, made and flushed into the folder
     // above it, and claimed by the data folder's mark, written only where none stands (of two
     // programs, one gets it; the other goes on to the next name). sicherungsOrdner then names
-    // the folder taken. The set is marked as not whole (kSicherungUnvollstaendig) until every
-    // file is copied. A link in the place of a copy is not written through. A record save's
-    // rollback owed is put back first where writing works again (with its notice). A database is
-    // copied only as a whole pair: both new copies complete and flushed under temporary names
-    // before either takes its name. A pair whose rollback is still owed, which this run bars, or
-    // one of whose files is missing keeps its previous copy.
+    // the folder taken. The folder is opened once as it is taken, never through a link, and every
+    // file of the set is made, replaced and removed through it: a link or another folder put
+    // under its name afterwards is never written. The set is marked as not whole
+    // (kSicherungUnvollstaendig) until every file is copied. A link in the place of a copy is not
+    // written through. A record save's rollback owed is put back first where writing works again
+    // (with its notice). A database is copied only as a whole pair: both new copies complete and
+    // flushed under temporary names before either takes its name. A pair whose rollback is still
+    // owed, which this run bars, or one of whose files is missing keeps its previous copy.
     Sicherung sichern();
 
   private:
-    bool sicherungsOrdnerNehmen(const std::string& datenordner);
+    // The backup folder taken, opened once; nothing where none could be.
+    std::optional<store::OpenFolder> sicherungsOrdnerNehmen(const std::string& datenordner);
 
     store::Common& common;
     const store::Database& db;

@@ -37,10 +37,9 @@ bool entryExists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// The spelling under which name stands in dir, or name itself when none does.
-std::string resolveComponent(const std::string& dir, const std::string& name) {
-    if (name.empty() || name == "." || name == ".." || entryExists(dir + name)) return name;
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+// The first in byte order of the folder's names that differ from name only in case, or name
+// itself when none does; the folder is closed.
+std::string matchingName(DIR* d, const std::string& name) {
     if (!d) return name;
     std::vector<std::string> matches;
     while (const dirent* e = ::readdir(d)) {
@@ -49,6 +48,21 @@ std::string resolveComponent(const std::string& dir, const std::string& name) {
     ::closedir(d);
     if (matches.empty()) return name;
     return *std::min_element(matches.begin(), matches.end());
+}
+
+// The spelling under which name stands in dir, or name itself when none does.
+std::string resolveComponent(const std::string& dir, const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || entryExists(dir + name)) return name;
+    return matchingName(::opendir(dir.empty() ? "." : dir.c_str()), name);
+}
+
+// The folder's names as a stream of its own, to be closed by the caller; null on failure.
+DIR* openNames(int dir) {
+    const int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    DIR* d = ::fdopendir(fd);
+    if (!d) ::close(fd);
+    return d;
 }
 
 } // namespace
@@ -72,18 +86,27 @@ namespace {
 // 0, or EACCES (or what access() says) when the file st describes may not be read, or read
 // and written. The permission bits are looked at first, so that the superuser, whom the
 // system lets through, keeps off a file without them too.
-int refusedAccess(const std::string& path, const struct stat& st, FileAccess access) {
+// The file is name relative to the folder dir (AT_FDCWD: a path).
+int refusedAccess(int dir, const std::string& name, const struct stat& st, FileAccess access) {
     const bool write = access == FileAccess::ReadWrite;
     if ((st.st_mode & 0444) == 0 || (write && (st.st_mode & 0222) == 0)) return EACCES;
-    if (::access(path.c_str(), write ? R_OK | W_OK : R_OK) != 0) return errno;
+    if (::faccessat(dir, name.c_str(), write ? R_OK | W_OK : R_OK, 0) != 0) return errno;
     return 0;
 }
+int refusedAccess(const std::string& path, const struct stat& st, FileAccess access) {
+    return refusedAccess(AT_FDCWD, path, st, access);
+}
 
-// Raises the error for a file that is no regular file or may not be used as asked.
+// Raises the error for a file that is no regular file or may not be used as asked; shown is
+// the path the error names.
+void checkRegular(const std::string& shown, int dir, const std::string& name, const struct stat& st,
+                  FileAccess access) {
+    if (S_ISDIR(st.st_mode)) throw systemError(EISDIR, shown);
+    if (!S_ISREG(st.st_mode)) throw damagedFile(shown);
+    if (const int e = refusedAccess(dir, name, st, access)) throw systemError(e, shown);
+}
 void checkRegular(const std::string& path, const struct stat& st, FileAccess access) {
-    if (S_ISDIR(st.st_mode)) throw systemError(EISDIR, path);
-    if (!S_ISREG(st.st_mode)) throw damagedFile(path);
-    if (const int e = refusedAccess(path, st, access)) throw systemError(e, path);
+    checkRegular(path, AT_FDCWD, path, st, access);
 }
 
 } // namespace
@@ -143,11 +166,8 @@ bool readableRegularFile(const std::string& path) {
 
 namespace {
 
-// The first count bytes of the regular file (all of a shorter one); nothing when no file
-// stands under the name.
-std::optional<std::string> readFirstBytes(const std::string& path, std::size_t count) {
-    const int fd = openRegularFile(path, FileAccess::Read);
-    if (fd < 0) return std::nullopt;
+// The first count bytes of the file open at fd (all of a shorter one), which is closed.
+std::string readFirstBytes(int fd, const std::string& path, std::size_t count) {
     std::string out;
     char buf[65536];
     while (out.size() < count) {
@@ -163,6 +183,13 @@ std::optional<std::string> readFirstBytes(const std::string& path, std::size_t c
     }
     ::close(fd);
     return out;
+}
+
+// The same for the regular file under the name; nothing when no file stands there.
+std::optional<std::string> readFirstBytes(const std::string& path, std::size_t count) {
+    const int fd = openRegularFile(path, FileAccess::Read);
+    if (fd < 0) return std::nullopt;
+    return readFirstBytes(fd, path, count);
 }
 
 } // namespace
@@ -191,6 +218,7 @@ namespace {
 // A temporary file written complete, the file it is to replace and the name the caller gave.
 struct PreparedFile {
     std::string path, tmp, target;
+    int dir = AT_FDCWD; // the folder tmp and target are relative to
 };
 
 // Writes a temporary file next to the file at path through fill(fd), complete and flushed;
@@ -199,29 +227,39 @@ struct PreparedFile {
 // Numbers the temporary files of this process, one counter for every kind of content.
 std::atomic<unsigned> temporaryCounter{0};
 
-template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill fill) {
+// Removes name relative to the folder dir (AT_FDCWD: a path) where it stands, as removeQuietly.
+void removeAt(int dir, const std::string& name) {
+    if (dir == AT_FDCWD)
+        removeQuietly(name);
+    else
+        ::unlinkat(dir, name.c_str(), 0);
+}
+
+// target is relative to the folder dir (AT_FDCWD: a path); path is what errors name.
+template <typename Fill>
+PreparedFile prepareFile(int dir, const std::string& path, const std::string& target, Fill fill) {
     struct stat old {};
-    const bool exists = ::lstat(path.c_str(), &old) == 0;
+    const bool exists = ::fstatat(dir, target.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT) throw systemError(errno, path);
     if (exists) {
         // A link is neither written through nor replaced: what it leads to, and the link
         // itself, are no file of the program's.
         if (S_ISLNK(old.st_mode)) throw linkInPlace(path);
-        checkRegular(path, old, FileAccess::ReadWrite);
+        checkRegular(path, dir, target, old, FileAccess::ReadWrite);
     }
-    const std::string& target = path;
     const auto slash = target.rfind('/');
-    const std::string dir =
+    const std::string above =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    const std::string tmp = dir + "." + base + "." + std::to_string(::getpid()) + "." +
+    const std::string tmp = above + "." + base + "." + std::to_string(::getpid()) + "." +
                             std::to_string(temporaryCounter++) + ".tmp";
 
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd =
+        ::openat(dir, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) throw systemError(errno, path);
     auto fail = [&](int e) {
         ::close(fd);
-        removeQuietly(tmp);
+        removeAt(dir, tmp);
         throw systemError(e, path);
     };
     if (exists) {
@@ -236,26 +274,37 @@ template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill 
     if (::fsync(fd) != 0) fail(errno);
     if (::close(fd) != 0) {
         const int e = errno;
-        removeQuietly(tmp);
+        removeAt(dir, tmp);
         throw systemError(e, path);
     }
-    return {path, tmp, target};
+    return {path, tmp, target, dir};
+}
+template <typename Fill> PreparedFile prepareFile(const std::string& path, Fill fill) {
+    return prepareFile(AT_FDCWD, path, path, fill);
+}
+
+// Makes the names of the folder that holds the file durable: the folder dir, or (AT_FDCWD) the
+// one the path names; with dir, path only names the file in errors. A failure raises the system's
+// error where orFail is set (a file system that cannot flush a folder, EINVAL, keeps its names as
+// it can), and is passed over otherwise.
+void flushFolderAt(int dir, const std::string& path, bool orFail) {
+    if (dir == AT_FDCWD) {
+        orFail ? flushFolderOfOrFail(path) : flushFolderOf(path);
+        return;
+    }
+    if (::fsync(dir) != 0 && orFail && errno != EINVAL) throw systemError(errno, path);
 }
 
 // Renames the prepared file over its target and, when asked, flushes the folder, so that a
 // crash after the caller has gone on does not bring the old file back.
 void commitFile(const PreparedFile& file, bool flushFolder = true) {
-    if (::rename(file.tmp.c_str(), file.target.c_str()) != 0) {
+    if (::renameat(file.dir, file.tmp.c_str(), file.dir, file.target.c_str()) != 0) {
         const int e = errno;
-        removeQuietly(file.tmp);
+        removeAt(file.dir, file.tmp);
         throw systemError(e, file.path);
     }
     raiseFileGeneration(file.path);
-    if (flushFolder) flushFolderOf(file.target);
-}
-
-template <typename Fill> void replaceFile(const std::string& path, Fill fill) {
-    commitFile(prepareFile(path, fill));
+    if (flushFolder) flushFolderAt(file.dir, file.path, false);
 }
 
 // Writes all bytes to fd; 0 or the errno of the failure.
@@ -305,48 +354,38 @@ void writeFileReplacing(const std::string& path, std::string_view bytes, bool fl
                flushFolder);
 }
 
-bool writeFileIfAbsent(const std::string& path, std::string_view bytes) {
+namespace {
+
+// writeFileIfAbsent for target relative to the folder dir (AT_FDCWD: a path); path is what
+// errors name.
+bool writeIfAbsent(int dir, const std::string& path, const std::string& target,
+                   std::string_view bytes) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0) return false;
-    const PreparedFile file =
-        prepareFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
-    if (::renameat2(AT_FDCWD, file.tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+    if (::fstatat(dir, target.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return false;
+    const PreparedFile file = prepareFile(
+        dir, path, target, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    if (::renameat2(dir, file.tmp.c_str(), dir, target.c_str(), RENAME_NOREPLACE) != 0) {
         int e = errno;
         // Without renameat2: a second name, which is never made over another, then the first
         // one removed.
         if (e == EINVAL || e == ENOSYS || e == ENOTSUP)
-            e = ::link(file.tmp.c_str(), path.c_str()) == 0 ? 0 : errno;
-        removeQuietly(file.tmp);
+            e = ::linkat(dir, file.tmp.c_str(), dir, target.c_str(), 0) == 0 ? 0 : errno;
+        removeAt(dir, file.tmp);
         if (e == EEXIST) return false;
         if (e != 0) throw systemError(e, path);
     }
     raiseFileGeneration(path);
-    flushFolderOfOrFail(path);
+    flushFolderAt(dir, path, true);
     return true;
 }
 
-PreparedReplacement::PreparedReplacement(const std::string& path, std::string_view bytes) {
-    const PreparedFile file =
-        prepareFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
-    path_ = file.path;
-    tmp_ = file.tmp;
-    target_ = file.target;
-}
-
-PreparedReplacement::~PreparedReplacement() {
-    if (!committed_) removeQuietly(tmp_);
-}
-
-void PreparedReplacement::commit() {
-    committed_ = true;
-    commitFile({path_, tmp_, target_});
-}
-
-void copyFileReplacing(const std::string& from, const std::string& to) {
+// Copies the regular file at from over target relative to the folder dir (AT_FDCWD: a path).
+void copyReplacing(const std::string& from, int dir, const std::string& path,
+                   const std::string& target) {
     const int in = openRegularFile(from, FileAccess::Read);
     if (in < 0) throw systemError(ENOENT, from);
     try {
-        replaceFile(to, [&](int fd) {
+        commitFile(prepareFile(dir, path, target, [&](int fd) {
             std::vector<char> buf(1 << 20);
             for (;;) {
                 const ssize_t r = ::read(in, buf.data(), buf.size());
@@ -357,12 +396,164 @@ void copyFileReplacing(const std::string& from, const std::string& to) {
                 if (r == 0) return 0;
                 if (const int e = writeAll(fd, buf.data(), static_cast<std::size_t>(r))) return e;
             }
-        });
+        }));
     } catch (...) {
         ::close(in);
         throw;
     }
     ::close(in);
+}
+
+} // namespace
+
+bool writeFileIfAbsent(const std::string& path, std::string_view bytes) {
+    return writeIfAbsent(AT_FDCWD, path, path, bytes);
+}
+
+PreparedReplacement::PreparedReplacement(const std::string& path, std::string_view bytes)
+    : dir_(AT_FDCWD) {
+    const PreparedFile file =
+        prepareFile(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    path_ = file.path;
+    tmp_ = file.tmp;
+    target_ = file.target;
+}
+
+PreparedReplacement::PreparedReplacement(const OpenFolder& folder, const std::string& name,
+                                         std::string_view bytes)
+    : dir_(folder.fd()) {
+    const PreparedFile file = prepareFile(dir_, folder.path() + name, name, [&](int fd) {
+        return writeAll(fd, bytes.data(), bytes.size());
+    });
+    path_ = file.path;
+    tmp_ = file.tmp;
+    target_ = file.target;
+}
+
+PreparedReplacement::~PreparedReplacement() {
+    if (!committed_) removeAt(dir_, tmp_);
+}
+
+void PreparedReplacement::commit() {
+    committed_ = true;
+    commitFile({path_, tmp_, target_, dir_});
+}
+
+void copyFileReplacing(const std::string& from, const std::string& to) {
+    copyReplacing(from, AT_FDCWD, to, to);
+}
+
+namespace {
+
+// The path without the "/" at its end, which would have a link there followed.
+std::string withoutSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+} // namespace
+
+OpenFolder::OpenFolder(const std::string& path)
+    : fd_(::open(withoutSlash(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)),
+      path_(path) {
+    if (fd_ >= 0) return;
+    if (errno == ELOOP) throw linkInPlace(path);
+    throw systemError(errno, path);
+}
+
+OpenFolder::~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept : fd_(other.fd_), path_(other.path_) {
+    other.fd_ = -1;
+}
+
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = other.path_;
+    }
+    return *this;
+}
+
+std::vector<std::string> OpenFolder::names() const {
+    std::vector<std::string> out;
+    DIR* d = openNames(fd_);
+    if (!d) throw systemError(errno, path_);
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (name != "." && name != "..") out.emplace_back(name);
+    }
+    ::closedir(d);
+    return out;
+}
+
+void OpenFolder::flush() const {
+    flushFolderAt(fd_, path_, true);
+}
+
+std::string findFile(const OpenFolder& folder, std::string_view name) {
+    const std::string n(name);
+    struct stat st {};
+    if (n.empty() || ::fstatat(folder.fd(), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return n;
+    return matchingName(openNames(folder.fd()), n);
+}
+
+std::optional<std::string> readSmallFile(const OpenFolder& folder, const std::string& name,
+                                         std::size_t limit) {
+    const std::string path = folder.path() + name;
+    // A FIFO or device is refused before it is opened, a link is never followed.
+    struct stat before {};
+    if (::fstatat(folder.fd(), name.c_str(), &before, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw systemError(errno, path);
+    }
+    if (S_ISLNK(before.st_mode)) throw linkInPlace(path);
+    checkRegular(path, folder.fd(), name, before, FileAccess::Read);
+    const int fd =
+        ::openat(folder.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return std::nullopt;
+    if (fd < 0 && errno == ELOOP) throw linkInPlace(path);
+    if (fd < 0) throw systemError(errno, path);
+    try {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) throw systemError(errno, path);
+        // Another file may have taken the name between the look and the open.
+        checkRegular(path, folder.fd(), name, st, FileAccess::Read);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    // One byte beyond the limit tells a longer file.
+    std::string out = readFirstBytes(fd, path, limit == std::string::npos ? limit : limit + 1);
+    if (out.size() > limit) throw damagedFile(path);
+    return out;
+}
+
+void writeFileReplacing(const OpenFolder& folder, const std::string& name, std::string_view bytes) {
+    commitFile(prepareFile(folder.fd(), folder.path() + name, name,
+                           [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }));
+}
+
+bool writeFileIfAbsent(const OpenFolder& folder, const std::string& name, std::string_view bytes) {
+    return writeIfAbsent(folder.fd(), folder.path() + name, name, bytes);
+}
+
+void copyFileReplacing(const std::string& from, const OpenFolder& to, const std::string& name) {
+    copyReplacing(from, to.fd(), to.path() + name, name);
+}
+
+void removeQuietly(const OpenFolder& folder, const std::string& name) {
+    ::unlinkat(folder.fd(), name.c_str(), 0);
+}
+
+void removeFile(const OpenFolder& folder, const std::string& name) {
+    if (::unlinkat(folder.fd(), name.c_str(), 0) != 0 && errno != ENOENT)
+        throw systemError(errno, folder.path() + name);
+    folder.flush();
 }
 
 bool isWriterTemporaryName(std::string_view name) {

@@ -88,6 +88,44 @@ void flushFolderOf(const std::string& path);
 // flush raises the system's error.
 void flushFolderOfOrFail(const std::string& path);
 
+// A folder opened once, never through a link at its last component: the files a writer makes,
+// replaces or removes in it are named relative to it, so that a link or another folder put in its
+// place under its path afterwards is never written.
+class OpenFolder {
+  public:
+    // The folder at path (ending in "/"). Raises store::Error: a link (linkInPlace), no folder,
+    // or the system's error.
+    explicit OpenFolder(const std::string& path);
+    ~OpenFolder();
+    OpenFolder(OpenFolder&& other) noexcept;
+    OpenFolder& operator=(OpenFolder&& other) noexcept;
+    int fd() const { return fd_; }
+    // The path it was opened at, ending in "/", for messages.
+    const std::string& path() const { return path_; }
+    // The bare names in it. Raises store::Error where they cannot be read.
+    std::vector<std::string> names() const;
+    // Makes its names durable; a failed flush raises the system's error.
+    void flush() const;
+
+  private:
+    int fd_;
+    std::string path_;
+};
+
+// The helpers above for a bare name in a folder opened once: the spelling under which the name
+// stands in it (findFile), its content read without following a link (readSmallFile), and it
+// written, copied or removed by the rules above, with every name change inside the folder.
+std::string findFile(const OpenFolder& folder, std::string_view name);
+std::optional<std::string> readSmallFile(const OpenFolder& folder, const std::string& name,
+                                         std::size_t limit = kSmallFileLimit);
+void writeFileReplacing(const OpenFolder& folder, const std::string& name, std::string_view bytes);
+bool writeFileIfAbsent(const OpenFolder& folder, const std::string& name, std::string_view bytes);
+void copyFileReplacing(const std::string& from, const OpenFolder& to, const std::string& name);
+void removeQuietly(const OpenFolder& folder, const std::string& name);
+// Removes the file under the name where one stands, and makes that durable; raises
+// store::Error where it cannot.
+void removeFile(const OpenFolder& folder, const std::string& name);
+
 // A replacement of a file written ahead: the new content complete and flushed beside the file
 // under a temporary name, by the rules of writeFileReplacing, and put in place by commit() with
 // one rename, which needs no room on the drive. A change can so be turned back on a drive it
@@ -101,8 +139,13 @@ class PreparedReplacement {
     PreparedReplacement& operator=(const PreparedReplacement&) = delete;
     void commit();
 
+    // The same in the folder opened once, name a bare name in it; the folder must stay open
+    // until the replacement is committed or given up.
+    PreparedReplacement(const OpenFolder& folder, const std::string& name, std::string_view bytes);
+
   private:
     std::string path_, tmp_, target_;
+    int dir_;
     bool committed_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "store/table_files.hpp"
 #include "support/crash_states.hpp"
 #include "support/fakes.hpp"
+#include "support/io_faults.hpp"
 #include "support/other_run.hpp"
 #include "support/program_steps_recorder.hpp"
 
@@ -634,6 +635,44 @@ TEST_F(StartUpTest, ALinkInTheBackupFolderIsNeverWrittenThrough) {
     EXPECT_TRUE(std::filesystem::exists(backup.file(kopie + app::kSicherungUnvollstaendig)));
     for (const auto& e : std::filesystem::directory_iterator(backup.file(kopie)))
         EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << e.path();
+}
+
+// The backup folder swapped for a link to another practice's folder after the backup took it
+// (between its look at the mark and its renames): the backup goes on writing into the folder it
+// took, wherever that now is, and the other practice's files stay byte for byte.
+TEST_F(StartUpTest, ABackupFolderSwappedForALinkWhileItIsWrittenLeavesTheLinksTargetAlone) {
+    const test::Folder eigene = {{"VELPAT.sqlite", "7 Karten"},
+                                 {"DATV1.MED", "daten"},
+                                 {"DATV1.IND", "index"},
+                                 {"RECHNR.MED", " 127 , 13 \r\n"}};
+    const test::Folder vorher = {{"VELPAT.sqlite", "12 Karten"},
+                                 {"DATV1.MED", "die Drogen der anderen"},
+                                 {"DATV1.IND", "ihr Index"},
+                                 {"RECHNR.MED", " 40 , 13 \r\n"}};
+    test::TempDir andere;
+    for (const auto& [name, inhalt] : eigene)
+        dir.write(name, inhalt);
+    for (const auto& [name, inhalt] : vorher)
+        andere.write(name, inhalt);
+    kopieAnlegen();
+    const std::string ordner = backup.file(kopie.substr(0, kopie.size() - 1));
+    // At the first copy's flush, the folder moves away and a link to the other folder takes
+    // its name.
+    bool getauscht = false;
+    test::beimFsync = [&](const std::string& pfad) {
+        if (getauscht || pfad.find("/.DATV1.MED.") == std::string::npos) return;
+        getauscht = true;
+        std::filesystem::rename(ordner, ordner + ".weg");
+        std::filesystem::create_directory_symlink(andere.path(), ordner);
+    };
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    test::beimFsync = nullptr;
+    ASSERT_TRUE(getauscht);
+    EXPECT_EQ(test::readFolder(andere.path()), vorher);
+    // The set went whole into the folder taken.
+    for (const auto& [name, inhalt] : eigene)
+        EXPECT_EQ(backup.read(kopie.substr(0, kopie.size() - 1) + ".weg/" + name), inhalt) << name;
 }
 
 // A backup cut short (the mark of a set not whole stands, its files mixed): the next start says
