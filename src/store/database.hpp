@@ -275,6 +275,15 @@ struct Database {
     // Data and index file names of a kind (1 to 4) in the active set.
     const std::string& datenDateiName(int dbArt) const;
     const std::string& indexDateiName(int dbArt) const;
+
+    // The state changes field by field through its setters, never as a whole: it cannot be
+    // assigned, and so not swapped, which would write every watched field without its right. A
+    // copy is made only as a new state (a test's or a tool's).
+    Database() = default;
+    Database(const Database&) = default;
+    Database(Database&&) = default;
+    Database& operator=(const Database&) = delete;
+    Database& operator=(Database&&) = delete;
 };
 
 // The kind and files in force, put back when a job that pointed the database state at a kind of

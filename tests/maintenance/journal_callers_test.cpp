@@ -30,7 +30,10 @@ struct JournalCallerTest : test::JobFixture {
     void neu() {
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directory(dir.path());
-        db = store::Database{};
+        // The state of a fresh start: the object made anew in its place (it cannot be assigned),
+        // so what holds it keeps holding it.
+        std::destroy_at(&db);
+        std::construct_at(&db);
         db.DATENPFAD_SETZEN(dir.path());
         db.TCM_OPTION = 0;
         db.DB_FAMILIE = 0;
