@@ -50,12 +50,13 @@ std::string Zahlung::saldo() const {
 
 bool Zahlung::abgelehnt() {
     const std::string zahlung = felder.zahlung();
+    const Buchung::Art art = zahlungBuchen(saldo(), zahlung).art;
     const char* meldung = nullptr;
     if (zweiTrennzeichen(zahlung)) {
         meldung = kBetragMitZweiTrennzeichen;
-    } else if (zahlungBuchen(saldo(), zahlung).art == Buchung::Art::ZuGross) {
+    } else if (art == Buchung::Art::ZuGross) {
         meldung = kBetragZuGross;
-    } else if (zahlungBuchen(saldo(), zahlung).art == Buchung::Art::Gebucht && !namensKarte() &&
+    } else if (art == Buchung::Art::Gebucht && !namensKarte() &&
                store::trimBlanksView(karte.value(store::karteiSpalten::name)).empty()) {
         // A card with no name, neither stored nor typed: a balance booked there would stay on a
         // nameless row, which the next new patient could be given.

@@ -34,17 +34,14 @@ constexpr Hover kHover[] = {
     {7, "Rechnung bearbeiten ", "Karteikarte bearbeiten "},
 };
 
-// Every column of the current card NULL or "".
-bool karteLeer(const store::TableBinding& b) {
-    for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
-        if (const auto& v = b.field(i); v && !v->empty()) return false;
-    return true;
-}
-
-// The current card holds nothing a patient could be given: every column NULL or blanks.
-bool haeltNichts(const store::TableBinding& b) {
-    for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
-        if (const auto& v = b.field(i); v && !store::trimBlanks(*v).empty()) return false;
+// Every column of the current card NULL or "", or with blanks only where blanks count as
+// nothing: the delete takes an empty card behind along, a new patient is given only a card that
+// holds nothing.
+bool karteLeer(const store::TableBinding& b, bool leerzeichenSindLeer = false) {
+    for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i) {
+        const auto& v = b.field(i);
+        if (v && !(leerzeichenSindLeer ? store::trimBlanks(*v) : *v).empty()) return false;
+    }
     return true;
 }
 
@@ -160,7 +157,7 @@ void Kartei::neuerPatient() {
         // An empty table, or a last card that holds nothing, is the new card already. A last
         // card without a name that holds something (a balance, notes, an invoice) is no one's
         // to take: it is reported, and the new card comes after it.
-        if (!z.Data1.eof() && !haeltNichts(z.Data1)) {
+        if (!z.Data1.eof() && !karteLeer(z.Data1, true)) {
             if (nameLeer()) namenloseKarteMelden();
             const bool neu = z.Data1.writeGroup([this] {
                 z.Data1.addNew();
