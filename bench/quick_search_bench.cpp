@@ -55,7 +55,7 @@ const std::vector<bool>& trefferSaetze(int menge, bool seite2) {
         p.state.SEITE2_SUCHE = seite2 ? 1 : 0;
         std::vector<int> nummern;
         p.stille.trefferSaetze = &nummern;
-        p.stille.satzNr = &*p.db.SATZ_NR;
+        p.stille.db = &p.db;
         search::SearchRun run(p.state, p.records, p.stille, p.stille, p.stille);
         run.lesart = search::Lesart::Ganz;
         begriffeSetzen(p.state, menge == 0 ? kVieleTreffer : kWenigeTreffer);

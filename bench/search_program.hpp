@@ -36,7 +36,7 @@ class StilleSuche : public StilleDienste,
     void setText27(const std::string& text, std::uint32_t) override {
         text27 = text;
         ++treffer;
-        if (trefferSaetze != nullptr) trefferSaetze->push_back(*satzNr);
+        if (trefferSaetze != nullptr) trefferSaetze->push_back(db->SATZ_NR);
     }
 
     bool form7Sichtbar() const override { return true; }
@@ -53,9 +53,9 @@ class StilleSuche : public StilleDienste,
 
     long treffer = 0;
     std::string text27;
-    // Where set, the number of each hit's record (read from satzNr) is noted.
+    // Where set, the number of each hit's record (the current record of db) is noted.
     std::vector<int>* trefferSaetze = nullptr;
-    const std::int16_t* satzNr = nullptr;
+    const store::Database* db = nullptr;
 };
 
 // The PHYTO drugs of the database opened as kind 1, with a search state of their own.

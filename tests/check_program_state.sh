@@ -46,14 +46,6 @@ files=$(find src tools -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' 
     LC_ALL=C sort)
 [ -n "$files" ] || { echo "$root: no sources under src/ or tools/" >&2; exit 2; }
 
-# The ways to a record store other than the program's join are the tools' and the tests': no
-# file of the program names them (store/record_store.hpp declares them as friends).
-stray=$(grep -rlE 'Satzzugang' src | grep -v '^src/store/record_store\.hpp$')
-if [ -n "$stray" ]; then
-    echo "$stray: names a way to a record store that is the tools' or the tests' alone" >&2
-    exit 1
-fi
-
 # shellcheck disable=SC2086 # the file names hold no blanks
 awk -v docfile="$doc" -v mode="$mode" '
 BEGIN {

@@ -88,16 +88,11 @@ struct Verbund {
     // The record store on the program's card and picker for a command of the given origin,
     // whose own state it has put in force unless a step holds the busy flag (no event of a
     // window turns a running step's state under it); cheap, made for each command.
-    store::RecordStore records(store::Herkunft herkunft) const {
-        store::RecordStore r({}, herkunft, program.common, program.db, fenster.karte,
-                             fenster.picker);
-        r.ereignisInKraftSetzen();
-        return r;
-    }
+    // The two are the program's only makers of a record store, out of line so that the test
+    // program_keys finds them by symbol.
+    store::RecordStore records(store::Herkunft herkunft) const;
     // The record store for a sequence of app's own, which puts in force what it opens.
-    store::RecordStore ablauf() const {
-        return {{}, std::nullopt, program.common, program.db, fenster.karte, fenster.picker};
-    }
+    store::RecordStore ablauf() const;
     // The keyword lists with the window that shows them.
     search::Stichwortlisten stichwortlisten() const {
         return {program.stichwortlisten, fenster.stichwortlisten};

@@ -10,6 +10,7 @@
 #include "store/program_state.hpp"
 #include "store/text.hpp"
 
+#include <filesystem>
 #include <tuple>
 
 namespace velorin::app {
@@ -312,11 +313,11 @@ void Switching::vollinfoZurueck() {
         // The record is gone from its files (a step between deleted, sorted or replaced
         // them): said so, and an empty card of its kind instead of another record.
         leereKarte();
-        p.common.MELDUNG_ZEIGEN("Der Datensatz '" +
-                                    store::cp1252ToUtf8(store::trimBlanks(*db.VORHER_NAME)) +
-                                    "' steht nicht mehr in der Datenbank " +
-                                    db.DATEN_DATEI->substr(db.DATEN_DATEI->rfind('/') + 1) + ".",
-                                store::kStyleWarning);
+        p.common.MELDUNG_ZEIGEN(
+            "Der Datensatz '" + store::cp1252ToUtf8(store::trimBlanks(*db.VORHER_NAME)) +
+                "' steht nicht mehr in der Datenbank " +
+                std::filesystem::path(*db.DATEN_DATEI).filename().string() + ".",
+            store::kStyleWarning);
     }
     fenster.karten.seitenfotoVerbergen(store::Karte::Seite1);
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));

@@ -63,32 +63,53 @@ std::pair<std::string, std::string> setDateiNamen(std::int16_t dbArt, SetFlags s
 // The family's update-status file name: "HOM_STAT.UPD", "TCM_STAT.UPD" or "NUT_STAT.UPD".
 const char* statusFileName(std::int16_t tcmOption, std::int16_t nutOption);
 
-// The right to write the watched program-wide state below. The type is complete, and its one
-// value `schreibrecht` declared, only in store/program_state.hpp, which a window's file cannot
-// include: a window reads this state and never writes it.
-struct Schreibrecht;
+// The right to write the watched program-wide state below. Only Schreibrechtgeber makes one,
+// and it is defined in store/program_state.hpp alone, which is on no window library's include
+// path: a window reads this state and never writes it. The type is complete here, so a file
+// cannot define it again, and it is no plain bytes (its copy is its own), so no std::bit_cast
+// makes one either.
+class Schreibrecht {
+  public:
+    constexpr Schreibrecht(const Schreibrecht&) noexcept {}
+    Schreibrecht& operator=(const Schreibrecht&) = delete;
+
+  private:
+    constexpr Schreibrecht() noexcept {}
+    friend struct Schreibrechtgeber;
+};
 
 // A program-wide value every step reads and only its named setter of Database writes (one with
 // the right above): the writers' table in docs/ARCHITECTURE.md lists the setters' callers, and
-// the compiler lets nothing else write it.
+// the compiler lets nothing else write it. A number, a mark or a set is read as a value and a
+// text as a copy, so no reference to the value itself leaves it (no const_cast writes it); the
+// name lists are read in place.
 template <class T> class Gewacht {
+    static constexpr bool kListe =
+        !std::is_trivially_copyable_v<T> && !std::is_same_v<T, std::string>;
+
   public:
     Gewacht() = default;
     explicit Gewacht(T wert) : wert_(std::move(wert)) {}
 
-    operator const T&() const noexcept { return wert_; }
-    const T& operator*() const noexcept { return wert_; }
-    const T* operator->() const noexcept { return &wert_; }
-    // Its address is that of a value to read: no byte copy (memcpy) writes it either.
-    const T* operator&() const noexcept { return &wert_; }
+    operator T() const requires(!kListe) { return wert_; }
+    T operator*() const requires(!kListe) { return wert_; }
+    // A value has no address to hand out: no byte copy writes it through one.
+    void operator&() const requires(!kListe) = delete;
+
+    operator const T&() const noexcept requires kListe { return wert_; }
+    const T& operator*() const noexcept requires kListe { return wert_; }
+    const T* operator->() const noexcept requires kListe { return &wert_; }
+    const T* operator&() const noexcept requires kListe { return &wert_; }
+
     // The reading members of a text or a list.
-    decltype(auto) operator[](std::size_t i) const requires(!std::is_arithmetic_v<T>) {
+    decltype(auto) operator[](std::size_t i) const requires kListe { return wert_[i]; }
+    char operator[](std::size_t i) const requires std::is_same_v<T, std::string> {
         return wert_[i];
     }
     bool empty() const requires(!std::is_arithmetic_v<T>) { return wert_.empty(); }
     std::size_t size() const requires(!std::is_arithmetic_v<T>) { return wert_.size(); }
-    auto begin() const requires(!std::is_arithmetic_v<T>) { return wert_.begin(); }
-    auto end() const requires(!std::is_arithmetic_v<T>) { return wert_.end(); }
+    auto begin() const requires kListe { return wert_.begin(); }
+    auto end() const requires kListe { return wert_.end(); }
     friend bool operator==(const Gewacht& a, const T& b) requires(!std::is_arithmetic_v<T>) {
         return a.wert_ == b;
     }

@@ -13,9 +13,10 @@
 
 namespace velorin::store {
 
-struct Schreibrecht {
-    explicit constexpr Schreibrecht() = default;
+// The one maker of the right.
+struct Schreibrechtgeber {
+    static constexpr Schreibrecht geben() noexcept { return {}; }
 };
-inline constexpr Schreibrecht schreibrecht{};
+inline constexpr Schreibrecht schreibrecht = Schreibrechtgeber::geben();
 
 } // namespace velorin::store

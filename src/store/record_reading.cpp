@@ -1,4 +1,5 @@
-// Reading records of the current kind into FELD, with and without showing them.
+// Making a record store, and reading records of the current kind into FELD, with and without
+// showing them.
 #include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
@@ -13,6 +14,11 @@ std::string readRecord(const std::string& path, std::int16_t satzNr) {
 }
 
 } // namespace
+
+RecordStore::RecordStore(Zugang, std::optional<Herkunft> herkunft, Common& common, Database& db,
+                         CardView& card, PickerView& picker, Speicherung speicherung)
+    : common(common), db(db), card(card), picker(picker), herkunft_(herkunft),
+      dauerhaft_(speicherung == Speicherung::Dauerhaft) {}
 
 void RecordStore::DATENSATZ_HOLEN() {
     if (db.DB_ART == kKrankheiten) {

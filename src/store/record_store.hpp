@@ -65,18 +65,22 @@ class RecordStore {
     // (werkzeuge::Satzzugang) and the tests (test::Satzzugang) make one, so no window makes a
     // store of its own.
     class Zugang {
-        constexpr Zugang() = default;
+        constexpr Zugang() noexcept {}
+        // Made where it is handed over and never copied: no std::bit_cast or byte copy makes
+        // one out of nothing.
+        Zugang(const Zugang&) = delete;
+        Zugang& operator=(const Zugang&) = delete;
         friend struct app::Verbund;
         friend struct werkzeuge::Satzzugang;
         friend struct test::Satzzugang;
     };
     // herkunft: the window whose command the store serves; none for a sequence of app's (or a
     // tool), which puts in force what it opens itself.
+    // Defined out of line, so that every file that makes a store names it in its object (the
+    // test program_keys checks by symbol who does).
     RecordStore(Zugang, std::optional<Herkunft> herkunft, Common& common, Database& db,
                 CardView& card, PickerView& picker,
-                Speicherung speicherung = Speicherung::Dauerhaft)
-        : common(common), db(db), card(card), picker(picker), herkunft_(herkunft),
-          dauerhaft_(speicherung == Speicherung::Dauerhaft) {}
+                Speicherung speicherung = Speicherung::Dauerhaft);
 
     // The origin the store was handed out for; none for a sequence.
     std::optional<Herkunft> herkunft() const { return herkunft_; }

@@ -4,6 +4,7 @@
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace velorin::store;
@@ -77,7 +78,7 @@ TEST_F(KarteOhneEigenenPlatz, ASlotBeyondTheCountIsNeverWritten) {
     db.SUCH_NAME = "Testrezept";
     EXPECT_TRUE(store.SPEICHERPLATZ_FINDEN());
     EXPECT_EQ(db.datensatzkarte.satzNr(), 5);
-    EXPECT_EQ(count(db.DATEN_DATEI->substr(db.DATEN_DATEI->rfind('/') + 1), SATZ_LAENGE), 5);
+    EXPECT_EQ(count(std::filesystem::path(*db.DATEN_DATEI).filename().string(), SATZ_LAENGE), 5);
     EXPECT_EQ(inhalt(db.DATEN_DATEI).size(), 5 * SATZ_LAENGE);
     EXPECT_EQ(trimBlanks(db.NAMEN1[3]), "Salbei");
 }

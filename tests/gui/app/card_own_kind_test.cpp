@@ -477,9 +477,9 @@ class CardOwnKindTest : public QObject {
         // The look-up's kind and files stay in force: the recipe's, not the search screen's.
         QCOMPARE(l.db.DB_ART, std::int16_t(store::kRezepturen));
         QVERIFY2(QString::fromStdString(l.db.DATEN_DATEI).endsWith("/DATV2.TCM"),
-                 l.db.DATEN_DATEI->c_str());
+                 std::string(l.db.DATEN_DATEI).c_str());
         QVERIFY2(QString::fromStdString(l.db.INDEX_DATEI).endsWith("/DATV2.TCI"),
-                 l.db.INDEX_DATEI->c_str());
+                 std::string(l.db.INDEX_DATEI).c_str());
         QCOMPARE(l.db.datensatzkarte.dbArt(), std::int16_t(store::kRezepturen));
         QCOMPARE(l.db.VON_VOLLINFO, std::int16_t(1));
         // The card is the recipe's: its captions and its prescription button.
