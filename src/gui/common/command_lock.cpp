@@ -64,9 +64,13 @@ bool Befehlssperre::eventFilter(QObject* watched, QEvent* event) {
             if (w->windowHandle() == watched) fenster = w;
     }
     if (!fenster) return false;
-    // A modal window the step shows (a message box, the printer choice) takes its input.
+    // A modal window the step shows (a message box, the printer choice, the file dialog) takes
+    // its input, also in a list it opens (a combo box's, a completer's): a popup window of its
+    // own, which no other window can open while the modal one is up, and which gets the key
+    // that took the choice also just after it closed.
     if (const QWidget* modal = QApplication::activeModalWidget();
-        modal && (fenster == modal || modal->isAncestorOf(fenster)))
+        modal &&
+        (fenster == modal || modal->isAncestorOf(fenster) || fenster->windowType() == Qt::Popup))
         return false;
     // Swallowed by the control it was meant for, it reaches none of its parents either.
     if (event->type() == QEvent::Close) {

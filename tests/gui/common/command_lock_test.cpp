@@ -1,0 +1,90 @@
+// The command lock while a step holds the busy flag: a modal window the step shows takes its
+// input, also in the lists it opens (a combo box's, a completer's, as the file dialog has);
+// every other window beeps and takes nothing.
+#include "gui/common/command_lock.hpp"
+#include "store/common.hpp"
+#include "support/fakes.hpp"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialog>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+using namespace velorin;
+
+// The control of the open list that takes the keys, as the desktop hands them to it.
+QWidget* liste() {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup->focusWidget() ? popup->focusWidget() : popup;
+}
+
+class CommandLockTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aModalWindowTakesKeysInItsOwnLists() {
+        test::DiensteMitCommon d;
+        gui::Befehlssperre sperre(d.common);
+        QLineEdit hinten; // a window of the program behind the step
+        hinten.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hinten));
+
+        QDialog dialog;
+        QComboBox art(&dialog);
+        art.addItems({"PDF-Dateien (*.pdf)", "Alle Dateien (*)"});
+        QLineEdit name(&dialog);
+        name.move(0, 40);
+        QCompleter vorschlaege(QStringList{"Serienbriefe.pdf", "Sammelrechnung.pdf"}, &name);
+        name.setCompleter(&vorschlaege);
+
+        bool artListe = false, nameListe = false;
+        int piepserDialog = -1, piepserHinten = -1;
+        QString hintenText, vorschlag;
+        const store::BusyHold halt(d.common);
+        QTimer::singleShot(0, &dialog, [&] {
+            const int vorher = d.services.beeps;
+            // The combo box's list: down to the second entry and taken.
+            art.setFocus();
+            art.showPopup();
+            artListe = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+            if (artListe) {
+                QTest::keyClick(liste(), Qt::Key_Down);
+                QTest::keyClick(liste(), Qt::Key_Return);
+            }
+            // The completer's list under the name box: down to its first proposal.
+            name.setFocus();
+            QTest::keyClicks(&name, "S");
+            nameListe =
+                QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+            if (nameListe) {
+                QTest::keyClick(liste(), Qt::Key_Down);
+                vorschlag = vorschlaege.popup()->currentIndex().data().toString();
+                vorschlaege.popup()->hide();
+            }
+            piepserDialog = d.services.beeps - vorher;
+            // The window behind takes nothing and beeps once.
+            QTest::keyClicks(&hinten, "x");
+            hintenText = hinten.text();
+            piepserHinten = d.services.beeps - vorher - piepserDialog;
+            dialog.accept();
+        });
+        dialog.exec();
+
+        QVERIFY(artListe);
+        QVERIFY(nameListe);
+        QCOMPARE(piepserDialog, 0);
+        QCOMPARE(art.currentText(), QString("Alle Dateien (*)"));
+        QCOMPARE(name.text(), QString("S"));
+        QCOMPARE(vorschlag, QString("Serienbriefe.pdf"));
+        QCOMPARE(hintenText, QString());
+        QCOMPARE(piepserHinten, 1);
+    }
+};
+
+QTEST_MAIN(CommandLockTest)
+#include "command_lock_test.moc"
