@@ -648,7 +648,8 @@ TEST_P(CrashStatesTables, InvoiceBooking) {
         "invoice booking", dir.path(),
         [&] {
             oeffnen();
-            zustand.patient = patients::angezeigteKarte(karte); // the fee window opened on it
+            zustand.patient(store::schreibrecht) =
+                patients::angezeigteKarte(karte); // the fee window opened on it
             billing::Rechnungsbuchung(common, zustand, karte, {fenster, fenster}, {},
                                       dir.file(billing::kRechNrDatei))
                 .neueRechnung();
