@@ -506,8 +506,14 @@ std::string bleibendesRechnungsDatum(store::Common& common, BuchungsFenster& fen
 }
 
 void AbrechnungZustand::patientHalten(patients::KarteiZustand& kartei) {
-    patient_ = patients::angezeigteKarte(kartei.Data1);
+    patient_ = patients::angezeigteKarte(kartei.Data1(store::schreibrecht));
 }
+
+Rechnungsbuchung::Rechnungsbuchung(store::Common& common, AbrechnungZustand& zustand,
+                                   store::Patiententabelle& karte, Fensterseite fenster,
+                                   Optionen optionen, std::string rechNrPfad)
+    : Rechnungsbuchung(common, zustand, karte(store::schreibrecht), fenster, optionen,
+                       std::move(rechNrPfad)) {}
 
 bool Rechnungsbuchung::patientDa(patients::Kartenzugriff& zugriff, const char* was) {
     const patients::Kartenstand stand = zugriff.stand();

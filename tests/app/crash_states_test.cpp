@@ -579,14 +579,14 @@ struct CrashStatesPatients : test::KarteiFixture, ::testing::WithParamInterface<
 
 TEST_P(CrashStatesPatients, CardSave) {
     karten({"Adler", "Berger"});
-    z.Data1.close();
+    z.Data1(store::schreibrecht).close();
     expectWholeAfterAnyCrash(
         "patient card save", dir.path(),
         [&] {
             ASSERT_TRUE(kartei().laden(pfad()));
-            z.Data1.setValue(store::karteiSpalten::strasse, "Weg 1");
+            z.Data1(store::schreibrecht).setValue(store::karteiSpalten::strasse, "Weg 1");
             kartei().speichern();
-            z.Data1.close();
+            z.Data1(store::schreibrecht).close();
         },
         {{{}, {{store::kPatientenDatei, &store::kKartei}}}}, GetParam());
 }
