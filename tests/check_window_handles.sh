@@ -32,12 +32,17 @@ cores="store settings search cards recipe print patients billing texts maintenan
 #    (platform::BoundWidgets), which subscribes itself for as long as it lives, as the designed
 #    bound controls do; the binding works the same without one and no rule reads a window
 #    through it.
+#  - store::BoundValues is the binding's own face to its bound controls, which the binding
+#    implements, no window: its value is the binding's record of the current row, and its
+#    setBoundView the same subscription as TableBinding's.
 #  - billing::rechnungsTexte counts the binding's errors for the span of one read through a
 #    handler that captures only its locals and is put back before it returns.
 allowed="
 cards/card_editing.hpp: Feldkasten::boxText
 store/table_binding.hpp: TableBinding::setBoundView
 store/table_binding.hpp: TableBinding::view_
+store/table_binding.hpp: BoundValues::value
+store/table_binding.hpp: BoundValues::setBoundView
 billing/invoice_booking.cpp: rechnungsTexte
 "
 

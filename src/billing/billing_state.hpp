@@ -13,6 +13,13 @@
 #include <string>
 #include <vector>
 
+namespace velorin::store {
+struct Schreibrecht;
+}
+namespace velorin::patients {
+struct KarteiZustand;
+}
+
 namespace velorin::billing {
 
 struct AbrechnungZustand {
@@ -33,8 +40,16 @@ struct AbrechnungZustand {
     std::string DATUM;              // the treatment date attached to a line
     std::vector<std::string> liste; // List1's fee lines in list order
     // The patient card the window was last opened for: its booking, extension and cancel read
-    // and write that card, whatever card the card index shows meanwhile.
-    std::optional<patients::Patientenkarte> patient;
+    // and write that card, whatever card the card index shows meanwhile. Only the opening takes
+    // it, from the card the index shows; a window reads it, and the booking, which finds a card
+    // typed new again by its row once it is stored, follows it through the right to write
+    // (store/program_state.hpp).
+    const std::optional<patients::Patientenkarte>& patient() const { return patient_; }
+    std::optional<patients::Patientenkarte>& patient(const store::Schreibrecht&) {
+        return patient_;
+    }
+    // The fee window is opened: it holds the card the card index shows from now on.
+    void patientHalten(patients::KarteiZustand& kartei);
 
     // The invoice number window's values, kept while it is hidden.
     std::int16_t CorZahl = 0; // the net count of its corrections
@@ -42,6 +57,9 @@ struct AbrechnungZustand {
     // The number file held no readable number when the window last read it, and none has been
     // written since: the transfer is refused.
     bool rechNrUnlesbar = false;
+
+  private:
+    std::optional<patients::Patientenkarte> patient_;
 };
 
 } // namespace velorin::billing

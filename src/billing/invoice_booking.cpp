@@ -5,9 +5,11 @@
 #include "billing/invoice_lines.hpp"
 #include "billing/number_files.hpp"
 #include "billing/payment.hpp"
+#include "patients/patient_index.hpp"
 #include "store/error.hpp"
 #include "store/files.hpp"
 #include "store/note_file.hpp"
+#include "store/program_state.hpp"
 #include "store/services.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
@@ -503,6 +505,16 @@ std::string bleibendesRechnungsDatum(store::Common& common, BuchungsFenster& fen
     return gesetztesDatum(common, fenster).value_or(std::string(kartenDatum));
 }
 
+void AbrechnungZustand::patientHalten(patients::KarteiZustand& kartei) {
+    patient_ = patients::angezeigteKarte(kartei.Data1(store::schreibrecht));
+}
+
+Rechnungsbuchung::Rechnungsbuchung(store::Common& common, AbrechnungZustand& zustand,
+                                   store::Patiententabelle& karte, Fensterseite fenster,
+                                   Optionen optionen, std::string rechNrPfad)
+    : Rechnungsbuchung(common, zustand, karte(store::schreibrecht), fenster, optionen,
+                       std::move(rechNrPfad)) {}
+
 bool Rechnungsbuchung::patientDa(patients::Kartenzugriff& zugriff, const char* was) {
     const patients::Kartenstand stand = zugriff.stand();
     if (stand == patients::Kartenstand::Da) return true;
@@ -512,7 +524,7 @@ bool Rechnungsbuchung::patientDa(patients::Kartenzugriff& zugriff, const char* w
                                "„Rechnung & Gebühren“ erneut."
                              : " Öffnen Sie „Rechnung & Gebühren“ auf der Karte des Patienten "
                                "erneut.";
-    common.MELDUNG_ZEIGEN(patients::kartenMeldung(was, stand, *z.patient) + weiter,
+    common.MELDUNG_ZEIGEN(patients::kartenMeldung(was, stand, *z.patient()) + weiter,
                           store::kStyleWarning);
     return false;
 }
@@ -524,14 +536,14 @@ void Rechnungsbuchung::zurueckZurKarte(const std::optional<store::TableBinding::
 
 void Rechnungsbuchung::neueRechnung() {
     const std::vector<std::string> zeilen = fenster.rechnungsZeilen();
-    if (zeilen.empty() || common.BESCHAEFTIGT || !z.patient) {
+    if (zeilen.empty() || common.BESCHAEFTIGT || !z.patient()) {
         common.sound->beep();
         return;
     }
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
-        patients::Kartenzugriff patient(karte, *z.patient);
+        patients::Kartenzugriff patient(karte, *z.patient(store::schreibrecht));
         if (!patientDa(patient, kNichtGebucht)) return;
         const std::string rechnungsDatum = neuesRechnungsDatum(common, fenster);
         // The patient's balance as it stands now: the yields below may show another card.
@@ -549,7 +561,7 @@ void Rechnungsbuchung::neueRechnung() {
         std::optional<Nummerierung> nummerierung;
         if (nummeriert) {
             nummerierung =
-                rechnungNummerieren(common, z.nummern, pfad, kopfVorher, z.patient->name, &karte);
+                rechnungNummerieren(common, z.nummern, pfad, kopfVorher, z.patient()->name, &karte);
             if (!nummerierung) return;
             // The head box shows the numbered head; the invoice is composed from it as made.
             fenster.setKopf(nummerierung->kopf);
@@ -598,19 +610,19 @@ void Rechnungsbuchung::neueRechnung() {
         if (nummerierung) notizEntfernen(nummerierung->notiz);
         kartei.zahlungBeenden();
     }
-    zurueckZurKarte(z.patient->zeile);
+    zurueckZurKarte(z.patient()->zeile);
     kartei.rechnungFokus();
 }
 
 void Rechnungsbuchung::ergaenzen() {
-    if (common.BESCHAEFTIGT || !z.patient) {
+    if (common.BESCHAEFTIGT || !z.patient()) {
         common.sound->beep();
         return;
     }
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
-        patients::Kartenzugriff patient(karte, *z.patient);
+        patients::Kartenzugriff patient(karte, *z.patient(store::schreibrecht));
         if (!patientDa(patient, kNichtErgaenzt)) return;
         namespace spalte = store::karteiSpalten;
         // The patient's invoice, balance and invoice date as they stand now, kept: the yields
@@ -643,7 +655,7 @@ void Rechnungsbuchung::ergaenzen() {
     }
     // Back to the card: the card window itself takes the focus, which comes back to the control
     // of the card that had it.
-    zurueckZurKarte(z.patient->zeile);
+    zurueckZurKarte(z.patient()->zeile);
     kartei.karteFokus();
 }
 
@@ -654,8 +666,8 @@ void Rechnungsbuchung::abbrechen() {
     }
     {
         store::BusyHold busy(common);
-        if (z.patient) {
-            patients::Kartenzugriff patient(karte, *z.patient);
+        if (z.patient()) {
+            patients::Kartenzugriff patient(karte, *z.patient(store::schreibrecht));
             const patients::Kartenstand stand = patient.stand();
             if (stand == patients::Kartenstand::Da) {
                 // A card that could not be stored keeps the fee window open with the store's
@@ -668,7 +680,7 @@ void Rechnungsbuchung::abbrechen() {
             } else if (stand != patients::Kartenstand::OhneName) {
                 // Nothing to note the date on: the window goes all the same.
                 common.MELDUNG_ZEIGEN(
-                    patients::kartenMeldung(kDatumNichtEingetragen, stand, *z.patient),
+                    patients::kartenMeldung(kDatumNichtEingetragen, stand, *z.patient()),
                     store::kStyleWarning);
             }
         }

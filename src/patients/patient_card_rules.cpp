@@ -2,6 +2,7 @@
 
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
+#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 
@@ -138,7 +139,7 @@ bool gebuehrenfensterFolgt(bool karteNormal, bool gebuehrenNormal, bool karteAkt
 
 void Kartei::fuellenUndZurueck() {
     PATIENTENLISTE_FUELLEN();
-    if (z.LESEZEICHEN) z.Data1.setBookmark(*z.LESEZEICHEN);
+    if (z.LESEZEICHEN) z.Data1(store::schreibrecht).setBookmark(*z.LESEZEICHEN);
 }
 
 void Kartei::neuerPatient() {
@@ -153,19 +154,19 @@ void Kartei::neuerPatient() {
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
-        z.Data1.moveLast();
+        z.Data1(store::schreibrecht).moveLast();
         // An empty table, or a last card that holds nothing, is the new card already. A last
         // card without a name that holds something (a balance, notes, an invoice) is no one's
         // to take: it is reported, and the new card comes after it.
-        if (!z.Data1.eof() && !karteLeer(z.Data1, true)) {
+        if (!z.Data1(store::schreibrecht).eof() && !karteLeer(z.Data1(store::schreibrecht), true)) {
             if (nameLeer()) namenloseKarteMelden();
-            const bool neu = z.Data1.writeGroup([this] {
-                z.Data1.addNew();
-                z.Data1.updateRecord();
-                z.Data1.moveLast();
+            const bool neu = z.Data1(store::schreibrecht).writeGroup([this] {
+                z.Data1(store::schreibrecht).addNew();
+                z.Data1(store::schreibrecht).updateRecord();
+                z.Data1(store::schreibrecht).moveLast();
             });
             if (neu) {
-                z.LESEZEICHEN = z.Data1.bookmark();
+                z.LESEZEICHEN = z.Data1(store::schreibrecht).bookmark();
                 fuellenUndZurueck();
             }
         }
@@ -175,7 +176,7 @@ void Kartei::neuerPatient() {
 
 void Kartei::namenloseKarteMelden() {
     const auto gespeichert = [this](int spalte) {
-        const auto& v = z.Data1.field(spalte);
+        const auto& v = z.Data1(store::schreibrecht).field(spalte);
         return v ? store::trimBlanks(*v) : std::string();
     };
     std::vector<std::string> haelt;
@@ -200,11 +201,11 @@ void Kartei::speichern() {
     } else if (!nameLeer()) {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
-        const bool neu = z.Data1.eof();
-        if (z.Data1.updateRecord()) {
+        const bool neu = z.Data1(store::schreibrecht).eof();
+        if (z.Data1(store::schreibrecht).updateRecord()) {
             // The new card is stored at the end; the table goes back onto it.
-            if (neu) z.Data1.movePrevious();
-            z.LESEZEICHEN = z.Data1.bookmark();
+            if (neu) z.Data1(store::schreibrecht).movePrevious();
+            z.LESEZEICHEN = z.Data1(store::schreibrecht).bookmark();
             fuellenUndZurueck();
         }
     }
@@ -225,7 +226,7 @@ void Kartei::loeschen() {
             return;
         }
         store::BusyPointerHold setBusy(fenster);
-        auto& b = z.Data1;
+        auto& b = z.Data1(store::schreibrecht);
         std::optional<store::TableBinding::Bookmark> ziel;
         const bool ok = b.writeGroup([&] {
             if (!b.eof()) b.moveNext();
@@ -261,8 +262,8 @@ void Kartei::patientenListe() {
         common.sound->beep();
     } else if (!namenlosAbgelehnt()) {
         store::BusyHold busy(common);
-        if (z.Data1.eof()) z.Data1.movePrevious();
-        z.LESEZEICHEN = z.Data1.bookmark();
+        if (z.Data1(store::schreibrecht).eof()) z.Data1(store::schreibrecht).movePrevious();
+        z.LESEZEICHEN = z.Data1(store::schreibrecht).bookmark();
         store::BusyPointerHold setBusy(fenster);
         fuellenUndZurueck();
     }
@@ -279,8 +280,10 @@ bool Kartei::begriffSucheErlaubt() {
 
 void Kartei::uebernehmen() {
     const store::RezeptPatient r =
-        rezeptPatient(z.Data1.value(spalte::vorname), z.Data1.value(spalte::name),
-                      z.Data1.value(spalte::strasse), z.Data1.value(spalte::wohnort));
+        rezeptPatient(z.Data1(store::schreibrecht).value(spalte::vorname),
+                      z.Data1(store::schreibrecht).value(spalte::name),
+                      z.Data1(store::schreibrecht).value(spalte::strasse),
+                      z.Data1(store::schreibrecht).value(spalte::wohnort));
     z.REZEPT_PATNAME = r.name;
     z.REZEPT_PATSTRASSE = r.strasse;
     z.REZEPT_PATORT = r.ort;

@@ -2,6 +2,7 @@
 
 #include "store/common.hpp"
 #include "store/list_order.hpp"
+#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 
@@ -114,33 +115,34 @@ std::uint32_t saldoFarbe(const std::string& schulden) {
 KarteiEreignisse::KarteiEreignisse(store::Common& common, KarteiZustand& zustand,
                                    KarteiFenster& fenster)
     : z(zustand) {
-    z.Data1.onValidate = [&common, &zustand, &fenster](int aktion) {
+    z.Data1(store::schreibrecht).onValidate = [&common, &zustand, &fenster](int aktion) {
         return Kartei(common, zustand, fenster).validieren(aktion);
     };
-    z.Data1.onReposition = [&common, &zustand, &fenster] {
+    z.Data1(store::schreibrecht).onReposition = [&common, &zustand, &fenster] {
         Kartei(common, zustand, fenster).repositioniert();
     };
-    z.Data1.onError = [&common, &zustand, &fenster](int& code, int& response) {
+    z.Data1(store::schreibrecht).onError = [&common, &zustand, &fenster](int& code, int& response) {
         Kartei(common, zustand, fenster).fehler(code, response);
     };
-    z.Data1.onWritten = [&common, &zustand, &fenster] {
+    z.Data1(store::schreibrecht).onWritten = [&common, &zustand, &fenster] {
         Kartei(common, zustand, fenster).listeNachfuehren();
     };
 }
 
 KarteiEreignisse::~KarteiEreignisse() {
-    z.Data1.onValidate = nullptr;
-    z.Data1.onReposition = nullptr;
-    z.Data1.onError = nullptr;
-    z.Data1.onWritten = nullptr;
+    z.Data1(store::schreibrecht).onValidate = nullptr;
+    z.Data1(store::schreibrecht).onReposition = nullptr;
+    z.Data1(store::schreibrecht).onError = nullptr;
+    z.Data1(store::schreibrecht).onWritten = nullptr;
 }
 
 bool Kartei::laden(const std::string& pfad) {
-    return z.Data1.open(pfad, store::kKartei, TableBinding::Sharing::Exclusive);
+    return z.Data1(store::schreibrecht)
+        .open(pfad, store::kKartei, TableBinding::Sharing::Exclusive);
 }
 
 bool Kartei::nameLeer() const {
-    return store::trimBlanks(z.Data1.value(spalte::name)).empty();
+    return store::trimBlanks(z.Data1(store::schreibrecht).value(spalte::name)).empty();
 }
 
 void Kartei::PATIENTENLISTE_FUELLEN() {
@@ -148,21 +150,23 @@ void Kartei::PATIENTENLISTE_FUELLEN() {
     // The first move stores what is pending; then the names are read from the name's index. A
     // stored card whose name box was emptied is not stored: the list stays as it is.
     if (namenlosAbgelehnt()) return;
-    z.Data1.moveFirst();
+    z.Data1(store::schreibrecht).moveFirst();
     // Unless the list already shows the stored names: a write of the move brought it up to
     // date (listeNachfuehren), or nothing was written since it was read.
-    if (!z.listeGefuellt || z.listeStand != z.Data1.columnChanges(spalte::name)) {
+    if (!z.listeGefuellt ||
+        z.listeStand != z.Data1(store::schreibrecht).columnChanges(spalte::name)) {
         // Room for as many names as the list held; for the first list after a start, for as
         // many as the name's index holds (the count of the table, which SQLite takes from its
         // smallest index, the name's): grown from empty, 100,000 names were moved 17 times.
         const std::size_t erwartet =
-            z.liste.empty() ? static_cast<std::size_t>(std::max(0L, z.Data1.recordCount()))
-                            : z.liste.size();
-        z.liste = gespeicherteNamen(z.Data1, erwartet);
+            z.liste.empty()
+                ? static_cast<std::size_t>(std::max(0L, z.Data1(store::schreibrecht).recordCount()))
+                : z.liste.size();
+        z.liste = gespeicherteNamen(z.Data1(store::schreibrecht), erwartet);
         z.listeGefuellt = true;
         listeGelesen();
     }
-    z.Data1.moveLast();
+    z.Data1(store::schreibrecht).moveLast();
     fenster.listeZeigen(z.liste);
 }
 
@@ -170,8 +174,9 @@ void Kartei::listeNachfuehren() {
     if (!z.listeGefuellt) return;
     // No name written and no card added or deleted since the list showed the stored names:
     // they are still the same.
-    if (z.listeStand == z.Data1.columnChanges(spalte::name)) return;
-    std::vector<std::string> namen = gespeicherteNamen(z.Data1, z.liste.size());
+    if (z.listeStand == z.Data1(store::schreibrecht).columnChanges(spalte::name)) return;
+    std::vector<std::string> namen =
+        gespeicherteNamen(z.Data1(store::schreibrecht), z.liste.size());
     if (namen.empty()) {
         z.listeStand.reset();
         return;
@@ -181,20 +186,21 @@ void Kartei::listeNachfuehren() {
     listeGelesen();
     if (gleich) return;
     fenster.listeZeigen(z.liste);
-    markieren(store::trimBlanks(z.Data1.value(spalte::name)));
+    markieren(store::trimBlanks(z.Data1(store::schreibrecht).value(spalte::name)));
 }
 
 void Kartei::listeGelesen() {
     if (z.liste.empty()) {
         z.listeStand.reset();
     } else {
-        z.listeStand = z.Data1.columnChanges(spalte::name);
+        z.listeStand = z.Data1(store::schreibrecht).columnChanges(spalte::name);
     }
 }
 
 void Kartei::LISTEN_POSITION() {
-    const std::string name = store::trimBlanks(z.Data1.value(spalte::name));
-    if (name != z.Data1.value(spalte::name)) z.Data1.setValue(spalte::name, name);
+    const std::string name = store::trimBlanks(z.Data1(store::schreibrecht).value(spalte::name));
+    if (name != z.Data1(store::schreibrecht).value(spalte::name))
+        z.Data1(store::schreibrecht).setValue(spalte::name, name);
     if (z.liste.empty()) return;
     common.clock->yield();
     markieren(name);
@@ -214,13 +220,14 @@ void Kartei::listenWahl(const std::string& eintrag) {
     }
     if (namenlosAbgelehnt()) {
         // The list marks the card that stays, not the entry clicked.
-        if (const auto& name = z.Data1.field(spalte::name)) markieren(store::trimBlanks(*name));
+        if (const auto& name = z.Data1(store::schreibrecht).field(spalte::name))
+            markieren(store::trimBlanks(*name));
         return;
     }
     z.PATNAME = "'" + eintrag + "'";
     z.FINDE = "name = " + z.PATNAME;
     z.findeName = eintrag;
-    z.Data1.findFirst(spalte::name, eintrag);
+    z.Data1(store::schreibrecht).findFirst(spalte::name, eintrag);
     common.clock->yield();
 }
 
@@ -246,13 +253,13 @@ void Kartei::namenssuche(Namenssuche suche) {
     store::BusyPointerHold setBusy(fenster);
     switch (suche) {
     case Namenssuche::Erster:
-        z.Data1.findFirst(spalte::name, z.findeName);
+        z.Data1(store::schreibrecht).findFirst(spalte::name, z.findeName);
         break;
     case Namenssuche::Naechster:
-        z.Data1.findNext(spalte::name, z.findeName);
+        z.Data1(store::schreibrecht).findNext(spalte::name, z.findeName);
         break;
     case Namenssuche::Letzter:
-        z.Data1.findLast(spalte::name, z.findeName);
+        z.Data1(store::schreibrecht).findLast(spalte::name, z.findeName);
         break;
     }
 }
@@ -276,7 +283,8 @@ TableBinding::ValidateAnswer Kartei::validieren(int aktion) {
     }
     z.EREIGNIS = static_cast<std::int16_t>(aktion);
     // A blank new card past the last one is not stored: the move goes to the last card.
-    if (z.Data1.eof() && nameLeer() && z.Data1.recordCount() >= 1)
+    if (z.Data1(store::schreibrecht).eof() && nameLeer() &&
+        z.Data1(store::schreibrecht).recordCount() >= 1)
         return TableBinding::ValidateAnswer::CancelToLast;
     return TableBinding::ValidateAnswer::GoOn;
 }
@@ -297,8 +305,9 @@ void Kartei::navigatorLosgelassen() {
         common.sound->beep();
     } else {
         store::BusyHold busy(common);
-        if (!nameLeer() && z.Data1.eof() && z.EREIGNIS == TableBinding::kAddNew) {
-            const std::string name = z.Data1.value(spalte::name);
+        if (!nameLeer() && z.Data1(store::schreibrecht).eof() &&
+            z.EREIGNIS == TableBinding::kAddNew) {
+            const std::string name = z.Data1(store::schreibrecht).value(spalte::name);
             z.liste.insert(z.liste.begin() + static_cast<std::ptrdiff_t>(
                                                  store::listenEinfuegeStelle(z.liste, name)),
                            name);
@@ -315,17 +324,18 @@ void Kartei::notizenVerlassen() {
     // the save question may still discard them. A card that is not stored with a name (past the
     // end, or a row without one) keeps its notes in the box until the card itself is stored:
     // a nameless row holding them would hand them to the next new patient.
-    if (!z.Data1.edit() || !namensKarte()) return;
-    z.Data1.updateColumn(spalte::textkart);
+    if (!z.Data1(store::schreibrecht).edit() || !namensKarte()) return;
+    z.Data1(store::schreibrecht).updateColumn(spalte::textkart);
 }
 
 bool Kartei::namensKarte() const {
-    const std::optional<std::string>& gespeichert = z.Data1.field(spalte::name);
+    const std::optional<std::string>& gespeichert =
+        z.Data1(store::schreibrecht).field(spalte::name);
     return gespeichert && !store::trimBlanks(*gespeichert).empty();
 }
 
 bool Kartei::namenlosAbgelehnt() {
-    if (z.Data1.eof() || !nameLeer() || !geaendert()) return false;
+    if (z.Data1(store::schreibrecht).eof() || !nameLeer() || !geaendert()) return false;
     fenster.NULLSPRECH();
     common.MELDUNG_ZEIGEN(kOhneNameNichtGespeichert, store::kStyleWarning);
     return true;
@@ -334,11 +344,12 @@ bool Kartei::namenlosAbgelehnt() {
 bool Kartei::geaendert() const {
     // Every column but the date of the last invoice has a box on the card.
     for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i) {
-        if (i == spalte::zusatz2 || !z.Data1.changed(i)) continue;
+        if (i == spalte::zusatz2 || !z.Data1(store::schreibrecht).changed(i)) continue;
         // A sex code stored in lower case, which the box shows upper-cased: the card stores it
         // so with its next store, but the user changed nothing to be asked about.
-        if (i == spalte::zusatz1 && z.Data1.field(i) &&
-            store::toUpper(*z.Data1.field(i)) == z.Data1.value(i))
+        if (i == spalte::zusatz1 && z.Data1(store::schreibrecht).field(i) &&
+            store::toUpper(*z.Data1(store::schreibrecht).field(i)) ==
+                z.Data1(store::schreibrecht).value(i))
             continue;
         return true;
     }
@@ -354,13 +365,13 @@ bool Kartei::speichernWieGefragt() {
         return false;
     }
     store::BusyPointerHold setBusy(fenster);
-    if (z.Data1.eof()) {
+    if (z.Data1(store::schreibrecht).eof()) {
         // The new card is stored at the end; the table stands on it.
-        if (!z.Data1.updateRecord()) return false;
-        z.Data1.movePrevious();
+        if (!z.Data1(store::schreibrecht).updateRecord()) return false;
+        z.Data1(store::schreibrecht).movePrevious();
         return true;
     }
-    return z.Data1.updateRecord();
+    return z.Data1(store::schreibrecht).updateRecord();
 }
 
 bool Kartei::fragen() {
@@ -369,8 +380,9 @@ bool Kartei::fragen() {
     if (common.MELDUNG_ZEIGEN(kVerlassenFrage, store::kStyleQuestionNo) == store::kYes)
         return speichernWieGefragt();
     // No discards the edits: the stored card shows again, a new card past the end is dropped.
-    z.Data1.discard();
-    if (z.Data1.eof() && z.Data1.recordCount() >= 1) z.Data1.moveLast();
+    z.Data1(store::schreibrecht).discard();
+    if (z.Data1(store::schreibrecht).eof() && z.Data1(store::schreibrecht).recordCount() >= 1)
+        z.Data1(store::schreibrecht).moveLast();
     return true;
 }
 
@@ -391,26 +403,26 @@ void Kartei::hauptmenue() {
 }
 
 bool Kartei::zurKarte(TableBinding::Bookmark zeile) {
-    if (z.Data1.bookmark() == zeile) return true;
+    if (z.Data1(store::schreibrecht).bookmark() == zeile) return true;
     if (geaendert()) return false;
     // From a blank new card the move first goes to the last card, as every move from it does.
-    if (z.Data1.eof()) z.Data1.moveLast();
-    return z.Data1.setBookmark(zeile);
+    if (z.Data1(store::schreibrecht).eof()) z.Data1(store::schreibrecht).moveLast();
+    return z.Data1(store::schreibrecht).setBookmark(zeile);
 }
 
 bool Kartei::vorVerlassenFragen() {
-    if (!z.Data1.isOpen()) return true;
+    if (!z.Data1(store::schreibrecht).isOpen()) return true;
     store::BusyHold busy(common);
     return fragen();
 }
 
 void Kartei::schliessen() {
-    if (!z.Data1.isOpen()) return;
+    if (!z.Data1(store::schreibrecht).isOpen()) return;
     {
         store::BusyHold busy(common);
         fragen();
     }
-    z.Data1.close();
+    z.Data1(store::schreibrecht).close();
 }
 
 } // namespace velorin::patients

@@ -55,7 +55,9 @@ class KarteiFenster : public store::BusyPointer {
 struct KarteiZustand {
     KarteiZustand(store::Common& common, store::TableFileLog& log) : Data1(common, log) {}
 
-    store::TableBinding Data1;
+    // The patient table with its current card. A window reads it, types into the shown card and
+    // moves it with the navigation bar; the cores write it (Data1(store::schreibrecht)).
+    store::Patiententabelle Data1;
     std::string PATNAME;   // the picked entry in apostrophes
     std::string FINDE;     // "name = " & PATNAME; empty until the first pick
     std::string findeName; // the picked entry itself, which the finds compare with

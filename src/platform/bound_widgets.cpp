@@ -10,7 +10,7 @@
 
 namespace velorin::platform {
 
-BoundWidgets::BoundWidgets(store::TableBinding& binding, QObject* parent)
+BoundWidgets::BoundWidgets(store::BoundValues& binding, QObject* parent)
     : QObject(parent), binding_(binding) {
     binding_.setBoundView(this);
 }

@@ -21,7 +21,7 @@ class RichTextField;
 
 class BoundWidgets : public QObject, public store::BoundView {
   public:
-    explicit BoundWidgets(store::TableBinding& binding, QObject* parent = nullptr);
+    explicit BoundWidgets(store::BoundValues& binding, QObject* parent = nullptr);
     ~BoundWidgets() override;
     BoundWidgets(const BoundWidgets&) = delete;
     BoundWidgets& operator=(const BoundWidgets&) = delete;
@@ -47,7 +47,7 @@ class BoundWidgets : public QObject, public store::BoundView {
     // The box's text as Windows-1252 bytes.
     static std::string text(const Box& box);
 
-    store::TableBinding& binding_;
+    store::BoundValues& binding_;
     std::vector<Box> boxes_;
     bool filling_ = false;
 };

@@ -8,7 +8,7 @@
 #include "platform/threed_controls.hpp"
 
 namespace velorin::store {
-class TableBinding;
+class TableMoves;
 }
 
 namespace velorin::platform {
@@ -23,8 +23,8 @@ class DataNavigator : public ThreeDControl {
 
     explicit DataNavigator(QWidget* parent = nullptr);
 
-    void setBinding(store::TableBinding* binding) { binding_ = binding; }
-    store::TableBinding* binding() const { return binding_; }
+    void setBinding(store::TableMoves* binding) { binding_ = binding; }
+    store::TableMoves* binding() const { return binding_; }
 
     NextAtLast nextAtLast() const { return nextAtLast_; }
     void setNextAtLast(NextAtLast rule) { nextAtLast_ = rule; }
@@ -51,7 +51,7 @@ class DataNavigator : public ThreeDControl {
     // Where the caption is drawn.
     QRect captionRect() const;
 
-    store::TableBinding* binding_ = nullptr;
+    store::TableMoves* binding_ = nullptr;
     NextAtLast nextAtLast_ = NextAtLast::ReachEnd;
     int pressed_ = -1;           // the arrow the left button went down on
     bool pressedInside_ = false; // and the mouse is over it: it shows sunken

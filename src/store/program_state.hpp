@@ -1,7 +1,8 @@
 // The right to write the watched program-wide state of store::Database (the kind, files, slot,
 // count and "new" mark in force, the name index, the ways a card came, the look-up's way back,
-// the revision date, the card in use and its change flags). The cores, app, the tools and the
-// tests include this; a window's file does not compile with it: a window reads that state
+// the revision date, the card in use and its change flags), the patient table's rows
+// (store::Patiententabelle) and the fee window's held patient. The cores, app, the tools and
+// the tests include this; a window's file does not compile with it: a window reads that state
 // through its own record or its core, and writes none of it.
 #pragma once
 

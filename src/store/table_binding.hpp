@@ -23,6 +23,7 @@ class Statement;
 namespace velorin::store {
 
 struct Common;
+struct Schreibrecht; // store/program_state.hpp
 
 // What the bound values are shown in: filled anew from the binding whenever they were read
 // again (a move, an open, a write), and a column's boxes whenever its value was set.
@@ -33,13 +34,40 @@ class BoundView {
     virtual void boundValueSet(int position) = 0;
 };
 
+// The values of the current row as the boxes bound to a binding show and type them: a value
+// set is typed there, and stored only when a move, or a store of the binding's owner, stores
+// the row; no other row is reached.
+class BoundValues {
+  public:
+    virtual const std::string& value(int position) const = 0;
+    virtual void setValue(int position, std::string_view text) = 0;
+    virtual void setBoundView(BoundView* view) = 0;
+
+  protected:
+    ~BoundValues() = default;
+};
+
+// The moves of a navigation bar over a binding. Each runs the binding's Validate first, whose
+// handler decides what becomes of the values typed at the row it leaves.
+class TableMoves {
+  public:
+    virtual bool moveFirst() = 0;
+    virtual bool moveLast() = 0;
+    virtual bool moveNext() = 0;
+    virtual bool movePrevious() = 0;
+    virtual bool lastRow() = 0;
+
+  protected:
+    ~TableMoves() = default;
+};
+
 // The position is on a row, or at the end after the last row, where a new record is typed (the
 // add state: the boxes show NULL; an empty table is always there). After a delete it is the
 // deleted row's place until the next move. Every write is one transaction; every failure of
 // the file fires Error, shows one message through FEHLER_MELDUNG and leaves the file, the
 // position and the bound values as they were (in a group of writes: when the group began).
 // A closed binding does nothing.
-class TableBinding {
+class TableBinding final : public BoundValues, public TableMoves {
   public:
     enum class Sharing { Exclusive, Shared };
     // The action a Validate handler is asked about.
@@ -84,15 +112,15 @@ class TableBinding {
     // Each move first runs Validate, then writes the changed values of the position it
     // leaves (at the end: inserts a row when a value was typed), then moves and runs
     // Reposition. False when Validate cancelled, nothing was found, or the write failed.
-    bool moveFirst();
-    bool moveLast();
+    bool moveFirst() override;
+    bool moveLast() override;
     // From the last row to the end; at the end it stays there.
-    bool moveNext();
+    bool moveNext() override;
     // From the end to the last row; on the first row it stays there.
-    bool movePrevious();
+    bool movePrevious() override;
     bool eof() const; // at the end, or closed
     // True on the table's last row.
-    bool lastRow();
+    bool lastRow() override;
     long recordCount();
 
     // The stored value of the current row at a position; nothing for NULL, at the end, and
@@ -195,8 +223,8 @@ class TableBinding {
     // edits it: per column the text shown ("" for NULL) and whether it differs from the stored
     // value as shown. Setting the stored text again clears the change. A value set is shown
     // at once in the column's boxes.
-    const std::string& value(int position) const;
-    void setValue(int position, std::string_view text);
+    const std::string& value(int position) const override;
+    void setValue(int position, std::string_view text) override;
     bool changed(int position) const;
 
     // Runs a command whose writes become one transaction. When one of them fails, all are
@@ -208,7 +236,7 @@ class TableBinding {
     // fails as on a full disk.
     void setPageLimit(long pages);
 
-    void setBoundView(BoundView* view) { view_ = view; }
+    void setBoundView(BoundView* view) override { view_ = view; }
     const TableSchema* schema() const { return schema_; }
 
     // Events. A move started inside a handler runs without Validate.
@@ -289,6 +317,25 @@ class TableBinding {
     // What columnChanges counts: changes of whole rows, and writes into each column.
     std::uint64_t rowChanges_ = 0;
     std::vector<std::uint64_t> columnWrites_;
+};
+
+// The patient table as the program holds it: everyone reads it; the card window's bound boxes
+// type into the shown card's values, and its navigation bar moves it (the card index's Validate
+// deciding what the card left keeps); only a core holding the right to write
+// (store/program_state.hpp) reaches the binding itself, to store, add or delete a card or
+// write a row by its bookmark.
+class Patiententabelle {
+  public:
+    Patiententabelle(Common& common, TableFileLog& log) : binding_(common, log) {}
+
+    // The card shown: its values stored and as typed, whether the table is open.
+    const TableBinding& ansicht() const { return binding_; }
+    BoundValues& eingaben() { return binding_; }
+    TableMoves& navigation() { return binding_; }
+    TableBinding& operator()(const Schreibrecht&) { return binding_; }
+
+  private:
+    TableBinding binding_;
 };
 
 } // namespace velorin::store

@@ -579,14 +579,14 @@ struct CrashStatesPatients : test::KarteiFixture, ::testing::WithParamInterface<
 
 TEST_P(CrashStatesPatients, CardSave) {
     karten({"Adler", "Berger"});
-    z.Data1.close();
+    z.Data1(store::schreibrecht).close();
     expectWholeAfterAnyCrash(
         "patient card save", dir.path(),
         [&] {
             ASSERT_TRUE(kartei().laden(pfad()));
-            z.Data1.setValue(store::karteiSpalten::strasse, "Weg 1");
+            z.Data1(store::schreibrecht).setValue(store::karteiSpalten::strasse, "Weg 1");
             kartei().speichern();
-            z.Data1.close();
+            z.Data1(store::schreibrecht).close();
         },
         {{{}, {{store::kPatientenDatei, &store::kKartei}}}}, GetParam());
 }
@@ -648,7 +648,8 @@ TEST_P(CrashStatesTables, InvoiceBooking) {
         "invoice booking", dir.path(),
         [&] {
             oeffnen();
-            zustand.patient = patients::angezeigteKarte(karte); // the fee window opened on it
+            zustand.patient(store::schreibrecht) =
+                patients::angezeigteKarte(karte); // the fee window opened on it
             billing::Rechnungsbuchung(common, zustand, karte, {fenster, fenster}, {},
                                       dir.file(billing::kRechNrDatei))
                 .neueRechnung();

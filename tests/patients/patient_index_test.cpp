@@ -7,6 +7,7 @@
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
 #include "store/list_order.hpp"
+#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
@@ -31,13 +32,13 @@ namespace {
 struct KarteiTest : test::KarteiFixture {
     // The row of the current card, from 1, by its first name; 0 for none.
     int zeile() const {
-        const std::string& v = z.Data1.value(spalte::vorname);
+        const std::string& v = z.Data1.ansicht().value(spalte::vorname);
         return v.empty() ? 0 : std::stoi(v.substr(1));
     }
 
     // The names stored, read past the binding after it is closed.
     std::vector<std::string> gespeichert(int position) {
-        z.Data1.close();
+        z.Data1(store::schreibrecht).close();
         SQLite::Database db(pfad(), SQLite::OPEN_READONLY);
         SQLite::Statement s(db, std::string("SELECT \"") + store::kKartei.columns[position].name +
                                     "\" FROM KARTEI ORDER BY id");
@@ -88,25 +89,26 @@ TEST_F(KarteiTest, MarkingComparesExactlyAndTrimsTheNameBox) {
     karten({"MEIER", "Meier", "Abcdefghijklmnopqrstuvwxy"});
     kartei().PATIENTENLISTE_FUELLEN();
     fenster.listeMarkieren(-1);
-    z.Data1.moveFirst(); // MEIER
+    z.Data1(store::schreibrecht).moveFirst(); // MEIER
     EXPECT_EQ(fenster.markiert, 1);
     fenster.markiert = -1;
-    z.Data1.moveNext(); // Meier: the entry of its own spelling
+    z.Data1(store::schreibrecht).moveNext(); // Meier: the entry of its own spelling
     EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
     // A name box with blanks around is trimmed and still marks its entry.
-    z.Data1.setValue(spalte::name, "  Meier ");
+    z.Data1(store::schreibrecht).setValue(spalte::name, "  Meier ");
     kartei().LISTEN_POSITION();
-    EXPECT_EQ(z.Data1.value(spalte::name), "Meier");
+    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "Meier");
     EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
     // A name nobody has leaves the marking.
-    z.Data1.setValue(spalte::name, "Zander");
+    z.Data1(store::schreibrecht).setValue(spalte::name, "Zander");
     kartei().LISTEN_POSITION();
     EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
 }
 
 TEST_F(KarteiTest, FillKeepsUntrimmedNamesSkipsEmptyOnesAndStoresPendingEdits) {
     karten({"Erster", nullptr, " Zander", "Abel"});
-    z.Data1.setValue(spalte::name, "Bauer"); // typed on the first card, not stored yet
+    z.Data1(store::schreibrecht)
+        .setValue(spalte::name, "Bauer"); // typed on the first card, not stored yet
     kartei().PATIENTENLISTE_FUELLEN();
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{" Zander", "Abel", "Bauer"}));
     EXPECT_EQ(zeile(), 4);
@@ -125,7 +127,7 @@ TEST_F(KarteiTest, ListIsTheStableSortOfTheNamesInCardOrder) {
             "Fuss",  "\xd6zdemir", "van Gogh", "Meier",     "  Meier", "Zander",
             "\xdf",  "\x8cuvre",   "Oeuvre",   "1. Meier"});
     std::vector<std::string> vollGelesen;
-    for (const auto& name : z.Data1.columnValues(spalte::name))
+    for (const auto& name : z.Data1(store::schreibrecht).columnValues(spalte::name))
         if (name && !name->empty()) vollGelesen.push_back(*name);
     store::listenSortieren(vollGelesen);
     kartei().PATIENTENLISTE_FUELLEN();
@@ -138,21 +140,21 @@ TEST_F(KarteiTest, ListIsTheStableSortOfTheNamesInCardOrder) {
 
 TEST_F(KarteiTest, BlankNewCardIsDroppedOnAMoveButNotInAnEmptyTable) {
     karten({"Meier", "Schulze"});
-    z.Data1.moveFirst();
-    z.Data1.addNew();
-    EXPECT_TRUE(z.Data1.eof());
+    z.Data1(store::schreibrecht).moveFirst();
+    z.Data1(store::schreibrecht).addNew();
+    EXPECT_TRUE(z.Data1(store::schreibrecht).eof());
     EXPECT_EQ(z.EREIGNIS, TableBinding::kAddNew);
-    z.Data1.moveFirst();
-    EXPECT_FALSE(z.Data1.eof());
+    z.Data1(store::schreibrecht).moveFirst();
+    EXPECT_FALSE(z.Data1(store::schreibrecht).eof());
     EXPECT_EQ(zeile(), 2); // the last card, not the first
-    EXPECT_EQ(z.Data1.recordCount(), 2);
+    EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
 
     // In an empty table the move goes on.
     karten({});
-    z.Data1.close();
+    z.Data1(store::schreibrecht).close();
     std::remove(pfad().c_str());
     ASSERT_TRUE(kartei().laden(pfad()));
-    EXPECT_TRUE(z.Data1.moveFirst());
+    EXPECT_TRUE(z.Data1(store::schreibrecht).moveFirst());
 }
 
 TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
@@ -164,19 +166,19 @@ TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
     EXPECT_TRUE(fenster.hauptfenster);
 
     // No shows the stored card again.
-    z.Data1.setValue(spalte::strasse, "Weg 1");
+    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 1");
     services.answers = {store::kNo};
     kartei().hauptmenue();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, patients::kVerlassenFrage);
     EXPECT_EQ(services.messages[0].style, store::kStyleQuestionNo);
-    EXPECT_EQ(z.Data1.value(spalte::strasse), "");
+    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::strasse), "");
     EXPECT_FALSE(kartei().geaendert());
 
     // Yes with an empty name box writes nothing and says so; the card stays open with its edits,
     // and the program does not end over them.
-    z.Data1.setValue(spalte::name, "  ");
-    z.Data1.setValue(spalte::strasse, "Weg 2");
+    z.Data1(store::schreibrecht).setValue(spalte::name, "  ");
+    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 2");
     fenster.verborgen = fenster.hauptfenster = false;
     services.answers = {store::kYes, store::kOk, store::kYes, store::kOk};
     kartei().hauptmenue();
@@ -185,20 +187,20 @@ TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
     EXPECT_FALSE(fenster.verborgen);
     EXPECT_FALSE(fenster.hauptfenster);
     EXPECT_FALSE(kartei().vorVerlassenFragen());
-    EXPECT_EQ(z.Data1.field(spalte::name), "Meier");
-    EXPECT_FALSE(z.Data1.field(spalte::strasse));
+    EXPECT_EQ(z.Data1(store::schreibrecht).field(spalte::name), "Meier");
+    EXPECT_FALSE(z.Data1(store::schreibrecht).field(spalte::strasse));
     EXPECT_TRUE(kartei().geaendert());
-    z.Data1.discard();
+    z.Data1(store::schreibrecht).discard();
 
     // Yes on a new card stores it, and the table stands on it.
-    z.Data1.addNew();
-    z.Data1.setValue(spalte::name, "Neu");
-    z.Data1.setValue(spalte::vorname, "V3");
+    z.Data1(store::schreibrecht).addNew();
+    z.Data1(store::schreibrecht).setValue(spalte::name, "Neu");
+    z.Data1(store::schreibrecht).setValue(spalte::vorname, "V3");
     services.answers = {store::kYes};
     kartei().hauptmenue();
-    EXPECT_FALSE(z.Data1.eof());
+    EXPECT_FALSE(z.Data1(store::schreibrecht).eof());
     EXPECT_EQ(zeile(), 3);
-    EXPECT_EQ(z.Data1.value(spalte::name), "Neu");
+    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "Neu");
     EXPECT_EQ(gespeichert(spalte::name), (std::vector<std::string>{"Meier", "Schulze", "Neu"}));
     EXPECT_EQ(gespeichert(spalte::strasse),
               (std::vector<std::string>{"<null>", "<null>", "<null>"}));
@@ -208,7 +210,7 @@ TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
 // comes up beside it, from which a run could start under the step.
 TEST_F(KarteiTest, LeavingWhileBusyBeepsAndKeepsTheWindow) {
     karten({"Meier"});
-    z.Data1.setValue(spalte::strasse, "Weg 1");
+    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 1");
     common.BESCHAEFTIGT = true;
     kartei().hauptmenue();
     EXPECT_EQ(services.beeps, 1);
@@ -225,12 +227,12 @@ TEST_F(KarteiTest, LeavingOnAFullDiskKeepsTheCardOpen) {
         SCOPED_TRACE(neu ? "new card" : "stored card");
         karten({"Meier"});
         const long seiten = static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096);
-        z.Data1.setPageLimit(seiten);
+        z.Data1(store::schreibrecht).setPageLimit(seiten);
         if (neu) {
-            z.Data1.addNew();
-            z.Data1.setValue(spalte::name, "Neu");
+            z.Data1(store::schreibrecht).addNew();
+            z.Data1(store::schreibrecht).setValue(spalte::name, "Neu");
         }
-        z.Data1.setValue(spalte::textkart, std::string(100000, 'n'));
+        z.Data1(store::schreibrecht).setValue(spalte::textkart, std::string(100000, 'n'));
         services.messages.clear();
         fenster.verborgen = fenster.hauptfenster = false;
         services.answers = {store::kYes};
@@ -240,11 +242,11 @@ TEST_F(KarteiTest, LeavingOnAFullDiskKeepsTheCardOpen) {
         EXPECT_FALSE(fenster.verborgen);
         EXPECT_FALSE(fenster.hauptfenster);
         EXPECT_TRUE(kartei().geaendert());
-        EXPECT_EQ(z.Data1.eof(), neu);
-        EXPECT_EQ(z.Data1.value(spalte::textkart), std::string(100000, 'n'));
+        EXPECT_EQ(z.Data1(store::schreibrecht).eof(), neu);
+        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::textkart), std::string(100000, 'n'));
         EXPECT_FALSE(common.BESCHAEFTIGT);
 
-        z.Data1.setPageLimit(1000000);
+        z.Data1(store::schreibrecht).setPageLimit(1000000);
         services.answers = {store::kYes};
         kartei().hauptmenue();
         EXPECT_TRUE(fenster.verborgen);
@@ -256,35 +258,35 @@ TEST_F(KarteiTest, LeavingOnAFullDiskKeepsTheCardOpen) {
 
 TEST_F(KarteiTest, NewCardWithNoOnLeavingIsDropped) {
     karten({"Meier", "Schulze"});
-    z.Data1.addNew();
-    z.Data1.setValue(spalte::name, "Neu");
+    z.Data1(store::schreibrecht).addNew();
+    z.Data1(store::schreibrecht).setValue(spalte::name, "Neu");
     services.answers = {store::kNo};
     kartei().hauptmenue();
-    EXPECT_FALSE(z.Data1.eof());
+    EXPECT_FALSE(z.Data1(store::schreibrecht).eof());
     EXPECT_EQ(zeile(), 2);
-    EXPECT_EQ(z.Data1.recordCount(), 2);
+    EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
 }
 
 // Leaving the notes writes the notes alone: the other boxes' edits wait for the card's own
 // store, where No to the save question discards them and the notes stay stored.
 TEST_F(KarteiTest, LeavingTheNotesStoresTheNotesAlone) {
     karten({"Meier", "Schulze"});
-    z.Data1.setValue(spalte::telefonp, "089 999");
-    z.Data1.setValue(spalte::name, "Maier");
-    z.Data1.setValue(spalte::textkart, "Tee\r\nam Abend");
+    z.Data1(store::schreibrecht).setValue(spalte::telefonp, "089 999");
+    z.Data1(store::schreibrecht).setValue(spalte::name, "Maier");
+    z.Data1(store::schreibrecht).setValue(spalte::textkart, "Tee\r\nam Abend");
     kartei().notizenVerlassen();
-    EXPECT_FALSE(z.Data1.changed(spalte::textkart));
+    EXPECT_FALSE(z.Data1(store::schreibrecht).changed(spalte::textkart));
     EXPECT_TRUE(kartei().geaendert());
     services.answers = {store::kNo};
     kartei().hauptmenue();
     EXPECT_EQ(services.texts(), (std::vector<std::string>{patients::kVerlassenFrage}));
-    EXPECT_EQ(z.Data1.value(spalte::telefonp), "");
-    EXPECT_EQ(z.Data1.value(spalte::textkart), "Tee\r\nam Abend");
+    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::telefonp), "");
+    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::textkart), "Tee\r\nam Abend");
     // A new card keeps its notes in the box.
-    z.Data1.addNew();
-    z.Data1.setValue(spalte::textkart, "neu");
+    z.Data1(store::schreibrecht).addNew();
+    z.Data1(store::schreibrecht).setValue(spalte::textkart, "neu");
     kartei().notizenVerlassen();
-    EXPECT_EQ(z.Data1.recordCount(), 2);
+    EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
     EXPECT_EQ(gespeichert(spalte::name), (std::vector<std::string>{"Meier", "Schulze"}));
     EXPECT_EQ(gespeichert(spalte::telefonp), (std::vector<std::string>{"<null>", "<null>"}));
     EXPECT_EQ(gespeichert(spalte::textkart),
@@ -293,10 +295,10 @@ TEST_F(KarteiTest, LeavingTheNotesStoresTheNotesAlone) {
 
 TEST_F(KarteiTest, ClosingAtTheEndAsksForPendingEdits) {
     karten({"Meier"});
-    z.Data1.setValue(spalte::strasse, "Weg 1");
+    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 1");
     services.answers = {store::kYes};
     kartei().schliessen();
-    EXPECT_FALSE(z.Data1.isOpen());
+    EXPECT_FALSE(z.Data1(store::schreibrecht).isOpen());
     EXPECT_EQ(gespeichert(spalte::strasse), (std::vector<std::string>{"Weg 1"}));
 }
 
@@ -317,8 +319,8 @@ TEST_F(KarteiTest, WithoutTheFileTheListIsEmptyAtOnce) {
 TEST_F(KarteiTest, NavigatorReleaseAddsANewCardsName) {
     karten({"Meier"});
     kartei().PATIENTENLISTE_FUELLEN();
-    z.Data1.addNew();
-    z.Data1.setValue(spalte::name, "Abel");
+    z.Data1(store::schreibrecht).addNew();
+    z.Data1(store::schreibrecht).setValue(spalte::name, "Abel");
     kartei().navigatorLosgelassen();
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Abel", "Meier"}));
     EXPECT_EQ(fenster.fokus, 1);
@@ -338,12 +340,14 @@ TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
     const Fall faelle[] = {
         {"a booking", "Abel",
          [](KarteiTest& t) {
-             patients::Patientenkarte karte = patients::angezeigteKarte(t.z.Data1);
+             patients::Patientenkarte karte =
+                 patients::angezeigteKarte(t.z.Data1(store::schreibrecht));
              const std::pair<int, std::string> datum[] = {{spalte::zusatz2, "02.03.26"}};
-             patients::Kartenzugriff(t.z.Data1, karte).speichern(datum);
+             patients::Kartenzugriff(t.z.Data1(store::schreibrecht), karte).speichern(datum);
          },
          mitAbel},
-        {"a move of the navigator", "Abel", [](KarteiTest& t) { t.z.Data1.moveFirst(); }, mitAbel},
+        {"a move of the navigator", "Abel",
+         [](KarteiTest& t) { t.z.Data1(store::schreibrecht).moveFirst(); }, mitAbel},
         {"a pick from the list", "Abel", [](KarteiTest& t) { t.kartei().listenWahl("Schulze"); },
          mitAbel},
         {"Yes on leaving", "Abel",
@@ -352,11 +356,12 @@ TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
              t.kartei().hauptmenue();
          },
          mitAbel},
-        {"a statistics run", "Abel", [](KarteiTest& t) { t.z.Data1.storePending(); }, mitAbel},
+        {"a statistics run", "Abel",
+         [](KarteiTest& t) { t.z.Data1(store::schreibrecht).storePending(); }, mitAbel},
         {"\"&Speichern\"", "Abel", [](KarteiTest& t) { t.kartei().speichern(); }, mitAbel},
         {"a namesake",
          "Meier",
-         [](KarteiTest& t) { t.z.Data1.moveFirst(); },
+         [](KarteiTest& t) { t.z.Data1(store::schreibrecht).moveFirst(); },
          {"Meier", "Meier", "Schulze"}},
     };
     for (const Fall& f : faelle) {
@@ -365,24 +370,24 @@ TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
         kartei().PATIENTENLISTE_FUELLEN();
         kartei().neuerPatient();
         ASSERT_EQ(fenster.liste, (std::vector<std::string>{"Meier", "Schulze"}));
-        z.Data1.setValue(spalte::name, f.name);
+        z.Data1(store::schreibrecht).setValue(spalte::name, f.name);
         f.speichern(*this);
         EXPECT_FALSE(kartei().geaendert());
         EXPECT_EQ(fenster.liste, f.liste);
         EXPECT_EQ(z.liste, f.liste);
         if (fenster.markiert >= 0) {
             EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)),
-                      z.Data1.value(spalte::name));
+                      z.Data1(store::schreibrecht).value(spalte::name));
         }
-        z.Data1.close();
+        z.Data1(store::schreibrecht).close();
         std::remove(pfad().c_str());
     }
 
     // A stored card renamed and stored by a move: the old name goes, the new one comes.
     karten({"Meier", "Schulze"});
     kartei().PATIENTENLISTE_FUELLEN();
-    z.Data1.setValue(spalte::name, "Bauer"); // on Schulze, the last card
-    z.Data1.moveFirst();
+    z.Data1(store::schreibrecht).setValue(spalte::name, "Bauer"); // on Schulze, the last card
+    z.Data1(store::schreibrecht).moveFirst();
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Bauer", "Meier"}));
     EXPECT_EQ(fenster.markiert, 1); // Meier, where the move went
 }
@@ -393,17 +398,17 @@ TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
 // opened.
 TEST_F(KarteiTest, ListShowsTheStoredNamesAgainAtTheNextWrite) {
     const auto notizenSpeichern = [this](const char* text) {
-        z.Data1.setValue(spalte::textkart, text);
+        z.Data1(store::schreibrecht).setValue(spalte::textkart, text);
         kartei().notizenVerlassen();
     };
     karten({"Meier", "Schulze"});
     kartei().PATIENTENLISTE_FUELLEN();
-    z.Data1.addNew();
-    z.Data1.setValue(spalte::name, "Abel");
+    z.Data1(store::schreibrecht).addNew();
+    z.Data1(store::schreibrecht).setValue(spalte::name, "Abel");
     kartei().navigatorLosgelassen();
     ASSERT_EQ(fenster.liste, (std::vector<std::string>{"Abel", "Meier", "Schulze"}));
-    z.Data1.discard();
-    z.Data1.moveLast();
+    z.Data1(store::schreibrecht).discard();
+    z.Data1(store::schreibrecht).moveLast();
     const int fuellungen = fenster.fuellungen;
     notizenSpeichern("erste");
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Meier", "Schulze"}));
@@ -412,7 +417,7 @@ TEST_F(KarteiTest, ListShowsTheStoredNamesAgainAtTheNextWrite) {
     EXPECT_EQ(fenster.fuellungen, fuellungen + 1);
 
     // The file closed, a card added past the binding, the file opened again.
-    z.Data1.close();
+    z.Data1(store::schreibrecht).close();
     karten({"Zander"});
     notizenSpeichern("dritte");
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Meier", "Schulze", "Zander"}));
@@ -422,10 +427,10 @@ TEST_F(KarteiTest, ListShowsTheStoredNamesAgainAtTheNextWrite) {
 TEST_F(KarteiTest, ListIsLeftWhenNothingWasStoredOrItWasNeverFilled) {
     karten({"Meier"});
     // Never filled: a new card stored past the end fills nothing in.
-    z.Data1.addNew();
-    z.Data1.setValue(spalte::name, "Abel");
-    z.Data1.moveFirst();
-    EXPECT_EQ(z.Data1.recordCount(), 2);
+    z.Data1(store::schreibrecht).addNew();
+    z.Data1(store::schreibrecht).setValue(spalte::name, "Abel");
+    z.Data1(store::schreibrecht).moveFirst();
+    EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
     EXPECT_TRUE(fenster.liste.empty());
     EXPECT_EQ(fenster.fuellungen, 0);
 
@@ -433,12 +438,13 @@ TEST_F(KarteiTest, ListIsLeftWhenNothingWasStoredOrItWasNeverFilled) {
     kartei().PATIENTENLISTE_FUELLEN();
     kartei().neuerPatient();
     const int fuellungen = fenster.fuellungen;
-    z.Data1.setValue(spalte::name, "Zander");
-    z.Data1.setValue(spalte::textkart, std::string(100000, 'n'));
-    z.Data1.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
-    patients::Patientenkarte karte = patients::angezeigteKarte(z.Data1);
+    z.Data1(store::schreibrecht).setValue(spalte::name, "Zander");
+    z.Data1(store::schreibrecht).setValue(spalte::textkart, std::string(100000, 'n'));
+    z.Data1(store::schreibrecht)
+        .setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
+    patients::Patientenkarte karte = patients::angezeigteKarte(z.Data1(store::schreibrecht));
     const std::pair<int, std::string> datum[] = {{spalte::zusatz2, "02.03.26"}};
-    EXPECT_FALSE(patients::Kartenzugriff(z.Data1, karte).speichern(datum));
+    EXPECT_FALSE(patients::Kartenzugriff(z.Data1(store::schreibrecht), karte).speichern(datum));
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Abel", "Meier"}));
     EXPECT_EQ(fenster.fuellungen, fuellungen);
 }
@@ -455,11 +461,19 @@ TEST_F(KarteiTest, NoStepStoresAStoredCardWithoutItsName) {
     };
     const Schritt schritte[] = {
         {"a run's Ja",
-         [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.storePending(TableBinding::kRead)); },
+         [](KarteiTest& t) {
+             EXPECT_FALSE(t.z.Data1(store::schreibrecht).storePending(TableBinding::kRead));
+         },
          {store::kYes}},
-        {"the navigator's first", [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.moveFirst()); }, {}},
-        {"the navigator's next", [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.moveNext()); }, {}},
-        {"the navigator's last", [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.moveLast()); }, {}},
+        {"the navigator's first",
+         [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveFirst()); },
+         {}},
+        {"the navigator's next",
+         [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveNext()); },
+         {}},
+        {"the navigator's last",
+         [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveLast()); },
+         {}},
         {"a pick from the list", [](KarteiTest& t) { t.kartei().listenWahl("Lehmann"); }, {}},
         {"the next namesake", [](KarteiTest& t) { t.kartei().naechsterName(); }, {}},
         {"\"&PatientenListe\"", [](KarteiTest& t) { t.kartei().patientenListe(); }, {}},
@@ -472,8 +486,8 @@ TEST_F(KarteiTest, NoStepStoresAStoredCardWithoutItsName) {
         kartei().listenWahl("Becker");
         ASSERT_EQ(zeile(), 2);
         const std::vector<std::string> liste = fenster.liste;
-        z.Data1.setValue(spalte::name, "");
-        z.Data1.setValue(spalte::strasse, "Weg 9");
+        z.Data1(store::schreibrecht).setValue(spalte::name, "");
+        z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 9");
         services.messages.clear();
         services.answers.assign(s.antworten.begin(), s.antworten.end());
         s.tun(*this);
@@ -482,8 +496,8 @@ TEST_F(KarteiTest, NoStepStoresAStoredCardWithoutItsName) {
         erwartet.push_back(patients::kOhneNameNichtGespeichert);
         EXPECT_EQ(services.texts(), erwartet);
         EXPECT_EQ(zeile(), 2);
-        EXPECT_EQ(z.Data1.value(spalte::name), "");
-        EXPECT_EQ(z.Data1.value(spalte::strasse), "Weg 9");
+        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "");
+        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::strasse), "Weg 9");
         EXPECT_EQ(z.findeName, "Becker");
         EXPECT_EQ(fenster.liste, liste);
         EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Becker");
@@ -501,16 +515,16 @@ TEST_F(KarteiTest, NotesOfACardWithoutAStoredNameWaitForItsStore) {
     karten({"Meier"});
     kartei().PATIENTENLISTE_FUELLEN();
     kartei().neuerPatient();
-    ASSERT_EQ(z.Data1.recordCount(), 2);
-    z.Data1.setValue(spalte::name, "Xaver");
-    z.Data1.setValue(spalte::textkart, "Allergie Penicillin");
+    ASSERT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
+    z.Data1(store::schreibrecht).setValue(spalte::name, "Xaver");
+    z.Data1(store::schreibrecht).setValue(spalte::textkart, "Allergie Penicillin");
     kartei().notizenVerlassen();
-    EXPECT_TRUE(z.Data1.changed(spalte::textkart));
+    EXPECT_TRUE(z.Data1(store::schreibrecht).changed(spalte::textkart));
     services.answers = {store::kNo};
     kartei().hauptmenue();
     kartei().neuerPatient();
-    EXPECT_EQ(z.Data1.value(spalte::textkart), "");
-    EXPECT_EQ(z.Data1.recordCount(), 2);
+    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::textkart), "");
+    EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
     EXPECT_EQ(gespeichert(spalte::textkart), (std::vector<std::string>{"<null>", "<null>"}));
 }
 
@@ -534,24 +548,24 @@ TEST_F(KarteiTest, ANewPatientNeverTakesOverANamelessRowThatHoldsSomething) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wie);
         karten({"Meier", nullptr}, false);
-        z.Data1.moveLast();
-        z.Data1.setValue(f.spalte, f.wert);
-        ASSERT_TRUE(z.Data1.updateRecord());
-        z.Data1.moveFirst();
+        z.Data1(store::schreibrecht).moveLast();
+        z.Data1(store::schreibrecht).setValue(f.spalte, f.wert);
+        ASSERT_TRUE(z.Data1(store::schreibrecht).updateRecord());
+        z.Data1(store::schreibrecht).moveFirst();
         services.messages.clear();
         kartei().neuerPatient();
         if (f.gemeldet) {
             ASSERT_EQ(services.messages.size(), 1u);
             EXPECT_EQ(services.messages[0].text, std::string(patients::kNamenloseKarte1) +
                                                      f.gemeldet + patients::kNamenloseKarte2);
-            EXPECT_EQ(z.Data1.recordCount(), 3);
+            EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 3);
         } else {
             EXPECT_TRUE(services.messages.empty());
-            EXPECT_EQ(z.Data1.recordCount(), 2);
+            EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
         }
         for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
-            EXPECT_EQ(store::trimBlanks(z.Data1.value(i)), "") << i;
-        z.Data1.close();
+            EXPECT_EQ(store::trimBlanks(z.Data1(store::schreibrecht).value(i)), "") << i;
+        z.Data1(store::schreibrecht).close();
         std::remove(pfad().c_str());
     }
 }
@@ -576,8 +590,8 @@ TEST_F(KarteiTest, CommandsOnlyBeepWhileBusy) {
         SCOPED_TRACE(b.wie);
         karten({"Meier", "Schulze"});
         kartei().PATIENTENLISTE_FUELLEN();
-        z.Data1.addNew();
-        z.Data1.setValue(spalte::name, "Abel");
+        z.Data1(store::schreibrecht).addNew();
+        z.Data1(store::schreibrecht).setValue(spalte::name, "Abel");
         const std::vector<std::string> liste = fenster.liste;
         const int fuellungen = fenster.fuellungen;
         const int beeps = services.beeps;
@@ -590,8 +604,8 @@ TEST_F(KarteiTest, CommandsOnlyBeepWhileBusy) {
         EXPECT_TRUE(services.messages.empty());
         EXPECT_EQ(fenster.liste, liste);
         EXPECT_EQ(fenster.fuellungen, fuellungen);
-        EXPECT_TRUE(z.Data1.eof());
-        EXPECT_EQ(z.Data1.value(spalte::name), "Abel");
+        EXPECT_TRUE(z.Data1(store::schreibrecht).eof());
+        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "Abel");
         EXPECT_EQ(gespeichert(spalte::name), (std::vector<std::string>{"Meier", "Schulze"}));
         std::remove(pfad().c_str());
     }

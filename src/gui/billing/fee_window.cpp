@@ -416,7 +416,7 @@ void Form10::oeffnen() {
         return;
     }
     // The window works for this card from now on, whichever card the card index shows later.
-    p.abrechnung.patient = patients::angezeigteKarte(p.kartei.Data1);
+    p.abrechnung.patientHalten(p.kartei);
     vorholen();
     // Today as the clock gives it now: the invoice date a new invoice takes unless the user
     // sets another, and the years of the date list.

@@ -249,7 +249,7 @@ void Form9::navigationBauen() {
     Data1->setBackColor(kGrau);
     Data1->setForeColor(kDunkelblau);
     Data1->setNextAtLast(platform::DataNavigator::NextAtLast::Stay);
-    Data1->setBinding(&p.kartei.Data1);
+    Data1->setBinding(&p.kartei.Data1.navigation());
     platform::designSchriftMerken(Data1);
     platform::placeTwips(Data1, kData1.left, kData1.top, kData1.width, kData1.height);
     connect(Data1, &platform::DataNavigator::mouseUp, this,
@@ -393,7 +393,7 @@ void Form9::suchfeldBauen() {
 }
 
 void Form9::tabelleBinden() {
-    bindung_ = new platform::BoundWidgets(p.kartei.Data1, this);
+    bindung_ = new platform::BoundWidgets(p.kartei.Data1.eingaben(), this);
     for (const KartenFeld& f : kartenFelder()) {
         if (auto* box = qobject_cast<QLineEdit*>(feld(f.feld))) {
             bindung_->bind(box, f.spalte);
@@ -429,7 +429,7 @@ void Form9::feldBauen(const KartenFeld& f) {
             const std::string gross = geschlechtGeaendert(platform::toCp1252(text));
             if (platform::fromCp1252(gross) == text) return;
             box->setText(platform::fromCp1252(gross));
-            p.kartei.Data1.setValue(store::karteiSpalten::zusatz1, gross);
+            p.kartei.Data1.eingaben().setValue(store::karteiSpalten::zusatz1, gross);
         });
     } else if (feld == Feld::Text10) {
         box->setFont(schrift("Tahoma", 8.25, true));

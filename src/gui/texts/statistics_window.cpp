@@ -47,7 +47,7 @@ platform::Label* ergebnisLabel(QWidget& fenster, const char* name, const char* t
 
 } // namespace
 
-Form15::Form15(store::Common& common, store::TableBinding& patienten,
+Form15::Form15(store::Common& common, store::Patiententabelle& patienten,
                const settings::Options& options, const TexteZustand& texte,
                gui::Fensterdienste& dienste)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Statistik), common(common),

@@ -19,8 +19,9 @@ class Form15 : public QWidget, public gui::Arbeitsfenster, private StatistikFens
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
     // It counts and lists the cards of the patient table; the serial letters take the
     // editors' current text from texte.
-    Form15(store::Common& common, store::TableBinding& patienten, const settings::Options& options,
-           const TexteZustand& texte, gui::Fensterdienste& dienste);
+    Form15(store::Common& common, store::Patiententabelle& patienten,
+           const settings::Options& options, const TexteZustand& texte,
+           gui::Fensterdienste& dienste);
 
     // "&Statistik": shown when hidden, the focus in the entry.
     void zeigen();
@@ -61,7 +62,7 @@ class Form15 : public QWidget, public gui::Arbeitsfenster, private StatistikFens
     void text1Fokus() override;
 
     store::Common& common;
-    store::TableBinding& patienten;
+    store::Patiententabelle& patienten;
     const settings::Options& options;
     const TexteZustand& texte;
 };

@@ -32,6 +32,7 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "recipe/prescription_print.hpp"
+#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "support/patient_walk_model.hpp"
 #include "support/walk_steps.hpp"
@@ -334,7 +335,7 @@ constexpr int kCiSaat = 164;
 QString verwirbeln(Lauf& l, std::uint64_t saat) {
     if (l.m.bearbeitet() || l.modal() || l.s.kartei.auswahlModus() || l.m.karten.empty()) return {};
     std::mt19937_64 rng(saat);
-    store::TableBinding& b = l.s.u.program.kartei.Data1;
+    store::TableBinding& b = l.s.u.program.kartei.Data1(store::schreibrecht);
     if (rng() % 3 == 0) {
         b.showFirst();
         l.m.index = l.m.erste();

@@ -8,6 +8,7 @@
 #include "platform/message_box.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
+#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "support/demo_library_program.hpp"
 
@@ -71,7 +72,7 @@ class ErgaenzenTest : public QObject {
         QCOMPARE(karte.Text[19]->text(), neu);
         // Stored at once in one write, as booking stores: the invoice date normalised, the
         // new text and the new balance.
-        const auto& kartei = d.u.program.kartei.Data1;
+        const auto& kartei = d.u.program.kartei.Data1(store::schreibrecht);
         QCOMPARE(kartei.field(store::karteiSpalten::zusatz2),
                  std::optional<std::string>("01.02.11"));
         QCOMPARE(f.Text[6]->text(), QString("01.02.11"));
@@ -90,7 +91,7 @@ class ErgaenzenTest : public QObject {
         patients::ui::Form9* ansicht = d.rechnungsansicht();
         QVERIFY(ansicht);
         patients::ui::Form9& karte = *ansicht;
-        store::TableBinding& kartei = d.u.program.kartei.Data1;
+        store::TableBinding& kartei = d.u.program.kartei.Data1(store::schreibrecht);
         const std::string text = karte.RichTextBox2->text();
         const QString saldo = karte.Text[19]->text();
         const auto textGespeichert = kartei.field(store::karteiSpalten::textrech);
