@@ -42,6 +42,9 @@ struct Common {
     bool BESCHAEFTIGT = false;    // busy guard of long actions
     std::int16_t ESC_ABBRUCH = 0; // abort flag
 
+    // Whether a step holds the busy guard.
+    bool beschaeftigt() const { return BESCHAEFTIGT; }
+
     // The desktop's decimal separator (UTF-8) for numbers shown to the user, set at start by
     // the window layer; files keep the decimal point.
     std::string dezimalzeichen = ".";
