@@ -432,7 +432,7 @@ void UpdateMerge::DATV_UPD(std::int16_t dbArt) {
     const Tausch t = tauschRoutine(dbArt, db);
     // A picker or card shown over the merge stays on its own kind.
     const store::KindInForce inKraft(db);
-    const bool beschaeftigt = common.BESCHAEFTIGT;
+    const bool beschaeftigt = common.beschaeftigt();
 
     if (!vorhanden(db, t.updDatei) || !vorhanden(db, t.updIndex)) {
         common.MELDUNG_ZEIGEN(updateFehltMeldung(t), store::kStyleWarning);

@@ -23,7 +23,7 @@ bool Patientenrezept::PATREZEPT_BEFEHL(store::Karte seite) {
     store::Common& common = records_.common;
     store::Database& db = records_.db;
     common.ESC_ABBRUCH = 0;
-    if (common.BESCHAEFTIGT || db.VON_VOLLINFO == 1) {
+    if (common.beschaeftigt() || db.VON_VOLLINFO == 1) {
         common.sound->beep();
         return false;
     }

@@ -93,7 +93,9 @@ inline constexpr const char* kDruckAngehalten =
 // Holds the busy guard (BESCHAEFTIGT) while a handler runs and gives back the value it found.
 class BusyHold {
   public:
-    explicit BusyHold(Common& c) : common(c), vorher(c.BESCHAEFTIGT) { common.BESCHAEFTIGT = true; }
+    explicit BusyHold(Common& c) : common(c), vorher(c.beschaeftigt()) {
+        common.BESCHAEFTIGT = true;
+    }
     ~BusyHold() { common.BESCHAEFTIGT = vorher; }
     BusyHold(const BusyHold&) = delete;
     BusyHold& operator=(const BusyHold&) = delete;

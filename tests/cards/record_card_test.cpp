@@ -270,7 +270,7 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
         EXPECT_EQ(db.VON_KARTEI, 0);
         EXPECT_EQ(db.VON_LISTE, 0);
         EXPECT_EQ(suche.LISTE_ERGAENZEN, 0);
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
     }
 }
 

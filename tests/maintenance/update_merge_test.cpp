@@ -81,7 +81,7 @@ struct MergeTest : test::MaintenanceFixture {
     void merge(maintenance::FileOperations& mit, std::int16_t dbArt = 1) {
         common.BESCHAEFTIGT = true;
         UpdateMerge(common, db, status, w, {screens, lines}, mit).DATV_UPD(dbArt);
-        EXPECT_TRUE(common.BESCHAEFTIGT) << "the busy guard holds for the whole run";
+        EXPECT_TRUE(common.beschaeftigt()) << "the busy guard holds for the whole run";
         common.BESCHAEFTIGT = false;
     }
     void merge() { merge(ops); }

@@ -125,7 +125,7 @@ TEST_F(UpdateStatusTest, WriteFailureIsShownAndTheCallerGoesOn) {
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
     EXPECT_EQ(services.messages[0].style, 48);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_EQ(status.SCHALT_MERKER, 1);
 }
 
@@ -160,7 +160,7 @@ TEST_F(UpdateStatusTest, AFileThatCannotBeReadIsPassedOverSilentlyAndNeverReplac
 
         velorin::maintenance::UPD_STATUS_LADEN(db, status, common);
         EXPECT_TRUE(services.messages.empty());
-        EXPECT_TRUE(common.BESCHAEFTIGT) << "the caller's busy guard is left alone";
+        EXPECT_TRUE(common.beschaeftigt()) << "the caller's busy guard is left alone";
         EXPECT_EQ(db.DB_FAMILIE, 1);
         EXPECT_EQ(status.TAUSCH[DB4], 1);
         EXPECT_EQ(status.TAUSCH[DB1], 0);

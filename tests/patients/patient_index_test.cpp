@@ -242,7 +242,7 @@ TEST_F(KarteiTest, LeavingOnAFullDiskKeepsTheCardOpen) {
         EXPECT_TRUE(kartei().geaendert());
         EXPECT_EQ(z.Data1.eof(), neu);
         EXPECT_EQ(z.Data1.value(spalte::textkart), std::string(100000, 'n'));
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
 
         z.Data1.setPageLimit(1000000);
         services.answers = {store::kYes};
@@ -584,7 +584,7 @@ TEST_F(KarteiTest, CommandsOnlyBeepWhileBusy) {
         common.BESCHAEFTIGT = true;
         Kartei k = kartei();
         (k.*b.tun)();
-        EXPECT_TRUE(common.BESCHAEFTIGT);
+        EXPECT_TRUE(common.beschaeftigt());
         common.BESCHAEFTIGT = false;
         EXPECT_EQ(services.beeps, beeps + 1);
         EXPECT_TRUE(services.messages.empty());

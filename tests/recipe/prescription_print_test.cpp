@@ -304,7 +304,7 @@ TEST_F(Rezept, CardCommand) {
     EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
     EXPECT_EQ(wahl.gewaehlt, 1);
     EXPECT_EQ(service.printed.size(), 2u);
-    EXPECT_FALSE(bench.common.BESCHAEFTIGT);
+    EXPECT_FALSE(bench.common.beschaeftigt());
     // The pick comes before the printer choice, which names the PDF file after the patient,
     // and so before the output: no document is open while the user picks.
     EXPECT_EQ(log, (std::vector<std::string>{"pick", "choice", "hourglass", "normal"}));
@@ -316,7 +316,7 @@ TEST_F(Rezept, CardCommand) {
     EXPECT_EQ(wahl.gewaehlt, 2);
     EXPECT_EQ(service.printed.size(), 2u);
     EXPECT_TRUE(wahl.gehalten.name.empty());
-    EXPECT_FALSE(bench.common.BESCHAEFTIGT);
+    EXPECT_FALSE(bench.common.beschaeftigt());
     fenster.answer = {true, -1};
 
     // The option asks no question.
@@ -331,7 +331,7 @@ TEST_F(Rezept, CardCommand) {
     EXPECT_TRUE(s.messages.back().text.starts_with("Fehler "));
     EXPECT_FALSE(druck.printer.documentOpen());
     EXPECT_TRUE(wahl.gehalten.name.empty());
-    EXPECT_FALSE(bench.common.BESCHAEFTIGT);
+    EXPECT_FALSE(bench.common.beschaeftigt());
 }
 
 // The PDF file proposed for a prescription carries the patient picked and the remedy, so that

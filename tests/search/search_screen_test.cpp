@@ -501,7 +501,7 @@ TEST_F(SearchScreenTest, RemoveEmptiesTheActiveBox) {
     EXPECT_EQ(boxenJetzt(), (Texte{"A", "", "C"}));
     EXPECT_EQ(slotsJetzt(), (Texte{"A", "", "C"}));
     EXPECT_EQ(maske.fokus, (std::vector<int>{2}));
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
     program.common.BESCHAEFTIGT = true;
     s.AKTIV_SUCHFELD = 1;
     ui().entfernen();
@@ -551,7 +551,7 @@ TEST_F(SearchScreenTest, SearchWithoutAFirstTerm) {
     // With the placeholder no search runs either.
     ui().suchen();
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
     // Without the help the box stays empty.
     program.options.HILFE_ANZEIGEN = 0;
     boxen({});
@@ -577,7 +577,7 @@ TEST_F(SearchScreenTest, QuickAndStepSearch) {
     EXPECT_EQ(s.SCHNELLSUCHE, 0);
     EXPECT_EQ(maske.command2, "&Suchen");
     EXPECT_EQ(takeSteps(), (Texte{"kartenKnoepfeBeschriften"}));
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
 
     // Step search stops at the first hit and names it.
     ui().suchen();
@@ -621,7 +621,7 @@ TEST_F(SearchScreenTest, LeavingTheScreen) {
     EXPECT_EQ(s.SUCH_BEGRIFF[1], "Kopf");
     EXPECT_EQ(s.SUCHE_ERFOLGLOS, 0);
     EXPECT_EQ(maske.verlassenZahl, 1);
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
     program.common.BESCHAEFTIGT = true;
     ui().abbrechen();
     EXPECT_EQ(maske.verlassenZahl, 1);
@@ -644,7 +644,7 @@ TEST_F(SearchScreenTest, KindPanels) {
     EXPECT_EQ(maske.panel[1], kAus);
     EXPECT_EQ(takeSteps()[0], "kartenVerbergen");
     EXPECT_EQ(maske.knopf[SuchmaskenFenster::Knopf::Command5], kGrau);
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
     // While busy: a beep.
     program.common.BESCHAEFTIGT = true;
     ui().artPanelKlick(store::kRezepturen);

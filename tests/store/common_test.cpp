@@ -18,7 +18,7 @@ struct CommonTest : ::testing::Test, DiensteMitCommon {};
 TEST_F(CommonTest, ErrorExitClearsTheBusyGuardAndShowsTheError) {
     common.BESCHAEFTIGT = true;
     common.FEHLER_MELDUNG(Error(53, "Datei nicht gefunden"));
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, "Fehler 53 - Datei nicht gefunden");
     EXPECT_EQ(services.messages[0].style, 48);

@@ -788,7 +788,7 @@ void Form9::auswahlBeenden(bool uebernehmen) {
 }
 
 store::RezeptPatient Form9::patientWaehlen() {
-    const bool beschaeftigt = p.common.BESCHAEFTIGT;
+    const bool beschaeftigt = p.common.beschaeftigt();
     p.common.BESCHAEFTIGT = false; // the card's commands work during the pick
     auswahlSetzen(true);
     // The other windows take no input while the pick waits; a card shown already is shown
@@ -891,7 +891,7 @@ bool Form9::waehrendAuswahl() {
 void Form9::vollinfo(std::int16_t dbArt) {
     if (waehrendAuswahl()) return;
     // The hourglass while a marked name is looked for (message boxes show the arrow).
-    platform::QtBusyPointer setBusy(!p.common.BESCHAEFTIGT &&
+    platform::QtBusyPointer setBusy(!p.common.beschaeftigt() &&
                                     !store::trimBlanks(p.kartei.LadeInfo).empty());
     umfeld.vollinfoZeigen(dbArt, p.kartei.LadeInfo);
 }

@@ -134,7 +134,7 @@ class Form2Test : public QObject {
         QTest::mouseClick(d.form2.Command1, Qt::LeftButton);
         QVERIFY(!d.form2.isVisible());
         QCOMPARE(db.FELD[1], test::DemoProgramm::cp1252(zeile->text().trimmed()));
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
     }
 
     // A blank entry and an unknown name are reported in the status line with a beep; the
@@ -162,7 +162,7 @@ class Form2Test : public QObject {
         QCOMPARE(d.form2.Text1->text(), QString("xyz"));
         QCOMPARE(db.SATZ_NR, satz);
         QCOMPARE(d.form18.box(1), std::string("Gastritis"));
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
 
         // While busy Enter only beeps.
         d.u.program.common.BESCHAEFTIGT = true;
@@ -233,7 +233,7 @@ class Form2Test : public QObject {
         QCOMPARE(d.form2.Command3->caption(), QString("&Latein"));
         QVERIFY(d.form2.Text1->text().isEmpty());
         QVERIFY(d.form2.isVisible());
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
         test::artefaktSpeichern(d.form2, "form2.png");
     }
 
@@ -264,7 +264,7 @@ class Form2Test : public QObject {
         QFile f(d.u.datei("TCM_STAT.UPD"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), status);
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
 
         // On the finished medicines the button does nothing.
         d.befehl("mArznBearb");

@@ -153,7 +153,7 @@ class NotizMenueTest : public QObject {
         d.menue("mKraBearbeit");
         QCOMPARE(picker.windowTitle(), QString(40, ' ') + "KRANKHEITEN");
         QCOMPARE(d.p.db.DB_ART, std::int16_t(store::kKrankheiten));
-        QVERIFY(!d.p.common.BESCHAEFTIGT);
+        QVERIFY(!d.p.common.beschaeftigt());
     }
 
     void fotos() {
@@ -195,7 +195,7 @@ class NotizMenueTest : public QObject {
                          QString::fromUtf8("überein"));
         }
         QCOMPARE(foto.Picture1->size(), QSize(200, 150));
-        QVERIFY(!d.p.common.BESCHAEFTIGT);
+        QVERIFY(!d.p.common.beschaeftigt());
     }
 
     void kopierenUndEinfuegen() {
@@ -250,7 +250,7 @@ class NotizMenueTest : public QObject {
         f.RichTextBox1->setText(notizen);
         test::pdfZeileWaehlen(d.u.windows.form11(), d.u.datei("karte.pdf"));
         QTest::mouseClick(f.SSCommand[12], Qt::LeftButton);
-        QVERIFY(!d.p.common.BESCHAEFTIGT);
+        QVERIFY(!d.p.common.beschaeftigt());
 
         // A copy beside the test program, for review.
         const QString kopie = QCoreApplication::applicationDirPath() + "/artefacts/karte.pdf";

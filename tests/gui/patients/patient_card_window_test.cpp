@@ -613,7 +613,7 @@ void Form9Test::patientenWahl() {
     QCOMPARE(r.strasse, std::string("Hauptstra\xdf"
                                     "e 5"));
     QVERIFY(!f.isVisible());
-    QVERIFY(d.u.program.common.BESCHAEFTIGT);
+    QVERIFY(d.u.program.common.beschaeftigt());
     QVERIFY(f.SSCommand[12]->isHidden() == false && f.SSCommand[1]->isHidden());
 
     QTimer::singleShot(0, &f, [&f] { QTest::mouseClick(f.SSCommand[2], Qt::LeftButton); });

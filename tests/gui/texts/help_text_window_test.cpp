@@ -387,7 +387,7 @@ class Form12Test : public QObject {
         klicke(4);
         QCOMPARE(knopf(4)->caption(), QString("&Drucken"));
         QCOMPARE(knopf(4)->foreColor(), std::uint32_t(0x800000));
-        QVERIFY(!u->program.common.BESCHAEFTIGT);
+        QVERIFY(!u->program.common.beschaeftigt());
 
         const auto seiten = test::pdfWords(pdf);
         QVERIFY2(seiten.size() >= 2, qPrintable(QString::number(seiten.size())));
