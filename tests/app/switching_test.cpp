@@ -74,7 +74,7 @@ TEST_F(SwitchingTest, OpeningAKindForEditingOrCreating) {
     EXPECT_EQ(db.NEUER_SATZ, 1);
     EXPECT_EQ(db.SUCH_MODUS, 0);
 
-    program.common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(program.common);
     switching.oeffnen(store::kArzneimittel, false);
     EXPECT_TRUE(takeSteps().empty());
     EXPECT_EQ(services.beeps, 1);
@@ -367,7 +367,7 @@ TEST_F(SwitchingTest, SwitchFromTheUpdateWindowPanels) {
     EXPECT_TRUE(takeSteps().empty());
     EXPECT_EQ(db.DB_FAMILIE, 1);
 
-    program.common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(program.common);
     EXPECT_FALSE(switching.panelMouseDown(app::SetPanel::SSPanel17));
     switching.panelMouseUp(app::SetPanel::SSPanel17);
     EXPECT_EQ(db.DB_FAMILIE, 1);

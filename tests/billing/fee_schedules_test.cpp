@@ -410,7 +410,7 @@ TEST_F(FeeCommands, SwitchingSchedulesAndOneThatCannotBeOpened) {
     EXPECT_FALSE(fenster.frei);
     EXPECT_FALSE(common.beschaeftigt());
 
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     const int fokus = fenster.fokus;
     g().ordnungWaehlen(0, pfad());
     EXPECT_EQ(fenster.gefaerbt, 5);

@@ -176,13 +176,14 @@ TEST_F(InvoiceBooking, StepsOnlyBeepWhileBusy) {
     const std::string nummer = dir.read(billing::kRechNrDatei);
     for (const char* was : {"neu", "ergaenzen", "abbrechen"}) {
         SCOPED_TRACE(was);
-        common.BESCHAEFTIGT = true;
         const int beeps = services.beeps;
-        if (std::string(was) == "neu") buchung().neueRechnung();
-        if (std::string(was) == "ergaenzen") buchung().ergaenzen();
-        if (std::string(was) == "abbrechen") buchung().abbrechen();
-        EXPECT_TRUE(common.beschaeftigt());
-        common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(common);
+            if (std::string(was) == "neu") buchung().neueRechnung();
+            if (std::string(was) == "ergaenzen") buchung().ergaenzen();
+            if (std::string(was) == "abbrechen") buchung().abbrechen();
+            EXPECT_TRUE(common.beschaeftigt());
+        }
         EXPECT_EQ(services.beeps, beeps + 1);
         EXPECT_EQ(dir.read(billing::kRechNrDatei), nummer);
         EXPECT_TRUE(services.messages.empty());
@@ -717,7 +718,7 @@ TEST_F(InvoiceBooking, NumberWindow) {
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 126 , 64 \r\n");
 
     // While a booking runs the window's commands only beep: the number it raises stays.
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     EXPECT_FALSE(billing::korrigieren(common, z, -1, rechnr()));
     EXPECT_FALSE(billing::nummerUebertragen(common, z, rechnr(), " 11", std::string(80, '.')));
     EXPECT_FALSE(billing::aenderungenSpeichern(common, z, rechnr(), dir.file("STEUNR.MED")));

@@ -97,7 +97,7 @@ TEST_F(NumberFiles, AFailedWriteEndsInTheErrorExitAndKeepsTheOldFile) {
     ::chmod(rechnr().c_str(), 0444);
     Nummern n;
     n.RECHNUNGS_NR = 6;
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     EXPECT_FALSE(billing::RechNr_Schreiben(common, n, rechnr()));
     EXPECT_FALSE(common.beschaeftigt());
     ASSERT_EQ(services.messages.size(), 1u);

@@ -164,11 +164,12 @@ TEST_F(Befehle, NoticesAndRefusals) {
 
     // Busy: a beep only.
     services.messages.clear();
-    common.BESCHAEFTIGT = true;
-    schreiben(Schreibbefehl::Speichern);
-    EXPECT_EQ(services.beeps, 1);
-    EXPECT_TRUE(services.messages.empty());
-    common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(common);
+        schreiben(Schreibbefehl::Speichern);
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_TRUE(services.messages.empty());
+    }
 }
 
 // Overwrite and delete mark write only the card's own record: a card never saved refuses them

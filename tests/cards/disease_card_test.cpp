@@ -165,15 +165,15 @@ TEST_F(DiseaseCardTest, FindButtonHidesPhotoAndPickerAndOnlyBeepsWhileBusy) {
     fenster.begriff = "tee";
     zustand.FOTO_AN_FORM18 = 1;
     program.common.ESC_ABBRUCH = 1;
-    program.common.BESCHAEFTIGT = true;
-    karte().SSCommand5_Click();
-    EXPECT_EQ(services.beeps, 1);
-    EXPECT_EQ(fenster.rot(), "");
-    EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18 0 B", "verbergen 2 0 B"}));
-    EXPECT_EQ(zustand.FOTO_AN_FORM18, 0);
-    EXPECT_EQ(program.common.ESC_ABBRUCH, 0);
-
-    program.common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(program.common);
+        karte().SSCommand5_Click();
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_EQ(fenster.rot(), "");
+        EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18 0 B", "verbergen 2 0 B"}));
+        EXPECT_EQ(zustand.FOTO_AN_FORM18, 0);
+        EXPECT_EQ(program.common.ESC_ABBRUCH, 0);
+    }
     fenster.log.clear();
     karte().SSCommand5_Click();
     EXPECT_EQ(fenster.rot(), "1 2 3");
@@ -213,7 +213,7 @@ TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
 
     // While busy: a beep, nothing asked, nothing hidden.
     db.setzeTextGeaendert(store::schreibrecht, 1);
-    program.common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(program.common);
     services.messages.clear();
     fenster.log.clear();
     karte().schliessen();

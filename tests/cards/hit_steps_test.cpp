@@ -168,15 +168,15 @@ TEST_F(Treffer, ThePageSwitchTestsBusyFirstAndHoldsTheFlagWhileItRuns) {
     cards::Trefferkontext v{store, state, run, f, hitCard, seite1, seite2, f};
     f.offen = {int(cards::Fenster::Picker)};
 
-    common.BESCHAEFTIGT = true;
-    common.ESC_ABBRUCH = 1;
-    cards::SEITE_WECHSELN(Karte::Seite2, v);
-    EXPECT_EQ(services.beeps, 1);
-    EXPECT_TRUE(f.log.empty());
-    EXPECT_EQ(common.ESC_ABBRUCH, 0);
-    EXPECT_TRUE(common.beschaeftigt()); // the run's flag stays
-
-    common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(common);
+        common.ESC_ABBRUCH = 1;
+        cards::SEITE_WECHSELN(Karte::Seite2, v);
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_TRUE(f.log.empty());
+        EXPECT_EQ(common.ESC_ABBRUCH, 0);
+        EXPECT_TRUE(common.beschaeftigt()); // the run's flag stays
+    }
     common.ESC_ABBRUCH = 1;
     cards::SEITE_WECHSELN(Karte::Seite2, v);
     EXPECT_EQ(services.beeps, 1);

@@ -313,14 +313,15 @@ TEST_F(PickerTest, EntryListAndTheirKeys) {
     EXPECT_EQ(picker().Text1_Change(), cards::kOeffnenLeer);
 
     // While busy every key only beeps; the guard stays as it was.
-    program.common.BESCHAEFTIGT = true;
-    fenster.text = "sal";
-    picker().Text1_KeyDown(13);
-    picker().Text1_KeyDown('A');
-    EXPECT_EQ(services.beeps, 2);
-    EXPECT_TRUE(program.common.beschaeftigt());
-    EXPECT_TRUE(fenster.sichtbar);
-    program.common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(program.common);
+        fenster.text = "sal";
+        picker().Text1_KeyDown(13);
+        picker().Text1_KeyDown('A');
+        EXPECT_EQ(services.beeps, 2);
+        EXPECT_TRUE(program.common.beschaeftigt());
+        EXPECT_TRUE(fenster.sichtbar);
+    }
 
     picker().Text1_KeyDown('A');
     EXPECT_TRUE(fenster.sichtbar);

@@ -505,7 +505,7 @@ TEST_F(ConversionTest, AFailingStepLeavesItsCurrentPair) {
     aktuellesPaar(2);
     // New files: DB1's data, index and journal, then DB2's data and index.
     ops.failAt[TestOps::Create] = 5;
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     direkt(AltFormat::DATY);
     EXPECT_TRUE(common.beschaeftigt()); // the command holds the guard for the whole run
     ASSERT_EQ(services.messages.size(), 2u);

@@ -323,7 +323,7 @@ TEST_F(SortTest, MissingOrReadOnlyFilesAreRefused) {
 TEST_F(SortTest, WhileBusyTheCommandsOnlyBeep) {
     writePair("DATV1.MED", "DATV1.IND", {libraryRecord("B"), libraryRecord("A")});
     const auto before = folder();
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     common.ESC_ABBRUCH = 1;
     runSort();
     EXPECT_EQ(common.ESC_ABBRUCH, 0);

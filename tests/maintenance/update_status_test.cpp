@@ -119,7 +119,7 @@ TEST_F(UpdateStatusTest, TheFamilyChoosesTheFileNotTheSide) {
 
 TEST_F(UpdateStatusTest, WriteFailureIsShownAndTheCallerGoesOn) {
     std::filesystem::create_directory(dir.file("HOM_STAT.UPD"));
-    common.BESCHAEFTIGT = true;
+    const velorin::store::BusyHold busy(common);
     status.SCHALT_MERKER = 1;
     UPD_STATUS_SCHREIBEN(db, status, common);
     ASSERT_EQ(services.messages.size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(UpdateStatusTest, AFileThatCannotBeReadIsPassedOverSilentlyAndNeverReplac
         c.make();
         const fs::file_status before = fs::status(path);
         services.messages.clear();
-        common.BESCHAEFTIGT = true;
+        const velorin::store::BusyHold busy(common);
         db.DB_FAMILIE = 1;
         status = UpdateStatus{};
         status.TAUSCH[DB4] = 1;

@@ -77,7 +77,7 @@ TEST_F(KarteiTest, PickAndNamesakes) {
     EXPECT_EQ(services.beeps, 0);
 
     // While busy they beep and stay, and so does a pick from the list.
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     kartei().naechsterName();
     kartei().listenWahl("Schulze");
     EXPECT_EQ(zeile(), 1);
@@ -209,7 +209,7 @@ TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
 TEST_F(KarteiTest, LeavingWhileBusyBeepsAndKeepsTheWindow) {
     karten({"Meier"});
     z.Data1.setValue(spalte::strasse, "Weg 1");
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     kartei().hauptmenue();
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());
@@ -581,11 +581,12 @@ TEST_F(KarteiTest, CommandsOnlyBeepWhileBusy) {
         const std::vector<std::string> liste = fenster.liste;
         const int fuellungen = fenster.fuellungen;
         const int beeps = services.beeps;
-        common.BESCHAEFTIGT = true;
-        Kartei k = kartei();
-        (k.*b.tun)();
-        EXPECT_TRUE(common.beschaeftigt());
-        common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(common);
+            Kartei k = kartei();
+            (k.*b.tun)();
+            EXPECT_TRUE(common.beschaeftigt());
+        }
         EXPECT_EQ(services.beeps, beeps + 1);
         EXPECT_TRUE(services.messages.empty());
         EXPECT_EQ(fenster.liste, liste);

@@ -191,7 +191,7 @@ TEST_F(PrintCoreTest, RunPrintsOnlyAfterAConfirmedChoice) {
 
     // While busy, a print command only beeps.
     log.clear();
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     EXPECT_FALSE(druck.DRUCKLAUF("Test", output));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(services.beeps, 1);

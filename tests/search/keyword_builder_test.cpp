@@ -674,15 +674,15 @@ TEST_F(KeywordBuilding, RebuildsOfMixedLibrariesKeepEveryByteOfTheirFiles) {
 
 TEST_F(KeywordBuilding, TheMenuCommandRebuildsUnderTheHourglassUnlessBusy) {
     medicines();
-    common.BESCHAEFTIGT = true;
-    common.ESC_ABBRUCH = 1;
-    builder.mIndiAkt();
-    EXPECT_EQ(services.beeps, 1);
-    EXPECT_EQ(common.ESC_ABBRUCH, 0);
-    EXPECT_TRUE(label2.log.empty());
-    EXPECT_FALSE(exists("ARZ_INDK.MED"));
-
-    common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(common);
+        common.ESC_ABBRUCH = 1;
+        builder.mIndiAkt();
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_EQ(common.ESC_ABBRUCH, 0);
+        EXPECT_TRUE(label2.log.empty());
+        EXPECT_FALSE(exists("ARZ_INDK.MED"));
+    }
     builder.mIndiAkt();
     ASSERT_FALSE(label2.log.empty());
     EXPECT_EQ(label2.log.front(), "[s]");

@@ -310,7 +310,7 @@ TEST_F(RepertTest, RefusedBeforeAnythingChanges) {
 
     // While another action runs the button only beeps.
     services.messages.clear();
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     repertorisieren({"Magen"});
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());

@@ -396,7 +396,7 @@ TEST_F(RunTest, EscStopsTheRunAtTheNextRecord) {
     EXPECT_EQ(windows.merklisteGezeigt, 1);
 
     // A caller that holds the busy guard keeps it.
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     run.SUCHLAUF();
     EXPECT_TRUE(common.beschaeftigt());
 }

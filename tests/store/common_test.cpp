@@ -16,7 +16,7 @@ struct CommonTest : ::testing::Test, DiensteMitCommon {};
 } // namespace
 
 TEST_F(CommonTest, ErrorExitClearsTheBusyGuardAndShowsTheError) {
-    common.BESCHAEFTIGT = true;
+    const BusyHold busy(common);
     common.FEHLER_MELDUNG(Error(53, "Datei nicht gefunden"));
     EXPECT_FALSE(common.beschaeftigt());
     ASSERT_EQ(services.messages.size(), 1u);
@@ -25,6 +25,37 @@ TEST_F(CommonTest, ErrorExitClearsTheBusyGuardAndShowsTheError) {
     EXPECT_EQ(services.messages[0].title, " Velorin");
     EXPECT_EQ(common.MELDUNG_TEXT, "Fehler 53 - Datei nicht gefunden");
     EXPECT_EQ(common.MELDUNG_STIL, 48);
+}
+
+// A hold sets the guard and gives back what it found. Its pause stands the guard as the hold
+// found it, so a pause under an outer step's hold leaves that step's guard held; after the error
+// exit gave the guard up, the hold takes it again.
+TEST_F(CommonTest, BusyHoldPauseAndRenewal) {
+    {
+        BusyHold schritt(common);
+        EXPECT_TRUE(common.beschaeftigt());
+        {
+            const auto pause = schritt.pausieren();
+            EXPECT_FALSE(common.beschaeftigt());
+            {
+                const BusyHold befehl(common); // a command run during the pause
+                EXPECT_TRUE(common.beschaeftigt());
+            }
+            EXPECT_FALSE(common.beschaeftigt());
+        }
+        EXPECT_TRUE(common.beschaeftigt());
+        {
+            BusyHold innen(common);
+            const auto pause = innen.pausieren();
+            EXPECT_TRUE(common.beschaeftigt());
+        }
+        EXPECT_TRUE(common.beschaeftigt());
+        common.FEHLER_MELDUNG(Error(7, "Nicht genügend Speicher"));
+        EXPECT_FALSE(common.beschaeftigt());
+        schritt.erneuern();
+        EXPECT_TRUE(common.beschaeftigt());
+    }
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(CommonTest, FixedMessages) {

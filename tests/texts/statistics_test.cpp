@@ -175,14 +175,15 @@ TEST_F(Lauf, EmptyEntryAndBusyGuard) {
     EXPECT_TRUE(wahl.shownRows.empty()); // no printer choice
 
     fenster.t1 = " x12 ";
-    common.BESCHAEFTIGT = true;
-    common.ESC_ABBRUCH = 1;
-    fenster.l5 = "1.00";
-    statistik().nurZaehlen();
-    EXPECT_EQ(uhr.beeps, 1);
-    EXPECT_EQ(common.ESC_ABBRUCH, 0);
-    EXPECT_EQ(fenster.l5, "");
-    common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(common);
+        common.ESC_ABBRUCH = 1;
+        fenster.l5 = "1.00";
+        statistik().nurZaehlen();
+        EXPECT_EQ(uhr.beeps, 1);
+        EXPECT_EQ(common.ESC_ABBRUCH, 0);
+        EXPECT_EQ(fenster.l5, "");
+    }
     statistik().nurZaehlen();
     EXPECT_EQ(fenster.t1, "X12"); // trimmed and upper case at the run
 }

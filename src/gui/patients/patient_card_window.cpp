@@ -787,9 +787,9 @@ void Form9::auswahlBeenden(bool uebernehmen) {
     hide();
 }
 
-store::RezeptPatient Form9::patientWaehlen() {
-    const bool beschaeftigt = p.common.beschaeftigt();
-    p.common.BESCHAEFTIGT = false; // the card's commands work during the pick
+store::RezeptPatient Form9::patientWaehlen(store::BusyHold& halt) {
+    // The card's commands work during the pick.
+    const store::BusyHold::Pause pause = halt.pausieren();
     auswahlSetzen(true);
     // The other windows take no input while the pick waits; a card shown already is shown
     // again to take the lock.
@@ -802,7 +802,6 @@ store::RezeptPatient Form9::patientWaehlen() {
     if (isVisible()) schleife.exec();
     warten_ = nullptr;
     setWindowModality(Qt::NonModal);
-    p.common.BESCHAEFTIGT = beschaeftigt;
     const auto& z = p.kartei;
     return {z.REZEPT_PATNAME, z.REZEPT_PATSTRASSE, z.REZEPT_PATORT};
 }

@@ -333,7 +333,7 @@ class SetupDialogTest : public QObject {
             aboutText = about->toPlainText();
         };
         platform::MessageBoxResponder responder({store::kOk});
-        u.program.common.BESCHAEFTIGT = true; // no guard
+        const store::BusyHold busy(u.program.common); // no guard
         u.form1().menuAction("mInfo")->trigger();
         QVERIFY(responder.done());
         QCOMPARE(responder.shown().at(0).text, QString("Zur Kenntnis genommen?"));

@@ -206,10 +206,11 @@ class CardAroundTest : public QObject {
                 }
                 const QStringList sichtbar = test::sichtbareFenster();
                 const int beeps = k.u.services.beeps;
-                common.BESCHAEFTIGT = true;
-                common.ESC_ABBRUCH = 1;
-                QTest::mouseClick(z.knopf, Qt::LeftButton);
-                common.BESCHAEFTIGT = false;
+                {
+                    const store::BusyHold busy(common);
+                    common.ESC_ABBRUCH = 1;
+                    QTest::mouseClick(z.knopf, Qt::LeftButton);
+                }
                 if (k.u.services.beeps != beeps + 1) fehler << QString(z.name) + ": no beep";
                 if (common.ESC_ABBRUCH != 0) fehler << QString(z.name) + ": Esc flag kept";
                 if (test::sichtbareFenster() != sichtbar) fehler << QString(z.name) + ": windows";

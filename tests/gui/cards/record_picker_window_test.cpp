@@ -165,12 +165,13 @@ class Form2Test : public QObject {
         QVERIFY(!d.u.program.common.beschaeftigt());
 
         // While busy Enter only beeps.
-        d.u.program.common.BESCHAEFTIGT = true;
-        d.form2.Text1->clear();
-        d.eingeben("mig");
-        QCOMPARE(d.form18.box(1), std::string("Gastritis"));
-        QVERIFY(d.u.services.beeps >= 3);
-        d.u.program.common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(d.u.program.common);
+            d.form2.Text1->clear();
+            d.eingeben("mig");
+            QCOMPARE(d.form18.box(1), std::string("Gastritis"));
+            QVERIFY(d.u.services.beeps >= 3);
+        }
 
         // Closing the picker is its cancel.
         d.u.program.db.setzeVonKartei(store::schreibrecht, 1);

@@ -99,11 +99,12 @@ class Form19Test : public QObject {
         QCOMPARE(t.rahmen(), QString("Datenbanken ergänzen   ESC STOP"));
         QVERIFY(!t.u.program.common.beschaeftigt());
         // While a job runs a release only beeps.
-        t.u.program.common.BESCHAEFTIGT = true;
-        t.loslassen(t.f().panel(14));
-        QCOMPARE(t.u.program.wartung.UPD_MODUS, 0);
-        QCOMPARE(t.u.services.beeps, 1);
-        t.u.program.common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(t.u.program.common);
+            t.loslassen(t.f().panel(14));
+            QCOMPARE(t.u.program.wartung.UPD_MODUS, 0);
+            QCOMPARE(t.u.services.beeps, 1);
+        }
     }
 
     void resetQuestionWithYesAndNo() {

@@ -233,7 +233,8 @@ class NotizMenueTest : public QObject {
             piepser = d.u.services.beeps - vorher;
             QTest::mouseClick(f.SSCommand[2], Qt::LeftButton);
         });
-        f.patientWaehlen();
+        store::BusyHold halt(d.p.common); // the prescription's
+        f.patientWaehlen(halt);
         QCOMPARE(piepser, 3);
     }
 
