@@ -24,6 +24,9 @@ enum class WordCapitals { FromFourLetters, FromFiveLetters };
 struct Common {
     Common(MessageSink& sink, Sound& sound, Clock& clock)
         : sink(&sink), sound(&sound), clock(&clock) {}
+    // Not assigned or swapped as a whole, which would give up the busy guard past its hold.
+    Common& operator=(const Common&) = delete;
+    Common& operator=(Common&&) = delete;
 
     MessageSink* sink;
     Sound* sound;

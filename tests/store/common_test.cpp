@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
+#include <type_traits>
 
 using namespace velorin::store;
 using velorin::test::DiensteMitCommon;
@@ -31,6 +32,7 @@ TEST_F(CommonTest, ErrorExitClearsTheBusyGuardAndShowsTheError) {
 // found it, so a pause under an outer step's hold leaves that step's guard held; after the error
 // exit gave the guard up, the hold takes it again.
 TEST_F(CommonTest, BusyHoldPauseAndRenewal) {
+    static_assert(!std::is_copy_assignable_v<Common> && !std::is_move_assignable_v<Common>);
     {
         BusyHold schritt(common);
         EXPECT_TRUE(common.beschaeftigt());
