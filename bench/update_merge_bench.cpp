@@ -101,7 +101,7 @@ void BM_UpdateKomplett(benchmark::State& st) {
     bench::paarMessen(st, d.ordner,
                       {[&d] { d.bereitstellen(); },
                        [&] {
-                           common.BESCHAEFTIGT = true;
+                           const store::BusyHold busy(common);
                            maintenance::UpdateMerge(common, db, status, w, {still, still},
                                                     maintenance::systemDateien())
                                .DATV_UPD(store::kDrogen);

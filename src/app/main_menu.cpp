@@ -16,7 +16,7 @@ using store::kKrankheiten;
 
 bool MainMenu::befehlPruefen(bool abbruchLoeschen, bool besetztTest) {
     if (abbruchLoeschen) p.common.ESC_ABBRUCH = 0;
-    if (besetztTest && p.common.BESCHAEFTIGT) {
+    if (besetztTest && p.common.beschaeftigt()) {
         p.common.sound->beep();
         return false;
     }

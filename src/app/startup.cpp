@@ -146,7 +146,7 @@ void StartUp::startWarten(double seconds) {
 
 bool StartUp::mQuit() {
     p.common.ESC_ABBRUCH = 0;
-    if (p.common.BESCHAEFTIGT) {
+    if (p.common.beschaeftigt()) {
         p.common.sound->beep();
         return false;
     }

@@ -66,7 +66,7 @@ void Switching::stichwortlistenLaden(std::int16_t dbArt) {
 
 void Switching::oeffnen(std::int16_t dbArt, bool creating) {
     auto& db = p.db;
-    if (p.common.BESCHAEFTIGT) {
+    if (p.common.beschaeftigt()) {
         p.common.sound->beep();
         return;
     }
@@ -170,7 +170,7 @@ bool Switching::vollinfoKartei(std::int16_t dbArt, const std::string& markedText
 bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, const std::string& leer,
                        const std::string& nichtGefunden) {
     auto& db = p.db;
-    if (p.common.BESCHAEFTIGT) {
+    if (p.common.beschaeftigt()) {
         p.common.sound->beep();
         return false;
     }
@@ -360,7 +360,7 @@ void Switching::satzWechsel(SwitchCaller caller) {
     case SwitchCaller::Page2:
         if (db.DB_ART != kDrogen) {
             // The card's own prescription button prints the prescription; no switch here.
-            if (p.common.BESCHAEFTIGT) p.common.sound->beep();
+            if (p.common.beschaeftigt()) p.common.sound->beep();
             return;
         }
         // The button names the other side of the card's own family: a card kept over the
@@ -376,7 +376,7 @@ void Switching::satzWechsel(SwitchCaller caller) {
     }
 
     p.common.ESC_ABBRUCH = 0;
-    if (p.common.BESCHAEFTIGT) {
+    if (p.common.beschaeftigt()) {
         p.common.sound->beep();
         return;
     }
@@ -579,11 +579,11 @@ std::string Switching::bereitsAktivMeldung(SetPanel panel) const {
 }
 
 bool Switching::panelMouseDown(SetPanel) const {
-    return !p.common.BESCHAEFTIGT;
+    return !p.common.beschaeftigt();
 }
 
 std::string Switching::panelHoverText(SetPanel panel, const std::string& statusLine) const {
-    if (p.options.HILFE_ANZEIGEN != 1 || p.common.BESCHAEFTIGT) return {};
+    if (p.options.HILFE_ANZEIGEN != 1 || p.common.beschaeftigt()) return {};
     static const char* const kTexte[2][3][2] = {
         // SSPanel17: active, not active; by family PHYTO/HOM, AYURVEDA/TCM, NUTRIMENTE/TCM
         {{"Die PHYTO-Drogen-Datenbank und die REZEPTUR-Datenbank sind aktiv ",
@@ -608,7 +608,7 @@ std::string Switching::panelHoverText(SetPanel panel, const std::string& statusL
 
 void Switching::panelMouseUp(SetPanel panel) {
     p.common.ESC_ABBRUCH = 0;
-    if (p.common.BESCHAEFTIGT) {
+    if (p.common.beschaeftigt()) {
         p.common.sound->beep();
         return;
     }

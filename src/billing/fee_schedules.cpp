@@ -340,7 +340,7 @@ void Gebuehren::neueGebuehr() {
 }
 
 void Gebuehren::loeschen() {
-    if (nummerLeer() || common.BESCHAEFTIGT) {
+    if (nummerLeer() || common.beschaeftigt()) {
         common.sound->beep();
         fenster.text1Fokus();
         return;
@@ -408,7 +408,7 @@ TableBinding::ValidateAnswer Gebuehren::validieren(int) {
 }
 
 void Gebuehren::repositioniert() {
-    if (common.BESCHAEFTIGT) return;
+    if (common.beschaeftigt()) return;
     store::BusyHold busy(common);
     store::BusyPointerHold setBusy(fenster);
     LISTEN_POSITION();

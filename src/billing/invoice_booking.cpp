@@ -536,7 +536,7 @@ void Rechnungsbuchung::zurueckZurKarte(const std::optional<store::TableBinding::
 
 void Rechnungsbuchung::neueRechnung() {
     const std::vector<std::string> zeilen = fenster.rechnungsZeilen();
-    if (zeilen.empty() || common.BESCHAEFTIGT || !z.patient()) {
+    if (zeilen.empty() || common.beschaeftigt() || !z.patient()) {
         common.sound->beep();
         return;
     }
@@ -615,7 +615,7 @@ void Rechnungsbuchung::neueRechnung() {
 }
 
 void Rechnungsbuchung::ergaenzen() {
-    if (common.BESCHAEFTIGT || !z.patient()) {
+    if (common.beschaeftigt() || !z.patient()) {
         common.sound->beep();
         return;
     }
@@ -660,7 +660,7 @@ void Rechnungsbuchung::ergaenzen() {
 }
 
 void Rechnungsbuchung::abbrechen() {
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
         return;
     }

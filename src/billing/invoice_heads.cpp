@@ -58,7 +58,7 @@ void Koepfe::speichern() {
 }
 
 void Koepfe::loeschen() {
-    if (leer() || common.BESCHAEFTIGT) {
+    if (leer() || common.beschaeftigt()) {
         common.sound->beep();
         fenster.kopfFokus();
         return;
@@ -98,7 +98,7 @@ TableBinding::ValidateAnswer Koepfe::validieren(int) {
 }
 
 void Koepfe::navigatorLosgelassen() {
-    if (common.BESCHAEFTIGT) common.sound->beep();
+    if (common.beschaeftigt()) common.sound->beep();
     fenster.kopfFokus();
 }
 

@@ -149,7 +149,7 @@ void DatabaseSort::sortieren(std::int16_t dbArt) {
     common.ESC_ABBRUCH = 0;
     // Only kinds 1 to 3 are sorted; the disease database has no work pair.
     if (dbArt < store::kDrogen || dbArt > store::kArzneimittel) return;
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
         return;
     }
@@ -286,7 +286,7 @@ void DatabaseSort::DATENBANKEN_SORTIEREN(std::int16_t dbArt, const store::Random
 }
 
 void DatabaseSort::indexReorganisieren(std::int16_t dbArt) {
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
         return;
     }

@@ -143,7 +143,7 @@ void Kartei::fuellenUndZurueck() {
 }
 
 void Kartei::neuerPatient() {
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
         return;
     }
@@ -196,7 +196,7 @@ void Kartei::namenloseKarteMelden() {
 }
 
 void Kartei::speichern() {
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
     } else if (!nameLeer()) {
         store::BusyHold busy(common);
@@ -213,7 +213,7 @@ void Kartei::speichern() {
 }
 
 void Kartei::loeschen() {
-    if (common.BESCHAEFTIGT || nameLeer()) {
+    if (common.beschaeftigt() || nameLeer()) {
         common.sound->beep();
         fenster.nameFokus();
         return;
@@ -258,7 +258,7 @@ void Kartei::loeschen() {
 }
 
 void Kartei::patientenListe() {
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
     } else if (!namenlosAbgelehnt()) {
         store::BusyHold busy(common);
@@ -271,7 +271,7 @@ void Kartei::patientenListe() {
 }
 
 bool Kartei::begriffSucheErlaubt() {
-    if (common.BESCHAEFTIGT || z.RECHSCHALT == 1) {
+    if (common.beschaeftigt() || z.RECHSCHALT == 1) {
         common.sound->beep();
         return false;
     }

@@ -214,7 +214,7 @@ void Kartei::markieren(const std::string& name) {
 
 void Kartei::listenWahl(const std::string& eintrag) {
     // No pick while a step runs: its yields would let the click move the card under it.
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
         return;
     }
@@ -244,7 +244,7 @@ void Kartei::letzterName() {
 }
 
 void Kartei::namenssuche(Namenssuche suche) {
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
         return;
     }
@@ -290,7 +290,7 @@ TableBinding::ValidateAnswer Kartei::validieren(int aktion) {
 }
 
 void Kartei::repositioniert() {
-    if (common.BESCHAEFTIGT) return;
+    if (common.beschaeftigt()) return;
     store::BusyHold busy(common);
     store::BusyPointerHold setBusy(fenster);
     LISTEN_POSITION();
@@ -301,7 +301,7 @@ void Kartei::fehler(int& code, int&) {
 }
 
 void Kartei::navigatorLosgelassen() {
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
     } else {
         store::BusyHold busy(common);
@@ -389,7 +389,7 @@ bool Kartei::fragen() {
 void Kartei::hauptmenue() {
     fenster.NULLSPRECH();
     // While a step runs the card stays, and so does the window that step runs in.
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
         return;
     }

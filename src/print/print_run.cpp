@@ -157,7 +157,7 @@ void Druck::RTF_DRUCK(const store::RtfDocument& document, std::int32_t left, dou
 }
 
 bool Druck::DRUCKLAUF(std::string_view titel, const std::function<void()>& output, RunEnd end) {
-    if (common_->BESCHAEFTIGT) {
+    if (common_->beschaeftigt()) {
         common_->sound->beep();
         return false;
     }

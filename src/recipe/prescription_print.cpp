@@ -23,18 +23,18 @@ bool Patientenrezept::PATREZEPT_BEFEHL(store::Karte seite) {
     store::Common& common = records_.common;
     store::Database& db = records_.db;
     common.ESC_ABBRUCH = 0;
-    if (common.BESCHAEFTIGT || db.VON_VOLLINFO == 1) {
+    if (common.beschaeftigt() || db.VON_VOLLINFO == 1) {
         common.sound->beep();
         return false;
     }
     db.FOKUS_ZURUECK = seite;
-    // Held while the prescription runs; the patient pick gives it up while it waits.
-    const store::BusyHold busy(common);
+    // Held while the prescription runs; the patient pick pauses it while it waits.
+    store::BusyHold busy(common);
     // The patient is known before the printer choice, which proposes the PDF file's name.
     std::int16_t mitPatname = 1;
     if (options_->REZEPT_MIT_PATNAME != 1)
         mitPatname = common.MELDUNG_ZEIGEN(kPatnameFrage, store::kStyleQuestionNo) == store::kYes;
-    patientWaehlen(mitPatname);
+    patientWaehlen(mitPatname, busy);
     druck_->DRUCK_TITEL =
         rezeptTitel(patient_, records_.db.datensatzkarte.feld(1), common.clock->today());
     druck_->DRUCKER_WAHL();
@@ -50,15 +50,15 @@ bool Patientenrezept::PATREZEPT_BEFEHL(store::Karte seite) {
     return true;
 }
 
-void Patientenrezept::PATREZEPT_DRUCKEN(std::int16_t& MIT_PATNAME) {
-    patientWaehlen(MIT_PATNAME);
+void Patientenrezept::PATREZEPT_DRUCKEN(std::int16_t& MIT_PATNAME, store::BusyHold& halt) {
+    patientWaehlen(MIT_PATNAME, halt);
     ausgeben();
 }
 
-void Patientenrezept::patientWaehlen(std::int16_t mitPatname) {
+void Patientenrezept::patientWaehlen(std::int16_t mitPatname, store::BusyHold& halt) {
     // A prescription never carries the patient of an earlier one.
     patientVergessen();
-    if (options_->REZEPT_MIT_PATNAME == 1 || mitPatname == 1) patient_ = wahl_->waehlen();
+    if (options_->REZEPT_MIT_PATNAME == 1 || mitPatname == 1) patient_ = wahl_->waehlen(halt);
 }
 
 void Patientenrezept::patientVergessen() {

@@ -8,6 +8,7 @@
 
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
+#include "store/common.hpp"
 #include "store/prescription_patient.hpp"
 #include "store/record_store.hpp"
 #include "store/rtf.hpp"
@@ -28,8 +29,9 @@ class PatientenWahl {
   public:
     virtual ~PatientenWahl() = default;
     // Shows the patient card in its pick mode and waits until the user takes a patient or
-    // none; the busy guard is cleared meanwhile. Returns the patient, all empty for none.
-    virtual store::RezeptPatient waehlen() = 0;
+    // none; halt, the prescription's hold of the busy guard, is paused meanwhile. Returns the
+    // patient, all empty for none.
+    virtual store::RezeptPatient waehlen(store::BusyHold& halt) = 0;
     // Empties the patient texts.
     virtual void vergessen() = 0;
 };
@@ -60,10 +62,11 @@ class Patientenrezept {
     bool PATREZEPT_BEFEHL(store::Karte seite);
 
     // One prescription of the record on the card: the patient texts emptied, the pick when
-    // MIT_PATNAME or REZEPT_MIT_PATNAME is 1, then one document (hourglass shown) in the
-    // layout chosen by PATNAME_OBEN, and the patient texts emptied again. A failing print
-    // drops the document, empties the patient texts and throws.
-    void PATREZEPT_DRUCKEN(std::int16_t& MIT_PATNAME);
+    // MIT_PATNAME or REZEPT_MIT_PATNAME is 1 (the caller's hold of the busy guard paused while
+    // it waits), then one document (hourglass shown) in the layout chosen by PATNAME_OBEN, and
+    // the patient texts emptied again. A failing print drops the document, empties the patient
+    // texts and throws.
+    void PATREZEPT_DRUCKEN(std::int16_t& MIT_PATNAME, store::BusyHold& halt);
 
     // The two layouts, each one complete document for the patient picked (none: no patient
     // block).
@@ -75,7 +78,7 @@ class Patientenrezept {
     // and the recipe font, field 8 trimmed; returns the "Rp." line.
     std::string eroeffnen();
     // The patient texts emptied, then the pick when mitPatname or REZEPT_MIT_PATNAME is 1.
-    void patientWaehlen(std::int16_t mitPatname);
+    void patientWaehlen(std::int16_t mitPatname, store::BusyHold& halt);
     void patientVergessen();
     // The document in the layout chosen by PATNAME_OBEN under the hourglass; the patient is
     // forgotten afterwards, also when it fails (a failing document is dropped and rethrown).

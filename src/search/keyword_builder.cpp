@@ -125,7 +125,7 @@ struct KeywordBuilder::Plan {
 
 void KeywordBuilder::mIndiAkt() {
     common.ESC_ABBRUCH = 0;
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
         return;
     }

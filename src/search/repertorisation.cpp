@@ -512,7 +512,7 @@ Fundbuch& fundbuchFuer(std::vector<std::string> muster) {
 
 void Repertorisation::repertorisieren(const std::vector<std::string>& markiert) {
     store::Common& common = records.common;
-    if (common.BESCHAEFTIGT) {
+    if (common.beschaeftigt()) {
         common.sound->beep();
         return;
     }

@@ -427,14 +427,14 @@ void Suchmaske::repertorisation() {
 }
 
 void Suchmaske::demarkieren() {
-    if (common.BESCHAEFTIGT) return;
+    if (common.beschaeftigt()) return;
     listen.markierungenLoeschen();
     view.setKnopfFarbe(SuchmaskenFenster::Knopf::Command7, kGrau);
     view.text1Fokus();
 }
 
 void Suchmaske::selectUebernehmen() {
-    if (common.BESCHAEFTIGT) return;
+    if (common.beschaeftigt()) return;
     uebernehmen(search, view, listen.markierteEintraege());
     view.text1Fokus();
 }
@@ -489,7 +489,7 @@ void Suchmaske::mausFlaeche() {
 }
 
 void Suchmaske::mausRahmen() {
-    if (!common.BESCHAEFTIGT) view.setStatusText("");
+    if (!common.beschaeftigt()) view.setStatusText("");
 }
 
 void Suchmaske::mausBand() {
@@ -506,7 +506,7 @@ void Suchmaske::fensterFokusVerloren() {
 }
 
 void Suchmaske::mausUeber(Steuer steuer) {
-    status(hoverText(steuer, search, db, options.HILFE_ANZEIGEN, common.BESCHAEFTIGT));
+    status(hoverText(steuer, search, db, options.HILFE_ANZEIGEN, common.beschaeftigt()));
 }
 
 void Suchmaske::feldGeaendert(int n, const std::string& text) {
@@ -597,8 +597,8 @@ int Suchmaske::feldVerlassen(int n) {
 }
 
 void Suchmaske::mausUeberFeld(int n) {
-    status(
-        HILFE_ANZ(search, n, options.HILFE_ANZEIGEN, common.BESCHAEFTIGT, windows.form7Sichtbar()));
+    status(HILFE_ANZ(search, n, options.HILFE_ANZEIGEN, common.beschaeftigt(),
+                     windows.form7Sichtbar()));
 }
 
 bool Suchmaske::platzhalterLeeren() const {

@@ -83,7 +83,7 @@ std::vector<std::string> SymptomLists::markierteEintraege() const {
 }
 
 bool SymptomLists::beschaeftigt() const {
-    return common.BESCHAEFTIGT;
+    return common.beschaeftigt();
 }
 
 void SymptomLists::PRUF_LISTEN() {

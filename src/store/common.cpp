@@ -66,7 +66,7 @@ std::string fehlerText(const std::exception& error) {
 }
 
 bool Common::besetzt() {
-    if (!BESCHAEFTIGT) return false;
+    if (!beschaeftigt_) return false;
     sound->beep();
     return true;
 }
@@ -76,7 +76,7 @@ void Common::FEHLER_MELDUNG(const Error& error) {
 }
 
 void Common::FEHLER_MELDUNG(const std::exception& error) {
-    BESCHAEFTIGT = false;
+    beschaeftigt_ = false;
     MELDUNG_ZEIGEN(fehlerText(error), kStyleWarning);
 }
 

@@ -24,6 +24,9 @@ enum class WordCapitals { FromFourLetters, FromFiveLetters };
 struct Common {
     Common(MessageSink& sink, Sound& sound, Clock& clock)
         : sink(&sink), sound(&sound), clock(&clock) {}
+    // Not assigned or swapped as a whole, which would give up the busy guard past its hold.
+    Common& operator=(const Common&) = delete;
+    Common& operator=(Common&&) = delete;
 
     MessageSink* sink;
     Sound* sound;
@@ -39,8 +42,11 @@ struct Common {
     std::int16_t DATUM_HEUTE_LAENGE = 0;
     std::string WAEHRUNG; // " EUR" or " DM"
 
-    bool BESCHAEFTIGT = false;    // busy guard of long actions
     std::int16_t ESC_ABBRUCH = 0; // abort flag
+
+    // Whether a step holds the busy guard of long actions. Only a BusyHold sets it; the
+    // common error exit clears it.
+    bool beschaeftigt() const { return beschaeftigt_; }
 
     // The desktop's decimal separator (UTF-8) for numbers shown to the user, set at start by
     // the window layer; files keep the decimal point.
@@ -81,19 +87,50 @@ struct Common {
 
     // Starts "velo.wav" of the data folder.
     void KLANG_SPIELEN(const std::string& datenpfad);
+
+  private:
+    friend class BusyHold;
+    bool beschaeftigt_ = false;
 };
 
 // The question of a print run stopped by Esc.
 inline constexpr const char* kDruckAngehalten =
     "Sie haben den Druckvorgang angehalten! - Wollen Sie den Druckvorgang fortsetzen?";
 
-// Holds the busy guard (BESCHAEFTIGT) while a handler runs and gives back the value it found.
+// Holds the busy guard while a step runs and gives back the value it found when it ends: the
+// one way the guard is set.
 class BusyHold {
   public:
-    explicit BusyHold(Common& c) : common(c), vorher(c.BESCHAEFTIGT) { common.BESCHAEFTIGT = true; }
-    ~BusyHold() { common.BESCHAEFTIGT = vorher; }
+    explicit BusyHold(Common& c) : common(c), vorher(c.beschaeftigt_) {
+        common.beschaeftigt_ = true;
+    }
+    ~BusyHold() { common.beschaeftigt_ = vorher; }
     BusyHold(const BusyHold&) = delete;
     BusyHold& operator=(const BusyHold&) = delete;
+
+    // Takes the guard again after the common error exit gave it up, for a run that goes on
+    // after its error message.
+    void erneuern() { common.beschaeftigt_ = true; }
+
+    // For as long as it lives, the guard stands as this hold found it, so that the windows'
+    // commands work while the step waits on the user (the patient pick of a prescription);
+    // then it stands as the pause found it. Only the holder makes one, and it never gives up a
+    // guard that an outer step holds.
+    class Pause {
+      public:
+        ~Pause() { common.beschaeftigt_ = gefunden; }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+      private:
+        friend class BusyHold;
+        explicit Pause(BusyHold& halt) : common(halt.common), gefunden(common.beschaeftigt_) {
+            common.beschaeftigt_ = halt.vorher;
+        }
+        Common& common;
+        bool gefunden;
+    };
+    [[nodiscard]] Pause pausieren() & { return Pause(*this); }
 
   private:
     Common& common;

@@ -135,7 +135,7 @@ class RecordStore {
     // The same for an event of the store's window: nothing while a step holds the busy flag,
     // so that no focus or text change a step causes turns the step's state under it.
     void ereignisInKraftSetzen() {
-        if (!common.BESCHAEFTIGT) herkunftInKraftSetzen();
+        if (!common.beschaeftigt()) herkunftInKraftSetzen();
     }
     // Field buffer and card. Putting a whole record on a card binds the card's record to the
     // kind and files in force (their kind by the files when DB_ART names none), its slot,

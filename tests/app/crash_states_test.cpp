@@ -482,11 +482,10 @@ TEST_P(CrashStatesJobs, Merge) {
     writePair("DATV1.UPM", "DATV1.UPI", {libraryRecord("BELLIS")});
     expectWhole("merge",
                 [&] {
-                    common.BESCHAEFTIGT = true;
+                    const store::BusyHold busy(common);
                     maintenance::UpdateMerge(common, db, status, w, {screens, zeilen},
                                              maintenance::systemDateien())
                         .DATV_UPD(store::kDrogen);
-                    common.BESCHAEFTIGT = false;
                 },
                 {{{"DATV1.MED", "DATV1.IND", "HOM_STAT.UPD"}}});
 }

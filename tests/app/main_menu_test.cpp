@@ -130,7 +130,7 @@ TEST_F(MainMenuTest, RepertoriumOffersTheSaveAndHidesTheCardsFirst) {
 // the update window.
 TEST_F(MainMenuTest, ToolboxAsksNothingAndHidesOnlyACardWithoutEdits) {
     karteGeaendert("neu");
-    program.common.BESCHAEFTIGT = true; // the menu's opening has no guard
+    const store::BusyHold busy(program.common); // the menu's opening has no guard
     menu.toolbox();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
@@ -146,12 +146,12 @@ TEST_F(MainMenuTest, ToolboxAsksNothingAndHidesOnlyACardWithoutEdits) {
 // and no question.
 TEST_F(MainMenuTest, FileJobsAskTheCardFirst) {
     karteGeaendert("neu");
-    program.common.BESCHAEFTIGT = true;
-    EXPECT_FALSE(menu.dateijobFreigeben());
-    EXPECT_EQ(services.beeps, 1);
-    EXPECT_TRUE(services.messages.empty());
-
-    program.common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(program.common);
+        EXPECT_FALSE(menu.dateijobFreigeben());
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_TRUE(services.messages.empty());
+    }
     services.answers = {store::kNo};
     EXPECT_TRUE(menu.dateijobFreigeben());
     ASSERT_EQ(services.messages.size(), 1u);
@@ -160,7 +160,7 @@ TEST_F(MainMenuTest, FileJobsAskTheCardFirst) {
 }
 
 TEST_F(MainMenuTest, BusyCommandsOnlyBeepAndInfoAsks) {
-    program.common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(program.common);
     program.common.ESC_ABBRUCH = 1;
     menu.anlegen(store::kDrogen);
     menu.bearbeiten(store::kDrogen);

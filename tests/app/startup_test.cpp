@@ -220,11 +220,12 @@ TEST_F(StartUpTest, FifosUnderDataFileNamesNeitherHoldUpNorAreReplaced) {
 }
 
 TEST_F(StartUpTest, QuitAsksAndBusyOnlyBeeps) {
-    program.common.BESCHAEFTIGT = true;
-    EXPECT_FALSE(startUp.mQuit());
-    EXPECT_EQ(services.beeps, 1);
-    EXPECT_TRUE(services.messages.empty());
-    program.common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(program.common);
+        EXPECT_FALSE(startUp.mQuit());
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_TRUE(services.messages.empty());
+    }
     services.answers = {store::kNo, store::kYes};
     EXPECT_FALSE(startUp.mQuit());
     EXPECT_TRUE(startUp.mQuit());

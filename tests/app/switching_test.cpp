@@ -74,7 +74,7 @@ TEST_F(SwitchingTest, OpeningAKindForEditingOrCreating) {
     EXPECT_EQ(db.NEUER_SATZ, 1);
     EXPECT_EQ(db.SUCH_MODUS, 0);
 
-    program.common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(program.common);
     switching.oeffnen(store::kArzneimittel, false);
     EXPECT_TRUE(takeSteps().empty());
     EXPECT_EQ(services.beeps, 1);
@@ -118,7 +118,7 @@ TEST_F(SwitchingTest, LookUpInAnotherKindAndBack) {
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(db.FELD[1], "Salbei");
     EXPECT_EQ(db.VON_VOLLINFO, 1);
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
 
     switching.vollinfoZurueck(); // back to the record by its name
     EXPECT_EQ(db.DB_ART, store::kRezepturen);
@@ -202,7 +202,7 @@ TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
         EXPECT_EQ(dateien(), vorher);
         EXPECT_EQ(db.DB_ART, store::kDrogen);
         EXPECT_EQ(db.VON_KARTEI + db.VON_VOLLINFO, 0);
-        EXPECT_FALSE(program.common.BESCHAEFTIGT);
+        EXPECT_FALSE(program.common.beschaeftigt());
     }
 
     // A marked name: the edits are offered before the card is filled.
@@ -315,7 +315,7 @@ TEST_F(SwitchingTest, SetSwitchFromThePicker) {
     EXPECT_EQ(listed(), (std::vector<std::string>{"Arnica montana", "Belladonna", "Nux vomica"}));
     EXPECT_EQ(db.SATZ_NR, 2);
     EXPECT_EQ(db.FELD[1], "Arnica montana");
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
     EXPECT_EQ(db.DB_WECHSEL_LAEUFT, 0);
     EXPECT_EQ(takeSteps(), (Steps{"sanduhrZeigen",
                                   "seitenfotoVerbergen(Form4)",
@@ -367,7 +367,7 @@ TEST_F(SwitchingTest, SwitchFromTheUpdateWindowPanels) {
     EXPECT_TRUE(takeSteps().empty());
     EXPECT_EQ(db.DB_FAMILIE, 1);
 
-    program.common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(program.common);
     EXPECT_FALSE(switching.panelMouseDown(app::SetPanel::SSPanel17));
     switching.panelMouseUp(app::SetPanel::SSPanel17);
     EXPECT_EQ(db.DB_FAMILIE, 1);
@@ -400,7 +400,7 @@ TEST_F(SwitchingTest, RefusedSwitchChangesNothing) {
     EXPECT_EQ(db.FELD[1], "Kamille"); // no record of the other side was read
     EXPECT_EQ(takeSteps(), (Steps{"sanduhrZeigen", "seitenfotoVerbergen(Form4)",
                                   "seitenfotoVerbergen(Form3)", "zeigerZeigen"}));
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
 }
 
 TEST_F(SwitchingTest, FailedLanguageWriteKeepsTheOldSet) {

@@ -205,7 +205,7 @@ TEST_F(FeeCommands, ListLookupAndDuplicates) {
     EXPECT_EQ(billing::zeilenNummer(fenster.liste[0]), "01");
     EXPECT_EQ(billing::zeilenNummer(fenster.liste[4]), "_Bemerk1");
     EXPECT_EQ(nummer(), "03"); // back on the fee shown before
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 
     klicken("02");
     EXPECT_EQ(text(), "Massage");
@@ -307,7 +307,7 @@ TEST_F(FeeCommands, ARefusedPriceIsNeverStored) {
         EXPECT_NE(z.Data1.value(spalte::gbhpreis), "12345");
         for (const std::string& zeile : fenster.liste)
             EXPECT_NE(billing::zeilenBetrag(zeile), store::betragAusText("12345"));
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
     }
 }
 
@@ -408,9 +408,9 @@ TEST_F(FeeCommands, SwitchingSchedulesAndOneThatCannotBeOpened) {
     EXPECT_EQ(services.messages.size(), 1u); // the binding's message
     EXPECT_TRUE(fenster.liste.empty());
     EXPECT_FALSE(fenster.frei);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     const int fokus = fenster.fokus;
     g().ordnungWaehlen(0, pfad());
     EXPECT_EQ(fenster.gefaerbt, 5);

@@ -84,7 +84,7 @@ TEST_F(InvoiceBooking, TheFixture) {
     EXPECT_EQ(fenster.verborgen, 1);
     EXPECT_EQ(fenster.gebucht, 1);
     EXPECT_EQ(z.RECHSUMME.tausendstel, 45000);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
 
     EXPECT_EQ(gespeichert(store::karteiSpalten::textrech),
@@ -133,7 +133,7 @@ TEST_F(InvoiceBooking, EveryStepWorksOnTheCardTheWindowWasOpenedFor) {
         fenster.text6Gesetzt = true;
         schritte(was);
         services.beimWarten = nullptr;
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
         EXPECT_EQ(karte.value(spalte::name), "Anders");
         if (std::string(was) == "abbrechen") {
             EXPECT_TRUE(services.messages.empty());
@@ -177,13 +177,14 @@ TEST_F(InvoiceBooking, StepsOnlyBeepWhileBusy) {
     const std::string nummer = dir.read(billing::kRechNrDatei);
     for (const char* was : {"neu", "ergaenzen", "abbrechen"}) {
         SCOPED_TRACE(was);
-        common.BESCHAEFTIGT = true;
         const int beeps = services.beeps;
-        if (std::string(was) == "neu") buchung().neueRechnung();
-        if (std::string(was) == "ergaenzen") buchung().ergaenzen();
-        if (std::string(was) == "abbrechen") buchung().abbrechen();
-        EXPECT_TRUE(common.BESCHAEFTIGT);
-        common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(common);
+            if (std::string(was) == "neu") buchung().neueRechnung();
+            if (std::string(was) == "ergaenzen") buchung().ergaenzen();
+            if (std::string(was) == "abbrechen") buchung().abbrechen();
+            EXPECT_TRUE(common.beschaeftigt());
+        }
         EXPECT_EQ(services.beeps, beeps + 1);
         EXPECT_EQ(dir.read(billing::kRechNrDatei), nummer);
         EXPECT_TRUE(services.messages.empty());
@@ -374,7 +375,7 @@ TEST_F(InvoiceBooking, DamagedOrUnwritableNumberFile) {
     EXPECT_EQ(fenster.kopfText, std::string(70, '.'));
     EXPECT_EQ(karte.value(store::karteiSpalten::textrech), "");
     EXPECT_EQ(fenster.verborgen + fenster.gebucht, 0);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 
     dir.write(billing::kRechNrDatei, " 124 , 10 \r\n");
     ::chmod(rechnr().c_str(), 0444);
@@ -416,7 +417,7 @@ TEST_F(InvoiceBooking, BookingOnAFullDiskIsTurnedBack) {
     EXPECT_FALSE(karte.changed(store::karteiSpalten::textrech));
     EXPECT_FALSE(karte.changed(store::karteiSpalten::schulden));
     EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen + fenster.gebucht, 0);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
 
     karte.setPageLimit(1000000);
@@ -535,7 +536,7 @@ TEST_F(InvoiceBooking, CancelOnAFullDiskKeepsTheFeeWindow) {
     EXPECT_EQ(services.messages[0].text.rfind("Fehler 61 ", 0), 0u);
     EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen, 0);
     EXPECT_TRUE(karte.changed(store::karteiSpalten::textkart));
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 
     karte.setPageLimit(1000000);
     buchung().abbrechen();
@@ -577,7 +578,7 @@ TEST_F(InvoiceBooking, BalanceTooLongForItsBoxIsRefused) {
             EXPECT_EQ(karte.value(store::karteiSpalten::schulden), "999999.99");
             EXPECT_EQ(fenster.gebucht, gebucht + 1);
         }
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
     }
 }
 
@@ -718,7 +719,7 @@ TEST_F(InvoiceBooking, NumberWindow) {
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 126 , 64 \r\n");
 
     // While a booking runs the window's commands only beep: the number it raises stays.
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     EXPECT_FALSE(billing::korrigieren(common, z, -1, rechnr()));
     EXPECT_FALSE(billing::nummerUebertragen(common, z, rechnr(), " 11", std::string(80, '.')));
     EXPECT_FALSE(billing::aenderungenSpeichern(common, z, rechnr(), dir.file("STEUNR.MED")));

@@ -89,7 +89,7 @@ TEST_F(InvoiceHeads, DeleteCases) {
     z.Data2.moveNext(); // B
     loeschen(store::kNo);
     EXPECT_EQ(z.Data2.recordCount(), 3);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     loeschen(store::kYes); // the middle one: the next is shown
     EXPECT_EQ(alle(), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(kopf(), "C");

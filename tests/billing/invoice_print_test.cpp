@@ -286,7 +286,7 @@ TEST_F(Druck, RunWithLetterhead) {
     ASSERT_TRUE(billing::rechnungDrucken(druck, options, services, werte, karte));
     ASSERT_EQ(service.printed.size(), 1u);
     EXPECT_EQ(service.printed[0].pages[0].richTexts.size(), 1u);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 } // namespace

@@ -97,9 +97,9 @@ TEST_F(NumberFiles, AFailedWriteEndsInTheErrorExitAndKeepsTheOldFile) {
     ::chmod(rechnr().c_str(), 0444);
     Nummern n;
     n.RECHNUNGS_NR = 6;
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     EXPECT_FALSE(billing::RechNr_Schreiben(common, n, rechnr()));
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 5 , 0 \r\n");

@@ -123,7 +123,7 @@ TEST_F(PaymentTest, NothingIsBookedWhileAStepRuns) {
     setSaldo("20.00");
     zahlung.panelKlick();
     felder.zahlungText = "5";
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     zahlung.enter();
     zahlung.panelKlick();
     EXPECT_EQ(services.beeps, 2);

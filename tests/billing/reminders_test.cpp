@@ -170,7 +170,7 @@ TEST_F(Mahnlauf, Selection) {
         EXPECT_EQ(namen, f.namen);
         EXPECT_EQ(fenster.l2.substr(0, fenster.l2.find(' ')), f.summe);
         EXPECT_TRUE(texte().back().ends_with(std::string(f.summe) + " EUR"));
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(Mahnlauf, ReminderRun) {
     EXPECT_EQ(fenster.l1, "D");
     EXPECT_EQ(z.Data1(store::schreibrecht).field(test::spalte::name), Wert("A"));
     EXPECT_EQ(fenster.fokus, 1);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_TRUE(uhr.messages.empty());
 
     // Reminders that fail: each shows its error, the run goes on busy and ends cleared.
@@ -215,13 +215,13 @@ TEST_F(Mahnlauf, ReminderRun) {
     uhr.waits = 0;
     int freiBeimWarten = 0; // waits of the run without the busy guard
     uhr.beimWarten = [&] {
-        if (!common.BESCHAEFTIGT) ++freiBeimWarten;
+        if (!common.beschaeftigt()) ++freiBeimWarten;
     };
     mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
     EXPECT_EQ(uhr.messages.size(), 3u);
     EXPECT_EQ(uhr.waits, 3);
     EXPECT_EQ(freiBeimWarten, 0);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 // The salutation of a reminder from the sex code as the file holds it, in either case: as the
@@ -281,7 +281,7 @@ TEST_F(Mahnlauf, ReminderRunToPdfDoesNotWait) {
     ASSERT_EQ(service.printed.size(), 1u);
     EXPECT_EQ(service.printed[0].pages.size(), 3u);
     EXPECT_EQ(uhr.waits, 0);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 // The reminder run prints only for cards that owe: a credit gets no reminder and does not
@@ -465,7 +465,7 @@ TEST_F(Mahnlauf, UnstorableCardStartsNoRun) {
     EXPECT_EQ(uhr.messages[0].text, patients::kVerlassenFrage);
     EXPECT_TRUE(service.printed.empty());
     EXPECT_TRUE(wahl.shownRows.empty());
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 } // namespace

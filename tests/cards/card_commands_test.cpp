@@ -94,7 +94,7 @@ TEST_F(Befehle, AFailedWriteRestoresThePointer) {
         EXPECT_EQ(std::count(fenster.log.begin(), fenster.log.end(), "sanduhrZeigen"), 1);
         ASSERT_FALSE(fenster.log.empty());
         EXPECT_EQ(fenster.log.back(), "zeigerZeigen");
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(Befehle, OverwriteKeepsTheSlotAndAsksFirst) {
     EXPECT_EQ(name(2), "Kamillenkraut");
     for (int n = 2; n <= db.SATZ_ZAHL; ++n)
         EXPECT_NE(name(n), "Kamille");
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(Befehle, DeleteMarkAndItsRevival) {
@@ -164,11 +164,12 @@ TEST_F(Befehle, NoticesAndRefusals) {
 
     // Busy: a beep only.
     services.messages.clear();
-    common.BESCHAEFTIGT = true;
-    schreiben(Schreibbefehl::Speichern);
-    EXPECT_EQ(services.beeps, 1);
-    EXPECT_TRUE(services.messages.empty());
-    common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(common);
+        schreiben(Schreibbefehl::Speichern);
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_TRUE(services.messages.empty());
+    }
 }
 
 // Overwrite and delete mark write only the card's own record: a card never saved refuses them
@@ -393,7 +394,7 @@ TEST_F(Befehle, FirstButtonWays) {
     EXPECT_EQ(fenster.offen, (std::set<int>{5, 7}));
     EXPECT_EQ(fenster.log.back(), "suchfeldFokus");
     EXPECT_EQ(db.FELD[1], "");
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(Befehle, DiseaseCardFirstButton) {
@@ -411,7 +412,7 @@ TEST_F(Befehle, DiseaseCardFirstButton) {
     cards::ZURUECK_KRANKHEIT(store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.offen, (std::set<int>{18}));
     EXPECT_EQ(fenster.log.back(), "pickerZeigen");
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 // The command bars follow the card's mode as the database state holds it, page 1 with its

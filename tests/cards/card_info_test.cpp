@@ -289,7 +289,7 @@ TEST_F(Fotoordner, JpgBeforeBmpWithoutRegardToCaseAndTheSecondPressHides) {
     EXPECT_EQ(flag, 0);
     EXPECT_FALSE(bild.offen);
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(Fotoordner, PlaceholderByFamilyThenTheMessageAndWithoutItTheMessageAlone) {

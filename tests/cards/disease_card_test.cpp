@@ -61,7 +61,7 @@ struct FakeKarte : cards::KrankheitFenster, test::Schrittprotokoll {
     // Each call of the close steps with the messages shown so far and the busy guard.
     void schritt(const std::string& name) {
         log.push_back(name + " " + std::to_string(services->messages.size()) +
-                      (common->BESCHAEFTIGT ? " B" : ""));
+                      (common->beschaeftigt() ? " B" : ""));
     }
     void NULLSPRECH() override { schritt("NULLSPRECH"); }
     void FOTO_AUS_FORM18() override { schritt("FOTO_AUS_FORM18"); }
@@ -165,20 +165,20 @@ TEST_F(DiseaseCardTest, FindButtonHidesPhotoAndPickerAndOnlyBeepsWhileBusy) {
     fenster.begriff = "tee";
     zustand.FOTO_AN_FORM18 = 1;
     program.common.ESC_ABBRUCH = 1;
-    program.common.BESCHAEFTIGT = true;
-    karte().SSCommand5_Click();
-    EXPECT_EQ(services.beeps, 1);
-    EXPECT_EQ(fenster.rot(), "");
-    EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18 0 B", "verbergen 2 0 B"}));
-    EXPECT_EQ(zustand.FOTO_AN_FORM18, 0);
-    EXPECT_EQ(program.common.ESC_ABBRUCH, 0);
-
-    program.common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(program.common);
+        karte().SSCommand5_Click();
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_EQ(fenster.rot(), "");
+        EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18 0 B", "verbergen 2 0 B"}));
+        EXPECT_EQ(zustand.FOTO_AN_FORM18, 0);
+        EXPECT_EQ(program.common.ESC_ABBRUCH, 0);
+    }
     fenster.log.clear();
     karte().SSCommand5_Click();
     EXPECT_EQ(fenster.rot(), "1 2 3");
     EXPECT_EQ(fenster.log.back(), "feld1Fokus");
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
 }
 
 // The close steps: the save question first, then the windows around, the card, the main
@@ -208,17 +208,17 @@ TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
         EXPECT_EQ(fenster.log, erwartet);
         EXPECT_EQ(db.VON_KARTEI, 0);
         EXPECT_EQ(program.search.LISTE_ERGAENZEN, 0);
-        EXPECT_FALSE(program.common.BESCHAEFTIGT);
+        EXPECT_FALSE(program.common.beschaeftigt());
     }
 
     // While busy: a beep, nothing asked, nothing hidden.
     db.setzeTextGeaendert(store::schreibrecht, 1);
-    program.common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(program.common);
     services.messages.clear();
     fenster.log.clear();
     karte().schliessen();
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_TRUE(fenster.log.empty());
-    EXPECT_TRUE(program.common.BESCHAEFTIGT);
+    EXPECT_TRUE(program.common.beschaeftigt());
 }

@@ -71,7 +71,7 @@ TEST_F(Treffer, StepsBackAndForthThroughTheHistoryAndSearchesOnFromItsEnd) {
     cards::TREFFER_ZURUECK(Karte::Seite1, u); // the first hit: nothing further
     EXPECT_EQ(gezeigt(), "Droge 5");
     EXPECT_EQ(state.TREFFER_POS, 1);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 
     cards::WEITER(Karte::Seite1, u);
     EXPECT_EQ(gezeigt(), "Droge 9");
@@ -86,7 +86,7 @@ TEST_F(Treffer, StepsBackAndForthThroughTheHistoryAndSearchesOnFromItsEnd) {
     EXPECT_EQ(state.TREFFER_POS, 4);
     EXPECT_EQ(state.TREFFER_LISTE[4], 16);
     EXPECT_EQ(fenster.log.back(), "Fokus Name 3");
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(Treffer, TheLastOfTwoThousandHitsIsOverwrittenAndStepsBackTo1999) {
@@ -126,7 +126,7 @@ TEST_F(Treffer, NoteListMessagesAndColours) {
     EXPECT_EQ(hitCard.text27Farbe, cards::merkFarben(0).Text27);
     EXPECT_EQ(state.MERKLISTE_ANZAHL, 0);
     EXPECT_EQ(fenster.blasenAus, 4); // the bubble hidden before every message
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(Treffer, AFullListTakesNothingAndSaysSo) {
@@ -159,7 +159,7 @@ TEST_F(Treffer, ThePageSwitchTestsBusyFirstAndHoldsTheFlagWhileItRuns) {
     struct Fenster : test::Protokoll {
         explicit Fenster(const store::Common& common) : common(common) {}
         void zeigen(cards::Fenster f) override {
-            beimZeigenBesetzt.push_back(common.BESCHAEFTIGT);
+            beimZeigenBesetzt.push_back(common.beschaeftigt());
             Protokoll::zeigen(f);
         }
         const store::Common& common;
@@ -168,22 +168,22 @@ TEST_F(Treffer, ThePageSwitchTestsBusyFirstAndHoldsTheFlagWhileItRuns) {
     cards::Trefferkontext v{store, state, run, f, hitCard, seite1, seite2, f};
     f.offen = {int(cards::Fenster::Picker)};
 
-    common.BESCHAEFTIGT = true;
-    common.ESC_ABBRUCH = 1;
-    cards::SEITE_WECHSELN(Karte::Seite2, v);
-    EXPECT_EQ(services.beeps, 1);
-    EXPECT_TRUE(f.log.empty());
-    EXPECT_EQ(common.ESC_ABBRUCH, 0);
-    EXPECT_TRUE(common.BESCHAEFTIGT); // the run's flag stays
-
-    common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(common);
+        common.ESC_ABBRUCH = 1;
+        cards::SEITE_WECHSELN(Karte::Seite2, v);
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_TRUE(f.log.empty());
+        EXPECT_EQ(common.ESC_ABBRUCH, 0);
+        EXPECT_TRUE(common.beschaeftigt()); // the run's flag stays
+    }
     common.ESC_ABBRUCH = 1;
     cards::SEITE_WECHSELN(Karte::Seite2, v);
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(f.log, (std::vector<std::string>{"verbergen 2", "zeigen 4"}));
     EXPECT_EQ(f.beimZeigenBesetzt, std::vector<bool>{true});
     EXPECT_EQ(common.ESC_ABBRUCH, 0);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 namespace {

@@ -34,7 +34,7 @@ struct FakePicker : cards::PickerFenster {
     void setCommand3(const std::string& c) override { command3 = c; }
     void verbergen() override {
         sichtbar = false;
-        beschaeftigtBeimVerbergen = common->BESCHAEFTIGT;
+        beschaeftigtBeimVerbergen = common->beschaeftigt();
     }
     bool karteSichtbar(Karte k) const override { return karten.count(k) > 0; }
     void karteFokus(Karte k) override { log.push_back("Fokus Form" + std::to_string(int(k))); }
@@ -88,7 +88,7 @@ TEST_F(PickerTest, BlankOrUnknownNameIsReportedAndLeavesTheCard) {
         EXPECT_EQ(db.SATZ_NR, 3);
         EXPECT_EQ(speicher.karte.form3[1], "Salbei");
         EXPECT_TRUE(fenster.sichtbar);
-        EXPECT_FALSE(program.common.BESCHAEFTIGT);
+        EXPECT_FALSE(program.common.beschaeftigt());
         fenster.log.clear();
     }
     EXPECT_EQ(takeSteps(),
@@ -103,7 +103,7 @@ TEST_F(PickerTest, FoundRecordOpensOnTheCardOfItsKind) {
     EXPECT_EQ(db.SATZ_NR, 2);
     EXPECT_FALSE(fenster.sichtbar);
     EXPECT_TRUE(fenster.beschaeftigtBeimVerbergen);
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
     EXPECT_EQ(program.search.HINWEIS_HALTEN, 1);
     EXPECT_EQ(fenster.log, (Steps{"FOTO_AUS_FORM18"}));
     EXPECT_EQ(takeSteps(),
@@ -313,20 +313,21 @@ TEST_F(PickerTest, EntryListAndTheirKeys) {
     EXPECT_EQ(picker().Text1_Change(), cards::kOeffnenLeer);
 
     // While busy every key only beeps; the guard stays as it was.
-    program.common.BESCHAEFTIGT = true;
-    fenster.text = "sal";
-    picker().Text1_KeyDown(13);
-    picker().Text1_KeyDown('A');
-    EXPECT_EQ(services.beeps, 2);
-    EXPECT_TRUE(program.common.BESCHAEFTIGT);
-    EXPECT_TRUE(fenster.sichtbar);
-    program.common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(program.common);
+        fenster.text = "sal";
+        picker().Text1_KeyDown(13);
+        picker().Text1_KeyDown('A');
+        EXPECT_EQ(services.beeps, 2);
+        EXPECT_TRUE(program.common.beschaeftigt());
+        EXPECT_TRUE(fenster.sichtbar);
+    }
 
     picker().Text1_KeyDown('A');
     EXPECT_TRUE(fenster.sichtbar);
     picker().Text1_KeyDown(13);
     EXPECT_EQ(speicher.karte.form3[1], "Salbei");
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
 
     // A click takes the line trimmed, a double click opens it; Enter takes it as it stands.
     fenster.sichtbar = true;

@@ -270,7 +270,7 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
         EXPECT_EQ(db.VON_KARTEI, 0);
         EXPECT_EQ(db.VON_LISTE, 0);
         EXPECT_EQ(suche.LISTE_ERGAENZEN, 0);
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
     }
 }
 
@@ -280,7 +280,7 @@ TEST_F(Schliessen, PageTwoAloneLeavesText27AndBusyOnlyBeeps) {
     cards::SCHLIESSEN(Karte::Seite2, store, suche, fenster, fenster);
     EXPECT_EQ(std::count(fenster.log.begin(), fenster.log.end(), "Text27 verbergen"), 0);
 
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     fenster.log.clear();
     db.FOKUS_ZURUECK = store::Karte::Seite1;
     cards::SCHLIESSEN(Karte::Seite1, store, suche, fenster, fenster);

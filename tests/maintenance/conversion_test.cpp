@@ -505,9 +505,9 @@ TEST_F(ConversionTest, AFailingStepLeavesItsCurrentPair) {
     aktuellesPaar(2);
     // New files: DB1's data, index and journal, then DB2's data and index.
     ops.failAt[TestOps::Create] = 5;
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     direkt(AltFormat::DATY);
-    EXPECT_TRUE(common.BESCHAEFTIGT); // the command holds the guard for the whole run
+    EXPECT_TRUE(common.beschaeftigt()); // the command holds the guard for the whole run
     ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_TRUE(services.messages[0].text.starts_with("Fehler ")) << services.messages[0].text;
     EXPECT_EQ(services.messages[1].text, schluss("DATY1.MED", false));

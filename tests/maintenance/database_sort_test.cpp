@@ -36,7 +36,7 @@ struct SortTest : test::MaintenanceFixture {
         struct Sink : store::MessageSink {
             SortTest* t;
             int show(const std::string& text, int style, const std::string& title) override {
-                t->busyAtMessage.push_back(t->common.BESCHAEFTIGT);
+                t->busyAtMessage.push_back(t->common.beschaeftigt());
                 return t->services.show(text, style, title);
             }
         };
@@ -95,7 +95,7 @@ TEST_F(SortTest, LiveRecordsComeDenseInKeyOrderAndTheOldPairTakesTheWorkNames) {
     EXPECT_EQ(db.SATZ_ZAHL, 6);
     EXPECT_EQ(lines.ZZ, 0);
     EXPECT_TRUE(lines.SORTIER_ZEILEN[7].empty());
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 // Records are copied by number: namesakes, a name with leading blanks and a blank name beside
@@ -277,7 +277,7 @@ TEST_F(SortTest, RefusalsChangeNothing) {
         EXPECT_TRUE(folder() == before) << describe(folder());
         EXPECT_EQ(messages(), std::vector<std::string>{f.message});
         EXPECT_EQ(busyAtMessage, std::vector<bool>{true});
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
         EXPECT_EQ(db.DB_ART, 0);
     }
     // One byte more than the need is enough.
@@ -299,7 +299,7 @@ TEST_F(SortTest, KindFourIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(zaehler.total, 0);
     EXPECT_TRUE(folder() == before) << describe(folder());
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     runSort();
     EXPECT_EQ(names("DATV1.MED"), (std::vector<std::string>{"A", "B"}));
 }
@@ -323,14 +323,14 @@ TEST_F(SortTest, MissingOrReadOnlyFilesAreRefused) {
 TEST_F(SortTest, WhileBusyTheCommandsOnlyBeep) {
     writePair("DATV1.MED", "DATV1.IND", {libraryRecord("B"), libraryRecord("A")});
     const auto before = folder();
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     common.ESC_ABBRUCH = 1;
     runSort();
     EXPECT_EQ(common.ESC_ABBRUCH, 0);
     runIndex();
     EXPECT_EQ(services.beeps, 2);
     EXPECT_TRUE(folder() == before) << describe(folder());
-    EXPECT_TRUE(common.BESCHAEFTIGT);
+    EXPECT_TRUE(common.beschaeftigt());
     EXPECT_EQ(db.DB_ART, 0);
 }
 
@@ -394,7 +394,7 @@ TEST_F(SortTest, AnyFailingFileOperationLeavesTheOldPairWhole) {
                 maintenance::recoverAtStart(dir.path(), common, fehler);
                 const auto now = folder();
                 EXPECT_TRUE(now == before || now == after) << describe(now);
-                EXPECT_FALSE(common.BESCHAEFTIGT);
+                EXPECT_FALSE(common.beschaeftigt());
             }
         }
     }
@@ -468,7 +468,7 @@ TEST_F(IndexTest, AnIndexIsWrittenFromItsDataFile) {
     EXPECT_EQ(db.SATZ_ZAHL, 4);
     EXPECT_EQ(db.SATZ_NR, 5);
     EXPECT_EQ(db.DB_ART, 0);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_EQ(folder().size(), 2u);
     EXPECT_EQ(label.log.back(), "[n]");
     EXPECT_FALSE(label.visible);
@@ -523,7 +523,7 @@ TEST_F(IndexTest, RefusalsWriteNothing) {
     EXPECT_TRUE(folder() == before) << describe(folder());
     EXPECT_EQ(messages(),
               std::vector<std::string>{"Fehler 321 - Datei beschädigt: " + dir.file("DATV1.MED")});
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_EQ(db.DB_ART, 0);
 }
 

@@ -48,9 +48,8 @@ struct JournalCallerTest : test::JobFixture {
     }
 
     void mergen(maintenance::FileOperations& mit) {
-        common.BESCHAEFTIGT = true;
+        const store::BusyHold busy(common);
         maintenance::UpdateMerge(common, db, status, w, {screens, zeilen}, mit).DATV_UPD(1);
-        common.BESCHAEFTIGT = false;
     }
 
     // What the program holds of the files: the status and drug names in memory.

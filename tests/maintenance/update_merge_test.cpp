@@ -79,10 +79,9 @@ struct MergeTest : test::MaintenanceFixture {
         w.UPD_ABFRAGE = abfrage;
     }
     void merge(maintenance::FileOperations& mit, std::int16_t dbArt = 1) {
-        common.BESCHAEFTIGT = true;
+        const store::BusyHold busy(common);
         UpdateMerge(common, db, status, w, {screens, lines}, mit).DATV_UPD(dbArt);
-        EXPECT_TRUE(common.BESCHAEFTIGT) << "the busy guard holds for the whole run";
-        common.BESCHAEFTIGT = false;
+        EXPECT_TRUE(common.beschaeftigt()) << "the busy guard holds for the whole run";
     }
     void merge() { merge(ops); }
     std::string paar() const { return bytes("DATV1.MED") + "|" + bytes("DATV1.IND"); }

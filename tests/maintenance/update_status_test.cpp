@@ -119,13 +119,13 @@ TEST_F(UpdateStatusTest, TheFamilyChoosesTheFileNotTheSide) {
 
 TEST_F(UpdateStatusTest, WriteFailureIsShownAndTheCallerGoesOn) {
     std::filesystem::create_directory(dir.file("HOM_STAT.UPD"));
-    common.BESCHAEFTIGT = true;
+    const velorin::store::BusyHold busy(common);
     status.SCHALT_MERKER = 1;
     UPD_STATUS_SCHREIBEN(db, status, common);
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
     EXPECT_EQ(services.messages[0].style, 48);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_EQ(status.SCHALT_MERKER, 1);
 }
 
@@ -153,14 +153,14 @@ TEST_F(UpdateStatusTest, AFileThatCannotBeReadIsPassedOverSilentlyAndNeverReplac
         c.make();
         const fs::file_status before = fs::status(path);
         services.messages.clear();
-        common.BESCHAEFTIGT = true;
+        const velorin::store::BusyHold busy(common);
         db.DB_FAMILIE = 1;
         status = UpdateStatus{};
         status.TAUSCH[DB4] = 1;
 
         velorin::maintenance::UPD_STATUS_LADEN(db, status, common);
         EXPECT_TRUE(services.messages.empty());
-        EXPECT_TRUE(common.BESCHAEFTIGT) << "the caller's busy guard is left alone";
+        EXPECT_TRUE(common.beschaeftigt()) << "the caller's busy guard is left alone";
         EXPECT_EQ(db.DB_FAMILIE, 1);
         EXPECT_EQ(status.TAUSCH[DB4], 1);
         EXPECT_EQ(status.TAUSCH[DB1], 0);

@@ -219,7 +219,7 @@ TEST_F(KartenDruck, CommandRunsThePrintCoreOrder) {
     fenster.answer = {true, -1};
     EXPECT_TRUE(patients::karteDrucken(druck, options, services, kTitel, karte));
     ASSERT_EQ(service.printed.size(), 1u);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     // A failing print is reported and leaves nothing for the next job.
     service.printOk = false;
     EXPECT_FALSE(patients::karteDrucken(druck, options, services, kTitel, karte));

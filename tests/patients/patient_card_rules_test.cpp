@@ -140,7 +140,7 @@ TEST_F(BefehleTest, SaveStoresTheNamedCardAndNothingWithoutAName) {
     // While busy: a beep, nothing stored, the focus still into the name box.
     z.Data1(store::schreibrecht).setValue(spalte::name, "Anders");
     const int fokus = fenster.fokus;
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     kartei().speichern();
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(z.Data1(store::schreibrecht).field(spalte::name), "Neu");

@@ -78,7 +78,7 @@ TEST_F(KarteiTest, PickAndNamesakes) {
     EXPECT_EQ(services.beeps, 0);
 
     // While busy they beep and stay, and so does a pick from the list.
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     kartei().naechsterName();
     kartei().listenWahl("Schulze");
     EXPECT_EQ(zeile(), 1);
@@ -211,7 +211,7 @@ TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
 TEST_F(KarteiTest, LeavingWhileBusyBeepsAndKeepsTheWindow) {
     karten({"Meier"});
     z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 1");
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     kartei().hauptmenue();
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());
@@ -244,7 +244,7 @@ TEST_F(KarteiTest, LeavingOnAFullDiskKeepsTheCardOpen) {
         EXPECT_TRUE(kartei().geaendert());
         EXPECT_EQ(z.Data1(store::schreibrecht).eof(), neu);
         EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::textkart), std::string(100000, 'n'));
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
 
         z.Data1(store::schreibrecht).setPageLimit(1000000);
         services.answers = {store::kYes};
@@ -595,11 +595,12 @@ TEST_F(KarteiTest, CommandsOnlyBeepWhileBusy) {
         const std::vector<std::string> liste = fenster.liste;
         const int fuellungen = fenster.fuellungen;
         const int beeps = services.beeps;
-        common.BESCHAEFTIGT = true;
-        Kartei k = kartei();
-        (k.*b.tun)();
-        EXPECT_TRUE(common.BESCHAEFTIGT);
-        common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(common);
+            Kartei k = kartei();
+            (k.*b.tun)();
+            EXPECT_TRUE(common.beschaeftigt());
+        }
         EXPECT_EQ(services.beeps, beeps + 1);
         EXPECT_TRUE(services.messages.empty());
         EXPECT_EQ(fenster.liste, liste);

@@ -188,7 +188,7 @@ class PrintPdfTest : public QObject {
             QVERIFY(text.first().contains(QRegularExpression("\\bKopfzeile 1\\b")));
             QVERIFY(text.last().contains(QString("Kopfzeile %1").arg(lines)));
         }
-        QCOMPARE(common.BESCHAEFTIGT, false);
+        QCOMPARE(common.beschaeftigt(), false);
     }
 
     // A header from a word processor prints without its hidden text and with its capitals.
@@ -356,7 +356,7 @@ class PrintPdfTest : public QObject {
         QCOMPARE(QString::fromStdString(services.messages[0]),
                  "Fehler 482 - Die PDF-Datei " + bad + " konnte nicht geschrieben werden");
         QVERIFY(!QFile::exists(bad));
-        QCOMPARE(common.BESCHAEFTIGT, false);
+        QCOMPARE(common.beschaeftigt(), false);
 
         const QString good = dir.filePath("zweiter.pdf");
         druck.printer.setPdfOutput(QFile::encodeName(good).toStdString());
@@ -432,7 +432,7 @@ class PrintPdfTest : public QObject {
         QCOMPARE(inhalt(), alt);
         QCOMPARE(dateien(), QStringList{"alt.pdf"});
         QVERIFY(geschrieben.empty());
-        QCOMPARE(common.BESCHAEFTIGT, false);
+        QCOMPARE(common.beschaeftigt(), false);
 
         services.messages.clear();
         QVERIFY(lauf(false));

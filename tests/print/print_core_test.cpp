@@ -164,7 +164,7 @@ TEST_F(PrintCoreTest, RichTextPagesWithoutProgressAreNotPrinted) {
 TEST_F(PrintCoreTest, RunPrintsOnlyAfterAConfirmedChoice) {
     const auto output = [&] {
         log.push_back("output");
-        EXPECT_TRUE(common.BESCHAEFTIGT);
+        EXPECT_TRUE(common.beschaeftigt());
         printer.font.bold = true;
         printer.setScaleMode(kMillimetres);
         printer.print("Zeile");
@@ -174,14 +174,14 @@ TEST_F(PrintCoreTest, RunPrintsOnlyAfterAConfirmedChoice) {
     EXPECT_FALSE(druck.DRUCKLAUF("Test", output));
     EXPECT_EQ(druck.DRUCK_OK, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"choice"}));
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 
     log.clear();
     windows.answer = {true, -1};
     EXPECT_TRUE(druck.DRUCKLAUF("Test", output));
     EXPECT_EQ(druck.DRUCK_OK, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"choice", "hourglass", "output", "print", "normal"}));
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_FALSE(printer.font.bold); // restored before the end of the document
     EXPECT_EQ(printer.scaleMode(), kTwips);
 
@@ -191,7 +191,7 @@ TEST_F(PrintCoreTest, RunPrintsOnlyAfterAConfirmedChoice) {
 
     // While busy, a print command only beeps.
     log.clear();
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     EXPECT_FALSE(druck.DRUCKLAUF("Test", output));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(services.beeps, 1);
@@ -211,7 +211,7 @@ TEST_F(PrintCoreTest, FailingPrintDropsItsJobAndTheNextStartsAfresh) {
     EXPECT_FALSE(druck.DRUCKLAUF("Test", output("erster")));
     EXPECT_EQ(services.texts(), (std::vector<std::string>{
                                     "Fehler 482 - Der Druck auf HP LaserJet ist fehlgeschlagen"}));
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_EQ(log.back(), "normal");
     EXPECT_FALSE(printer.documentOpen());
 
@@ -224,7 +224,7 @@ TEST_F(PrintCoreTest, FailingPrintDropsItsJobAndTheNextStartsAfresh) {
     }));
     EXPECT_EQ(services.texts().back(), "Fehler 53 - Datei nicht gefunden");
     EXPECT_TRUE(service.printed.empty());
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 
     EXPECT_TRUE(druck.DRUCKLAUF("Test", output("zweiter")));
     ASSERT_EQ(service.printed.size(), 1u);
@@ -240,7 +240,7 @@ TEST_F(PrintCoreTest, FailingPrintDropsItsJobAndTheNextStartsAfresh) {
     EXPECT_EQ(service.pdfPaths, (std::vector<std::string>{"/tmp/rezept.pdf"}));
     EXPECT_EQ(services.texts().back(),
               "Fehler 482 - Die PDF-Datei /tmp/rezept.pdf konnte nicht geschrieben werden");
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 // Within a run every page goes to the service as soon as the next begins, so the printer holds
@@ -292,9 +292,10 @@ TEST_F(PrintCoreTest, FailingRunsReportOnceAndDropWhatTheyBegan) {
             printer.endDoc();
         }
     }));
-    EXPECT_EQ(services.texts(),
-              (std::vector<std::string>{
-                  "Fehler 482 - Die PDF-Datei /tmp/mahnungen.pdf konnte nicht geschrieben werden"}));
+    EXPECT_EQ(
+        services.texts(),
+        (std::vector<std::string>{
+            "Fehler 482 - Die PDF-Datei /tmp/mahnungen.pdf konnte nicht geschrieben werden"}));
     EXPECT_EQ(service.pdfPaths.size(), 1u); // not opened again for the later documents
 
     service.pageOk = true;

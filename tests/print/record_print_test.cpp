@@ -568,7 +568,7 @@ TEST_F(RecordPrintTest, FailedOrCancelledPrintSendsNothing) {
     EXPECT_FALSE(druck.DRUCKBEFEHL());
     EXPECT_EQ(services.texts(), (std::vector<std::string>{
                                     "Fehler 482 - Der Druck auf HP LaserJet ist fehlgeschlagen"}));
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_FALSE(kern.printer.documentOpen());
 
     service.printOk = true;
@@ -576,5 +576,5 @@ TEST_F(RecordPrintTest, FailedOrCancelledPrintSendsNothing) {
     windows.answer = {false, -1};
     EXPECT_FALSE(druck.DRUCKBEFEHL());
     EXPECT_TRUE(service.printed.empty());
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }

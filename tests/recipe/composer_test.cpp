@@ -371,7 +371,7 @@ TEST_F(ComposerTest, TheLastEntryIsNotDeleted) {
                                     "Als letzter Listeneintrag kann Arnika nicht gelöscht werden"});
     EXPECT_EQ(services.messages.back().style, store::kStyleWarning);
     EXPECT_EQ(s.MERKLISTE_ANZAHL, 1);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(ComposerTest, ArchivingARecipeListIsRefused) {
@@ -492,7 +492,7 @@ TEST_F(ComposerTest, FullRecordWithoutAChosenNameLeavesTheEditedCardUnasked) {
         EXPECT_TRUE(view.karte.empty());
         EXPECT_EQ(db.VON_LISTE, 1);
         EXPECT_EQ(r.HINWEIS_HALTEN, 1);
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
     }
 
     // The row chosen: the edits are offered before the record is read.
@@ -572,7 +572,7 @@ TEST_F(ComposerTest, AddFromTheRightList) {
     EXPECT_EQ(view.m.list1Anzahl(), 2);
     EXPECT_EQ(view.status, kNameFehlt);
     EXPECT_EQ(services.beeps, 2);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(ComposerTest, OpeningAndTheExtendSwitch) {

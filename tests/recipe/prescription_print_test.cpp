@@ -32,7 +32,7 @@ class RezeptMetrik : public test::FakePrinterService {
 // The pick answers with a patient given by the test and logs what it was asked.
 class Wahl : public recipe::PatientenWahl {
   public:
-    store::RezeptPatient waehlen() override {
+    store::RezeptPatient waehlen(store::BusyHold&) override {
         if (log) log->push_back("pick");
         ++gewaehlt;
         gehalten = antwort;
@@ -86,7 +86,8 @@ struct Rezept : ::testing::Test {
     // The printed lines of the last document, the opening blank left out.
     std::vector<Zeile> drucken(std::int16_t mitPatname) {
         auto r = rezept();
-        r.PATREZEPT_DRUCKEN(mitPatname);
+        store::BusyHold halt(bench.common);
+        r.PATREZEPT_DRUCKEN(mitPatname, halt);
         EXPECT_FALSE(service.printed.empty());
         std::vector<Zeile> out;
         if (service.printed.empty()) return out;
@@ -267,7 +268,8 @@ TEST_F(Rezept, OwnHeaderFirstThenThePrescription) {
     service.pageStarts = {0};
     auto r = rezept();
     std::int16_t mit = 0;
-    r.PATREZEPT_DRUCKEN(mit);
+    store::BusyHold halt(bench.common);
+    r.PATREZEPT_DRUCKEN(mit, halt);
     ASSERT_EQ(service.printed.size(), 1u);
     const auto& page = service.printed.back().pages.at(0);
     ASSERT_EQ(page.richTexts.size(), 1u);
@@ -283,9 +285,10 @@ TEST_F(Rezept, CardCommand) {
     wahl.log = &log;
     auto& s = bench.services;
     // Busy, or a cross look-up on the card: a beep only.
-    bench.common.BESCHAEFTIGT = true;
-    EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
-    bench.common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(bench.common);
+        EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
+    }
     bench.db.setzeVonVollinfo(store::schreibrecht, 1);
     EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
     bench.db.setzeVonVollinfo(store::schreibrecht, 0);
@@ -304,7 +307,7 @@ TEST_F(Rezept, CardCommand) {
     EXPECT_TRUE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
     EXPECT_EQ(wahl.gewaehlt, 1);
     EXPECT_EQ(service.printed.size(), 2u);
-    EXPECT_FALSE(bench.common.BESCHAEFTIGT);
+    EXPECT_FALSE(bench.common.beschaeftigt());
     // The pick comes before the printer choice, which names the PDF file after the patient,
     // and so before the output: no document is open while the user picks.
     EXPECT_EQ(log, (std::vector<std::string>{"pick", "choice", "hourglass", "normal"}));
@@ -316,7 +319,7 @@ TEST_F(Rezept, CardCommand) {
     EXPECT_EQ(wahl.gewaehlt, 2);
     EXPECT_EQ(service.printed.size(), 2u);
     EXPECT_TRUE(wahl.gehalten.name.empty());
-    EXPECT_FALSE(bench.common.BESCHAEFTIGT);
+    EXPECT_FALSE(bench.common.beschaeftigt());
     fenster.answer = {true, -1};
 
     // The option asks no question.
@@ -331,7 +334,7 @@ TEST_F(Rezept, CardCommand) {
     EXPECT_TRUE(s.messages.back().text.starts_with("Fehler "));
     EXPECT_FALSE(druck.printer.documentOpen());
     EXPECT_TRUE(wahl.gehalten.name.empty());
-    EXPECT_FALSE(bench.common.BESCHAEFTIGT);
+    EXPECT_FALSE(bench.common.beschaeftigt());
 }
 
 // The PDF file proposed for a prescription carries the patient picked and the remedy, so that

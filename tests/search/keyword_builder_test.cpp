@@ -216,7 +216,7 @@ TEST_F(KeywordBuilding, ShowsEachPhaseAndPausesTwoSecondsBetweenThem) {
     ASSERT_EQ(fillTimes.size(), 1u);
     EXPECT_NEAR(fillTimes[0] - t[6], 2.0, 0.01);
     EXPECT_EQ(lines.ZZ, 0);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 // Shown only now and then, the reading line still stands on the last record's line, with the
@@ -405,7 +405,7 @@ TEST_F(KeywordBuilding, EscStopsTheBuilderInEachPhase) {
         EXPECT_TRUE(label2.texts.end()[-2].starts_with(c.before)) << label2.texts.end()[-2];
         EXPECT_EQ(label2.log.back(), std::string("") + search::kRoutineAbgebrochen);
         EXPECT_EQ(common.ESC_ABBRUCH, 0);
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
         EXPECT_EQ(lines.ZZ, 0);
         EXPECT_TRUE(lines.SORTIER_ZEILEN[1].empty());
         EXPECT_TRUE(services.messages.empty());
@@ -519,7 +519,7 @@ TEST_F(KeywordBuilding, AMissingDatabaseIsReportedByEachBuilderThatNeedsIt) {
     EXPECT_EQ(fills, Lines({"REZ_AYU_INDK.MED", "REZ_AYU_SYMP.MED", "AYU_INDK.MED", "AYU_SYMP.MED",
                             "AYU_INDK.MED", "AYU_SYMP.MED"}));
     EXPECT_EQ(keywords("REZ_AYU_INDK.MED", Stichwortart::Indikation), Lines{"HUSTEN"});
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(KeywordBuilding, AReadErrorKeepsTheOldFileAndTheRebuildGoesOn) {
@@ -540,7 +540,7 @@ TEST_F(KeywordBuilding, AReadErrorKeepsTheOldFileAndTheRebuildGoesOn) {
     EXPECT_EQ(services.messages[0].style, 48);
     EXPECT_EQ(dir.read("ARZ_INDK.MED"), old);
     EXPECT_EQ(view.list1, Lines{"ALT"});
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_EQ(lines.ZZ, 0);
     EXPECT_TRUE(lines.SORTIER_ZEILEN[1].empty());
 
@@ -566,7 +566,7 @@ TEST_F(KeywordBuilding, AReadOnlyKeywordFileSurvivesARebuildWithTheMessage) {
     EXPECT_EQ(dir.read("ARZ_INDK.MED"), old);
     EXPECT_EQ(std::filesystem::status(dir.file("ARZ_INDK.MED")).permissions(), readOnly);
     EXPECT_EQ(view.list1, Lines{"ALT"});
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 namespace {
@@ -674,21 +674,21 @@ TEST_F(KeywordBuilding, RebuildsOfMixedLibrariesKeepEveryByteOfTheirFiles) {
 
 TEST_F(KeywordBuilding, TheMenuCommandRebuildsUnderTheHourglassUnlessBusy) {
     medicines();
-    common.BESCHAEFTIGT = true;
-    common.ESC_ABBRUCH = 1;
-    builder.mIndiAkt();
-    EXPECT_EQ(services.beeps, 1);
-    EXPECT_EQ(common.ESC_ABBRUCH, 0);
-    EXPECT_TRUE(label2.log.empty());
-    EXPECT_FALSE(exists("ARZ_INDK.MED"));
-
-    common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(common);
+        common.ESC_ABBRUCH = 1;
+        builder.mIndiAkt();
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_EQ(common.ESC_ABBRUCH, 0);
+        EXPECT_TRUE(label2.log.empty());
+        EXPECT_FALSE(exists("ARZ_INDK.MED"));
+    }
     builder.mIndiAkt();
     ASSERT_FALSE(label2.log.empty());
     EXPECT_EQ(label2.log.front(), "[s]");
     EXPECT_EQ(label2.log.back(), "[n]");
     EXPECT_TRUE(exists("ARZ_INDK.MED"));
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST(DuplicateRemoval, KeepsTheLastOfEqualNeighboursAndCompacts) {

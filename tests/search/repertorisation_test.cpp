@@ -196,7 +196,7 @@ TEST_P(MaschinenTest, ListsARecordOnceForEveryKeywordItMatches) {
         EXPECT_FALSE(repertView.fortschrittSichtbar);
         EXPECT_EQ(repertView.command3, kHellgruen);
         EXPECT_FALSE(windows.form22);
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
 
         // The card shows the last hit; the field buffer holds the last record read.
         EXPECT_EQ(card.form3[1], "Pfefferminze");
@@ -305,17 +305,17 @@ TEST_F(RepertTest, RefusedBeforeAnythingChanges) {
         EXPECT_EQ(card.form3[1], karte);
         EXPECT_EQ(repertView.platzGeloescht, 1);
         EXPECT_GE(screen.text1Fokusse, 1);
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
     }
 
     // While another action runs the button only beeps.
     services.messages.clear();
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     repertorisieren({"Magen"});
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(state.MERKLISTE_ANZAHL, 2);
-    EXPECT_TRUE(common.BESCHAEFTIGT);
+    EXPECT_TRUE(common.beschaeftigt());
 }
 
 TEST_F(RepertTest, NothingFoundSuggestsThePage2SearchUnlessItIsOn) {
@@ -409,7 +409,7 @@ TEST_F(RepertTest, ProgressShownNowAndThenEndsAtTheLastRecordAndEscIsAnsweredAtT
         // there, with the hits of records 7 to that one.
         int gedrueckt = 0;
         clock.onYield = [&] {
-            if (gedrueckt == 0 && common.BESCHAEFTIGT && screen.fortschritt >= 20) {
+            if (gedrueckt == 0 && common.beschaeftigt() && screen.fortschritt >= 20) {
                 gedrueckt = screen.fortschritt;
                 common.ESC_ABBRUCH = 1;
             }
@@ -513,7 +513,7 @@ TEST_P(MaschinenTest, UnreadableRecordEndsTheRepertorisation) {
     EXPECT_FALSE(repertView.fortschrittSichtbar);
     EXPECT_EQ(db.SATZ_NR, 4);
     EXPECT_EQ(db.FELD[1], "Salbei");
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_FALSE(std::filesystem::exists(dir.file(search::kHilfzahlDatei)));
 }
 
@@ -809,7 +809,7 @@ void gleicherStand(const Welt& a, const Welt& b) {
     GLEICH(repertView.platzGeloescht);
 
     GLEICH(common.ESC_ABBRUCH);
-    GLEICH(common.BESCHAEFTIGT);
+    GLEICH(common.beschaeftigt());
     GLEICH(common.MELDUNG_STIL);
     GLEICH(services.beeps);
 #undef GLEICH

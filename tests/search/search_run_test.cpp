@@ -155,7 +155,7 @@ TEST_F(RunTest, QuickSearchCollectsEveryHit) {
     EXPECT_EQ(screen.fortschrittMax, 6);
     EXPECT_EQ(state.DRUCK_BEGRIFF_ZAHL, 1);
     EXPECT_EQ(state.DRUCK_BEGRIFF[1], store::utf8ToCp1252("ENTZÜND"));
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(RunTest, StepSearchStopsAtEachHitAndGoesOnBehindIt) {
@@ -368,7 +368,7 @@ TEST_F(RunTest, EscStopsTheRunAtTheNextRecord) {
     bool busyDuringRun = false;
     bool pressed = false;
     clock.onYield = [&] {
-        busyDuringRun = busyDuringRun || common.BESCHAEFTIGT;
+        busyDuringRun = busyDuringRun || common.beschaeftigt();
         if (!pressed && screen.fortschritt == 3) {
             pressed = true;
             common.ESC_ABBRUCH = 1;
@@ -379,7 +379,7 @@ TEST_F(RunTest, EscStopsTheRunAtTheNextRecord) {
     suchen({"entzünd"}, true);
 
     EXPECT_TRUE(busyDuringRun);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     EXPECT_EQ(history(), (std::vector<int>{2, 3}));
     EXPECT_EQ(state.MERKLISTE_ANZAHL, 2);
     EXPECT_EQ(state.START_SATZ, 4);
@@ -396,9 +396,9 @@ TEST_F(RunTest, EscStopsTheRunAtTheNextRecord) {
     EXPECT_EQ(windows.merklisteGezeigt, 1);
 
     // A caller that holds the busy guard keeps it.
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     run.SUCHLAUF();
-    EXPECT_TRUE(common.BESCHAEFTIGT);
+    EXPECT_TRUE(common.beschaeftigt());
 }
 
 TEST_F(RunTest, RepertorisationRunsListEveryMatchAndStopOneRunAtATime) {
@@ -482,7 +482,7 @@ TEST_F(RunTest, ExtendingPassesOverListedNamesWithoutReading) {
     EXPECT_EQ(state.TREFFER_ENDE, 0);
     EXPECT_EQ(db.SATZ_NR, 2);
     EXPECT_EQ(screen.status, "");
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 // Progress due only now and then, as on the desktop: an Esc pressed in the last stretch reaches

@@ -471,11 +471,12 @@ TEST_F(SearchScreenTest, TakingOverMarkedEntries) {
 
     // Through the button: nothing while busy, else the marks and the focus on box 1.
     listen.markiert = {"Leber"};
-    program.common.BESCHAEFTIGT = true;
-    ui().selectUebernehmen();
-    EXPECT_EQ(boxenJetzt()[0], "X");
-    EXPECT_EQ(services.beeps, 0);
-    program.common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(program.common);
+        ui().selectUebernehmen();
+        EXPECT_EQ(boxenJetzt()[0], "X");
+        EXPECT_EQ(services.beeps, 0);
+    }
     maske.fokus.clear();
     ui().selectUebernehmen();
     EXPECT_EQ(boxenJetzt(), (Texte{"Leber"}));
@@ -501,8 +502,8 @@ TEST_F(SearchScreenTest, RemoveEmptiesTheActiveBox) {
     EXPECT_EQ(boxenJetzt(), (Texte{"A", "", "C"}));
     EXPECT_EQ(slotsJetzt(), (Texte{"A", "", "C"}));
     EXPECT_EQ(maske.fokus, (std::vector<int>{2}));
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
-    program.common.BESCHAEFTIGT = true;
+    EXPECT_FALSE(program.common.beschaeftigt());
+    const store::BusyHold busy(program.common);
     s.AKTIV_SUCHFELD = 1;
     ui().entfernen();
     EXPECT_EQ(services.beeps, 1);
@@ -519,7 +520,7 @@ TEST_F(SearchScreenTest, ModeToggleAndKeys) {
     EXPECT_EQ(maske.command2, "&Suchen");
     EXPECT_EQ(maske.command6, "&Schnellsuche");
     // F2 also during a run; the button only beeps then.
-    program.common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(program.common);
     ui().tasteUnten(Suchmaske::Taste::F2);
     EXPECT_EQ(s.SCHNELLSUCHE, 1);
     ui().modusKlick();
@@ -551,7 +552,7 @@ TEST_F(SearchScreenTest, SearchWithoutAFirstTerm) {
     // With the placeholder no search runs either.
     ui().suchen();
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
     // Without the help the box stays empty.
     program.options.HILFE_ANZEIGEN = 0;
     boxen({});
@@ -577,7 +578,7 @@ TEST_F(SearchScreenTest, QuickAndStepSearch) {
     EXPECT_EQ(s.SCHNELLSUCHE, 0);
     EXPECT_EQ(maske.command2, "&Suchen");
     EXPECT_EQ(takeSteps(), (Texte{"kartenKnoepfeBeschriften"}));
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
 
     // Step search stops at the first hit and names it.
     ui().suchen();
@@ -621,8 +622,8 @@ TEST_F(SearchScreenTest, LeavingTheScreen) {
     EXPECT_EQ(s.SUCH_BEGRIFF[1], "Kopf");
     EXPECT_EQ(s.SUCHE_ERFOLGLOS, 0);
     EXPECT_EQ(maske.verlassenZahl, 1);
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
-    program.common.BESCHAEFTIGT = true;
+    EXPECT_FALSE(program.common.beschaeftigt());
+    const store::BusyHold busy(program.common);
     ui().abbrechen();
     EXPECT_EQ(maske.verlassenZahl, 1);
     EXPECT_EQ(services.beeps, 1);
@@ -644,9 +645,9 @@ TEST_F(SearchScreenTest, KindPanels) {
     EXPECT_EQ(maske.panel[1], kAus);
     EXPECT_EQ(takeSteps()[0], "kartenVerbergen");
     EXPECT_EQ(maske.knopf[SuchmaskenFenster::Knopf::Command5], kGrau);
-    EXPECT_FALSE(program.common.BESCHAEFTIGT);
+    EXPECT_FALSE(program.common.beschaeftigt());
     // While busy: a beep.
-    program.common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(program.common);
     ui().artPanelKlick(store::kRezepturen);
     EXPECT_EQ(db.DB_ART, store::kArzneimittel);
     EXPECT_EQ(services.beeps, 1);
@@ -670,11 +671,12 @@ TEST_F(SearchScreenTest, SetSwitchWithFinishedMedicinesDoesNothing) {
 TEST_F(SearchScreenTest, MarksRemovedAndRepertorised) {
     oeffnen(1, store::kDrogen);
     listen.markiert = {"Latein"};
-    program.common.BESCHAEFTIGT = true;
-    ui().demarkieren(); // nothing while busy, not even a beep
-    EXPECT_EQ(listen.geloescht, 0);
-    EXPECT_EQ(services.beeps, 0);
-    program.common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(program.common);
+        ui().demarkieren(); // nothing while busy, not even a beep
+        EXPECT_EQ(listen.geloescht, 0);
+        EXPECT_EQ(services.beeps, 0);
+    }
 
     ui().repertorisation();
     EXPECT_EQ(s.MERKLISTE_ANZAHL, 3);
@@ -700,10 +702,11 @@ TEST_F(SearchScreenTest, MouseOverTheWindow) {
     EXPECT_EQ(maske.status, "Zurück zum Hauptmenü");
     // Over the frames the line is emptied, over the free area also the abort flag and the
     // kept hint are cleared; not while busy.
-    program.common.BESCHAEFTIGT = true;
-    ui().mausRahmen();
-    EXPECT_EQ(maske.status, "Zurück zum Hauptmenü");
-    program.common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(program.common);
+        ui().mausRahmen();
+        EXPECT_EQ(maske.status, "Zurück zum Hauptmenü");
+    }
     program.common.ESC_ABBRUCH = 1;
     s.HINWEIS_HALTEN = 1;
     ui().mausFlaeche();

@@ -198,11 +198,12 @@ TEST_F(SymptomListsTest, MarksColourTheRepertorisationButton) {
 TEST_F(SymptomListsTest, DelRemovesEveryMarkUnlessBusy) {
     markieren(fenster.list1, 0);
     markieren(fenster.list2, 2);
-    common.BESCHAEFTIGT = true;
-    listen.taste(search::ListenTaste::Entf);
-    EXPECT_EQ(listen.markierteEintraege().size(), 2u);
-    EXPECT_TRUE(form5.command7.empty());
-    common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(common);
+        listen.taste(search::ListenTaste::Entf);
+        EXPECT_EQ(listen.markierteEintraege().size(), 2u);
+        EXPECT_TRUE(form5.command7.empty());
+    }
     listen.taste(search::ListenTaste::Entf);
     EXPECT_TRUE(listen.markierteEintraege().empty());
     EXPECT_EQ(form5.command7, (std::vector<std::uint32_t>{search::kGrau}));
@@ -218,7 +219,7 @@ TEST_F(SymptomListsTest, CtrlAltCopiesTheMarkedEntriesIndicationsFirst) {
     listen.taste(search::ListenTaste::StrgAlt);
     EXPECT_EQ(fenster.ablage.back(), "");
     // While busy nothing is copied.
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     listen.KOPIER_SYMP();
     EXPECT_EQ(fenster.ablage.size(), 2u);
 }
@@ -242,7 +243,7 @@ TEST_F(SymptomListsTest, F2CopiesTheCurrentEntry) {
     listen.kopieren(Stichwortart::Indikation);
     listen.kopieren(Stichwortart::Symptom);
     EXPECT_EQ(fenster.ablage, (Texte{"MIGRAENE", ">Zittern der Hände<"}));
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     listen.kopieren(Stichwortart::Symptom);
     EXPECT_EQ(fenster.ablage.size(), 2u);
 }
@@ -256,7 +257,7 @@ TEST_F(SymptomListsTest, ClickShowsTheCurrentEntryInText1) {
     listen.listeKlick(Stichwortart::Indikation);
     EXPECT_EQ(fenster.Text1, "Schwindel");
     // Also while busy.
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     fenster.list1.aktuell = 0;
     listen.listeKlick(Stichwortart::Indikation);
     EXPECT_EQ(fenster.Text1, "KOPFSCHMERZ");
@@ -269,10 +270,11 @@ TEST_F(SymptomListsTest, DoubleClickTakesTheEntryIntoTheFocusedTermBox) {
     listen.uebernehmen(Stichwortart::Symptom);
     EXPECT_TRUE(form5.boxen.empty());
     search.AKTIV_SUCHFELD = 3;
-    common.BESCHAEFTIGT = true;
-    listen.uebernehmen(Stichwortart::Symptom);
-    EXPECT_TRUE(form5.boxen.empty());
-    common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(common);
+        listen.uebernehmen(Stichwortart::Symptom);
+        EXPECT_TRUE(form5.boxen.empty());
+    }
     listen.uebernehmen(Stichwortart::Symptom);
     EXPECT_EQ(form5.boxen, (std::map<int, std::string>{{3, "Schwindel"}}));
     EXPECT_EQ(search.SUCH_BEGRIFF[3], "Schwindel");
@@ -290,7 +292,7 @@ TEST_F(SymptomListsTest, Command1TakesText1Over) {
     EXPECT_EQ(form5.boxen[16], "MIGRAENE");
     EXPECT_EQ(search.SUCH_BEGRIFF[16], "MIGRAENE");
     // Busy: nothing, not even the abort reset.
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     common.ESC_ABBRUCH = 1;
     fenster.Text1 = "UEBELKEIT";
     listen.Command1_Click();
@@ -300,7 +302,7 @@ TEST_F(SymptomListsTest, Command1TakesText1Over) {
 
 TEST_F(SymptomListsTest, PopupShowsTheCurrentSymptomAnalysedOnTheFirstSide) {
     fenster.list2.aktuell = 0;
-    common.BESCHAEFTIGT = true; // the popup has no busy test
+    const store::BusyHold busy(common); // the popup has no busy test
     listen.popupOeffnen();
     EXPECT_EQ(fenster.popupGezeigt, 1);
     EXPECT_EQ(fenster.Form22Text, "Kopfschmerz" + CRLF + CRLF + "links");
@@ -336,7 +338,7 @@ TEST_F(SymptomListsTest, MouseOverAListClearsTheAbortFlagAndHints) {
     db.DB_FAMILIE = 1;
     listen.listeMaus(Stichwortart::Symptom);
     EXPECT_EQ(form5.status, "Symptome markieren oder per DblClick in blaues Textfeld übernehmen");
-    common.BESCHAEFTIGT = true;
+    const store::BusyHold busy(common);
     common.ESC_ABBRUCH = 1;
     listen.listeMaus(Stichwortart::Indikation);
     EXPECT_EQ(common.ESC_ABBRUCH, 0);

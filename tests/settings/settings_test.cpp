@@ -308,12 +308,12 @@ TEST_F(SettingsTest, WriteFailureGoesToTheErrorExitAndLeavesNoFileBehind) {
     for (const auto& c : cases) {
         std::filesystem::create_directory(dir.file(c.file));
         services.messages.clear();
-        common.BESCHAEFTIGT = true;
+        const velorin::store::BusyHold busy(common);
         c.write();
         ASSERT_EQ(services.messages.size(), 1u) << c.file;
         EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
         EXPECT_EQ(services.messages[0].style, 48);
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
         EXPECT_EQ(filesIn(dir), std::set<std::string>{c.file});
         std::filesystem::remove(dir.file(c.file));
     }

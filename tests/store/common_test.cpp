@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
+#include <type_traits>
 
 using namespace velorin::store;
 using velorin::test::DiensteMitCommon;
@@ -16,15 +17,47 @@ struct CommonTest : ::testing::Test, DiensteMitCommon {};
 } // namespace
 
 TEST_F(CommonTest, ErrorExitClearsTheBusyGuardAndShowsTheError) {
-    common.BESCHAEFTIGT = true;
+    const BusyHold busy(common);
     common.FEHLER_MELDUNG(Error(53, "Datei nicht gefunden"));
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, "Fehler 53 - Datei nicht gefunden");
     EXPECT_EQ(services.messages[0].style, 48);
     EXPECT_EQ(services.messages[0].title, " Velorin");
     EXPECT_EQ(common.MELDUNG_TEXT, "Fehler 53 - Datei nicht gefunden");
     EXPECT_EQ(common.MELDUNG_STIL, 48);
+}
+
+// A hold sets the guard and gives back what it found. Its pause stands the guard as the hold
+// found it, so a pause under an outer step's hold leaves that step's guard held; after the error
+// exit gave the guard up, the hold takes it again.
+TEST_F(CommonTest, BusyHoldPauseAndRenewal) {
+    static_assert(!std::is_copy_assignable_v<Common> && !std::is_move_assignable_v<Common>);
+    {
+        BusyHold schritt(common);
+        EXPECT_TRUE(common.beschaeftigt());
+        {
+            const auto pause = schritt.pausieren();
+            EXPECT_FALSE(common.beschaeftigt());
+            {
+                const BusyHold befehl(common); // a command run during the pause
+                EXPECT_TRUE(common.beschaeftigt());
+            }
+            EXPECT_FALSE(common.beschaeftigt());
+        }
+        EXPECT_TRUE(common.beschaeftigt());
+        {
+            BusyHold innen(common);
+            const auto pause = innen.pausieren();
+            EXPECT_TRUE(common.beschaeftigt());
+        }
+        EXPECT_TRUE(common.beschaeftigt());
+        common.FEHLER_MELDUNG(Error(7, "Nicht genügend Speicher"));
+        EXPECT_FALSE(common.beschaeftigt());
+        schritt.erneuern();
+        EXPECT_TRUE(common.beschaeftigt());
+    }
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(CommonTest, FixedMessages) {

@@ -159,7 +159,7 @@ TEST_F(Lauf, CountsAndSumsTheSelectedCards) {
         statistik().nurZaehlen();
         EXPECT_EQ(fenster.l3, f.zahl);
         EXPECT_EQ(fenster.l5, f.summe);
-        EXPECT_FALSE(common.BESCHAEFTIGT);
+        EXPECT_FALSE(common.beschaeftigt());
         z.Data1(store::schreibrecht).close();
     }
     EXPECT_TRUE(uhr.messages.empty());
@@ -178,14 +178,15 @@ TEST_F(Lauf, EmptyEntryAndBusyGuard) {
     EXPECT_TRUE(wahl.shownRows.empty()); // no printer choice
 
     fenster.t1 = " x12 ";
-    common.BESCHAEFTIGT = true;
-    common.ESC_ABBRUCH = 1;
-    fenster.l5 = "1.00";
-    statistik().nurZaehlen();
-    EXPECT_EQ(uhr.beeps, 1);
-    EXPECT_EQ(common.ESC_ABBRUCH, 0);
-    EXPECT_EQ(fenster.l5, "");
-    common.BESCHAEFTIGT = false;
+    {
+        const store::BusyHold busy(common);
+        common.ESC_ABBRUCH = 1;
+        fenster.l5 = "1.00";
+        statistik().nurZaehlen();
+        EXPECT_EQ(uhr.beeps, 1);
+        EXPECT_EQ(common.ESC_ABBRUCH, 0);
+        EXPECT_EQ(fenster.l5, "");
+    }
     statistik().nurZaehlen();
     EXPECT_EQ(fenster.t1, "X12"); // trimmed and upper case at the run
 }
@@ -390,7 +391,7 @@ TEST_F(Lauf, ListPrintsBlocksAndTheTotal) {
     EXPECT_DOUBLE_EQ(seite.texts[7].y, 45);  // 3 lines and an empty one
     EXPECT_DOUBLE_EQ(seite.texts[10].y, 70); // an empty line before the total
     EXPECT_EQ(fenster.l3, "3");
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 
     // No selection: an empty line and the total 0.
     fenster.t1 = "zz";
@@ -475,7 +476,7 @@ TEST_F(Lauf, LettersAddressAndSalutation) {
     }
     EXPECT_EQ(fenster.l3, "6");
     EXPECT_EQ(fenster.l5, "60.00");
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 // The letterhead from the top of the page when asked for, the address at its own place; a
@@ -547,12 +548,12 @@ TEST_F(Lauf, LetterBodyErrorKeepsTheRunGoing) {
     };
     bool beschaeftigt = false;
     uhr.beimWarten = [&] {
-        beschaeftigt = beschaeftigt || (uhr.waits == 3 && common.BESCHAEFTIGT);
+        beschaeftigt = beschaeftigt || (uhr.waits == 3 && common.beschaeftigt());
     };
     statistik().serienbriefeDrucken(druck, texte);
     EXPECT_EQ(service.printed.size(), 2u);
     EXPECT_EQ(fehler, 2);
     EXPECT_EQ(uhr.messages.size(), 2u);
     EXPECT_TRUE(beschaeftigt);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }

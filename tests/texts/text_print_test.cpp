@@ -110,7 +110,7 @@ TEST_F(TextDruck, HelpPrintIsAJobOfItsOwnWithProgressOnTheButton) {
     // It yielded for every line broken and every line printed; the printer is given back.
     EXPECT_GE(services.yields - yields, 2 * 52);
     EXPECT_EQ(druck.printer.scaleMode(), druck.DRUCKER_SKALA);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 }
 
 TEST_F(TextDruck, EmptyHelpTextIsOnePageAndTheLineLimitCutsSilently) {
@@ -136,7 +136,7 @@ TEST_F(TextDruck, FailingHelpPrintDropsTheJobRestoresTheButtonAndReports) {
     EXPECT_EQ(knopf.farbe, texts::kDruckenFarbe);
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text.rfind("Fehler 482", 0), 0u);
-    EXPECT_FALSE(common.BESCHAEFTIGT);
+    EXPECT_FALSE(common.beschaeftigt());
 
     // Cancelled at the printer choice: nothing printed, the button untouched.
     fenster.answer = {false, -1};

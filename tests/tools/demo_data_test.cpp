@@ -881,12 +881,14 @@ TEST(DemoDataDelivery, MergeAndSwapTakeInEachDeliveredPair) {
         velorin::test::ProgramStepsRecorder schritte(db);
         OhneZeilen zeilen;
         velorin::maintenance::PosixFileOperations ops;
-        dienste.common.BESCHAEFTIGT = true;
-        velorin::maintenance::UpdateMerge(dienste.common, db, status, fenster, {schritte, zeilen},
-                                          ops)
-            .DATV_UPD(l.dbArt);
-        EXPECT_EQ(schritte.take(), (std::vector<std::string>{"normalerZeiger", "statusZeigen"}));
-        dienste.common.BESCHAEFTIGT = false;
+        {
+            const BusyHold busy(dienste.common);
+            velorin::maintenance::UpdateMerge(dienste.common, db, status, fenster,
+                                              {schritte, zeilen}, ops)
+                .DATV_UPD(l.dbArt);
+            EXPECT_EQ(schritte.take(),
+                      (std::vector<std::string>{"normalerZeiger", "statusZeigen"}));
+        }
         ASSERT_EQ(dienste.services.messages.size(), 1u)
             << testing::PrintToString(dienste.services.texts());
         EXPECT_TRUE(dienste.services.messages.back().text.starts_with("Die "))

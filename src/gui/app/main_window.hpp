@@ -32,7 +32,7 @@ namespace velorin::app::ui {
 class SetupTabs;
 
 // The tests that open a menu command: the abort reset (ESC_ABBRUCH := 0) and the busy test
-// (while BESCHAEFTIGT is set: beep, nothing else).
+// (while the busy guard is held: beep, nothing else).
 enum class Befehlspruefung { AbbruchUndBesetzt, NurBesetzt, NurAbbruch, Keine };
 
 // Form1: the main window. Its Label2 is the progress line of the keyword builders.

@@ -18,7 +18,9 @@ class Kartenwahl : public recipe::PatientenWahl {
     Kartenwahl(patients::KarteiZustand& kartei, patients::ui::Form9& form9)
         : kartei(kartei), form9(form9) {}
 
-    store::RezeptPatient waehlen() override { return form9.patientWaehlen(); }
+    store::RezeptPatient waehlen(store::BusyHold& halt) override {
+        return form9.patientWaehlen(halt);
+    }
     void vergessen() override {
         kartei.REZEPT_PATNAME.clear();
         kartei.REZEPT_PATSTRASSE.clear();

@@ -463,7 +463,7 @@ bool Form10::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (watched == Text[4]) {
             Text[4]->setText(Text[4]->text().trimmed());
-        } else if (watched == Text[6] && !p.common.BESCHAEFTIGT) {
+        } else if (watched == Text[6] && !p.common.beschaeftigt()) {
             store::BusyHold busy(p.common);
             rechnungsDatumRegel();
         }

@@ -185,7 +185,7 @@ void Form10::listeLoeschen() {
 }
 
 void Form10::schalter() {
-    if (p.common.BESCHAEFTIGT) return;
+    if (p.common.beschaeftigt()) return;
     p.common.ESC_ABBRUCH = 0;
     p.abrechnung.UBN = p.abrechnung.UBN == 1 ? 0 : 1;
     schalterZeigen();
@@ -230,7 +230,7 @@ void Form10::datumUebertragen() {
         p.common.MELDUNG_ZEIGEN(kKeinDatumFuerZusatz, store::kStyleWarning);
         return;
     }
-    if (p.common.BESCHAEFTIGT) {
+    if (p.common.beschaeftigt()) {
         p.common.sound->beep();
         SSPanel[4]->setBevelOuter(platform::kBevelRaised);
         return;
@@ -258,7 +258,7 @@ void Form10::rechnungsDatumRegel() {
 }
 
 void Form10::datumInKopf() {
-    if (p.common.BESCHAEFTIGT) return;
+    if (p.common.beschaeftigt()) return;
     {
         store::BusyHold busy(p.common);
         rechnungsDatumRegel();

@@ -164,7 +164,7 @@ void RecordCards::umschaltKnopf(Karte seite) {
     if (store::kartenArt(d.db, Karte::Seite1).dbArt != store::kDrogen) return;
     umfeld.satzWechseln(seite == Karte::Seite1 ? app::SwitchCaller::Page1
                                                : app::SwitchCaller::Page2);
-    if (!d.common.BESCHAEFTIGT) fokus(seite);
+    if (!d.common.beschaeftigt()) fokus(seite);
 }
 
 void RecordCards::rezeptNamen() {

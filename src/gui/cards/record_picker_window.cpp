@@ -229,7 +229,7 @@ void Form2::Form_KeyDown(int& keyCode) {
 void Form2::Command4_Click() {
     // Sequence D for drugs and recipes; on the other kinds only the busy test.
     d.common.ESC_ABBRUCH = 0;
-    if (d.common.BESCHAEFTIGT) {
+    if (d.common.beschaeftigt()) {
         d.common.sound->beep();
         return;
     }

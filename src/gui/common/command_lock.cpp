@@ -52,7 +52,7 @@ bool Befehlssperre::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
-    if (!common.BESCHAEFTIGT) return false;
+    if (!common.beschaeftigt()) return false;
     // The window the event is for. The desktop's events reach a window's native window first,
     // where a press would give a box the focus (and its leave step would run) before the
     // control sees it: they are swallowed there already.

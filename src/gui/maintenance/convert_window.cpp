@@ -264,7 +264,7 @@ void Form19::verbinden() {
         connect(panel, &platform::ThreeDControl::mouseDown, this, [this, n, panel] {
             const bool sinken = n >= 17
                                     ? umfeld.satzPanelGedrueckt(static_cast<app::SetPanel>(n - 17))
-                                    : !z.common.BESCHAEFTIGT;
+                                    : !z.common.beschaeftigt();
             if (sinken) panel->setBevelOuter(platform::kBevelInset);
         });
         connect(panel, &platform::ThreeDControl::mouseUp, this,
@@ -406,7 +406,7 @@ void Form19::gruppeMarkieren(int erstes, int n) {
 
 bool Form19::beginnen(platform::ThreeDControl* control, bool dateijob) {
     z.common.ESC_ABBRUCH = 0;
-    if (z.common.BESCHAEFTIGT) {
+    if (z.common.beschaeftigt()) {
         z.common.sound->beep();
         return false;
     }
@@ -508,7 +508,7 @@ void Form19::knopfLosgelassen(int n) {
 }
 
 void Form19::abbrechen() {
-    if (z.common.BESCHAEFTIGT) return;
+    if (z.common.beschaeftigt()) return;
     // Leaving sets DB_ART 0: not under a card that keeps its edits.
     if (!umfeld.vorDateijobFragen()) return;
     z.common.ESC_ABBRUCH = 0;
@@ -541,7 +541,7 @@ void Form19::hinweis(const QString& text, std::uint32_t farbe) {
 }
 
 void Form19::hover(QObject* watched) {
-    const bool beschaeftigt = z.common.BESCHAEFTIGT;
+    const bool beschaeftigt = z.common.beschaeftigt();
     const HoverLage lage{z.db.TCM_OPTION, z.db.DB_FAMILIE, z.wartung.UPD_MODUS,
                          z.wartung.UPD_ABFRAGE};
     if (watched == this) {

@@ -787,9 +787,9 @@ void Form9::auswahlBeenden(bool uebernehmen) {
     hide();
 }
 
-store::RezeptPatient Form9::patientWaehlen() {
-    const bool beschaeftigt = p.common.BESCHAEFTIGT;
-    p.common.BESCHAEFTIGT = false; // the card's commands work during the pick
+store::RezeptPatient Form9::patientWaehlen(store::BusyHold& halt) {
+    // The card's commands work during the pick.
+    const store::BusyHold::Pause pause = halt.pausieren();
     auswahlSetzen(true);
     // The other windows take no input while the pick waits; a card shown already is shown
     // again to take the lock.
@@ -802,7 +802,6 @@ store::RezeptPatient Form9::patientWaehlen() {
     if (isVisible()) schleife.exec();
     warten_ = nullptr;
     setWindowModality(Qt::NonModal);
-    p.common.BESCHAEFTIGT = beschaeftigt;
     const auto& z = p.kartei;
     return {z.REZEPT_PATNAME, z.REZEPT_PATSTRASSE, z.REZEPT_PATORT};
 }
@@ -891,7 +890,7 @@ bool Form9::waehrendAuswahl() {
 void Form9::vollinfo(std::int16_t dbArt) {
     if (waehrendAuswahl()) return;
     // The hourglass while a marked name is looked for (message boxes show the arrow).
-    platform::QtBusyPointer setBusy(!p.common.BESCHAEFTIGT &&
+    platform::QtBusyPointer setBusy(!p.common.beschaeftigt() &&
                                     !store::trimBlanks(p.kartei.LadeInfo).empty());
     umfeld.vollinfoZeigen(dbArt, p.kartei.LadeInfo);
 }

@@ -71,10 +71,11 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     QWidget* feld(Feld feld) const;
 
     // The patient pick of a prescription: the card shown in pick mode, the other windows
-    // locked, until "&Übernehmen" or "&Abbrechen" (or the close box) hides it. The busy guard
-    // is cleared meanwhile and set again afterwards. Returns the picked patient, all empty
-    // when none was picked (also kept in REZEPT_PATNAME, REZEPT_PATSTRASSE, REZEPT_PATORT).
-    store::RezeptPatient patientWaehlen();
+    // locked, until "&Übernehmen" or "&Abbrechen" (or the close box) hides it. halt, the
+    // prescription's hold of the busy guard, is paused meanwhile. Returns the picked patient,
+    // all empty when none was picked (also kept in REZEPT_PATNAME, REZEPT_PATSTRASSE,
+    // REZEPT_PATORT).
+    store::RezeptPatient patientWaehlen(store::BusyHold& halt);
     bool auswahlModus() const { return auswahl_; }
 
     // The view switch "&Rechnung" / "&Karteikarte".

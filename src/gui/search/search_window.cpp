@@ -222,10 +222,10 @@ void Form5::panelVerbinden(platform::SSPanel* panel) {
     // A panel is a push button: sunk while the left button is held, raised on release, then
     // its action sets its look.
     connect(panel, &platform::SSPanel::mouseDown, this, [this, panel](Qt::MouseButton b, int, int) {
-        if (b == Qt::LeftButton && !z.common.BESCHAEFTIGT) panel->setBevelOuter(1);
+        if (b == Qt::LeftButton && !z.common.beschaeftigt()) panel->setBevelOuter(1);
     });
     connect(panel, &platform::SSPanel::mouseUp, this, [this, panel](Qt::MouseButton b, int, int) {
-        if (b == Qt::LeftButton && !z.common.BESCHAEFTIGT) panel->setBevelOuter(2);
+        if (b == Qt::LeftButton && !z.common.beschaeftigt()) panel->setBevelOuter(2);
     });
 }
 

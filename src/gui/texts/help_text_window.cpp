@@ -180,21 +180,21 @@ void Form12::Form_KeyDown(int& keyCode) {
 }
 
 void Form12::SSCommand1_Click() {
-    if (z.common.BESCHAEFTIGT) return;
+    if (z.common.beschaeftigt()) return;
     store::BusyHold busy(z.common);
     platform::QtBusyPointer busyPointer;
     hilfe().TEXT_SUCHE();
 }
 
 void Form12::SSCommand2_Click() {
-    if (z.common.BESCHAEFTIGT) return;
+    if (z.common.beschaeftigt()) return;
     store::BusyHold busy(z.common);
     platform::QtBusyPointer busyPointer;
     hilfe().HILFE_SCHREIBEN();
 }
 
 void Form12::SSCommand3_Click() {
-    if (z.common.BESCHAEFTIGT) return;
+    if (z.common.beschaeftigt()) return;
     hide();
 }
 

@@ -249,7 +249,7 @@ bool Texteditorfenster::abgeschaltet() {
 }
 
 void Texteditorfenster::SSCommand1_Click() {
-    if (z.common.BESCHAEFTIGT) return;
+    if (z.common.beschaeftigt()) return;
     store::BusyHold busy(z.common);
     platform::QtBusyPointer busyPointer;
     editor().SCHREIBEN();
@@ -257,7 +257,7 @@ void Texteditorfenster::SSCommand1_Click() {
 }
 
 void Texteditorfenster::SSCommand2_Click() {
-    if (z.common.BESCHAEFTIGT) return;
+    if (z.common.beschaeftigt()) return;
     hide();
     dienste.hauptfensterZeigen();
 }

@@ -72,7 +72,7 @@ class DemoDocumentsTest : public QObject {
         const QString pdf = d.u.datei("rechnung.pdf");
         test::pdfZeileWaehlen(d.u.windows.form11(), pdf);
         QTest::mouseClick(f.SSCommand[12], Qt::LeftButton);
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
         const Seite s = einzigeSeite(pdf, "demo_rechnung.pdf");
         QVERIFY(!s.isEmpty());
         const test::PdfWord praxis = wort(s, "Naturheilpraxis");
@@ -111,7 +111,7 @@ class DemoDocumentsTest : public QObject {
         wahl.start(20);
         QTest::mouseClick(karte.knopf(9), Qt::LeftButton);
         QVERIFY(frage.done());
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
         const Seite s = einzigeSeite(pdf, "demo_rezept.pdf");
         QVERIFY(!s.isEmpty());
         const test::PdfWord kopf = wort(s, "Heilpraktikerin");

@@ -232,7 +232,7 @@ QString neinLaeuft(const Schritt& s) {
             texte << m.text;
         return "the step did not run; messages: " + texte.join(" | ");
     }
-    if (a.u.program.common.BESCHAEFTIGT) return "left busy";
+    if (a.u.program.common.beschaeftigt()) return "left busy";
     return {};
 }
 

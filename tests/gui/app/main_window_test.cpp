@@ -149,18 +149,19 @@ class Form1Test : public QObject {
         u.form1().show();
         QAction* action = u.form1().menuAction(QTest::currentDataTag());
         action->setEnabled(true); // commands whose screens come later are wired but disabled
-        u.program.common.BESCHAEFTIGT = true;
-        u.program.common.ESC_ABBRUCH = 1;
-        action->trigger();
-        QCOMPARE(u.services.beeps, 1);
-        QCOMPARE(u.program.common.ESC_ABBRUCH, std::int16_t(0));
-        QVERIFY(u.services.sichtbarBeimMelden.isEmpty());
-        QCOMPARE(db.DB_ART, std::int16_t(0));
-        QVERIFY(u.form1().isVisible());
-        QVERIFY(!QFile::exists(u.datei("TCM_HOM.DEF")));
+        {
+            const store::BusyHold busy(u.program.common);
+            u.program.common.ESC_ABBRUCH = 1;
+            action->trigger();
+            QCOMPARE(u.services.beeps, 1);
+            QCOMPARE(u.program.common.ESC_ABBRUCH, std::int16_t(0));
+            QVERIFY(u.services.sichtbarBeimMelden.isEmpty());
+            QCOMPARE(db.DB_ART, std::int16_t(0));
+            QVERIFY(u.form1().isVisible());
+            QVERIFY(!QFile::exists(u.datei("TCM_HOM.DEF")));
 
-        if (dbArt == 0) return; // "&Quit" without the guard: the shut-down tests
-        u.program.common.BESCHAEFTIGT = false;
+            if (dbArt == 0) return; // "&Quit" without the guard: the shut-down tests
+        }
         action->trigger();
         QCOMPARE(u.services.beeps, 1);
         QCOMPARE(db.DB_ART, std::int16_t(dbArt));
@@ -244,7 +245,7 @@ class Form1Test : public QObject {
             QFile::setPermissions(u.datei("velobackup"),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
-        u.program.common.BESCHAEFTIGT = true; // only the abort reset guards this command
+        const store::BusyHold busy(u.program.common); // only the abort reset guards this command
         u.program.common.ESC_ABBRUCH = 1;
         platform::MessageBoxResponder responder(present ? std::vector<int>{}
                                                         : std::vector<int>{store::kOk});

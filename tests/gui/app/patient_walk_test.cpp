@@ -256,7 +256,7 @@ class Lauf : public QObject {
 
     // The click armed for this step, at its first yield while the busy flag is held.
     void warteKlickGeben() {
-        if (warteKlick.isEmpty() || warteKlickGegeben || !s.u.program.common.BESCHAEFTIGT) return;
+        if (warteKlick.isEmpty() || warteKlickGegeben || !s.u.program.common.beschaeftigt()) return;
         warteKlickGegeben = true;
         const QString k = warteKlick;
         auto& c = s.kartei;

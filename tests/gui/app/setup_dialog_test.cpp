@@ -333,7 +333,7 @@ class SetupDialogTest : public QObject {
             aboutText = about->toPlainText();
         };
         platform::MessageBoxResponder responder({store::kOk});
-        u.program.common.BESCHAEFTIGT = true; // no guard
+        const store::BusyHold busy(u.program.common); // no guard
         u.form1().menuAction("mInfo")->trigger();
         QVERIFY(responder.done());
         QCOMPARE(responder.shown().at(0).text, QString("Zur Kenntnis genommen?"));
@@ -379,7 +379,7 @@ class SetupDialogTest : public QObject {
         QVERIFY(sanduhr);
         QVERIFY(!label2->isVisible());
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(!u.program.common.BESCHAEFTIGT);
+        QVERIFY(!u.program.common.beschaeftigt());
         for (const char* name : {"AYU_INDK.MED", "AYU_SYMP.MED", "ARZ_INDK.MED"})
             QVERIFY2(QFile::exists(u.datei(name)), name);
         QCOMPARE(liste1.count(), 0);

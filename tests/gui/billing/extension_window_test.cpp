@@ -64,7 +64,7 @@ class ErgaenzenTest : public QObject {
                                                         : std::vector<int>{});
 
         QTest::mouseClick(f.SSPanel[12], Qt::LeftButton);
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
         QCOMPARE(antworten.shown().size(), std::size_t(antwort ? 1 : 0));
         const std::string text = karte.RichTextBox2->text();
         QVERIFY(text.ends_with("Rechnungsbetrag   75.00\r\n"));
@@ -111,7 +111,7 @@ class ErgaenzenTest : public QObject {
             QCOMPARE(antworten.shown().size(), std::size_t(1));
             QVERIFY(antworten.shown().back().text.startsWith("Fehler 61"));
         }
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
         QVERIFY(f.isVisible());
         QCOMPARE(karte.RichTextBox2->text(), text);
         QCOMPARE(karte.Text[19]->text(), saldo);

@@ -656,7 +656,7 @@ class Form10Test : public QObject {
         const QString pdf = d.u.datei("neue_rechnung.pdf");
         test::pdfZeileWaehlen(d.u.windows.form11(), pdf);
         QTest::mouseClick(k.SSCommand[12], Qt::LeftButton);
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
         const QStringList seiten = test::pdfPages(pdf);
         QCOMPARE(seiten.size(), qsizetype(1));
         QVERIFY2(seiten[0].simplified().contains(QString::fromStdString(titel)),

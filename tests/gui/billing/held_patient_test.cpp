@@ -412,7 +412,7 @@ class GehaltenerPatientTest : public QObject {
         if (lauf != "Nur zählen") f.pdfDruck("lauf.pdf");
         f.meldungen.clear();
         QTest::mouseClick(knopf, Qt::LeftButton);
-        QTRY_VERIFY(!f.u.program.common.BESCHAEFTIGT);
+        QTRY_VERIFY(!f.u.program.common.beschaeftigt());
 
         Kartei soll = vorher;
         if (antwort == "&Ja") becker(soll).setzen(spalte::telefonp, "0000 TYPED");

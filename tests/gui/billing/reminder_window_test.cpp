@@ -93,7 +93,7 @@ class Form14Test : public QObject {
         const QString pdf = d.u.daten.filePath("liste.pdf");
         test::pdfZeileWaehlen(d.u.windows.form11(), pdf);
         QTest::mouseClick(f.SSCommand2, Qt::LeftButton);
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
         QVERIFY(!f.Label2->text().isEmpty());
 
         // Back on the first card.
@@ -160,7 +160,7 @@ class Form14Test : public QObject {
         const QString pdf = d.u.daten.filePath("rechnung.pdf");
         test::pdfZeileWaehlen(d.u.windows.form11(), pdf);
         QTest::mouseClick(f.SSCommand[12], Qt::LeftButton);
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
 
         const auto seiten = test::pdfWords(pdf);
         QCOMPARE(seiten.size(), 2);

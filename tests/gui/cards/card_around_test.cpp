@@ -105,7 +105,7 @@ class CardAroundTest : public QObject {
         QCOMPARE(k.box(1), erster);
         QVERIFY(k.blau());
         QVERIFY(keine.shown().empty());
-        QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!k.u.program.common.beschaeftigt());
     }
 
     // "&Vergessen" and "&Merken" with their messages, colours and the count; the page switch
@@ -154,7 +154,7 @@ class CardAroundTest : public QObject {
         test::pdfZeileWaehlen(k.u.windows.form11(), pdf);
         k.klick(k.form3, 8);
         QVERIFY(test::pdfPages(pdf).join("").contains("Baldrian"));
-        QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!k.u.program.common.beschaeftigt());
         QCOMPARE(k.form3.focusWidget(), k.form3.box(1));
     }
 
@@ -170,7 +170,7 @@ class CardAroundTest : public QObject {
         const int beeps = k.u.services.beeps;
         bool gedrueckt = false;
         k.u.services.beimWarten = [&] {
-            if (gedrueckt || !common.BESCHAEFTIGT) return;
+            if (gedrueckt || !common.beschaeftigt()) return;
             gedrueckt = true;
             k.klick(k.form3, 5);
         };
@@ -180,7 +180,7 @@ class CardAroundTest : public QObject {
         QCOMPARE(k.u.services.beeps, beeps + 1);
         QVERIFY(!k.form4.isVisible());
         QVERIFY(keine.shown().empty());
-        QVERIFY(!common.BESCHAEFTIGT);
+        QVERIFY(!common.beschaeftigt());
     }
 
     // While busy, the page switches and the print buttons of both pages and of the disease card
@@ -206,10 +206,11 @@ class CardAroundTest : public QObject {
                 }
                 const QStringList sichtbar = test::sichtbareFenster();
                 const int beeps = k.u.services.beeps;
-                common.BESCHAEFTIGT = true;
-                common.ESC_ABBRUCH = 1;
-                QTest::mouseClick(z.knopf, Qt::LeftButton);
-                common.BESCHAEFTIGT = false;
+                {
+                    const store::BusyHold busy(common);
+                    common.ESC_ABBRUCH = 1;
+                    QTest::mouseClick(z.knopf, Qt::LeftButton);
+                }
                 if (k.u.services.beeps != beeps + 1) fehler << QString(z.name) + ": no beep";
                 if (common.ESC_ABBRUCH != 0) fehler << QString(z.name) + ": Esc flag kept";
                 if (test::sichtbareFenster() != sichtbar) fehler << QString(z.name) + ": windows";
@@ -245,7 +246,7 @@ class CardAroundTest : public QObject {
         QCOMPARE(k.form3.knopf(9)->caption(), QString("&Phyto"));
         QCOMPARE(k.form4.knopf(5)->caption(), QString("&Phyto"));
         QVERIFY(keine.shown().empty());
-        QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!k.u.program.common.beschaeftigt());
     }
 
     // Look-ups from a recipe: a drug found (and back with button 1), nothing marked, a name not
@@ -290,7 +291,7 @@ class CardAroundTest : public QObject {
         }
         QCOMPARE(k.u.program.db.DB_ART, store::kRezepturen); // the old record stays
         QCOMPARE(k.u.program.db.VON_VOLLINFO, std::int16_t(0));
-        QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!k.u.program.common.beschaeftigt());
     }
 
     // The record copy and the name copy of a recipe; page 2 copies no blanks; a paste without

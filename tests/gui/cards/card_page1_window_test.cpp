@@ -244,7 +244,7 @@ class Form3Test : public QObject {
             QVERIFY(!k.form4.isVisible());
             QVERIFY(k.u.form1().isVisible());
             QCOMPARE(k.u.program.db.TEXT_GEAENDERT, std::int16_t(0));
-            QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+            QVERIFY(!k.u.program.common.beschaeftigt());
         }
     }
 

@@ -129,7 +129,7 @@ struct Kartenumgebung {
             return "the card lost its edits";
         const store::Database& db = u.program.db;
         if (db.NAME_GEAENDERT != 1 || db.TEXT_GEAENDERT != 1) return "the flags were cleared";
-        if (u.program.common.BESCHAEFTIGT) return "left busy";
+        if (u.program.common.beschaeftigt()) return "left busy";
         return {};
     }
 };

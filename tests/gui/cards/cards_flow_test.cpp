@@ -53,7 +53,7 @@ class CardsFlowTest : public QObject {
         QCOMPARE(a.form3.box(5)->backColor(), cards::masks::kHellgelb);
         QCOMPARE(a.form3.knopf(1)->caption(), QString("&Neuwahl"));
         QTRY_COMPARE(a.form3.focusWidget(), a.form3.box(1));
-        QVERIFY(!a.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!a.u.program.common.beschaeftigt());
     }
 
     // The picker over a drug, the drug then edited behind it without leaving the box, another
@@ -82,7 +82,7 @@ class CardsFlowTest : public QObject {
             QVERIFY(a.form3.isVisible());
             QCOMPARE(a.box(1), QString("Melisse"));
             QCOMPARE(a.u.program.db.TEXT_GEAENDERT, std::int16_t(0));
-            QVERIFY(!a.u.program.common.BESCHAEFTIGT);
+            QVERIFY(!a.u.program.common.beschaeftigt());
             QCOMPARE(a.gespeichert("BALDRIAN", 7),
                      antwort == store::kYes ? store::trimBlanks("Neu " + vorher) : vorher);
         }

@@ -153,7 +153,7 @@ class Form18Test : public QObject {
         QVERIFY(f.Text1->text().isEmpty());
         QTest::mouseMove(f.Label[1]);
         QTRY_VERIFY(!f.Text1->isVisible());
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
     }
 
     // The main-menu button, the desktop's close and the shut-down run the close steps: an
@@ -180,7 +180,7 @@ class Form18Test : public QObject {
             QVERIFY(!d.form18.isVisible());
             QVERIFY(d.u.form1().isVisible());
             QVERIFY(d.form18.Text1->text().isEmpty());
-            QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+            QVERIFY(!d.u.program.common.beschaeftigt());
         }
         // Yes saved the edit.
         db.SUCH_NAME = "Gastritis";

@@ -272,7 +272,7 @@ class EditingTest : public QObject {
         QCOMPARE(store::trimBlanks(k.db.NAMEN1[satz]), std::string("*Melissenblatt"));
         QCOMPARE(k.form4.focusWidget(), k.form4.box(1));
         QCOMPARE(k.gespeichert("*MELISSENBLATT", 9), std::string("Zitronenduft"));
-        QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!k.u.program.common.beschaeftigt());
     }
 
     // A recipe renamed onto another recipe's name: "&Speichern", and "&Hauptmenü" with Yes to
@@ -307,7 +307,7 @@ class EditingTest : public QObject {
             QCOMPARE(lesen(daten), vorherDaten);
             QCOMPARE(lesen(index), vorherIndex);
             if (!verlassen) QCOMPARE(Karten::text(k.form3.box(1)), QString("Goldene Milch"));
-            QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+            QVERIFY(!k.u.program.common.beschaeftigt());
         }
     }
 
@@ -354,7 +354,7 @@ class EditingTest : public QObject {
         QVERIFY(form5.isVisible());
         QVERIFY(k.u.windows.form(app::ui::Fenster::Symptomlisten)->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), form5.findChild<QLineEdit*>("Text1"));
-        QVERIFY(!k.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!k.u.program.common.beschaeftigt());
     }
 
     // Text typed into box 7 without leaving it, then the record replaced by a look-up, by the

@@ -134,7 +134,7 @@ class Form2Test : public QObject {
         QTest::mouseClick(d.form2.Command1, Qt::LeftButton);
         QVERIFY(!d.form2.isVisible());
         QCOMPARE(db.FELD[1], test::DemoProgramm::cp1252(zeile->text().trimmed()));
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
     }
 
     // A blank entry and an unknown name are reported in the status line with a beep; the
@@ -162,15 +162,16 @@ class Form2Test : public QObject {
         QCOMPARE(d.form2.Text1->text(), QString("xyz"));
         QCOMPARE(db.SATZ_NR, satz);
         QCOMPARE(d.form18.box(1), std::string("Gastritis"));
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
 
         // While busy Enter only beeps.
-        d.u.program.common.BESCHAEFTIGT = true;
-        d.form2.Text1->clear();
-        d.eingeben("mig");
-        QCOMPARE(d.form18.box(1), std::string("Gastritis"));
-        QVERIFY(d.u.services.beeps >= 3);
-        d.u.program.common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(d.u.program.common);
+            d.form2.Text1->clear();
+            d.eingeben("mig");
+            QCOMPARE(d.form18.box(1), std::string("Gastritis"));
+            QVERIFY(d.u.services.beeps >= 3);
+        }
 
         // Closing the picker is its cancel.
         d.u.program.db.setzeVonKartei(store::schreibrecht, 1);
@@ -233,7 +234,7 @@ class Form2Test : public QObject {
         QCOMPARE(d.form2.Command3->caption(), QString("&Latein"));
         QVERIFY(d.form2.Text1->text().isEmpty());
         QVERIFY(d.form2.isVisible());
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
         test::artefaktSpeichern(d.form2, "form2.png");
     }
 
@@ -264,7 +265,7 @@ class Form2Test : public QObject {
         QFile f(d.u.datei("TCM_STAT.UPD"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), status);
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
 
         // On the finished medicines the button does nothing.
         d.befehl("mArznBearb");

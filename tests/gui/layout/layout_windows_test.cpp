@@ -188,7 +188,7 @@ class LayoutWindowsTest : public QObject {
         Lauf lauf(d.daten, d.sicherung);
         lauf.sucheZeigen();
         ziehen(lauf.form5(), 8000, 9600);
-        lauf.program.common.BESCHAEFTIGT = true;
+        const store::BusyHold busy(lauf.program.common);
         std::map<layout::Fenster, QRectF> vorher;
         for (auto n : {layout::Fenster::Hauptmenue, layout::Fenster::Suchmaske,
                        layout::Fenster::Symptomlisten, layout::Fenster::Stichwortpopup})

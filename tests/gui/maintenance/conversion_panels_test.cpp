@@ -95,7 +95,7 @@ class ConversionPanelsTest : public QObject {
         QVERIFY(t.bildGespeichert);
         QCOMPARE(t.f().label(2)->text(), QString());
         QVERIFY(t.f().label(2)->alignment() & Qt::AlignHCenter);
-        QVERIFY(!t.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!t.u.program.common.beschaeftigt());
         QCOMPARE(t.u.program.db.DB_ART, std::int16_t{0});
         QVERIFY(QFile::exists(t.u.datei("DATV4.IND")));
     }
@@ -126,7 +126,7 @@ class ConversionPanelsTest : public QObject {
             QCOMPARE(antwort.shown()[0].text, QString("Gewähltes Datei-Format nicht vorhanden"));
         }
         QVERIFY(t.markiert(5));
-        QVERIFY(!t.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!t.u.program.common.beschaeftigt());
     }
 };
 

@@ -97,13 +97,14 @@ class Form19Test : public QObject {
         QCOMPARE(t.u.program.wartung.UPD_ABFRAGE, 1);
         QCOMPARE(t.f().panel(16)->backColor(), kHellgruen);
         QCOMPARE(t.rahmen(), QString("Datenbanken ergänzen   ESC STOP"));
-        QVERIFY(!t.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!t.u.program.common.beschaeftigt());
         // While a job runs a release only beeps.
-        t.u.program.common.BESCHAEFTIGT = true;
-        t.loslassen(t.f().panel(14));
-        QCOMPARE(t.u.program.wartung.UPD_MODUS, 0);
-        QCOMPARE(t.u.services.beeps, 1);
-        t.u.program.common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(t.u.program.common);
+            t.loslassen(t.f().panel(14));
+            QCOMPARE(t.u.program.wartung.UPD_MODUS, 0);
+            QCOMPARE(t.u.services.beeps, 1);
+        }
     }
 
     void resetQuestionWithYesAndNo() {
@@ -134,7 +135,7 @@ class Form19Test : public QObject {
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QCOMPARE(datei.readAll().toStdString(),
                  maintenance::statusLine(0, maintenance::UpdateStatus{}));
-        QVERIFY(!t.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!t.u.program.common.beschaeftigt());
     }
 
     void keysArmTheExportAndAbbrechenDisarms() {
@@ -224,7 +225,7 @@ class Form19Test : public QObject {
         QCOMPARE(t.f().feld(1)->text(), QString("PHYTO-Update-Datei @"));
         QCOMPARE(t.f().panel(6)->backColor(), std::uint32_t{0x800000});
         QCOMPARE(t.f().panel(7)->backColor(), std::uint32_t{0xC0C0C0});
-        QVERIFY(!t.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!t.u.program.common.beschaeftigt());
         QCOMPARE(t.u.program.db.DB_ART, std::int16_t{0});
     }
 };

@@ -113,7 +113,7 @@ class SortCommandsTest : public QObject {
         QCOMPARE(d.zeilen.back(), geschrieben);
         QVERIFY(!d.label2()->isVisible());
         QCOMPARE(db.DB_ART, std::int16_t(0));
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
     }
 
     // The sort renumbers the records: a search's hits and start records named before it go,

@@ -123,7 +123,7 @@ class UpdatePanelsTest : public QObject {
         QCOMPARE(t.f().panel(10)->foreColor(), std::uint32_t{0xFFFFFF});
         QCOMPARE(t.f().panel(11)->backColor(), std::uint32_t{0xC0C0C0});
         QCOMPARE(t.f().panel(11)->foreColor(), std::uint32_t{0});
-        QVERIFY(!t.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!t.u.program.common.beschaeftigt());
         QCOMPARE(t.u.program.db.DB_ART, std::int16_t{0});
         QCOMPARE(t.u.program.updStatus.AKTUAL[maintenance::DB1], std::int16_t{1});
         QCOMPARE(t.f().feld(3)->text().isEmpty(), false);
@@ -152,7 +152,7 @@ class UpdatePanelsTest : public QObject {
             QCOMPARE(t.f().panel(10)->foreColor(), std::uint32_t{0xFFFFFF});
             QCOMPARE(t.u.program.wartung.UPD_ABFRAGE, std::int16_t{0});
             QCOMPARE(t.u.program.wartung.UPD_MODUS, std::int16_t{1});
-            QVERIFY(!t.u.program.common.BESCHAEFTIGT);
+            QVERIFY(!t.u.program.common.beschaeftigt());
             QCOMPARE(t.u.program.common.ESC_ABBRUCH, std::int16_t{0});
             QCOMPARE(t.u.program.updStatus.AKTUAL[maintenance::DB1], std::int16_t{0});
         }
@@ -204,7 +204,7 @@ class UpdatePanelsTest : public QObject {
         QCOMPARE(t.u.program.wartung.EinzelUpdate, std::int16_t{0});
         QCOMPARE(t.lies("DATV1.MED"), vorher);
         QCOMPARE(t.lies("ZIEL_DAT.MED").mid(32256 + 2, 6), QByteArray("BELLIS"));
-        QVERIFY(!t.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!t.u.program.common.beschaeftigt());
     }
 };
 

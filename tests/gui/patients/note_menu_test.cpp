@@ -153,7 +153,7 @@ class NotizMenueTest : public QObject {
         d.menue("mKraBearbeit");
         QCOMPARE(picker.windowTitle(), QString(40, ' ') + "KRANKHEITEN");
         QCOMPARE(d.p.db.DB_ART, std::int16_t(store::kKrankheiten));
-        QVERIFY(!d.p.common.BESCHAEFTIGT);
+        QVERIFY(!d.p.common.beschaeftigt());
     }
 
     void fotos() {
@@ -195,7 +195,7 @@ class NotizMenueTest : public QObject {
                          QString::fromUtf8("überein"));
         }
         QCOMPARE(foto.Picture1->size(), QSize(200, 150));
-        QVERIFY(!d.p.common.BESCHAEFTIGT);
+        QVERIFY(!d.p.common.beschaeftigt());
     }
 
     void kopierenUndEinfuegen() {
@@ -233,7 +233,8 @@ class NotizMenueTest : public QObject {
             piepser = d.u.services.beeps - vorher;
             QTest::mouseClick(f.SSCommand[2], Qt::LeftButton);
         });
-        f.patientWaehlen();
+        store::BusyHold halt(d.p.common); // the prescription's
+        f.patientWaehlen(halt);
         QCOMPARE(piepser, 3);
     }
 
@@ -250,7 +251,7 @@ class NotizMenueTest : public QObject {
         f.RichTextBox1->setText(notizen);
         test::pdfZeileWaehlen(d.u.windows.form11(), d.u.datei("karte.pdf"));
         QTest::mouseClick(f.SSCommand[12], Qt::LeftButton);
-        QVERIFY(!d.p.common.BESCHAEFTIGT);
+        QVERIFY(!d.p.common.beschaeftigt());
 
         // A copy beside the test program, for review.
         const QString kopie = QCoreApplication::applicationDirPath() + "/artefacts/karte.pdf";

@@ -595,10 +595,13 @@ void Form9Test::patientenWahl() {
     Demo d;
     QVERIFY(d.bereit);
     patients::ui::Form9& f = d.f;
-    // In pick mode the invoice panel only beeps: no fee window opens behind the pick.
+    // In pick mode the invoice panel only beeps: no fee window opens behind the pick. The
+    // prescription's hold of the busy guard is paused while the pick waits.
     int piepser = -1;
     bool gebuehrenfenster = true;
+    bool frei = false;
     QTimer::singleShot(0, &f, [&] {
+        frei = !d.u.program.common.beschaeftigt();
         QVERIFY(f.SSCommand[1]->isVisible());
         QVERIFY(!f.SSCommand[12]->isVisible());
         QTest::mouseClick(f.SSCommand[7], Qt::LeftButton);
@@ -609,19 +612,20 @@ void Form9Test::patientenWahl() {
         QTest::mouseClick(f.SSCommand[7], Qt::LeftButton);
         QTest::mouseClick(f.SSCommand[1], Qt::LeftButton);
     });
-    d.u.program.common.BESCHAEFTIGT = true;
-    const store::RezeptPatient r = f.patientWaehlen();
+    store::BusyHold halt(d.u.program.common);
+    const store::RezeptPatient r = f.patientWaehlen(halt);
+    QVERIFY(frei);
     QCOMPARE(piepser, 1);
     QVERIFY(!gebuehrenfenster);
     QCOMPARE(r.name, std::string("Hans Meier"));
     QCOMPARE(r.strasse, std::string("Hauptstra\xdf"
                                     "e 5"));
     QVERIFY(!f.isVisible());
-    QVERIFY(d.u.program.common.BESCHAEFTIGT);
+    QVERIFY(d.u.program.common.beschaeftigt());
     QVERIFY(f.SSCommand[12]->isHidden() == false && f.SSCommand[1]->isHidden());
 
     QTimer::singleShot(0, &f, [&f] { QTest::mouseClick(f.SSCommand[2], Qt::LeftButton); });
-    const store::RezeptPatient leer = f.patientWaehlen();
+    const store::RezeptPatient leer = f.patientWaehlen(halt);
     QCOMPARE(leer.name, std::string());
     QCOMPARE(d.u.program.kartei.REZEPT_PATORT, std::string());
     QVERIFY(!f.isVisible());

@@ -130,12 +130,13 @@ class Form8Test : public QObject {
         form->close();
         QVERIFY(!form->isVisible());
 
-        u->program.common.BESCHAEFTIGT = true;
-        const int beeps = u->services.beeps;
-        u->form1().menuAction("mAlkMix")->trigger();
-        QVERIFY(!form->isVisible());
-        QCOMPARE(u->services.beeps, beeps + 1);
-        u->program.common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(u->program.common);
+            const int beeps = u->services.beeps;
+            u->form1().menuAction("mAlkMix")->trigger();
+            QVERIFY(!form->isVisible());
+            QCOMPARE(u->services.beeps, beeps + 1);
+        }
     }
 
     // Below the standard size it snaps back, a larger size is the user's; F3 gives the

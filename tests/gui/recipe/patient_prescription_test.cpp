@@ -69,7 +69,7 @@ class PatientenRezeptTest : public QObject {
                  QString::fromStdString("Rezept Hans Meier Triphala " +
                                         print::titelDatum(p.common.clock->today()) + ".pdf"));
         QVERIFY(!kartei.isVisible());
-        QVERIFY(!p.common.BESCHAEFTIGT);
+        QVERIFY(!p.common.beschaeftigt());
         QVERIFY(p.kartei.REZEPT_PATNAME.empty()); // forgotten after the print
         QVERIFY(karte.focusWidget() == karte.box(1));
 

@@ -63,7 +63,7 @@ struct Suche {
     QString status() const { return w<QLabel>("Label6")->text(); }
     // Notes each new status text while a run holds the busy guard.
     void statusMerken(QStringList& texte) const {
-        if (u.program.common.BESCHAEFTIGT && !status().isEmpty() && !texte.contains(status()))
+        if (u.program.common.beschaeftigt() && !status().isEmpty() && !texte.contains(status()))
             texte << status();
     }
     // Sizes the search screen to an outer size in twips, frame included.
@@ -285,7 +285,7 @@ class Form5Test : public QObject {
         QCOMPARE(t.knopf(2)->caption(), QString("&Suchen"));
         QCOMPARE(t.knopf(6)->caption(), QString("&Schnellsuche"));
         QCOMPARE(t.status(), QString());
-        QVERIFY(!t.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!t.u.program.common.beschaeftigt());
 
         // Nothing found: the "erfolglos" message and an empty list.
         VELORIN_ABWARTEN(test::fokusSetzen(*t.box(1)));
@@ -341,7 +341,7 @@ class Form5Test : public QObject {
                  int(t.u.program.search.MERKLISTE_ANZAHL));
         QCOMPARE(t.u.program.search.HINWEIS_HALTEN, std::int16_t(1));
         QCOMPARE(t.u.program.common.ESC_ABBRUCH, std::int16_t(0));
-        QVERIFY(!t.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!t.u.program.common.beschaeftigt());
     }
 
     // Marked keywords: taken over into the boxes, or repertorised. The repertorisation lists
@@ -445,7 +445,7 @@ class Form5Test : public QObject {
         QCOMPARE(t.form5.windowTitle(),
                  QString::fromStdString(*store::FENSTER_TITEL(1, store::DbSet::Tcm, "7.0").Form5));
         QCOMPARE(t.form5.focusWidget(), t.box(1));
-        QVERIFY(!t.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!t.u.program.common.beschaeftigt());
         QTest::mouseClick(t.panel(3), Qt::LeftButton);
         QTest::mouseClick(t.knopf(5), Qt::LeftButton);
         QCOMPARE(t.u.program.db.DB_FAMILIE, std::int16_t(1));

@@ -230,10 +230,11 @@ class Form7Test : public QObject {
         QCOMPARE(u.form5.suchfeld(2), "");
 
         s.AKTIV_SUCHFELD = 2;
-        u.program.common.BESCHAEFTIGT = true;
-        QTest::mouseDClick(f.List2->viewport(), Qt::LeftButton, {}, seufzen);
-        QCOMPARE(u.form5.suchfeld(2), "");
-        u.program.common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(u.program.common);
+            QTest::mouseDClick(f.List2->viewport(), Qt::LeftButton, {}, seufzen);
+            QCOMPARE(u.form5.suchfeld(2), "");
+        }
         QTest::mouseDClick(f.List2->viewport(), Qt::LeftButton, {}, seufzen);
         QCOMPARE(u.form5.suchfeld(2), store::utf8ToCp1252("häufiges Seufzen"));
         QCOMPARE(s.SUCH_BEGRIFF[2], store::utf8ToCp1252("häufiges Seufzen"));
@@ -316,10 +317,11 @@ class Form7Test : public QObject {
         QCOMPARE(ablage(), ">SODBRENNEN<" + CRLF + ">weite Pupillen<" + CRLF);
 
         // While busy nothing is copied.
-        u.program.common.BESCHAEFTIGT = true;
-        QTest::keyClick(f.List1, Qt::Key_F2);
-        QCOMPARE(ablage(), ">SODBRENNEN<" + CRLF + ">weite Pupillen<" + CRLF);
-        u.program.common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(u.program.common);
+            QTest::keyClick(f.List1, Qt::Key_F2);
+            QCOMPARE(ablage(), ">SODBRENNEN<" + CRLF + ">weite Pupillen<" + CRLF);
+        }
 
         // Nothing marked: the clipboard is emptied.
         QTest::keyClick(f.List2, Qt::Key_Delete);

@@ -147,15 +147,16 @@ class Form12Test : public QObject {
         QVERIFY(form->isVisible());
         QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
 
-        u->program.common.BESCHAEFTIGT = true;
-        QTest::keyClick(text(), Qt::Key_Escape);
-        QVERIFY(form->isVisible());
-        form->hide();
-        const int beeps = u->services.beeps;
-        u->form1().menuAction("mMultiFuText")->trigger();
-        QVERIFY(!form->isVisible());
-        QCOMPARE(u->services.beeps, beeps + 1);
-        u->program.common.BESCHAEFTIGT = false;
+        {
+            const store::BusyHold busy(u->program.common);
+            QTest::keyClick(text(), Qt::Key_Escape);
+            QVERIFY(form->isVisible());
+            form->hide();
+            const int beeps = u->services.beeps;
+            u->form1().menuAction("mMultiFuText")->trigger();
+            QVERIFY(!form->isVisible());
+            QCOMPARE(u->services.beeps, beeps + 1);
+        }
     }
 
     // Each click marks the next hit red; "SkipColor" makes all black; a miss is reported. A
@@ -387,7 +388,7 @@ class Form12Test : public QObject {
         klicke(4);
         QCOMPARE(knopf(4)->caption(), QString("&Drucken"));
         QCOMPARE(knopf(4)->foreColor(), std::uint32_t(0x800000));
-        QVERIFY(!u->program.common.BESCHAEFTIGT);
+        QVERIFY(!u->program.common.beschaeftigt());
 
         const auto seiten = test::pdfWords(pdf);
         QVERIFY2(seiten.size() >= 2, qPrintable(QString::number(seiten.size())));

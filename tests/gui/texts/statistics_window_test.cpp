@@ -93,7 +93,7 @@ class Form15Test : public QObject {
         QCOMPARE(f.Label3->text(), QString("11"));
         QCOMPARE(f.Label5->text(), QString("198.50"));
         QCOMPARE(karte.Text[1]->text(), QString("Meier"));
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
         d.u.program.kartei.Data1(store::schreibrecht).moveNext();
         d.u.program.kartei.Data1(store::schreibrecht).moveNext();
         d.u.program.kartei.Data1(store::schreibrecht).moveNext();
@@ -172,7 +172,7 @@ class Form15Test : public QObject {
         d.eingeben("P-10");
         d.pdfZeileWaehlen(pdf);
         QTest::mouseClick(d.f.SSCommand1, Qt::LeftButton);
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
         const auto seiten = test::pdfWords(pdf);
         QVERIFY(!seiten.isEmpty());
         QList<double> spalte;
@@ -212,7 +212,7 @@ class Form15Test : public QObject {
         d.pdfZeileWaehlen(pdf);
         QTest::mouseClick(d.f.SSCommand4, Qt::LeftButton);
         QCOMPARE(d.f.Label3->text(), QString("2"));
-        QVERIFY(!d.u.program.common.BESCHAEFTIGT);
+        QVERIFY(!d.u.program.common.beschaeftigt());
         const auto seiten = test::pdfWords(pdf);
         QList<int> ersteSeiten;
         for (int s = 0; s < seiten.size(); ++s)

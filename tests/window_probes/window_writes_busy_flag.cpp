@@ -1,0 +1,9 @@
+// Compiled as a window's file, this must not build: a window cannot give up the busy guard by
+// writing it.
+#include "store/common.hpp"
+
+namespace {
+[[maybe_unused]] void probe(velorin::store::Common& common) {
+    common.beschaeftigt_ = false;
+}
+} // namespace
