@@ -88,15 +88,22 @@ struct Verbund {
     // The record store on the program's card and picker for a command of the given origin,
     // whose own state it has put in force unless a step holds the busy flag (no event of a
     // window turns a running step's state under it); cheap, made for each command.
+    // The change test cleans the user's edits with the upper-case option as it stands.
     store::RecordStore records(store::Herkunft herkunft) const {
         store::RecordStore r({}, herkunft, program.common, program.db, fenster.karte,
-                             fenster.picker);
+                             fenster.picker, store::Speicherung::Dauerhaft, grossschrift());
         r.ereignisInKraftSetzen();
         return r;
     }
     // The record store for a sequence of app's own, which puts in force what it opens.
     store::RecordStore ablauf() const {
-        return {{}, std::nullopt, program.common, program.db, fenster.karte, fenster.picker};
+        return store::RecordStore({}, std::nullopt, program.common, program.db, fenster.karte,
+                                  fenster.picker, store::Speicherung::Dauerhaft, grossschrift());
+    }
+    // The option GROSSSCHRIFT as the record store takes it.
+    store::Grossschrift grossschrift() const {
+        return program.options.GROSSSCHRIFT == 1 ? store::Grossschrift::An
+                                                 : store::Grossschrift::Aus;
     }
     // The keyword lists with the window that shows them.
     search::Stichwortlisten stichwortlisten() const {
