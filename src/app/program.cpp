@@ -6,13 +6,15 @@
 namespace velorin::app {
 
 store::RecordStore Verbund::records(store::Herkunft herkunft) const {
-    store::RecordStore r({}, herkunft, program.common, program.db, fenster.karte, fenster.picker);
+    store::RecordStore r({}, herkunft, program.common, program.db, fenster.karte, fenster.picker,
+                         store::Speicherung::Dauerhaft, grossschrift());
     r.ereignisInKraftSetzen();
     return r;
 }
 
 store::RecordStore Verbund::ablauf() const {
-    return {{}, std::nullopt, program.common, program.db, fenster.karte, fenster.picker};
+    return store::RecordStore({}, std::nullopt, program.common, program.db, fenster.karte,
+                              fenster.picker, store::Speicherung::Dauerhaft, grossschrift());
 }
 
 } // namespace velorin::app

@@ -89,10 +89,16 @@ struct Verbund {
     // whose own state it has put in force unless a step holds the busy flag (no event of a
     // window turns a running step's state under it); cheap, made for each command.
     // The two are the program's only makers of a record store, out of line so that the test
-    // program_keys finds them by symbol.
+    // program_keys finds them by symbol. The change test cleans the user's edits with the
+    // upper-case option as it stands.
     store::RecordStore records(store::Herkunft herkunft) const;
     // The record store for a sequence of app's own, which puts in force what it opens.
     store::RecordStore ablauf() const;
+    // The option GROSSSCHRIFT as the record store takes it.
+    store::Grossschrift grossschrift() const {
+        return program.options.GROSSSCHRIFT == 1 ? store::Grossschrift::An
+                                                 : store::Grossschrift::Aus;
+    }
     // The keyword lists with the window that shows them.
     search::Stichwortlisten stichwortlisten() const {
         return {program.stichwortlisten, fenster.stichwortlisten};

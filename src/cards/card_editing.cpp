@@ -81,31 +81,23 @@ FeldZug FELD_ZUG(Karte karte, int box, int key, std::int16_t geaendertFeld) {
 }
 
 void FELD_BEREINIGEN(Karte karte, Feldkasten& kasten, store::RecordStore& records,
-                     std::int16_t& geaendertFeld, bool grossschrift) {
+                     std::int16_t& geaendertFeld) {
     const int b = karte == Karte::Seite2 ? 2 : geaendertFeld;
     const bool aktivTest = karte != Karte::Seite2;
-    if (b >= 1 && b <= boxAnzahl(karte) && (!aktivTest || kasten.aktiveBox() == b)) {
-        store::Database& db = records.db;
-        db.FELD_TEXT = kasten.boxText(b);
-        db.FELD_NUMMER = static_cast<std::int16_t>(feldNummer(karte, b));
-        records.FELD_AENDERUNG_PRUF(grossschrift);
-        kasten.setBoxText(b, "");
-        kasten.setBoxText(b, db.FELD_TEXT);
-    }
+    if (b >= 1 && b <= boxAnzahl(karte) && (!aktivTest || kasten.aktiveBox() == b))
+        kasten.setBoxText(b, records.eingabeUebernehmen(feldNummer(karte, b), kasten.boxText(b)));
     geaendertFeld = 0;
 }
 
 void FELD_VERLASSEN(Karte karte, Feldkasten& kasten, store::RecordStore& records,
-                    std::int16_t& geaendertFeld, bool grossschrift) {
+                    std::int16_t& geaendertFeld) {
     if (karte == Karte::Seite2) {
-        if (store::trimBlanks(kasten.boxText(1)) !=
-            store::trimBlanks(records.db.datensatzkarte.gelesen()[kLangtextFeld]))
-            records.aenderungMelden(false);
-        if (geaendertFeld == 2)
-            FELD_BEREINIGEN(karte, kasten, records, geaendertFeld, grossschrift);
+        // The long text is tested at every leave of page 2, never cleaned.
+        records.eingabeUebernehmen(kLangtextFeld, kasten.boxText(1));
+        if (geaendertFeld == 2) FELD_BEREINIGEN(karte, kasten, records, geaendertFeld);
         return;
     }
-    if (geaendertFeld > 0) FELD_BEREINIGEN(karte, kasten, records, geaendertFeld, grossschrift);
+    if (geaendertFeld > 0) FELD_BEREINIGEN(karte, kasten, records, geaendertFeld);
 }
 
 int FENSTER_TASTENDRUCK(Karte karte, int zeichen) {

@@ -57,17 +57,16 @@ class Feldkasten {
 };
 
 // The clean-up of the box that GEAENDERT_FELD names (page 2: the synonyms box, when it is the
-// one changed): with the active-box test on page 1 and the disease card, the change test of
-// the record store (the flags rise), the box set to the trimmed, on request upper-cased text,
-// and GEAENDERT_FELD := 0.
+// one changed): with the active-box test on page 1 and the disease card, the box's text handed
+// to the record store's change test (the flags rise), the box set to the text it gives back
+// (trimmed, upper-cased with the store's upper-case option), and GEAENDERT_FELD := 0.
 void FELD_BEREINIGEN(Karte karte, Feldkasten& kasten, store::RecordStore& records,
-                     std::int16_t& geaendertFeld, bool grossschrift);
+                     std::int16_t& geaendertFeld);
 
-// Leaving a box (and a pending edit before the save question): page 1 and the disease card the
-// clean-up when a box changed; page 2 first the long text's change test, then the synonyms'
-// clean-up.
+// Leaving a box: page 1 and the disease card the clean-up when a box changed; page 2 first the
+// long text's change test, then the synonyms' clean-up.
 void FELD_VERLASSEN(Karte karte, Feldkasten& kasten, store::RecordStore& records,
-                    std::int16_t& geaendertFeld, bool grossschrift);
+                    std::int16_t& geaendertFeld);
 
 // --- Typing ---
 

@@ -66,7 +66,8 @@ class CardRecord {
     // a step that reuses the program's field buffer (a print, a search read) cannot make an
     // edit look unchanged.
     const Felder& gelesen() const { return gelesen_; }
-    // Whether the user typed into field k (or into any field) and no change test took it since.
+    // Whether an edit of the user was handed over as field k (or any field) and no change test
+    // took it yet.
     bool offen(int k) const { return offen_.test(static_cast<std::size_t>(k)); }
     bool eingabenOffen() const { return offen_.any(); }
     // The change flags (NAME_GEAENDERT, TEXT_GEAENDERT) the card held when another card was
@@ -95,7 +96,8 @@ class CardRecord {
     }
     // Every field emptied by the program; pending edits stay.
     void felderLeeren() { felder_ = {}; }
-    // The user's typing into field k: the field set and left pending for the change test.
+    // A box the user edited, handed over as field k: the field set and left pending for the
+    // change test (RecordStore::eingabenUebernehmen, eingabeUebernehmen).
     void eingeben(int k, std::string text) {
         feldSetzen(k, std::move(text));
         offen_.set(static_cast<std::size_t>(k));

@@ -1,13 +1,22 @@
 // What the record store needs of the record card pages, the disease card and the record
-// picker: the boxes that show the record's fields, and the few card procedures the readers and
-// the save prompt run. Nothing here reads a box: the record lives in store::CardRecord.
-// All texts are Windows-1252 bytes; the windows convert them at their edge.
+// picker: the boxes that show the record's fields, the hand-over of the boxes the user edited,
+// and the few card procedures the readers and the save prompt run. The record lives in
+// store::CardRecord. All texts are Windows-1252 bytes; the windows convert them at their edge.
 #pragma once
 
+#include <bitset>
 #include <string>
 #include <vector>
 
 namespace velorin::store {
+
+// A box the user edited: its card (the disease card or the record card), the record field it
+// holds (record card 1 to 27, disease card 1 to 12) and its text.
+struct Eingabe {
+    bool krankheit = false;
+    int feld = 0;
+    std::string text;
+};
 
 class CardView {
   public:
@@ -38,9 +47,18 @@ class CardView {
     // Set the command captions of both card pages again, for the kind of the record card's own
     // record (store::kartenArt), whatever kind another step left in force.
     virtual void KNOPF_TEXTE() {}
-    // The leave handling of every box the user edited and no change test has taken yet, as
-    // leaving the box would run it: the change test, and the box's text cleaned.
-    virtual void EINGABE_UEBERNEHMEN() {}
+    // Hands over every box the user edited since the program last filled it, the box was left or
+    // it was last handed over, and forgets them: the one way the user's edits reach a step
+    // (RecordStore::eingabenUebernehmen), which runs the change test on them.
+    virtual std::vector<Eingabe> eingabenUebergeben() = 0;
+    // Shows the cleaned text of a box the user edited, as leaving the box shows it: a box that
+    // holds the focus keeps its caret where the text allows.
+    virtual void eingabeZeigen(bool krankheit, int k, const std::string& text) {
+        if (krankheit)
+            showDiseaseField(k, text);
+        else
+            showRecordField(k, text);
+    }
 };
 
 // The picker's list as the store fills it; the picker window implements it through the picker
@@ -53,23 +71,62 @@ class PickerView {
 };
 
 // What a card held in memory shows: serves tools that write records without windows, and
-// tests, which read the boxes here.
+// tests, which read the boxes here and type into them as the user types into the windows.
 class MemoryCard : public CardView {
   public:
+    // A fill by the program: the box shows the field, and no edit of the user stands in it.
     void showRecordField(int k, const std::string& text) override {
-        if (k >= 1 && k <= 25) form3[k] = text;
-        if (k == 26) form4[2] = text;
-        if (k == 27) form4[1] = text;
+        if (k < 1 || k > 27) return;
+        box(false, k) = text;
+        bearbeitet_[static_cast<std::size_t>(k)] = false;
     }
     void showDiseaseField(int k, const std::string& text) override {
-        if (k >= 1 && k <= 12) form18[k] = text;
+        if (k < 1 || k > 12) return;
+        box(true, k) = text;
+        bearbeitet_[static_cast<std::size_t>(kKrankheit + k)] = false;
     }
     void showTitle(const std::string& text) override { text5 = text; }
+
+    // The user types text into the box of record card field k (1 to 25 page 1, 26 the synonyms,
+    // 27 the long text) or of disease card field k: the box holds it, the next hand-over gives it.
+    void tippen(int k, const std::string& text) {
+        if (k < 1 || k > 27) return;
+        box(false, k) = text;
+        bearbeitet_.set(static_cast<std::size_t>(k));
+    }
+    void krankheitTippen(int k, const std::string& text) {
+        if (k < 1 || k > 12) return;
+        box(true, k) = text;
+        bearbeitet_.set(static_cast<std::size_t>(kKrankheit + k));
+    }
+    std::vector<Eingabe> eingabenUebergeben() override {
+        std::vector<Eingabe> e;
+        for (int k = 1; k <= 27; ++k)
+            if (bearbeitet_.test(static_cast<std::size_t>(k)))
+                e.push_back({false, k, box(false, k)});
+        for (int k = 1; k <= 12; ++k)
+            if (bearbeitet_.test(static_cast<std::size_t>(kKrankheit + k)))
+                e.push_back({true, k, box(true, k)});
+        bearbeitet_.reset();
+        return e;
+    }
 
     std::string form3[26];
     std::string form4[3];
     std::string text5;
     std::string form18[13];
+
+  private:
+    // The box of a record card or disease card field.
+    std::string& box(bool krankheit, int k) {
+        if (krankheit) return form18[k];
+        if (k == 26) return form4[2];
+        if (k == 27) return form4[1];
+        return form3[k];
+    }
+    // The boxes the user edited: record card field k at k, disease card field k at kKrankheit + k.
+    static constexpr int kKrankheit = 28;
+    std::bitset<kKrankheit + 13> bearbeitet_;
 };
 
 class MemoryPicker : public PickerView {

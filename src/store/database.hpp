@@ -169,8 +169,6 @@ struct Database {
     std::int16_t SCHREIBSCHUTZ = 0;
     std::string URHEBER_MARKE; // the maker's 8-character record tag
     std::int16_t URHEBER_MARKE_LAENGE = 0;
-    std::string FELD_TEXT; // input of the change test: a box's text
-    std::int16_t FELD_NUMMER = 0;
 
     // The in-memory name index of the open database: the four key parts by record number.
     Gewacht<std::vector<std::string>> NAMEN1{std::vector<std::string>(3002)};

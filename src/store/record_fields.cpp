@@ -82,39 +82,38 @@ void RecordStore::KRANKHEIT_AUS_MASKE() {
 
 void RecordStore::feldZeigen(int feld, const std::string& text) {
     if (feld < 1 || feld > BIB_FELDER) return;
-    if (db.datensatzkarte.eingabenOffen()) eingabenUebernehmen();
+    eingabenUebernehmen();
     db.datensatzkarte.feldSetzen(feld, text);
     card.showRecordField(feld, text);
 }
 
 void RecordStore::krankheitsfeldZeigen(int feld, const std::string& text) {
     if (feld < 1 || feld > KRANKHEIT_FELDER) return;
-    if (db.krankheitskarte.eingabenOffen()) eingabenUebernehmen();
+    eingabenUebernehmen();
     db.krankheitskarte.feldSetzen(feld, text);
     card.showDiseaseField(feld, text);
 }
 
 void RecordStore::eingabenUebernehmen() {
-    if (!db.datensatzkarte.eingabenOffen() && !db.krankheitskarte.eingabenOffen()) return;
-    // The windows' leave handling sets each card's flags with that card in use; the command
-    // that asked goes on with its own card.
-    const bool krankheit = db.krankheitskarteInGebrauch;
-    card.EINGABE_UEBERNEHMEN();
-    db.setCardInUse(schreibrecht, krankheit);
-    // What no window took (its card not shown, or no window at all): the change test's flags.
-    CardRecord& k = karte();
-    const std::string feldText = db.FELD_TEXT;
-    const std::int16_t feldNummer = db.FELD_NUMMER;
-    for (int f = 1; f < CardRecord::kFeldPlaetze; ++f) {
-        if (!k.offen(f)) continue;
-        db.FELD_TEXT = k.feld(f);
-        db.FELD_NUMMER = static_cast<std::int16_t>(f);
-        aenderungPruefen(db.krankheitskarteInGebrauch, false);
+    for (Eingabe& e : card.eingabenUebergeben())
+        (e.krankheit ? db.krankheitskarte : db.datensatzkarte).eingeben(e.feld, std::move(e.text));
+    // Each card's flags are its own: in force for the card in use, kept with the other's record.
+    for (const bool krankheit : {false, true}) {
+        CardRecord& k = krankheit ? db.krankheitskarte : db.datensatzkarte;
+        for (int f = 1; f < CardRecord::kFeldPlaetze; ++f) {
+            if (!k.offen(f)) continue;
+            if (aenderungPruefen(krankheit, f)) card.eingabeZeigen(krankheit, f, k.feld(f));
+        }
     }
-    db.FELD_TEXT = feldText;
-    db.FELD_NUMMER = feldNummer;
-    // The other card's edits stay pending: its change test compares with its own reading.
-    k.alleUebernehmen();
+}
+
+std::string RecordStore::eingabeUebernehmen(int feld, const std::string& text) {
+    if (feld < 1 || feld >= CardRecord::kFeldPlaetze) return text;
+    const bool krankheit = eigeneKrankheitskarte();
+    CardRecord& k = krankheit ? db.krankheitskarte : db.datensatzkarte;
+    k.eingeben(feld, text);
+    aenderungPruefen(krankheit, feld);
+    return k.feld(feld);
 }
 
 void RecordStore::FELDER_LOESCHEN() {
@@ -163,19 +162,19 @@ void RecordStore::aenderungMelden(bool name, bool krankheit) {
                         name ? k.textGeaendert() : std::int16_t(1));
 }
 
-void RecordStore::FELD_AENDERUNG_PRUF(bool grossschrift) {
-    aenderungPruefen(eigeneKrankheitskarte(), grossschrift);
-}
-
-void RecordStore::aenderungPruefen(bool krankheit, bool grossschrift) {
-    const int k = db.FELD_NUMMER;
+bool RecordStore::aenderungPruefen(bool krankheit, int feld) {
+    CardRecord& k = krankheit ? db.krankheitskarte : db.datensatzkarte;
+    k.uebernehmen(feld);
     // Compared with the record as the card read or last saved it.
-    const Felder& gelesen = (krankheit ? db.krankheitskarte : db.datensatzkarte).gelesen();
-    if (k >= 1 && k <= 60 && trimBlanks(db.FELD_TEXT) != trimBlanks(gelesen[k]))
-        aenderungMelden(k == 1, krankheit);
-    if (db.FELD_TEXT.empty()) return;
-    db.FELD_TEXT = trimBlanks(db.FELD_TEXT);
-    if (grossschrift) db.FELD_TEXT = toUpper(db.FELD_TEXT);
+    const std::string& text = k.feld(feld);
+    if (trimBlanks(text) != trimBlanks(k.gelesen()[static_cast<std::size_t>(feld)]))
+        aenderungMelden(feld == 1, krankheit);
+    // The long text of a library record is never trimmed or upper-cased.
+    if (!krankheit && feld == BIB_FELDER) return false;
+    if (text.empty()) return true;
+    const std::string sauber = grossschrift_ ? toUpper(trimBlanks(text)) : trimBlanks(text);
+    k.feldSetzen(feld, sauber);
+    return true;
 }
 
 } // namespace velorin::store

@@ -16,9 +16,11 @@ std::string readRecord(const std::string& path, std::int16_t satzNr) {
 } // namespace
 
 RecordStore::RecordStore(Zugang, std::optional<Herkunft> herkunft, Common& common, Database& db,
-                         CardView& card, PickerView& picker, Speicherung speicherung)
+                         CardView& card, PickerView& picker, Speicherung speicherung,
+                         Grossschrift grossschrift)
     : common(common), db(db), card(card), picker(picker), herkunft_(herkunft),
-      dauerhaft_(speicherung == Speicherung::Dauerhaft) {}
+      dauerhaft_(speicherung == Speicherung::Dauerhaft),
+      grossschrift_(grossschrift == Grossschrift::An) {}
 
 void RecordStore::DATENSATZ_HOLEN() {
     if (db.DB_ART == kKrankheiten) {

@@ -58,6 +58,9 @@ enum class Herkunft {
 // and for the benchmark that measures what the guarantee costs.
 enum class Speicherung { Dauerhaft, OhneRuecknahme };
 
+// Whether the change test upper-cases the user's edits it cleans (the option GROSSSCHRIFT).
+enum class Grossschrift { Aus, An };
+
 class RecordStore {
   public:
     // The key of the constructor. Only the program's join (app::Verbund: a store for a
@@ -75,12 +78,14 @@ class RecordStore {
         friend struct test::Satzzugang;
     };
     // herkunft: the window whose command the store serves; none for a sequence of app's (or a
-    // tool), which puts in force what it opens itself.
+    // tool), which puts in force what it opens itself. grossschrift: the option the change test
+    // cleans the user's edits with, handed in by whoever joins the store to the options.
     // Defined out of line, so that every file that makes a store names it in its object (the
     // test program_keys checks by symbol who does).
     RecordStore(Zugang, std::optional<Herkunft> herkunft, Common& common, Database& db,
                 CardView& card, PickerView& picker,
-                Speicherung speicherung = Speicherung::Dauerhaft);
+                Speicherung speicherung = Speicherung::Dauerhaft,
+                Grossschrift grossschrift = Grossschrift::Aus);
 
     // The origin the store was handed out for; none for a sequence.
     std::optional<Herkunft> herkunft() const { return herkunft_; }
@@ -146,9 +151,16 @@ class RecordStore {
     // the user's pending edits are taken first, then the field is set in the record and shown.
     void feldZeigen(int feld, const std::string& text);
     void krankheitsfeldZeigen(int feld, const std::string& text);
-    // Takes the user's pending edits of the card in use: the leave handling of the windows,
-    // and for what no window took the change test alone, so the change flags stand.
+    // Takes the user's edits: the card view hands over the boxes the user edited, each a pending
+    // edit of its card's record, and the change test runs on every pending edit of both cards,
+    // so the change flags stand (each card's its own) and the cleaned texts stand in the records
+    // and the boxes. The save commands, the save question and every fill of a field by the
+    // program run it first.
     void eingabenUebernehmen();
+    // One box left by the user (the clean-up of the card's field editing): its text handed over
+    // as field feld of the store's own card and the change test run on it; returns the text
+    // the box is to show.
+    std::string eingabeUebernehmen(int feld, const std::string& text);
     void FELDER_IN_MASKE();
     void DATENSATZ_ZEIGEN();
     void FELDER_AUS_MASKE();
@@ -157,9 +169,6 @@ class RecordStore {
     void FELDER_LOESCHEN();
     void SCHREIBSCHUTZ_PRUF();
     void URHEBER_MARKE_BILDEN();
-    // The change test of a box of the store's own card being left (FELD_TEXT, FELD_NUMMER);
-    // grossschrift: the option that upper-cases the first record page.
-    void FELD_AENDERUNG_PRUF(bool grossschrift);
 
     // Saving.
     // Saves the card under SUCH_NAME by the slot rule. The card keeps its own slot while it
@@ -200,12 +209,17 @@ class RecordStore {
 
   private:
     std::optional<Herkunft> herkunft_;
-    bool dauerhaft_; // see Speicherung
+    bool dauerhaft_;    // see Speicherung
+    bool grossschrift_; // see Grossschrift
     // The card the store's origin names: the disease card's origins, the record card's, or
     // for the others the card in use.
     bool eigeneKrankheitskarte() const;
-    // The change test of FELD_TEXT as field FELD_NUMMER of the disease card or the record card.
-    void aenderungPruefen(bool krankheit, bool grossschrift);
+    // The change test of the pending edit of field feld of the disease card's or the record
+    // card's record (FELD_AENDERUNG_PRUF): where it differs from the field as read or last
+    // saved, both trimmed, the card's change flag rises (field 1 the name); then, but for the
+    // long text of a library record, a non-empty text is trimmed and, with the upper-case
+    // option, upper-cased in the record. The edit is taken; true when the text was cleaned.
+    bool aenderungPruefen(bool krankheit, int feld);
     void aenderungMelden(bool name, bool krankheit);
     // The count in record 1 of the index file, checked to lie within 0..3000; refused while
     // the index could not be loaded.

@@ -22,19 +22,19 @@ namespace {
 struct MainMenuTest : test::ProgramFixture {
     app::MainMenu menu{verbund, screens};
 
-    // "Kamille" on the card with its fifth field edited, the steps so far taken.
+    // "Kamille" on the card with its fifth field typed into, the steps so far taken.
     void karteGeaendert(const char* feld5) {
         menu.bearbeiten(store::kDrogen);
         db.SUCH_NAME = "Kamille";
         verbund.ablauf().BEGRIFF_FINDEN();
-        program.db.datensatzkarte.feldSetzen(5, feld5);
-        db.setzeTextGeaendert(store::schreibrecht, 1);
+        speicher.karte.tippen(5, feld5);
         takeSteps();
     }
 
     // Both cards edited, as a look-up from the patient card leaves them side by side: Kamille
     // from the drugs' picker on the record card with field 5 typed, Gastritis looked up onto the
-    // disease card with field 12 typed; the card in use as given.
+    // disease card with field 12 typed; the card in use as given. The typing stands in the
+    // boxes: each step hands it over to its change test.
     void beideKartenGeaendert(bool krankheitInGebrauch) {
         menu.bearbeiten(store::kDrogen);
         db.SUCH_NAME = "Kamille";
@@ -43,12 +43,8 @@ struct MainMenuTest : test::ProgramFixture {
         ASSERT_TRUE(
             app::KarteiNachschlagen(verbund, screens).vollinfo(store::kKrankheiten, "Gastritis"));
         ASSERT_EQ(store::trimBlanks(db.krankheitskarte.feld(1)), "Gastritis");
-        db.setCardInUse(store::schreibrecht, true);
-        db.krankheitskarte.feldSetzen(12, "Therapie getippt");
-        db.setzeTextGeaendert(store::schreibrecht, 1);
-        db.setCardInUse(store::schreibrecht, false);
-        db.datensatzkarte.feldSetzen(5, "Wirkung getippt");
-        db.setzeTextGeaendert(store::schreibrecht, 1);
+        speicher.karte.krankheitTippen(12, " Therapie getippt ");
+        speicher.karte.tippen(5, "Wirkung getippt");
         db.setCardInUse(store::schreibrecht, krankheitInGebrauch);
         services.messages.clear();
         services.answers.clear();
@@ -178,9 +174,10 @@ TEST_F(MainMenuTest, BusyCommandsOnlyBeepAndInfoAsks) {
 
 // Every step that hides or replaces the cards asks each card's question, the record card's
 // first, whichever card is in use: with both cards edited and both questions answered "Ja",
-// each card's edit is in its own file afterwards.
+// each card's edit is in its own file afterwards, cleaned as the upper-case option asks.
 TEST_F(MainMenuTest, EveryStepThatHidesTheCardsAsksBothCards) {
     test::ProgramStepsRecorder programmSchritte{program.db};
+    program.options.GROSSSCHRIFT = 1;
     struct Schritt {
         const char* was;
         std::vector<int> davor; // answers to questions before the save questions
@@ -232,8 +229,8 @@ TEST_F(MainMenuTest, EveryStepThatHidesTheCardsAsksBothCards) {
             texte.resize(std::max(texte.size(), s.davor.size() + 2));
             EXPECT_EQ(texte[s.davor.size()], frage) << "the record card's question";
             EXPECT_EQ(texte[s.davor.size() + 1], frage) << "the disease card's question";
-            EXPECT_EQ(feldIn("DATV1.MED", "Kamille", 5), "Wirkung getippt");
-            EXPECT_EQ(feldIn("DATV4.MED", "Gastritis", 12), "Therapie getippt");
+            EXPECT_EQ(feldIn("DATV1.MED", "Kamille", 5), "WIRKUNG GETIPPT");
+            EXPECT_EQ(feldIn("DATV4.MED", "Gastritis", 12), "THERAPIE GETIPPT");
         }
     }
 }

@@ -42,12 +42,14 @@ struct Befehle : test::RecordFixture {
         db.setzeSatzNr(store::schreibrecht, n);
         store.DATENSATZ_LESEN_ZEIGEN();
     }
-    // A command pressed on card k: its store is that card's.
-    void schreiben(Schreibbefehl b, Karte k = Karte::Seite1) {
+    // A command pressed on card k: its store is that card's, with the upper-case option given.
+    void schreiben(Schreibbefehl b, Karte k = Karte::Seite1,
+                   store::Grossschrift gross = store::Grossschrift::Aus) {
         auto karte = test::Satzzugang::satzspeicher(common, db, card, picker,
                                                     k == Karte::Krankheitskarte
                                                         ? store::Herkunft::Krankheitskarte
-                                                        : store::Herkunft::Datensatzkarte);
+                                                        : store::Herkunft::Datensatzkarte,
+                                                    store::Speicherung::Dauerhaft, gross);
         cards::SCHREIBEN(b, k, karte, fenster, fenster);
     }
     std::string name(int n) const { return store::trimBlanks(db.NAMEN1[n]); }
@@ -60,14 +62,14 @@ struct Befehle : test::RecordFixture {
 } // namespace
 
 TEST_F(Befehle, SaveFindsTheSlotByTheName) {
-    db.datensatzkarte.feldSetzen(7, "neu");
+    card.tippen(7, "neu");
     schreiben(Schreibbefehl::Speichern);
     EXPECT_EQ(db.SATZ_NR, 2); // its own slot
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(fenster.log.back(), "Fokus Name 3");
 
-    db.datensatzkarte.feldSetzen(1, "kamillenbl\xFC"
-                                    "ten"); // renamed: a further record
+    card.tippen(1, "kamillenbl\xFC"
+                   "ten"); // renamed: a further record
     schreiben(Schreibbefehl::Speichern, Karte::Seite2);
     EXPECT_EQ(db.SATZ_NR, 4);
     EXPECT_EQ(name(2), "Kamille");
@@ -228,7 +230,7 @@ TEST_F(Befehle, EachCardSavesItsOwnRecord) {
     open(store::kKrankheiten);
     createPair();
     store.KRANKHEIT_IN_MASKE();
-    db.krankheitskarte.feldSetzen(1, "Gastritis");
+    card.krankheitTippen(1, "Gastritis");
     schreiben(Schreibbefehl::Speichern, Karte::Krankheitskarte);
     const std::string krank = inhalt(db.DATEN_DATEI);
     EXPECT_EQ(db.krankheitskarte.satzNr(), 2);
@@ -236,18 +238,83 @@ TEST_F(Befehle, EachCardSavesItsOwnRecord) {
     db.setzeSatzNr(store::schreibrecht, 3);
     store.DATENSATZ_LESEN_ZEIGEN(); // Salbei: the record card in use, the drugs in force
     // The disease card's edit saved by its own button lands in the diseases.
-    db.krankheitskarte.feldSetzen(3, "Magen");
+    card.krankheitTippen(3, "Magen");
     schreiben(Schreibbefehl::Speichern, Karte::Krankheitskarte);
     EXPECT_EQ(db.DB_ART, store::kKrankheiten);
     EXPECT_NE(inhalt(db.krankheitskarte.datenDatei()), krank);
     EXPECT_EQ(name(2), "Gastritis");
     // The record card's overwrite writes Salbei's slot, not the disease card's.
-    db.datensatzkarte.feldSetzen(7, "Blatt");
+    card.tippen(7, "Blatt");
     services.answers = {store::kYes};
     schreiben(Schreibbefehl::Ueberschreiben, Karte::Seite1);
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(name(3), "Salbei");
     EXPECT_NE(inhalt(db.datensatzkarte.datenDatei()).find("Blatt"), std::string::npos);
+}
+
+// What the user typed reaches the file through the change test of the save: trimmed and, with
+// the upper-case option, upper-cased; the long text of a library record as typed. The boxes show
+// what was saved.
+TEST_F(Befehle, ASaveTakesTheTypedBoxesCleaned) {
+    using G = store::Grossschrift;
+    struct Fall {
+        Karte karte;
+        int feld;
+        const char* getippt;
+        G gross;
+        const char* gespeichert; // the field in the file, without its padding
+    };
+    const Fall faelle[] = {
+        {Karte::Seite1, 7, "  Bl\xE4tter ", G::Aus, "Bl\xE4tter"},
+        {Karte::Seite1, 7, " bl\xE4tter und Bl\xFCten ", G::An, "BL\xC4TTER UND BL\xDCTEN"},
+        {Karte::Seite1, 25, "   ", G::An, ""},
+        {Karte::Seite2, 26, " katzenkraut ", G::An, "KATZENKRAUT"},
+        {Karte::Seite2, 27, "  Lang,  l\xE4nger ", G::An, "  Lang,  l\xE4nger "},
+        {Karte::Seite1, 1, " kamille  ", G::An, "KAMILLE"}, // the same name: its own slot
+        {Karte::Krankheitskarte, 5, " krampf ", G::An, "KRAMPF"},
+        {Karte::Krankheitskarte, 12, " tee  trinken ", G::An, "TEE  TRINKEN"},
+        {Karte::Krankheitskarte, 12, " Tee ", G::Aus, "Tee"},
+    };
+    // The width of a field: library records fields 1 to 4 of 32, 5 to 25 of 82, 26 of 54, 27
+    // of 30256 characters; disease records 1 to 4 of 32, 5 to 11 of 82, 12 of 31458.
+    const auto breite = [](bool krankheit, int k) -> std::size_t {
+        if (k <= 4) return 32;
+        if (krankheit) return k <= 11 ? 82 : 31458;
+        return k <= 25 ? 82 : k == 26 ? 54 : 30256;
+    };
+    bool krankheitGeoeffnet = false;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.feld) + " \"" + f.getippt + "\"");
+        const bool krankheit = f.karte == Karte::Krankheitskarte;
+        if (krankheit && !krankheitGeoeffnet) {
+            open(store::kKrankheiten);
+            createPair();
+            store.KRANKHEIT_IN_MASKE();
+            card.krankheitTippen(1, "Gastritis");
+            schreiben(Schreibbefehl::Speichern, Karte::Krankheitskarte);
+            krankheitGeoeffnet = true;
+        }
+        if (krankheit)
+            card.krankheitTippen(f.feld, f.getippt);
+        else
+            card.tippen(f.feld, f.getippt);
+        schreiben(Schreibbefehl::Speichern, f.karte, f.gross);
+        const store::CardRecord& satz = krankheit ? db.krankheitskarte : db.datensatzkarte;
+        ASSERT_EQ(satz.satzNr(), 2);
+        std::size_t start = 0;
+        for (int k = 1; k < f.feld; ++k)
+            start += breite(krankheit, k);
+        const std::string gespeichert = record(
+            satz.datenDatei().substr(satz.datenDatei().rfind('/') + 1), 2, store::SATZ_LAENGE);
+        std::string erwartet = f.gespeichert;
+        erwartet.resize(breite(krankheit, f.feld), ' ');
+        EXPECT_EQ(gespeichert.substr(start, erwartet.size()), erwartet);
+        const std::string& box = krankheit      ? card.form18[f.feld]
+                                 : f.feld <= 25 ? card.form3[f.feld]
+                                 : f.feld == 26 ? card.form4[2]
+                                                : card.form4[1];
+        EXPECT_EQ(box, f.gespeichert);
+    }
 }
 
 TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {

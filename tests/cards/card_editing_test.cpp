@@ -129,6 +129,10 @@ TEST(CardEditing, PunctuationRules) {
 struct CleanUp : test::RecordFixture {
     Kasten kasten;
     std::int16_t geaendert = 0;
+    // A store of the program with GROSSSCHRIFT on.
+    store::RecordStore gross =
+        test::Satzzugang::satzspeicher(common, db, card, picker, std::nullopt,
+                                       store::Speicherung::Dauerhaft, store::Grossschrift::An);
 
     CleanUp() {
         // The record as the card read it.
@@ -146,7 +150,7 @@ TEST_F(CleanUp, TrimsAndSetsTheFlagsOfRealChangesOnly) {
     kasten.boxen[1] = "Baldrian  ";
     kasten.aktiv = 1;
     geaendert = 1;
-    cards::FELD_VERLASSEN(Karte::Seite1, kasten, store, geaendert, false);
+    cards::FELD_VERLASSEN(Karte::Seite1, kasten, store, geaendert);
     EXPECT_EQ(kasten.boxen[1], "Baldrian");
     EXPECT_EQ(db.NAME_GEAENDERT, 0);
     EXPECT_EQ(geaendert, 0);
@@ -154,7 +158,7 @@ TEST_F(CleanUp, TrimsAndSetsTheFlagsOfRealChangesOnly) {
     // One letter changed: the name flag; with GROSSSCHRIFT upper-cased.
     kasten.boxen[1] = " Baldrin ";
     geaendert = 1;
-    cards::FELD_VERLASSEN(Karte::Seite1, kasten, store, geaendert, true);
+    cards::FELD_VERLASSEN(Karte::Seite1, kasten, gross, geaendert);
     EXPECT_EQ(kasten.boxen[1], "BALDRIN");
     EXPECT_EQ(db.NAME_GEAENDERT, 1);
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);
@@ -163,7 +167,7 @@ TEST_F(CleanUp, TrimsAndSetsTheFlagsOfRealChangesOnly) {
     kasten.boxen[7] = "Schlaf und mehr ";
     kasten.saetze = 0;
     geaendert = 7;
-    cards::FELD_VERLASSEN(Karte::Seite1, kasten, store, geaendert, false);
+    cards::FELD_VERLASSEN(Karte::Seite1, kasten, store, geaendert);
     EXPECT_EQ(kasten.saetze, 0);
     EXPECT_EQ(geaendert, 0);
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);
@@ -173,7 +177,7 @@ TEST_F(CleanUp, PageTwoTestsTheLongTextAndCleansTheSynonyms) {
     kasten.boxen[1] = "Lang ";
     kasten.boxen[2] = " katzenkraut ";
     geaendert = 2;
-    cards::FELD_VERLASSEN(Karte::Seite2, kasten, store, geaendert, true);
+    cards::FELD_VERLASSEN(Karte::Seite2, kasten, gross, geaendert);
     EXPECT_EQ(kasten.boxen[2], "KATZENKRAUT");
     EXPECT_EQ(kasten.boxen[1], "Lang "); // the long text keeps its case and blanks
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);     // the synonyms' case changed
@@ -182,7 +186,7 @@ TEST_F(CleanUp, PageTwoTestsTheLongTextAndCleansTheSynonyms) {
     // A print put the edited text into the shared field buffer: the test compares with the
     // record as read all the same.
     db.FELD[27] = "Lang, länger";
-    cards::FELD_VERLASSEN(Karte::Seite2, kasten, store, geaendert, false);
+    cards::FELD_VERLASSEN(Karte::Seite2, kasten, store, geaendert);
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
 }
 

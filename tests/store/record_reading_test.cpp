@@ -234,11 +234,14 @@ TEST_F(RecordFixture, ChangeTest) {
     };
     for (const auto& c : cases) {
         db.setzeAenderungen(velorin::store::schreibrecht, 0, 0);
-        db.FELD_NUMMER = static_cast<std::int16_t>(c.field);
-        db.FELD_TEXT = utf8ToCp1252(c.text);
-        store.FELD_AENDERUNG_PRUF(c.gross);
+        RecordStore pruefer = velorin::test::Satzzugang::satzspeicher(
+            common, db, card, picker, std::nullopt, Speicherung::Dauerhaft,
+            c.gross ? Grossschrift::An : Grossschrift::Aus);
+        const std::string sauber = pruefer.eingabeUebernehmen(c.field, utf8ToCp1252(c.text));
         EXPECT_EQ(db.NAME_GEAENDERT, c.name) << c.text;
         EXPECT_EQ(db.TEXT_GEAENDERT, c.textChanged) << c.text;
-        EXPECT_EQ(cp1252ToUtf8(db.FELD_TEXT), c.after) << c.text;
+        EXPECT_EQ(cp1252ToUtf8(sauber), c.after) << c.text;
+        EXPECT_EQ(db.datensatzkarte.feld(c.field), sauber) << c.text;
+        EXPECT_FALSE(db.datensatzkarte.eingabenOffen()) << c.text;
     }
 }

@@ -12,8 +12,9 @@ struct Satzzugang {
     static store::RecordStore
     satzspeicher(store::Common& common, store::Database& db, store::CardView& card,
                  store::PickerView& picker, std::optional<store::Herkunft> herkunft = std::nullopt,
-                 store::Speicherung speicherung = store::Speicherung::Dauerhaft) {
-        return {{}, herkunft, common, db, card, picker, speicherung};
+                 store::Speicherung speicherung = store::Speicherung::Dauerhaft,
+                 store::Grossschrift grossschrift = store::Grossschrift::Aus) {
+        return {{}, herkunft, common, db, card, picker, speicherung, grossschrift};
     }
 };
 

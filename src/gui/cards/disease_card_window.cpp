@@ -320,10 +320,6 @@ void Form18::Form_KeyDown(int& keyCode) {
     bearbeitung_->fensterTaste(keyCode);
 }
 
-void Form18::offeneEingabe() {
-    bearbeitung_->offeneEingabe();
-}
-
 bool Form18::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1) {
         // The search-term box's own bubble, placed under it.

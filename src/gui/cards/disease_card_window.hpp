@@ -55,8 +55,8 @@ class Form18 : public QWidget, public gui::Arbeitsfenster, private KrankheitFens
     void schliessen();
     void NULLSPRECH() override; // the hover bubble hidden
     void fotoVerbergen();       // FOTO_AUS_FORM18: the disease photo hidden
-    // An edit still standing in the focused box taken over, as leaving the box would.
-    void offeneEingabe();
+    // The editing of its boxes: the hand-over of the user's edits and their cleaned texts.
+    Feldbearbeitung& bearbeitung() const { return *bearbeitung_; }
     // "&Drucken": the disease printed after the printer choice.
     void drucken();
     // "&Foto": the disease's photo shown, or hidden by the second press.

@@ -31,24 +31,47 @@ class Feldbearbeitung::Kasten : public Feldkasten {
     int aktiv;
 };
 
+// Keeps the selection of a box that holds its window's focus while the program sets its text:
+// the user types on where the caret stood.
+class Feldbearbeitung::AuswahlHalten {
+  public:
+    AuswahlHalten(const QWidget* fenster, platform::RichTextField* b)
+        : box(b && fenster->focusWidget() == b ? b : nullptr), start(box ? box->selStart() : 0),
+          laenge(box ? box->selLength() : 0) {}
+    ~AuswahlHalten() {
+        if (!box) return;
+        const int ende = box->length();
+        box->select(std::min(start, ende), std::min(laenge, ende - std::min(start, ende)));
+    }
+    AuswahlHalten(const AuswahlHalten&) = delete;
+    AuswahlHalten& operator=(const AuswahlHalten&) = delete;
+
+  private:
+    platform::RichTextField* box;
+    int start;
+    int laenge;
+};
+
 Feldbearbeitung::Feldbearbeitung(QWidget* fenster, Karte karte,
                                  std::vector<platform::RichTextField*> boxen,
                                  const Kartendaten& daten, gui::Fensterdienste& dienste,
                                  KartenUmfeld& umfeld)
-    : QObject(fenster), fenster_(fenster), karte_(karte), boxen_(std::move(boxen)), d(daten),
-      dienste(dienste), umfeld(umfeld) {
+    : QObject(fenster), fenster_(fenster), karte_(karte), boxen_(std::move(boxen)),
+      bearbeitet_(boxen_.size(), false), d(daten), dienste(dienste), umfeld(umfeld) {
     for (std::size_t k = 1; k < boxen_.size(); ++k) {
         platform::RichTextField* b = boxen_[k];
         const int box = static_cast<int>(k);
-        // Every change of a box, the user's or the program's, goes into the record; an edit of
-        // the user stays pending until a leave handling takes it.
+        // Every change of a box, the user's or the program's, goes into the record; a fill by
+        // the program replaces what the user typed there. An edit of the user stays the box's
+        // until a leave handling or a step takes it over.
         connect(b, &platform::RichTextField::changed, this, [this, box, b] {
             satz().feldSetzen(feldNummer(karte_, box), b->text());
+            bearbeitet_[static_cast<std::size_t>(box)] = false;
             d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(box);
             d.karte.GEAENDERT_KARTE = karte_;
         });
         connect(b, &platform::RichTextField::edited, this,
-                [this, box, b] { satz().eingeben(feldNummer(karte_, box), b->text()); });
+                [this, box] { bearbeitet_[static_cast<std::size_t>(box)] = true; });
         connect(b, &platform::RichTextField::keyDown, this,
                 [this, box](int& keyCode, int) { tasteUnten(box, keyCode); });
         connect(b, &platform::RichTextField::keyPress, this,
@@ -63,7 +86,7 @@ store::CardRecord& Feldbearbeitung::satz() const {
 }
 
 bool Feldbearbeitung::offen(int box) const {
-    return satz().offen(feldNummer(karte_, box));
+    return bearbeitet_[static_cast<std::size_t>(box)];
 }
 
 int Feldbearbeitung::boxNummer(const QWidget* w) const {
@@ -71,13 +94,31 @@ int Feldbearbeitung::boxNummer(const QWidget* w) const {
     return it == boxen_.end() ? 0 : static_cast<int>(it - boxen_.begin());
 }
 
+std::vector<store::Eingabe> Feldbearbeitung::eingabenUebergeben() {
+    std::vector<store::Eingabe> e;
+    for (std::size_t k = 1; k < boxen_.size(); ++k) {
+        if (!bearbeitet_[k]) continue;
+        e.push_back({karte_ == Karte::Krankheitskarte, feldNummer(karte_, static_cast<int>(k)),
+                     boxen_[k]->text()});
+        bearbeitet_[k] = false;
+    }
+    return e;
+}
+
+void Feldbearbeitung::eingabeZeigen(int feld, const std::string& text) {
+    int box = feld;
+    if (karte_ == Karte::Seite2) box = feld == kLangtextFeld ? 1 : 2;
+    if (box < 1 || box >= static_cast<int>(boxen_.size())) return;
+    platform::RichTextField* b = boxen_[static_cast<std::size_t>(box)];
+    const AuswahlHalten auswahl(fenster_, b);
+    b->setText(text);
+}
+
 void Feldbearbeitung::verlassen(int aktiv) {
     // A box that keeps the card's focus (its window went behind another one) is typed on
     // where it stood when the window comes back, though the clean-up set its text anew.
-    platform::RichTextField* b = aktiv == 0 ? nullptr : boxen_[static_cast<std::size_t>(aktiv)];
-    const bool bleibt = b && fenster_->focusWidget() == b;
-    const int start = bleibt ? b->selStart() : 0;
-    const int laenge = bleibt ? b->selLength() : 0;
+    const AuswahlHalten auswahl(fenster_,
+                                aktiv == 0 ? nullptr : boxen_[static_cast<std::size_t>(aktiv)]);
     Kasten kasten(boxen_, aktiv);
     // The change test sets the change flags of this card.
     auto records = d.records(eingabe());
@@ -85,23 +126,15 @@ void Feldbearbeitung::verlassen(int aktiv) {
         d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(aktiv);
         d.karte.GEAENDERT_KARTE = karte_;
     }
-    FELD_VERLASSEN(karte_, kasten, records, d.karte.GEAENDERT_FELD, d.options.GROSSSCHRIFT == 1);
+    FELD_VERLASSEN(karte_, kasten, records, d.karte.GEAENDERT_FELD);
     // The change test has taken the box (page 2 tests the long text at every leave).
-    if (aktiv != 0) satz().uebernehmen(feldNummer(karte_, aktiv));
-    if (karte_ == Karte::Seite2) satz().uebernehmen(kLangtextFeld);
-    if (bleibt) {
-        const int ende = b->length();
-        b->select(std::min(start, ende), std::min(laenge, ende - std::min(start, ende)));
-    }
+    if (aktiv != 0) bearbeitet_[static_cast<std::size_t>(aktiv)] = false;
+    if (karte_ == Karte::Seite2) bearbeitet_[1] = false;
 }
 
 void Feldbearbeitung::fensterVerlassen() {
     // Only edits the user made and nothing has taken yet: a box merely clicked into stays as
     // read, though GEAENDERT_FELD may still name it from the filling of the record.
-    offeneEingabe();
-}
-
-void Feldbearbeitung::offeneEingabe() {
     for (std::size_t k = 1; k < boxen_.size(); ++k)
         if (offen(static_cast<int>(k))) verlassen(static_cast<int>(k));
 }
@@ -111,8 +144,7 @@ void Feldbearbeitung::tasteUnten(int box, int& keyCode) {
     if (zug.bereinigen) {
         Kasten kasten(boxen_, box);
         auto records = d.records(eingabe());
-        FELD_BEREINIGEN(karte_, kasten, records, d.karte.GEAENDERT_FELD,
-                        d.options.GROSSSCHRIFT == 1);
+        FELD_BEREINIGEN(karte_, kasten, records, d.karte.GEAENDERT_FELD);
     }
     if (zug.ziel != 0 && zug.ziel != box) boxen_[static_cast<std::size_t>(zug.ziel)]->setFocus();
     if (zug.verbraucht) keyCode = 0;

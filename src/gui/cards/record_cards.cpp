@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include <iterator>
 #include <string_view>
 
 namespace velorin::cards::ui {
@@ -500,11 +501,27 @@ void RecordCards::KNOPF_TEXTE() {
     knopfTexte(Karte::Seite2);
 }
 
-void RecordCards::EINGABE_UEBERNEHMEN() {
+std::vector<store::Eingabe> RecordCards::eingabenUebergeben() {
     // Every box the user edited and no leave handling took, on whichever card it stands.
-    form3_->bearbeitung().offeneEingabe();
-    form4_->bearbeitung().offeneEingabe();
-    if (krankheit_) krankheit_->offeneEingabe();
+    std::vector<store::Eingabe> e = form3_->bearbeitung().eingabenUebergeben();
+    for (Feldbearbeitung* b :
+         {&form4_->bearbeitung(), krankheit_ ? &krankheit_->bearbeitung() : nullptr}) {
+        if (!b) continue;
+        std::vector<store::Eingabe> weitere = b->eingabenUebergeben();
+        e.insert(e.end(), std::make_move_iterator(weitere.begin()),
+                 std::make_move_iterator(weitere.end()));
+    }
+    return e;
+}
+
+void RecordCards::eingabeZeigen(bool krankheit, int k, const std::string& text) {
+    if (krankheit) {
+        if (krankheit_) krankheit_->bearbeitung().eingabeZeigen(k, text);
+    } else if (k <= 25) {
+        form3_->bearbeitung().eingabeZeigen(k, text);
+    } else {
+        form4_->bearbeitung().eingabeZeigen(k, text);
+    }
 }
 
 // --- search::TrefferkartenFenster ---

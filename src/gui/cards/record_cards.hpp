@@ -129,7 +129,8 @@ class RecordCards : public store::CardView,
     void FOTO_KNOPF_PRUF() override;
     void FOTO_KNOPF_PRUF_KRANKHEIT() override;
     void KNOPF_TEXTE() override;
-    void EINGABE_UEBERNEHMEN() override;
+    std::vector<store::Eingabe> eingabenUebergeben() override;
+    void eingabeZeigen(bool krankheit, int k, const std::string& text) override;
 
     // search::TrefferkartenFenster.
     bool form3Sichtbar() const override;

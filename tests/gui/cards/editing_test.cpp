@@ -14,6 +14,7 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/program_state.hpp"
+#include "store/random_access_file.hpp"
 #include "store/text.hpp"
 
 #include <QAbstractScrollArea>
@@ -273,6 +274,34 @@ class EditingTest : public QObject {
         QCOMPARE(k.form4.focusWidget(), k.form4.box(1));
         QCOMPARE(k.gespeichert("*MELISSENBLATT", 9), std::string("Zitronenduft"));
         QVERIFY(!k.u.program.common.beschaeftigt());
+    }
+
+    // With upper-casing on, "&Speichern" pressed while the typed boxes were never left: the
+    // files and the boxes hold the short field trimmed and upper-cased, the long text of page 2
+    // as typed.
+    void aSaveTakesTheTypedBoxesCleaned() {
+        Karten k;
+        QVERIFY(k.bereit);
+        k.u.program.options.GROSSSCHRIFT = 1;
+        QVERIFY(k.zeigen(store::kDrogen, "mel"));
+        const std::int16_t satz = k.db.SATZ_NR;
+        k.form4.box(1)->setText("");
+        Karten::tippen(k.form4.box(1), "  Tee  warm ");
+        k.form3.box(9)->setText("");
+        Karten::tippen(k.form3.box(9), " zitronenduft ");
+        QTest::mouseClick(k.form3.knopf(2), Qt::LeftButton);
+        QCOMPARE(Karten::text(k.form3.box(9)), QString("ZITRONENDUFT"));
+        QCOMPARE(Karten::text(k.form4.box(1)), QString("  Tee  warm "));
+        QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(0));
+        QVERIFY(!k.u.program.common.beschaeftigt());
+        // The record as the file holds it: field 9 at 456 (fields 1 to 4 of 32 characters, 5
+        // to 8 of 82), field 27 at 1904, each padded with blanks.
+        const std::string gespeichert =
+            store::RandomAccessFile(k.db.pfad("DATV1.MED"), store::SATZ_LAENGE,
+                                    store::RandomAccessFile::Mode::Read)
+                .readText(satz);
+        QCOMPARE(gespeichert.substr(456, 82), std::string("ZITRONENDUFT") + std::string(70, ' '));
+        QCOMPARE(gespeichert.substr(1904, 15), std::string("  Tee  warm    "));
     }
 
     // A recipe renamed onto another recipe's name: "&Speichern", and "&Hauptmenü" with Yes to

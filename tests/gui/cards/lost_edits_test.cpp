@@ -181,9 +181,8 @@ class LostEditsTest : public QObject {
         QVERIFY(k.bereit);
         QVERIFY(k.oeffnen("mDrogBearb", "Tulsi"));
         QVERIFY(k.tippen(7, " m7", false));
-        QVERIFY(k.db.datensatzkarte.offen(7));
+        QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t{0}); // the edit is still the box's
         VELORIN_ABWARTEN(test::fokusSetzen(*k.form3.box(8)));
-        QVERIFY(!k.db.datensatzkarte.offen(7));
         QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t{1});
 
         QCOMPARE(k.neuwahl({store::kNo}), QStringList{kTextFrage});
