@@ -44,7 +44,8 @@ struct AbrechnungZustand {
     // it, from the card the index shows; a window reads it, and the booking, which finds a card
     // typed new again by its row once it is stored, follows it through the right to write
     // (store/program_state.hpp).
-    const std::optional<patients::Patientenkarte>& patient() const { return patient_; }
+    // A window reads a copy: no cast of a reference points it at another card.
+    const std::optional<patients::Patientenkarte> patient() const { return patient_; }
     std::optional<patients::Patientenkarte>& patient(const store::Schreibrecht&) {
         return patient_;
     }

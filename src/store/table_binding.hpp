@@ -67,7 +67,7 @@ class TableMoves {
 // the file fires Error, shows one message through FEHLER_MELDUNG and leaves the file, the
 // position and the bound values as they were (in a group of writes: when the group began).
 // A closed binding does nothing.
-class TableBinding final : public BoundValues, public TableMoves {
+class TableBinding final : private BoundValues, private TableMoves {
   public:
     enum class Sharing { Exclusive, Shared };
     // The action a Validate handler is asked about.
@@ -96,6 +96,11 @@ class TableBinding final : public BoundValues, public TableMoves {
     ~TableBinding();
     TableBinding(const TableBinding&) = delete;
     TableBinding& operator=(const TableBinding&) = delete;
+
+    // The binding as boxes type into it and as a navigation bar moves it. The bases are private,
+    // so that no cast leads from either back to the binding and its writes.
+    BoundValues& eingaben() { return *this; }
+    TableMoves& navigation() { return *this; }
 
     // Opens the table of the file at path, on its first row. An exclusive open takes the lock
     // at once and holds it until closing; a shared one locks only while it reads or writes. A
@@ -324,14 +329,27 @@ class TableBinding final : public BoundValues, public TableMoves {
 // deciding what the card left keeps); only a core holding the right to write
 // (store/program_state.hpp) reaches the binding itself, to store, add or delete a card or
 // write a row by its bookmark.
+// The shown card of the patient table as a window reads it: its values and whether the table is
+// open, with no way to the binding (no cast makes it writable).
+class Tabellenansicht {
+  public:
+    const std::string& value(int position) const { return binding_->value(position); }
+    bool isOpen() const { return binding_->isOpen(); }
+
+  private:
+    friend class Patiententabelle;
+    explicit Tabellenansicht(const TableBinding& binding) : binding_(&binding) {}
+    const TableBinding* binding_;
+};
+
 class Patiententabelle {
   public:
     Patiententabelle(Common& common, TableFileLog& log) : binding_(common, log) {}
 
     // The card shown: its values stored and as typed, whether the table is open.
-    const TableBinding& ansicht() const { return binding_; }
-    BoundValues& eingaben() { return binding_; }
-    TableMoves& navigation() { return binding_; }
+    Tabellenansicht ansicht() const { return Tabellenansicht(binding_); }
+    BoundValues& eingaben() { return binding_.eingaben(); }
+    TableMoves& navigation() { return binding_.navigation(); }
     TableBinding& operator()(const Schreibrecht&) { return binding_; }
 
   private:

@@ -98,7 +98,7 @@ class DataBindingTest : public QObject {
         t.binding.findFirst(karteiSpalten::name, from.toStdString());
         DataNavigator bar;
         bar.resize(240, 24);
-        bar.setBinding(&t.binding);
+        bar.setBinding(&t.binding.navigation());
         bar.setNextAtLast(DataNavigator::NextAtLast(rule));
         // The release is reported after the move.
         QStringList atRelease;
@@ -116,7 +116,7 @@ class DataBindingTest : public QObject {
         Table t;
         DataNavigator bar;
         bar.resize(240, 24);
-        bar.setBinding(&t.binding);
+        bar.setBinding(&t.binding.navigation());
         QSignalSpy ups(&bar, &DataNavigator::mouseUp);
         QTest::mousePress(&bar, Qt::LeftButton, {}, centre(bar, DataNavigator::kNext));
         QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(120, 12)); // over the caption
@@ -148,7 +148,7 @@ class DataBindingTest : public QObject {
         RichTextField notes(RichTextField::Kind::LongText);
         QLabel label13;
         label13.setText("<b>alt</b>");
-        BoundWidgets link(t.binding);
+        BoundWidgets link(t.binding.eingaben());
         link.bind(&text1, karteiSpalten::name);
         link.bind(&text2, karteiSpalten::vorname);
         link.bind(&notes, karteiSpalten::textkart);
@@ -177,7 +177,7 @@ class DataBindingTest : public QObject {
         QLineEdit text1, text2;
         RichTextField notes(RichTextField::Kind::LongText);
         QLabel label13;
-        BoundWidgets link(t.binding);
+        BoundWidgets link(t.binding.eingaben());
         link.bind(&text1, karteiSpalten::name);
         link.bind(&text2, karteiSpalten::vorname);
         link.bind(&notes, karteiSpalten::textkart);

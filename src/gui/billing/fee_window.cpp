@@ -145,11 +145,11 @@ Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUm
     steuerBauen();
     gebuehrenBoxenBauen();
 
-    gebuehrenBindung_ = new platform::BoundWidgets(p.abrechnung.Data1, this);
+    gebuehrenBindung_ = new platform::BoundWidgets(p.abrechnung.Data1.eingaben(), this);
     gebuehrenBindung_->bind(Text[1], store::hpgeburenSpalten::gebhnr);
     gebuehrenBindung_->bind(Text[2], store::hpgeburenSpalten::gebtext);
     gebuehrenBindung_->bind(Text[3], store::hpgeburenSpalten::gbhpreis);
-    kopfBindung_ = new platform::BoundWidgets(p.abrechnung.Data2, this);
+    kopfBindung_ = new platform::BoundWidgets(p.abrechnung.Data2.eingaben(), this);
     kopfBindung_->bind(RichTextBox1, store::rechkopfSpalten::rechkopftext);
     gebuehrenEreignisse_.emplace(p.common, p.abrechnung, static_cast<GebuehrenFenster&>(*this));
     kopfEreignisse_.emplace(p.common, p.abrechnung, static_cast<KopfFenster&>(*this));
@@ -253,13 +253,13 @@ void Form10::navigatorenBauen() {
     }
     Data1->setObjectName("Data1");
     Data1->setCaption(QString::fromUtf8(" GEBÜHREN "));
-    Data1->setBinding(&p.abrechnung.Data1);
+    Data1->setBinding(&p.abrechnung.Data1.navigation());
     // The navigator stops at the last fee; a new fee is typed after "&Neue Gebühr".
     Data1->setNextAtLast(platform::DataNavigator::NextAtLast::Stay);
     platzieren(Data1, {330, 750, 2475, 330});
     Data2->setObjectName("Data2");
     Data2->setCaption(QString::fromUtf8("    RECHNUNGSKÖPFE"));
-    Data2->setBinding(&p.abrechnung.Data2);
+    Data2->setBinding(&p.abrechnung.Data2.navigation());
     Data2->setBackColor(kGrau);
     Data2->setForeColor(kDunkelblau);
     platzieren(Data2, {330, 5805, 3180, 330});
