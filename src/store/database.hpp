@@ -68,8 +68,7 @@ const char* statusFileName(std::int16_t tcmOption, std::int16_t nutOption);
 // path: a window reads this state and never writes it. The type is complete here, so a file
 // cannot define it again, and it is no plain bytes (its copy is its own), so no std::bit_cast
 // makes one either.
-class Schreibrecht {
-  public:
+struct Schreibrecht {
     constexpr Schreibrecht(const Schreibrecht&) noexcept {}
     Schreibrecht& operator=(const Schreibrecht&) = delete;
 
