@@ -65,7 +65,7 @@ std::string fehlerText(const std::exception& error) {
     return fehlerText(Error(51, std::string("Interner Fehler: ") + error.what()));
 }
 
-bool Common::besetzt() {
+bool Common::besetzt() const {
     if (!beschaeftigt_) return false;
     sound->beep();
     return true;
@@ -304,7 +304,7 @@ void Common::DATUM_WAEHRUNG_SETZEN() {
     WAEHRUNG = today.year < 2002 ? " DM" : " EUR";
 }
 
-void Common::TASTEN_FILTER(const std::string& allowed, std::int16_t& key) {
+void Common::TASTEN_FILTER(const std::string& allowed, std::int16_t& key) const {
     if (key == 13) {
         key = 0;
         return;
@@ -345,7 +345,7 @@ void Common::GROSS_KLEIN_SCHREIBUNG(std::string& text, WordCapitals from) {
     text = s;
 }
 
-void Common::KLANG_SPIELEN(const std::string& datenpfad) {
+void Common::KLANG_SPIELEN(const std::string& datenpfad) const {
     try {
         sound->play(findFile(datenpfad, "velo.wav"));
     } catch (...) {
