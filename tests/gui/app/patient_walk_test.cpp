@@ -591,7 +591,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
     const auto karte = [](L& l) { return l.karteSichtbar() && !l.modal(); };
     const auto gebuehren = [](L& l) { return l.s.gebuehren.isVisible() && !l.modal(); };
     static const std::vector<Aktion<Lauf>> tabelle = {
-        {"older build's rows", 3, [](L& l) { return l.schritte == 0 && l.hauptfenster(); },
+        {"older build's rows", 4, [](L& l) { return l.schritte == 0 && l.hauptfenster(); },
          [](L& l, Wahl& z) {
              const QString was = z.aus(
                  {"a balance", "notes", "a zero balance", "blanks", "blanks and a balance"});
