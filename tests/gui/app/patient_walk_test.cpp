@@ -436,7 +436,10 @@ QString verwirbeln(Lauf& l, std::uint64_t saat) {
     std::mt19937_64 rng(saat);
     store::TableBinding& b = l.s.u.program.kartei.Data1(store::schreibrecht);
     if (rng() % 3 == 0) {
-        b.showFirst();
+        // As a run ends: what the card's boxes hold that is no edit (a name of blanks shown
+        // trimmed) is stored as a move stores it, then the first card is shown.
+        if (!b.storePending(store::TableBinding::kMoveFirst) || !b.showFirst())
+            return "scramble: none (the card index did not go to its first card)";
         l.m.index = l.m.erste();
         return "scramble: the card index on its first card";
     }
