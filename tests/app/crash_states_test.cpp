@@ -439,8 +439,10 @@ struct CrashStatesJobs : test::JobFixture, ::testing::WithParamInterface<Leftove
 };
 
 TEST_P(CrashStatesJobs, Sort) {
+    // A live key whose name is blank: its other key fields make it live.
     writePair("DATV1.MED", "DATV1.IND",
-              {libraryRecord("Zebra"), libraryRecord("*OLD"), libraryRecord("apfel")});
+              {libraryRecord("Zebra"), libraryRecord("*OLD"), libraryRecord("apfel"),
+               libraryRecord("", "Wegwarte")});
     writePair("DATV1.BAK", "INDV1.BAK", {libraryRecord("Vorher")});
     expectWhole("sort",
                 [&] {
@@ -477,9 +479,13 @@ TEST_P(CrashStatesJobs, Swap) {
                 {{{"DATV1.MED", "DATV1.IND", "DATV1.UPM", "DATV1.UPI", "HOM_STAT.UPD"}}});
 }
 
+// A complete merge: a new record appended, and one the delivery marks deleted over the own
+// record of its name, which it deletes.
 TEST_P(CrashStatesJobs, Merge) {
-    writePair("DATV1.MED", "DATV1.IND", {libraryRecord("ARNICA")});
-    writePair("DATV1.UPM", "DATV1.UPI", {libraryRecord("BELLIS")});
+    writePair("DATV1.MED", "DATV1.IND", {libraryRecord("ARNICA"), libraryRecord("CALENDULA")});
+    writePair("DATV1.UPM", "DATV1.UPI", {libraryRecord("BELLIS"), libraryRecord("*calendula")});
+    w.UPD_MODUS = 1;
+    w.UPD_ABFRAGE = 0;
     expectWhole("merge",
                 [&] {
                     const store::BusyHold busy(common);
