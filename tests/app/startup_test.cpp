@@ -863,9 +863,9 @@ TEST_F(StartUpTest, ANameOfTheSetThatIsNoRegularFileIsNamedWithWhatItIs) {
 }
 
 // A backup place that is a link (a backup disk linked in as VEVOZER) is written where it leads,
-// and the closing message, the space message's disk and the start's notice name that place, not
-// the link. One that leads nowhere (the disk not mounted) is passed over for the next place,
-// and nothing is made where it points.
+// and the closing message and the space message's disk name that place, not the link. One that
+// leads nowhere (the disk not mounted) is passed over for the next place, and nothing is made
+// where it points.
 TEST_F(StartUpTest, ABackupPlaceThatIsALinkIsWrittenWhereItLeadsAndNamedSo) {
     dir.write("DATV1.MED", "daten");
     dir.write("DATV1.IND", "index");
