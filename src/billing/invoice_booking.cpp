@@ -377,13 +377,15 @@ std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& 
         RechNr_Text(naechste, common.DATUM_HEUTE);
         const std::string nummer = nummernText(naechste, naechste.RECHNR_JAHR);
         // The cards that hold the number's text are looked at first; all of them only where
-        // one holds the number.
+        // one holds the number. Cards that cannot be read (the message shown) may hold it: the
+        // booking stops before anything is written, as it stops for a note it cannot check.
         const auto halten = rechnungsTexte(*karte, nummer);
-        if (halten && nummerAufKarte(*halten, nummer)) {
+        if (!halten) return std::nullopt;
+        if (nummerAufKarte(*halten, nummer)) {
             const auto alle = rechnungsTexte(*karte);
-            const auto& texte = alle ? *alle : *halten;
+            if (!alle) return std::nullopt;
             std::int64_t hoechste = 0;
-            for (const auto& text : texte)
+            for (const auto& text : *alle)
                 hoechste =
                     std::max(hoechste, hoechsteNummer(text.value_or(""),
                                                       store::trimBlanks(naechste.RECHNR_JAHR)));

@@ -3,6 +3,7 @@
 #include "store/files.hpp"
 #include "store/text.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -65,8 +66,33 @@ std::string fehlerText(const std::exception& error) {
     return fehlerText(Error(51, std::string("Interner Fehler: ") + error.what()));
 }
 
+bool Common::beschaeftigt() const {
+    return std::any_of(halte_.begin(), halte_.end(), [](const Halt& h) { return h.pausen == 0; });
+}
+
+BusyHold::BusyHold(Common& c) : common(c), nummer(++c.letzteHalt_) {
+    common.halte_.push_back({nummer, 0});
+}
+
+BusyHold::~BusyHold() {
+    std::erase_if(common.halte_, [this](const Common::Halt& h) { return h.nummer == nummer; });
+}
+
+BusyHold::Pause::Pause(BusyHold& halt) : common(halt.common) {
+    for (Common::Halt& h : common.halte_) {
+        if (h.nummer < halt.nummer) continue;
+        ++h.pausen;
+        beiseite.push_back(h.nummer);
+    }
+}
+
+BusyHold::Pause::~Pause() {
+    for (Common::Halt& h : common.halte_)
+        if (std::find(beiseite.begin(), beiseite.end(), h.nummer) != beiseite.end()) --h.pausen;
+}
+
 bool Common::besetzt() {
-    if (!beschaeftigt_) return false;
+    if (!beschaeftigt()) return false;
     sound->beep();
     return true;
 }
@@ -76,7 +102,6 @@ void Common::FEHLER_MELDUNG(const Error& error) {
 }
 
 void Common::FEHLER_MELDUNG(const std::exception& error) {
-    beschaeftigt_ = false;
     MELDUNG_ZEIGEN(fehlerText(error), kStyleWarning);
 }
 
