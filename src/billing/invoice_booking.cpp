@@ -550,7 +550,9 @@ void Rechnungsbuchung::neueRechnung() {
         const std::string rechnungsDatum = neuesRechnungsDatum(common, fenster);
         // The patient's balance as it stands now: the yields below may show another card.
         const std::string saldoVorher = patient.wert(store::karteiSpalten::schulden);
-        // A balance the box cannot hold is refused before the number is raised.
+        // A balance that is no plain amount, or one the box cannot hold, is refused before the
+        // number is raised.
+        if (store::betragAbgelehnt(common, saldoVorher)) return;
         if (saldoZuLang(saldoVorher, zeilen)) {
             common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
             return;
@@ -635,6 +637,7 @@ void Rechnungsbuchung::ergaenzen() {
             return;
         }
         const std::string saldo = patient.wert(spalte::schulden);
+        if (store::betragAbgelehnt(common, saldo)) return;
         const std::string kartenDatum = patient.wert(spalte::zusatz2);
         const Ergaenzung e = billing::ergaenzen(text, saldo, fenster.rechnungsZeilen(),
                                                 static_cast<std::int16_t>(optionen.ABSCHLUSSLINIE),
@@ -672,8 +675,12 @@ void Rechnungsbuchung::abbrechen() {
             patients::Kartenzugriff patient(karte, *z.patient(store::schreibrecht));
             const patients::Kartenstand stand = patient.stand();
             if (stand == patients::Kartenstand::Da) {
-                // A card that could not be stored keeps the fee window open with the store's
-                // message.
+                // The card shown is stored with its boxes: a balance typed there that is no
+                // plain amount keeps the fee window open with its message, and so does a card
+                // that could not be stored, with the store's message.
+                if (patient.angezeigt() && karte.changed(store::karteiSpalten::schulden) &&
+                    store::betragAbgelehnt(common, karte.value(store::karteiSpalten::schulden)))
+                    return;
                 const std::string datum = bleibendesRechnungsDatum(
                     common, fenster, patient.wert(store::karteiSpalten::zusatz2));
                 const std::pair<int, std::string> werte[] = {

@@ -247,6 +247,46 @@ Betrag betragAusText(std::string_view text) {
     return {ZAHL_WERT(text, 3).wert};
 }
 
+bool betragEindeutig(std::string_view text) {
+    // Whether the reader finds a number at all: it skips blanks wherever they stand.
+    std::string ohneBlanks;
+    for (const char c : text)
+        if (c != ' ') ohneBlanks += c;
+    const auto ziffer = [](std::string_view s, std::size_t k) {
+        return k < s.size() && s[k] >= '0' && s[k] <= '9';
+    };
+    const auto zahlAb = [&ziffer](std::string_view s) -> std::size_t {
+        const std::size_t i = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+        return ziffer(s, i) || (i < s.size() && s[i] == '.' && ziffer(s, i + 1)) ? i : s.size();
+    };
+    if (zahlAb(ohneBlanks) == ohneBlanks.size()) return true;
+    // It does: then the whole text, but for the blanks around it, is that number.
+    const std::string_view t = trimBlanksView(text);
+    std::size_t i = zahlAb(t);
+    if (i == t.size()) return false; // a blank inside, after the sign
+    while (ziffer(t, i))
+        ++i;
+    if (i < t.size() && t[i] == '.') {
+        const std::size_t nachkomma = ++i;
+        while (ziffer(t, i))
+            ++i;
+        if (i - nachkomma > 2) return false;
+    }
+    return i == t.size();
+}
+
+std::string betragUnklarMeldung(std::string_view text) {
+    return "„" + cp1252ToUtf8(trimBlanksView(text)) +
+           "“ ist kein eindeutiger Betrag und wird nicht übernommen. Geben Sie Beträge ohne "
+           "Tausenderpunkt und mit höchstens zwei Nachkommastellen ein, zum Beispiel 1000,50.";
+}
+
+bool betragAbgelehnt(Common& common, std::string_view text) {
+    if (betragEindeutig(text)) return false;
+    common.MELDUNG_ZEIGEN(betragUnklarMeldung(text), kStyleWarning);
+    return true;
+}
+
 std::string BETRAG_TEXT(Betrag amount) {
     const std::int64_t m = amount.tausendstel;
     const bool negative = m < 0;

@@ -212,6 +212,19 @@ struct Betrag {
 // thousandths, a fourth decimal rounded half to even.
 Betrag betragAusText(std::string_view text);
 
+// Whether a typed amount says plainly which amount it is, so that reading it (betragAusText)
+// gives what was typed: blanks around it, an optional sign, digits with at most one decimal
+// point and at most two digits after it ("1000.50", "-5", ".5", "12."). A text without a number
+// at its start (empty, letters) says no amount and reads as 0, as before. Every other text is
+// refused where it would be booked or stored: "1.000.50" (read as 1.00), "1.000" (1.00, where
+// 1000 may be meant), "10.505", "12,50" (12), "1 000.50", "12 EUR".
+bool betragEindeutig(std::string_view text);
+// The refusal of such a text (Windows-1252), naming it and the form to use (UTF-8).
+std::string betragUnklarMeldung(std::string_view text);
+// The one check of the boxes that take money: true, after the refusal's message, when the text
+// is not a plain amount; the caller then books and stores nothing and leaves the text as typed.
+bool betragAbgelehnt(Common& common, std::string_view text);
+
 // The amount as text: sign, all integer digits ("0" before an amount between 0 and 1, none
 // between -1 and 0), ".", two decimals with the third cut off; padded with blanks on the
 // right to 4, 5, 6, 7 or 9 characters by magnitude, a negative amount below 10000 one wider.

@@ -583,6 +583,37 @@ TEST_F(InvoiceBooking, BalanceTooLongForItsBoxIsRefused) {
     }
 }
 
+// A balance that is no plain amount ("1.000,50" typed shows "1.000.50", read as 1.00) is never
+// read by a step of the fee window: booking and extending are refused with its message before
+// the number is raised, and so is cancelling where it would store the card shown with it; the
+// card and the files stay as they were, the fee window with its lines.
+TEST_F(InvoiceBooking, ABalanceThatIsNoPlainAmountIsNotRead) {
+    namespace spalte = store::karteiSpalten;
+    karte.setValue(spalte::textrech, "Alte Rechnung\r\n");
+    karte.setValue(spalte::schulden, "45.00");
+    ASSERT_TRUE(karte.updateRecord());
+    const std::string datei = dir.read(store::kPatientenDatei);
+    for (const char* was : {"neu", "ergaenzen", "abbrechen"}) {
+        for (const char* saldo : {"1.000.50", "1.000", "10.505"}) {
+            SCOPED_TRACE(std::string(was) + " " + saldo);
+            karte.setValue(spalte::schulden, saldo);
+            services.messages.clear();
+            if (std::string(was) == "neu") buchung().neueRechnung();
+            if (std::string(was) == "ergaenzen") buchung().ergaenzen();
+            if (std::string(was) == "abbrechen") buchung().abbrechen();
+            EXPECT_EQ(services.texts(),
+                      std::vector<std::string>{store::betragUnklarMeldung(saldo)});
+            EXPECT_EQ(karte.value(spalte::schulden), saldo);
+            EXPECT_EQ(karte.field(spalte::schulden), "45.00");
+            EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen + fenster.gebucht, 0);
+            EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
+            EXPECT_EQ(dir.read(store::kPatientenDatei), datei);
+            EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
+            EXPECT_FALSE(common.beschaeftigt());
+        }
+    }
+}
+
 // The number check cannot read the cards (the patient file locked by another program right
 // before it): the booking stops with that message before the number is raised: the number file
 // unchanged, no note, nothing written, the fee window as it was. While the message shows, the

@@ -260,6 +260,45 @@ TEST(AmountText, AmountsAreExactThousandths) {
 }
 
 // The one reader of the number a box's text begins with, exact in units of 10^-n.
+// A typed amount is taken only where it says plainly which amount it is: a text the reader
+// would read as another amount (its first part, a third decimal cut) is refused; a text without
+// a number at its start says none and reads as 0, as before. The texts BETRAG_TEXT writes are
+// all plain.
+TEST_F(CommonTest, OnlyAPlainAmountIsTaken) {
+    const struct {
+        const char* text;
+        bool eindeutig;
+    } faelle[] = {
+        {"1000.50", true},   {" 45.00  ", true},  {"-5", true},      {"+5", true},
+        {".5", true},        {"12.", true},       {"-.50 ", true},   {"0", true},
+        {"", true},          {"   ", true},       {"abc", true},     {"-", true},
+        {"bezahlt", true},   {"1.000.50", false}, {"1.000", false},  {"10.505", false},
+        {"3.333", false},    {"0.001", false},    {"12,50", false},  {"1,000.50", false},
+        {"1 000.50", false}, {"10 50", false},    {"12 EUR", false}, {"12abc", false},
+        {"- 1.000", false},  {"-1.000", false},   {"1.000.", false}, {". 5", false},
+        {"1.5.", false},     {"--5", true},       {"1e3", false},    {"5-", false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(betragEindeutig(f.text), f.eindeutig) << '"' << f.text << '"';
+    for (const double betrag : {0.0, 0.5, -0.5, 7.0, 1234.5, -99999.99, 12345.6, 1234567.89}) {
+        double d = betrag;
+        std::string t;
+        BETRAG_TEXT(d, t);
+        EXPECT_TRUE(betragEindeutig(t)) << t;
+    }
+
+    // The refusal names the text as typed and shows the form to use.
+    EXPECT_FALSE(betragAbgelehnt(common, "1000.50"));
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(betragAbgelehnt(common, " 1.000.50"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].style, kStyleWarning);
+    EXPECT_EQ(services.messages[0].text,
+              "„1.000.50“ ist kein eindeutiger Betrag und wird nicht übernommen. Geben Sie "
+              "Beträge ohne Tausenderpunkt und mit höchstens zwei Nachkommastellen ein, zum "
+              "Beispiel 1000,50.");
+}
+
 TEST(NumberTest, NumberAtTheStartOfATextIsExact) {
     const struct {
         const char* text;
