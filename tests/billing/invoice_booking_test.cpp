@@ -147,6 +147,8 @@ TEST_F(InvoiceBooking, EveryStepWorksOnTheCardTheWindowWasOpenedFor) {
             EXPECT_NE(frage.find(std::string(was) == "neu" ? "75.00" : "90.00"), std::string::npos)
                 << frage;
             EXPECT_EQ(frage.find("99.00"), std::string::npos) << frage;
+            // Yes is the default of both questions, as the box is asked to show it.
+            EXPECT_EQ(services.messages[0].style, store::kStyleQuestion);
             EXPECT_EQ(fenster.zurKarteGerufen, std::vector<TableBinding::Bookmark>{muster});
         }
         // The card shown keeps its edit, typed and unstored.
