@@ -180,6 +180,10 @@ class Kartei {
     // is empty and edits are pending: the message is shown, nothing is written, and the card
     // keeps its edits. True when refused.
     bool namenlosAbgelehnt();
+    // A step that would store the current card refuses while the balance typed in its box is
+    // no plain amount (store::betragEindeutig): the message is shown, nothing is written, and
+    // the card keeps its edits. True when refused.
+    bool saldoAbgelehnt();
     // The current card is a stored row without a name that holds something: says what.
     void namenloseKarteMelden();
     // Marks the first entry whose first 25 characters, trimmed, are the name; none: the
