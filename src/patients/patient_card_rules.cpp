@@ -156,7 +156,7 @@ void Kartei::neuerPatient() {
         common.sound->beep();
         return;
     }
-    if (namenlosAbgelehnt()) {
+    if (namenlosAbgelehnt() || saldoAbgelehnt()) {
         fenster.nameFokus();
         return;
     }
@@ -216,7 +216,7 @@ std::string Kartei::namenlosInhalt() const {
 void Kartei::speichern() {
     if (common.beschaeftigt()) {
         common.sound->beep();
-    } else if (!nameLeer()) {
+    } else if (!nameLeer() && !saldoAbgelehnt()) {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
         const bool neu = z.Data1(store::schreibrecht).eof();
@@ -287,7 +287,7 @@ void Kartei::loeschen() {
 void Kartei::patientenListe() {
     if (common.beschaeftigt()) {
         common.sound->beep();
-    } else if (!namenlosAbgelehnt()) {
+    } else if (!namenlosAbgelehnt() && !saldoAbgelehnt()) {
         store::BusyHold busy(common);
         if (z.Data1(store::schreibrecht).eof()) z.Data1(store::schreibrecht).movePrevious();
         z.LESEZEICHEN = z.Data1(store::schreibrecht).bookmark();

@@ -148,8 +148,9 @@ bool Kartei::nameLeer() const {
 void Kartei::PATIENTENLISTE_FUELLEN() {
     common.clock->yield();
     // The first move stores what is pending; then the names are read from the name's index. A
-    // stored card whose name box was emptied is not stored: the list stays as it is.
-    if (namenlosAbgelehnt()) return;
+    // stored card whose name box was emptied is not stored, nor a balance typed that is no
+    // plain amount: the list stays as it is.
+    if (namenlosAbgelehnt() || saldoAbgelehnt()) return;
     z.Data1(store::schreibrecht).moveFirst();
     // Unless the list already shows the stored names: a write of the move brought it up to
     // date (listeNachfuehren), or nothing was written since it was read.
@@ -220,7 +221,7 @@ void Kartei::listenWahl(const std::string& eintrag) {
         common.sound->beep();
         return;
     }
-    if (namenlosAbgelehnt()) {
+    if (namenlosAbgelehnt() || saldoAbgelehnt()) {
         // The list marks the card that stays, not the entry clicked; nothing where that card
         // has no stored name in the list.
         const auto& name = z.Data1(store::schreibrecht).field(spalte::name);
@@ -281,8 +282,10 @@ TableBinding::ValidateAnswer Kartei::validieren(int aktion) {
             common.MELDUNG_ZEIGEN(kOhneNameNichtGespeichert, store::kStyleWarning);
             return TableBinding::ValidateAnswer::Cancel;
         }
-    } else if (aktion != TableBinding::kClose && namenlosAbgelehnt()) {
-        // A move would store the card with its name box empty.
+        if (saldoAbgelehnt()) return TableBinding::ValidateAnswer::Cancel;
+    } else if (aktion != TableBinding::kClose && (namenlosAbgelehnt() || saldoAbgelehnt())) {
+        // A move would store the card with its name box empty, or a balance typed that is no
+        // plain amount.
         return TableBinding::ValidateAnswer::Cancel;
     }
     z.EREIGNIS = static_cast<std::int16_t>(aktion);
@@ -347,6 +350,16 @@ bool Kartei::namenlosAbgelehnt() {
     return false;
 }
 
+bool Kartei::saldoAbgelehnt() {
+    auto& karte = z.Data1(store::schreibrecht);
+    // A new card without a name is never stored by the index: what it holds is dropped.
+    if (!karte.changed(spalte::schulden) || (karte.eof() && nameLeer()) ||
+        store::betragEindeutig(karte.value(spalte::schulden)))
+        return false;
+    fenster.NULLSPRECH();
+    return store::betragAbgelehnt(common, karte.value(spalte::schulden));
+}
+
 bool Kartei::geaendert() const {
     const TableBinding& b = z.Data1(store::schreibrecht);
     // Every column but the date of the last invoice has a box on the card.
@@ -375,6 +388,7 @@ bool Kartei::speichernWieGefragt() {
         common.MELDUNG_ZEIGEN(kOhneNameNichtGespeichert, store::kStyleWarning);
         return false;
     }
+    if (saldoAbgelehnt()) return false;
     store::BusyPointerHold setBusy(fenster);
     if (z.Data1(store::schreibrecht).eof()) {
         // The new card is stored at the end; the table stands on it.

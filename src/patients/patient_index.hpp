@@ -194,6 +194,10 @@ class Kartei {
     // empty and edits are pending: Yes drops the edits (false: the step goes on), No refuses
     // (true): nothing is written, and the card keeps its edits.
     bool namenlosAbgelehnt();
+    // A step that would store the current card refuses while the balance typed in its box is
+    // no plain amount (store::betragEindeutig): the message is shown, nothing is written, and
+    // the card keeps its edits. True when refused.
+    bool saldoAbgelehnt();
     // The current card is a stored row without a stored name (the name box may hold one).
     bool namenloseZeile() const;
     // What the current card's row holds that is no one's to drop unasked ("einen Saldo von

@@ -31,6 +31,53 @@ namespace spalte = store::karteiSpalten;
 namespace {
 
 struct KarteiTest : test::KarteiFixture {
+    // A step of the card index that would store the card shown, and what its questions are
+    // answered.
+    struct Schritt {
+        const char* wie;
+        std::function<void(KarteiTest&)> tun;
+        std::vector<int> antworten;
+    };
+    // The steps that store the card on their way: a run's "Ja", the navigator's moves, the list
+    // pick, the name search, "&PatientenListe", "&Neuer Patient".
+    static std::vector<Schritt> speicherndeSchritte() {
+        return {
+            {"a run's Ja",
+             [](KarteiTest& t) {
+                 EXPECT_FALSE(t.z.Data1(store::schreibrecht).storePending(TableBinding::kRead));
+             },
+             {store::kYes}},
+            {"the navigator's first",
+             [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveFirst()); },
+             {}},
+            {"the navigator's next",
+             [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveNext()); },
+             {}},
+            {"the navigator's last",
+             [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveLast()); },
+             {}},
+            {"a pick from the list", [](KarteiTest& t) { t.kartei().listenWahl("Lehmann"); }, {}},
+            {"the next namesake", [](KarteiTest& t) { t.kartei().naechsterName(); }, {}},
+            {"\"&PatientenListe\"", [](KarteiTest& t) { t.kartei().patientenListe(); }, {}},
+            {"\"&Neuer Patient\"", [](KarteiTest& t) { t.kartei().neuerPatient(); }, {}},
+        };
+    }
+    // The card index on Meier, Becker and Lehmann, its list filled and Becker picked, Becker's
+    // boxes typed over with the texts given and "Weg 9" as the street; then the step, its
+    // questions answered. The messages it showed, the question first where it asked one.
+    std::vector<std::string> aufBecker(const Schritt& s, int spalte, const char* text) {
+        karten({"Meier", "Becker", "Lehmann"});
+        kartei().PATIENTENLISTE_FUELLEN();
+        kartei().listenWahl("Becker");
+        EXPECT_EQ(zeile(), 2);
+        z.Data1(store::schreibrecht).setValue(spalte, text);
+        z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 9");
+        services.messages.clear();
+        services.answers.assign(s.antworten.begin(), s.antworten.end());
+        s.tun(*this);
+        return services.texts();
+    }
+
     // The row of the current card, from 1, by its first name; 0 for none.
     int zeile() const {
         const std::string& v = z.Data1.ansicht().value(spalte::vorname);
@@ -615,6 +662,45 @@ TEST_F(KarteiTest, ACardWithBlanksOnlyIsNoEdit) {
     for (const int s : {spalte::name, spalte::vorname, spalte::strasse, spalte::wohnort})
         EXPECT_EQ(store::trimBlanks(gespeichert(s).at(1)), "") << s;
     EXPECT_EQ(gespeichert(spalte::vorname).at(0), "V1");
+}
+
+// A balance typed as "1.000,50" shows "1.000.50", which would be read as 1.00: no step stores
+// it. Each step that would store the card (a run's "Ja", the navigator's moves, the list pick,
+// the name search, "&PatientenListe", "&Neuer Patient", "&Speichern", leaving with "Ja") shows
+// the one message with the form to use and stops before anything moves or is written; the card
+// keeps the balance as typed, and its other edits.
+TEST_F(KarteiTest, NoStepStoresABalanceThatIsNoPlainAmount) {
+    std::vector<Schritt> schritte = speicherndeSchritte();
+    schritte.push_back({"\"&Speichern\"", [](KarteiTest& t) { t.kartei().speichern(); }, {}});
+    schritte.push_back({"leaving with Ja",
+                        [](KarteiTest& t) {
+                            t.kartei().hauptmenue();
+                            EXPECT_FALSE(t.fenster.verborgen);
+                        },
+                        {store::kYes}});
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.wie);
+        const std::vector<std::string> gezeigt = aufBecker(s, spalte::schulden, "1.000.50");
+        std::vector<std::string> erwartet;
+        if (!s.antworten.empty()) erwartet.push_back(patients::kVerlassenFrage);
+        erwartet.push_back(store::betragUnklarMeldung("1.000.50"));
+        EXPECT_EQ(gezeigt, erwartet);
+        EXPECT_EQ(zeile(), 2);
+        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::schulden), "1.000.50");
+        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::strasse), "Weg 9");
+        EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Becker");
+        EXPECT_EQ(gespeichert(spalte::schulden), (std::vector<std::string>(3, "<null>")));
+        EXPECT_EQ(gespeichert(spalte::strasse), (std::vector<std::string>(3, "<null>")));
+        std::remove(pfad().c_str());
+    }
+
+    // Typed as 1000,50 it is stored as typed.
+    karten({"Meier"});
+    z.Data1(store::schreibrecht).setValue(spalte::schulden, "1000.50");
+    services.messages.clear();
+    kartei().speichern();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(gespeichert(spalte::schulden), (std::vector<std::string>{"1000.50"}));
 }
 
 // Notes typed on a card that is not stored with a name wait for the card's own store: the row

@@ -177,6 +177,12 @@ constexpr const char* kProgrammHilfe[] = {
     "\"Nein\" nimmt sie nicht zurück. Eine neue Karteikarte mit Namen wird dabei mitgespeichert; "
     "andere Änderungen der Karte speichern erst [Speichern], das Verlassen mit \"Ja\" oder der "
     "Wechsel zu einer anderen Karte. Ein Betrag, der nicht in das Feld passt, wird abgelehnt.",
+    "Beträge tippen Sie ohne Tausenderpunkt und mit höchstens zwei Nachkommastellen, mit Komma "
+    "oder Punkt: 1000,50 oder 1000.50 (das Komma wird beim Tippen zum Punkt). Einen Betrag wie "
+    "1.000,50, 1.000 oder 10,505 liest Velorin nicht als einen anderen: die Eingabetaste zeigt "
+    "eine Meldung mit der richtigen Schreibweise, gebucht und gespeichert wird nichts, und der "
+    "Text bleibt im Feld stehen, damit Sie ihn berichtigen. Das gilt im Zahlungsfeld, im Feld des "
+    "offenen Betrags und für die Preise der Gebühren.",
     "Mahnwesen in der Toolbox geht alle Karten durch. Im blauen Feld geben Sie an, wie viele "
     "Tage die letzte Rechnung mindestens alt sein muss; 0 Tage nimmt alle offenen Posten. "
     "[Zahlungserinnerungen] druckt für jeden Patienten, der noch etwas schuldet, eine Kopie "

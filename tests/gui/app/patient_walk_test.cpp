@@ -779,8 +779,9 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
          }},
         {"type balance", 1, [karte](L& l) { return karte(l) && l.s.kartei.Text[19]->isEnabled(); },
          [](L& l, Wahl& z) {
-             // Typed over the balance box: a comma becomes a point, a second point is refused.
-             const QString getippt = z.aus({"45,50", "0", "7.5.0", "-10", ""});
+             // Typed over the balance box as plain amounts: a comma becomes a point. (A balance
+             // that is no plain amount is refused wherever the card would be stored.)
+             const QString getippt = z.aus({"45,50", "0", "7,5", "-10", ""});
              l.notiz(QString("type '%1' over the balance box").arg(getippt));
              QLineEdit* feld = l.s.kartei.Text[19];
              (void)test::fokusSetzen(*feld);
@@ -790,12 +791,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              else
                  QTest::keyClicks(feld, getippt);
              l.s.kartei.Text[3]->setFocus();
-             QString betrag;
-             for (QChar c : getippt) {
-                 if (c == ',') c = '.';
-                 if (c != '.' || !betrag.contains('.')) betrag += c;
-             }
-             l.m.tippen(ks::schulden, betrag);
+             l.m.tippen(ks::schulden, QString(getippt).replace(',', '.'));
              l.getipptPruefen(feld->text(), ks::schulden);
          }},
         {"payment", 2, karte,

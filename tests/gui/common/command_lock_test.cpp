@@ -7,13 +7,17 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialog>
 #include <QLineEdit>
+#include <QSpontaneKeyEvent>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdint>
 
 using namespace velorin;
 
@@ -83,6 +87,40 @@ class CommandLockTest : public QObject {
         QCOMPARE(vorschlag, QString("Serienbriefe.pdf"));
         QCOMPARE(hintenText, QString());
         QCOMPARE(piepserHinten, 1);
+    }
+
+    // Esc on a window behind asks the step to stop: it sets the abort flag, without a beep;
+    // another key clears it and beeps. The desktop's close box does nothing while the step
+    // runs, and closes the window once the step is over.
+    void escAbortsAndTheCloseBoxWaits() {
+        test::DiensteMitCommon d;
+        gui::Befehlssperre sperre(d.common);
+        QLineEdit hinten;
+        hinten.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hinten));
+        const auto schliessknopf = [&hinten] {
+            QCloseEvent schliessen;
+            QSpontaneKeyEvent::setSpontaneous(&schliessen);
+            QCoreApplication::sendEvent(hinten.windowHandle(), &schliessen);
+        };
+        {
+            const store::BusyHold halt(d.common);
+            d.common.ESC_ABBRUCH = 0;
+            QTest::keyClick(&hinten, Qt::Key_Escape);
+            QCOMPARE(d.common.ESC_ABBRUCH, std::int16_t{1});
+            QCOMPARE(d.services.beeps, 0);
+            QTest::keyClick(&hinten, Qt::Key_X);
+            QCOMPARE(d.common.ESC_ABBRUCH, std::int16_t{0});
+            QCOMPARE(d.services.beeps, 1);
+            QCOMPARE(hinten.text(), QString());
+
+            schliessknopf();
+            QCoreApplication::processEvents();
+            QVERIFY(hinten.isVisible());
+            QCOMPARE(d.services.beeps, 1);
+        }
+        schliessknopf();
+        QTRY_VERIFY(!hinten.isVisible());
     }
 };
 
