@@ -207,10 +207,12 @@ void Kartei::LISTEN_POSITION() {
     markieren(name);
 }
 
-void Kartei::markieren(const std::string& name) {
+bool Kartei::markieren(const std::string& name) {
     const auto it = std::find_if(z.liste.begin(), z.liste.end(),
                                  [&](const std::string& e) { return listenName(e) == name; });
-    if (it != z.liste.end()) fenster.listeMarkieren(static_cast<int>(it - z.liste.begin()));
+    if (it == z.liste.end()) return false;
+    fenster.listeMarkieren(static_cast<int>(it - z.liste.begin()));
+    return true;
 }
 
 void Kartei::listenWahl(const std::string& eintrag) {
@@ -220,9 +222,11 @@ void Kartei::listenWahl(const std::string& eintrag) {
         return;
     }
     if (namenlosAbgelehnt() || saldoAbgelehnt()) {
-        // The list marks the card that stays, not the entry clicked.
-        if (const auto& name = z.Data1(store::schreibrecht).field(spalte::name))
-            markieren(store::trimBlanks(*name));
+        // The list marks the card that stays, not the entry clicked; nothing where that card
+        // has no stored name in the list.
+        const auto& name = z.Data1(store::schreibrecht).field(spalte::name);
+        const std::string gespeichert = name ? store::trimBlanks(*name) : std::string();
+        if (gespeichert.empty() || !markieren(gespeichert)) fenster.listeMarkieren(-1);
         return;
     }
     z.PATNAME = "'" + eintrag + "'";
@@ -340,8 +344,10 @@ bool Kartei::namensKarte() const {
 bool Kartei::namenlosAbgelehnt() {
     if (z.Data1(store::schreibrecht).eof() || !nameLeer() || !geaendert()) return false;
     fenster.NULLSPRECH();
-    common.MELDUNG_ZEIGEN(kOhneNameNichtGespeichert, store::kStyleWarning);
-    return true;
+    if (common.MELDUNG_ZEIGEN(kOhneNameVerwerfen, store::kStyleWarningNo) != store::kYes)
+        return true;
+    z.Data1(store::schreibrecht).discard();
+    return false;
 }
 
 bool Kartei::saldoAbgelehnt() {
@@ -355,16 +361,21 @@ bool Kartei::saldoAbgelehnt() {
 }
 
 bool Kartei::geaendert() const {
+    const TableBinding& b = z.Data1(store::schreibrecht);
     // Every column but the date of the last invoice has a box on the card.
     for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i) {
-        if (i == spalte::zusatz2 || !z.Data1(store::schreibrecht).changed(i)) continue;
-        // A sex code stored in lower case, which the box shows upper-cased: the card stores it
-        // so with its next store, but the user changed nothing to be asked about.
-        if (i == spalte::zusatz1 && z.Data1(store::schreibrecht).field(i) &&
-            store::toUpper(*z.Data1(store::schreibrecht).field(i)) ==
-                z.Data1(store::schreibrecht).value(i))
-            continue;
-        return true;
+        if (i == spalte::zusatz2 || !b.changed(i)) continue;
+        // The notes and the invoice text show their text as it is.
+        if (i == spalte::textkart || i == spalte::textrech) return true;
+        // A single-line box shows a stored value trimmed (the name box as the card is shown,
+        // the others once left): blanks around it, or a value of blanks only, are no edit. A
+        // sex code stored in lower case, which the box shows upper-cased, neither. The card
+        // stores the value as shown with its next store, but the user changed nothing to be
+        // asked about.
+        std::string gespeichert = store::trimBlanks(b.field(i).value_or(std::string()));
+        const std::string gezeigt = store::trimBlanks(b.value(i));
+        if (i == spalte::zusatz1) gespeichert = store::toUpper(gespeichert);
+        if (gespeichert != gezeigt) return true;
     }
     return false;
 }

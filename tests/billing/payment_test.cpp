@@ -279,9 +279,17 @@ TEST_F(PaymentTest, APaymentIsBookedOnlyOnACardWithAName) {
         EXPECT_EQ(felder.zahlungText, "7");
         EXPECT_EQ(karten.recordCount(), zeilen);
 
+        // A name of blanks is no name.
+        karten.setValue(spalte::name, "   ");
+        zahlung.enter();
+        EXPECT_EQ(services.texts(), (std::vector<std::string>(2, billing::kZahlungOhneName)));
+        EXPECT_EQ(saldo(), "");
+        EXPECT_EQ(felder.zahlungText, "7");
+        EXPECT_EQ(karten.recordCount(), zeilen);
+
         karten.setValue(spalte::name, "Zeh");
         zahlung.enter();
-        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages.size(), 2u);
         EXPECT_EQ(saldo(), "-7.00");
         EXPECT_FALSE(kartenGeaendert());
         EXPECT_EQ(karten.value(spalte::name), "Zeh");
@@ -289,6 +297,48 @@ TEST_F(PaymentTest, APaymentIsBookedOnlyOnACardWithAName) {
     }
     EXPECT_EQ(gespeichert(spalte::name), (Werte{"Muster", "Beispiel", "Zeh", "Zeh"}));
     EXPECT_EQ(gespeichert(spalte::schulden), (Werte{std::nullopt, std::nullopt, "-7.00", "-7.00"}));
+}
+
+// What the payment takes for the card's name is its row's, where the row is stored with one:
+// a stored name of blanks is none (the name box shows it trimmed, empty), so the payment is
+// refused; a stored name whose box was emptied is still the card's, so the balance alone is
+// written, the name stays stored and the emptied box stays pending for the card's own store.
+TEST_F(PaymentTest, TheNameIsTheStoredRowsWhereItHasOne) {
+    namespace spalte = store::karteiSpalten;
+    using Werte = std::vector<std::optional<std::string>>;
+    // Beispiel stored with a name of blanks, shown trimmed.
+    karten.moveLast();
+    karten.setValue(spalte::name, "   ");
+    ASSERT_TRUE(karten.updateRecord());
+    karten.setValue(spalte::name, "");
+    setSaldo("40.00");
+    zahlung.panelKlick();
+    felder.zahlungText = "10";
+    zahlung.enter();
+    EXPECT_EQ(services.texts(), (std::vector<std::string>{billing::kZahlungOhneName}));
+    EXPECT_EQ(saldo(), "40.00");
+    EXPECT_EQ(felder.zahlungText, "10");
+    karten.discard();
+
+    // Muster's name box emptied, with the street typed too.
+    karten.moveFirst();
+    setSaldo("25.00");
+    ASSERT_TRUE(karten.updateRecord());
+    karten.setValue(spalte::name, "");
+    karten.setValue(spalte::strasse, "Weg 1");
+    services.messages.clear();
+    felder.zahlungText = "10";
+    zahlung.enter();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(saldo(), "15.00");
+    EXPECT_EQ(felder.zahlungText, "");
+    EXPECT_FALSE(karten.changed(spalte::schulden));
+    EXPECT_EQ(karten.value(spalte::name), "");
+    EXPECT_TRUE(karten.changed(spalte::name));
+    EXPECT_TRUE(karten.changed(spalte::strasse));
+    EXPECT_EQ(gespeichert(spalte::name), (Werte{"Muster", "   "}));
+    EXPECT_EQ(gespeichert(spalte::schulden), (Werte{"15.00", std::nullopt}));
+    EXPECT_EQ(gespeichert(spalte::strasse), (Werte{std::nullopt, std::nullopt}));
 }
 
 // An amount is booked only as typed. "1.000,50" typed key by key shows as "1.000.50" (the

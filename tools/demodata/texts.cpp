@@ -116,6 +116,10 @@ constexpr const char* kProgrammHilfe[] = {
     "Patienten wählen Sie in der [PatientenListe].",
     "Die Notizen werden gespeichert, sobald Sie das Notizfeld verlassen, und nur sie; die "
     "übrigen Felder der Karte speichern [Speichern] oder das Verlassen mit \"Ja\".",
+    "Eine Karte ohne Namen wird nicht gespeichert. Haben Sie den Namen gelöscht und wechseln "
+    "die Karte, fragt Velorin, ob Ihre Eingaben verworfen werden sollen: \"Nein\" lässt die "
+    "Karte mit den Eingaben stehen, damit Sie den Namen eintragen. Eine Karte ohne Namen, die "
+    "eine ältere Version hinterlassen hat, entfernt [Löschen] nach einer Rückfrage.",
     "Markieren Sie ein Wort in den Notizen, etwa den Namen einer Droge, und wählen Sie mit der "
     "rechten Maustaste die Vollinformation: Velorin zeigt den passenden Datensatz der "
     "Bibliothek; PatientenFotos im selben Menü zeigt die Fotos aus dem Ordner PatientenPhotos. "

@@ -46,6 +46,7 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QHideEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -939,7 +940,10 @@ void Form9::listeZeigen(const std::vector<std::string>& eintraege) {
 }
 
 void Form9::listeMarkieren(int index) {
-    List1->setCurrentRow(index);
+    if (index < 0)
+        List1->selectionModel()->clear();
+    else
+        List1->setCurrentRow(index);
 }
 
 void Form9::nameFokus() {
