@@ -9,15 +9,18 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialog>
 #include <QLineEdit>
+#include <QSpontaneKeyEvent>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 
 #include <exception>
+#include <cstdint>
 
 using namespace velorin;
 
@@ -111,24 +114,39 @@ class CommandLockTest : public QObject {
         QCOMPARE(piepserHinten, 1);
     }
 
-    // Esc on a window during a step asks the step to stop; another key clears the request, as
-    // a command's first step does. Neither reaches the box, and Esc does not beep.
-    void escSetsTheAbortFlagAndAKeyClearsIt() {
+    // Esc on a window behind asks the step to stop: it sets the abort flag, without a beep;
+    // another key clears it and beeps. The desktop's close box does nothing while the step
+    // runs, and closes the window once the step is over.
+    void escAbortsAndTheCloseBoxWaits() {
         test::DiensteMitCommon d;
         Dienste dienste(d.common);
         gui::Befehlssperre sperre(d.common, dienste);
-        QLineEdit fenster;
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        const store::BusyHold halt(d.common);
+        QLineEdit hinten;
+        hinten.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hinten));
+        const auto schliessknopf = [&hinten] {
+            QCloseEvent schliessen;
+            QSpontaneKeyEvent::setSpontaneous(&schliessen);
+            QCoreApplication::sendEvent(hinten.windowHandle(), &schliessen);
+        };
+        {
+            const store::BusyHold halt(d.common);
+            d.common.ESC_ABBRUCH = 0;
+            QTest::keyClick(&hinten, Qt::Key_Escape);
+            QCOMPARE(d.common.ESC_ABBRUCH, std::int16_t{1});
+            QCOMPARE(d.services.beeps, 0);
+            QTest::keyClick(&hinten, Qt::Key_X);
+            QCOMPARE(d.common.ESC_ABBRUCH, std::int16_t{0});
+            QCOMPARE(d.services.beeps, 1);
+            QCOMPARE(hinten.text(), QString());
 
-        QTest::keyClick(&fenster, Qt::Key_Escape);
-        QCOMPARE(d.common.ESC_ABBRUCH, std::int16_t{1});
-        QCOMPARE(d.services.beeps, 0);
-        QTest::keyClick(&fenster, Qt::Key_A);
-        QCOMPARE(d.common.ESC_ABBRUCH, std::int16_t{0});
-        QCOMPARE(d.services.beeps, 1);
-        QCOMPARE(fenster.text(), QString());
+            schliessknopf();
+            QCoreApplication::processEvents();
+            QVERIFY(hinten.isVisible());
+            QCOMPARE(d.services.beeps, 1);
+        }
+        schliessknopf();
+        QTRY_VERIFY(!hinten.isVisible());
     }
 };
 
