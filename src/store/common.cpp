@@ -91,7 +91,7 @@ BusyHold::Pause::~Pause() {
         if (std::find(beiseite.begin(), beiseite.end(), h.nummer) != beiseite.end()) --h.pausen;
 }
 
-bool Common::besetzt() {
+bool Common::besetzt() const {
     if (!beschaeftigt()) return false;
     sound->beep();
     return true;
@@ -369,7 +369,7 @@ void Common::DATUM_WAEHRUNG_SETZEN() {
     WAEHRUNG = today.year < 2002 ? " DM" : " EUR";
 }
 
-void Common::TASTEN_FILTER(const std::string& allowed, std::int16_t& key) {
+void Common::TASTEN_FILTER(const std::string& allowed, std::int16_t& key) const {
     if (key == 13) {
         key = 0;
         return;
@@ -410,7 +410,7 @@ void Common::GROSS_KLEIN_SCHREIBUNG(std::string& text, WordCapitals from) {
     text = s;
 }
 
-void Common::KLANG_SPIELEN(const std::string& datenpfad) {
+void Common::KLANG_SPIELEN(const std::string& datenpfad) const {
     try {
         sound->play(findFile(datenpfad, "velo.wav"));
     } catch (...) {

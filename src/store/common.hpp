@@ -55,7 +55,7 @@ struct Common {
     std::string dezimalzeichen = ".";
 
     // True while the busy guard is held, after a beep: the command asked for stops.
-    bool besetzt();
+    bool besetzt() const;
 
     // Sets MELDUNG_TEXT and MELDUNG_STIL, shows the box titled MELDUNG_TITEL, returns the answer.
     int MELDUNG_ZEIGEN(const std::string& text, std::int32_t style);
@@ -82,14 +82,14 @@ struct Common {
     void DATUM_WAEHRUNG_SETZEN();
 
     // Sets key to 0 for keys that must not reach a number box (Enter without a beep).
-    void TASTEN_FILTER(const std::string& allowed, std::int16_t& key);
+    void TASTEN_FILTER(const std::string& allowed, std::int16_t& key) const;
 
     // The text trimmed, lower case with capitals at its start, after "(", ">" and "[", and on
     // longer words (four letters and more on record card page 1, five and more elsewhere).
     void GROSS_KLEIN_SCHREIBUNG(std::string& text, WordCapitals from);
 
     // Starts "velo.wav" of the data folder.
-    void KLANG_SPIELEN(const std::string& datenpfad);
+    void KLANG_SPIELEN(const std::string& datenpfad) const;
 
   private:
     friend class BusyHold;
