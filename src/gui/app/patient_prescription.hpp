@@ -20,9 +20,9 @@ namespace velorin::app::ui {
 // The command of record-card page seite (3 or 4) on the records shown, printed through druck
 // with the header of the editors' current texts. False when it beeped (busy, or a cross
 // look-up shown); true when it ran, and the caller puts the focus into the page's first box.
-bool patientenRezept(store::RecordStore records, const settings::Options& options,
-                     print::Druck& druck, const texts::EditorTexte& editoren,
-                     patients::KarteiZustand& kartei, patients::ui::Form9& form9,
-                     store::Karte seite);
+bool patientenRezept(store::Common& common, store::Database& db, store::RecordStore records,
+                     const settings::Options& options, print::Druck& druck,
+                     const texts::EditorTexte& editoren, patients::KarteiZustand& kartei,
+                     patients::ui::Form9& form9, store::Karte seite);
 
 } // namespace velorin::app::ui

@@ -74,7 +74,9 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
       busyPointer_(std::make_unique<platform::QtBusyPointer>(false)),
       kartenAnschluss_(std::make_unique<KartenAnschluss>(
-          KartenAnschluss::Zustand{program.options, program.kartei, satzquelle(verbund_)}, *this)),
+          KartenAnschluss::Zustand{program.common, program.db, program.options, program.kartei,
+                                   satzquelle(verbund_)},
+          *this)),
       suchumschaltung_(std::make_unique<Suchumschaltung>(*this)),
       rezeptAnschluss_(std::make_unique<RezeptAnschluss>(*this)),
       karteiAnschluss_(std::make_unique<KarteiAnschluss>(*this)),
@@ -98,8 +100,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           *this, *kartenSchrittAusfuehrer_, *programmSchrittAusfuehrer_, *kartenAnschluss_)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form5_(std::make_unique<search::ui::Form5>(
-          search::ui::Form5Zustand{program.search, program.options, program.common, program.rezept,
-                                   satzquelle(verbund_)},
+          search::ui::Form5Zustand{program.search, program.options, program.common, program.db,
+                                   program.rezept, satzquelle(verbund_)},
           *this,
           search::ui::Form5Schritte{*kartenSchrittAusfuehrer_, *suchumschaltung_,
                                     *programmSchrittAusfuehrer_, *suchSchrittAusfuehrer_})),

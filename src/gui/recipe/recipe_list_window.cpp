@@ -294,9 +294,9 @@ void Form6::verbinden() {
 Form6::~Form6() = default;
 
 Rezeptmaske Form6::maske() {
-    return Rezeptmaske({z.rezept, z.search, z.workLines, z.records(store::Herkunft::Rezeptliste),
-                        z.options, maskenSchritte, *treffer_, *this, &dienste.druck(),
-                        z.programmTitel},
+    return Rezeptmaske({z.rezept, z.search, z.workLines, z.common, z.db,
+                        z.records(store::Herkunft::Rezeptliste), z.options, maskenSchritte,
+                        *treffer_, *this, &dienste.druck(), z.programmTitel},
                        *this);
 }
 

@@ -74,7 +74,7 @@ Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte s
 Form5::~Form5() = default;
 
 Suchmaske Form5::maske() {
-    return Suchmaske(z.search, z.records(store::Herkunft::Suchmaske), z.options,
+    return Suchmaske({z.common, z.db, z.search}, z.records(store::Herkunft::Suchmaske), z.options,
                      {*this, *karte_, schritte.fenster, schritte.suche, *listen_},
                      schritte.umschaltung);
 }

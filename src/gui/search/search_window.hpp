@@ -39,6 +39,7 @@ struct Form5Zustand {
     SearchState& search;
     const settings::Options& options;
     store::Common& common;
+    store::Database& db;
     recipe::RecipeState& rezept;
     std::function<store::RecordStore(store::Herkunft)> records;
 };
