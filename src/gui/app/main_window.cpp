@@ -213,9 +213,8 @@ void Form1::menueBauen() {
     befehl("mBildschirmStandard", true,
            [this] { s.dienste.fensterlayout().mBildschirmStandard(); });
 
-    befehl("mDatSet", true, [this] {
-        befehle.setup(s.programm, s.schalten.karten, s.schalten.update).oeffnen();
-    });
+    befehl("mDatSet", true,
+           [this] { befehle.setup(s.programm, s.schalten.karten, s.schalten.update).oeffnen(); });
     befehl("mInfo", true, [this] { befehle.hauptmenue(s.schalten, s.menue).info(); });
     // "&PrintManager": the system's printer dialog on the printer the prints go to.
     befehl("mPriMan", true,

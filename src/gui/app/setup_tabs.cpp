@@ -1,6 +1,6 @@
 #include "gui/app/setup_tabs.hpp"
-#include "app/main_window_commands.hpp"
 
+#include "app/main_window_commands.hpp"
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/colours.hpp"

@@ -40,8 +40,9 @@ class SetupTabs : public QTabWidget {
     Q_OBJECT
   public:
     // befehle: the main window's commands, which make the setup's rules.
-    SetupTabs(Hauptfensterbefehle& befehle, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
-              maintenance::UpdateFensterSchritte& update, QWidget* parent);
+    SetupTabs(Hauptfensterbefehle& befehle, ProgrammSchritte& fenster,
+              cards::KartenSchritte& karten, maintenance::UpdateFensterSchritte& update,
+              QWidget* parent);
 
     // SETUP_TEXTE: the captions and text colours of the family.
     void texteSetzen(const SetupTexte& texte);

@@ -468,8 +468,7 @@ void Form19::panelLosgelassen(int n) {
         }
         const store::BusyPointerHold sanduhr(*this);
         if (n <= 5) konvertierungsPanel(*this, z.befehle, n);
-        if (n >= 6 && n <= 9)
-            z.befehle.tauschen(static_cast<std::int16_t>(n - 5), updateSchritte);
+        if (n >= 6 && n <= 9) z.befehle.tauschen(static_cast<std::int16_t>(n - 5), updateSchritte);
         if (update)
             z.befehle.abgleich({updateSchritte, *this}).DATV_UPD(static_cast<std::int16_t>(n - 9));
     }
@@ -491,11 +490,10 @@ void Form19::knopfLosgelassen(int n) {
     // "&UPD-Status Null" resets the status with DB_ART; "&UPD-Status" only shows it.
     if (!beginnen(SSCommand[static_cast<std::size_t>(n)], n == 3)) return;
     const store::BusyHold busy = dienste.halten();
-    if (n == 3 &&
-        dienste.meldung("Haben Sie geprüft, ob alle im Hauptmenü unter "
-                        "Drogen...bis Krankheiten einlesbaren\r       Datenbanken auch "
-                        "die Datenbanken sind, mit denen Sie immer arbeiten ??      ",
-                        store::kStyleYesNoCancel) == store::kYes) {
+    if (n == 3 && dienste.meldung("Haben Sie geprüft, ob alle im Hauptmenü unter "
+                                  "Drogen...bis Krankheiten einlesbaren\r       Datenbanken auch "
+                                  "die Datenbanken sind, mit denen Sie immer arbeiten ??      ",
+                                  store::kStyleYesNoCancel) == store::kYes) {
         z.befehle.statusNull(updateSchritte);
     } else {
         STATUS_UPD();

@@ -1,6 +1,6 @@
 #include "gui/search/symptom_lists_window.hpp"
-#include "app/search_window_commands.hpp"
 
+#include "app/search_window_commands.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/search/keyword_popup_window.hpp"

@@ -22,8 +22,8 @@ class Form15 : public QWidget, public gui::Arbeitsfenster, private StatistikFens
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
     // Its runs over the patient table are made by befehle.
-    Form15(const store::Common& common, const settings::Options& options,
-           app::Textbefehle& befehle, gui::Fensterdienste& dienste);
+    Form15(const store::Common& common, const settings::Options& options, app::Textbefehle& befehle,
+           gui::Fensterdienste& dienste);
 
     // "&Statistik": shown when hidden, the focus in the entry.
     void zeigen();
