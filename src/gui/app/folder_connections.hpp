@@ -58,7 +58,7 @@ class KartenAnschluss : public cards::ui::KartenUmfeld, public search::ui::SuchU
     // What "&PatRezept" works on besides the windows.
     struct Zustand {
         const settings::Options& options;
-        patients::KarteiZustand& kartei;
+        Karteibefehle& kartei; // the patient the pick hands over forgotten
         std::function<store::RecordStore(store::Herkunft)> satzquelle;
     };
 

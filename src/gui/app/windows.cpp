@@ -1,8 +1,10 @@
 #include "gui/app/windows.hpp"
 
+#include "app/billing_window_commands.hpp"
 #include "app/main_menu.hpp"
 #include "app/main_window_commands.hpp"
 #include "app/maintenance_window_commands.hpp"
+#include "app/patient_window_commands.hpp"
 #include "app/program.hpp"
 #include "app/recipe_window_commands.hpp"
 #include "app/search_window_commands.hpp"
@@ -79,9 +81,11 @@ cards::ui::Kartendaten kartendaten(Program& p, const std::unique_ptr<Verbund>& v
 
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
+      karteibefehle_(std::make_unique<Karteibefehle>(program)),
+      abrechnungsbefehle_(std::make_unique<Abrechnungsbefehle>(program)),
       busyPointer_(std::make_unique<platform::QtBusyPointer>(false)),
       kartenAnschluss_(std::make_unique<KartenAnschluss>(
-          KartenAnschluss::Zustand{program.options, program.kartei, satzquelle(verbund_)}, *this)),
+          KartenAnschluss::Zustand{program.options, *karteibefehle_, satzquelle(verbund_)}, *this)),
       suchumschaltung_(std::make_unique<Suchumschaltung>(*this)),
       rezeptAnschluss_(std::make_unique<RezeptAnschluss>(*this)),
       karteiAnschluss_(std::make_unique<KarteiAnschluss>(*this)),
@@ -132,22 +136,22 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           *this, *updateSchrittAusfuehrer_, *konvertierAnschluss_)),
       form9_(std::make_unique<patients::ui::Form9>(
           patients::ui::Form9::Zustand{program.common, program.db, program.options, program.kartei,
-                                       program.layout, program.abrechnung, program.texte,
-                                       program.PROGRAMM_TITEL},
+                                       program.abrechnung, program.PROGRAMM_TITEL,
+                                       *karteibefehle_},
           *this, *karteiAnschluss_)),
       form15_(std::make_unique<texts::ui::Form15>(program.common, program.options, *textbefehle_,
                                                   *this)),
       form10_(std::make_unique<billing::ui::Form10>(
           billing::ui::Form10::Zustand{program.common, program.db, program.options, program.kartei,
-                                       program.abrechnung},
+                                       program.abrechnung, *abrechnungsbefehle_},
           *this, *rechnungsSchrittAusfuehrer_)),
       form14_(std::make_unique<billing::ui::Form14>(
-          billing::ui::Form14::Zustand{program.common, program.kartei, program.options,
-                                       program.abrechnung, program.texte},
+          billing::ui::Form14::Zustand{program.common, program.options, program.abrechnung,
+                                       *abrechnungsbefehle_},
           *this)),
       form20_(std::make_unique<billing::ui::Form20>(
-          billing::ui::Form20::Zustand{program.common, program.db, program.options,
-                                       program.abrechnung},
+          billing::ui::Form20::Zustand{program.common, program.options, program.abrechnung,
+                                       *abrechnungsbefehle_},
           *this, *rechnungsSchrittAusfuehrer_)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *busyPointer_)),

@@ -38,6 +38,8 @@ class Rezeptbefehle;
 class Suchbefehle;
 class Textbefehle;
 class Wartungsbefehle;
+class Karteibefehle;
+class Abrechnungsbefehle;
 } // namespace velorin::app
 
 namespace velorin::print {
@@ -214,6 +216,11 @@ class Windows : public gui::Fensterdienste, public HauptmenueUmfeld {
 
     Program& p;
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
+    // The commands the patient card, fee, invoice number and reminder windows hand what they do
+    // to the program's state, which they hold read-only: made before the windows and what joins
+    // them.
+    std::unique_ptr<Karteibefehle> karteibefehle_;
+    std::unique_ptr<Abrechnungsbefehle> abrechnungsbefehle_;
     // The hourglass of the card steps and the print runs.
     std::unique_ptr<platform::QtBusyPointer> busyPointer_;
     // What each window folder needs of the windows of other folders, and the search screen's
