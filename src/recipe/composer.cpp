@@ -47,7 +47,7 @@ Menge mengeAusFeld(std::string_view text) {
     return m >= kMengeGrenze ? kMengeMax : m;
 }
 
-void mengenTaste(store::Common& common, std::int16_t& keyAscii, std::string_view text,
+void mengenTaste(const store::Common& common, std::int16_t& keyAscii, std::string_view text,
                  std::size_t von, std::size_t bis) {
     common.TASTEN_FILTER(kMengenZeichen, keyAscii);
     if (keyAscii == ',') keyAscii = '.';

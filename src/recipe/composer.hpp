@@ -64,7 +64,7 @@ Menge mengeAusFeld(std::string_view text);
 // A key typed into the amount box, whose text is text with the characters von to bis selected
 // (the cursor at von when none): TASTEN_FILTER over kMengenZeichen, then "," becomes ".";
 // a digit or point that would leave more than kMengenDezimalen decimals is dropped with a beep.
-void mengenTaste(store::Common& common, std::int16_t& keyAscii, std::string_view text,
+void mengenTaste(const store::Common& common, std::int16_t& keyAscii, std::string_view text,
                  std::size_t von, std::size_t bis);
 // The text a paste or a drop would leave in the amount box, whose text was bisher, under the
 // typing rule: "," becomes "."; nullopt when it holds a character the keys may not type, more

@@ -1,15 +1,25 @@
-// A patient window's file that writes a row of the card index itself: it must not compile, the
-// window reads the patient table and writes through the cores' commands.
+// A fee window's file that defines the right's maker itself and writes a row of the patient
+// table, or points the held patient at another card, through the state the window is handed:
+// it must not compile, the window holds that state read-only.
+#include "gui/billing/fee_window.hpp"
 #include "patients/patient_index.hpp"
+#include "store/database.hpp"
+#include "store/table_files.hpp"
 
 #include <string>
 #include <utility>
 
-namespace velorin::patients::ui {
+namespace velorin::store {
+struct Schreibrechtgeber {
+    static constexpr Schreibrecht geben() noexcept { return {}; }
+};
+} // namespace velorin::store
 
-bool saldoSchreiben(KarteiZustand& kartei, store::TableBinding::Bookmark zeile) {
+namespace velorin::billing::ui {
+
+bool saldoSchreiben(const Form10::Zustand& z, store::TableBinding::Bookmark zeile) {
     const std::pair<int, std::string> saldo{store::karteiSpalten::schulden, "0.00"};
-    return kartei.Data1.ansicht().updateRow(zeile, {&saldo, 1});
+    return z.kartei.Data1(store::Schreibrechtgeber::geben()).updateRow(zeile, {&saldo, 1});
 }
 
-} // namespace velorin::patients::ui
+} // namespace velorin::billing::ui

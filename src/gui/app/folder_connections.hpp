@@ -60,7 +60,7 @@ class KartenAnschluss : public cards::ui::KartenUmfeld, public search::ui::SuchU
         store::Common& common;
         store::Database& db;
         const settings::Options& options;
-        patients::KarteiZustand& kartei;
+        Karteibefehle& kartei; // the patient the pick hands over forgotten
         std::function<store::RecordStore(store::Herkunft)> satzquelle;
     };
 

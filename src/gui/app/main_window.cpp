@@ -1,9 +1,6 @@
 #include "gui/app/main_window.hpp"
 
-#include "app/main_menu.hpp"
-#include "app/program.hpp"
-#include "app/setup.hpp"
-#include "app/startup.hpp"
+#include "app/main_window_commands.hpp"
 #include "gui/app/setup_tabs.hpp"
 #include "gui/app/start_picture.hpp"
 #include "gui/common/window_services.hpp"
@@ -15,6 +12,7 @@
 #include "platform/qt_printer_service.hpp"
 #include "print/print_run.hpp"
 #include "print/printer.hpp"
+#include "texts/help_text.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -118,9 +116,10 @@ constexpr std::uint32_t kHintergrund = 0x400000; // dark blue
 
 } // namespace
 
-Form1::Form1(Verbund& verbund, const Hauptfensterschritte& schritte, store::Launcher& launcher)
-    : gui::Arbeitsfenster(*this, schritte.dienste, layout::Fenster::Hauptmenue), p(verbund.program),
-      v(verbund), s(schritte), launcher(launcher) {
+Form1::Form1(Zustand zustand, Hauptfensterbefehle& befehle, const Hauptfensterschritte& schritte,
+             store::Launcher& launcher)
+    : gui::Arbeitsfenster(*this, schritte.dienste, layout::Fenster::Hauptmenue),
+      z(std::move(zustand)), befehle(befehle), s(schritte), launcher(launcher) {
     setObjectName("Form1");
     // The designed window has no border and no close box; on Linux it keeps the window
     // manager's frame, so it can be moved, with no maximise button. Its close box runs
@@ -165,7 +164,7 @@ Form1::Form1(Verbund& verbund, const Hauptfensterschritte& schritte, store::Laun
                    platform::twipsToPixels(255, logicalDpiY()));
     Label2->hide();
 
-    SSTab1 = new SetupTabs(v, s.programm, s.schalten.karten, s.schalten.update, flaeche);
+    SSTab1 = new SetupTabs(befehle, s.programm, s.schalten.karten, s.schalten.update, flaeche);
 
     connect(Picture1, &platform::Label::clicked, this, &Form1::Picture1_Click);
     connect(Label1, &platform::Label::clicked, this, &Form1::Label1_Click);
@@ -215,8 +214,8 @@ void Form1::menueBauen() {
            [this] { s.dienste.fensterlayout().mBildschirmStandard(); });
 
     befehl("mDatSet", true,
-           [this] { Setup(v, s.programm, s.schalten.karten, s.schalten.update).oeffnen(); });
-    befehl("mInfo", true, [this] { MainMenu(v, s.schalten, s.menue).info(); });
+           [this] { befehle.setup(s.programm, s.schalten.karten, s.schalten.update).oeffnen(); });
+    befehl("mInfo", true, [this] { befehle.hauptmenue(s.schalten, s.menue).info(); });
     // "&PrintManager": the system's printer dialog on the printer the prints go to.
     befehl("mPriMan", true,
            [this] { platform::showPrinterDialog(s.dienste.druck().printer.service(), this); });
@@ -224,28 +223,25 @@ void Form1::menueBauen() {
     befehl("mMultiFuText", true, [this] { s.umfeld.textfensterZeigen(); });
     // The update window sets DB_ART 0 as it opens.
     befehl("mDatConv", true, [this] {
-        if (MainMenu(v, s.schalten, s.menue).dateijobFreigeben()) s.umfeld.convertOeffnen();
+        if (befehle.hauptmenue(s.schalten, s.menue).dateijobFreigeben()) s.umfeld.convertOeffnen();
     });
     befehl("mBriefKopf", true, [this] { s.umfeld.briefkopfZeigen(); });
     befehl("mRezeptKopf", true, [this] { s.umfeld.rezeptkopfZeigen(); });
     befehl("mSerieText", true, [this] { s.umfeld.serienbriefZeigen(); });
     befehl("mStatistik", true, [this] { s.umfeld.statistikZeigen(); });
     befehl("mMahn", true, [this] { s.umfeld.mahnwesenZeigen(); });
-    kernBefehl("mIndiAkt", true, [this] {
-        search::KeywordBuilder(p.common, p.db, p.options, p.workLines, v.stichwortlisten(), *this)
-            .mIndiAkt();
-    });
+    kernBefehl("mIndiAkt", true, [this] { befehle.stichwortBau(*this).mIndiAkt(); });
     // Sorting a database and rebuilding an index of a kind; their guards run in the core.
     for (const auto& [name, dbArt] :
          {std::pair{"mDrogenSort", 1}, {"mRezeptSort", 2}, {"mArzneiSort", 3}}) {
         kernBefehl(name, true, [this, dbArt = static_cast<std::int16_t>(dbArt)] {
-            MainMenu(v, s.schalten, s.menue).sortieren(dbArt, *this);
+            befehle.hauptmenue(s.schalten, s.menue).sortieren(dbArt, *this);
         });
     }
     for (const auto& [name, dbArt] :
          {std::pair{"mIndexDrog", 1}, {"mIndexRez", 2}, {"mIndexArzn", 3}, {"mIndexKrank", 4}}) {
         kernBefehl(name, true, [this, dbArt = static_cast<std::int16_t>(dbArt)] {
-            MainMenu(v, s.schalten, s.menue).indexReorganisieren(dbArt, *this);
+            befehle.hauptmenue(s.schalten, s.menue).indexReorganisieren(dbArt, *this);
         });
     }
 
@@ -254,15 +250,15 @@ void Form1::menueBauen() {
     for (const Bibliotheksbefehl& b : kBibliotheksbefehle) {
         kernBefehl(b.name, true, [this, b] {
             if (b.creating) {
-                MainMenu(v, s.schalten, s.menue).anlegen(b.dbArt);
+                befehle.hauptmenue(s.schalten, s.menue).anlegen(b.dbArt);
             } else {
-                MainMenu(v, s.schalten, s.menue).bearbeiten(b.dbArt);
+                befehle.hauptmenue(s.schalten, s.menue).bearbeiten(b.dbArt);
             }
         });
     }
-    kernBefehl("mEntw", true, [this] { MainMenu(v, s.schalten, s.menue).repertorium(); });
+    kernBefehl("mEntw", true, [this] { befehle.hauptmenue(s.schalten, s.menue).repertorium(); });
     kernBefehl("mKart", true, [this] {
-        if (MainMenu(v, s.schalten, s.menue).kartei()) s.umfeld.karteiZeigen();
+        if (befehle.hauptmenue(s.schalten, s.menue).kartei()) s.umfeld.karteiZeigen();
     });
 }
 
@@ -272,7 +268,8 @@ void Form1::befehl(const char* name, bool enabled, std::function<void()> handler
     connect(action, &QAction::triggered, this, [this, pruefung, handler = std::move(handler)] {
         const bool abbruchLoeschen = pruefung == AbbruchUndBesetzt || pruefung == NurAbbruch;
         const bool besetztTest = pruefung == AbbruchUndBesetzt || pruefung == NurBesetzt;
-        if (MainMenu(v, s.schalten, s.menue).befehlPruefen(abbruchLoeschen, besetztTest)) handler();
+        if (befehle.hauptmenue(s.schalten, s.menue).befehlPruefen(abbruchLoeschen, besetztTest))
+            handler();
     });
     action->setEnabled(enabled);
 }
@@ -292,7 +289,7 @@ QPixmap Form1::startbild() const {
 }
 
 void Form1::Form_Load() {
-    StartUp(v, s.programm, s.schalten.karten).FORM1_LADEN();
+    befehle.start(s.programm, s.schalten.karten).FORM1_LADEN();
 }
 
 void Form1::startbildSetzen(const std::optional<Startbild>& bild) {
@@ -303,7 +300,7 @@ void Form1::startbildSetzen(const std::optional<Startbild>& bild) {
 }
 
 void Form1::HAUPTFENSTER_TITEL() {
-    Label1->setText(QString::fromStdString(p.PROGRAMM_TITEL));
+    Label1->setText(QString::fromStdString(z.programmTitel));
     Label1->adjustSize();
     Label2->hide();
     Text9->hide();
@@ -406,15 +403,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::Form_KeyDown(int key) {
-    p.common.ESC_ABBRUCH = key == Qt::Key_Escape ? 1 : 0;
+    s.dienste.abbruchSetzen(key == Qt::Key_Escape ? 1 : 0);
     if (key == Qt::Key_F1) s.dienste.hilfeZeigen();
 }
 
 void Form1::Form_Click() {
     s.suche.suchfensterVerbergen();
     // The update help goes back to the program help.
-    if (p.texte.HILFE_NR == 2) {
-        p.texte.HILFE_NR = 1;
+    if (z.texte.HILFE_NR == 2) {
+        befehle.hilfeNrSetzen(1);
         s.umfeld.hilfeNeuLesen();
     }
 }
@@ -434,12 +431,12 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::mQuit_Click() {
-    if (StartUp(v, s.programm, s.schalten.karten).mQuit()) herunterfahren();
+    if (befehle.start(s.programm, s.schalten.karten).mQuit()) herunterfahren();
 }
 
 void Form1::herunterfahren() {
     entladen_ = true;
-    StartUp(v, s.programm, s.schalten.karten).herunterfahren();
+    befehle.start(s.programm, s.schalten.karten).herunterfahren();
     emit programmEnde();
 }
 
@@ -450,11 +447,11 @@ void programmEndeVerbinden(Form1& form1) {
 }
 
 void Form1::mDatSich_Click() {
-    StartUp(v, s.programm, s.schalten.karten).mDatSich(launcher);
+    befehle.start(s.programm, s.schalten.karten).mDatSich(launcher);
 }
 
 void Form1::mTool_Click() {
-    MainMenu(v, s.schalten, s.menue).toolbox();
+    befehle.hauptmenue(s.schalten, s.menue).toolbox();
 }
 
 } // namespace velorin::app::ui

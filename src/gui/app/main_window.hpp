@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -22,10 +23,13 @@ namespace velorin::store {
 class Launcher;
 }
 
+namespace velorin::texts {
+struct TexteZustand;
+}
+
 namespace velorin::app {
-struct Program;
-struct Verbund;
-} // namespace velorin::app
+class Hauptfensterbefehle;
+}
 
 namespace velorin::app::ui {
 
@@ -41,7 +45,16 @@ class Form1 : public QMainWindow,
               public search::FortschrittszeilenFenster {
     Q_OBJECT
   public:
-    Form1(Verbund& verbund, const Hauptfensterschritte& schritte, store::Launcher& launcher);
+    // What the window shows of the program: its title, and the help number a click on the
+    // window's area turns back to the program help.
+    struct Zustand {
+        const texts::TexteZustand& texte;
+        std::string programmTitel;
+    };
+
+    // befehle: the main window's commands, which run app's sequences on the program.
+    Form1(Zustand zustand, Hauptfensterbefehle& befehle, const Hauptfensterschritte& schritte,
+          store::Launcher& launcher);
 
     // The load step: the whole start-up.
     void Form_Load();
@@ -100,8 +113,8 @@ class Form1 : public QMainWindow,
     void mDatSich_Click();
     void mTool_Click();
 
-    Program& p;
-    Verbund& v;
+    Zustand z;
+    Hauptfensterbefehle& befehle;
     Hauptfensterschritte s;
     store::Launcher& launcher;
     bool entladen_ = false;

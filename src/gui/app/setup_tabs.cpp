@@ -1,5 +1,6 @@
 #include "gui/app/setup_tabs.hpp"
 
+#include "app/main_window_commands.hpp"
 #include "platform/design_units.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/colours.hpp"
@@ -111,14 +112,19 @@ class GleicheReiter : public QTabBar {
 
 } // namespace
 
+Setup SetupTabs::setup() {
+    return befehle.setup(fenster, karten, update);
+}
+
 void SetupCheckBox::mouseReleaseEvent(QMouseEvent* event) {
     QCheckBox::mouseReleaseEvent(event);
     emit mouseUp();
 }
 
-SetupTabs::SetupTabs(Verbund& verbund, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
-                     maintenance::UpdateFensterSchritte& update, QWidget* parent)
-    : QTabWidget(parent), v(verbund), fenster(fenster), karten(karten), update(update) {
+SetupTabs::SetupTabs(Hauptfensterbefehle& befehle, ProgrammSchritte& fenster,
+                     cards::KartenSchritte& karten, maintenance::UpdateFensterSchritte& update,
+                     QWidget* parent)
+    : QTabWidget(parent), befehle(befehle), fenster(fenster), karten(karten), update(update) {
     setObjectName("SSTab1");
     // Clicks on the tabs are the dialog's, not the main window's.
     setAttribute(Qt::WA_NoMousePropagation);

@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 
 namespace velorin::app {
-struct Verbund;
+class Hauptfensterbefehle;
 }
 
 namespace velorin::app::ui {
@@ -39,8 +39,10 @@ class SetupCheckBox : public QCheckBox {
 class SetupTabs : public QTabWidget {
     Q_OBJECT
   public:
-    SetupTabs(Verbund& verbund, ProgrammSchritte& fenster, cards::KartenSchritte& karten,
-              maintenance::UpdateFensterSchritte& update, QWidget* parent);
+    // befehle: the main window's commands, which make the setup's rules.
+    SetupTabs(Hauptfensterbefehle& befehle, ProgrammSchritte& fenster,
+              cards::KartenSchritte& karten, maintenance::UpdateFensterSchritte& update,
+              QWidget* parent);
 
     // SETUP_TEXTE: the captions and text colours of the family.
     void texteSetzen(const SetupTexte& texte);
@@ -54,12 +56,12 @@ class SetupTabs : public QTabWidget {
     void seiteBauen(int reiter);
     void randSeiteBauen(QWidget* seite);
     void boxenBreiteSetzen();
-    Setup setup() { return Setup(v, fenster, karten, update); }
+    Setup setup();
 
     void Check_Click(int box, bool ticked);
     void Check_MouseUp(int box);
 
-    Verbund& v;
+    Hauptfensterbefehle& befehle;
     ProgrammSchritte& fenster;
     cards::KartenSchritte& karten;
     maintenance::UpdateFensterSchritte& update;

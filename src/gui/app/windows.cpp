@@ -1,8 +1,15 @@
 #include "gui/app/windows.hpp"
 
+#include "app/billing_window_commands.hpp"
 #include "app/main_menu.hpp"
+#include "app/main_window_commands.hpp"
+#include "app/maintenance_window_commands.hpp"
+#include "app/patient_window_commands.hpp"
 #include "app/program.hpp"
+#include "app/recipe_window_commands.hpp"
+#include "app/search_window_commands.hpp"
 #include "app/startup.hpp"
+#include "app/text_window_commands.hpp"
 #include "gui/app/folder_connections.hpp"
 #include "gui/app/main_window.hpp"
 #include "gui/app/program_step_runner.hpp"
@@ -44,17 +51,19 @@ namespace velorin::app::ui {
 
 namespace {
 
-// The state the help window and the text editors work on.
-texts::ui::TextfensterZustand textfenster(Program& p) {
-    return {p.common, p.db, p.options, p.texte};
+// The state the help window and the text editors work on, and their commands.
+texts::ui::TextfensterZustand textfenster(const Program& p, Textbefehle& befehle) {
+    return {p.common, p.options, befehle};
 }
 
 // A text editor of the kind, with the printer choice's common dialog.
-std::unique_ptr<texts::ui::Texteditorfenster> texteditor(Program& p, gui::Fensterdienste& dienste,
+std::unique_ptr<texts::ui::Texteditorfenster> texteditor(const Program& p, Textbefehle& befehle,
+                                                         gui::Fensterdienste& dienste,
                                                          print::ui::Form11& druckerwahl,
                                                          texts::EditorArt art) {
-    return std::make_unique<texts::ui::Texteditorfenster>(
-        textfenster(p), dienste, druckerwahl.CommonDialog1, druckerwahl.commonDialogAnzeige(), art);
+    return std::make_unique<texts::ui::Texteditorfenster>(textfenster(p, befehle), dienste,
+                                                          druckerwahl.CommonDialog1,
+                                                          druckerwahl.commonDialogAnzeige(), art);
 }
 
 // The record store on the card windows, made at each use once the program is joined to them.
@@ -72,15 +81,19 @@ cards::ui::Kartendaten kartendaten(Program& p, const std::unique_ptr<Verbund>& v
 
 Windows::Windows(Program& program, store::Launcher& launcher)
     : p(program), fenster_(std::make_unique<layout::ui::FensterAdapter>()),
+      karteibefehle_(std::make_unique<Karteibefehle>(program)),
+      abrechnungsbefehle_(std::make_unique<Abrechnungsbefehle>(program)),
       busyPointer_(std::make_unique<platform::QtBusyPointer>(false)),
       kartenAnschluss_(std::make_unique<KartenAnschluss>(
-          KartenAnschluss::Zustand{program.common, program.db, program.options, program.kartei,
-                                   satzquelle(verbund_)},
-          *this)),
+          KartenAnschluss::Zustand{program.common, program.db, program.options, *karteibefehle_, satzquelle(verbund_)}, *this)),
       suchumschaltung_(std::make_unique<Suchumschaltung>(*this)),
       rezeptAnschluss_(std::make_unique<RezeptAnschluss>(*this)),
       karteiAnschluss_(std::make_unique<KarteiAnschluss>(*this)),
       konvertierAnschluss_(std::make_unique<KonvertierAnschluss>(*this)),
+      suchbefehle_(std::make_unique<Suchbefehle>(program, satzquelle(verbund_))),
+      rezeptbefehle_(std::make_unique<Rezeptbefehle>(program, satzquelle(verbund_))),
+      textbefehle_(std::make_unique<Textbefehle>(program)),
+      wartungsbefehle_(std::make_unique<Wartungsbefehle>(program)),
       kartenSchrittAusfuehrer_(std::make_unique<cards::ui::KartenSchrittAusfuehrer>(
           program.db, *this, *kartenAnschluss_, *busyPointer_)),
       updateSchrittAusfuehrer_(std::make_unique<maintenance::ui::UpdateSchrittAusfuehrer>()),
@@ -100,58 +113,53 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           *this, *kartenSchrittAusfuehrer_, *programmSchrittAusfuehrer_, *kartenAnschluss_)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form5_(std::make_unique<search::ui::Form5>(
-          search::ui::Form5Zustand{program.search, program.options, program.common, program.db,
-                                   program.rezept, satzquelle(verbund_)},
-          *this,
+          search::ui::Form5Zustand{program.common, *suchbefehle_}, *this,
           search::ui::Form5Schritte{*kartenSchrittAusfuehrer_, *suchumschaltung_,
                                     *programmSchrittAusfuehrer_, *suchSchrittAusfuehrer_})),
-      form7_(std::make_unique<search::ui::Form7>(
-          search::ui::Form7Zustand{program.common, program.search, program.db, program.options},
-          *this, *form22_, *form5_)),
+      form7_(std::make_unique<search::ui::Form7>(*suchbefehle_, *this, *form22_, *form5_)),
       form6_(std::make_unique<recipe::ui::Form6>(
-          recipe::ui::Form6Zustand{program.rezept, program.search, program.workLines,
-                                   program.options, program.common, program.db,
-                                   satzquelle(verbund_), program.PROGRAMM_TITEL},
-          *this, *kartenSchrittAusfuehrer_, *rezeptAnschluss_)),
+          recipe::ui::Form6Zustand{program.common, program.db, *rezeptbefehle_}, *this,
+          *kartenSchrittAusfuehrer_, *rezeptAnschluss_)),
       form11_(std::make_unique<print::ui::Form11>(program.options, *this)),
       form8_(std::make_unique<recipe::ui::Form8>(program.common, *this, *rezeptAnschluss_)),
-      form12_(std::make_unique<texts::ui::Form12>(textfenster(program), *this)),
-      form13_(texteditor(program, *this, *form11_, texts::EditorArt::Briefkopf)),
-      form16_(texteditor(program, *this, *form11_, texts::EditorArt::Rezeptkopf)),
-      form17_(texteditor(program, *this, *form11_, texts::EditorArt::Serienbrief)),
+      form12_(std::make_unique<texts::ui::Form12>(textfenster(program, *textbefehle_), *this)),
+      form13_(texteditor(program, *textbefehle_, *this, *form11_, texts::EditorArt::Briefkopf)),
+      form16_(texteditor(program, *textbefehle_, *this, *form11_, texts::EditorArt::Rezeptkopf)),
+      form17_(texteditor(program, *textbefehle_, *this, *form11_, texts::EditorArt::Serienbrief)),
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
       form18_(std::make_unique<cards::ui::Form18>(kartendaten(program, verbund_), program.masken,
                                                   program.PROGRAMM_TITEL, *this,
                                                   *kartenSchrittAusfuehrer_, *kartenAnschluss_)),
       form19_(std::make_unique<maintenance::ui::Form19>(
           maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
-                                           program.wartung, program.options},
+                                           program.wartung, program.options, *wartungsbefehle_},
           *this, *updateSchrittAusfuehrer_, *konvertierAnschluss_)),
       form9_(std::make_unique<patients::ui::Form9>(
           patients::ui::Form9::Zustand{program.common, program.db, program.options, program.kartei,
-                                       program.layout, program.abrechnung, program.texte,
-                                       program.PROGRAMM_TITEL},
+                                       program.abrechnung, program.PROGRAMM_TITEL,
+                                       *karteibefehle_},
           *this, *karteiAnschluss_)),
-      form15_(std::make_unique<texts::ui::Form15>(program.common, program.kartei.Data1,
-                                                  program.options, program.texte, *this)),
+      form15_(std::make_unique<texts::ui::Form15>(program.common, program.options, *textbefehle_,
+                                                  *this)),
       form10_(std::make_unique<billing::ui::Form10>(
           billing::ui::Form10::Zustand{program.common, program.db, program.options, program.kartei,
-                                       program.abrechnung},
+                                       program.abrechnung, *abrechnungsbefehle_},
           *this, *rechnungsSchrittAusfuehrer_)),
       form14_(std::make_unique<billing::ui::Form14>(
-          billing::ui::Form14::Zustand{program.common, program.kartei, program.options,
-                                       program.abrechnung, program.texte},
+          billing::ui::Form14::Zustand{program.common, program.options, program.abrechnung,
+                                       *abrechnungsbefehle_},
           *this)),
       form20_(std::make_unique<billing::ui::Form20>(
-          billing::ui::Form20::Zustand{program.common, program.db, program.options,
-                                       program.abrechnung},
+          billing::ui::Form20::Zustand{program.common, program.options, program.abrechnung,
+                                       *abrechnungsbefehle_},
           *this, *rechnungsSchrittAusfuehrer_)),
       drucker_(std::make_unique<platform::QtPrinterService>()),
       druck_(std::make_unique<print::Druck>(program.common, *drucker_, *form11_, *busyPointer_)),
       verbund_(std::make_unique<Verbund>(
           Verbund{program, {*karten_, *form2_, *form6_, *form7_, *form12_}})),
+      hauptfensterbefehle_(std::make_unique<Hauptfensterbefehle>(*verbund_)),
       form1_(std::make_unique<Form1>(
-          *verbund_,
+          Form1::Zustand{program.texte, program.PROGRAMM_TITEL}, *hauptfensterbefehle_,
           Hauptfensterschritte{*this, *this, *programmSchrittAusfuehrer_, schaltFenster(),
                                *programmSchrittAusfuehrer_, *suchSchrittAusfuehrer_},
           launcher)) {

@@ -33,6 +33,13 @@ class Launcher;
 namespace velorin::app {
 struct Program;
 struct Verbund;
+class Hauptfensterbefehle;
+class Rezeptbefehle;
+class Suchbefehle;
+class Textbefehle;
+class Wartungsbefehle;
+class Karteibefehle;
+class Abrechnungsbefehle;
 } // namespace velorin::app
 
 namespace velorin::print {
@@ -209,6 +216,11 @@ class Windows : public gui::Fensterdienste, public HauptmenueUmfeld {
 
     Program& p;
     std::unique_ptr<layout::ui::FensterAdapter> fenster_; // made first: the windows register
+    // The commands the patient card, fee, invoice number and reminder windows hand what they do
+    // to the program's state, which they hold read-only: made before the windows and what joins
+    // them.
+    std::unique_ptr<Karteibefehle> karteibefehle_;
+    std::unique_ptr<Abrechnungsbefehle> abrechnungsbefehle_;
     // The hourglass of the card steps and the print runs.
     std::unique_ptr<platform::QtBusyPointer> busyPointer_;
     // What each window folder needs of the windows of other folders, and the search screen's
@@ -219,6 +231,12 @@ class Windows : public gui::Fensterdienste, public HauptmenueUmfeld {
     std::unique_ptr<RezeptAnschluss> rezeptAnschluss_;
     std::unique_ptr<KarteiAnschluss> karteiAnschluss_;
     std::unique_ptr<KonvertierAnschluss> konvertierAnschluss_;
+    // What the search, recipe, text and maintenance windows do to the program: the windows
+    // take them when they are made, with the program's state read-only.
+    std::unique_ptr<Suchbefehle> suchbefehle_;
+    std::unique_ptr<Rezeptbefehle> rezeptbefehle_;
+    std::unique_ptr<Textbefehle> textbefehle_;
+    std::unique_ptr<Wartungsbefehle> wartungsbefehle_;
     // The step objects: the windows take them when they are made.
     std::unique_ptr<cards::ui::KartenSchrittAusfuehrer> kartenSchrittAusfuehrer_;
     std::unique_ptr<maintenance::ui::UpdateSchrittAusfuehrer> updateSchrittAusfuehrer_;
@@ -250,7 +268,9 @@ class Windows : public gui::Fensterdienste, public HauptmenueUmfeld {
     std::unique_ptr<platform::QtPrinterService> drucker_;
     std::unique_ptr<print::Druck> druck_;
     std::unique_ptr<Verbund> verbund_; // made once the windows it joins are made
-    std::unique_ptr<Form1> form1_;     // the main window, made last
+    // What the main window and its setup tabs do to the program, on that join.
+    std::unique_ptr<Hauptfensterbefehle> hauptfensterbefehle_;
+    std::unique_ptr<Form1> form1_; // the main window, made last
     // The patient card, the fee window and the invoice number window take no command while
     // a step runs.
     std::unique_ptr<gui::Befehlssperre> befehlssperre_;

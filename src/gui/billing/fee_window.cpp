@@ -145,14 +145,14 @@ Form10::Form10(const Zustand& zustand, gui::Fensterdienste& dienste, RechnungsUm
     steuerBauen();
     gebuehrenBoxenBauen();
 
-    gebuehrenBindung_ = new platform::BoundWidgets(p.abrechnung.Data1.eingaben(), this);
+    gebuehrenBindung_ = new platform::BoundWidgets(p.befehle.gebuehrenEingaben(), this);
     gebuehrenBindung_->bind(Text[1], store::hpgeburenSpalten::gebhnr);
     gebuehrenBindung_->bind(Text[2], store::hpgeburenSpalten::gebtext);
     gebuehrenBindung_->bind(Text[3], store::hpgeburenSpalten::gbhpreis);
-    kopfBindung_ = new platform::BoundWidgets(p.abrechnung.Data2.eingaben(), this);
+    kopfBindung_ = new platform::BoundWidgets(p.befehle.kopfEingaben(), this);
     kopfBindung_->bind(RichTextBox1, store::rechkopfSpalten::rechkopftext);
-    gebuehrenEreignisse_.emplace(p.common, p.abrechnung, static_cast<GebuehrenFenster&>(*this));
-    kopfEreignisse_.emplace(p.common, p.abrechnung, static_cast<KopfFenster&>(*this));
+    gebuehrenEreignisse_ = p.befehle.gebuehrenEreignisse(static_cast<GebuehrenFenster&>(*this));
+    kopfEreignisse_ = p.befehle.kopfEreignisse(static_cast<KopfFenster&>(*this));
 
     befehleVerbinden();
     rechnungVerbinden();
@@ -253,13 +253,13 @@ void Form10::navigatorenBauen() {
     }
     Data1->setObjectName("Data1");
     Data1->setCaption(QString::fromUtf8(" GEBÜHREN "));
-    Data1->setBinding(&p.abrechnung.Data1.navigation());
+    Data1->setBinding(&p.befehle.gebuehrenNavigation());
     // The navigator stops at the last fee; a new fee is typed after "&Neue Gebühr".
     Data1->setNextAtLast(platform::DataNavigator::NextAtLast::Stay);
     platzieren(Data1, {330, 750, 2475, 330});
     Data2->setObjectName("Data2");
     Data2->setCaption(QString::fromUtf8("    RECHNUNGSKÖPFE"));
-    Data2->setBinding(&p.abrechnung.Data2.navigation());
+    Data2->setBinding(&p.befehle.kopfNavigation());
     Data2->setBackColor(kGrau);
     Data2->setForeColor(kDunkelblau);
     platzieren(Data2, {330, 5805, 3180, 330});
@@ -396,17 +396,16 @@ void Form10::label1(Hinweisform form, const std::string& text) {
 }
 
 billing::Gebuehren Form10::gebuehren() {
-    return billing::Gebuehren(p.common, p.abrechnung, *this);
+    return p.befehle.gebuehren(*this);
 }
 
 billing::Koepfe Form10::koepfe() {
-    return billing::Koepfe(p.common, p.abrechnung, *this);
+    return p.befehle.koepfe(*this);
 }
 
 void Form10::Form_Load() {
     gebuehren().binden(0, p.db.pfad(gebuehrenordnungen()[0].datei));
-    p.abrechnung.Data2.open(p.db.pfad(store::kKopfDatei), store::kRechkopf,
-                            store::TableBinding::Sharing::Shared);
+    p.befehle.koepfeOeffnen();
     schalterZeigen();
 }
 
@@ -416,11 +415,11 @@ void Form10::oeffnen() {
         return;
     }
     // The window works for this card from now on, whichever card the card index shows later.
-    p.abrechnung.patientHalten(p.kartei);
+    p.befehle.patientHalten();
     vorholen();
     // Today as the clock gives it now: the invoice date a new invoice takes unless the user
     // sets another, and the years of the date list.
-    p.common.DATUM_WAEHRUNG_SETZEN();
+    p.befehle.DATUM_WAEHRUNG_SETZEN();
     Text[6]->setText(platform::fromCp1252(p.common.DATUM_HEUTE));
     rechnungsDatumGesetzt_ = false;
     jahreZeigen();
@@ -432,8 +431,7 @@ void Form10::titelSetzen(const std::string& caption) {
 }
 
 void Form10::schliessen() {
-    p.abrechnung.Data1.close();
-    p.abrechnung.Data2.close();
+    p.befehle.tabellenSchliessen();
     hide();
 }
 
@@ -464,7 +462,7 @@ bool Form10::eventFilter(QObject* watched, QEvent* event) {
         } else if (watched == Text[4]) {
             Text[4]->setText(Text[4]->text().trimmed());
         } else if (watched == Text[6] && !p.common.beschaeftigt()) {
-            store::BusyHold busy(p.common);
+            const store::BusyHold busy = dienste.halten();
             rechnungsDatumRegel();
         }
     } else if (watched == Text[6] && event->type() == QEvent::MouseButtonRelease) {

@@ -4,6 +4,7 @@
 // their head box, the invoice date and the date lists. The rules sit in billing/.
 #pragma once
 
+#include "app/billing_window_commands.hpp"
 #include "billing/fee_schedules.hpp"
 #include "billing/fee_window_rules.hpp"
 #include "billing/invoice_heads.hpp"
@@ -33,13 +34,15 @@ class Form10 : public QWidget,
                private KopfFenster {
     Q_OBJECT
   public:
-    // The program's states the window works on.
+    // The program's states the window shows, read-only, and the commands it hands what it does
+    // to them.
     struct Zustand {
-        store::Common& common;
-        store::Database& db; // the table and number files' paths
-        settings::Options& options;
-        patients::KarteiZustand& kartei; // the patient table, RECHSCHALT
-        billing::AbrechnungZustand& abrechnung;
+        const store::Common& common;
+        const store::Database& db; // the fee schedules' paths
+        const settings::Options& options;
+        const patients::KarteiZustand& kartei; // RECHSCHALT
+        const billing::AbrechnungZustand& abrechnung;
+        app::Abrechnungsbefehle& befehle;
     };
 
     // Made hidden with the program's windows; registers with the window layout.
@@ -131,8 +134,8 @@ class Form10 : public QWidget,
     platform::BoundWidgets* gebuehrenBindung_;
     platform::BoundWidgets* kopfBindung_;
     // The fee schedule's and the heads' events while the window lives.
-    std::optional<billing::GebuehrenEreignisse> gebuehrenEreignisse_;
-    std::optional<billing::KopfEreignisse> kopfEreignisse_;
+    std::unique_ptr<billing::GebuehrenEreignisse> gebuehrenEreignisse_;
+    std::unique_ptr<billing::KopfEreignisse> kopfEreignisse_;
     struct Hinweis {
         Hinweisform form;
         std::function<std::string()> text;

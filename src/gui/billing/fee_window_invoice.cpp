@@ -5,6 +5,7 @@
 #include "billing/invoice_lines.hpp"
 #include "gui/billing/billing_surroundings.hpp"
 #include "gui/billing/fee_window.hpp"
+#include "gui/common/window_services.hpp"
 #include "patients/patient_index.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/font_substitutes.hpp"
@@ -186,8 +187,8 @@ void Form10::listeLoeschen() {
 
 void Form10::schalter() {
     if (p.common.beschaeftigt()) return;
-    p.common.ESC_ABBRUCH = 0;
-    p.abrechnung.UBN = p.abrechnung.UBN == 1 ? 0 : 1;
+    dienste.abbruchSetzen(0);
+    p.befehle.schalterUmlegen();
     schalterZeigen();
 }
 
@@ -200,10 +201,9 @@ void Form10::schalterZeigen() {
 
 void Form10::DATUMLIST() {
     const QListWidgetItem* jahr = List[5]->currentRow() < 0 ? nullptr : List[5]->currentItem();
-    p.abrechnung.DATUM =
-        billing::DATUMLIST(List[3]->currentRow(), List[4]->currentRow(),
-                           jahr ? platform::toCp1252(jahr->text()) : std::string());
-    Text[4]->setText(platform::fromCp1252(p.abrechnung.DATUM));
+    Text[4]->setText(platform::fromCp1252(
+        p.befehle.datumWaehlen(List[3]->currentRow(), List[4]->currentRow(),
+                               jahr ? platform::toCp1252(jahr->text()) : std::string())));
 }
 
 void Form10::jahreZeigen() {
@@ -227,7 +227,7 @@ void Form10::datumUebertragen() {
     const std::optional<int> zeile = markiert(List[2]);
     if (zeile && bemerkungsZeile(platform::toCp1252(List[2]->item(*zeile)->text()))) {
         SSPanel[4]->setBevelOuter(platform::kBevelRaised);
-        p.common.MELDUNG_ZEIGEN(kKeinDatumFuerZusatz, store::kStyleWarning);
+        dienste.meldung(kKeinDatumFuerZusatz, store::kStyleWarning);
         return;
     }
     if (p.common.beschaeftigt()) {
@@ -237,30 +237,29 @@ void Form10::datumUebertragen() {
     }
     bool unlesbar = false;
     {
-        store::BusyHold busy(p.common);
+        const store::BusyHold busy = dienste.halten();
         platform::QtBusyPointer zeiger;
         std::optional<std::string> text;
         if (zeile) text = platform::toCp1252(List[2]->item(*zeile)->text());
-        const Behandlungsdatum e = behandlungsDatum(p.common, platform::toCp1252(Text[4]->text()),
-                                                    p.abrechnung.DATUM, text);
-        p.abrechnung.DATUM = e.DATUM;
+        const Behandlungsdatum e =
+            p.befehle.behandlungsdatum(platform::toCp1252(Text[4]->text()), text);
         Text[4]->setText(platform::fromCp1252(e.text4));
         if (e.zeile) List[2]->item(*zeile)->setText(platform::fromCp1252(*e.zeile));
         unlesbar = e.unlesbar;
     }
     SSPanel[4]->setBevelOuter(platform::kBevelRaised);
-    if (unlesbar) p.common.MELDUNG_ZEIGEN(kBehandlungsdatumUnlesbar, store::kStyleWarning);
+    if (unlesbar) dienste.meldung(kBehandlungsdatumUnlesbar, store::kStyleWarning);
 }
 
 void Form10::rechnungsDatumRegel() {
-    Text[6]->setText(platform::fromCp1252(
-        rechnungsDatumNormalisiert(p.common, platform::toCp1252(Text[6]->text()))));
+    Text[6]->setText(
+        platform::fromCp1252(p.befehle.rechnungsdatum(platform::toCp1252(Text[6]->text()))));
 }
 
 void Form10::datumInKopf() {
     if (p.common.beschaeftigt()) return;
     {
-        store::BusyHold busy(p.common);
+        const store::BusyHold busy = dienste.halten();
         rechnungsDatumRegel();
         const std::string datum = platform::toCp1252(Text[6]->text());
         if (!datum.empty()) {
@@ -274,8 +273,7 @@ void Form10::datumInKopf() {
 
 template <class Schritt> void Form10::buchung(Schritt schritt) {
     Form10Buchung fenster(*this, umfeld);
-    Rechnungsbuchung b(p.common, p.abrechnung, p.kartei.Data1, {fenster, umfeld.buchungsKarte()},
-                       {p.options.RECHNR_FEST, p.options.ABSCHLUSSLINIE}, p.db.pfad(kRechNrDatei));
+    Rechnungsbuchung b = p.befehle.buchung(fenster, umfeld.buchungsKarte());
     schritt(b);
 }
 

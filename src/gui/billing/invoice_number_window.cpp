@@ -188,8 +188,8 @@ void Form20::bauen() {
 
 void Form20::oeffnen() {
     if (p.common.besetzt()) return;
-    store::BusyHold busy(p.common);
-    const bool lesbar = nummernLesen(p.common, p.abrechnung, p.db.pfad(kRechNrDatei));
+    const store::BusyHold busy = dienste.halten();
+    const bool lesbar = p.befehle.nummernLesen();
     vorholen();
     Label[1]->setText({});
     nummerZeigen();
@@ -201,7 +201,7 @@ void Form20::oeffnen() {
     // The user is asked to type the number and save it: the focus waits in the number box, in
     // this window again once the message box has closed.
     Text[1]->setFocus();
-    rechNrUnlesbarMelden(p.common);
+    p.befehle.rechNrUnlesbarMelden();
     vorholen();
 }
 
@@ -217,23 +217,21 @@ void Form20::nummerZeigen() {
 void Form20::nummerGetippt() {
     if (tippen_) return;
     tippen_ = true;
-    const std::string neu =
-        billing::nummerGetippt(p.abrechnung.nummern, platform::toCp1252(Text[1]->text()));
+    const std::string neu = p.befehle.nummerGetippt(platform::toCp1252(Text[1]->text()));
     if (platform::toCp1252(Text[1]->text()) != neu) Text[1]->setText(platform::fromCp1252(neu));
     Text[1]->setCursorPosition(static_cast<int>(store::trimBlanks(neu).size()));
     tippen_ = false;
 }
 
 void Form20::korrektur(int schritt) {
-    if (!billing::korrigieren(p.common, p.abrechnung, schritt, p.db.pfad(kRechNrDatei))) return;
+    if (!p.befehle.korrigieren(schritt)) return;
     Text[3]->setText(QString::number(p.abrechnung.CorZahl));
     nummerZeigen();
 }
 
 void Form20::uebertragen() {
     platform::RichTextField* kopf = &umfeld.rechnungskopf();
-    const auto neu = nummerUebertragen(p.common, p.abrechnung, p.db.pfad(kRechNrDatei),
-                                       platform::toCp1252(Text[4]->text()), kopf->text());
+    const auto neu = p.befehle.nummerUebertragen(platform::toCp1252(Text[4]->text()), kopf->text());
     if (!neu) return;
     Text[1]->setText(platform::fromCp1252(nummerBox(p.abrechnung.nummern)));
     kopf->setFocus();
@@ -244,8 +242,7 @@ void Form20::uebertragen() {
 }
 
 void Form20::aenderungenSpeichern() {
-    billing::aenderungenSpeichern(p.common, p.abrechnung, p.db.pfad(kRechNrDatei),
-                                  p.db.pfad(kSteuerNrDatei));
+    p.befehle.aenderungenSpeichern();
 }
 
 void Form20::abbrechen() {
@@ -269,9 +266,9 @@ bool Form20::eventFilter(QObject* watched, QEvent* event) {
         if (!t.empty()) Text[1]->setCursorPosition(static_cast<int>(t.size()));
     } else if (event->type() == QEvent::FocusOut && innerhalb(*event)) {
         if (watched == Text[2]) {
-            p.abrechnung.nummern.RECHNR_POSITION = nummernWert(platform::toCp1252(Text[2]->text()));
+            p.befehle.setRechnrPosition(nummernWert(platform::toCp1252(Text[2]->text())));
         } else if (watched == Text[5]) {
-            p.abrechnung.nummern.STEUER_NR = store::trimBlanks(platform::toCp1252(Text[5]->text()));
+            p.befehle.setSteuerNr(store::trimBlanks(platform::toCp1252(Text[5]->text())));
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 // fee window's head box and edits the tax number line. The rules sit in billing/.
 #pragma once
 
+#include "app/billing_window_commands.hpp"
 #include "gui/common/work_window.hpp"
 
 #include <QWidget>
@@ -21,12 +22,13 @@ class RechnungsUmfeld;
 class Form20 : public QWidget, public gui::Arbeitsfenster {
     Q_OBJECT
   public:
-    // The program's states the window works on.
+    // The program's states the window shows, read-only, and the commands it hands what it does
+    // to them (the number and tax number files among them).
     struct Zustand {
-        store::Common& common;
-        store::Database& db; // the number and tax number files' paths
-        settings::Options& options;
-        billing::AbrechnungZustand& abrechnung;
+        const store::Common& common;
+        const settings::Options& options;
+        const billing::AbrechnungZustand& abrechnung;
+        app::Abrechnungsbefehle& befehle;
     };
 
     // Made hidden with the program's windows; registers with the window layout.

@@ -52,7 +52,7 @@ platform::Label* rahmenLabel(QWidget& fenster, const char* name, std::uint32_t f
 
 Form14::Form14(const Zustand& zustand, gui::Fensterdienste& dienste)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Mahnwesen), p(zustand),
-      mahn(p.common, p.kartei.Data1, p.options, *this) {
+      mahn(p.befehle.mahnwesen(*this)) {
     setObjectName("Form14");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString(16, ' ') + "Velorin" + QString(4, ' ') + "MAHNWESEN");
@@ -141,7 +141,7 @@ void Form14::text1Fokus() {
 // --- Commands ---
 
 void Form14::Form_KeyDown(int& keyCode) {
-    p.common.ESC_ABBRUCH = keyCode == platform::kKeyEscape ? 1 : 0;
+    dienste.abbruchSetzen(keyCode == platform::kKeyEscape ? 1 : 0);
     if (keyCode == platform::kKeyF1) {
         dienste.hilfeZeigen();
         keyCode = 0;

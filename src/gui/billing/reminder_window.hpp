@@ -4,6 +4,7 @@
 // windows; shown by the main menu's "&Mahnwesen", hidden by "&Abbrechen".
 #pragma once
 
+#include "app/billing_window_commands.hpp"
 #include "billing/reminders.hpp"
 #include "gui/common/work_window.hpp"
 
@@ -16,13 +17,13 @@ namespace velorin::billing::ui {
 class Form14 : public QWidget, public gui::Arbeitsfenster, private MahnFenster {
     Q_OBJECT
   public:
-    // The program's states the window works on.
+    // The program's states the window shows, read-only, and the commands that make its
+    // reminder runs over the patient table.
     struct Zustand {
-        store::Common& common;
-        patients::KarteiZustand& kartei; // the patient table the reminders walk
-        settings::Options& options;
-        billing::AbrechnungZustand& abrechnung; // the tax number line
-        texts::TexteZustand& texte;             // the letterhead
+        const store::Common& common;
+        const settings::Options& options;
+        const billing::AbrechnungZustand& abrechnung; // the tax number line
+        app::Abrechnungsbefehle& befehle;
     };
 
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).

@@ -1,8 +1,8 @@
 #include "gui/maintenance/conversion_panels.hpp"
 
-#include "maintenance/conversion.hpp"
-#include "maintenance/file_operations.hpp"
+#include "app/maintenance_window_commands.hpp"
 #include "gui/maintenance/convert_window.hpp"
+#include "maintenance/conversion.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/label.hpp"
 
@@ -34,10 +34,9 @@ class Form19Anzeige : public KonvertierungsAnzeige {
 
 } // namespace
 
-void konvertierungsPanel(Form19& fenster, store::Common& common, store::Database& db,
-                         KonvertierungsZustand& zustand, int n) {
+void konvertierungsPanel(Form19& fenster, app::Wartungsbefehle& befehle, int n) {
     Form19Anzeige anzeige(fenster);
-    Konvertierung k(common, db, zustand, anzeige, systemDateien());
+    Konvertierung k = befehle.konvertierung(anzeige);
     if (n == 1) {
         k.PRUEFEN();
     } else {

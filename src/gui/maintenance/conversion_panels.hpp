@@ -4,8 +4,8 @@
 
 #include "gui/common/window_declarations.hpp"
 
-namespace velorin::maintenance {
-struct KonvertierungsZustand;
+namespace velorin::app {
+class Wartungsbefehle;
 }
 
 namespace velorin::maintenance::ui {
@@ -13,7 +13,6 @@ namespace velorin::maintenance::ui {
 class Form19;
 
 // The routine of SSPanel n: 1 PRUEFEN, 2 .. 5 the direct conversion of DATZ, DATY, DATX, DAT.
-void konvertierungsPanel(Form19& fenster, store::Common& common, store::Database& db,
-                         KonvertierungsZustand& zustand, int n);
+void konvertierungsPanel(Form19& fenster, app::Wartungsbefehle& befehle, int n);
 
 } // namespace velorin::maintenance::ui

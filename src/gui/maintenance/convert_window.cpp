@@ -1,13 +1,12 @@
 #include "gui/maintenance/convert_window.hpp"
 
+#include "app/maintenance_window_commands.hpp"
 #include "app/startup.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/maintenance/conversion_panels.hpp"
 #include "gui/maintenance/maintenance_surroundings.hpp"
 #include "layout/window_layout.hpp"
-#include "maintenance/database_swap.hpp"
-#include "maintenance/file_operations.hpp"
 #include "maintenance/update_display.hpp"
 #include "platform/caption_fit.hpp"
 #include "platform/design_units.hpp"
@@ -297,8 +296,8 @@ void Form19::oeffnen() {
     if (isVisible()) return;
     show();
     UPD00_GRUEN();
-    z.wartung.UPD_MODUS = 0;
-    z.wartung.UPD_ABFRAGE = 1;
+    z.befehle.updateModusSetzen(0);
+    z.befehle.abfrageSetzen(1);
     rahmenText();
     schalterFarbe(SSPanel[16], true);
     if (z.db.DB_FAMILIE == 1) {
@@ -306,7 +305,7 @@ void Form19::oeffnen() {
     } else {
         AYUR_GRUEN();
     }
-    maintenance::ohneArt(z.db);
+    z.befehle.ohneArt();
 }
 
 void Form19::STATUS_UPD() {
@@ -405,7 +404,7 @@ void Form19::gruppeMarkieren(int erstes, int n) {
 }
 
 bool Form19::beginnen(platform::ThreeDControl* control, bool dateijob) {
-    z.common.ESC_ABBRUCH = 0;
+    dienste.abbruchSetzen(0);
     if (z.common.beschaeftigt()) {
         z.common.sound->beep();
         return false;
@@ -433,19 +432,19 @@ void Form19::panelLosgelassen(int n) {
         return;
     }
     {
-        const store::BusyHold busy(z.common);
+        const store::BusyHold busy = dienste.halten();
         if (n >= 14) {
             // The update-mode switches: no yield, no pointer change.
             if (n == 14) {
                 UPD01_GRUEN();
-                z.wartung.UPD_MODUS = 1;
+                z.befehle.updateModusSetzen(1);
                 rahmenText();
             } else if (n == 15) {
                 UPD00_GRUEN();
-                z.wartung.UPD_MODUS = 0;
+                z.befehle.updateModusSetzen(0);
                 rahmenText();
             } else {
-                z.wartung.UPD_ABFRAGE = z.wartung.UPD_ABFRAGE == 1 ? 0 : 1;
+                z.befehle.abfrageSetzen(z.wartung.UPD_ABFRAGE == 1 ? 0 : 1);
                 schalterFarbe(SSPanel[16], z.wartung.UPD_ABFRAGE == 1);
                 if (z.wartung.UPD_MODUS == 1) rahmenText();
             }
@@ -460,8 +459,7 @@ void Form19::panelLosgelassen(int n) {
         QCoreApplication::processEvents();
         if (update) {
             // The warning before a complete merge into a swapped-in database.
-            if (!tauschWarnung(static_cast<std::int16_t>(n - 9), z.db, z.updStatus, z.wartung,
-                               z.common)) {
+            if (!z.befehle.tauschWarnung(static_cast<std::int16_t>(n - 9))) {
                 panel->setBevelOuter(platform::kBevelRaised);
                 return;
             }
@@ -469,14 +467,10 @@ void Form19::panelLosgelassen(int n) {
             rahmenText();
         }
         const store::BusyPointerHold sanduhr(*this);
-        if (n <= 5) konvertierungsPanel(*this, z.common, z.db, z.wartung.konvertierung, n);
-        if (n >= 6 && n <= 9)
-            TAUSCHEN(static_cast<std::int16_t>(n - 5), z.db, z.updStatus, z.common, updateSchritte,
-                     systemDateien());
+        if (n <= 5) konvertierungsPanel(*this, z.befehle, n);
+        if (n >= 6 && n <= 9) z.befehle.tauschen(static_cast<std::int16_t>(n - 5), updateSchritte);
         if (update)
-            UpdateMerge(z.common, z.db, z.updStatus, z.wartung, {updateSchritte, *this},
-                        systemDateien())
-                .DATV_UPD(static_cast<std::int16_t>(n - 9));
+            z.befehle.abgleich({updateSchritte, *this}).DATV_UPD(static_cast<std::int16_t>(n - 9));
     }
     // The files changed: what follows the job runs with the busy flag given back.
     umfeld.nachDateijob();
@@ -495,13 +489,12 @@ void Form19::knopfLosgelassen(int n) {
     }
     // "&UPD-Status Null" resets the status with DB_ART; "&UPD-Status" only shows it.
     if (!beginnen(SSCommand[static_cast<std::size_t>(n)], n == 3)) return;
-    const store::BusyHold busy(z.common);
-    if (n == 3 &&
-        z.common.MELDUNG_ZEIGEN("Haben Sie geprüft, ob alle im Hauptmenü unter "
-                                "Drogen...bis Krankheiten einlesbaren\r       Datenbanken auch "
-                                "die Datenbanken sind, mit denen Sie immer arbeiten ??      ",
-                                store::kStyleYesNoCancel) == store::kYes) {
-        STATUS_NULL(z.db, z.updStatus, z.common, updateSchritte);
+    const store::BusyHold busy = dienste.halten();
+    if (n == 3 && dienste.meldung("Haben Sie geprüft, ob alle im Hauptmenü unter "
+                                  "Drogen...bis Krankheiten einlesbaren\r       Datenbanken auch "
+                                  "die Datenbanken sind, mit denen Sie immer arbeiten ??      ",
+                                  store::kStyleYesNoCancel) == store::kYes) {
+        z.befehle.statusNull(updateSchritte);
     } else {
         STATUS_UPD();
     }
@@ -511,9 +504,9 @@ void Form19::abbrechen() {
     if (z.common.beschaeftigt()) return;
     // Leaving sets DB_ART 0: not under a card that keeps its edits.
     if (!umfeld.vorDateijobFragen()) return;
-    z.common.ESC_ABBRUCH = 0;
-    maintenance::ohneArt(z.db);
-    z.wartung.EinzelUpdate = 0;
+    dienste.abbruchSetzen(0);
+    z.befehle.ohneArt();
+    z.befehle.einzelUpdateSetzen(0);
     umfeld.programmhilfeLaden();
     hide();
     dienste.hauptfensterZeigen();
@@ -523,10 +516,10 @@ void Form19::taste(int key, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers tasten =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (key == Qt::Key_X && tasten == Qt::ControlModifier) {
-        z.wartung.EinzelUpdate = 1;
+        z.befehle.einzelUpdateSetzen(1);
         z.common.KLANG_SPIELEN(z.db.DATENPFAD);
     }
-    z.common.ESC_ABBRUCH = key == Qt::Key_Escape ? 1 : 0;
+    dienste.abbruchSetzen(key == Qt::Key_Escape ? 1 : 0);
     if (key == Qt::Key_F1) {
         umfeld.programmhilfeLaden();
         dienste.hilfeZeigen();

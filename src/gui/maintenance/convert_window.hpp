@@ -19,6 +19,10 @@
 class QGroupBox;
 class QLineEdit;
 
+namespace velorin::app {
+class Wartungsbefehle;
+}
+
 namespace velorin::maintenance::ui {
 
 class KonvertierUmfeld;
@@ -29,13 +33,15 @@ class Form19 : public QWidget,
                public store::BusyPointer {
     Q_OBJECT
   public:
-    // The program's state the window works on.
+    // The program's state the window shows, and the maintenance folder's commands, which
+    // run its jobs and set its modes.
     struct Zustand {
-        store::Common& common;
-        store::Database& db;
-        UpdateStatus& updStatus;
-        UpdateWindowState& wartung; // the update modes, the conversion's progress
+        const store::Common& common;
+        const store::Database& db;
+        const UpdateStatus& updStatus;
+        const UpdateWindowState& wartung; // the update modes, the conversion's progress
         const settings::Options& options;
+        app::Wartungsbefehle& befehle;
     };
 
     // Made as designed and hidden; registers with the window layout. The update and swap

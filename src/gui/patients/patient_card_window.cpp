@@ -8,7 +8,6 @@
 #include "gui/patients/patient_card_window_payment.hpp"
 #include "gui/patients/patient_photo_window.hpp"
 #include "gui/patients/patients_surroundings.hpp"
-#include "layout/layout_state.hpp"
 #include "layout/window_layout.hpp"
 #include "patients/note_lookups.hpp"
 #include "platform/bound_widgets.hpp"
@@ -250,7 +249,7 @@ void Form9::navigationBauen() {
     Data1->setBackColor(kGrau);
     Data1->setForeColor(kDunkelblau);
     Data1->setNextAtLast(platform::DataNavigator::NextAtLast::Stay);
-    Data1->setBinding(&p.kartei.Data1.navigation());
+    Data1->setBinding(&p.befehle.navigation());
     platform::designSchriftMerken(Data1);
     platform::placeTwips(Data1, kData1.left, kData1.top, kData1.width, kData1.height);
     connect(Data1, &platform::DataNavigator::mouseUp, this,
@@ -383,13 +382,13 @@ void Form9::suchfeldBauen() {
     Text17->hide();
     blase_ = new platform::QtHoverBubble(*Text17, *p.common.clock, p.options.HILFE_ANZEIGEN);
     connect(Text17, &platform::QtSpeechBubble::mouseMove, this, [this] {
-        p.common.ESC_ABBRUCH = 0;
+        dienste.abbruchSetzen(0);
         NULLSPRECH();
     });
 }
 
 void Form9::tabelleBinden() {
-    bindung_ = new platform::BoundWidgets(p.kartei.Data1.eingaben(), this);
+    bindung_ = new platform::BoundWidgets(p.befehle.eingaben(), this);
     for (const KartenFeld& f : kartenFelder()) {
         if (auto* box = qobject_cast<QLineEdit*>(feld(f.feld))) {
             bindung_->bind(box, f.spalte);
@@ -399,9 +398,9 @@ void Form9::tabelleBinden() {
     }
     bindung_->bind(Text[19], store::karteiSpalten::schulden);
     bindung_->bind(static_cast<QLabel*>(Label[13]), store::karteiSpalten::vorname);
-    ereignisse_.emplace(p.common, p.kartei, static_cast<KarteiFenster&>(*this));
+    ereignisse_ = p.befehle.ereignisse(static_cast<KarteiFenster&>(*this));
     zahlungsFelder_ = zahlungsfelderFuer(*this, p);
-    kartenwechsel_.emplace(p.kartei.Data1, p.common, p.kartei.ZAHLUNG_MODUS, *zahlungsFelder_);
+    kartenwechsel_ = p.befehle.kartenwechsel(*zahlungsFelder_);
 }
 
 Form9::~Form9() = default;
@@ -425,7 +424,7 @@ void Form9::feldBauen(const KartenFeld& f) {
             const std::string gross = geschlechtGeaendert(platform::toCp1252(text));
             if (platform::fromCp1252(gross) == text) return;
             box->setText(platform::fromCp1252(gross));
-            p.kartei.Data1.eingaben().setValue(store::karteiSpalten::zusatz1, gross);
+            p.befehle.eingaben().setValue(store::karteiSpalten::zusatz1, gross);
         });
     } else if (feld == Feld::Text10) {
         box->setFont(schrift("Tahoma", 8.25, true));
@@ -464,7 +463,7 @@ QWidget* Form9::feld(Feld feld) const {
 }
 
 patients::Kartei Form9::kartei() {
-    return patients::Kartei(p.common, p.kartei, *this);
+    return p.befehle.kartei(*this);
 }
 
 void Form9::Form_Load() {
@@ -500,11 +499,7 @@ void Form9::BERUF_LABEL() {
 }
 
 void Form9::KARTEI_SKALIEREN() {
-    auto& l = p.layout;
-    const KarteiSkalierung k =
-        patients::KARTEI_SKALIEREN(l.FORM9_BREITE_FAKTOR, l.FORM9_HOEHE_FAKTOR);
-    l.FORM9_BREITE_FAKTOR = k.breiteFaktor;
-    l.FORM9_HOEHE_FAKTOR = k.hoeheFaktor;
+    const KarteiSkalierung k = p.befehle.KARTEI_SKALIEREN();
     if (k.standardGroesse) dienste.fensterlayout().FORM_SIZE_STANDARD(layout::Fenster::Kartei);
     // The bar at its design place, scaled as the resize control scales the other controls: by
     // the window's inside against its designed inside (the factors count from the standard
@@ -521,21 +516,16 @@ void Form9::KARTEI_SKALIEREN() {
 void Form9::groessenRegel() {
     using F = layout::Fenster;
     layout::ui::FensterAdapter& fw = dienste.fenster();
-    auto& l = p.layout;
     const KarteiMasse karte{fw.breite(F::Kartei), fw.hoehe(F::Kartei),
                             fw.zustand(F::Kartei) == layout::Zustand::Normal};
-    const KarteiGroesse g = KARTEI_GROESSE(karte, l.USER_BREITE_FORM[9], l.USER_HOEHE_FORM[9],
-                                           l.STANDARD_BREITE_FORM[9], l.STANDARD_HOEHE_FORM[9]);
+    // Unless the window is to grow first, its user size and factors are kept by now.
+    const KarteiGroesse g = p.befehle.KARTEI_GROESSE(karte);
     if (g.anheben) {
         // Each change runs the rule again.
         if (karte.breite < g.breite) fw.setBreite(F::Kartei, g.breite);
         if (karte.hoehe < g.hoehe) fw.setHoehe(F::Kartei, g.hoehe);
         return;
     }
-    l.USER_BREITE_FORM[9] = g.userBreite;
-    l.USER_HOEHE_FORM[9] = g.userHoehe;
-    l.FORM9_BREITE_FAKTOR = g.breiteFaktor;
-    l.FORM9_HOEHE_FAKTOR = g.hoeheFaktor;
     KARTEI_SKALIEREN();
     for (platform::RichTextField* box : {RichTextBox1, RichTextBox2})
         if (box->fontName() == "Courier New") box->setBold(g.fett);
@@ -577,7 +567,7 @@ void Form9::Form_KeyDown(int keyCode) {
         } else if (keyCode == platform::kKeyF1 + 10) {
             text = store::toLower(text);
         } else {
-            p.common.GROSS_KLEIN_SCHREIBUNG(text, store::WordCapitals::FromFiveLetters);
+            p.befehle.GROSS_KLEIN_SCHREIBUNG(text);
         }
         box->setSelText(text);
     }
@@ -598,7 +588,7 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
         QLineEdit* text16 = Text[16];
         if (event->type() == QEvent::FocusIn) {
             feldFarbe(text16, kHellcyan);
-            p.kartei.SuchPosition = 1;
+            p.befehle.sucheVonVorn();
         } else if (klick(*event)) {
             feldFarbe(text16, kHellcyan);
             text16->clear();
@@ -647,7 +637,7 @@ void Form9::closeEvent(QCloseEvent* event) {
 
 void Form9::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
-    p.common.ESC_ABBRUCH = 0;
+    dienste.abbruchSetzen(0);
     NULLSPRECH();
 }
 
@@ -680,7 +670,7 @@ void Form9::befehleVerbinden() {
 
 void Form9::suchfeldVerbinden() {
     Text[16]->installEventFilter(this);
-    connect(Text[16], &QLineEdit::textChanged, this, [this] { p.kartei.SuchPosition = 1; });
+    connect(Text[16], &QLineEdit::textChanged, this, [this] { p.befehle.sucheVonVorn(); });
     connect(RichTextBox1, &platform::RichTextField::mouseMove, this,
             [this] { suchfeldAuffrischen(); });
     connect(RichTextBox1, &platform::RichTextField::mouseUp, this, [this] { betreffNehmen(true); });
@@ -700,9 +690,8 @@ void Form9::hover(int knopf) {
 }
 
 void Form9::ansichtWechseln() {
-    auto& z = p.kartei;
-    if (z.RECHSCHALT == 0) {
-        z.RECHSCHALT = 1;
+    if (p.kartei.RECHSCHALT == 0) {
+        p.befehle.setRechnungsansicht(true);
         SSCommand[7]->setCaption("&Karteikarte");
         if (RichTextBox2->isHidden()) {
             RichTextBox1->hide();
@@ -715,7 +704,7 @@ void Form9::ansichtWechseln() {
             RichTextBox2->setFocus();
         }
     } else {
-        z.RECHSCHALT = 0;
+        p.befehle.setRechnungsansicht(false);
         SSCommand[7]->setCaption("&Rechnung");
         if (RichTextBox1->isHidden()) {
             RichTextBox2->hide();
@@ -733,19 +722,18 @@ void Form9::ansichtWechseln() {
 
 void Form9::BEGRIFFSUCHE() {
     if (!kartei().begriffSucheErlaubt()) return;
-    store::BusyHold busy(p.common);
-    auto& z = p.kartei;
+    const store::BusyHold busy = dienste.halten();
     std::optional<Suchtreffer> treffer;
     {
         platform::QtBusyPointer busyPointer;
-        treffer = patients::BEGRIFFSUCHE(platform::toCp1252(Text[16]->text()), RichTextBox1->text(),
-                                         z.SuchPosition, z.PosArgument);
+        treffer =
+            p.befehle.BEGRIFFSUCHE(platform::toCp1252(Text[16]->text()), RichTextBox1->text());
     }
     if (treffer->leer) return;
     RichTextBox1->setFocus();
     if (!treffer->start) {
         NULLSPRECH();
-        p.common.MELDUNG_ZEIGEN(kNichtVorhanden, store::kStyleWarning);
+        dienste.meldung(kNichtVorhanden, store::kStyleWarning);
         return;
     }
     RichTextBox1->select(*treffer->start, treffer->laenge);
@@ -757,7 +745,7 @@ void Form9::betreffNehmen(bool notizen) {
     const std::optional<std::string> b = betreff(box->selText());
     if (!b) return;
     box->setSelColor(kSchwarz);
-    p.kartei.LadeInfo = *b;
+    p.befehle.setLadeInfo(*b);
     if (!notizen) return;
     const QString term = platform::fromCp1252(store::trimBlanks(*b));
     if (term != Text[16]->text()) Text[16]->setText(term);
@@ -898,21 +886,20 @@ void Form9::bearbeiten(std::int16_t dbArt) {
 
 void Form9::fotoAnzeigen() {
     if (waehrendAuswahl()) return;
-    store::Common& common = p.common;
-    common.ESC_ABBRUCH = 0;
-    if (common.besetzt()) return;
-    const store::BusyHold busy(common);
+    dienste.abbruchSetzen(0);
+    if (p.common.besetzt()) return;
+    const store::BusyHold busy = dienste.halten();
     const std::string name = store::trimBlanks(p.kartei.LadeInfo);
     if (name.empty()) {
-        common.MELDUNG_ZEIGEN(kFotoNichtsMarkiert, store::kStyleWarning);
+        dienste.meldung(kFotoNichtsMarkiert, store::kStyleWarning);
     } else {
         NULLSPRECH();
         if (const std::optional<std::string> datei = fotoDatei(p.db.DATENPFAD, name)) {
             // A picture that cannot be read leaves the previous one, without a message.
             form21_->fotoZeigen(*datei);
         } else {
-            common.MELDUNG_ZEIGEN(fotoNichtGefundenMeldung(p.kartei.LadeInfo, p.db.DATENPFAD),
-                                  store::kStyleWarning);
+            dienste.meldung(fotoNichtGefundenMeldung(p.kartei.LadeInfo, p.db.DATENPFAD),
+                            store::kStyleWarning);
         }
     }
 }

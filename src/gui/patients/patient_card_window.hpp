@@ -4,6 +4,7 @@
 // controls and the note search box. The rules sit in patients/; this window applies them.
 #pragma once
 
+#include "app/patient_window_commands.hpp"
 #include "billing/invoice_booking.hpp"
 #include "billing/payment.hpp"
 #include "gui/common/work_window.hpp"
@@ -18,7 +19,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,16 +33,16 @@ class KarteiUmfeld;
 class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster {
     Q_OBJECT
   public:
-    // The program's state the card index works on.
+    // The program's state the card index shows, read-only, and the commands it hands what
+    // it does to that state.
     struct Zustand {
-        store::Common& common;
+        const store::Common& common;
         const store::Database& db;
         const settings::Options& options;
-        patients::KarteiZustand& kartei;
-        layout::LayoutState& layout;                  // its size rule and scale factors
+        const patients::KarteiZustand& kartei;
         const billing::AbrechnungZustand& abrechnung; // the tax number of the invoice print
-        const texts::TexteZustand& texte;             // the letterhead of the invoice print
         const std::string& programmTitel;             // the title of the card print
+        app::Karteibefehle& befehle; // also its size rule and scale factors
     };
 
     // Made hidden with the program's windows; registers with the window layout (its font set,
@@ -171,9 +171,9 @@ class Form9 : public QWidget, public gui::Arbeitsfenster, private KarteiFenster 
     std::unique_ptr<Form21> form21_;
     std::unique_ptr<billing::BuchungsKarte> buchungsKarte_;
     // The patient table's events while the window lives; the payment mode joined to its moves.
-    std::optional<patients::KarteiEreignisse> ereignisse_;
+    std::unique_ptr<patients::KarteiEreignisse> ereignisse_;
     std::unique_ptr<billing::ZahlungsFelder> zahlungsFelder_;
-    std::optional<billing::Kartenwechsel> kartenwechsel_;
+    std::unique_ptr<billing::Kartenwechsel> kartenwechsel_;
     bool auswahl_ = false;
     QEventLoop* warten_ = nullptr; // the pick's wait, while it runs
 };

@@ -71,7 +71,7 @@ std::unique_ptr<billing::ZahlungsFelder> zahlungsfelderFuer(Form9& f, const Form
 
 void zahlungsSchritt(Form9& f, const Form9::Zustand& p, void (*schritt)(billing::Zahlung&)) {
     Form9Zahlungsfelder felder(f, p);
-    billing::Zahlung zahlung(p.common, p.kartei.Data1, p.kartei.ZAHLUNG_MODUS, felder);
+    billing::Zahlung zahlung = p.befehle.zahlung(felder);
     schritt(zahlung);
 }
 

@@ -38,7 +38,7 @@ using platform::schrift;
 
 } // namespace
 
-Form8::Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptUmfeld& umfeld)
+Form8::Form8(const store::Common& common, gui::Fensterdienste& dienste, RezeptUmfeld& umfeld)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Alkoholmischer), common(common),
       umfeld(umfeld) {
     setObjectName("Form8");

@@ -18,7 +18,7 @@ class Form8 : public QWidget, public gui::Arbeitsfenster {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
-    Form8(store::Common& common, gui::Fensterdienste& dienste, RezeptUmfeld& umfeld);
+    Form8(const store::Common& common, gui::Fensterdienste& dienste, RezeptUmfeld& umfeld);
 
     // "&Alkohol-Mixer": shows the window when hidden and puts the focus into Text1.
     void zeigen();
@@ -41,7 +41,7 @@ class Form8 : public QWidget, public gui::Arbeitsfenster {
     void Command1_Click(); // "&Berechnen"
     void Command2_Click(); // "&Abbrechen"
 
-    store::Common& common;
+    const store::Common& common;
     RezeptUmfeld& umfeld;
     platform::Label* Label1;
     platform::Label* Label2;

@@ -1,5 +1,6 @@
 #include "gui/recipe/recipe_list_window.hpp"
 
+#include "app/recipe_window_commands.hpp"
 #include "cards/card_commands.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
@@ -15,8 +16,6 @@
 #include "platform/proportional_resize.hpp"
 #include "platform/threed_controls.hpp"
 #include "print/print_run.hpp"
-#include "recipe/recipe_list.hpp"
-#include "recipe/recipe_state.hpp"
 #include "store/colours.hpp"
 #include "store/list_order.hpp"
 #include "store/text.hpp"
@@ -294,10 +293,7 @@ void Form6::verbinden() {
 Form6::~Form6() = default;
 
 Rezeptmaske Form6::maske() {
-    return Rezeptmaske({z.rezept, z.search, z.workLines, z.common, z.db,
-                        z.records(store::Herkunft::Rezeptliste), z.options, maskenSchritte,
-                        *treffer_, *this, &dienste.druck(), z.programmTitel},
-                       *this);
+    return z.befehle.rezeptmaske(*this, *this, maskenSchritte, *treffer_, &dienste.druck());
 }
 
 void Form6::setKarte(search::TrefferkartenFenster* treffer, cards::KartenFenster* karte,
@@ -317,7 +313,7 @@ bool Form6::bearbeiten() {
 }
 
 void Form6::merklisteZeigen() {
-    Rezeptliste(z.rezept, z.search, z.workLines, z.db, z.options).MERKLISTE_ZEIGEN(*this);
+    z.befehle.merklisteZeigen(*this);
 }
 
 void Form6::merklisteGekuerzt() {
@@ -605,7 +601,7 @@ void Form6::resizeEvent(QResizeEvent* event) {
 
 void Form6::changeEvent(QEvent* event) {
     // The window losing the focus lets the held hint go.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) z.rezept.HINWEIS_HALTEN = 0;
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) z.befehle.hinweisLoesen();
     QWidget::changeEvent(event);
 }
 

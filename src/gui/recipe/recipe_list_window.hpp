@@ -11,7 +11,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +19,9 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 
+namespace velorin::app {
+class Rezeptbefehle;
+}
 namespace velorin::cards {
 class KartenFenster;
 class KartenSchritte;
@@ -36,17 +38,12 @@ namespace velorin::recipe::ui {
 
 class RezeptUmfeld;
 
-// What the list and recipe screen works on. The record store is made at each use, on the
-// card and picker in force then.
+// What the list and recipe screen works on: the state it reads, and the recipe folder's
+// commands, which make its rules for each event.
 struct Form6Zustand {
-    RecipeState& rezept;
-    search::SearchState& search;
-    search::WorkLines& workLines;
-    const settings::Options& options;
-    store::Common& common;
-    store::Database& db;
-    std::function<store::RecordStore(store::Herkunft)> records;
-    std::string programmTitel;
+    const store::Common& common;
+    const store::Database& db;
+    app::Rezeptbefehle& befehle;
 };
 
 class Form6 : public QWidget,

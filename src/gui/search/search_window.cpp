@@ -1,6 +1,7 @@
 #include "gui/search/search_window.hpp"
 
 #include "app/family.hpp"
+#include "app/search_window_commands.hpp"
 #include "app/switching_steps.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
@@ -11,7 +12,6 @@
 #include "platform/design_units.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/threed_controls.hpp"
-#include "recipe/recipe_state.hpp"
 #include "store/colours.hpp"
 
 #include <QCloseEvent>
@@ -74,9 +74,8 @@ Form5::Form5(Form5Zustand zustand, gui::Fensterdienste& dienste, Form5Schritte s
 Form5::~Form5() = default;
 
 Suchmaske Form5::maske() {
-    return Suchmaske({z.common, z.db, z.search}, z.records(store::Herkunft::Suchmaske), z.options,
-                     {*this, *karte_, schritte.fenster, schritte.suche, *listen_},
-                     schritte.umschaltung);
+    return z.befehle.suchmaske({*this, *karte_, schritte.fenster, schritte.suche, *listen_},
+                               schritte.umschaltung);
 }
 
 // A button or panel as designed: its place (twips), its caption and its font.
@@ -377,8 +376,7 @@ void Form5::setCommand3Farbe(std::uint32_t farbe) {
 }
 
 void Form5::listenPlatzLoeschen() {
-    z.rezept.AKT_EINTRAG = 0;
-    z.rezept.SICHT_ZEILE = 0;
+    z.befehle.listenPlatzLoeschen();
     schritte.fenster.listenmaskeText1Leeren();
     schritte.fenster.listenmaskeVerbergen();
 }

@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,24 +23,19 @@ class QProgressBar;
 
 namespace velorin::app {
 struct SearchScreenCaptions;
+class Suchbefehle;
 class UmschaltSchritte;
 } // namespace velorin::app
-namespace velorin::recipe {
-struct RecipeState;
-} // namespace velorin::recipe
 
 namespace velorin::search::ui {
 
 class SuchSchrittAusfuehrer;
 
-// What the search screen works on. The record store is made at each use.
+// What the search screen works on: the common state it reads, and the search folder's
+// commands, which make its rules for each event.
 struct Form5Zustand {
-    SearchState& search;
-    const settings::Options& options;
-    store::Common& common;
-    store::Database& db;
-    recipe::RecipeState& rezept;
-    std::function<store::RecordStore(store::Herkunft)> records;
+    const store::Common& common;
+    app::Suchbefehle& befehle;
 };
 
 // The windows the search screen's steps reach: the search's steps on the card windows, its

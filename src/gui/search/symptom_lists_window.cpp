@@ -1,5 +1,6 @@
 #include "gui/search/symptom_lists_window.hpp"
 
+#include "app/search_window_commands.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/search/keyword_popup_window.hpp"
@@ -70,10 +71,10 @@ void Stichwortliste::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) emit losgelassen();
 }
 
-Form7::Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, Form22& popup,
+Form7::Form7(app::Suchbefehle& befehle, gui::Fensterdienste& dienste, Form22& popup,
              SuchmaskenFenster& suchmaske)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Symptomlisten), popup(popup),
-      listen_(zustand.common, zustand.search, zustand.db, zustand.options, *this, suchmaske) {
+      listen_(befehle.symptomlisten(*this, suchmaske)) {
     setObjectName("Form7");
     // No control box, no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

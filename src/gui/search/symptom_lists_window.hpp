@@ -17,17 +17,13 @@
 
 class QLineEdit;
 
+namespace velorin::app {
+class Suchbefehle;
+}
+
 namespace velorin::search::ui {
 
 class Form22;
-
-// What the symptom lists work on: the state their rules read.
-struct Form7Zustand {
-    store::Common& common;
-    SearchState& search;
-    const store::Database& db;
-    const settings::Options& options;
-};
 
 // A keyword list with a check box per entry. A left click on an entry's check box makes it the
 // current entry too, as a click on its text does. The list reports a released mouse button and
@@ -52,8 +48,9 @@ class Form7 : public QWidget,
               public SymptomlistenFenster {
     Q_OBJECT
   public:
-    // suchmaske: the search screen beside it, which the lists drive.
-    Form7(Form7Zustand zustand, gui::Fensterdienste& dienste, Form22& popup,
+    // suchmaske: the search screen beside it, which the lists drive; befehle makes the
+    // lists' rules.
+    Form7(app::Suchbefehle& befehle, gui::Fensterdienste& dienste, Form22& popup,
           SuchmaskenFenster& suchmaske);
 
     // The window's rules; the search screen reads and clears the marks through them.

@@ -1,5 +1,6 @@
 #include "gui/texts/help_text_window.hpp"
 
+#include "app/text_window_commands.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/texts/text_window.hpp"
@@ -102,7 +103,7 @@ Form12::Form12(TextfensterZustand zustand, gui::Fensterdienste& dienste)
 }
 
 Hilfetext Form12::hilfe() {
-    return Hilfetext(z.common, z.db, z.texte, *this);
+    return z.befehle.hilfetext(*this);
 }
 
 void Form12::Form_Load() {
@@ -114,7 +115,7 @@ bool Form12::HILFE_LESEN() {
 }
 
 void Form12::hilfeLaden(std::int16_t hilfeNr) {
-    z.texte.HILFE_NR = hilfeNr;
+    z.befehle.hilfeNrSetzen(hilfeNr);
     HILFE_LESEN();
 }
 
@@ -181,14 +182,14 @@ void Form12::Form_KeyDown(int& keyCode) {
 
 void Form12::SSCommand1_Click() {
     if (z.common.beschaeftigt()) return;
-    store::BusyHold busy(z.common);
+    const store::BusyHold busy = dienste.halten();
     platform::QtBusyPointer busyPointer;
     hilfe().TEXT_SUCHE();
 }
 
 void Form12::SSCommand2_Click() {
     if (z.common.beschaeftigt()) return;
-    store::BusyHold busy(z.common);
+    const store::BusyHold busy = dienste.halten();
     platform::QtBusyPointer busyPointer;
     hilfe().HILFE_SCHREIBEN();
 }

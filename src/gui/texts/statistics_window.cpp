@@ -1,5 +1,6 @@
 #include "gui/texts/statistics_window.hpp"
 
+#include "app/text_window_commands.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/texts/text_window.hpp"
@@ -47,11 +48,10 @@ platform::Label* ergebnisLabel(QWidget& fenster, const char* name, const char* t
 
 } // namespace
 
-Form15::Form15(store::Common& common, store::Patiententabelle& patienten,
-               const settings::Options& options, const TexteZustand& texte,
-               gui::Fensterdienste& dienste)
+Form15::Form15(const store::Common& common, const settings::Options& options,
+               app::Textbefehle& befehle, gui::Fensterdienste& dienste)
     : gui::Arbeitsfenster(*this, dienste, layout::Fenster::Statistik), common(common),
-      patienten(patienten), options(options), texte(texte) {
+      options(options), befehle(befehle) {
     setObjectName("Form15");
     textfensterRahmen(*this, QString(18, ' ') + "Velorin" + QString(4, ' ') + "STATISTIK");
     Label1 = statuszeile(*this, 4740);
@@ -105,7 +105,7 @@ Form15::Form15(store::Common& common, store::Patiententabelle& patienten,
 }
 
 Statistik Form15::statistik() {
-    return Statistik(common, patienten, options, *this);
+    return befehle.statistik(*this);
 }
 
 void Form15::zeigen() {
@@ -138,7 +138,7 @@ void Form15::text1Fokus() {
 // --- Commands ---
 
 void Form15::Form_KeyDown(int& keyCode) {
-    common.ESC_ABBRUCH = keyCode == platform::kKeyEscape ? 1 : 0;
+    dienste.abbruchSetzen(keyCode == platform::kKeyEscape ? 1 : 0);
     if (keyCode == platform::kKeyF1) {
         dienste.hilfeZeigen();
         keyCode = 0;

@@ -11,16 +11,18 @@
 
 class QLineEdit;
 
+namespace velorin::app {
+class Textbefehle;
+}
+
 namespace velorin::texts::ui {
 
 class Form15 : public QWidget, public gui::Arbeitsfenster, private StatistikFenster {
     Q_OBJECT
   public:
     // Made as designed and hidden; registers with the window layout (F3, the resize rule).
-    // It counts and lists the cards of the patient table; the serial letters take the
-    // editors' current text from texte.
-    Form15(store::Common& common, store::Patiententabelle& patienten,
-           const settings::Options& options, const TexteZustand& texte,
+    // Its runs over the patient table are made by befehle.
+    Form15(const store::Common& common, const settings::Options& options, app::Textbefehle& befehle,
            gui::Fensterdienste& dienste);
 
     // "&Statistik": shown when hidden, the focus in the entry.
@@ -61,10 +63,9 @@ class Form15 : public QWidget, public gui::Arbeitsfenster, private StatistikFens
     void setLabel5(const std::string& text) override;
     void text1Fokus() override;
 
-    store::Common& common;
-    store::Patiententabelle& patienten;
+    const store::Common& common;
     const settings::Options& options;
-    const TexteZustand& texte;
+    app::Textbefehle& befehle;
 };
 
 } // namespace velorin::texts::ui

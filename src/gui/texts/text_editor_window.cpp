@@ -1,5 +1,6 @@
 #include "gui/texts/text_editor_window.hpp"
 
+#include "app/text_window_commands.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/layout/window_adapter.hpp"
 #include "gui/texts/text_window.hpp"
@@ -142,20 +143,8 @@ layout::Fenster Texteditorfenster::fenster() const {
     return fensterDer(art_);
 }
 
-EditorZustand& Texteditorfenster::zustand() {
-    switch (art_) {
-    case EditorArt::Briefkopf:
-        return z.texte.briefkopf;
-    case EditorArt::Rezeptkopf:
-        return z.texte.rezeptkopf;
-    case EditorArt::Serienbrief:
-        break;
-    }
-    return z.texte.serienbrief;
-}
-
 Texteditor Texteditorfenster::editor() {
-    return Texteditor(z.common, z.db, z.options, art_, zustand(), *this);
+    return z.befehle.texteditor(art_, *this);
 }
 
 double Texteditorfenster::randRechts() const {
@@ -250,7 +239,7 @@ bool Texteditorfenster::abgeschaltet() {
 
 void Texteditorfenster::SSCommand1_Click() {
     if (z.common.beschaeftigt()) return;
-    store::BusyHold busy(z.common);
+    const store::BusyHold busy = dienste.halten();
     platform::QtBusyPointer busyPointer;
     editor().SCHREIBEN();
     RichTextBox1->setFocus();

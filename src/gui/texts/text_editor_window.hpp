@@ -72,7 +72,6 @@ class Texteditorfenster : public QWidget, public gui::Arbeitsfenster, public Edi
     void SSCommand7_Click(); // "&TestDruck"
     // Form17's switched-off commands: a beep.
     bool abgeschaltet();
-    EditorZustand& zustand();
     void hover(QObject* watched);
 
     TextfensterZustand z;

@@ -13,14 +13,18 @@
 
 class QWidget;
 
+namespace velorin::app {
+class Textbefehle;
+}
+
 namespace velorin::texts::ui {
 
-// The program's state a stored-text window works on.
+// What a stored-text window works on: the state it reads, and the text folder's commands,
+// which make its rules for each event.
 struct TextfensterZustand {
-    store::Common& common;
-    const store::Database& db;
+    const store::Common& common;
     const settings::Options& options;
-    TexteZustand& texte; // the help number, the editors' states
+    app::Textbefehle& befehle;
 };
 
 using store::kGrau;
