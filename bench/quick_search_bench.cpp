@@ -56,7 +56,7 @@ const std::vector<bool>& trefferSaetze(int menge, bool seite2) {
         std::vector<int> nummern;
         p.stille.trefferSaetze = &nummern;
         p.stille.db = &p.db;
-        search::SearchRun run(p.state, p.records, p.stille, p.stille, p.stille);
+        search::SearchRun run({p.common, p.db, p.state}, p.records, p.stille, p.stille, p.stille);
         run.lesart = search::Lesart::Ganz;
         begriffeSetzen(p.state, menge == 0 ? kVieleTreffer : kWenigeTreffer);
         p.state.neueSuche(*p.common.clock);
@@ -77,7 +77,7 @@ void BM_Schnellsuche16Begriffe(benchmark::State& st) {
     search::SearchState& state = p.state;
     state.SEITE2_SUCHE = seite2 ? 1 : 0;
     bench::StilleSuche& stille = p.stille;
-    search::SearchRun run(state, p.records, stille, stille, stille);
+    search::SearchRun run({p.common, p.db, state}, p.records, stille, stille, stille);
     run.lesart = st.range(2) == 1 ? search::Lesart::Ganz : search::Lesart::Noetig;
     bench::paarMessen(st, datenbank().ordner,
                       {[&] {

@@ -46,7 +46,7 @@ struct Programm : bench::SuchProgramm {
         repert.HOM_Listen_Auswahl(datenbank().markiert);
     }
 
-    search::Repertorisation repert{state, records, stille, stille, stille, stille};
+    search::Repertorisation repert{{common, db, state}, records, stille, stille, stille, stille};
 };
 
 // The fields the pass searches in the benchmark's drugs (PHYTO, Causa fields not searched):

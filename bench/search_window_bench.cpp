@@ -39,8 +39,9 @@ void suchen(bench::SuchfensterProgramm& p) {
 void repertorisieren(bench::SuchfensterProgramm& p) {
     search::ui::Form5& form5 = p.windows->form5();
     search::Repertorisation repertorisation(
-        p.program->search, p.windows->verbund().records(store::Herkunft::Suchmaske), form5,
-        p.windows->karten(), p.windows->suchSchrittAusfuehrer(), form5);
+        {p.program->common, p.program->db, p.program->search},
+        p.windows->verbund().records(store::Herkunft::Suchmaske), form5, p.windows->karten(),
+        p.windows->suchSchrittAusfuehrer(), form5);
     repertorisation.repertorisieren(bench::datenbank().markiert);
 }
 

@@ -13,7 +13,7 @@ struct Satzzugang {
     satzspeicher(store::Common& common, store::Database& db, store::CardView& card,
                  store::PickerView& picker,
                  store::Speicherung speicherung = store::Speicherung::Dauerhaft) {
-        return {{}, std::nullopt, common, db, card, picker, speicherung};
+        return {{}, std::nullopt, common, db, card, picker, {.speicherung = speicherung}};
     }
 };
 

@@ -7,14 +7,14 @@ namespace velorin::app {
 
 store::RecordStore Verbund::records(store::Herkunft herkunft) const {
     store::RecordStore r({}, herkunft, program.common, program.db, fenster.karte, fenster.picker,
-                         store::Speicherung::Dauerhaft, grossschrift());
+                         {store::Speicherung::Dauerhaft, grossschrift()});
     r.ereignisInKraftSetzen();
     return r;
 }
 
 store::RecordStore Verbund::ablauf() const {
     return store::RecordStore({}, std::nullopt, program.common, program.db, fenster.karte,
-                              fenster.picker, store::Speicherung::Dauerhaft, grossschrift());
+                              fenster.picker, {store::Speicherung::Dauerhaft, grossschrift()});
 }
 
 } // namespace velorin::app

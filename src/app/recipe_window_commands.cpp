@@ -16,7 +16,7 @@ recipe::Rezeptmaske Rezeptbefehle::rezeptmaske(recipe::RezeptmaskenFenster& fens
                                                recipe::RezeptmaskenSchritte& schritte,
                                                search::TrefferkartenFenster& karte,
                                                print::Druck* druck) {
-    return recipe::Rezeptmaske({p.rezept, p.search, p.workLines,
+    return recipe::Rezeptmaske({p.rezept, p.search, p.workLines, p.common, p.db,
                                 records(store::Herkunft::Rezeptliste), p.options, schritte, karte,
                                 wechsel, druck, p.PROGRAMM_TITEL},
                                fenster);

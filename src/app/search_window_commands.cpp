@@ -12,7 +12,7 @@ Suchbefehle::Suchbefehle(Program& program,
 
 search::Suchmaske Suchbefehle::suchmaske(search::Suchmaske::Fensterseite fenster,
                                          search::SearchSwitching& umschaltung) {
-    return search::Suchmaske(p.search, records(store::Herkunft::Suchmaske), p.options, fenster,
+    return search::Suchmaske({p.common, p.db, p.search}, records(store::Herkunft::Suchmaske), p.options, fenster,
                              umschaltung);
 }
 

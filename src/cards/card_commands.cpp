@@ -28,8 +28,8 @@ bool seiteVerbergen(Karte seite, KartenSchritte& schritte) {
     return true;
 }
 
-void namenlisteAuffrischen(store::RecordStore& records, const settings::Options& options) {
-    store::Database& db = records.db;
+void namenlisteAuffrischen(store::Database& db, store::RecordStore& records,
+                           const settings::Options& options) {
     if (db.NAMENLISTE_NEU != 1) return;
     // A picker of another kind or files (opened beside the search screen, say) is filled again
     // in its own kind, not with the card's.
@@ -69,10 +69,8 @@ std::string namensHinweis(const store::Kartenart& art) {
     return std::string("Zunächst müssen Sie im Feld >") + label + "< " + was + " eintragen";
 }
 
-void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
-               KartenSchritte& schritte, KartenFenster& fenster) {
-    store::Common& common = records.common;
-    store::Database& db = records.db;
+void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::Common& common, store::Database& db,
+               store::RecordStore& records, KartenSchritte& schritte, KartenFenster& fenster) {
     if (befehl != Schreibbefehl::Entfernen) common.ESC_ABBRUCH = 0;
     if (common.besetzt()) return;
     store::BusyHold busy(common);
@@ -151,10 +149,9 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
     fertig();
 }
 
-void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& search,
-                 KartenSchritte& schritte, KartenFenster& fenster) {
-    store::Common& common = records.common;
-    store::Database& db = records.db;
+void NEU_ANLEGEN(Karte karte, store::Common& common, store::Database& db,
+                 store::RecordStore& records, search::SearchState& search, KartenSchritte& schritte,
+                 KartenFenster& fenster) {
     if (common.besetzt()) return;
     store::BusyHold busy(common);
     records.herkunftInKraftSetzen();
@@ -204,10 +201,9 @@ Rueckweg RUECKWEG(const store::Database& db) {
     return db.SUCH_MODUS == 1 ? Rueckweg::SucheVerlassen : Rueckweg::Neuwahl;
 }
 
-void ZURUECK(Karte seite, store::RecordStore& records, search::SearchState& search,
-             const settings::Options& options, KartenSchritte& schritte, KartenFenster& fenster) {
-    store::Common& common = records.common;
-    store::Database& db = records.db;
+void ZURUECK(Karte seite, store::Common& common, store::Database& db, store::RecordStore& records,
+             search::SearchState& search, const settings::Options& options,
+             KartenSchritte& schritte, KartenFenster& fenster) {
     if (common.besetzt()) return;
     bool danachWarten = false;
     {
@@ -219,7 +215,7 @@ void ZURUECK(Karte seite, store::RecordStore& records, search::SearchState& sear
             db.FOKUS_ZURUECK = store::Karte::Keine;
             return;
         }
-        namenlisteAuffrischen(records, options);
+        namenlisteAuffrischen(db, records, options);
         switch (RUECKWEG(db)) {
         case Rueckweg::Kartei:
             db.setzeVonKartei(store::schreibrecht, 0);
@@ -276,18 +272,16 @@ void ZURUECK(Karte seite, store::RecordStore& records, search::SearchState& sear
     if (danachWarten) common.clock->yield();
 }
 
-void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
-                       const settings::Options& options, KartenSchritte& schritte,
-                       KartenFenster& fenster) {
-    store::Common& common = records.common;
-    store::Database& db = records.db;
+void ZURUECK_KRANKHEIT(store::Common& common, store::Database& db, store::RecordStore& records,
+                       search::SearchState& search, const settings::Options& options,
+                       KartenSchritte& schritte, KartenFenster& fenster) {
     if (common.besetzt()) return;
     {
         store::BusyHold busy(common);
         records.herkunftInKraftSetzen();
         fenster.NULLSPRECH(Karte::Krankheitskarte);
         if (!records.vorVerlassenFragen()) return;
-        namenlisteAuffrischen(records, options);
+        namenlisteAuffrischen(db, records, options);
         common.ESC_ABBRUCH = 0;
         fenster.mengeSummeNull();
         search.LISTE_ERGAENZEN = 0;

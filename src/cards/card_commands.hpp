@@ -48,23 +48,25 @@ enum class Schreibbefehl { Speichern, Ueberschreiben, Entfernen };
 // Save, overwrite or delete-mark pressed on a card: the busy test, the name from page 1's or
 // the disease card's name field, the notices, the question, the write through the record store
 // and the end steps with the focus. A write-protected record is refused with its notice.
-void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
-               KartenSchritte& schritte, KartenFenster& fenster);
+void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::Common& common, store::Database& db,
+               store::RecordStore& records, KartenSchritte& schritte, KartenFenster& fenster);
 
 // "&Anlegen": the save question, the card emptied for a new record of its kind, the focus in
 // page 1's or the disease card's name field. A card that kept its edits stays as it is.
-void NEU_ANLEGEN(Karte karte, store::RecordStore& records, search::SearchState& search,
-                 KartenSchritte& schritte, KartenFenster& fenster);
+void NEU_ANLEGEN(Karte karte, store::Common& common, store::Database& db,
+                 store::RecordStore& records, search::SearchState& search, KartenSchritte& schritte,
+                 KartenFenster& fenster);
 
 // The way the first button of a record-card page takes, the first case that holds.
 enum class Rueckweg { Kartei, Vollinfo, Liste, Neuwahl, SucheVerlassen };
 Rueckweg RUECKWEG(const store::Database& db);
 
 // The first button of a record-card page and of the disease card.
-void ZURUECK(Karte seite, store::RecordStore& records, search::SearchState& search,
-             const settings::Options& options, KartenSchritte& schritte, KartenFenster& fenster);
-void ZURUECK_KRANKHEIT(store::RecordStore& records, search::SearchState& search,
-                       const settings::Options& options, KartenSchritte& schritte,
-                       KartenFenster& fenster);
+void ZURUECK(Karte seite, store::Common& common, store::Database& db, store::RecordStore& records,
+             search::SearchState& search, const settings::Options& options,
+             KartenSchritte& schritte, KartenFenster& fenster);
+void ZURUECK_KRANKHEIT(store::Common& common, store::Database& db, store::RecordStore& records,
+                       search::SearchState& search, const settings::Options& options,
+                       KartenSchritte& schritte, KartenFenster& fenster);
 
 } // namespace velorin::cards

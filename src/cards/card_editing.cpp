@@ -189,8 +189,7 @@ std::string AUSWAHL_AENDERN(store::Common& common, Karte karte, Tastenbefehl bef
     }
 }
 
-void F9_GROSS_KLEIN(store::Common& common, store::RecordStore& records) {
-    store::Database& db = records.db;
+void F9_GROSS_KLEIN(store::Common& common, const store::Database& db, store::RecordStore& records) {
     // Pending edits first: the case clean-up is a fill by the program.
     records.eingabenUebernehmen();
     const store::CardRecord& karte = db.datensatzkarte;

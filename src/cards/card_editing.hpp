@@ -119,6 +119,6 @@ std::string AUSWAHL_AENDERN(store::Common& common, Karte karte, Tastenbefehl bef
 // F9: the case clean-up of page 1 (box 5 lower case, boxes 21 to 23 untouched, the others and
 // the synonyms of page 2 capitalised); a box whose text now differs from the field as read
 // marks the record changed (box 1 the name), the field itself stays.
-void F9_GROSS_KLEIN(store::Common& common, store::RecordStore& records);
+void F9_GROSS_KLEIN(store::Common& common, const store::Database& db, store::RecordStore& records);
 
 } // namespace velorin::cards

@@ -10,7 +10,7 @@ namespace velorin::cards {
 
 void Krankheitskarte::TEXT_SUCHE() {
     const std::string begriff = store::toUpper(store::trimBlanks(fenster.suchbegriff()));
-    const std::string text = store::toUpper(records.db.krankheitskarte.feld(12));
+    const std::string text = store::toUpper(db.krankheitskarte.feld(12));
     const auto n = static_cast<std::int32_t>(begriff.size());
     if (n == 0) return;
     if (z.SuchPosition < 1) z.SuchPosition = 1;
@@ -61,8 +61,8 @@ void Krankheitskarte::schliessen() {
     records.herkunftInKraftSetzen();
     if (!records.vorVerlassenFragen()) return;
     search.LISTE_ERGAENZEN = 0;
-    if (records.db.VON_KARTEI == 1) {
-        records.db.setzeVonKartei(store::schreibrecht, 0);
+    if (db.VON_KARTEI == 1) {
+        db.setzeVonKartei(store::schreibrecht, 0);
         schritte.karteiVerbergen();
     }
     fenster.eintraegeLeeren();

@@ -58,10 +58,18 @@ class KrankheitFenster {
 
 class Krankheitskarte {
   public:
-    Krankheitskarte(store::RecordStore records, search::SearchState& search,
-                    KrankheitZustand& zustand, KartenSchritte& schritte, KrankheitFenster& fenster)
-        : records(records), common(records.common), search(search), z(zustand), schritte(schritte),
-          fenster(fenster) {}
+    // The states the card's rules work on beside the record store: karte is the card's own.
+    struct Zustand {
+        store::Common& common;
+        store::Database& db;
+        search::SearchState& search;
+        KrankheitZustand& karte;
+    };
+
+    Krankheitskarte(Zustand zustand, store::RecordStore records, KartenSchritte& schritte,
+                    KrankheitFenster& fenster)
+        : records(records), common(zustand.common), db(zustand.db), search(zustand.search),
+          z(zustand.karte), schritte(schritte), fenster(fenster) {}
 
     // One find step in the therapy field: the next occurrence of the search term red, the
     // caret behind it; after the last one the search starts at the top again.
@@ -82,6 +90,7 @@ class Krankheitskarte {
   private:
     store::RecordStore records;
     store::Common& common;
+    store::Database& db;
     search::SearchState& search;
     KrankheitZustand& z;
     KartenSchritte& schritte;

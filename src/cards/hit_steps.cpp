@@ -14,8 +14,8 @@ namespace {
 
 // Every button of the card: the abort flag cleared; while busy a beep and nothing else.
 bool beginnen(Trefferkontext& u) {
-    u.records.common.ESC_ABBRUCH = 0;
-    return !u.records.common.besetzt();
+    u.common.ESC_ABBRUCH = 0;
+    return !u.common.besetzt();
 }
 
 // The common ending, with the busy flag given back: the focus into box 1 of the page.
@@ -44,30 +44,30 @@ template <class Schritt> void trefferSchritt(Karte seite, Trefferkontext& u, Sch
     if (!beginnen(u)) return;
     bool gelaufen = false;
     {
-        const store::BusyHold busy(u.records.common);
+        const store::BusyHold busy(u.common);
         fotosAus(seite, u);
         if (u.records.vorVerlassenFragen()) {
             schritt();
             gelaufen = true;
             // Both pages' bars for the record the step left on the card: a hit of the
             // search's kind, also where the patient card had put another kind's record there.
-            u.records.card.KNOPF_TEXTE();
+            u.records.knopfTexte();
         }
     }
     fokusZurueck(seite, u);
-    if (gelaufen) u.records.common.clock->yield();
+    if (gelaufen) u.common.clock->yield();
 }
 
 // Stored hit number r shown on both pages with its search words (the colours of the hit left
 // set back first, this page's first), where the history now stands.
 void trefferZeigen(Karte seite, Trefferkontext& u, std::int16_t r) {
-    store::Database& db = u.records.db;
+    store::Database& db = u.db;
     u.fenster.farbeZurueck(seite);
     u.fenster.farbeZurueck(andereSeite(seite));
     u.schritte.setBusy(true);
     db.setzeSatzNr(store::schreibrecht, r);
     u.records.DATENSATZ_LESEN_ZEIGEN();
-    u.records.common.clock->yield();
+    u.common.clock->yield();
     u.karte.setFortschrittMax(db.SATZ_ZAHL);
     u.karte.setFortschritt(db.SATZ_NR);
     MERK_TEST(u.search, db, u.seite(seite));
@@ -83,10 +83,10 @@ void merkSchritt(Karte seite, Trefferkontext& u, RecordCardState& karte, const s
                  Schritt schritt) {
     if (!beginnen(u)) return;
     {
-        const store::BusyHold busy(u.records.common);
-        const std::int16_t gelistet = u.search.MERKLISTE_PRUF(u.records.db);
-        MERK_NAME_SETZEN(u.records.db, o, karte);
-        MERKLISTE_TITEL_SETZEN(u.records.db, karte);
+        const store::BusyHold busy(u.common);
+        const std::int16_t gelistet = u.search.MERKLISTE_PRUF(u.db);
+        MERK_NAME_SETZEN(u.db, o, karte);
+        MERKLISTE_TITEL_SETZEN(u.db, karte);
         schritt(gelistet);
     }
     fokusZurueck(seite, u);
@@ -96,7 +96,7 @@ void merkSchritt(Karte seite, Trefferkontext& u, RecordCardState& karte, const s
 
 void WEITER(Karte seite, Trefferkontext& u) {
     trefferSchritt(seite, u, [&] {
-        search::Verlauf v = u.search.verlauf(u.records.db);
+        search::Verlauf v = u.search.verlauf(u.db);
         if (v.TREFFER_POS != v.TREFFER_ENDE) {
             ++v.TREFFER_POS;
             const std::int16_t r = v.TREFFER_LISTE[static_cast<std::size_t>(v.TREFFER_POS)];
@@ -105,7 +105,7 @@ void WEITER(Karte seite, Trefferkontext& u) {
         } else if (u.records.vorVerlassenFragen()) {
             u.schritte.setBusy(true);
             u.lauf.SUCHLAUF();
-            MERK_TEST(u.search, u.records.db, u.seite(seite));
+            MERK_TEST(u.search, u.db, u.seite(seite));
         }
         u.schritte.setBusy(false);
     });
@@ -113,7 +113,7 @@ void WEITER(Karte seite, Trefferkontext& u) {
 
 void TREFFER_ZURUECK(Karte seite, Trefferkontext& u) {
     trefferSchritt(seite, u, [&] {
-        search::Verlauf v = u.search.verlauf(u.records.db);
+        search::Verlauf v = u.search.verlauf(u.db);
         const auto eintrag = [&v](int i) { return v.TREFFER_LISTE[static_cast<std::size_t>(i)]; };
         if (v.TREFFER_POS >= 1 && eintrag(v.TREFFER_POS) > eintrag(1)) {
             v.START_SATZ = eintrag(v.TREFFER_POS);
@@ -126,8 +126,8 @@ void TREFFER_ZURUECK(Karte seite, Trefferkontext& u) {
 
 void MERKEN(Karte seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o) {
     merkSchritt(seite, u, karte, o, [&](std::int16_t gelistet) {
-        store::Common& common = u.records.common;
-        store::Database& db = u.records.db;
+        store::Common& common = u.common;
+        store::Database& db = u.db;
         u.fenster.NULLSPRECH(seite);
         if (gelistet == 1) {
             common.MELDUNG_ZEIGEN(merkMeldung(Merkmeldung::Bereits, karte), store::kStyleNotice);
@@ -147,8 +147,8 @@ void MERKEN(Karte seite, Trefferkontext& u, RecordCardState& karte, const settin
 
 void VERGESSEN(Karte seite, Trefferkontext& u, RecordCardState& karte, const settings::Options& o) {
     merkSchritt(seite, u, karte, o, [&](std::int16_t gelistet) {
-        store::Common& common = u.records.common;
-        store::Database& db = u.records.db;
+        store::Common& common = u.common;
+        store::Database& db = u.db;
         if (u.search.MERKLISTE_ANZAHL >= 1 && gelistet == 1) {
             const MerkFarben farben = merkFarben(0);
             u.seite(seite).merkFarbenSetzen(farben);
@@ -227,8 +227,8 @@ std::string merkMeldung(Merkmeldung art, const RecordCardState& karte) {
 
 bool SEITE_WECHSELN(Karte ziel, Trefferkontext& u) {
     if (!beginnen(u)) return false;
-    const store::BusyHold busy(u.records.common);
-    if (u.records.db.SUCH_MODUS == 1) MERK_TEST(u.search, u.records.db, u.seite(ziel));
+    const store::BusyHold busy(u.common);
+    if (u.db.SUCH_MODUS == 1) MERK_TEST(u.search, u.db, u.seite(ziel));
     for (Fenster f : {Fenster::Picker, Fenster::Druckerwahl})
         if (u.schritte.sichtbar(f)) u.schritte.verbergen(f);
     u.schritte.zeigen(fensterDer(ziel));

@@ -18,15 +18,20 @@ namespace velorin::settings {
 struct Options;
 }
 namespace velorin::store {
+struct Common;
+struct Database;
 class RecordStore;
-}
+} // namespace velorin::store
 
 namespace velorin::cards {
 
-// What the buttons work on: the record store, the search with its run, the card's windows
-// (photos, colours, bubble, focus), page 1's progress bar and count box, both pages' note-list
-// colours, and the steps of the windows around the card (the hourglass).
+// What the buttons work on: the program's common state and database, the record store, the
+// search with its run, the card's windows (photos, colours, bubble, focus), page 1's progress
+// bar and count box, both pages' note-list colours, and the steps of the windows around the
+// card (the hourglass).
 struct Trefferkontext {
+    store::Common& common;
+    store::Database& db;
     store::RecordStore& records;
     search::SearchState& search;
     search::SearchRun& lauf;

@@ -48,10 +48,18 @@ class PickerFenster : public store::PickerView {
 
 class Picker {
   public:
-    Picker(store::RecordStore records, search::SearchState& search, settings::Options& options,
-           KartenSchritte& schritte, PickerFenster& fenster)
-        : records(records), db(records.db), common(records.common), search(search),
-          options(options), schritte(schritte), fenster(fenster) {}
+    // The states the picker's rules work on beside the record store.
+    struct Zustand {
+        store::Common& common;
+        store::Database& db;
+        search::SearchState& search;
+        settings::Options& options;
+    };
+
+    Picker(Zustand zustand, store::RecordStore records, KartenSchritte& schritte,
+           PickerFenster& fenster)
+        : records(records), db(zustand.db), common(zustand.common), search(zustand.search),
+          options(zustand.options), schritte(schritte), fenster(fenster) {}
 
     // Opens the record named by the entry on its card; an empty entry or a name not found is
     // reported in the status line with a beep and the picker stays.

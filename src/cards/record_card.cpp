@@ -102,10 +102,9 @@ ZaehlerAnzeige LAENGEN_ZAEHLER(long n, long maximum) {
     return {};
 }
 
-void SCHLIESSEN(Karte seite, store::RecordStore& records, search::SearchState& search,
-                KartenSchritte& schritte, KartenFenster& fenster) {
-    store::Common& common = records.common;
-    store::Database& db = records.db;
+void SCHLIESSEN(Karte seite, store::Common& common, store::Database& db,
+                store::RecordStore& records, search::SearchState& search, KartenSchritte& schritte,
+                KartenFenster& fenster) {
     if (common.besetzt()) return;
     const store::BusyHold busy(common);
     db.FOKUS_ZURUECK = Karte::Keine;
@@ -144,9 +143,9 @@ void SCHLIESSEN(Karte seite, store::RecordStore& records, search::SearchState& s
     schritte.hauptfensterZeigen();
 }
 
-void FELDER_8_BIS_18_ZEIGEN(store::RecordStore& records) {
+void FELDER_8_BIS_18_ZEIGEN(const store::Database& db, store::RecordStore& records) {
     for (int FELD_ZAEHLER = 8; FELD_ZAEHLER <= 18; ++FELD_ZAEHLER)
-        records.feldZeigen(FELD_ZAEHLER, records.db.FELD[FELD_ZAEHLER]);
+        records.feldZeigen(FELD_ZAEHLER, db.FELD[FELD_ZAEHLER]);
 }
 
 void MERK_TEST(search::SearchState& search, const store::Database& db, KartenseitenFenster& page) {

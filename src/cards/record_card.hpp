@@ -176,11 +176,12 @@ class KartenFenster {
 // fee window when opened from there, the picker's entry, the work windows over the card, the
 // bubble, the pages and their photos (the other page first), the colours after a list or look-up
 // opening, the flags, the photo buttons, and the main window.
-void SCHLIESSEN(Karte seite, store::RecordStore& records, search::SearchState& search,
-                KartenSchritte& schritte, KartenFenster& fenster);
+void SCHLIESSEN(Karte seite, store::Common& common, store::Database& db,
+                store::RecordStore& records, search::SearchState& search, KartenSchritte& schritte,
+                KartenFenster& fenster);
 
 // FELDER_8_BIS_18_ZEIGEN: fields 8 to 18 (the recipe lines) into boxes 8 to 18 of page 1.
-void FELDER_8_BIS_18_ZEIGEN(store::RecordStore& records);
+void FELDER_8_BIS_18_ZEIGEN(const store::Database& db, store::RecordStore& records);
 
 // --- Set switch and note list on the card ---
 

@@ -182,7 +182,7 @@ void seitenweiseDrucken(Printer& p, const std::vector<std::string>& zeilen, doub
 
 bool Datensatzdruck::DRUCKBEFEHL() {
     // The PDF file is named after the card's record, as its first name box shows it.
-    const std::string& name = store::kartenSatz(records_.db, karte_).feld(1);
+    const std::string& name = store::kartenSatz(*db_, karte_).feld(1);
     return druck_->DRUCKLAUF(utf8(store::trimBlanks(name)), [this] { DATENSATZ_DRUCKEN(); });
 }
 
@@ -216,8 +216,8 @@ void Datensatzdruck::DATENSATZ_DRUCKEN() {
 
 std::string Datensatzdruck::namensfeld(std::int16_t sprache) {
     // NAMEN_SPRACHE is the name language of the kind in force; another kind's stays.
-    if (store::inKraft(records_.db, satz())) records_.db.NAMEN_SPRACHE = sprache;
-    return records_.db.datensatzkarte.feld(sprache == 0 ? 1 : 3);
+    if (store::inKraft(*db_, satz())) db_->NAMEN_SPRACHE = sprache;
+    return db_->datensatzkarte.feld(sprache == 0 ? 1 : 3);
 }
 
 void Datensatzdruck::DRUCK_DROGE() {
@@ -233,25 +233,24 @@ void Datensatzdruck::DRUCK_HOM() {
 void Datensatzdruck::DRUCK_NUTRIMENT() {
     // Only side 0 has a stored language of its own; on any other the one in force stays.
     drucken(nutrimentLayout(*options_),
-            namensfeld(satz().familie == 0 ? options_->SPRACHE_DROGEN : records_.db.NAMEN_SPRACHE));
+            namensfeld(satz().familie == 0 ? options_->SPRACHE_DROGEN : db_->NAMEN_SPRACHE));
 }
 
 void Datensatzdruck::DRUCK_REZEPTUR() {
-    drucken(rezepturLayout(satz(), *options_, werte_.KOMPLEX_SATZ),
-            records_.db.datensatzkarte.feld(1));
+    drucken(rezepturLayout(satz(), *options_, werte_.KOMPLEX_SATZ), db_->datensatzkarte.feld(1));
 }
 
 void Datensatzdruck::DRUCK_ARZNEIMITTEL() {
-    drucken(arzneimittelLayout(), records_.db.datensatzkarte.feld(1));
+    drucken(arzneimittelLayout(), db_->datensatzkarte.feld(1));
 }
 
 void Datensatzdruck::DRUCK_KRANKHEIT() {
-    drucken(krankheitLayout(), records_.db.krankheitskarte.feld(1));
+    drucken(krankheitLayout(), db_->krankheitskarte.feld(1));
 }
 
 void Datensatzdruck::drucken(const Datensatzlayout& layout, const std::string& kopfName) {
     Printer& p = druck_->printer;
-    const store::Felder& feld = records_.db.FELD;
+    const store::Felder& feld = db_->FELD;
     const double links = options_->RAND_LINKS_DATEN;
 
     // A blank line at the printer's initial position and unit begins the document.

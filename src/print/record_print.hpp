@@ -5,7 +5,7 @@
 //
 // A print command of the record card or the disease card runs the print core's order around
 // the dispatch, for the card it was pressed on:
-//     print::Datensatzdruck druck(records, options, druckKern, {PROGRAMM_TITEL, KOMPLEX_SATZ},
+//     print::Datensatzdruck druck(db, records, options, druckKern, {PROGRAMM_TITEL, KOMPLEX_SATZ},
 //                                 store::Karte::Krankheitskarte);
 //     druck.DRUCKBEFEHL(); // = druckKern.DRUCKLAUF([&] { druck.DATENSATZ_DRUCKEN(); })
 // The card's own record chooses the layout, whatever kind and set another step left in force.
@@ -76,9 +76,10 @@ class Datensatzdruck {
   public:
     // karte: the card the command was pressed on, whose record is printed (either page stands
     // for the record card).
-    Datensatzdruck(store::RecordStore records, const settings::Options& options, Druck& druck,
-                   DatensatzdruckWerte werte, store::Karte karte)
-        : records_(records), options_(&options), druck_(&druck), werte_(std::move(werte)),
+    Datensatzdruck(store::Database& db, store::RecordStore records,
+                   const settings::Options& options, Druck& druck, DatensatzdruckWerte werte,
+                   store::Karte karte)
+        : db_(&db), records_(records), options_(&options), druck_(&druck), werte_(std::move(werte)),
           karte_(karte) {}
 
     // The print command: the print core's run (busy guard, printer choice, hourglass, failure
@@ -110,8 +111,9 @@ class Datensatzdruck {
     // The record card's box 1 or 3 by the name language sprache, which becomes NAMEN_SPRACHE
     // where the card's kind and set are in force.
     std::string namensfeld(std::int16_t sprache);
-    store::Kartenart satz() const { return store::kartenArt(records_.db, karte_); }
+    store::Kartenart satz() const { return store::kartenArt(*db_, karte_); }
 
+    store::Database* db_;
     store::RecordStore records_;
     const settings::Options* options_;
     Druck* druck_;

@@ -90,8 +90,7 @@ std::string vollinfoName(std::string_view name, const store::Database& db) {
     return n;
 }
 
-bool satzFinden(store::RecordStore& records, std::string_view name) {
-    store::Database& db = records.db;
+bool satzFinden(store::Database& db, store::RecordStore& records, std::string_view name) {
     const std::string gesucht = store::toUpper(store::trimBlanks(name));
     // The record card holds library records only: no disease is read onto it.
     if (gesucht.empty() || db.DB_ART < store::kDrogen || db.DB_ART > store::kArzneimittel)
@@ -124,7 +123,7 @@ bool satzFinden(store::RecordStore& records, std::string_view name) {
 // --- Rezeptmaske ---
 
 Rezeptliste Rezeptmaske::liste() const {
-    return {t.r, t.s, t.lines, t.records.db, t.options};
+    return {t.r, t.s, t.lines, t.db, t.options};
 }
 
 bool Rezeptmaske::speichernFrage() {
@@ -223,7 +222,7 @@ void Rezeptmaske::archivieren() {
     db.FOKUS_ZURUECK = store::Karte::Keine;
     view.setBusy(true);
     try {
-        if (!rezeptArchivieren(r, s, t.records)) {
+        if (!rezeptArchivieren(r, s, common, db, t.records)) {
             view.setBusy(false);
             return;
         }
@@ -262,7 +261,7 @@ void Rezeptmaske::drucken() {
 }
 
 void Rezeptmaske::vollinfoFaerben() {
-    const store::CardRecord& karte = t.records.db.datensatzkarte;
+    const store::CardRecord& karte = t.db.datensatzkarte;
     if (s.REPERT_LISTE == 1) {
         view.suchfeld1Leeren();
         if (s.REPERT_ZAHL < 1 || s.REPERT_ZAHL > search::kBegriffFelder - 1) return;
@@ -300,7 +299,7 @@ void Rezeptmaske::vollinformation() {
     if (name.empty()) return;
     view.setBusy(true);
     try {
-        if (!satzFinden(t.records, name)) {
+        if (!satzFinden(db, t.records, name)) {
             view.setBusy(false);
             db.setzeVonListe(store::schreibrecht, 0);
             common.MELDUNG_ZEIGEN(kNichtGefunden, store::kStyleWarning);
@@ -505,14 +504,14 @@ void Rezeptmaske::hinzufuegen(bool enter) {
     if (s.MERKLISTE_ANZAHL >= search::kMerklisteMax) return;
     // The look-up replaces the card's boxes: an edited record is offered for saving first.
     if (!speichernFrage()) return;
-    if (!satzFinden(t.records, test)) {
+    if (!satzFinden(db, t.records, test)) {
         view.setStatus(kNameFehlt);
         common.sound->beep();
         return;
     }
     // Both pages' bars for the record now on the card: a record of the list's kind, also where
     // the patient card had put another kind's record there.
-    t.records.card.KNOPF_TEXTE();
+    t.records.knopfTexte();
     r.HINWEIS_HALTEN = 0;
     if (enter && zeilen) view.setStatus(kUebernommen);
     ++s.MERKLISTE_ANZAHL;

@@ -81,7 +81,7 @@ std::string vollinfoName(std::string_view name, const store::Database& db);
 // Finds the record of a name in the open database and shows it on the card's boxes: first
 // the lowest record one of whose first three index names, trimmed and upper-cased, is the
 // name; else BEGRIFF_FINDEN's two passes. True when found (NAME_GEFUNDEN 1).
-bool satzFinden(store::RecordStore& records, std::string_view name);
+bool satzFinden(store::Database& db, store::RecordStore& records, std::string_view name);
 
 // What the screen's commands drive of the window and the windows around it.
 class RezeptmaskenFenster : public RezeptlistenFenster, public store::BusyPointer {
@@ -151,6 +151,8 @@ struct RezeptmaskeTeile {
     RecipeState& r;
     search::SearchState& s;
     search::WorkLines& lines;
+    store::Common& common;
+    store::Database& db;
     store::RecordStore records;
     const settings::Options& options;
     RezeptmaskenSchritte& schritte;
@@ -163,8 +165,7 @@ struct RezeptmaskeTeile {
 class Rezeptmaske {
   public:
     Rezeptmaske(RezeptmaskeTeile teile, RezeptmaskenFenster& view)
-        : t(std::move(teile)), r(t.r), s(t.s), db(t.records.db), common(t.records.common),
-          view(view) {}
+        : t(std::move(teile)), r(t.r), s(t.s), db(t.db), common(t.common), view(view) {}
 
     // The search screen's "&Bearbeiten": false, with HINWEIS_HALTEN of the search screen set,
     // when the result list is empty (the caller puts the focus back into its first box).

@@ -271,11 +271,12 @@ void Rezeptdateien::REZEPT_LESEN() {
     zeile18 += schluss;
 }
 
-bool rezeptArchivieren(RecipeState& r, const search::SearchState& s, store::RecordStore& records) {
+bool rezeptArchivieren(RecipeState& r, const search::SearchState& s, store::Common& common,
+                       store::Database& db, store::RecordStore& records) {
     SUMMEN_BILDEN(r, s);
     r.ARCHIV_MODUS = 7;
     r.REZ_NAMEN_WECHSEL = 0;
-    Rezeptdateien dateien(r, s, records.db, records.common);
+    Rezeptdateien dateien(r, s, db, common);
     if (!dateien.REZEPT_SCHREIBEN()) return false;
     records.FELDER_LOESCHEN();
     dateien.REZEPT_LESEN();
@@ -283,18 +284,17 @@ bool rezeptArchivieren(RecipeState& r, const search::SearchState& s, store::Reco
 }
 
 bool REZ_NAMEN_WECHSELN(RezeptNamen befehl, RecipeState& r, const search::SearchState& s,
-                        store::RecordStore& records) {
-    store::Database& db = records.db;
+                        store::Common& common, store::Database& db, store::RecordStore& records) {
     if (db.DB_ART != store::kRezepturen) return false;
     if (db.NEUER_SATZ != 1) {
-        if (befehl == RezeptNamen::Knopf) records.common.sound->beep();
+        if (befehl == RezeptNamen::Knopf) common.sound->beep();
         return false;
     }
     const bool erstnamen =
         befehl == RezeptNamen::F6 || (befehl == RezeptNamen::Knopf && r.REZ_NAMEN_WECHSEL != 1);
     r.REZ_NAMEN_WECHSEL = erstnamen ? 1 : 0;
     r.ARCHIV_MODUS = erstnamen ? 6 : 7;
-    Rezeptdateien(r, s, db, records.common).REZEPT_LESEN();
+    Rezeptdateien(r, s, db, common).REZEPT_LESEN();
     for (int k = kErsteZeile; k < kErsteZeile + kSpaltenZeilen; ++k)
         records.feldZeigen(k, db.FELD[static_cast<std::size_t>(k)]);
     return true;

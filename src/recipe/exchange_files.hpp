@@ -68,7 +68,8 @@ class Rezeptdateien {
 // REZ_NAMEN_WECHSEL 0), both files written, the field buffer emptied and the recipe read back
 // into FELD(8) to FELD(18). False when the files could not be written (the error shown): then
 // the field buffer is as it was and no card may be filled.
-bool rezeptArchivieren(RecipeState& r, const search::SearchState& s, store::RecordStore& records);
+bool rezeptArchivieren(RecipeState& r, const search::SearchState& s, store::Common& common,
+                       store::Database& db, store::RecordStore& records);
 
 // The recipe card's recipe-names command: its button "< dt-lat >" (SSCommand13) switches
 // between the second and the first names, F6 shows the first, F7 the second names. Only on a
@@ -77,6 +78,6 @@ bool rezeptArchivieren(RecipeState& r, const search::SearchState& s, store::Reco
 // FELD(18) go into the card's boxes 8 to 18. True when the names were read.
 enum class RezeptNamen { Knopf, F6, F7 };
 bool REZ_NAMEN_WECHSELN(RezeptNamen befehl, RecipeState& r, const search::SearchState& s,
-                        store::RecordStore& records);
+                        store::Common& common, store::Database& db, store::RecordStore& records);
 
 } // namespace velorin::recipe

@@ -20,8 +20,8 @@ std::string rezeptTitel(const store::RezeptPatient& patient, std::string_view mi
 }
 
 bool Patientenrezept::PATREZEPT_BEFEHL(store::Karte seite) {
-    store::Common& common = records_.common;
-    store::Database& db = records_.db;
+    store::Common& common = *common_;
+    store::Database& db = *db_;
     common.ESC_ABBRUCH = 0;
     if (common.beschaeftigt() || db.VON_VOLLINFO == 1) {
         common.sound->beep();
@@ -35,8 +35,7 @@ bool Patientenrezept::PATREZEPT_BEFEHL(store::Karte seite) {
     if (options_->REZEPT_MIT_PATNAME != 1)
         mitPatname = common.MELDUNG_ZEIGEN(kPatnameFrage, store::kStyleQuestionNo) == store::kYes;
     patientWaehlen(mitPatname, busy);
-    druck_->DRUCK_TITEL =
-        rezeptTitel(patient_, records_.db.datensatzkarte.feld(1), common.clock->today());
+    druck_->DRUCK_TITEL = rezeptTitel(patient_, db.datensatzkarte.feld(1), common.clock->today());
     druck_->DRUCKER_WAHL();
     if (druck_->DRUCK_OK != 1) {
         patientVergessen();
@@ -84,7 +83,7 @@ void Patientenrezept::ausgeben() {
 }
 
 bool Patientenrezept::fertigarznei() const {
-    return store::kartenArt(records_.db, store::Karte::Seite1).dbArt == store::kArzneimittel;
+    return store::kartenArt(*db_, store::Karte::Seite1).dbArt == store::kArzneimittel;
 }
 
 void Patientenrezept::zeile(std::string_view text) {
@@ -122,12 +121,12 @@ std::string Patientenrezept::eroeffnen() {
     records_.FELDER_AUS_MASKE();
     p.setScaleMode(print::kMillimetres);
     druckSchrift("Courier New", options_->REZEPTUR_GROESSER == 1 ? 8 : 7);
-    std::string& erste = records_.db.FELD[8];
+    std::string& erste = db_->FELD[8];
     erste = store::trimBlanks(erste);
     // With the fixed-pitch recipe font the date ends under the first line's last character.
     std::size_t luecke = 64;
     if (!fertigarznei()) luecke = erste.size() <= 11 ? 42 : erste.size() - 11;
-    return "Rp." + std::string(luecke, ' ') + records_.common.DATUM_HEUTE;
+    return "Rp." + std::string(luecke, ' ') + common_->DATUM_HEUTE;
 }
 
 void Patientenrezept::rpBlock(const std::string& rp) {
@@ -137,7 +136,7 @@ void Patientenrezept::rpBlock(const std::string& rp) {
 }
 
 void Patientenrezept::koerper() {
-    const store::Felder& feld = records_.db.FELD;
+    const store::Felder& feld = db_->FELD;
     const double gross = options_->REZEPTUR_GROESSER == 1 ? 1 : 0;
     if (fertigarznei()) {
         druckSchrift("Sans Serif", 7 + gross);
@@ -156,7 +155,7 @@ void Patientenrezept::koerper() {
 }
 
 void Patientenrezept::dosierungUndInfo() {
-    const store::Felder& feld = records_.db.FELD;
+    const store::Felder& feld = db_->FELD;
     druckSchrift("Sans Serif", options_->DOSIERUNG_GROESSER == 1 ? 8 : 7);
     leer(2);
     zeile(feld[5]);

@@ -47,11 +47,17 @@ class Patientenrezept {
   public:
     // kopf: the prescription header as the header editor holds it now; zeiger: the mouse
     // pointer, an hourglass while the document is laid out.
-    Patientenrezept(store::RecordStore records, const settings::Options& options,
-                    print::Druck& druck, store::BusyPointer& zeiger, PatientenWahl& wahl,
-                    store::RtfDocument kopf)
-        : records_(records), options_(&options), druck_(&druck), zeiger_(&zeiger), wahl_(&wahl),
-          kopf_(std::move(kopf)) {}
+    // The states the prescription works on beside the record store.
+    struct Zustand {
+        store::Common& common;
+        store::Database& db;
+        const settings::Options& options;
+    };
+
+    Patientenrezept(Zustand zustand, store::RecordStore records, print::Druck& druck,
+                    store::BusyPointer& zeiger, PatientenWahl& wahl, store::RtfDocument kopf)
+        : common_(&zustand.common), db_(&zustand.db), records_(records), options_(&zustand.options),
+          druck_(&druck), zeiger_(&zeiger), wahl_(&wahl), kopf_(std::move(kopf)) {}
 
     // "&PatRezept" of record-card page seite: beeps and returns false while busy or
     // while the card shows a cross look-up. Otherwise (unless REZEPT_MIT_PATNAME) the question
@@ -94,6 +100,8 @@ class Patientenrezept {
     // Whether the record card's own record is a finished medicine, whatever kind is in force.
     bool fertigarznei() const;
 
+    store::Common* common_;
+    store::Database* db_;
     store::RecordStore records_;
     const settings::Options* options_;
     print::Druck* druck_;

@@ -511,7 +511,6 @@ Fundbuch& fundbuchFuer(std::vector<std::string> muster) {
 } // namespace
 
 void Repertorisation::repertorisieren(const std::vector<std::string>& markiert) {
-    store::Common& common = records.common;
     if (common.beschaeftigt()) {
         common.sound->beep();
         return;
@@ -522,7 +521,6 @@ void Repertorisation::repertorisieren(const std::vector<std::string>& markiert) 
 }
 
 void Repertorisation::HOM_Listen_Auswahl(const std::vector<std::string>& markiert) {
-    store::Common& common = records.common;
     if (markiert.empty() || markiert.size() > kRepertBegriffeMax) {
         common.MELDUNG_ZEIGEN(markiert.empty() ? kKeinBegriff : kZuVieleBegriffe,
                               store::kStyleWarning);
@@ -580,12 +578,12 @@ void Repertorisation::laufVorbereiten(int k) {
 }
 
 bool Repertorisation::laeufeJeBegriff() {
-    SearchRun lauf(s, records, screen, card, windows);
+    SearchRun lauf({common, db, s}, records, screen, card, windows);
     lauf.lesart = lesart;
     for (int k = 1; k <= s.REPERT_ZAHL; ++k) {
         laufVorbereiten(k);
         const bool ohneFehler = lauf.SUCHLAUF();
-        s.MERKLISTE_PRUF(records.db);
+        s.MERKLISTE_PRUF(db);
         if (!ohneFehler) return false;
     }
     return true;
@@ -610,10 +608,8 @@ bool Repertorisation::laeufeJeBegriff() {
 // FELD_NR, BEGRIFF_NR, BEGRIFF_LAENGE and FARB_BEGRIFF_NR can differ, where that last test
 // does not set them for want of text or term; nothing reads them.)
 bool Repertorisation::laeufeEinDurchlauf() {
-    store::Common& common = records.common;
-    store::Database& db = records.db;
     const int zahl = s.REPERT_ZAHL;
-    SearchRun lauf(s, records, screen, card, windows);
+    SearchRun lauf({common, db, s}, records, screen, card, windows);
     lauf.lesart = lesart;
     const store::BusyHold busy(common);
 
@@ -750,8 +746,8 @@ bool Repertorisation::laeufeEinDurchlauf() {
 void Repertorisation::ergebnisMelden() {
     if (s.MERKLISTE_ANZAHL < 1) {
         view.setCommand3Farbe(kGrau);
-        records.common.MELDUNG_ZEIGEN(s.SEITE2_SUCHE == 1 ? kErfolglosSeite2 : kErfolglos,
-                                      store::kStyleWarning);
+        common.MELDUNG_ZEIGEN(s.SEITE2_SUCHE == 1 ? kErfolglosSeite2 : kErfolglos,
+                              store::kStyleWarning);
         return;
     }
     view.setCommand3Farbe(kHellgruen);
@@ -759,8 +755,7 @@ void Repertorisation::ergebnisMelden() {
 }
 
 void Repertorisation::erfolgMelden() {
-    store::Common& common = records.common;
-    const std::string pfad = records.db.pfad(kHilfzahlDatei);
+    const std::string pfad = db.pfad(kHilfzahlDatei);
     // The counter counts the showings of the success message; a file that holds no readable
     // counter counts as 0 and is written again.
     std::int16_t zaehler = 0;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "search/run_reading.hpp"
+#include "search/search_run.hpp"
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
 #include "store/common.hpp"
@@ -50,10 +51,11 @@ class Repertorisation {
         JeBegriff,
     };
 
-    Repertorisation(SearchState& state, store::RecordStore records, SuchlaufFenster& screen,
+    Repertorisation(SearchRun::Zustand zustand, store::RecordStore records, SuchlaufFenster& screen,
                     TrefferkartenFenster& card, SuchlaufSchritte& windows,
                     RepertorisationsFenster& view)
-        : s(state), records(records), screen(screen), card(card), windows(windows), view(view) {}
+        : common(zustand.common), db(zustand.db), s(zustand.search), records(records),
+          screen(screen), card(card), windows(windows), view(view) {}
 
     // The "&Repertorisation" button (the search screen's Command7): a beep while busy;
     // otherwise the busy guard held, the keyword popup hidden and HOM_Listen_Auswahl run.
@@ -90,6 +92,8 @@ class Repertorisation {
     void ergebnisMelden();
     void erfolgMelden();
 
+    store::Common& common;
+    store::Database& db;
     SearchState& s;
     store::RecordStore records;
     SuchlaufFenster& screen;

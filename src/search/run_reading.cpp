@@ -32,7 +32,7 @@ std::string_view suchText(const store::RandomAccessFile& datei, long n, bool gan
 
 bool Suchleser::lesen() {
     if (lesart == Lesart::Ganz) return records.DATENSATZ_LESEN(datei);
-    const std::int16_t n = std::max<std::int16_t>(records.db.SATZ_NR, 2);
+    const std::int16_t n = std::max<std::int16_t>(db.SATZ_NR, 2);
     if (++inStrecke > kStrecke) {
         vieleTreffer = trefferInStrecke >= kVieleTreffer;
         inStrecke = 1;
@@ -61,9 +61,9 @@ bool Suchleser::ganz() {
         // Read on its own, past the read-ahead, where hits lie apart.
         const std::string_view text =
             vieleTreffer ? ganzerText : datei.readTextHead(offen, store::SATZ_LAENGE, puffer);
-        records.db.FELD[27] = store::bibFeldText(text, 27);
+        db.FELD[27] = store::bibFeldText(text, 27);
     } catch (const store::Error& e) {
-        records.common.FEHLER_MELDUNG(e);
+        common.FEHLER_MELDUNG(e);
         offen = 0;
         return false;
     }
@@ -74,11 +74,10 @@ bool Suchleser::ganz() {
 bool Suchleser::abschliessen() {
     if (offen == 0) return true;
     const std::int16_t n = std::exchange(offen, std::int16_t{0});
-    store::Database& db = records.db;
     try {
         datei.readTextInto(n, db.SATZ_TEXT);
     } catch (const store::Error& e) {
-        records.common.FEHLER_MELDUNG(e);
+        common.FEHLER_MELDUNG(e);
         return false;
     }
     db.FELD[27] = store::bibFeldText(db.SATZ_TEXT, 27);

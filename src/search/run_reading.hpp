@@ -32,9 +32,9 @@ std::string_view suchText(const store::RandomAccessFile& datei, long n, bool gan
 // The records of one run into FELD, one after the other.
 class Suchleser {
   public:
-    Suchleser(store::RecordStore& records, const store::RandomAccessFile& datei, bool seite2,
-              Lesart lesart)
-        : records(records), datei(datei), seite2(seite2), lesart(lesart) {}
+    Suchleser(store::Common& common, store::Database& db, store::RecordStore& records,
+              const store::RandomAccessFile& datei, bool seite2, Lesart lesart)
+        : common(common), db(db), records(records), datei(datei), seite2(seite2), lesart(lesart) {}
 
     // Record SATZ_NR (2 at the least) into FELD for the record test, as DATENSATZ_LESEN puts
     // it, but without page 2 field 27 stays empty. False when the record cannot be read, the
@@ -48,6 +48,8 @@ class Suchleser {
     bool abschliessen();
 
   private:
+    store::Common& common;
+    store::Database& db;
     store::RecordStore& records;
     const store::RandomAccessFile& datei;
     bool seite2;

@@ -20,8 +20,6 @@ using store::kHellgruen;
 } // namespace
 
 bool SearchRun::SUCHLAUF() {
-    store::Common& common = records.common;
-    store::Database& db = records.db;
     store::Clock& clock = *common.clock;
     const store::BusyHold busy(common);
     Verlauf v = s.verlauf(db);
@@ -34,7 +32,7 @@ bool SearchRun::SUCHLAUF() {
     try {
         const store::RandomAccessFile datei(db.DATEN_DATEI, store::SATZ_LAENGE,
                                             store::RandomAccessFile::Mode::Read);
-        Suchleser leser(records, datei, s.SEITE2_SUCHE == 1, lesart);
+        Suchleser leser(common, db, records, datei, s.SEITE2_SUCHE == 1, lesart);
         bool ende = true;      // the loop ran past the last record
         bool getestet = false; // a record was read and tested
         const int erster = std::max<int>(v.START_SATZ, kErsterSatz);
@@ -125,8 +123,6 @@ bool SearchRun::SUCHLAUF() {
 }
 
 void SearchRun::laufBeginnen() {
-    store::Common& common = records.common;
-    const store::Database& db = records.db;
     screen.setStatusFett(true);
     screen.setStatusFarbe(kStatusRot);
     screen.setStatusText(suchStatusText(db.DB_ART, store::dbSet(db), s.REPERT_LISTE, s.LAUF_NR));
@@ -147,7 +143,6 @@ void SearchRun::laufBeenden() {
 }
 
 void SearchRun::schnellTreffer(Verlauf& v) {
-    store::Database& db = records.db;
     v.trefferSpeichern(db.SATZ_NR);
     s.SUCHE_ERFOLGLOS = 0;
     // A repertorisation lists a record once for every keyword it matched.
@@ -160,20 +155,19 @@ void SearchRun::schnellTreffer(Verlauf& v) {
         if (windows.form7Sichtbar()) windows.form7Verbergen();
         if (!card.form3Sichtbar()) {
             card.form3Zeigen();
-            records.common.clock->yield();
+            common.clock->yield();
         }
     }
     s.SATZ_TREFFER = 0;
 }
 
 void SearchRun::schrittTreffer(Verlauf& v) {
-    store::Database& db = records.db;
     farbeZurueck();
     v.trefferSpeichern(db.SATZ_NR);
     s.SUCHE_ERFOLGLOS = 0;
     if (s.MERKLISTE_PRUF(db) == 0) s.MERKLISTE_ANHAENGEN(db);
     records.DATENSATZ_ZEIGEN();
-    records.card.FOTO_KNOPF_PRUF();
+    records.fotoKnopfPruefen();
     listenZahlZeigen();
     schreibschutzPruefen();
     if (!card.form3Sichtbar() && !card.form4Sichtbar()) {
@@ -181,14 +175,12 @@ void SearchRun::schrittTreffer(Verlauf& v) {
         if (windows.form7Sichtbar()) windows.form7Verbergen();
         card.form3Zeigen();
         card.form3Box1Fokus();
-        records.common.clock->yield();
+        common.clock->yield();
     }
     suchworteFaerben();
 }
 
 bool SearchRun::SUCHE_ENDE(const store::RandomAccessFile& datei, Verlauf& v) {
-    store::Common& common = records.common;
-    store::Database& db = records.db;
     if (s.SATZ_TREFFER == 1 || s.REPERT_LAEUFT == 1) return true;
     screen.setStatusText("");
 
@@ -227,7 +219,6 @@ bool SearchRun::SUCHE_ENDE(const store::RandomAccessFile& datei, Verlauf& v) {
 }
 
 void SearchRun::abbruch() {
-    store::Common& common = records.common;
     common.ESC_ABBRUCH = 0;
     screen.setStatusText("");
     screen.setStatusFett(false);
@@ -246,7 +237,7 @@ void SearchRun::abbruch() {
 }
 
 void SearchRun::TREFFER_MARKIEREN() {
-    s.satzVergleich(records.db);
+    s.satzVergleich(db);
     suchworteFaerben();
 }
 
@@ -255,7 +246,6 @@ void SearchRun::listenZahlZeigen() {
 }
 
 void SearchRun::schreibschutzPruefen() {
-    store::Database& db = records.db;
     if (db.DB_ART == store::kRezepturen || db.DB_ART == store::kArzneimittel) {
         records.SCHREIBSCHUTZ_PRUF();
     } else {
@@ -264,17 +254,17 @@ void SearchRun::schreibschutzPruefen() {
 }
 
 void SearchRun::farbeZurueck() {
-    card.faerben(FARBE_ZURUECK_SEITE1(records.db.datensatzkarte));
-    records.common.clock->yield();
-    card.faerben(FARBE_ZURUECK_SEITE2(records.db.datensatzkarte));
-    records.common.clock->yield();
+    card.faerben(FARBE_ZURUECK_SEITE1(db.datensatzkarte));
+    common.clock->yield();
+    card.faerben(FARBE_ZURUECK_SEITE2(db.datensatzkarte));
+    common.clock->yield();
 }
 
 void SearchRun::suchworteFaerben() {
-    card.faerben(SUCHWORTE_FAERBEN_SEITE1(s, records.db.datensatzkarte));
-    records.common.clock->yield();
-    card.faerben(SUCHWORTE_FAERBEN_SEITE2(s, records.db.datensatzkarte));
-    records.common.clock->yield();
+    card.faerben(SUCHWORTE_FAERBEN_SEITE1(s, db.datensatzkarte));
+    common.clock->yield();
+    card.faerben(SUCHWORTE_FAERBEN_SEITE2(s, db.datensatzkarte));
+    common.clock->yield();
 }
 
 } // namespace velorin::search

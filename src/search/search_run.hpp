@@ -13,9 +13,17 @@ namespace velorin::search {
 
 class SearchRun {
   public:
-    SearchRun(SearchState& state, store::RecordStore records, SuchlaufFenster& screen,
+    // The states a run works on beside the record store.
+    struct Zustand {
+        store::Common& common;
+        store::Database& db;
+        SearchState& search;
+    };
+
+    SearchRun(Zustand zustand, store::RecordStore records, SuchlaufFenster& screen,
               TrefferkartenFenster& card, SuchlaufSchritte& windows)
-        : s(state), records(records), screen(screen), card(card), windows(windows) {}
+        : common(zustand.common), db(zustand.db), s(zustand.search), records(records),
+          screen(screen), card(card), windows(windows) {}
 
     // One run. Holds the busy guard while it runs, yields after every record and stops
     // at the next record once Esc has set the abort flag. Leaves SATZ_TREFFER = 1 when a
@@ -51,6 +59,8 @@ class SearchRun {
     void farbeZurueck();
     void suchworteFaerben();
 
+    store::Common& common;
+    store::Database& db;
     SearchState& s;
     store::RecordStore records;
     SuchlaufFenster& screen;

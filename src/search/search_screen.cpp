@@ -375,7 +375,7 @@ void Suchmaske::suchen() {
         db.SATZNR_AYUR = kErsterSatz;
         db.SATZNR_TCM = kErsterSatz;
         const bool schritt = s.SCHNELLSUCHE != 1;
-        SearchRun lauf(s, records, view, card, windows);
+        SearchRun lauf({common, db, s}, records, view, card, windows);
         if (lauf.SUCHLAUF()) {
             s.MERKLISTE_PRUF(db);
             // A step search that stopped at a hit has stored it in the fresh hit history.
@@ -423,7 +423,8 @@ void Suchmaske::repertorisation() {
         if (!kartenAenderungenFragen()) return;
     }
     const std::vector<std::string> markiert = listen.markierteEintraege();
-    Repertorisation(search, records, view, card, windows, view).repertorisieren(markiert);
+    Repertorisation({common, db, search}, records, view, card, windows, view)
+        .repertorisieren(markiert);
 }
 
 void Suchmaske::demarkieren() {

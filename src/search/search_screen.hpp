@@ -203,9 +203,9 @@ class Suchmaske {
         MarkierteListenFenster& listen;
     };
 
-    Suchmaske(SearchState& search, store::RecordStore records, const settings::Options& options,
-              Fensterseite fenster, SearchSwitching& umschaltung)
-        : search(search), records(records), common(records.common), db(records.db),
+    Suchmaske(SearchRun::Zustand zustand, store::RecordStore records,
+              const settings::Options& options, Fensterseite fenster, SearchSwitching& umschaltung)
+        : search(zustand.search), records(records), common(zustand.common), db(zustand.db),
           options(options), schritte(fenster.schritte), umschaltung(umschaltung),
           view(fenster.maske), card(fenster.karte), windows(fenster.suchlauf),
           listen(fenster.listen) {}

@@ -16,11 +16,10 @@ std::string readRecord(const std::string& path, std::int16_t satzNr) {
 } // namespace
 
 RecordStore::RecordStore(Zugang, std::optional<Herkunft> herkunft, Common& common, Database& db,
-                         CardView& card, PickerView& picker, Speicherung speicherung,
-                         Grossschrift grossschrift)
+                         CardView& card, PickerView& picker, Speicherweise weise)
     : common(common), db(db), card(card), picker(picker), herkunft_(herkunft),
-      dauerhaft_(speicherung == Speicherung::Dauerhaft),
-      grossschrift_(grossschrift == Grossschrift::An) {}
+      dauerhaft_(weise.speicherung == Speicherung::Dauerhaft),
+      grossschrift_(weise.grossschrift == Grossschrift::An) {}
 
 void RecordStore::DATENSATZ_HOLEN() {
     if (db.DB_ART == kKrankheiten) {

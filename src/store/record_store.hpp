@@ -61,6 +61,12 @@ enum class Speicherung { Dauerhaft, OhneRuecknahme };
 // Whether the change test upper-cases the user's edits it cleans (the option GROSSSCHRIFT).
 enum class Grossschrift { Aus, An };
 
+// How a store saves and cleans: the two choices its maker hands in together.
+struct Speicherweise {
+    Speicherung speicherung = Speicherung::Dauerhaft;
+    Grossschrift grossschrift = Grossschrift::Aus;
+};
+
 class RecordStore {
   public:
     // The key of the constructor. Only the program's join (app::Verbund: a store for a
@@ -78,14 +84,14 @@ class RecordStore {
         friend struct test::Satzzugang;
     };
     // herkunft: the window whose command the store serves; none for a sequence of app's (or a
-    // tool), which puts in force what it opens itself. grossschrift: the option the change test
-    // cleans the user's edits with, handed in by whoever joins the store to the options.
-    // Defined out of line, so that every file that makes a store names it in its object (the
-    // test program_keys checks by symbol who does).
+    // tool), which puts in force what it opens itself. weise.grossschrift: the option the
+    // change test cleans the user's edits with, handed in by whoever joins the store to the
+    // options. The store keeps the states and views it is handed to itself: whoever works on
+    // them beside it is handed them by its own maker. Defined out of line, so that every file
+    // that makes a store names it in its object (the test program_keys checks by symbol who
+    // does).
     RecordStore(Zugang, std::optional<Herkunft> herkunft, Common& common, Database& db,
-                CardView& card, PickerView& picker,
-                Speicherung speicherung = Speicherung::Dauerhaft,
-                Grossschrift grossschrift = Grossschrift::Aus);
+                CardView& card, PickerView& picker, Speicherweise weise = {});
 
     // The origin the store was handed out for; none for a sequence.
     std::optional<Herkunft> herkunft() const { return herkunft_; }
@@ -162,6 +168,10 @@ class RecordStore {
     // the box is to show.
     std::string eingabeUebernehmen(int feld, const std::string& text);
     void FELDER_IN_MASKE();
+    // The card view's command bars and photo button, for a step that left another record on
+    // the card than the store put there itself.
+    void knopfTexte() { card.KNOPF_TEXTE(); }
+    void fotoKnopfPruefen() { card.FOTO_KNOPF_PRUF(); }
     void DATENSATZ_ZEIGEN();
     void FELDER_AUS_MASKE();
     void KRANKHEIT_IN_MASKE();
@@ -203,16 +213,15 @@ class RecordStore {
     // The label of the record's name in the save prompt, by kind and set.
     std::string namensBezeichnung() const;
 
-    Common& common;
-    Database& db;
-    CardView& card;
-    PickerView& picker;
-
     // Sets the change flag (name or text) of the store's own card: in force where that card is
     // in use, else kept with its record (typing into a card while a step has the other in use).
     void aenderungMelden(bool name);
 
   private:
+    Common& common;
+    Database& db;
+    CardView& card;
+    PickerView& picker;
     std::optional<Herkunft> herkunft_;
     bool dauerhaft_;    // see Speicherung
     bool grossschrift_; // see Grossschrift

@@ -122,7 +122,7 @@ struct KarteUeberJob : test::RecordFixture {
                                                         ? store::Herkunft::Krankheitskarte
                                                         : store::Herkunft::Datensatzkarte);
         services.answers = {store::kYes};
-        cards::SCHREIBEN(b, k, karte, fenster, fenster);
+        cards::SCHREIBEN(b, k, common, db, karte, fenster, fenster);
     }
 
     // The records of a data file by their slots, byte for byte.

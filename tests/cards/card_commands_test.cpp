@@ -50,7 +50,7 @@ struct Befehle : test::RecordFixture {
                                                         ? store::Herkunft::Krankheitskarte
                                                         : store::Herkunft::Datensatzkarte,
                                                     store::Speicherung::Dauerhaft, gross);
-        cards::SCHREIBEN(b, k, karte, fenster, fenster);
+        cards::SCHREIBEN(b, k, common, db, karte, fenster, fenster);
     }
     std::string name(int n) const { return store::trimBlanks(db.NAMEN1[n]); }
     // A file of the data folder by its full path, byte for byte.
@@ -91,7 +91,7 @@ TEST_F(Befehle, AFailedWriteRestoresThePointer) {
     for (Schreibbefehl b : {Schreibbefehl::Entfernen}) {
         fenster.log.clear();
         services.answers = {store::kYes};
-        EXPECT_THROW(cards::SCHREIBEN(b, Karte::Seite1, abbrechend, fenster, fenster),
+        EXPECT_THROW(cards::SCHREIBEN(b, Karte::Seite1, common, db, abbrechend, fenster, fenster),
                      std::runtime_error);
         EXPECT_EQ(std::count(fenster.log.begin(), fenster.log.end(), "sanduhrZeigen"), 1);
         ASSERT_FALSE(fenster.log.empty());
@@ -201,7 +201,7 @@ TEST_F(Befehle, OverwriteOfACardNeverSavedWritesNothingWhateverIsInForce) {
             db.datensatzkarte.feldSetzen(1, erste);
             schreiben(Schreibbefehl::Speichern); // a record of the card's own
             const std::int16_t ersteSatzNr = db.datensatzkarte.satzNr();
-            cards::NEU_ANLEGEN(Karte::Seite1, store, suche, fenster, fenster);
+            cards::NEU_ANLEGEN(Karte::Seite1, common, db, store, suche, fenster, fenster);
             db.datensatzkarte.feldSetzen(1, zweite);
             f.danach(*this);
             const std::string daten = inhalt(db.DATEN_DATEI), index = inhalt(db.INDEX_DATEI);
@@ -382,7 +382,7 @@ TEST_F(Befehle, NewRecordEmptiesThePagesAndAsksFirst) {
     db.SUCH_MODUS = 1;
     services.answers = {store::kNo};
     fenster.offen = {3, 4};
-    cards::NEU_ANLEGEN(Karte::Seite2, store, suche, fenster, fenster);
+    cards::NEU_ANLEGEN(Karte::Seite2, common, db, store, suche, fenster, fenster);
     EXPECT_EQ(services.texts(),
               (std::vector<std::string>{"Text wurde geändert - Änderungen speichern?"}));
     EXPECT_EQ(db.NEUER_SATZ, 1);
@@ -419,7 +419,7 @@ TEST_F(Befehle, FirstButtonWays) {
     db.setzeVonKartei(store::schreibrecht, 1);
     db.setzeVonVollinfo(store::schreibrecht, 1);
     fenster.offen = {3, 4};
-    cards::ZURUECK(Karte::Seite1, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(Karte::Seite1, common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log,
               (std::vector<std::string>{
                   "verbergen 4", "seitenfotoVerbergen 4", "seite2KnoepfeBeschriften", "verbergen 3",
@@ -431,11 +431,11 @@ TEST_F(Befehle, FirstButtonWays) {
     db.setzeVonVollinfo(store::schreibrecht, 1);
     db.setzeVonListe(store::schreibrecht, 1);
     fenster.log.clear();
-    cards::ZURUECK(Karte::Seite2, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(Karte::Seite2, common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log.at(1), "vollinfoZurueck");
     fenster.log.clear();
     db.setzeVonVollinfo(store::schreibrecht, 0);
-    cards::ZURUECK(Karte::Seite2, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(Karte::Seite2, common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log.back(), "listenmaskeEinblenden");
     EXPECT_EQ(db.VON_LISTE, 0);
 
@@ -443,7 +443,7 @@ TEST_F(Befehle, FirstButtonWays) {
     fenster.log.clear();
     db.NAMENLISTE_NEU = 1;
     suche.LISTE_ERGAENZEN = 1;
-    cards::ZURUECK(Karte::Seite1, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(Karte::Seite1, common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log, (std::vector<std::string>{"MENGE_SUMME 0", "seite1KnoepfeBeschriften",
                                                      "seite2KnoepfeBeschriften", "pickerZeigen"}));
     EXPECT_FALSE(picker.names.empty());
@@ -456,7 +456,7 @@ TEST_F(Befehle, FirstButtonWays) {
     db.SUCH_MODUS = 1;
     db.setzeTextGeaendert(store::schreibrecht, 1);
     services.answers = {store::kNo};
-    cards::ZURUECK(Karte::Seite1, store, suche, optionen, fenster, fenster);
+    cards::ZURUECK(Karte::Seite1, common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(services.texts().back(), "Text wurde geändert - Änderungen speichern?");
     EXPECT_EQ(fenster.offen, (std::set<int>{5, 7}));
     EXPECT_EQ(fenster.log.back(), "suchfeldFokus");
@@ -468,7 +468,7 @@ TEST_F(Befehle, DiseaseCardFirstButton) {
     // Opened from the patient card: the card goes, its bar reads "&Neuwahl" again.
     db.setzeVonKartei(store::schreibrecht, 1);
     fenster.offen = {18, 7};
-    cards::ZURUECK_KRANKHEIT(store, suche, optionen, fenster, fenster);
+    cards::ZURUECK_KRANKHEIT(common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log, (std::vector<std::string>{"MENGE_SUMME 0", "Text1 leer", "verbergen 18",
                                                      "krankheitKnoepfeBeschriften"}));
     EXPECT_EQ(db.VON_KARTEI, 0);
@@ -476,7 +476,7 @@ TEST_F(Befehle, DiseaseCardFirstButton) {
     // By name: the work windows go, the picker comes; the card stays.
     fenster.log.clear();
     fenster.offen = {18, 7, 11, 22};
-    cards::ZURUECK_KRANKHEIT(store, suche, optionen, fenster, fenster);
+    cards::ZURUECK_KRANKHEIT(common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.offen, (std::set<int>{18}));
     EXPECT_EQ(fenster.log.back(), "pickerZeigen");
     EXPECT_FALSE(common.beschaeftigt());

@@ -244,7 +244,7 @@ TEST_F(CleanUp, F9CleansTheCaseAndMarksWhatItChanged) {
     db.datensatzkarte.feldSetzen(9, db.FELD[9] = "schon Gut");
     db.datensatzkarte.feldSetzen(26, db.FELD[26] = "KATZENKRAUT");
     db.datensatzkarte.feldSetzen(27, db.FELD[27] = "LANGTEXT");
-    cards::F9_GROSS_KLEIN(common, store);
+    cards::F9_GROSS_KLEIN(common, db, store);
     EXPECT_EQ(db.datensatzkarte.feld(1), "Baldrian");
     EXPECT_EQ(card.form3[1], "Baldrian"); // shown
     EXPECT_EQ(db.datensatzkarte.feld(5), "bitter, warm");
@@ -262,7 +262,7 @@ TEST_F(CleanUp, F9CleansTheCaseAndMarksWhatItChanged) {
     for (int k : {1, 5, 9})
         db.FELD[k] = card.form3[k];
     db.FELD[26] = card.form4[2];
-    cards::F9_GROSS_KLEIN(common, store);
+    cards::F9_GROSS_KLEIN(common, db, store);
     EXPECT_EQ(db.NAME_GEAENDERT, 0);
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);
 }

@@ -90,7 +90,8 @@ struct DiseaseCardTest : test::ProgramFixture {
     }
 
     cards::Krankheitskarte karte() {
-        return cards::Krankheitskarte(verbund.ablauf(), program.search, zustand, fenster, fenster);
+        return cards::Krankheitskarte({program.common, program.db, program.search, zustand},
+                                      verbund.ablauf(), fenster, fenster);
     }
 };
 

@@ -29,7 +29,8 @@ struct Treffer : test::SearchFixture {
     Seitenfarben seite1, seite2;
     settings::Options optionen;
     cards::RecordCardState karte;
-    cards::Trefferkontext u{store, state, run, fenster, hitCard, seite1, seite2, fenster};
+    cards::Trefferkontext u{common,  db,      store,  state,  run,
+                            fenster, hitCard, seite1, seite2, fenster};
 
     Treffer() {
         openSet(0, store::kDrogen);
@@ -165,7 +166,7 @@ TEST_F(Treffer, ThePageSwitchTestsBusyFirstAndHoldsTheFlagWhileItRuns) {
         const store::Common& common;
         std::vector<bool> beimZeigenBesetzt;
     } f(common);
-    cards::Trefferkontext v{store, state, run, f, hitCard, seite1, seite2, f};
+    cards::Trefferkontext v{common, db, store, state, run, f, hitCard, seite1, seite2, f};
     f.offen = {int(cards::Fenster::Picker)};
 
     {

@@ -48,7 +48,8 @@ struct PickerTest : test::ProgramFixture {
     PickerTest() { fenster.common = &program.common; }
 
     cards::Picker picker() {
-        return cards::Picker(verbund.ablauf(), program.search, program.options, schritte, fenster);
+        return cards::Picker({program.common, db, program.search, program.options},
+                             verbund.ablauf(), schritte, fenster);
     }
 
     // Opens a kind as the main menu does and shows its first record on the card.
@@ -180,8 +181,8 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
     test::Protokoll karte;
     services.answers = {store::kYes};
     auto records = verbund.ablauf();
-    cards::SCHREIBEN(cards::Schreibbefehl::Entfernen, Karte::Krankheitskarte, records, karte,
-                     karte);
+    cards::SCHREIBEN(cards::Schreibbefehl::Entfernen, Karte::Krankheitskarte, program.common, db,
+                     records, karte, karte);
     EXPECT_EQ(listed(), (Steps{"Gastritis", store::utf8ToCp1252("*Migräne")}));
 
     // A job that rewrote the list's pair while another kind was in force: the list is filled

@@ -263,7 +263,7 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
         db.setzeVonKartei(store::schreibrecht, f.vonKartei);
         db.setzeVonListe(store::schreibrecht, f.vonListe);
         services.answers = {store::kNo};
-        cards::SCHLIESSEN(f.seite, store, suche, fenster, fenster);
+        cards::SCHLIESSEN(f.seite, common, db, store, suche, fenster, fenster);
         EXPECT_EQ(fenster.log, f.log);
         EXPECT_EQ(db.TEXT_GEAENDERT, 0);
         EXPECT_EQ(db.FOKUS_ZURUECK, store::Karte::Keine);
@@ -277,13 +277,13 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
 TEST_F(Schliessen, PageTwoAloneLeavesText27AndBusyOnlyBeeps) {
     fenster.offen = {4};
     db.setzeTextGeaendert(store::schreibrecht, 0);
-    cards::SCHLIESSEN(Karte::Seite2, store, suche, fenster, fenster);
+    cards::SCHLIESSEN(Karte::Seite2, common, db, store, suche, fenster, fenster);
     EXPECT_EQ(std::count(fenster.log.begin(), fenster.log.end(), "Text27 verbergen"), 0);
 
     const store::BusyHold busy(common);
     fenster.log.clear();
     db.FOKUS_ZURUECK = store::Karte::Seite1;
-    cards::SCHLIESSEN(Karte::Seite1, store, suche, fenster, fenster);
+    cards::SCHLIESSEN(Karte::Seite1, common, db, store, suche, fenster, fenster);
     EXPECT_TRUE(fenster.log.empty());
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(db.FOKUS_ZURUECK, store::Karte::Seite1);
@@ -318,7 +318,7 @@ TEST_F(KomplexTest, QuickSearchTestsEveryReadAndReLaysOnlyForShownRecords) {
     }
     RecordingCard karte(db);
     store::RecordStore laden = test::Satzzugang::satzspeicher(common, db, karte, picker);
-    search::SearchRun lauf(state, laden, screen, hitCard, windows);
+    search::SearchRun lauf({common, db, state}, laden, screen, hitCard, windows);
     for (int i = 1; i <= search::BEGRIFF_SLOTS; ++i)
         state.SUCH_BEGRIFF[i].clear();
     state.SUCH_BEGRIFF[1] = "tee";

@@ -131,7 +131,7 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
         const QString pdf = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
         print::Datensatzdruck datensatz(
-            records(), options, druck, {"V e l o r i n  professional  7.0", 0},
+            db, records(), options, druck, {"V e l o r i n  professional  7.0", 0},
             dbArt == store::kKrankheiten ? store::Karte::Krankheitskarte : store::Karte::Seite1);
         QVERIFY(datensatz.DRUCKBEFEHL());
         QVERIFY(services.messages.empty());

@@ -71,7 +71,7 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
 
         druck.printer.setPdfOutput(QFile::encodeName(pdf).toStdString());
         print::Datensatzdruck datensatz(
-            records(), options, druck, {"V e l o r i n  professional  7.0", 0},
+            db, records(), options, druck, {"V e l o r i n  professional  7.0", 0},
             dbArt == store::kKrankheiten ? store::Karte::Krankheitskarte : store::Karte::Seite1);
         return datensatz.DRUCKBEFEHL();
     }

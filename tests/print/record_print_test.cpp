@@ -129,7 +129,7 @@ struct RecordPrintTest : ::testing::Test, test::RecordCardBench {
     }
     const store::PrintJob* druckenAuf(store::Karte karte, std::int16_t komplexSatz = 0) {
         service.printed.clear();
-        Datensatzdruck druck(records(), options, kern, {kTitel, komplexSatz}, karte);
+        Datensatzdruck druck(db, records(), options, kern, {kTitel, komplexSatz}, karte);
         EXPECT_TRUE(druck.DRUCKBEFEHL());
         return service.printed.empty() ? nullptr : &service.printed.back();
     }
@@ -564,7 +564,7 @@ TEST_F(RecordPrintTest, DiseaseHeadingIsTheOnlyUnderlinedText) {
 TEST_F(RecordPrintTest, FailedOrCancelledPrintSendsNothing) {
     set(3, 0, 0, 0);
     service.printOk = false;
-    Datensatzdruck druck(records(), options, kern, {kTitel, 0}, store::Karte::Seite1);
+    Datensatzdruck druck(db, records(), options, kern, {kTitel, 0}, store::Karte::Seite1);
     EXPECT_FALSE(druck.DRUCKBEFEHL());
     EXPECT_EQ(services.texts(), (std::vector<std::string>{
                                     "Fehler 482 - Der Druck auf HP LaserJet ist fehlgeschlagen"}));

@@ -101,8 +101,9 @@ struct ComposerTest : test::RezeptFixture, ArtWechsel {
     }
 
     Rezeptmaske maske() {
-        return Rezeptmaske({r, s, lines, records(), options, screens, karte, *this, nullptr, "T"},
-                           view);
+        return Rezeptmaske(
+            {r, s, lines, common, db, records(), options, screens, karte, *this, nullptr, "T"},
+            view);
     }
 
     // Saves a drug record under its names and reloads the index.
@@ -412,13 +413,13 @@ TEST_F(ComposerTest, FullRecordLooksTheExactNameUpFirst) {
     speichern("Arnika comp.", "Arnica comp.");
     speichern("Arnika", "Arnica");
     auto rec = records();
-    EXPECT_TRUE(satzFinden(rec, "arnika"));
+    EXPECT_TRUE(satzFinden(db, rec, "arnika"));
     EXPECT_EQ(db.SATZ_NR, 3);
-    EXPECT_TRUE(satzFinden(rec, "Arn")); // no exact name: the prefix pass
+    EXPECT_TRUE(satzFinden(db, rec, "Arn")); // no exact name: the prefix pass
     EXPECT_EQ(db.SATZ_NR, 2);
-    EXPECT_TRUE(satzFinden(rec, "ARNICA"));
+    EXPECT_TRUE(satzFinden(db, rec, "ARNICA"));
     EXPECT_EQ(db.SATZ_NR, 3);
-    EXPECT_FALSE(satzFinden(rec, "Kamille"));
+    EXPECT_FALSE(satzFinden(db, rec, "Kamille"));
 
     // PHYTO drugs are looked up without "+", "#" and "'"; the AYURVEDA set keeps them.
     EXPECT_EQ(vollinfoName(" Arnika+#' ", db), "Arnika");
@@ -535,7 +536,7 @@ TEST_F(ComposerTest, TheListScreenWorksOnTheRecordCard) {
 
     db.setzeArt(store::schreibrecht, store::kKrankheiten);
     const std::string vorher = db.datensatzkarte.feld(1);
-    EXPECT_FALSE(satzFinden(rec, "Arnika"));
+    EXPECT_FALSE(satzFinden(db, rec, "Arnika"));
     EXPECT_EQ(db.datensatzkarte.feld(1), vorher);
 }
 

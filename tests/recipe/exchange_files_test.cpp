@@ -22,11 +22,11 @@ struct ExchangeFilesTest : test::RezeptFixture {
 
     bool archivieren() {
         auto rec = records();
-        return rezeptArchivieren(r, s, rec);
+        return rezeptArchivieren(r, s, common, db, rec);
     }
     bool namen(RezeptNamen befehl) {
         auto rec = records();
-        return REZ_NAMEN_WECHSELN(befehl, r, s, rec);
+        return REZ_NAMEN_WECHSELN(befehl, r, s, common, db, rec);
     }
     void lesen(std::int16_t modus) {
         r.ARCHIV_MODUS = modus;

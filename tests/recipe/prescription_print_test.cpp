@@ -80,7 +80,7 @@ struct Rezept : ::testing::Test {
     }
 
     recipe::Patientenrezept rezept() {
-        return {bench.records(), bench.options, druck, fenster, wahl, {}};
+        return {{bench.common, bench.db, bench.options}, bench.records(), druck, fenster, wahl, {}};
     }
 
     // The printed lines of the last document, the opening blank left out.

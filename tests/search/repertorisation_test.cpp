@@ -62,7 +62,8 @@ struct EscPlan {
 
 struct RepertFixture : test::SearchFixture {
     RecordingRepertView repertView;
-    search::Repertorisation repert{state, store, screen, hitCard, windows, repertView};
+    search::Repertorisation repert{{common, db, state}, store, screen, hitCard, windows,
+                                   repertView};
 
     // PHYTO drugs: Kamille matches three keywords below, the others one each; Pfefferminze's
     // inflammation stands on page 2 and Melisse's unrest in the Causa field 6.

@@ -101,8 +101,8 @@ struct SearchScreenTest : test::ProgramFixture {
     app::Switching umschaltung{verbund, screens};
 
     Suchmaske ui() {
-        return Suchmaske(program.search, verbund.ablauf(), program.options,
-                         {maske, karte, fenster, screens, listen}, umschaltung);
+        return Suchmaske({program.common, program.db, program.search}, verbund.ablauf(),
+                         program.options, {maske, karte, fenster, screens, listen}, umschaltung);
     }
 
     // Opens kind 1 or 2 of PHYTO (side 0) or HOM (side 1) for searching.
@@ -612,7 +612,7 @@ TEST_F(SearchScreenTest, LeavingTheScreen) {
     // The card's result count shown by an earlier search goes with the screen.
     test::RecordingHitCard seite1;
     seite1.setText27("12", 0xC0FFC0);
-    Suchmaske(program.search, verbund.ablauf(), program.options,
+    Suchmaske({program.common, program.db, program.search}, verbund.ablauf(), program.options,
               {maske, seite1, fenster, screens, listen}, umschaltung)
         .abbrechen();
     EXPECT_FALSE(seite1.text27Sichtbar);

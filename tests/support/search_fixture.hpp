@@ -144,7 +144,7 @@ struct SearchFixture : RecordFixture {
     RecordingSearchScreen screen;
     RecordingHitCard hitCard;
     RecordingSearchWindows windows;
-    search::SearchRun run{state, store, screen, hitCard, windows};
+    search::SearchRun run{{common, db, state}, store, screen, hitCard, windows};
     std::int16_t letzterSatz = 1;
 
     SearchFixture() { common.clock = &clock; }

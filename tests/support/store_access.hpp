@@ -14,7 +14,7 @@ struct Satzzugang {
                  store::PickerView& picker, std::optional<store::Herkunft> herkunft = std::nullopt,
                  store::Speicherung speicherung = store::Speicherung::Dauerhaft,
                  store::Grossschrift grossschrift = store::Grossschrift::Aus) {
-        return {{}, herkunft, common, db, card, picker, speicherung, grossschrift};
+        return {{}, herkunft, common, db, card, picker, {speicherung, grossschrift}};
     }
 };
 

@@ -794,7 +794,8 @@ struct DemoRepertorisation : velorin::test::SearchFixture {
         void setCommand3Farbe(std::uint32_t) override {}
         void listenPlatzLoeschen() override {}
     } ansicht;
-    velorin::search::Repertorisation repert{state, store, screen, hitCard, windows, ansicht};
+    velorin::search::Repertorisation repert{
+        {common, db, state}, store, screen, hitCard, windows, ansicht};
 
     void SetUp() override {
         ASSERT_EQ(generatorLaufen(dir.path()), 0);

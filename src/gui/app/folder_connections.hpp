@@ -57,6 +57,8 @@ class KartenAnschluss : public cards::ui::KartenUmfeld, public search::ui::SuchU
   public:
     // What "&PatRezept" works on besides the windows.
     struct Zustand {
+        store::Common& common;
+        store::Database& db;
         const settings::Options& options;
         Karteibefehle& kartei; // the patient the pick hands over forgotten
         std::function<store::RecordStore(store::Herkunft)> satzquelle;
@@ -82,8 +84,9 @@ class KartenAnschluss : public cards::ui::KartenUmfeld, public search::ui::SuchU
     }
     void nachschlagenZurueck() override { umschaltung(w).vollinfoZurueck(); }
     bool patientenRezept(store::Karte seite) override {
-        return app::ui::patientenRezept(z.satzquelle(store::Herkunft::Druck), z.options, w.druck(),
-                                        w.editorTexte(), z.kartei, w.form9(), seite);
+        return app::ui::patientenRezept(z.common, z.db, z.satzquelle(store::Herkunft::Druck),
+                                        z.options, w.druck(), w.editorTexte(), z.kartei, w.form9(),
+                                        seite);
     }
     void merklisteZeigen() override { w.form6().merklisteZeigen(); }
     void merklisteGekuerzt() override { w.form6().merklisteGekuerzt(); }

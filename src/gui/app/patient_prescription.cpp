@@ -29,12 +29,12 @@ class Kartenwahl : public recipe::PatientenWahl {
 
 } // namespace
 
-bool patientenRezept(store::RecordStore records, const settings::Options& options,
-                     print::Druck& druck, const texts::EditorTexte& editoren,
-                     Karteibefehle& kartei, patients::ui::Form9& form9, store::Karte seite) {
+bool patientenRezept(store::Common& common, store::Database& db, store::RecordStore records,
+                     const settings::Options& options, print::Druck& druck,
+                     const texts::EditorTexte& editoren, Karteibefehle& kartei, patients::ui::Form9& form9, store::Karte seite) {
     Kartenwahl wahl(kartei, form9);
     platform::QtBusyPointer zeiger(false);
-    recipe::Patientenrezept rezept(std::move(records), options, druck, zeiger, wahl,
+    recipe::Patientenrezept rezept({common, db, options}, std::move(records), druck, zeiger, wahl,
                                    editoren.rezeptkopf());
     return rezept.PATREZEPT_BEFEHL(seite);
 }

@@ -24,8 +24,8 @@ namespace velorin::app::ui {
 // with the header of the editors' current texts. False when it beeped (busy, or a cross
 // look-up shown); true when it ran, and the caller puts the focus into the page's first box.
 // The patient is picked on form9, whose commands forget it again.
-bool patientenRezept(store::RecordStore records, const settings::Options& options,
-                     print::Druck& druck, const texts::EditorTexte& editoren,
-                     Karteibefehle& kartei, patients::ui::Form9& form9, store::Karte seite);
+bool patientenRezept(store::Common& common, store::Database& db, store::RecordStore records,
+                     const settings::Options& options, print::Druck& druck,
+                     const texts::EditorTexte& editoren, Karteibefehle& kartei, patients::ui::Form9& form9, store::Karte seite);
 
 } // namespace velorin::app::ui

@@ -85,7 +85,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       abrechnungsbefehle_(std::make_unique<Abrechnungsbefehle>(program)),
       busyPointer_(std::make_unique<platform::QtBusyPointer>(false)),
       kartenAnschluss_(std::make_unique<KartenAnschluss>(
-          KartenAnschluss::Zustand{program.options, *karteibefehle_, satzquelle(verbund_)}, *this)),
+          KartenAnschluss::Zustand{program.common, program.db, program.options, *karteibefehle_, satzquelle(verbund_)}, *this)),
       suchumschaltung_(std::make_unique<Suchumschaltung>(*this)),
       rezeptAnschluss_(std::make_unique<RezeptAnschluss>(*this)),
       karteiAnschluss_(std::make_unique<KarteiAnschluss>(*this)),

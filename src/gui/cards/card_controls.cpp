@@ -186,8 +186,8 @@ bool datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
     d.common.ESC_ABBRUCH = 0;
     if (d.common.besetzt()) return false;
     nullsprech();
-    print::Datensatzdruck(d.records(store::Herkunft::Druck), d.options, druck, std::move(werte),
-                          karte)
+    print::Datensatzdruck(d.db, d.records(store::Herkunft::Druck), d.options, druck,
+                          std::move(werte), karte)
         .DRUCKBEFEHL();
     return true;
 }

@@ -252,7 +252,8 @@ void Form18::boxenVerbinden() {
 Form18::~Form18() = default;
 
 Krankheitskarte Form18::karte(store::Herkunft herkunft) {
-    return Krankheitskarte(d.records(herkunft), d.search, zustand_, kartenSchritte, *this);
+    return Krankheitskarte({d.common, d.db, d.search, zustand_}, d.records(herkunft),
+                           kartenSchritte, *this);
 }
 
 std::string Form18::box(int k) const {

@@ -186,12 +186,12 @@ void Feldbearbeitung::fensterTaste(int& keyCode) {
         auto records = d.records(kartenbefehl());
         recipe::REZ_NAMEN_WECHSELN(befehl == Tastenbefehl::RezeptF6 ? recipe::RezeptNamen::F6
                                                                     : recipe::RezeptNamen::F7,
-                                   d.rezept, d.search, records);
+                                   d.rezept, d.search, d.common, d.db, records);
         break;
     }
     case Tastenbefehl::Grossklein: {
         auto records = d.records(kartenbefehl());
-        F9_GROSS_KLEIN(d.common, records);
+        F9_GROSS_KLEIN(d.common, d.db, records);
     } break;
     case Tastenbefehl::Schrift:
         dienste.fensterlayout().TASTE_F3(layoutFensterDer(karte_));

@@ -125,8 +125,9 @@ void RecordCards::mitKontext(const std::function<void(Trefferkontext&)>& schritt
 void RecordCards::mitKontext(store::Herkunft herkunft,
                              const std::function<void(Trefferkontext&)>& schritt) {
     auto records = d.records(herkunft);
-    search::SearchRun lauf(d.search, records, umfeld.suchmaske(), *this, *this);
-    Trefferkontext u{records, d.search, lauf, *this, *this, *form3_, *form4_, kartenSchritte};
+    search::SearchRun lauf({d.common, d.db, d.search}, records, umfeld.suchmaske(), *this, *this);
+    Trefferkontext u{d.common, d.db,  records, d.search, lauf,
+                     *this,    *this, *form3_, *form4_,  kartenSchritte};
     schritt(u);
 }
 
@@ -173,7 +174,8 @@ void RecordCards::rezeptNamen() {
     store::BusyHold busy(d.common);
     d.common.ESC_ABBRUCH = 0;
     auto records = d.records(store::Herkunft::Datensatzkarte);
-    if (recipe::REZ_NAMEN_WECHSELN(recipe::RezeptNamen::Knopf, d.rezept, d.search, records))
+    if (recipe::REZ_NAMEN_WECHSELN(recipe::RezeptNamen::Knopf, d.rezept, d.search, d.common, d.db,
+                                   records))
         form3_->box1Fokus();
 }
 
@@ -292,22 +294,22 @@ void RecordCards::setKrankheitskarte(Form18* karte) {
 
 void RecordCards::schreiben(Schreibbefehl befehl, Karte karte) {
     auto records = d.records(herkunft(karte));
-    SCHREIBEN(befehl, karte, records, kartenSchritte, *this);
+    SCHREIBEN(befehl, karte, d.common, d.db, records, kartenSchritte, *this);
 }
 
 void RecordCards::neuAnlegen(Karte karte) {
     auto records = d.records(herkunft(karte));
-    NEU_ANLEGEN(karte, records, d.search, kartenSchritte, *this);
+    NEU_ANLEGEN(karte, d.common, d.db, records, d.search, kartenSchritte, *this);
 }
 
 void RecordCards::zurueck(Karte seite) {
     auto records = d.records(store::Herkunft::Datensatzkarte);
-    ZURUECK(seite, records, d.search, d.options, kartenSchritte, *this);
+    ZURUECK(seite, d.common, d.db, records, d.search, d.options, kartenSchritte, *this);
 }
 
 void RecordCards::zurueckKrankheit() {
     auto records = d.records(store::Herkunft::Krankheitskarte);
-    ZURUECK_KRANKHEIT(records, d.search, d.options, kartenSchritte, *this);
+    ZURUECK_KRANKHEIT(d.common, d.db, records, d.search, d.options, kartenSchritte, *this);
 }
 
 RecordCards::~RecordCards() = default;
@@ -326,7 +328,7 @@ QWidget* RecordCards::eigenesFenster(Fenster fenster) const {
 
 void RecordCards::schliessen(Karte seite) {
     auto records = d.records(store::Herkunft::Datensatzkarte);
-    SCHLIESSEN(seite, records, d.search, kartenSchritte, *this);
+    SCHLIESSEN(seite, d.common, d.db, records, d.search, kartenSchritte, *this);
 }
 
 void RecordCards::entladen() {
@@ -393,7 +395,7 @@ void RecordCards::knopfTexte(Karte seite) {
 
 void RecordCards::umschaltSuch(Karte seite) {
     auto records = d.records(store::Herkunft::Suchmaske);
-    search::SearchRun lauf(d.search, records, umfeld.suchmaske(), *this, *this);
+    search::SearchRun lauf({d.common, d.db, d.search}, records, umfeld.suchmaske(), *this, *this);
     UMSCHALT_SUCH(seite, lauf, d.search, d.db, d.options, *this, seitenFenster(seite), d.common);
 }
 
@@ -459,7 +461,7 @@ void RecordCards::FELDER_8_BIS_18_ZEIGEN() {
     // A fill inside a step of the record card, which put in force what it works on (the busy
     // flag held: the origin puts nothing in force under it).
     auto records = d.records(store::Herkunft::Datensatzkarte);
-    cards::FELDER_8_BIS_18_ZEIGEN(records);
+    cards::FELDER_8_BIS_18_ZEIGEN(d.db, records);
 }
 
 // --- store::CardView ---

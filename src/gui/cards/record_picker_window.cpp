@@ -156,7 +156,8 @@ void Form2::verbinden() {
 Form2::~Form2() = default;
 
 Picker Form2::picker() {
-    return Picker(d.records(store::Herkunft::Picker), d.search, d.options, kartenSchritte, *this);
+    return Picker({d.common, d.db, d.search, d.options}, d.records(store::Herkunft::Picker),
+                  kartenSchritte, *this);
 }
 
 void Form2::Form_Load() {
