@@ -244,8 +244,11 @@ void RecordCards::vollinfo(std::int16_t ziel) {
 }
 
 void RecordCards::datensatzKopieren() {
-    if (const auto text =
-            DATENSATZ_KOPIE(store::kartenArt(d.db, Karte::Seite1).dbArt, d.db.datensatzkarte))
+    const std::int16_t art = store::kartenArt(d.db, Karte::Seite1).dbArt;
+    if (art != store::kRezepturen && art != store::kArzneimittel) return;
+    // The card's fields taken from the screen first: the name copy gives the name copied here.
+    d.records(store::Herkunft::Datensatzkarte).FELDER_AUS_MASKE();
+    if (const auto text = DATENSATZ_KOPIE(art, d.db.datensatzkarte))
         platform::putClipboardText(platform::fromCp1252(*text));
 }
 
