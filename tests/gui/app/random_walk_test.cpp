@@ -107,7 +107,22 @@ struct Karte {
     // mask showed them), the user's edits and the program's fills over them; trimmed,
     // Windows-1252, field k at index k.
     store::Felder soll{};
-    bool bearbeitet = false; // the user typed into it since it was read or saved
+    // The record as read or last saved (a new card's as its mask showed it): what a box left is
+    // compared with.
+    store::Felder gelesen{};
+    // The change test found an edit: a box left (or handed to a command) with another text than
+    // the record's as read, since it was read or saved or a question dropped the edits.
+    bool bearbeitet = false;
+    // A box typed into and not left yet: its field and text, tested when the next step leaves
+    // the box or hands it to a command, unless that step types into the same box again.
+    QPointer<platform::RichTextField> offenBox;
+    int offenFeld = 0;
+    std::string offenText;
+    void offenLeeren() {
+        offenBox = nullptr;
+        offenFeld = 0;
+        offenText.clear();
+    }
     // A recipe or finished medicine with the maker's tag in field 3: no save, no question.
     bool geschuetzt = false;
     QPointer<platform::RichTextField> box; // a box holding the user's edit, if any
@@ -141,6 +156,7 @@ struct Wirkung {
     int tippt = -1; // typing into this card
     QPointer<platform::RichTextField> box;
     QString text;
+    bool verlassen = false;       // and the box left after it
     std::vector<int> fuellFelder; // the record card's fields a fill of the program writes
     bool fuellt = false;          // a fill by the program (F6, F7, F9, "< dt-lat >")
     QString pdf;                  // a print into this file
@@ -191,7 +207,6 @@ class Lauf : public QObject {
     Bestand bestand;
     Karte karten[2];
     QString pickerDatei; // the data file the shown picker lists
-    int pickerFeld = 1;  // and the field whose names it lists (1, or 3 for the other language)
     Wahl* wahl = nullptr;
     Wirkung w;
     QStringList protokoll; // the step as taken, for the report
@@ -569,6 +584,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              l.w.tippt = karteVon(l, fenster);
              l.w.box = box;
              l.w.text = text;
+             l.w.verlassen = verlassen;
              if (verlassen) boxen[k == 1 ? 1 : 0]->setFocus();
          }},
         {"card button", 4, [](L& l) { return !kartenFenster(l).empty(); },
@@ -982,8 +998,13 @@ class Pruefung {
         druckAbwarten();
         const Bestand neu = Bestand::lesen(l.u.daten.path());
         const Unterschied u = Unterschied::zwischen(l.bestand, neu);
-        const bool ja = l.antwortKnoepfe.contains("&Ja");
-        Fehler f = saetzePruefen(u, neu, ja);
+        // The edits a step before left in their boxes are tested as this step leaves them or
+        // hands them to its command; then the step's questions are the edited cards'.
+        for (int k : {kBibliothek, kKrankheit})
+            if (!(l.w.tippt == k && l.w.box && l.w.box == l.karten[k].offenBox))
+                aenderungTesten(l.karten[k]);
+        antwortenZuordnen();
+        Fehler f = saetzePruefen(u, neu);
         if (!f) f = jobPruefen(neu);
         if (!f) {
             const QStringList gestalt = neu.gestalt();
@@ -1010,8 +1031,66 @@ class Pruefung {
         return false;
     }
 
+    // The change test of a box left (or handed to a command): an edit where its text is not the
+    // record's as read; a text typed back to it is none.
+    static void aenderungTesten(Karte& karte) {
+        if (karte.offenFeld > 0 &&
+            karte.offenText !=
+                test::feldVergleich(karte.gelesen[static_cast<std::size_t>(karte.offenFeld)]))
+            karte.bearbeitet = !karte.geschuetzt;
+        karte.offenLeeren();
+    }
+
+    // The step's messages by card: each save question ("... speichern?", or for a card without
+    // a name "... Ihre Eingaben verwerfen?") begins the messages of one card's question. Where
+    // the step asks one card they are all its own; where it asks both, each card is asked that
+    // the change test found edited, in the program's order, the record card first.
+    void antwortenZuordnen() {
+        std::vector<std::vector<std::pair<QString, QString>>> fragen;
+        for (qsizetype i = 0; i < l.meldungsTexte.size() && i < l.antwortKnoepfe.size(); ++i) {
+            const QString& t = l.meldungsTexte[i];
+            if (t.contains("speichern?") || t.contains("verwerfen?")) fragen.emplace_back();
+            if (!fragen.empty()) fragen.back().push_back({t, l.antwortKnoepfe[i]});
+        }
+        std::vector<int> karten[2]; // the questions of each card
+        const auto alle = [&](int k) {
+            for (std::size_t i = 0; i < fragen.size(); ++i)
+                karten[k].push_back(static_cast<int>(i));
+        };
+        if (l.w.fragt >= 0) {
+            alle(l.w.fragt);
+        } else if (fragen.size() >= 2) {
+            karten[kBibliothek].push_back(0);
+            for (std::size_t i = 1; i < fragen.size(); ++i)
+                karten[kKrankheit].push_back(static_cast<int>(i));
+        } else if (fragen.size() == 1) {
+            const bool b = l.karten[kBibliothek].bearbeitet, d = l.karten[kKrankheit].bearbeitet;
+            if (b || !d) karten[kBibliothek].push_back(0);
+            // Neither edited as the model knows it: either card may have been asked.
+            if (d && !b) karten[kKrankheit].push_back(0);
+            if (!b && !d) karten[kKrankheit].push_back(0);
+        }
+        for (int k : {kBibliothek, kKrankheit}) {
+            ja_[k] = gesichert_[k] = verworfen_[k] = false;
+            for (int i : karten[k]) {
+                const auto& frage = fragen[static_cast<std::size_t>(i)];
+                const bool speichern = frage.front().first.contains("speichern?");
+                const QString& antwort = frage.front().second;
+                // "Ja" to saving; "Nein" to overwriting a namesake after it writes nothing.
+                const bool abgelehnt =
+                    std::any_of(frage.begin() + 1, frage.end(), [](const auto& m) {
+                        return m.first.contains("überschreiben?") && m.second == "&Nein";
+                    });
+                ja_[k] = ja_[k] || (speichern && antwort == "&Ja");
+                gesichert_[k] = gesichert_[k] || (speichern && antwort == "&Ja" && !abgelehnt);
+                verworfen_[k] = verworfen_[k] || (speichern && antwort == "&Nein") ||
+                                (!speichern && antwort == "&Ja");
+            }
+        }
+    }
+
     // Every record that changed: the job's own, or the one save's of a card allowed to save.
-    Fehler saetzePruefen(const Unterschied& u, const Bestand& neu, bool ja) {
+    Fehler saetzePruefen(const Unterschied& u, const Bestand& neu) {
         for (const QString& d : u.gekommen + u.gegangen)
             if (!jobDatei(d) && !(l.w.job == 1 && Bestand::art(d) == l.w.jobArt))
                 return {"file", QString("%1 %2").arg(d, u.gekommen.contains(d) ? "came" : "went")};
@@ -1031,7 +1110,7 @@ class Pruefung {
                 return {"foreign record", datei + "'s count changed without a record"};
         gespeichert_[0] = gespeichert_[1] = -1;
         for (const auto& [datei, aenderungen] : daten) {
-            if (const Fehler f = saveErlaubt(datei, aenderungen, neu, ja); !!f) return f;
+            if (const Fehler f = saveErlaubt(datei, aenderungen, neu); !!f) return f;
         }
         for (const QString& index : indexe) {
             bool paar = false;
@@ -1061,7 +1140,7 @@ class Pruefung {
     // by a "Speichern" a slot the slot rule gives its name; every field as the card's record
     // holds it.
     Fehler saveErlaubt(const QString& datei, const std::vector<test::Aenderung>& aenderungen,
-                       const Bestand& neu, bool ja) {
+                       const Bestand& neu) {
         QStringList geaendert;
         for (const auto& a : aenderungen)
             geaendert << QString("record %1 '%2' -> '%3'").arg(a.satz).arg(a.vorher, a.nachher);
@@ -1072,8 +1151,8 @@ class Pruefung {
         for (int k : {kBibliothek, kKrankheit}) {
             const Karte& karte = l.karten[k];
             const bool befehl = l.w.schreibt == k;
-            // A "Ja" saves the card whose question the step asks.
-            if (!befehl && !(ja && (l.w.fragt < 0 || l.w.fragt == k))) continue;
+            // A "Ja" to its own save question saves the card.
+            if (!befehl && !ja_[k]) continue;
             if (karte.datei != datei) continue;
             const auto wie = befehl ? l.w.wie : Wirkung::Speichern;
             const bool entfernen =
@@ -1108,11 +1187,11 @@ class Pruefung {
                                l.karten[k].datei.isEmpty() ? "?" : l.karten[k].datei,
                                platzText(l.karten[k].plaetze),
                                l.karten[k].verloren ? " (lost by a job)" : "");
-        return {
-            "foreign record",
-            QString("%1 - not a save of %2%3")
-                .arg(was, karten.join(" or "),
-                     l.w.schreibt >= 0 || ja ? "" : " (no save command or \"Ja\" in the step)")};
+        return {"foreign record", QString("%1 - not a save of %2%3")
+                                      .arg(was, karten.join(" or "),
+                                           l.w.schreibt >= 0 || ja_[0] || ja_[1]
+                                               ? ""
+                                               : " (no save command or \"Ja\" in the step)")};
     }
 
     static QString platzText(const std::set<int>& p) {
@@ -1173,14 +1252,17 @@ class Pruefung {
         karte.bearbeitet = false;
         karte.box = nullptr;
         karte.getippt.clear();
+        karte.offenLeeren();
         karte.geschuetzt = false;
         const Satzdatei* d = neu.datei(datei);
         if (plaetze.empty() || !d) {
             karte.nameGelesen.clear();
+            karte.gelesen = karte.soll;
             return;
         }
         karte.nameGelesen = d->name(*plaetze.begin());
         karte.soll = d->felder(*plaetze.begin());
+        karte.gelesen = karte.soll;
         // The maker's tag, put together from its codes as the program does.
         static const std::string marke = {86, 69, 76, 79, 82, 45, 72, 80};
         const int art = Bestand::art(datei);
@@ -1190,7 +1272,7 @@ class Pruefung {
     // A new card of a file: its record as its mask shows it.
     void neuBinden(int k, const QString& datei) {
         binden(k, datei, {}, l.bestand);
-        l.karten[k].soll = l.angezeigt(k);
+        l.karten[k].soll = l.karten[k].gelesen = l.angezeigt(k);
     }
 
     // The records of files that a card shows, field by field, and that bear the name looked for.
@@ -1250,7 +1332,7 @@ class Pruefung {
                 neuBinden(k, v.dateien.value(0));
             } else {
                 binden(k, v.dateien.value(0), {}, neu);
-                karte.soll = {};
+                karte.soll = karte.gelesen = {};
                 if (const int f = Lauf::abweichung(k, l.angezeigt(k), karte.soll))
                     return {"new card", QString("the new %1 card on %2 shows field %3 '%4'")
                                             .arg(kartenWort(k), v.dateien.value(0))
@@ -1267,7 +1349,7 @@ class Pruefung {
             const Herkunft h = *karte.herkunft;
             if (h.plaetze.empty() && gezeigt.isEmpty()) {
                 binden(k, h.datei, {}, neu);
-                karte.soll = {};
+                karte.soll = karte.gelesen = {};
                 gebunden = true;
                 return {};
             }
@@ -1280,7 +1362,7 @@ class Pruefung {
             }
             if (n == 0 && gezeigt.isEmpty() && l.meldungen > 0) { // gone from its files: said so
                 binden(k, h.datei, {}, neu);
-                karte.soll = {};
+                karte.soll = karte.gelesen = {};
                 gebunden = true;
                 return {};
             }
@@ -1345,8 +1427,10 @@ class Pruefung {
             bool gebunden = false;
             // A "Ja" to the save question of a job saves the card before the job rewrites the
             // card's file: the card's record is the saved one, found by its name after the job.
+            // A save that wrote nothing (an overwrite of a namesake refused) stops the job and
+            // keeps the card as it was.
             if (gespeichert_[k] <= 0 && w.job && karte.bearbeitet && !karte.datei.isEmpty() &&
-                this->jobDatei(karte.datei) && gesichert() && (w.fragt < 0 || w.fragt == k)) {
+                this->jobDatei(karte.datei) && gesichert_[k] && geaendert.count(karte.datei)) {
                 const std::set<int> plaetze =
                     neu.plaetze(karte.datei, utf8(test::feldVergleich(karte.soll[1])));
                 if (plaetze.size() == 1) {
@@ -1371,13 +1455,19 @@ class Pruefung {
                 }
             }
             // The edit typed, and the fields a fill of the program wrote: as the boxes show them.
+            // The typed box is tested when it is left; typing that the box refuses (a card of
+            // the search's hits) changes nothing.
             if (w.tippt == k && w.box) {
                 if (const int f = l.feldVon(w.box)) {
                     std::string& feld = karte.soll[static_cast<std::size_t>(f)];
                     const std::string getippt = test::feldVergleich(w.box->text());
-                    // Typing that the box refuses (a card of the search's hits) changes nothing.
-                    if (getippt != test::feldVergleich(feld)) karte.bearbeitet = !karte.geschuetzt;
+                    if (getippt != test::feldVergleich(feld) || w.box == karte.offenBox) {
+                        karte.offenBox = w.box;
+                        karte.offenFeld = f;
+                        karte.offenText = getippt;
+                    }
                     feld = getippt;
+                    if (w.verlassen) aenderungTesten(karte);
                 }
             }
             if (k == kBibliothek && l.sichtbar(k)) {
@@ -1423,7 +1513,7 @@ class Pruefung {
                             .arg(kartenWort(k), l.kartenName(k))};
             // A question answered so that the edits go ("Nein" to saving them, "Ja" to
             // dropping those of a card without a name) ends them: nothing asks again.
-            if (verworfen() && (l.w.fragt < 0 || l.w.fragt == k)) karte.bearbeitet = false;
+            if (verworfen_[k]) karte.bearbeitet = false;
             // Else the card shows its record as the model holds it.
             if (!gebunden && l.sichtbar(k)) {
                 if (const Fehler f = gleichPruefen(k, neu, jobDatei); !!f) return f;
@@ -1439,26 +1529,6 @@ class Pruefung {
                            [](const QString& t) { return t.contains("nicht gefunden"); });
     }
 
-    // Whether a save question of the step was answered "Ja".
-    bool gesichert() const {
-        for (qsizetype i = 0; i < l.meldungsTexte.size() && i < l.antwortKnoepfe.size(); ++i)
-            if (l.meldungsTexte[i].contains("speichern?") && l.antwortKnoepfe[i] == "&Ja")
-                return true;
-        return false;
-    }
-
-    // Whether a save question of the step was answered so that the edits go.
-    bool verworfen() const {
-        for (qsizetype i = 0; i < l.meldungsTexte.size() && i < l.antwortKnoepfe.size(); ++i) {
-            const QString& t = l.meldungsTexte[i];
-            const QString& a = l.antwortKnoepfe[i];
-            if ((t.contains("speichern?") && a == "&Nein") ||
-                (t.contains("verwerfen") && a == "&Ja"))
-                return true;
-        }
-        return false;
-    }
-
     // A shown card that no step filled anew shows the record as the model holds it; it may show
     // its record as its file holds it where a question dropped the edits, a job rewrote the file,
     // or it comes back after it was hidden.
@@ -1472,8 +1542,9 @@ class Pruefung {
             d && !karte.plaetze.empty() &&
             Lauf::abweichung(k, gezeigt, d->felder(*karte.plaetze.begin())) == 0;
         if (alsGelesen && (l.meldungen > 0 || jobDatei || !sichtbar_[k])) {
-            karte.soll = gezeigt;
+            karte.soll = karte.gelesen = gezeigt;
             karte.bearbeitet = false;
+            karte.offenLeeren();
             return {};
         }
         return {"card record",
@@ -1517,8 +1588,16 @@ class Pruefung {
         return {};
     }
 
-    // A shown picker lists the names of the file it shows: the file found by its list where it
-    // opened or turned, and that file's names as they are now afterwards.
+    // The name column a picker lists a file in, by the set the file belongs to, whatever set is
+    // active: the Latin names (field 3) of the HOM single remedies, field 1 of every other file.
+    // The walk never turns a list's language, and the first column is every set's own.
+    static int spalte(const QString& datei) {
+        return datei.compare("DATV1.HOM", Qt::CaseInsensitive) == 0 ? 3 : 1;
+    }
+
+    // A shown picker lists the names of the file it shows, in the name column of that file's
+    // set: the file found by its list where it opened or turned, and that file's names as they
+    // are now afterwards.
     Fehler pickerPruefen(const Bestand& neu) {
         if (!l.form2.isVisible()) {
             l.pickerDatei.clear();
@@ -1533,19 +1612,15 @@ class Pruefung {
             for (const auto& [name, d] : neu.dateien) {
                 if (!Bestand::datenDatei(name) || name.endsWith(".UPM", Qt::CaseInsensitive))
                     continue;
-                for (const int feld : {1, 3}) {
-                    QStringList namen = d.namen(feld);
-                    namen.sort();
-                    if (namen != liste) continue;
-                    if (gefunden.isEmpty() || Bestand::art(name) == l.w.pickerArt) {
-                        gefunden = name;
-                        l.pickerFeld = feld;
-                    }
-                }
+                QStringList namen = d.namen(spalte(name));
+                namen.sort();
+                if (namen != liste) continue;
+                if (gefunden.isEmpty() || Bestand::art(name) == l.w.pickerArt) gefunden = name;
             }
             if (gefunden.isEmpty())
                 return {"picker",
-                        QString("the picker \"%1\" lists %2 names (%3...) of no record file")
+                        QString("the picker \"%1\" lists %2 names (%3...) of no record file in "
+                                "its set's name column")
                             .arg(l.form2.windowTitle())
                             .arg(liste.size())
                             .arg(liste.mid(0, 4).join(", "))};
@@ -1553,7 +1628,7 @@ class Pruefung {
             return {};
         }
         const Satzdatei* d = neu.datei(l.pickerDatei);
-        QStringList namen = d ? d->namen(l.pickerFeld) : QStringList();
+        QStringList namen = d ? d->namen(spalte(l.pickerDatei)) : QStringList();
         namen.sort();
         if (namen == liste) return {};
         QStringList nurListe, nurDatei;
@@ -1714,6 +1789,10 @@ class Pruefung {
     QString pickerDatei_;
     int gespeichert_[2] = {-1, -1};
     QString gespeicherteDatei_[2];
+    // By card: a "Ja" to its save question; that save not refused; its edits dropped.
+    bool ja_[2] = {false, false};
+    bool gesichert_[2] = {false, false};
+    bool verworfen_[2] = {false, false};
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1849,6 +1928,104 @@ class RandomWalkTest : public QObject {
             {"menu", {"mArznAnleg"}, {"&Nein"}},
             {"type", {"Form3", "1", " m75", "not left", "replace"}},
             {"card button", {"Form3", "PatRezept"}, {"&Ja"}},
+        };
+        // A box typed back to the record as read before it is left is no edit: nothing asks.
+        QTest::newRow("a box typed back to the saved text, the card filled anew")
+            << std::vector<Schritt>{
+                   {"menu", {"mKrankBearb"}},
+                   {"picker row", {"Bronchitis"}},
+                   {"type",
+                    {"Form18", "2", "Zweite", "not left", "replace"},
+                    {},
+                    17768522352964168684ULL,
+                    true},
+                   {"card button", {"Form18", "&Neuwahl"}, {"&Ja"}},
+                   {"type", {"Form18", "2", "Erste", "not left", "replace"}},
+                   {"type", {"Form18", "2", "Zweite", "left", "replace"}},
+                   {"close box", {"Form18"}},
+                   {"menu", {"mKrankAnleg"}, {}, 16548477765141814654ULL, true},
+               };
+        QTest::newRow("a name typed back to the one read, another record opened")
+            << std::vector<Schritt>{
+                   {"menu", {"mDrogBearb"}, {}, 9164806070910427706ULL, true},
+                   {"set switch under a card", {"panel 18"}, {"OK"}},
+                   {"picker name", {"deleted", "*Huflattich"}},
+                   {"card button", {"Form3", "&TCM"}},
+                   {"close box", {"Form19"}},
+                   {"type", {"Form3", "1", "name of another", "Fang Feng", "not left", "replace"}},
+                   {"type", {"Form3", "1", "name of another", "Dang Gui", "left", "replace"}},
+                   {"menu", {"mRezBearb"}},
+                   {"picker name",
+                    {"existing", "*Ma Huang Tang"},
+                    {},
+                    14324727113966939285ULL,
+                    true},
+               };
+        // "Ja" to a job's save question whose save then declines to overwrite a namesake
+        // writes nothing: the job stops and the card keeps its edits.
+        QTest::newRow("a job's save refused over a namesake") << std::vector<Schritt>{
+            {"menu", {"mRezAnleg"}},
+            {"type", {"Form3", "14", " m75", "not left", "replace"}},
+            {"set switch under a card", {"panel 17"}, {"&Ja", "OK"}, 11406635689248665788ULL, true},
+            {"type", {"Form3", "1", "name of another", "Triphala", "not left", "replace"}},
+            {"convert window", {"panel 1"}, {"&Ja", "&Nein"}, 4316663874170473110ULL, true},
+        };
+        // One step asks both cards, the record card first: its "Nein" and the disease card's
+        // "Ja" are each its own.
+        QTest::newRow("a job asking both cards, Nein then Ja") << std::vector<Schritt>{
+            {"patient card"},
+            {"patient look-up", {"4", "name", "Prellung"}},
+            {"patient look-up", {"2", "none"}, {"OK"}},
+            {"close box", {"Form18"}},
+            {"menu", {"mRezAnleg"}},
+            {"set switch under a card", {"panel 17"}, {"OK"}, 6888108642687113925ULL, true},
+            {"patient look-up", {"4", "name", "Bronchitis"}},
+            {"patient look-up", {"1", "name", "Thymian"}},
+            {"card button", {"Form3", "&Zurück"}},
+            {"type", {"Form18", "6", " m75", "not left", "replace"}},
+            {"patient look-up", {"1", "name", "Shatavari"}},
+            {"type", {"Form3", "5", "Zweite", "left", "replace"}, {}, 4665289854143716830ULL, true},
+            {"convert window", {"panel 5"}, {"&Nein", "&Ja", "OK"}},
+        };
+        // A picker's list refilled after the update window switched the set under it lists
+        // its own files in the name column of their set.
+        QTest::newRow("the PHYTO drugs' list refilled after a HOM merge") << std::vector<Schritt>{
+            {"menu", {"mDrogAnleg"}},
+            {"set switch under a card", {"family option"}},
+            {"menu", {"mDrogBearb"}},
+            {"set switch under a card", {"panel 18"}, {"OK"}, 4294042466910041990ULL, true},
+            {"convert window", {"panel 10"}, {"OK"}},
+            {"picker name", {"new", "Zweite"}},
+        };
+        QTest::newRow("the PHYTO drugs' list refilled under HOM, from the recipes' picker")
+            << std::vector<Schritt>{
+                   {"menu", {"mRezBearb"}},
+                   {"set switch under a card", {"family option"}},
+                   {"set switch under a card", {"panel 18"}, {"OK"}, 14177583448858713889ULL, true},
+                   {"picker name", {"new", "Zweite"}, {}, 15989539007464835940ULL, true},
+               };
+        QTest::newRow("the PHYTO drugs' list refilled under HOM, from the drugs' picker")
+            << std::vector<Schritt>{
+                   {"menu", {"mDrogBearb"}},
+                   {"set switch under a card",
+                    {"family option"},
+                    {},
+                    12533637902519510723ULL,
+                    true},
+                   {"set switch under a card", {"panel 18"}, {"OK"}},
+                   {"picker name", {"new", "Zweite"}, {}, 8144801069573755720ULL, true},
+               };
+        QTest::newRow("the HOM single remedies' list refilled under PHYTO") << std::vector<Schritt>{
+            {"patient card"},
+            {"patient look-up", {"4", "name", "Migräne"}},
+            {"patient look-up", {"1", "name", "Baldrian"}, {}, 2073007827655527113ULL, true},
+            {"close box", {"Form18"}},
+            {"set switch under a card", {"family option"}},
+            {"menu", {"mDrogAnleg"}, {}, 13666085281612148064ULL, true},
+            {"card button", {"Form3", "&HOM"}},
+            {"menu", {"mDrogBearb"}, {}, 5605423194532755640ULL, true},
+            {"set switch under a card", {"panel 17"}, {"OK"}},
+            {"picker name", {"new", "Test"}, {}, 14941935325780565183ULL, true},
         };
     }
     void fixedWalks() {
