@@ -159,6 +159,7 @@ struct Wirkung {
     bool verlassen = false;       // and the box left after it
     std::vector<int> fuellFelder; // the record card's fields a fill of the program writes
     bool fuellt = false;          // a fill by the program (F6, F7, F9, "< dt-lat >")
+    bool f9 = false;              // the case clean-up, which marks what it changed
     QString pdf;                  // a print into this file
     QStringList druckTexte;       // of the card that shows these texts (one of them printed)
     int foto = -1;                // "&Foto" pressed on this card
@@ -316,6 +317,8 @@ class Lauf : public QObject {
     QStringList bibliotheksDateien() const {
         return {dateiInKraft(1), dateiInKraft(2), dateiInKraft(3)};
     }
+    // The card a name chosen in the shown picker goes on: the disease card for diseases.
+    int pickerKarte() const { return Bestand::art(pickerDatei) == 4 ? kKrankheit : kBibliothek; }
     // The kind of a card's record, from its file.
     int artDer(int karte) const {
         return karte == kKrankheit ? 4 : Bestand::art(karten[karte].datei);
@@ -516,6 +519,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  name = wie == "existing" || wie == "deleted" ? z.aus(liste) : wie;
              l.notiz(QString("type '%1' into the picker, Enter").arg(name));
              l.w.oeffnet = name;
+             l.w.fragt = l.pickerKarte();
              aktivieren(&l.form2);
              l.form2.Text1->setFocus();
              l.form2.Text1->clear();
@@ -529,6 +533,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              l.notiz(QString("click '%1' in the picker's list, \"&Öffnen\"").arg(name));
              if (treffer.isEmpty()) return;
              l.w.oeffnet = name;
+             l.w.fragt = l.pickerKarte();
              QListWidget* liste = l.form2.List1;
              liste->scrollToItem(treffer.front());
              QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
@@ -608,6 +613,8 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              const QString c = ohneKuerzel(knopf->caption()).toLower();
              const int karte = karteVon(l, fenster);
              Karte& m = l.karten[karte];
+             // A card's command asks about its own card.
+             l.w.fragt = karte;
              if (c == "speichern") l.w.schreibt = karte, l.w.wie = Wirkung::Speichern;
              if (c == "overwrite" || c.startsWith("überschreib"))
                  l.w.schreibt = karte, l.w.wie = Wirkung::Ueberschreiben;
@@ -637,12 +644,14 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                      store::setFiles(l.db.TCM_OPTION, l.db.NUT_OPTION, seite0 ? 1 : 0).data1;
                  l.w.zeigt[kBibliothek] = {Vorhersage::Satz, {ziel}, {}, false, false, false};
              }
-             // The hit steps of a search: a record of the library kinds.
+             // The hit steps of a search: a record of the library kinds; with the search screen
+             // closed, of the card's own file.
              if (c.startsWith("weiter") || c == "<< zurück" || c == "merken" || c == "vergessen") {
                  l.w.fragt = kBibliothek;
                  l.w.sucht = true;
-                 l.w.zeigt[kBibliothek] = {
-                     Vorhersage::Satz, l.bibliotheksDateien(), {}, false, false, false};
+                 QStringList dateien = l.bibliotheksDateien();
+                 if (!l.form5.isVisible() && !l.form6.isVisible()) dateien << m.datei;
+                 l.w.zeigt[kBibliothek] = {Vorhersage::Satz, dateien, {}, false, false, false};
              }
              // The recipe-names command fills the recipe lines from the exchange files, as F6
              // and F7 do: an edit there is replaced on purpose.
@@ -688,6 +697,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              l.notiz(QString("%1 on %2").arg(taste, fenster->objectName()));
              aktivieren(fenster);
              l.w.fuellt = true;
+             l.w.f9 = taste == "F9";
              // F6 and F7 fill a new recipe's lines (fields 8 to 18); F9 sets the case of the
              // record card's fields 1 to 20, 24 to 26.
              for (int f = 1; f <= 26; ++f)
@@ -712,7 +722,8 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  namen << n;
              const QString n = z.aus(namen);
              l.notiz(QString("close box of %1").arg(n));
-             if (n == "Form3" || n == "Form4") l.w.schliesst = true;
+             if (n == "Form3" || n == "Form4") l.w.schliesst = true, l.w.fragt = kBibliothek;
+             if (n == "Form18") l.w.fragt = kKrankheit;
              for (const auto& [name, f] : fenster)
                  if (name == n) f->close();
          }},
@@ -1041,10 +1052,13 @@ class Pruefung {
         karte.offenLeeren();
     }
 
-    // The step's messages by card: each save question ("... speichern?", or for a card without
+    // The step's messages by card. Each save question ("... speichern?", or for a card without
     // a name "... Ihre Eingaben verwerfen?") begins the messages of one card's question. Where
-    // the step asks one card they are all its own; where it asks both, each card is asked that
-    // the change test found edited, in the program's order, the record card first.
+    // the step's command asks one card they are its own. Else a question that names the kind
+    // of its card ("Die Krankheitsbezeichnung ...") is that card's, and "Text wurde geändert"
+    // goes to the cards as the program asks them: the record card first, each while the
+    // change test found it edited and no answer ended that (a save that wrote, "Nein"); where
+    // the model knows neither card edited, either may have been asked.
     void antwortenZuordnen() {
         std::vector<std::vector<std::pair<QString, QString>>> fragen;
         for (qsizetype i = 0; i < l.meldungsTexte.size() && i < l.antwortKnoepfe.size(); ++i) {
@@ -1052,39 +1066,36 @@ class Pruefung {
             if (t.contains("speichern?") || t.contains("verwerfen?")) fragen.emplace_back();
             if (!fragen.empty()) fragen.back().push_back({t, l.antwortKnoepfe[i]});
         }
-        std::vector<int> karten[2]; // the questions of each card
-        const auto alle = [&](int k) {
-            for (std::size_t i = 0; i < fragen.size(); ++i)
-                karten[k].push_back(static_cast<int>(i));
-        };
-        if (l.w.fragt >= 0) {
-            alle(l.w.fragt);
-        } else if (fragen.size() >= 2) {
-            karten[kBibliothek].push_back(0);
-            for (std::size_t i = 1; i < fragen.size(); ++i)
-                karten[kKrankheit].push_back(static_cast<int>(i));
-        } else if (fragen.size() == 1) {
-            const bool b = l.karten[kBibliothek].bearbeitet, d = l.karten[kKrankheit].bearbeitet;
-            if (b || !d) karten[kBibliothek].push_back(0);
-            // Neither edited as the model knows it: either card may have been asked.
-            if (d && !b) karten[kKrankheit].push_back(0);
-            if (!b && !d) karten[kKrankheit].push_back(0);
-        }
-        for (int k : {kBibliothek, kKrankheit}) {
+        bool offen[2] = {l.karten[kBibliothek].bearbeitet, l.karten[kKrankheit].bearbeitet};
+        for (int k : {kBibliothek, kKrankheit})
             ja_[k] = gesichert_[k] = verworfen_[k] = false;
-            for (int i : karten[k]) {
-                const auto& frage = fragen[static_cast<std::size_t>(i)];
-                const bool speichern = frage.front().first.contains("speichern?");
-                const QString& antwort = frage.front().second;
-                // "Ja" to saving; "Nein" to overwriting a namesake after it writes nothing.
-                const bool abgelehnt =
-                    std::any_of(frage.begin() + 1, frage.end(), [](const auto& m) {
-                        return m.first.contains("überschreiben?") && m.second == "&Nein";
-                    });
-                ja_[k] = ja_[k] || (speichern && antwort == "&Ja");
-                gesichert_[k] = gesichert_[k] || (speichern && antwort == "&Ja" && !abgelehnt);
-                verworfen_[k] = verworfen_[k] || (speichern && antwort == "&Nein") ||
-                                (!speichern && antwort == "&Ja");
+        for (const auto& frage : fragen) {
+            const QString& text = frage.front().first;
+            const QString& antwort = frage.front().second;
+            const bool speichern = text.contains("speichern?");
+            // "Nein" to overwriting a namesake after "Ja": the save wrote nothing.
+            const bool abgelehnt = std::any_of(frage.begin() + 1, frage.end(), [](const auto& m) {
+                return m.first.contains("überschreiben?") && m.second == "&Nein";
+            });
+            std::vector<int> wer;
+            if (l.w.fragt >= 0)
+                wer = {l.w.fragt};
+            else if (text.startsWith("Die Krankheitsbezeichnung"))
+                wer = {kKrankheit};
+            else if (!text.startsWith("Text wurde"))
+                wer = {kBibliothek};
+            else if (offen[kBibliothek] || offen[kKrankheit])
+                wer = {offen[kBibliothek] ? kBibliothek : kKrankheit};
+            else
+                wer = {kBibliothek, kKrankheit};
+            for (int k : wer) {
+                const bool ja = speichern && antwort == "&Ja";
+                ja_[k] = ja_[k] || ja;
+                gesichert_[k] = gesichert_[k] || (ja && !abgelehnt);
+                const bool weg =
+                    (speichern && antwort == "&Nein") || (!speichern && antwort == "&Ja");
+                verworfen_[k] = verworfen_[k] || weg;
+                if (weg || (ja && !abgelehnt)) offen[k] = false;
             }
         }
     }
@@ -1470,10 +1481,17 @@ class Pruefung {
                     if (w.verlassen) aenderungTesten(karte);
                 }
             }
+            // F9 marks the card edited where its clean-up changed a field away from the record
+            // as read, so that leaving asks before the clean-up goes.
             if (k == kBibliothek && l.sichtbar(k)) {
                 const store::Felder gezeigt = l.angezeigt(k);
-                for (int f : w.fuellFelder)
-                    karte.soll[static_cast<std::size_t>(f)] = gezeigt[static_cast<std::size_t>(f)];
+                for (int f : w.fuellFelder) {
+                    const auto i = static_cast<std::size_t>(f);
+                    if (w.f9 && gezeigt[i] != test::feldVergleich(karte.soll[i]) &&
+                        gezeigt[i] != test::feldVergleich(karte.gelesen[i]))
+                        karte.bearbeitet = !karte.geschuetzt;
+                    karte.soll[i] = gezeigt[i];
+                }
             }
             // What the step put on the card (after a save its question asked for).
             const Karte vorSchritt = karte;
@@ -1987,6 +2005,35 @@ class RandomWalkTest : public QObject {
             {"type", {"Form3", "5", "Zweite", "left", "replace"}, {}, 4665289854143716830ULL, true},
             {"convert window", {"panel 5"}, {"&Nein", "&Ja", "OK"}},
         };
+        // "&Weiter >>" on a card still in search mode after its search screen was closed:
+        // the next hit is read from the card's own files, not from those another step left in
+        // force.
+        QTest::newRow("a hit step after the search screen closed, other files in force")
+            << std::vector<Schritt>{
+                   {"patient card", {}, {}, 11387556794076667730ULL, true},
+                   {"patient look-up",
+                    {"3", "name", "Hyperilux 425 mg Kapseln"},
+                    {},
+                    9165823566169265580ULL,
+                    true},
+                   {"patient look-up", {"1", "none"}, {"OK"}, 6081266264879520581ULL, true},
+                   {"card button", {"Form3", "&Hauptmenü"}, {}, 6098592724184473759ULL, true},
+                   {"search screen", {}, {}, 3098046502350911877ULL, true},
+                   {"search", {"e", "quick"}, {"OK"}, 5438029808519656071ULL, true},
+                   {"close box", {"Form3"}, {}, 15848657973105383282ULL, true},
+                   {"patient look-up",
+                    {"1", "name", "Johanniskraut"},
+                    {},
+                    1820414381563987691ULL,
+                    true},
+                   {"type",
+                    {"Form3", "22", "name of another", "Thymian", "not left", "insert"},
+                    {},
+                    14511992769904615788ULL,
+                    true},
+                   {"toolbox", {"mIndexDrog"}, {"&Ja", "OK"}, 8792491187849427027ULL, true},
+                   {"card button", {"Form3", "&Weiter >>"}, {}, 15018668608524111703ULL, true},
+               };
         // A picker's list refilled after the update window switched the set under it lists
         // its own files in the name column of their set.
         QTest::newRow("the PHYTO drugs' list refilled after a HOM merge") << std::vector<Schritt>{
