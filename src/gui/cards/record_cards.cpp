@@ -376,6 +376,7 @@ void RecordCards::maskeWaehlen() {
     const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
     const std::optional<masks::MaskPlan> plan =
         masks::MASKE_WAEHLEN(art, masken, d.options, layoutZustand.ZOOM_FAKTOR);
+    gelegterPlan_ = plan;
     if (!plan) return;
     gelegt_ = art;
     form3_->maskeAnwenden(*plan);
@@ -482,9 +483,13 @@ void RecordCards::showTitle(const std::string& text) {
 }
 
 void RecordCards::satzGebunden() {
-    // Another kind or set on the card: its mask, captions and bars; the same one keeps them.
+    // Another kind or set on the card, or options that lay its mask otherwise now (a set
+    // switch of the update window read them again): its mask, captions and bars; the same
+    // layout keeps them.
     const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
-    if (gelegt_ == art) return;
+    if (gelegt_ == art &&
+        gelegterPlan_ == masks::MASKE_WAEHLEN(art, masken, d.options, layoutZustand.ZOOM_FAKTOR))
+        return;
     maskeWaehlen();
     gelegt_ = art;
     seitenTitel();

@@ -2034,6 +2034,19 @@ class RandomWalkTest : public QObject {
                    {"toolbox", {"mIndexDrog"}, {"&Ja", "OK"}, 8792491187849427027ULL, true},
                    {"card button", {"Form3", "&Weiter >>"}, {}, 15018668608524111703ULL, true},
                };
+        // A mask option changed and read back from its file by a set switch of the update
+        // window: the next record of the same kind and set lays the card out by the options now.
+        QTest::newRow("a HOM record after a mask option was read back") << std::vector<Schritt>{
+            {"menu", {"mRezAnleg"}},
+            {"set switch under a card", {"family option"}},
+            {"menu", {"mDrogBearb"}},
+            {"picker button", {"set switch"}},
+            {"menu", {"mDrogAnleg"}},
+            {"type", {"Form3", "1", "name of another", "Schwefel", "left", "replace"}},
+            {"setup option", {"29"}, {"&Nein"}},
+            {"set switch under a card", {"panel 17"}, {"OK"}},
+            {"picker name", {"existing", "Gelsemium sempervirens"}},
+        };
         // A picker's list refilled after the update window switched the set under it lists
         // its own files in the name column of their set.
         QTest::newRow("the PHYTO drugs' list refilled after a HOM merge") << std::vector<Schritt>{
