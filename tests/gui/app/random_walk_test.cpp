@@ -2047,6 +2047,40 @@ class RandomWalkTest : public QObject {
             {"set switch under a card", {"panel 17"}, {"OK"}},
             {"picker name", {"existing", "Gelsemium sempervirens"}},
         };
+        // The same option read back while a HOM record stays shown: the card is laid out by the
+        // options now.
+        QTest::newRow("a HOM card shown while a mask option is read back") << std::vector<Schritt>{
+            {"menu", {"mArznAnleg"}, {}, 1932659607621590429ULL, true},
+            {"set switch under a card", {"family option"}, {}, 7506466495477813390ULL, true},
+            {"patient card", {}, {}, 10612730652156157860ULL, true},
+            {"patient look-up", {"1", "none"}, {"OK"}, 1694576399473023682ULL, true},
+            {"patient look-up",
+             {"4", "name", "Blasenentzündung"},
+             {},
+             11617131902501072664ULL,
+             true},
+            {"key", {"Form18", "F9"}, {}, 12397208953189395948ULL, true},
+            {"patient look-up", {"4", "none"}, {"OK"}, 17046873399586751781ULL, true},
+            {"type",
+             {"Form18", "12", "name of another", "Prellung", "left", "insert"},
+             {},
+             8275541541625224171ULL,
+             true},
+            {"close box", {"Form18"}, {"&Nein"}, 8909123537841056245ULL, true},
+            {"patient look-up", {"2", "name", "Trikatu"}, {}, 9344475885258837317ULL, true},
+            {"set switch under a card", {"panel 18"}, {"OK"}, 3525120685457391ULL, true},
+            {"convert window", {"panel 15"}, {}, 1201710881736311903ULL, true},
+            {"close box", {"Form19"}, {}, 207152659654245485ULL, true},
+            {"setup option", {"29"}, {}, 6004252126565584110ULL, true},
+            {"patient look-up", {"1", "name", "Brechnuss"}, {}, 9172289632832206732ULL, true},
+            {"type",
+             {"Form3", "14", "Zweite", "not left", "insert"},
+             {},
+             5606461494349024868ULL,
+             true},
+            {"type", {"Form3", "4", "Zweite", "left", "replace"}, {}, 8514643313540860311ULL, true},
+            {"set switch under a card", {"panel 17"}, {"&Ja", "OK"}, 6685468578144594725ULL, true},
+        };
         // A picker's list refilled after the update window switched the set under it lists
         // its own files in the name column of their set.
         QTest::newRow("the PHYTO drugs' list refilled after a HOM merge") << std::vector<Schritt>{
