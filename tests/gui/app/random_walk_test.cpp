@@ -848,11 +848,13 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  QListWidgetItem* eintrag = treffer.front();
                  l.notiz(QString("list screen: add '%1' from the name list")
                              .arg(eintrag->text().trimmed()));
-                 // Adding reads the record onto the record card (its edits offered first).
+                 // Adding reads the record onto the record card (its edits offered first),
+                 // looked up as a name is: a record whose names begin with it or hold it (the
+                 // list may hold names of another database than the open one).
                  l.w.zeigt[kBibliothek] = {Vorhersage::Satz,
                                            l.bibliotheksDateien(),
                                            eintrag->text().trimmed(),
-                                           false,
+                                           true,
                                            false,
                                            false};
                  liste2->scrollToItem(eintrag);
@@ -883,7 +885,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                      QString("list screen: \"&Vollinformation\" (name list at '%1')").arg(rechts));
                  if (!rechts.isEmpty())
                      l.w.zeigt[kBibliothek] = {
-                         Vorhersage::Satz, l.bibliotheksDateien(), rechts, false, false, false};
+                         Vorhersage::Satz, l.bibliotheksDateien(), rechts, true, false, false};
              } else {
                  l.notiz(QString("list screen: \"%1\"").arg(befehl));
              }
@@ -2081,6 +2083,60 @@ class RandomWalkTest : public QObject {
             {"type", {"Form3", "4", "Zweite", "left", "replace"}, {}, 8514643313540860311ULL, true},
             {"set switch under a card", {"panel 17"}, {"&Ja", "OK"}, 6685468578144594725ULL, true},
         };
+        // A name added from the list screen's name list is looked up as the Parts look a name
+        // up: the record whose names begin with it or hold it, in the database open now.
+        QTest::newRow("a HOM name added from the list screen after the card switched to PHYTO")
+            << std::vector<Schritt>{
+                   {"patient card", {}, {}, 5255741099999243016ULL, true},
+                   {"patient look-up",
+                    {"4", "name", "Gastritis"},
+                    {},
+                    14034197363765126473ULL,
+                    true},
+                   {"patient look-up",
+                    {"2", "name", "Beruhigungstee"},
+                    {},
+                    8459150315050241099ULL,
+                    true},
+                   {"close box", {"Form18"}, {}, 4221233232370797766ULL, true},
+                   {"set switch under a card", {"family option"}, {}, 1214149034474102940ULL, true},
+                   {"search screen", {}, {}, 9136839590121112475ULL, true},
+                   {"search", {"Magen", "step"}, {}, 7182427474029885161ULL, true},
+                   {"close box", {"Form3"}, {}, 7352346948481814279ULL, true},
+                   {"menu", {"mArznBearb"}, {}, 11134693930108977337ULL, true},
+                   {"set switch under a card", {"panel 18"}, {"OK"}, 10212075187513666581ULL, true},
+                   {"picker name",
+                    {"existing", "Gastrolind Tropfen"},
+                    {},
+                    7754198892477009691ULL,
+                    true},
+                   {"convert window", {"panel 6"}, {"&Nein"}, 17014681528973402743ULL, true},
+                   {"convert window", {"panel 11"}, {"OK"}, 576142755300356815ULL, true},
+                   {"convert window", {"panel 7"}, {"&Nein"}, 16128848710028848939ULL, true},
+                   {"close box", {"Form19"}, {}, 16405061569224183058ULL, true},
+                   {"search screen", {}, {}, 11450865060154837600ULL, true},
+                   {"list screen open", {}, {}, 7287458522559079803ULL, true},
+                   {"list screen",
+                    {"add from List2", "Matricariae flos"},
+                    {},
+                    11690421563240366316ULL,
+                    true},
+                   {"list screen", {"&Ergänzen"}, {}, 13400093538975605154ULL, true},
+                   {"list screen",
+                    {"add from List2", "Allium cepa"},
+                    {},
+                    4024036893141379930ULL,
+                    true},
+                   {"list screen", {"&Vollinformation", "1"}, {}, 12225974810661497180ULL, true},
+                   {"card button", {"Form3", "&Phyto"}, {}, 11774714455118368704ULL, true},
+                   {"card button", {"Form3", "&Drucken"}, {}, 12587050976939309262ULL, true},
+                   {"key", {"Form3", "F7"}, {}, 11066907015381717472ULL, true},
+                   {"list screen",
+                    {"add from List2", "Calendula"},
+                    {},
+                    13282703459271322488ULL,
+                    true},
+               };
         // A picker's list refilled after the update window switched the set under it lists
         // its own files in the name column of their set.
         QTest::newRow("the PHYTO drugs' list refilled after a HOM merge") << std::vector<Schritt>{
